@@ -1,0 +1,86 @@
+#include "platform/text.h"
+
+#include "platform/c_locale.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <iconv.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Converts with iconv; an input sequence the target lacks (or that is not valid in the
+// source) is replaced by "?" and skipped: by one byte, or by a whole character when the
+// source is UTF-8 and the character was valid but has no CP932 form.
+std::string convert(const char* to, const char* from, const std::string& input,
+                    int* unconvertible, bool source_is_utf8) {
+    if (unconvertible) *unconvertible = 0;
+    iconv_t converter = iconv_open(to, from);
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::string();
+
+    std::string output;
+    std::vector<char> buffer(input.size() * 4 + 16);
+    char* in = const_cast<char*>(input.data());
+    size_t in_left = input.size();
+    while (in_left > 0) {
+        char* out = buffer.data();
+        size_t out_left = buffer.size();
+        size_t result = iconv(converter, &in, &in_left, &out, &out_left);
+        output.append(buffer.data(), static_cast<size_t>(out - buffer.data()));
+        if (result != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG) continue;
+        // EILSEQ or EINVAL: replace the offending character and go on.
+        output.push_back('?');
+        if (unconvertible) ++*unconvertible;
+        size_t skip = 1;
+        if (source_is_utf8 && errno == EILSEQ) {
+            unsigned char lead = static_cast<unsigned char>(*in);
+            size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            size_t follow = 1;
+            while (follow < length && follow < in_left &&
+                   (static_cast<unsigned char>(in[follow]) & 0xC0) == 0x80)
+                ++follow;
+            skip = follow;
+        }
+        if (skip > in_left) skip = in_left;
+        in += skip;
+        in_left -= skip;
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(converter);
+    return output;
+}
+
+}  // namespace
+
+std::string cp932_to_utf8(const std::string& cp932, int* unconvertible) {
+    return convert("UTF-8", "CP932", cp932, unconvertible, false);
+}
+
+std::string utf8_to_cp932(const std::string& utf8, int* unconvertible) {
+    return convert("CP932", "UTF-8", utf8, unconvertible, true);
+}
+
+std::string format_text_v(const char* format, va_list arguments) {
+    CLocaleScope scope;
+    va_list measure;
+    va_copy(measure, arguments);
+    int length = vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length <= 0) return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    vsnprintf(text.data(), text.size(), format, arguments);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+std::string format_text(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string text = format_text_v(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+}  // namespace platform

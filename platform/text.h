@@ -1,0 +1,26 @@
+// Shift-JIS (CP932) text at the edges of the program.
+//
+// Every std::string of the system holds CP932 bytes. These routines convert to and from
+// UTF-8 where text meets the operating system or the toolkit, and format numbers and texts
+// in the C locale with widths counted in bytes, as the system's report columns are.
+#pragma once
+
+#include <cstdarg>
+#include <string>
+
+namespace platform {
+
+// CP932 bytes to UTF-8. A byte sequence that is not CP932 becomes "?" and is counted in
+// `unconvertible` when given.
+std::string cp932_to_utf8(const std::string& cp932, int* unconvertible = nullptr);
+
+// UTF-8 to CP932. A character that CP932 lacks (or bytes that are not UTF-8) becomes "?"
+// and is counted in `unconvertible` when given.
+std::string utf8_to_cp932(const std::string& utf8, int* unconvertible = nullptr);
+
+// printf-style formatting into CP932 bytes, always in the C locale: "%-38s" pads to 38
+// bytes, "%g" uses '.' whatever the process locale says.
+std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string format_text_v(const char* format, va_list arguments);
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+// Reading lines, the atomic writer and byte comparison.
+#include "platform/files.h"
+
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <vector>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string& path) {
+    std::vector<std::string> lines;
+    FILE* in = platform::open_for_reading(path);
+    std::string line;
+    while (platform::read_line(in, line)) lines.push_back(line);
+    fclose(in);
+    return lines;
+}
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+class LineReader : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineReader, StripsOnlyRealLineEnds) {
+    vk_test::TempFolder folder;
+    vk_test::write_file_bytes(folder.file("a.txt"), GetParam().bytes);
+    EXPECT_EQ(lines_of(folder.file("a.txt")), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineReader,
+    ::testing::Values(
+        LineCase{"crlf", "ab\r\ncd\r\n", {"ab", "cd"}},
+        LineCase{"lf", "ab\ncd\n", {"ab", "cd"}},
+        LineCase{"last_line_without_end", "ab\r\n配置テスト", {"ab", "配置テスト"}},
+        LineCase{"lone_cr_kept", "a\rb\n", {"a\rb"}},
+        LineCase{"empty_lines", "\r\n\n", {"", ""}},
+        LineCase{"empty_file", "", {}}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+TEST(AtomicFileWriter, ReplacesTheTargetWithCrLfLines) {
+    vk_test::TempFolder folder;
+    std::string target = folder.file("物件.VKP");
+    vk_test::write_file_bytes(platform::native_path(target), "old");
+    platform::AtomicFileWriter writer(target);
+    ASSERT_TRUE(writer.is_open());
+    EXPECT_TRUE(platform::write_line(writer.stream(), "***101**"));
+    EXPECT_TRUE(writer.commit());
+    EXPECT_EQ(vk_test::read_file_bytes(platform::native_path(target)), "***101**\r\n");
+}
+
+TEST(AtomicFileWriter, FailedWriteLeavesTheOldFileAndNoTemporary) {
+    vk_test::TempFolder folder;
+    std::string target = folder.file("a.VKP");
+    vk_test::write_file_bytes(target, "the old project");
+
+    // A file-size limit makes the writes fail as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool committed = platform::write_file_atomically(target, std::string(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(vk_test::read_file_bytes(target), "the old project");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(AtomicFileWriter, TargetThatIsAFolderIsRefused) {
+    vk_test::TempFolder folder;
+    std::filesystem::create_directory(folder.file("sub"));
+    EXPECT_FALSE(platform::write_file_atomically(folder.file("sub"), "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("sub")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(AtomicFileWriter, MissingFolderIsAFailure) {
+    vk_test::TempFolder folder;
+    EXPECT_FALSE(platform::write_file_atomically(folder.file("none/a.VKP"), "x"));
+}
+
+TEST(AtomicFileWriter, ReadOnlyFileOpensForReading) {
+    vk_test::TempFolder folder;
+    vk_test::write_file_bytes(folder.file("ro.VKP"), "x\r\n");
+    chmod(folder.file("ro.VKP").c_str(), 0444);
+    EXPECT_EQ(lines_of(folder.file("ro.VKP")), std::vector<std::string>{"x"});
+}
+
+TEST(CompareFileBytes, Results) {
+    vk_test::TempFolder folder;
+    vk_test::write_file_bytes(folder.file("a"), "abc");
+    vk_test::write_file_bytes(folder.file("b"), "abc");
+    vk_test::write_file_bytes(folder.file("prefix"), "ab");
+    vk_test::write_file_bytes(folder.file("other"), "abd");
+    EXPECT_EQ(platform::compare_file_bytes(folder.file("a"), folder.file("b")), 0);
+    EXPECT_EQ(platform::compare_file_bytes(folder.file("a"), folder.file("prefix")), 1);
+    EXPECT_EQ(platform::compare_file_bytes(folder.file("a"), folder.file("other")), 1);
+    EXPECT_EQ(platform::compare_file_bytes(folder.file("none"), folder.file("a")), 2);
+    EXPECT_EQ(platform::compare_file_bytes(folder.file("a"), folder.file("none")), 3);
+}
+
+}  // namespace

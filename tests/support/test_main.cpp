@@ -1,14 +1,43 @@
-// Shared main of the test executables. Executables whose tests open windows or draw start
-// the application offscreen first, so no display is needed.
+// Shared main of the test executables.
+//
+// Prompts are scripted in every test: a message box or dialog that a test did not queue,
+// or a queued answer no prompt took, fails the test. Executables whose tests open windows
+// or draw start the application offscreen first, so no display is needed.
+#include "platform/prompt_script.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #ifdef VK_TEST_STARTS_APPLICATION
 #include "platform/application.h"
 #include <cstdlib>
 #endif
 
+namespace {
+
+// Checks the prompt script after each test and marks the run failed on a problem.
+class PromptScriptCheck : public ::testing::EmptyTestEventListener {
+public:
+    bool failed = false;
+
+private:
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        for (const std::string& problem : platform::finish_prompt_script()) {
+            std::fprintf(stderr, "%s.%s: %s\n", test.test_suite_name(), test.name(),
+                         problem.c_str());
+            failed = true;
+        }
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    platform::enable_prompt_script();
+    auto* check = new PromptScriptCheck;
+    ::testing::UnitTest::GetInstance()->listeners().Append(check);
 #ifdef VK_TEST_STARTS_APPLICATION
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (!platform::start_application(argc, argv)) return 1;
@@ -17,5 +46,5 @@ int main(int argc, char** argv) {
 #ifdef VK_TEST_STARTS_APPLICATION
     platform::finish_application();
 #endif
-    return result;
+    return (result != 0 || check->failed) ? 1 : 0;
 }

@@ -1,0 +1,31 @@
+#include "model/project_sections.h"
+
+#include <cassert>
+#include <utility>
+
+int file_span_slots = 100;
+
+void project_section_table::add(int entry, project_section_routine routine) {
+    assert(entry >= first_section_marker && entry <= last_section_marker);
+    routines_[static_cast<std::size_t>(entry)] = std::move(routine);
+}
+
+const project_section_routine* project_section_table::find(int entry) const {
+    if (entry < first_section_marker || entry > last_section_marker) return nullptr;
+    const project_section_routine& routine = routines_[static_cast<std::size_t>(entry)];
+    return routine ? &routine : nullptr;
+}
+
+// One call per family of sections; each family registers its routines beside them.
+void register_project_sections(project_section_table& table) {
+    (void)table;
+}
+
+const project_section_table& program_section_table() {
+    static const project_section_table table = [] {
+        project_section_table filled;
+        register_project_sections(filled);
+        return filled;
+    }();
+    return table;
+}

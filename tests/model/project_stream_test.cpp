@@ -1,0 +1,256 @@
+// The project stream: fscanf-like conversions, line and text input, and CR LF output.
+#include "model/project_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What is left of the current line after a conversion.
+std::string rest_of_line(project_stream& stream) {
+    std::string line;
+    return stream.read_line(line) ? line : std::string("<end>");
+}
+
+struct IntegerCase {
+    const char* name;
+    std::string input;
+    bool is_short;
+    int result;
+    int value;  // 77 stands for "left unchanged"
+    std::string rest;
+};
+
+class IntegerScan : public ::testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IntegerScan, ConvertsOrConsumesOnlyWhiteSpace) {
+    const IntegerCase& c = GetParam();
+    project_stream stream(c.input);
+    int value = 77;
+    if (c.is_short) {
+        short field = 77;
+        EXPECT_EQ(stream.scan("%hd", &field), c.result);
+        value = field;
+    } else {
+        EXPECT_EQ(stream.scan("%d", &value), c.result);
+    }
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(rest_of_line(stream), c.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerScan,
+    ::testing::Values(
+        IntegerCase{"leading_blanks_and_line_ends", " \r\n  12\r\n", false, 1, 12, ""},
+        IntegerCase{"plus_sign", "+7 x", false, 1, 7, " x"},
+        IntegerCase{"stops_at_a_letter", "12abc", false, 1, 12, "abc"},
+        IntegerCase{"short_lowest", "-32768", true, 1, -32768, "<end>"},
+        IntegerCase{"short_out_of_range", " 32768", true, 0, 77, "32768"},
+        IntegerCase{"int_out_of_range", "2147483648", false, 0, 77, "2147483648"},
+        IntegerCase{"huge_number", "99999999999999999999999", false, 0, 77,
+                    "99999999999999999999999"},
+        IntegerCase{"sign_alone", " -x", false, 0, 77, "-x"},
+        IntegerCase{"letters", "abc", false, 0, 77, "abc"},
+        IntegerCase{"only_white_space_left", "  \r\n \r\n", false, EOF, 77, "<end>"}),
+    [](const ::testing::TestParamInfo<IntegerCase>& info) { return info.param.name; });
+
+struct RealCase {
+    const char* name;
+    std::string input;
+    int result;
+    double value;  // 77 stands for "left unchanged"
+    std::string rest;
+};
+
+class RealScan : public ::testing::TestWithParam<RealCase> {};
+
+TEST_P(RealScan, FloatAndDoubleFieldsTakeTheSameNumbers) {
+    const RealCase& c = GetParam();
+    project_stream for_float(c.input);
+    float single = 77;
+    EXPECT_EQ(for_float.scan("%g", &single), c.result);
+    EXPECT_EQ(single, static_cast<float>(c.value));
+    EXPECT_EQ(rest_of_line(for_float), c.rest);
+
+    project_stream for_double(c.input);
+    double twice = 77;
+    EXPECT_EQ(for_double.scan("%lf", &twice), c.result);
+    EXPECT_EQ(twice, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealScan,
+    ::testing::Values(RealCase{"decimal", " 1.234567\r\n", 1, 1.234567, ""},
+                      RealCase{"exponent", "1e3x", 1, 1000, "x"},
+                      RealCase{"leading_point", ".5", 1, 0.5, "<end>"},
+                      RealCase{"integer_text", "-12 ", 1, -12, " "},
+                      RealCase{"comma_is_not_a_decimal_point", "1,5", 1, 1, ",5"},
+                      RealCase{"letters", "abc", 0, 77, "abc"}),
+    [](const ::testing::TestParamInfo<RealCase>& info) { return info.param.name; });
+
+TEST(ProjectStreamScan, LineEndInTheFormatSkipsBlankLinesAndLeadingBlanks) {
+    project_stream stream("3\r\n\r\n   4 5\r\n");
+    int count = 0, a = 0, b = 0;
+    EXPECT_EQ(stream.scan("%d\n", &count), 1);
+    EXPECT_EQ(stream.scan("%d %d\n", &a, &b), 2);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(a, 4);
+    EXPECT_EQ(b, 5);
+    EXPECT_TRUE(stream.at_end());
+}
+
+TEST(ProjectStreamScan, ARecordShortOfValuesTakesThemFromTheNextLine) {
+    project_stream stream("1 2\r\n3 4\r\n");
+    short v[4] = {};
+    EXPECT_EQ(stream.scan("%hd %hd %hd %hd\n", &v[0], &v[1], &v[2], &v[3]), 4);
+    EXPECT_EQ(v[3], 4);
+}
+
+TEST(ProjectStreamScan, AFailedConversionStopsAndKeepsTheRestOfItsFields) {
+    project_stream stream("1 2 x 4\r\n");
+    short v[4] = {9, 9, 9, 9};
+    EXPECT_EQ(stream.scan("%hd %hd %hd %hd\n", &v[0], &v[1], &v[2], &v[3]), 2);
+    EXPECT_EQ(v[2], 9);
+    EXPECT_EQ(v[3], 9);
+    EXPECT_EQ(rest_of_line(stream), "x 4");
+}
+
+TEST(ProjectStreamScan, OtherFormatCharactersMustMatch) {
+    project_stream stream("1,2;3");
+    int a = 0, b = 0, c = 0;
+    EXPECT_EQ(stream.scan("%d,%d,%d", &a, &b, &c), 2);
+    EXPECT_EQ(rest_of_line(stream), ";3");
+}
+
+TEST(ProjectStreamScan, NumbersIgnoreTheProcessLocale) {
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no comma-decimal locale";
+    project_stream stream("1.5\r\n");
+    double value = 0;
+    EXPECT_EQ(stream.scan("%lf", &value), 1);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(value, 1.5);
+}
+
+TEST(ProjectStreamLines, EndLineKeepsTheBlanksOfTheNextTextLine) {
+    project_stream stream("2  \r\n  :text\r\n");
+    int value = 0;
+    EXPECT_EQ(stream.scan("%d", &value), 1);
+    stream.end_line();
+    EXPECT_EQ(rest_of_line(stream), "  :text");
+    stream.end_line();
+    EXPECT_TRUE(stream.at_end());
+}
+
+struct LinesCase {
+    const char* name;
+    std::string content;
+    std::vector<std::string> lines;
+};
+
+class ProjectStreamLineCases : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(ProjectStreamLineCases, StripOnlyRealLineEndsAndReadLinesWhole) {
+    project_stream stream(GetParam().content);
+    std::vector<std::string> lines;
+    std::string line;
+    while (stream.read_line(line)) lines.push_back(line);
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectStreamLineCases,
+    ::testing::Values(
+        LinesCase{"crlf_and_lf", "ab\r\ncd\n\r\n", {"ab", "cd", ""}},
+        LinesCase{"lone_cr_is_text", "a\rb\r\nx\r", {"a\rb", "x\r"}},
+        LinesCase{"last_line_without_end", "***101**\r\n配置テスト", {"***101**", "配置テスト"}},
+        LinesCase{"long_line_whole", std::string(300, 'x') + "\r\n", {std::string(300, 'x')}},
+        LinesCase{"empty", "", {}}),
+    [](const ::testing::TestParamInfo<LinesCase>& info) { return info.param.name; });
+
+struct TextCase {
+    const char* name;
+    std::string line;
+    std::size_t skip;
+    std::string stored;
+};
+
+class ProjectStreamText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ProjectStreamText, CutsToTheSlotOnACharacterBoundary) {
+    project_stream stream(GetParam().line + "\r\nnext\r\n");
+    char slot[128];
+    ASSERT_TRUE(stream.read_text(slot, GetParam().skip));
+    EXPECT_EQ(std::string(slot), GetParam().stored);
+    EXPECT_EQ(rest_of_line(stream), "next");
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectStreamText,
+    ::testing::Values(
+        TextCase{"colon_line", ":物件名", 1, "物件名"},
+        TextCase{"colon_only", ":", 1, ""},
+        TextCase{"empty_line", "", 1, ""},
+        TextCase{"double_bytes_cut_to_126", repeated("配", 100), 0, repeated("配", 63)},
+        TextCase{"single_bytes_cut_to_127", std::string(200, 'x'), 0, std::string(127, 'x')},
+        TextCase{"blanks_kept", "  a  ", 0, "  a  "}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+TEST(ProjectStreamText, AtTheEndTheSlotIsUnchanged) {
+    project_stream stream("");
+    char slot[8] = "keep";
+    EXPECT_FALSE(stream.read_text(slot));
+    EXPECT_STREQ(slot, "keep");
+}
+
+std::string printed(const std::function<void(project_stream&)>& write) {
+    FILE* memory = tmpfile();
+    project_stream stream(memory);
+    write(stream);
+    EXPECT_FALSE(stream.failed());
+    std::string bytes;
+    rewind(memory);
+    int c;
+    while ((c = fgetc(memory)) != EOF) bytes.push_back(static_cast<char>(c));
+    fclose(memory);
+    return bytes;
+}
+
+TEST(ProjectStreamPrint, WritesCrLfAndCLocaleNumbers) {
+    const char* comma_locale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    std::string bytes = printed([](project_stream& s) {
+        float bai = 1.234567f;
+        short grid = -32766;
+        s.print("%s\n", "*_TW1_耐力壁(1階)_*");
+        s.print("%d\n%hd %g\n", 2, grid, bai);
+        s.print(" %hd", grid);
+    });
+    if (comma_locale) std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(bytes, "*_TW1_耐力壁(1階)_*\r\n2\r\n-32766 1.23457\r\n -32766");
+}
+
+TEST(ProjectStreamPrint, AWriteErrorMarksTheStreamFailed) {
+    FILE* full = fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    setvbuf(full, nullptr, _IONBF, 0);
+    project_stream stream(full);
+    stream.print("%d\n", 1);
+    EXPECT_TRUE(stream.failed());
+    fclose(full);
+
+    project_stream reading("x");
+    reading.print("x");
+    EXPECT_TRUE(reading.failed());
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// Number parsers of the edit boxes, in the C locale whatever the process locale is.
+#include "input/text_numbers.h"
+
+#include "platform/c_locale.h"
+
+#include <climits>
+
+namespace {
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_white_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Position after the blanks and white space that precede a number.
+size_t skip_leading_space(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && is_white_space(text[i])) ++i;
+    return i;
+}
+
+size_t skip_sign(const std::string& text, size_t i) {
+    return (i < text.size() && (text[i] == '+' || text[i] == '-')) ? i + 1 : i;
+}
+
+size_t skip_digits(const std::string& text, size_t i) {
+    while (i < text.size() && is_digit(text[i])) ++i;
+    return i;
+}
+
+// End of the decimal number that starts at `start`, or `start` when there is none.
+size_t decimal_number_end(const std::string& text, size_t start) {
+    const size_t integer_start = skip_sign(text, start);
+    size_t i = skip_digits(text, integer_start);
+    size_t digits = i - integer_start;
+    if (i < text.size() && text[i] == '.') {
+        const size_t fraction_end = skip_digits(text, i + 1);
+        digits += fraction_end - (i + 1);
+        i = fraction_end;
+    }
+    if (digits == 0) return start;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        const size_t exponent_digits = skip_sign(text, i + 1);
+        const size_t exponent_end = skip_digits(text, exponent_digits);
+        if (exponent_end > exponent_digits) i = exponent_end;
+    }
+    return i;
+}
+
+}  // namespace
+
+double text_to_double(const std::string& text) {
+    const size_t start = skip_leading_space(text);
+    const size_t end = decimal_number_end(text, start);
+    if (end == start) return 0.0;
+    const std::string number = text.substr(start, end - start);
+    return platform::c_strtod(number.c_str(), nullptr);
+}
+
+int text_to_int(const std::string& text) {
+    const size_t start = skip_leading_space(text);
+    const size_t digits_start = skip_sign(text, start);
+    const bool negative = digits_start > start && text[start] == '-';
+    long long magnitude = 0;
+    for (size_t i = digits_start; i < text.size() && is_digit(text[i]); ++i) {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > static_cast<long long>(INT_MAX) + 1) break;
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}

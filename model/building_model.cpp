@@ -1,0 +1,81 @@
+// Storage of the building model and its reset.
+#include "model/building_model.h"
+
+#include <cstring>
+
+building_model_record vkcom;
+int current_zone;
+int current_analysis_case;
+
+column_record column_tables[storey_slot_count][members_per_storey];
+beam_record beam_tables[storey_slot_count][members_per_storey];
+bearing_wall_record
+    case_bearing_wall_tables[analysis_case_count][storey_slot_count][members_per_storey];
+wall_record wall_tables[storey_slot_count][members_per_storey];
+beam_spec_record beam_spec_table[beam_spec_capacity];
+floor_cell floor_cell_grid[storey_slot_count][node_grid_size][node_grid_size];
+node_record node_grid[storey_slot_count][node_grid_size][node_grid_size];
+
+node_record zone_node_grids[2][storey_slot_count][node_grid_size][node_grid_size];
+bearing_wall_record
+    zone_bearing_wall_tables[2][analysis_case_count][storey_slot_count][members_per_storey];
+wall_record zone_wall_tables[2][storey_slot_count][members_per_storey];
+beam_record zone_beam_tables[2][storey_slot_count][members_per_storey];
+
+building_model_record zone_model_snapshots[2];
+whole_building_storey_data whole_building_backup;
+
+namespace {
+
+// Zero bytes over a whole static table (every record type is trivially copyable).
+template <typename Table>
+void clear_table(Table& table) {
+    std::memset(&table, 0, sizeof table);
+}
+
+void clear_whole_building() {
+    clear_table(vkcom);
+    clear_table(column_tables);
+    clear_table(beam_tables);
+    clear_table(case_bearing_wall_tables);
+    clear_table(wall_tables);
+    clear_table(beam_spec_table);
+    clear_table(floor_cell_grid);
+    clear_table(node_grid);
+}
+
+void clear_zone_tables() {
+    clear_table(zone_node_grids);
+    clear_table(zone_bearing_wall_tables);
+    clear_table(zone_wall_tables);
+    clear_table(zone_beam_tables);
+}
+
+void point_references_at_whole_building() {
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        vkcom.c_h[storey] = column_tables[storey];
+        vkcom.g_h[storey] = beam_tables[storey];
+        vkcom.k_h[storey] = wall_tables[storey];
+        vkcom.s_h[storey] = floor_cell_grid[storey];
+        vkcom.htbl[storey] = node_grid[storey];
+        for (int analysis_case = 0; analysis_case < analysis_case_count; ++analysis_case)
+            vkcom.case_wall_tables[analysis_case][storey] =
+                case_bearing_wall_tables[analysis_case][storey];
+        vkcom.w_h[storey] = case_bearing_wall_tables[0][storey];
+    }
+    vkcom.beam_spec_table_ptr = beam_spec_table;
+    vkcom.kcal = vkcom.storey_result_blocks[0];
+    vkcom.node_force_block = vkcom.node_force_blocks[0];
+}
+
+}  // namespace
+
+void reset_model(bool clear_zone_copies) {
+    clear_whole_building();
+    point_references_at_whole_building();
+    current_analysis_case = 0;
+    // The references now lead to the whole building, so no zone may stay selected: the next
+    // zone selection must take a fresh backup instead of restoring a previous project's.
+    current_zone = 0;
+    if (clear_zone_copies) clear_zone_tables();
+}

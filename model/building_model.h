@@ -1,0 +1,147 @@
+// The building model: the one project the program holds, in process-wide storage of fixed
+// capacity that every subsystem reads and writes in place.
+//
+// `vkcom` is the model record. Its members are its 36 areas in their fixed order; each
+// area's fields are declared where the area's banner stands, as the sections that store
+// them are built. The member tables, the floor-cell and node grids and the zone copies lie
+// outside the record and are reached through the working references inside it. All of it
+// is static and zero at program start, and is never allocated or freed.
+#pragma once
+
+#include "model/member_records.h"
+#include "model/storey_result_record.h"
+
+using node_row = node_record[node_grid_size];
+using floor_cell_row = floor_cell[node_grid_size];
+
+// Area 5: heights in metres. The first eight values are, in this order, the heights that
+// a zone keeps of its own.
+struct storey_heights_area {
+    float storey_height[3];            // storeys 1-3
+    float first_floor_height;
+    float eaves_height;
+    float maximum_height;
+    float storey_height_difference;
+    float penthouse_storey_height;
+};
+
+// Area 4: grid-line names and spans; slot k + 1 of a span table holds the span from grid
+// line k to grid line k + 1 (k from 0), slot 0 holds no span.
+struct building_shape_area {
+    char axis_names_x[grid_table_slots][8];
+    char axis_names_y[grid_table_slots][8];
+    double span_lengths_x[grid_table_slots];
+    double span_lengths_y[grid_table_slots];
+};
+
+struct building_model_record {
+    // 1. ai_inputs (ZONE)
+    // 2. print_presets (T3OUTSITEI, master file only)
+    // 3. general_items (IP)
+    // 4. storey count and building shape (TATE)
+    int kai;                           // storeys of the building, penthouse not counted
+    int penthouse_flag;                // 1: a penthouse storey with index kai
+    building_shape_area building_shape;
+    // 5. storey_heights (TAKA)
+    storey_heights_area storey_heights;
+    // 6. wind_areas (KAZEMEN)
+    // 7. velocity-pressure input (SOKUDOATU)
+    // 8. dead_load_finishes, kkjv (KOTEI, KO2TEI)
+    // 9. zai (ZAIRYOU)
+    // 10. design_comment (S_HOU)
+    // 11. wood_stresses (MOKUZAI, MOKUTANZAI, MOKU3ZAI, MOKU4ZAI)
+    // 12. design_policy (HOUSIN, KEISAN)
+    // 13. placement_settings, advanced-calculation settings, beam_depth_table (HOPT, KAR, GSTBL)
+    // 14. ground_beams, sills, secondary_members, calculator_output_to_memo
+    // 15. kiso (KI)
+    // 16. foundation_beam_conditions, foundation_beam_openings
+    // 17. counts and working references. hcnt[kind][storey]: 0 columns, 1 beams, 2 bearing
+    //     walls, 3 walls, 5 regions per storey; 4 beam-calculation specifications and
+    //     6 foundation beams (foundation_beam_count) in slot 0 only. A count includes dead
+    //     records.
+    int hcnt[7][6];
+    column_record* c_h[storey_slot_count];
+    beam_record* g_h[storey_slot_count];
+    bearing_wall_record* w_h[storey_slot_count];   // of the current analysis case
+    wall_record* k_h[storey_slot_count];
+    floor_cell_row* s_h[storey_slot_count];        // s_h[storey][y][x]
+    beam_spec_record* beam_spec_table_ptr;
+    // 18. simplified_regions (KAN1-KAN4)
+    simplified_region_record simplified_regions[storey_slot_count][regions_per_storey];
+    // 19. foundation_beam_layout (KISOGHAI)
+    foundation_beam_record foundation_beam_layout[foundation_beam_capacity];
+    // 20. further working areas of the calculation
+    // 21. joistless_floor_results (NLSD1-NLSD4)
+    // 22. result block references and counts
+    node_force_record* node_force_block;           // node forces of the current case
+    // 23. grid size, node grid and coordinates (mm)
+    int spnmax[2];                     // grid lines in X and in Y, at most 100
+    node_row* htbl[storey_slot_count];             // htbl[storey][y][x]
+    double xx[node_grid_size];
+    double yy[node_grid_size];
+    double zz[8];                      // zz[0] base level, zz[s + 1] top of storey s
+    // 24. storey results per analysis case; kcal designates the six slots of the current one
+    storey_result_record* kcal;
+    storey_result_record storey_result_blocks[analysis_case_count][6];
+    // 25. node forces per analysis case; one count for all cases
+    node_force_record node_force_blocks[analysis_case_count][node_force_capacity];
+    int node_force_count;
+    // 26. per analysis case its per-storey bearing-wall tables
+    bearing_wall_record* case_wall_tables[analysis_case_count][storey_slot_count];
+    // 27. overall_results (KZ)
+    // 28. page set-up and state
+    // 29. spec_tables
+    // 30. calc_once_flags
+    // 31. room names per storey (HEYAMEI1-HEYAMEI4)
+    room_record room_names[storey_slot_count][rooms_per_storey];
+    int room_count[storey_slot_count];
+    // 32. roof_model
+    // 33. check list (CHECKL)
+    // 34. wall_floor_spec_tables
+    // 35. zone_info (ZONE)
+    // 36. diagnosis_masters
+};
+
+static_assert(std::is_trivially_copyable_v<building_model_record>);
+
+// The whole building's storey data, kept while a zone is selected.
+struct whole_building_storey_data {
+    float storey_heights[8];
+    int kai;
+    int penthouse_flag;
+};
+
+extern building_model_record vkcom;
+
+// 0 while the whole building is in the working references, 1 or 2 while a zone is.
+extern int current_zone;
+// The analysis case last selected.
+extern int current_analysis_case;
+
+// Whole-building member tables and grids.
+extern column_record column_tables[storey_slot_count][members_per_storey];
+extern beam_record beam_tables[storey_slot_count][members_per_storey];
+extern bearing_wall_record
+    case_bearing_wall_tables[analysis_case_count][storey_slot_count][members_per_storey];
+extern wall_record wall_tables[storey_slot_count][members_per_storey];
+extern beam_spec_record beam_spec_table[beam_spec_capacity];
+extern floor_cell floor_cell_grid[storey_slot_count][node_grid_size][node_grid_size];
+extern node_record node_grid[storey_slot_count][node_grid_size][node_grid_size];
+
+// Copies for zones 1 and 2 (index 0 and 1).
+extern node_record zone_node_grids[2][storey_slot_count][node_grid_size][node_grid_size];
+extern bearing_wall_record
+    zone_bearing_wall_tables[2][analysis_case_count][storey_slot_count][members_per_storey];
+extern wall_record zone_wall_tables[2][storey_slot_count][members_per_storey];
+extern beam_record zone_beam_tables[2][storey_slot_count][members_per_storey];
+
+// Whole-model images of zone 1 and zone 2, taken by the calculation for the reports.
+extern building_model_record zone_model_snapshots[2];
+extern whole_building_storey_data whole_building_backup;
+
+// Clears the record, the whole building's member tables and grids, and points every
+// working reference at the whole building's tables, case 0; `current_zone` and
+// `current_analysis_case` become 0. The project reader also clears the zone copies; the
+// new-project command keeps them. The zone snapshots and the whole-building backup are
+// left as they are.
+void reset_model(bool clear_zone_copies);

@@ -1,0 +1,183 @@
+// Numeric and text lines of the project file, read and written from one description.
+#include "model/value_lines.h"
+
+#include <cstring>
+#include <string>
+
+#include "model/project_sections.h"
+#include "model/project_stream.h"
+#include "platform/text.h"
+
+value_line& value_line::add(kind type, void* place, int count, std::size_t step) {
+    auto* bytes = static_cast<char*>(place);
+    for (int i = 0; i < count; ++i) {
+        slots_.push_back({type, bytes ? bytes + i * step : nullptr});
+    }
+    return *this;
+}
+
+value_line& value_line::hd(int16_t& value) { return hd(&value, 1); }
+value_line& value_line::hd(int32_t& value) { return hd(&value, 1); }
+value_line& value_line::d(int32_t& value) { return d(&value, 1); }
+value_line& value_line::g(float& value) { return g(&value, 1); }
+value_line& value_line::g_complement(float& factor) {
+    return add(kind::real_complement, &factor, 1, 0);
+}
+
+value_line& value_line::hd(int16_t* values, int count) {
+    return add(kind::short_value, values, count, sizeof(int16_t));
+}
+value_line& value_line::hd(int32_t* values, int count) {
+    return add(kind::short_in_int, values, count, sizeof(int32_t));
+}
+value_line& value_line::d(int32_t* values, int count) {
+    return add(kind::int_value, values, count, sizeof(int32_t));
+}
+value_line& value_line::g(float* values, int count) {
+    return add(kind::real, values, count, sizeof(float));
+}
+value_line& value_line::hd_zeros(int count) {
+    return add(kind::short_value, nullptr, count, 0);
+}
+value_line& value_line::g_zeros(int count) { return add(kind::real, nullptr, count, 0); }
+
+bool value_line::exchange(int mode, project_stream& stream) {
+    if (mode == section_read_mode) {
+        return read(stream);
+    }
+    write(stream);
+    return true;
+}
+
+namespace {
+
+bool read_short(project_stream& stream, int16_t& value) {
+    short scanned = 0;
+    if (stream.scan("%hd", &scanned) != 1) {
+        return false;
+    }
+    value = scanned;
+    return true;
+}
+
+}  // namespace
+
+bool value_line::read(project_stream& stream) {
+    for (const slot& s : slots_) {
+        int16_t short_scratch = 0;
+        int32_t int_scratch = 0;
+        float real_scratch = 0;
+        switch (s.type) {
+        case kind::short_value:
+            if (!read_short(stream, s.place ? *static_cast<int16_t*>(s.place) : short_scratch)) {
+                return false;
+            }
+            break;
+        case kind::short_in_int:
+            if (!read_short(stream, short_scratch)) {
+                return false;
+            }
+            *static_cast<int32_t*>(s.place) = short_scratch;
+            break;
+        case kind::int_value:
+            if (stream.scan("%d", s.place ? static_cast<int*>(s.place) : &int_scratch) != 1) {
+                return false;
+            }
+            break;
+        case kind::real:
+            if (stream.scan("%f", s.place ? static_cast<float*>(s.place) : &real_scratch) != 1) {
+                return false;
+            }
+            break;
+        case kind::real_complement:
+            if (stream.scan("%f", &real_scratch) != 1) {
+                return false;
+            }
+            *static_cast<float*>(s.place) = static_cast<float>(1.0 - real_scratch);
+            break;
+        }
+    }
+    stream.scan("\n");
+    return true;
+}
+
+void value_line::write(project_stream& stream) const {
+    std::string line;
+    for (const slot& s : slots_) {
+        if (!line.empty()) {
+            line += ' ';
+        }
+        switch (s.type) {
+        case kind::short_value:
+            line += platform::format_text("%hd", s.place ? *static_cast<int16_t*>(s.place) : 0);
+            break;
+        case kind::short_in_int:
+            // A 32-bit slot goes out as the signed 16-bit value it holds: 65535 is "-1".
+            line += platform::format_text(
+                "%hd", static_cast<short>(static_cast<uint16_t>(*static_cast<int32_t*>(s.place))));
+            break;
+        case kind::int_value:
+            line += platform::format_text("%d", *static_cast<int32_t*>(s.place));
+            break;
+        case kind::real:
+            line += platform::format_text(
+                "%g", s.place ? static_cast<double>(*static_cast<float*>(s.place)) : 0.0);
+            break;
+        case kind::real_complement:
+            line += platform::format_text(
+                "%g", 1.0 - static_cast<double>(*static_cast<float*>(s.place)));
+            break;
+        }
+    }
+    stream.print("%s\n", line.c_str());
+}
+
+bool exchange_text_line(int mode, project_stream& stream, char* field, std::size_t field_size) {
+    if (mode == section_read_mode) {
+        return stream.read_text(field, field_size, 1);
+    }
+    // A field without its terminator goes out whole and no further.
+    stream.print(":%.*s\n", static_cast<int>(strnlen(field, field_size)), field);
+    return true;
+}
+
+bool exchange_spare_text_line(int mode, project_stream& stream) {
+    if (mode == section_read_mode) {
+        std::string dropped;
+        return stream.read_line(dropped);
+    }
+    stream.print(":\n");
+    return true;
+}
+
+bool exchange_count_line(int mode, project_stream& stream, int& count) {
+    if (mode == section_read_mode) {
+        return stream.scan("%d\n", &count) == 1;
+    }
+    stream.print("%d\n", count);
+    return true;
+}
+
+void exchange_marker_line(int mode, project_stream& stream, int marker) {
+    if (mode != section_read_mode) {
+        stream.print("%s\n", section_marker_table[marker]);
+    }
+}
+
+int exchange_counted_section(int mode, project_stream& stream, int marker, int written_count,
+                             int capacity, const std::function<bool(int index)>& exchange_entry) {
+    exchange_marker_line(mode, stream, marker);
+    int count = written_count;
+    if (!exchange_count_line(mode, stream, count)) {
+        return 0;
+    }
+    if (count < 0 || count > capacity) {
+        return bad_project_file;
+    }
+    for (int index = 0; index < count; ++index) {
+        if (!exchange_entry(index)) {
+            return 0;
+        }
+    }
+    return 0;
+}

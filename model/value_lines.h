@@ -1,0 +1,91 @@
+// Numeric and text lines of the project file and the master files, described once and
+// used for reading and for writing alike.
+//
+// A numeric line is a row of values separated by single blanks: 16-bit integers ("%hd"),
+// 32-bit integers ("%d") and reals (written "%g" with six significant digits, read as
+// "%f"). Reading follows the system's formatted input: white space before each value is
+// skipped, and after the last value all white space up to the next visible character, line
+// ends included. A text line is a colon followed by the text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class project_stream;
+
+// The values of one numeric line, in file order. A section describes its line once and
+// calls exchange() with its mode; values the model does not carry are written as 0 and
+// read into a scratch place.
+class value_line {
+public:
+    // A 16-bit value.
+    value_line& hd(int16_t& value);
+    // A 32-bit slot written as a signed 16-bit value ("%hd"); reading sets the whole slot
+    // to the signed 16-bit value read.
+    value_line& hd(int32_t& value);
+    // A 32-bit value written with "%d".
+    value_line& d(int32_t& value);
+    value_line& g(float& value);
+    // A factor carried in the file as its complement to 1: written as 1 - factor, and the
+    // value read v is held as 1 - v (a 0 left by an older file is the neutral factor 1).
+    value_line& g_complement(float& factor);
+
+    // Runs of consecutive values of one kind.
+    value_line& hd(int16_t* values, int count);
+    value_line& hd(int32_t* values, int count);
+    value_line& d(int32_t* values, int count);
+    value_line& g(float* values, int count);
+
+    // Places the model does not carry: written as 0, read and dropped.
+    value_line& hd_zeros(int count);
+    value_line& g_zeros(int count);
+
+    // Mode 0 reads the line into its values, any other mode writes it. Reading stops at the
+    // first value that does not scan (the end of the file included) and returns false; the
+    // values not reached keep what they held.
+    bool exchange(int mode, project_stream& stream);
+
+private:
+    enum class kind { short_value, short_in_int, int_value, real, real_complement };
+    struct slot {
+        kind type;
+        void* place;  // null: not carried
+    };
+    value_line& add(kind type, void* place, int count, std::size_t step);
+
+    bool read(project_stream& stream);
+    void write(project_stream& stream) const;
+
+    std::vector<slot> slots_;
+};
+
+// A text line ":text". Writing puts the text after a colon; reading takes the whole line,
+// drops its leading colon and cuts the rest to field_size - 1 bytes without splitting a
+// double-byte character. False when the file ends before the line.
+bool exchange_text_line(int mode, project_stream& stream, char* field, std::size_t field_size);
+
+// A text line that no field carries: written ":", read and dropped.
+bool exchange_spare_text_line(int mode, project_stream& stream);
+
+// The count line of a counted section ("%d"). Writing puts `count`; reading stores the count
+// read in `count`. False when it does not scan.
+bool exchange_count_line(int mode, project_stream& stream, int& count);
+
+// Writes the marker line of section `marker` (an entry of the marker table) when writing;
+// reading starts after it.
+void exchange_marker_line(int mode, project_stream& stream, int marker);
+
+// A section of counted entries: the marker line, the count line, then the lines of each
+// entry, exchanged by exchange_entry(index). Writing writes `written_count` entries;
+// reading reads as many as the count says, from index 0. Returns 0, or bad_project_file
+// when the count read is negative or above `capacity`. A read that stops early (the end of
+// the file, a value that does not scan) leaves the entries not reached as they were.
+int exchange_counted_section(int mode, project_stream& stream, int marker, int written_count,
+                             int capacity, const std::function<bool(int index)>& exchange_entry);
+
+template <std::size_t size>
+bool exchange_text_line(int mode, project_stream& stream, char (&field)[size]) {
+    return exchange_text_line(mode, stream, field, size);
+}

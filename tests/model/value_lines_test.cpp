@@ -1,0 +1,207 @@
+// Numeric and text lines: what is written, what is read back, and where reading stops.
+#include "model/value_lines.h"
+
+#include "model/project_sections.h"
+#include "tests/support/stream_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using vk_test::crlf_lines;
+using vk_test::written_bytes;
+
+// One value of each kind, as the sections mix them.
+struct mixed_values {
+    int16_t short_value = 0;
+    int32_t short_in_int = 0;
+    int32_t int_value = 0;
+    float real = 0;
+    float factor = 1;
+
+    value_line line() {
+        return value_line()
+            .hd(short_value)
+            .hd(short_in_int)
+            .d(int_value)
+            .g(real)
+            .g_complement(factor)
+            .hd_zeros(1)
+            .g_zeros(1);
+    }
+};
+
+TEST(ValueLine, WritesEachKindInTheCLocale) {
+    mixed_values values;
+    values.short_value = -5;
+    values.short_in_int = 65535;
+    values.int_value = 70000;
+    values.real = 0.123456789f;
+    values.factor = 0.8f;
+    EXPECT_EQ(written_bytes([&](project_stream& s) { values.line().exchange(1, s); }),
+              "-5 -1 70000 0.123457 0.2 0 0\r\n");
+}
+
+struct read_case {
+    const char* name;
+    std::string text;
+    bool complete;
+    int16_t short_value;
+    int32_t short_in_int;
+    int32_t int_value;
+    float real;
+    float factor;
+};
+
+class ValueLineRead : public ::testing::TestWithParam<read_case> {};
+
+TEST_P(ValueLineRead, StoresValuesUpToTheFirstThatDoesNotScan) {
+    const read_case& c = GetParam();
+    mixed_values values;
+    values.short_value = 11;
+    values.short_in_int = 22;
+    values.int_value = 33;
+    values.real = 44;
+    values.factor = 0.5f;
+    project_stream stream(c.text);
+    EXPECT_EQ(values.line().exchange(0, stream), c.complete);
+    EXPECT_EQ(values.short_value, c.short_value);
+    EXPECT_EQ(values.short_in_int, c.short_in_int);
+    EXPECT_EQ(values.int_value, c.int_value);
+    EXPECT_FLOAT_EQ(values.real, c.real);
+    EXPECT_FLOAT_EQ(values.factor, c.factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueLineRead,
+    ::testing::Values(
+        read_case{"whole_line", "-5 -1 70000 0.123457 0.2 9 9\r\n", true, -5, -1, 70000,
+                  0.123457f, 0.8f},
+        read_case{"older_file_zero_complement", "1 2 3 4 0 0 0\r\n", true, 1, 2, 3, 4, 1},
+        read_case{"values_over_several_lines", "1\r\n2 3\r\n\r\n4 0.25 0 0", true, 1, 2, 3, 4,
+                  0.75f},
+        read_case{"letter_in_the_middle", "1 2 x 4 0 0 0\r\n", false, 1, 2, 33, 44, 0.5f},
+        read_case{"cut_short_by_the_end", "1 2", false, 1, 2, 33, 44, 0.5f},
+        read_case{"short_out_of_range", "1 65535 3 4 0 0 0", false, 1, 22, 33, 44, 0.5f}),
+    [](const ::testing::TestParamInfo<read_case>& info) { return info.param.name; });
+
+TEST(ValueLine, ReadingSkipsToTheNextVisibleCharacter) {
+    project_stream stream("1 2\r\n\r\n  :text\r\n");
+    int16_t values[2] = {};
+    ASSERT_TRUE(value_line().hd(values, 2).exchange(0, stream));
+    char text[16] = "old";
+    ASSERT_TRUE(exchange_text_line(0, stream, text));
+    EXPECT_STREQ(text, "text");
+}
+
+TEST(TextLine, WritesAColonAndTheText) {
+    char empty[8] = "";
+    char symbol[8] = "S1 ";
+    EXPECT_EQ(written_bytes([&](project_stream& s) {
+                  exchange_text_line(1, s, empty);
+                  exchange_text_line(1, s, symbol);
+                  exchange_spare_text_line(1, s);
+              }),
+              crlf_lines({":", ":S1 ", ":"}));
+}
+
+struct text_case {
+    const char* name;
+    std::string line;
+    std::size_t field_size;
+    std::string expected;
+};
+
+class TextLineRead : public ::testing::TestWithParam<text_case> {};
+
+TEST_P(TextLineRead, DropsTheColonAndCutsToTheField) {
+    const text_case& c = GetParam();
+    project_stream stream(c.line + "\r\n:next\r\n");
+    char field[256];
+    std::memset(field, 'z', sizeof field);
+    ASSERT_TRUE(exchange_text_line(0, stream, field, c.field_size));
+    EXPECT_EQ(std::string(field), c.expected);
+    EXPECT_EQ(field[c.field_size], 'z') << "written past the field";
+    char next[8] = "";
+    ASSERT_TRUE(exchange_text_line(0, stream, next));
+    EXPECT_STREQ(next, "next");
+}
+
+// 125 bytes: double-byte characters with inner and trailing blanks.
+const std::string blanks_and_kanji = " 壁 " + std::string(60, 'a') + "仕様" +
+                                     std::string(55, 'b') + "  ";
+// 140 bytes whose byte 127 is the second half of a double-byte character.
+const std::string long_text = std::string(126, 'c') + "面材" + std::string(10, 'd');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLineRead,
+    ::testing::Values(text_case{"empty", ":", 128, ""},
+                      text_case{"blanks_and_double_bytes_kept", ":" + blanks_and_kanji, 128,
+                                blanks_and_kanji},
+                      text_case{"longest_text", ":" + std::string(127, 'e'), 128,
+                                std::string(127, 'e')},
+                      text_case{"leading_colon_of_the_text_kept", "::x", 128, ":x"},
+                      text_case{"over_long_cut_on_a_character_boundary", ":" + long_text, 128,
+                                std::string(126, 'c')},
+                      text_case{"symbol_of_nine_bytes", ":ABCDEFGHI", 8, "ABCDEFG"}),
+    [](const ::testing::TestParamInfo<text_case>& info) { return info.param.name; });
+
+TEST(TextLine, FailsAtTheEndOfTheFileAndKeepsTheField) {
+    project_stream stream("");
+    char field[8] = "kept";
+    EXPECT_FALSE(exchange_text_line(0, stream, field));
+    EXPECT_STREQ(field, "kept");
+    EXPECT_FALSE(exchange_spare_text_line(0, stream));
+}
+
+struct count_case {
+    const char* name;
+    std::string text;
+    int result;
+    int entries_read;
+};
+
+class CountedSection : public ::testing::TestWithParam<count_case> {};
+
+TEST_P(CountedSection, ReadsAsManyEntriesAsTheCountWithinCapacity) {
+    const count_case& c = GetParam();
+    project_stream stream(c.text);
+    int entries_read = 0;
+    int32_t values[3] = {};
+    EXPECT_EQ(exchange_counted_section(0, stream, 92, 3, 3,
+                                       [&](int index) {
+                                           bool read = value_line().d(values[index]).exchange(
+                                               0, stream);
+                                           entries_read += read;
+                                           return read;
+                                       }),
+              c.result);
+    EXPECT_EQ(entries_read, c.entries_read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountedSection,
+    ::testing::Values(count_case{"none", "0\r\n7\r\n", 0, 0},
+                      count_case{"partial", "2\r\n7\r\n8\r\n9\r\n", 0, 2},
+                      count_case{"full", "3\r\n7\r\n8\r\n9\r\n", 0, 3},
+                      count_case{"above_capacity", "4\r\n7\r\n8\r\n9\r\n10\r\n",
+                                 bad_project_file, 0},
+                      count_case{"negative", "-1\r\n", bad_project_file, 0},
+                      count_case{"cut_short", "3\r\n7\r\n", 0, 1},
+                      count_case{"count_missing", "", 0, 0}),
+    [](const ::testing::TestParamInfo<count_case>& info) { return info.param.name; });
+
+TEST(CountedSection, WritesMarkerCountAndEveryEntry) {
+    int32_t values[3] = {4, 5, 6};
+    EXPECT_EQ(written_bytes([&](project_stream& s) {
+                  exchange_counted_section(1, s, 92, 2, 3, [&](int index) {
+                      return value_line().d(values[index]).exchange(1, s);
+                  });
+              }),
+              crlf_lines({"*_BRACE_筋交い仕様_*", "2", "4", "5"}));
+}
+
+}  // namespace

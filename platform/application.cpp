@@ -1,13 +1,16 @@
 #include "platform/application.h"
 
-#include "platform/files.h"
-#include "platform/text.h"
+#include "platform/application_impl.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/form.h"
+#include "platform/qt_bridge.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
 namespace platform {
@@ -21,20 +24,49 @@ bool has_display() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-std::unique_ptr<QApplication>& application() {
-    static std::unique_ptr<QApplication> instance;
+// The toolkit application; an error thrown out of an event handler is shown in a box and
+// the program goes on with the next event.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv) : QApplication(argc, argv) {
+        setQuitOnLastWindowClosed(false);
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            show_error_box(std::string("内部エラー: ") + from_qt(QString::fromUtf8(error.what())));
+        } catch (...) {
+            show_error_box("内部エラー");
+        }
+        return false;
+    }
+};
+
+struct ApplicationState {
+    std::unique_ptr<Application> application;
+    ApplicationEvents events;
+    std::string hint;
+    Form* active = nullptr;
+    bool loop_running = false;
+};
+
+ApplicationState& state() {
+    static ApplicationState instance;
     return instance;
 }
 
-std::unique_ptr<QMainWindow>& plain_main_window() {
-    static std::unique_ptr<QMainWindow> window;
-    return window;
+// The long part of a hint: the text after '|', or the whole hint.
+std::string long_hint(const std::string& hint) {
+    const size_t bar = hint.find('|');
+    return bar == std::string::npos ? hint : hint.substr(bar + 1);
 }
 
 }  // namespace
 
 bool start_application(int& argc, char** argv) {
-    if (application()) return true;
+    if (state().application) return true;
     if (!has_display()) {
         std::fprintf(stderr,
                      "%s needs a display to show its windows, and none is set (DISPLAY).\n"
@@ -42,30 +74,66 @@ bool start_application(int& argc, char** argv) {
                      argc > 0 ? argv[0] : "program", argc > 0 ? argv[0] : "program");
         return false;
     }
-    application() = std::make_unique<QApplication>(argc, argv);
+    state().application = std::make_unique<Application>(argc, argv);
     return true;
 }
 
 void finish_application() {
-    plain_main_window().reset();
-    application().reset();
+    free_all_forms();
+    state().application.reset();
 }
 
-int run_event_loop() { return application() ? QApplication::exec() : 1; }
+int run_event_loop() {
+    if (!state().application) return 1;
+    state().loop_running = true;
+    const int exit_code = QApplication::exec();
+    state().loop_running = false;
+    return exit_code;
+}
 
 void process_messages() {
-    if (application()) QApplication::processEvents();
+    if (state().application) QApplication::processEvents();
 }
 
-void quit_application() {
-    if (application()) QApplication::quit();
+void quit_application() { end_event_loop(); }
+
+void end_event_loop() {
+    if (state().loop_running) QApplication::exit(0);
 }
 
-void show_main_window(const std::string& caption) {
-    plain_main_window() = std::make_unique<QMainWindow>();
-    plain_main_window()->setWindowTitle(QString::fromUtf8(cp932_to_utf8(caption).c_str()));
-    plain_main_window()->resize(800, 600);
-    plain_main_window()->show();
+std::vector<std::string> command_line_arguments() {
+    std::vector<std::string> arguments;
+    const QStringList all = QApplication::arguments();
+    for (int i = 1; i < all.size(); ++i) arguments.push_back(from_qt(all[i]));
+    return arguments;
+}
+
+void end_process(int exit_code) {
+    std::fflush(nullptr);
+    std::_Exit(exit_code);
+}
+
+ApplicationEvents& application_events() { return state().events; }
+
+const std::string& application_hint() { return state().hint; }
+
+Form* active_form() { return state().active; }
+
+void show_application_hint(const std::string& hint) {
+    const std::string text = long_hint(hint);
+    if (text == state().hint) return;
+    state().hint = text;
+    fire(state().events.on_hint, text);
+}
+
+void notify_active_form_changed(Form* form) {
+    if (form == state().active) return;
+    state().active = form;
+    fire(state().events.on_active_form_change);
+}
+
+void forget_active_form(Form* form) {
+    if (state().active == form) state().active = nullptr;
 }
 
 }  // namespace platform

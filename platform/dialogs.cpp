@@ -2,18 +2,12 @@
 
 #include "platform/application.h"
 #include "platform/prompt_script.h"
-#include "platform/text.h"
+#include "platform/qt_bridge.h"
 
 #include <QMessageBox>
 #include <QString>
 
-namespace {
-
-QString to_qt(const std::string& cp932) {
-    return QString::fromUtf8(platform::cp932_to_utf8(cp932).c_str());
-}
-
-}  // namespace
+using platform::to_qt;
 
 int show_confirm_box(const std::string& text) {
     if (platform::prompt_script_enabled()) {
@@ -37,3 +31,17 @@ int ask_yes_no(const std::string& text) {
                     QMessageBox::Yes | QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? 1 : 0;
 }
+
+namespace platform {
+
+void show_error_box(const std::string& text) {
+    if (prompt_script_enabled()) {
+        ScriptedPrompt answer;
+        take_scripted_answer(PromptKind::error_box, text, answer);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, to_qt("エラー"), to_qt(text), QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace platform

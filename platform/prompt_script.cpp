@@ -25,7 +25,17 @@ bool prompt_script_enabled() { return script().enabled; }
 
 void script_prompt(PromptKind kind, const std::string& expected_text, int answer,
                    const std::string& file) {
-    script().queue.push_back(ScriptedPrompt{kind, expected_text, answer, file});
+    script().queue.push_back(ScriptedPrompt{kind, expected_text, answer, file, nullptr});
+}
+
+void script_modal_form(const std::string& caption, int answer,
+                       std::function<void(Form&)> drive) {
+    script().queue.push_back(
+        ScriptedPrompt{PromptKind::modal_form, caption, answer, std::string(), std::move(drive)});
+}
+
+void report_prompt_problem(const std::string& problem) {
+    script().failures.push_back(problem);
 }
 
 bool take_scripted_answer(PromptKind kind, const std::string& text, ScriptedPrompt& answer) {

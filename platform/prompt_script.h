@@ -8,6 +8,7 @@
 // the end of a test are failures too.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,19 @@ enum class PromptKind {
     print_dialog,    // print dialog: 1 print (to `file` as PDF when given), 0 cancel
     printer_setup,   // printer set-up: 1 OK, 0 cancel
     modal_form,      // a modal form: answered by its callback or by the modal result
+    error_box,       // an error that escaped an event handler: answer 1
 };
+
+class Form;
 
 struct ScriptedPrompt {
     PromptKind kind;
     std::string expected_text;  // the prompt's text or caption, CP932, compared byte for byte
     int answer = 1;
     std::string file;           // the file chosen in a file or print dialog
+    // A modal form's driver: sets the form's controls as the user would and may close it
+    // with a modal result; when it leaves none, the form closes with `answer`.
+    std::function<void(Form&)> drive;
 };
 
 void enable_prompt_script();
@@ -39,6 +46,14 @@ bool prompt_script_enabled();
 // Queues the answer to the next prompt.
 void script_prompt(PromptKind kind, const std::string& expected_text, int answer = 1,
                    const std::string& file = std::string());
+
+// Queues a modal form (expected by its caption), driven by the callback while it shows;
+// `answer` is its modal result when the callback sets none.
+void script_modal_form(const std::string& caption, int answer,
+                       std::function<void(Form&)> drive = nullptr);
+
+// Records a failure of the script (a prompt that cannot be answered as scripted).
+void report_prompt_problem(const std::string& problem);
 
 // Takes the next queued answer for a prompt being shown. Returns false (and records a
 // failure naming the prompt) when none matches.

@@ -1,0 +1,69 @@
+// Private to platform/*.cpp: what a control keeps on the Qt side, and the routines that
+// give a control its widget.
+#pragma once
+
+#include "platform/control.h"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QWidget>
+
+namespace platform {
+
+struct ControlData {
+    Control* self = nullptr;
+    std::string name;
+    Control* parent = nullptr;
+    Form* form = nullptr;
+    std::vector<Control*> children;
+    // The control's outer widget, and the widget its child controls are placed on.
+    QPointer<QWidget> widget;
+    QPointer<QWidget> client;
+    Align align = Align::none;
+    std::string hint;
+    int quiet = 0;
+    // Plain controls fire on_click from a press and release of the left button; controls
+    // whose widget reports activation itself (buttons, check boxes) turn this off.
+    bool click_from_mouse = true;
+    bool left_pressed = false;
+    // Set when the widget is owned by something else (an MDI sub-window holds a child
+    // form's window) and must not be deleted with the control.
+    QPointer<QWidget> outer_frame;
+    // Routes the widget's events to the control; removed first when the control goes.
+    QPointer<QObject> event_filter;
+    // A widget that takes the client space the aligned children leave (the MDI client
+    // area of a frame window).
+    QPointer<QWidget> fills_remaining_space;
+    // Set when the client scrolls inside the control (a scroll box, an auto-scrolling
+    // form): the client grows to hold every child control.
+    QPointer<QScrollArea> scroller;
+    // Every named control of a form, in creation order (kept on the form only).
+    std::vector<Control*> components;
+};
+
+// False while the control's form is being freed: its handlers must not run then.
+bool events_live(const Control& control);
+
+// Gives the control its widget: places it on the parent's client widget, shows it with the
+// parent, and routes mouse, focus and key events to the control's events. `client` is
+// where the control's own children go (the widget itself when null).
+void attach_widget(Control& control, QWidget* widget, QWidget* client = nullptr);
+
+// The control's widget and its client widget.
+QWidget* widget_of(const Control& control);
+QWidget* client_of(const Control& control);
+// The widget that carries the control's place on screen: an MDI child form's sub-window,
+// otherwise the control's widget.
+QWidget* outer_of(const Control& control);
+
+// Makes the control's client scroll inside it (or stop scrolling): scroll bars appear
+// when the child controls reach beyond the visible area.
+void set_scrolls_children(Control& control, bool on);
+
+// Grows a scrolling client to hold every child control.
+void update_scroll_extent(Control& control);
+
+// Docks the aligned children of the control inside its client area.
+void arrange_children(Control& control);
+
+}  // namespace platform

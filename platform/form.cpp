@@ -1,0 +1,433 @@
+#include "platform/form.h"
+
+#include "platform/application_impl.h"
+#include "platform/control_impl.h"
+#include "platform/events.h"
+#include "platform/prompt_script.h"
+#include "platform/qt_bridge.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+struct FormData {
+    FormKind kind = FormKind::top_level;
+    int modal_result = modal_none;
+    bool modal = false;
+    QEventLoop* modal_loop = nullptr;
+    bool dying = false;
+    bool release_pending = false;
+    std::function<void()> forget_global_pointer;
+    QPointer<QMdiArea> mdi_area;
+    Form* active_child = nullptr;
+    Form* frame = nullptr;
+};
+
+namespace {
+
+std::vector<Form*>& live_forms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+Form*& the_main_form() {
+    static Form* form = nullptr;
+    return form;
+}
+
+bool is_live(const Form* form) {
+    const std::vector<Form*>& forms = live_forms();
+    return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
+// The frame the MDI children go into: the newest MDI frame.
+Form* current_mdi_frame() {
+    const std::vector<Form*>& forms = live_forms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        if ((*it)->kind() == FormKind::mdi_frame) return *it;
+    return nullptr;
+}
+
+// The window of every form: reports its close box, activation, showing and resizing.
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form& form) : form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (events_live(form_)) form_.run_close_request();
+    }
+
+    bool event(QEvent* event) override {
+        const bool result = QMainWindow::event(event);
+        if (!events_live(form_)) return result;
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (form_.kind() != FormKind::mdi_child) form_.notify_activation(true);
+            break;
+        case QEvent::WindowDeactivate:
+            if (form_.kind() != FormKind::mdi_child) form_.notify_activation(false);
+            break;
+        case QEvent::Show:
+            if (!event->spontaneous()) fire(form_.on_show);
+            break;
+        case QEvent::Resize:
+            fire(form_.on_resize);
+            break;
+        default:
+            break;
+        }
+        return result;
+    }
+
+private:
+    Form& form_;
+};
+
+Form* child_of_sub_window(const std::vector<Form*>& forms, const QMdiSubWindow* sub) {
+    for (Form* form : forms)
+        if (form->data().outer_frame == sub) return form;
+    return nullptr;
+}
+
+void set_up_mdi_area(Form& frame, QMdiArea* area) {
+    frame.form_data().mdi_area = area;
+    frame.data().fills_remaining_space = area;
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [&frame](QMdiSubWindow* sub) {
+        if (!events_live(frame)) return;
+        FormData& data = frame.form_data();
+        Form* now = child_of_sub_window(live_forms(), sub);
+        if (now == data.active_child) return;
+        Form* before = data.active_child;
+        data.active_child = now;
+        if (before && is_live(before)) before->notify_activation(false);
+        if (now) now->notify_activation(true);
+    });
+}
+
+Qt::WindowFlags window_flags(FormKind kind) {
+    switch (kind) {
+    case FormKind::dialog:
+        return Qt::Dialog;
+    case FormKind::tool_window:
+        return Qt::Tool | Qt::WindowStaysOnTopHint;
+    default:
+        return Qt::Window;
+    }
+}
+
+}  // namespace
+
+bool events_live(const Control& control) {
+    const Form* form = control.owner_form();
+    return !form || !form->form_data().dying;
+}
+
+Form::Form(const std::string& name, FormKind kind)
+    : Control(nullptr, name), form_data_(new FormData) {
+    data().form = this;
+    form_data_->kind = kind;
+    auto* window = new FormWindow(*this);
+    auto* client = new QWidget;
+    window->setCentralWidget(client);
+    attach_widget(*this, window, client);
+    if (kind == FormKind::mdi_frame) set_up_mdi_area(*this, new QMdiArea(client));
+    Form* frame = kind == FormKind::mdi_child ? current_mdi_frame() : nullptr;
+    if (frame) {
+        form_data_->frame = frame;
+        QMdiSubWindow* sub = frame->form_data().mdi_area->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        data().outer_frame = sub;
+    } else {
+        window->setWindowFlags(window_flags(kind));
+    }
+    live_forms().push_back(this);
+}
+
+Form::~Form() {
+    form_data_->dying = true;
+    std::vector<Form*>& forms = live_forms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    for (Form* form : forms) {
+        if (form->form_data_->active_child == this) form->form_data_->active_child = nullptr;
+        if (form->form_data_->frame == this) form->form_data_->frame = nullptr;
+    }
+    if (the_main_form() == this) the_main_form() = nullptr;
+    forget_active_form(this);
+    if (form_data_->mdi_area) QObject::disconnect(form_data_->mdi_area, nullptr, nullptr, nullptr);
+    if (form_data_->forget_global_pointer) form_data_->forget_global_pointer();
+    // The window goes while the form is still whole: its last events see a dying form.
+    delete data().event_filter;
+    delete outer_of(*this);
+}
+
+FormKind Form::kind() const { return form_data_->kind; }
+
+Control* Form::find_component(const std::string& name) const {
+    for (Control* control : data().components)
+        if (control->name() == name) return control;
+    return nullptr;
+}
+
+std::string Form::caption() const { return from_qt(widget_of(*this)->windowTitle()); }
+
+void Form::set_caption(const std::string& caption) {
+    widget_of(*this)->setWindowTitle(to_qt(caption));
+}
+
+void Form::set_border_style(BorderStyle style) {
+    if (data().outer_frame) return;
+    QWidget* window = widget_of(*this);
+    Qt::WindowFlags flags = window_flags(form_data_->kind);
+    if (style == BorderStyle::none) flags |= Qt::FramelessWindowHint;
+    if (style == BorderStyle::dialog || style == BorderStyle::single)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    const bool shown = window->isVisible();
+    window->setWindowFlags(flags);
+    if (shown) window->show();
+}
+
+void Form::set_auto_scroll(bool on) { set_scrolls_children(*this, on); }
+
+void Form::set_client_size(int width, int height) {
+    const QSize frame = outer_of(*this)->size() - client_of(*this)->size();
+    outer_of(*this)->resize(width + frame.width(), height + frame.height());
+}
+
+bool Form::visible() const { return !outer_of(*this)->isHidden(); }
+
+void Form::set_visible(bool visible) {
+    QWidget* outer = outer_of(*this);
+    if (!visible) {
+        outer->hide();
+        return;
+    }
+    widget_of(*this)->show();
+    outer->show();
+    if (outer->parentWidget() || QGuiApplication::platformName() != "offscreen") outer->raise();
+    if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(outer)) {
+        if (form_data_->frame) form_data_->frame->form_data().mdi_area->setActiveSubWindow(sub);
+    } else {
+        outer->activateWindow();
+    }
+}
+
+int Form::show_modal() {
+    form_data_->modal_result = modal_none;
+    if (!prompt_script_enabled()) return run_modal_loop(nullptr);
+    ScriptedPrompt answer;
+    if (!take_scripted_answer(PromptKind::modal_form, caption(), answer)) return modal_cancel;
+    return run_modal_loop(&answer);
+}
+
+void Form::drive_scripted_showing(const ScriptedPrompt& answer) {
+    QTimer::singleShot(0, widget_of(*this), [this, answer] {
+        if (answer.drive) answer.drive(*this);
+        if (form_data_->modal && form_data_->modal_result == modal_none)
+            set_modal_result(answer.answer);
+    });
+}
+
+int Form::run_modal_loop(const ScriptedPrompt* script) {
+    // A scripted form whose close is refused is driven again, as a user would try again.
+    constexpr int scripted_attempts = 10;
+    QWidget* window = widget_of(*this);
+    QEventLoop loop;
+    form_data_->modal = true;
+    form_data_->modal_loop = &loop;
+    window->setWindowModality(Qt::ApplicationModal);
+    set_visible(true);
+    CloseAction action = CloseAction::none;
+    for (int attempt = 1; action == CloseAction::none; ++attempt) {
+        if (script && attempt > scripted_attempts) {
+            report_prompt_problem("modal form refused to close: " + caption());
+            break;
+        }
+        if (script) drive_scripted_showing(*script);
+        if (form_data_->modal_result == modal_none) loop.exec();
+        action = query_close() ? CloseAction::hide : CloseAction::none;
+        if (action != CloseAction::none) fire(on_close, action);
+        if (action == CloseAction::none) form_data_->modal_result = modal_none;
+    }
+    form_data_->modal = false;
+    form_data_->modal_loop = nullptr;
+    window->hide();
+    window->setWindowModality(Qt::NonModal);
+    if (action == CloseAction::free) release();
+    return form_data_->modal_result;
+}
+
+bool Form::showing_modally() const { return form_data_->modal; }
+int Form::modal_result() const { return form_data_->modal_result; }
+
+void Form::set_modal_result(int result) {
+    form_data_->modal_result = result;
+    if (result != modal_none && form_data_->modal_loop) form_data_->modal_loop->quit();
+}
+
+void Form::close() { run_close_request(); }
+
+void Form::run_close_request() {
+    if (form_data_->modal) {
+        set_modal_result(modal_cancel);
+        return;
+    }
+    if (!query_close()) return;
+    CloseAction action =
+        form_data_->kind == FormKind::mdi_child ? CloseAction::minimize : CloseAction::hide;
+    fire(on_close, action);
+    finish_close(action);
+}
+
+bool Form::query_close() {
+    if (form_data_->kind == FormKind::mdi_frame) {
+        for (int i = 0; i < mdi_child_count(); ++i)
+            if (!mdi_child(i)->query_close()) return false;
+    }
+    bool can_close = true;
+    fire(on_close_query, can_close);
+    return can_close;
+}
+
+void Form::finish_close(CloseAction action) {
+    if (action == CloseAction::none) return;
+    if (the_main_form() == this) {
+        outer_of(*this)->hide();
+        end_event_loop();
+        return;
+    }
+    switch (action) {
+    case CloseAction::hide:
+        set_visible(false);
+        break;
+    case CloseAction::minimize:
+        set_window_state(WindowState::minimized);
+        break;
+    default:
+        release();
+        break;
+    }
+}
+
+void Form::release() {
+    if (form_data_->release_pending) return;
+    form_data_->release_pending = true;
+    Form* form = this;
+    QTimer::singleShot(0, [form] {
+        if (is_live(form)) free_form(form);
+    });
+}
+
+WindowState Form::window_state() const {
+    const QWidget* outer = outer_of(*this);
+    if (outer->isMinimized()) return WindowState::minimized;
+    if (outer->isMaximized()) return WindowState::maximized;
+    return WindowState::normal;
+}
+
+void Form::set_window_state(WindowState state) {
+    QWidget* outer = outer_of(*this);
+    switch (state) {
+    case WindowState::minimized:
+        outer->showMinimized();
+        break;
+    case WindowState::maximized:
+        outer->showMaximized();
+        break;
+    default:
+        outer->showNormal();
+        break;
+    }
+}
+
+bool Form::is_active() const {
+    if (form_data_->frame) return form_data_->frame->form_data_->active_child == this;
+    return widget_of(*this)->isActiveWindow();
+}
+
+namespace {
+
+// The frame's sub-windows, the front one first.
+QList<QMdiSubWindow*> children_front_first(const QMdiArea* area) {
+    QList<QMdiSubWindow*> subs = area->subWindowList(QMdiArea::StackingOrder);
+    std::reverse(subs.begin(), subs.end());
+    return subs;
+}
+
+}  // namespace
+
+int Form::mdi_child_count() const {
+    if (!form_data_->mdi_area) return 0;
+    return static_cast<int>(form_data_->mdi_area->subWindowList().size());
+}
+
+Form* Form::mdi_child(int index) const {
+    if (!form_data_->mdi_area || index < 0 || index >= mdi_child_count()) return nullptr;
+    return child_of_sub_window(live_forms(), children_front_first(form_data_->mdi_area)[index]);
+}
+
+Form* Form::active_mdi_child() const { return form_data_->active_child; }
+
+void Form::cascade() {
+    if (form_data_->mdi_area) form_data_->mdi_area->cascadeSubWindows();
+}
+
+void Form::tile() {
+    if (form_data_->mdi_area) form_data_->mdi_area->tileSubWindows();
+}
+
+void Form::arrange_icons() {
+    if (!form_data_->mdi_area) return;
+    int left = 0;
+    const int bottom = form_data_->mdi_area->viewport()->height();
+    for (QMdiSubWindow* sub : form_data_->mdi_area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized()) continue;
+        sub->move(left, bottom - sub->height());
+        left += sub->width();
+    }
+}
+
+void Form::minimize_all() {
+    for (int i = mdi_child_count() - 1; i >= 0; --i)
+        mdi_child(i)->set_window_state(WindowState::minimized);
+}
+
+void Form::bind_global_pointer(std::function<void()> forget) {
+    form_data_->forget_global_pointer = std::move(forget);
+}
+
+void Form::notify_activation(bool active) {
+    fire(active ? on_activate : on_deactivate);
+    if (active) notify_active_form_changed(this);
+}
+
+Form* main_form() { return the_main_form(); }
+
+void finish_form_creation(Form& form) {
+    if (!the_main_form()) the_main_form() = &form;
+    fire(form.on_create);
+    if (form.kind() == FormKind::mdi_child && is_live(&form)) form.set_visible(true);
+}
+
+void free_form(Form* form) {
+    if (!form || !is_live(form) || form->form_data().dying) return;
+    fire(form->on_destroy);
+    form->form_data().dying = true;
+    delete form;
+}
+
+void free_all_forms() {
+    while (!live_forms().empty()) free_form(live_forms().back());
+}
+
+}  // namespace platform

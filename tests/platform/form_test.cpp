@@ -1,0 +1,170 @@
+// Forms: finding controls by name, modal results and close events, MDI children and the
+// global pointers that follow their lives.
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/prompt_script.h"
+#include "platform/simulate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::CloseAction;
+using platform::Form;
+using platform::FormKind;
+
+class PictureForm : public Form {
+public:
+    explicit PictureForm(FormKind kind = FormKind::top_level) : Form("PictureForm", kind) {
+        set_caption("図面");
+        set_bounds(10, 10, 300, 200);
+        Image1.set_bounds(4, 4, 120, 80);
+        Image2.set_bounds(130, 4, 120, 80);
+        on_close = [this](CloseAction&) { ++closes; };
+    }
+    platform::Image Image1{this, "Image1"};
+    platform::Image Image2{this, "Image2"};
+    int closes = 0;
+};
+
+PictureForm* Picture = nullptr;
+
+TEST(Form, FindsItsControlsByNameAndUnknownNamesGiveNull) {
+    platform::create_form(Picture);
+    EXPECT_EQ(Picture->find_component("Image1"), &Picture->Image1);
+    EXPECT_EQ(Picture->find_component("Image2"), &Picture->Image2);
+    EXPECT_EQ(Picture->find_component("Image3"), nullptr);
+    EXPECT_EQ(Picture->find_component("image1"), nullptr);
+    platform::free_form(Picture);
+    EXPECT_EQ(Picture, nullptr);
+}
+
+TEST(Form, ImageReportsButtonShiftAndPosition) {
+    platform::create_form(Picture);
+    platform::MouseButton button = platform::MouseButton::left;
+    platform::ShiftState shift;
+    int x = -1, y = -1;
+    Picture->Image1.on_mouse_down = [&](platform::MouseButton b, platform::ShiftState s, int px,
+                                        int py) {
+        button = b;
+        shift = s;
+        x = px;
+        y = py;
+    };
+    platform::ShiftState held;
+    held.shift = true;
+    platform::simulate_mouse(Picture->Image1, platform::MouseAction::press,
+                             platform::MouseButton::right, held, 5, 7);
+    EXPECT_EQ(button, platform::MouseButton::right);
+    EXPECT_TRUE(shift.shift);
+    EXPECT_TRUE(shift.right);
+    EXPECT_FALSE(shift.ctrl);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 7);
+    platform::free_form(Picture);
+}
+
+struct ModalCase {
+    const char* how;
+    int result_set;  // 0: closed by the close box
+    int expected;
+};
+
+class ModalResult : public ::testing::TestWithParam<ModalCase> {};
+
+TEST_P(ModalResult, ReturnsTheResultAndRunsTheCloseEvent) {
+    const ModalCase& c = GetParam();
+    platform::create_form(Picture, FormKind::dialog);
+    platform::script_modal_form("図面", platform::modal_cancel, [&c](Form& form) {
+        if (c.result_set)
+            form.set_modal_result(c.result_set);
+        else
+            platform::simulate_close_box(form);
+    });
+    EXPECT_EQ(Picture->show_modal(), c.expected);
+    EXPECT_EQ(Picture->closes, 1);
+    EXPECT_FALSE(Picture->visible());
+    platform::free_form(Picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, ModalResult,
+                         ::testing::Values(ModalCase{"yes", platform::modal_yes, 6},
+                                           ModalCase{"no", platform::modal_no, 7},
+                                           ModalCase{"ok", platform::modal_ok, 1},
+                                           ModalCase{"close box", 0, 2}),
+                         [](const auto& info) {
+                             std::string name = info.param.how;
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
+
+TEST(Form, ModalFormThatRefusesToCloseStaysUntilAllowed) {
+    platform::create_form(Picture, FormKind::dialog);
+    int asked = 0;
+    Picture->on_close_query = [&asked](bool& can_close) { can_close = ++asked > 1; };
+    int tries = 0;
+    platform::script_modal_form("図面", platform::modal_ok, [&tries](Form& form) {
+        form.set_modal_result(++tries == 1 ? platform::modal_ok : platform::modal_yes);
+    });
+    EXPECT_EQ(Picture->show_modal(), platform::modal_yes);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Picture->closes, 1);
+    platform::free_form(Picture);
+}
+
+class Frame : public Form {
+public:
+    Frame() : Form("MainForm", FormKind::mdi_frame) { set_bounds(0, 0, 800, 600); }
+};
+
+class Child : public Form {
+public:
+    explicit Child(const std::string& name) : Form(name, FormKind::mdi_child) {
+        set_caption(name);
+        set_bounds(0, 0, 200, 150);
+    }
+};
+
+Frame* MainFrame = nullptr;
+Child* Haiti = nullptr;
+Child* Tinp = nullptr;
+Child* Moni = nullptr;
+
+TEST(Form, MdiChildrenLiveAndDieWithTheirGlobalPointers) {
+    platform::create_form(MainFrame);
+    MainFrame->show();
+    platform::create_form(Haiti, "Haiti");
+    platform::create_form(Tinp, "Tinp");
+    platform::create_form(Moni, "Moni");
+    EXPECT_EQ(MainFrame->mdi_child_count(), 3);
+    EXPECT_TRUE(Haiti->visible());
+
+    platform::free_form(Tinp);
+    EXPECT_EQ(Tinp, nullptr);
+    EXPECT_EQ(MainFrame->mdi_child_count(), 2);
+
+    platform::create_form(Tinp, "Tinp");
+    EXPECT_EQ(MainFrame->mdi_child_count(), 3);
+    EXPECT_EQ(MainFrame->active_mdi_child(), Tinp);
+
+    // Without a close handler the close box minimises the child.
+    platform::simulate_close_box(*Haiti);
+    ASSERT_NE(Haiti, nullptr);
+    EXPECT_EQ(Haiti->window_state(), platform::WindowState::minimized);
+
+    // A close handler may free it instead.
+    Moni->on_close = [](CloseAction& action) { action = CloseAction::free; };
+    platform::simulate_close_box(*Moni);
+    platform::process_messages();
+    EXPECT_EQ(Moni, nullptr);
+    EXPECT_EQ(MainFrame->mdi_child_count(), 2);
+
+    platform::free_form(MainFrame);
+    EXPECT_EQ(MainFrame, nullptr);
+    platform::free_form(Haiti);
+    platform::free_form(Tinp);
+}
+
+}  // namespace

@@ -43,8 +43,9 @@ struct placement_snapshot {
 
 placement_snapshot undo_slots[undo_slot_count];
 
-// Copies `size` bytes one way or the other between the model and a snapshot.
 enum class copy_direction { to_snapshot, to_model };
+
+// Copies `count` items of the model into the snapshot, or back.
 
 template <typename T>
 void copy_item(copy_direction direction, T* model, T* snapshot, size_t count = 1) {

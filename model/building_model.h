@@ -9,6 +9,7 @@
 #pragma once
 
 #include "model/member_records.h"
+#include "model/spec_records.h"
 #include "model/storey_result_record.h"
 
 using node_row = node_record[node_grid_size];
@@ -36,7 +37,10 @@ struct building_shape_area {
 
 struct building_model_record {
     // 1. ai_inputs (ZONE)
-    // 2. print_presets (T3OUTSITEI, master file only)
+    // 2. print_presets (T3OUTSITEI, master file only): per check-box list of the print form,
+    //    letter A-D and number (1-9, 0), 1 for each ticked check box
+    int32_t print_presets[print_preset_lists][print_preset_letters][print_preset_numbers]
+                         [print_preset_boxes];
     // 3. general_items (IP)
     // 4. storey count and building shape (TATE)
     int kai;                           // storeys of the building, penthouse not counted
@@ -52,6 +56,7 @@ struct building_model_record {
     // 11. wood_stresses (MOKUZAI, MOKUTANZAI, MOKU3ZAI, MOKU4ZAI)
     // 12. design_policy (HOUSIN, KEISAN)
     // 13. placement_settings, advanced-calculation settings, beam_depth_table (HOPT, KAR, GSTBL)
+    int32_t placement_settings[placement_setting_count];  // carried unchanged
     // 14. ground_beams, sills, secondary_members, calculator_output_to_memo
     // 15. kiso (KI)
     // 16. foundation_beam_conditions, foundation_beam_openings
@@ -66,6 +71,7 @@ struct building_model_record {
     wall_record* k_h[storey_slot_count];
     floor_cell_row* s_h[storey_slot_count];        // s_h[storey][y][x]
     beam_spec_record* beam_spec_table_ptr;
+    beam_spec_line_slots beam_spec_lines;          // working state of a project-file read
     // 18. simplified_regions (KAN1-KAN4)
     simplified_region_record simplified_regions[storey_slot_count][regions_per_storey];
     // 19. foundation_beam_layout (KISOGHAI)
@@ -90,16 +96,21 @@ struct building_model_record {
     bearing_wall_record* case_wall_tables[analysis_case_count][storey_slot_count];
     // 27. overall_results (KZ)
     // 28. page set-up and state
-    // 29. spec_tables
+    // 29. spec_tables (BRACE, BRACETAN, CJOIN, GJOIN, SJOIN, DJOIN, KABEMEN, KABEMEN2,
+    //     BRACE2L, KAIKOU)
+    spec_tables_area spec_tables;
     // 30. calc_once_flags
     // 31. room names per storey (HEYAMEI1-HEYAMEI4)
     room_record room_names[storey_slot_count][rooms_per_storey];
     int room_count[storey_slot_count];
     // 32. roof_model
     // 33. check list (CHECKL)
-    // 34. wall_floor_spec_tables
+    // 34. wall_floor_spec_tables (T3SENKJ, T3KABES, T3KABEM, T3MENZAI, T3YUKAS, T3YUKAM,
+    //     T3KUGIH)
+    wall_floor_spec_tables_area wall_floor_spec_tables;
     // 35. zone_info (ZONE)
-    // 36. diagnosis_masters
+    // 36. diagnosis_masters (master files only)
+    diagnosis_masters_area diagnosis_masters;
 };
 
 static_assert(std::is_trivially_copyable_v<building_model_record>);

@@ -100,6 +100,38 @@ struct beam_spec_record {
     int16_t start_y;
     int16_t end_x;
     int16_t end_y;
+    float spec_width;              // section, cm
+    float spec_depth;
+    int16_t notch_kind;            // 0 none, 1 on the compression side, 2 on the tension side
+    int16_t sg_value_14;           // carried unchanged
+    int16_t spec_grade;            // timber species 1-12
+    int16_t sg2_value_1;           // carried unchanged
+    float notch_height;            // cm
+    float added_w;                 // added distributed load, N/m
+    float added_p;                 // added point load, N
+    float i_reduction_complement;  // 1 - reduction factor of I for the deflection
+    int16_t transfer_added_load;   // 1: the added loads go on as axial forces
+    int16_t further_integers[57];
+    float further_reals[60];
+
+    // Joint hardware at the left and right end: an entry of the beam-end group of the
+    // horizontal-member joints (from 1), 0 none.
+    int16_t* hardware() { return further_integers + 11; }
+    // n by joint type at the left and right end: item 0 is n = 1, item 1 is n = 2.
+    int16_t* combination_n() { return further_integers + 13; }
+    // Reduction factors of Z for bending and of Ae for shear; 0: derived from the notch.
+    float& z_reduction() { return further_reals[21]; }
+    float& ae_reduction() { return further_reals[22]; }
+    // Pull-out force taken into account at the left and right end, kN.
+    float* pullout_force() { return further_reals + 23; }
+};
+
+// What reading a project file did with each line of the beam-calculation section SG: the
+// slot its record went to, or -1 when it was dropped. SG2 lines its records up by it.
+struct beam_spec_line_slots {
+    int32_t sg_read;  // 1 once SG has been read from the file
+    int32_t line_count;
+    int16_t slot_of_line[beam_spec_capacity];
 };
 
 // One region of the simplified calculation. Dead when region_values[0] is negative;

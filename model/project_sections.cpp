@@ -1,5 +1,7 @@
 #include "model/project_sections.h"
 
+#include "model/spec_list_sections.h"
+
 #include <cassert>
 #include <utility>
 
@@ -18,7 +20,7 @@ const project_section_routine* project_section_table::find(int entry) const {
 
 // One call per family of sections; each family registers its routines beside them.
 void register_project_sections(project_section_table& table) {
-    (void)table;
+    register_spec_list_sections(table);
 }
 
 const project_section_table& program_section_table() {

@@ -16,10 +16,18 @@ value_line& value_line::add(kind type, void* place, int count, std::size_t step)
     return *this;
 }
 
-value_line& value_line::hd(int16_t& value) { return hd(&value, 1); }
-value_line& value_line::hd(int32_t& value) { return hd(&value, 1); }
-value_line& value_line::d(int32_t& value) { return d(&value, 1); }
-value_line& value_line::g(float& value) { return g(&value, 1); }
+value_line& value_line::hd(int16_t& value) {
+    return hd(&value, 1);
+}
+value_line& value_line::hd(int32_t& value) {
+    return hd(&value, 1);
+}
+value_line& value_line::d(int32_t& value) {
+    return d(&value, 1);
+}
+value_line& value_line::g(float& value) {
+    return g(&value, 1);
+}
 value_line& value_line::g_complement(float& factor) {
     return add(kind::real_complement, &factor, 1, 0);
 }
@@ -39,7 +47,9 @@ value_line& value_line::g(float* values, int count) {
 value_line& value_line::hd_zeros(int count) {
     return add(kind::short_value, nullptr, count, 0);
 }
-value_line& value_line::g_zeros(int count) { return add(kind::real, nullptr, count, 0); }
+value_line& value_line::g_zeros(int count) {
+    return add(kind::real, nullptr, count, 0);
+}
 
 bool value_line::exchange(int mode, project_stream& stream) {
     if (mode == section_read_mode) {
@@ -68,33 +78,35 @@ bool value_line::read(project_stream& stream) {
         int32_t int_scratch = 0;
         float real_scratch = 0;
         switch (s.type) {
-        case kind::short_value:
-            if (!read_short(stream, s.place ? *static_cast<int16_t*>(s.place) : short_scratch)) {
-                return false;
-            }
-            break;
-        case kind::short_in_int:
-            if (!read_short(stream, short_scratch)) {
-                return false;
-            }
-            *static_cast<int32_t*>(s.place) = short_scratch;
-            break;
-        case kind::int_value:
-            if (stream.scan("%d", s.place ? static_cast<int*>(s.place) : &int_scratch) != 1) {
-                return false;
-            }
-            break;
-        case kind::real:
-            if (stream.scan("%f", s.place ? static_cast<float*>(s.place) : &real_scratch) != 1) {
-                return false;
-            }
-            break;
-        case kind::real_complement:
-            if (stream.scan("%f", &real_scratch) != 1) {
-                return false;
-            }
-            *static_cast<float*>(s.place) = static_cast<float>(1.0 - real_scratch);
-            break;
+            case kind::short_value:
+                if (!read_short(stream,
+                                s.place ? *static_cast<int16_t*>(s.place) : short_scratch)) {
+                    return false;
+                }
+                break;
+            case kind::short_in_int:
+                if (!read_short(stream, short_scratch)) {
+                    return false;
+                }
+                *static_cast<int32_t*>(s.place) = short_scratch;
+                break;
+            case kind::int_value:
+                if (stream.scan("%d", s.place ? static_cast<int*>(s.place) : &int_scratch) != 1) {
+                    return false;
+                }
+                break;
+            case kind::real:
+                if (stream.scan("%f", s.place ? static_cast<float*>(s.place) : &real_scratch) !=
+                    1) {
+                    return false;
+                }
+                break;
+            case kind::real_complement:
+                if (stream.scan("%f", &real_scratch) != 1) {
+                    return false;
+                }
+                *static_cast<float*>(s.place) = static_cast<float>(1.0 - real_scratch);
+                break;
         }
     }
     stream.scan("\n");
@@ -108,25 +120,26 @@ void value_line::write(project_stream& stream) const {
             line += ' ';
         }
         switch (s.type) {
-        case kind::short_value:
-            line += platform::format_text("%hd", s.place ? *static_cast<int16_t*>(s.place) : 0);
-            break;
-        case kind::short_in_int:
-            // A 32-bit slot goes out as the signed 16-bit value it holds: 65535 is "-1".
-            line += platform::format_text(
-                "%hd", static_cast<short>(static_cast<uint16_t>(*static_cast<int32_t*>(s.place))));
-            break;
-        case kind::int_value:
-            line += platform::format_text("%d", *static_cast<int32_t*>(s.place));
-            break;
-        case kind::real:
-            line += platform::format_text(
-                "%g", s.place ? static_cast<double>(*static_cast<float*>(s.place)) : 0.0);
-            break;
-        case kind::real_complement:
-            line += platform::format_text(
-                "%g", 1.0 - static_cast<double>(*static_cast<float*>(s.place)));
-            break;
+            case kind::short_value:
+                line += platform::format_text("%hd", s.place ? *static_cast<int16_t*>(s.place) : 0);
+                break;
+            case kind::short_in_int:
+                // A 32-bit slot goes out as the signed 16-bit value it holds: 65535 is "-1".
+                line += platform::format_text(
+                    "%hd",
+                    static_cast<short>(static_cast<uint16_t>(*static_cast<int32_t*>(s.place))));
+                break;
+            case kind::int_value:
+                line += platform::format_text("%d", *static_cast<int32_t*>(s.place));
+                break;
+            case kind::real:
+                line += platform::format_text(
+                    "%g", s.place ? static_cast<double>(*static_cast<float*>(s.place)) : 0.0);
+                break;
+            case kind::real_complement:
+                line += platform::format_text(
+                    "%g", 1.0 - static_cast<double>(*static_cast<float*>(s.place)));
+                break;
         }
     }
     stream.print("%s\n", line.c_str());

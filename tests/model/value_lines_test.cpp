@@ -78,8 +78,8 @@ TEST_P(ValueLineRead, StoresValuesUpToTheFirstThatDoesNotScan) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValueLineRead,
     ::testing::Values(
-        read_case{"whole_line", "-5 -1 70000 0.123457 0.2 9 9\r\n", true, -5, -1, 70000,
-                  0.123457f, 0.8f},
+        read_case{"whole_line", "-5 -1 70000 0.123457 0.2 9 9\r\n", true, -5, -1, 70000, 0.123457f,
+                  0.8f},
         read_case{"older_file_zero_complement", "1 2 3 4 0 0 0\r\n", true, 1, 2, 3, 4, 1},
         read_case{"values_over_several_lines", "1\r\n2 3\r\n\r\n4 0.25 0 0", true, 1, 2, 3, 4,
                   0.75f},
@@ -131,22 +131,21 @@ TEST_P(TextLineRead, DropsTheColonAndCutsToTheField) {
 }
 
 // 125 bytes: double-byte characters with inner and trailing blanks.
-const std::string blanks_and_kanji = " 壁 " + std::string(60, 'a') + "仕様" +
-                                     std::string(55, 'b') + "  ";
+const std::string blanks_and_kanji =
+    " 壁 " + std::string(60, 'a') + "仕様" + std::string(55, 'b') + "  ";
 // 140 bytes whose byte 127 is the second half of a double-byte character.
 const std::string long_text = std::string(126, 'c') + "面材" + std::string(10, 'd');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextLineRead,
-    ::testing::Values(text_case{"empty", ":", 128, ""},
-                      text_case{"blanks_and_double_bytes_kept", ":" + blanks_and_kanji, 128,
-                                blanks_and_kanji},
-                      text_case{"longest_text", ":" + std::string(127, 'e'), 128,
-                                std::string(127, 'e')},
-                      text_case{"leading_colon_of_the_text_kept", "::x", 128, ":x"},
-                      text_case{"over_long_cut_on_a_character_boundary", ":" + long_text, 128,
-                                std::string(126, 'c')},
-                      text_case{"symbol_of_nine_bytes", ":ABCDEFGHI", 8, "ABCDEFG"}),
+    ::testing::Values(
+        text_case{"empty", ":", 128, ""},
+        text_case{"blanks_and_double_bytes_kept", ":" + blanks_and_kanji, 128, blanks_and_kanji},
+        text_case{"longest_text", ":" + std::string(127, 'e'), 128, std::string(127, 'e')},
+        text_case{"leading_colon_of_the_text_kept", "::x", 128, ":x"},
+        text_case{"over_long_cut_on_a_character_boundary", ":" + long_text, 128,
+                  std::string(126, 'c')},
+        text_case{"symbol_of_nine_bytes", ":ABCDEFGHI", 8, "ABCDEFG"}),
     [](const ::testing::TestParamInfo<text_case>& info) { return info.param.name; });
 
 TEST(TextLine, FailsAtTheEndOfTheFileAndKeepsTheField) {
@@ -173,8 +172,8 @@ TEST_P(CountedSection, ReadsAsManyEntriesAsTheCountWithinCapacity) {
     int32_t values[3] = {};
     EXPECT_EQ(exchange_counted_section(0, stream, 92, 3, 3,
                                        [&](int index) {
-                                           bool read = value_line().d(values[index]).exchange(
-                                               0, stream);
+                                           bool read =
+                                               value_line().d(values[index]).exchange(0, stream);
                                            entries_read += read;
                                            return read;
                                        }),
@@ -184,14 +183,12 @@ TEST_P(CountedSection, ReadsAsManyEntriesAsTheCountWithinCapacity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CountedSection,
-    ::testing::Values(count_case{"none", "0\r\n7\r\n", 0, 0},
-                      count_case{"partial", "2\r\n7\r\n8\r\n9\r\n", 0, 2},
-                      count_case{"full", "3\r\n7\r\n8\r\n9\r\n", 0, 3},
-                      count_case{"above_capacity", "4\r\n7\r\n8\r\n9\r\n10\r\n",
-                                 bad_project_file, 0},
-                      count_case{"negative", "-1\r\n", bad_project_file, 0},
-                      count_case{"cut_short", "3\r\n7\r\n", 0, 1},
-                      count_case{"count_missing", "", 0, 0}),
+    ::testing::Values(
+        count_case{"none", "0\r\n7\r\n", 0, 0}, count_case{"partial", "2\r\n7\r\n8\r\n9\r\n", 0, 2},
+        count_case{"full", "3\r\n7\r\n8\r\n9\r\n", 0, 3},
+        count_case{"above_capacity", "4\r\n7\r\n8\r\n9\r\n10\r\n", bad_project_file, 0},
+        count_case{"negative", "-1\r\n", bad_project_file, 0},
+        count_case{"cut_short", "3\r\n7\r\n", 0, 1}, count_case{"count_missing", "", 0, 0}),
     [](const ::testing::TestParamInfo<count_case>& info) { return info.param.name; });
 
 TEST(CountedSection, WritesMarkerCountAndEveryEntry) {

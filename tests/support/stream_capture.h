@@ -1,12 +1,14 @@
 // Section routines under test: the bytes they write, and streams over given file text.
 #pragma once
 
+#include "model/project_sections.h"
 #include "model/project_stream.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vk_test {
 
@@ -30,6 +32,32 @@ inline std::string crlf_lines(std::initializer_list<std::string> lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
+}
+
+// Reads file text section by section as the project reader dispatches it: a line that opens
+// a section goes to that section's routine in the program's table, any other line is
+// skipped. Returns bad_project_file when a routine reports it, else 0.
+inline int read_sections(const std::string& text) {
+    project_stream stream(text);
+    std::string line;
+    while (stream.read_line(line)) {
+        const project_section_routine* routine =
+            program_section_table().find(section_entry_of_line(line));
+        if (routine && (*routine)(section_read_mode, stream) == bad_project_file) {
+            return bad_project_file;
+        }
+    }
+    return 0;
+}
+
+// Splits written bytes into lines, each without its CR LF.
+inline std::vector<std::string> split_crlf_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(bytes.substr(start, end - start));
+    }
+    return lines;
 }
 
 }  // namespace vk_test

@@ -83,4 +83,19 @@ std::string format_text(const char* format, ...) {
     return text;
 }
 
+bool is_cp932_lead_byte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::vector<std::string> cp932_characters(const std::string& cp932) {
+    std::vector<std::string> characters;
+    for (size_t i = 0; i < cp932.size();) {
+        size_t length =
+            is_cp932_lead_byte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
+        characters.push_back(cp932.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
 }  // namespace platform

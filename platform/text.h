@@ -7,6 +7,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,5 +23,12 @@ std::string utf8_to_cp932(const std::string& utf8, int* unconvertible = nullptr)
 // bytes, "%g" uses '.' whatever the process locale says.
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string format_text_v(const char* format, va_list arguments);
+
+// True for the first byte of a CP932 double-byte character (0x81-0x9F, 0xE0-0xFC).
+bool is_cp932_lead_byte(unsigned char byte);
+
+// The text cut into its characters, one or two bytes each (a lead byte at the very end
+// stands alone).
+std::vector<std::string> cp932_characters(const std::string& cp932);
 
 }  // namespace platform

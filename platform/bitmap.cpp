@@ -1,0 +1,84 @@
+#include "platform/bitmap.h"
+
+#include "platform/canvas_surface.h"
+#include "platform/files.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+namespace {
+
+int side_in_range(int side) {
+    return std::clamp(side, 1, Bitmap::max_side);
+}
+
+QImage white_image(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+struct Bitmap::Surface : CanvasSurface {
+    explicit Surface(Bitmap& owner, QImage image) : owner(owner), pixels(std::move(image)) {}
+
+    QPainter* begin_painting() override {
+        painter.emplace(&pixels);
+        return &*painter;
+    }
+    void end_painting() override {
+        painter.reset();
+        if (owner.on_change) owner.on_change();
+    }
+    QImage* image() override { return &pixels; }
+    int width() const override { return pixels.width(); }
+    int height() const override { return pixels.height(); }
+    int pixels_per_inch() const override { return screen_pixels_per_inch; }
+
+    Bitmap& owner;
+    QImage pixels;
+    std::optional<QPainter> painter;
+};
+
+struct BitmapPixels {
+    static const QImage& of(const Bitmap& bitmap) { return bitmap.surface_->pixels; }
+};
+
+const QImage& bitmap_image(const Bitmap& bitmap) {
+    return BitmapPixels::of(bitmap);
+}
+
+Bitmap::Bitmap(int width, int height)
+    : surface_(std::make_unique<Surface>(*this,
+                                         white_image(side_in_range(width), side_in_range(height)))),
+      canvas_(*surface_) {}
+
+Bitmap::~Bitmap() = default;
+
+int Bitmap::width() const {
+    return surface_->pixels.width();
+}
+int Bitmap::height() const {
+    return surface_->pixels.height();
+}
+
+bool Bitmap::set_size(int width, int height) {
+    if (width != side_in_range(width) || height != side_in_range(height)) return false;
+    surface_->pixels = white_image(width, height);
+    if (on_change) on_change();
+    return true;
+}
+
+bool Bitmap::save_png(const std::string& cp932_path) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!surface_->pixels.save(&buffer, "PNG")) return false;
+    return write_file_atomically(cp932_path, std::string(bytes.constData(), bytes.size()));
+}
+
+}  // namespace platform

@@ -1,0 +1,367 @@
+#include "platform/canvas.h"
+
+#include "platform/canvas_surface.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPen>
+#include <QPolygon>
+#include <QString>
+#include <cmath>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+QColor to_qt_colour(Colour colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+Colour from_qt_colour(QRgb rgb) {
+    return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
+}
+
+QRect to_qt_rect(const Rect& box) {
+    return QRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+}
+
+// The box ordered so that left <= right and top <= bottom.
+Rect ordered(const Rect& box) {
+    return {std::min(box.left, box.right), std::min(box.top, box.bottom),
+            std::max(box.left, box.right), std::max(box.top, box.bottom)};
+}
+
+QPainter::CompositionMode composition_for(PenMode mode) {
+    switch (mode) {
+        case PenMode::xor_pen:
+            return QPainter::RasterOp_SourceXorDestination;
+        case PenMode::invert:
+            return QPainter::RasterOp_NotDestination;
+        case PenMode::copy:
+            break;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+Qt::PenStyle qt_pen_style(PenStyle style) {
+    switch (style) {
+        case PenStyle::dash:
+            return Qt::DashLine;
+        case PenStyle::dot:
+            return Qt::DotLine;
+        case PenStyle::dash_dot:
+            return Qt::DashDotLine;
+        case PenStyle::dash_dot_dot:
+            return Qt::DashDotDotLine;
+        case PenStyle::clear:
+            return Qt::NoPen;
+        case PenStyle::solid:
+        case PenStyle::inside_frame:
+            break;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle qt_brush_style(BrushStyle style) {
+    switch (style) {
+        case BrushStyle::clear:
+            return Qt::NoBrush;
+        case BrushStyle::backward_diagonal:
+            return Qt::BDiagPattern;
+        case BrushStyle::forward_diagonal:
+            return Qt::FDiagPattern;
+        case BrushStyle::diagonal_cross:
+            return Qt::DiagCrossPattern;
+        case BrushStyle::vertical:
+            return Qt::VerPattern;
+        case BrushStyle::horizontal:
+            return Qt::HorPattern;
+        case BrushStyle::cross:
+            return Qt::CrossPattern;
+        case BrushStyle::solid:
+            break;
+    }
+    return Qt::SolidPattern;
+}
+
+int pen_pixels(const Pen& pen) {
+    return pen.width > 0 ? pen.width : 1;
+}
+
+// A flat cap leaves out the last pixel of a line, so that the segments of a polyline
+// meet without drawing their shared corner twice (which XOR would erase).
+QPen qt_pen(const Pen& pen) {
+    QPen result(to_qt_colour(pen.colour), pen_pixels(pen), qt_pen_style(pen.style), Qt::FlatCap,
+                Qt::MiterJoin);
+    return result;
+}
+
+QBrush qt_brush(const Brush& brush) {
+    return QBrush(to_qt_colour(brush.colour), qt_brush_style(brush.style));
+}
+
+QString to_qt_text(const std::string& cp932) {
+    return QString::fromUtf8(cp932_to_utf8(cp932).c_str());
+}
+
+// Characters of fixed-pitch texts are converted one at a time; each is converted once.
+const QString& character_for(const std::string& cp932_character) {
+    static std::unordered_map<std::string, QString> converted;
+    auto found = converted.find(cp932_character);
+    if (found == converted.end())
+        found = converted.emplace(cp932_character, to_qt_text(cp932_character)).first;
+    return found->second;
+}
+
+// Cell height over character height of a face (both in pixels at a large size).
+double cell_to_character_ratio(const char* family) {
+    QFont probe(QString::fromLatin1(family));
+    probe.setPixelSize(1000);
+    QFontMetricsF metrics(probe);
+    return metrics.height() > 0 ? metrics.height() / 1000.0 : 1.0;
+}
+
+QFont qt_font(const Font& font) {
+    const FontFace& face = find_font_face(font.face);
+    QFont result(QString::fromLatin1(face.family));
+    int height = font.height != 0 ? font.height : Font().height;
+    int pixels = height < 0
+                     ? -height
+                     : static_cast<int>(std::lround(height / cell_to_character_ratio(face.family)));
+    result.setPixelSize(std::max(pixels, 1));
+    result.setBold(font.bold);
+    result.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    result.setHintingPreference(QFont::PreferFullHinting);
+    return result;
+}
+
+bool uses_cells(const Font& font) {
+    return font.fixed_pitch || find_font_face(font.face).fixed_pitch;
+}
+
+// Width of one half-width cell of a fixed-pitch font; a double-byte character takes two.
+int cell_width(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QChar('0'));
+}
+
+// Angle from the centre of `box` to `point`, in degrees counter-clockwise on screen, as
+// the toolkit measures it on the ellipse (the parameter of the point where the radial
+// meets the ellipse).
+double ellipse_angle(const QRectF& box, Point point) {
+    double dx = point.x - box.center().x();
+    double dy = box.center().y() - point.y;
+    double half_width = box.width() / 2.0;
+    double half_height = box.height() / 2.0;
+    if (dx == 0 && dy == 0) return 0.0;
+    return std::atan2(dy * half_width, dx * half_height) * 180.0 / M_PI;
+}
+
+// Shapes cover their box without its right and bottom edge. An inside-frame pen keeps
+// its whole width inside the box.
+QRectF outline_box(const Rect& box, const Pen& pen) {
+    Rect sorted = ordered(box);
+    double inset = pen.style == PenStyle::inside_frame ? (pen_pixels(pen) - 1) / 2.0 : 0.0;
+    return QRectF(sorted.left + inset, sorted.top + inset,
+                  sorted.right - sorted.left - 1 - 2 * inset,
+                  sorted.bottom - sorted.top - 1 - 2 * inset);
+}
+
+}  // namespace
+
+// One drawing step: a painter set up with the canvas's clip and pen mode, released when
+// the step ends (a bitmap then repaints the controls that show it).
+class Canvas::Painting {
+public:
+    Painting(const Canvas& canvas, bool honour_pen_mode)
+        : surface_(canvas.surface_), painter_(surface_.begin_painting()) {
+        if (!painter_) return;
+        painter_->save();
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, false);
+        painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (canvas.clipped_) painter_->setClipRect(to_qt_rect(canvas.clip_));
+        painter_->setCompositionMode(honour_pen_mode ? composition_for(canvas.pen.mode)
+                                                     : QPainter::CompositionMode_SourceOver);
+        QPen pen = qt_pen(canvas.pen);
+        surface_.adapt_pen(pen);
+        painter_->setPen(pen);
+        painter_->setBrush(qt_brush(canvas.brush));
+    }
+    ~Painting() {
+        if (!painter_) return;
+        painter_->restore();
+        surface_.end_painting();
+    }
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
+
+    explicit operator bool() const { return painter_ != nullptr; }
+    QPainter* operator->() const { return painter_; }
+    QPainter& painter() const { return *painter_; }
+
+private:
+    CanvasSurface& surface_;
+    QPainter* painter_;
+};
+
+Canvas::Canvas(CanvasSurface& surface) : surface_(surface) {}
+Canvas::~Canvas() = default;
+
+void Canvas::restore_tools(const DrawingTools& tools) {
+    pen = tools.pen;
+    brush = tools.brush;
+    font = tools.font;
+}
+
+int Canvas::width() const {
+    return surface_.width();
+}
+int Canvas::height() const {
+    return surface_.height();
+}
+int Canvas::pixels_per_inch() const {
+    return surface_.pixels_per_inch();
+}
+bool Canvas::is_printer_canvas() const {
+    return surface_.is_printer_page();
+}
+
+void Canvas::set_font_size(int points) {
+    font.height = -static_cast<int>(std::lround(points * pixels_per_inch() / 72.0));
+}
+
+int Canvas::font_size() const {
+    int height = font.height < 0 ? -font.height : font.height;
+    return static_cast<int>(std::lround(height * 72.0 / pixels_per_inch()));
+}
+
+void Canvas::move_to(int x, int y) {
+    position_ = {x, y};
+}
+
+void Canvas::line_to(int x, int y) {
+    {
+        Painting painting(*this, true);
+        if (painting) painting->drawLine(QPoint(position_.x, position_.y), QPoint(x, y));
+    }
+    position_ = {x, y};
+}
+
+void Canvas::polyline(const std::vector<Point>& points) {
+    if (points.size() < 2) return;
+    QPolygon line;
+    for (const Point& point : points) line << QPoint(point.x, point.y);
+    Painting painting(*this, true);
+    if (painting) painting->drawPolyline(line);
+}
+
+void Canvas::polygon(const std::vector<Point>& points) {
+    if (points.size() < 2) return;
+    QPolygon ring;
+    for (const Point& point : points) ring << QPoint(point.x, point.y);
+    Painting painting(*this, true);
+    if (painting) painting->drawPolygon(ring, Qt::OddEvenFill);
+}
+
+void Canvas::rectangle(const Rect& box) {
+    Painting painting(*this, true);
+    if (!painting) return;
+    if (brush.style != BrushStyle::clear)
+        painting->fillRect(to_qt_rect(ordered(box)), qt_brush(brush));
+    painting->setBrush(Qt::NoBrush);
+    painting->drawRect(outline_box(box, pen));
+}
+
+void Canvas::fill_rect(const Rect& box) {
+    Painting painting(*this, true);
+    if (painting) painting->fillRect(to_qt_rect(ordered(box)), qt_brush(brush));
+}
+
+void Canvas::ellipse(const Rect& box) {
+    Painting painting(*this, true);
+    if (painting) painting->drawEllipse(outline_box(box, pen));
+}
+
+void Canvas::arc(const Rect& box, Point start, Point end) {
+    Painting painting(*this, true);
+    if (!painting) return;
+    QRectF outline = outline_box(box, pen);
+    double from = ellipse_angle(outline, start);
+    double span = ellipse_angle(outline, end) - from;
+    while (span <= 0) span += 360.0;
+    painting->setBrush(Qt::NoBrush);
+    painting->drawArc(outline, static_cast<int>(std::lround(from * 16)),
+                      static_cast<int>(std::lround(span * 16)));
+}
+
+void Canvas::text_out(int x, int y, const std::string& cp932_text) {
+    if (cp932_text.empty()) return;
+    Painting painting(*this, true);
+    if (!painting) return;
+    QFont qfont = qt_font(font);
+    QFontMetrics metrics(qfont);
+    painting->translate(x, y);
+    if (font.angle_tenths != 0) painting->rotate(-font.angle_tenths / 10.0);
+    if (brush.style != BrushStyle::clear)
+        painting->fillRect(QRect(0, 0, text_width(cp932_text), metrics.height()),
+                           to_qt_colour(brush.colour));
+    painting->setFont(qfont);
+    painting->setPen(to_qt_colour(font.colour));
+    if (!uses_cells(font)) {
+        painting->drawText(QPoint(0, metrics.ascent()), to_qt_text(cp932_text));
+        return;
+    }
+    int cell = cell_width(metrics);
+    int column = 0;
+    for (const std::string& character : cp932_characters(cp932_text)) {
+        if (character != " ")
+            painting->drawText(QPoint(column * cell, metrics.ascent()), character_for(character));
+        column += static_cast<int>(character.size());
+    }
+}
+
+int Canvas::text_width(const std::string& cp932_text) const {
+    QFontMetrics metrics(qt_font(font));
+    if (uses_cells(font)) return static_cast<int>(cp932_text.size()) * cell_width(metrics);
+    return metrics.horizontalAdvance(to_qt_text(cp932_text));
+}
+
+int Canvas::text_height(const std::string&) const {
+    return QFontMetrics(qt_font(font)).height();
+}
+
+Colour Canvas::pixel(int x, int y) const {
+    const QImage* image = surface_.image();
+    if (!image || !image->valid(x, y)) return -1;
+    return from_qt_colour(image->pixel(x, y));
+}
+
+void Canvas::set_pixel(int x, int y, Colour colour) {
+    Painting painting(*this, false);
+    if (painting) painting->fillRect(QRect(x, y, 1, 1), to_qt_colour(colour));
+}
+
+void Canvas::copy_rect(const Rect& destination, const Bitmap& source, const Rect& source_area,
+                       CopyMode mode) {
+    // A copy of the source area, so that a bitmap can be copied onto itself.
+    QImage area = bitmap_image(source).copy(to_qt_rect(source_area));
+    Painting painting(*this, false);
+    if (!painting) return;
+    painting->setCompositionMode(mode == CopyMode::source_invert
+                                     ? QPainter::RasterOp_SourceXorDestination
+                                     : QPainter::CompositionMode_Source);
+    painting->drawImage(to_qt_rect(destination), area);
+}
+
+void Canvas::set_clip_rect(const Rect& area) {
+    clip_ = ordered(area);
+    clipped_ = true;
+}
+
+void Canvas::clear_clip_rect() {
+    clipped_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/printer.h"
+
+#include "platform/canvas_surface.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QString>
+
+namespace platform {
+namespace {
+
+QString to_qt(const std::string& cp932) {
+    return QString::fromUtf8(cp932_to_utf8(cp932).c_str());
+}
+
+QPageLayout a4_layout(Orientation orientation) {
+    return QPageLayout(
+        QPageSize(QPageSize::A4),
+        orientation == Orientation::landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0));
+}
+
+}  // namespace
+
+// One open document: the toolkit device it is drawn on and the painter of its pages. A
+// PDF is built in memory and stored through the atomic writer when it is complete.
+struct Printer::Job {
+    QByteArray pdf_bytes;
+    QBuffer pdf_buffer{&pdf_bytes};
+    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<QPrinter> system;
+    QPainter painter;
+
+    QPagedPaintDevice& device() {
+        return pdf ? static_cast<QPagedPaintDevice&>(*pdf)
+                   : static_cast<QPagedPaintDevice&>(*system);
+    }
+};
+
+struct Printer::Surface : CanvasSurface {
+    explicit Surface(Printer& owner) : owner(owner) {}
+
+    QPainter* begin_painting() override { return owner.job_ ? &owner.job_->painter : nullptr; }
+    void end_painting() override {}
+    int width() const override { return owner.page_width(); }
+    int height() const override { return owner.page_height(); }
+    int pixels_per_inch() const override { return owner.pixels_per_inch(); }
+    bool is_printer_page() const override { return true; }
+
+    Printer& owner;
+};
+
+Printer::Printer() : surface_(std::make_unique<Surface>(*this)), canvas_(*surface_) {}
+Printer::~Printer() {
+    abort_document();
+}
+
+bool Printer::set_orientation(Orientation orientation) {
+    if (printing()) return false;
+    orientation_ = orientation;
+    return true;
+}
+
+void Printer::set_pdf_file(const std::string& cp932_path) {
+    pdf_file_ = cp932_path;
+    system_printer_.clear();
+}
+
+std::vector<std::string> Printer::system_printers() {
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        names.push_back(utf8_to_cp932(name.toStdString()));
+    return names;
+}
+
+void Printer::set_system_printer(const std::string& cp932_name) {
+    system_printer_ = cp932_name;
+}
+
+bool Printer::begin_document(const std::string& cp932_title) {
+    if (printing()) return false;
+    auto job = std::make_unique<Job>();
+    if (system_printer_.empty()) {
+        job->pdf_buffer.open(QIODevice::WriteOnly);
+        job->pdf = std::make_unique<QPdfWriter>(&job->pdf_buffer);
+        job->pdf->setResolution(pixels_per_inch_fixed);
+        job->pdf->setTitle(to_qt(cp932_title));
+    } else {
+        job->system = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        job->system->setPrinterName(to_qt(system_printer_));
+        job->system->setDocName(to_qt(cp932_title));
+        job->system->setFullPage(true);
+    }
+    QPagedPaintDevice& device = job->device();
+    device.setPageLayout(a4_layout(orientation_));
+    if (!job->painter.begin(&device)) return false;
+    // Our pixels onto the device's, whatever resolution the device really has.
+    job->painter.setViewport(0, 0, device.width(), device.height());
+    job->painter.setWindow(0, 0, page_width(), page_height());
+    job_ = std::move(job);
+    page_number_ = 1;
+    return true;
+}
+
+bool Printer::new_page() {
+    if (!printing() || !job_->device().newPage()) return false;
+    ++page_number_;
+    return true;
+}
+
+bool Printer::end_document() {
+    if (!printing()) return false;
+    std::unique_ptr<Job> job = std::move(job_);
+    page_number_ = 0;
+    bool finished = job->painter.end();
+    if (!job->pdf) return finished;
+    job->pdf.reset();  // flushes the last bytes of the file into the buffer
+    return finished && !job->pdf_bytes.isEmpty() &&
+           write_file_atomically(pdf_file_,
+                                 std::string(job->pdf_bytes.constData(), job->pdf_bytes.size()));
+}
+
+void Printer::abort_document() {
+    if (!printing()) return;
+    std::unique_ptr<Job> job = std::move(job_);
+    page_number_ = 0;
+    if (job->system) job->system->abort();
+    job->painter.end();
+}
+
+bool Printer::printing() const {
+    return job_ != nullptr;
+}
+
+int Printer::page_width() const {
+    return orientation_ == Orientation::portrait ? a4_short_side : a4_long_side;
+}
+
+int Printer::page_height() const {
+    return orientation_ == Orientation::portrait ? a4_long_side : a4_short_side;
+}
+
+Printer& printer() {
+    static Printer the_printer;
+    return the_printer;
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// Persistent pictures: white at start, bounded in size, saved as PNG.
+#include "platform/bitmap.h"
+#include "platform/files.h"
+
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using platform::Bitmap;
+
+// Width and height from the header of a PNG file; -1 when the bytes are not a PNG.
+std::pair<long, long> png_size(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {-1, -1};
+    auto big_endian = [&](size_t at) {
+        long value = 0;
+        for (size_t i = 0; i < 4; ++i)
+            value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return {big_endian(16), big_endian(20)};
+}
+
+TEST(Bitmap, StartsWhiteAndKeepsItsSidesWithinTheLimit) {
+    Bitmap bitmap(5000, 0);
+    EXPECT_EQ(bitmap.width(), Bitmap::max_side);
+    EXPECT_EQ(bitmap.height(), 1);
+    EXPECT_EQ(bitmap.canvas().pixel(2999, 0), platform::colour_white);
+
+    EXPECT_FALSE(bitmap.set_size(3001, 10));
+    EXPECT_EQ(bitmap.width(), Bitmap::max_side);
+    bitmap.canvas().set_pixel(0, 0, platform::colour_black);
+    EXPECT_TRUE(bitmap.set_size(40, 30));
+    EXPECT_EQ(bitmap.canvas().width(), 40);
+    EXPECT_EQ(bitmap.canvas().pixel(0, 0), platform::colour_white) << "a new size is white again";
+}
+
+TEST(Bitmap, TellsItsControlAfterEveryDrawingStep) {
+    Bitmap bitmap(20, 20);
+    int changes = 0;
+    bitmap.on_change = [&] { ++changes; };
+    bitmap.canvas().move_to(0, 0);
+    bitmap.canvas().line_to(10, 10);
+    bitmap.canvas().text_out(0, 0, "壁");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(Bitmap, SavesAsPngOfItsSize) {
+    vk_test::TempFolder folder;
+    Bitmap bitmap(120, 80);
+    bitmap.canvas().text_out(2, 2, "伏図");
+    std::string path = folder.file("伏図.png");
+    ASSERT_TRUE(bitmap.save_png(path));
+    EXPECT_EQ(png_size(vk_test::read_file_bytes(platform::native_path(path))),
+              std::make_pair(120L, 80L));
+}
+
+TEST(Bitmap, PngIntoAMissingFolderFails) {
+    vk_test::TempFolder folder;
+    Bitmap bitmap(10, 10);
+    EXPECT_FALSE(bitmap.save_png(folder.file("missing/picture.png")));
+}
+
+}  // namespace

@@ -1,0 +1,356 @@
+// The canvas that figures, plans and printed pages are drawn on: exact pixels, XOR rubber
+// bands, fixed-pitch text cells.
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Bitmap;
+using platform::Canvas;
+using platform::Colour;
+using platform::Point;
+using platform::Rect;
+
+std::vector<Colour> all_pixels(const Canvas& canvas) {
+    std::vector<Colour> pixels;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) pixels.push_back(canvas.pixel(x, y));
+    return pixels;
+}
+
+void draw_rubber_bands(Canvas& canvas) {
+    canvas.pen.mode = platform::PenMode::xor_pen;
+    canvas.pen.colour = 0x00FF00FF;
+    canvas.move_to(2, 3);
+    canvas.line_to(70, 41);
+    canvas.line_to(10, 45);
+    canvas.polyline({{5, 5}, {60, 5}, {60, 30}, {5, 30}, {5, 5}});
+    canvas.pen.mode = platform::PenMode::invert;
+    canvas.polyline({{0, 47}, {35, 0}, {71, 47}});
+    canvas.pen.mode = platform::PenMode::xor_pen;
+    canvas.pen.width = 3;
+    canvas.move_to(1, 20);
+    canvas.line_to(70, 22);
+    canvas.brush.style = platform::BrushStyle::clear;
+    canvas.font.colour = 0x00123456;
+    canvas.font.height = -14;
+    canvas.text_out(3, 10, "壁量ｱｲｳ AB");
+    canvas.font.face = "ＭＳ Ｐゴシック";
+    canvas.text_out(8, 28, "通り芯");
+}
+
+TEST(CanvasXor, DrawingTwiceRestoresEveryPixel) {
+    Bitmap bitmap(72, 48);
+    Canvas& canvas = bitmap.canvas();
+    std::mt19937 random(7);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            canvas.set_pixel(x, y, static_cast<Colour>(random() & 0xFFFFFF));
+    std::vector<Colour> original = all_pixels(canvas);
+
+    draw_rubber_bands(canvas);
+    ASSERT_NE(all_pixels(canvas), original) << "the rubber bands must show";
+    canvas.restore_tools(platform::DrawingTools());
+    draw_rubber_bands(canvas);
+
+    EXPECT_EQ(all_pixels(canvas), original);
+}
+
+struct PixelCase {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    std::vector<Point> black;
+    std::vector<Point> white;
+};
+
+class CanvasPrimitive : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(CanvasPrimitive, CoversExpectedPixels) {
+    Bitmap bitmap(48, 48);
+    Canvas& canvas = bitmap.canvas();
+    canvas.brush.colour = platform::colour_black;
+    GetParam().draw(canvas);
+    for (Point point : GetParam().black)
+        EXPECT_EQ(canvas.pixel(point.x, point.y), platform::colour_black)
+            << "at " << point.x << "," << point.y;
+    for (Point point : GetParam().white)
+        EXPECT_EQ(canvas.pixel(point.x, point.y), platform::colour_white)
+            << "at " << point.x << "," << point.y;
+}
+
+void clear_brush(Canvas& canvas) {
+    canvas.brush.style = platform::BrushStyle::clear;
+}
+
+// Centre (24, 24), radius 20: offsets (12, 16) and (16, 12) lie exactly on the circle.
+const Rect circle_box{4, 4, 45, 45};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CanvasPrimitive,
+    ::testing::Values(PixelCase{"line_leaves_out_its_end_pixel",
+                                [](Canvas& c) {
+                                    c.move_to(5, 7);
+                                    c.line_to(30, 7);
+                                },
+                                {{5, 7}, {18, 7}, {29, 7}},
+                                {{4, 7}, {30, 7}, {18, 6}, {18, 8}}},
+                      PixelCase{"diagonal_line",
+                                [](Canvas& c) {
+                                    c.move_to(0, 0);
+                                    c.line_to(20, 20);
+                                },
+                                {{0, 0}, {10, 10}, {19, 19}},
+                                {{20, 20}, {10, 11}}},
+                      PixelCase{"polyline_joins_its_points",
+                                [](Canvas& c) {
+                                    c.polyline({{2, 2}, {40, 2}, {40, 30}});
+                                },
+                                {{2, 2}, {40, 2}, {40, 15}},
+                                {{20, 15}, {40, 30}}},
+                      PixelCase{"polygon_is_filled_inside_only",
+                                [](Canvas& c) {
+                                    c.polygon({{10, 10}, {40, 10}, {40, 40}});
+                                },
+                                {{10, 10}, {38, 12}, {39, 35}},
+                                {{12, 38}, {5, 5}, {45, 20}}},
+                      PixelCase{"rectangle_outline_without_right_and_bottom_edge",
+                                [](Canvas& c) {
+                                    clear_brush(c);
+                                    c.rectangle({5, 5, 20, 15});
+                                },
+                                {{5, 5}, {19, 5}, {5, 14}, {19, 14}},
+                                {{20, 5}, {5, 15}, {12, 10}}},
+                      PixelCase{"fill_rect_fills_the_box",
+                                [](Canvas& c) {
+                                    c.fill_rect({5, 5, 20, 15});
+                                },
+                                {{5, 5}, {12, 10}, {19, 14}},
+                                {{20, 10}, {12, 15}, {4, 4}}},
+                      PixelCase{"ellipse_outline_touches_its_box",
+                                [](Canvas& c) {
+                                    clear_brush(c);
+                                    c.ellipse(circle_box);
+                                },
+                                {{24, 4}, {4, 24}, {44, 24}, {24, 44}, {36, 8}},
+                                {{24, 24}, {14, 14}, {24, 3}}},
+                      PixelCase{"ellipse_is_filled_with_the_brush",
+                                [](Canvas& c) { c.ellipse(circle_box); },
+                                {{24, 24}, {10, 24}},
+                                {{6, 6}, {42, 42}}},
+                      PixelCase{"clip_rectangle_limits_drawing",
+                                [](Canvas& c) {
+                                    c.set_clip_rect({10, 0, 20, 48});
+                                    c.move_to(0, 9);
+                                    c.line_to(47, 9);
+                                },
+                                {{10, 9}, {19, 9}},
+                                {{9, 9}, {20, 9}, {30, 9}}},
+                      PixelCase{"clear_pen_draws_no_outline",
+                                [](Canvas& c) {
+                                    clear_brush(c);
+                                    c.pen.style = platform::PenStyle::clear;
+                                    c.rectangle({5, 5, 20, 15});
+                                },
+                                {},
+                                {{5, 5}, {19, 14}}},
+                      PixelCase{"inside_frame_pen_stays_inside_the_box",
+                                [](Canvas& c) {
+                                    clear_brush(c);
+                                    c.pen.style = platform::PenStyle::inside_frame;
+                                    c.pen.width = 5;
+                                    c.rectangle({10, 10, 40, 40});
+                                },
+                                {{10, 10}, {14, 20}, {39, 39}},
+                                {{9, 20}, {40, 20}, {20, 20}}},
+                      PixelCase{"set_pixel_writes_one_pixel",
+                                [](Canvas& c) { c.set_pixel(3, 4, platform::colour_black); },
+                                {{3, 4}},
+                                {{4, 4}, {3, 5}}}),
+    [](const ::testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
+
+// Which quarters of the circle box hold ink: upper right, upper left, lower left, lower
+// right (counter-clockwise from 3 o'clock), leaving out the rows and columns near the axes.
+std::vector<bool> inked_quarters(const Canvas& canvas) {
+    std::vector<bool> inked(4, false);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            int dx = x - 24;
+            int dy = y - 24;
+            if (std::abs(dx) < 3 || std::abs(dy) < 3) continue;
+            if (canvas.pixel(x, y) != platform::colour_black) continue;
+            inked[dy < 0 ? (dx > 0 ? 0 : 1) : (dx < 0 ? 2 : 3)] = true;
+        }
+    return inked;
+}
+
+struct ArcCase {
+    const char* name;
+    Point start;
+    Point end;
+    std::vector<bool> quarters;
+};
+
+class CanvasArc : public ::testing::TestWithParam<ArcCase> {};
+
+TEST_P(CanvasArc, RunsCounterClockwiseFromStartRadialToEndRadial) {
+    Bitmap bitmap(48, 48);
+    bitmap.canvas().arc(circle_box, GetParam().start, GetParam().end);
+    EXPECT_EQ(inked_quarters(bitmap.canvas()), GetParam().quarters);
+}
+
+const Point three_o_clock{44, 24};
+const Point twelve_o_clock{24, 4};
+
+INSTANTIATE_TEST_SUITE_P(Table, CanvasArc,
+                         ::testing::Values(ArcCase{"three_to_twelve_is_the_upper_right_quarter",
+                                                   three_o_clock,
+                                                   twelve_o_clock,
+                                                   {true, false, false, false}},
+                                           ArcCase{"twelve_to_three_goes_round_the_other_three",
+                                                   twelve_o_clock,
+                                                   three_o_clock,
+                                                   {false, true, true, true}},
+                                           ArcCase{"radials_through_far_points_count_by_direction",
+                                                   {200, 24},
+                                                   {24, -100},
+                                                   {true, false, false, false}},
+                                           ArcCase{"start_equal_to_end_is_the_whole_outline",
+                                                   three_o_clock,
+                                                   three_o_clock,
+                                                   {true, true, true, true}}),
+                         [](const ::testing::TestParamInfo<ArcCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(CanvasPixel, OutsideTheCanvasReadsMinusOne) {
+    Bitmap bitmap(10, 10);
+    EXPECT_EQ(bitmap.canvas().pixel(10, 0), -1);
+    EXPECT_EQ(bitmap.canvas().pixel(0, -1), -1);
+    EXPECT_EQ(bitmap.canvas().pixel(9, 9), platform::colour_white);
+}
+
+TEST(CanvasColour, ColoursAreBlueGreenRed) {
+    Bitmap bitmap(4, 4);
+    bitmap.canvas().set_pixel(1, 1, 0x00804020);  // blue 0x80, green 0x40, red 0x20
+    EXPECT_EQ(bitmap.canvas().pixel(1, 1), 0x00804020);
+}
+
+TEST(CanvasCopy, CopiesAndXorsAnotherImage) {
+    Bitmap source(10, 10);
+    source.canvas().brush.colour = 0x00FF0000;
+    source.canvas().fill_rect({0, 0, 5, 10});
+    Bitmap target(10, 10);
+    target.canvas().copy_rect({0, 0, 10, 10}, source, {0, 0, 10, 10});
+    EXPECT_EQ(target.canvas().pixel(2, 2), 0x00FF0000);
+    EXPECT_EQ(target.canvas().pixel(7, 2), platform::colour_white);
+
+    target.canvas().copy_rect({0, 0, 10, 10}, source, {0, 0, 10, 10},
+                              platform::CopyMode::source_invert);
+    EXPECT_EQ(target.canvas().pixel(2, 2), 0);
+    EXPECT_EQ(target.canvas().pixel(7, 2), 0);
+}
+
+TEST(CanvasTools, SaveAndRestoreGiveBackPenBrushAndFont) {
+    Bitmap bitmap(4, 4);
+    Canvas& canvas = bitmap.canvas();
+    canvas.pen.width = 3;
+    canvas.font.face = "ＭＳ 明朝";
+    platform::DrawingTools saved = canvas.save_tools();
+    canvas.pen.width = 7;
+    canvas.brush.style = platform::BrushStyle::cross;
+    canvas.font.face = "MS UI Gothic";
+    canvas.restore_tools(saved);
+    EXPECT_EQ(canvas.pen.width, 3);
+    EXPECT_EQ(canvas.brush.style, platform::BrushStyle::solid);
+    EXPECT_EQ(canvas.font.face, "ＭＳ 明朝");
+}
+
+class FixedPitchText : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FixedPitchText, EveryByteIsOneHalfWidthCell) {
+    Bitmap bitmap(10, 10);
+    Canvas& canvas = bitmap.canvas();
+    for (const char* face : {"ＭＳ ゴシック", "ＭＳ 明朝"}) {
+        canvas.font.face = face;
+        for (int height : {-12, -13, -75}) {
+            canvas.font.height = height;
+            std::string text = GetParam();
+            int cell = canvas.text_width("0");
+            ASSERT_GT(cell, 0);
+            EXPECT_EQ(canvas.text_width(text), static_cast<int>(text.size()) * cell)
+                << face << " height " << height;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FixedPitchText,
+    ::testing::Values("┌──┐", "壁量計算", "ｱｲｳ",
+                      "123456789012345678901234567890123456789012345678901234567890"
+                      "123456789012345678901234567890123456789012345678901234567890"
+                      "ABCDEF"));
+
+// Leftmost and rightmost column with ink of the given colour, or -1.
+std::pair<int, int> ink_columns(const Canvas& canvas, Colour ink) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < canvas.width(); ++x)
+        for (int y = 0; y < canvas.height(); ++y)
+            if (canvas.pixel(x, y) == ink) {
+                if (first < 0) first = x;
+                last = x;
+            }
+    return {first, last};
+}
+
+TEST(CanvasText, DoubleByteCharacterIsDrawnInItsTwoCells) {
+    Bitmap bitmap(200, 40);
+    Canvas& canvas = bitmap.canvas();
+    canvas.font.height = -24;
+    int cell = canvas.text_width("0");
+    canvas.text_out(10, 5, "ab壁");
+    std::pair<int, int> ink = ink_columns(canvas, platform::colour_black);
+    EXPECT_GE(ink.first, 10);
+    EXPECT_GT(ink.second, 10 + 2 * cell) << "the kanji sits after the two letters";
+    EXPECT_LT(ink.second, 10 + 4 * cell) << "and within its two cells";
+}
+
+TEST(CanvasText, OpaqueBackgroundFillsTheTextBoxTransparentKeepsIt) {
+    Bitmap bitmap(100, 40);
+    Canvas& canvas = bitmap.canvas();
+    canvas.brush.colour = 0x0000FF00;
+    canvas.text_out(0, 0, "A");
+    EXPECT_EQ(canvas.pixel(0, 0), 0x0000FF00);
+    EXPECT_EQ(canvas.pixel(canvas.text_width("A") - 1, canvas.text_height("A") - 1), 0x0000FF00);
+    EXPECT_EQ(canvas.pixel(canvas.text_width("A"), 0), platform::colour_white);
+
+    canvas.brush.style = platform::BrushStyle::clear;
+    canvas.text_out(50, 0, "A");
+    EXPECT_EQ(canvas.pixel(50, 0), platform::colour_white);
+}
+
+TEST(CanvasFont, NegativeHeightIsCharacterHeightPositiveIsCellHeight) {
+    Bitmap bitmap(10, 10);
+    Canvas& canvas = bitmap.canvas();
+    canvas.font.height = 40;
+    EXPECT_NEAR(canvas.text_height("A"), 40, 1);
+    canvas.font.height = -40;
+    EXPECT_GT(canvas.text_height("A"), 40);
+}
+
+TEST(CanvasFont, SizeInPointsFollowsTheResolution) {
+    Bitmap bitmap(10, 10);
+    bitmap.canvas().set_font_size(9);
+    EXPECT_EQ(bitmap.canvas().font.height, -12);  // 9 pt at 96 pixels per inch
+    EXPECT_EQ(bitmap.canvas().font_size(), 9);
+}
+
+}  // namespace

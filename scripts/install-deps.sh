@@ -8,8 +8,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   python3 python3-ezdxf poppler-utils
-  xvfb xauth
+  xvfb xauth locales
 )
+
+# Locales the tests format numbers under, to show that files and reports do not change
+# with the user's locale.
+test_locales=(de_DE ja_JP)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -18,16 +22,21 @@ for package in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 if [[ $(id -u) -ne 0 ]]; then
   sudo=sudo
 else
   sudo=
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+for locale in "${test_locales[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qi "^${locale}\.utf-\?8$"; then
+    $sudo localedef -i "$locale" -c -f UTF-8 "${locale}.UTF-8"
+  fi
+done

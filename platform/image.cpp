@@ -1,5 +1,6 @@
 #include "platform/image.h"
 
+#include "platform/canvas_surface.h"
 #include "platform/control_impl.h"
 #include "platform/image_impl.h"
 
@@ -24,9 +25,25 @@ protected:
 
 Image::Image(Control* parent, const std::string& name) : Control(parent, name) {
     attach_widget(*this, new ImageWidget);
+    set_image_painter(*this, [this](QPainter& painter) {
+        if (picture_) painter.drawImage(0, 0, bitmap_image(*picture_));
+    });
 }
 
 Image::~Image() = default;
+
+Bitmap& Image::picture() {
+    if (!picture_) {
+        picture_ = std::make_unique<Bitmap>(width(), height());
+        picture_->on_change = [this] { repaint(); };
+        repaint();
+    }
+    return *picture_;
+}
+
+bool Image::set_picture_size(int width, int height) {
+    return picture().set_size(width, height);
+}
 
 void set_image_painter(Image& image, std::function<void(QPainter& painter)> painter) {
     static_cast<ImageWidget*>(widget_of(image))->painter = std::move(painter);

@@ -1,0 +1,70 @@
+// The image control's picture: drawn on through its canvas, shown on its form, saved as PNG.
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/image.h"
+
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class FigureForm : public platform::Form {
+public:
+    FigureForm() : Form("FigureForm", platform::FormKind::top_level) {
+        set_bounds(10, 10, 300, 200);
+        Image13.set_bounds(20, 10, 120, 80);
+    }
+    platform::Image Image13{this, "Image13"};
+};
+
+// Width and height from the header of a PNG file; -1 when the bytes are not a PNG.
+std::pair<long, long> png_size(const std::string& cp932_path) {
+    std::string bytes = vk_test::read_file_bytes(platform::native_path(cp932_path));
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {-1, -1};
+    auto big_endian = [&](size_t at) {
+        long value = 0;
+        for (size_t i = 0; i < 4; ++i)
+            value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return {big_endian(16), big_endian(20)};
+}
+
+TEST(ImageControl, PictureTakesTheControlSizeUnlessGivenOne) {
+    FigureForm form;
+    EXPECT_EQ(form.Image13.canvas().width(), 120);
+    EXPECT_EQ(form.Image13.canvas().height(), 80);
+    EXPECT_EQ(form.Image13.canvas().pixel(119, 79), platform::colour_white);
+
+    EXPECT_TRUE(form.Image13.set_picture_size(3000, 3000));
+    EXPECT_EQ(form.Image13.canvas().width(), 3000);
+    EXPECT_FALSE(form.Image13.set_picture_size(3001, 100));
+    EXPECT_EQ(form.Image13.picture().width(), 3000);
+}
+
+TEST(ImageControl, DrawnPictureIsSavedAndShownOnTheForm) {
+    vk_test::TempFolder folder;
+    FigureForm form;
+    form.show();
+    std::string blank_form = folder.file("blank form.png");
+    ASSERT_TRUE(form.grab_to_png(blank_form));
+
+    platform::Canvas& canvas = form.Image13.canvas();
+    canvas.brush.colour = platform::colour_black;
+    canvas.fill_rect({0, 0, 60, 80});
+    std::string picture = folder.file("Image13.png");
+    ASSERT_TRUE(form.Image13.save_png(picture));
+    EXPECT_EQ(png_size(picture), std::make_pair(120L, 80L));
+
+    std::string drawn_form = folder.file("drawn form.png");
+    ASSERT_TRUE(form.grab_to_png(drawn_form));
+    EXPECT_EQ(png_size(drawn_form), png_size(blank_form));
+    EXPECT_NE(vk_test::read_file_bytes(platform::native_path(drawn_form)),
+              vk_test::read_file_bytes(platform::native_path(blank_form)))
+        << "the drawing shows on the form";
+}
+
+}  // namespace

@@ -1,6 +1,10 @@
 #include "model/project_sections.h"
 
+#include "model/beam_calc_sections.h"
+#include "model/diagnosis_master_sections.h"
+#include "model/joint_spec_sections.h"
 #include "model/member_layout_sections.h"
+#include "model/preset_sections.h"
 #include "model/spec_list_sections.h"
 
 #include <cassert>
@@ -23,6 +27,10 @@ const project_section_routine* project_section_table::find(int entry) const {
 void register_project_sections(project_section_table& table) {
     register_member_layout_sections(table);
     register_spec_list_sections(table);
+    register_beam_calc_sections(table);
+    register_joint_spec_sections(table);
+    register_diagnosis_master_sections(table);
+    register_preset_sections(table);
 }
 
 const project_section_table& program_section_table() {

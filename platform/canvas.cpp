@@ -10,6 +10,8 @@
 #include <QPolygon>
 #include <QString>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace platform {
@@ -115,12 +117,18 @@ const QString& character_for(const std::string& cp932_character) {
     return found->second;
 }
 
-// Cell height over character height of a face (both in pixels at a large size).
+// Cell height over character height of a face (both in pixels at a large size); measured
+// once per face.
 double cell_to_character_ratio(const char* family) {
+    static std::map<std::string, double> ratios;
+    auto found = ratios.find(family);
+    if (found != ratios.end()) return found->second;
     QFont probe(QString::fromLatin1(family));
     probe.setPixelSize(1000);
     QFontMetricsF metrics(probe);
-    return metrics.height() > 0 ? metrics.height() / 1000.0 : 1.0;
+    double ratio = metrics.height() > 0 ? metrics.height() / 1000.0 : 1.0;
+    ratios.emplace(family, ratio);
+    return ratio;
 }
 
 QFont qt_font(const Font& font) {
@@ -141,9 +149,32 @@ bool uses_cells(const Font& font) {
     return font.fixed_pitch || find_font_face(font.face).fixed_pitch;
 }
 
-// Width of one half-width cell of a fixed-pitch font; a double-byte character takes two.
-int cell_width(const QFontMetrics& metrics) {
-    return metrics.horizontalAdvance(QChar('0'));
+// What the canvas measures of a font: the base line below the top, the cell height and
+// the width of one half-width cell (a double-byte character takes two). Measured once per
+// face, size and weight, since report pages draw their texts a character at a time.
+struct FontMeasures {
+    int ascent;
+    int height;
+    int cell_width;
+};
+
+const FontMeasures& measures_of(const QFont& font) {
+    static std::map<std::tuple<QString, int, bool>, FontMeasures> measured;
+    auto key = std::make_tuple(font.family(), font.pixelSize(), font.bold());
+    auto found = measured.find(key);
+    if (found == measured.end()) {
+        QFontMetrics metrics(font);
+        found = measured
+                    .emplace(key, FontMeasures{metrics.ascent(), metrics.height(),
+                                               metrics.horizontalAdvance(QChar('0'))})
+                    .first;
+    }
+    return found->second;
+}
+
+int text_width_in(const QFont& qt, const Font& font, const std::string& cp932_text) {
+    if (uses_cells(font)) return static_cast<int>(cp932_text.size()) * measures_of(qt).cell_width;
+    return QFontMetrics(qt).horizontalAdvance(to_qt_text(cp932_text));
 }
 
 // Angle from the centre of `box` to `point`, in degrees counter-clockwise on screen, as
@@ -300,36 +331,34 @@ void Canvas::text_out(int x, int y, const std::string& cp932_text) {
     if (cp932_text.empty()) return;
     Painting painting(*this, true);
     if (!painting) return;
-    QFont qfont = qt_font(font);
-    QFontMetrics metrics(qfont);
+    QFont qt = qt_font(font);
+    const FontMeasures& measures = measures_of(qt);
     painting->translate(x, y);
     if (font.angle_tenths != 0) painting->rotate(-font.angle_tenths / 10.0);
     if (brush.style != BrushStyle::clear)
-        painting->fillRect(QRect(0, 0, text_width(cp932_text), metrics.height()),
+        painting->fillRect(QRect(0, 0, text_width_in(qt, font, cp932_text), measures.height),
                            to_qt_colour(brush.colour));
-    painting->setFont(qfont);
+    painting->setFont(qt);
     painting->setPen(to_qt_colour(font.colour));
     if (!uses_cells(font)) {
-        painting->drawText(QPoint(0, metrics.ascent()), to_qt_text(cp932_text));
+        painting->drawText(QPoint(0, measures.ascent), to_qt_text(cp932_text));
         return;
     }
-    int cell = cell_width(metrics);
     int column = 0;
     for (const std::string& character : cp932_characters(cp932_text)) {
         if (character != " ")
-            painting->drawText(QPoint(column * cell, metrics.ascent()), character_for(character));
+            painting->drawText(QPoint(column * measures.cell_width, measures.ascent),
+                               character_for(character));
         column += static_cast<int>(character.size());
     }
 }
 
 int Canvas::text_width(const std::string& cp932_text) const {
-    QFontMetrics metrics(qt_font(font));
-    if (uses_cells(font)) return static_cast<int>(cp932_text.size()) * cell_width(metrics);
-    return metrics.horizontalAdvance(to_qt_text(cp932_text));
+    return text_width_in(qt_font(font), font, cp932_text);
 }
 
 int Canvas::text_height(const std::string&) const {
-    return QFontMetrics(qt_font(font)).height();
+    return measures_of(qt_font(font)).height;
 }
 
 Colour Canvas::pixel(int x, int y) const {

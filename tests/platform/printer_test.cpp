@@ -1,7 +1,9 @@
 // The printer writes PDF documents of fixed A4 pages at 600 pixels per inch; rich-edit
 // lines print page by page; the preview draws the page it shows.
 #include "platform/files.h"
+#include "platform/form.h"
 #include "platform/print_preview.h"
+#include "platform/prompt_script.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "platform/text_printing.h"
@@ -77,6 +79,23 @@ TEST(Printer, TwoPageDocumentKeepsEachTextOnItsPage) {
     EXPECT_EQ(first.find(utf8("柱の接合部")), std::string::npos);
     EXPECT_NE(second.find(utf8("柱の接合部")), std::string::npos) << second;
     EXPECT_FALSE(printer.printing());
+}
+
+// The page set-up dialog is shown modally after the document has begun.
+TEST(Printer, ModalDialogCanBeShownWhileADocumentIsOpen) {
+    vk_test::TempFolder folder;
+    Printer printer;
+    std::string path = folder.file("with dialog.pdf");
+    printer.set_pdf_file(path);
+    platform::Form page_setup("PageSet", platform::FormKind::dialog);
+    page_setup.set_caption("印刷設定");
+    platform::script_modal_form("印刷設定", platform::modal_ok);
+
+    ASSERT_TRUE(printer.begin_document("dialog"));
+    EXPECT_EQ(page_setup.show_modal(), platform::modal_ok);
+    write_text_page(printer, "印刷開始");
+    ASSERT_TRUE(printer.end_document());
+    EXPECT_NE(pdf_page_text(path, 1).find(utf8("印刷開始")), std::string::npos);
 }
 
 struct PageCase {

@@ -8,12 +8,21 @@
 // is static and zero at program start, and is never allocated or freed.
 #pragma once
 
+#include "model/foundation_records.h"
 #include "model/member_records.h"
 #include "model/spec_records.h"
 #include "model/storey_result_record.h"
 
 using node_row = node_record[node_grid_size];
 using floor_cell_row = floor_cell[node_grid_size];
+
+// The floor areas of the building in m2, kept together so that a zone can keep its own.
+struct floor_area_block {
+    float storey_area[3];              // storeys 1-3
+    float total_floor_area;            // the whole building
+    float penthouse_floor_area;
+    float spare[3];
+};
 
 // Area 5: heights in metres. The first eight values are, in this order, the heights that
 // a zone keeps of its own.
@@ -24,6 +33,7 @@ struct storey_heights_area {
     float maximum_height;
     float storey_height_difference;
     float penthouse_storey_height;
+    floor_area_block floor_areas;
 };
 
 // Area 4: grid-line names and spans; slot k + 1 of a span table holds the span from grid
@@ -35,13 +45,6 @@ struct building_shape_area {
     double span_lengths_y[grid_table_slots];
 };
 
-// Area 3: general items. The frame of the project file keeps its header texts first.
-struct general_items_area {
-    char file_header_text[128];        // line 1 as read; the writer formats its header here
-    char file_second_line[128];        // line 2 as read
-    char file_second_line_out[128];    // line 2 as it is written back
-};
-
 struct building_model_record {
     // 1. ai_inputs (ZONE)
     // 2. print_presets (T3OUTSITEI, master file only): per check-box list of the print form,
@@ -49,7 +52,6 @@ struct building_model_record {
     int32_t print_presets[print_preset_lists][print_preset_letters][print_preset_numbers]
                          [print_preset_boxes];
     // 3. general_items (IP)
-    general_items_area general_items;
     // 4. storey count and building shape (TATE)
     int kai;                           // storeys of the building, penthouse not counted
     int penthouse_flag;                // 1: a penthouse storey with index kai
@@ -58,6 +60,17 @@ struct building_model_record {
     storey_heights_area storey_heights;
     // 6. wind_areas (KAZEMEN)
     // 7. velocity-pressure input (SOKUDOATU)
+    int terrain_category;              // 1-4 for I-IV
+    int revised_wind_flag;             // always 1 in use
+    int revised_standard_flag;         // always 1 in use
+    int penthouse_as_fourth;           // 1: the penthouse storey is used as storey 4
+    float wind_zb;                     // m
+    float wind_zg;                     // m
+    float wind_alpha;
+    float base_wind_speed;             // V0, m/s
+    float direct_velocity_pressures[10];   // N/m2, 0 computed: X levels 1-4, Y levels 1-4,
+                                           // penthouse X and Y
+    float penthouse_wind_areas[4];     // m2: X upper, X lower, Y upper, Y lower
     // 8. dead_load_finishes, kkjv (KOTEI, KO2TEI)
     // 9. zai (ZAIRYOU)
     // 10. design_comment (S_HOU)
@@ -65,12 +78,64 @@ struct building_model_record {
     // 12. design_policy (HOUSIN, KEISAN)
     // 13. placement_settings, advanced-calculation settings, beam_depth_table (HOPT, KAR, GSTBL)
     int32_t placement_settings[placement_setting_count];  // carried unchanged
-    float wall_capacity_per_multiplier;  // allowable capacity of a wall of multiplier 1, N/m
-    float design_beam_width;           // cm
-    int design_timber_grade;
+    char building_use[32];
+    float wall_capacity_per_multiplier;    // N/m per wall multiplier 1
+    float overturn_length_x;           // m
+    float overturn_length_y;
+    float design_beam_width;           // cm, for beam sizing
+    int design_timber_grade;           // 1-12, for beam sizing
+    float short_term_snow_reduction;   // %
+    float seismic_combination_snow_reduction;  // %
+    float snow_unit_weight;            // N/m2 per cm of snow
+    float heavy_snow_unit_weight;      // the same in heavy-snow areas
+    int torsion_correction;            // 1: correct with lower limit 1.0
+    int allow_lowest_embedment;
+    float wind_combination_snow_reduction;     // %
+    int no_heavy_snow_for_wall_quantity;
+    int design_guide_2017;             // -1: design by the 2017 guideline
+    int wind_area_from_roof;
+    int horizontal_check_by_stress;
+    int keep_beam_numbering;
+    int deflection_uses_seismic_live_load;
+    int group_representative_output;
+    int auto_outer_wall_roof_load;
+    int design_route;                  // 0, 1, 2 for routes 1, 2, 3
+    int mat_slab_bar_layout;           // 0 single, 1 double, 2 staggered
+    int creep_by_deformation_factor;
+    int kar_spare_value;
+    int sizing_mode;                   // 0 checking, 1 sizing
+    int joint_calc_switch_a;
+    int joint_calc_switch_b;
+    int joint_method_simplified;       // with joint_method_by_shape: 0 0 from axial forces,
+    int joint_method_by_shape;         // 1 0 N-value method, 1 1 by shape
+    float effective_shear_coefficient;
+    float effective_velocity_pressure_reduction;
+    float effective_heavy_snow_unit_weight;
+    int projected_area_surcharge;      // 1: projected areas 5 % more
+    float hardware_ultimate_ratio;     // 1.0 or 1.5, ultimate to allowable for hardware
+    float beam_bending_safety;         // 1.0 = 100 %
+    // building data of the diagnosis and the performance grades (SYOGEN)
+    int seismic_grade;                 // 0 not evaluated, 1-3
+    int wind_grade;                    // 0-2
+    int snow_grade;                    // 0-2
+    float plan_module;                 // cm
+    float roof_plan_thickness;         // cm
+    float member_clear_heights[4];     // cm, per storey
+    float ceiling_heights[4];          // cm, per storey
+    float opening_heights[4];          // cm
+    struct {
+        int integers[3];
+        float reals[4];
+    } building_data_spare;
     // 14. ground_beams, sills, secondary_members, calculator_output_to_memo
+    ground_beam_entry ground_beams[calculator_entry_count];
+    sill_entry sills[calculator_entry_count];
+    secondary_member_entry secondary_members[calculator_entry_count];
     // 15. kiso (KI)
+    foundation_calculator_input kiso;
     // 16. foundation_beam_conditions, foundation_beam_openings
+    condition_entry foundation_beam_conditions[condition_list_capacity];
+    condition_entry foundation_beam_openings[condition_list_capacity];
     // 17. counts and working references. hcnt[kind][storey]: 0 columns, 1 beams, 2 bearing
     //     walls, 3 walls, 5 regions per storey; 4 beam-calculation specifications and
     //     6 foundation beams (foundation_beam_count) in slot 0 only. A count includes dead
@@ -107,6 +172,7 @@ struct building_model_record {
     bearing_wall_record* case_wall_tables[analysis_case_count][storey_slot_count];
     // 27. overall_results (KZ)
     // 28. page set-up and state
+    int plan_split_unit[2];            // spans per page window in X and Y
     // 29. spec_tables (BRACE, BRACETAN, CJOIN, GJOIN, SJOIN, DJOIN, KABEMEN, KABEMEN2,
     //     BRACE2L, KAIKOU)
     spec_tables_area spec_tables;
@@ -167,7 +233,3 @@ extern whole_building_storey_data whole_building_backup;
 // new-project command keeps them. The zone snapshots and the whole-building backup are
 // left as they are.
 void reset_model(bool clear_zone_copies);
-
-// Recounts the grid lines per direction from the spans: spnmax is the number of the first
-// grid line (1-100) whose following span is shorter than 0.00001 m, or 100 when none is.
-void recount_spnmax();

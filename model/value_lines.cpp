@@ -51,6 +51,11 @@ value_line& value_line::g_zeros(int count) {
     return add(kind::real, nullptr, count, 0);
 }
 
+value_line& value_line::ending_its_line() {
+    ends_its_line_ = true;
+    return *this;
+}
+
 bool value_line::exchange(int mode, project_stream& stream) {
     if (mode == section_read_mode) {
         return read(stream);
@@ -109,7 +114,11 @@ bool value_line::read(project_stream& stream) {
                 break;
         }
     }
-    stream.scan("\n");
+    if (ends_its_line_) {
+        stream.end_line();
+    } else {
+        stream.scan("\n");
+    }
     return true;
 }
 

@@ -42,6 +42,10 @@ public:
     value_line& hd_zeros(int count);
     value_line& g_zeros(int count);
 
+    // Reading drops the rest of the line after the last value, through its line end, and
+    // nothing more, so that a text line after it keeps its leading blanks.
+    value_line& ending_its_line();
+
     // Mode 0 reads the line into its values, any other mode writes it. Reading stops at the
     // first value that does not scan (the end of the file included) and returns false; the
     // values not reached keep what they held.
@@ -59,6 +63,7 @@ private:
     void write(project_stream& stream) const;
 
     std::vector<slot> slots_;
+    bool ends_its_line_ = false;
 };
 
 // A text line ":text". Writing puts the text after a colon; reading takes the whole line,

@@ -97,6 +97,16 @@ TEST(ValueLine, ReadingSkipsToTheNextVisibleCharacter) {
     EXPECT_STREQ(text, "text");
 }
 
+TEST(ValueLine, EndingItsLineDropsTheRestOfTheLineOnly) {
+    project_stream stream("1 2 99\r\n  name\r\n");
+    int16_t values[2] = {};
+    ASSERT_TRUE(value_line().hd(values, 2).ending_its_line().exchange(0, stream));
+    EXPECT_EQ(values[1], 2);
+    std::string line;
+    ASSERT_TRUE(stream.read_line(line));
+    EXPECT_EQ(line, "  name");
+}
+
 TEST(TextLine, WritesAColonAndTheText) {
     char empty[8] = "";
     char symbol[8] = "S1 ";

@@ -1,0 +1,193 @@
+// KAR, SYOGEN, SOKUDOATU and KAN1-KAN4: calculation settings, building data, velocity
+// pressures and the regions of the simplified calculation.
+#include "model/calculation_setting_sections.h"
+
+#include "model/building_model.h"
+#include "model/column_option_lines.h"
+#include "model/live_record_sections.h"
+#include "model/project_sections.h"
+#include "model/value_lines.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kar_marker = 58;
+constexpr int sokudoatu_marker = 81;
+constexpr int syogen_marker = 100;
+constexpr int kan_marker(int storey) {
+    return per_storey_entry(59, 147, storey);
+}
+
+// KAR carries the column flags of storeys 1-3 only.
+constexpr int flag_line_storeys = 3;
+// The bending safety a file leaves at zero means 100 %.
+constexpr float least_bending_safety = 0.00001f;
+
+// The flag lines of storeys 1-3. Returns 0 to go on, 1 when the file ended, or
+// bad_project_file.
+int exchange_column_option_lines(int mode, project_stream& file) {
+    for (int storey = 0; storey < flag_line_storeys; ++storey) {
+        std::string line;
+        if (mode != section_read_mode) {
+            column_option_line(line, mode, storey);
+            file.print("%s\n", line.c_str());
+        } else if (!file.read_line(line)) {
+            return 1;
+        } else if (column_option_line(line, mode, storey) == bad_project_file) {
+            return bad_project_file;
+        }
+    }
+    return 0;
+}
+
+bool exchange_kar_values(int mode, project_stream& file) {
+    building_model_record& m = vkcom;
+    return value_line()
+               .g(m.storey_heights.floor_areas.total_floor_area)
+               .g(m.wall_capacity_per_multiplier)
+               .g(m.overturn_length_x)
+               .g(m.overturn_length_y)
+               .g(m.design_beam_width)
+               .d(m.design_timber_grade)
+               .g(m.short_term_snow_reduction)
+               .g(m.seismic_combination_snow_reduction)
+               .g(m.snow_unit_weight)
+               .g(m.heavy_snow_unit_weight)
+               .d(m.torsion_correction)
+               .d(m.allow_lowest_embedment)
+               .exchange(mode, file) &&
+           value_line()
+               .g(m.wind_combination_snow_reduction)
+               .d(m.no_heavy_snow_for_wall_quantity)
+               .d(m.design_guide_2017)
+               .d(m.wind_area_from_roof)
+               .d(m.horizontal_check_by_stress)
+               .d(m.keep_beam_numbering)
+               .d(m.deflection_uses_seismic_live_load)
+               .d(m.group_representative_output)
+               .d(m.auto_outer_wall_roof_load)
+               .d(m.design_route)
+               .d(m.mat_slab_bar_layout)
+               .d(m.creep_by_deformation_factor)
+               .exchange(mode, file) &&
+           value_line()
+               .d(m.kar_spare_value)
+               .d(m.sizing_mode)
+               .d(m.joint_calc_switch_a)
+               .d(m.joint_calc_switch_b)
+               .d(m.joint_method_simplified)
+               .d(m.joint_method_by_shape)
+               .g(m.effective_shear_coefficient)
+               .g(m.effective_velocity_pressure_reduction)
+               .g(m.effective_heavy_snow_unit_weight)
+               .g(m.storey_heights.penthouse_storey_height)
+               .d(m.penthouse_flag)
+               .d(m.projected_area_surcharge)
+               .exchange(mode, file);
+}
+
+// Line 1 of SOKUDOATU. The file holds the hardware ratio less 1, and a bending safety
+// below 0.00001 is taken as 1.0.
+bool exchange_wind_parameters(int mode, project_stream& file) {
+    building_model_record& m = vkcom;
+    float ratio_excess = m.hardware_ultimate_ratio - 1.0f;
+    bool complete = value_line()
+                        .d(m.terrain_category)
+                        .d(m.revised_wind_flag)
+                        .d(m.revised_standard_flag)
+                        .d(m.penthouse_as_fourth)
+                        .g(m.wind_zb)
+                        .g(m.wind_zg)
+                        .g(m.wind_alpha)
+                        .g(m.base_wind_speed)
+                        .g(ratio_excess)
+                        .g(m.beam_bending_safety)
+                        .d(m.plan_split_unit, 2)
+                        .exchange(mode, file);
+    if (mode == section_read_mode) {
+        m.hardware_ultimate_ratio = ratio_excess + 1.0f;
+        if (m.beam_bending_safety < least_bending_safety) m.beam_bending_safety = 1.0f;
+    }
+    return complete;
+}
+
+}  // namespace
+
+int kar_section(int mode, project_stream& file) {
+    exchange_marker_line(mode, file, kar_marker);
+    if (mode != section_read_mode)
+        file.print("%s\n", vkcom.building_use);
+    else if (!file.read_text(vkcom.building_use))
+        return 0;
+    int flags = exchange_column_option_lines(mode, file);
+    if (flags != 0) return flags == bad_project_file ? bad_project_file : 0;
+    exchange_kar_values(mode, file);
+    return 0;
+}
+
+int syogen_section(int mode, project_stream& file) {
+    building_model_record& m = vkcom;
+    exchange_marker_line(mode, file, syogen_marker);
+    value_line()
+            .d(m.seismic_grade)
+            .d(m.wind_grade)
+            .d(m.snow_grade)
+            .d(m.building_data_spare.integers[0])
+            .g(m.plan_module)
+            .g(m.roof_plan_thickness)
+            .g(m.member_clear_heights, 4)
+            .d(m.building_data_spare.integers[1])
+            .d(m.building_data_spare.integers[2])
+            .exchange(mode, file) &&
+        value_line()
+            .g(m.ceiling_heights, 4)
+            .g(m.opening_heights, 4)
+            .g(m.building_data_spare.reals, 4)
+            .exchange(mode, file);
+    return 0;
+}
+
+int sokudoatu_section(int mode, project_stream& file) {
+    building_model_record& m = vkcom;
+    exchange_marker_line(mode, file, sokudoatu_marker);
+    // Line 2 ends in a reserved value and line 3 is reserved whole: written as zeros,
+    // read and dropped.
+    exchange_wind_parameters(mode, file) &&
+        value_line()
+            .g(m.direct_velocity_pressures, 10)
+            .g(m.storey_heights.floor_areas.penthouse_floor_area)
+            .g(m.penthouse_wind_areas, 4)
+            .g_zeros(1)
+            .exchange(mode, file) &&
+        value_line().g_zeros(12).hd_zeros(4).exchange(mode, file);
+    return 0;
+}
+
+int kan_section(int mode, project_stream& file, int storey) {
+    exchange_marker_line(mode, file, kan_marker(storey));
+    return exchange_live_records(
+        mode, file, vkcom.simplified_regions[storey], vkcom.hcnt[5][storey], regions_per_storey,
+        [](const simplified_region_record& region) { return region.region_values[0] >= 0; },
+        [&](simplified_region_record& region) {
+            return value_line()
+                .hd(region.region_values, 8)
+                .g(region.region_reals, 4)
+                .exchange(mode, file);
+        },
+        // The grid numbers of the reference node index the node grid.
+        [](const simplified_region_record& region) {
+            return region.region_values[0] <= max_grid_lines &&
+                   region.region_values[1] <= max_grid_lines;
+        });
+}
+
+void register_calculation_setting_sections(project_section_table& table) {
+    table.add(kar_marker, kar_section);
+    table.add(syogen_marker, syogen_section);
+    table.add(sokudoatu_marker, sokudoatu_section);
+    for (int storey = 0; storey < storey_slot_count; ++storey)
+        table.add(kan_marker(storey), [storey](int mode, project_stream& file) {
+            return kan_section(mode, file, storey);
+        });
+}

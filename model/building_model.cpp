@@ -79,3 +79,18 @@ void reset_model(bool clear_zone_copies) {
     current_zone = 0;
     if (clear_zone_copies) clear_zone_tables();
 }
+
+namespace {
+
+int grid_lines_before_first_short_span(const double* spans) {
+    for (int line = 1; line <= max_grid_lines; ++line)
+        if (spans[line] < 0.00001) return line;
+    return max_grid_lines;
+}
+
+}  // namespace
+
+void recount_spnmax() {
+    vkcom.spnmax[0] = grid_lines_before_first_short_span(vkcom.building_shape.span_lengths_x);
+    vkcom.spnmax[1] = grid_lines_before_first_short_span(vkcom.building_shape.span_lengths_y);
+}

@@ -45,6 +45,13 @@ struct building_shape_area {
     double span_lengths_y[grid_table_slots];
 };
 
+// Area 3: general items. The frame of the project file keeps its header texts first.
+struct general_items_area {
+    char file_header_text[128];        // line 1 as read; the writer formats its header here
+    char file_second_line[128];        // line 2 as read
+    char file_second_line_out[128];    // line 2 as it is written back
+};
+
 struct building_model_record {
     // 1. ai_inputs (ZONE)
     // 2. print_presets (T3OUTSITEI, master file only): per check-box list of the print form,
@@ -52,6 +59,7 @@ struct building_model_record {
     int32_t print_presets[print_preset_lists][print_preset_letters][print_preset_numbers]
                          [print_preset_boxes];
     // 3. general_items (IP)
+    general_items_area general_items;
     // 4. storey count and building shape (TATE)
     int kai;                           // storeys of the building, penthouse not counted
     int penthouse_flag;                // 1: a penthouse storey with index kai
@@ -233,3 +241,7 @@ extern whole_building_storey_data whole_building_backup;
 // new-project command keeps them. The zone snapshots and the whole-building backup are
 // left as they are.
 void reset_model(bool clear_zone_copies);
+
+// Recounts the grid lines per direction from the spans: spnmax is the number of the first
+// grid line (1-100) whose following span is shorter than 0.00001 m, or 100 when none is.
+void recount_spnmax();

@@ -1,8 +1,13 @@
 #include "model/project_sections.h"
 
+#include "model/beam_calc_sections.h"
 #include "model/calculation_setting_sections.h"
+#include "model/diagnosis_master_sections.h"
 #include "model/floor_ratio_sections.h"
 #include "model/foundation_sections.h"
+#include "model/joint_spec_sections.h"
+#include "model/member_layout_sections.h"
+#include "model/preset_sections.h"
 #include "model/spec_list_sections.h"
 
 #include <cassert>
@@ -23,7 +28,12 @@ const project_section_routine* project_section_table::find(int entry) const {
 
 // One call per family of sections; each family registers its routines beside them.
 void register_project_sections(project_section_table& table) {
+    register_member_layout_sections(table);
     register_spec_list_sections(table);
+    register_beam_calc_sections(table);
+    register_joint_spec_sections(table);
+    register_diagnosis_master_sections(table);
+    register_preset_sections(table);
     register_floor_ratio_sections(table);
     register_foundation_sections(table);
     register_calculation_setting_sections(table);

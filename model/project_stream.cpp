@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
@@ -21,6 +22,15 @@ bool is_white_space(char c) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+void store_text(const std::string& text, char* slot, std::size_t slot_size) {
+    if (slot_size == 0) return;
+    // Cut a copy of the whole text, so that the character at the limit is seen complete.
+    std::string cut = text;
+    cut_sjis_text(cut.data(), static_cast<int>(std::min(cut.size(), slot_size - 1)));
+    std::size_t length = std::strlen(cut.c_str());
+    std::memcpy(slot, cut.c_str(), length + 1);
+}
 
 project_stream::project_stream(std::string content) : content_(std::move(content)) {}
 
@@ -145,12 +155,7 @@ bool project_stream::read_line(std::string& line) {
 bool project_stream::read_text(char* slot, std::size_t slot_size, std::size_t skip) {
     std::string line;
     if (!read_line(line)) return false;
-    if (slot_size == 0) return true;
-    line.erase(0, skip);
-    // Cut on the whole line, so that the character at the limit is seen complete.
-    cut_sjis_text(line.data(), static_cast<int>(slot_size - 1));
-    std::size_t length = std::strlen(line.c_str());
-    std::memcpy(slot, line.c_str(), length + 1);
+    store_text(line.erase(0, skip), slot, slot_size);
     return true;
 }
 

@@ -11,6 +11,14 @@
 #include <optional>
 #include <string>
 
+// Stores `text` in a slot of `slot_size` bytes, cut to slot_size - 1 bytes without splitting
+// a double-byte character.
+void store_text(const std::string& text, char* slot, std::size_t slot_size);
+template <std::size_t N>
+void store_text(const std::string& text, char (&slot)[N]) {
+    store_text(text, slot, N);
+}
+
 class project_stream {
 public:
     // A stream that reads `content`, the bytes of a file.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 #include <functional>
 #include <random>
 #include <string>
@@ -84,6 +86,17 @@ TEST_P(CanvasPrimitive, CoversExpectedPixels) {
     for (Point point : GetParam().white)
         EXPECT_EQ(canvas.pixel(point.x, point.y), platform::colour_white)
             << "at " << point.x << "," << point.y;
+}
+
+// A circle of radius 20 around (24, 24) as a polygon of n points.
+std::vector<Point> circle_points(int n) {
+    std::vector<Point> points;
+    for (int i = 0; i < n; ++i) {
+        double angle = 2 * M_PI * i / n;
+        points.push_back({24 + static_cast<int>(std::lround(20 * std::cos(angle))),
+                          24 + static_cast<int>(std::lround(20 * std::sin(angle)))});
+    }
+    return points;
 }
 
 void clear_brush(Canvas& canvas) {
@@ -173,7 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"set_pixel_writes_one_pixel",
                                 [](Canvas& c) { c.set_pixel(3, 4, platform::colour_black); },
                                 {{3, 4}},
-                                {{4, 4}, {3, 5}}}),
+                                {{4, 4}, {3, 5}}},
+                      PixelCase{"polygon_of_600_points_is_filled",
+                                [](Canvas& c) { c.polygon(circle_points(600)); },
+                                {{24, 24}, {24, 6}, {42, 24}},
+                                {{24, 2}, {2, 24}, {6, 6}}}),
     [](const ::testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
 
 // Which quarters of the circle box hold ink: upper right, upper left, lower left, lower
@@ -351,6 +368,59 @@ TEST(CanvasFont, SizeInPointsFollowsTheResolution) {
     bitmap.canvas().set_font_size(9);
     EXPECT_EQ(bitmap.canvas().font.height, -12);  // 9 pt at 96 pixels per inch
     EXPECT_EQ(bitmap.canvas().font_size(), 9);
+}
+
+}  // namespace
+
+namespace {
+
+// The black pixels of a 16 x 16 square filled with a black brush of the style.
+std::set<std::pair<int, int>> hatch_ink(platform::BrushStyle style) {
+    Bitmap bitmap(16, 16);
+    bitmap.canvas().brush = {platform::colour_black, style};
+    bitmap.canvas().fill_rect({0, 0, 16, 16});
+    std::set<std::pair<int, int>> ink;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (bitmap.canvas().pixel(x, y) == platform::colour_black) ink.insert({x, y});
+    return ink;
+}
+
+TEST(CanvasBrush, HatchesLeaveGapsAndDifferFromEachOther) {
+    using platform::BrushStyle;
+    std::set<std::set<std::pair<int, int>>> patterns;
+    for (BrushStyle style :
+         {BrushStyle::backward_diagonal, BrushStyle::forward_diagonal, BrushStyle::diagonal_cross,
+          BrushStyle::vertical, BrushStyle::horizontal, BrushStyle::cross}) {
+        std::set<std::pair<int, int>> ink = hatch_ink(style);
+        EXPECT_GT(ink.size(), 0u);
+        EXPECT_LT(ink.size(), 256u);
+        patterns.insert(ink);
+    }
+    EXPECT_EQ(patterns.size(), 6u);
+    EXPECT_EQ(hatch_ink(BrushStyle::solid).size(), 256u);
+    EXPECT_EQ(hatch_ink(BrushStyle::clear).size(), 0u);
+}
+
+TEST(CanvasText, AngleTurnsTheTextCounterClockwiseAboutItsTopLeft) {
+    Bitmap bitmap(100, 200);
+    Canvas& canvas = bitmap.canvas();
+    canvas.brush.style = platform::BrushStyle::clear;
+    canvas.font.height = -20;
+    canvas.font.angle_tenths = 900;
+    canvas.text_out(40, 150, "通り芯");  // runs upward from (40, 150), its top to the left
+    int highest = 200;
+    int lowest = -1;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (canvas.pixel(x, y) == platform::colour_black) {
+                EXPECT_GE(x, 40) << "the top of the text faces left, at the anchor";
+                EXPECT_LE(x, 40 + canvas.text_height("A"));
+                highest = std::min(highest, y);
+                lowest = std::max(lowest, y);
+            }
+    EXPECT_LE(lowest, 150);
+    EXPECT_LT(highest, 150 - canvas.text_width("通り"));
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+// Most of these sections give an entry three text lines and one line of ten values; values
+// a table does not carry are written as 0 and dropped when read. KABEMEN2 and BRACE2L carry
+// the load-deformation data of the wall-face and brace tables in three lines per entry, and
+// fill other fields of the same records as KABEMEN and BRACE, in either order.
+#include "model/joint_spec_sections.h"
+
+#include "model/building_model.h"
+#include "model/project_sections.h"
+#include "model/value_lines.h"
+
+namespace {
+
+constexpr int brace_marker = 92;
+constexpr int brace_end_marker = 105;
+constexpr int column_joint_marker = 93;
+constexpr int horizontal_joint_marker = 174;
+constexpr int floor_joint_marker = 94;
+constexpr int girth_joint_marker = 95;
+constexpr int wall_face_marker = 96;
+constexpr int wall_face2_marker = 161;
+constexpr int brace2_marker = 162;
+constexpr int opening_marker = 97;
+
+spec_tables_area& tables() {
+    return vkcom.spec_tables;
+}
+
+bool exchange_brace(int mode, project_stream& file, brace_capacity_record& brace) {
+    return exchange_text_line(mode, file, brace.symbol) &&
+           exchange_text_line(mode, file, brace.specification) &&
+           exchange_spare_text_line(mode, file) &&
+           value_line()
+               .hd(brace.kind)
+               .hd(brace.use_flag)
+               .g(brace.multiplier)
+               .g_zeros(7)
+               .exchange(mode, file);
+}
+
+bool exchange_column_joint(int mode, project_stream& file, column_joint_spec& joint) {
+    // The multiplier is the fifth value, after the third value.
+    return exchange_text_line(mode, file, joint.symbol) &&
+           exchange_text_line(mode, file, joint.specification) &&
+           exchange_spare_text_line(mode, file) &&
+           value_line()
+               .hd(joint.joint_class)
+               .hd(joint.use_flag)
+               .g(joint.capacity)
+               .g(joint.third_value)
+               .g(joint.multiplier)
+               .g_zeros(5)
+               .exchange(mode, file);
+}
+
+bool exchange_horizontal_joint(int mode, project_stream& file, horizontal_joint_spec& joint) {
+    // The first value is always written 0 and ignored when read.
+    return exchange_text_line(mode, file, joint.symbol) &&
+           exchange_text_line(mode, file, joint.specification) &&
+           exchange_spare_text_line(mode, file) &&
+           value_line()
+               .hd_zeros(1)
+               .hd(joint.use_flag)
+               .g(joint.tensile_capacity)
+               .g(joint.shear_capacity)
+               .g_zeros(6)
+               .exchange(mode, file);
+}
+
+bool exchange_floor_joint(int mode, project_stream& file, floor_joint_spec& joint) {
+    return exchange_text_line(mode, file, joint.symbol) &&
+           exchange_text_line(mode, file, joint.specification) &&
+           exchange_spare_text_line(mode, file) &&
+           value_line().hd(joint.joint_class).hd(joint.use_flag).g_zeros(8).exchange(mode, file);
+}
+
+bool exchange_girth_joint(int mode, project_stream& file, girth_joint_spec& joint) {
+    // The second text comes before the specification.
+    return exchange_text_line(mode, file, joint.symbol) &&
+           exchange_text_line(mode, file, joint.second_text) &&
+           exchange_text_line(mode, file, joint.specification) &&
+           value_line().hd(joint.use_flag).hd_zeros(1).g_zeros(8).exchange(mode, file);
+}
+
+bool exchange_wall_face(int mode, project_stream& file, wall_face_capacity_record& face) {
+    return exchange_text_line(mode, file, face.name) && exchange_spare_text_line(mode, file) &&
+           exchange_spare_text_line(mode, file) &&
+           value_line().g(face.multiplier).hd(face.variant_flag).g_zeros(8).exchange(mode, file);
+}
+
+bool exchange_opening(int mode, project_stream& file, opening_spec& opening) {
+    return exchange_text_line(mode, file, opening.symbol) &&
+           exchange_text_line(mode, file, opening.name) && exchange_spare_text_line(mode, file) &&
+           value_line()
+               .g(opening.opening_height)
+               .g(opening.second_height)
+               .g(opening.reference_height)
+               .g_zeros(7)
+               .exchange(mode, file);
+}
+
+// The load-deformation data as KABEMEN2 and BRACE2L carry it: reals first, integers "%d".
+template <typename Record>
+bool exchange_capacity_data(int mode, project_stream& file, Record& record) {
+    return value_line().g(record.capacity_reals, 20).exchange(mode, file) &&
+           value_line().g(record.capacity_reals + 20, 20).exchange(mode, file) &&
+           value_line().d(record.capacity_integers, 20).exchange(mode, file);
+}
+
+// A section over the first `count` entries of a table, all of them written.
+template <typename Record>
+int exchange_entries(int mode, project_stream& file, int marker, Record* entries, int count,
+                     bool (*exchange_entry)(int, project_stream&, Record&)) {
+    return exchange_counted_section(mode, file, marker, count, count, [&](int index) {
+        return exchange_entry(mode, file, entries[index]);
+    });
+}
+
+}  // namespace
+
+int brace_spec_section(int mode, project_stream& file) {
+    return exchange_entries(mode, file, brace_marker, tables().brace_capacity_specs,
+                            brace_spec_count, exchange_brace);
+}
+
+int brace_end_section(int mode, project_stream& file) {
+    return exchange_entries(mode, file, brace_end_marker, tables().brace_end_specs(),
+                            brace_end_count, exchange_brace);
+}
+
+int column_joint_section(int mode, project_stream& file) {
+    // The table has room for 60 joints; the section carries the first 50.
+    return exchange_entries(mode, file, column_joint_marker, tables().column_joint_specs,
+                            column_joint_written_entries, exchange_column_joint);
+}
+
+int horizontal_joint_section(int mode, project_stream& file) {
+    // Two counts, entries per group and groups; group g always starts at entry 20 g.
+    exchange_marker_line(mode, file, horizontal_joint_marker);
+    int per_group = horizontal_joints_per_group;
+    int groups = horizontal_joint_groups;
+    if (!exchange_count_line(mode, file, per_group) || !exchange_count_line(mode, file, groups)) {
+        return 0;
+    }
+    if (per_group < 0 || per_group > horizontal_joints_per_group || groups < 0 ||
+        groups > horizontal_joint_groups) {
+        return bad_project_file;
+    }
+    for (int group = 0; group < groups; ++group) {
+        for (int index = 0; index < per_group; ++index) {
+            horizontal_joint_spec& joint = tables().horizontal_joint_specs[group][index];
+            if (!exchange_horizontal_joint(mode, file, joint)) return 0;
+        }
+    }
+    return 0;
+}
+
+int floor_joint_section(int mode, project_stream& file) {
+    return exchange_entries(mode, file, floor_joint_marker, tables().floor_joint_specs,
+                            floor_joint_count, exchange_floor_joint);
+}
+
+int girth_joint_section(int mode, project_stream& file) {
+    return exchange_entries(mode, file, girth_joint_marker, tables().girth_joint_specs,
+                            girth_joint_count, exchange_girth_joint);
+}
+
+int wall_face_capacity_section(int mode, project_stream& file) {
+    return exchange_entries(mode, file, wall_face_marker, tables().wall_board_capacity_specs,
+                            wall_face_capacity_count, exchange_wall_face);
+}
+
+int wall_face_capacity2_section(int mode, project_stream& file) {
+    return exchange_entries(mode, file, wall_face2_marker, tables().wall_board_capacity_specs,
+                            wall_face_capacity_count,
+                            exchange_capacity_data<wall_face_capacity_record>);
+}
+
+int brace_spec2_section(int mode, project_stream& file) {
+    return exchange_entries(mode, file, brace2_marker, tables().brace_capacity_specs,
+                            brace_spec_count, exchange_capacity_data<brace_capacity_record>);
+}
+
+int opening_spec_section(int mode, project_stream& file) {
+    return exchange_entries(mode, file, opening_marker, tables().opening_specs, opening_spec_count,
+                            exchange_opening);
+}
+
+void register_joint_spec_sections(project_section_table& table) {
+    table.add(brace_marker, brace_spec_section);
+    table.add(brace_end_marker, brace_end_section);
+    table.add(column_joint_marker, column_joint_section);
+    table.add(horizontal_joint_marker, horizontal_joint_section);
+    table.add(floor_joint_marker, floor_joint_section);
+    table.add(girth_joint_marker, girth_joint_section);
+    table.add(wall_face_marker, wall_face_capacity_section);
+    table.add(wall_face2_marker, wall_face_capacity2_section);
+    table.add(brace2_marker, brace_spec2_section);
+    table.add(opening_marker, opening_spec_section);
+}

@@ -1,0 +1,122 @@
+#include "model/project_file.h"
+
+#include "app/haichi_undo.h"
+#include "app/member_tables.h"
+#include "model/building_model.h"
+#include "model/case_zone_selection.h"
+#include "model/new_project.h"
+#include "platform/files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The header number of the files this system writes; one more span slot than the grid
+// tables hold would run past them.
+constexpr int current_header_number = 101;
+
+// The number of header line "***101**": what atoi reads from characters 4-5, or 4-6 when
+// the sixth is a digit.
+int header_number(const std::string& line) {
+    if (line.size() < 4) return 0;
+    bool three_digits = line.size() > 5 && line[5] >= '0' && line[5] <= '9';
+    return std::atoi(line.substr(3, three_digits ? 3 : 2).c_str());
+}
+
+// Steps that make the model a new project before a file is read into it.
+void start_new_project() {
+    reset_model(true);
+    select_analysis_case(0);
+    reset_free_slot_rings();
+    set_new_project_defaults();
+}
+
+// Values of the advanced calculation that every read project gets, whatever its file held.
+void fix_advanced_calculation_values() {
+    vkcom.wall_capacity_per_multiplier = 1960.0f;
+    if (vkcom.design_beam_width > -1e-6f && vkcom.design_beam_width < 1e-6f)
+        vkcom.design_beam_width = 10.5f;
+    if (vkcom.design_timber_grade == 0) vkcom.design_timber_grade = 1;
+}
+
+// Steps after the file is closed, whatever was read.
+void finish_reading() {
+    arm_full_table_slot_reuse();
+    fix_advanced_calculation_values();
+    recount_spnmax();
+    rebuild_node_index();
+}
+
+// Reads the two header lines and then every section the table knows; other lines are
+// skipped. Returns the result of read_project_file.
+int read_header_and_sections(project_stream& file, const project_section_table& table) {
+    general_items_area& items = vkcom.general_items;
+    std::string line;
+    if (!file.read_line(line)) return -1;
+    store_text(line, items.file_header_text);
+    int number = header_number(line);
+    if (number > current_header_number) return bad_project_file;
+    file_span_slots = number - 1;
+
+    if (!file.read_line(line)) return -2;
+    store_text(line, items.file_second_line);
+    store_text(line, items.file_second_line_out);
+
+    while (file.read_line(line)) {
+        const project_section_routine* routine = table.find(section_entry_of_line(line));
+        if (routine && (*routine)(section_read_mode, file) == bad_project_file)
+            return bad_project_file;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int read_project_file(const char* path, const project_section_table& table) {
+    reset_undo_history();
+    file_span_slots = 100;
+    start_new_project();
+    if (!path) return 3;
+    std::optional<project_stream> file = project_stream::open_for_reading(path);
+    if (!file) return 2;
+    int result = read_header_and_sections(*file, table);
+    file.reset();
+    // Nothing of a bad file may remain: the project is a new one again.
+    if (result == bad_project_file) start_new_project();
+    finish_reading();
+    return result;
+}
+
+int write_project_file(const char* path, const project_section_table& table) {
+    if (!path) return 1;
+    platform::AtomicFileWriter writer(path);
+    if (!writer.is_open()) return 2;
+    select_analysis_case(0);
+
+    general_items_area& items = vkcom.general_items;
+    std::snprintf(items.file_header_text, sizeof items.file_header_text, "***%02d**",
+                  current_header_number);
+    project_stream file(writer.stream());
+    file.print("%s\n", items.file_header_text);
+    file.print("%s\n", items.file_second_line_out);
+    for (int entry : section_write_order) {
+        if (const project_section_routine* routine = table.find(entry))
+            (*routine)(section_write_mode, file);
+    }
+    if (file.failed()) writer.mark_failed();
+    return writer.commit() ? 0 : 2;
+}
+
+int compare_files(const char* first, const char* second, const project_section_table& table) {
+    std::size_t length = first ? std::strlen(first) : 0;
+    if (length >= 2 && first[length - 2] == 'K') {
+        std::string recovery_copy = platform::start_folder() + "/DRAVEL.CRN";
+        write_project_file(recovery_copy.c_str(), table);
+    }
+    // A missing name opens like a missing file.
+    return platform::compare_file_bytes(first ? first : "", second ? second : "");
+}

@@ -1,0 +1,32 @@
+// The project file *.VKP: reading it into the model, writing the model, and comparing two
+// files byte for byte. The recovery copy DRAVEL.CRN and the change probe *.CHK have the
+// same format.
+//
+// Each function takes the section table to use; the program's is the default.
+#pragma once
+
+#include "model/project_sections.h"
+
+// Replaces the whole model by the file's content. The model is reset to a new project
+// first, so it never keeps anything of the project before. Results:
+//   0  read to the end of the file;
+//   3  `path` is null, 2 the file cannot be opened: a new project (not finished);
+//  -1  no first line, -2 no second line: a new project, finished like a read one;
+//  -3  a bad file (a count, header number or grid-line number beyond the model's
+//      capacity): reading stops, and the model is a new project again.
+// Callers treat every result other than 0 as a failed read.
+int read_project_file(const char* path,
+                      const project_section_table& table = program_section_table());
+
+// Writes the whole model with analysis case 0 selected (it stays selected), through a
+// temporary file that replaces `path` only when every byte was written. Results: 0
+// written; 1 `path` is null; 2 the file could not be written (the old file is as it was).
+int write_project_file(const char* path,
+                       const project_section_table& table = program_section_table());
+
+// Compares two files byte for byte: 0 equal, 1 different (one a prefix of the other
+// included), 2 the first cannot be opened, 3 the second cannot be opened. When the first
+// name's next-to-last character is 'K' (a project file), the model is first written to
+// DRAVEL.CRN in the start folder, whatever that write's result.
+int compare_files(const char* first, const char* second,
+                  const project_section_table& table = program_section_table());

@@ -1,0 +1,423 @@
+// The project file frame: header lines, marker dispatch, bad files, writing through a
+// temporary file, the section order and the byte comparison with its recovery copy.
+#include "model/project_file.h"
+
+#include "app/member_tables.h"
+#include "model/building_model.h"
+#include "platform/files.h"
+
+#include "tests/support/fixture_paths.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using vk_test::crlf_lines;
+
+class StartFolderScope {
+public:
+    explicit StartFolderScope(const std::string& folder) : previous_(platform::start_folder()) {
+        platform::set_start_folder(folder);
+    }
+    ~StartFolderScope() { platform::set_start_folder(previous_); }
+
+private:
+    std::string previous_;
+};
+
+std::vector<std::string> folder_listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A floor grid section of n lines of n values; the value of line i, place j is 1000 + 102 i + j.
+std::string floor_grid_lines(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) text += " " + std::to_string(1000 + 102 * i + j);
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool model_is_a_new_project() {
+    for (const auto& counts : vkcom.hcnt)
+        for (int count : counts)
+            if (count != 0) return false;
+    return std::string(vkcom.general_items.file_second_line_out) == "0.00" &&
+           vkcom.w_h[0][0].start_x == 0;
+}
+
+struct HeaderCase {
+    const char* name;
+    const char* header;
+    int result;
+    int span_slots;
+};
+
+class HeaderLine : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(HeaderLine, GivesTheSpanSlotsOfTheFloorGrids) {
+    const HeaderCase& c = GetParam();
+    int n = std::max(c.span_slots + 2, 0);
+    vk_test::TempFolder folder;
+    vk_test::write_file_bytes(folder.file("h.VKP"),
+                              crlf_lines({c.header, "x", "*_SS1_床配置(1階)_*"}) +
+                                  floor_grid_lines(std::min(n, 102)));
+    ASSERT_EQ(read_project_file(folder.file("h.VKP").c_str()), c.result);
+    if (c.result != 0) {
+        EXPECT_TRUE(model_is_a_new_project());
+        return;
+    }
+    EXPECT_EQ(file_span_slots, c.span_slots);
+    floor_cell_row* cells = vkcom.s_h[0];
+    EXPECT_EQ(cells[n - 1][n - 1].dt, 1000 + 103 * (n - 1));
+    if (n < 102) {
+        EXPECT_EQ(cells[0][n].dt, 0);
+        EXPECT_EQ(cells[n][0].dt, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderLine,
+    ::testing::Values(HeaderCase{"this_systems_files", "***101**", 0, 100},
+                      HeaderCase{"two_digits", "***51**", 0, 50},
+                      HeaderCase{"leading_zero", "***05**", 0, 4},
+                      HeaderCase{"no_number", "*******", 0, -1},
+                      HeaderCase{"beyond_the_grid", "***102**", -3, 0}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+struct FrameCase {
+    const char* name;
+    std::optional<std::string> bytes;  // none: the file does not exist
+    int result;
+    std::function<void()> check;
+};
+
+class FrameRead : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameRead, GivesItsResultAndModel) {
+    vk_test::TempFolder folder;
+    const std::string path = folder.file("f.VKP");
+    if (GetParam().bytes) vk_test::write_file_bytes(path, *GetParam().bytes);
+    EXPECT_EQ(read_project_file(path.c_str()), GetParam().result);
+    if (GetParam().check) GetParam().check();
+}
+
+void expect_new_project_finished() {
+    EXPECT_TRUE(model_is_a_new_project());
+    EXPECT_EQ(vkcom.wall_capacity_per_multiplier, 1960.0f);
+    EXPECT_EQ(vkcom.design_beam_width, 10.5f);
+    EXPECT_EQ(vkcom.design_timber_grade, 1);
+}
+
+const std::string one_wall = crlf_lines({"1", "1 1 2 1 1.5"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameRead,
+    ::testing::Values(
+        FrameCase{"empty", "", -1, expect_new_project_finished},
+        FrameCase{"header_only", crlf_lines({"***101**"}), -2,
+                  [] {
+                      expect_new_project_finished();
+                      EXPECT_STREQ(vkcom.general_items.file_header_text, "***101**");
+                  }},
+        FrameCase{"missing", std::nullopt, 2, [] { EXPECT_TRUE(model_is_a_new_project()); }},
+        FrameCase{"older_keywords",
+                  crlf_lines({"***05**", "x", ":TAIRYOKU_KABE1", "1", "1 1 2 1 1.5", ":KABE3",
+                              "1", "1 1 1 2", ":HASHIRA2", "1", "2 2 10.5 1 0 0 0 0 0 0 0 0",
+                              ":HARI1", "1", "1 1 3 1 1", ":NETA_DIRECTION2"}) +
+                      floor_grid_lines(6),
+                  0,
+                  [] {
+                      EXPECT_EQ(vkcom.w_h[0][0].bai, 1.5f);
+                      EXPECT_EQ(vkcom.hcnt[wall_kind][2], 1);
+                      EXPECT_EQ(vkcom.c_h[1][0].grid_x, 2);
+                      EXPECT_EQ(vkcom.g_h[0][0].end_x, 3);
+                      EXPECT_EQ(vkcom.s_h[1][5][5].dt, 1000 + 103 * 5);
+                  }},
+        FrameCase{"marker_with_trailing_blank",
+                  crlf_lines({"***101**", "x", "*_TW1_耐力壁(1階)_* "}) + one_wall, 0,
+                  [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
+        FrameCase{"keyword_in_other_case",
+                  crlf_lines({"***101**", "x", ":Tairyoku_Kabe1"}) + one_wall, 0,
+                  [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
+        FrameCase{"output_selection_skipped_with_its_lines",
+                  crlf_lines({"***101**", "x", "*_T3OUTSITEI_Tobrin３出力指定_*", "1 0 1",
+                              "*_TW1_耐力壁(1階)_*"}) + one_wall,
+                  0, [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 1); }},
+        FrameCase{"last_line_without_line_end", "***101**\r\n配置テスト", 0,
+                  [] {
+                      EXPECT_STREQ(vkcom.general_items.file_second_line, "配置テスト");
+                      EXPECT_STREQ(vkcom.general_items.file_second_line_out, "配置テスト");
+                  }},
+        FrameCase{"marker_at_the_end_of_a_long_line",
+                  crlf_lines({"***101**", "x", std::string(254, 'x') + "*_TW1_耐力壁(1階)_*"}) +
+                      one_wall,
+                  0, [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
+        FrameCase{"long_second_line", crlf_lines({"***101**", repeated("配", 100)}), 0,
+                  [] {
+                      EXPECT_EQ(std::string(vkcom.general_items.file_second_line),
+                                repeated("配", 63));
+                      EXPECT_EQ(std::string(vkcom.general_items.file_second_line_out),
+                                repeated("配", 63));
+                  }}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+
+TEST(FrameRead, NullPathGivesANewProject) {
+    EXPECT_EQ(read_project_file(nullptr), 3);
+    EXPECT_TRUE(model_is_a_new_project());
+}
+
+TEST(FrameRead, AReadOnlyProjectOpensAndStaysAsItWas) {
+    vk_test::TempFolder folder;
+    const std::string path = folder.file("ro.VKP");
+    const std::string bytes =
+        vk_test::read_file_bytes(vk_test::fixture_path("project/layout_4storeys.VKP"));
+    vk_test::write_file_bytes(path, bytes);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    EXPECT_EQ(read_project_file(path.c_str()), 0);
+    EXPECT_EQ(vkcom.hcnt[column_kind][0], 3);
+    EXPECT_EQ(vk_test::read_file_bytes(path), bytes);
+}
+
+struct BadFileCase {
+    const char* name;
+    std::string bytes;
+};
+
+class BadFile : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadFile, LeavesANewProject) {
+    vk_test::TempFolder folder;
+    vk_test::write_file_bytes(folder.file("bad.VKP"), GetParam().bytes);
+    EXPECT_EQ(read_project_file(folder.file("bad.VKP").c_str()), -3);
+    expect_new_project_finished();
+}
+
+// A good section comes first, so that a bad file shows if anything of it remains.
+const std::string good_start =
+    crlf_lines({"***101**", "配置テスト", "*_TW1_耐力壁(1階)_*"}) + one_wall;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadFile,
+    ::testing::Values(
+        BadFileCase{"count_above_capacity", good_start + crlf_lines({"*_CC1_柱(1階)_*", "2001"})},
+        BadFileCase{"negative_count", good_start + crlf_lines({"*_CC1_柱(1階)_*", "-1"})},
+        BadFileCase{"grid_line_beyond_the_grid",
+                    good_start + crlf_lines({"*_GG2_梁(2階)_", "1", "1 1 1 101 1"})},
+        BadFileCase{"grid_line_in_a_broken_record",
+                    good_start + crlf_lines({"*_WW1_壁(1階)_*", "1", "1 300 x"})},
+        BadFileCase{"header_number_beyond_the_grid",
+                    crlf_lines({"***102**", "配置テスト", "*_TW1_耐力壁(1階)_*"}) + one_wall}),
+    [](const ::testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+
+TEST(WriteProjectFile, WritesTheSameBytesTwice) {
+    vk_test::TempFolder folder;
+    ASSERT_EQ(read_project_file(vk_test::fixture_path("project/layout_4storeys.VKP").c_str()), 0);
+    ASSERT_EQ(write_project_file(folder.file("1.VKP").c_str()), 0);
+    ASSERT_EQ(write_project_file(folder.file("2.VKP").c_str()), 0);
+    EXPECT_EQ(vk_test::read_file_bytes(folder.file("1.VKP")),
+              vk_test::read_file_bytes(folder.file("2.VKP")));
+    EXPECT_EQ(write_project_file(nullptr), 1);
+}
+
+TEST(WriteProjectFile, NumbersIgnoreTheProcessLocale) {
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no comma-decimal locale";
+    vk_test::TempFolder folder;
+    read_project_file(nullptr);
+    vkcom.hcnt[bearing_wall_kind][0] = 1;
+    vkcom.w_h[0][0] = bearing_wall_record{};
+    vkcom.w_h[0][0].start_x = 1;
+    vkcom.w_h[0][0].bai = 1.234567f;
+    int result = write_project_file(folder.file("c.VKP").c_str());
+    std::setlocale(LC_NUMERIC, "C");
+    ASSERT_EQ(result, 0);
+    EXPECT_NE(vk_test::read_file_bytes(folder.file("c.VKP")).find("\r\n1 0 0 0 1.23457\r\n"),
+              std::string::npos);
+}
+
+struct WriteFailureCase {
+    const char* name;
+    // Prepares the folder and gives the target.
+    std::function<std::string(const vk_test::TempFolder&)> target;
+    bool needs_permissions;  // root may write anything
+};
+
+class WriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(WriteFailure, GivesTwoAndLeavesTheFolderAsItWas) {
+    if (GetParam().needs_permissions && geteuid() == 0) GTEST_SKIP() << "root writes anyway";
+    vk_test::TempFolder folder;
+    const std::string target = GetParam().target(folder);
+    const std::vector<std::string> before = folder_listing(folder.path());
+    const bool is_file = platform::file_exists(target);
+    const std::string old_bytes = is_file ? vk_test::read_file_bytes(target) : std::string();
+    read_project_file(nullptr);
+    EXPECT_EQ(write_project_file(target.c_str()), 2);
+    EXPECT_EQ(folder_listing(folder.path()), before);
+    if (is_file) {
+        EXPECT_EQ(vk_test::read_file_bytes(target), old_bytes);
+    }
+    if (platform::folder_exists(target)) {
+        EXPECT_TRUE(folder_listing(target).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteFailure,
+    ::testing::Values(
+        WriteFailureCase{"target_is_a_folder",
+                         [](const vk_test::TempFolder& folder) {
+                             std::filesystem::create_directory(folder.file("d.VKP"));
+                             return folder.file("d.VKP");
+                         },
+                         false},
+        WriteFailureCase{"missing_folder",
+                         [](const vk_test::TempFolder& folder) {
+                             return folder.file("missing/m.VKP");
+                         },
+                         false},
+        WriteFailureCase{"read_only_target",
+                         [](const vk_test::TempFolder& folder) {
+                             vk_test::write_file_bytes(folder.file("r.VKP"), "old");
+                             chmod(folder.file("r.VKP").c_str(), 0444);
+                             return folder.file("r.VKP");
+                         },
+                         true}),
+    [](const ::testing::TestParamInfo<WriteFailureCase>& info) { return info.param.name; });
+
+struct CompareCase {
+    const char* name;
+    const char* first;   // names in the folder; "-" a missing file
+    const char* second;
+    int result;
+    bool writes_recovery_copy;
+};
+
+class CompareFiles : public ::testing::TestWithParam<CompareCase> {};
+
+TEST_P(CompareFiles, ComparesBytesAndRefreshesTheRecoveryCopy) {
+    const CompareCase& c = GetParam();
+    vk_test::TempFolder folder;
+    vk_test::TempFolder start;
+    StartFolderScope start_scope(start.path());
+    ASSERT_EQ(read_project_file(vk_test::fixture_path("project/layout_4storeys.VKP").c_str()), 0);
+    const std::string bytes = "***101**\r\nabc\r\n";
+    for (const char* name : {"x.VKP", "x.CHK", "copy"}) vk_test::write_file_bytes(folder.file(name), bytes);
+    vk_test::write_file_bytes(folder.file("prefix"), bytes.substr(0, 10));
+
+    EXPECT_EQ(compare_files(folder.file(c.first).c_str(), folder.file(c.second).c_str()),
+              c.result);
+    EXPECT_FALSE(platform::file_exists("DRAVEL.CRN"));
+    const std::string recovery_copy = start.file("DRAVEL.CRN");
+    ASSERT_EQ(platform::file_exists(recovery_copy), c.writes_recovery_copy);
+    if (c.writes_recovery_copy) {
+        ASSERT_EQ(write_project_file(folder.file("model.VKP").c_str()), 0);
+        EXPECT_EQ(vk_test::read_file_bytes(recovery_copy),
+                  vk_test::read_file_bytes(folder.file("model.VKP")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompareFiles,
+    ::testing::Values(CompareCase{"project_file_and_copy", "x.VKP", "copy", 0, true},
+                      CompareCase{"change_probe_and_copy", "x.CHK", "copy", 0, false},
+                      CompareCase{"prefix", "copy", "prefix", 1, false},
+                      CompareCase{"longer", "prefix", "copy", 1, false},
+                      CompareCase{"first_missing", "-", "copy", 2, false},
+                      CompareCase{"second_missing", "copy", "-", 3, false}),
+    [](const ::testing::TestParamInfo<CompareCase>& info) { return info.param.name; });
+
+// Every section entry with a routine that writes its marker and records each read.
+project_section_table marker_only_table(std::vector<int>& reads) {
+    project_section_table table;
+    for (int entry = first_section_marker; entry <= last_section_marker; ++entry) {
+        table.add(entry, [entry, &reads](int mode, project_stream& file) {
+            if (mode == section_read_mode)
+                reads.push_back(entry);
+            else
+                file.print("%s\n", section_marker_table[entry]);
+            return 0;
+        });
+    }
+    return table;
+}
+
+TEST(SectionOrder, WriterEmitsEverySectionInItsOrderAndReaderCallsEachOnce) {
+    vk_test::TempFolder folder;
+    std::vector<int> reads;
+    project_section_table table = marker_only_table(reads);
+    const std::string path = folder.file("order.VKP");
+    read_project_file(nullptr, table);
+    ASSERT_EQ(write_project_file(path.c_str(), table), 0);
+    EXPECT_TRUE(vk_test::matches_golden(vk_test::fixture_path("project/section_order.VKP"),
+                                        vk_test::read_file_bytes(path)));
+
+    ASSERT_EQ(read_project_file(path.c_str(), table), 0);
+    EXPECT_EQ(reads, std::vector<int>(section_write_order.begin(), section_write_order.end()));
+}
+
+TEST(SectionOrder, MasterOnlyMarkersOpenNothing) {
+    vk_test::TempFolder folder;
+    std::vector<int> reads;
+    project_section_table table = marker_only_table(reads);
+    std::string bytes = crlf_lines({"***101**", "x"});
+    // Entry 177 repeats the MOKUZAI marker, which opens its section.
+    for (int entry : {163, 164, 165, 166, 167, 168, 169, 170, 173})
+        bytes += crlf_lines({section_marker_table[entry]});
+    vk_test::write_file_bytes(folder.file("m.VKP"), bytes);
+    ASSERT_EQ(read_project_file(folder.file("m.VKP").c_str(), table), 0);
+    EXPECT_EQ(reads, std::vector<int>{});
+}
+
+TEST(SectionOrder, OlderKeywordsCallTheirSectionsRoutines) {
+    const std::vector<std::pair<std::string, int>> keywords = {
+        {":GENERAL1", 32},        {":GENERAL2", 33},        {":GENERAL3", 34},
+        {":GENERAL4", 35},        {":GENERAL5", 36},        {":GENERAL6", 37},
+        {":GENERAL7", 38},        {":GENERAL8", 39},        {":ORYOKUDO", 40},
+        {":TAIRYOKU_KABE1", 41},  {":TAIRYOKU_KABE2", 42},  {":TAIRYOKU_KABE3", 43},
+        {":KABE1", 44},           {":KABE2", 45},           {":KABE3", 46},
+        {":HASHIRA1", 47},        {":HASHIRA2", 48},        {":HASHIRA3", 49},
+        {":HARI1", 50},           {":HARI2", 51},           {":HARI3", 52},
+        {":NETA_DIRECTION1", 53}, {":NETA_DIRECTION2", 54}, {":NETA_DIRECTION3", 55},
+        {":CHARI", 56},           {":VIEW", 57},            {":KARVO", 58},
+        {":KANI_YUKA1", 59},      {":KANI_YUKA2", 60},      {":KANI_YUKA3", 61},
+        {":KISO", 178},           {":CHICYUU", 179},        {":DODAI", 180},
+        {":BUZAI", 181}};
+    vk_test::TempFolder folder;
+    std::vector<int> reads;
+    project_section_table table = marker_only_table(reads);
+    std::string bytes = crlf_lines({"***101**", "x"});
+    std::vector<int> expected;
+    for (const auto& [keyword, entry] : keywords) {
+        bytes += crlf_lines({keyword});
+        expected.push_back(entry);
+    }
+    vk_test::write_file_bytes(folder.file("k.VKP"), bytes);
+    ASSERT_EQ(read_project_file(folder.file("k.VKP").c_str(), table), 0);
+    EXPECT_EQ(reads, expected);
+}
+
+}  // namespace

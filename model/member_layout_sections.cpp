@@ -64,8 +64,8 @@ value_line member_line(column_record& column) {
     return line;
 }
 
-// Writes the storey's live records after their count; the count of a dead record's slot
-// is dropped, so reading the file back packs the table from slot 0.
+// Writes the storey's live records after their count. Dead records are left out, so reading
+// the file back packs the live ones from slot 0.
 template <typename Record>
 void write_members(project_stream& file, const char* marker, Record* records, int count) {
     file.print("%s\n", marker);

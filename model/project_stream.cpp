@@ -91,6 +91,25 @@ bool project_stream::scan_real(bool is_double, void* target) {
     return true;
 }
 
+bool project_stream::convert(char size, char conversion, va_list& arguments) {
+    long value = 0;
+    if (conversion == 'd' && size == 'h') {
+        if (!scan_integer(SHRT_MIN, SHRT_MAX, value)) return false;
+        *va_arg(arguments, short*) = static_cast<short>(value);
+        return true;
+    }
+    if (conversion == 'd' && size != 'l') {
+        if (!scan_integer(INT_MIN, INT_MAX, value)) return false;
+        *va_arg(arguments, int*) = static_cast<int>(value);
+        return true;
+    }
+    if (conversion == 'f' || conversion == 'g' || conversion == 'e') {
+        if (size == 'l') return scan_real(true, va_arg(arguments, double*));
+        return scan_real(false, va_arg(arguments, float*));
+    }
+    return false;
+}
+
 int project_stream::scan(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
@@ -110,27 +129,8 @@ int project_stream::scan(const char* format, ...) {
         char size = *++f;
         if (size == 'h' || size == 'l') ++f;
         skip_white_space();
-        if (at_end()) {
-            input_ended = true;
-            break;
-        }
-        bool converted = false;
-        if (*f == 'd') {
-            long value = 0;
-            if (size == 'h') {
-                converted = scan_integer(SHRT_MIN, SHRT_MAX, value);
-                if (converted) *va_arg(arguments, short*) = static_cast<short>(value);
-            } else {
-                converted = scan_integer(INT_MIN, INT_MAX, value);
-                if (converted) *va_arg(arguments, int*) = static_cast<int>(value);
-            }
-        } else if (*f == 'f' || *f == 'g' || *f == 'e') {
-            if (size == 'l')
-                converted = scan_real(true, va_arg(arguments, double*));
-            else
-                converted = scan_real(false, va_arg(arguments, float*));
-        }
-        if (!converted) break;
+        input_ended = at_end();
+        if (input_ended || !convert(size, *f, arguments)) break;
         ++stored;
     }
     va_end(arguments);

@@ -6,6 +6,7 @@
 // the C locale, and every line is written with "\r\n".
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <optional>
@@ -65,6 +66,8 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    // One conversion of scan into the next argument; false when it fails.
+    bool convert(char size, char conversion, va_list& arguments);
     bool scan_integer(long lowest, long highest, long& value);
     bool scan_real(bool is_double, void* target);
     void skip_white_space();

@@ -137,7 +137,11 @@ const std::string one_wall = crlf_lines({"1", "1 1 2 1 1.5"});
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameRead,
     ::testing::Values(
-        FrameCase{"empty", "", -1, expect_new_project_finished},
+        FrameCase{"empty", "", -1,
+                  [] {
+                      expect_new_project_finished();
+                      EXPECT_EQ(file_span_slots, 100);
+                  }},
         FrameCase{"header_only", crlf_lines({"***101**"}), -2,
                   [] {
                       expect_new_project_finished();

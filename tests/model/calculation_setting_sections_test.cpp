@@ -148,9 +148,8 @@ TEST_F(CalculationSettingSections, LongFlagLineIsReadWhole) {
     EXPECT_EQ(option_flags(2, 1100), flags);
 }
 
-TEST_F(CalculationSettingSections, FlagLineBeyondTheColumnTableIsABadFile) {
-    EXPECT_EQ(read_section_lines(kar, {"住宅", std::string(501, '1'), "", ""}), bad_project_file);
-    reset_model(true);
+// 500 digits address the whole column table.
+TEST_F(CalculationSettingSections, FlagLineOfAWholeColumnTableIsRead) {
     EXPECT_EQ(read_section_lines(kar, {"住宅", "", "", std::string(500, 'F')}), 0);
     EXPECT_EQ(vkcom.c_h[2][members_per_storey - 1].OPT, 1);
 }

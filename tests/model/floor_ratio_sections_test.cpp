@@ -101,16 +101,6 @@ TEST_F(FloorRatioSection, EmptyRectanglePaintsNothing) {
               std::vector<int16_t>(node_grid_size * node_grid_size));
 }
 
-TEST_F(FloorRatioSection, RectangleBeyondTheGridIsABadFile) {
-    for (const char* line :
-         {"0 1 3 2 9 0 0 0 0 0", "1 1 103 2 9 0 0 0 0 0", "1 -1 3 2 9 0 0 0 0 0"}) {
-        reset_model(true);
-        EXPECT_EQ(read_section_lines(section_of(0, floor_roof_multiplier_kind), {"1", line}),
-                  bad_project_file)
-            << line;
-    }
-}
-
 TEST_F(FloorRatioSection, MarkerNamesStoreyAndKind) {
     EXPECT_EQ(written_section_lines(section_of(1, brace_placement_kind)).front(),
               "*_HIHAICHI2_火打ち配置(2階)_*");

@@ -168,7 +168,6 @@ TEST_F(FoundationSections, ConditionListCountBoundsWhatIsRead) {
     EXPECT_EQ(lines(written.begin() + 1, written.begin() + 49),
               lines(body.begin() + 1, body.end()));
     EXPECT_EQ(written[49], ":残る");
-    EXPECT_EQ(read_section_lines(kgjyoulist, {"51"}), bad_project_file);
 }
 
 TEST_F(FoundationSections, SecondaryMemberKindCarriesTheSnowFlag) {

@@ -140,10 +140,10 @@ TEST_P(TextLineRead, DropsTheColonAndCutsToTheField) {
     EXPECT_STREQ(next, "next");
 }
 
-// 125 bytes: double-byte characters with inner and trailing blanks.
+// 127 bytes, the longest a list text holds: double-byte characters, inner and trailing blanks.
 const std::string blanks_and_kanji =
-    " 壁 " + std::string(60, 'a') + "仕様" + std::string(55, 'b') + "  ";
-// 140 bytes whose byte 127 is the second half of a double-byte character.
+    " 壁 " + std::string(60, 'a') + "仕様" + std::string(57, 'b') + "  ";
+// 140 bytes with a double-byte character across the 127-byte limit.
 const std::string long_text = std::string(126, 'c') + "面材" + std::string(10, 'd');
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,9 +3,9 @@
 #include "model/beam_calc_sections.h"
 
 #include "model/building_model.h"
+#include "model/project_file.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/stream_capture.h"
-#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,9 @@ using vk_test::read_sections;
 using vk_test::split_crlf_lines;
 using vk_test::written_bytes;
 
-std::string fixture(const std::string& name) {
-    return vk_test::read_file_bytes(vk_test::fixture_path("spec_sections/" + name));
+// Reads a fixture project file through the project reader.
+int read_fixture(const std::string& name) {
+    return read_project_file(vk_test::fixture_path("spec_sections/" + name).c_str());
 }
 
 std::string write_both() {
@@ -99,7 +100,7 @@ TEST_F(BeamCalcSections, DeadAndEmptyRecordsAreWrittenByNeither) {
 }
 
 TEST_F(BeamCalcSections, Sg2FollowsTheSlotsSgGaveItsLines) {
-    ASSERT_EQ(read_sections(fixture("beam_settings_dropped_record.VKP")), 0);
+    ASSERT_EQ(read_fixture("beam_settings_dropped_record.VKP"), 0);
     EXPECT_EQ(spec_count(), 2);
     EXPECT_EQ(slot(0).start_x, 2);
     EXPECT_EQ(slot(1).start_x, 5);
@@ -139,7 +140,7 @@ TEST_F(BeamCalcSections, Sg2WithoutSgFillsSlotsFromTheFirst) {
 }
 
 TEST_F(BeamCalcSections, OlderKeywordReadsLikeSg) {
-    ASSERT_EQ(read_sections(fixture("beam_settings_older_keyword.VKP")), 0);
+    ASSERT_EQ(read_fixture("beam_settings_older_keyword.VKP"), 0);
     EXPECT_EQ(spec_count(), 2);
     const beam_spec_record& second = slot(1);
     EXPECT_EQ(second.storey, 3);

@@ -3,9 +3,9 @@
 #include "model/joint_spec_sections.h"
 
 #include "model/building_model.h"
+#include "model/project_file.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/stream_capture.h"
-#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -138,10 +138,7 @@ TEST_F(JointSpecSections, WallFaceHeadlineAndLoadDeformationLines) {
 
 TEST_F(JointSpecSections, WallFaceSectionsInEitherOrderGiveTheSameTable) {
     auto read_fixture = [](const std::string& name) {
-        reset_model(true);
-        EXPECT_EQ(
-            read_sections(vk_test::read_file_bytes(vk_test::fixture_path("spec_sections/" + name))),
-            0);
+        EXPECT_EQ(read_project_file(vk_test::fixture_path("spec_sections/" + name).c_str()), 0);
         return tables().wall_board_capacity_specs[0];
     };
     const wall_face_capacity_record headline_first = read_fixture("wall_faces_headline_first.VKP");

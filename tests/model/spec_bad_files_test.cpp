@@ -1,8 +1,7 @@
 // Files whose specification sections break a capacity of the model are bad files.
 #include "model/building_model.h"
+#include "model/project_file.h"
 #include "tests/support/fixture_paths.h"
-#include "tests/support/stream_capture.h"
-#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +9,13 @@
 
 namespace {
 
-class SpecBadFile : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override { reset_model(true); }
-};
+class SpecBadFile : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(SpecBadFile, IsReportedAsABadFile) {
-    const std::string bytes = vk_test::read_file_bytes(
-        vk_test::fixture_path(std::string("spec_sections/") + GetParam() + ".VKP"));
-    ASSERT_FALSE(bytes.empty());
-    EXPECT_EQ(vk_test::read_sections(bytes), bad_project_file);
+TEST_P(SpecBadFile, IsReportedAndLeavesANewProject) {
+    const std::string path =
+        vk_test::fixture_path(std::string("spec_sections/") + GetParam() + ".VKP");
+    EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
+    EXPECT_EQ(vkcom.hcnt[4][0], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SpecBadFile,

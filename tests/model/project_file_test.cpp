@@ -37,6 +37,19 @@ private:
     std::string previous_;
 };
 
+// Runs the test in another working folder.
+class CurrentFolderScope {
+public:
+    explicit CurrentFolderScope(const std::string& folder)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~CurrentFolderScope() { std::filesystem::current_path(previous_); }
+
+private:
+    std::filesystem::path previous_;
+};
+
 std::vector<std::string> folder_listing(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -102,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"beyond_the_grid", "***102**", -3, 0}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
-std::string repeated(const std::string& piece, int times) {
+std::string repeated(const std::string& unit, int times) {
     std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
+    for (int i = 0; i < times; ++i) text += unit;
     return text;
 }
 
@@ -326,7 +339,9 @@ TEST_P(CompareFiles, ComparesBytesAndRefreshesTheRecoveryCopy) {
     const CompareCase& c = GetParam();
     vk_test::TempFolder folder;
     vk_test::TempFolder start;
+    vk_test::TempFolder current;
     StartFolderScope start_scope(start.path());
+    CurrentFolderScope current_scope(current.path());
     ASSERT_EQ(read_project_file(vk_test::fixture_path("project/layout_4storeys.VKP").c_str()), 0);
     const std::string bytes = "***101**\r\nabc\r\n";
     for (const char* name : {"x.VKP", "x.CHK", "copy"}) vk_test::write_file_bytes(folder.file(name), bytes);
@@ -334,7 +349,7 @@ TEST_P(CompareFiles, ComparesBytesAndRefreshesTheRecoveryCopy) {
 
     EXPECT_EQ(compare_files(folder.file(c.first).c_str(), folder.file(c.second).c_str()),
               c.result);
-    EXPECT_FALSE(platform::file_exists("DRAVEL.CRN"));
+    EXPECT_TRUE(folder_listing(current.path()).empty());
     const std::string recovery_copy = start.file("DRAVEL.CRN");
     ASSERT_EQ(platform::file_exists(recovery_copy), c.writes_recovery_copy);
     if (c.writes_recovery_copy) {

@@ -189,9 +189,9 @@ TEST_P(ProjectStreamText, CutsToTheSlotOnACharacterBoundary) {
     EXPECT_EQ(rest_of_line(stream), "next");
 }
 
-std::string repeated(const std::string& piece, int times) {
+std::string repeated(const std::string& unit, int times) {
     std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
+    for (int i = 0; i < times; ++i) text += unit;
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "model/project_sections.h"
 #include "model/value_lines.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -24,19 +25,17 @@ constexpr int flag_line_storeys = 3;
 // The bending safety a file leaves at zero means 100 %.
 constexpr float least_bending_safety = 0.00001f;
 
-// The flag lines of storeys 1-3. Returns 0 to go on, 1 when the file ended, or
-// bad_project_file.
+// The flag lines of storeys 1-3. Returns 0 or bad_project_file.
 int exchange_column_option_lines(int mode, project_stream& file) {
     for (int storey = 0; storey < flag_line_storeys; ++storey) {
         std::string line;
         if (mode != section_read_mode) {
             column_option_line(line, mode, storey);
             file.print("%s\n", line.c_str());
-        } else if (!file.read_line(line)) {
-            return 1;
-        } else if (column_option_line(line, mode, storey) == bad_project_file) {
-            return bad_project_file;
+            continue;
         }
+        file.read_line(line);  // at the end of the file the line stays empty
+        if (column_option_line(line, mode, storey) == bad_project_file) return bad_project_file;
     }
     return 0;
 }
@@ -112,16 +111,21 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
     return complete;
 }
 
+// A text field goes out up to its terminator and never past its slot.
+template <std::size_t size>
+int text_length(const char (&field)[size]) {
+    return static_cast<int>(strnlen(field, size));
+}
+
 }  // namespace
 
 int kar_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, kar_marker);
     if (mode != section_read_mode)
-        file.print("%s\n", vkcom.building_use);
+        file.print("%.*s\n", text_length(vkcom.building_use), vkcom.building_use);
     else if (!file.read_text(vkcom.building_use))
         return 0;
-    int flags = exchange_column_option_lines(mode, file);
-    if (flags != 0) return flags == bad_project_file ? bad_project_file : 0;
+    if (exchange_column_option_lines(mode, file) == bad_project_file) return bad_project_file;
     exchange_kar_values(mode, file);
     return 0;
 }
@@ -129,6 +133,7 @@ int kar_section(int mode, project_stream& file) {
 int syogen_section(int mode, project_stream& file) {
     building_model_record& m = vkcom;
     exchange_marker_line(mode, file, syogen_marker);
+    // Each line is read only when the one before it was read whole.
     value_line()
             .d(m.seismic_grade)
             .d(m.wind_grade)
@@ -151,8 +156,8 @@ int syogen_section(int mode, project_stream& file) {
 int sokudoatu_section(int mode, project_stream& file) {
     building_model_record& m = vkcom;
     exchange_marker_line(mode, file, sokudoatu_marker);
-    // Line 2 ends in a reserved value and line 3 is reserved whole: written as zeros,
-    // read and dropped.
+    // Each line is read only when the one before it was read whole. Line 2 ends in a
+    // reserved value and line 3 is reserved whole: written as zeros, read and dropped.
     exchange_wind_parameters(mode, file) &&
         value_line()
             .g(m.direct_velocity_pressures, 10)

@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include "platform/canvas_recorder.h"
 #include "platform/canvas_surface.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
@@ -199,6 +200,16 @@ QRectF outline_box(const Rect& box, const Pen& pen) {
                   sorted.bottom - sorted.top - 1 - 2 * inset);
 }
 
+std::vector<int> coordinates_of(const std::vector<Point>& points) {
+    std::vector<int> coordinates;
+    for (const Point& point : points) coordinates.insert(coordinates.end(), {point.x, point.y});
+    return coordinates;
+}
+
+std::vector<int> edges_of(const Rect& box) {
+    return {box.left, box.top, box.right, box.bottom};
+}
+
 }  // namespace
 
 // One drawing step: a painter set up with the canvas's clip and pen mode, released when
@@ -269,10 +280,12 @@ int Canvas::font_size() const {
 }
 
 void Canvas::move_to(int x, int y) {
+    record("move_to", {x, y});
     position_ = {x, y};
 }
 
 void Canvas::line_to(int x, int y) {
+    record("line_to", {x, y});
     {
         Painting painting(*this, true);
         if (painting) painting->drawLine(QPoint(position_.x, position_.y), QPoint(x, y));
@@ -281,6 +294,7 @@ void Canvas::line_to(int x, int y) {
 }
 
 void Canvas::polyline(const std::vector<Point>& points) {
+    record("polyline", coordinates_of(points));
     if (points.size() < 2) return;
     QPolygon line;
     for (const Point& point : points) line << QPoint(point.x, point.y);
@@ -289,6 +303,7 @@ void Canvas::polyline(const std::vector<Point>& points) {
 }
 
 void Canvas::polygon(const std::vector<Point>& points) {
+    record("polygon", coordinates_of(points));
     if (points.size() < 2) return;
     QPolygon ring;
     for (const Point& point : points) ring << QPoint(point.x, point.y);
@@ -297,6 +312,7 @@ void Canvas::polygon(const std::vector<Point>& points) {
 }
 
 void Canvas::rectangle(const Rect& box) {
+    record("rectangle", edges_of(box));
     Painting painting(*this, true);
     if (!painting) return;
     if (brush.style != BrushStyle::clear)
@@ -306,16 +322,20 @@ void Canvas::rectangle(const Rect& box) {
 }
 
 void Canvas::fill_rect(const Rect& box) {
+    record("fill_rect", edges_of(box));
     Painting painting(*this, true);
     if (painting) painting->fillRect(to_qt_rect(ordered(box)), qt_brush(brush));
 }
 
 void Canvas::ellipse(const Rect& box) {
+    record("ellipse", edges_of(box));
     Painting painting(*this, true);
     if (painting) painting->drawEllipse(outline_box(box, pen));
 }
 
 void Canvas::arc(const Rect& box, Point start, Point end) {
+    record("arc",
+           {box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y});
     Painting painting(*this, true);
     if (!painting) return;
     QRectF outline = outline_box(box, pen);
@@ -328,6 +348,7 @@ void Canvas::arc(const Rect& box, Point start, Point end) {
 }
 
 void Canvas::text_out(int x, int y, const std::string& cp932_text) {
+    record("text_out", {x, y}, cp932_text);
     if (cp932_text.empty()) return;
     Painting painting(*this, true);
     if (!painting) return;
@@ -368,12 +389,14 @@ Colour Canvas::pixel(int x, int y) const {
 }
 
 void Canvas::set_pixel(int x, int y, Colour colour) {
+    record("set_pixel", {x, y, colour});
     Painting painting(*this, false);
     if (painting) painting->fillRect(QRect(x, y, 1, 1), to_qt_colour(colour));
 }
 
 void Canvas::copy_rect(const Rect& destination, const Bitmap& source, const Rect& source_area,
                        CopyMode mode) {
+    record("copy_rect", edges_of(destination));
     // A copy of the source area, so that a bitmap can be copied onto itself.
     QImage area = bitmap_image(source).copy(to_qt_rect(source_area));
     Painting painting(*this, false);
@@ -391,6 +414,15 @@ void Canvas::set_clip_rect(const Rect& area) {
 
 void Canvas::clear_clip_rect() {
     clipped_ = false;
+}
+
+void Canvas::set_recorder(std::shared_ptr<CanvasRecorder> recorder) {
+    recorder_ = std::move(recorder);
+}
+
+void Canvas::record(const char* operation, std::vector<int> arguments,
+                    const std::string& text) const {
+    if (recorder_) recorder_->record(operation, std::move(arguments), text, *this);
 }
 
 }  // namespace platform

@@ -86,6 +86,7 @@ struct DrawingTools {
 };
 
 class Bitmap;
+class CanvasRecorder;
 struct CanvasSurface;
 
 class Canvas {
@@ -148,6 +149,11 @@ public:
     void set_clip_rect(const Rect& area);
     void clear_clip_rect();
 
+    // Test support: the recorder told of every drawing call (canvas_recorder.h); null for
+    // none.
+    void set_recorder(std::shared_ptr<CanvasRecorder> recorder);
+    CanvasRecorder* recorder() const { return recorder_.get(); }
+
 private:
     class Painting;
     friend class Painting;
@@ -156,6 +162,10 @@ private:
     Point position_;
     bool clipped_ = false;
     Rect clip_;
+    std::shared_ptr<CanvasRecorder> recorder_;
+
+    void record(const char* operation, std::vector<int> arguments,
+                const std::string& text = std::string()) const;
 };
 
 }  // namespace platform

@@ -14,7 +14,7 @@ const FontFace font_faces[] = {
 
 const FontFace& find_font_face(const std::string& system_name) {
     for (const FontFace& face : font_faces) {
-        if (system_name == face.system_name) return face;
+        if (system_name == face.system_name || system_name == face.family) return face;
     }
     return font_faces[0];
 }

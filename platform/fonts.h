@@ -16,7 +16,8 @@ struct FontFace {
     bool fixed_pitch;
 };
 
-// The face for a system name; a name the table does not hold gets the fixed-pitch gothic.
+// The face for a system name or an installed face's name; a name the table does not hold
+// gets the fixed-pitch gothic.
 const FontFace& find_font_face(const std::string& system_name);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/canvas_recorder.h"
 #include "platform/canvas_surface.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -25,6 +26,12 @@ QPageLayout a4_layout(Orientation orientation) {
         QPageSize(QPageSize::A4),
         orientation == Orientation::landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
         QMarginsF(0, 0, 0, 0));
+}
+
+// A recorder attached to the printer's canvas also learns the document steps.
+void record_document_step(const Canvas& canvas, const char* step,
+                          const std::string& title = std::string()) {
+    if (canvas.recorder()) canvas.recorder()->record(step, {}, title, canvas);
 }
 
 }  // namespace
@@ -85,6 +92,7 @@ void Printer::set_system_printer(const std::string& cp932_name) {
 }
 
 bool Printer::begin_document(const std::string& cp932_title) {
+    record_document_step(canvas_, "begin_document", cp932_title);
     if (printing()) return false;
     auto job = std::make_unique<Job>();
     if (system_printer_.empty()) {
@@ -110,12 +118,14 @@ bool Printer::begin_document(const std::string& cp932_title) {
 }
 
 bool Printer::new_page() {
+    record_document_step(canvas_, "new_page");
     if (!printing() || !job_->device().newPage()) return false;
     ++page_number_;
     return true;
 }
 
 bool Printer::end_document() {
+    record_document_step(canvas_, "end_document");
     if (!printing()) return false;
     std::unique_ptr<Job> job = std::move(job_);
     page_number_ = 0;
@@ -128,6 +138,7 @@ bool Printer::end_document() {
 }
 
 void Printer::abort_document() {
+    record_document_step(canvas_, "abort_document");
     if (!printing()) return;
     std::unique_ptr<Job> job = std::move(job_);
     page_number_ = 0;

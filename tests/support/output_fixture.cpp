@@ -1,0 +1,63 @@
+#include "tests/support/output_fixture.h"
+
+#include "output/output_context.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/printer.h"
+
+namespace vk_test {
+
+OutputFixture::OutputFixture(const ResultWindowLayout& layout)
+    : main_form_(std::make_unique<platform::Form>("MainForm")),
+      result_window_(std::make_unique<platform::Form>("Dspout")),
+      printer_recorder_(std::make_shared<platform::CanvasRecorder>()),
+      previous_pdf_file_(platform::printer().pdf_file()) {
+    reset_output_context();
+    for (const StandInImage& spec : layout.images) {
+        auto image = std::make_unique<platform::Image>(result_window_.get(), spec.name);
+        image->set_bounds(0, 0, spec.width, spec.height);
+        image->set_picture_size(spec.width, spec.height);
+        auto recorder = std::make_shared<platform::CanvasRecorder>();
+        platform::attach_recorder(image->canvas(), recorder);
+        image_recorders_[spec.name] = recorder;
+        controls_.push_back(std::move(image));
+    }
+    attach_output_forms(main_form_.get(), result_window_.get());
+    platform::attach_recorder(platform::printer(), printer_recorder_);
+    platform::printer().set_pdf_file(pdf_file());
+}
+
+OutputFixture::~OutputFixture() {
+    reset_output_context();
+    platform::printer().abort_document();
+    platform::attach_recorder(platform::printer(), nullptr);
+    platform::printer().set_pdf_file(previous_pdf_file_);
+    controls_.clear();
+}
+
+platform::CanvasRecorder& OutputFixture::image_recorder(const std::string& name) {
+    return *image_recorders_.at(name);
+}
+
+std::vector<std::string> OutputFixture::image_calls(const std::string& name) {
+    return image_recorder(name).text_forms();
+}
+
+bool OutputFixture::nothing_recorded() const {
+    for (const auto& entry : image_recorders_)
+        if (!entry.second->records().empty()) return false;
+    return printer_recorder_->records().empty();
+}
+
+std::vector<std::string> file_lines(const std::string& path) {
+    std::string bytes = read_file_bytes(platform::native_path(path));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+}  // namespace vk_test

@@ -65,39 +65,37 @@ bool exchange_load_deformation(int mode, project_stream& file, Record& record) {
            value_line().g(record.capacity_reals + 20, 20).exchange(mode, file);
 }
 
-template <typename Record>
-int exchange_master(int mode, project_stream& file, int marker, Record* entries,
-                    bool (*exchange_entry)(int, project_stream&, Record&)) {
-    return exchange_counted_section(
-        mode, file, marker, master_capacity, master_capacity,
-        [&](int index) { return exchange_entry(mode, file, entries[index]); });
-}
-
 wall_face_capacity_record* sheathing_sheet(int sheet) {
     return vkcom.diagnosis_masters.sheathing_master_sheets[sheet];
+}
+
+brace_capacity_record* brace_masters() {
+    return vkcom.diagnosis_masters.brace_master_table;
 }
 
 }  // namespace
 
 int sheathing_master_section(int mode, project_stream& file, int sheet) {
-    return exchange_master(mode, file, sheathing_master_marker + sheet, sheathing_sheet(sheet),
-                           exchange_sheathing_headline);
+    return exchange_table_section(mode, file, sheathing_master_marker + sheet,
+                                  sheathing_sheet(sheet), master_capacity,
+                                  exchange_sheathing_headline);
 }
 
 int sheathing_master2_section(int mode, project_stream& file, int sheet) {
-    return exchange_master(mode, file, sheathing_master2_marker + sheet, sheathing_sheet(sheet),
-                           exchange_load_deformation<wall_face_capacity_record>);
+    return exchange_table_section(mode, file, sheathing_master2_marker + sheet,
+                                  sheathing_sheet(sheet), master_capacity,
+                                  exchange_load_deformation<wall_face_capacity_record>);
 }
 
 int brace_master_section(int mode, project_stream& file) {
-    return exchange_master(mode, file, brace_master_marker,
-                           vkcom.diagnosis_masters.brace_master_table, exchange_brace_headline);
+    return exchange_table_section(mode, file, brace_master_marker, brace_masters(), master_capacity,
+                                  exchange_brace_headline);
 }
 
 int brace_master2_section(int mode, project_stream& file) {
-    return exchange_master(mode, file, brace_master2_marker,
-                           vkcom.diagnosis_masters.brace_master_table,
-                           exchange_load_deformation<brace_capacity_record>);
+    return exchange_table_section(mode, file, brace_master2_marker, brace_masters(),
+                                  master_capacity,
+                                  exchange_load_deformation<brace_capacity_record>);
 }
 
 void register_diagnosis_master_sections(project_section_table& table) {

@@ -106,31 +106,22 @@ bool exchange_capacity_data(int mode, project_stream& file, Record& record) {
            value_line().d(record.capacity_integers, 20).exchange(mode, file);
 }
 
-// A section over the first `count` entries of a table, all of them written.
-template <typename Record>
-int exchange_entries(int mode, project_stream& file, int marker, Record* entries, int count,
-                     bool (*exchange_entry)(int, project_stream&, Record&)) {
-    return exchange_counted_section(mode, file, marker, count, count, [&](int index) {
-        return exchange_entry(mode, file, entries[index]);
-    });
-}
-
 }  // namespace
 
 int brace_spec_section(int mode, project_stream& file) {
-    return exchange_entries(mode, file, brace_marker, tables().brace_capacity_specs,
-                            brace_spec_count, exchange_brace);
+    return exchange_table_section(mode, file, brace_marker, tables().brace_capacity_specs,
+                                  brace_spec_count, exchange_brace);
 }
 
 int brace_end_section(int mode, project_stream& file) {
-    return exchange_entries(mode, file, brace_end_marker, tables().brace_end_specs(),
-                            brace_end_count, exchange_brace);
+    return exchange_table_section(mode, file, brace_end_marker, tables().brace_end_specs(),
+                                  brace_end_count, exchange_brace);
 }
 
 int column_joint_section(int mode, project_stream& file) {
     // The table has room for 60 joints; the section carries the first 50.
-    return exchange_entries(mode, file, column_joint_marker, tables().column_joint_specs,
-                            column_joint_written_entries, exchange_column_joint);
+    return exchange_table_section(mode, file, column_joint_marker, tables().column_joint_specs,
+                                  column_joint_written_entries, exchange_column_joint);
 }
 
 int horizontal_joint_section(int mode, project_stream& file) {
@@ -155,34 +146,34 @@ int horizontal_joint_section(int mode, project_stream& file) {
 }
 
 int floor_joint_section(int mode, project_stream& file) {
-    return exchange_entries(mode, file, floor_joint_marker, tables().floor_joint_specs,
-                            floor_joint_count, exchange_floor_joint);
+    return exchange_table_section(mode, file, floor_joint_marker, tables().floor_joint_specs,
+                                  floor_joint_count, exchange_floor_joint);
 }
 
 int girth_joint_section(int mode, project_stream& file) {
-    return exchange_entries(mode, file, girth_joint_marker, tables().girth_joint_specs,
-                            girth_joint_count, exchange_girth_joint);
+    return exchange_table_section(mode, file, girth_joint_marker, tables().girth_joint_specs,
+                                  girth_joint_count, exchange_girth_joint);
 }
 
 int wall_face_capacity_section(int mode, project_stream& file) {
-    return exchange_entries(mode, file, wall_face_marker, tables().wall_board_capacity_specs,
-                            wall_face_capacity_count, exchange_wall_face);
+    return exchange_table_section(mode, file, wall_face_marker, tables().wall_board_capacity_specs,
+                                  wall_face_capacity_count, exchange_wall_face);
 }
 
 int wall_face_capacity2_section(int mode, project_stream& file) {
-    return exchange_entries(mode, file, wall_face2_marker, tables().wall_board_capacity_specs,
-                            wall_face_capacity_count,
-                            exchange_capacity_data<wall_face_capacity_record>);
+    return exchange_table_section(mode, file, wall_face2_marker, tables().wall_board_capacity_specs,
+                                  wall_face_capacity_count,
+                                  exchange_capacity_data<wall_face_capacity_record>);
 }
 
 int brace_spec2_section(int mode, project_stream& file) {
-    return exchange_entries(mode, file, brace2_marker, tables().brace_capacity_specs,
-                            brace_spec_count, exchange_capacity_data<brace_capacity_record>);
+    return exchange_table_section(mode, file, brace2_marker, tables().brace_capacity_specs,
+                                  brace_spec_count, exchange_capacity_data<brace_capacity_record>);
 }
 
 int opening_spec_section(int mode, project_stream& file) {
-    return exchange_entries(mode, file, opening_marker, tables().opening_specs, opening_spec_count,
-                            exchange_opening);
+    return exchange_table_section(mode, file, opening_marker, tables().opening_specs,
+                                  opening_spec_count, exchange_opening);
 }
 
 void register_joint_spec_sections(project_section_table& table) {

@@ -67,8 +67,8 @@ private:
 };
 
 // A text line ":text". Writing puts the text after a colon; reading takes the whole line,
-// drops its leading colon and cuts the rest to field_size - 1 bytes without splitting a
-// double-byte character. False when the file ends before the line.
+// drops its first character (the colon) and cuts the rest to field_size - 1 bytes without
+// splitting a double-byte character. False when the file ends before the line.
 bool exchange_text_line(int mode, project_stream& stream, char* field, std::size_t field_size);
 
 // A text line that no field carries: written ":", read and dropped.
@@ -89,6 +89,16 @@ void exchange_marker_line(int mode, project_stream& stream, int marker);
 // the file, a value that does not scan) leaves the entries not reached as they were.
 int exchange_counted_section(int mode, project_stream& stream, int marker, int written_count,
                              int capacity, const std::function<bool(int index)>& exchange_entry);
+
+// A counted section over the first `count` entries of a table, every one of them written;
+// exchange_entry(mode, stream, entry) exchanges the lines of one entry.
+template <typename Record>
+int exchange_table_section(int mode, project_stream& stream, int marker, Record* entries, int count,
+                           bool (*exchange_entry)(int, project_stream&, Record&)) {
+    return exchange_counted_section(mode, stream, marker, count, count, [&](int index) {
+        return exchange_entry(mode, stream, entries[index]);
+    });
+}
 
 template <std::size_t size>
 bool exchange_text_line(int mode, project_stream& stream, char (&field)[size]) {

@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -241,7 +242,6 @@ public:
 
     explicit operator bool() const { return painter_ != nullptr; }
     QPainter* operator->() const { return painter_; }
-    QPainter& painter() const { return *painter_; }
 
 private:
     CanvasSurface& surface_;

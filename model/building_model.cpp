@@ -24,6 +24,8 @@ beam_record zone_beam_tables[2][storey_slot_count][members_per_storey];
 
 building_model_record zone_model_snapshots[2];
 whole_building_storey_data whole_building_backup;
+bearing_wall_record* whole_building_w_h[storey_slot_count];
+wall_record* whole_building_k_h[storey_slot_count];
 
 namespace {
 

@@ -24,6 +24,36 @@ struct floor_area_block {
     float spare[3];
 };
 
+// Area 3: general items of the project. Texts are Shift-JIS, NUL-terminated. The frame of
+// the project file keeps its header texts first.
+struct general_items_area {
+    char file_header_text[128];        // line 1 as read; the writer formats its header here
+    char file_second_line[128];        // line 2 as read
+    char file_second_line_out[128];    // line 2 as it is written back
+    char project_name[128];
+    char building_site[256];
+    char building_owner[128];
+    char designer_name[128];
+    char structural_designer_name[128];
+    char roofing_spec_x[128];
+    char roofing_spec_y[128];
+    float roofing_uplift_x;            // short-term allowable uplift of the roofing, N/m2
+    float roofing_uplift_y;
+    int soft_ground_flag;
+    int heavy_snow_flag;
+    int snow_load_flag;
+    float ground_bearing_capacity;     // kN/m2
+    float embedment_depth;             // m
+    float shear_coefficient;
+    float velocity_pressure_reduction;  // %
+    float wind_wall_length_per_area;   // m/m2
+    float seismic_zone_factor;
+    float max_snow_depth;              // cm
+    float long_term_snow_reduction;    // %
+    float seismic_snow_reduction;      // %
+    float snow_slope_factor;
+};
+
 // Area 5: heights in metres. The first eight values are, in this order, the heights that
 // a zone keeps of its own.
 struct storey_heights_area {
@@ -33,27 +63,94 @@ struct storey_heights_area {
     float maximum_height;
     float storey_height_difference;
     float penthouse_storey_height;
+    float eaves_projection_x;
+    float eaves_projection_y;
+    float roof_pitch_x;                // rise per 10
+    float roof_pitch_y;
+    int roof_shape;                    // 0 flat, 1 gable, 2 hipped, 3 shed
+    int heavy_roof_flag;
     floor_area_block floor_areas;
 };
 
 // Area 4: grid-line names and spans; slot k + 1 of a span table holds the span from grid
 // line k to grid line k + 1 (k from 0), slot 0 holds no span.
 struct building_shape_area {
+    int structure_kind;                // 1 timber, 2 first storey concrete, 3 first storey steel
+    int first_storey_weight;           // 0.01 kN; 0: computed
+    // Live-load kind per load part: [0]-[2] floors 1-3, [3] roof, [4]-[12] further parts
+    // 1-9, [13] penthouse floor. 0 living room, 1 office, 2 shop, 3 none, 4 half a living room.
+    int live_load_kinds[50];
+    int outdoor_load_flags[50];        // [k]: further load part k + 1 is outdoors
+    float grid_init_spacing;           // m
+    float column_cutout_length;        // m
     char axis_names_x[grid_table_slots][8];
     char axis_names_y[grid_table_slots][8];
     double span_lengths_x[grid_table_slots];
     double span_lengths_y[grid_table_slots];
 };
 
-// Area 3: general items. The frame of the project file keeps its header texts first.
-struct general_items_area {
-    char file_header_text[128];        // line 1 as read; the writer formats its header here
-    char file_second_line[128];        // line 2 as read
-    char file_second_line_out[128];    // line 2 as it is written back
+// One zone of a zone analysis: the storey data that replace the whole building's when the
+// zone is selected.
+struct zone_record {
+    int zone_kai;                      // 1-3; 0 keeps the building's storey count
+    int zone_ph_flag;                  // 1: the zone has a penthouse storey
+    float zone_heights[8];             // in the order of the first eight storey heights
+    float zone_wind_areas[2][12];      // [direction][part], parts as in wind_areas
+    float zone_spare[24];
+    float zone_storey_areas[6];        // storeys 1-3, penthouse; [4], [5] spare
+};
+
+// Area 35: the zone analysis. The building is split at grid line zone_boundary_line of the
+// direction zone_direction (0: an X grid line, 1: a Y grid line).
+struct zone_info_area {
+    int zone_analysis_flag;
+    int zone_direction;
+    int zone_boundary_line;            // 1-based
+    float zone_share_ratio;            // share of the boundary line's strength for zone 1
+    zone_record zone_records[2];
+    // Further values the zone section carries.
+    float rc_storey_data[3][8];        // storeys 1-3 of a concrete part: height m, Wi kN,
+                                       // δx cm, δy cm, structural height m, ...
+    int storey_number_offset;          // storeys of a concrete part below the timber ones
+    int short_term_bearing_check_flag;
+    int average_ground_reaction_flag;
+    float beam_deflection_limit;       // cm
+    float beam_deflection_ratio;       // n of 1/n
+};
+
+// Area 11: timber species and their stresses in N/cm2: [0]-[4] long-term compression,
+// tension, bending, shear, bearing; [5] Young's modulus; [6]-[10] short-term compression,
+// tension, bending, shear, bearing; [11]-[19] carried unchanged.
+struct wood_stresses_area {
+    char wood_kind_names[16][128];
+    float wood_stress_table[16][20];
+};
+
+// Area 12: design policy and calculation data.
+struct design_policy_area {
+    int mat_foundation_flag;           // 0 strip footings, 1 mat foundation
+    int secondary_design_flag;
+    float material_spare_values[5];
+    float overturn_embedment;          // m
+    float overturn_foundation_weight;  // kN
+    int rigid_floor_note_flag;         // nonzero: the rigid-floor statement is left out
+    int reference_flags[11];           // standards and references followed
+    float young_modulus_reduction;     // %
+    float beam_shear_safety;           // %
+    float stiffness_drift_angle;       // n of 1/n
+    int route2_flag_x;
+    int route2_flag_y;
+    float first_storey_structural_height;  // m, of a first storey that is not timber
+    float seismic_displacement_x;      // cm
+    float seismic_displacement_y;
+    float allowable_drift_upper;       // n of 1/n, storeys 2 and 3
+    float allowable_drift_first;
 };
 
 struct building_model_record {
-    // 1. ai_inputs (ZONE)
+    // 1. ai_inputs (ZONE): [tab: whole building, zone 1, zone 2][storey][direction] Ai, Wi
+    //    kN, attic floor area m2, additional seismic force kN, Ds, Fes
+    float ai_inputs[3][4][2][6];
     // 2. print_presets (T3OUTSITEI, master file only): per check-box list of the print form,
     //    letter A-D and number (1-9, 0), 1 for each ticked check box
     int32_t print_presets[print_preset_lists][print_preset_letters][print_preset_numbers]
@@ -66,7 +163,12 @@ struct building_model_record {
     building_shape_area building_shape;
     // 5. storey_heights (TAKA)
     storey_heights_area storey_heights;
-    // 6. wind_areas (KAZEMEN)
+    // 6. wind_areas (KAZEMEN): [set][direction][part] m2. Parts: [0]-[2] upper part of
+    //    storeys 1-3, [4] penthouse upper, [7], [8] lower part of storeys 2, 3, [9] roof,
+    //    [10] penthouse lower.
+    float wind_areas[2][2][12];
+    int same_wind_areas_flag;          // both sets are the same areas
+    float wind_area_rows[2][20];       // carried unchanged
     // 7. velocity-pressure input (SOKUDOATU)
     int terrain_category;              // 1-4 for I-IV
     int revised_wind_flag;             // always 1 in use
@@ -79,11 +181,18 @@ struct building_model_record {
     float direct_velocity_pressures[10];   // N/m2, 0 computed: X levels 1-4, Y levels 1-4,
                                            // penthouse X and Y
     float penthouse_wind_areas[4];     // m2: X upper, X lower, Y upper, Y lower
-    // 8. dead_load_finishes, kkjv (KOTEI, KO2TEI)
+    // 8. dead_load_finishes, kkjv (KOTEI, KO2TEI): finish text per load part
+    char dead_load_finishes[40][128];
     // 9. zai (ZAIRYOU)
+    char zai[64][256];
+    int material_line_count;
+    int material_text_length;          // characters of the lines in use, 2 per line break
     // 10. design_comment (S_HOU)
+    char design_comment[64][256];
     // 11. wood_stresses (MOKUZAI, MOKUTANZAI, MOKU3ZAI, MOKU4ZAI)
+    wood_stresses_area wood_stresses;
     // 12. design_policy (HOUSIN, KEISAN)
+    design_policy_area design_policy;
     // 13. placement_settings, advanced-calculation settings, beam_depth_table (HOPT, KAR, GSTBL)
     int32_t placement_settings[placement_setting_count];  // carried unchanged
     char building_use[32];
@@ -135,6 +244,8 @@ struct building_model_record {
         int integers[3];
         float reals[4];
     } building_data_spare;
+    int beam_depth_count;
+    float beam_depth_table[64];        // cm
     // 14. ground_beams, sills, secondary_members, calculator_output_to_memo
     ground_beam_entry ground_beams[calculator_entry_count];
     sill_entry sills[calculator_entry_count];
@@ -190,10 +301,13 @@ struct building_model_record {
     int room_count[storey_slot_count];
     // 32. roof_model
     // 33. check list (CHECKL)
+    char checklist_notes[61][128];
+    int checklist_marks[256];          // [0]-[253] are stored
     // 34. wall_floor_spec_tables (T3SENKJ, T3KABES, T3KABEM, T3MENZAI, T3YUKAS, T3YUKAM,
     //     T3KUGIH)
     wall_floor_spec_tables_area wall_floor_spec_tables;
     // 35. zone_info (ZONE)
+    zone_info_area zone_info;
     // 36. diagnosis_masters (master files only)
     diagnosis_masters_area diagnosis_masters;
 };
@@ -202,9 +316,12 @@ static_assert(std::is_trivially_copyable_v<building_model_record>);
 
 // The whole building's storey data, kept while a zone is selected.
 struct whole_building_storey_data {
-    float storey_heights[8];
+    float storey_heights[8];           // in the order of zone_heights
+    float wind_areas[2][2][12];
+    floor_area_block floor_areas;
     int kai;
     int penthouse_flag;
+    int penthouse_as_fourth;
 };
 
 extern building_model_record vkcom;
@@ -234,6 +351,10 @@ extern beam_record zone_beam_tables[2][storey_slot_count][members_per_storey];
 // Whole-model images of zone 1 and zone 2, taken by the calculation for the reports.
 extern building_model_record zone_model_snapshots[2];
 extern whole_building_storey_data whole_building_backup;
+// While a zone is selected: the whole building's case-0 bearing-wall tables and wall tables
+// per storey, which the bearing-wall calculation reads.
+extern bearing_wall_record* whole_building_w_h[storey_slot_count];
+extern wall_record* whole_building_k_h[storey_slot_count];
 
 // Clears the record, the whole building's member tables and grids, and points every
 // working reference at the whole building's tables, case 0; `current_zone` and

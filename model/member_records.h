@@ -87,9 +87,11 @@ struct wall_record {
     int16_t start_y;
     int16_t end_x;
     int16_t end_y;
-    int16_t words_4_29[26];        // word 26 is not in the file
+    int16_t words_4_28[25];        // word 26 is not in the file
+    int16_t shared_flag;           // word 29: nonzero when the wall belongs to both zones
     int16_t words_30_67[38];       // not in the file
-    float words_34_73[40];         // float words 62, 63 and 70-72 are not in the file
+    float words_34_72[39];         // float words 62, 63 and 70-72 are not in the file
+    float zone_share;              // float word 73: the part zone 1 takes of a shared wall
 };
 
 // One beam-calculation specification (building-wide list). Dead when start_x is negative.
@@ -227,8 +229,10 @@ static_assert(offsetof(bearing_wall_record, zone_share) == 4 * 93);
 static_assert(offsetof(bearing_wall_record, strength_ratio) == 4 * 96);
 static_assert(sizeof(bearing_wall_record) == 4 * 116);
 
-static_assert(offsetof(wall_record, words_4_29) == 2 * 4);
-static_assert(offsetof(wall_record, words_34_73) == 4 * 34);
+static_assert(offsetof(wall_record, words_4_28) == 2 * 4);
+static_assert(offsetof(wall_record, shared_flag) == 2 * 29);
+static_assert(offsetof(wall_record, words_34_72) == 4 * 34);
+static_assert(offsetof(wall_record, zone_share) == 4 * 73);
 static_assert(sizeof(wall_record) == 4 * 74);
 
 static_assert(offsetof(beam_spec_record, start_x) == 2 * 2);

@@ -5,10 +5,13 @@
 #include "model/diagnosis_master_sections.h"
 #include "model/floor_ratio_sections.h"
 #include "model/foundation_sections.h"
+#include "model/general_sections.h"
 #include "model/joint_spec_sections.h"
+#include "model/load_material_sections.h"
 #include "model/member_layout_sections.h"
 #include "model/preset_sections.h"
 #include "model/spec_list_sections.h"
+#include "model/zone_section.h"
 
 #include <cassert>
 #include <utility>
@@ -37,6 +40,9 @@ void register_project_sections(project_section_table& table) {
     register_floor_ratio_sections(table);
     register_foundation_sections(table);
     register_calculation_setting_sections(table);
+    register_general_sections(table);
+    register_zone_section(table);
+    register_load_material_sections(table);
 }
 
 const project_section_table& program_section_table() {

@@ -31,6 +31,9 @@ value_line& value_line::g(float& value) {
 value_line& value_line::g_complement(float& factor) {
     return add(kind::real_complement, &factor, 1, 0);
 }
+value_line& value_line::f(float& value) {
+    return add(kind::fixed_real, &value, 1, 0);
+}
 
 value_line& value_line::hd(int16_t* values, int count) {
     return add(kind::short_value, values, count, sizeof(int16_t));
@@ -62,6 +65,19 @@ bool value_line::exchange(int mode, project_stream& stream) {
     }
     write(stream);
     return true;
+}
+
+bool value_line::exchange_within_line(int mode, project_stream& stream) {
+    if (mode != section_read_mode) {
+        write(stream);
+        return true;
+    }
+    std::string line;
+    if (!stream.read_line(line)) {
+        return false;
+    }
+    project_stream line_stream(line);
+    return read(line_stream);
 }
 
 namespace {
@@ -101,6 +117,7 @@ bool value_line::read(project_stream& stream) {
                 }
                 break;
             case kind::real:
+            case kind::fixed_real:
                 if (stream.scan("%f", s.place ? static_cast<float*>(s.place) : &real_scratch) !=
                     1) {
                     return false;
@@ -145,6 +162,10 @@ void value_line::write(project_stream& stream) const {
                 line += platform::format_text(
                     "%g", s.place ? static_cast<double>(*static_cast<float*>(s.place)) : 0.0);
                 break;
+            case kind::fixed_real:
+                line += platform::format_text("%f",
+                                              static_cast<double>(*static_cast<float*>(s.place)));
+                break;
             case kind::real_complement:
                 line += platform::format_text(
                     "%g", 1.0 - static_cast<double>(*static_cast<float*>(s.place)));
@@ -160,6 +181,15 @@ bool exchange_text_line(int mode, project_stream& stream, char* field, std::size
     }
     // A field without its terminator goes out whole and no further.
     stream.print(":%.*s\n", static_cast<int>(strnlen(field, field_size)), field);
+    return true;
+}
+
+bool exchange_plain_text_line(int mode, project_stream& stream, char* field,
+                              std::size_t field_size) {
+    if (mode == section_read_mode) {
+        return stream.read_text(field, field_size, 0);
+    }
+    stream.print("%.*s\n", static_cast<int>(strnlen(field, field_size)), field);
     return true;
 }
 

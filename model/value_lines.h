@@ -31,6 +31,8 @@ public:
     // A factor carried in the file as its complement to 1: written as 1 - factor, and the
     // value read v is held as 1 - v (a 0 left by an older file is the neutral factor 1).
     value_line& g_complement(float& factor);
+    // A real written with six decimals ("%f").
+    value_line& f(float& value);
 
     // Runs of consecutive values of one kind.
     value_line& hd(int16_t* values, int count);
@@ -50,9 +52,13 @@ public:
     // first value that does not scan (the end of the file included) and returns false; the
     // values not reached keep what they held.
     bool exchange(int mode, project_stream& stream);
+    // The same, except that reading takes the values from the current line alone and then
+    // goes past its line end, dropping the rest of it: the next line is read as it stands,
+    // leading blanks and all, even when it is empty.
+    bool exchange_within_line(int mode, project_stream& stream);
 
 private:
-    enum class kind { short_value, short_in_int, int_value, real, real_complement };
+    enum class kind { short_value, short_in_int, int_value, real, fixed_real, real_complement };
     struct slot {
         kind type;
         void* place;  // null: not carried
@@ -70,6 +76,10 @@ private:
 // drops its first character (the colon) and cuts the rest to field_size - 1 bytes without
 // splitting a double-byte character. False when the file ends before the line.
 bool exchange_text_line(int mode, project_stream& stream, char* field, std::size_t field_size);
+
+// A text line without the colon: the text alone, read whole and cut the same way.
+bool exchange_plain_text_line(int mode, project_stream& stream, char* field,
+                              std::size_t field_size);
 
 // A text line that no field carries: written ":", read and dropped.
 bool exchange_spare_text_line(int mode, project_stream& stream);
@@ -103,4 +113,9 @@ int exchange_table_section(int mode, project_stream& stream, int marker, Record*
 template <std::size_t size>
 bool exchange_text_line(int mode, project_stream& stream, char (&field)[size]) {
     return exchange_text_line(mode, stream, field, size);
+}
+
+template <std::size_t size>
+bool exchange_plain_text_line(int mode, project_stream& stream, char (&field)[size]) {
+    return exchange_plain_text_line(mode, stream, field, size);
 }

@@ -1,0 +1,307 @@
+// The general sections of the project file.
+#include "model/general_sections.h"
+
+#include "model/building_model.h"
+#include "model/value_lines.h"
+#include "output/sjis_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int ip_marker = 32;
+constexpr int tate_marker = 33;
+constexpr int taka_marker = 34;
+constexpr int kazemen_marker = 36;
+constexpr int heyamei_markers[2] = {112, 155};  // storey 1 (storeys 1-3 in a row), storey 4
+constexpr int setutenidou_marker = 115;
+constexpr int checkl_marker = 119;
+constexpr int gstbl_marker = 134;
+constexpr int s_hou_marker = 175;
+
+constexpr int beam_depth_capacity = 64;
+constexpr int node_move_capacity = max_grid_lines * max_grid_lines;
+// A node move smaller than this, in mm, is no move.
+constexpr double node_move_tolerance = 0.00001;
+
+// The count line of a table of `capacity` entries. Writing puts `count` held to the table;
+// reading stores the count read. Returns the number of entries that follow, -1 when the
+// line does not scan, or bad_project_file when the count read lies outside the table (the
+// model's count is then left as it was).
+int exchange_table_count(int mode, project_stream& file, int& count, int capacity) {
+    int entries = std::clamp(count, 0, capacity);
+    if (!exchange_count_line(mode, file, entries)) return -1;
+    if (mode != section_read_mode) return entries;
+    if (entries < 0 || entries > capacity) return bad_project_file;
+    count = entries;
+    return entries;
+}
+
+// What a section returns after a count line that did not give a number of entries.
+int result_of_failed_count(int entries) {
+    return entries == bad_project_file ? bad_project_file : 0;
+}
+
+// One grid line "name, span". The name ends at the line's last comma (a comma is never the
+// second byte of a double-byte character), so a name holding a comma keeps it; a line
+// without a comma changes nothing, and a span that does not scan keeps its value.
+void read_grid_line(const std::string& line, char (&name)[8], double& span) {
+    std::size_t comma = line.rfind(',');
+    if (comma == std::string::npos) return;
+    std::string name_text = line.substr(0, comma);
+    cut_sjis_text(name_text.data(), sizeof name - 1);
+    std::strcpy(name, name_text.c_str());
+    project_stream span_text(line.substr(comma + 1));
+    span_text.scan("%lf", &span);
+}
+
+// The grid lines of one direction: line k holds the name of grid line k and the span
+// after it (span slot k). The writer writes all 100; the reader reads the span slots that
+// the file's header announces.
+void exchange_grid_lines(int mode, project_stream& file, char (*names)[8], double* spans) {
+    if (mode != section_read_mode) {
+        for (int k = 1; k <= max_grid_lines; ++k) {
+            const char* name = names[k - 1];
+            file.print("%.*s, %lf\n", static_cast<int>(strnlen(name, 8)), name, spans[k]);
+        }
+        return;
+    }
+    int lines = std::clamp(file_span_slots, 0, max_grid_lines);
+    std::string line;
+    for (int k = 1; k <= lines && file.read_line(line); ++k) {
+        read_grid_line(line, names[k - 1], spans[k]);
+    }
+}
+
+// One line of wind-facing areas: the first six spare values of its row, the areas of one
+// set by part in the file's order, X before Y, then the row's last two spare values.
+value_line wind_area_line(int set) {
+    static constexpr int parts[] = {0, 7, 1, 8, 2, 9};
+    value_line line;
+    line.g(vkcom.wind_area_rows[set], 6);
+    for (int part : parts) {
+        line.g(vkcom.wind_areas[set][0][part]).g(vkcom.wind_areas[set][1][part]);
+    }
+    line.g(&vkcom.wind_area_rows[set][18], 2);
+    return line;
+}
+
+bool node_is_moved(const node_record& node) {
+    auto moved = [](double move) {
+        return move < -node_move_tolerance || move > node_move_tolerance;
+    };
+    return moved(node.node_move_x) || moved(node.node_move_y);
+}
+
+void write_node_moves(project_stream& file) {
+    node_row* nodes = vkcom.htbl[0];
+    int count = 0;
+    for (int y = 0; y < max_grid_lines; ++y) {
+        count +=
+            static_cast<int>(std::count_if(nodes[y], nodes[y] + max_grid_lines, node_is_moved));
+    }
+    file.print("%d\n", count);
+    for (int y = 0; y < max_grid_lines; ++y) {
+        for (int x = 0; x < max_grid_lines; ++x) {
+            const node_record& node = nodes[y][x];
+            if (!node_is_moved(node)) continue;
+            file.print("%d %d %g %g 0 0 0 0 0 0 0 0 0 0 0 0\n", x + 1, y + 1, node.node_move_x,
+                       node.node_move_y);
+        }
+    }
+}
+
+// Each move goes to its node on every storey.
+int read_node_moves(project_stream& file) {
+    int count = 0;
+    int entries = exchange_table_count(section_read_mode, file, count, node_move_capacity);
+    if (entries < 0) return result_of_failed_count(entries);
+    for (int i = 0; i < entries; ++i) {
+        int x_line = 0;
+        int y_line = 0;
+        double move_x = 0;
+        double move_y = 0;
+        int dropped[12];
+        int scanned = file.scan("%d %d %lf %lf %d %d %d %d %d %d %d %d %d %d %d %d\n", &x_line,
+                                &y_line, &move_x, &move_y, &dropped[0], &dropped[1], &dropped[2],
+                                &dropped[3], &dropped[4], &dropped[5], &dropped[6], &dropped[7],
+                                &dropped[8], &dropped[9], &dropped[10], &dropped[11]);
+        if (scanned < 4) return 0;
+        if (x_line < 1 || x_line > max_grid_lines || y_line < 1 || y_line > max_grid_lines) {
+            return bad_project_file;
+        }
+        for (int storey = 0; storey < storey_slot_count; ++storey) {
+            node_record& node = vkcom.htbl[storey][y_line - 1][x_line - 1];
+            node.node_move_x = move_x;
+            node.node_move_y = move_y;
+        }
+    }
+    return 0;
+}
+
+// The twenty lines of one room: its name, fifteen empty text lines, its values and reals,
+// each followed by a line of zeros.
+void exchange_room(int mode, project_stream& file, room_record& room) {
+    exchange_text_line(mode, file, room.room_name);
+    for (int i = 0; i < 15; ++i) exchange_spare_text_line(mode, file);
+    value_line().hd(room.room_values, 20).exchange(mode, file);
+    value_line().hd_zeros(20).exchange(mode, file);
+    value_line().g(room.room_reals, 16).g_zeros(4).exchange(mode, file);
+    value_line().g_zeros(20).exchange(mode, file);
+}
+
+}  // namespace
+
+int ip_section(int mode, project_stream& file) {
+    exchange_marker_line(mode, file, ip_marker);
+    general_items_area& items = vkcom.general_items;
+    exchange_plain_text_line(mode, file, items.project_name);
+    exchange_plain_text_line(mode, file, items.building_site);
+    exchange_plain_text_line(mode, file, items.building_owner);
+    exchange_plain_text_line(mode, file, items.designer_name);
+    // The zone factor stands on two lines; the second is the one that stays.
+    value_line().g(items.seismic_zone_factor).exchange(mode, file);
+    value_line().g(items.ground_bearing_capacity).g(items.embedment_depth).exchange(mode, file);
+    value_line()
+        .g(items.wind_wall_length_per_area)
+        .g(items.seismic_zone_factor)
+        .g(items.shear_coefficient)
+        .exchange(mode, file);
+    value_line()
+        .d(items.soft_ground_flag)
+        .d(items.heavy_snow_flag)
+        .d(items.snow_load_flag)
+        .g(items.max_snow_depth)
+        .exchange(mode, file);
+    value_line()
+        .g(items.long_term_snow_reduction)
+        .g(items.seismic_snow_reduction)
+        .g(items.velocity_pressure_reduction)
+        .g(items.snow_slope_factor)
+        .exchange(mode, file);
+    return 0;
+}
+
+int tate_section(int mode, project_stream& file) {
+    exchange_marker_line(mode, file, tate_marker);
+    building_shape_area& shape = vkcom.building_shape;
+    int kai = vkcom.kai;
+    value_line()
+        .d(kai)
+        .d(shape.structure_kind)
+        .d(shape.first_storey_weight)
+        .d(shape.live_load_kinds[3])
+        .d(shape.live_load_kinds, 3)
+        .exchange(mode, file);
+    if (kai < 0 || kai > 3) return bad_project_file;
+    vkcom.kai = kai;
+    value_line()
+        .d(&shape.live_load_kinds[4], 2)
+        .d(shape.outdoor_load_flags, 2)
+        .exchange(mode, file);
+    value_line().g(shape.grid_init_spacing).exchange(mode, file);
+    // The first grid name may begin with blanks: this line must not run on into it.
+    value_line().g(shape.column_cutout_length).exchange_within_line(mode, file);
+    exchange_grid_lines(mode, file, shape.axis_names_x, shape.span_lengths_x);
+    exchange_grid_lines(mode, file, shape.axis_names_y, shape.span_lengths_y);
+    return 0;
+}
+
+int taka_section(int mode, project_stream& file) {
+    exchange_marker_line(mode, file, taka_marker);
+    storey_heights_area& heights = vkcom.storey_heights;
+    value_line()
+        .g(heights.first_floor_height)
+        .g(heights.storey_height, 3)
+        .g(heights.eaves_height)
+        .g(heights.maximum_height)
+        .g(heights.storey_height_difference)
+        .exchange(mode, file);
+    value_line()
+        .d(heights.heavy_roof_flag)
+        .d(heights.roof_shape)
+        .g(heights.eaves_projection_x)
+        .f(heights.eaves_projection_y)
+        .exchange(mode, file);
+    value_line().g(heights.roof_pitch_x).g(heights.roof_pitch_y).exchange(mode, file);
+    float* storey_area = heights.floor_areas.storey_area;
+    value_line().g(storey_area[2]).g(storey_area[1]).g(storey_area[0]).exchange(mode, file);
+    return 0;
+}
+
+int kazemen_section(int mode, project_stream& file) {
+    exchange_marker_line(mode, file, kazemen_marker);
+    value_line().d(vkcom.same_wind_areas_flag).exchange(mode, file);
+    wind_area_line(0).exchange(mode, file);
+    wind_area_line(1).exchange(mode, file);
+    return 0;
+}
+
+int s_hou_section(int mode, project_stream& file) {
+    exchange_marker_line(mode, file, s_hou_marker);
+    for (char(&line)[256] : vkcom.design_comment) exchange_text_line(mode, file, line);
+    return 0;
+}
+
+int checkl_section(int mode, project_stream& file) {
+    exchange_marker_line(mode, file, checkl_marker);
+    general_items_area& items = vkcom.general_items;
+    for (char(&note)[128] : vkcom.checklist_notes) exchange_text_line(mode, file, note);
+    exchange_text_line(mode, file, items.structural_designer_name);
+    exchange_text_line(mode, file, items.roofing_spec_x);
+    exchange_text_line(mode, file, items.roofing_spec_y);
+    int* marks = vkcom.checklist_marks;
+    for (int first = 0; first < 240; first += 16) {
+        value_line().hd(&marks[first], 16).exchange(mode, file);
+    }
+    value_line()
+        .hd(&marks[240], 14)
+        .g(items.roofing_uplift_x)
+        .g(items.roofing_uplift_y)
+        .exchange(mode, file);
+    return 0;
+}
+
+int gstbl_section(int mode, project_stream& file) {
+    exchange_marker_line(mode, file, gstbl_marker);
+    int entries = exchange_table_count(mode, file, vkcom.beam_depth_count, beam_depth_capacity);
+    if (entries < 0) return result_of_failed_count(entries);
+    for (int i = 0; i < entries; ++i)
+        value_line().g(vkcom.beam_depth_table[i]).exchange(mode, file);
+    return 0;
+}
+
+int setutenidou_section(int mode, project_stream& file) {
+    exchange_marker_line(mode, file, setutenidou_marker);
+    if (mode == section_read_mode) return read_node_moves(file);
+    write_node_moves(file);
+    return 0;
+}
+
+int heyamei_section(int mode, project_stream& file, int storey) {
+    exchange_marker_line(mode, file,
+                         per_storey_entry(heyamei_markers[0], heyamei_markers[1], storey));
+    int entries = exchange_table_count(mode, file, vkcom.room_count[storey], rooms_per_storey);
+    if (entries < 0) return result_of_failed_count(entries);
+    for (int i = 0; i < entries; ++i) exchange_room(mode, file, vkcom.room_names[storey][i]);
+    return 0;
+}
+
+void register_general_sections(project_section_table& table) {
+    table.add(ip_marker, ip_section);
+    table.add(tate_marker, tate_section);
+    table.add(taka_marker, taka_section);
+    table.add(kazemen_marker, kazemen_section);
+    table.add(s_hou_marker, s_hou_section);
+    table.add(checkl_marker, checkl_section);
+    table.add(gstbl_marker, gstbl_section);
+    table.add(setutenidou_marker, setutenidou_section);
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        table.add(per_storey_entry(heyamei_markers[0], heyamei_markers[1], storey),
+                  [storey](int mode, project_stream& file) {
+                      return heyamei_section(mode, file, storey);
+                  });
+    }
+}

@@ -1,0 +1,100 @@
+// The zone section of the project file.
+#include "model/zone_section.h"
+
+#include "model/building_model.h"
+#include "model/value_lines.h"
+
+namespace {
+
+constexpr int zone_marker = 160;
+
+// Indices of one Ai input value: row r stands for tab r / 4 (whole building, zone 1, zone 2)
+// and storey r % 4.
+enum ai_value {
+    ai_factor = 0,
+    ai_weight = 1,
+    ai_attic_area = 2,
+    ai_added_force = 3,
+    ai_ds = 4,
+    ai_fes = 5
+};
+
+// Adds value `kind` of direction `direction` for rows first..last to a line.
+value_line& ai_rows(value_line& line, int first, int last, int direction, ai_value kind) {
+    for (int row = first; row <= last; ++row) {
+        line.g(vkcom.ai_inputs[row / 4][row % 4][direction][kind]);
+    }
+    return line;
+}
+
+// The five lines of zone z; its Ai values are those of direction z. Returns false when
+// the file holds a storey count the model cannot take.
+bool exchange_zone_block(int mode, project_stream& file, int z) {
+    zone_record& zone = vkcom.zone_info.zone_records[z];
+    int zone_kai = zone.zone_kai;
+    value_line first;
+    first.hd(zone_kai).hd(zone.zone_ph_flag);
+    ai_rows(first, 0, 11, z, ai_ds);
+    ai_rows(first, 0, 5, z, ai_fes).exchange(mode, file);
+    if (zone_kai < 0 || zone_kai > 3) return false;
+    zone.zone_kai = zone_kai;
+
+    value_line heights;
+    heights.g(zone.zone_heights, 8);
+    ai_rows(heights, 6, 7, z, ai_fes).g(zone.zone_storey_areas, 6);
+    ai_rows(heights, 8, 11, z, ai_fes).exchange(mode, file);
+
+    static constexpr int parts[] = {0, 7, 1, 8, 2, 9, 10, 4};
+    value_line wind;
+    for (int part : parts) wind.g(zone.zone_wind_areas[0][part]).g(zone.zone_wind_areas[1][part]);
+    wind.g(vkcom.zone_info.rc_storey_data[z + 1], 4).exchange(mode, file);
+
+    value_line factors;
+    ai_rows(factors, 0, 11, z, ai_factor);
+    ai_rows(factors, 0, 7, z, ai_added_force).exchange(mode, file);
+
+    value_line weights;
+    ai_rows(weights, 0, 11, z, ai_weight);
+    ai_rows(weights, 8, 11, z, ai_added_force).g_zeros(4).exchange(mode, file);
+    return true;
+}
+
+}  // namespace
+
+int zone_section(int mode, project_stream& file) {
+    exchange_marker_line(mode, file, zone_marker);
+    zone_info_area& info = vkcom.zone_info;
+    int boundary_line = info.zone_boundary_line;
+    value_line()
+        .hd(info.zone_analysis_flag)
+        .hd(info.zone_direction)
+        .hd(boundary_line)
+        .hd_zeros(14)
+        .hd(info.storey_number_offset)
+        .hd(info.short_term_bearing_check_flag)
+        .hd(info.average_ground_reaction_flag)
+        .exchange(mode, file);
+    if (boundary_line > max_grid_lines) return bad_project_file;
+    info.zone_boundary_line = boundary_line;
+
+    value_line shares;
+    shares.g(info.zone_share_ratio).g(info.beam_deflection_limit).g(info.beam_deflection_ratio);
+    shares.g(info.rc_storey_data[0], 4).g_zeros(1);
+    ai_rows(shares, 0, 11, 0, ai_attic_area).exchange(mode, file);
+
+    for (int z = 0; z < 2; ++z) {
+        if (!exchange_zone_block(mode, file, z)) return bad_project_file;
+    }
+    if (mode == section_read_mode) {
+        // The attic area is entered once per storey: Y takes X's value.
+        for (int row = 0; row < 12; ++row) {
+            float(&values)[2][6] = vkcom.ai_inputs[row / 4][row % 4];
+            values[1][ai_attic_area] = values[0][ai_attic_area];
+        }
+    }
+    return 0;
+}
+
+void register_zone_section(project_section_table& table) {
+    table.add(zone_marker, zone_section);
+}

@@ -1,0 +1,119 @@
+// The load and material sections: the material text and its stored length, the further
+// live-load kinds and the timber species.
+#include "model/load_material_sections.h"
+
+#include "model/building_model.h"
+#include "tests/support/stream_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vk_test::read_sections;
+using vk_test::split_crlf_lines;
+using vk_test::written_bytes;
+
+std::vector<std::string> written_lines(int (*section)(int, project_stream&)) {
+    return split_crlf_lines(written_bytes([&](project_stream& s) { section(1, s); }));
+}
+
+class LoadMaterialSections : public ::testing::Test {
+protected:
+    void SetUp() override { reset_model(true); }
+};
+
+struct MaterialCase {
+    const char* name;
+    std::vector<std::string> materials;
+    std::vector<std::string> written;  // after the marker, up to the flags line
+};
+
+class MaterialText : public LoadMaterialSections,
+                     public ::testing::WithParamInterface<MaterialCase> {};
+
+TEST_P(MaterialText, IsCountedWrittenAndReadBackLineForLine) {
+    const MaterialCase& c = GetParam();
+    for (std::size_t i = 0; i < c.materials.size(); ++i) {
+        std::strcpy(vkcom.zai[i], c.materials[i].c_str());
+    }
+    vkcom.material_line_count = static_cast<int>(c.materials.size());
+    vkcom.design_policy.mat_foundation_flag = 1;
+    vkcom.design_policy.overturn_foundation_weight = 12.5f;
+
+    const std::string bytes = written_bytes([](project_stream& s) { zairyou_section(1, s); });
+    std::vector<std::string> lines = split_crlf_lines(bytes);
+    std::vector<std::string> expected = {"*_ZAIRYOU_使用材料_*"};
+    expected.insert(expected.end(), c.written.begin(), c.written.end());
+    expected.insert(expected.end(), {"0 1", "0 0 0 0 0 0 12.5"});
+    EXPECT_EQ(lines, expected);
+
+    reset_model(true);
+    std::strcpy(vkcom.zai[c.materials.size()], "unchanged");
+    ASSERT_EQ(read_sections(bytes), 0);
+    ASSERT_EQ(vkcom.material_line_count, static_cast<int>(c.materials.size()));
+    for (std::size_t i = 0; i < c.materials.size(); ++i) EXPECT_EQ(vkcom.zai[i], c.materials[i]);
+    EXPECT_STREQ(vkcom.zai[c.materials.size()], "unchanged");
+    EXPECT_EQ(vkcom.design_policy.mat_foundation_flag, 1);
+    EXPECT_FLOAT_EQ(vkcom.design_policy.overturn_foundation_weight, 12.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MaterialText,
+    ::testing::Values(MaterialCase{"two_double_byte_characters", {"木材"}, {"4", "木材"}},
+                      MaterialCase{"empty", {}, {"0"}},
+                      MaterialCase{"one_empty_line", {""}, {"2", ""}},
+                      MaterialCase{"leading_blanks", {"  杉", "b"}, {"8", "  杉", "b"}}),
+    [](const ::testing::TestParamInfo<MaterialCase>& info) { return info.param.name; });
+
+TEST_F(LoadMaterialSections, MaterialReadingStopsAtTheEndOfTheFile) {
+    ASSERT_EQ(read_sections("*_ZAIRYOU_使用材料_*\r\n100\r\nsteel\r\nwood"), 0);
+    EXPECT_EQ(vkcom.material_line_count, 2);
+    EXPECT_STREQ(vkcom.zai[1], "wood");
+}
+
+TEST_F(LoadMaterialSections, LiveLoadKindOfTheThirdFurtherPartEndsLine29) {
+    vkcom.building_shape.live_load_kinds[6] = 1;
+    vkcom.building_shape.outdoor_load_flags[41] = -1;
+    std::vector<std::string> lines = written_lines(ko2tei_section);
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(lines[29], "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1");
+    EXPECT_EQ(lines[31], "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -1");
+
+    reset_model(true);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    ASSERT_EQ(read_sections(text), 0);
+    EXPECT_EQ(vkcom.building_shape.live_load_kinds[6], 1);
+    EXPECT_EQ(vkcom.building_shape.live_load_kinds[45], 0);
+    EXPECT_EQ(vkcom.building_shape.outdoor_load_flags[41], -1);
+}
+
+TEST_F(LoadMaterialSections, SpeciesNameLineThenSixLongTermValues) {
+    wood_stresses_area& wood = vkcom.wood_stresses;
+    std::strcpy(wood.wood_kind_names[0], "１種");
+    const float values[6] = {810, 650, 1030, 90, 330, 1000000};
+    std::memcpy(wood.wood_stress_table[0], values, sizeof values);
+    std::vector<std::string> lines = written_lines(mokuzai_section);
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[1], "１種");
+    EXPECT_EQ(lines[2], "810 650 1030 90 330 1e+06");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], "0 0 0 0 0 0");
+}
+
+TEST_F(LoadMaterialSections, ExtraValuesOfASpeciesLineLeaveTheNextNameAlone) {
+    std::string text = "*_MOKUZAI_木材応力度_*\r\n１種\r\n1 2 3 4 5 6 7 8\r\n  ２種\r\n";
+    text += "9 10 11 12 13 14\r\n";
+    ASSERT_EQ(read_sections(text), 0);
+    const wood_stresses_area& wood = vkcom.wood_stresses;
+    EXPECT_FLOAT_EQ(wood.wood_stress_table[0][5], 6);
+    EXPECT_FLOAT_EQ(wood.wood_stress_table[0][6], 0);
+    EXPECT_STREQ(wood.wood_kind_names[1], "  ２種");
+    EXPECT_FLOAT_EQ(wood.wood_stress_table[1][0], 9);
+}
+
+}  // namespace

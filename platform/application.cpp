@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/form.h"
+#include "platform/printer_device.h"
 #include "platform/qt_bridge.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ bool start_application(int& argc, char** argv) {
 
 void finish_application() {
     free_all_forms();
+    release_shared_printer();
     state().application.reset();
 }
 

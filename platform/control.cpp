@@ -4,9 +4,11 @@
 #include "platform/control_impl.h"
 #include "platform/events.h"
 #include "platform/form.h"
+#include "platform/menus.h"
 #include "platform/qt_bridge.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -16,6 +18,8 @@
 
 namespace platform {
 namespace {
+
+bool open_popup_menu(Control& control, const QPoint& at);
 
 MouseButton button_of(Qt::MouseButton button) {
     if (button == Qt::RightButton) return MouseButton::right;
@@ -32,13 +36,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!events_live(control_)) return false;
         const bool on_client = watched == client_of(control_);
+        const bool on_mouse_widget = watched == control_.data().mouse_widget;
         const bool on_widget = watched == widget_of(control_);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
-            if (on_client) mouse(static_cast<QMouseEvent&>(*event));
+            if (on_mouse_widget) mouse(static_cast<QMouseEvent&>(*event));
             break;
         case QEvent::FocusIn:
             if (on_widget) fire(control_.on_enter);
@@ -53,6 +58,10 @@ protected:
             break;
         case QEvent::Resize:
             if (on_client) arrange_children(control_);
+            break;
+        case QEvent::ContextMenu:
+            if (on_widget || on_mouse_widget)
+                return open_popup_menu(control_, static_cast<QContextMenuEvent&>(*event).globalPos());
             break;
         default:
             break;
@@ -112,6 +121,17 @@ private:
 
     Control& control_;
 };
+
+// Opens the popup menu of the control, or of its nearest parent that carries one.
+bool open_popup_menu(Control& control, const QPoint& at) {
+    for (Control* carrier = &control; carrier; carrier = carrier->parent()) {
+        if (PopupMenu* menu = carrier->data().popup_menu) {
+            menu->popup_over(*carrier, at.x(), at.y());
+            return true;
+        }
+    }
+    return false;
+}
 
 void after_child_moved(Control& parent, Align align) {
     if (align != Align::none) arrange_children(parent);
@@ -266,6 +286,7 @@ void attach_widget(Control& control, QWidget* widget, QWidget* client) {
     ControlData& data = control.data();
     data.widget = widget;
     data.client = client ? client : widget;
+    data.mouse_widget = data.client;
     widget->setAttribute(Qt::WA_NoMousePropagation);
     data.client->setAttribute(Qt::WA_NoMousePropagation);
     auto* filter = new ControlEventFilter(control, widget);
@@ -276,6 +297,14 @@ void attach_widget(Control& control, QWidget* widget, QWidget* client) {
         widget->setParent(client_of(*data.parent));
         widget->setVisible(true);
     }
+}
+
+void route_mouse_from(Control& control, QWidget* widget) {
+    ControlData& data = control.data();
+    if (data.mouse_widget == widget) return;
+    data.mouse_widget = widget;
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    widget->installEventFilter(data.event_filter);
 }
 
 QWidget* widget_of(const Control& control) { return control.data().widget; }
@@ -311,7 +340,7 @@ void set_scrolls_children(Control& control, bool on) {
 void update_scroll_extent(Control& control) {
     ControlData& data = control.data();
     if (!data.scroller || !data.client) return;
-    QSize extent(0, 0);
+    QSize extent = data.scroll_range;
     for (Control* child : data.children) {
         QWidget* widget = widget_of(*child);
         if (!widget || widget->isHidden() || child->align() != Align::none) continue;
@@ -319,6 +348,8 @@ void update_scroll_extent(Control& control) {
                                          widget->geometry().bottom() + 1));
     }
     data.client->setMinimumSize(extent);
+    // Lays the area out now, so that a scroll position set next already has its range.
+    data.scroller->setWidgetResizable(true);
 }
 
 void arrange_children(Control& control) {

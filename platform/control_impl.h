@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class PopupMenu;
+
 struct ControlData {
     Control* self = nullptr;
     std::string name;
@@ -19,6 +21,8 @@ struct ControlData {
     // The control's outer widget, and the widget its child controls are placed on.
     QPointer<QWidget> widget;
     QPointer<QWidget> client;
+    // The widget whose mouse events are the control's (a list's or text's viewport).
+    QPointer<QWidget> mouse_widget;
     Align align = Align::none;
     std::string hint;
     int quiet = 0;
@@ -37,12 +41,23 @@ struct ControlData {
     // Set when the client scrolls inside the control (a scroll box, an auto-scrolling
     // form): the client grows to hold every child control.
     QPointer<QScrollArea> scroller;
+    // The scrolled area's size set by code; the client is at least this big.
+    QSize scroll_range;
+    // The popup menu the control carries; null when it carries none.
+    PopupMenu* popup_menu = nullptr;
     // Every named control of a form, in creation order (kept on the form only).
     std::vector<Control*> components;
 };
 
 // False while the control's form is being freed: its handlers must not run then.
 bool events_live(const Control& control);
+
+// Fires an event caused by code (a state set to a new value) unless the control's
+// changes are quiet.
+template <class Event, class... Arguments>
+void fire_code_change(const Control& control, const Event& event, Arguments&&... arguments) {
+    if (control.data().quiet == 0 && event) event(std::forward<Arguments>(arguments)...);
+}
 
 // Gives the control its widget: places it on the parent's client widget, shows it with the
 // parent, and routes mouse, focus and key events to the control's events. `client` is
@@ -62,6 +77,9 @@ void set_scrolls_children(Control& control, bool on);
 
 // Grows a scrolling client to hold every child control.
 void update_scroll_extent(Control& control);
+
+// Takes the control's mouse events from that widget (the viewport of a scrolled view).
+void route_mouse_from(Control& control, QWidget* widget);
 
 // Docks the aligned children of the control inside its client area.
 void arrange_children(Control& control);

@@ -7,41 +7,67 @@
 #include <QMessageBox>
 #include <QString>
 
-using platform::to_qt;
+namespace platform {
+namespace {
 
-int show_confirm_box(const std::string& text) {
-    if (platform::prompt_script_enabled()) {
-        platform::ScriptedPrompt answer;
-        platform::take_scripted_answer(platform::PromptKind::confirm_box, text, answer);
-    } else {
-        QMessageBox box(QMessageBox::NoIcon, to_qt("確認"), to_qt(text), QMessageBox::Ok);
-        box.exec();
+// Shows a message box and returns the button pressed, or takes the scripted answer
+// (1 for the first button, 0 for the second; a prompt that is not scripted gives 0).
+int ask(PromptKind kind, QMessageBox::Icon icon, const std::string& text,
+        const std::string& caption, QMessageBox::StandardButton first,
+        QMessageBox::StandardButton second = QMessageBox::NoButton) {
+    if (prompt_script_enabled()) {
+        ScriptedPrompt answer;
+        if (!take_scripted_answer(kind, text, answer)) return 0;
+        return answer.answer == 1 ? 1 : 0;
     }
+    QMessageBox box(icon, to_qt(caption), to_qt(text), first | second);
+    return box.exec() == first ? 1 : 0;
+}
+
+}  // namespace
+
+void show_error_box(const std::string& text) {
+    ask(PromptKind::error_box, QMessageBox::Critical, text, "エラー", QMessageBox::Ok);
+}
+
+void show_warning_box(const std::string& text, const std::string& caption) {
+    ask(PromptKind::warning_box, QMessageBox::Warning, text, caption, QMessageBox::Ok);
+}
+
+void show_information_box(const std::string& text, const std::string& caption) {
+    ask(PromptKind::information_box, QMessageBox::Information, text, caption, QMessageBox::Ok);
+}
+
+int ask_yes_no_cancel(const std::string& text, const std::string& caption) {
+    if (prompt_script_enabled()) {
+        ScriptedPrompt answer;
+        if (!take_scripted_answer(PromptKind::yes_no_cancel, text, answer)) return 2;
+        return answer.answer == 0 || answer.answer == 1 ? answer.answer : 2;
+    }
+    QMessageBox box(QMessageBox::Question, to_qt(caption), to_qt(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const int pressed = box.exec();
+    return pressed == QMessageBox::Yes ? 1 : pressed == QMessageBox::No ? 0 : 2;
+}
+
+int ask_fatal_error(const std::string& text) {
+    return ask(PromptKind::fatal_box, QMessageBox::Critical, text, "エラー・・・強制終了しますか？",
+               QMessageBox::Ok, QMessageBox::Cancel);
+}
+
+}  // namespace platform
+
+// The box has only OK, so every way of closing it is OK.
+int show_confirm_box(const std::string& text) {
+    platform::ask(platform::PromptKind::confirm_box, QMessageBox::NoIcon, text, "確認",
+                  QMessageBox::Ok);
     platform::process_messages();
     return 1;
 }
 
 int ask_yes_no(const std::string& text) {
-    if (platform::prompt_script_enabled()) {
-        platform::ScriptedPrompt answer;
-        if (!platform::take_scripted_answer(platform::PromptKind::yes_no, text, answer)) return 0;
-        return answer.answer == 1 ? 1 : 0;
-    }
-    QMessageBox box(QMessageBox::Question, to_qt("選択"), to_qt(text),
-                    QMessageBox::Yes | QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? 1 : 0;
+    const int answer = platform::ask(platform::PromptKind::yes_no, QMessageBox::Question, text,
+                                     "選択", QMessageBox::Yes, QMessageBox::No);
+    platform::process_messages();
+    return answer;
 }
-
-namespace platform {
-
-void show_error_box(const std::string& text) {
-    if (prompt_script_enabled()) {
-        ScriptedPrompt answer;
-        take_scripted_answer(PromptKind::error_box, text, answer);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, to_qt("エラー"), to_qt(text), QMessageBox::Ok);
-    box.exec();
-}
-
-}  // namespace platform

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -353,6 +354,13 @@ void Form::set_window_state(WindowState state) {
 bool Form::is_active() const {
     if (form_data_->frame) return form_data_->frame->form_data_->active_child == this;
     return widget_of(*this)->isActiveWindow();
+}
+
+void Form::add_shortcut(const std::string& keys, std::function<void()> action) {
+    auto* shortcut = new QShortcut(QKeySequence(to_qt(keys)), widget_of(*this));
+    QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, action] {
+        if (events_live(*this)) fire(action);
+    });
 }
 
 namespace {

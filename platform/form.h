@@ -83,6 +83,10 @@ public:
     void set_window_state(WindowState state);
     bool is_active() const;
 
+    // Runs the action when the keys (such as "Ctrl+N") are pressed while the form is the
+    // active window.
+    void add_shortcut(const std::string& keys, std::function<void()> action);
+
     // The MDI children of an MDI frame, in the order of their windows.
     int mdi_child_count() const;
     Form* mdi_child(int index) const;

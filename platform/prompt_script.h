@@ -26,6 +26,7 @@ enum class PromptKind {
     printer_setup,   // printer set-up: 1 OK, 0 cancel
     modal_form,      // a modal form: answered by its callback or by the modal result
     error_box,       // an error that escaped an event handler: answer 1
+    yes_no_cancel,   // a Yes/No/Cancel question: 1 Yes, 0 No, 2 Cancel
 };
 
 class Form;

@@ -25,6 +25,15 @@ bool fits_cp932(const QString& text) {
 
 int cp932_length(const QString& text) { return static_cast<int>(from_qt(text).size()); }
 
+Cp932Validator::Cp932Validator(const int& max_bytes, QObject* parent)
+    : QValidator(parent), max_bytes_(max_bytes) {}
+
+QValidator::State Cp932Validator::validate(QString& input, int&) const {
+    if (!fits_cp932(input)) return Invalid;
+    if (max_bytes_ > 0 && cp932_length(input) > max_bytes_) return Invalid;
+    return Acceptable;
+}
+
 QColor to_qcolor(Colour colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QValidator>
 #include <Qt>
 #include <string>
 
@@ -21,6 +22,17 @@ bool fits_cp932(const QString& text);
 
 // Length of the text in CP932 bytes.
 int cp932_length(const QString& text);
+
+// Accepts only texts that CP932 can hold and, when `max_bytes` (read at each check) is
+// above 0, that many CP932 bytes at most: typing beyond either is refused.
+class Cp932Validator : public QValidator {
+public:
+    Cp932Validator(const int& max_bytes, QObject* parent);
+    State validate(QString& input, int& position) const override;
+
+private:
+    const int& max_bytes_;
+};
 
 // The system's 0x00BBGGRR colour and Qt's colour.
 QColor to_qcolor(Colour colour);

@@ -2,12 +2,26 @@
 
 #include "platform/control_impl.h"
 #include "platform/form.h"
+#include "platform/menus_impl.h"
 #include "platform/qt_bridge.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QEnterEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 namespace platform {
 namespace {
@@ -23,9 +37,22 @@ void bring_window_forward(QWidget* widget) {
     QApplication::processEvents();
 }
 
+// The point a user would click: the centre, or beside the mark of a check box or radio
+// button (only the mark and its text take clicks).
 QPoint point_on(QWidget* widget, int x, int y) {
-    if (x < 0 || y < 0) return widget->rect().center();
-    return QPoint(x, y);
+    if (x >= 0 && y >= 0) return QPoint(x, y);
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+        return QPoint(6, widget->height() / 2);
+    return widget->rect().center();
+}
+
+// A press of the mouse gives the focus to a control that takes it on a click, as the
+// window system does for a real click.
+void give_click_focus(QWidget* target) {
+    QWidget* taker = target;
+    while (taker && !(taker->focusPolicy() & Qt::ClickFocus) && !taker->isWindow())
+        taker = taker->parentWidget();
+    if (taker && (taker->focusPolicy() & Qt::ClickFocus)) taker->setFocus(Qt::MouseFocusReason);
 }
 
 Qt::MouseButton qt_button(MouseButton button) {
@@ -70,6 +97,9 @@ int qt_key(int key) {
     case 38: return Qt::Key_Up;
     case 39: return Qt::Key_Right;
     case 40: return Qt::Key_Down;
+    case 35: return Qt::Key_End;
+    case 36: return Qt::Key_Home;
+    case 46: return Qt::Key_Delete;
     default: return key;
     }
 }
@@ -88,6 +118,7 @@ void simulate_click(Control& control, int x, int y) {
     bring_window_forward(widget_of(control));
     QPoint at = point_on(client_of(control), x, y);
     QWidget* target = target_at(control, at);
+    give_click_focus(target);
     send_mouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, {});
     send_mouse(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
     QApplication::processEvents();
@@ -110,6 +141,7 @@ void simulate_mouse(Control& control, MouseAction action, MouseButton button, Sh
     const Qt::MouseButton qt = qt_button(button);
     switch (action) {
     case MouseAction::press:
+        give_click_focus(target);
         send_mouse(target, QEvent::MouseButtonPress, at, qt, qt, qt_modifiers(shift));
         break;
     case MouseAction::move:
@@ -136,6 +168,16 @@ void simulate_typing(Control& control, const std::string& text) {
     QApplication::processEvents();
 }
 
+void simulate_typing_character(Control& control, char32_t code_point) {
+    QWidget* widget = widget_of(control);
+    bring_window_forward(widget);
+    if (!control.focused()) widget->setFocus(Qt::OtherFocusReason);
+    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&code_point, 1));
+    QApplication::sendEvent(receiver, &press);
+    QApplication::processEvents();
+}
+
 void simulate_key(Control& control, int key) {
     QWidget* widget = widget_of(control);
     bring_window_forward(widget);
@@ -157,6 +199,53 @@ void simulate_close_box(Form& form) {
         QApplication::sendEvent(outer, &event);
     }
     QApplication::processEvents();
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void simulate_hover(Control& control) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(widget_of(control), &enter);
+    QApplication::processEvents();
+}
+
+void simulate_context_menu(Control& control) {
+    QWidget* widget = client_of(control);
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget_of(control) == widget ? widget : client_of(control), &event);
+    QApplication::processEvents();
+}
+
+void simulate_menu_choice(MenuItem& item) {
+    action_of(item)->trigger();
+    QApplication::processEvents();
+}
+
+void simulate_tab_choice(Control& tabs, int index) {
+    QWidget* widget = widget_of(tabs);
+    if (auto* pages = qobject_cast<QTabWidget*>(widget))
+        pages->setCurrentIndex(index);
+    else if (auto* bar = widget->findChild<QTabBar*>())
+        bar->setCurrentIndex(index);
+    QApplication::processEvents();
+}
+
+std::string shown_text(const Control& control, int column, int row) {
+    QWidget* widget = widget_of(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return from_qt(edit->text());
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return from_qt(combo->currentText());
+    if (auto* label = qobject_cast<QLabel*>(widget)) return from_qt(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return from_qt(button->text());
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return from_qt(group->title());
+    if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+        const QTableWidgetItem* item = table->item(row, column);
+        return item ? from_qt(item->text()) : std::string();
+    }
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) return from_qt(text->toPlainText());
+    return std::string();
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 namespace platform {
 
 class Form;
+class MenuItem;
 
 // A left click at (x, y) of the control, its centre by default: press (focus moves here,
 // the control left fires its exit) and release.
@@ -21,11 +22,30 @@ void simulate_mouse(Control& control, MouseAction action, MouseButton button, Sh
 
 // Types CP932 text into the focused part of the control, character by character.
 void simulate_typing(Control& control, const std::string& text);
+// Types one character given by its code point (for characters CP932 lacks).
+void simulate_typing_character(Control& control, char32_t code_point);
 
-// Presses a key: 13 Enter, 27 Escape, 9 Tab, 8 Backspace, 37..40 the arrow keys.
+// Presses a key: 13 Enter, 27 Escape, 9 Tab, 8 Backspace, 37..40 the arrow keys,
+// 35 End, 36 Home, 46 Delete.
 void simulate_key(Control& control, int key);
 
 // Presses the window's close box.
 void simulate_close_box(Form& form);
+
+// Moves the mouse onto the control (its hint shows).
+void simulate_hover(Control& control);
+
+// Right-clicks the control: its popup menu, or its nearest parent's, opens.
+void simulate_context_menu(Control& control);
+
+// Chooses a menu item as the user does.
+void simulate_menu_choice(MenuItem& item);
+
+// Chooses a tab of a page control or tab control as the user does.
+void simulate_tab_choice(Control& tabs, int index);
+
+// The text the user sees on the control: an edit's or combo box's text, a label's or
+// button's caption, a cell of a string grid.
+std::string shown_text(const Control& control, int column = 0, int row = 0);
 
 }  // namespace platform

@@ -1,12 +1,16 @@
 // Forms: finding controls by name, modal results and close events, MDI children and the
 // global pointers that follow their lives.
 #include "platform/application.h"
+#include "platform/buttons.h"
 #include "platform/form.h"
+#include "platform/menus.h"
 #include "platform/image.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -21,10 +25,16 @@ public:
         set_bounds(10, 10, 300, 200);
         Image1.set_bounds(4, 4, 120, 80);
         Image2.set_bounds(130, 4, 120, 80);
+        Button1.set_bounds(4, 100, 80, 28);
+        Button2.set_bounds(90, 100, 80, 28);
+        Button1.set_modal_result(platform::modal_yes);
+        Button2.set_modal_result(platform::modal_no);
         on_close = [this](CloseAction&) { ++closes; };
     }
     platform::Image Image1{this, "Image1"};
     platform::Image Image2{this, "Image2"};
+    platform::Button Button1{this, "Button1", "はい"};
+    platform::Button Button2{this, "Button2", "いいえ"};
     int closes = 0;
 };
 
@@ -67,7 +77,7 @@ TEST(Form, ImageReportsButtonShiftAndPosition) {
 
 struct ModalCase {
     const char* how;
-    int result_set;  // 0: closed by the close box
+    std::function<void(PictureForm&)> act;
     int expected;
 };
 
@@ -76,12 +86,8 @@ class ModalResult : public ::testing::TestWithParam<ModalCase> {};
 TEST_P(ModalResult, ReturnsTheResultAndRunsTheCloseEvent) {
     const ModalCase& c = GetParam();
     platform::create_form(Picture, FormKind::dialog);
-    platform::script_modal_form("図面", platform::modal_cancel, [&c](Form& form) {
-        if (c.result_set)
-            form.set_modal_result(c.result_set);
-        else
-            platform::simulate_close_box(form);
-    });
+    platform::script_modal_form("図面", platform::modal_ok,
+                                [&c](Form& form) { c.act(static_cast<PictureForm&>(form)); });
     EXPECT_EQ(Picture->show_modal(), c.expected);
     EXPECT_EQ(Picture->closes, 1);
     EXPECT_FALSE(Picture->visible());
@@ -89,10 +95,17 @@ TEST_P(ModalResult, ReturnsTheResultAndRunsTheCloseEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Form, ModalResult,
-                         ::testing::Values(ModalCase{"yes", platform::modal_yes, 6},
-                                           ModalCase{"no", platform::modal_no, 7},
-                                           ModalCase{"ok", platform::modal_ok, 1},
-                                           ModalCase{"close box", 0, 2}),
+                         ::testing::Values(
+                             ModalCase{"yes button",
+                                       [](PictureForm& f) { platform::simulate_click(f.Button1); }, 6},
+                             ModalCase{"no button",
+                                       [](PictureForm& f) { platform::simulate_click(f.Button2); }, 7},
+                             ModalCase{"result from code",
+                                       [](PictureForm& f) { f.set_modal_result(platform::modal_abort); },
+                                       3},
+                             ModalCase{"close box",
+                                       [](PictureForm& f) { platform::simulate_close_box(f); }, 2},
+                             ModalCase{"nothing done", [](PictureForm&) {}, 1}),
                          [](const auto& info) {
                              std::string name = info.param.how;
                              for (char& ch : name)
@@ -116,7 +129,13 @@ TEST(Form, ModalFormThatRefusesToCloseStaysUntilAllowed) {
 
 class Frame : public Form {
 public:
-    Frame() : Form("MainForm", FormKind::mdi_frame) { set_bounds(0, 0, 800, 600); }
+    Frame() : Form("MainForm", FormKind::mdi_frame) {
+        set_bounds(0, 0, 800, 600);
+        platform::set_window_menu(*this, Window1);
+    }
+    platform::MainMenu MainMenu1{this};
+    platform::MenuItem Window1{&MainMenu1, "Window1", "ｳｨﾝﾄﾞｳ(&W)"};
+    platform::MenuItem WindowCascadeItem{&Window1, "WindowCascadeItem", "重ねて表示(&C)"};
 };
 
 class Child : public Form {
@@ -135,11 +154,19 @@ Child* Moni = nullptr;
 TEST(Form, MdiChildrenLiveAndDieWithTheirGlobalPointers) {
     platform::create_form(MainFrame);
     MainFrame->show();
+    int active_changes = 0;
+    platform::application_events().on_active_form_change = [&active_changes] { ++active_changes; };
     platform::create_form(Haiti, "Haiti");
     platform::create_form(Tinp, "Tinp");
     platform::create_form(Moni, "Moni");
     EXPECT_EQ(MainFrame->mdi_child_count(), 3);
     EXPECT_TRUE(Haiti->visible());
+    EXPECT_EQ(platform::active_form(), Moni);
+    EXPECT_EQ(MainFrame->active_mdi_child(), Moni);
+    EXPECT_EQ(active_changes, 3);
+    Haiti->show();
+    EXPECT_EQ(platform::active_form(), Haiti);
+    platform::application_events().on_active_form_change = nullptr;
 
     platform::free_form(Tinp);
     EXPECT_EQ(Tinp, nullptr);

@@ -1,0 +1,161 @@
+#include "platform/string_grid.h"
+
+#include "platform/control_impl.h"
+#include "platform/events.h"
+#include "platform/qt_bridge.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace platform {
+namespace {
+
+QTableWidget* table(const StringGrid& grid) { return static_cast<QTableWidget*>(widget_of(grid)); }
+
+// Runs a change made by code without the table's own signals.
+template <class Change>
+void quietly(QTableWidget* table, Change change) {
+    const bool blocked = table->blockSignals(true);
+    change();
+    table->blockSignals(blocked);
+}
+
+}  // namespace
+
+StringGrid::StringGrid(Control* parent, const std::string& name) : Control(parent, name) {
+    auto* grid = new QTableWidget(5, 5);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setDefaultSectionSize(64);
+    grid->verticalHeader()->setDefaultSectionSize(24);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    attach_widget(*this, grid);
+    route_mouse_from(*this, grid->viewport());
+    show_cells();
+    QObject::connect(grid, &QTableWidget::currentCellChanged, grid,
+                     [this](int row, int column, int previous_row, int previous_column) {
+                         user_moved(column, row, previous_column, previous_row);
+                     });
+    QObject::connect(grid, &QTableWidget::cellChanged, grid,
+                     [this](int row, int column) { user_edited(column, row); });
+}
+
+int StringGrid::column_count() const { return table(*this)->columnCount(); }
+int StringGrid::row_count() const { return table(*this)->rowCount(); }
+
+void StringGrid::set_column_count(int count) {
+    quietly(table(*this), [&] { table(*this)->setColumnCount(count < 0 ? 0 : count); });
+    show_cells();
+}
+
+void StringGrid::set_row_count(int count) {
+    quietly(table(*this), [&] { table(*this)->setRowCount(count < 0 ? 0 : count); });
+    show_cells();
+}
+
+int StringGrid::fixed_columns() const { return fixed_columns_; }
+int StringGrid::fixed_rows() const { return fixed_rows_; }
+
+void StringGrid::set_fixed_columns(int count) {
+    fixed_columns_ = count < 0 ? 0 : count;
+    show_cells();
+}
+
+void StringGrid::set_fixed_rows(int count) {
+    fixed_rows_ = count < 0 ? 0 : count;
+    show_cells();
+}
+
+std::string StringGrid::cell(int column, int row) const {
+    auto found = cells_.find({column, row});
+    return found == cells_.end() ? std::string() : found->second;
+}
+
+void StringGrid::set_cell(int column, int row, const std::string& text) {
+    if (column < 0 || row < 0) return;
+    if (text.empty())
+        cells_.erase({column, row});
+    else
+        cells_[{column, row}] = text;
+    if (column < column_count() && row < row_count()) show_cell(column, row);
+}
+
+int StringGrid::column_width(int column) const { return table(*this)->columnWidth(column); }
+
+void StringGrid::set_column_width(int column, int width) {
+    table(*this)->setColumnWidth(column, width);
+}
+
+void StringGrid::set_default_column_width(int width) {
+    table(*this)->horizontalHeader()->setDefaultSectionSize(width);
+}
+
+void StringGrid::set_default_row_height(int height) {
+    QHeaderView* rows = table(*this)->verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(height);
+}
+
+void StringGrid::set_editing(bool on) {
+    editing_ = on;
+    table(*this)->setEditTriggers(on ? QAbstractItemView::AllEditTriggers
+                                     : QAbstractItemView::NoEditTriggers);
+    show_cells();
+}
+
+int StringGrid::column() const { return table(*this)->currentColumn(); }
+int StringGrid::row() const { return table(*this)->currentRow(); }
+
+void StringGrid::set_current(int column, int row) {
+    if (column < 0 || row < 0 || column >= column_count() || row >= row_count()) return;
+    quietly(table(*this), [&] { table(*this)->setCurrentCell(row, column); });
+}
+
+void StringGrid::show_cells() {
+    for (int row = 0; row < row_count(); ++row)
+        for (int column = 0; column < column_count(); ++column) show_cell(column, row);
+}
+
+// Shows the kept text of one cell; fixed cells look like headings and take no typing.
+void StringGrid::show_cell(int column, int row) {
+    QTableWidget* grid = table(*this);
+    quietly(grid, [&] {
+        QTableWidgetItem* item = grid->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            grid->setItem(row, column, item);
+        }
+        item->setText(to_qt(cell(column, row)));
+        const bool fixed = column < fixed_columns_ || row < fixed_rows_;
+        Qt::ItemFlags flags = Qt::ItemIsEnabled;
+        if (!fixed) flags |= Qt::ItemIsSelectable;
+        if (!fixed && editing_) flags |= Qt::ItemIsEditable;
+        item->setFlags(flags);
+        item->setBackground(fixed ? grid->palette().button() : grid->palette().base());
+    });
+}
+
+void StringGrid::user_moved(int column, int row, int previous_column, int previous_row) {
+    if (!events_live(*this) || row < 0 || column < 0) return;
+    bool can_select = true;
+    fire(on_select_cell, column, row, can_select);
+    if (!can_select && previous_row >= 0 && previous_column >= 0)
+        set_current(previous_column, previous_row);
+}
+
+// Text the user typed into a cell: kept when CP932 can hold it, otherwise the cell keeps
+// its text.
+void StringGrid::user_edited(int column, int row) {
+    const QTableWidgetItem* item = table(*this)->item(row, column);
+    if (item && fits_cp932(item->text())) {
+        const std::string text = from_qt(item->text());
+        if (text.empty())
+            cells_.erase({column, row});
+        else
+            cells_[{column, row}] = text;
+    }
+    show_cell(column, row);
+}
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+#include "platform/text_views.h"
+
+#include "platform/control_impl.h"
+#include "platform/events.h"
+#include "platform/qt_bridge.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int tab_width_in_characters = 8;
+
+QPlainTextEdit* editor(const TextView& view) { return static_cast<QPlainTextEdit*>(widget_of(view)); }
+
+void set_tab_stops(QPlainTextEdit* edit) {
+    edit->setTabStopDistance(QFontMetrics(edit->font()).horizontalAdvance(QLatin1Char(' ')) *
+                             tab_width_in_characters);
+}
+
+// Refuses typed characters that CP932 lacks, and keeps the tab stops at eight characters
+// of the current font.
+class TextViewFilter : public QObject {
+public:
+    explicit TextViewFilter(QPlainTextEdit* edit) : QObject(edit), edit_(edit) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FontChange) set_tab_stops(edit_);
+        if (event->type() != QEvent::KeyPress) return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        return !text.isEmpty() && !fits_cp932(text);
+    }
+
+private:
+    QPlainTextEdit* edit_;
+};
+
+// Splits a text at its line breaks ("\r\n" or "\n").
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (end != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+TextView::TextView(Control* parent, const std::string& name) : Control(parent, name) {
+    auto* edit = new QPlainTextEdit;
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->installEventFilter(new TextViewFilter(edit));
+    attach_widget(*this, edit);
+    route_mouse_from(*this, edit->viewport());
+    set_tab_stops(edit);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
+        if (!events_live(*this)) return;
+        user_changed_ = true;
+        fire(on_change);
+    });
+}
+
+const std::vector<std::string>& TextView::lines() const {
+    take_user_text();
+    return lines_;
+}
+
+int TextView::line_count() const { return static_cast<int>(lines().size()); }
+
+std::string TextView::line(int index) const {
+    return index >= 0 && index < line_count() ? lines_[index] : std::string();
+}
+
+void TextView::add_line(const std::string& line) {
+    take_user_text();
+    QPlainTextEdit* edit = editor(*this);
+    const bool blocked = edit->blockSignals(true);
+    for (const std::string& part : split_lines(line)) {
+        lines_.push_back(part);
+        edit->appendPlainText(to_qt(part));
+    }
+    edit->blockSignals(blocked);
+}
+
+void TextView::set_lines(const std::vector<std::string>& lines) {
+    lines_.clear();
+    for (const std::string& text : lines)
+        for (const std::string& part : split_lines(text)) lines_.push_back(part);
+    user_changed_ = false;
+    show_lines();
+}
+
+void TextView::clear() { set_lines({}); }
+
+int TextView::longest_line_length() const {
+    size_t longest = 0;
+    for (const std::string& text : lines()) longest = std::max(longest, text.size());
+    return static_cast<int>(longest);
+}
+
+bool TextView::read_only() const { return editor(*this)->isReadOnly(); }
+void TextView::set_read_only(bool read_only) { editor(*this)->setReadOnly(read_only); }
+
+void TextView::set_word_wrap(bool on) {
+    editor(*this)->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TextView::set_scroll_bars(ScrollBars bars) {
+    QPlainTextEdit* edit = editor(*this);
+    const bool horizontal = bars == ScrollBars::horizontal || bars == ScrollBars::both;
+    const bool vertical = bars == ScrollBars::vertical || bars == ScrollBars::both;
+    edit->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TextView::show_lines() {
+    QPlainTextEdit* edit = editor(*this);
+    const bool blocked = edit->blockSignals(true);
+    edit->clear();
+    for (const std::string& text : lines_) edit->appendPlainText(to_qt(text));
+    edit->blockSignals(blocked);
+}
+
+// After the user typed, the lines are read back from what the editor shows.
+void TextView::take_user_text() const {
+    if (!user_changed_) return;
+    user_changed_ = false;
+    lines_.clear();
+    const QTextDocument* document = editor(*this)->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines_.push_back(from_qt(block.text()));
+    if (lines_.size() == 1 && lines_.front().empty()) lines_.clear();
+}
+
+Memo::Memo(Control* parent, const std::string& name) : TextView(parent, name) {}
+
+RichEdit::RichEdit(Control* parent, const std::string& name) : TextView(parent, name) {}
+
+bool RichEdit::print(const std::string&) { return false; }
+
+}  // namespace platform

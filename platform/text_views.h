@@ -1,0 +1,61 @@
+// Memos and rich edits: multi-line texts kept as CP932 lines, byte for byte.
+//
+// A line that is exactly "\f" (a page break of the report writers) stays a line of its
+// own, and tab characters stay in their lines. The report panes show their lines in a
+// fixed-pitch font with scroll bars and no wrapping.
+#pragma once
+
+#include "platform/control.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class ScrollBars { none, horizontal, vertical, both };
+
+class TextView : public Control {
+public:
+    const std::vector<std::string>& lines() const;
+    int line_count() const;
+    std::string line(int index) const;
+    // A text with line breaks adds one line for each.
+    void add_line(const std::string& line);
+    void set_lines(const std::vector<std::string>& lines);
+    void clear();
+    // The byte length of the longest line.
+    int longest_line_length() const;
+
+    bool read_only() const;
+    void set_read_only(bool read_only);
+    void set_word_wrap(bool on);
+    void set_scroll_bars(ScrollBars bars);
+
+    // The user changed the text.
+    std::function<void()> on_change;
+
+protected:
+    TextView(Control* parent, const std::string& name);
+
+private:
+    void show_lines();
+    void take_user_text() const;
+
+    mutable std::vector<std::string> lines_;
+    mutable bool user_changed_ = false;
+};
+
+class Memo : public TextView {
+public:
+    Memo(Control* parent, const std::string& name);
+};
+
+class RichEdit : public TextView {
+public:
+    RichEdit(Control* parent, const std::string& name);
+    // Prints the lines as a document with that title; false when it could not be printed.
+    bool print(const std::string& title);
+};
+
+}  // namespace platform

@@ -1,0 +1,196 @@
+// What controls keep: grid cells beyond the row count, memo lines, CP932 texts through
+// every text control, docking, scroll positions, and the picture of a form.
+#include "tests/platform/sample_form.h"
+
+#include "platform/application.h"
+#include "platform/simulate.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using vk_test::SampleForm;
+
+SampleForm* Sample = nullptr;
+
+class ControlValues : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::create_form(Sample);
+        Sample->show();
+        platform::process_messages();
+    }
+    void TearDown() override { platform::free_form(Sample); }
+};
+
+TEST_F(ControlValues, GridKeepsCellsBeyondItsRowsAndShowsThemWhenItGrows) {
+    platform::StringGrid& grid = Sample->StringGrid1;
+    grid.set_column_count(4);
+    grid.set_row_count(6);
+    grid.set_cell(2, 100, "3.50");
+    grid.set_cell(1, 3, "柱");
+    EXPECT_EQ(grid.cell(2, 100), "3.50");
+    EXPECT_EQ(platform::shown_text(grid, 1, 3), "柱");
+    grid.set_row_count(101);
+    EXPECT_EQ(platform::shown_text(grid, 2, 100), "3.50");
+    grid.set_row_count(2);
+    grid.set_row_count(101);
+    EXPECT_EQ(platform::shown_text(grid, 2, 100), "3.50");
+    EXPECT_EQ(grid.cell(5, 5), "");
+}
+
+TEST_F(ControlValues, GridCurrentCellAndRefusedSelection) {
+    platform::StringGrid& grid = Sample->StringGrid1;
+    grid.set_column_count(3);
+    grid.set_row_count(4);
+    grid.set_current(2, 3);
+    EXPECT_EQ(grid.column(), 2);
+    EXPECT_EQ(grid.row(), 3);
+    EXPECT_EQ(Sample->count("StringGrid1.select"), 0);
+    grid.on_select_cell = [](int, int row, bool& can_select) { can_select = row != 1; };
+    platform::simulate_click(grid, 70, 30);  // column 1, row 1
+    EXPECT_EQ(grid.row(), 3);
+    platform::simulate_click(grid, 70, 55);  // column 1, row 2
+    EXPECT_EQ(grid.column(), 1);
+    EXPECT_EQ(grid.row(), 2);
+}
+
+TEST_F(ControlValues, MemoKeepsPageBreakLinesAndTabs) {
+    const std::vector<std::string> lines = {"１階  柱の検定", "\f", "\tNo.\t断面", "", "\f"};
+    for (platform::TextView* view :
+         std::vector<platform::TextView*>{&Sample->Memo1, &Sample->RichEdit1}) {
+        for (const std::string& line : lines) view->add_line(line);
+        EXPECT_EQ(view->lines(), lines);
+        EXPECT_EQ(view->line(1), "\f");
+        EXPECT_EQ(view->longest_line_length(), 14);
+        view->add_line("a\r\nb");
+        EXPECT_EQ(view->line_count(), 7);
+        view->clear();
+        EXPECT_EQ(view->line_count(), 0);
+    }
+}
+
+TEST_F(ControlValues, RichEditPrintFailsUntilThereIsAPrinter) {
+    Sample->RichEdit1.add_line("警告なし");
+    EXPECT_FALSE(Sample->RichEdit1.print("Tobrin警告メッセージ"));
+}
+
+struct TextRoute {
+    const char* name;
+    std::function<void(SampleForm&, const std::string&)> set;
+    std::function<std::string(SampleForm&)> get;
+};
+
+class TextRoundTrip : public ControlValues, public ::testing::WithParamInterface<TextRoute> {};
+
+// Half-width kana, a full-width space, a machine-dependent character, and characters whose
+// second byte is '\' (0x5C) or '|' (0x7C).
+const std::string awkward_text = "ﾃﾞｰﾀ　①構造ソ表能｜";
+
+TEST_P(TextRoundTrip, KeepsTheBytes) {
+    GetParam().set(*Sample, awkward_text);
+    EXPECT_EQ(GetParam().get(*Sample), awkward_text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTextControl, TextRoundTrip,
+    ::testing::Values(
+        TextRoute{"form_caption", [](SampleForm& f, const std::string& t) { f.set_caption(t); },
+                  [](SampleForm& f) { return f.caption(); }},
+        TextRoute{"label", [](SampleForm& f, const std::string& t) { f.Label1.set_caption(t); },
+                  [](SampleForm& f) { return platform::shown_text(f.Label1); }},
+        TextRoute{"button", [](SampleForm& f, const std::string& t) { f.Button1.set_caption(t); },
+                  [](SampleForm& f) { return platform::shown_text(f.Button1); }},
+        TextRoute{"panel", [](SampleForm& f, const std::string& t) { f.Panel1.set_caption(t); },
+                  [](SampleForm& f) { return f.Panel1.caption(); }},
+        TextRoute{"group_box", [](SampleForm& f, const std::string& t) { f.GroupBox1.set_caption(t); },
+                  [](SampleForm& f) { return platform::shown_text(f.GroupBox1); }},
+        TextRoute{"check_box", [](SampleForm& f, const std::string& t) { f.CheckBox1.set_caption(t); },
+                  [](SampleForm& f) { return platform::shown_text(f.CheckBox1); }},
+        TextRoute{"radio_group", [](SampleForm& f, const std::string& t) { f.RadioGroup1.set_items({t}); },
+                  [](SampleForm& f) { return f.RadioGroup1.item(0); }},
+        TextRoute{"edit", [](SampleForm& f, const std::string& t) { f.Edit1.set_text(t); },
+                  [](SampleForm& f) { return platform::shown_text(f.Edit1); }},
+        TextRoute{"combo_box",
+                  [](SampleForm& f, const std::string& t) {
+                      f.ComboBox1.set_items({t});
+                      f.ComboBox1.set_item_index(0);
+                  },
+                  [](SampleForm& f) { return platform::shown_text(f.ComboBox1); }},
+        TextRoute{"list_box", [](SampleForm& f, const std::string& t) { f.ListBox1.set_items({t}); },
+                  [](SampleForm& f) { return f.ListBox1.item(0); }},
+        TextRoute{"grid_cell",
+                  [](SampleForm& f, const std::string& t) { f.StringGrid1.set_cell(1, 1, t); },
+                  [](SampleForm& f) { return platform::shown_text(f.StringGrid1, 1, 1); }},
+        TextRoute{"memo", [](SampleForm& f, const std::string& t) { f.Memo1.add_line(t); },
+                  [](SampleForm& f) { return platform::shown_text(f.Memo1); }},
+        TextRoute{"tab_sheet", [](SampleForm& f, const std::string& t) { f.TabSheet1.set_caption(t); },
+                  [](SampleForm& f) { return f.TabSheet1.caption(); }},
+        TextRoute{"tab_control", [](SampleForm& f, const std::string& t) { f.TabControl1.set_tabs({t}); },
+                  [](SampleForm& f) { return f.TabControl1.tab(0); }},
+        TextRoute{"status_bar",
+                  [](SampleForm& f, const std::string& t) { f.StatusBar1.set_simple_text(t); },
+                  [](SampleForm& f) { return f.StatusBar1.simple_text(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlValues, TypedTextComesBackAsShiftJis) {
+    platform::simulate_typing(Sample->Edit1, awkward_text);
+    EXPECT_EQ(Sample->Edit1.text(), awkward_text);
+    platform::simulate_typing(Sample->Memo1, "梁\tせい");
+    EXPECT_EQ(Sample->Memo1.lines(), std::vector<std::string>{"梁\tせい"});
+}
+
+TEST_F(ControlValues, AlignedControlsDockInsideTheirParent) {
+    EXPECT_EQ(Sample->Panel1.top(), 0);
+    EXPECT_EQ(Sample->Panel1.width(), Sample->client_width());
+    EXPECT_EQ(Sample->StatusBar1.top() + Sample->StatusBar1.height(), Sample->client_height());
+    platform::Panel filler(Sample, "Filler");
+    filler.set_align(platform::Align::client);
+    EXPECT_EQ(filler.top(), Sample->Panel1.height());
+    EXPECT_EQ(filler.height(),
+              Sample->client_height() - Sample->Panel1.height() - Sample->StatusBar1.height());
+    Sample->Panel1.hide();
+    EXPECT_EQ(filler.top(), 0);
+}
+
+TEST_F(ControlValues, ScrollBoxScrollsToAPositionWithinItsRange) {
+    Sample->Image1.set_bounds(0, 0, 3000, 5000);
+    Sample->ScrollBox1.set_vertical_position(2000);
+    EXPECT_EQ(Sample->ScrollBox1.vertical_position(), 2000);
+    Sample->ScrollBox1.set_vertical_position(9000);
+    EXPECT_EQ(Sample->ScrollBox1.vertical_position(),
+              5000 - Sample->ScrollBox1.visible_height());
+    Sample->ScrollBox1.set_range(8000, 0);
+    Sample->ScrollBox1.set_horizontal_position(7000);
+    EXPECT_EQ(Sample->ScrollBox1.horizontal_position(), 7000);
+}
+
+TEST_F(ControlValues, PanelBevelServesAsAToggle) {
+    EXPECT_EQ(Sample->Panel1.bevel_outer(), platform::Bevel::raised);
+    Sample->Panel1.set_bevel_outer(platform::Bevel::lowered);
+    EXPECT_EQ(Sample->Panel1.bevel_outer(), platform::Bevel::lowered);
+}
+
+TEST_F(ControlValues, ScreenshotOfTheFormIsAPngFile) {
+    vk_test::TempFolder folder;
+    Sample->Memo1.add_line("構造計算書");
+    const std::string path = folder.path() + "/sample.png";
+    ASSERT_TRUE(Sample->grab_to_png(path));
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    unsigned char signature[8] = {};
+    EXPECT_EQ(std::fread(signature, 1, 8, file), 8u);
+    std::fseek(file, 0, SEEK_END);
+    EXPECT_GT(std::ftell(file), 2000);
+    std::fclose(file);
+    EXPECT_EQ(signature[1], 'P');
+    EXPECT_EQ(signature[2], 'N');
+    EXPECT_EQ(signature[3], 'G');
+    EXPECT_TRUE(Sample->Image1.grab_to_png(folder.path() + "/image.png"));
+}
+
+}  // namespace

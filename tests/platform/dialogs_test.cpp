@@ -1,0 +1,74 @@
+// The standard dialogs under the prompt script: each kind is answered as queued.
+#include "platform/dialogs.h"
+#include "platform/file_dialogs.h"
+#include "platform/print_dialogs.h"
+#include "platform/prompt_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::PromptKind;
+
+TEST(Dialogs, MessageBoxesTakeTheirScriptedAnswers) {
+    platform::script_prompt(PromptKind::warning_box, "物件データがありません\n/tmp/x.VKP");
+    platform::script_prompt(PromptKind::information_box, "印刷終了");
+    platform::script_prompt(PromptKind::fatal_box, "fread error", 1);
+    platform::script_prompt(PromptKind::fatal_box, "fwrite error", 0);
+    platform::script_prompt(PromptKind::yes_no_cancel, "Dizez への変更を保存しますか?", 2);
+    platform::show_warning_box("物件データがありません\n/tmp/x.VKP", "!!!");
+    platform::show_information_box("印刷終了", "dizez");
+    EXPECT_EQ(platform::ask_fatal_error("fread error"), 1);
+    EXPECT_EQ(platform::ask_fatal_error("fwrite error"), 0);
+    EXPECT_EQ(platform::ask_yes_no_cancel("Dizez への変更を保存しますか?", "Tobrin概要"), 2);
+}
+
+TEST(Dialogs, AnUnscriptedQuestionGetsTheSafeAnswerAndFailsTheScript) {
+    EXPECT_EQ(platform::ask_fatal_error("a_seg malloc error"), 0);
+    EXPECT_EQ(ask_yes_no("データを上書き保存します。よろしいですか？"), 0);
+    const std::vector<std::string> problems = platform::finish_prompt_script();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("a_seg malloc error"), std::string::npos);
+}
+
+TEST(Dialogs, FileDialogsAnswerWithTheScriptedFile) {
+    const std::string filter = "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP|全て(*.*)|*.*";
+    platform::script_prompt(PromptKind::open_file, filter, 1, "/data/物件A.VKA");
+    platform::script_prompt(PromptKind::save_file, filter, 1, "/data/report");
+    platform::script_prompt(PromptKind::save_file, "DXF出力", 0);
+    platform::OpenDialog open;
+    open.filter = filter;
+    open.default_extension = "VKP";
+    ASSERT_TRUE(open.execute());
+    EXPECT_EQ(open.file_name, "/data/物件A.VKA");
+    platform::SaveDialog save;
+    save.filter = filter;
+    save.default_extension = "VKP";
+    ASSERT_TRUE(save.execute());
+    EXPECT_EQ(save.file_name, "/data/report.VKP");
+    platform::SaveDialog cancelled;
+    cancelled.title = "DXF出力";
+    cancelled.file_name = "keep";
+    EXPECT_FALSE(cancelled.execute());
+    EXPECT_EQ(cancelled.file_name, "keep");
+}
+
+TEST(Dialogs, DefaultExtensionGoesOnlyOntoANameWithout) {
+    EXPECT_EQ(platform::with_default_extension("report", "ovz"), "report.ovz");
+    EXPECT_EQ(platform::with_default_extension("report.txt", "ovz"), "report.txt");
+    EXPECT_EQ(platform::with_default_extension("a.b/report", "ovz"), "a.b/report.ovz");
+    EXPECT_EQ(platform::with_default_extension("report", ""), "report");
+}
+
+TEST(Dialogs, PrintDialogChoosesThePdfFileOrIsCancelled) {
+    platform::script_prompt(PromptKind::print_dialog, "印刷", 1, "/tmp/結果.pdf");
+    platform::script_prompt(PromptKind::print_dialog, "印刷", 0);
+    platform::script_prompt(PromptKind::printer_setup, "プリンタの設定", 1);
+    platform::PrintDialog dialog;
+    EXPECT_TRUE(dialog.execute());
+    EXPECT_EQ(platform::print_destination_file(), "/tmp/結果.pdf");
+    EXPECT_FALSE(dialog.execute());
+    EXPECT_TRUE(platform::PrinterSetupDialog().execute());
+}
+
+}  // namespace

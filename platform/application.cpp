@@ -4,7 +4,6 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/form.h"
-#include "platform/printer_device.h"
 #include "platform/qt_bridge.h"
 
 #include <QApplication>
@@ -81,7 +80,6 @@ bool start_application(int& argc, char** argv) {
 
 void finish_application() {
     free_all_forms();
-    release_shared_printer();
     state().application.reset();
 }
 

@@ -73,15 +73,15 @@ void MaskEdit::set_edit_mask(const std::string& mask) {
     edit->setInputMask(mask.empty() ? QString() : toolkit_mask(mask) + QStringLiteral("; "));
 }
 
-UpDown::UpDown(Control* parent, const std::string& name, Orientation orientation)
+UpDown::UpDown(Control* parent, const std::string& name, ArrowLayout arrows)
     : Control(parent, name) {
     auto* pair = new QWidget;
     auto* layout = new QBoxLayout(
-        orientation == Orientation::vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight,
+        arrows == ArrowLayout::vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight,
         pair);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const bool vertical = orientation == Orientation::vertical;
+    const bool vertical = arrows == ArrowLayout::vertical;
     auto* first = new QToolButton;
     auto* second = new QToolButton;
     first->setArrowType(vertical ? Qt::UpArrow : Qt::LeftArrow);

@@ -45,13 +45,13 @@ public:
 };
 
 enum class UpDownButton { up, down };
-enum class Orientation { vertical, horizontal };
+enum class ArrowLayout { vertical, horizontal };
 
 // A pair of arrow buttons; each click steps the position within min..max and reports
 // which arrow was pressed (for a horizontal pair, right is up and left is down).
 class UpDown : public Control {
 public:
-    UpDown(Control* parent, const std::string& name, Orientation orientation = Orientation::vertical);
+    UpDown(Control* parent, const std::string& name, ArrowLayout arrows = ArrowLayout::vertical);
     int min() const;
     int max() const;
     void set_range(int min, int max);

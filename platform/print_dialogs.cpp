@@ -1,12 +1,13 @@
 #include "platform/print_dialogs.h"
 
-#include "platform/printer_device.h"
+#include "platform/printer.h"
 #include "platform/prompt_script.h"
 #include "platform/qt_bridge.h"
 
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <memory>
+#include <QPrinter>
 
 namespace platform {
 namespace {
@@ -15,44 +16,50 @@ namespace {
 bool scripted(PromptKind kind, const std::string& caption) {
     ScriptedPrompt answer;
     if (!take_scripted_answer(kind, caption, answer) || answer.answer != 1) return false;
-    if (!answer.file.empty()) {
-        shared_printer().setOutputFormat(QPrinter::PdfFormat);
-        shared_printer().setOutputFileName(to_qt(answer.file));
-    }
+    if (!answer.file.empty()) printer().set_pdf_file(answer.file);
     return true;
 }
 
-}  // namespace
+// A toolkit printer device set up as the program's printer is, for the dialogs to edit.
+void describe_printer(QPrinter& device) {
+    const Printer& target = printer();
+    if (target.system_printer().empty()) {
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(to_qt(target.pdf_file()));
+    } else {
+        device.setPrinterName(to_qt(target.system_printer()));
+    }
+    device.setPageOrientation(target.orientation() == Orientation::landscape
+                                  ? QPageLayout::Landscape
+                                  : QPageLayout::Portrait);
+}
 
-namespace {
-
-std::unique_ptr<QPrinter>& printer_device() {
-    static std::unique_ptr<QPrinter> printer;
-    return printer;
+// Takes the user's choices back into the program's printer.
+void take_choices(const QPrinter& device) {
+    Printer& target = printer();
+    if (device.outputFormat() == QPrinter::PdfFormat)
+        target.set_pdf_file(from_qt(device.outputFileName()));
+    else
+        target.set_system_printer(from_qt(device.printerName()));
+    target.set_orientation(device.pageLayout().orientation() == QPageLayout::Landscape
+                               ? Orientation::landscape
+                               : Orientation::portrait);
 }
 
 }  // namespace
-
-QPrinter& shared_printer() {
-    if (!printer_device()) printer_device() = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_device();
-}
-
-void release_shared_printer() { printer_device().reset(); }
 
 bool PrintDialog::execute() {
-    QPrinter& printer = shared_printer();
-    if (prompt_script_enabled()) {
-        if (!scripted(PromptKind::print_dialog, caption)) return false;
-        printer.setCopyCount(copies);
-        return true;
-    }
-    QPrintDialog dialog(&printer);
+    if (prompt_script_enabled()) return scripted(PromptKind::print_dialog, caption);
+    QPrinter device;
+    describe_printer(device);
+    device.setCopyCount(copies);
+    QPrintDialog dialog(&device);
     dialog.setWindowTitle(to_qt(caption));
     dialog.setMinMax(min_page, max_page);
     dialog.setFromTo(from_page, to_page);
     if (dialog.exec() != QDialog::Accepted) return false;
-    copies = printer.copyCount();
+    take_choices(device);
+    copies = device.copyCount();
     page_range = dialog.printRange() == QAbstractPrintDialog::PageRange;
     if (page_range) {
         from_page = dialog.fromPage();
@@ -63,15 +70,13 @@ bool PrintDialog::execute() {
 
 bool PrinterSetupDialog::execute() {
     if (prompt_script_enabled()) return scripted(PromptKind::printer_setup, caption);
-    QPageSetupDialog dialog(&shared_printer());
+    QPrinter device;
+    describe_printer(device);
+    QPageSetupDialog dialog(&device);
     dialog.setWindowTitle(to_qt(caption));
-    return dialog.exec() == QDialog::Accepted;
-}
-
-std::string print_destination_file() {
-    QPrinter& printer = shared_printer();
-    if (printer.outputFormat() != QPrinter::PdfFormat) return std::string();
-    return from_qt(printer.outputFileName());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    take_choices(device);
+    return true;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
-// The print dialog and the printer set-up dialog. They choose what the printer prints to:
-// a PDF file, or a system printer where there is one. In tests they are answered by the
-// prompt script, which expects their captions and may give a PDF file to print to.
+// The print dialog and the printer set-up dialog. They choose what the program's printer
+// prints to (a PDF file, or a system printer where there is one) and its orientation. In
+// tests they are answered by the prompt script, which expects their captions and may give
+// a PDF file to print to.
 #pragma once
 
 #include <string>
@@ -29,8 +30,5 @@ public:
     // False when the user cancelled.
     bool execute();
 };
-
-// Where printing goes now: the PDF file's CP932 path, or empty for a system printer.
-std::string print_destination_file();
 
 }  // namespace platform

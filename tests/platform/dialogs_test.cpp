@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/print_dialogs.h"
+#include "platform/printer.h"
 #include "platform/prompt_script.h"
 
 #include <gtest/gtest.h>
@@ -64,11 +65,14 @@ TEST(Dialogs, PrintDialogChoosesThePdfFileOrIsCancelled) {
     platform::script_prompt(PromptKind::print_dialog, "印刷", 1, "/tmp/結果.pdf");
     platform::script_prompt(PromptKind::print_dialog, "印刷", 0);
     platform::script_prompt(PromptKind::printer_setup, "プリンタの設定", 1);
+    const std::string before = platform::printer().pdf_file();
     platform::PrintDialog dialog;
     EXPECT_TRUE(dialog.execute());
-    EXPECT_EQ(platform::print_destination_file(), "/tmp/結果.pdf");
+    EXPECT_EQ(platform::printer().pdf_file(), "/tmp/結果.pdf");
     EXPECT_FALSE(dialog.execute());
     EXPECT_TRUE(platform::PrinterSetupDialog().execute());
+    EXPECT_EQ(platform::printer().pdf_file(), "/tmp/結果.pdf");
+    platform::printer().set_pdf_file(before);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Storage of the building model and its reset.
 #include "model/building_model.h"
 
+#include "model/result_lists.h"
+
 #include <cstring>
 
 building_model_record vkcom;
@@ -44,6 +46,7 @@ void clear_whole_building() {
     clear_table(beam_spec_table);
     clear_table(floor_cell_grid);
     clear_table(node_grid);
+    clear_result_lists();
 }
 
 void clear_zone_tables() {

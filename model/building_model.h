@@ -10,6 +10,7 @@
 
 #include "model/foundation_records.h"
 #include "model/member_records.h"
+#include "model/result_records.h"
 #include "model/spec_records.h"
 #include "model/storey_result_record.h"
 
@@ -147,6 +148,15 @@ struct design_policy_area {
     float allowable_drift_first;
 };
 
+// Area 27: results of the whole building.
+struct overall_results_area {
+    // [0] column-joint result (0 or 1); [2..55] the first page of each report chapter.
+    int16_t overall_codes[56];
+    float overall_values[20];
+
+    int16_t* chapter_first_page() { return overall_codes + 2; }
+};
+
 struct building_model_record {
     // 1. ai_inputs (ZONE): [tab: whole building, zone 1, zone 2][storey][direction] Ai, Wi
     //    kN, attic floor area m2, additional seismic force kN, Ds, Fes
@@ -273,8 +283,17 @@ struct building_model_record {
     foundation_beam_record foundation_beam_layout[foundation_beam_capacity];
     // 20. further working areas of the calculation
     // 21. joistless_floor_results (NLSD1-NLSD4)
-    // 22. result block references and counts
+    joistless_strip_record joistless_floor_results[storey_slot_count][joistless_strips_per_storey];
+    int joistless_strip_count[storey_slot_count];
+    // 22. result block references and counts; the lists are in result_lists
     node_force_record* node_force_block;           // node forces of the current case
+    int axial_transfer_count;
+    int column_check_count;
+    int beam_check_count;
+    int wall_shape_count;
+    int slab_check_counts[2][2];
+    int wall_line_check_counts[2][2];
+    int attic_check_counts[2][2];
     // 23. grid size, node grid and coordinates (mm)
     int spnmax[2];                     // grid lines in X and in Y, at most 100
     node_row* htbl[storey_slot_count];             // htbl[storey][y][x]
@@ -283,13 +302,14 @@ struct building_model_record {
     double zz[8];                      // zz[0] base level, zz[s + 1] top of storey s
     // 24. storey results per analysis case; kcal designates the six slots of the current one
     storey_result_record* kcal;
-    storey_result_record storey_result_blocks[analysis_case_count][6];
+    storey_result_record storey_result_blocks[analysis_case_count][storey_result_slots];
     // 25. node forces per analysis case; one count for all cases
     node_force_record node_force_blocks[analysis_case_count][node_force_capacity];
     int node_force_count;
     // 26. per analysis case its per-storey bearing-wall tables
     bearing_wall_record* case_wall_tables[analysis_case_count][storey_slot_count];
     // 27. overall_results (KZ)
+    overall_results_area overall_results;
     // 28. page set-up and state
     int plan_split_unit[2];            // spans per page window in X and Y
     // 29. spec_tables (BRACE, BRACETAN, CJOIN, GJOIN, SJOIN, DJOIN, KABEMEN, KABEMEN2,
@@ -356,11 +376,11 @@ extern whole_building_storey_data whole_building_backup;
 extern bearing_wall_record* whole_building_w_h[storey_slot_count];
 extern wall_record* whole_building_k_h[storey_slot_count];
 
-// Clears the record, the whole building's member tables and grids, and points every
-// working reference at the whole building's tables, case 0; `current_zone` and
-// `current_analysis_case` become 0. The project reader also clears the zone copies; the
-// new-project command keeps them. The zone snapshots and the whole-building backup are
-// left as they are.
+// Clears the record, the whole building's member tables and grids and the heap result
+// lists, and points every working reference at the whole building's tables, case 0;
+// `current_zone` and `current_analysis_case` become 0. The project reader also clears the
+// zone copies; the new-project command keeps them. The zone snapshots and the
+// whole-building backup are left as they are.
 void reset_model(bool clear_zone_copies);
 
 // Recounts the grid lines per direction from the spans: spnmax is the number of the first

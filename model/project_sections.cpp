@@ -1,5 +1,6 @@
 #include "model/project_sections.h"
 
+#include "model/axial_force_sections.h"
 #include "model/beam_calc_sections.h"
 #include "model/calculation_setting_sections.h"
 #include "model/diagnosis_master_sections.h"
@@ -9,8 +10,12 @@
 #include "model/joint_spec_sections.h"
 #include "model/load_material_sections.h"
 #include "model/member_layout_sections.h"
+#include "model/member_result_sections.h"
+#include "model/overall_result_sections.h"
 #include "model/preset_sections.h"
+#include "model/section_check_sections.h"
 #include "model/spec_list_sections.h"
+#include "model/storey_result_sections.h"
 #include "model/zone_section.h"
 
 #include <cassert>
@@ -43,6 +48,11 @@ void register_project_sections(project_section_table& table) {
     register_general_sections(table);
     register_zone_section(table);
     register_load_material_sections(table);
+    register_member_result_sections(table);
+    register_storey_result_sections(table);
+    register_overall_result_sections(table);
+    register_axial_force_sections(table);
+    register_section_check_sections(table);
 }
 
 const project_section_table& program_section_table() {

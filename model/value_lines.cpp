@@ -47,6 +47,12 @@ value_line& value_line::d(int32_t* values, int count) {
 value_line& value_line::g(float* values, int count) {
     return add(kind::real, values, count, sizeof(float));
 }
+value_line& value_line::hd(int8_t* values, int count) {
+    return add(kind::short_in_byte, values, count, sizeof(int8_t));
+}
+value_line& value_line::lg(double* values, int count) {
+    return add(kind::double_value, values, count, sizeof(double));
+}
 value_line& value_line::hd_zeros(int count) {
     return add(kind::short_value, nullptr, count, 0);
 }
@@ -111,6 +117,13 @@ bool value_line::read(project_stream& stream) {
                 }
                 *static_cast<int32_t*>(s.place) = short_scratch;
                 break;
+            case kind::short_in_byte:
+                if (!read_short(stream, short_scratch)) {
+                    return false;
+                }
+                *static_cast<int8_t*>(s.place) =
+                    static_cast<int8_t>(static_cast<uint8_t>(short_scratch & 0xFF));
+                break;
             case kind::int_value:
                 if (stream.scan("%d", s.place ? static_cast<int*>(s.place) : &int_scratch) != 1) {
                     return false;
@@ -128,6 +141,11 @@ bool value_line::read(project_stream& stream) {
                     return false;
                 }
                 *static_cast<float*>(s.place) = static_cast<float>(1.0 - real_scratch);
+                break;
+            case kind::double_value:
+                if (stream.scan("%lf", static_cast<double*>(s.place)) != 1) {
+                    return false;
+                }
                 break;
         }
     }
@@ -155,6 +173,10 @@ void value_line::write(project_stream& stream) const {
                     "%hd",
                     static_cast<short>(static_cast<uint16_t>(*static_cast<int32_t*>(s.place))));
                 break;
+            case kind::short_in_byte:
+                line +=
+                    platform::format_text("%hd", static_cast<short>(*static_cast<int8_t*>(s.place)));
+                break;
             case kind::int_value:
                 line += platform::format_text("%d", *static_cast<int32_t*>(s.place));
                 break;
@@ -169,6 +191,9 @@ void value_line::write(project_stream& stream) const {
             case kind::real_complement:
                 line += platform::format_text(
                     "%g", 1.0 - static_cast<double>(*static_cast<float*>(s.place)));
+                break;
+            case kind::double_value:
+                line += platform::format_text("%g", *static_cast<double*>(s.place));
                 break;
         }
     }

@@ -39,6 +39,11 @@ public:
     value_line& hd(int32_t* values, int count);
     value_line& d(int32_t* values, int count);
     value_line& g(float* values, int count);
+    // Bytes written as their signed value with "%hd"; reading keeps the low byte of the
+    // value read, so "-1" and "255" both give 0xFF.
+    value_line& hd(int8_t* values, int count);
+    // Double-precision values: written "%g" like the others, read whole as doubles.
+    value_line& lg(double* values, int count);
 
     // Places the model does not carry: written as 0, read and dropped.
     value_line& hd_zeros(int count);
@@ -58,7 +63,16 @@ public:
     bool exchange_within_line(int mode, project_stream& stream);
 
 private:
-    enum class kind { short_value, short_in_int, int_value, real, fixed_real, real_complement };
+    enum class kind {
+        short_value,
+        short_in_int,
+        short_in_byte,
+        int_value,
+        real,
+        fixed_real,
+        real_complement,
+        double_value
+    };
     struct slot {
         kind type;
         void* place;  // null: not carried

@@ -1,0 +1,100 @@
+// Axial-force transfers and node forces. Storeys and grid lines read here index the node
+// grid when the node index is rebuilt and on the axial-force pages, so a record beyond the
+// building's storeys or grid lines makes the file a bad one.
+#include "model/axial_force_sections.h"
+
+#include "model/building_model.h"
+#include "model/result_lists.h"
+#include "model/result_record_lines.h"
+
+namespace {
+
+constexpr int dok_entry = 76;
+constexpr int ndf_entry = 77;
+constexpr int nd2f_entry = 128;
+
+bool node_within_grid(int16_t storey, int16_t y_line, int16_t x_line) {
+    return storey <= storey_slot_count && y_line <= max_grid_lines && x_line <= max_grid_lines;
+}
+
+// A record group that scanned: a bad file when it was read and lies outside the grid.
+exchange_outcome checked_group(int mode, bool within_grid) {
+    return mode != section_read_mode || within_grid ? exchange_outcome::done
+                                                    : exchange_outcome::out_of_range;
+}
+
+// The seismic force is not kept in the file.
+exchange_outcome transfer_line(int mode, project_stream& file, axial_transfer_record& transfer) {
+    bool scanned = value_line()
+                       .hd(transfer.from_storey)
+                       .hd(transfer.from_y)
+                       .hd(transfer.from_x)
+                       .hd(transfer.to_storey)
+                       .hd(transfer.to_y)
+                       .hd(transfer.to_x)
+                       .g(transfer.bnL)
+                       .g(transfer.bnLs)
+                       .g(transfer.hi)
+                       .g_zeros(3)
+                       .exchange(mode, file);
+    if (!scanned) return exchange_outcome::stopped;
+    return checked_group(mode,
+                         node_within_grid(transfer.from_storey, transfer.from_y, transfer.from_x) &&
+                             node_within_grid(transfer.to_storey, transfer.to_y, transfer.to_x));
+}
+
+exchange_outcome ndf_line(int mode, project_stream& file, node_force_record& node) {
+    float* values = node.values;
+    bool scanned = value_line()
+                       .hd(node.storey)
+                       .hd(node.y_line)
+                       .hd(node.x_line)
+                       .g(values, 5)
+                       .g(values[46])
+                       .g(values + 48, 5)
+                       .g(values[47])
+                       .g_zeros(2)
+                       .exchange(mode, file);
+    if (!scanned) return exchange_outcome::stopped;
+    return checked_group(mode, node_within_grid(node.storey, node.y_line, node.x_line));
+}
+
+exchange_outcome nd2f_lines(int mode, project_stream& file, node_force_record& node) {
+    float* values = node.values;
+    return group_outcome(exchange_lines(
+        mode, file,
+        {value_line().hd_zeros(17),
+         value_line().g(values + 55, 4).g_zeros(7).g(values + 5, 3).g(values + 28, 3),
+         value_line().g(values + 8, 15).g_zeros(2), value_line().g(values + 31, 15).g_zeros(2)}));
+}
+
+// The node-force records of the current analysis case, from record 0; both sections set the
+// count of records in use.
+int exchange_node_forces(int mode, project_stream& file, int marker,
+                         exchange_outcome (*lines)(int, project_stream&, node_force_record&)) {
+    exchange_marker_line(mode, file, marker);
+    return section_result(exchange_table_records(
+        mode, file, vkcom.node_force_count, node_force_capacity,
+        [&](int index) { return lines(mode, file, vkcom.node_force_block[index]); }));
+}
+
+}  // namespace
+
+int dok_section(int mode, project_stream& file) {
+    return exchange_list_section(mode, file, dok_entry, result_lists.axial_transfer_table,
+                                 vkcom.axial_transfer_count, transfer_line);
+}
+
+int ndf_section(int mode, project_stream& file) {
+    return exchange_node_forces(mode, file, ndf_entry, ndf_line);
+}
+
+int nd2f_section(int mode, project_stream& file) {
+    return exchange_node_forces(mode, file, nd2f_entry, nd2f_lines);
+}
+
+void register_axial_force_sections(project_section_table& table) {
+    table.add(dok_entry, dok_section);
+    table.add(ndf_entry, ndf_section);
+    table.add(nd2f_entry, nd2f_section);
+}

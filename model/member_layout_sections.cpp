@@ -20,13 +20,6 @@ const char* marker_of(const int (&markers)[2], int storey) {
     return section_marker_table[per_storey_entry(markers[0], markers[1], storey)];
 }
 
-// A record is dead when its first value is negative.
-bool is_live(const column_record& column) { return column.grid_x >= 0; }
-template <typename Record>
-bool is_live(const Record& member) {
-    return member.start_x >= 0;
-}
-
 // Grid-line numbers beyond the grid would lead the node index outside the node grid.
 bool grid_numbers_fit(const column_record& column) {
     return std::max(column.grid_x, column.grid_y) <= max_grid_lines;

@@ -197,6 +197,12 @@ struct room_record {
     float room_reals[16];
 };
 
+// A member record is dead when its first value is negative.
+inline bool is_live(const column_record& column) { return column.grid_x >= 0; }
+inline bool is_live(const beam_record& beam) { return beam.start_x >= 0; }
+inline bool is_live(const bearing_wall_record& wall) { return wall.start_x >= 0; }
+inline bool is_live(const wall_record& wall) { return wall.start_x >= 0; }
+
 static_assert(offsetof(column_record, grid_y) == 2);
 static_assert(offsetof(column_record, d) == 4);
 static_assert(offsetof(column_record, check_mark) == 8);

@@ -4,6 +4,8 @@
 // words are touched.
 #include "model/member_result_sections.h"
 
+#include "app/member_tables.h"
+
 #include "model/building_model.h"
 #include "model/result_record_lines.h"
 
@@ -11,24 +13,16 @@
 
 namespace {
 
-enum member_kind_row { columns_row = 0, beams_row = 1, bearing_walls_row = 2, walls_row = 3 };
-
-bool is_live(const column_record& column) { return column.grid_x >= 0; }
-template <typename Member>
-bool is_live(const Member& member) {
-    return member.start_x >= 0;
-}
-
 template <typename Member>
 using member_lines = bool (*)(int mode, project_stream& file, Member& member);
 
 template <typename Member>
 int exchange_member_results(int mode, project_stream& file, int marker, Member* table,
-                            int kind_row, int storey, member_lines<Member> result_lines) {
+                            member_table_kind kind, int storey, member_lines<Member> result_lines) {
     exchange_marker_line(mode, file, marker);
     std::vector<int> live_records;
     if (mode != section_read_mode) {
-        for (int index = 0; index < vkcom.hcnt[kind_row][storey]; ++index)
+        for (int index = 0; index < vkcom.hcnt[kind][storey]; ++index)
             if (is_live(table[index])) live_records.push_back(index);
     }
     int count = static_cast<int>(live_records.size());
@@ -162,38 +156,38 @@ int marker_of(const int (&entries)[2], int storey) {
 
 int kc_section(int mode, project_stream& file, int storey) {
     return exchange_member_results(mode, file, marker_of(kc_entries, storey), vkcom.c_h[storey],
-                                   columns_row, storey, kc_lines);
+                                   column_kind, storey, kc_lines);
 }
 
 int k2c_section(int mode, project_stream& file, int storey) {
     return exchange_member_results(mode, file, marker_of(k2c_entries, storey),
-                                   vkcom.c_h[storey], columns_row, storey, k2c_lines);
+                                   vkcom.c_h[storey], column_kind, storey, k2c_lines);
 }
 
 int k3c_section(int mode, project_stream& file, int storey) {
     return exchange_member_results(mode, file, marker_of(k3c_entries, storey),
-                                   vkcom.c_h[storey], columns_row, storey, k3c_lines);
+                                   vkcom.c_h[storey], column_kind, storey, k3c_lines);
 }
 
 int kg_section(int mode, project_stream& file, int storey) {
     return exchange_member_results(mode, file, marker_of(kg_entries, storey), vkcom.g_h[storey],
-                                   beams_row, storey, kg_lines);
+                                   beam_kind, storey, kg_lines);
 }
 
 // The bearing walls of the working table, which the file frame has set to analysis case 0.
 int kt_section(int mode, project_stream& file, int storey) {
     return exchange_member_results(mode, file, marker_of(kt_entries, storey), vkcom.w_h[storey],
-                                   bearing_walls_row, storey, kt_lines);
+                                   bearing_wall_kind, storey, kt_lines);
 }
 
 int kt2_section(int mode, project_stream& file, int storey) {
     return exchange_member_results(mode, file, marker_of(kt2_entries, storey),
-                                   vkcom.w_h[storey], bearing_walls_row, storey, kt2_lines);
+                                   vkcom.w_h[storey], bearing_wall_kind, storey, kt2_lines);
 }
 
 int kw_section(int mode, project_stream& file, int storey) {
     return exchange_member_results(mode, file, marker_of(kw_entries, storey), vkcom.k_h[storey],
-                                   walls_row, storey, kw_lines);
+                                   wall_kind, storey, kw_lines);
 }
 
 // Every strip record in use is written; strips have no dead records.

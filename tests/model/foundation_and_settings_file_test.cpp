@@ -18,7 +18,12 @@ namespace {
 
 class FoundationAndSettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override { reset_model(true); }
+    // The grid-line counts follow the spans, as in every model the program writes; the
+    // storey results are written for that many grid lines.
+    void SetUp() override {
+        reset_model(true);
+        recount_spnmax();
+    }
 
     // Writes the model, reads the file back into a new model and returns its bytes.
     std::string write_and_reopen() {

@@ -63,9 +63,12 @@ exchange_outcome nd2f_lines(int mode, project_stream& file, node_force_record& n
     float* values = node.values;
     return group_outcome(exchange_lines(
         mode, file,
-        {value_line().hd_zeros(17),
-         value_line().g(values + 55, 4).g_zeros(7).g(values + 5, 3).g(values + 28, 3),
-         value_line().g(values + 8, 15).g_zeros(2), value_line().g(values + 31, 15).g_zeros(2)}));
+        {
+            value_line().hd_zeros(17),
+            value_line().g(values + 55, 4).g_zeros(7).g(values + 5, 3).g(values + 28, 3),
+            value_line().g(values + 8, 15).g_zeros(2),
+            value_line().g(values + 31, 15).g_zeros(2),
+        }));
 }
 
 // The node-force records of the current analysis case, from record 0; both sections set the

@@ -5,7 +5,6 @@
 #include "model/member_result_sections.h"
 
 #include "app/member_tables.h"
-
 #include "model/building_model.h"
 #include "model/result_record_lines.h"
 
@@ -26,8 +25,8 @@ int exchange_member_results(int mode, project_stream& file, int marker, Member* 
             if (is_live(table[index])) live_records.push_back(index);
     }
     int count = static_cast<int>(live_records.size());
-    return section_result(exchange_table_records(
-        mode, file, count, members_per_storey, [&](int index) {
+    return section_result(
+        exchange_table_records(mode, file, count, members_per_storey, [&](int index) {
             Member& member = table[mode == section_read_mode ? index : live_records[index]];
             return group_outcome(result_lines(mode, file, member));
         }));
@@ -35,8 +34,8 @@ int exchange_member_results(int mode, project_stream& file, int marker, Member* 
 
 // Column result codes are int16 words 20-99, result values float words 50-209.
 bool kc_lines(int mode, project_stream& file, column_record& column) {
-    return exchange_short_rows(mode, file, column.column_result_codes, 1) &&      // 20-39
-           exchange_real_rows(mode, file, column.column_result_values, 2);        // 50-89
+    return exchange_short_rows(mode, file, column.column_result_codes, 1) &&  // 20-39
+           exchange_real_rows(mode, file, column.column_result_values, 2);    // 50-89
 }
 
 bool k2c_lines(int mode, project_stream& file, column_record& column) {
@@ -67,7 +66,7 @@ bool kt_lines(int mode, project_stream& file, bearing_wall_record& wall) {
                .hd(wall.word_31)
                .g(wall.words_41_92, 15)
                .exchange(mode, file) &&
-           exchange_real_rows(mode, file, wall.words_41_92 + 15, 1);              // 56-75
+           exchange_real_rows(mode, file, wall.words_41_92 + 15, 1);  // 56-75
 }
 
 // Int16 words 32-71, float words 76-115.
@@ -77,7 +76,7 @@ bool kt2_lines(int mode, project_stream& file, bearing_wall_record& wall) {
                .hd(wall.shared_flag)
                .hd(wall.words_38_71, 14)
                .exchange(mode, file) &&
-           exchange_short_rows(mode, file, wall.words_38_71 + 14, 1) &&          // 52-71
+           exchange_short_rows(mode, file, wall.words_38_71 + 14, 1) &&  // 52-71
            value_line()
                .g(wall.words_41_92 + 35, 17)
                .g(wall.zone_share)
@@ -88,13 +87,13 @@ bool kt2_lines(int mode, project_stream& file, bearing_wall_record& wall) {
 
 // Int16 words 4-25 and 27-29, float words 34-61, 64-69 and 73.
 bool kw_lines(int mode, project_stream& file, wall_record& wall) {
-    return exchange_short_rows(mode, file, wall.words_4_28, 1) &&                 // 4-23
-           exchange_real_rows(mode, file, wall.words_34_72, 1) &&                 // 34-53
+    return exchange_short_rows(mode, file, wall.words_4_28, 1) &&  // 4-23
+           exchange_real_rows(mode, file, wall.words_34_72, 1) &&  // 34-53
            value_line()
-               .g(wall.words_34_72 + 20, 8)                                       // 54-61
-               .hd(wall.words_4_28 + 20, 2)                                       // 24, 25
-               .g(wall.words_34_72 + 30, 6)                                       // 64-69
-               .hd(wall.words_4_28 + 23, 2)                                       // 27, 28
+               .g(wall.words_34_72 + 20, 8)  // 54-61
+               .hd(wall.words_4_28 + 20, 2)  // 24, 25
+               .g(wall.words_34_72 + 30, 6)  // 64-69
+               .hd(wall.words_4_28 + 23, 2)  // 27, 28
                .hd(wall.shared_flag)
                .g(wall.zone_share)
                .exchange(mode, file);
@@ -160,13 +159,13 @@ int kc_section(int mode, project_stream& file, int storey) {
 }
 
 int k2c_section(int mode, project_stream& file, int storey) {
-    return exchange_member_results(mode, file, marker_of(k2c_entries, storey),
-                                   vkcom.c_h[storey], column_kind, storey, k2c_lines);
+    return exchange_member_results(mode, file, marker_of(k2c_entries, storey), vkcom.c_h[storey],
+                                   column_kind, storey, k2c_lines);
 }
 
 int k3c_section(int mode, project_stream& file, int storey) {
-    return exchange_member_results(mode, file, marker_of(k3c_entries, storey),
-                                   vkcom.c_h[storey], column_kind, storey, k3c_lines);
+    return exchange_member_results(mode, file, marker_of(k3c_entries, storey), vkcom.c_h[storey],
+                                   column_kind, storey, k3c_lines);
 }
 
 int kg_section(int mode, project_stream& file, int storey) {
@@ -181,8 +180,8 @@ int kt_section(int mode, project_stream& file, int storey) {
 }
 
 int kt2_section(int mode, project_stream& file, int storey) {
-    return exchange_member_results(mode, file, marker_of(kt2_entries, storey),
-                                   vkcom.w_h[storey], bearing_wall_kind, storey, kt2_lines);
+    return exchange_member_results(mode, file, marker_of(kt2_entries, storey), vkcom.w_h[storey],
+                                   bearing_wall_kind, storey, kt2_lines);
 }
 
 int kw_section(int mode, project_stream& file, int storey) {
@@ -193,12 +192,12 @@ int kw_section(int mode, project_stream& file, int storey) {
 // Every strip record in use is written; strips have no dead records.
 int nlsd_section(int mode, project_stream& file, int storey) {
     exchange_marker_line(mode, file, marker_of(nlsd_entries, storey));
-    return section_result(exchange_table_records(
-        mode, file, vkcom.joistless_strip_count[storey], joistless_strips_per_storey,
-        [&](int index) {
-            return group_outcome(
-                nlsd_lines(mode, file, vkcom.joistless_floor_results[storey][index]));
-        }));
+    return section_result(
+        exchange_table_records(mode, file, vkcom.joistless_strip_count[storey],
+                               joistless_strips_per_storey, [&](int index) {
+                                   return group_outcome(nlsd_lines(
+                                       mode, file, vkcom.joistless_floor_results[storey][index]));
+                               }));
 }
 
 void register_member_result_sections(project_section_table& table) {
@@ -207,9 +206,9 @@ void register_member_result_sections(project_section_table& table) {
         const int (&entries)[2];
         storey_routine routine;
     } sections[] = {
-        {kc_entries, kc_section},   {k2c_entries, k2c_section}, {k3c_entries, k3c_section},
-        {kg_entries, kg_section},   {kt_entries, kt_section},   {kt2_entries, kt2_section},
-        {kw_entries, kw_section},   {nlsd_entries, nlsd_section},
+        {kc_entries, kc_section}, {k2c_entries, k2c_section},   {k3c_entries, k3c_section},
+        {kg_entries, kg_section}, {kt_entries, kt_section},     {kt2_entries, kt2_section},
+        {kw_entries, kw_section}, {nlsd_entries, nlsd_section},
     };
     for (const auto& section : sections) {
         for (int storey = 0; storey < storey_slot_count; ++storey) {

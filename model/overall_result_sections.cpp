@@ -16,23 +16,28 @@ constexpr int calkoya_entry = 111;
 // Int16 words 0-31 and float words 18-49, in the file's order.
 exchange_outcome slab_check_lines(int mode, project_stream& file, slab_check_record& check) {
     int16_t* codes = check.slab_codes;
-    float* values = check.slab_values;                    // float word 18 on
-    return group_outcome(exchange_lines(
-        mode, file,
-        {value_line().hd(codes, 15).hd(codes[17]), value_line().hd(codes + 15, 2).hd(codes + 18, 14),
-         value_line().g(values, 14).g(values + 24, 2),           // 18-31, 42, 43
-         value_line().g(values + 14, 10).g(values + 26, 6)}));   // 32-41, 44-49
+    float* values = check.slab_values;  // float word 18 on
+    return group_outcome(
+        exchange_lines(mode, file,
+                       {
+                           value_line().hd(codes, 15).hd(codes[17]),
+                           value_line().hd(codes + 15, 2).hd(codes + 18, 14),
+                           value_line().g(values, 14).g(values + 24, 2),  // 18-31, 42, 43
+                           value_line().g(values + 14, 10).g(values + 26, 6),
+                       }));  // 32-41, 44-49
 }
 
 // Int16 words 0-20 and float words 14-24.
 exchange_outcome wall_line_check_lines(int mode, project_stream& file,
                                        wall_line_check_record& check) {
     int16_t* codes = check.wall_line_codes;
-    float* values = check.wall_line_values;               // float word 14 on
+    float* values = check.wall_line_values;  // float word 14 on
     return group_outcome(
         exchange_lines(mode, file,
-                       {value_line().hd(codes, 11).g(values, 3).hd(codes + 11, 2),
-                        value_line().hd(codes + 13, 8).g(values + 3, 8)}));
+                       {
+                           value_line().hd(codes, 11).g(values, 3).hd(codes + 11, 2),
+                           value_line().hd(codes + 13, 8).g(values + 3, 8),
+                       }));
 }
 
 exchange_outcome attic_check_lines(int mode, project_stream& file, attic_check_record& check) {
@@ -44,10 +49,10 @@ exchange_outcome attic_check_lines(int mode, project_stream& file, attic_check_r
 // records. A read replaces all four; a list that cannot be built leaves the check without
 // results.
 template <typename Record>
-int exchange_check_lists(
-    int mode, project_stream& file, int marker, check_list_set<Record>& lists,
-    int (&counts)[2][2],
-    exchange_outcome (*record_lines)(int mode, project_stream& file, Record& record)) {
+int exchange_check_lists(int mode, project_stream& file, int marker, check_list_set<Record>& lists,
+                         int (&counts)[2][2],
+                         exchange_outcome (*record_lines)(int mode, project_stream& file,
+                                                          Record& record)) {
     exchange_marker_line(mode, file, marker);
     auto release_all = [&] {
         for (auto& row : lists)
@@ -78,9 +83,12 @@ int kz_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, kz_entry);
     int16_t* codes = vkcom.overall_results.overall_codes;
     exchange_lines(mode, file,
-                   {value_line().hd(codes, 16),
-                    value_line().g(vkcom.overall_results.overall_values, 20),
-                    value_line().hd(codes + 16, 20), value_line().hd(codes + 36, 20)});
+                   {
+                       value_line().hd(codes, 16),
+                       value_line().g(vkcom.overall_results.overall_values, 20),
+                       value_line().hd(codes + 16, 20),
+                       value_line().hd(codes + 36, 20),
+                   });
     return 0;
 }
 

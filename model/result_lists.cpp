@@ -3,4 +3,6 @@
 
 result_list_storage result_lists;
 
-void clear_result_lists() { result_lists = result_list_storage{}; }
+void clear_result_lists() {
+    result_lists = result_list_storage{};
+}

@@ -49,8 +49,8 @@ exchange_outcome exchange_table_records(
 // becomes the number of records read. A list that cannot grow is released with count 0.
 template <typename Record>
 exchange_outcome exchange_heap_list(
-    int mode, project_stream& file, std::vector<Record>& list, int& count,
-    bool empty_list_exists, const std::function<exchange_outcome(Record&)>& exchange_group) {
+    int mode, project_stream& file, std::vector<Record>& list, int& count, bool empty_list_exists,
+    const std::function<exchange_outcome(Record&)>& exchange_group) {
     if (mode != section_read_mode) {
         int written = std::clamp(count, 0, static_cast<int>(list.size()));
         exchange_count_line(mode, file, written);
@@ -84,12 +84,10 @@ exchange_outcome exchange_heap_list(
 // its count line and its records. An empty list is left without spare records.
 template <typename Record>
 int exchange_list_section(int mode, project_stream& file, int marker, std::vector<Record>& list,
-                          int& count,
-                          exchange_outcome (*lines)(int, project_stream&, Record&)) {
+                          int& count, exchange_outcome (*lines)(int, project_stream&, Record&)) {
     exchange_marker_line(mode, file, marker);
     return section_result(exchange_heap_list<Record>(
-        mode, file, list, count, false,
-        [&](Record& record) { return lines(mode, file, record); }));
+        mode, file, list, count, false, [&](Record& record) { return lines(mode, file, record); }));
 }
 
 // The storey slots of the storey results that the file carries: one more than the storeys,

@@ -29,18 +29,18 @@ struct strip_polygon {
 
 // The load strip of one member segment along one side of a two-way floor panel.
 struct joistless_strip_record {
-    int32_t member_kind;           // 1 beam, 2 bearing wall, 3 wall
-    int32_t member_index;          // 1-based, in that member table of the storey
+    int32_t member_kind;   // 1 beam, 2 bearing wall, 3 wall
+    int32_t member_index;  // 1-based, in that member table of the storey
     int32_t segment_number;
-    int32_t load_class;            // 0 roof, 1 floor, 2-10 other 1-9
-    int32_t side;                  // panel side: 1 bottom, 2 right, 3 top, 4 left
+    int32_t load_class;  // 0 roof, 1 floor, 2-10 other 1-9
+    int32_t side;        // panel side: 1 bottom, 2 right, 3 top, 4 left
     float start_shear;
     float end_shear;
     float start_moment;
     float end_moment;
     float span_moment;
     float deflection_term;
-    float strip_depth;             // mm
+    float strip_depth;                 // mm
     strip_polygon plan_strip;          // plan coordinates, z = 0
     strip_polygon member_frame_strip;  // in the member's own frame
 };
@@ -54,16 +54,16 @@ struct axial_transfer_record {
     int16_t to_storey;
     int16_t to_y;
     int16_t to_x;
-    float bnL;                     // long-term force, kN
-    float seismic_force;           // kN; not kept in the project file
-    float bnLs;                    // snow force, kN
-    float hi;                      // share the receiving node takes
+    float bnL;            // long-term force, kN
+    float seismic_force;  // kN; not kept in the project file
+    float bnLs;           // snow force, kN
+    float hi;             // share the receiving node takes
 };
 
 // The section check of one numbered column.
 struct column_check_record {
     float column_section_values[62];
-    int16_t column_section_codes[4];   // [0] wood grade number
+    int16_t column_section_codes[4];  // [0] wood grade number
     float column_axial_values[20];
     int16_t column_check_codes[10];
 };
@@ -91,10 +91,10 @@ struct beam_check_record {
 
 // One element type of the simplified wall-balance tables.
 struct wall_shape_record {
-    int16_t shape_kind;            // 1 bearing-wall element, 2 quasi-bearing-wall element
+    int16_t shape_kind;  // 1 bearing-wall element, 2 quasi-bearing-wall element
     int16_t shape_code;
     int16_t shape_codes[10];
-    char shape_texts[4][64];       // [0], [1] table labels, [2] wall specification text
+    char shape_texts[4][64];  // [0], [1] table labels, [2] wall specification text
     int16_t shape_index;
     int16_t shape_code2;
     float shape_multiplier;
@@ -106,23 +106,23 @@ struct wall_shape_record {
 
 // One entry of the floor-multiplier check.
 struct slab_check_record {
-    int16_t slab_codes[32];        // int16 words 0-31; [0] in use, [8] floor specification
-    float words_16_17[2];          // not in the file
-    float slab_values[32];         // float words 18-49
+    int16_t slab_codes[32];  // int16 words 0-31; [0] in use, [8] floor specification
+    float words_16_17[2];    // not in the file
+    float slab_values[32];   // float words 18-49
 };
 
 // One entry of the bearing-wall-line check.
 struct wall_line_check_record {
-    int16_t wall_line_codes[21];   // int16 words 0-20
-    int16_t words_21_27[7];        // not in the file
-    float wall_line_values[11];    // float words 14-24
+    int16_t wall_line_codes[21];  // int16 words 0-20
+    int16_t words_21_27[7];       // not in the file
+    float wall_line_values[11];   // float words 14-24
 };
 
 // One entry of the attic check.
 struct attic_check_record {
-    int16_t attic_code;            // int16 word 0
-    int16_t words_1_3[3];          // not in the file
-    float attic_values[19];        // float words 2-20
+    int16_t attic_code;      // int16 word 0
+    int16_t words_1_3[3];    // not in the file
+    float attic_values[19];  // float words 2-20
 };
 
 static_assert(offsetof(slab_check_record, slab_values) == 4 * 18);

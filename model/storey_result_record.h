@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-constexpr int storey_result_slots = 6;       // storey slots per analysis case
-constexpr int result_line_rows = 100;        // grid-line rows per loading direction
+constexpr int storey_result_slots = 6;  // storey slots per analysis case
+constexpr int result_line_rows = 100;   // grid-line rows per loading direction
 
 struct storey_result_record {
     int16_t storey_codes[64];
-    float storey_values[120];                // [22] Wi, [24] sum of Wi, [28]-[31] ai, Ai, Ci, Qi
-    int16_t direction_codes[2][32];          // per loading direction, 0 = X, 1 = Y
+    float storey_values[120];        // [22] Wi, [24] sum of Wi, [28]-[31] ai, Ai, Ci, Qi
+    int16_t direction_codes[2][32];  // per loading direction, 0 = X, 1 = Y
     float direction_values[2][120];
     // Row l of direction X belongs to the l-th line of constant y, row l of direction Y to
     // the l-th line of constant x.

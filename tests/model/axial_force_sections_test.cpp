@@ -33,7 +33,8 @@ TEST_F(AxialForceSections, TransferLineLeavesTheSeismicForceOut) {
     result_lists.axial_transfer_table = {transfer};
     vkcom.axial_transfer_count = 1;
     const std::string bytes = section_bytes(dok_section);
-    EXPECT_EQ(body_lines(bytes), (std::vector<std::string>{"1", "1 3 2 1 3 5 12.5 0.75 0.5 0 0 0"}));
+    EXPECT_EQ(body_lines(bytes),
+              (std::vector<std::string>{"1", "1 3 2 1 3 5 12.5 0.75 0.5 0 0 0"}));
 
     reset_model(true);
     ASSERT_EQ(read_section_bytes(dok_section, bytes), 0);
@@ -46,7 +47,8 @@ TEST_F(AxialForceSections, TransferLineLeavesTheSeismicForceOut) {
 }
 
 TEST_F(AxialForceSections, ListsBeyondSixteenBitsKeepTheirLength) {
-    result_lists.axial_transfer_table.assign(40000, axial_transfer_record{1, 1, 1, 1, 1, 2, 0, 0, 0, 0});
+    result_lists.axial_transfer_table.assign(40000,
+                                             axial_transfer_record{1, 1, 1, 1, 1, 2, 0, 0, 0, 0});
     vkcom.axial_transfer_count = 40000;
     const std::string bytes = section_bytes(dok_section);
     EXPECT_EQ(body_lines(bytes)[0], "40000");
@@ -58,7 +60,8 @@ TEST_F(AxialForceSections, ListsBeyondSixteenBitsKeepTheirLength) {
 
 TEST_F(AxialForceSections, AClaimedCountBeyondTheRecordsReadsWhatIsThere) {
     std::string text = crlf_lines({"*_DOK_軸力伝達_*", "1000000"});
-    for (int i = 1; i <= 3; ++i) text += crlf_lines({"1 1 1 1 1 " + std::to_string(i) + " 1 1 1 0 0 0"});
+    for (int i = 1; i <= 3; ++i)
+        text += crlf_lines({"1 1 1 1 1 " + std::to_string(i) + " 1 1 1 0 0 0"});
     text += section_bytes([](int mode, project_stream& file) {
         vkcom.overall_results.overall_codes[0] = 1;
         return kz_section(mode, file);

@@ -1,5 +1,6 @@
 // The model reset of File New and of the project reader.
 #include "model/building_model.h"
+#include "model/result_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ void fill_model_with_marks() {
     beam_spec_table[3999].storey = 4;
     floor_cell_grid[3][101][101].dt = 129;
     node_grid[3][101][101].cc = 7;
+    result_lists.beam_check_results.resize(3);
+    result_lists.attic_check_lists[1][1].resize(3);
     zone_node_grids[1][3][101][101].cc = 7;
     zone_bearing_wall_tables[1][5][3][1999].bai = 2.5f;
     zone_wall_tables[1][3][1999].start_x = 5;
@@ -51,6 +54,8 @@ TEST_P(ModelReset, ClearsTheBuildingAndPointsAtTheWholeBuildingsCaseZero) {
     EXPECT_EQ(beam_spec_table[3999].storey, 0);
     EXPECT_EQ(floor_cell_grid[3][101][101].dt, 0);
     EXPECT_EQ(node_grid[3][101][101].cc, 0);
+    EXPECT_TRUE(result_lists.beam_check_results.empty());
+    EXPECT_TRUE(result_lists.attic_check_lists[1][1].empty());
 
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         EXPECT_EQ(vkcom.c_h[storey], column_tables[storey]);

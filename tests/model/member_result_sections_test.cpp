@@ -20,7 +20,8 @@ protected:
 };
 
 section_call storey_section(int (*routine)(int, project_stream&, int), int storey) {
-    return [routine, storey](int mode, project_stream& file) { return routine(mode, file, storey); };
+    return
+        [routine, storey](int mode, project_stream& file) { return routine(mode, file, storey); };
 }
 
 TEST_F(MemberResultSections, WritesLiveColumnsOnlyAndReadsThemIntoTheLeadingSlots) {
@@ -104,6 +105,37 @@ TEST_F(MemberResultSections, WallZoneShareSurvivesSaveAndReopen) {
     EXPECT_FLOAT_EQ(wall.zone_share, 0.25f);
 }
 
+struct lines_per_record_case {
+    const char* name;
+    int (*routine)(int, project_stream&, int);
+    member_table_kind kind;
+    int lines;
+};
+
+class MemberResultLines : public ::testing::TestWithParam<lines_per_record_case> {};
+
+// Two live records, so that a wrong line count shows even when it is read back alike.
+TEST_P(MemberResultLines, EachRecordTakesItsLines) {
+    const lines_per_record_case& c = GetParam();
+    reset_model(true);
+    vkcom.hcnt[c.kind][0] = 2;
+    const std::vector<std::string> lines = body_lines(section_bytes(storey_section(c.routine, 0)));
+    EXPECT_EQ(lines[0], "2");
+    EXPECT_EQ(static_cast<int>(lines.size()), 1 + 2 * c.lines);
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(value_count(lines[i]), 20) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, MemberResultLines,
+    ::testing::Values(lines_per_record_case{"KC", kc_section, column_kind, 3},
+                      lines_per_record_case{"K2C", k2c_section, column_kind, 2},
+                      lines_per_record_case{"K3C", k3c_section, column_kind, 7},
+                      lines_per_record_case{"KG", kg_section, beam_kind, 3},
+                      lines_per_record_case{"KT", kt_section, bearing_wall_kind, 3},
+                      lines_per_record_case{"KT2", kt2_section, bearing_wall_kind, 4},
+                      lines_per_record_case{"KW", kw_section, wall_kind, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A strip of member 3 of kind 1, four points per strip: plan point k at (k, 10 + k, 20 + k),
 // member-frame point k at (100 + k, 110 + k, 120 + k).
 void fill_strip(joistless_strip_record& strip) {
@@ -112,8 +144,8 @@ void fill_strip(joistless_strip_record& strip) {
     strip.segment_number = 2;
     strip.load_class = 1;
     strip.side = 4;
-    float* reals[] = {&strip.start_shear, &strip.end_shear,       &strip.start_moment,
-                      &strip.end_moment,  &strip.span_moment,     &strip.deflection_term,
+    float* reals[] = {&strip.start_shear, &strip.end_shear,   &strip.start_moment,
+                      &strip.end_moment,  &strip.span_moment, &strip.deflection_term,
                       &strip.strip_depth};
     for (int i = 0; i < 7; ++i) *reals[i] = 0.5f + i;
     strip.plan_strip.point_count = 4;

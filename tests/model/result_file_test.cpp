@@ -27,7 +27,8 @@ using namespace vk_test;
 // Values that differ from place to place: start, start + 1, ...
 template <typename Value, std::size_t size>
 void fill_run(Value (&values)[size], int start) {
-    for (std::size_t i = 0; i < size; ++i) values[i] = static_cast<Value>(start + int(i)) + Value(0.25);
+    for (std::size_t i = 0; i < size; ++i)
+        values[i] = static_cast<Value>(start + int(i)) + Value(0.25);
 }
 
 // One live member of each kind, as the layout sections rebuild them.
@@ -193,10 +194,12 @@ std::vector<round_trip_case> round_trip_cases() {
     return {
         {"columns", member_layout, fill_member_results,
          storey_sections<storey_routine>({kc_section, k2c_section, k3c_section}, 1)},
-        {"beams", member_layout, fill_member_results, storey_sections<storey_routine>({kg_section}, 0)},
+        {"beams", member_layout, fill_member_results,
+         storey_sections<storey_routine>({kg_section}, 0)},
         {"bearing_walls", member_layout, fill_member_results,
          storey_sections<storey_routine>({kt_section, kt2_section}, 2)},
-        {"walls", member_layout, fill_member_results, storey_sections<storey_routine>({kw_section}, 3)},
+        {"walls", member_layout, fill_member_results,
+         storey_sections<storey_routine>({kw_section}, 3)},
         {"joistless_strips", no_layout, fill_joistless_strips,
          storey_sections<storey_routine>({nlsd_section}, 1)},
         {"storey_results", storey_layout, fill_storey_results,
@@ -240,8 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "bad_joistless_strip_count", "bad_storey_result_slots",
                       "bad_storey_result_rows", "bad_storey_part_slots", "bad_node_force_count",
                       "bad_node_force_second_part_count", "bad_node_force_storey",
-                      "bad_node_force_grid_line", "bad_transfer_storey",
-                      "bad_transfer_grid_line"));
+                      "bad_node_force_grid_line", "bad_transfer_storey", "bad_transfer_grid_line"));
 
 std::vector<int> marker_entries(const std::string& bytes) {
     std::vector<int> entries;

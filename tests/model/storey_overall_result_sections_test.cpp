@@ -116,9 +116,9 @@ TEST_F(OverallResultSections, ChecksWithoutResultsReadBackAsEmptyLists) {
 }
 
 TEST_F(OverallResultSections, ASecondReadReplacesTheLists) {
-    const std::string two_records = crlf_lines({"*_CALKOYA_小屋裏結果_*", "2",
-                                                "1 " + value_run(2, 20, ".5"),
-                                                "2 " + value_run(2, 20, ".5"), "0", "0", "0"});
+    const std::string two_records =
+        crlf_lines({"*_CALKOYA_小屋裏結果_*", "2", "1 " + value_run(2, 20, ".5"),
+                    "2 " + value_run(2, 20, ".5"), "0", "0", "0"});
     ASSERT_EQ(read_section_bytes(calkoya_section, two_records), 0);
     ASSERT_EQ(vkcom.attic_check_counts[0][0], 2);
     EXPECT_EQ(result_lists.attic_check_lists[0][0][1].attic_code, 2);

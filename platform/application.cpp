@@ -7,6 +7,7 @@
 #include "platform/qt_bridge.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -91,8 +92,11 @@ int run_event_loop() {
     return exit_code;
 }
 
+// Only repainting and the program's own posted work run here: the user's clicks and keys
+// wait until the handler that pumps has returned, so no second command of a window can
+// start while one runs.
 void process_messages() {
-    if (state().application) QApplication::processEvents();
+    if (state().application) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void quit_application() { end_event_loop(); }

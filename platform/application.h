@@ -23,7 +23,8 @@ void finish_application();
 // exit code.
 int run_event_loop();
 
-// Runs one pass of the message loop, so windows repaint during long work.
+// Runs one pass of the message loop, so windows repaint during long work. The user's
+// input waits until the running handler has returned.
 void process_messages();
 
 // Ends the message loop.

@@ -280,8 +280,6 @@ bool Control::grab_to_png(const std::string& path) const {
 QuietChanges::QuietChanges(Control& control) : control_(control) { ++control_.data().quiet; }
 QuietChanges::~QuietChanges() { --control_.data().quiet; }
 
-bool changes_are_quiet(const Control& control) { return control.data().quiet > 0; }
-
 void attach_widget(Control& control, QWidget* widget, QWidget* client) {
     ControlData& data = control.data();
     data.widget = widget;

@@ -128,7 +128,4 @@ private:
     Control& control_;
 };
 
-// True while code changes of the control must not fire events.
-bool changes_are_quiet(const Control& control);
-
 }  // namespace platform

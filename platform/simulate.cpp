@@ -224,6 +224,21 @@ void simulate_menu_choice(MenuItem& item) {
     QApplication::processEvents();
 }
 
+std::vector<std::string> simulate_submenu_entries(MenuItem& item) {
+    std::vector<std::string> entries;
+    QMenu* menu = action_of(item)->menu();
+    if (!menu) return entries;
+    menu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    for (const QAction* entry : menu->actions()) {
+        if (!entry->isVisible()) continue;
+        entries.push_back(entry->isSeparator() ? std::string("-") : from_qt(entry->text()));
+    }
+    menu->hide();
+    QApplication::processEvents();
+    return entries;
+}
+
 void simulate_tab_choice(Control& tabs, int index) {
     QWidget* widget = widget_of(tabs);
     if (auto* pages = qobject_cast<QTabWidget*>(widget))

@@ -5,6 +5,7 @@
 #include "platform/control.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -40,6 +41,10 @@ void simulate_context_menu(Control& control);
 
 // Chooses a menu item as the user does.
 void simulate_menu_choice(MenuItem& item);
+
+// Opens the item's submenu as the user does and returns the captions of the entries it
+// shows (separators as "-"); the submenu is closed again.
+std::vector<std::string> simulate_submenu_entries(MenuItem& item);
 
 // Chooses a tab of a page control or tab control as the user does.
 void simulate_tab_choice(Control& tabs, int index);

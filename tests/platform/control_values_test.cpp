@@ -169,6 +169,19 @@ TEST_F(ControlValues, ScrollBoxScrollsToAPositionWithinItsRange) {
     EXPECT_EQ(Sample->ScrollBox1.horizontal_position(), 7000);
 }
 
+TEST_F(ControlValues, AutoScrollingFormGrowsToHoldItsControls) {
+    Sample->set_auto_scroll(true);
+    Sample->Edit1.set_bounds(900, 700, 100, 24);
+    platform::process_messages();
+    EXPECT_GE(Sample->client_width(), 1000);
+    EXPECT_GE(Sample->client_height(), 724);
+    EXPECT_EQ(Sample->find_component("Edit1"), &Sample->Edit1);
+    Sample->set_auto_scroll(false);
+    Sample->Edit1.set_bounds(10, 10, 100, 24);
+    platform::process_messages();
+    EXPECT_LT(Sample->client_width(), 700);
+}
+
 TEST_F(ControlValues, PanelBevelServesAsAToggle) {
     EXPECT_EQ(Sample->Panel1.bevel_outer(), platform::Bevel::raised);
     Sample->Panel1.set_bevel_outer(platform::Bevel::lowered);

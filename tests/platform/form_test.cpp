@@ -166,6 +166,8 @@ TEST(Form, MdiChildrenLiveAndDieWithTheirGlobalPointers) {
     EXPECT_EQ(active_changes, 3);
     Haiti->show();
     EXPECT_EQ(platform::active_form(), Haiti);
+    EXPECT_EQ(platform::simulate_submenu_entries(MainFrame->Window1),
+              (std::vector<std::string>{"重ねて表示(&C)", "-", "Haiti", "Moni", "Tinp"}));
     platform::application_events().on_active_form_change = nullptr;
 
     platform::free_form(Tinp);

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -203,6 +204,14 @@ void Form::set_auto_scroll(bool on) { set_scrolls_children(*this, on); }
 void Form::set_client_size(int width, int height) {
     const QSize frame = outer_of(*this)->size() - client_of(*this)->size();
     outer_of(*this)->resize(width + frame.width(), height + frame.height());
+}
+
+void Form::centre_on_screen() {
+    QWidget* outer = outer_of(*this);
+    const QScreen* screen = outer->screen() ? outer->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    outer->move(area.center() - QPoint(outer->width() / 2, outer->height() / 2));
 }
 
 bool Form::visible() const { return !outer_of(*this)->isHidden(); }

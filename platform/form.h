@@ -61,6 +61,8 @@ public:
     // Scroll bars appear when the controls reach beyond the client area.
     void set_auto_scroll(bool on);
     void set_client_size(int width, int height);
+    // Places the form in the middle of the screen.
+    void centre_on_screen();
 
     // Showing a form (an MDI child inside its frame) also brings it to the front.
     bool visible() const override;

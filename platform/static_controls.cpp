@@ -47,10 +47,24 @@ Label::Label(Control* parent, const std::string& name, const std::string& captio
     auto* label = new QLabel(to_qt(caption));
     label->setTextFormat(Qt::PlainText);
     attach_widget(*this, label);
+    fit_caption();
 }
 
 std::string Label::caption() const { return from_qt(label_widget(*this)->text()); }
-void Label::set_caption(const std::string& caption) { label_widget(*this)->setText(to_qt(caption)); }
+
+void Label::set_caption(const std::string& caption) {
+    label_widget(*this)->setText(to_qt(caption));
+    fit_caption();
+}
+
+void Label::set_auto_size(bool on) {
+    auto_size_ = on;
+    fit_caption();
+}
+
+void Label::fit_caption() {
+    if (auto_size_) label_widget(*this)->resize(label_widget(*this)->sizeHint());
+}
 void Label::set_alignment(TextAlignment alignment) {
     label_widget(*this)->setAlignment(qt_alignment(alignment));
 }

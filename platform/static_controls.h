@@ -10,12 +10,19 @@ namespace platform {
 
 enum class TextAlignment { left, centre, right };
 
+// A label sizes itself to its caption (auto size) unless told not to.
 class Label : public Control {
 public:
     Label(Control* parent, const std::string& name, const std::string& caption = "");
     std::string caption() const;
     void set_caption(const std::string& caption);
     void set_alignment(TextAlignment alignment);
+    void set_auto_size(bool on);
+
+private:
+    void fit_caption();
+
+    bool auto_size_ = true;
 };
 
 enum class Bevel { none, raised, lowered };

@@ -182,6 +182,16 @@ TEST_F(ControlValues, AutoScrollingFormGrowsToHoldItsControls) {
     EXPECT_LT(Sample->client_width(), 700);
 }
 
+TEST_F(ControlValues, LabelFitsItsCaptionUnlessToldNot) {
+    Sample->Label1.set_caption("表示倍率を変更すると図面を再描画します");
+    const int fitted = Sample->Label1.width();
+    EXPECT_GT(fitted, 150);
+    Sample->Label1.set_auto_size(false);
+    Sample->Label1.set_width(40);
+    Sample->Label1.set_caption("表示倍率を変更すると図面を再描画します。");
+    EXPECT_EQ(Sample->Label1.width(), 40);
+}
+
 TEST_F(ControlValues, PanelBevelServesAsAToggle) {
     EXPECT_EQ(Sample->Panel1.bevel_outer(), platform::Bevel::raised);
     Sample->Panel1.set_bevel_outer(platform::Bevel::lowered);

@@ -3,11 +3,13 @@
 #include "platform/application_impl.h"
 #include "platform/control_impl.h"
 #include "platform/events.h"
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/menus.h"
 #include "platform/qt_bridge.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -87,8 +89,8 @@ private:
             break;
         case QEvent::MouseButtonRelease: {
             const bool click = event.button() == Qt::LeftButton && data.left_pressed &&
-                               data.click_from_mouse && data.widget &&
-                               data.widget->rect().contains(x, y);
+                               data.click_from_mouse && data.mouse_widget &&
+                               data.mouse_widget->rect().contains(x, y);
             if (event.button() == Qt::LeftButton) data.left_pressed = false;
             fire(control_.on_mouse_up, button_of(event.button()),
                  shift_state(event.modifiers(), event.buttons()), x, y);
@@ -145,7 +147,6 @@ void remove_from(std::vector<Control*>& list, Control* control) {
 }  // namespace
 
 Control::Control(Control* parent, const std::string& name) : data_(new ControlData) {
-    data_->self = this;
     data_->name = name;
     data_->parent = parent;
     if (parent) {
@@ -274,7 +275,11 @@ void Control::bring_to_front() {
 bool Control::grab_to_png(const std::string& path) const {
     if (!data_->widget) return false;
     data_->widget->ensurePolished();
-    return data_->widget->grab().save(to_qt(path), "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!data_->widget->grab().save(&buffer, "PNG")) return false;
+    return write_file_atomically(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 QuietChanges::QuietChanges(Control& control) : control_(control) { ++control_.data().quiet; }

@@ -13,7 +13,6 @@ namespace platform {
 class PopupMenu;
 
 struct ControlData {
-    Control* self = nullptr;
     std::string name;
     Control* parent = nullptr;
     Form* form = nullptr;
@@ -30,8 +29,8 @@ struct ControlData {
     // whose widget reports activation itself (buttons, check boxes) turn this off.
     bool click_from_mouse = true;
     bool left_pressed = false;
-    // Set when the widget is owned by something else (an MDI sub-window holds a child
-    // form's window) and must not be deleted with the control.
+    // The frame that carries the widget on screen (an MDI child form's sub-window): the
+    // control's place is the frame's, and the frame goes with the control.
     QPointer<QWidget> outer_frame;
     // Routes the widget's events to the control; removed first when the control goes.
     QPointer<QObject> event_filter;

@@ -232,38 +232,29 @@ void Form::set_visible(bool visible) {
     }
 }
 
+// Under the prompt script the form is expected by its caption once it shows (its
+// on_show may set the caption), then driven by the script's callback.
 int Form::show_modal() {
-    form_data_->modal_result = modal_none;
-    if (!prompt_script_enabled()) return run_modal_loop(nullptr);
-    ScriptedPrompt answer;
-    if (!take_scripted_answer(PromptKind::modal_form, caption(), answer)) return modal_cancel;
-    return run_modal_loop(&answer);
-}
-
-void Form::drive_scripted_showing(const ScriptedPrompt& answer) {
-    QTimer::singleShot(0, widget_of(*this), [this, answer] {
-        if (answer.drive) answer.drive(*this);
-        if (form_data_->modal && form_data_->modal_result == modal_none)
-            set_modal_result(answer.answer);
-    });
-}
-
-int Form::run_modal_loop(const ScriptedPrompt* script) {
     // A scripted form whose close is refused is driven again, as a user would try again.
     constexpr int scripted_attempts = 10;
     QWidget* window = widget_of(*this);
     QEventLoop loop;
+    form_data_->modal_result = modal_none;
     form_data_->modal = true;
     form_data_->modal_loop = &loop;
     window->setWindowModality(Qt::ApplicationModal);
     set_visible(true);
+    const bool scripted = prompt_script_enabled();
+    ScriptedPrompt answer;
+    if (scripted && !take_scripted_answer(PromptKind::modal_form, caption(), answer))
+        form_data_->modal_result = modal_cancel;
     CloseAction action = CloseAction::none;
     for (int attempt = 1; action == CloseAction::none; ++attempt) {
-        if (script && attempt > scripted_attempts) {
+        if (scripted && attempt > scripted_attempts) {
             report_prompt_problem("modal form refused to close: " + caption());
             break;
         }
-        if (script) drive_scripted_showing(*script);
+        if (scripted && form_data_->modal_result == modal_none) drive_scripted_showing(answer);
         if (form_data_->modal_result == modal_none) loop.exec();
         action = query_close() ? CloseAction::hide : CloseAction::none;
         if (action != CloseAction::none) fire(on_close, action);
@@ -275,6 +266,14 @@ int Form::run_modal_loop(const ScriptedPrompt* script) {
     window->setWindowModality(Qt::NonModal);
     if (action == CloseAction::free) release();
     return form_data_->modal_result;
+}
+
+void Form::drive_scripted_showing(const ScriptedPrompt& answer) {
+    QTimer::singleShot(0, widget_of(*this), [this, answer] {
+        if (answer.drive) answer.drive(*this);
+        if (form_data_->modal && form_data_->modal_result == modal_none)
+            set_modal_result(answer.answer);
+    });
 }
 
 bool Form::showing_modally() const { return form_data_->modal; }

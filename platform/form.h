@@ -120,7 +120,6 @@ public:
 private:
     bool query_close();
     void finish_close(CloseAction action);
-    int run_modal_loop(const ScriptedPrompt* script);
     void drive_scripted_showing(const ScriptedPrompt& answer);
 
     std::unique_ptr<FormData> form_data_;

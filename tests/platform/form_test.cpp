@@ -113,6 +113,19 @@ INSTANTIATE_TEST_SUITE_P(Form, ModalResult,
                              return name;
                          });
 
+TEST(Form, ScriptedModalFormIsExpectedByTheCaptionItShowsWith) {
+    platform::create_form(Picture, FormKind::dialog);
+    Picture->on_show = [] { Picture->set_caption("梁の計算条件"); };
+    platform::script_modal_form("梁の計算条件", platform::modal_ok);
+    EXPECT_EQ(Picture->show_modal(), platform::modal_ok);
+    EXPECT_EQ(Picture->closes, 1);
+    EXPECT_EQ(Picture->show_modal(), platform::modal_cancel);
+    const std::vector<std::string> problems = platform::finish_prompt_script();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("梁の計算条件"), std::string::npos);
+    platform::free_form(Picture);
+}
+
 TEST(Form, ModalFormThatRefusesToCloseStaysUntilAllowed) {
     platform::create_form(Picture, FormKind::dialog);
     int asked = 0;

@@ -5,20 +5,20 @@
 #include "platform/menus_impl.h"
 #include "platform/qt_bridge.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -200,10 +200,6 @@ void simulate_close_box(Form& form) {
     }
     QApplication::processEvents();
 }
-
-}  // namespace platform
-
-namespace platform {
 
 void simulate_hover(Control& control) {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));

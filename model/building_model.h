@@ -311,6 +311,8 @@ struct building_model_record {
     // 27. overall_results (KZ)
     overall_results_area overall_results;
     // 28. page set-up and state
+    int start_page_number;             // number printed on a report's first page
+    int page_number_print_mode;        // 0 headers and numbers, 1 neither, 2 no contents numbers
     int plan_split_unit[2];            // spans per page window in X and Y
     // 29. spec_tables (BRACE, BRACETAN, CJOIN, GJOIN, SJOIN, DJOIN, KABEMEN, KABEMEN2,
     //     BRACE2L, KAIKOU)

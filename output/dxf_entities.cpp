@@ -23,7 +23,8 @@ const char* linetype_name(int line_style) {
 std::string layer_name(int numbered_layer) {
     const output_context& c = output_ctx;
     if (c.dxf_layer_mode == 0) return platform::format_text("LAYER%d", numbered_layer);
-    if (c.dxf_layer_index < 0 || c.dxf_layer_index >= dxf_layer_count) return std::string();
+    // An entity needs a declared layer: an index off the table lands on LAYER0.
+    if (c.dxf_layer_index < 0 || c.dxf_layer_index >= dxf_layer_count) return "LAYER0";
     return c.dxf_layer_names[c.dxf_layer_index];
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Canvas;
@@ -49,7 +50,6 @@ struct queued_draw_item {
 };
 
 constexpr int dxf_layer_count = 16;
-constexpr int queued_draw_capacity = 256;
 
 struct output_context {
     double BAIBAI = 1.0;                  // device pixels per model unit (page units in DXF output)
@@ -84,8 +84,7 @@ struct output_context {
     std::array<std::string, dxf_layer_count> dxf_layer_names;
     std::array<double, 4> view_save{};          // BAIBAI, flip height, origin x, origin y
     std::array<double, 4> drawing_view_save{};  // BAIBAI, origin x, origin y, flip height
-    std::array<queued_draw_item, queued_draw_capacity> queued_draw_items;
-    int queued_draw_count = 0;
+    std::vector<queued_draw_item> queued_draw_items;  // grows with every item queued
 
     // The image whose canvas is current (null while the printer's is, or none is).
     platform::Image* canvas_owner = nullptr;

@@ -2,8 +2,8 @@
 // default) or sent to a system printer.
 //
 // The page is A4 at a fixed 600 pixels per inch, whatever the output, so that the report
-// grids (integer divisions of the page size) are the same on every machine: 4960 x 7016
-// pixels upright, 7016 x 4960 on its side.
+// grids (integer divisions of the page size) are the same on every machine: 4958 x 7017
+// pixels upright, 7017 x 4958 on its side, the page size the report layouts were made for.
 #pragma once
 
 #include "platform/canvas.h"
@@ -19,8 +19,8 @@ enum class Orientation { portrait, landscape };
 class Printer {
 public:
     static constexpr int pixels_per_inch_fixed = 600;
-    static constexpr int a4_short_side = 4960;  // 210 mm at 600 pixels per inch
-    static constexpr int a4_long_side = 7016;   // 297 mm at 600 pixels per inch
+    static constexpr int a4_short_side = 4958;  // 210 mm at 600 pixels per inch
+    static constexpr int a4_long_side = 7017;   // 297 mm at 600 pixels per inch
 
     Printer();
     ~Printer();

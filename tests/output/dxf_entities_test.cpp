@@ -153,13 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"0", "CIRCLE", "  8", "1階柱", "  6", "CONTINUOUS", " 62", "0", " 10",
                     "2.000000", " 20", "27104.000000", " 30", "0.000000", " 40", "2.000000"}},
-        EntityCase{"layer_index_outside_the_names_gives_an_empty_name",
+        EntityCase{"layer_index_outside_the_names_lands_on_layer0",
                    [] {
                        set_dxf_layer_mode(1);
                        set_dxf_layer(16);
                        draw_circle(0, 0, 10, 20);
                    },
-                   {"0", "CIRCLE", "  8", "", "  6", "CONTINUOUS", " 62", "0", " 10", "2.000000",
+                   {"0", "CIRCLE", "  8", "LAYER0", "  6", "CONTINUOUS", " 62", "0", " 10", "2.000000",
                     " 20", "27104.000000", " 30", "0.000000", " 40", "2.000000"}}),
     [](const ::testing::TestParamInfo<EntityCase>& info) { return info.param.name; });
 

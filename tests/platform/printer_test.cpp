@@ -127,8 +127,8 @@ TEST_P(PrinterPage, SizeInPixelsAndOnPaper) {
 
 INSTANTIATE_TEST_SUITE_P(
     A4, PrinterPage,
-    ::testing::Values(PageCase{Orientation::portrait, 4960, 7016, "595 x 842 pts"},
-                      PageCase{Orientation::landscape, 7016, 4960, "842 x 595 pts"}));
+    ::testing::Values(PageCase{Orientation::portrait, 4958, 7017, "595 x 842 pts"},
+                      PageCase{Orientation::landscape, 7017, 4958, "842 x 595 pts"}));
 
 TEST(Printer, AbortedDocumentLeavesTheOldFileAsItWas) {
     vk_test::TempFolder folder;

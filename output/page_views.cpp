@@ -1,0 +1,219 @@
+#include "output/page_views.h"
+
+#include "output/output_context.h"
+#include "platform/printer.h"
+
+#include <algorithm>
+
+namespace {
+
+// A view: where the figure's origin sits and its scale, from the printer page.
+struct view_transform {
+    double origin_x;
+    double origin_y;
+    double scale;
+    double flip_height;
+};
+
+// The printer page in pixels and the parts of it the views fill.
+struct page_measures {
+    double W;
+    double H;
+    double half;     // upper half, truncated
+    double third;    // upper third, truncated
+    double fifths3;  // upper three fifths, truncated
+    double hh;       // half by integer division
+};
+
+page_measures printer_page() {
+    platform::Printer& printer = platform::printer();
+    int W = printer.page_width();
+    int H = printer.page_height();
+    return {static_cast<double>(W),
+            static_cast<double>(H),
+            static_cast<double>(static_cast<int>(H * 0.5)),
+            static_cast<double>(static_cast<int>(H / 3.0)),
+            static_cast<double>(static_cast<int>(H * 0.2 * 3)),
+            static_cast<double>(H / 2)};
+}
+
+void save_view() {
+    const output_context& c = output_ctx;
+    output_ctx.view_save = {c.BAIBAI, c.page_flip_height, c.output_origin.x, c.output_origin.y};
+}
+
+void apply(const view_transform& view) {
+    output_ctx.output_origin = {view.origin_x, view.origin_y};
+    output_ctx.BAIBAI = view.scale;
+    output_ctx.page_flip_height = view.flip_height;
+}
+
+// The common steps of a page view: the printer canvas, the old transform saved, the new
+// one set from the page.
+template <class MakeView>
+int set_page_view(MakeView make_view) {
+    select_canvas(nullptr);
+    save_view();
+    apply(make_view(printer_page()));
+    return 0;
+}
+
+}  // namespace
+
+int set_checklist_view() {
+    select_canvas(nullptr);
+    double scale = printer_page().H / 3360;
+    apply({0, 0, scale, 397 * scale});
+    save_view();
+    return 0;
+}
+
+int set_graph_view_upper_half() {
+    return set_page_view([](const page_measures& p) {
+        double scale = std::min(p.half / 400, p.W / 460);
+        return view_transform{60, 0, scale, p.half + 30 * scale};
+    });
+}
+
+int set_graph_view_lower_half() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{60, 0, std::min(p.half / 400, p.W / 460), 2 * p.half};
+    });
+}
+
+int set_member_view_top_third() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{420, 55, std::min(p.third / 295, p.W / 590), p.third + 60};
+    });
+}
+
+int set_member_view_middle_third() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{420, 55, std::min(p.third / 295, p.W / 590), 2 * p.third - 55};
+    });
+}
+
+int set_member_view_bottom_third() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{420, 55, std::min(p.third / 295, p.W / 590), 3 * p.third - 180};
+    });
+}
+
+int set_member_view_upper_half() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{420, 55, std::min(p.half / 295, p.W / 590), p.half - 120};
+    });
+}
+
+int set_member_view_lower_half() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{420, 55, std::min(p.half / 295, p.W / 590), 2 * p.half - 280};
+    });
+}
+
+int set_footing_view() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{420, 70, std::min(p.third / 310, p.W / 590), p.third + 460};
+    });
+}
+
+int set_ratio_view_upper_half() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{450, 200, std::min(p.half / 440, p.W / 620), p.half + 25};
+    });
+}
+
+int set_ratio_view_lower_half() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{450, 200, std::min(p.half / 440, p.W / 620), 2 * p.half - 95};
+    });
+}
+
+int set_beam_view_upper_half() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{350, 200, std::min(p.half / 440, p.W / 520), p.half + 25};
+    });
+}
+
+int set_beam_view_lower_half() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{350, 200, std::min(p.half / 440, p.W / 520), 2 * p.half - 95};
+    });
+}
+
+int set_title_page_view() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{100, 0, p.W * 0.001, p.H};
+    });
+}
+
+int set_full_page_view() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{150, 0, std::min(p.H / 1500, p.W / 1200), p.H};
+    });
+}
+
+int set_half_page_view(int i) {
+    return set_page_view([i](const page_measures& p) {
+        double flip_height = (i + 1) * p.hh;
+        if (i == 0) flip_height *= 1.07;
+        return view_transform{150, 0, std::min(p.hh / 1200, p.W / 1350), flip_height};
+    });
+}
+
+int set_area_view_upper_half() {
+    return set_page_view([](const page_measures& p) {
+        double scale = std::min(p.half / 400, p.W / 760);
+        return view_transform{60, 0, scale, p.half - 100 * scale};
+    });
+}
+
+int set_area_view_lower_half() {
+    return set_page_view([](const page_measures& p) {
+        double scale = std::min(p.half / 400, p.W / 760);
+        return view_transform{60, 0, scale, 2 * p.half - 150 * scale};
+    });
+}
+
+int set_plan_view_upper_half() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{150, 0, std::min(p.half / 1300, p.W / 1150), p.half};
+    });
+}
+
+int set_plan_view_three_fifths() {
+    return set_page_view([](const page_measures& p) {
+        return view_transform{150, 0, std::min(p.fifths3 / 1300, p.W / 1150), p.fifths3};
+    });
+}
+
+int restore_view() {
+    const std::array<double, 4>& saved = output_ctx.view_save;
+    apply({saved[2], saved[3], saved[0], saved[1]});
+    return 0;
+}
+
+int fit_drawing_view(double x0, double y0, double w, double h, double sw, double sh,
+                     const char* image_name) {
+    output_context& c = output_ctx;
+    c.drawing_view_save = {c.BAIBAI, c.output_origin.x, c.output_origin.y, c.page_flip_height};
+    c.page_flip_height = 1000;
+    c.BAIBAI = std::min(w * 0.1 / sw, h * 0.1 / sh);
+    bool on_printer = image_name == nullptr && !is_dxf_output();
+    // Pixels of the printer page per unit of a sheet 1414 units wide.
+    double k = on_printer ? platform::printer().page_width() / 1414.0 : 1.0;
+    c.BAIBAI *= k;
+    c.page_flip_height *= k;
+    c.output_origin = {x0 * 0.1 / c.BAIBAI, (10000 - y0 - h) * 0.1 / c.BAIBAI};
+    double origin_factor = on_printer ? k : is_dxf_output() ? 0.5 : 1.0;
+    c.output_origin.x *= origin_factor;
+    c.output_origin.y *= origin_factor;
+    select_canvas(image_name);
+    return 0;
+}
+
+int restore_drawing_view() {
+    const std::array<double, 4>& saved = output_ctx.drawing_view_save;
+    apply({saved[1], saved[2], saved[0], saved[3]});
+    return 0;
+}

@@ -1,0 +1,35 @@
+// Page views: the transform that makes a figure drawn in its own units fill a fixed part
+// of the printer page. Each view saves the transform it replaces (the check-list view the
+// one it sets) for `restore_view`. All return 0.
+#pragma once
+
+int set_checklist_view();
+int set_graph_view_upper_half();
+int set_graph_view_lower_half();
+int set_member_view_top_third();
+int set_member_view_middle_third();
+int set_member_view_bottom_third();
+int set_member_view_upper_half();
+int set_member_view_lower_half();
+int set_footing_view();
+int set_ratio_view_upper_half();
+int set_ratio_view_lower_half();
+int set_beam_view_upper_half();
+int set_beam_view_lower_half();
+int set_title_page_view();
+int set_full_page_view();
+// i = 0 the upper half of the page, 1 the lower half.
+int set_half_page_view(int i);
+int set_area_view_upper_half();
+int set_area_view_lower_half();
+int set_plan_view_upper_half();
+int set_plan_view_three_fifths();
+// Puts back the transform the last view saved.
+int restore_view();
+
+// Fits the box (x0, y0)-(x0 + w, y0 + h) of a drawing laid out 10000 units high onto a
+// sheet of sw x sh, on the named image, the printer (no name) or the open DXF file, and
+// saves the transform it replaces.
+int fit_drawing_view(double x0, double y0, double w, double h, double sw, double sh,
+                     const char* image_name);
+int restore_drawing_view();

@@ -1,0 +1,176 @@
+#include "output/paged_printing.h"
+
+#include "model/building_model.h"
+#include "output/output_context.h"
+#include "output/page_header.h"
+#include "output/pen_font.h"
+#include "output/sjis_text.h"
+#include "output/text_target_lines.h"
+#include "platform/printer.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+std::function<void()> page_setup_dialog_hook;
+
+namespace {
+
+// A printed grid: the page divided into columns and rows, and the font of its characters.
+struct page_grid {
+    int columns;
+    int rows;
+    int font_points;
+};
+
+constexpr page_grid report_grid = {126, 93, 9};
+constexpr page_grid wide_table_grid = {126, 83, 9};
+constexpr page_grid large_type_grid = {106, 73, 11};
+constexpr page_grid tall_table_grid = {126, 87, 9};
+
+constexpr int mincho_face = 1;
+constexpr int solid_line = 1;
+// Text origin row of the lines after a page break, below the page header.
+constexpr int row_after_page_break = 5;
+
+void change_to_saved_working_dir() {
+    if (output_ctx.saved_working_dir.empty()) return;
+    std::error_code error;
+    std::filesystem::current_path(output_ctx.saved_working_dir, error);
+}
+
+void number_pages_from_page_setup() {
+    output_ctx.line_counter = 0;
+    output_ctx.page_number = vkcom.start_page_number;
+    output_ctx.active_page_number_mode = vkcom.page_number_print_mode;
+    output_ctx.header_pending = 1;
+}
+
+int print_lines_on_pages(const std::vector<std::string>& lines, int col, int row,
+                         const page_grid& grid) {
+    if (output_ctx.output_suppressed) return 0;
+    select_canvas(nullptr);
+    set_text_cell_size(grid.columns, grid.rows);
+    output_ctx.text_cell_grid[0] = col;
+    output_ctx.text_cell_grid[1] = row;
+    set_font_face(mincho_face);
+    set_font_size(grid.font_points);
+    set_line_style(solid_line);
+
+    int k = 0;
+    for (const std::string& line : lines) {
+        print_page_header();
+        if (line == "\f") {
+            new_page();
+            output_ctx.text_cell_grid[1] = row_after_page_break;
+            k = 0;
+        } else {
+            put_cell_text(0, k, line);
+        }
+        ++k;
+    }
+    int n = static_cast<int>(lines.size());
+    output_ctx.line_counter = output_ctx.text_cell_grid[1] + n;
+    return n;
+}
+
+}  // namespace
+
+void set_text_cell_size(int columns_per_page, int rows_per_page) {
+    platform::Printer& printer = platform::printer();
+    output_ctx.text_cell_grid[2] = printer.page_width() / columns_per_page;
+    output_ctx.text_cell_grid[3] = printer.page_height() / rows_per_page;
+}
+
+int begin_print_document() {
+    output_ctx.new_document_flag = 1;
+    if (output_ctx.output_suppressed) return 0;
+    std::error_code error;
+    output_ctx.saved_working_dir = std::filesystem::current_path(error).string();
+    save_scale_unit();
+    select_canvas(nullptr);
+    platform::printer().begin_document(vkcom.general_items.project_name);
+    if (page_setup_dialog_hook) page_setup_dialog_hook();
+    number_pages_from_page_setup();
+    set_counting_pass(0);
+    return 0;
+}
+
+int begin_plain_document(int no_printer_job) {
+    output_ctx.new_document_flag = 1;
+    if (output_ctx.output_suppressed) return 0;
+    change_to_saved_working_dir();
+    select_canvas(nullptr);
+    if (!no_printer_job) platform::printer().begin_document(vkcom.general_items.project_name);
+    output_ctx.line_counter = 0;
+    output_ctx.page_number = 1;
+    output_ctx.active_page_number_mode = 1;
+    output_ctx.header_pending = 0;
+    set_counting_pass(0);
+    return 0;
+}
+
+int end_print_document() {
+    if (output_ctx.output_suppressed) return 0;
+    platform::printer().end_document();
+    output_ctx.line_counter = 0;
+    restore_scale();
+    change_to_saved_working_dir();
+    return 0;
+}
+
+int new_page() {
+    if (output_ctx.output_suppressed) return 0;
+    if (!output_ctx.counting_pass[1]) platform::printer().new_page();
+    output_ctx.line_counter = 0;
+    output_ctx.header_pending = 1;
+    return 0;
+}
+
+int restart_page_numbering() {
+    number_pages_from_page_setup();
+    return output_ctx.page_number;
+}
+
+int suppress_page_numbers(int flag) {
+    output_ctx.active_page_number_mode = flag ? 1 : vkcom.page_number_print_mode;
+    return 0;
+}
+
+int put_cell_char(int col, int row, const std::string& ch) {
+    if (output_ctx.counting_pass[1]) return row;
+    if (output_ctx.output_suppressed) return 0;
+    const std::array<int, 4>& grid = output_ctx.text_cell_grid;
+    if (output_ctx.current_canvas)
+        output_ctx.current_canvas->text_out(grid[2] * (col + grid[0]), grid[3] * (row + grid[1]),
+                                            ch);
+    return row;
+}
+
+void put_cell_text(int col, int row, const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = is_sjis_lead_byte(text[i]) && i + 1 < text.size() ? 2 : 1;
+        if (text[i] != ' ') put_cell_char(col + static_cast<int>(i), row, text.substr(i, length));
+        i += length;
+    }
+}
+
+int print_text_target(int col, int row) {
+    return print_lines_on_pages(current_text_target_lines(), col, row, report_grid);
+}
+
+int print_richedit_pages_126x83(int col, int row) {
+    return print_lines_on_pages(richedit_target_lines(), col, row, wide_table_grid);
+}
+
+int print_richedit_pages_106x73(int col, int row) {
+    return print_lines_on_pages(richedit_target_lines(), col, row, large_type_grid);
+}
+
+int print_richedit_pages_126x87(int col, int row) {
+    return print_lines_on_pages(richedit_target_lines(), col, row, tall_table_grid);
+}
+
+int print_text_target_default(int, int, int, int, int, int, int) {
+    return print_text_target(6, 4);
+}

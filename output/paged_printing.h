@@ -1,0 +1,59 @@
+// Printed documents: report lines collected in a text target go onto the printer page one
+// character per cell of a fixed grid, under a page header with the version, the project
+// name, the date and the page number.
+//
+// A report with a contents page is printed twice: a counting pass that only numbers the
+// pages (nothing reaches the printer) and records where each chapter begins, then the
+// printing pass.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Shows the print page set-up while a printed document begins: it stores the first page
+// number, the page-number printing and the plan split units in the model. With none
+// installed the model's values are used as they stand.
+extern std::function<void()> page_setup_dialog_hook;
+
+// Starts a printed document with page headers: saves the working directory and the scale,
+// selects the printer, starts its job, asks for the page set-up, and numbers pages from
+// the model's first page number. While output is suppressed only marks a new document.
+// Returns 0.
+int begin_print_document();
+// A document without page headers or numbers, in the working directory of the last printed
+// document; no printer job is started when `no_printer_job` is non-zero. Returns 0.
+int begin_plain_document(int no_printer_job);
+// Ends the printer job and puts back the scale and the working directory. Returns 0.
+int end_print_document();
+// Breaks the page (the printer only outside the counting pass); the next line printed
+// gets a page header. Returns 0.
+int new_page();
+// Numbers pages afresh for the printing pass that follows a counting pass, without
+// touching the printer. Returns the new page number.
+int restart_page_numbering();
+// Non-zero: no header and no number (cover and contents pages); zero: as the page set-up
+// says. Returns 0.
+int suppress_page_numbers(int flag);
+
+// Draws one character (one or two bytes, CP932) in cell (col, row) of the text grid.
+// Returns the row; 0 while output is suppressed; during the counting pass draws nothing.
+int put_cell_char(int col, int row, const std::string& ch);
+// One character per cell from (col, row): a double-byte character takes two cells, a
+// blank keeps its cell undrawn.
+void put_cell_text(int col, int row, const std::string& text);
+
+// Prints every line of the current text target from cell (col, row) of the 126 x 93 grid;
+// a line that is only "\f" breaks the page, the lines after it starting at row 6. Returns
+// the number of lines (0 while output is suppressed); the line counter becomes the origin
+// row at the end plus that number.
+int print_text_target(int col, int row);
+// The same on the current rich edit, on other grids and font sizes.
+int print_richedit_pages_126x83(int col, int row);  // 9 pt
+int print_richedit_pages_106x73(int col, int row);  // 11 pt
+int print_richedit_pages_126x87(int col, int row);  // 9 pt
+// print_text_target(6, 4), for callers that pass a figure's placement along.
+int print_text_target_default(int, int, int, int, int, int, int);
+
+// Cell width and height of the text grid from the printer page divided into that many
+// columns and rows.
+void set_text_cell_size(int columns_per_page, int rows_per_page);

@@ -1,0 +1,42 @@
+// Reading printed and exported output back in tests: the page set-up answered through its
+// hook, the text of a PDF page by page, a row of printed cells rebuilt from the recorded
+// texts, and a DXF file read back by an independent DXF reader.
+#pragma once
+
+#include "platform/canvas_recorder.h"
+
+#include <string>
+#include <vector>
+
+namespace vk_test {
+
+// The page set-up as its start button leaves it: first page, page-number printing and the
+// plan split units stored in the model. Installed for the life of the object.
+class PageSetupAnswer {
+public:
+    PageSetupAnswer(int start_page, int page_number_mode, int split_x = 0, int split_y = 0);
+    ~PageSetupAnswer();
+    PageSetupAnswer(const PageSetupAnswer&) = delete;
+    PageSetupAnswer& operator=(const PageSetupAnswer&) = delete;
+
+    int times_shown = 0;
+};
+
+// The text of each page of the PDF at the CP932 path, CP932, with blanks and line ends
+// removed. Empty when the PDF cannot be read.
+std::vector<std::string> pdf_page_texts(const std::string& pdf_path);
+
+// The texts drawn on one device row, each byte placed at its cell column counted from
+// `origin_x` in cells of `cell_width`, blanks between them, none after the last.
+std::string rebuilt_cell_row(const platform::CanvasRecorder& recorder, int y, int origin_x,
+                             int cell_width);
+
+// What the DXF reader sees in the file at the CP932 path: lines of the read-back script
+// (tests/support/dxf_readback.py), CP932. `error` tells why there are none.
+struct DxfReadback {
+    std::vector<std::string> lines;
+    std::string error;
+};
+DxfReadback read_back_dxf(const std::string& dxf_path);
+
+}  // namespace vk_test

@@ -1,5 +1,0 @@
-#include "app/version_text.h"
-
-const char* get_version_text() {
-    return "4.22";
-}

@@ -311,8 +311,9 @@ TEST_P(ZoneContents, StoreTheCurrentPageInTheZoneRow) {
     EXPECT_EQ(record_contents_page(64), 0);
     EXPECT_EQ(record_contents_page(-1), 0);
     set_output_zone(0);
+    vkcom.overall_results.overall_values[0] = 1.5f;  // what follows the chapter pages
     EXPECT_EQ(record_contents_page(54), 0);
-    set_output_zone(0);
+    EXPECT_EQ(vkcom.overall_results.overall_values[0], 1.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZoneContents,

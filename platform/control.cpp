@@ -4,6 +4,7 @@
 #include "platform/control_impl.h"
 #include "platform/events.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/menus.h"
 #include "platform/qt_bridge.h"
@@ -222,9 +223,11 @@ void Control::set_hint(const std::string& hint) {
 }
 
 void Control::set_font(const std::string& face, int pixel_height) {
+    data_->font_face = face;
+    if (pixel_height > 0) data_->font_pixel_height = pixel_height;
     if (!data_->widget) return;
     QFont font = data_->widget->font();
-    font.setFamily(to_qt(face));
+    font.setFamily(QString::fromLatin1(find_font_face(face).family));
     if (pixel_height > 0) font.setPixelSize(pixel_height);
     data_->widget->setFont(font);
 }

@@ -24,6 +24,10 @@ struct ControlData {
     QPointer<QWidget> mouse_widget;
     Align align = Align::none;
     std::string hint;
+    // The face (a system name) and pixel height last given by set_font; empty and 0 until
+    // then. Printing a rich edit takes its font from here.
+    std::string font_face;
+    int font_pixel_height = 0;
     int quiet = 0;
     // Plain controls fire on_click from a press and release of the left button; controls
     // whose widget reports activation itself (buttons, check boxes) turn this off.

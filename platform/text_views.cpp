@@ -1,8 +1,11 @@
 #include "platform/text_views.h"
 
+#include "platform/bitmap.h"
 #include "platform/control_impl.h"
 #include "platform/events.h"
 #include "platform/qt_bridge.h"
+#include "platform/printer.h"
+#include "platform/text_printing.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -15,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr int tab_width_in_characters = 8;
+// A rich edit whose font was never set prints at 9 points (12 pixels on the screen).
+constexpr int default_print_font_pixels = 12;
 
 QPlainTextEdit* editor(const TextView& view) { return static_cast<QPlainTextEdit*>(widget_of(view)); }
 
@@ -147,6 +152,15 @@ Memo::Memo(Control* parent, const std::string& name) : TextView(parent, name) {}
 
 RichEdit::RichEdit(Control* parent, const std::string& name) : TextView(parent, name) {}
 
-bool RichEdit::print(const std::string&) { return false; }
+// The control's font at the same size in points on paper as on the screen.
+bool RichEdit::print(const std::string& title) {
+    const ControlData& control = data();
+    Font font;
+    if (!control.font_face.empty()) font.face = control.font_face;
+    int screen_pixels =
+        control.font_pixel_height > 0 ? control.font_pixel_height : default_print_font_pixels;
+    font.height = -screen_pixels * Printer::pixels_per_inch_fixed / Bitmap::screen_pixels_per_inch;
+    return print_text_lines(printer(), title, lines(), font) > 0;
+}
 
 }  // namespace platform

@@ -3,7 +3,10 @@
 #include "tests/platform/sample_form.h"
 
 #include "platform/application.h"
+#include "platform/printer.h"
 #include "platform/simulate.h"
+#include "platform/text.h"
+#include "tests/platform/pdf_tools.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -74,9 +77,23 @@ TEST_F(ControlValues, MemoKeepsPageBreakLinesAndTabs) {
     }
 }
 
-TEST_F(ControlValues, RichEditPrintFailsUntilThereIsAPrinter) {
-    Sample->RichEdit1.add_line("警告なし");
-    EXPECT_FALSE(Sample->RichEdit1.print("Tobrin警告メッセージ"));
+TEST_F(ControlValues, RichEditPrintsItsLinesPageByPageToThePrintersFile) {
+    vk_test::TempFolder folder;
+    std::string pdf = folder.file("警告.pdf");
+    platform::printer().set_pdf_file(pdf);
+    Sample->RichEdit1.set_font("ＭＳ ゴシック", 16);
+    for (int i = 1; i <= 200; ++i)
+        Sample->RichEdit1.add_line(platform::format_text("警告なし %03d", i));
+    EXPECT_TRUE(Sample->RichEdit1.print("Tobrin警告メッセージ"));
+    int pages = std::stoi("0" + vk_test::pdf_info(pdf, "Pages:"));
+    ASSERT_GE(pages, 2);
+    EXPECT_NE(vk_test::pdf_page_text(pdf, 1).find("001"), std::string::npos);
+    EXPECT_EQ(vk_test::pdf_page_text(pdf, 1).find("200"), std::string::npos);
+    EXPECT_NE(vk_test::pdf_page_text(pdf, pages).find("200"), std::string::npos);
+
+    platform::printer().set_pdf_file(folder.file("missing folder/警告.pdf"));
+    EXPECT_FALSE(Sample->RichEdit1.print("Tobrin警告メッセージ"))
+        << "a file that cannot be written";
 }
 
 struct TextRoute {

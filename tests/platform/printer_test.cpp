@@ -8,11 +8,11 @@
 #include "platform/text.h"
 #include "platform/text_printing.h"
 
+#include "tests/platform/pdf_tools.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,32 +21,8 @@ namespace {
 using platform::Orientation;
 using platform::Printer;
 
-// Output of a poppler tool run on a PDF (UTF-8).
-std::string run_pdf_tool(const std::string& command_line) {
-    std::string output;
-    FILE* pipe = popen(command_line.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    size_t read;
-    while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
-    pclose(pipe);
-    return output;
-}
-
-std::string pdf_page_text(const std::string& cp932_path, int page) {
-    return run_pdf_tool("pdftotext -q -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                        " '" + platform::native_path(cp932_path) + "' -");
-}
-
-// "Pages:" and "Page size:" lines of pdfinfo.
-std::string pdf_info_line(const std::string& cp932_path, const std::string& key) {
-    std::string info = run_pdf_tool("pdfinfo '" + platform::native_path(cp932_path) + "'");
-    size_t at = info.find(key);
-    if (at == std::string::npos) return std::string();
-    size_t end = info.find('\n', at);
-    std::string line = info.substr(at + key.size(), end - at - key.size());
-    return line.substr(line.find_first_not_of(' '));
-}
+using vk_test::pdf_info;
+using vk_test::pdf_page_text;
 
 std::string utf8(const std::string& cp932) {
     return platform::cp932_to_utf8(cp932);
@@ -71,7 +47,7 @@ TEST(Printer, TwoPageDocumentKeepsEachTextOnItsPage) {
     write_text_page(printer, "柱の接合部 ┌──┐");
     ASSERT_TRUE(printer.end_document());
 
-    EXPECT_EQ(pdf_info_line(path, "Pages:"), "2");
+    EXPECT_EQ(pdf_info(path, "Pages:"), "2");
     std::string first = pdf_page_text(path, 1);
     std::string second = pdf_page_text(path, 2);
     EXPECT_NE(first.find(utf8("壁量計算")), std::string::npos) << first;
@@ -121,7 +97,7 @@ TEST_P(PrinterPage, SizeInPixelsAndOnPaper) {
     EXPECT_TRUE(printer.canvas().is_printer_canvas());
     EXPECT_FALSE(printer.set_orientation(Orientation::portrait)) << "not while printing";
     ASSERT_TRUE(printer.end_document());
-    EXPECT_EQ(pdf_info_line(folder.file("page.pdf"), "Page size:").substr(0, 13),
+    EXPECT_EQ(pdf_info(folder.file("page.pdf"), "Page size:").substr(0, 13),
               GetParam().pdf_page_size);
 }
 
@@ -181,7 +157,7 @@ TEST(TextPrinting, RichEditLinesFillPagesInOrder) {
     int pages = platform::print_text_lines(printer, "計算ログ", lines, font);
 
     ASSERT_GE(pages, 2);
-    EXPECT_EQ(pdf_info_line(path, "Pages:"), std::to_string(pages));
+    EXPECT_EQ(pdf_info(path, "Pages:"), std::to_string(pages));
     // Every line once, in order, and every page but the last as full as the first.
     int next_line = 1;
     int lines_on_first_page = 0;

@@ -7,9 +7,9 @@
 namespace platform {
 namespace {
 
-// The line cut into pieces of at most `columns` bytes, at character boundaries.
+// The printed rows of a line: at most `columns` bytes each, cut at character boundaries.
 std::vector<std::string> wrap_line(const std::string& line, size_t columns) {
-    std::vector<std::string> pieces;
+    std::vector<std::string> rows;
     size_t start = 0;
     do {
         size_t end = start;
@@ -19,10 +19,10 @@ std::vector<std::string> wrap_line(const std::string& line, size_t columns) {
             end += length;
         }
         end = std::min(end, line.size());
-        pieces.push_back(line.substr(start, end - start));
+        rows.push_back(line.substr(start, end - start));
         start = end;
     } while (start < line.size());
-    return pieces;
+    return rows;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ int print_text_lines(Printer& printer, const std::string& cp932_title,
 
     int row = 0;
     for (const std::string& line : lines) {
-        for (const std::string& piece : wrap_line(line, columns)) {
+        for (const std::string& row_text : wrap_line(line, columns)) {
             if (row == lines_per_page) {
                 if (!printer.new_page()) {
                     printer.abort_document();
@@ -50,7 +50,7 @@ int print_text_lines(Printer& printer, const std::string& cp932_title,
                 }
                 row = 0;
             }
-            canvas.text_out(text_page_margin, text_page_margin + row * line_height, piece);
+            canvas.text_out(text_page_margin, text_page_margin + row * line_height, row_text);
             ++row;
         }
     }

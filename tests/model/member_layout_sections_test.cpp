@@ -55,16 +55,7 @@ std::vector<std::string> section_lines(const std::vector<std::string>& lines, in
     return section;
 }
 
-class StartFolderScope {
-public:
-    explicit StartFolderScope(const std::string& folder) : previous_(platform::start_folder()) {
-        platform::set_start_folder(folder);
-    }
-    ~StartFolderScope() { platform::set_start_folder(previous_); }
-
-private:
-    std::string previous_;
-};
+using vk_test::StartFolderScope;
 
 TEST(MemberLayoutSections, ReadFillsTheTablesAndTheNodeGrid) {
     ASSERT_EQ(read_project_file(layout_fixture.c_str(), layout_sections()), 0);

@@ -26,16 +26,7 @@ namespace {
 
 using vk_test::crlf_lines;
 
-class StartFolderScope {
-public:
-    explicit StartFolderScope(const std::string& folder) : previous_(platform::start_folder()) {
-        platform::set_start_folder(folder);
-    }
-    ~StartFolderScope() { platform::set_start_folder(previous_); }
-
-private:
-    std::string previous_;
-};
+using vk_test::StartFolderScope;
 
 // Runs the test in another working folder.
 class CurrentFolderScope {

@@ -15,16 +15,7 @@
 namespace {
 
 // Points the start folder (where the recovery copy goes) at a test's folder for its time.
-class StartFolderScope {
-public:
-    explicit StartFolderScope(const std::string& folder) : previous_(platform::start_folder()) {
-        platform::set_start_folder(folder);
-    }
-    ~StartFolderScope() { platform::set_start_folder(previous_); }
-
-private:
-    std::string previous_;
-};
+using vk_test::StartFolderScope;
 
 // The lines of the specification, beam-setting and placement-setting sections of a file.
 std::string sections_of_this_family(const std::string& bytes) {

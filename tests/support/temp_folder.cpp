@@ -1,5 +1,7 @@
 #include "tests/support/temp_folder.h"
 
+#include "platform/files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,13 @@ TempFolder::~TempFolder() {
                                  std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
+
+StartFolderScope::StartFolderScope(const std::string& folder)
+    : previous_(platform::start_folder()) {
+    platform::set_start_folder(folder);
+}
+
+StartFolderScope::~StartFolderScope() { platform::set_start_folder(previous_); }
 
 std::string read_file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

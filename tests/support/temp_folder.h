@@ -21,6 +21,19 @@ private:
     std::string path_;
 };
 
+// Points the program's start folder at `folder` while alive (the master tables, list
+// files and recovery copies of the code under test then land there), and back afterwards.
+class StartFolderScope {
+public:
+    explicit StartFolderScope(const std::string& folder);
+    ~StartFolderScope();
+    StartFolderScope(const StartFolderScope&) = delete;
+    StartFolderScope& operator=(const StartFolderScope&) = delete;
+
+private:
+    std::string previous_;
+};
+
 // Whole content of a file as bytes; empty when it cannot be read.
 std::string read_file_bytes(const std::string& path);
 // Writes bytes to a file directly (test set-up only), replacing it.

@@ -1,8 +1,9 @@
 #include "output/sjis_text.h"
 
+#include "platform/text.h"
+
 int is_sjis_lead_byte(int byte) {
-    unsigned int b = static_cast<unsigned char>(byte);
-    return ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) ? 1 : 0;
+    return platform::is_cp932_lead_byte(static_cast<unsigned char>(byte)) ? 1 : 0;
 }
 
 int cut_sjis_text(char* buf, int n) {

@@ -16,7 +16,7 @@ namespace {
 
 using vk_test::OutputFixture;
 
-const vk_test::ResultWindowLayout layout = {{{"Image13", 800, 600}}};
+const vk_test::ResultWindowLayout layout = vk_test::ResultWindowLayout().image("Image13", 800, 600);
 
 struct MappingCase {
     const char* name;

@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 TEST(DxfStream, AFileThatCannotBeMadeLeavesTheCanvasCurrent) {
-    vk_test::OutputFixture fixture({{{"Image13", 100, 100}}});
+    vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 100, 100));
     EXPECT_FALSE(output_ctx.dxf_file.open(fixture.folder.file("無い/図面.dxf")));
     EXPECT_EQ(is_dxf_output(), 0);
     select_canvas("Image13");

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/printer.h"
+#include "platform/text_views.h"
 
 namespace vk_test {
 
@@ -14,6 +15,12 @@ OutputFixture::OutputFixture(const ResultWindowLayout& layout)
       printer_recorder_(std::make_shared<platform::CanvasRecorder>()),
       previous_pdf_file_(platform::printer().pdf_file()) {
     reset_output_context();
+    controls_.push_back(std::make_unique<platform::Memo>(main_form_.get(), "Memo2"));
+    controls_.push_back(std::make_unique<platform::RichEdit>(main_form_.get(), "RichEdit2"));
+    for (const std::string& name : layout.rich_edits)
+        controls_.push_back(std::make_unique<platform::RichEdit>(result_window_.get(), name));
+    for (const std::string& name : layout.memos)
+        controls_.push_back(std::make_unique<platform::Memo>(result_window_.get(), name));
     for (const StandInImage& spec : layout.images) {
         auto image = std::make_unique<platform::Image>(result_window_.get(), spec.name);
         image->set_bounds(0, 0, spec.width, spec.height);
@@ -42,6 +49,13 @@ platform::CanvasRecorder& OutputFixture::image_recorder(const std::string& name)
 
 std::vector<std::string> OutputFixture::image_calls(const std::string& name) {
     return image_recorder(name).text_forms();
+}
+
+std::vector<std::string> OutputFixture::target_lines(const std::string& name) const {
+    platform::Control* control = result_window_->find_component(name);
+    if (!control) control = main_form_->find_component(name);
+    auto* view = dynamic_cast<platform::TextView*>(control);
+    return view ? view->lines() : std::vector<std::string>();
 }
 
 bool OutputFixture::nothing_recorded() const {

@@ -1,6 +1,7 @@
-// The output layer under test: a fresh output context, stand-ins for the main form and the
-// result window with the controls a test names, and recorders on every image and on the
-// printer. Recorded calls and the lines of DXF files come back as CP932 strings.
+// The output layer under test: a fresh output context, stand-ins for the main form (with
+// its hidden "Memo2" and "RichEdit2") and the result window "Dspout" with the controls a
+// test names, and recorders on every image and on the printer, whose PDF goes to the
+// test's folder. Recorded calls, target lines and DXF lines come back as CP932 strings.
 #pragma once
 
 #include "platform/canvas_recorder.h"
@@ -25,14 +26,30 @@ struct StandInImage {
     int height = 0;
 };
 
-// The controls the stand-in result window holds.
+// The controls the stand-in result window holds, named by the test:
+// `ResultWindowLayout().image("Image13", 800, 600).rich_edit("RichEdit4")`.
 struct ResultWindowLayout {
     std::vector<StandInImage> images;
+    std::vector<std::string> rich_edits;
+    std::vector<std::string> memos;
+
+    ResultWindowLayout& image(const std::string& name, int width, int height) {
+        images.push_back({name, width, height});
+        return *this;
+    }
+    ResultWindowLayout& rich_edit(const std::string& name) {
+        rich_edits.push_back(name);
+        return *this;
+    }
+    ResultWindowLayout& memo(const std::string& name) {
+        memos.push_back(name);
+        return *this;
+    }
 };
 
 class OutputFixture {
 public:
-    explicit OutputFixture(const ResultWindowLayout& layout = {});
+    explicit OutputFixture(const ResultWindowLayout& layout = ResultWindowLayout());
     ~OutputFixture();
     OutputFixture(const OutputFixture&) = delete;
     OutputFixture& operator=(const OutputFixture&) = delete;
@@ -48,6 +65,9 @@ public:
     std::vector<std::string> printer_calls() const { return printer_recorder_->text_forms(); }
     // True when nothing was recorded on any image or on the printer.
     bool nothing_recorded() const;
+
+    // The lines of a memo or rich edit of either form ("Memo2", "RichEdit4"), CP932.
+    std::vector<std::string> target_lines(const std::string& name) const;
 
     // The PDF file the printer writes to, in the test's folder.
     std::string pdf_file() const { return folder.file("print.pdf"); }

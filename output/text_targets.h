@@ -1,0 +1,23 @@
+// Text targets: the memo or rich edit that collects report lines, one entry per line, a
+// line of only "\f" marking a page break for the paged printing.
+#pragma once
+
+#include <string>
+
+// Kind 4 selects a memo, any other kind a rich edit: the control of that name on the
+// result window, or with no name (null) the main form's hidden "Memo2" or "RichEdit2".
+// Clears the selected target's lines; the line counter is kept. A name the result window
+// lacks leaves no target. Returns 0; nothing at all while output is suppressed.
+int select_text_target(const char* name, int kind);
+// Clears the current target's lines and the line counter, also while output is
+// suppressed. Returns 0.
+int clear_text_target();
+// Appends the CP932 text as one line of the current target and returns the new line
+// counter; 0 (nothing appended, nothing counted) while output is suppressed or with no
+// target.
+int put_text_line(const std::string& text);
+// 1 when the printer's canvas is current and at least n lines are on the page, else 0;
+// 0 while output is suppressed.
+int is_page_full(int n);
+// Reserves rows: the line counter becomes n. Returns n.
+int set_line_count(int n);

@@ -1,0 +1,146 @@
+// Text targets: which memo or rich edit collects the report lines, and when the printed
+// page counts as full.
+#include "output/draw_primitives.h"
+#include "output/output_context.h"
+#include "output/text_targets.h"
+
+#include "platform/form.h"
+#include "platform/text_views.h"
+#include "tests/support/output_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+vk_test::ResultWindowLayout result_window() {
+    return vk_test::ResultWindowLayout()
+        .image("Image13", 100, 100)
+        .rich_edit("RichEdit1")
+        .rich_edit("RichEdit4")
+        .memo("Memo1");
+}
+
+void prefill(vk_test::OutputFixture& fixture, const std::string& name) {
+    platform::Control* control = fixture.result_window().find_component(name);
+    if (!control) control = fixture.main_form().find_component(name);
+    dynamic_cast<platform::TextView&>(*control).add_line("old");
+}
+
+struct SelectionCase {
+    const char* name;
+    const char* target_name;  // null: the main form's hidden control
+    int kind;
+    const char* receiving_control;
+};
+
+class TextTargetSelection : public ::testing::TestWithParam<SelectionCase> {};
+
+TEST_P(TextTargetSelection, ClearsTheTargetAndCountsOn) {
+    const SelectionCase& c = GetParam();
+    vk_test::OutputFixture fixture(result_window());
+    prefill(fixture, c.receiving_control);
+    set_line_count(5);
+    EXPECT_EQ(select_text_target(c.target_name, c.kind), 0);
+    EXPECT_EQ(fixture.target_lines(c.receiving_control), Lines{});
+    EXPECT_EQ(put_text_line("壁量計算"), 6);
+    EXPECT_EQ(put_text_line("\f"), 7);
+    EXPECT_EQ(put_text_line(""), 8);
+    EXPECT_EQ(fixture.target_lines(c.receiving_control), (Lines{"壁量計算", "\f", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextTargetSelection,
+    ::testing::Values(SelectionCase{"hidden_memo", nullptr, 4, "Memo2"},
+                      SelectionCase{"hidden_rich_edit", nullptr, 1, "RichEdit2"},
+                      SelectionCase{"any_other_kind_is_a_rich_edit", nullptr, 0, "RichEdit2"},
+                      SelectionCase{"named_rich_edit", "RichEdit4", 1, "RichEdit4"},
+                      SelectionCase{"named_memo", "Memo1", 4, "Memo1"}),
+    [](const ::testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
+
+TEST(TextTargets, KindPicksWhichOfTheTwoTargetsTakesTheLines) {
+    vk_test::OutputFixture fixture(result_window());
+    select_text_target("RichEdit4", 1);
+    put_text_line("r");
+    select_text_target("Memo1", 4);
+    put_text_line("m");
+    EXPECT_EQ(fixture.target_lines("RichEdit4"), Lines{"r"});
+    EXPECT_EQ(fixture.target_lines("Memo1"), Lines{"m"});
+    EXPECT_EQ(clear_text_target(), 0);
+    EXPECT_EQ(fixture.target_lines("Memo1"), Lines{});
+    EXPECT_EQ(fixture.target_lines("RichEdit4"), Lines{"r"});
+}
+
+// Selections that find no target: nothing is written anywhere and nothing is counted.
+struct MissingCase {
+    const char* name;
+    std::function<void(vk_test::OutputFixture&)> select;
+};
+
+class MissingTextTarget : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingTextTarget, TakesNoLines) {
+    vk_test::OutputFixture fixture(result_window());
+    select_text_target("RichEdit1", 1);
+    put_text_line("kept");
+    GetParam().select(fixture);
+    EXPECT_EQ(put_text_line("lost"), 0);
+    EXPECT_EQ(output_ctx.line_counter, 1);
+    EXPECT_EQ(clear_text_target(), 0);
+    EXPECT_EQ(fixture.target_lines("RichEdit1"), Lines{"kept"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingTextTarget,
+    ::testing::Values(
+        MissingCase{"name_the_window_lacks",
+                    [](vk_test::OutputFixture&) { select_text_target("RichEdit35", 1); }},
+        MissingCase{"name_of_another_kind_of_control",
+                    [](vk_test::OutputFixture&) { select_text_target("Image13", 1); }},
+        MissingCase{"memo_name_of_a_rich_edit",
+                    [](vk_test::OutputFixture&) { select_text_target("RichEdit4", 4); }},
+        MissingCase{"no_result_window",
+                    [](vk_test::OutputFixture& fixture) {
+                        attach_output_forms(&fixture.main_form(), nullptr);
+                        select_text_target("RichEdit4", 1);
+                    }},
+        MissingCase{"no_main_form",
+                    [](vk_test::OutputFixture& fixture) {
+                        attach_output_forms(nullptr, &fixture.result_window());
+                        select_text_target(nullptr, 4);
+                    }}),
+    [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
+
+TEST(PageFull, OnlyThePrinterPageFills) {
+    vk_test::OutputFixture fixture(result_window());
+    select_canvas("Image13");
+    set_line_count(200);
+    EXPECT_EQ(is_page_full(88), 0);
+    select_canvas(nullptr);
+    set_line_count(87);
+    EXPECT_EQ(is_page_full(88), 0);
+    set_line_count(88);
+    EXPECT_EQ(is_page_full(88), 1);
+    select_canvas("Image99");
+    EXPECT_EQ(is_page_full(88), 0);
+}
+
+TEST(ScaleUnit, SavedAroundADocumentAndPutBack) {
+    vk_test::OutputFixture fixture(result_window());
+    select_canvas("Image13");
+    output_ctx.page_flip_height = 0;
+    output_ctx.BAIBAI = 3;
+    save_scale_unit();
+    draw_line_unflipped(0, 0, 10, 10);
+    restore_scale();
+    draw_line_unflipped(0, 0, 10, 10);
+    EXPECT_EQ(fixture.image_calls("Image13"),
+              (Lines{"move_to 0 0", "line_to 10 10", "move_to 0 0", "line_to 30 30"}));
+}
+
+}  // namespace

@@ -79,6 +79,11 @@ struct bearing_wall_record {
     float words_94_95[2];
     float strength_ratio;          // float word 96: holding / allowable strength
     float words_97_115[19];
+    // Working fields after the stored words.
+    float stiffness_reduction;     // 1 - the reduction factor of the wall's stiffness, 0-1
+    float beam_reduction;          // 1 - Ck of the beam over the wall; 0 no reduction
+    int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0
+                                   // none; the table of case 0 holds it for every case
 };
 
 // One non-bearing wall.
@@ -233,7 +238,7 @@ static_assert(offsetof(bearing_wall_record, words_36_40) == 4 * 36);
 static_assert(offsetof(bearing_wall_record, words_41_92) == 4 * 41);
 static_assert(offsetof(bearing_wall_record, zone_share) == 4 * 93);
 static_assert(offsetof(bearing_wall_record, strength_ratio) == 4 * 96);
-static_assert(sizeof(bearing_wall_record) == 4 * 116);
+static_assert(offsetof(bearing_wall_record, stiffness_reduction) == 4 * 116);
 
 static_assert(offsetof(wall_record, words_4_28) == 2 * 4);
 static_assert(offsetof(wall_record, shared_flag) == 2 * 29);

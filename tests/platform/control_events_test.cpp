@@ -209,6 +209,16 @@ TEST_F(ControlEvents, ListBoxKeepsItsMultipleSelection) {
     EXPECT_TRUE(Sample->fired.empty());
 }
 
+TEST_F(ControlEvents, ListLineClickAndDoubleClickReachTheList) {
+    int double_clicks = 0;
+    Sample->ListBox1.on_double_click = [&double_clicks] { ++double_clicks; };
+    platform::simulate_click(Sample->ListBox1, 20, 5);
+    EXPECT_EQ(Sample->ListBox1.item_index(), 0);
+    platform::simulate_double_click(Sample->ListBox1, 20, 5);
+    EXPECT_EQ(double_clicks, 1);
+    EXPECT_GE(Sample->count("ListBox1.click"), 1);
+}
+
 TEST_F(ControlEvents, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
     Sample->Button1.on_click = [] { throw std::runtime_error("zero division"); };
     platform::script_prompt(platform::PromptKind::error_box, "内部エラー: zero division");

@@ -84,7 +84,7 @@ public:
     void set_focus();
     bool focused() const;
     void repaint();
-    void bring_to_front();
+    virtual void bring_to_front();
 
     // Writes a picture of the control as it looks now to a PNG file; false on failure.
     bool grab_to_png(const std::string& path) const;

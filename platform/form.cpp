@@ -232,6 +232,10 @@ void Form::set_visible(bool visible) {
     }
 }
 
+void Form::bring_to_front() {
+    if (visible()) set_visible(true);
+}
+
 // Under the prompt script the form is expected by its caption once it shows (its
 // on_show may set the caption), then driven by the script's callback.
 int Form::show_modal() {

@@ -67,6 +67,8 @@ public:
     // Showing a form (an MDI child inside its frame) also brings it to the front.
     bool visible() const override;
     void set_visible(bool visible) override;
+    // A shown form comes to the front and becomes the active one.
+    void bring_to_front() override;
     // Shows the form modally and runs the message loop until a modal result is set;
     // returns it (closing by the close box gives modal_cancel).
     int show_modal();

@@ -177,7 +177,7 @@ TEST(Form, MdiChildrenLiveAndDieWithTheirGlobalPointers) {
     EXPECT_EQ(platform::active_form(), Moni);
     EXPECT_EQ(MainFrame->active_mdi_child(), Moni);
     EXPECT_EQ(active_changes, 3);
-    Haiti->show();
+    Haiti->bring_to_front();
     EXPECT_EQ(platform::active_form(), Haiti);
     EXPECT_EQ(platform::simulate_submenu_entries(MainFrame->Window1),
               (std::vector<std::string>{"重ねて表示(&C)", "-", "Haiti", "Moni", "Tinp"}));

@@ -11,6 +11,7 @@
 #include "model/foundation_records.h"
 #include "model/member_records.h"
 #include "model/result_records.h"
+#include "model/roof_model.h"
 #include "model/spec_records.h"
 #include "model/storey_result_record.h"
 
@@ -314,14 +315,17 @@ struct building_model_record {
     int start_page_number;             // number printed on a report's first page
     int page_number_print_mode;        // 0 headers and numbers, 1 neither, 2 no contents numbers
     int plan_split_unit[2];            // spans per page window in X and Y
+    int closing_flag;                  // 1 once the main window has agreed to close
     // 29. spec_tables (BRACE, BRACETAN, CJOIN, GJOIN, SJOIN, DJOIN, KABEMEN, KABEMEN2,
     //     BRACE2L, KAIKOU)
     spec_tables_area spec_tables;
-    // 30. calc_once_flags
+    // 30. calc_once_flags: per text page of the result display, 1 once it was calculated
+    int calc_once_flags[16];
     // 31. room names per storey (HEYAMEI1-HEYAMEI4)
     room_record room_names[storey_slot_count][rooms_per_storey];
     int room_count[storey_slot_count];
     // 32. roof_model
+    roof_storey roof_model[roof_storey_count];
     // 33. check list (CHECKL)
     char checklist_notes[61][128];
     int checklist_marks[256];          // [0]-[253] are stored

@@ -1,0 +1,250 @@
+// Reading and writing the roof data file, record by record and field by field.
+#include "calc/roof_load/roof_file.h"
+
+#include "model/building_model.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+std::string roof_file_path;
+
+namespace {
+
+static_assert(sizeof(roof_plane) == roof_plane::size && sizeof(load_polygon) == load_polygon::size
+              && sizeof(assist_point) == assist_point::size);
+
+constexpr int first_item_kind = 1;
+constexpr int assist_point_kind = 6;
+constexpr int assist_chunk_bytes = assist_points_per_record * assist_point::size;
+
+// Where the items of one kind lie in a roof storey.
+template <class Byte>
+struct item_slots {
+    Byte* first;      // the image of item 0; item i follows at i * image_size
+    int image_size;
+    int capacity;
+    int count;        // the storey's count, cut to the capacity
+};
+
+template <class Storey>
+auto slots_of_kind(Storey& storey, int kind) {
+    using Byte = std::conditional_t<std::is_const_v<Storey>, const unsigned char, unsigned char>;
+    auto slots = [](Byte* first, int image_size, int capacity, int count) {
+        return item_slots<Byte>{first, image_size, capacity, std::clamp(count, 0, capacity)};
+    };
+    switch (kind) {
+    case 1: return slots(storey.planes[0].bytes, roof_plane::size, roof_plane_capacity,
+                         storey.plane_count);
+    case 2: return slots(storey.beams[0].bytes, roof_beam::size, roof_item_capacity,
+                         storey.beam_count);
+    case 3: return slots(storey.struts[0].bytes, roof_strut::size, roof_item_capacity,
+                         storey.strut_count);
+    case 4: return slots(storey.support_lines[0].bytes, support_line::size, roof_item_capacity,
+                         storey.support_count);
+    case 5: return slots(storey.load_polygons[0].bytes, load_polygon::size, roof_item_capacity,
+                         storey.load_polygon_count);
+    default: return slots(storey.points[0].bytes, assist_point::size, assist_point_capacity,
+                          storey.point_count);
+    }
+}
+
+int32_t* count_of_kind(roof_storey& storey, int kind) {
+    int32_t* counts[] = {&storey.plane_count, &storey.beam_count, &storey.strut_count,
+                         &storey.support_count, &storey.load_polygon_count, &storey.point_count};
+    return counts[kind - 1];
+}
+
+int point_records(int point_count) {
+    return (point_count + assist_points_per_record - 1) / assist_points_per_record;
+}
+
+std::string roof_file_name() { return roof_file_path + ".yne"; }
+
+// --- header blocks: words 0-5 counts, 6-7 reserved, 8-15 four doubles, 16-23 and 24-31
+// eight int32 each, 32-39 sixteen int16, 40-47 32 bytes.
+constexpr int header_heights = 32;
+constexpr int header_settings_b = 64;
+constexpr int header_settings_c = 96;
+constexpr int header_settings_d = 128;
+constexpr int header_settings_e = 160;
+
+void unpack_header_block(const unsigned char* block, roof_storey& storey) {
+    for (int kind = first_item_kind; kind <= assist_point_kind; ++kind)
+        *count_of_kind(storey, kind) = std::clamp(image_int32(block, 4 * (kind - 1)), 0,
+                                                  slots_of_kind(storey, kind).capacity);
+    storey.reserved_a = image_int32(block, 24);
+    storey.reserved_b = image_int32(block, 28);
+    for (int i = 0; i < 4; ++i)
+        storey.height_settings[i] = image_double(block, header_heights + 8 * i);
+    for (int i = 0; i < 8; ++i) {
+        storey.settings_b[i] = image_int32(block, header_settings_b + 4 * i);
+        storey.settings_c[i] = image_int32(block, header_settings_c + 4 * i);
+    }
+    for (int i = 0; i < 16; ++i)
+        storey.settings_d[i] = image_int16(block, header_settings_d + 2 * i);
+    std::memcpy(storey.settings_e, block + header_settings_e, 32);
+}
+
+void pack_header_block(const roof_storey& storey, unsigned char* block) {
+    for (int kind = first_item_kind; kind <= assist_point_kind; ++kind)
+        set_image_int32(block, 4 * (kind - 1), slots_of_kind(storey, kind).count);
+    set_image_int32(block, 24, storey.reserved_a);
+    set_image_int32(block, 28, storey.reserved_b);
+    for (int i = 0; i < 4; ++i)
+        set_image_double(block, header_heights + 8 * i, storey.height_settings[i]);
+    for (int i = 0; i < 8; ++i) {
+        set_image_int32(block, header_settings_b + 4 * i, storey.settings_b[i]);
+        set_image_int32(block, header_settings_c + 4 * i, storey.settings_c[i]);
+    }
+    for (int i = 0; i < 16; ++i)
+        set_image_int16(block, header_settings_d + 2 * i, storey.settings_d[i]);
+    std::memcpy(block + header_settings_e, storey.settings_e, 32);
+}
+
+unsigned char* header_block(unsigned char* records, int storey) {
+    return records + 8 + roof_header_block_size * storey;
+}
+
+// --- reading
+
+// The complete records of the file, at most as many as its count says. Shows "fread error"
+// once when the file holds fewer records than its count.
+std::vector<unsigned char> read_roof_records() {
+    std::vector<unsigned char> records;
+    FILE* file = platform::open_for_reading(roof_file_name());
+    if (!file) return records;
+    unsigned char count_bytes[4];
+    const bool have_count = std::fread(count_bytes, 1, 4, file) == 4;
+    const int32_t count = have_count ? image_int32(count_bytes, 0) : 0;
+    if (count >= 1) {
+        std::fseek(file, 0, SEEK_END);
+        const long file_size = std::ftell(file);
+        const long present = std::max(0L, (file_size - 4) / roof_file_record_size);
+        const long wanted = std::min<long>(count, present);
+        records.assign(static_cast<size_t>(wanted) * roof_file_record_size, 0);
+        std::fseek(file, 4, SEEK_SET);
+        const size_t read = std::fread(records.data(), roof_file_record_size,
+                                       static_cast<size_t>(wanted), file);
+        records.resize(read * roof_file_record_size);
+        if (static_cast<long>(read) < count) show_confirm_box("fread error");
+    }
+    std::fclose(file);
+    return records;
+}
+
+void unpack_storey_items(const unsigned char* records, int record_count, int storey_tag,
+                         roof_storey& storey) {
+    int next_index[assist_point_kind + 1] = {};
+    for (int r = 1; r < record_count; ++r) {
+        const unsigned char* record = records + static_cast<size_t>(r) * roof_file_record_size;
+        const int kind = image_int32(record, 4);
+        if (image_int32(record, 0) != storey_tag || kind < first_item_kind
+            || kind > assist_point_kind)
+            continue;
+        const auto slots = slots_of_kind(storey, kind);
+        const int index = next_index[kind]++;
+        if (kind == assist_point_kind) {
+            const int first_point = index * assist_points_per_record;
+            if (first_point >= slots.capacity) continue;
+            const int points = std::min(assist_points_per_record, slots.capacity - first_point);
+            std::memcpy(slots.first + first_point * slots.image_size, record + 8,
+                        static_cast<size_t>(points) * slots.image_size);
+        } else if (index < slots.capacity) {
+            std::memcpy(slots.first + index * slots.image_size, record + 8, slots.image_size);
+        }
+    }
+}
+
+// --- writing
+
+int item_record_count(const roof_storey& storey) {
+    int records = 0;
+    for (int kind = first_item_kind; kind < assist_point_kind; ++kind)
+        records += slots_of_kind(storey, kind).count;
+    return records + point_records(slots_of_kind(storey, assist_point_kind).count);
+}
+
+unsigned char* start_record(std::vector<unsigned char>& records, int& next, int storey_tag,
+                            int kind) {
+    unsigned char* record = records.data() + static_cast<size_t>(next++) * roof_file_record_size;
+    set_image_int32(record, 0, storey_tag);
+    set_image_int32(record, 4, kind);
+    return record + 8;
+}
+
+void pack_storey_items(const roof_storey& storey, int storey_tag,
+                       std::vector<unsigned char>& records, int& next) {
+    for (int kind = first_item_kind; kind < assist_point_kind; ++kind) {
+        const auto slots = slots_of_kind(storey, kind);
+        for (int i = 0; i < slots.count; ++i)
+            std::memcpy(start_record(records, next, storey_tag, kind),
+                        slots.first + i * slots.image_size, slots.image_size);
+    }
+    const auto points = slots_of_kind(storey, assist_point_kind);
+    for (int first = 0; first < points.count; first += assist_points_per_record) {
+        const int in_chunk = std::min(assist_points_per_record, points.count - first);
+        std::memcpy(start_record(records, next, storey_tag, assist_point_kind),
+                    points.first + first * points.image_size,
+                    static_cast<size_t>(in_chunk) * points.image_size);
+    }
+}
+
+bool write_roof_records(int record_count, const std::vector<unsigned char>& records) {
+    platform::AtomicFileWriter writer(roof_file_name());
+    if (!writer.is_open()) return false;
+    unsigned char count_bytes[4];
+    set_image_int32(count_bytes, 0, record_count);
+    if (std::fwrite(count_bytes, 1, 4, writer.stream()) != 4
+        || std::fwrite(records.data(), 1, records.size(), writer.stream()) != records.size())
+        writer.mark_failed();
+    return writer.commit();
+}
+
+}  // namespace
+
+int unpack_roof_records(int storey, roof_storey* destination, int storey_slots) {
+    const int first = storey < 0 ? 0 : storey;
+    const int blocks = storey < 0 ? storey_slots : 1;
+    std::memset(static_cast<void*>(destination), 0, sizeof(roof_storey) * blocks);
+    std::vector<unsigned char> records = read_roof_records();
+    const int record_count = static_cast<int>(records.size() / roof_file_record_size);
+    for (int b = 0; b < blocks && record_count > 0; ++b) {
+        const int file_storey = first + b;
+        if (file_storey >= roof_header_block_count) break;
+        unpack_header_block(header_block(records.data(), file_storey), destination[b]);
+        unpack_storey_items(records.data(), record_count, file_storey + 1, destination[b]);
+    }
+    return record_count;
+}
+
+int pack_roof_records(const roof_storey* model, int storey_slots) {
+    const int storeys = std::min(storey_slots, roof_header_block_count);
+    int record_count = 1;
+    for (int s = 0; s < storeys; ++s) record_count += item_record_count(model[s]);
+    std::vector<unsigned char> records(static_cast<size_t>(record_count) * roof_file_record_size,
+                                       0);
+    int next = 1;
+    for (int s = 0; s < storeys; ++s) {
+        pack_header_block(model[s], header_block(records.data(), s));
+        pack_storey_items(model[s], s + 1, records, next);
+    }
+    if (!write_roof_records(record_count, records)) show_confirm_box("fwrite error");
+    return record_count;
+}
+
+int load_roof_file(const std::string& project_path) {
+    roof_file_path = project_path;
+    unpack_roof_records(-1, vkcom.roof_model, roof_storey_count);
+    return 0;
+}
+
+int save_roof_file(const std::string& project_path) {
+    roof_file_path = project_path;
+    pack_roof_records(vkcom.roof_model, roof_storey_count);
+    return 0;
+}

@@ -1,0 +1,209 @@
+// The roof data file: layout of the records, round trips, and files that break the counts.
+#include "calc/roof_load/roof_file.h"
+
+#include "model/building_model.h"
+#include "platform/prompt_script.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::PromptKind;
+
+std::string int32_bytes(int32_t value) {
+    unsigned char bytes[4];
+    set_image_int32(bytes, 0, value);
+    return std::string(reinterpret_cast<char*>(bytes), 4);
+}
+
+// One record: storey tag, kind and a payload padded with zeros.
+std::string record(int storey_tag, int kind, const std::string& payload = std::string()) {
+    std::string bytes = int32_bytes(storey_tag) + int32_bytes(kind) + payload;
+    bytes.resize(roof_file_record_size, '\0');
+    return bytes;
+}
+
+// A header record whose block for `storey` (0-based) starts with the six counts.
+std::string header(int storey, const std::vector<int32_t>& counts) {
+    std::string payload(roof_record_payload_size, '\0');
+    for (size_t i = 0; i < counts.size(); ++i)
+        payload.replace(roof_header_block_size * storey + 4 * i, 4, int32_bytes(counts[i]));
+    return record(0, 0, payload);
+}
+
+std::string file_of(int32_t count, const std::vector<std::string>& records) {
+    std::string bytes = int32_bytes(count);
+    for (const std::string& r : records) bytes += r;
+    return bytes;
+}
+
+// A byte pattern that stands for the roof program's own data in an item.
+std::string pattern(int size, int seed) {
+    std::string bytes(size, '\0');
+    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + seed) & 0xFF);
+    return bytes;
+}
+
+class RoofFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        project = folder.file("P");
+        load_roof_file(project);  // no file yet: the roof model becomes empty
+    }
+
+    std::string file_bytes() const { return vk_test::read_file_bytes(project + ".yne"); }
+    void write_file(const std::string& bytes) const {
+        vk_test::write_file_bytes(project + ".yne", bytes);
+    }
+    roof_storey& storey(int index) { return vkcom.roof_model[index]; }
+
+    vk_test::TempFolder folder;
+    std::string project;
+};
+
+TEST_F(RoofFileTest, EmptyModelIsHeaderOnlyAndComesBackEmpty) {
+    save_roof_file(project);
+    const std::string saved = file_bytes();
+    ASSERT_EQ(saved.size(), 4236u);
+    EXPECT_EQ(saved.substr(0, 4), int32_bytes(1));
+    EXPECT_EQ(saved.find_first_not_of('\0', 4), std::string::npos);
+
+    storey(2).beam_count = 3;
+    load_roof_file(project);
+    EXPECT_EQ(storey(2).beam_count, 0);
+    save_roof_file(project);
+    EXPECT_EQ(file_bytes(), saved);
+}
+
+TEST_F(RoofFileTest, PlanesAndPointChunksOfOneStorey) {
+    roof_storey& first = storey(0);
+    first.plane_count = 2;
+    set_plane_vertex(first.planes[1], 3, {1.5, -2.0, 3000.0});
+    set_plane_vertex_count(first.planes[1], 4);
+    first.point_count = 130;
+    for (int i = 0; i < 130; ++i)
+        set_assist_point_position(first.points[i], {double(i), double(2 * i), 1.0});
+    save_roof_file(project);
+
+    const std::string saved = file_bytes();
+    ASSERT_EQ(saved.size(), 4u + 6 * roof_file_record_size);
+    EXPECT_EQ(saved.substr(0, 4), int32_bytes(6));
+    const int expected_tags[][2] = {{1, 1}, {1, 1}, {1, 6}, {1, 6}, {1, 6}};
+    for (int r = 1; r <= 5; ++r) {
+        const std::string rec = saved.substr(4 + r * roof_file_record_size, 8);
+        EXPECT_EQ(rec, int32_bytes(expected_tags[r - 1][0]) + int32_bytes(expected_tags[r - 1][1]))
+            << "record " << r;
+    }
+    const std::string last_payload = saved.substr(4 + 5 * roof_file_record_size + 8);
+    EXPECT_NE(last_payload.substr(0, 64), std::string(64, '\0'));
+    EXPECT_EQ(last_payload.find_first_not_of('\0', 64), std::string::npos);
+
+    std::memset(static_cast<void*>(&first), 0, sizeof first);
+    load_roof_file(project);
+    EXPECT_EQ(first.plane_count, 2);
+    EXPECT_EQ(plane_vertex(first.planes[1], 3).z, 3000.0);
+    EXPECT_EQ(plane_vertex_count(first.planes[1]), 4);
+    ASSERT_EQ(first.point_count, 130);
+    for (int i : {0, 63, 64, 128, 129}) {
+        EXPECT_EQ(assist_point_position(first.points[i]).x, double(i));
+        EXPECT_EQ(assist_point_position(first.points[i]).y, double(2 * i));
+    }
+}
+
+TEST_F(RoofFileTest, RoofProgramBytesTravelUnchanged) {
+    // Storey 3 (block 2) holds one item of each kind and settings in every header word.
+    std::string payload(roof_record_payload_size, '\0');
+    std::string block = int32_bytes(1) + int32_bytes(1) + int32_bytes(1) + int32_bytes(1)
+                        + int32_bytes(1) + int32_bytes(3) + pattern(192 - 24, 11);
+    payload.replace(roof_header_block_size * 2, roof_header_block_size, block);
+    const std::string hand_made = file_of(
+        7, {record(0, 0, payload), record(3, 1, pattern(roof_plane::size, 1)),
+            record(3, 2, pattern(roof_beam::size, 2)), record(3, 3, pattern(roof_strut::size, 3)),
+            record(3, 4, pattern(support_line::size, 4)),
+            record(3, 5, pattern(load_polygon::size, 5)), record(3, 6, pattern(3 * 32, 6))});
+    write_file(hand_made);
+
+    load_roof_file(project);
+    EXPECT_EQ(storey(2).load_polygon_count, 1);
+    EXPECT_EQ(storey(2).point_count, 3);
+    save_roof_file(project);
+    EXPECT_EQ(file_bytes(), hand_made);
+}
+
+TEST_F(RoofFileTest, RecordsOfOtherStoreysAndKindsAreDropped) {
+    write_file(file_of(5, {header(0, {1}), record(7, 1, pattern(64, 1)), record(1, 0, "x"),
+                           record(1, 7, "y"), record(1, 1, pattern(roof_plane::size, 9))}));
+    load_roof_file(project);
+    EXPECT_EQ(storey(0).plane_count, 1);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(storey(0).planes[0].bytes), roof_plane::size),
+              pattern(roof_plane::size, 9));
+
+    save_roof_file(project);
+    EXPECT_EQ(file_bytes(),
+              file_of(2, {header(0, {1}), record(1, 1, pattern(roof_plane::size, 9))}));
+}
+
+TEST_F(RoofFileTest, CountsBeyondCapacityAreCut) {
+    std::vector<std::string> records = {header(0, {301, 0, 0, 0, 0, 20000})};
+    for (int i = 0; i < 301; ++i) records.push_back(record(1, 1, int32_bytes(i + 1)));
+    for (int i = 0; i < 161; ++i) records.push_back(record(1, 6, pattern(2048, i)));
+    write_file(file_of(static_cast<int32_t>(records.size()), records));
+
+    load_roof_file(project);
+    EXPECT_EQ(storey(0).plane_count, 300);
+    EXPECT_EQ(image_int32(storey(0).planes[299].bytes, 0), 300);
+    EXPECT_EQ(storey(0).beam_count, 0);
+    EXPECT_EQ(storey(0).point_count, assist_point_capacity);
+}
+
+struct BadCountCase {
+    const char* name;
+    int32_t count;
+    bool message;
+    int planes_loaded;
+};
+
+class RoofFileCountTest : public RoofFileTest,
+                          public ::testing::WithParamInterface<BadCountCase> {};
+
+TEST_P(RoofFileCountTest, LoadsOnlyTheRecordsPresent) {
+    const BadCountCase& c = GetParam();
+    write_file(file_of(c.count, {header(0, {2}), record(1, 1, "a"), record(1, 1, "b")})
+               + "partial record");
+    if (c.message) platform::script_prompt(PromptKind::confirm_box, "fread error");
+    load_roof_file(project);
+    EXPECT_EQ(storey(0).plane_count, c.planes_loaded);
+    if (c.planes_loaded > 0) {
+        EXPECT_EQ(storey(0).planes[1].bytes[0], 'b');
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RoofFileCountTest,
+    ::testing::Values(BadCountCase{"negative", -5, false, 0}, BadCountCase{"zero", 0, false, 0},
+                      BadCountCase{"exact", 3, false, 2},
+                      BadCountCase{"one_more_than_present", 4, true, 2},
+                      BadCountCase{"huge", 2147483647, true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoofFileTest, FailedWriteLeavesNoTraceAndSaysSoOnce) {
+    std::filesystem::create_directory(project + ".yne");
+    platform::script_prompt(PromptKind::confirm_box, "fwrite error");
+    save_roof_file(project);
+    EXPECT_TRUE(std::filesystem::is_directory(project + ".yne"));
+    EXPECT_TRUE(std::filesystem::is_empty(project + ".yne"));
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 // The overview program: the calculation overview document of one project.
-#include "platform/application.h"
-#include "platform/files.h"
 #include "platform/form.h"
+#include "platform/program_run.h"
 
 namespace {
 
@@ -10,13 +9,10 @@ platform::Form* MainForm = nullptr;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!platform::start_application(argc, argv)) return 2;
-    platform::capture_start_folder();
-    platform::create_form(MainForm, "MainForm", platform::FormKind::top_level);
-    MainForm->set_caption("構造計算概要書");
-    MainForm->set_bounds(0, 0, 800, 600);
-    MainForm->show();
-    int exit_code = platform::run_event_loop();
-    platform::finish_application();
-    return exit_code;
+    return platform::run_program(argc, argv, [] {
+        platform::create_form(MainForm, "MainForm", platform::FormKind::top_level);
+        MainForm->set_caption("構造計算概要書");
+        MainForm->set_bounds(0, 0, 800, 600);
+        MainForm->show();
+    });
 }

@@ -1,0 +1,302 @@
+#include "app/main_form.h"
+
+#include "app/member_tables.h"
+#include "app/recent_projects.h"
+#include "calc/roof_load/roof_file.h"
+#include "model/building_model.h"
+#include "model/new_project.h"
+#include "model/project_file.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/fonts.h"
+
+#include <cstring>
+
+const char* const unnamed_project_name = "新規データ";
+std::string project_path;
+int main_flags[5] = {1, 1, 0, 0, 0};
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+// Both dialogs offer the project file and the two other data files that read alike.
+const char* const project_file_filter =
+    "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP;*.vkp|全て(*.*)|*|他データ１(*.VKA)|*.VKA;*.vka"
+    "|他データ２(*.VKB)|*.VKB;*.vkb";
+
+// The open dialog starts in the data folder of the earlier version where it exists.
+const char* const earlier_data_folder = "/ZELTA/TOBRIN3DATA";
+
+std::string without_extension(const std::string& file_name) {
+    return file_name.size() > 4 ? file_name.substr(0, file_name.size() - 4) : file_name;
+}
+
+}  // namespace
+
+const std::string& get_project_path() { return project_path; }
+
+int set_quit_without_saving(int value) {
+    main_flags[3] = value;
+    return value;
+}
+
+std::string start_folder_file(const std::string& name) {
+    return platform::start_folder() + "/" + name;
+}
+
+void preserve_recovery_copy() {
+    // Nothing is copied when there is no recovery copy yet.
+    platform::copy_file(start_folder_file("DRAVEL.CRN"), start_folder_file("(BACK_UP).VKP"));
+}
+
+void open_project(std::string& path) {
+    if (compare_files(start_folder_file("DRAVEL.CRN").c_str(), path.c_str()) != 0)
+        preserve_recovery_copy();
+    const int read_result = read_project_file(path.c_str());
+    std::memset(vkcom.calc_once_flags, 0, sizeof vkcom.calc_once_flags);
+    if (read_result != 0) {
+        // The reader left a new project: it stays unnamed, so that no later save can put
+        // an empty project over the file that failed to read.
+        show_confirm_box("データの読み込みに失敗しました[" + path + "]");
+        project_path = unnamed_project_name;
+        update_recent_projects(0);
+        return;
+    }
+    if (path.size() >= 4) path.resize(path.size() - 4);
+    project_path = path;
+    update_recent_projects(1);
+}
+
+TMainForm::TMainForm() : platform::Form("MainForm", platform::FormKind::mdi_frame) {
+    current_zone = 0;
+    lay_out_controls();
+    bind_events();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::lay_out_controls() {
+    set_bounds(0, 0, 800, 600);
+    set_window_state(platform::WindowState::maximized);
+    set_font(platform::find_font_face("ＭＳ Ｐゴシック").family, 12);
+
+    File1.set_hint("ﾌｧｲﾙ操作に関するｺﾏﾝﾄﾞ");
+    FileNewItem.set_hint("新規の物件データを作成します");
+    FileSaveItem.set_enabled(false);
+    FileSaveAsItem.set_enabled(false);
+    for (platform::MenuItem* item : {&N11, &N12, &N13, &N14, &N15}) item->set_visible(false);
+
+    StatusBar.set_align(platform::Align::bottom);
+    Panel1.set_align(platform::Align::right);
+    Panel1.set_width(63);
+    // The three speed buttons share the panel's top row.
+    platform::SpeedButton* speed_buttons[] = {&OpenBtn, &SaveBtn, &ExitBtn};
+    for (int i = 0; i < 3; ++i) {
+        speed_buttons[i]->set_bounds(1 + 21 * i, 1, 21, 21);
+        speed_buttons[i]->set_font(platform::find_font_face("ＭＳ Ｐゴシック").family, 10);
+    }
+    OpenBtn.set_hint("開く|既存の物件ﾌｧｲﾙを読み込みます");
+    SaveBtn.set_hint("保存|現在の物件データをファイルに上書き保存します");
+    SaveBtn.set_enabled(false);
+    ExitBtn.set_hint("終了|アプリケーションを終了します");
+    Button32.set_bounds(2, 490, 60, 22);
+    Button32.set_hint("プログラムを終了します");
+    Panel3.set_align(platform::Align::right);
+    Panel3.set_width(66);
+    Button45.set_bounds(2, 350, 60, 20);
+    Button45.set_hint("入力の難しい屋根等の配置画面を表示します");
+    Memo2.hide();
+    RichEdit2.hide();
+
+    OpenDialog.default_extension = "VKP";
+    OpenDialog.filter = project_file_filter;
+    OpenDialog.file_must_exist = true;
+    OpenDialog.initial_folder = platform::folder_exists(earlier_data_folder)
+                                    ? earlier_data_folder
+                                    : platform::current_directory();
+    SaveDialog1.default_extension = "VKP";
+    SaveDialog1.filter = project_file_filter;
+    SaveDialog1.overwrite_prompt = true;
+}
+
+void TMainForm::bind_events() {
+    on_create = [this] { FormCreate(); };
+    on_close = [this](platform::CloseAction& action) { FormClose(action); };
+    on_destroy = [this] { FormDestroy(); };
+    FileNewItem.on_click = [this] { run_command([this] { FileNewItemClick(); }); };
+    auto open = [this] { run_command([this] { FileOpenItemClick(); }); };
+    FileOpenItem.on_click = open;
+    OpenBtn.on_click = open;
+    auto save = [this] { run_command([this] { FileSaveItemClick(); }); };
+    FileSaveItem.on_click = save;
+    SaveBtn.on_click = save;
+    FileSaveAsItem.on_click = [this] { run_command([this] { FileSaveAsItemClick(); }); };
+    K4.on_click = [this] { K4Click(); };
+    for (platform::Control* exit : std::initializer_list<platform::Control*>{&ExitBtn, &Button32})
+        exit->on_click = [this] { FileExitItemClick(); };
+    FileExitItem.on_click = [this] { FileExitItemClick(); };
+    platform::MenuItem* recent[] = {&N11, &N12, &N13, &N14, &N15};
+    for (int k = 0; k < 5; ++k)
+        recent[k]->on_click = [this, k] { run_command([this, k] { RecentItemClick(k); }); };
+    Button45.on_click = [this] { run_command([this] { Button45Click(); }); };
+}
+
+void TMainForm::run_command(const std::function<void()>& command) {
+    if (command_running_) return;
+    command_running_ = true;
+    command();
+    command_running_ = false;
+}
+
+bool TMainForm::changes_settled() {
+    main_flags[2] = 0;
+    Label2Click();
+    if (main_flags[2] != 1) return true;
+    main_flags[2] = 0;
+    return false;
+}
+
+void TMainForm::FormCreate() {
+    platform::ApplicationEvents& events = platform::application_events();
+    events.on_hint = [this](const std::string& hint) { StatusBar.set_simple_text(hint); };
+    events.on_active_form_change = [this] { UpdateMenuItems(); };
+    run_command([this] { FileNewItemClick(); });
+}
+
+void TMainForm::FormDestroy() {
+    platform::ApplicationEvents& events = platform::application_events();
+    events.on_hint = nullptr;
+    events.on_active_form_change = nullptr;
+}
+
+void TMainForm::FormClose(platform::CloseAction& action) {
+    if (command_running_) {
+        action = platform::CloseAction::none;
+        return;
+    }
+    if (!main_flags[3]) {
+        bool settled = true;
+        run_command([this, &settled] { settled = changes_settled(); });
+        if (!settled) {
+            action = platform::CloseAction::none;
+            return;
+        }
+    }
+    vkcom.closing_flag = 1;
+}
+
+void TMainForm::UpdateMenuItems() {
+    const bool any_window = mdi_child_count() > 0;
+    FileSaveItem.set_enabled(any_window);
+    FileSaveAsItem.set_enabled(any_window);
+    SaveBtn.set_enabled(any_window);
+}
+
+void TMainForm::FileNewItemClick() {
+    if (!main_flags[1] && !changes_settled()) return;
+    main_flags[0] = 1;
+    reset_model(false);
+    set_new_project_defaults();
+    recount_spnmax();
+    preserve_recovery_copy();
+    project_path = unnamed_project_name;
+    update_recent_projects(0);
+    Label1Click();
+}
+
+void TMainForm::FileOpenItemClick() {
+    if (!changes_settled()) return;
+    if (!OpenDialog.execute()) return;
+    std::string path = OpenDialog.file_name;
+    open_project(path);
+    Label1Click();
+}
+
+void TMainForm::RecentItemClick(int index) {
+    if (!changes_settled()) return;
+    platform::MenuItem* items[] = {&N11, &N12, &N13, &N14, &N15};
+    std::string path = items[index]->caption().substr(3) + ".VKP";
+    open_project(path);
+    Label1Click();
+}
+
+void TMainForm::preset_save_dialog_for_unnamed_project() {
+    SaveDialog1.file_name = vkcom.general_items.project_name;
+    SaveDialog1.initial_folder = "../TOBRIN4DATA";
+}
+
+int TMainForm::save_project() {
+    if (main_flags[0]) {
+        preset_save_dialog_for_unnamed_project();
+        main_flags[2] = 1;
+        if (!SaveDialog1.execute()) return 1;
+        if (write_project_file(SaveDialog1.file_name.c_str()) != 0) {
+            show_confirm_box("データの書き込みに失敗しました(1)[" + SaveDialog1.file_name + "]");
+            return 2;
+        }
+        main_flags[2] = 0;
+        project_path = without_extension(SaveDialog1.file_name);
+        update_recent_projects(1);
+        return 0;
+    }
+    const std::string file_name = project_path + ".VKP";
+    if (write_project_file(file_name.c_str()) != 0) {
+        show_confirm_box("データの書き込みに失敗しました(2)[" + file_name + "]");
+        return 2;
+    }
+    return 0;
+}
+
+void TMainForm::FileSaveItemClick() { save_project(); }
+
+int TMainForm::save_as() {
+    if (main_flags[0]) preset_save_dialog_for_unnamed_project();
+    main_flags[2] = 1;
+    if (!SaveDialog1.execute()) return 1;
+    if (write_project_file(SaveDialog1.file_name.c_str()) != 0) {
+        show_confirm_box("データの書き込みに失敗しました(3)[" + SaveDialog1.file_name + "]");
+        return 2;
+    }
+    main_flags[2] = 0;
+    project_path = without_extension(SaveDialog1.file_name);
+    save_roof_file(project_path);
+    update_recent_projects(1);
+    main_flags[0] = 0;
+    return 0;
+}
+
+void TMainForm::FileSaveAsItemClick() { save_as(); }
+
+void TMainForm::FileSaveAsItemClick2() { save_as(); }
+
+void TMainForm::FileExitItemClick() { close(); }
+
+void TMainForm::K4Click() {
+    if (command_running_) return;
+    bool confirmed = false;
+    run_command([&confirmed] { confirmed = ask_yes_no("保存せずに終了してよろしいですか") == 1; });
+    if (!confirmed) return;
+    set_quit_without_saving(1);
+    close();
+}
+
+void TMainForm::Label1Click() {
+    rebuild_node_index();
+    current_zone = 0;
+}
+
+void TMainForm::Label2Click() {
+    const std::string project_file = project_path + ".VKP";
+    // The model is written to a scratch file of its own, so that no file beside the
+    // project is ever touched.
+    const std::string probe = platform::create_temporary_file(".CHK");
+    const int written = probe.empty() ? 2 : write_project_file(probe.c_str());
+    // The comparison also refreshes the recovery copy DRAVEL.CRN.
+    const int difference = compare_files(project_file.c_str(), probe.c_str());
+    if (!probe.empty()) platform::remove_file(probe);
+    const bool unnamed = main_flags[0] != 0;
+    if (written == 0 && difference == 0 && !unnamed) return;
+    if (ask_yes_no("変更が保存されていません！保存しますか？") == 1) FileSaveAsItemClick2();
+}

@@ -1,0 +1,19 @@
+#include "app/program_start.h"
+
+#include "app/main_form.h"
+#include "output/output_context.h"
+#include "platform/program_run.h"
+
+void create_main_program_forms() {
+    platform::create_form(MainForm);
+    // The working windows and dialogs follow the main window in their fixed order, each
+    // where its form exists; the result window is not built yet.
+    attach_output_forms(MainForm, nullptr);
+}
+
+int start_main_program(int argc, char** argv) {
+    return platform::run_program(argc, argv, [] {
+        create_main_program_forms();
+        MainForm->show();
+    });
+}

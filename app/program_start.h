@@ -1,0 +1,9 @@
+// The start of the main program: its forms, created once in their fixed order.
+#pragma once
+
+// Creates the main program's forms, the main window first, and gives the output layer the
+// forms it writes to. The main window's creation opens the newest recent project.
+void create_main_program_forms();
+
+// The whole life of the main program; returns its exit code.
+int start_main_program(int argc, char** argv);

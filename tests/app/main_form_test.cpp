@@ -1,0 +1,254 @@
+// The main window's start and project commands: new, open, save, save as, close, the
+// change check and the recovery and backup copies.
+#include "tests/app/main_window_fixture.h"
+
+#include "app/recent_projects.h"
+#include "platform/application.h"
+#include "platform/simulate.h"
+#include "platform/timer.h"
+
+#include <unistd.h>
+
+namespace vk_test {
+namespace {
+
+using platform::PromptKind;
+
+TEST_F(MainWindowTest, StartWithoutListShowsANewProjectAndKeepsTheRecoveryCopy) {
+    write_file_bytes(file("DRAVEL.CRN"), "recovery of the last session");
+    start();
+    EXPECT_EQ(MainForm->caption(), caption_of("新規データ"));
+    for (platform::MenuItem* item :
+         {&MainForm->N11, &MainForm->N12, &MainForm->N13, &MainForm->N14, &MainForm->N15})
+        EXPECT_FALSE(item->visible()) << item->name();
+    EXPECT_EQ(bytes_of("(BACK_UP).VKP"), "recovery of the last session");
+    EXPECT_EQ(main_flags[0], 1);
+}
+
+TEST_F(MainWindowTest, FileMenuOrder) {
+    start();
+    std::vector<std::string> names;
+    for (int i = 0; i < MainForm->File1.count(); ++i)
+        names.push_back(MainForm->File1.item(i)->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"FileNewItem", "FileOpenItem", "FileSaveItem",
+                                               "FileSaveAsItem", "K4", "N1", "N2",
+                                               "FileExitItem", "N3", "N11", "N12", "N13", "N14",
+                                               "N15"}));
+}
+
+TEST_F(MainWindowTest, StartOpensTheNewestRecentProject) {
+    write_project("P", "試験物件");
+    write_roof("P", 1);
+    const std::string list = file("P") + "\r\n" + file("Q") + "\r\n";
+    write_file_bytes(file("VKFNAM.TXT"), list);
+
+    start();
+    EXPECT_EQ(project_path, file("P"));
+    EXPECT_STREQ(vkcom.general_items.project_name, "試験物件");
+    EXPECT_EQ(MainForm->caption(), caption_of(file("P")));
+    EXPECT_EQ(vkcom.roof_model[0].plane_count, 1);
+    EXPECT_EQ(bytes_of("VKFNAM.TXT"), list);
+    EXPECT_EQ(main_flags[0], 0);
+}
+
+TEST_F(MainWindowTest, AFailedReadAtStartLeavesAnUnnamedProject) {
+    const std::string list = file("gone") + "\r\n";
+    write_file_bytes(file("VKFNAM.TXT"), list);
+    script(PromptKind::confirm_box, "データの読み込みに失敗しました[" + file("gone") + ".VKP]");
+    start();
+    EXPECT_EQ(project_path, "新規データ");
+    EXPECT_EQ(main_flags[0], 1);
+    EXPECT_EQ(MainForm->caption(), caption_of("新規データ"));
+    EXPECT_EQ(bytes_of("VKFNAM.TXT"), list);
+}
+
+struct CloseCase {
+    const char* name;
+    int answer;           // to the unsaved-changes question
+    bool dialog_shown;    // Yes leads to the save dialog, which is cancelled
+    bool closes;
+};
+
+class CloseNewProjectTest : public MainWindowTest,
+                            public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseNewProjectTest, AlwaysAsksForAnUnnamedProject) {
+    const CloseCase& c = GetParam();
+    start();
+    MainForm->show();
+    script(PromptKind::yes_no, unsaved_question, c.answer);
+    if (c.dialog_shown) script(PromptKind::save_file, dialog_filter, 0);
+    MainForm->close();
+    EXPECT_EQ(MainForm->visible(), !c.closes);
+    EXPECT_EQ(vkcom.closing_flag, c.closes ? 1 : 0);
+    EXPECT_EQ(main_flags[2], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseNewProjectTest,
+                         ::testing::Values(CloseCase{"no_closes", 0, false, true},
+                                           CloseCase{"yes_then_cancel_stays", 1, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ClosingAnUnchangedProjectAsksNothingAndTouchesNothingBesideIt) {
+    start();
+    write_project("SAMPLE1", "");
+    write_file_bytes(file("SAMPLE1.CHK"), "the user's own file");
+    std::string path = file("SAMPLE1.VKP");
+    open_project(path);
+    MainForm->show();
+    MainForm->close();
+    EXPECT_FALSE(MainForm->visible());
+    EXPECT_TRUE(bytes_of("DRAVEL.CRN") == bytes_of("SAMPLE1.VKP"));
+    EXPECT_EQ(bytes_of("SAMPLE1.CHK"), "the user's own file");
+}
+
+TEST_F(MainWindowTest, AnOtherDataFileIsSavedAsTheProjectFile) {
+    start();
+    write_project("X", "別データ");
+    std::filesystem::rename(file("X.VKP"), file("X.VKA"));
+    std::string path = file("X.VKA");
+    open_project(path);
+    EXPECT_EQ(project_path, file("X"));
+    MainForm->FileSaveItemClick();
+    EXPECT_TRUE(exists("X.VKP"));
+}
+
+struct BackupCase {
+    const char* name;
+    const char* recovery;  // DRAVEL.CRN before the open; null for none, "" for the project
+    const char* backup_after;
+};
+
+class OpenBackupTest : public MainWindowTest,
+                       public ::testing::WithParamInterface<BackupCase> {};
+
+TEST_P(OpenBackupTest, TheRecoveryCopyIsKeptWhenItDiffers) {
+    const BackupCase& c = GetParam();
+    start();
+    write_project("P", "P");
+    write_file_bytes(file("(BACK_UP).VKP"), "earlier backup");
+    if (c.recovery)
+        write_file_bytes(file("DRAVEL.CRN"), *c.recovery ? c.recovery : bytes_of("P.VKP"));
+    else
+        std::filesystem::remove(file("DRAVEL.CRN"));
+    std::string path = file("P.VKP");
+    open_project(path);
+    EXPECT_EQ(bytes_of("(BACK_UP).VKP"), c.backup_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recovery, OpenBackupTest,
+    ::testing::Values(BackupCase{"differs", "other state", "other state"},
+                      BackupCase{"equal", "", "earlier backup"},
+                      BackupCase{"missing", nullptr, "earlier backup"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, FirstSaveIntoAMissingFolderKeepsTheProjectUnnamed) {
+    start();
+    const std::string target = file("missing/A.VKP");
+    script(PromptKind::save_file, dialog_filter, 1, target);
+    script(PromptKind::confirm_box, "データの書き込みに失敗しました(1)[" + target + "]");
+    main_flags[2] = 0;
+    EXPECT_EQ(MainForm->save_project(), 2);
+    EXPECT_EQ(project_path, "新規データ");
+    EXPECT_EQ(main_flags[0], 1);
+    EXPECT_EQ(main_flags[2], 1);
+}
+
+TEST_F(MainWindowTest, SaveOverAReadOnlyFileLeavesIt) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
+    start();
+    write_project("R", "R");
+    std::string path = file("R.VKP");
+    open_project(path);
+    write_file_bytes(file("R.VKP"), "kept");
+    std::filesystem::permissions(file("R.VKP"), std::filesystem::perms::owner_read);
+    script(PromptKind::confirm_box, "データの書き込みに失敗しました(2)[" + file("R.VKP") + "]");
+    EXPECT_EQ(MainForm->save_project(), 2);
+    EXPECT_EQ(bytes_of("R.VKP"), "kept");
+}
+
+TEST_F(MainWindowTest, SaveAsIntoAMissingFolderSaysSo) {
+    start();
+    const std::string target = file("missing/B.VKP");
+    script(PromptKind::save_file, dialog_filter, 1, target);
+    script(PromptKind::confirm_box, "データの書き込みに失敗しました(3)[" + target + "]");
+    MainForm->FileSaveAsItemClick();
+    EXPECT_EQ(main_flags[2], 1);
+    EXPECT_EQ(project_path, "新規データ");
+}
+
+TEST_F(MainWindowTest, SaveAsNamesTheProjectAndWritesItsRoofFile) {
+    start();
+    script(PromptKind::save_file, dialog_filter, 1, file("Y"));
+    MainForm->FileSaveAsItemClick();
+    EXPECT_EQ(project_path, file("Y"));
+    EXPECT_TRUE(exists("Y.VKP"));
+    EXPECT_EQ(bytes_of("Y.yne").size(), 4236u);
+    EXPECT_EQ(MainForm->caption(), caption_of(file("Y")));
+    EXPECT_EQ(read_recent_projects().front(), file("Y"));
+    EXPECT_EQ(main_flags[0], 0);
+}
+
+TEST_F(MainWindowTest, SaveCommandsNeedAnOpenWorkingWindow) {
+    start();
+    EXPECT_FALSE(MainForm->FileSaveItem.enabled());
+    EXPECT_FALSE(MainForm->FileSaveAsItem.enabled());
+    EXPECT_FALSE(MainForm->SaveBtn.enabled());
+    platform::Form* child = nullptr;
+    platform::create_form(child, "WorkingWindow", platform::FormKind::mdi_child);
+    platform::process_messages();
+    EXPECT_TRUE(MainForm->FileSaveItem.enabled());
+    EXPECT_TRUE(MainForm->FileSaveAsItem.enabled());
+    EXPECT_TRUE(MainForm->SaveBtn.enabled());
+    platform::free_form(child);
+}
+
+TEST_F(MainWindowTest, QuitWithoutSavingSkipsTheChangeCheck) {
+    start();
+    MainForm->show();
+    write_file_bytes(file("DRAVEL.CRN"), "recovery");
+    script(PromptKind::yes_no, "保存せずに終了してよろしいですか", 1);
+    platform::simulate_menu_choice(MainForm->K4);
+    EXPECT_FALSE(MainForm->visible());
+    EXPECT_EQ(bytes_of("DRAVEL.CRN"), "recovery");
+}
+
+TEST_F(MainWindowTest, OpenGoesBackToTheWholeBuilding) {
+    start();
+    write_project("P", "P");
+    current_zone = 2;
+    script(PromptKind::yes_no, unsaved_question, 0);
+    script(PromptKind::open_file, dialog_filter, 1, file("P.VKP"));
+    platform::simulate_menu_choice(MainForm->FileOpenItem);
+    EXPECT_EQ(project_path, file("P"));
+    EXPECT_EQ(current_zone, 0);
+}
+
+TEST_F(MainWindowTest, CommandsAndCloseRequestsWaitForTheRunningCommand) {
+    start();
+    MainForm->show();
+    // While the read-failure box of an open is answered, the user chooses File New and
+    // closes the window; both come through the message pump that runs after the box.
+    platform::Timer intruder;
+    intruder.set_enabled(false);
+    intruder.set_interval(1);
+    int attempts = 0;
+    intruder.on_timer = [&] {
+        intruder.set_enabled(false);
+        ++attempts;
+        platform::simulate_menu_choice(MainForm->FileNewItem);
+        platform::simulate_close_box(*MainForm);
+    };
+    write_file_bytes(file("bad.VKP"), "");
+    script(PromptKind::yes_no, unsaved_question, 0);
+    script(PromptKind::open_file, dialog_filter, 1, file("bad.VKP"));
+    script(PromptKind::confirm_box, "データの読み込みに失敗しました[" + file("bad.VKP") + "]");
+    intruder.set_enabled(true);
+    platform::simulate_menu_choice(MainForm->FileOpenItem);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_TRUE(MainForm->visible());
+}
+
+}  // namespace
+}  // namespace vk_test

@@ -1,0 +1,91 @@
+// A main window started in a start folder of its own, which is also the current directory
+// and holds the master tables. Projects of the tests are written by the program's writer.
+#pragma once
+
+#include "app/main_form.h"
+#include "app/program_start.h"
+#include "calc/roof_load/roof_file.h"
+#include "model/building_model.h"
+#include "model/project_file.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/form.h"
+#include "platform/prompt_script.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace vk_test {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& entry : std::filesystem::directory_iterator(VK_TEST_SOURCE_DIR "/../data"))
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(),
+                                           std::filesystem::path(folder.path())
+                                               / entry.path().filename());
+        earlier_directory = platform::current_directory();
+        platform::set_current_directory(folder.path());
+        platform::set_start_folder(folder.path());
+        project_path.clear();
+        const int initial_flags[5] = {1, 1, 0, 0, 0};
+        std::memcpy(main_flags, initial_flags, sizeof main_flags);
+    }
+
+    void TearDown() override {
+        platform::free_form(MainForm);
+        platform::set_current_directory(earlier_directory);
+    }
+
+    // Runs the program's start up to its message loop.
+    void start() { create_main_program_forms(); }
+
+    std::string file(const std::string& name) const { return folder.file(name); }
+    std::string bytes_of(const std::string& name) const { return read_file_bytes(file(name)); }
+    bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
+
+    // Writes `<name>.VKP` as the program saves a project it has read, with `project_name`
+    // as its project name so that a test can tell which project is open. The model then
+    // holds that project.
+    void write_project(const std::string& name, const char* project_name) {
+        const std::string path = file(name + ".VKP");
+        std::strcpy(vkcom.general_items.project_name, project_name);
+        ASSERT_EQ(write_project_file(path.c_str()), 0);
+        ASSERT_EQ(read_project_file(path.c_str()), 0);
+        ASSERT_EQ(write_project_file(path.c_str()), 0);
+    }
+
+    // Writes `<name>.yne` holding `planes` roof planes on storey 1.
+    void write_roof(const std::string& name, int planes) {
+        roof_storey& storey = vkcom.roof_model[0];
+        const int kept = storey.plane_count;
+        storey.plane_count = planes;
+        save_roof_file(file(name));
+        storey.plane_count = kept;
+    }
+
+    void script(platform::PromptKind kind, const std::string& text, int answer = 1,
+                const std::string& chosen = std::string()) {
+        platform::script_prompt(kind, text, answer, chosen);
+    }
+
+    static std::string caption_of(const std::string& project) {
+        return "Tobrin(大) ver4.22 [" + project + "]";
+    }
+
+    // The filter both project dialogs show; scripted file dialogs are expected by it.
+    static constexpr const char* dialog_filter =
+        "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP;*.vkp|全て(*.*)|*|他データ１(*.VKA)|*.VKA;*.vka"
+        "|他データ２(*.VKB)|*.VKB;*.vkb";
+    static constexpr const char* unsaved_question = "変更が保存されていません！保存しますか？";
+
+    TempFolder folder;
+    std::string earlier_directory;
+};
+
+}  // namespace vk_test

@@ -1,0 +1,57 @@
+// The main program as a user starts it: the sample project reopened from the recent list,
+// the window drawn offscreen, and the built program running on its own.
+#include "tests/app/main_window_fixture.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vk_test {
+namespace {
+
+class ProgramStartTest : public MainWindowTest {
+protected:
+    // Puts the sample project in the start folder and lists it first.
+    void provide_sample() {
+        for (const char* name : {"SAMPLE1.VKP", "SAMPLE1.yne"})
+            std::filesystem::copy_file(VK_TEST_SOURCE_DIR "/../data/samples/" + std::string(name),
+                                       file(name));
+        write_file_bytes(file("VKFNAM.TXT"), file("SAMPLE1") + "\r\n");
+    }
+};
+
+TEST_F(ProgramStartTest, TheSampleComesBackAtStart) {
+    provide_sample();
+    start();
+    MainForm->show();
+    EXPECT_EQ(MainForm->caption(), caption_of(file("SAMPLE1")));
+    EXPECT_STREQ(vkcom.general_items.project_name, "SAMPLE1");
+    EXPECT_EQ(vkcom.spnmax[0], 3);
+    EXPECT_EQ(vkcom.spnmax[1], 4);
+    EXPECT_EQ(vkcom.roof_model[1].plane_count, 1);
+    EXPECT_EQ(plane_vertex(vkcom.roof_model[1].planes[0], 2).x, 7280.0);
+    // A picture of the window to look at: menu and panels in Japanese.
+    EXPECT_TRUE(MainForm->grab_to_png(earlier_directory + "/main_window.png"));
+}
+
+TEST_F(ProgramStartTest, TheBuiltProgramKeepsRunning) {
+    const std::string program = platform::program_folder() + "/../vaskor";
+    if (!platform::is_executable_file(program)) GTEST_SKIP() << "vaskor is not built";
+    provide_sample();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(program.c_str(), "vaskor", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "vaskor ended early";
+    kill(child, SIGTERM);
+    waitpid(child, &status, 0);
+}
+
+}  // namespace
+}  // namespace vk_test

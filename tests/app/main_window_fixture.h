@@ -6,6 +6,7 @@
 #include "app/program_start.h"
 #include "calc/roof_load/roof_file.h"
 #include "model/building_model.h"
+#include "model/new_project.h"
 #include "model/project_file.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -33,6 +34,9 @@ protected:
         platform::set_current_directory(folder.path());
         platform::set_start_folder(folder.path());
         project_path.clear();
+        // Projects a test writes before the start begin from a new project too.
+        reset_model(false);
+        set_new_project_defaults();
         const int initial_flags[5] = {1, 1, 0, 0, 0};
         std::memcpy(main_flags, initial_flags, sizeof main_flags);
     }

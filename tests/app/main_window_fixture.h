@@ -32,7 +32,6 @@ protected:
                                                / entry.path().filename());
         earlier_directory = platform::current_directory();
         platform::set_current_directory(folder.path());
-        platform::set_start_folder(folder.path());
         project_path.clear();
         // Projects a test writes before the start begin from a new project too.
         reset_model(false);
@@ -89,6 +88,7 @@ protected:
     static constexpr const char* unsaved_question = "変更が保存されていません！保存しますか？";
 
     TempFolder folder;
+    StartFolderScope start_folder_scope{folder.path()};
     std::string earlier_directory;
 };
 

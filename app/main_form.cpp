@@ -145,9 +145,14 @@ void TMainForm::bind_events() {
 
 void TMainForm::run_command(const std::function<void()>& command) {
     if (command_running_) return;
+    // The flag is cleared however the command ends, so that an error shown by the
+    // platform never leaves the window refusing every later command and its own close.
+    struct clear_on_exit {
+        bool& flag;
+        ~clear_on_exit() { flag = false; }
+    } clear{command_running_};
     command_running_ = true;
     command();
-    command_running_ = false;
 }
 
 bool TMainForm::changes_settled() {

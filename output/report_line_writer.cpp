@@ -1,0 +1,80 @@
+#include "output/report_line_writer.h"
+
+#include "output/figure_page.h"
+#include "output/output_context.h"
+#include "output/page_views.h"
+#include "output/paged_printing.h"
+#include "output/text_targets.h"
+
+namespace {
+
+constexpr int report_page_lines = 88;
+constexpr int header_rows = 6;
+// Where the collected lines go on the printed page.
+constexpr int text_origin_column = 10;
+constexpr int text_origin_row = 6;
+
+uint8_t report_output_mode = 0;
+
+void print_collected_lines() {
+    print_text_target(text_origin_column, text_origin_row);
+}
+
+// A fresh printer page under the full-page view, its first rows kept for the header,
+// collecting lines in the main form's hidden rich edit.
+void open_next_page() {
+    new_page();
+    select_text_target(nullptr, 1);
+    select_canvas(nullptr);
+    set_full_page_view();
+    set_line_count(header_rows);
+}
+
+// 0 when the new page's plan figure cannot be set up.
+int break_report_page() {
+    print_collected_lines();
+    restore_view();
+    open_next_page();
+    return setup_figure_extent(0);
+}
+
+}  // namespace
+
+int report_line(const std::string& text) {
+    if (is_page_full(report_page_lines) && break_report_page() == 0) return 0;
+    return put_text_line(text);
+}
+
+int report_blank_lines(int16_t n) {
+    for (int i = 0; i < n; ++i) {
+        if (is_page_full(report_page_lines)) return break_report_page() == 0 ? 0 : 1;
+        put_text_line("");
+    }
+    return 0;
+}
+
+int report_line_by_mode(const std::string& text) {
+    switch (report_output_mode) {
+        case 0:
+            return report_line(text);
+        case 1:
+            report_line(text);
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+void set_report_output_mode(int m) {
+    report_output_mode = static_cast<uint8_t>(m & 0xFF);
+}
+
+int report_page_nearly_full(int16_t n) {
+    if (is_dxf_output()) return 0;
+    return is_page_full(report_page_lines - n);
+}
+
+void report_new_page() {
+    print_collected_lines();
+    open_next_page();
+}

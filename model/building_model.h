@@ -336,6 +336,10 @@ struct building_model_record {
     zone_info_area zone_info;
     // 36. diagnosis_masters (master files only)
     diagnosis_masters_area diagnosis_masters;
+    // Tables that no project-file section carries: the diagnosis state and the floor and
+    // roof specifications of ybsiyou.txt, both set for every new and opened project.
+    diagnosis_state_block diagnosis_state;
+    floor_roof_spec_entry floor_roof_spec_table[floor_roof_spec_capacity];
 };
 
 static_assert(std::is_trivially_copyable_v<building_model_record>);

@@ -2,5 +2,8 @@
 #pragma once
 
 // Fills the freshly cleared model with the new-project values: the placement undo history
-// is emptied, the node grid cleared and the header texts preset. Returns 0.
+// is emptied and the node grid cleared; the preset values are stored, the floor and roof
+// specifications and the material list are read from their list files, and the master
+// tables are loaded over the built-in tables. The grid-line counts follow the spans.
+// Returns 0.
 int set_new_project_defaults();

@@ -163,6 +163,30 @@ struct diagnosis_masters_area {
     brace_capacity_record brace_master_table[master_capacity];
 };
 
+// One entry of the floor and roof specification list (ybsiyou.txt), a list that no
+// project-file section carries; the report prints its entries as floors "F%d", roofs "R%d"
+// and horizontal braces "H%d" by entry number.
+struct floor_roof_spec_entry {
+    float spec_values[5];  // [0] the floor multiplier of the diagnosis
+    int16_t spec_number;   // 1-50
+    int16_t spec_kind;
+    int16_t spec_code;
+    char spec_name[128];
+};
+
+// Entries are indexed by their number 1-50; entry 0 is not used.
+constexpr int floor_roof_spec_capacity = 51;
+
+// State of the seismic diagnosis that only the new-project values set; no form, section or
+// master file changes it.
+struct diagnosis_state_block {
+    int16_t diagnosis_route;        // 1: load-deformation curves
+    int16_t gravity_centre_source;  // 1: from the column axial forces
+    int16_t floor_treatment;        // 0: rigid floors
+    int16_t structure_setting;      // 0: walls only, no column elements
+    int16_t spare_words[3];
+};
+
 constexpr int print_preset_lists = 4;
 constexpr int print_preset_letters = 4;
 constexpr int print_preset_numbers = 10;

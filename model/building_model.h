@@ -126,6 +126,7 @@ struct zone_info_area {
 struct wood_stresses_area {
     char wood_kind_names[16][128];
     float wood_stress_table[16][20];
+    int wood_kind_count;               // species in use; carried by no section
 };
 
 // Area 12: design policy and calculation data.

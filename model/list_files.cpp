@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +40,20 @@ bool read_floor_roof_spec_entry(project_stream& file, const char (&name)[128]) {
 }
 
 }  // namespace
+
+int read_material_list_file() {
+    std::optional<project_stream> file = open_list_file("Siyouzai.txt");
+    if (!file) return 1;
+    std::vector<std::string> lines;
+    std::string line;
+    while (file->read_line(line)) {
+        if (lines.size() == std::size(vkcom.zai)) return 2;
+        lines.push_back(line);
+    }
+    for (std::size_t k = 0; k < lines.size(); ++k) store_text(lines[k], vkcom.zai[k]);
+    vkcom.material_line_count = static_cast<int>(lines.size());
+    return 0;
+}
 
 int read_floor_roof_spec_file() {
     std::optional<project_stream> file = open_list_file("ybsiyou.txt");

@@ -8,3 +8,8 @@
 // number line that does not scan ends the reading, keeping the entries read. Returns 1 when
 // the file cannot be opened, else 0.
 int read_floor_roof_spec_file();
+
+// Fills zai from Siyouzai.txt, one material per line, each cut to 255 bytes on a character
+// boundary; material_line_count gets the number of lines. Returns 1 when the file cannot be
+// opened, 2 when it holds more lines than zai: the list then stays as it was; else 0.
+int read_material_list_file();

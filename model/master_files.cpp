@@ -7,11 +7,13 @@
 #include "model/building_model.h"
 #include "model/diagnosis_master_sections.h"
 #include "model/joint_spec_sections.h"
+#include "model/load_material_sections.h"
 #include "model/preset_sections.h"
 #include "model/project_sections.h"
 #include "model/spec_list_sections.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -24,6 +26,9 @@ namespace {
 // Entries of the marker table.
 constexpr int oryokudo_keyword = 10;
 constexpr int mokuzai_marker = 40;
+constexpr int mokutanzai_marker = 80;
+constexpr int moku3zai_marker = 126;
+constexpr int moku4zai_marker = 127;
 constexpr int column_joint_marker = 93;
 constexpr int floor_joint_marker = 94;
 constexpr int girth_joint_marker = 95;
@@ -83,6 +88,26 @@ project_section_routine master_routine(table_bytes table, table_clear clear,
         if (result == bad_project_file) std::memcpy(table.place, kept.data(), table.size);
         return result;
     };
+}
+
+// The timber species a MOKUZAI section replaces: the count in use, the names of species 0-3
+// and the first 192 stresses (species 0-8 whole, and 12 values of species 9).
+void clear_first_wood_species(table_bytes) {
+    constexpr int cleared_names = 4;
+    constexpr int cleared_stresses = 192;
+    wood_stresses_area& wood = vkcom.wood_stresses;
+    wood.wood_kind_count = 0;
+    std::memset(wood.wood_kind_names, 0, cleared_names * sizeof wood.wood_kind_names[0]);
+    float* stresses = &wood.wood_stress_table[0][0];
+    std::fill(stresses, stresses + cleared_stresses, 0.0f);
+}
+
+void add_timber_sections(project_section_table& sections) {
+    table_bytes wood = bytes_of(vkcom.wood_stresses);
+    sections.add(mokuzai_marker, master_routine(wood, clear_first_wood_species, mokuzai_section));
+    sections.add(mokutanzai_marker, master_routine(wood, clear_nothing, mokutanzai_section));
+    sections.add(moku3zai_marker, master_routine(wood, clear_nothing, moku3zai_section));
+    sections.add(moku4zai_marker, master_routine(wood, clear_nothing, moku4zai_section));
 }
 
 void add_sheet_sections(project_section_table& sections) {
@@ -145,6 +170,7 @@ const project_section_table& master_sections() {
         project_section_table filled;
         add_joint_sections(filled);
         add_sheet_sections(filled);
+        add_timber_sections(filled);
         add_list_sections(filled);
         return filled;
     }();
@@ -218,6 +244,11 @@ int load_master_tables() {
 
 int write_column_joint_master(const char* name) {
     return write_master(name, "柱の接合部\"CJOIN.TXT\"", "初期化用マスタ", {column_joint_section});
+}
+
+int write_allowable_stress_master(const char* name) {
+    return write_master(name, "=== KYOYOUOURYOKUDO MASUTA ====", default_data_banner,
+                        {mokuzai_section, mokutanzai_section, moku3zai_section, moku4zai_section});
 }
 
 int write_sheathing_master(const char* name) {

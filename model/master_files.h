@@ -24,6 +24,7 @@ int load_master_tables();
 // 0-2); 2 the file could not be written, or it exists and is read-only: the old file is
 // then as it was.
 int write_column_joint_master(const char* name);
+int write_allowable_stress_master(const char* name);
 int write_sheathing_master(const char* name);
 int write_wall_face_master(const char* name);
 int write_floor_face_master(const char* name);

@@ -8,8 +8,10 @@
 #include "model/master_files.h"
 #include "model/section_markers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -30,6 +32,37 @@ void preset_header_texts() {
     // The first two marker-table entries are the new-project texts of line 2.
     set_text(items.file_second_line, section_marker_table[1]);
     set_text(items.file_second_line_out, section_marker_table[0]);
+}
+
+void preset_general_items() {
+    general_items_area& items = vkcom.general_items;
+    set_text(items.project_name, "ここに物件名称を入力します");
+    set_text(items.building_site, "ここに建築場所を入力します");
+    set_text(items.building_owner, "ここに建築主名を入力します");
+    set_text(items.designer_name, "ここに設計者名を入力します");
+    items.shear_coefficient = 0.2f;
+    items.velocity_pressure_reduction = 100.0f;
+    items.wind_wall_length_per_area = 0.5f;
+    items.seismic_zone_factor = 1.0f;
+    items.long_term_snow_reduction = 70.0f;
+    items.seismic_snow_reduction = 35.0f;
+    items.snow_slope_factor = 1.0f;
+}
+
+// Grid lines X1 … X100 and Y1 … Y100, the first twenty 0.91 m apart.
+void preset_building_shape() {
+    building_shape_area& shape = vkcom.building_shape;
+    shape.structure_kind = 1;  // timber throughout
+    shape.live_load_kinds[3] = 3;  // the roof carries no live load
+    shape.grid_init_spacing = 0.91f;
+    for (int line = 1; line <= max_grid_lines; ++line) {
+        std::snprintf(shape.axis_names_x[line - 1], sizeof shape.axis_names_x[0], "X%d", line);
+        std::snprintf(shape.axis_names_y[line - 1], sizeof shape.axis_names_y[0], "Y%d", line);
+    }
+    for (int slot = 1; slot <= 19; ++slot) {
+        shape.span_lengths_x[slot] = 0.91;
+        shape.span_lengths_y[slot] = 0.91;
+    }
 }
 
 void preset_advanced_calculation() {
@@ -69,6 +102,90 @@ void preset_building_data() {
     m.opening_heights[1] = 140.0f;
     m.opening_heights[2] = 100.0f;
     m.opening_heights[3] = 60.0f;
+}
+
+// Finish texts of the dead loads by load part: floors of storeys 1-3, roof, ceiling,
+// interior and exterior walls, further parts 1-9, the penthouse parts and walls 1-5.
+void preset_dead_load_finishes() {
+    constexpr const char* tatami_ground_floor =
+        "畳仕上           : 畳  （根太含む） 290 + 床組 200             =  490";
+    constexpr const char* tatami_upper_floor =
+        "畳仕上           : 畳  （根太含む） 290 + 床組 200 + 天井 200  =  690";
+    constexpr const char* steel_sheet_roof =
+        "亜鉛鉄板ぶき     : 鉄板     + 野地板 + たるき 250 + 小屋組 200 =  450";
+    constexpr const char* gypsum_ceiling =
+        "ｾｯｺｳﾎﾞｰﾄﾞ 9mm    : つり木 + 野縁 + ｾｯｺｳﾎﾞｰﾄﾞ 200               =  200";
+    constexpr const char* gypsum_wall =
+        "ｾｯｺｳﾎﾞｰﾄﾞ 9mm    : 仕上両面 250 + 軸組 150                     =  400";
+    constexpr const char* mortar_wall =
+        "ﾓﾙﾀﾙ仕上         : 外部仕上 690 + 軸組 150 + 内部仕上 150      =  990";
+    constexpr const char* further_parts[] = {
+        "その他１         : 0", "その他２         : 0", "その他３         : 0",
+        "その他４         : 0", "その他５         : 0", "その他６         : 0",
+        "その他７         : 0", "その他８         : 0", "その他９         : 0"};
+    constexpr const char* further_walls[] = {
+        "壁１             : 0", "壁２             : 0", "壁３             : 0",
+        "壁４             : 0", "壁５             : 0"};
+
+    char (*finishes)[128] = vkcom.dead_load_finishes;
+    set_text(finishes[0], tatami_ground_floor);
+    for (int slot : {1, 2, 20}) set_text(finishes[slot], tatami_upper_floor);
+    set_text(finishes[3], steel_sheet_roof);
+    set_text(finishes[4], gypsum_ceiling);
+    for (int slot : {5, 6, 7, 21}) set_text(finishes[slot], gypsum_wall);
+    for (int slot : {8, 9, 10, 22}) set_text(finishes[slot], mortar_wall);
+    for (int k = 0; k < 9; ++k) set_text(finishes[11 + k], further_parts[k]);
+    for (int k = 0; k < 5; ++k) set_text(finishes[23 + k], further_walls[k]);
+}
+
+void preset_materials() {
+    vkcom.material_text_length = 88;
+    vkcom.design_policy.material_spare_values[1] = 1.0f;
+    read_material_list_file();
+}
+
+void preset_design_data() {
+    design_policy_area& policy = vkcom.design_policy;
+    policy.young_modulus_reduction = 0.5f;
+    policy.beam_shear_safety = 1.0f;
+    policy.allowable_drift_upper = 150.0f;
+    policy.allowable_drift_first = 200.0f;
+    zone_info_area& zones = vkcom.zone_info;
+    zones.beam_deflection_limit = 2.0f;
+    zones.beam_deflection_ratio = 250.0f;
+    zones.zone_share_ratio = 0.5f;
+}
+
+void preset_beam_depths() {
+    constexpr float depths[] = {10.5f, 12.0f, 13.0f, 13.5f, 15.0f, 17.0f, 18.0f, 21.0f, 24.0f,
+                                27.0f, 30.0f, 33.0f, 36.0f, 39.0f, 42.0f, 45.0f, 51.0f, 60.0f};
+    std::copy(std::begin(depths), std::end(depths), vkcom.beam_depth_table);
+    vkcom.beam_depth_count = static_cast<int>(std::size(depths));
+}
+
+// Species １種 … ４種 with their allowable stresses in N/cm2: long-term compression,
+// tension, bending, shear, bearing and Young's modulus, then short-term compression,
+// tension, bending, shear and bearing.
+void preset_timber() {
+    struct species {
+        const char* name;
+        float stresses[11];
+    };
+    constexpr species builtin_species[] = {
+        {"１種", {810, 650, 1030, 90, 330, 1000000, 1480, 1180, 1880, 160, 600}},
+        {"２種", {760, 590, 980, 80, 286, 900000, 1380, 1080, 1780, 140, 520}},
+        {"３種", {700, 540, 920, 80, 220, 800000, 1280, 980, 1680, 140, 400}},
+        {"４種", {650, 500, 810, 70, 220, 700000, 1180, 900, 1480, 120, 400}},
+    };
+    wood_stresses_area& wood = vkcom.wood_stresses;
+    wood.wood_kind_count = 4;
+    for (int row = 0; row < 4; ++row) {
+        set_text(wood.wood_kind_names[row], builtin_species[row].name);
+        std::copy(std::begin(builtin_species[row].stresses), std::end(builtin_species[row].stresses),
+                  wood.wood_stress_table[row]);
+    }
+    set_text(wood.wood_kind_names[4], "-");
+    set_text(wood.wood_kind_names[5], "-");
 }
 
 void preset_member_calculators() {
@@ -124,9 +241,16 @@ int set_new_project_defaults() {
     reset_undo_history();
     clear_node_grid();
     preset_header_texts();
+    preset_general_items();
     preset_advanced_calculation();
+    preset_building_shape();
     preset_velocity_pressure();
     preset_building_data();
+    preset_dead_load_finishes();
+    preset_materials();
+    preset_design_data();
+    preset_beam_depths();
+    preset_timber();
     preset_member_calculators();
     preset_foundation_beam_lists();
     preset_specification_lists();

@@ -236,7 +236,7 @@ TEST_P(GeneralBadFile, IsReportedAndLeavesANewProject) {
     ASSERT_FALSE(vk_test::read_file_bytes(path).empty());
     EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
     EXPECT_EQ(vkcom.kai, 0);
-    EXPECT_EQ(vkcom.beam_depth_count, 0);
+    EXPECT_EQ(vkcom.beam_depth_count, 18);  // the new project's beam depths
     EXPECT_EQ(vkcom.room_count[0], 0);
     EXPECT_EQ(vkcom.material_line_count, 0);
     EXPECT_EQ(vkcom.zone_info.zone_boundary_line, 0);

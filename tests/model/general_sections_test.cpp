@@ -156,7 +156,8 @@ TEST_P(OlderFileSpanSlots, ReadsTheAnnouncedGridLinesAndLeavesTheRest) {
     EXPECT_EQ(std::string(shape.axis_names_x[slots - 1]), "N" + std::to_string(slots));
     EXPECT_EQ(std::string(shape.axis_names_y[slots - 1]), "M" + std::to_string(slots));
     EXPECT_DOUBLE_EQ(shape.span_lengths_y[slots], 2.0);
-    EXPECT_STREQ(shape.axis_names_x[slots], "");
+    // Grid lines beyond the file keep the new project's names; its spans end at line 20.
+    EXPECT_EQ(std::string(shape.axis_names_x[slots]), "X" + std::to_string(slots + 1));
     EXPECT_DOUBLE_EQ(shape.span_lengths_x[slots + 1], 0.0);
 }
 

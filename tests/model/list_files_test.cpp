@@ -60,4 +60,26 @@ TEST_F(ListFiles, LongNameIsCutOnACharacterBoundary) {
     EXPECT_EQ(vkcom.floor_roof_spec_table[5].spec_code, 6);
 }
 
+TEST_F(ListFiles, MaterialListFillsOneMaterialPerLine) {
+    install_fixture("Siyouzai_two_lines.txt", "Siyouzai.txt");
+    EXPECT_EQ(read_material_list_file(), 0);
+    EXPECT_EQ(vkcom.material_line_count, 2);
+    EXPECT_STREQ(vkcom.zai[0], "木材：すぎ（無等級材）");
+    EXPECT_STREQ(vkcom.zai[1], "ボルト：ＳＳ４００");
+    EXPECT_STREQ(vkcom.zai[2], "");
+}
+
+TEST_F(ListFiles, MaterialListLongerThanTheTableStaysEmpty) {
+    install_fixture("Siyouzai_65_lines.txt", "Siyouzai.txt");
+    EXPECT_EQ(read_material_list_file(), 2);
+    EXPECT_EQ(vkcom.material_line_count, 0);
+    EXPECT_STREQ(vkcom.zai[0], "");
+    EXPECT_STREQ(vkcom.zai[63], "");
+}
+
+TEST_F(ListFiles, MissingMaterialListLeavesItEmpty) {
+    EXPECT_EQ(read_material_list_file(), 1);
+    EXPECT_EQ(vkcom.material_line_count, 0);
+}
+
 }  // namespace

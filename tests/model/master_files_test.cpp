@@ -2,6 +2,7 @@
 // before a section, bad and missing files, and where the files are opened.
 #include "model/diagnosis_master_sections.h"
 #include "model/joint_spec_sections.h"
+#include "model/load_material_sections.h"
 #include "model/master_files.h"
 #include "model/section_markers.h"
 #include "model/spec_list_sections.h"
@@ -83,6 +84,16 @@ void fill_brace_headlines() {
     brace.joint_reduction = 0.8f;
 }
 
+// Distinct names and stresses for all sixteen species.
+void fill_timber() {
+    wood_stresses_area& wood = vkcom.wood_stresses;
+    for (int species = 0; species < 16; ++species) {
+        std::snprintf(wood.wood_kind_names[species], sizeof wood.wood_kind_names[0], "樹種%d",
+                      species);
+        for (int k = 0; k < 20; ++k) wood.wood_stress_table[species][k] = 100.0f * species + k;
+    }
+}
+
 struct writer_case {
     const char* label;
     std::function<int(const char*)> write;
@@ -101,6 +112,10 @@ std::vector<writer_case> writer_cases() {
         {"column_joints", write_column_joint_master, "CJOIN.TXT", "柱の接合部\"CJOIN.TXT\"",
          "初期化用マスタ", {93}, fill_column_joints,
          [] { return table_bytes(tables().column_joint_specs); }},
+        {"allowable_stresses", write_allowable_stress_master, "KYOYOUO.TXT",
+         "=== KYOYOUOURYOKUDO MASUTA ====", default_data, {40, 80, 126, 127}, fill_timber,
+         [] { return table_bytes(vkcom.wood_stresses.wood_stress_table) +
+                     table_bytes(vkcom.wood_stresses.wood_kind_names); }},
         {"boards", write_sheathing_master, "MENZAIM.TXT", "=== MENZAI MASUTA ====", default_data,
          {124}, [] { fill_list(lists().board_list); },
          [] { return table_bytes(lists().board_list); }},
@@ -196,6 +211,73 @@ TEST_F(MasterFiles, ColumnJointMasterGovernsTheNextNewProject) {
     tables().column_joint_specs[55].capacity = 9.0f;
     EXPECT_EQ(read_master_file("CJOIN.TXT"), 0);
     EXPECT_TRUE(table_bytes(tables().column_joint_specs) == written);
+}
+
+TEST_F(MasterFiles, AllowableStressMasterGovernsTheNextNewProject) {
+    vk_test::start_new_project();
+    vkcom.wood_stresses.wood_stress_table[0][2] = 1100.0f;
+    vkcom.wood_stresses.wood_stress_table[8][19] = 3.5f;
+    std::string written = table_bytes(vkcom.wood_stresses.wood_stress_table) +
+                          table_bytes(vkcom.wood_stresses.wood_kind_names);
+    ASSERT_EQ(write_allowable_stress_master("KYOYOUO.TXT"), 0);
+
+    vk_test::start_new_project();
+    EXPECT_EQ(vkcom.wood_stresses.wood_stress_table[0][2], 1100.0f);
+    EXPECT_TRUE(table_bytes(vkcom.wood_stresses.wood_stress_table) +
+                    table_bytes(vkcom.wood_stresses.wood_kind_names) ==
+                written);
+}
+
+TEST_F(MasterFiles, TimberSectionAloneClearsTheShortTermStresses) {
+    fill_timber();
+    write_file_bytes(start_file("KYOYOUO.TXT"), vk_test::master_file_bytes({mokuzai_section}));
+
+    vk_test::start_new_project();
+    const wood_stresses_area& wood = vkcom.wood_stresses;
+    for (int species = 0; species < 6; ++species) {
+        EXPECT_EQ(wood.wood_kind_names[species], "樹種" + std::to_string(species));
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(wood.wood_stress_table[species][k], 100.0f * species + k);
+    }
+    for (int species = 0; species < 9; ++species) {
+        for (int k = 6; k < 11; ++k) EXPECT_EQ(wood.wood_stress_table[species][k], 0.0f);
+    }
+}
+
+TEST_F(MasterFiles, OlderTimberKeywordIsReadAsTheTimberSection) {
+    fill_timber();
+    std::string section = vk_test::written_bytes(
+        [](project_stream& file) { mokuzai_section(section_write_mode, file); });
+    std::string keyword = vk_test::crlf_lines({"banner 1", "banner 2", ":ORYOKUDO"});
+    write_file_bytes(start_file("KYOYOUO.TXT"), keyword + section.substr(section.find('\n') + 1));
+
+    vk_test::start_new_project();
+    EXPECT_STREQ(vkcom.wood_stresses.wood_kind_names[5], "樹種5");
+}
+
+TEST_F(MasterFiles, StartFolderMasterIsReadWhateverTheCurrentDirectory) {
+    vkcom.wood_stresses.wood_stress_table[0][2] = 1100.0f;
+    ASSERT_EQ(write_allowable_stress_master("KYOYOUO.TXT"), 0);
+    vk_test::TempFolder current;
+    platform::set_start_folder(current.path());
+    vkcom.wood_stresses.wood_stress_table[0][2] = 900.0f;
+    ASSERT_EQ(write_allowable_stress_master("KYOYOUO.TXT"), 0);
+    platform::set_start_folder(folder_.path());
+
+    std::string previous = std::filesystem::current_path();
+    std::filesystem::current_path(current.path());
+    vk_test::start_new_project();
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(vkcom.wood_stresses.wood_stress_table[0][2], 1100.0f);
+}
+
+TEST_F(MasterFiles, ReadOnlyMasterIsRead) {
+    if (vk_test::running_as_root()) GTEST_SKIP() << "root may open any file for writing";
+    vkcom.wood_stresses.wood_stress_table[0][2] = 1100.0f;
+    ASSERT_EQ(write_allowable_stress_master("KYOYOUO.TXT"), 0);
+    chmod(start_file("KYOYOUO.TXT").c_str(), 0444);
+    vk_test::start_new_project();
+    EXPECT_EQ(vkcom.wood_stresses.wood_stress_table[0][2], 1100.0f);
 }
 
 TEST_F(MasterFiles, LaterFileWinsForTheSameSection) {

@@ -22,11 +22,7 @@ namespace vk_test {
 
 class StartFolderTest : public ::testing::Test {
 protected:
-    StartFolderTest() : previous_start_folder_(platform::start_folder()) {
-        platform::set_start_folder(folder_.path());
-        reset_model(true);
-    }
-    ~StartFolderTest() override { platform::set_start_folder(previous_start_folder_); }
+    StartFolderTest() { reset_model(true); }
 
     // A file of the start folder.
     std::string start_file(const std::string& name) const { return folder_.file(name); }
@@ -38,7 +34,7 @@ protected:
     TempFolder folder_;
 
 private:
-    std::string previous_start_folder_;
+    StartFolderScope start_folder_{folder_.path()};
 };
 
 // File New: the model reset of the command, then the new-project values.

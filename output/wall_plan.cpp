@@ -1,0 +1,227 @@
+// The bearing-wall plan.
+#include "output/wall_plan.h"
+
+#include "drawings/plan_geometry.h"
+#include "model/building_model.h"
+#include "output/draw_primitives.h"
+#include "output/figure_axes.h"
+#include "output/figure_page.h"
+#include "output/member_marks.h"
+#include "output/output_context.h"
+#include "output/page_windows.h"
+#include "output/pen_font.h"
+#include "output/plane_geometry.h"
+#include "output/window_points.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int column_layer = 5;
+constexpr int wall_layer = 7;
+constexpr int value_layer = 14;
+constexpr double wall_end_gap = 50.0;      // mm left open at each end of a wall
+constexpr float wall_quantity_cap = 5.0f;  // largest multiplier the wall-quantity plan counts
+constexpr double reduction_shown_above = 0.0001;
+
+// Quantity numbers of the centre of gravity and the centre of rigidity, by plan kind.
+constexpr int centre_quantities[3][2] = {{25, 26}, {20, 21}, {43, 44}};
+
+// Quarter-division data of the storey results: position k (0-2) or the building length
+// (k = 3) of direction d, in metres.
+double quarter_value(const storey_result_record& result, int d, int k) {
+    return result.storey_part_values[13 + 64 * d + 16 * k];
+}
+
+model_point node_point(int floor, int iy, int ix) {
+    const double* za = vkcom.htbl[floor][iy][ix].za;
+    return {za[0], za[1], 0.0};
+}
+
+bool valid_floor(int floor) { return floor >= 0 && floor < storey_slot_count; }
+
+bool valid_grid_number(int number) { return number >= 1 && number <= node_grid_size; }
+
+void draw_paper_line(const model_point& a, const model_point& b) { draw_line(a.x, a.y, b.x, b.y); }
+
+void draw_paper_circle(const model_point& centre, double radius) {
+    draw_circle(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
+}
+
+// The quarter line through position k of direction d, clipped to the window outline; false
+// when it does not cross the window.
+bool quarter_line_in_window(const model_point& start, const model_point& end,
+                            const model_point outline[4], model_point clipped[2]) {
+    int found = 0;
+    model_point crossings[4];
+    for (int edge = 0; edge < 4; ++edge) {
+        model_point crossing;
+        if (intersect_lines(outline[edge], outline[(edge + 1) % 4], start, end, crossing) == 0)
+            crossings[found++] = crossing;
+    }
+    if (found == 1) {
+        for (const model_point& line_end : {start, end}) {
+            const bool inside = point_in_window_extent({line_end.x, line_end.y}) == 0;
+            const bool differs = values_differ(line_end.x, crossings[0].x) != 0 ||
+                                 values_differ(line_end.y, crossings[0].y) != 0;
+            if (inside && differs) {
+                crossings[found++] = line_end;
+                break;
+            }
+        }
+    }
+    if (found != 2) return false;
+    clipped[0] = crossings[0];
+    clipped[1] = crossings[1];
+    return true;
+}
+
+// The wall starting at the node, or at the window's first line passing through it.
+int wall_at_node(int floor, int iy, int ix, int direction, const grid_window_index& first) {
+    const int entry = vkcom.htbl[floor][iy][ix].tw[direction];
+    const bool first_line = direction == 0 ? ix == first.x : iy == first.y;
+    const int number = first_line ? std::abs(entry) : entry;
+    return number >= 1 && number <= members_per_storey ? number : 0;
+}
+
+void write_wall_values(const bearing_wall_record& wall, int kind, const model_point& middle) {
+    const int cw = figure_cell_width, ch = figure_cell_height;
+    const float ratio = kind == 0 ? std::min(wall.bai, wall_quantity_cap) : wall.bai;
+    const std::string ratio_text = platform::format_text("%.1f", ratio);
+    set_dxf_layer(value_layer);
+    draw_text(centred_text_x(middle.x, ratio_text), middle.y + 0.5 * ch, ratio_text);
+    if (kind == 0) return;
+    const double r1 = wall.stiffness_reduction, r2 = wall.beam_reduction;
+    if (r1 <= reduction_shown_above && r2 <= reduction_shown_above) return;
+    const std::string factor = platform::format_text("(%.2f)", (1.0 - r1) * (1.0 - r2));
+    draw_text(centred_text_x(middle.x, factor) + cw, middle.y - 0.5 * ch, factor);
+}
+
+// The wall clipped to the window, 50 mm short at both ends, with its multiplier.
+void draw_wall(int floor, const bearing_wall_record& wall, int kind,
+               const grid_window_index& first, const grid_window_index& last) {
+    const int start_x = std::max<int>(wall.start_x, first.x + 1);
+    const int start_y = std::max<int>(wall.start_y, first.y + 1);
+    const int end_x = std::min<int>(wall.end_x, last.x + 1);
+    const int end_y = std::min<int>(wall.end_y, last.y + 1);
+    if (start_x == end_x && start_y == end_y) return;
+    if (!valid_grid_number(start_x) || !valid_grid_number(start_y) ||
+        !valid_grid_number(end_x) || !valid_grid_number(end_y))
+        return;
+    const model_point a = node_point(floor, start_y - 1, start_x - 1);
+    const model_point b = node_point(floor, end_y - 1, end_x - 1);
+    model_segment trimmed;
+    trim_segment({a, b}, wall_end_gap, trimmed);
+    const model_point pa = window_paper_point(trimmed.start.x, trimmed.start.y);
+    const model_point pb = window_paper_point(trimmed.end.x, trimmed.end.y);
+    set_dxf_layer(wall_layer);
+    draw_paper_line(pa, pb);
+    write_wall_values(wall, kind, {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2, 0.0});
+}
+
+void draw_walls(int floor, int kind, const grid_window_index& first,
+                const grid_window_index& last) {
+    set_pen_width(3);
+    set_line_style(1);
+    for (int iy = first.y; iy <= last.y; ++iy)
+        for (int ix = first.x; ix <= last.x; ++ix)
+            for (int direction = 0; direction < 2; ++direction) {
+                const int number = wall_at_node(floor, iy, ix, direction, first);
+                if (number != 0)
+                    draw_wall(floor, vkcom.w_h[floor][number - 1], kind, first, last);
+            }
+}
+
+void draw_columns(int floor, const grid_window_index& first, const grid_window_index& last) {
+    const double radius = is_dxf_output() ? 50.0 : 5.0;
+    set_dxf_layer(column_layer);
+    for (int iy = first.y; iy <= last.y; ++iy)
+        for (int ix = first.x; ix <= last.x; ++ix) {
+            const int number = vkcom.htbl[floor][iy][ix].cc;
+            if (number < 1 || number > members_per_storey) continue;
+            const column_record& column = vkcom.c_h[floor][number - 1];
+            if (!valid_grid_number(column.grid_x) || !valid_grid_number(column.grid_y)) continue;
+            draw_paper_circle(node_paper_point(floor, column.grid_y - 1, column.grid_x - 1),
+                              radius);
+        }
+}
+
+// The centre of gravity (a circle in a circle) and the centre of rigidity (a crossed
+// circle) with their coordinates, where they lie in the window.
+void draw_centre_markers(int floor, int kind, const grid_window_index& first,
+                         const grid_window_index& last) {
+    set_pen_width(1);
+    set_line_style(1);
+    compute_window_node_extent(floor, first, last);
+    const storey_result_record& result = vkcom.kcal[floor];
+    const double r = is_dxf_output() ? 100.0 : 10.0;
+    for (int which = 0; which < 2; ++which) {
+        const int q = centre_quantities[std::clamp(kind, 0, 2)][which];
+        const double x_m = result.direction_values[1][q], y_m = result.direction_values[0][q];
+        if (point_in_window_extent({x_m * 1000.0, y_m * 1000.0}) != 0) continue;
+        const model_point p = window_paper_point(x_m * 1000.0, y_m * 1000.0);
+        set_dxf_layer(column_layer);
+        draw_paper_circle(p, r);
+        if (which == 0) {
+            draw_paper_circle(p, r / 2);
+        } else {
+            draw_line(p.x - r, p.y, p.x + r, p.y);
+            draw_line(p.x, p.y - r, p.x, p.y + r);
+        }
+        const std::string text = platform::format_text("(%.2f,%.2f)", x_m, y_m);
+        set_dxf_layer(value_layer);
+        draw_text(centred_text_x(p.x, text), p.y - figure_cell_height, text);
+    }
+}
+
+}  // namespace
+
+int draw_wall_plan_figure(int mode, int kind, int quarter_lines, int floor) {
+    if (!valid_floor(floor) || begin_figure(0) == 0) return 0;
+    figure_start_hook(0, 0, floor);
+    draw_figure_axes(axes_plan, floor, 0);
+    if (quarter_lines) draw_quarter_division_lines(floor);
+    draw_wall_plan_members(mode, kind, floor);
+    return 1;
+}
+
+void draw_quarter_division_lines(int floor) {
+    grid_window_index first, last;
+    get_page_window_range(first, last);
+    compute_window_node_extent(floor, first, last);
+    const model_point outline[4] = {node_point(floor, first.y, first.x),
+                                    node_point(floor, first.y, last.x),
+                                    node_point(floor, last.y, last.x),
+                                    node_point(floor, last.y, first.x)};
+    const storey_result_record& result = vkcom.kcal[floor];
+    const double length_x = quarter_value(result, 0, 3) * 1000.0;
+    const double length_y = quarter_value(result, 1, 3) * 1000.0;
+    for (int d = 0; d < 2; ++d) {
+        set_line_style(d == 0 ? 2 : 4);
+        for (int k = 0; k < 3; ++k) {
+            const double at = quarter_value(result, d, k) * 1000.0;
+            const model_point start = d == 0 ? model_point{at, 0.0, 0.0} : model_point{0.0, at, 0.0};
+            const model_point end =
+                d == 0 ? model_point{at, length_y, 0.0} : model_point{length_x, at, 0.0};
+            model_point clipped[2];
+            if (!quarter_line_in_window(start, end, outline, clipped)) continue;
+            draw_paper_line(window_paper_point(clipped[0].x, clipped[0].y),
+                            window_paper_point(clipped[1].x, clipped[1].y));
+        }
+    }
+    set_line_style(0);
+}
+
+void draw_wall_plan_members(int mode, int kind, int floor) {
+    if (!valid_floor(floor)) return;
+    grid_window_index first, last;
+    get_page_window_range(first, last);
+    draw_walls(floor, kind, first, last);
+    draw_columns(floor, first, last);
+    if (mode == 2) draw_centre_markers(floor, kind, first, last);
+    set_pen_width(1);
+    set_line_style(1);
+}

@@ -1,0 +1,66 @@
+// The building "two-by-three" of the figure tests.
+#include "tests/output/two_by_three.h"
+
+#include "app/member_tables.h"
+#include "tests/output/figure_grid.h"
+
+#include <cstdio>
+
+namespace vk_test {
+
+bearing_wall_record& add_bearing_wall(int start_x, int start_y, int end_x, int end_y,
+                                      float bai) {
+    int& count = vkcom.hcnt[bearing_wall_kind][0];
+    bearing_wall_record& wall = case_bearing_wall_tables[0][0][count++];
+    wall.start_x = static_cast<int16_t>(start_x);
+    wall.start_y = static_cast<int16_t>(start_y);
+    wall.end_x = static_cast<int16_t>(end_x);
+    wall.end_y = static_cast<int16_t>(end_y);
+    wall.bai = bai;
+    return wall;
+}
+
+void add_column(int grid_x, int grid_y) {
+    int& count = vkcom.hcnt[column_kind][0];
+    column_record& column = column_tables[0][count++];
+    column.grid_x = static_cast<int16_t>(grid_x);
+    column.grid_y = static_cast<int16_t>(grid_y);
+}
+
+void name_grid_lines() {
+    for (int k = 0; k < max_grid_lines; ++k) {
+        std::snprintf(vkcom.building_shape.axis_names_x[k], 8, "X%d", k + 1);
+        std::snprintf(vkcom.building_shape.axis_names_y[k], 8, "Y%d", k + 1);
+    }
+}
+
+void build_two_by_three() {
+    build_figure_building({{2.0, 2.0, 2.0}, {2.0, 2.0}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
+    name_grid_lines();
+    for (int x : {1, 4})
+        for (int y : {1, 3}) add_column(x, y);
+    add_bearing_wall(1, 1, 4, 1, 2.0f);
+    add_bearing_wall(1, 3, 2, 3, 5.6f);
+    add_bearing_wall(1, 1, 1, 3, 2.5f);
+    bearing_wall_record& w4 = add_bearing_wall(4, 1, 4, 2, 1.0f);
+    w4.stiffness_reduction = 0.1f;
+    w4.beam_reduction = 0.2f;
+    rebuild_node_index();
+
+    storey_result_record& storey = vkcom.kcal[0];
+    const float quarters[2][4] = {{1.5f, 3.0f, 4.5f, 6.0f}, {1.0f, 2.0f, 3.0f, 4.0f}};
+    for (int d = 0; d < 2; ++d)
+        for (int k = 0; k < 4; ++k) storey.storey_part_values[13 + 64 * d + 16 * k] = quarters[d][k];
+    // Centres (x, y) in metres: gravity and rigidity of each calculation kind.
+    const struct {
+        int q;
+        float x, y;
+    } centres[] = {{20, 3.0f, 2.0f}, {21, 2.5f, 1.5f}, {25, 5.0f, 3.5f},
+                   {26, 1.0f, 0.5f}, {43, 0.5f, 3.5f}, {44, 5.5f, 0.5f}};
+    for (const auto& c : centres) {
+        storey.direction_values[1][c.q] = c.x;
+        storey.direction_values[0][c.q] = c.y;
+    }
+}
+
+}  // namespace vk_test

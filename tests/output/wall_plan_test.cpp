@@ -1,0 +1,212 @@
+// The bearing-wall plan of the building "two-by-three" in a DXF file, on a screen image and
+// on a printed page; walls clipped to page windows.
+#include "output/wall_plan.h"
+
+#include "app/member_tables.h"
+#include "model/building_model.h"
+#include "output/draw_primitives.h"
+#include "output/dxf_file.h"
+#include "output/figure_page.h"
+#include "output/output_context.h"
+#include "output/page_views.h"
+#include "output/page_windows.h"
+#include "output/paged_printing.h"
+#include "output/pen_font.h"
+#include "tests/output/figure_grid.h"
+#include "tests/output/two_by_three.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One window over the whole grid of the current figure set-up.
+void whole_grid_window() {
+    int split_x = 0, split_y = 0;
+    setup_page_split(0, split_x, split_y);
+    set_page_window_origin(0, 0, 0, 0, 0);
+    set_page_window_start({0, 0, 0});
+}
+
+// A read-back line split at blanks; a text's own blanks are not used here.
+std::vector<std::string> fields(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string field; in >> field;) out.push_back(field);
+    return out;
+}
+
+double number(const std::string& field) { return std::strtod(field.c_str(), nullptr); }
+
+struct dxf_readout {
+    Lines lines;
+    Lines of_kind(const std::string& kind, const std::string& layer = "") const {
+        Lines found;
+        for (const std::string& line : lines) {
+            const std::vector<std::string> f = fields(line);
+            if (f.size() > 1 && f[0] == kind && (layer.empty() || f[1] == layer))
+                found.push_back(line);
+        }
+        return found;
+    }
+    // Texts of the layer, their text field only.
+    Lines texts(const std::string& layer) const {
+        Lines found;
+        for (const std::string& line : of_kind("TEXT", layer)) found.push_back(fields(line).back());
+        return found;
+    }
+    // Whether an entity of that kind and layer (any layer for "") has these numbers after
+    // its layer and second field; second, when given, must match that field too.
+    bool has(const std::string& kind, const std::string& layer, std::vector<double> values,
+             const std::string& second = "") const {
+        for (const std::string& line : of_kind(kind, layer)) {
+            const std::vector<std::string> f = fields(line);
+            if (!second.empty() && f[2] != second) continue;
+            if (f.size() < 3 + values.size()) continue;
+            bool all = true;
+            for (std::size_t i = 0; i < values.size(); ++i)
+                all = all && std::abs(number(f[3 + i]) - values[i]) < 1e-6;
+            if (all) return true;
+        }
+        return false;
+    }
+};
+
+int count_text(const Lines& texts, const std::string& text) {
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+
+class WallPlanDxf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vk_test::build_two_by_three();
+        set_dxf_layer_mode(1);
+        const std::string path = fixture_.folder.file("壁量.DXF");
+        ASSERT_EQ(open_dxf_file(path, 1, 0, 0), 0);
+        fit_drawing_view(0, 0, 14000, 10000, 1000, 1000, nullptr);
+        whole_grid_window();
+        result_ = draw_wall_plan_figure(2, 1, 1, 0);
+        restore_drawing_view();
+        close_dxf_file();
+        vk_test::DxfReadback readback = vk_test::read_back_dxf(path);
+        ASSERT_TRUE(readback.error.empty()) << readback.error;
+        dxf_.lines = readback.lines;
+    }
+    void TearDown() override { set_dxf_layer_mode(0); }
+
+    vk_test::OutputFixture fixture_;
+    int result_ = -1;
+    dxf_readout dxf_;
+};
+
+TEST_F(WallPlanDxf, WallsWithTheirValues) {
+    EXPECT_EQ(result_, 1);
+    EXPECT_EQ(dxf_.of_kind("AUDIT-ERROR"), Lines{});
+    EXPECT_TRUE(dxf_.has("LINE", "1階壁・ブレース", {1130, 27100, 7030, 27100}, "CONTINUOUS"));
+    EXPECT_EQ(dxf_.of_kind("LINE", "1階壁・ブレース").size(), 4u);
+    EXPECT_TRUE(dxf_.has("TEXT", "数値", {3990, 27020}, "140.000000"));
+    const Lines values = dxf_.texts("数値");
+    for (const char* text : {"2.0", "5.6", "2.5", "1.0", "(0.72)", "(3.00,2.00)", "(2.50,1.50)"})
+        EXPECT_EQ(count_text(values, text), 1) << text;
+    EXPECT_EQ(count_text(values, "5.0"), 0);
+}
+
+TEST_F(WallPlanDxf, ColumnsAndCentres) {
+    EXPECT_TRUE(dxf_.has("CIRCLE", "1階柱", {1080, 27100, 50}));
+    EXPECT_TRUE(dxf_.has("CIRCLE", "1階柱", {7080, 31100, 50}));
+    EXPECT_TRUE(dxf_.has("CIRCLE", "1階柱", {4080, 29100, 100}));
+    EXPECT_TRUE(dxf_.has("CIRCLE", "1階柱", {4080, 29100, 50}));
+    EXPECT_TRUE(dxf_.has("CIRCLE", "1階柱", {3580, 28600, 100}));
+    EXPECT_TRUE(dxf_.has("LINE", "1階柱", {3480, 28600, 3680, 28600}));
+    EXPECT_TRUE(dxf_.has("LINE", "1階柱", {3580, 28500, 3580, 28700}));
+    EXPECT_EQ(dxf_.of_kind("CIRCLE", "1階柱").size(), 4u + 3u);
+}
+
+TEST_F(WallPlanDxf, QuarterDivisionLinesAcrossTheGrid) {
+    for (double x : {2580.0, 4080.0, 5580.0})
+        EXPECT_TRUE(dxf_.has("LINE", "", {x, 27100, x, 31100}, "HIDDEN")) << x;
+    // Lines along X run from the window's right edge, which they cross first.
+    for (double y : {28100.0, 29100.0, 30100.0})
+        EXPECT_TRUE(dxf_.has("LINE", "", {7080, y, 1080, y}, "CENTER")) << y;
+    int broken = 0;
+    for (const std::string& line : dxf_.of_kind("LINE"))
+        broken += fields(line)[2] != "CONTINUOUS";
+    EXPECT_EQ(broken, 6);
+}
+
+TEST_F(WallPlanDxf, AxisNamesAndSpans) {
+    EXPECT_TRUE(dxf_.has("TEXT", "階名称・通り名称", {990, 26540}, "140.000000"));
+    const Lines names = dxf_.texts("階名称・通り名称");
+    for (const char* name : {"X1", "X2", "X3", "X4", "Y1", "Y2", "Y3"})
+        EXPECT_EQ(count_text(names, name), 1) << name;
+    EXPECT_EQ(count_text(dxf_.texts("寸法線・寸法値"), "2000"), 5);
+}
+
+class WallPlanImage : public ::testing::Test {
+protected:
+    WallPlanImage() : fixture_(vk_test::ResultWindowLayout().image("Image13", 800, 800)) {}
+    void SetUp() override {
+        vk_test::build_two_by_three();
+        select_canvas("Image13");
+        clear_canvas_page();
+        output_ctx.BAIBAI = 0.8;
+        output_ctx.output_origin = {0, 0};
+        output_ctx.page_flip_height = 800;
+    }
+    int ellipses() {
+        const Lines calls = fixture_.image_calls("Image13");
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& c) {
+            return c.rfind("ellipse", 0) == 0;
+        }));
+    }
+    vk_test::OutputFixture fixture_;
+};
+
+TEST_F(WallPlanImage, ColumnsAtTheirNodes) {
+    figure_span_limit_x = vkcom.spnmax[0] - 1;
+    figure_span_limit_y = vkcom.spnmax[1] - 1;
+    whole_grid_window();
+    EXPECT_EQ(draw_wall_plan_figure(2, 1, 0, 0), 1);
+    const Lines calls = fixture_.image_calls("Image13");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ellipse 82 748 90 756"), calls.end());
+    EXPECT_EQ(ellipses(), 4 + 3);  // columns; two circles of gravity, one of rigidity
+}
+
+TEST_F(WallPlanImage, GridWithoutSpansDrawsNothing) {
+    vk_test::build_figure_building({{}, {}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
+    whole_grid_window();
+    const std::size_t before = fixture_.image_calls("Image13").size();
+    EXPECT_EQ(draw_wall_plan_figure(2, 1, 1, 0), 0);
+    EXPECT_EQ(fixture_.image_calls("Image13").size(), before);
+}
+
+TEST(WallPlanPrint, WallQuantityPlanCapsTheMultiplier) {
+    vk_test::OutputFixture fixture;
+    vk_test::PageSetupAnswer answer(1, 0);
+    vk_test::build_two_by_three();
+    begin_print_document();
+    set_plan_view_upper_half();
+    whole_grid_window();
+    EXPECT_EQ(draw_wall_plan_figure(0, 0, 1, 0), 1);
+    restore_view();
+    end_print_document();
+    const std::vector<std::string> pages = vk_test::pdf_page_texts(fixture.pdf_file());
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string& page = pages[0];
+    for (const char* text : {"X1", "X2", "X3", "X4", "Y1", "Y2", "Y3", "2000", "2.0", "5.0",
+                             "2.5", "1.0"})
+        EXPECT_NE(page.find(text), std::string::npos) << text;
+    for (const char* text : {"5.6", "(0.72)", "(3.00"})
+        EXPECT_EQ(page.find(text), std::string::npos) << text;
+}
+
+}  // namespace

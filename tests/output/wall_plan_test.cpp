@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,23 +86,40 @@ int count_text(const Lines& texts, const std::string& text) {
     return static_cast<int>(std::count(texts.begin(), texts.end(), text));
 }
 
+// Draws into a DXF file at scale 1 (page origin (1080, 600) lands at DXF (1080, 27100)) and
+// reads it back.
+dxf_readout drawn_in_dxf(vk_test::OutputFixture& fixture, const std::function<void()>& draw) {
+    set_dxf_layer_mode(1);
+    const std::string path = fixture.folder.file("図.DXF");
+    EXPECT_EQ(open_dxf_file(path, 1, 0, 0), 0);
+    fit_drawing_view(0, 0, 14000, 10000, 1000, 1000, nullptr);
+    draw();
+    restore_drawing_view();
+    close_dxf_file();
+    set_dxf_layer_mode(0);
+    vk_test::DxfReadback readback = vk_test::read_back_dxf(path);
+    EXPECT_TRUE(readback.error.empty()) << readback.error;
+    return {readback.lines};
+}
+
+// Page windows of `unit` X spans; the window starting at X index start_x.
+void x_window(int unit, int start_x) {
+    vkcom.plan_split_unit[0] = unit;
+    int split_x = 0, split_y = 0;
+    setup_page_split(1, split_x, split_y);
+    set_page_window_origin(0, 0, 0, start_x, 0);
+    set_page_window_start({start_x, 0, 0});
+}
+
 class WallPlanDxf : public ::testing::Test {
 protected:
     void SetUp() override {
         vk_test::build_two_by_three();
-        set_dxf_layer_mode(1);
-        const std::string path = fixture_.folder.file("壁量.DXF");
-        ASSERT_EQ(open_dxf_file(path, 1, 0, 0), 0);
-        fit_drawing_view(0, 0, 14000, 10000, 1000, 1000, nullptr);
-        whole_grid_window();
-        result_ = draw_wall_plan_figure(2, 1, 1, 0);
-        restore_drawing_view();
-        close_dxf_file();
-        vk_test::DxfReadback readback = vk_test::read_back_dxf(path);
-        ASSERT_TRUE(readback.error.empty()) << readback.error;
-        dxf_.lines = readback.lines;
+        dxf_ = drawn_in_dxf(fixture_, [this] {
+            whole_grid_window();
+            result_ = draw_wall_plan_figure(2, 1, 1, 0);
+        });
     }
-    void TearDown() override { set_dxf_layer_mode(0); }
 
     vk_test::OutputFixture fixture_;
     int result_ = -1;
@@ -149,6 +167,77 @@ TEST_F(WallPlanDxf, AxisNamesAndSpans) {
     for (const char* name : {"X1", "X2", "X3", "X4", "Y1", "Y2", "Y3"})
         EXPECT_EQ(count_text(names, name), 1) << name;
     EXPECT_EQ(count_text(dxf_.texts("寸法線・寸法値"), "2000"), 5);
+}
+
+TEST(WallPlanWindow, WallEnteringTheWindowIsDrawnOnceFromItsFirstLine) {
+    vk_test::OutputFixture fixture;
+    vk_test::build_figure_building({{1, 1, 1, 1, 1, 1}, {1}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
+    vk_test::add_bearing_wall(2, 1, 6, 1, 3.0f);
+    rebuild_node_index();
+    const dxf_readout dxf = drawn_in_dxf(fixture, [] {
+        x_window(2, 3);
+        ASSERT_EQ(begin_figure(0), 1);
+        draw_wall_plan_members(0, 0, 0);
+    });
+    const Lines walls = dxf.of_kind("LINE", "1階壁・ブレース");
+    ASSERT_EQ(walls.size(), 1u);
+    EXPECT_TRUE(dxf.has("LINE", "1階壁・ブレース", {1130, 27100, 3030, 27100}));
+    EXPECT_EQ(dxf.texts("数値"), Lines{"3.0"});
+}
+
+struct wall_value_case {
+    const char* name;
+    int kind;
+    float stiffness_reduction, beam_reduction;
+    Lines texts;
+};
+
+class WallPlanValues : public ::testing::TestWithParam<wall_value_case> {};
+
+TEST_P(WallPlanValues, MultiplierAndReductionByKind) {
+    const wall_value_case& c = GetParam();
+    vk_test::OutputFixture fixture;
+    vk_test::build_figure_building({{2}, {2}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
+    bearing_wall_record& wall = vk_test::add_bearing_wall(1, 1, 2, 1, 5.6f);
+    wall.stiffness_reduction = c.stiffness_reduction;
+    wall.beam_reduction = c.beam_reduction;
+    rebuild_node_index();
+    const dxf_readout dxf = drawn_in_dxf(fixture, [&c] {
+        whole_grid_window();
+        draw_wall_plan_figure(0, c.kind, 0, 0);
+    });
+    EXPECT_EQ(dxf.texts("数値"), c.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WallPlanValues,
+    ::testing::Values(wall_value_case{"wall_quantity_caps_at_5", 0, 0.1f, 0.2f, {"5.0"}},
+                      wall_value_case{"without_snow", 1, 0.1f, 0.2f, {"5.6", "(0.72)"}},
+                      wall_value_case{"heavy_snow_one_reduction", 2, 0.0f, 0.5f, {"5.6", "(0.50)"}},
+                      wall_value_case{"reductions_too_small_to_show", 2, 0.0001f, 0.0f, {"5.6"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WallPlanWindow, QuarterLinesAndCentresOutsideTheWindowAreLeftOut) {
+    vk_test::OutputFixture fixture;
+    vk_test::build_two_by_three();
+    const dxf_readout dxf = drawn_in_dxf(fixture, [] {
+        x_window(1, 0);
+        ASSERT_EQ(begin_figure(0), 1);
+        draw_quarter_division_lines(0);
+        draw_wall_plan_members(2, 1, 0);
+    });
+    // The window covers X1-X2 (0-2 m): of the X positions only 1.5 m lies in it, every Y
+    // position crosses it; both centres lie beyond X2.
+    int across_x = 0, across_y = 0;
+    for (const std::string& line : dxf.of_kind("LINE")) {
+        across_x += fields(line)[2] == "HIDDEN";
+        across_y += fields(line)[2] == "CENTER";
+    }
+    EXPECT_EQ(across_x, 1);
+    EXPECT_TRUE(dxf.has("LINE", "", {2580, 27100, 2580, 31100}, "HIDDEN"));
+    EXPECT_EQ(across_y, 3);
+    EXPECT_EQ(dxf.texts("数値"), (Lines{"2.0", "2.5", "5.6"}));
+    EXPECT_EQ(dxf.of_kind("CIRCLE", "1階柱").size(), 2u);
 }
 
 class WallPlanImage : public ::testing::Test {

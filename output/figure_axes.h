@@ -14,6 +14,10 @@ enum axes_kind { axes_elevation_x = 1, axes_elevation_y = 2, axes_plan = 3 };
 // first storey of an elevation out.
 void draw_figure_axes(int kind, int index, int storey_skip);
 
-// Label of storey level k ("%d階", "PH階") and of the top line of the building.
-std::string storey_label(int level);
+// Label of storey level k: "PH階" when k is the penthouse level (the penthouse being there
+// and not counted as a storey), else "%d階" numbered after the storeys below the timber
+// ones. Figures name the penthouse level kai; the frame elevation its top storey.
+std::string storey_label(int level, int penthouse_level);
+// Label of the top line of the building: "R階", or "PHR階" over a penthouse not counted as
+// a storey.
 std::string top_storey_label();

@@ -146,7 +146,8 @@ TEST_P(StoreyLabels, NumberedPenthouseAndTop) {
     vkcom.penthouse_as_fourth = c.counted;
     vkcom.zone_info.storey_number_offset = c.number_offset;
     Texts labels;
-    for (int level = 0; level < c.kai + c.penthouse; ++level) labels.push_back(storey_label(level));
+    for (int level = 0; level < c.kai + c.penthouse; ++level)
+        labels.push_back(storey_label(level, vkcom.kai));
     labels.push_back(top_storey_label());
     EXPECT_EQ(labels, c.labels);
 }

@@ -1,0 +1,63 @@
+// Pieces of the figure frames.
+#include "output/frame_drawing.h"
+
+#include "model/building_model.h"
+#include "output/draw_primitives.h"
+#include "output/drawing_helpers.h"
+#include "output/figure_page.h"
+#include "output/pen_font.h"
+#include "platform/text.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int axis_name_layer = 2;
+constexpr int dimension_layer = 3;
+
+}  // namespace
+
+double paper_x(double model_x) {
+    const model_point in{model_x, 0.0, 0.0};
+    model_point out;
+    to_paper_points(1, &in, &out);
+    return out.x;
+}
+
+double paper_y(double model_y) {
+    const model_point in{0.0, model_y, 0.0};
+    model_point out;
+    to_paper_points(1, &in, &out);
+    return out.y;
+}
+
+std::string grid_name(int direction, int line) {
+    const building_shape_area& shape = vkcom.building_shape;
+    const char* name = direction == 0 ? shape.axis_names_x[line] : shape.axis_names_y[line];
+    return std::string(name, strnlen(name, sizeof shape.axis_names_x[0]));
+}
+
+std::string length_text(double length, double bias) {
+    return platform::format_text("%d", static_cast<int>(length + bias));
+}
+
+void draw_frame_line(double x1, double y1, double x2, double y2) {
+    set_dxf_layer(dimension_layer);
+    draw_line(x1, y1, x2, y2);
+}
+
+void write_frame_name(double x, double y, const std::string& name) {
+    set_dxf_layer(axis_name_layer);
+    draw_text(x, y, name);
+}
+
+void write_frame_length(double x, double y, const std::string& text) {
+    set_dxf_layer(dimension_layer);
+    draw_text(x, y, text);
+}
+
+void write_frame_length_along(double x1, double y1, double x2, double y2, double d,
+                              const std::string& text) {
+    set_dxf_layer(dimension_layer);
+    draw_text_along_segment({x1, y1, 0.0}, {x2, y2, 0.0}, d, text);
+}

@@ -50,7 +50,7 @@ protected:
         return fixture_.folder.file(name);
     }
 
-    vk_test::OutputFixture fixture_{vk_test::ResultWindowLayout{{{"Image13", 400, 300}}}};
+    vk_test::OutputFixture fixture_{vk_test::ResultWindowLayout().image("Image13", 400, 300)};
 };
 
 TEST_F(DxfFile, NumberedLandscapeHeadAndEnd) {

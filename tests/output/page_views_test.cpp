@@ -86,7 +86,7 @@ struct FitCase {
 class DrawingFits : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(DrawingFits, FitTheBoxOntoTheSheetAndRestore) {
-    vk_test::OutputFixture fixture(vk_test::ResultWindowLayout{{{"Image13", 800, 600}}});
+    vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 600));
     const FitCase& c = GetParam();
     if (c.dxf_open) {
         ASSERT_EQ(open_dxf_file(fixture.folder.file("a.DXF"), 1, 0, -1), 0);
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
 TEST(DrawingFit, SelectsTheNamedImage) {
-    vk_test::OutputFixture fixture(vk_test::ResultWindowLayout{{{"Image13", 800, 600}}});
+    vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 600));
     fit_drawing_view(0, 0, 14000, 10000, 1000, 1000, "Image13");
     EXPECT_NE(output_ctx.canvas_owner, nullptr);
     fit_drawing_view(0, 0, 14000, 10000, 1000, 1000, nullptr);

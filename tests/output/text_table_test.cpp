@@ -50,7 +50,7 @@ protected:
         draw_text_table(0, 0, 11000, 6000, "Image13", 0, 0);
     }
 
-    vk_test::OutputFixture fixture_{vk_test::ResultWindowLayout{{{"Image13", 1200, 800}}}};
+    vk_test::OutputFixture fixture_{vk_test::ResultWindowLayout().image("Image13", 1200, 800)};
     platform::RichEdit target_;
 };
 

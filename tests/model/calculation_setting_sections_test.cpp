@@ -17,6 +17,7 @@ namespace {
 using vk_test::counting_line;
 using vk_test::read_section_lines;
 using vk_test::section_body;
+using vk_test::storey_section;
 using vk_test::written_section_lines;
 
 using lines = std::vector<std::string>;
@@ -24,10 +25,6 @@ using lines = std::vector<std::string>;
 const vk_test::section_call kar = kar_section;
 const vk_test::section_call syogen = syogen_section;
 const vk_test::section_call sokudoatu = sokudoatu_section;
-
-vk_test::section_call kan(int storey) {
-    return [storey](int mode, project_stream& file) { return kan_section(mode, file, storey); };
-}
 
 // Appends columns to a storey: a flag of 0 or 1 gives a live column with that OPT, -1 a
 // dead column.
@@ -233,21 +230,23 @@ TEST_F(CalculationSettingSections, KanWritesTheLiveRegionsAndReadsThemCompacted)
     regions[1] = {{-1, 4, 0, 0, 0, 0, 0, 0}, {9, 9, 9, 9}};
     regions[2] = {{5, 6, 2, 2, 0, 0, 0, 8}, {2.5f, 0, 0, 4}};
     vkcom.hcnt[5][0] = 3;
-    EXPECT_EQ(written_section_lines(kan(0)),
+    EXPECT_EQ(written_section_lines(storey_section(kan_section, 0)),
               (lines{"*_KAN1_簡易用領域(1階)_*", "2", "2 3 1 1 0 0 0 7 1.5 0 0 0",
                      "5 6 2 2 0 0 0 8 2.5 0 0 4"}));
 
-    lines body = section_body(kan(0));
+    lines body = section_body(storey_section(kan_section, 0));
     reset_model(true);
-    ASSERT_EQ(read_section_lines(kan(0), body), 0);
+    ASSERT_EQ(read_section_lines(storey_section(kan_section, 0), body), 0);
     EXPECT_EQ(vkcom.hcnt[5][0], 2);
     EXPECT_EQ(regions[1].region_values[0], 5);
     EXPECT_EQ(regions[1].region_reals[3], 4.0f);
 }
 
 TEST_F(CalculationSettingSections, KanOfTheFourthStoreyHasItsOwnMarker) {
-    EXPECT_EQ(written_section_lines(kan(3)), (lines{"*_KAN4_簡易用領域(4階)_*", "0"}));
-    EXPECT_EQ(written_section_lines(kan(2)).front(), "*_KAN3_簡易用領域(3階)_*");
+    EXPECT_EQ(written_section_lines(storey_section(kan_section, 3)),
+              (lines{"*_KAN4_簡易用領域(4階)_*", "0"}));
+    EXPECT_EQ(written_section_lines(storey_section(kan_section, 2)).front(),
+              "*_KAN3_簡易用領域(3階)_*");
 }
 
 }  // namespace

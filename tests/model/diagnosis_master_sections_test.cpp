@@ -14,6 +14,7 @@
 namespace {
 
 using vk_test::crlf_lines;
+using vk_test::section_bytes;
 using vk_test::split_crlf_lines;
 using vk_test::written_bytes;
 
@@ -77,7 +78,7 @@ TEST_F(DiagnosisMasterSections, BraceHeadlineCarriesTextsAndFourValues) {
     brace.strength = 3.5f;
     brace.stiffness = 600;
     brace.joint_reduction = 0.8f;
-    const std::string bytes = written_bytes([](project_stream& s) { brace_master_section(1, s); });
+    const std::string bytes = section_bytes(brace_master_section);
     std::vector<std::string> lines = split_crlf_lines(bytes);
     EXPECT_EQ(lines[2], ":B1");
     EXPECT_EQ(lines[18], "4 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
@@ -88,7 +89,7 @@ TEST_F(DiagnosisMasterSections, BraceHeadlineCarriesTextsAndFourValues) {
     ASSERT_EQ(brace_master_section(0, file), 0);
     EXPECT_STREQ(brace.specification, "筋かい４５ｘ９０");
     EXPECT_FLOAT_EQ(brace.joint_reduction, 0.8f);
-    EXPECT_EQ(written_bytes([](project_stream& s) { brace_master_section(1, s); }), bytes);
+    EXPECT_EQ(section_bytes(brace_master_section), bytes);
 }
 
 // A brace load-deformation section body (after the marker) of `count` entries, each with

@@ -17,6 +17,7 @@ using vk_test::counting_line;
 using vk_test::read_section_lines;
 using vk_test::section_body;
 using vk_test::written_section_lines;
+using vk_test::zeros;
 
 using lines = std::vector<std::string>;
 
@@ -28,13 +29,6 @@ const vk_test::section_call chig = chig_section;
 const vk_test::section_call chig2 = chig2_section;
 const vk_test::section_call doda = doda_section;
 const vk_test::section_call jib2 = jib2_section;
-
-// Lines of `count` zeros.
-std::string zeros(int count) {
-    std::string line = "0";
-    for (int k = 1; k < count; ++k) line += " 0";
-    return line;
-}
 
 class FoundationSections : public ::testing::Test {
 protected:

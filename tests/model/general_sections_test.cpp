@@ -18,12 +18,11 @@ namespace {
 
 using vk_test::crlf_lines;
 using vk_test::read_sections;
+using vk_test::section_bytes;
 using vk_test::split_crlf_lines;
+using vk_test::storey_section;
 using vk_test::written_bytes;
-
-std::vector<std::string> written_lines(int (*section)(int, project_stream&)) {
-    return split_crlf_lines(written_bytes([&](project_stream& s) { section(1, s); }));
-}
+using vk_test::written_section_lines;
 
 // The grid of a new project: names X1.., Y1.. and 19 spans of 0.91 each way.
 void set_new_project_grid() {
@@ -55,7 +54,7 @@ TEST_F(GeneralSections, IpWritesTheNewProjectValuesAndKeepsTheSecondZoneFactor) 
     items.seismic_snow_reduction = 35;
     items.snow_slope_factor = 1.0f;
 
-    std::vector<std::string> lines = written_lines(ip_section);
+    std::vector<std::string> lines = written_section_lines(ip_section);
     const std::vector<std::string> expected = {"*_IP_一般事項_*",
                                                "ここに物件名称を入力します",
                                                "ここに建築場所を入力します",
@@ -83,12 +82,12 @@ TEST_F(GeneralSections, TateFirstLineHoldsTheStoreysWeightAndLiveLoadKinds) {
     vkcom.building_shape.structure_kind = 1;
     vkcom.building_shape.first_storey_weight = 1230;
     vkcom.building_shape.live_load_kinds[3] = 3;
-    EXPECT_EQ(written_lines(tate_section)[1], "2 1 1230 3 0 0 0");
+    EXPECT_EQ(written_section_lines(tate_section)[1], "2 1 1230 3 0 0 0");
 }
 
 TEST_F(GeneralSections, TateWritesAllHundredGridLinesEachWay) {
     set_new_project_grid();
-    std::vector<std::string> lines = written_lines(tate_section);
+    std::vector<std::string> lines = written_section_lines(tate_section);
     ASSERT_EQ(lines.size(), 205u);
     EXPECT_EQ(lines[4 + 19], "X19, 0.910000");
     EXPECT_EQ(lines[4 + 20], "X20, 0.000000");
@@ -171,7 +170,7 @@ TEST_F(GeneralSections, TakaWritesTheEavesProjectionYWithSixDecimals) {
     heights.eaves_projection_y = 0.45f;
     heights.floor_areas.storey_area[0] = 60;
     heights.floor_areas.storey_area[2] = 20;
-    std::vector<std::string> lines = written_lines(taka_section);
+    std::vector<std::string> lines = written_section_lines(taka_section);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2], "-1 1 0.6 0.450000");
     EXPECT_EQ(lines[4], "20 0 60");
@@ -180,7 +179,7 @@ TEST_F(GeneralSections, TakaWritesTheEavesProjectionYWithSixDecimals) {
 TEST_F(GeneralSections, KazemenPutsTheLowerSecondStoreyAreaNinth) {
     vkcom.wind_areas[0][0][7] = 5;
     vkcom.wind_areas[1][1][9] = 7;
-    std::vector<std::string> lines = written_lines(kazemen_section);
+    std::vector<std::string> lines = written_section_lines(kazemen_section);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "0 0 0 0 0 0 0 0 5 0 0 0 0 0 0 0 0 0 0 0");
     EXPECT_EQ(lines[3], "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 7 0 0");
@@ -190,7 +189,7 @@ TEST_F(GeneralSections, NodeMovesAreWrittenAboveTheToleranceAndReadOntoEveryStor
     vkcom.htbl[0][1][2].node_move_x = 12.5;
     vkcom.htbl[0][1][2].node_move_y = -3;
     vkcom.htbl[0][5][5].node_move_y = 0.000005;
-    std::vector<std::string> lines = written_lines(setutenidou_section);
+    std::vector<std::string> lines = written_section_lines(setutenidou_section);
     const std::vector<std::string> expected = {"*_SETUTENIDOU_節点移動_*", "1",
                                                "3 2 12.5 -3 0 0 0 0 0 0 0 0 0 0 0 0"};
     EXPECT_EQ(lines, expected);
@@ -204,8 +203,7 @@ TEST_F(GeneralSections, NodeMovesAreWrittenAboveTheToleranceAndReadOntoEveryStor
 }
 
 TEST_F(GeneralSections, RoomsOfAStoreyWithoutRoomsAreOnlyTheirCount) {
-    std::vector<std::string> lines =
-        split_crlf_lines(written_bytes([](project_stream& s) { heyamei_section(1, s, 3); }));
+    std::vector<std::string> lines = written_section_lines(storey_section(heyamei_section, 3));
     const std::vector<std::string> expected = {"*_HEYAMEI4_部屋名称(4階)_*", "0"};
     EXPECT_EQ(lines, expected);
 
@@ -221,7 +219,7 @@ TEST_F(GeneralSections, RoomIsTwentyLinesAndComesBack) {
     room.room_values[19] = -7;
     room.room_reals[15] = 1.5f;
     vkcom.room_count[1] = 1;
-    const std::string bytes = written_bytes([](project_stream& s) { heyamei_section(1, s, 1); });
+    const std::string bytes = section_bytes(storey_section(heyamei_section, 1));
     std::vector<std::string> lines = split_crlf_lines(bytes);
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[2], ":居間");

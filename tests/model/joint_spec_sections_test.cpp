@@ -17,14 +17,10 @@ namespace {
 
 using vk_test::crlf_lines;
 using vk_test::read_sections;
-using vk_test::split_crlf_lines;
 using vk_test::written_bytes;
+using vk_test::written_section_lines;
 
 using section_routine = int (*)(int, project_stream&);
-
-std::vector<std::string> written_lines(section_routine section) {
-    return split_crlf_lines(written_bytes([&](project_stream& s) { section(1, s); }));
-}
 
 spec_tables_area& tables() {
     return vkcom.spec_tables;
@@ -44,7 +40,7 @@ protected:
 
 TEST_P(JointSpecLayout, ClearedTableWritesEveryEntry) {
     const layout_case& c = GetParam();
-    std::vector<std::string> lines = written_lines(c.section);
+    std::vector<std::string> lines = written_section_lines(c.section);
     ASSERT_EQ(lines.size(), c.lines);
     EXPECT_EQ(lines[0], c.marker);
 }
@@ -75,7 +71,7 @@ TEST_F(JointSpecSections, ColumnJointMultiplierIsTheFifthValue) {
     joint.use_flag = 1;
     joint.capacity = 7.5f;
     joint.multiplier = 1.4f;
-    std::vector<std::string> lines = written_lines(column_joint_section);
+    std::vector<std::string> lines = written_section_lines(column_joint_section);
     EXPECT_EQ(lines[5], "4 1 7.5 0 1.4 0 0 0 0 0");
 
     reset_model(true);
@@ -101,7 +97,7 @@ std::string horizontal_joint_file(int per_group, int groups, int entries) {
 }
 
 TEST_F(JointSpecSections, HorizontalJointsCarryTwoCountsAndIgnoreTheFirstValue) {
-    std::vector<std::string> lines = written_lines(horizontal_joint_section);
+    std::vector<std::string> lines = written_section_lines(horizontal_joint_section);
     EXPECT_EQ(lines[1], "20");
     EXPECT_EQ(lines[2], "2");
 
@@ -113,7 +109,7 @@ TEST_F(JointSpecSections, HorizontalJointsCarryTwoCountsAndIgnoreTheFirstValue) 
     EXPECT_STREQ(tables().horizontal_joint_specs[0][4].symbol, "H5");
     EXPECT_STREQ(tables().horizontal_joint_specs[0][5].symbol, "");
     EXPECT_STREQ(tables().horizontal_joint_specs[1][0].symbol, "H6") << "group 2 at entry 21";
-    EXPECT_EQ(std::string(written_lines(horizontal_joint_section)[6]).substr(0, 2), "0 ");
+    EXPECT_EQ(std::string(written_section_lines(horizontal_joint_section)[6]).substr(0, 2), "0 ");
 }
 
 TEST_F(JointSpecSections, GirthJointSecondTextComesBeforeTheSpecification) {
@@ -131,8 +127,8 @@ TEST_F(JointSpecSections, WallFaceHeadlineAndLoadDeformationLines) {
     face.multiplier = 2.5f;
     face.variant_flag = 1;
     face.capacity_reals[15] = 0.1f;  // 1 - correction factor, as the editor holds it
-    EXPECT_EQ(written_lines(wall_face_capacity_section)[5], "2.5 1 0 0 0 0 0 0 0 0");
-    std::vector<std::string> curve = written_lines(wall_face_capacity2_section);
+    EXPECT_EQ(written_section_lines(wall_face_capacity_section)[5], "2.5 1 0 0 0 0 0 0 0 0");
+    std::vector<std::string> curve = written_section_lines(wall_face_capacity2_section);
     EXPECT_EQ(curve[2], "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0.1 0 0 0 0");
 }
 

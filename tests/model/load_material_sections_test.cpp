@@ -14,12 +14,9 @@
 namespace {
 
 using vk_test::read_sections;
+using vk_test::section_bytes;
 using vk_test::split_crlf_lines;
-using vk_test::written_bytes;
-
-std::vector<std::string> written_lines(int (*section)(int, project_stream&)) {
-    return split_crlf_lines(written_bytes([&](project_stream& s) { section(1, s); }));
-}
+using vk_test::written_section_lines;
 
 class LoadMaterialSections : public ::testing::Test {
 protected:
@@ -44,7 +41,7 @@ TEST_P(MaterialText, IsCountedWrittenAndReadBackLineForLine) {
     vkcom.design_policy.mat_foundation_flag = 1;
     vkcom.design_policy.overturn_foundation_weight = 12.5f;
 
-    const std::string bytes = written_bytes([](project_stream& s) { zairyou_section(1, s); });
+    const std::string bytes = section_bytes(zairyou_section);
     std::vector<std::string> lines = split_crlf_lines(bytes);
     std::vector<std::string> expected = {"*_ZAIRYOU_使用材料_*"};
     expected.insert(expected.end(), c.written.begin(), c.written.end());
@@ -78,7 +75,7 @@ TEST_F(LoadMaterialSections, MaterialReadingStopsAtTheEndOfTheFile) {
 TEST_F(LoadMaterialSections, LiveLoadKindOfTheThirdFurtherPartEndsLine29) {
     vkcom.building_shape.live_load_kinds[6] = 1;
     vkcom.building_shape.outdoor_load_flags[41] = -1;
-    std::vector<std::string> lines = written_lines(ko2tei_section);
+    std::vector<std::string> lines = written_section_lines(ko2tei_section);
     ASSERT_EQ(lines.size(), 32u);
     EXPECT_EQ(lines[29], "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1");
     EXPECT_EQ(lines[31], "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -1");
@@ -97,7 +94,7 @@ TEST_F(LoadMaterialSections, SpeciesNameLineThenSixLongTermValues) {
     std::strcpy(wood.wood_kind_names[0], "１種");
     const float values[6] = {810, 650, 1030, 90, 330, 1000000};
     std::memcpy(wood.wood_stress_table[0], values, sizeof values);
-    std::vector<std::string> lines = written_lines(mokuzai_section);
+    std::vector<std::string> lines = written_section_lines(mokuzai_section);
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[1], "１種");
     EXPECT_EQ(lines[2], "810 650 1030 90 330 1e+06");

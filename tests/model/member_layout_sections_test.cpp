@@ -31,15 +31,6 @@ const project_section_table& layout_sections() {
     return table;
 }
 
-std::vector<std::string> crlf_lines_of(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "the last line has no CR LF";
-    return lines;
-}
-
 // The lines between the marker line and the next marker.
 std::vector<std::string> section_lines(const std::vector<std::string>& lines, int entry) {
     std::vector<std::string> section;
@@ -55,6 +46,7 @@ std::vector<std::string> section_lines(const std::vector<std::string>& lines, in
     return section;
 }
 
+using vk_test::split_crlf_lines;
 using vk_test::StartFolderScope;
 
 TEST(MemberLayoutSections, ReadFillsTheTablesAndTheNodeGrid) {
@@ -103,8 +95,9 @@ TEST(MemberLayoutSections, WritingKeepsLiveRecordsAndWholeFloorGrids) {
     const std::string a = folder.file("A.VKP");
     ASSERT_EQ(read_project_file(layout_fixture.c_str(), layout_sections()), 0);
     ASSERT_EQ(write_project_file(a.c_str(), layout_sections()), 0);
-    std::vector<std::string> lines = crlf_lines_of(vk_test::read_file_bytes(a));
+    std::vector<std::string> lines = split_crlf_lines(vk_test::read_file_bytes(a));
     ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines.back(), vk_test::unfinished_line);
     EXPECT_EQ(lines[0], "***101**");
     EXPECT_EQ(lines[1], "配置テスト");
 

@@ -19,11 +19,6 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-section_call storey_section(int (*routine)(int, project_stream&, int), int storey) {
-    return
-        [routine, storey](int mode, project_stream& file) { return routine(mode, file, storey); };
-}
-
 TEST_F(MemberResultSections, WritesLiveColumnsOnlyAndReadsThemIntoTheLeadingSlots) {
     column_record* columns = vkcom.c_h[0];
     vkcom.hcnt[column_kind][0] = 3;

@@ -14,8 +14,8 @@ namespace {
 
 using vk_test::crlf_lines;
 using vk_test::read_sections;
+using vk_test::section_bytes;
 using vk_test::split_crlf_lines;
-using vk_test::written_bytes;
 
 class PresetSections : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
 TEST_F(PresetSections, PresetSlotGoesToItsLineAndPlace) {
     vkcom.print_presets[0][1][2][17] = 1;  // list 0, letter B, number 3, check box 17
     vkcom.print_presets[3][3][9][127] = 65535;
-    const std::string bytes = written_bytes([](project_stream& s) { outsitei_section(1, s); });
+    const std::string bytes = section_bytes(outsitei_section);
     std::vector<std::string> lines = split_crlf_lines(bytes);
     ASSERT_EQ(lines.size(), 1281u);
     EXPECT_EQ(lines[0], "*_T3OUTSITEI_Tobrin３出力指定_*");
@@ -44,7 +44,7 @@ TEST_F(PresetSections, PlacementSettingsInFourLines) {
     for (int index = 0; index < placement_setting_count; ++index) {
         vkcom.placement_settings[index] = index;
     }
-    const std::string bytes = written_bytes([](project_stream& s) { hopt_section(1, s); });
+    const std::string bytes = section_bytes(hopt_section);
     EXPECT_EQ(bytes, crlf_lines({"*_HOPT_配置設定_", "0 1 2 3 4", "5 6 7 8 9 10", "11 12", "13"}));
 
     reset_model(true);

@@ -25,6 +25,7 @@
 namespace {
 
 using vk_test::crlf_lines;
+using vk_test::repeated;
 
 using vk_test::StartFolderScope;
 
@@ -105,12 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"no_number", "*******", 0, -1},
                       HeaderCase{"beyond_the_grid", "***102**", -3, 0}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
-
-std::string repeated(const std::string& unit, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += unit;
-    return text;
-}
 
 struct FrameCase {
     const char* name;

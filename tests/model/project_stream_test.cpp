@@ -1,6 +1,8 @@
 // The project stream: fscanf-like conversions, line and text input, and CR LF output.
 #include "model/project_stream.h"
 
+#include "tests/support/stream_capture.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using vk_test::repeated;
 
 // What is left of the current line after a conversion.
 std::string rest_of_line(project_stream& stream) {
@@ -187,12 +191,6 @@ TEST_P(ProjectStreamText, CutsToTheSlotOnACharacterBoundary) {
     ASSERT_TRUE(stream.read_text(slot, GetParam().skip));
     EXPECT_EQ(std::string(slot), GetParam().stored);
     EXPECT_EQ(rest_of_line(stream), "next");
-}
-
-std::string repeated(const std::string& unit, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += unit;
-    return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,25 +6,21 @@
 #include "model/project_stream.h"
 #include "tests/support/stream_capture.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace vk_test {
 
-using section_call = std::function<int(int mode, project_stream& file)>;
-
-// The lines `section` writes, the marker line first, without their CR LF. A last line
-// that lacks its CR LF is kept as "<no line end>" so that it shows.
-inline std::vector<std::string> written_section_lines(const section_call& section) {
-    std::string bytes =
-        written_bytes([&](project_stream& file) { section(section_write_mode, file); });
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    if (start < bytes.size()) lines.push_back("<no line end>");
+// The lines after the marker line of written section bytes.
+inline std::vector<std::string> body_lines(const std::string& bytes) {
+    std::vector<std::string> lines = split_crlf_lines(bytes);
+    if (!lines.empty()) lines.erase(lines.begin());
     return lines;
+}
+
+// The written lines after the marker line.
+inline std::vector<std::string> section_body(const section_call& section) {
+    return body_lines(section_bytes(section));
 }
 
 // Reads `lines` as the section's lines after its marker line (the frame has consumed
@@ -36,11 +32,12 @@ inline int read_section_lines(const section_call& section, const std::vector<std
     return section(section_read_mode, file);
 }
 
-// The written lines after the marker line.
-inline std::vector<std::string> section_body(const section_call& section) {
-    std::vector<std::string> lines = written_section_lines(section);
-    if (!lines.empty()) lines.erase(lines.begin());
-    return lines;
+// Reads written section bytes, marker line included, as the frame would call the routine.
+inline int read_section_bytes(const section_call& section, const std::string& bytes) {
+    project_stream file(bytes);
+    std::string marker;
+    file.read_line(marker);
+    return section(section_read_mode, file);
 }
 
 // A line of `count` whole numbers counting up from `next`, which moves past them: distinct
@@ -48,6 +45,13 @@ inline std::vector<std::string> section_body(const section_call& section) {
 inline std::string counting_line(int& next, int count) {
     std::string line;
     for (int k = 0; k < count; ++k) line += (k ? " " : "") + std::to_string(next++);
+    return line;
+}
+
+// A line of `count` zeros.
+inline std::string zeros(int count) {
+    std::string line = "0";
+    for (int k = 1; k < count; ++k) line += " 0";
     return line;
 }
 

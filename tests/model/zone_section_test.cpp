@@ -15,12 +15,9 @@
 namespace {
 
 using vk_test::read_sections;
+using vk_test::section_bytes;
 using vk_test::split_crlf_lines;
-using vk_test::written_bytes;
-
-std::vector<std::string> written_zone_lines() {
-    return split_crlf_lines(written_bytes([](project_stream& s) { zone_section(1, s); }));
-}
+using vk_test::written_section_lines;
 
 std::vector<std::string> values_of(const std::string& line) {
     std::istringstream words(line);
@@ -40,7 +37,7 @@ TEST_F(ZoneSection, IsTwelveLinesOfTwentyValues) {
     vkcom.zone_info.zone_share_ratio = 0.5f;
     vkcom.zone_info.beam_deflection_limit = 2;
     vkcom.zone_info.beam_deflection_ratio = 250;
-    std::vector<std::string> lines = written_zone_lines();
+    std::vector<std::string> lines = written_section_lines(zone_section);
     std::vector<std::string> expected = {"*_ZONE_ゾーン情報_*", zeros_20,
                                          "0.5 2 250 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"};
     expected.insert(expected.end(), 10, zeros_20);
@@ -61,7 +58,7 @@ class ZoneValuePlace : public ZoneSection, public ::testing::WithParamInterface<
 TEST_P(ZoneValuePlace, StandsAtItsPlaceAndComesBack) {
     const PlaceCase& c = GetParam();
     c.value() = 7.5f;
-    const std::string bytes = written_bytes([](project_stream& s) { zone_section(1, s); });
+    const std::string bytes = section_bytes(zone_section);
     std::vector<std::string> values = values_of(split_crlf_lines(bytes).at(c.line));
     ASSERT_EQ(values.size(), 20u);
     for (int place = 1; place <= 20; ++place) {
@@ -107,7 +104,7 @@ TEST_F(ZoneSection, ZoneSettingsComeBackAsSixteenBitValues) {
     info.average_ground_reaction_flag = 1;
     zone(1).zone_kai = 2;
     zone(1).zone_ph_flag = 1;
-    const std::string bytes = written_bytes([](project_stream& s) { zone_section(1, s); });
+    const std::string bytes = section_bytes(zone_section);
     std::vector<std::string> lines = split_crlf_lines(bytes);
     EXPECT_EQ(lines[1], "1 1 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1");
     EXPECT_EQ(values_of(lines[8]).at(0), "2");
@@ -127,7 +124,7 @@ TEST_F(ZoneSection, AtticAreaOfYIsThatOfXAfterReading) {
     ai(1, 2, 0, 2) = 12;
     ai(1, 2, 1, 2) = 99;
     ai(0, 0, 1, 2) = 5;
-    const std::string bytes = written_bytes([](project_stream& s) { zone_section(1, s); });
+    const std::string bytes = section_bytes(zone_section);
     ASSERT_EQ(read_sections(bytes), 0);
     EXPECT_FLOAT_EQ(ai(1, 2, 1, 2), 12);
     EXPECT_FLOAT_EQ(ai(0, 0, 1, 2), 0);

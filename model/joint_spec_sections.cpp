@@ -25,10 +25,16 @@ spec_tables_area& tables() {
     return vkcom.spec_tables;
 }
 
+// The three text lines that head an entry: its symbol, its text and a spare line.
+template <std::size_t symbol_size, std::size_t text_size>
+bool exchange_entry_texts(int mode, project_stream& file, char (&symbol)[symbol_size],
+                          char (&text)[text_size]) {
+    return exchange_text_line(mode, file, symbol) && exchange_text_line(mode, file, text) &&
+           exchange_spare_text_line(mode, file);
+}
+
 bool exchange_brace(int mode, project_stream& file, brace_capacity_record& brace) {
-    return exchange_text_line(mode, file, brace.symbol) &&
-           exchange_text_line(mode, file, brace.specification) &&
-           exchange_spare_text_line(mode, file) &&
+    return exchange_entry_texts(mode, file, brace.symbol, brace.specification) &&
            value_line()
                .hd(brace.kind)
                .hd(brace.use_flag)
@@ -39,9 +45,7 @@ bool exchange_brace(int mode, project_stream& file, brace_capacity_record& brace
 
 bool exchange_column_joint(int mode, project_stream& file, column_joint_spec& joint) {
     // The multiplier is the fifth value, after the third value.
-    return exchange_text_line(mode, file, joint.symbol) &&
-           exchange_text_line(mode, file, joint.specification) &&
-           exchange_spare_text_line(mode, file) &&
+    return exchange_entry_texts(mode, file, joint.symbol, joint.specification) &&
            value_line()
                .hd(joint.joint_class)
                .hd(joint.use_flag)
@@ -54,9 +58,7 @@ bool exchange_column_joint(int mode, project_stream& file, column_joint_spec& jo
 
 bool exchange_horizontal_joint(int mode, project_stream& file, horizontal_joint_spec& joint) {
     // The first value is always written 0 and ignored when read.
-    return exchange_text_line(mode, file, joint.symbol) &&
-           exchange_text_line(mode, file, joint.specification) &&
-           exchange_spare_text_line(mode, file) &&
+    return exchange_entry_texts(mode, file, joint.symbol, joint.specification) &&
            value_line()
                .hd_zeros(1)
                .hd(joint.use_flag)
@@ -67,9 +69,7 @@ bool exchange_horizontal_joint(int mode, project_stream& file, horizontal_joint_
 }
 
 bool exchange_floor_joint(int mode, project_stream& file, floor_joint_spec& joint) {
-    return exchange_text_line(mode, file, joint.symbol) &&
-           exchange_text_line(mode, file, joint.specification) &&
-           exchange_spare_text_line(mode, file) &&
+    return exchange_entry_texts(mode, file, joint.symbol, joint.specification) &&
            value_line().hd(joint.joint_class).hd(joint.use_flag).g_zeros(8).exchange(mode, file);
 }
 
@@ -88,8 +88,7 @@ bool exchange_wall_face(int mode, project_stream& file, wall_face_capacity_recor
 }
 
 bool exchange_opening(int mode, project_stream& file, opening_spec& opening) {
-    return exchange_text_line(mode, file, opening.symbol) &&
-           exchange_text_line(mode, file, opening.name) && exchange_spare_text_line(mode, file) &&
+    return exchange_entry_texts(mode, file, opening.symbol, opening.name) &&
            value_line()
                .g(opening.opening_height)
                .g(opening.second_height)

@@ -53,6 +53,17 @@ int read_materials(project_stream& file) {
     return 0;
 }
 
+// A timber section of one line per first species: `count` stresses from column `first` on.
+int exchange_stress_columns(int mode, project_stream& file, int marker, int first, int count) {
+    exchange_marker_line(mode, file, marker);
+    for (int species = 0; species < first_species_count; ++species) {
+        value_line()
+            .g(&vkcom.wood_stresses.wood_stress_table[species][first], count)
+            .exchange(mode, file);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int material_line_length(const char* line) {
@@ -146,19 +157,11 @@ int mokuzai_section(int mode, project_stream& file) {
 }
 
 int mokutanzai_section(int mode, project_stream& file) {
-    exchange_marker_line(mode, file, mokutanzai_marker);
-    for (int species = 0; species < first_species_count; ++species) {
-        value_line().g(&vkcom.wood_stresses.wood_stress_table[species][6], 6).exchange(mode, file);
-    }
-    return 0;
+    return exchange_stress_columns(mode, file, mokutanzai_marker, 6, 6);
 }
 
 int moku3zai_section(int mode, project_stream& file) {
-    exchange_marker_line(mode, file, moku3zai_marker);
-    for (int species = 0; species < first_species_count; ++species) {
-        value_line().g(&vkcom.wood_stresses.wood_stress_table[species][12], 8).exchange(mode, file);
-    }
-    return 0;
+    return exchange_stress_columns(mode, file, moku3zai_marker, 12, 8);
 }
 
 int moku4zai_section(int mode, project_stream& file) {

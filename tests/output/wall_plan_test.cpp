@@ -167,6 +167,15 @@ TEST_F(WallPlanDxf, AxisNamesAndSpans) {
     for (const char* name : {"X1", "X2", "X3", "X4", "Y1", "Y2", "Y3"})
         EXPECT_EQ(count_text(names, name), 1) << name;
     EXPECT_EQ(count_text(dxf_.texts("寸法線・寸法値"), "2000"), 5);
+
+    // The text value (group 1) and then the turn (group 50) of each span text.
+    const Lines file = vk_test::file_lines(fixture_.folder.file("図.DXF"));
+    Lines turns;
+    for (std::size_t i = 0; i + 3 < file.size(); ++i)
+        if (file[i] == "  1" && file[i + 1] == "2000" && file[i + 2] == " 50")
+            turns.push_back(file[i + 3]);
+    std::sort(turns.begin(), turns.end());
+    EXPECT_EQ(turns, (Lines{"0.000000", "0.000000", "0.000000", "90.000000", "90.000000"}));
 }
 
 TEST(WallPlanWindow, WallEnteringTheWindowIsDrawnOnceFromItsFirstLine) {

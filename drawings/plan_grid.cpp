@@ -4,6 +4,7 @@
 #include "drawings/plan_geometry.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
+#include "output/grid_measures.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,16 +15,8 @@ int plan_storey_count = 0;
 
 namespace {
 
-// A span table is read from slot 1 on, at most this many entries.
-constexpr int span_table_entries = 101;
-
-int count_spans(const double* span_lengths) {
-    int count = 0;
-    while (count < span_table_entries &&
-           static_cast<float>(span_lengths[count + 1] * 1000.0) > 0.0001f)
-        ++count;
-    return count;
-}
+// Spans are counted by the same rule as the figures measure them.
+int count_spans(const double* span_lengths) { return sum_span_list(span_lengths).count; }
 
 int span_count(int direction) { return direction == 0 ? plan_span_count_x : plan_span_count_y; }
 

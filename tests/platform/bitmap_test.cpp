@@ -2,6 +2,7 @@
 #include "platform/bitmap.h"
 #include "platform/files.h"
 
+#include "tests/support/png_header.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,7 @@ namespace {
 
 using platform::Bitmap;
 
-// Width and height from the header of a PNG file; -1 when the bytes are not a PNG.
-std::pair<long, long> png_size(const std::string& bytes) {
-    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {-1, -1};
-    auto big_endian = [&](size_t at) {
-        long value = 0;
-        for (size_t i = 0; i < 4; ++i)
-            value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
-        return value;
-    };
-    return {big_endian(16), big_endian(20)};
-}
+using vk_test::png_size;
 
 TEST(Bitmap, StartsWhiteAndKeepsItsSidesWithinTheLimit) {
     Bitmap bitmap(5000, 0);

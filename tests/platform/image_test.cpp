@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 
+#include "tests/support/png_header.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,9 @@ public:
     platform::Image Image13{this, "Image13"};
 };
 
-// Width and height from the header of a PNG file; -1 when the bytes are not a PNG.
+// Width and height declared by a saved PNG file.
 std::pair<long, long> png_size(const std::string& cp932_path) {
-    std::string bytes = vk_test::read_file_bytes(platform::native_path(cp932_path));
-    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {-1, -1};
-    auto big_endian = [&](size_t at) {
-        long value = 0;
-        for (size_t i = 0; i < 4; ++i)
-            value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
-        return value;
-    };
-    return {big_endian(16), big_endian(20)};
+    return vk_test::png_size(vk_test::read_file_bytes(platform::native_path(cp932_path)));
 }
 
 TEST(ImageControl, PictureTakesTheControlSizeUnlessGivenOne) {

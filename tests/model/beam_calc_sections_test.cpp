@@ -4,7 +4,7 @@
 
 #include "model/building_model.h"
 #include "model/project_file.h"
-#include "tests/support/fixture_paths.h"
+#include "tests/model/project_fixtures.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +15,10 @@
 namespace {
 
 using vk_test::crlf_lines;
+using vk_test::read_project_fixture;
 using vk_test::read_sections;
 using vk_test::split_crlf_lines;
 using vk_test::written_bytes;
-
-// Reads a fixture project file through the project reader.
-int read_fixture(const std::string& name) {
-    return read_project_file(vk_test::fixture_path("spec_sections/" + name).c_str());
-}
 
 std::string write_both() {
     return written_bytes([](project_stream& s) {
@@ -100,7 +96,7 @@ TEST_F(BeamCalcSections, DeadAndEmptyRecordsAreWrittenByNeither) {
 }
 
 TEST_F(BeamCalcSections, Sg2FollowsTheSlotsSgGaveItsLines) {
-    ASSERT_EQ(read_fixture("beam_settings_dropped_record.VKP"), 0);
+    ASSERT_EQ(read_project_fixture("spec_sections/beam_settings_dropped_record.VKP"), 0);
     EXPECT_EQ(spec_count(), 2);
     EXPECT_EQ(slot(0).start_x, 2);
     EXPECT_EQ(slot(1).start_x, 5);
@@ -140,7 +136,7 @@ TEST_F(BeamCalcSections, Sg2WithoutSgFillsSlotsFromTheFirst) {
 }
 
 TEST_F(BeamCalcSections, OlderKeywordReadsLikeSg) {
-    ASSERT_EQ(read_fixture("beam_settings_older_keyword.VKP"), 0);
+    ASSERT_EQ(read_project_fixture("spec_sections/beam_settings_older_keyword.VKP"), 0);
     EXPECT_EQ(spec_count(), 2);
     const beam_spec_record& second = slot(1);
     EXPECT_EQ(second.storey, 3);

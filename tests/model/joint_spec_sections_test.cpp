@@ -4,7 +4,7 @@
 
 #include "model/building_model.h"
 #include "model/project_file.h"
-#include "tests/support/fixture_paths.h"
+#include "tests/model/project_fixtures.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +134,7 @@ TEST_F(JointSpecSections, WallFaceHeadlineAndLoadDeformationLines) {
 
 TEST_F(JointSpecSections, WallFaceSectionsInEitherOrderGiveTheSameTable) {
     auto read_fixture = [](const std::string& name) {
-        EXPECT_EQ(read_project_file(vk_test::fixture_path("spec_sections/" + name).c_str()), 0);
+        EXPECT_EQ(vk_test::read_project_fixture("spec_sections/" + name), 0);
         return tables().wall_board_capacity_specs[0];
     };
     const wall_face_capacity_record headline_first = read_fixture("wall_faces_headline_first.VKP");

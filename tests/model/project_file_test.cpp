@@ -6,6 +6,7 @@
 #include "model/building_model.h"
 #include "platform/files.h"
 
+#include "tests/model/project_fixtures.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WriteProjectFile, WritesTheSameBytesTwice) {
     vk_test::TempFolder folder;
-    ASSERT_EQ(read_project_file(vk_test::fixture_path("project/layout_4storeys.VKP").c_str()), 0);
+    ASSERT_EQ(vk_test::read_project_fixture("project/layout_4storeys.VKP"), 0);
     ASSERT_EQ(write_project_file(folder.file("1.VKP").c_str()), 0);
     ASSERT_EQ(write_project_file(folder.file("2.VKP").c_str()), 0);
     EXPECT_EQ(vk_test::read_file_bytes(folder.file("1.VKP")),
@@ -328,7 +329,7 @@ TEST_P(CompareFiles, ComparesBytesAndRefreshesTheRecoveryCopy) {
     vk_test::TempFolder current;
     StartFolderScope start_scope(start.path());
     CurrentFolderScope current_scope(current.path());
-    ASSERT_EQ(read_project_file(vk_test::fixture_path("project/layout_4storeys.VKP").c_str()), 0);
+    ASSERT_EQ(vk_test::read_project_fixture("project/layout_4storeys.VKP"), 0);
     const std::string bytes = "***101**\r\nabc\r\n";
     for (const char* name : {"x.VKP", "x.CHK", "copy"}) vk_test::write_file_bytes(folder.file(name), bytes);
     vk_test::write_file_bytes(folder.file("prefix"), bytes.substr(0, 10));

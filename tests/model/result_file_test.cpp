@@ -11,7 +11,7 @@
 #include "model/storey_result_sections.h"
 
 #include "tests/model/result_section_support.h"
-#include "tests/support/fixture_paths.h"
+#include "tests/model/project_fixtures.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -233,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Families, ResultRoundTrip, ::testing::ValuesIn(round_tr
 class ResultBadFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ResultBadFile, StopsTheReader) {
-    const std::string path = fixture_path(std::string("project/") + GetParam() + ".VKP");
-    EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
+    EXPECT_EQ(read_project_fixture(std::string("project/") + GetParam() + ".VKP"),
+              bad_project_file);
 }
 
 INSTANTIATE_TEST_SUITE_P(

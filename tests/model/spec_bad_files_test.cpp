@@ -1,7 +1,6 @@
 // Files whose specification sections break a capacity of the model are bad files.
 #include "model/building_model.h"
-#include "model/project_file.h"
-#include "tests/support/fixture_paths.h"
+#include "tests/model/project_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +11,8 @@ namespace {
 class SpecBadFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SpecBadFile, IsReportedAndLeavesANewProject) {
-    const std::string path =
-        vk_test::fixture_path(std::string("spec_sections/") + GetParam() + ".VKP");
-    EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
+    EXPECT_EQ(vk_test::read_project_fixture(std::string("spec_sections/") + GetParam() + ".VKP"),
+              bad_project_file);
     EXPECT_EQ(vkcom.hcnt[4][0], 0);
 }
 

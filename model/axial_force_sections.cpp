@@ -55,8 +55,12 @@ exchange_outcome ndf_line(int mode, project_stream& file, node_force_record& nod
                        .g(values[47])
                        .g_zeros(2)
                        .exchange(mode, file);
-    if (!scanned) return exchange_outcome::stopped;
-    return checked_group(mode, node_within_grid(node.storey, node.y_line, node.x_line));
+    // The record stays in the table even when its line stops early, so what it took from
+    // the line is checked first.
+    exchange_outcome checked =
+        checked_group(mode, node_within_grid(node.storey, node.y_line, node.x_line));
+    if (checked != exchange_outcome::done) return checked;
+    return group_outcome(scanned);
 }
 
 exchange_outcome nd2f_lines(int mode, project_stream& file, node_force_record& node) {

@@ -97,8 +97,11 @@ int read_sg(project_stream& file) {
     int slot = 0;
     while (slot < beam_spec_count()) {
         beam_spec_record& record = beam_spec_table[slot];
-        if (!exchange_sg_line(section_read_mode, file, record)) return 0;
+        // A line that stops early still leaves its record in the table: what it took from
+        // the line is checked first.
+        bool complete = exchange_sg_line(section_read_mode, file, record);
         if (breaks_capacity(record)) return bad_project_file;
+        if (!complete) return 0;
         if (record.storey > 0) {
             notes.slot_of_line[notes.line_count++] = static_cast<int16_t>(slot++);
         } else {

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "bad_joistless_strip_count", "bad_storey_result_slots",
                       "bad_storey_result_rows", "bad_storey_part_slots", "bad_node_force_count",
                       "bad_node_force_second_part_count", "bad_node_force_storey",
-                      "bad_node_force_grid_line", "bad_transfer_storey", "bad_transfer_grid_line"));
+                      "bad_node_force_storey_short_line", "bad_node_force_grid_line", "bad_transfer_storey", "bad_transfer_grid_line"));
 
 std::vector<int> marker_entries(const std::string& bytes) {
     std::vector<int> entries;

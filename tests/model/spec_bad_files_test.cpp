@@ -18,6 +18,7 @@ TEST_P(SpecBadFile, IsReportedAndLeavesANewProject) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SpecBadFile,
                          ::testing::Values("bad_beam_settings_storey",
+                                           "bad_beam_settings_storey_short_line",
                                            "bad_beam_settings_grid_line", "bad_beam_settings_count",
                                            "bad_column_joint_count", "bad_horizontal_joint_groups",
                                            "bad_horizontal_joints_per_group", "bad_brace_end_count",

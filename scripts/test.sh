@@ -10,6 +10,10 @@ cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON >/d
 cmake --build build/debug
 
 export QT_QPA_PLATFORM=offscreen
+# Files, reports and drawings must not change with the user's locale: the tests run under a
+# Japanese locale with comma decimals.
+unset LC_ALL
+export LANG=ja_JP.UTF-8 LC_NUMERIC=de_DE.UTF-8
 export GTEST_SHUFFLE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/support/lsan.supp:print_suppressions=0

@@ -3,6 +3,7 @@
 #include "output/drawing_helpers.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
+#include "platform/c_locale.h"
 
 #include "tests/support/output_fixture.h"
 
@@ -19,7 +20,7 @@ namespace {
 struct DxfEntity {
     std::string type;
     std::map<int, std::string> groups;
-    double number(int code) const { return std::strtod(groups.at(code).c_str(), nullptr); }
+    double number(int code) const { return platform::c_strtod(groups.at(code).c_str(), nullptr); }
 };
 
 struct Piece {

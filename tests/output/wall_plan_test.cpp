@@ -12,8 +12,10 @@
 #include "output/page_windows.h"
 #include "output/paged_printing.h"
 #include "output/pen_font.h"
+#include "platform/c_locale.h"
 #include "tests/output/figure_grid.h"
 #include "tests/output/two_by_three.h"
+
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 
@@ -46,7 +48,7 @@ std::vector<std::string> fields(const std::string& line) {
     return out;
 }
 
-double number(const std::string& field) { return std::strtod(field.c_str(), nullptr); }
+double number(const std::string& field) { return platform::c_strtod(field.c_str(), nullptr); }
 
 struct dxf_readout {
     Lines lines;

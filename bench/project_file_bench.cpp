@@ -67,15 +67,15 @@ void fill_lists() {
         }
     }
     for (int i = 0; i < beam_spec_capacity; ++i) {
-        beam_spec_record& spec = beam_spec_table[i];
-        spec.storey = grid_number(i % 4 + 1);
-        spec.start_x = grid_number(i % 99 + 1);
-        spec.start_y = grid_number(i / 99 % 99 + 1);
-        spec.end_x = grid_number(spec.start_x + 1);
-        spec.end_y = spec.start_y;
-        spec.spec_width = 10.5f;
-        spec.spec_depth = 24;
-        spec.spec_grade = 1;
+        beam_spec_record& setting = beam_spec_table[i];
+        setting.storey = grid_number(i % 4 + 1);
+        setting.start_x = grid_number(i % 99 + 1);
+        setting.start_y = grid_number(i / 99 % 99 + 1);
+        setting.end_x = grid_number(setting.start_x + 1);
+        setting.end_y = setting.start_y;
+        setting.spec_width = 10.5f;
+        setting.spec_depth = 24;
+        setting.spec_grade = 1;
     }
     vkcom.hcnt[4][0] = beam_spec_capacity;
     for (int i = 0; i < foundation_beam_capacity; ++i) {

@@ -12,7 +12,7 @@
 #include "model/member_records.h"
 #include "model/result_records.h"
 #include "model/roof_model.h"
-#include "model/spec_records.h"
+#include "model/construction_records.h"
 #include "model/storey_result_record.h"
 
 using node_row = node_record[node_grid_size];

@@ -3,14 +3,14 @@
 // then reads the section; a section that breaks a capacity gets its table back as it was.
 #include "model/master_files.h"
 
-#include "model/builtin_spec_tables.h"
+#include "model/builtin_joint_tables.h"
 #include "model/building_model.h"
 #include "model/diagnosis_master_sections.h"
-#include "model/joint_spec_sections.h"
+#include "model/joint_table_sections.h"
 #include "model/load_material_sections.h"
 #include "model/preset_sections.h"
 #include "model/project_sections.h"
-#include "model/spec_list_sections.h"
+#include "model/construction_list_sections.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -237,7 +237,7 @@ int read_master_file(const char* name) {
 }
 
 int load_master_tables() {
-    copy_builtin_spec_tables();
+    copy_builtin_joint_tables();
     for (const char* name : default_master_files) read_master_file(name);
     return 0;
 }

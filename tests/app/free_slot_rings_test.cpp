@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReleasedRecord, IsMarkedDeadInItsMarkField) {
     reset_model(false);
     reset_free_slot_rings();
-    beam_spec_record& spec = beam_spec_table[0];
-    spec.storey = 3;
-    spec.start_x = 2;
+    beam_spec_record& setting = beam_spec_table[0];
+    setting.storey = 3;
+    setting.start_x = 2;
     column_record& column = column_tables[1][0];
     column.grid_x = 4;
     column.grid_y = 4;
@@ -124,8 +124,8 @@ TEST(ReleasedRecord, IsMarkedDeadInItsMarkField) {
 
     release_member_slot(beam_spec_kind, 2, 1);
     release_member_slot(column_kind, 1, 1);
-    EXPECT_LT(spec.start_x, 0);
-    EXPECT_EQ(spec.storey, 3);
+    EXPECT_LT(setting.start_x, 0);
+    EXPECT_EQ(setting.storey, 3);
     EXPECT_LT(column.grid_x, 0);
     EXPECT_EQ(column.grid_y, 4);
     EXPECT_EQ(vkcom.hcnt[beam_spec_kind][0], 1);

@@ -96,7 +96,7 @@ TEST_F(BeamCalcSections, DeadAndEmptyRecordsAreWrittenByNeither) {
 }
 
 TEST_F(BeamCalcSections, Sg2FollowsTheSlotsSgGaveItsLines) {
-    ASSERT_EQ(read_project_fixture("spec_sections/beam_settings_dropped_record.VKP"), 0);
+    ASSERT_EQ(read_project_fixture("list_sections/beam_settings_dropped_record.VKP"), 0);
     EXPECT_EQ(spec_count(), 2);
     EXPECT_EQ(slot(0).start_x, 2);
     EXPECT_EQ(slot(1).start_x, 5);
@@ -136,7 +136,7 @@ TEST_F(BeamCalcSections, Sg2WithoutSgFillsSlotsFromTheFirst) {
 }
 
 TEST_F(BeamCalcSections, OlderKeywordReadsLikeSg) {
-    ASSERT_EQ(read_project_fixture("spec_sections/beam_settings_older_keyword.VKP"), 0);
+    ASSERT_EQ(read_project_fixture("list_sections/beam_settings_older_keyword.VKP"), 0);
     EXPECT_EQ(spec_count(), 2);
     const beam_spec_record& second = slot(1);
     EXPECT_EQ(second.storey, 3);

@@ -184,16 +184,16 @@ void fill_members(int storey) {
 
 void fill_building_wide_lists() {
     for (int i = 0; i < 3; ++i) {
-        beam_spec_record& spec = beam_spec_table[i];
-        spec.storey = static_cast<int16_t>(i + 1);
-        spec.start_x = 1;
-        spec.start_y = 2;
-        spec.end_x = 4;
-        spec.end_y = 2;
-        spec.spec_width = 10.5f;
-        spec.spec_depth = 24;
-        spec.spec_grade = 2;
-        spec.hardware()[0] = 2;
+        beam_spec_record& setting = beam_spec_table[i];
+        setting.storey = static_cast<int16_t>(i + 1);
+        setting.start_x = 1;
+        setting.start_y = 2;
+        setting.end_x = 4;
+        setting.end_y = 2;
+        setting.spec_width = 10.5f;
+        setting.spec_depth = 24;
+        setting.spec_grade = 2;
+        setting.hardware()[0] = 2;
     }
     beam_spec_table[1].start_x = -1;
     vkcom.hcnt[4][0] = 3;

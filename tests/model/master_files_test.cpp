@@ -1,11 +1,11 @@
 // Master table files: the writers' banners and sections, reading them back, the clearing
 // before a section, bad and missing files, and where the files are opened.
 #include "model/diagnosis_master_sections.h"
-#include "model/joint_spec_sections.h"
+#include "model/joint_table_sections.h"
 #include "model/load_material_sections.h"
 #include "model/master_files.h"
 #include "model/section_markers.h"
-#include "model/spec_list_sections.h"
+#include "model/construction_list_sections.h"
 #include "tests/model/start_folder_test.h"
 
 #include <sys/stat.h>
@@ -326,7 +326,7 @@ TEST_F(MasterFiles, MissingFileOrNullNameIsSkipped) {
 TEST_F(MasterFiles, BadCountInOneFileKeepsItsListAndTheLaterFilesAreRead) {
     std::strcpy(lists().wall_spec_list[0].texts[1], "W1");
     ASSERT_EQ(write_wall_spec_master("KABEMENM.TXT"), 0);
-    install_fixture("wall_spec_count_150.TXT", "KABESIYM.TXT");
+    install_fixture("wall_list_count_150.TXT", "KABESIYM.TXT");
     std::strcpy(lists().floor_spec_list[3].texts[1], "F4");
     ASSERT_EQ(write_floor_spec_master("YUKASIYM.TXT"), 0);
     vkcom.print_presets[1][2][3][4] = 1;

@@ -21,13 +21,13 @@ OutputFixture::OutputFixture(const ResultWindowLayout& layout)
         controls_.push_back(std::make_unique<platform::RichEdit>(result_window_.get(), name));
     for (const std::string& name : layout.memos)
         controls_.push_back(std::make_unique<platform::Memo>(result_window_.get(), name));
-    for (const StandInImage& spec : layout.images) {
-        auto image = std::make_unique<platform::Image>(result_window_.get(), spec.name);
-        image->set_bounds(0, 0, spec.width, spec.height);
-        image->set_picture_size(spec.width, spec.height);
+    for (const StandInImage& stand_in : layout.images) {
+        auto image = std::make_unique<platform::Image>(result_window_.get(), stand_in.name);
+        image->set_bounds(0, 0, stand_in.width, stand_in.height);
+        image->set_picture_size(stand_in.width, stand_in.height);
         auto recorder = std::make_shared<platform::CanvasRecorder>();
         platform::attach_recorder(image->canvas(), recorder);
-        image_recorders_[spec.name] = recorder;
+        image_recorders_[stand_in.name] = recorder;
         controls_.push_back(std::move(image));
     }
     attach_output_forms(main_form_.get(), result_window_.get());

@@ -3,7 +3,7 @@
 // three lines of 20 reals. The line-load and the wall and floor specification lists carry
 // their opening reduction factor (float 8) as its complement to 1, so that the 0 of an
 // older file means no reduction.
-#include "model/spec_list_sections.h"
+#include "model/construction_list_sections.h"
 
 #include "model/building_model.h"
 #include "model/project_sections.h"

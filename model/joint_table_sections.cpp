@@ -2,7 +2,7 @@
 // a table does not carry are written as 0 and dropped when read. KABEMEN2 and BRACE2L carry
 // the load-deformation data of the wall-face and brace tables in three lines per entry, and
 // fill other fields of the same records as KABEMEN and BRACE, in either order.
-#include "model/joint_spec_sections.h"
+#include "model/joint_table_sections.h"
 
 #include "model/building_model.h"
 #include "model/project_sections.h"

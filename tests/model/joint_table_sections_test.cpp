@@ -1,6 +1,6 @@
 // The ten brace, joint, wall-face and opening sections: every entry written, values in
 // their places, the two-part records in either order, and texts cut to their fields.
-#include "model/joint_spec_sections.h"
+#include "model/joint_table_sections.h"
 
 #include "model/building_model.h"
 #include "model/project_file.h"
@@ -134,7 +134,7 @@ TEST_F(JointSpecSections, WallFaceHeadlineAndLoadDeformationLines) {
 
 TEST_F(JointSpecSections, WallFaceSectionsInEitherOrderGiveTheSameTable) {
     auto read_fixture = [](const std::string& name) {
-        EXPECT_EQ(vk_test::read_project_fixture("spec_sections/" + name), 0);
+        EXPECT_EQ(vk_test::read_project_fixture("list_sections/" + name), 0);
         return tables().wall_board_capacity_specs[0];
     };
     const wall_face_capacity_record headline_first = read_fixture("wall_faces_headline_first.VKP");

@@ -1,6 +1,6 @@
 // The seven specification-list sections: layout, the complement of the opening reduction,
 // counts, texts and numbers through a write and a read.
-#include "model/spec_list_sections.h"
+#include "model/construction_list_sections.h"
 
 #include "model/building_model.h"
 #include "tests/support/stream_capture.h"

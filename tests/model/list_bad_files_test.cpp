@@ -11,7 +11,7 @@ namespace {
 class SpecBadFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SpecBadFile, IsReportedAndLeavesANewProject) {
-    EXPECT_EQ(vk_test::read_project_fixture(std::string("spec_sections/") + GetParam() + ".VKP"),
+    EXPECT_EQ(vk_test::read_project_fixture(std::string("list_sections/") + GetParam() + ".VKP"),
               bad_project_file);
     EXPECT_EQ(vkcom.hcnt[4][0], 0);
 }

@@ -1,4 +1,4 @@
-#include "model/builtin_spec_tables.h"
+#include "model/builtin_joint_tables.h"
 
 #include "model/building_model.h"
 
@@ -80,7 +80,7 @@ brace_capacity_record brace_record_of(const builtin_brace& brace) {
 
 }  // namespace
 
-void copy_builtin_spec_tables() {
+void copy_builtin_joint_tables() {
     spec_tables_area& tables = vkcom.spec_tables;
     for (int index = 0; index < column_joint_type_count; ++index)
         tables.column_joint_types[index] = joint_type_of(joint_classes[index], index + 1);

@@ -1,4 +1,4 @@
-// Sections SG and SG2 carry the live beam-calculation specifications, one SG line and six
+// Sections SG and SG2 carry the live beam-calculation settings, one SG line and six
 // SG2 lines each, in table order. Reading SG compacts: a record whose storey is not
 // positive is dropped and the next line takes its slot. SG notes where each of its lines
 // went, and SG2 follows those notes, so that its records land on the same beams even when

@@ -268,7 +268,7 @@ struct building_model_record {
     condition_entry foundation_beam_conditions[condition_list_capacity];
     condition_entry foundation_beam_openings[condition_list_capacity];
     // 17. counts and working references. hcnt[kind][storey]: 0 columns, 1 beams, 2 bearing
-    //     walls, 3 walls, 5 regions per storey; 4 beam-calculation specifications and
+    //     walls, 3 walls, 5 regions per storey; 4 beam-calculation settings and
     //     6 foundation beams (foundation_beam_count) in slot 0 only. A count includes dead
     //     records.
     int hcnt[7][6];
@@ -338,7 +338,7 @@ struct building_model_record {
     // 36. diagnosis_masters (master files only)
     diagnosis_masters_area diagnosis_masters;
     // Tables that no project-file section carries: the diagnosis state and the floor and
-    // roof specifications of ybsiyou.txt, both set for every new and opened project.
+    // roof make-ups of ybsiyou.txt, both set for every new and opened project.
     diagnosis_state_block diagnosis_state;
     floor_roof_spec_entry floor_roof_spec_table[floor_roof_spec_capacity];
 };

@@ -1,6 +1,6 @@
-// The seven specification lists share one entry layout and one section format: the count
+// The seven construction lists share one entry layout and one section format: the count
 // (always 99 when written), then per entry ten text lines, two lines of 20 integers and
-// three lines of 20 reals. The line-load and the wall and floor specification lists carry
+// three lines of 20 reals. The line-load and the wall and floor construction lists carry
 // their opening reduction factor (float 8) as its complement to 1, so that the 0 of an
 // older file means no reduction.
 #include "model/construction_list_sections.h"

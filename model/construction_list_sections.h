@@ -1,5 +1,5 @@
-// The sections of the seven specification lists: line loads, wall and floor
-// specifications, wall and floor faces, boards and nail patterns.
+// The sections of the seven construction lists: line loads, wall and floor
+// make-ups, wall and floor faces, boards and nail patterns.
 #pragma once
 
 class project_stream;

@@ -1,4 +1,4 @@
-// Records of the specification lists and tables the building model carries: the seven
+// Records of the construction lists and tables the building model carries: the seven
 // lists of wall, floor, board and line-load entries, the brace, joint, wall-face and
 // opening tables, and the diagnosis masters of wall sheathings and braces.
 //
@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <type_traits>
 
-// One entry of any of the seven specification lists: ten texts, 40 integers, 60 reals.
-// Text 0 is the specification text and text 1 the symbol in every list.
+// One entry of any of the seven construction lists: ten texts, 40 integers, 60 reals.
+// Text 0 is the type text and text 1 the symbol in every list.
 struct spec_list_entry {
     char texts[10][128];
     int32_t ints[40];
@@ -23,7 +23,7 @@ using line_load_record = spec_list_entry;
 constexpr int spec_list_capacity = 100;
 // The file carries entries 1-99; entry 100 is never written.
 constexpr int spec_list_written_entries = 99;
-// Float 8 of a wall or floor specification: the opening reduction factor.
+// Float 8 of a wall or floor make-up: the opening reduction factor.
 constexpr int opening_reduction_float = 8;
 
 // A brace of the ultimate-horizontal-capacity calculation, also the brace-end table and the
@@ -57,7 +57,7 @@ struct wall_face_capacity_record {
 };
 
 // A column-end joint. The Notice-1460 flag is carried by no file: 0 means the
-// specification conforms.
+// joint conforms.
 struct column_joint_spec {
     int16_t joint_class;  // number (from 1) into column_joint_types
     int16_t use_flag;     // 1 when the joint may be chosen
@@ -142,7 +142,7 @@ struct spec_tables_area {
     brace_capacity_record* brace_end_specs() { return brace_capacity_specs + brace_spec_count; }
 };
 
-// The line loads and the six wall and floor specification lists, in this order.
+// The line loads and the six wall and floor construction lists, in this order.
 struct wall_floor_spec_tables_area {
     line_load_record line_load_list[spec_list_capacity];
     spec_list_entry wall_spec_list[spec_list_capacity];
@@ -163,7 +163,7 @@ struct diagnosis_masters_area {
     brace_capacity_record brace_master_table[master_capacity];
 };
 
-// One entry of the floor and roof specification list (ybsiyou.txt), a list that no
+// One entry of the floor and roof construction list (ybsiyou.txt), a list that no
 // project-file section carries; the report prints its entries as floors "F%d", roofs "R%d"
 // and horizontal braces "H%d" by entry number.
 struct floor_roof_spec_entry {

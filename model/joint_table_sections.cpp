@@ -74,7 +74,7 @@ bool exchange_floor_joint(int mode, project_stream& file, floor_joint_spec& join
 }
 
 bool exchange_girth_joint(int mode, project_stream& file, girth_joint_spec& joint) {
-    // The second text comes before the specification.
+    // The second text comes before the type text.
     return exchange_text_line(mode, file, joint.symbol) &&
            exchange_text_line(mode, file, joint.second_text) &&
            exchange_text_line(mode, file, joint.specification) &&

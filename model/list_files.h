@@ -1,5 +1,5 @@
 // The list files of the start folder that every new and opened project reads: the floor and
-// roof specifications (ybsiyou.txt) and the material list (Siyouzai.txt). Both are only
+// roof make-ups (ybsiyou.txt) and the material list (Siyouzai.txt). Both are only
 // read; a missing file leaves its table empty, without a message.
 #pragma once
 

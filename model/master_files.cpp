@@ -264,7 +264,7 @@ int write_floor_face_master(const char* name) {
                         {floor_face_section});
 }
 
-// The specification lists carry the wall-face banner.
+// The construction lists carry the wall-face banner.
 int write_wall_spec_master(const char* name) {
     return write_master(name, wall_face_banner, default_data_banner, {wall_spec_section});
 }

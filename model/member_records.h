@@ -99,7 +99,7 @@ struct wall_record {
     float zone_share;              // float word 73: the part zone 1 takes of a shared wall
 };
 
-// One beam-calculation specification (building-wide list). Dead when start_x is negative.
+// One beam-calculation setting (building-wide list). Dead when start_x is negative.
 struct beam_spec_record {
     int16_t storey;                // 1-4; not positive: empty
     int16_t kind_code;
@@ -187,7 +187,7 @@ struct node_record {
     int16_t gg[2];                 // main beam
     int16_t tw[2];                 // bearing wall
     int16_t ww[2];                 // wall
-    int16_t sg[2];                 // beam-calculation specification
+    int16_t sg[2];                 // beam-calculation setting
     int16_t fg[2];                 // foundation beam
     double za[3];                  // node x, y and storey top level, mm
     double node_move_x;            // mm

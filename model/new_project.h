@@ -3,7 +3,7 @@
 
 // Fills the freshly cleared model with the new-project values: the placement undo history
 // is emptied and the node grid cleared; the preset values are stored, the floor and roof
-// specifications and the material list are read from their list files, and the master
+// make-ups and the material list are read from their list files, and the master
 // tables are loaded over the built-in tables. The grid-line counts follow the spans.
 // Returns 0.
 int set_new_project_defaults();

@@ -94,7 +94,7 @@ struct wall_shape_record {
     int16_t shape_kind;  // 1 bearing-wall element, 2 quasi-bearing-wall element
     int16_t shape_code;
     int16_t shape_codes[10];
-    char shape_texts[4][64];  // [0], [1] table labels, [2] wall specification text
+    char shape_texts[4][64];  // [0], [1] table labels, [2] wall make-up text
     int16_t shape_index;
     int16_t shape_code2;
     float shape_multiplier;
@@ -106,7 +106,7 @@ struct wall_shape_record {
 
 // One entry of the floor-multiplier check.
 struct slab_check_record {
-    int16_t slab_codes[32];  // int16 words 0-31; [0] in use, [8] floor specification
+    int16_t slab_codes[32];  // int16 words 0-31; [0] in use, [8] floor make-up
     float words_16_17[2];    // not in the file
     float slab_values[32];   // float words 18-49
 };

@@ -229,7 +229,7 @@ const std::array<int, section_write_count> section_write_order = {
     138, 139, 140,
     // beam calculation settings, placement settings, node moves
     56, 121, 57, 115,
-    // line loads and specification lists
+    // line loads and construction lists
     176, 122, 123, 124, 125, 171, 172,
     // floor and roof multipliers, horizontal braces
     83, 84, 85, 86, 87, 88, 106, 107, 108, 89, 90, 91,
@@ -239,7 +239,7 @@ const std::array<int, section_write_count> section_write_order = {
     59, 60, 61, 81, 100, 58,
     // design-policy comment
     175,
-    // joint, brace, wall-face and opening specifications
+    // joint, brace, wall-face and opening tables
     92, 105, 93, 174, 94, 95, 96, 161, 162, 97,
     // foundation-beam lists, beam depths, zones
     133, 141, 134, 160,

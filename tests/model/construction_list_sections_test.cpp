@@ -1,4 +1,4 @@
-// The seven specification-list sections: layout, the complement of the opening reduction,
+// The seven construction-list sections: layout, the complement of the opening reduction,
 // counts, texts and numbers through a write and a read.
 #include "model/construction_list_sections.h"
 
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const ::testing::TestParamInfo<list_case>& info) { return info.param.name; });
 
-// A wall-specification section of `count` entries whose symbols are "N1", "N2", ...
+// A wall make-up section of `count` entries whose symbols are "N1", "N2", ...
 std::string wall_spec_file(int count) {
     std::string file = crlf_lines({"*_T3KABES_Tobrin３壁仕様_*", std::to_string(count)});
     for (int entry = 1; entry <= count; ++entry) {

@@ -1,4 +1,5 @@
-// Files whose specification sections break a capacity of the model are bad files.
+// Files whose construction-list and joint-table sections break a capacity of the model
+// are bad files.
 #include "model/building_model.h"
 #include "tests/model/project_fixtures.h"
 

@@ -1,4 +1,4 @@
-// The list files of the start folder: floor and roof specifications and the material list.
+// The list files of the start folder: floor and roof make-ups and the material list.
 #include "model/list_files.h"
 #include "tests/model/start_folder_test.h"
 

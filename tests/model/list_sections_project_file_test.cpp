@@ -1,6 +1,6 @@
-// The specification, beam-setting and placement-setting sections through a whole project
-// file: written, read and written again to the same bytes; presets and diagnosis masters
-// never go into a project file.
+// The construction-list, joint-table, beam-setting and placement-setting sections through
+// a whole project file: written, read and written again to the same bytes; presets and
+// diagnosis masters never go into a project file.
 #include "model/building_model.h"
 #include "model/project_file.h"
 #include "platform/files.h"
@@ -17,7 +17,8 @@ namespace {
 // Points the start folder (where the recovery copy goes) at a test's folder for its time.
 using vk_test::StartFolderScope;
 
-// The lines of the specification, beam-setting and placement-setting sections of a file.
+// The lines of the construction-list, joint-table, beam-setting and placement-setting
+// sections of a file.
 std::string sections_of_this_family(const std::string& bytes) {
     static const char* const markers[] = {"*_SG_",      "*_SG2_",      "*_HOPT_",    "*_T3",
                                           "*_BRACE_",   "*_BRACETAN_", "*_CJOIN_",   "*_GJOIN_",

@@ -135,7 +135,7 @@ TEST_F(NewProjectFile, FootingNamesAndSecondaryMembersHoldTheirValues) {
 }
 
 // The ninth real of an entry is written as its complement to 1: 0 for the wall
-// specifications' opening factor 1, 1 for the zero factor of the other two lists.
+// make-ups' opening factor 1, 1 for the zero factor of the other two lists.
 TEST_F(NewProjectFile, OpeningFactorsOfTheSpecificationLists) {
     std::vector<std::string> file = written_new_project(folder_);
     const std::pair<const char*, const char*> lists[] = {

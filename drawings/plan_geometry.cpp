@@ -1,7 +1,7 @@
 // Plan geometry of the drawings.
 #include "drawings/plan_geometry.h"
 
-#include "output/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and y of an output are written.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 // Crossing of the line through a1 and b1 with the line through a2 and b2 on the plan, with
 // the codes of intersect_segments: 0 on both segments, plus 2 off the first, plus 1 off the

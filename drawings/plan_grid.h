@@ -7,7 +7,7 @@
 // leaving its outputs unwritten.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #include "model/building_model.h"
 #include "model/value_lines.h"
-#include "output/sjis_text.h"
+#include "platform/sjis_text.h"
 
 #include <algorithm>
 #include <cstring>

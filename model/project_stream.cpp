@@ -1,6 +1,6 @@
 #include "model/project_stream.h"
 
-#include "output/sjis_text.h"
+#include "platform/sjis_text.h"
 #include "platform/c_locale.h"
 #include "platform/files.h"
 #include "platform/text.h"

@@ -7,7 +7,7 @@
 // fields the main program knows at their offsets, little-endian.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "output/draw_primitives.h"
 #include "output/figure_page.h"
-#include "output/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 #include "platform/text.h"
 
 #include <algorithm>

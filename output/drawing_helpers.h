@@ -6,7 +6,7 @@
 // calls make screen pictures, printed pages and DXF entities.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 #include <string>
 

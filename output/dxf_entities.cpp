@@ -1,6 +1,6 @@
 #include "output/dxf_entities.h"
 
-#include "output/sjis_text.h"
+#include "platform/sjis_text.h"
 #include "platform/text.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 // elevations along X and Y, 12 roof framing plan.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 #include <cstdint>
 

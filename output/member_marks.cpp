@@ -1,7 +1,7 @@
 // Points of the member marks.
 #include "output/member_marks.h"
 
-#include "output/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 

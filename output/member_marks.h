@@ -4,7 +4,7 @@
 // mark operations then put its start point into every output and leave it unchanged.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 // Direction of start -> end in degrees, [0, 360); exact along the axes and the diagonals;
 // -1 for a null segment.

@@ -3,7 +3,7 @@
 #include "model/building_model.h"
 #include "output/output_context.h"
 #include "output/paged_printing.h"
-#include "output/sjis_text.h"
+#include "platform/sjis_text.h"
 #include "output/version_text.h"
 #include "platform/canvas.h"
 #include "platform/text.h"

@@ -8,7 +8,7 @@
 // set_page_window_start and the drawer. Adjacent windows share their boundary grid line.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 // A corner of the current page window: grid indices and level.
 struct grid_window_index {

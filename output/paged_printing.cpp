@@ -4,7 +4,7 @@
 #include "output/output_context.h"
 #include "output/page_header.h"
 #include "output/pen_font.h"
-#include "output/sjis_text.h"
+#include "platform/sjis_text.h"
 #include "output/text_target_lines.h"
 #include "platform/printer.h"
 

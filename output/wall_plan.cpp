@@ -10,7 +10,7 @@
 #include "output/output_context.h"
 #include "output/page_windows.h"
 #include "output/pen_font.h"
-#include "output/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 #include "output/window_points.h"
 #include "platform/text.h"
 

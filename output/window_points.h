@@ -2,7 +2,7 @@
 // centred on a page x.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 #include <string>
 

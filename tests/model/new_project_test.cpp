@@ -2,7 +2,7 @@
 // built-in tables that no file carries.
 #include "model/project_file.h"
 #include "model/result_lists.h"
-#include "output/sjis_text.h"
+#include "platform/sjis_text.h"
 #include "tests/model/start_folder_test.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // out-argument is left as it was whenever the result code says there is no answer.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 // --- Angles ---
 

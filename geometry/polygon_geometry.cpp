@@ -1,9 +1,9 @@
 // Point location against a polygon with an edge band, and polygon areas.
-#include "output/polygon_geometry.h"
+#include "geometry/polygon_geometry.h"
 
 #include <cmath>
 
-#include "output/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Classification of two member segments: degenerate, crossing, parallel apart, overlapping,
 // contained and identical members, in space and on the plan.
-#include "output/segment_pair.h"
+#include "geometry/segment_pair.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Classification of two member segments, looked at in the three coordinate planes.
-#include "output/segment_pair.h"
+#include "geometry/segment_pair.h"
 
 #include <cmath>
 #include <initializer_list>
 
-#include "output/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // records. Lengths are millimetres; no state.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 // Smallest abs(n . v) at which a segment still counts as crossing a plane rather than
 // running parallel to it: the main program's bound and the roof program's finer one.

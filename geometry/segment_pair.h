@@ -3,7 +3,7 @@
 // lengths. Callers take 1, 2 and 5 as members lying on one another.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 // Codes of the classification of a first segment A against a second segment B:
 //  -1 A has all three extents below 2;  -2 the same for B;

@@ -1,6 +1,6 @@
 // Solid geometry: plane normals, plane crossings, the panel hit test and feet of
 // perpendiculars, with both parallel bounds.
-#include "output/solid_geometry.h"
+#include "geometry/solid_geometry.h"
 
 #include <gtest/gtest.h>
 

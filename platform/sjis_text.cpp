@@ -1,4 +1,4 @@
-#include "output/sjis_text.h"
+#include "platform/sjis_text.h"
 
 #include "platform/text.h"
 

@@ -1,10 +1,10 @@
 // Plane normals, plane crossings and the hit test of a line against a roof or load panel.
-#include "output/solid_geometry.h"
+#include "geometry/solid_geometry.h"
 
 #include <cmath>
 #include <vector>
 
-#include "output/polygon_geometry.h"
+#include "geometry/polygon_geometry.h"
 
 namespace {
 

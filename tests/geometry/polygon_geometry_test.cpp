@@ -1,6 +1,6 @@
 // Point location against polygons, with the edge band and the rays through vertices, and
 // polygon areas.
-#include "output/polygon_geometry.h"
+#include "geometry/polygon_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Shift-JIS lead bytes and the cut on a character boundary.
-#include "output/sjis_text.h"
+#include "platform/sjis_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Plane geometry: exact axis angles, the coordinate equality test, points along and beside
 // segments, crossings, projections and rotation.
-#include "output/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // plan outlines. The polygon is closed implicitly: its last vertex joins the first.
 #pragma once
 
-#include "output/geometry_types.h"
+#include "geometry/geometry_types.h"
 
 // Edge band of the main program's outlines, in millimetres.
 constexpr double polygon_edge_band = 5.0;

@@ -1,6 +1,6 @@
 // Plane geometry primitives: angles, equality of coordinates, distances, segment crossings
 // and projections, rotation.
-#include "output/plane_geometry.h"
+#include "geometry/plane_geometry.h"
 
 #include <cmath>
 

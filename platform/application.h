@@ -16,6 +16,10 @@ class Form;
 // program silently.
 bool start_application(int& argc, char** argv);
 
+// True when the toolkit's own Japanese texts were loaded at start, so that the buttons and
+// labels of the standard dialogs and boxes (開く, キャンセル, はい, いいえ) read in Japanese.
+bool toolkit_texts_loaded();
+
 // Frees every form still alive and ends the toolkit application; call before main returns.
 void finish_application();
 

@@ -1,6 +1,7 @@
 #include "platform/simulate.h"
 
 #include "platform/control_impl.h"
+#include "platform/file_dialogs_impl.h"
 #include "platform/form.h"
 #include "platform/menus_impl.h"
 #include "platform/qt_bridge.h"
@@ -12,6 +13,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QEventLoop>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +25,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -207,6 +212,12 @@ void simulate_hover(Control& control) {
     QApplication::processEvents();
 }
 
+void simulate_mouse_leave(Control& control) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget_of(control), &leave);
+    QApplication::processEvents();
+}
+
 void simulate_context_menu(Control& control) {
     QWidget* widget = client_of(control);
     const QPoint at = widget->rect().center();
@@ -226,8 +237,9 @@ std::vector<std::string> simulate_submenu_entries(MenuItem& item) {
     if (!menu) return entries;
     menu->popup(QPoint(0, 0));
     QApplication::processEvents();
-    for (const QAction* entry : menu->actions()) {
-        if (!entry->isVisible()) continue;
+    for (QAction* entry : menu->actions()) {
+        // Hidden entries and collapsed separators take no row of the open menu.
+        if (menu->actionGeometry(entry).isEmpty()) continue;
         entries.push_back(entry->isSeparator() ? std::string("-") : from_qt(entry->text()));
     }
     menu->hide();
@@ -257,6 +269,35 @@ std::string shown_text(const Control& control, int column, int row) {
     }
     if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) return from_qt(text->toPlainText());
     return std::string();
+}
+
+FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {
+    // Far longer than listing a test folder takes; only a broken listing waits that long.
+    constexpr int listing_wait_limit_ms = 10000;
+    QFileDialog shown;
+    auto* files = shown.findChild<QFileSystemModel*>();
+    auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    FileDialogView view;
+    if (!files || !types) return view;
+    QEventLoop listing;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &listing, [&](const QString& folder) {
+        if (folder == files->rootPath()) listing.quit();
+    });
+    QTimer::singleShot(listing_wait_limit_ms, &listing, &QEventLoop::quit);
+    set_up_toolkit_dialog(dialog, shown);
+    shown.show();
+    listing.exec();
+    for (int i = 0; i < types->count(); ++i) view.file_types.push_back(from_qt(types->itemText(i)));
+    view.chosen_type = from_qt(types->currentText());
+    view.chosen_index = chosen_filter_index(shown);
+    const QModelIndex folder = files->index(files->rootPath());
+    for (int row = 0; row < files->rowCount(folder); ++row) {
+        const QModelIndex entry = files->index(row, 0, folder);
+        if (!files->isDir(entry)) view.files.push_back(from_qt(files->fileName(entry)));
+    }
+    std::sort(view.files.begin(), view.files.end());
+    shown.hide();
+    return view;
 }
 
 }  // namespace platform

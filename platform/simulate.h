@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class FileDialog;
 class Form;
 class MenuItem;
 
@@ -33,8 +34,9 @@ void simulate_key(Control& control, int key);
 // Presses the window's close box.
 void simulate_close_box(Form& form);
 
-// Moves the mouse onto the control (its hint shows).
+// Moves the mouse onto the control (its hint shows), and off it again.
 void simulate_hover(Control& control);
+void simulate_mouse_leave(Control& control);
 
 // Right-clicks the control: its popup menu, or its nearest parent's, opens.
 void simulate_context_menu(Control& control);
@@ -43,8 +45,21 @@ void simulate_context_menu(Control& control);
 void simulate_menu_choice(MenuItem& item);
 
 // Opens the item's submenu as the user does and returns the captions of the entries it
-// shows (separators as "-"); the submenu is closed again.
+// shows, top to bottom (separators as "-", those the menu collapses left out); the
+// submenu is closed again.
 std::vector<std::string> simulate_submenu_entries(MenuItem& item);
+
+// What an open or save dialog shows as it opens, read without waiting for the user: the
+// file-type lines, the chosen one and the index it would report (as filter_index), and
+// the names of the files it lists in its folder under the chosen type (folders left out),
+// in byte order.
+struct FileDialogView {
+    std::vector<std::string> file_types;
+    std::string chosen_type;
+    int chosen_index = 0;
+    std::vector<std::string> files;
+};
+FileDialogView simulate_file_dialog_view(const FileDialog& dialog);
 
 // Chooses a tab of a page control or tab control as the user does.
 void simulate_tab_choice(Control& tabs, int index);

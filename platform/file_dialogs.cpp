@@ -44,7 +44,9 @@ int chosen_filter_index(const QFileDialog& dialog) {
 
 void set_up_toolkit_dialog(const FileDialog& settings, QFileDialog& dialog) {
     const FileDialogKind kind = settings.kind();
-    dialog.setWindowTitle(to_qt(settings.title));
+    // Without a title of the program's own the dialog carries the usual one.
+    const char* usual_title = kind == FileDialogKind::open ? "ファイルを開く" : "名前を付けて保存";
+    dialog.setWindowTitle(to_qt(settings.title.empty() ? usual_title : settings.title));
     dialog.setAcceptMode(kind == FileDialogKind::open ? QFileDialog::AcceptOpen
                                                       : QFileDialog::AcceptSave);
     dialog.setFileMode(kind == FileDialogKind::open && settings.file_must_exist

@@ -17,7 +17,7 @@ class FileDialog {
 public:
     explicit FileDialog(FileDialogKind kind);
 
-    std::string title;
+    std::string title;  // empty: the usual "ファイルを開く" or "名前を付けて保存"
     std::string filter;
     int filter_index = 1;           // 1-based, as the system counts
     std::string default_extension;  // without the dot; added to a name typed without one

@@ -29,6 +29,8 @@ QWidget* items_widget(MenuContainer& container) {
     data.shown_in = menu;
     data.action->setMenu(menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [item] { fire(item->on_click); });
+    // The hint of the item last under the mouse goes with the closed menu.
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [] { show_application_hint(std::string()); });
     return menu;
 }
 

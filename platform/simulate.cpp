@@ -288,6 +288,7 @@ FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {
     shown.show();
     listing.exec();
     for (int i = 0; i < types->count(); ++i) view.file_types.push_back(from_qt(types->itemText(i)));
+    view.title = from_qt(shown.windowTitle());
     view.chosen_type = from_qt(types->currentText());
     view.chosen_index = chosen_filter_index(shown);
     const QModelIndex folder = files->index(files->rootPath());

@@ -48,9 +48,11 @@ TEST_F(MainWindowTest, OpenDialogListsTheDataFilesWhateverTheCaseOfTheirNames) {
     for (const char* name : {"A.VKP", "b.vkp", "C.VKA", "d.vkb"}) write_file_bytes(file(name), "x");
     start();
     const platform::FileDialogView view = platform::simulate_file_dialog_view(MainForm->OpenDialog);
+    EXPECT_EQ(view.title, "ファイルを開く");
     EXPECT_EQ(view.file_types, (std::vector<std::string>{"ﾃﾞｰﾀﾌｧｲﾙ (*VKP)", "全て(*.*)",
                                                          "他データ１(*.VKA)", "他データ２(*.VKB)"}));
     EXPECT_EQ(view.files, (std::vector<std::string>{"A.VKP", "b.vkp"}));
+    EXPECT_EQ(platform::simulate_file_dialog_view(MainForm->SaveDialog1).title, "名前を付けて保存");
 }
 
 TEST_F(MainWindowTest, StartOpensTheNewestRecentProject) {

@@ -108,6 +108,7 @@ TEST_P(FileTypes, ShowTheProgramsNamesAndMatchWhateverTheCase) {
     EXPECT_EQ(view.file_types, (Names{"ﾃﾞｰﾀﾌｧｲﾙ (*VKP)", "全て(*.*)", "他データ１(*.VKA)"}));
     EXPECT_EQ(view.chosen_type, c.chosen_type);
     EXPECT_EQ(view.chosen_index, c.filter_index);
+    EXPECT_EQ(view.title, "ファイルを開く");
     EXPECT_EQ(view.files, c.listed);
 }
 

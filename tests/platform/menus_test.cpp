@@ -103,7 +103,7 @@ TEST_F(Menus, ItemsFireClicksAndCheckMarksFollowCodeOnly) {
     EXPECT_EQ(Dspout->baibai.item(1), &Dspout->Scale2);
 }
 
-TEST_F(Menus, HintUnderTheMouseGoesToTheApplicationHintEvent) {
+TEST_F(Menus, HintUnderTheMouseGoesToTheApplicationHintEventAndClearsWhenItLeaves) {
     std::string shown;
     platform::application_events().on_hint = [&shown](const std::string& hint) { shown = hint; };
     platform::simulate_hover(Dspout->Panel1);
@@ -112,6 +112,10 @@ TEST_F(Menus, HintUnderTheMouseGoesToTheApplicationHintEvent) {
     platform::simulate_mouse_leave(Dspout->Panel1);
     EXPECT_EQ(shown, "");
     EXPECT_EQ(platform::application_hint(), "");
+    // A closing menu takes the hint of its item with it.
+    platform::simulate_hover(Dspout->Panel1);
+    platform::simulate_submenu_entries(Dspout->File1);
+    EXPECT_EQ(shown, "");
     platform::application_events().on_hint = nullptr;
 }
 

@@ -22,7 +22,7 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 // Both dialogs offer the project file and the two other data files that read alike; the
-// patterns match the names whatever their case, and "*" also names without a dot.
+// patterns match the names whatever their case, and "*" also matches names without a dot.
 const char* const project_file_filter =
     "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP|全て(*.*)|*|他データ１(*.VKA)|*.VKA|他データ２(*.VKB)|*.VKB";
 

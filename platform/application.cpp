@@ -72,8 +72,8 @@ std::string long_hint(const std::string& hint) {
 // of the program does. Without the toolkit's translation files they stay in English.
 void load_toolkit_texts(ApplicationState& app) {
     auto texts = std::make_unique<QTranslator>();
-    if (!texts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!texts->load(QStringLiteral("qtbase_ja"), folder)) return;
     QApplication::installTranslator(texts.get());
     app.toolkit_texts = std::move(texts);
 }

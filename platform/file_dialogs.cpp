@@ -37,8 +37,9 @@ std::string with_default_extension(const std::string& name, const std::string& e
 int chosen_filter_index(const QFileDialog& dialog) {
     const QString chosen = dialog.selectedNameFilter();
     const QStringList filters = dialog.nameFilters();
+    const QString shown_line_start = chosen + QStringLiteral(" (");
     for (int i = 0; i < filters.size(); ++i)
-        if (filters[i] == chosen || filters[i].startsWith(chosen + QStringLiteral(" ("))) return i + 1;
+        if (filters[i] == chosen || filters[i].startsWith(shown_line_start)) return i + 1;
     return 0;
 }
 

@@ -2,9 +2,10 @@
 //
 // The filter is written as the system writes it: "name|pattern|name|pattern", patterns
 // separated by ';'. The dialog shows each name as it stands; a pattern matches file names
-// whatever their case, and "*" also matches names without a dot. File names are CP932 paths with '/' separators. The dialog never
-// changes the current directory. In tests the dialog is answered by the prompt script,
-// which expects the dialog's title, or its filter when it has no title.
+// whatever their case, and "*" also matches names without a dot. File names are CP932
+// paths with '/' separators. The dialog never changes the current directory. In tests the
+// dialog is answered by the prompt script, which expects the dialog's title, or its filter
+// when it has no title.
 #pragma once
 
 #include <string>

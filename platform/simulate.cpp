@@ -280,9 +280,10 @@ FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {
     FileDialogView view;
     if (!files || !types) return view;
     QEventLoop listing;
-    QObject::connect(files, &QFileSystemModel::directoryLoaded, &listing, [&](const QString& folder) {
-        if (folder == files->rootPath()) listing.quit();
-    });
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &listing,
+                     [&](const QString& folder) {
+                         if (folder == files->rootPath()) listing.quit();
+                     });
     QTimer::singleShot(listing_wait_limit_ms, &listing, &QEventLoop::quit);
     set_up_toolkit_dialog(dialog, shown);
     shown.show();

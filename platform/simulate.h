@@ -50,9 +50,9 @@ void simulate_menu_choice(MenuItem& item);
 std::vector<std::string> simulate_submenu_entries(MenuItem& item);
 
 // What an open or save dialog shows as it opens, read without waiting for the user: its
-// title, the file-type lines, the chosen one and the index it would report (as filter_index), and
-// the names of the files it lists in its folder under the chosen type (folders left out),
-// in byte order.
+// title, the file-type lines, the chosen one and the index it would report (as
+// filter_index), and the names of the files it lists in its folder under the chosen type
+// (folders left out), in byte order.
 struct FileDialogView {
     std::string title;
     std::vector<std::string> file_types;

@@ -277,7 +277,8 @@ ToolbarForm* Toolbar = nullptr;
 
 TEST(Form, SpeedButtonsShowTheStandardPicturesOrTheirCaption) {
     platform::create_form(Toolbar);
-    for (const platform::SpeedButton* button : {&Toolbar->OpenBtn, &Toolbar->SaveBtn, &Toolbar->ExitBtn})
+    for (const platform::SpeedButton* button :
+         {&Toolbar->OpenBtn, &Toolbar->SaveBtn, &Toolbar->ExitBtn})
         EXPECT_TRUE(button->shows_glyph()) << button->name();
     EXPECT_FALSE(Toolbar->SelectBtn.shows_glyph());
     EXPECT_EQ(platform::shown_text(Toolbar->SelectBtn), "物件選択");

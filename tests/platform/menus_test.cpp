@@ -136,8 +136,9 @@ TEST_P(Separators, ShowAsOneLineBetweenVisibleItemsOnly) {
     std::vector<std::unique_ptr<MenuItem>> items;
     for (const std::string& item : c.items) {
         const bool hidden = item[0] == '#';
-        items.push_back(std::make_unique<MenuItem>(&Dspout->File1, "N" + std::to_string(items.size()),
-                                                   hidden ? item.substr(1) : item));
+        const std::string name = "N" + std::to_string(items.size());
+        items.push_back(
+            std::make_unique<MenuItem>(&Dspout->File1, name, hidden ? item.substr(1) : item));
         items.back()->set_visible(!hidden);
     }
     EXPECT_EQ(platform::simulate_submenu_entries(Dspout->File1), c.shown);

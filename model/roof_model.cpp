@@ -32,6 +32,35 @@ void set_item_word(Item& item, int offset, int value) {
     set_image_int16(item.bytes, offset, static_cast<int16_t>(value));
 }
 
+// Entry `index` of a run of `count` entries in an item (outline vertices, allocated
+// polygons, results): only 0 to count - 1 lie inside the image. An entry outside reads as
+// zero and is never written.
+bool in_run(int index, int count) { return index >= 0 && index < count; }
+
+template <class Item>
+model_point run_point(const Item& item, int first, int index, int count) {
+    return in_run(index, count) ? image_point(item.bytes, first + index * point_size)
+                                : model_point{};
+}
+
+template <class Item>
+void set_run_point(Item& item, int first, int index, int count, const model_point& point) {
+    if (in_run(index, count)) set_image_point(item.bytes, first + index * point_size, point);
+}
+
+template <class Item>
+int allocated_polygon(const Item& item, int first, int slot) {
+    return in_run(slot, allocated_polygon_slots) ? item_word(item, first + slot * 2) : 0;
+}
+
+template <class Item>
+void set_allocated_polygon(Item& item, int first, int slot, int polygon_number) {
+    if (in_run(slot, allocated_polygon_slots))
+        set_item_word(item, first + slot * 2, polygon_number);
+}
+
+constexpr int strut_result_count = 3;
+
 }  // namespace
 
 int16_t image_int16(const unsigned char* bytes, int offset) {
@@ -88,11 +117,11 @@ void set_image_point(unsigned char* bytes, int offset, const model_point& point)
 }
 
 model_point plane_vertex(const roof_plane& plane, int index) {
-    return image_point(plane.bytes, roof_plane_field::vertices + index * point_size);
+    return run_point(plane, roof_plane_field::vertices, index, roof_plane_vertex_capacity);
 }
 
 void set_plane_vertex(roof_plane& plane, int index, const model_point& point) {
-    set_image_point(plane.bytes, roof_plane_field::vertices + index * point_size, point);
+    set_run_point(plane, roof_plane_field::vertices, index, roof_plane_vertex_capacity, point);
 }
 
 int plane_vertex_count(const roof_plane& plane) {
@@ -161,11 +190,11 @@ int beam_mark(const roof_beam& beam) { return item_word(beam, roof_beam_field::m
 void set_beam_mark(roof_beam& beam, int mark) { set_item_word(beam, roof_beam_field::mark, mark); }
 
 int beam_allocated_polygon(const roof_beam& beam, int slot) {
-    return item_word(beam, roof_beam_field::allocated_polygons + slot * 2);
+    return allocated_polygon(beam, roof_beam_field::allocated_polygons, slot);
 }
 
 void set_beam_allocated_polygon(roof_beam& beam, int slot, int polygon_number) {
-    set_item_word(beam, roof_beam_field::allocated_polygons + slot * 2, polygon_number);
+    set_allocated_polygon(beam, roof_beam_field::allocated_polygons, slot, polygon_number);
 }
 
 int beam_transfer_priority(const roof_beam& beam) {
@@ -205,11 +234,11 @@ void set_strut_mark(roof_strut& strut, int mark) {
 }
 
 int strut_allocated_polygon(const roof_strut& strut, int slot) {
-    return item_word(strut, roof_strut_field::allocated_polygons + slot * 2);
+    return allocated_polygon(strut, roof_strut_field::allocated_polygons, slot);
 }
 
 void set_strut_allocated_polygon(roof_strut& strut, int slot, int polygon_number) {
-    set_item_word(strut, roof_strut_field::allocated_polygons + slot * 2, polygon_number);
+    set_allocated_polygon(strut, roof_strut_field::allocated_polygons, slot, polygon_number);
 }
 
 int strut_split_mark(const roof_strut& strut) {
@@ -221,11 +250,14 @@ void set_strut_split_mark(roof_strut& strut, int mark) {
 }
 
 float strut_result(const roof_strut& strut, int index) {
-    return image_float(strut.bytes, roof_strut_field::results + index * 4);
+    return in_run(index, strut_result_count)
+               ? image_float(strut.bytes, roof_strut_field::results + index * 4)
+               : 0.0f;
 }
 
 void set_strut_result(roof_strut& strut, int index, float value) {
-    set_image_float(strut.bytes, roof_strut_field::results + index * 4, value);
+    if (in_run(index, strut_result_count))
+        set_image_float(strut.bytes, roof_strut_field::results + index * 4, value);
 }
 
 model_point support_start(const support_line& line) {
@@ -251,11 +283,11 @@ void set_support_mark(support_line& line, int mark) {
 }
 
 int support_allocated_polygon(const support_line& line, int slot) {
-    return item_word(line, support_line_field::allocated_polygons + slot * 2);
+    return allocated_polygon(line, support_line_field::allocated_polygons, slot);
 }
 
 void set_support_allocated_polygon(support_line& line, int slot, int polygon_number) {
-    set_item_word(line, support_line_field::allocated_polygons + slot * 2, polygon_number);
+    set_allocated_polygon(line, support_line_field::allocated_polygons, slot, polygon_number);
 }
 
 int support_split_mark(const support_line& line) {
@@ -267,11 +299,12 @@ void set_support_split_mark(support_line& line, int mark) {
 }
 
 model_point polygon_vertex(const load_polygon& polygon, int index) {
-    return image_point(polygon.bytes, load_polygon_field::vertices + index * point_size);
+    return run_point(polygon, load_polygon_field::vertices, index, load_polygon_vertex_capacity);
 }
 
 void set_polygon_vertex(load_polygon& polygon, int index, const model_point& point) {
-    set_image_point(polygon.bytes, load_polygon_field::vertices + index * point_size, point);
+    set_run_point(polygon, load_polygon_field::vertices, index, load_polygon_vertex_capacity,
+                  point);
 }
 
 int polygon_vertex_count(const load_polygon& polygon) {

@@ -57,6 +57,10 @@ struct roof_storey {
     unsigned char settings_e[256];
 };
 
+// Item fields. Vertices, allocated polygons and strut results are numbered from 0 within
+// their run; a number outside the run reads as zero and writes nothing, so no accessor
+// reaches beyond its item.
+
 // Little-endian fields of an item image at a byte offset.
 int16_t image_int16(const unsigned char* bytes, int offset);
 int32_t image_int32(const unsigned char* bytes, int offset);

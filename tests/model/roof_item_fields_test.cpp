@@ -98,6 +98,14 @@ const FieldCase field_cases[] = {
                         point_1_2_3),
     field<assist_point>("assist_point_mark", [](auto& p) { set_assist_point_mark(p, 1); }, 24,
                         {1, 0}),
+    // Numbers beyond a run write nothing.
+    field<roof_plane>("plane_vertex_64", [](auto& p) { set_plane_vertex(p, 64, {1, 2, 3}); }, 0,
+                      {}),
+    field<load_polygon>("polygon_vertex_minus_1",
+                        [](auto& p) { set_polygon_vertex(p, -1, {1, 2, 3}); }, 0, {}),
+    field<roof_beam>("beam_allocated_polygon_20",
+                     [](auto& b) { set_beam_allocated_polygon(b, 20, 1); }, 0, {}),
+    field<roof_strut>("strut_result_3", [](auto& s) { set_strut_result(s, 3, 1.0f); }, 0, {}),
 };
 
 class RoofItemFieldTest : public ::testing::TestWithParam<FieldCase> {};
@@ -112,6 +120,17 @@ TEST_P(RoofItemFieldTest, SetterWritesItsOwnBytesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, RoofItemFieldTest, ::testing::ValuesIn(field_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoofItemRuns, NumbersBeyondARunReadAsZero) {
+    roof_plane plane;
+    std::memset(plane.bytes, untouched, roof_plane::size);
+    EXPECT_EQ(plane_vertex(plane, 64).x, 0.0);
+    EXPECT_EQ(plane_vertex(plane, -1).z, 0.0);
+    roof_beam beam;
+    std::memset(beam.bytes, untouched, roof_beam::size);
+    EXPECT_EQ(beam_allocated_polygon(beam, 20), 0);
+    EXPECT_NE(beam_allocated_polygon(beam, 19), 0);
+}
 
 TEST(RoofItemVertexCount, ReadAsFarAsTheOutlineHolds) {
     struct {

@@ -1,6 +1,7 @@
 // Storage of the building model and its reset.
 #include "model/building_model.h"
 
+#include "model/project_sections.h"
 #include "model/result_lists.h"
 
 #include <cstring>
@@ -82,6 +83,9 @@ void reset_model(bool clear_zone_copies) {
     // The references now lead to the whole building, so no zone may stay selected: the next
     // zone selection must take a fresh backup instead of restoring a previous project's.
     current_zone = 0;
+    // A model read next takes its grid's span slots from its own file's header, never from
+    // the file read before.
+    file_span_slots = 100;
     if (clear_zone_copies) clear_zone_tables();
 }
 

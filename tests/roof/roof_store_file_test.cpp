@@ -115,16 +115,19 @@ const FileBytesCase file_bytes_cases[] = {
 class RoofStoreFileBytesTest : public RoofStoreTest,
                                public ::testing::WithParamInterface<FileBytesCase> {};
 
+// Read back, the store writes the same file again: every count, item and header field
+// came back, and nothing was left from before the reading.
 TEST_P(RoofStoreFileBytesTest, WrittenAndReadBack) {
     GetParam().fill(roof::roof_store);
-    const std::vector<roof_storey> written(roof::roof_store,
-                                           roof::roof_store + roof::roof_store_slot_count);
     ASSERT_TRUE(roof::write_roof_store_file(roof::roof_store));
-    GetParam().check_file(file_bytes());
+    const std::string written = file_bytes();
+    GetParam().check_file(written);
 
     slot(0).beam_count = 77;
+    slot(9).settings_e[0] = 0x77;
     roof::read_roof_store_file(-1, roof::roof_store);
-    EXPECT_TRUE(same_storeys(roof::roof_store, written.data(), roof::roof_store_slot_count));
+    ASSERT_TRUE(roof::write_roof_store_file(roof::roof_store));
+    EXPECT_EQ(file_bytes(), written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RoofStoreFileBytesTest, ::testing::ValuesIn(file_bytes_cases),

@@ -1,4 +1,5 @@
 // The roof editor's undo history: snapshots of the whole roof data in a ring of thirty.
+#include "calc/roof_load/roof_file.h"
 #include "roof/data_library.h"
 #include "roof/roof_undo_ring.h"
 #include "tests/roof/roof_store_test_support.h"
@@ -81,15 +82,16 @@ TEST_F(RoofUndoRingTest, RestoreReplacesAllTenSlots) {
     slot(9).settings_e[31] = 0x99;
     slot(9).reserved_b = -8;
     push_undo_snapshot();
-    const std::vector<roof_storey> pushed(roof::roof_store,
-                                          roof::roof_store + roof::roof_store_slot_count);
+    const std::vector<unsigned char> pushed =
+        pack_roof_image(roof::roof_store, roof::roof_store_slot_count);
 
     slot(0).plane_count = 0;
     set_polygon_state(slot(1).load_polygons[1], 0);
     slot(5).beam_count = 4;
     slot(9).settings_b[7] = 0;
     restore_undo_snapshot(0);
-    EXPECT_TRUE(same_storeys(roof::roof_store, pushed.data(), roof::roof_store_slot_count));
+    EXPECT_EQ(pack_roof_image(roof::roof_store, roof::roof_store_slot_count), pushed);
+    EXPECT_EQ(polygon_state(slot(1).load_polygons[1]), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/member_tables.h"
 #include "app/recent_projects.h"
 #include "calc/roof_load/roof_file.h"
+#include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
@@ -233,6 +234,8 @@ void TMainForm::preset_save_dialog_for_unnamed_project() {
 }
 
 int TMainForm::save_project() {
+    // A file only ever holds the strengths as entered.
+    restore_wall_strengths();
     if (main_flags[0]) {
         preset_save_dialog_for_unnamed_project();
         main_flags[2] = 1;
@@ -257,6 +260,7 @@ int TMainForm::save_project() {
 void TMainForm::FileSaveItemClick() { save_project(); }
 
 int TMainForm::save_as() {
+    restore_wall_strengths();
     if (main_flags[0]) preset_save_dialog_for_unnamed_project();
     main_flags[2] = 1;
     if (!SaveDialog1.execute()) return 1;
@@ -293,6 +297,7 @@ void TMainForm::Label1Click() {
 }
 
 void TMainForm::Label2Click() {
+    restore_wall_strengths();
     const std::string project_file = project_path + ".VKP";
     // The model is written to a scratch file of its own, so that no file beside the
     // project is ever touched.

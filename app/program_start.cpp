@@ -1,11 +1,13 @@
 #include "app/program_start.h"
 
 #include "app/main_form.h"
+#include "calc/keisan_form.h"
 #include "output/output_context.h"
 #include "platform/program_run.h"
 
 void create_main_program_forms() {
     platform::create_form(MainForm);
+    platform::create_form(Keisan);
     // The working windows and dialogs follow the main window in their fixed order, each
     // where its form exists; the result window is not built yet.
     attach_output_forms(MainForm, nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/member_tables.h"
 #include "app/recent_projects.h"
+#include "calc/calc_sequences.h"
 #include "calc/roof_load/roof_file.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
@@ -145,7 +146,8 @@ void TMainForm::bind_events() {
 }
 
 void TMainForm::run_command(const std::function<void()>& command) {
-    if (command_running_) return;
+    // Nothing replaces or saves the project while a calculation works on it.
+    if (command_running_ || calculation_in_progress()) return;
     // The flag is cleared however the command ends, so that an error shown by the
     // platform never leaves the window refusing every later command and its own close.
     struct clear_on_exit {
@@ -178,7 +180,7 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::FormClose(platform::CloseAction& action) {
-    if (command_running_) {
+    if (command_running_ || calculation_in_progress()) {
         action = platform::CloseAction::none;
         return;
     }

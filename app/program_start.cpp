@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "calc/keisan_form.h"
+#include "output/dxf_file.h"
 #include "output/output_context.h"
 #include "platform/program_run.h"
 
@@ -15,6 +16,7 @@ void create_main_program_forms() {
 
 int start_main_program(int argc, char** argv) {
     return platform::run_program(argc, argv, [] {
+        set_dxf_sheet_height();
         create_main_program_forms();
         MainForm->show();
     });

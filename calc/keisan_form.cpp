@@ -1,6 +1,7 @@
 #include "calc/keisan_form.h"
 
 #include "app/main_form.h"
+#include "calc/calc_sequences.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
@@ -32,8 +33,21 @@ void TKeisan::lay_out_controls() {
 }
 
 void TKeisan::bind_events() {
+    Button1.on_click = [this] { Button1Click(); };
+    Button2.on_click = [this] { Button2Click(); };
     Button4.on_click = [this] { Button4Click(); };
     PageControl1.on_change = [this] { PageControl1Change(); };
+}
+
+// The runs reach the window only through `Keisan`, so one that frees it ends safely.
+void TKeisan::Button1Click() {
+    if (calculation_in_progress()) return;
+    run_simple_calculation();
+}
+
+void TKeisan::Button2Click() {
+    if (calculation_in_progress()) return;
+    run_detailed_calculation();
 }
 
 void TKeisan::Button4Click() {

@@ -23,9 +23,8 @@ public:
     platform::TabSheet TabSheet2{&PageControl1, "TabSheet2", "警告メッセージ"};
     platform::RichEdit RichEdit2{&TabSheet2, "RichEdit2"};
 
-    // The simple calculation.
+    // The simple and the detailed calculation; nothing while a calculation is under way.
     void Button1Click();
-    // The detailed calculation.
     void Button2Click();
     // Prints the warning log after the print dialog.
     void Button4Click();

@@ -1,6 +1,7 @@
 #include "calc/calc_steps.h"
 
 #include "calc/wall_quantity/eccentricity.h"
+#include "calc/zone_snapshots.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
 
@@ -9,6 +10,7 @@ void register_calc_steps(calc_step_table& table) {
     table.select_zone = select_zone;
     table.set_output_zone = set_output_zone;
     table.calc_eccentricity = calc_eccentricity;
+    table.snapshot_zone_models = snapshot_zone_models;
 }
 
 calc_step_table& calc_steps() {

@@ -194,6 +194,16 @@ TEST_F(CalcRunTest, TheSimpleRunSelectsTheZoneBeforeTheCase) {
     EXPECT_TRUE(checked);
     EXPECT_EQ(current_zone, 1);
     EXPECT_EQ(get_analysis_case(), 2);
+    // The zone images are taken after "＜ 準備計算 ＞" and before the projected areas.
+    const auto call_at = [this](const std::string& name) {
+        return std::find_if(recorder.calls.begin(), recorder.calls.end(),
+                            [&name](const std::string& call) { return call.rfind(name, 0) == 0; });
+    };
+    const auto snapshot = call_at("snapshot_zone_models()");
+    ASSERT_NE(snapshot, recorder.calls.end());
+    EXPECT_NE(snapshot->find("logs=2/0"), std::string::npos);
+    EXPECT_LT(snapshot, call_at("roof_model_present()"));
+    EXPECT_EQ(zone_model_snapshots[1].kai, 2);
 }
 
 TEST_F(CalcRunTest, SilentRecalculationKeepsTheLogs) {

@@ -2,6 +2,7 @@
 #include "model/building_model.h"
 
 #include "calc/wall_strengths.h"
+#include "model/project_sections.h"
 #include "model/result_lists.h"
 
 #include <cstring>
@@ -85,6 +86,9 @@ void reset_model(bool clear_zone_copies) {
     current_zone = 0;
     // The cleared walls hold their entered strengths, nothing is parked.
     wall_strength_mode = 0;
+    // A model read next takes its grid's span slots from its own file's header, never from
+    // the file read before.
+    file_span_slots = 100;
     if (clear_zone_copies) clear_zone_tables();
 }
 

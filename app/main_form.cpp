@@ -2,7 +2,9 @@
 
 #include "app/member_tables.h"
 #include "app/recent_projects.h"
+#include "calc/calc_sequences.h"
 #include "calc/roof_load/roof_file.h"
+#include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
@@ -142,7 +144,8 @@ void TMainForm::bind_events() {
 }
 
 void TMainForm::run_command(const std::function<void()>& command) {
-    if (command_running_) return;
+    // Nothing replaces or saves the project while a calculation works on it.
+    if (command_running_ || calculation_in_progress()) return;
     // The flag is cleared however the command ends, so that an error shown by the
     // platform never leaves the window refusing every later command and its own close.
     struct clear_on_exit {
@@ -175,7 +178,7 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::FormClose(platform::CloseAction& action) {
-    if (command_running_) {
+    if (command_running_ || calculation_in_progress()) {
         action = platform::CloseAction::none;
         return;
     }
@@ -231,6 +234,8 @@ void TMainForm::preset_save_dialog_for_unnamed_project() {
 }
 
 int TMainForm::save_project() {
+    // A file only ever holds the strengths as entered.
+    restore_wall_strengths();
     if (main_flags[0]) {
         preset_save_dialog_for_unnamed_project();
         main_flags[2] = 1;
@@ -255,6 +260,7 @@ int TMainForm::save_project() {
 void TMainForm::FileSaveItemClick() { save_project(); }
 
 int TMainForm::save_as() {
+    restore_wall_strengths();
     if (main_flags[0]) preset_save_dialog_for_unnamed_project();
     main_flags[2] = 1;
     if (!SaveDialog1.execute()) return 1;
@@ -291,6 +297,7 @@ void TMainForm::Label1Click() {
 }
 
 void TMainForm::Label2Click() {
+    restore_wall_strengths();
     const std::string project_file = project_path + ".VKP";
     // The model is written to a scratch file of its own, so that no file beside the
     // project is ever touched.

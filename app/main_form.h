@@ -7,6 +7,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/form.h"
 #include "platform/menus.h"
+#include "platform/print_dialogs.h"
 #include "platform/static_controls.h"
 #include "platform/text_views.h"
 
@@ -67,6 +68,7 @@ public:
 
     platform::OpenDialog OpenDialog;
     platform::SaveDialog SaveDialog1;
+    platform::PrintDialog PrintDialog1;
 
     void FormCreate();
     void FormClose(platform::CloseAction& action);

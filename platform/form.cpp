@@ -474,6 +474,10 @@ void finish_form_creation(Form& form) {
 
 void free_form(Form* form) {
     if (!form || !is_live(form) || form->form_data().dying) return;
+    // The children of a frame go first, while the frame that holds their windows is whole.
+    std::vector<Form*> children;
+    for (int i = 0; i < form->mdi_child_count(); ++i) children.push_back(form->mdi_child(i));
+    for (Form* child : children) free_form(child);
     fire(form->on_destroy);
     form->form_data().dying = true;
     delete form;

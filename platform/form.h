@@ -141,7 +141,8 @@ ScreenArea screen_work_area();
 // create_form becomes the main form.
 Form* main_form();
 
-// Frees the form now (running on_destroy first) and nulls its global pointer.
+// Frees the form now (running on_destroy first) and nulls its global pointer; an MDI
+// frame frees its children first.
 void free_form(Form* form);
 
 // Runs the form's on_create once it is fully built.

@@ -3,6 +3,7 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "app/recent_projects.h"
+#include "calc/keisan_form.h"
 #include "platform/application.h"
 #include "platform/simulate.h"
 #include "platform/timer.h"
@@ -211,6 +212,8 @@ TEST_F(MainWindowTest, SaveAsNamesTheProjectAndWritesItsRoofFile) {
 
 TEST_F(MainWindowTest, SaveCommandsNeedAnOpenWorkingWindow) {
     start();
+    platform::free_form(Keisan);
+    MainForm->UpdateMenuItems();
     EXPECT_FALSE(MainForm->FileSaveItem.enabled());
     EXPECT_FALSE(MainForm->FileSaveAsItem.enabled());
     EXPECT_FALSE(MainForm->SaveBtn.enabled());

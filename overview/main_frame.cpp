@@ -1,11 +1,13 @@
 #include "overview/main_frame.h"
 
 #include "output/version_text.h"
+#include "overview/report_printing.h"
 #include "platform/application.h"
 #include "platform/events.h"
 #include "platform/file_dialogs.h"
 #include "platform/fonts.h"
 #include "platform/print_dialogs.h"
+#include "platform/print_preview.h"
 
 CMainFrame* MainFrame = nullptr;
 
@@ -32,7 +34,7 @@ CAboutDlg::CAboutDlg() : platform::Form("CAboutDlg", platform::FormKind::dialog)
 }
 
 CMainFrame::CMainFrame(CDizezDoc& document)
-    : platform::DocumentFrame("MainFrame", document, dizez_template) {
+    : platform::DocumentFrame("MainFrame", document, dizez_template), dizez_doc_(document) {
     lay_out_controls();
     bind_commands();
 }
@@ -68,7 +70,7 @@ void CMainFrame::bind_commands() {
     auto open = [this] { OnFileOpen(); };
     auto save = [this] { save_document(); };
     auto import = [this] { platform::fire(on_import); };
-    auto print = [this] { platform::fire(on_print); };
+    auto print = [this] { OnFilePrint(); };
     FileOpenItem.on_click = open;
     OpenButton.on_click = open;
     FileSaveItem.on_click = save;
@@ -79,7 +81,7 @@ void CMainFrame::bind_commands() {
     ToolBarItem.on_click = [this] { OnViewToolBar(); };
     ImportItem.on_click = import;
     ImportButton.on_click = import;
-    PrintPreviewItem.on_click = [this] { platform::fire(on_print_preview); };
+    PrintPreviewItem.on_click = [this] { OnFilePrintPreview(); };
     PrintItem.on_click = print;
     PrintButton.on_click = print;
     AboutItem.on_click = [this] { OnAppAbout(); };
@@ -92,6 +94,13 @@ void CMainFrame::OnFileOpen() { open_chosen_document(); }
 void CMainFrame::OnFilePrintSetup() { platform::PrinterSetupDialog().execute(); }
 
 void CMainFrame::OnAppAbout() { CAboutDlg().show_modal(); }
+
+void CMainFrame::OnFilePrint() { print_overview_report(dizez_doc_, document_title()); }
+
+void CMainFrame::OnFilePrintPreview() {
+    preview_overview_report(dizez_doc_, document_title(),
+                            [](platform::PrintPreview& preview) { preview.show_modal(); });
+}
 
 void CMainFrame::OnViewToolBar() {
     const bool shown = !ToolBarItem.checked();

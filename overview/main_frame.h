@@ -57,19 +57,22 @@ public:
     void OnAppAbout();
     // Shows or hides the toolbar.
     void OnViewToolBar();
+    // Prints or previews the calculation overview report of the document.
+    void OnFilePrint();
+    void OnFilePrintPreview();
 
     // DoPromptFileName: the file dialog of Save As and of saving an unnamed document (and
     // of File Open).
     bool prompt_file_name(std::string& file_name, bool open) override;
 
-    // The commands that their own parts of the program fill; each may be empty.
+    // 物件選択, the project import; may be empty.
     std::function<void()> on_import;
-    std::function<void()> on_print;
-    std::function<void()> on_print_preview;
 
 private:
     void lay_out_controls();
     void bind_commands();
+
+    CDizezDoc& dizez_doc_;
 };
 
 extern CMainFrame* MainFrame;

@@ -69,12 +69,11 @@ TEST_F(MainFrameTest, KeysReachTheirCommands) {
     EXPECT_TRUE(platform::simulate_shortcut(*MainFrame, "Ctrl+O"));
     script(PromptKind::save_file, "名前を付けて保存", 0);
     EXPECT_TRUE(platform::simulate_shortcut(*MainFrame, "Ctrl+S"));
-    int prints = 0;
-    MainFrame->on_print = [&prints] { ++prints; };
+    // 印刷 by its key, its toolbar button and its menu item: the print dialog each time.
+    for (int i = 0; i < 3; ++i) script(PromptKind::print_dialog, "印刷", 0);
     EXPECT_TRUE(platform::simulate_shortcut(*MainFrame, "Ctrl+P"));
     platform::simulate_click(MainFrame->PrintButton);
     platform::simulate_menu_choice(MainFrame->PrintItem);
-    EXPECT_EQ(prints, 3);
 }
 
 TEST_F(MainFrameTest, CaptionStaysWhateverDocumentIsOpen) {

@@ -311,5 +311,46 @@ TEST_F(ReportComposer, BusyDocumentMatchesItsReviewedLayout) {
     EXPECT_TRUE(matches_golden(VK_TEST_SOURCE_DIR "/overview/busy_report_layout.txt", layout));
 }
 
+class ReportGrid : public ReportPageTest {};
+
+TEST_F(ReportGrid, TableTextsContinueOnTheNextRowsAndRaiseTheRowHeight) {
+    table_row_extra = 0;
+    put_table_text(10, 5, 0.0, 0.0, "柱\r\n120\r\n角", 2);
+    // Size 8 on the table grid: x = 20 + 1.6c, y = 260 − 4r mm.
+    EXPECT_EQ(calls(), (std::vector<std::string>{
+                           platform::format_text("text_out %d %d 柱", device(360), device_y(2400)),
+                           platform::format_text("text_out %d %d 120", device(392), device_y(2360)),
+                           platform::format_text("text_out %d %d 角", device(392), device_y(2320))}));
+    EXPECT_EQ(recorder->records()[0].font.height, -device(32));
+    EXPECT_EQ(table_row_extra, 2);
+}
+
+TEST_F(ReportGrid, PositionsAndRoundingOfTheTables) {
+    EXPECT_EQ(to_table_rows(10, 0), 16);
+    EXPECT_EQ(to_table_rows(16, 1), 11);
+    EXPECT_EQ(to_table_rows(0, 0), 1);
+    EXPECT_DOUBLE_EQ(round_to_places(2.345, 2), 2.35);
+    EXPECT_DOUBLE_EQ(round_to_places(-1.5, 0), -1.0);
+    EXPECT_DOUBLE_EQ(round_down_to_places(2.349, 2), 2.34);
+    EXPECT_DOUBLE_EQ(round_down_to_places(-0.001, 2), -0.01);
+    std::string line = "□ 壁量 □";
+    EXPECT_EQ(replace_in_line(line, "□", "■"), 1);
+    EXPECT_EQ(line, "■ 壁量 □");
+    EXPECT_EQ(replace_in_line(line, "", "x"), 0);
+    EXPECT_EQ(replace_in_line(line, "柱", "x"), 0);
+    EXPECT_EQ(line, "■ 壁量 □");
+}
+
+TEST_F(ReportGrid, RulesKeepTheUnshiftedGridPositionAtTheirFarEnd) {
+    draw_table_rule(5, 2, 0.5, 1.0, 10, true);
+    draw_table_rule(5, 2, 0.5, 1.0, 3, false);
+    // Table grid rules start at x = 19.2 + 1.6c, y = 260.3 − 4r mm.
+    EXPECT_EQ(calls(), (std::vector<std::string>{
+                           platform::format_text("move_to %d %d", device(277), device_y(2533)),
+                           platform::format_text("line_to %d %d", device(432), device_y(2533)),
+                           platform::format_text("move_to %d %d", device(277), device_y(2533)),
+                           platform::format_text("line_to %d %d", device(277), device_y(2403))}));
+}
+
 }  // namespace
 }  // namespace vk_test

@@ -11,11 +11,12 @@
 #include "tests/support/member_placement.h"
 #include "tests/support/temp_folder.h"
 
+#include "tests/support/named_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <new>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,10 +110,6 @@ struct member_case {
     member_end_points points;
 };
 
-std::ostream& operator<<(std::ostream& out, const member_case& c) {
-    return out << c.name;
-}
-
 class MemberSelection : public MemberEnds, public ::testing::WithParamInterface<member_case> {};
 
 TEST_P(MemberSelection, FindsTheEndsOfTheMemberThatWins) {
@@ -147,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         member_case{"beyond_the_storeys_count", 9, 0, 0, -1, {}, {}},
         member_case{"dead_record", 6, 0, 0, -1, {}, {}},
         member_case{"end_beyond_the_grid", 7, 0, 0, -1, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vk_test::case_name());
 
 TEST_F(MemberEnds, AStoreyOutsideTheWorkAreaNamesNoMember) {
     member_end_indices ends{};

@@ -2,11 +2,12 @@
 // statics (standard beam tables and the reactions adding up to the load).
 #include "calc/roof_load/end_forces.h"
 
+#include "tests/support/named_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <ostream>
 #include <vector>
 
 namespace {
@@ -37,10 +38,6 @@ struct closed_form_case {
     ou_dt expected;
     double total_load;
 };
-
-std::ostream& operator<<(std::ostream& out, const closed_form_case& c) {
-    return out << c.name;
-}
 
 class ClosedForm : public ::testing::TestWithParam<closed_form_case> {};
 
@@ -98,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [] { return partial_uniform_load_end_forces(stretch(0, 0, 3, 2)); },
                          {},
                          0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vk_test::case_name());
 
 // A diagram on the member from 0 to member_end.
 struct diagram_case {
@@ -107,10 +104,6 @@ struct diagram_case {
     double member_end;
     ou_dt expected;
 };
-
-std::ostream& operator<<(std::ostream& out, const diagram_case& c) {
-    return out << c.name;
-}
 
 class LoadDiagram : public ::testing::TestWithParam<diagram_case> {};
 
@@ -156,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    band(-0.02, 3),
                                    3,
                                    {0.75, -0.749933, 1.499978, -1.520022, 1.124967, 1.054650}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vk_test::case_name());
 
 // Load falling from 1 at the start to 0 at the end, given with a sloped base: the reactions
 // of the falling triangle (1/3 and 2/3 of the load), a fifth of a millimetre of flat start
@@ -227,6 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
         crossing_case{"outside_the_first_pair", {1, 0}, {1, 10}, {0, 12}, {4, 12}, 5, {1, 12}},
         crossing_case{"outside_the_segment", {1, 0}, {1, 10}, {2, 2}, {4, 2}, 3, {1, 2}},
         crossing_case{"outside_both", {1, 0}, {1, 10}, {2, 12}, {4, 12}, 7, {1, 12}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vk_test::case_name());
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Turning point lists about the coordinate axes.
 #include "calc/roof_load/rotations.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/named_cases.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,10 +14,6 @@ struct rotation_case {
     model_point before;
     model_point after;
 };
-
-std::ostream& operator<<(std::ostream& out, const rotation_case& c) {
-    return out << c.name;
-}
 
 class RotatePoints : public ::testing::TestWithParam<rotation_case> {};
 
@@ -38,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       rotation_case{"about_x", rotation_axis_x, 1, {0, 1, 0}, {0, 0, 1}},
                       rotation_case{"no_such_axis", 4, 1, {1, 2, 3}, {1, 2, 3}},
                       rotation_case{"no_points", rotation_axis_z, 0, {1, 2, 3}, {1, 2, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vk_test::case_name());
 
 TEST(RotatePoints, EachPointTurnsFromItsOwnOldValues) {
     model_point points[2] = {{1, 1, 0}, {0, 2, 0}};

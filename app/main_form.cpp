@@ -24,10 +24,10 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-// Both dialogs offer the project file and the two other data files that read alike.
+// Both dialogs offer the project file and the two other data files that read alike; the
+// patterns match the names whatever their case, and "*" also matches names without a dot.
 const char* const project_file_filter =
-    "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP;*.vkp|全て(*.*)|*|他データ１(*.VKA)|*.VKA;*.vka"
-    "|他データ２(*.VKB)|*.VKB;*.vkb";
+    "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP|全て(*.*)|*|他データ１(*.VKA)|*.VKA|他データ２(*.VKB)|*.VKB";
 
 // The open dialog starts in the data folder of the earlier version where it exists.
 const char* const earlier_data_folder = "/ZELTA/TOBRIN3DATA";
@@ -94,12 +94,10 @@ void TMainForm::lay_out_controls() {
     StatusBar.set_align(platform::Align::bottom);
     Panel1.set_align(platform::Align::right);
     Panel1.set_width(63);
-    // The three speed buttons share the panel's top row.
+    // The three speed buttons share the panel's top row above the first input button,
+    // inside the panel's width.
     platform::SpeedButton* speed_buttons[] = {&OpenBtn, &SaveBtn, &ExitBtn};
-    for (int i = 0; i < 3; ++i) {
-        speed_buttons[i]->set_bounds(1 + 21 * i, 1, 21, 21);
-        speed_buttons[i]->set_font(platform::find_font_face("ＭＳ Ｐゴシック").family, 10);
-    }
+    for (int i = 0; i < 3; ++i) speed_buttons[i]->set_bounds(1 + 20 * i, 1, 20, 22);
     OpenBtn.set_hint("開く|既存の物件ﾌｧｲﾙを読み込みます");
     SaveBtn.set_hint("保存|現在の物件データをファイルに上書き保存します");
     SaveBtn.set_enabled(false);

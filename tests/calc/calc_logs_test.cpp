@@ -128,5 +128,13 @@ TEST_F(CalcLogTest, TheWarningLogPrintsAsItsOwnDocument) {
     EXPECT_EQ(pages[0].find("計算メッセージの行"), std::string::npos);
 }
 
+TEST_F(CalcLogTest, AWarningLogThatCannotBePrintedSaysSo) {
+    append_warning_message("ワーニング");
+    script(PromptKind::print_dialog, "印刷", 1, file("missing/warnings.pdf"));
+    script(PromptKind::confirm_box, "警告メッセージを印刷できませんでした");
+    Keisan->Button4Click();
+    EXPECT_EQ(Keisan->RichEdit2.lines(), std::vector<std::string>{"ワーニング"});
+}
+
 }  // namespace
 }  // namespace vk_test

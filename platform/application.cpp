@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
@@ -133,6 +134,13 @@ std::vector<std::string> command_line_arguments() {
 void end_process(int exit_code) {
     std::fflush(nullptr);
     std::_Exit(exit_code);
+}
+
+ScreenSize screen_size() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {0, 0};
+    const QRect area = screen->geometry();
+    return {area.width(), area.height()};
 }
 
 ApplicationEvents& application_events() { return state().events; }

@@ -40,6 +40,13 @@ std::vector<std::string> command_line_arguments();
 // Ends the process at once with the exit code, without closing any window.
 [[noreturn]] void end_process(int exit_code);
 
+// The size of the screen the windows are placed on, in pixels.
+struct ScreenSize {
+    int width;
+    int height;
+};
+ScreenSize screen_size();
+
 // The application's events; each may be empty.
 struct ApplicationEvents {
     // The hint under the mouse changed (a control or menu item with a hint): the main

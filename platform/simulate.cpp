@@ -17,6 +17,7 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -27,6 +28,13 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+
+// The toolkit's own entry for a key press that may be a shortcut (its test library uses
+// it the same way): true when a shortcut took the keys.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
+                                               Qt::KeyboardModifiers modifiers,
+                                               const QString& text, bool autorepeat,
+                                               ushort count);
 
 namespace platform {
 namespace {
@@ -193,6 +201,20 @@ void simulate_key(Control& control, int key) {
     QKeyEvent release(QEvent::KeyRelease, qt_key(key), Qt::NoModifier, key_text(key));
     QApplication::sendEvent(receiver, &release);
     QApplication::processEvents();
+}
+
+bool simulate_shortcut(Form& form, const std::string& keys) {
+    QWidget* window = widget_of(form)->window();
+    bring_window_forward(window);
+    const QKeySequence sequence(to_qt(keys));
+    if (sequence.isEmpty()) return false;
+    const QKeyCombination combination = sequence[0];
+    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    const bool taken = qt_sendShortcutOverrideEvent(receiver, 0, combination.key(),
+                                                    combination.keyboardModifiers(), QString(),
+                                                    false, 1);
+    QApplication::processEvents();
+    return taken;
 }
 
 void simulate_close_box(Form& form) {

@@ -31,6 +31,12 @@ void simulate_typing_character(Control& control, char32_t code_point);
 // 35 End, 36 Home, 46 Delete.
 void simulate_key(Control& control, int key);
 
+// Presses a key combination such as "Ctrl+N" while the form is the active window, as the
+// window system delivers it: the shortcut of the form or of a menu item that answers to
+// it runs (two that answer to the same keys both stay idle, as for the user). False when
+// no shortcut answers to the keys.
+bool simulate_shortcut(Form& form, const std::string& keys);
+
 // Presses the window's close box.
 void simulate_close_box(Form& form);
 

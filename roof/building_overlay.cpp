@@ -280,6 +280,7 @@ void load_building_model(const std::vector<std::string>& arguments) {
     building_overlay_state& o = overlay();
     const int storeys = std::clamp(vkcom.kai, 0, max_overlay_storeys);
     o.storey_count = std::min(max_overlay_storeys, storeys + (vkcom.penthouse_flag != 0 ? 1 : 0));
+    o.penthouse = o.storey_count > storeys;
     o.x_line_count = std::clamp(vkcom.spnmax[0], 1, max_grid_lines);
     o.y_line_count = std::clamp(vkcom.spnmax[1], 1, max_grid_lines);
     o.level_count = o.storey_count + 1;

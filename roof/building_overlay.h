@@ -42,6 +42,7 @@ struct overlay_name {
 
 struct building_overlay_state {
     int storey_count;                  // storeys + penthouse, at most 4
+    bool penthouse;                    // the top storey counted is the penthouse
     int x_line_count;
     int y_line_count;
     int level_count;                   // storey_count + 1

@@ -14,9 +14,6 @@ Tdchk* dchk = nullptr;
 
 namespace {
 
-const std::vector<std::string> joist_directions = {"横", "縦", "なし"};
-const std::vector<std::string> zones = {"1　：通常時", "2"};
-
 void use_dialog_font(platform::Form& form) {
     form.set_font(platform::find_font_face("ＭＳ Ｐゴシック").family, 12);
 }
@@ -28,7 +25,23 @@ void place_buttons(platform::Button& ok, platform::Button& cancel, int top) {
     cancel.set_modal_result(platform::modal_cancel);
 }
 
+// The joist choice in one row of three, the zone choice in a row of two below it.
+void place_joist_and_zone(platform::RadioGroup& joist, platform::RadioGroup& zone, int top) {
+    offer_joist_and_zone(joist, zone);
+    joist.set_bounds(8, top, 284, 52);
+    joist.set_columns(3);
+    zone.set_bounds(8, top + 56, 284, 52);
+    zone.set_columns(2);
+}
+
 }  // namespace
+
+void offer_joist_and_zone(platform::RadioGroup& joist, platform::RadioGroup& zone) {
+    joist.set_items({"横", "縦", "なし"});
+    joist.set_item_index(0);
+    zone.set_items({"1　：通常時", "2"});
+    zone.set_item_index(0);
+}
 
 const std::vector<std::string>& floor_list_items() {
     static const std::vector<std::string> items = {
@@ -62,7 +75,7 @@ Tykeijo::Tykeijo() : platform::Form("ykeijo", platform::FormKind::dialog) {
 void Tykeijo::lay_out_controls() {
     set_caption("屋根一括");
     set_border_style(platform::BorderStyle::dialog);
-    set_client_size(300, 520);
+    set_client_size(300, 536);
     use_dialog_font(*this);
     RadioGroup1.set_bounds(8, 8, 284, 90);
     RadioGroup1.set_items({"寄せ棟", "切り妻", "板状 (L字等,複雑な形もこちら)"});
@@ -91,15 +104,8 @@ void Tykeijo::lay_out_controls() {
     Label2.set_enabled(false);
     Edit2.set_bounds(140, 44, 80, 22);
     Edit2.set_enabled(false);
-    RadioGroup3.set_bounds(8, 380, 284, 40);
-    RadioGroup3.set_items(joist_directions);
-    RadioGroup3.set_columns(3);
-    RadioGroup3.set_item_index(0);
-    RadioGroup4.set_bounds(8, 426, 284, 40);
-    RadioGroup4.set_items(zones);
-    RadioGroup4.set_columns(2);
-    RadioGroup4.set_item_index(0);
-    place_buttons(Button1, Button2, 480);
+    place_joist_and_zone(RadioGroup3, RadioGroup4, 380);
+    place_buttons(Button1, Button2, 496);
 }
 
 void Tykeijo::FormCreate() { ComboBox1.set_item_index(0); }
@@ -178,20 +184,13 @@ Tkjwari::Tkjwari() : platform::Form("kjwari", platform::FormKind::dialog) {
 void Tkjwari::lay_out_controls() {
     set_caption("荷重割付多角形の作成");
     set_border_style(platform::BorderStyle::dialog);
-    set_client_size(300, 220);
+    set_client_size(300, 196);
     use_dialog_font(*this);
     Label1.set_bounds(8, 12, 80, 16);
     ComboBox1.set_bounds(90, 8, 200, 22);
     ComboBox1.set_items(floor_list_items());
-    RadioGroup1.set_bounds(8, 40, 284, 44);
-    RadioGroup1.set_items(joist_directions);
-    RadioGroup1.set_columns(3);
-    RadioGroup1.set_item_index(0);
-    RadioGroup4.set_bounds(8, 90, 284, 44);
-    RadioGroup4.set_items(zones);
-    RadioGroup4.set_columns(2);
-    RadioGroup4.set_item_index(0);
-    place_buttons(Button1, Button2, 170);
+    place_joist_and_zone(RadioGroup1, RadioGroup4, 40);
+    place_buttons(Button1, Button2, 156);
 }
 
 void Tkjwari::FormCreate() { ComboBox1.set_item_index(0); }

@@ -20,6 +20,10 @@ namespace roof {
 // The floor (load) lists a roof plane or load polygon can carry; item k is list k + 1.
 const std::vector<std::string>& floor_list_items();
 
+// The joist directions 横, 縦, なし and the zones of a roof plane or load polygon, each
+// with its first item chosen.
+void offer_joist_and_zone(platform::RadioGroup& joist, platform::RadioGroup& zone);
+
 // Remembers the box's text in its drop-down list: appended when no item has exactly that
 // text. True when it was appended.
 bool remember_in_history(platform::ComboBox& box);

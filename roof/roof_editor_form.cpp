@@ -44,10 +44,14 @@ void place_in_grid(std::initializer_list<ControlType*> controls, int left, int t
     }
 }
 
+void place_label(platform::Label& label, int left, int top) {
+    label.set_left(left);
+    label.set_top(top);
+}
+
 void place_labelled(platform::Label& label, platform::Control& control, int left, int top,
                     int label_width, int width) {
-    label.set_left(left);
-    label.set_top(top + 4);
+    place_label(label, left, top + 4);
     control.set_bounds(left + label_width, top, width, 22);
 }
 
@@ -69,7 +73,7 @@ TForm1::TForm1(std::vector<std::string> arguments)
 
 void TForm1::lay_out_controls() {
     set_caption("屋根配置入力");
-    set_bounds(0, 0, 1100, 880);
+    set_bounds(0, 0, 1100, 900);
     set_font(platform::find_font_face("ＭＳ Ｐゴシック").family, 12);
 
     Panel3.set_align(platform::Align::left);
@@ -121,7 +125,7 @@ void TForm1::lay_out_side_bar() {
 }
 
 void TForm1::lay_out_option_pages() {
-    PageControl1.set_bounds(2, 118, 250, 96);
+    PageControl1.set_bounds(2, 118, 250, 112);
     PageControl1.set_tabs_hidden(true);
     place_labelled(Label8, Edit3, 4, 4, 70, 90);
     CheckBox1.set_bounds(4, 32, 120, 20);
@@ -130,17 +134,13 @@ void TForm1::lay_out_option_pages() {
     CheckBox2.set_bounds(150, 4, 95, 20);
     place_labelled(Label11, ComboBox9, 4, 2, 80, 150);
     ComboBox9.set_items(floor_list_items());
-    RadioGroup1.set_bounds(2, 26, 120, 62);
-    RadioGroup1.set_items({"横", "縦", "なし"});
-    RadioGroup1.set_item_index(0);
-    RadioGroup2.set_bounds(126, 26, 118, 62);
-    RadioGroup2.set_items({"1　：通常時", "2"});
-    RadioGroup2.set_item_index(0);
-    place_labelled(Label12, ComboBox8, 4, 4, 90, 100);
+    RadioGroup1.set_bounds(2, 26, 120, 84);
+    RadioGroup2.set_bounds(124, 26, 120, 84);
+    offer_joist_and_zone(RadioGroup1, RadioGroup2);
+    place_labelled(Label12, ComboBox8, 4, 4, 100, 100);
     place_labelled(Label28, MaskEdit1, 4, 32, 70, 24);
     MaskEdit1.set_hint("屋根梁が点で接合する場合の優先順位を指定します。数字の大きい方から小さい方へ伝達されます。");
-    Label29.set_left(104);
-    Label29.set_top(36);
+    place_label(Label29, 104, 36);
     place_labelled(Label30, ComboBox11, 4, 60, 40, 120);
     ComboBox11.set_items({"1. 屋根", "2. その他１", "3. その他２", "4. 床"});
     for (platform::Control* roof_beam_only :
@@ -150,12 +150,10 @@ void TForm1::lay_out_option_pages() {
     RadioButton1.set_bounds(4, 4, 60, 20);
     RadioButton1.set_checked(true);
     Edit9.set_bounds(66, 4, 50, 22);
-    Label13.set_left(120);
-    Label13.set_top(8);
+    place_label(Label13, 120, 8);
     RadioButton2.set_bounds(4, 30, 60, 20);
     Edit10.set_bounds(66, 30, 50, 22);
-    Label14.set_left(120);
-    Label14.set_top(34);
+    place_label(Label14, 120, 34);
     CheckBox15.set_bounds(4, 56, 120, 20);
     place_in_grid({&CheckBox18, &CheckBox19, &CheckBox21, &CheckBox20}, 4, 4, 2, 110, 20);
     CheckBox19.set_checked(true);
@@ -164,7 +162,7 @@ void TForm1::lay_out_option_pages() {
 }
 
 void TForm1::lay_out_view_settings() {
-    GroupBox1.set_bounds(2, 216, 250, 122);
+    GroupBox1.set_bounds(2, 232, 250, 122);
     const std::vector<std::string> spacings = {"910", "900",    "1000", "455",   "450",
                                                "500", "303.33", "300",  "333.33"};
     const std::vector<std::string> counts = {"100", "60", "40", "30", "20", "10", "5"};
@@ -187,20 +185,17 @@ void TForm1::lay_out_view_settings() {
         ++k;
     }
 
-    GroupBox2.set_bounds(2, 340, 250, 78);
-    ComboBox10.set_bounds(4, 18, 80, 22);
+    GroupBox2.set_bounds(2, 356, 250, 96);
+    ComboBox10.set_bounds(4, 18, 70, 22);
     ComboBox10.set_text(platform::format_text("%.3f", editor.view_scale));
-    UpDown1.set_bounds(88, 18, 18, 22);
-    Label22.set_left(108);
-    Label22.set_top(22);
-    UpDown4.set_bounds(88, 42, 18, 22);
-    Label23.set_left(108);
-    Label23.set_top(46);
-    Label24.set_left(4);
-    Label24.set_top(62);
-    Edit7.set_bounds(4, 42, 40, 20);
+    place_label(Label24, 80, 22);
+    Edit7.set_bounds(206, 18, 38, 22);
+    UpDown1.set_bounds(4, 44, 18, 22);
+    place_label(Label22, 26, 48);
+    UpDown4.set_bounds(4, 68, 18, 22);
+    place_label(Label23, 26, 72);
 
-    GroupBox3.set_bounds(2, 420, 250, 74);
+    GroupBox3.set_bounds(2, 454, 250, 74);
     place_labelled(Label25, Edit2, 4, 18, 14, 50);
     UpDown2.set_bounds(70, 18, 30, 22);
     place_labelled(Label26, Edit6, 110, 18, 14, 50);
@@ -208,12 +203,12 @@ void TForm1::lay_out_view_settings() {
     place_labelled(Label27, Edit1, 4, 46, 140, 40);
     Button10.set_bounds(200, 46, 40, 22);
 
-    GroupBox4.set_bounds(2, 496, 180, 48);
-    place_in_grid({&CheckBox3, &CheckBox4, &CheckBox5, &CheckBox16}, 4, 18, 4, 42, 20);
-    GroupBox5.set_bounds(186, 496, 66, 48);
-    Edit8.set_bounds(6, 18, 50, 22);
+    GroupBox4.set_bounds(2, 530, 180, 66);
+    place_in_grid({&CheckBox3, &CheckBox4, &CheckBox5, &CheckBox16}, 4, 18, 2, 84, 20);
+    GroupBox5.set_bounds(186, 530, 66, 66);
+    Edit8.set_bounds(6, 22, 50, 22);
 
-    GroupBox6.set_bounds(2, 546, 250, 100);
+    GroupBox6.set_bounds(2, 598, 250, 100);
     place_in_grid({&CheckBox6, &CheckBox7, &CheckBox8, &CheckBox9, &CheckBox10, &CheckBox11,
                    &CheckBox12, &CheckBox13, &CheckBox14, &CheckBox17},
                   4, 18, 4, 58, 18);
@@ -224,16 +219,16 @@ void TForm1::lay_out_view_settings() {
                                       &CheckBox12, &CheckBox13, &CheckBox14, &CheckBox17})
         shown->set_checked(true);
 
-    place_in_grid({&Panel5, &Panel6, &Panel26, &Panel30, &Panel31}, 2, 648, 5, 48, 22);
+    place_in_grid({&Panel5, &Panel6, &Panel26, &Panel30, &Panel31}, 2, 700, 5, 48, 22);
     for (platform::Panel* label_panel : {&Panel5, &Panel6, &Panel26, &Panel30, &Panel31})
         make_toggle_panel(*label_panel, false);
 
-    GroupBox7.set_bounds(2, 674, 180, 110);
+    GroupBox7.set_bounds(2, 726, 180, 110);
     ListBox1.set_bounds(4, 18, 120, 86);
     Button1.set_bounds(130, 18, 40, 24);
-    Panel24.set_bounds(186, 680, 60, 26);
+    Panel24.set_bounds(186, 732, 60, 26);
     make_toggle_panel(Panel24, false);
-    Button5.set_bounds(186, 712, 60, 24);
+    Button5.set_bounds(186, 764, 60, 24);
     Button5.hide();
 }
 

@@ -231,6 +231,33 @@ TEST_F(RoofEditorTest, InputHeightTravelsExactly) {
     EXPECT_EQ(roof_file_bytes(), written);
 }
 
+TEST_F(RoofEditorTest, StoreyChangeStoresOnlyAnEditedInputHeight) {
+    set_spans({3.64}, {2.73});
+    vkcom.kai = 2;
+    vkcom.storey_heights.first_floor_height = 0.5f;
+    vkcom.storey_heights.storey_height[0] = 2.9f;
+    const std::string project = write_project("P");
+    roof::reset_roof_data();
+    roof::project_name = project;
+    roof::roof_store[2].height_settings[0] = 12345.678;
+    ASSERT_TRUE(roof::write_roof_store_file(roof::roof_store));
+
+    roof::TForm1& form = start(project);
+    form.ListBox1.set_item_index(1);
+    form.ListBox1Click();
+    // Storey 1 had no height: it takes the elevation of its level.
+    EXPECT_EQ(form.ComboBox8.text(), "3400");
+    form.ComboBox8.set_text("3000");
+    form.ListBox1.set_item_index(0);
+    form.ListBox1Click();
+    EXPECT_EQ(roof::roof_store[1].height_settings[0], 3000.0);
+    EXPECT_EQ(roof::roof_store[2].height_settings[0], 12345.678);
+    form.ListBox1.set_item_index(1);
+    form.ListBox1Click();
+    EXPECT_EQ(roof::roof_store[2].height_settings[0], 12345.678);
+    EXPECT_EQ(form.ComboBox8.text(), "3000");
+}
+
 TEST_F(RoofEditorTest, QuitWithoutSavingLeavesTheOldFile) {
     const std::string sample = copy_sample();
     const std::string original = read_file_bytes(sample + ".yne");

@@ -74,7 +74,8 @@ void fill_levels() {
         heights.first_floor_height};
     vkcom.zz[0] = double(heights.first_floor_height) * 1000.0;
     for (int storey = 0; storey < storey_slot_count; ++storey) {
-        const bool penthouse = vkcom.penthouse_flag == 1 && storey == vkcom.kai;
+        // A file may hold any non-zero penthouse flag; the calculation counts it as one.
+        const bool penthouse = vkcom.penthouse_flag != 0 && storey == vkcom.kai;
         const float height = penthouse ? heights.penthouse_storey_height : storey_heights[storey];
         vkcom.zz[storey + 1] = vkcom.zz[storey] + double(height) * 1000.0;
     }

@@ -84,6 +84,11 @@ struct bearing_wall_record {
     float beam_reduction;          // 1 - Ck of the beam over the wall; 0 no reduction
     int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0
                                    // none; the table of case 0 holds it for every case
+
+    // Entry of the wall construction list (from 1) whose multipliers the calculation
+    // takes; 0 none. Entered on the plan, kept alike in every case.
+    int16_t& wall_spec_no() { return words_20_30[22 - 20]; }
+    int16_t wall_spec_no() const { return words_20_30[22 - 20]; }
 };
 
 // One non-bearing wall.

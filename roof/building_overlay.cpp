@@ -86,32 +86,23 @@ void release_tables() {
     o.names = nullptr;
 }
 
+template <class Entry>
+bool allocate_table(Entry*& table, int32_t count, const char* refusal) {
+    table = static_cast<Entry*>(alloc_zeroed_block(count * int32_t(sizeof(Entry))));
+    if (table) return true;
+    show_fatal_error_box(refusal);
+    return false;
+}
+
 bool allocate_tables() {
     building_overlay_state& o = overlay();
     const int levels = o.level_count;
-    const int32_t cell_count = o.grid_nx * o.grid_ny * levels;
-    const int32_t point_count = o.x_line_count * o.y_line_count * levels;
-    const int32_t name_count = o.x_line_count + o.y_line_count + levels;
-    struct table {
-        void** block;
-        int32_t bytes;
-        const char* message;
-    } tables[] = {
-        {reinterpret_cast<void**>(&o.cells), cell_count * int32_t(sizeof(overlay_cell)),
-         "idseg malloc error"},
-        {reinterpret_cast<void**>(&o.points), point_count * int32_t(sizeof(overlay_point)),
-         "p_seg malloc error"},
-        {reinterpret_cast<void**>(&o.names), name_count * int32_t(sizeof(overlay_name)),
-         "a_seg malloc error"},
-    };
-    for (table& t : tables) {
-        *t.block = alloc_zeroed_block(t.bytes);
-        if (*t.block) continue;
-        release_tables();
-        show_fatal_error_box(t.message);
-        return false;
-    }
-    return true;
+    const bool allocated =
+        allocate_table(o.cells, o.grid_nx * o.grid_ny * levels, "idseg malloc error")
+        && allocate_table(o.points, o.x_line_count * o.y_line_count * levels, "p_seg malloc error")
+        && allocate_table(o.names, o.x_line_count + o.y_line_count + levels, "a_seg malloc error");
+    if (!allocated) release_tables();
+    return allocated;
 }
 
 void fill_cell_kinds() {

@@ -11,6 +11,8 @@ namespace {
 using platform::Control;
 using Kind = page_control_kind;
 
+constexpr int several_lines = 30;
+
 std::unique_ptr<Control> make_control(Control* parent, const page_control_row& row,
                                       const std::function<void()>& acted) {
     const std::string name = "Item" + std::to_string(row.id);
@@ -29,7 +31,8 @@ std::unique_ptr<Control> make_control(Control* parent, const page_control_row& r
     }
     case Kind::memo: {
         auto memo = std::make_unique<platform::Memo>(parent, name);
-        memo->set_scroll_bars(platform::ScrollBars::vertical);
+        // Only a memo of several lines has room for a scroll bar.
+        if (row.height > several_lines) memo->set_scroll_bars(platform::ScrollBars::vertical);
         memo->on_change = acted;
         return memo;
     }

@@ -41,6 +41,6 @@ private:
     void enable_steel_boxes(bool enabled);
 
     CDizezDoc& document_;
-    std::vector<std::unique_ptr<platform::Control>> controls_;
+    page_controls controls_;
     int certification_choice_ = -1;
 };

@@ -38,7 +38,7 @@ private:
     bool store_date();
 
     CDizezDoc& document_;
-    std::vector<std::unique_ptr<platform::Control>> controls_;
+    page_controls controls_;
     radio_choice choices_[3];
     // The era the year edit counts in, as its label shows.
     const char* era_ = "";

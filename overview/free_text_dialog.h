@@ -22,7 +22,7 @@ public:
     static constexpr int text_edit_id = 1262;
 
 private:
-    std::vector<std::unique_ptr<platform::Control>> controls_;
+    page_controls controls_;
     std::string text_;
 };
 

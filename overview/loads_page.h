@@ -3,6 +3,7 @@
 #pragma once
 
 #include "overview/overview_document.h"
+#include "overview/page_layout.h"
 #include "platform/dialog_items.h"
 
 #include <functional>
@@ -29,5 +30,5 @@ private:
     void user_action(int id);
 
     CDizezDoc& document_;
-    std::vector<std::unique_ptr<platform::Control>> controls_;
+    page_controls controls_;
 };

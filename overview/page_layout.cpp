@@ -64,17 +64,17 @@ std::unique_ptr<Control> make_control(Control* parent, const page_control_row& r
 }  // namespace
 
 void build_page_controls(Control& parent, platform::DialogItems& items,
-                         std::vector<std::unique_ptr<Control>>& owned,
+                         page_controls& owned,
                          const std::vector<page_control_row>& rows,
                          const std::function<void(int id)>& on_user_action) {
     Control* group = nullptr;
     for (const page_control_row& row : rows) {
         Control* place = row.in_group && group ? group : &parent;
         const int id = row.id;
-        owned.push_back(make_control(place, row, [on_user_action, id] {
+        owned.controls.push_back(make_control(place, row, [on_user_action, id] {
             if (on_user_action) on_user_action(id);
         }));
-        Control& control = *owned.back();
+        Control& control = *owned.controls.back();
         control.set_bounds(row.left, row.top, row.width, row.height);
         if (row.kind == Kind::group) group = &control;
         if (id != 0) items.bind_item(id, control);

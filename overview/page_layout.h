@@ -31,12 +31,26 @@ struct page_control_row {
     bool in_group = false;
 };
 
+// The controls a table made, freed last first, so that a control inside a group goes
+// before its group.
+class page_controls {
+public:
+    page_controls() = default;
+    page_controls(const page_controls&) = delete;
+    page_controls& operator=(const page_controls&) = delete;
+    ~page_controls() {
+        while (!controls.empty()) controls.pop_back();
+    }
+
+    std::vector<std::unique_ptr<platform::Control>> controls;
+};
+
 // Makes the rows' controls on `parent`, binds those with an id to `items` and keeps them
 // in `owned`. A user's change of a value (typing, ticking, choosing) or a button's click
 // calls `on_user_action` with the control's id; values set from code under QuietChanges
 // call nothing.
 void build_page_controls(platform::Control& parent, platform::DialogItems& items,
-                         std::vector<std::unique_ptr<platform::Control>>& owned,
+                         page_controls& owned,
                          const std::vector<page_control_row>& rows,
                          const std::function<void(int id)>& on_user_action);
 

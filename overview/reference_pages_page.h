@@ -3,6 +3,7 @@
 #pragma once
 
 #include "overview/overview_document.h"
+#include "overview/page_layout.h"
 #include "platform/dialog_items.h"
 
 #include <functional>
@@ -30,5 +31,5 @@ public:
     static const int blank_line_edits[blank_line_count];
 
 private:
-    std::vector<std::unique_ptr<platform::Control>> controls_;
+    page_controls controls_;
 };

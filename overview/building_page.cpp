@@ -7,12 +7,14 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
+#include "platform/text_views.h"
 
 namespace {
 
 using Kind = page_control_kind;
 using F = doc_field;
 
+constexpr int structural_architect_no_edit = 1001;
 constexpr int order82_box = 1258;
 constexpr int steel_593_i_box = 1260;
 constexpr int steel_593_ro_box = 1261;
@@ -161,6 +163,7 @@ CBuildingPage::CBuildingPage(platform::Control* parent, CDizezDoc& document)
     set_font(platform::find_font_face("MS UI Gothic").family, 12);
     build_page_controls(*this, *this, controls_, building_rows(), [this](int id) { user_action(id); });
     set_hints(*this);
+    static_cast<platform::Memo*>(item(structural_architect_no_edit))->set_max_length(4000);
     item(building_name_edit)->on_exit = [this] { CheckNameLength(); };
     enable_steel_boxes(false);
 }

@@ -116,8 +116,6 @@ const std::vector<page_control_row>& building_rows() {
 }
 
 const page_bindings& building_bindings() {
-    static const real_edit_rule area{"%.2f", false, false};
-    static const real_edit_rule length{"%.3f", false, false};
     static const page_bindings bindings{
         {{1019, F::building_name}, {1106, F::architect_class}, {1107, F::architect_registrar},
          {1036, F::architect_registration_no}, {1001, F::structural_architect_no},
@@ -131,9 +129,9 @@ const page_bindings& building_bindings() {
          {1266, F::out_sharing}, {1272, F::out_wall_quantity}, {1267, F::out_ratio_plans},
          {1273, F::out_certificate}, {1275, F::out_drift}, {1276, F::out_eccentricity_table},
          {1264, F::out_zone_scale}},
-        {{1043, F::total_floor_area, area}, {1044, F::building_area, area},
-         {1047, F::building_height, length}, {1048, F::eaves_height, length},
-         {1038, F::foundation_depth, length}},
+        {{1043, F::total_floor_area, two_decimals}, {1044, F::building_area, two_decimals},
+         {1047, F::building_height, three_decimals}, {1048, F::eaves_height, three_decimals},
+         {1038, F::foundation_depth, three_decimals}},
         {{1045, F::storeys_above, {1, 100}}, {1046, F::storeys_below, {0, 9}},
          {1051, F::storeys_penthouse, {0, 3}}},
     };

@@ -92,8 +92,8 @@ const std::vector<page_control_row>& loads_rows() {
 }
 
 const page_bindings& loads_bindings() {
-    static const real_edit_rule two{"%.2f", false, false};
-    static const real_edit_rule three{"%.3f", false, false};
+    const real_edit_rule& two = two_decimals;
+    const real_edit_rule& three = three_decimals;
     static const count_edit_rule signed_byte{-128, 127};
     static const page_bindings bindings{
         {{1300, F::snow_local_rules}, {2002, F::ultimate_point_x}, {1098, F::ultimate_point_y}},

@@ -20,6 +20,10 @@ struct real_edit_rule {
     bool empty_stores_zero;
 };
 
+// The two ways most reals are shown; an empty edit stores the blank marker.
+inline constexpr real_edit_rule two_decimals{"%.2f", false, false};
+inline constexpr real_edit_rule three_decimals{"%.3f", false, false};
+
 void store_real_text(overview_document& record, doc_field field, const std::string& text,
                      const real_edit_rule& rule);
 std::string shown_real_text(const overview_document& record, doc_field field,

@@ -1,6 +1,7 @@
 #include "calc/calc_steps.h"
 
 #include "calc/wall_quantity/eccentricity.h"
+#include "calc/wall_quantity/prepare_calculation.h"
 #include "calc/zone_snapshots.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
@@ -11,6 +12,7 @@ void register_calc_steps(calc_step_table& table) {
     table.set_output_zone = set_output_zone;
     table.calc_eccentricity = calc_eccentricity;
     table.snapshot_zone_models = snapshot_zone_models;
+    table.prepare_calculation = prepare_calculation;
 }
 
 calc_step_table& calc_steps() {

@@ -54,6 +54,22 @@ struct beam_record {
     int16_t beam_result_codes[20];      // int16 words 6-25
     float words_13_34[22];             // loads of the roof-framing transfer, not in the file
     float beam_result_values[40];       // float words 35-74
+    // Working fields after the stored words.
+    float eave_area;               // m2 of eave the beam carries on the perimeter
+    float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
+    float eave_end_correction;
+};
+
+// What the wall-element lists write into a bearing wall or a wall: its board and brace
+// elements' wall types and multipliers. Recomputed by every run before it is read.
+struct wall_element_fields {
+    int16_t type_numbers[3];       // wall types of the interior face, exterior face, brace
+    float board_multipliers[2];    // plain boards of the interior and the exterior side
+    float brace_multiplier;
+    float total_multiplier;        // both board sides plus the brace
+    // Per side (interior, exterior) for a board counted through an opening: board multiplier,
+    // board height cm, second height cm, opening height cm, quasi multiplier (added up).
+    float opening_data[2][5];
 };
 
 // One bearing wall; every analysis case has its own table of them.
@@ -66,8 +82,10 @@ struct bearing_wall_record {
     float bai_saved;               // saved base multiplier - 100 while effective strengths
                                    // are in place; 0 when nothing is saved
     int16_t words_8_17[10];
-    int16_t factor_class;          // word 18: index 0-5 of the case direction factors
-    int16_t direction_kind;        // word 19: 1 or 2 selects the factor direction
+    int16_t factor_class;          // word 18: index 0-5 of the case direction factors; the
+                                   // brace entry (from 1) of the wall elements
+    int16_t direction_kind;        // word 19: 1 or 2 selects the factor direction; the
+                                   // brace shape: 1, 2 one way, 3 crossed
     int16_t words_20_30[11];       // words 28-30 are not in the file
     int16_t word_31;
     int16_t words_32_36[5];
@@ -84,11 +102,21 @@ struct bearing_wall_record {
     float beam_reduction;          // 1 - Ck of the beam over the wall; 0 no reduction
     int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0
                                    // none; the table of case 0 holds it for every case
+    float eave_area;               // m2 of eave the wall carries on the perimeter
+    float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
+    float eave_end_correction;
+    wall_element_fields elements;
 
     // Entry of the wall construction list (from 1) whose multipliers the calculation
     // takes; 0 none. Entered on the plan, kept alike in every case.
     int16_t& wall_spec_no() { return words_20_30[22 - 20]; }
     int16_t wall_spec_no() const { return words_20_30[22 - 20]; }
+    // Wall-board entries (from 1; 0 none) of face 1 (above an X wall, left of a Y wall) and
+    // face 2 (words 8, 9), and the opening entry the boards count through (word 10).
+    int16_t face_board(int face) const { return words_8_17[face]; }
+    int16_t& face_board(int face) { return words_8_17[face]; }
+    int16_t opening_spec_no() const { return words_8_17[10 - 8]; }
+    int16_t& opening_spec_no() { return words_8_17[10 - 8]; }
 };
 
 // One non-bearing wall.
@@ -102,6 +130,20 @@ struct wall_record {
     int16_t words_30_67[38];       // not in the file
     float words_34_72[39];         // float words 62, 63 and 70-72 are not in the file
     float zone_share;              // float word 73: the part zone 1 takes of a shared wall
+    // Working fields after the stored words.
+    float eave_area;               // m2 of eave the wall carries on the perimeter
+    float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
+    float eave_end_correction;
+    wall_element_fields elements;
+    int16_t opening_kind;          // 2 opening with a height, 1 without, 0 no opening type
+    float length;                  // m, the spans the wall covers
+
+    // Wall-board entries (from 1; 0 none) of face 1 (above an X wall, left of a Y wall) and
+    // face 2 (words 4, 5), and the opening entry the boards count through (word 6).
+    int16_t face_board(int face) const { return words_4_28[face]; }
+    int16_t& face_board(int face) { return words_4_28[face]; }
+    int16_t opening_spec_no() const { return words_4_28[6 - 4]; }
+    int16_t& opening_spec_no() { return words_4_28[6 - 4]; }
 };
 
 // One beam-calculation setting (building-wide list). Dead when start_x is negative.
@@ -231,6 +273,7 @@ static_assert(offsetof(beam_record, dt) == 2 * 4);
 static_assert(offsetof(beam_record, beam_result_codes) == 2 * 6);
 static_assert(offsetof(beam_record, words_13_34) == 4 * 13);
 static_assert(offsetof(beam_record, beam_result_values) == 4 * 35);
+static_assert(offsetof(beam_record, eave_area) == 4 * 75);
 
 static_assert(offsetof(bearing_wall_record, bai) == 8);
 static_assert(offsetof(bearing_wall_record, bai_saved) == 12);
@@ -249,7 +292,7 @@ static_assert(offsetof(wall_record, words_4_28) == 2 * 4);
 static_assert(offsetof(wall_record, shared_flag) == 2 * 29);
 static_assert(offsetof(wall_record, words_34_72) == 4 * 34);
 static_assert(offsetof(wall_record, zone_share) == 4 * 73);
-static_assert(sizeof(wall_record) == 4 * 74);
+static_assert(offsetof(wall_record, eave_area) == 4 * 74);
 
 static_assert(offsetof(beam_spec_record, start_x) == 2 * 2);
 static_assert(offsetof(simplified_region_record, region_reals) == 16);

@@ -2,6 +2,7 @@
 
 #include "calc/wall_quantity/eccentricity.h"
 #include "calc/wall_quantity/prepare_calculation.h"
+#include "calc/wall_quantity/wall_elements.h"
 #include "calc/zone_snapshots.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
@@ -13,6 +14,7 @@ void register_calc_steps(calc_step_table& table) {
     table.calc_eccentricity = calc_eccentricity;
     table.snapshot_zone_models = snapshot_zone_models;
     table.prepare_calculation = prepare_calculation;
+    table.build_wall_element_lists = build_wall_element_lists;
 }
 
 calc_step_table& calc_steps() {

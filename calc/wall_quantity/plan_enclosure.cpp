@@ -1,5 +1,6 @@
 #include "calc/wall_quantity/plan_enclosure.h"
 
+#include "calc/wall_quantity/floor_panel_codes.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/polygon_geometry.h"
 #include "model/building_model.h"
@@ -14,17 +15,10 @@ constexpr uint8_t under_enclosed_above = 3;
 constexpr uint8_t floor_kind_panel = 1;
 constexpr uint8_t no_floor_kind_panel = 2;
 
-// Panel codes of the floor kinds 2 to 10, either joist direction, and the negative codes
-// that count with them.
+// Panel codes of the floor kinds 2 to 10; the negative codes of the first two count too.
 bool is_other_floor_kind(int code) {
-    switch (code) {
-    case 64: case 65: case 32: case 33: case 200: case 201: case 210: case 211: case 220:
-    case 221: case 230: case 231: case 240: case 241: case 250: case 251: case 260: case 261:
-    case -32: case -33: case -64: case -65:
-        return true;
-    default:
-        return false;
-    }
+    if (code == -32 || code == -33 || code == -64 || code == -65) return true;
+    return kind_of_panel(code) == panel_kind::other_floor;
 }
 
 const node_record& node_of(int storey, int x, int y) { return vkcom.htbl[storey][y][x]; }
@@ -35,6 +29,14 @@ double span_of(int axis, int slot) {
 }
 
 double coordinate(const plane_point& p, int axis) { return axis == 0 ? p.x : p.y; }
+
+// The line of constant coordinate `cut` on the axis, from `from` to `to` on the other axis.
+void cut_line(int axis, double cut, double from, double to, plane_point& start, plane_point& end) {
+    (axis == 0 ? start.x : start.y) = cut;
+    (axis == 0 ? end.x : end.y) = cut;
+    (axis == 0 ? start.y : start.x) = from;
+    (axis == 0 ? end.y : end.x) = to;
+}
 
 // Cells of the storey that count with their whole floor: enclosed, or under an enclosed
 // cell of a storey above.
@@ -96,10 +98,7 @@ double clipped_quadrilateral_area(const plane_point (&corners)[4], int axis, dou
     if (std::all_of(std::begin(corners), std::end(corners), near))
         return polygon_area_pairs(4, corners);
     plane_point line_start, line_end;
-    (axis == 0 ? line_start.x : line_start.y) = cut;
-    (axis == 0 ? line_end.x : line_end.y) = cut;
-    (axis == 0 ? line_start.y : line_start.x) = -99999.0;
-    (axis == 0 ? line_end.y : line_end.x) = 999999.0;
+    cut_line(axis, cut, -99999.0, 999999.0, line_start, line_end);
     plane_point crossings[4];
     bool crossed[4] = {};
     int count = 0;
@@ -220,16 +219,10 @@ void split_segment_at_cuts(int axis, plane_point p1, plane_point p2, double c1, 
     const auto projection = [axis](const plane_point& a, const plane_point& b) {
         return std::fabs(coordinate(a, 1 - axis) - coordinate(b, 1 - axis));
     };
-    const auto cut_line = [axis](double cut, plane_point& start, plane_point& end) {
-        (axis == 0 ? start.x : start.y) = cut;
-        (axis == 0 ? end.x : end.y) = cut;
-        (axis == 0 ? start.y : start.x) = -100000.0;
-        (axis == 0 ? end.y : end.x) = 100000.0;
-    };
     // Splits off the part before the cut into `part`; false when the split ends there.
     const auto split_at = [&](double cut, double& part) {
         plane_point start, end, crossing;
-        cut_line(cut, start, end);
+        cut_line(axis, cut, -100000.0, 100000.0, start, end);
         if (intersect_segments(p1, p2, start, end, crossing) != 0) {
             part = projection(p1, p2);
             return false;

@@ -1,6 +1,7 @@
 #include "calc/wall_quantity/prepare_calculation.h"
 
 #include "calc/storey_ranges.h"
+#include "calc/wall_quantity/floor_panel_codes.h"
 #include "calc/wall_quantity/outside_fill.h"
 #include "geometry/polygon_geometry.h"
 #include "model/building_model.h"
@@ -9,22 +10,6 @@
 #include <memory>
 
 namespace {
-
-// Panel kinds of the floor-panel codes: kind 1 is the floor-or-roof panel, kinds 2 to 10
-// the further floor kinds; any other code is no panel.
-enum class panel_kind { none, floor_or_roof, other_floor };
-
-panel_kind kind_of_panel(int code) {
-    switch (code) {
-    case 128: case 129:
-        return panel_kind::floor_or_roof;
-    case 64: case 65: case 32: case 33: case 200: case 201: case 210: case 211: case 220:
-    case 221: case 230: case 231: case 240: case 241: case 250: case 251: case 260: case 261:
-        return panel_kind::other_floor;
-    default:
-        return panel_kind::none;
-    }
-}
 
 // Roof classification of a cell.
 constexpr uint8_t roof_inside_walls = 1;

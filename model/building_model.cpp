@@ -80,7 +80,7 @@ void point_references_at_whole_building() {
     }
     vkcom.beam_spec_table_ptr = beam_spec_table;
     vkcom.kcal = vkcom.storey_result_blocks[0];
-    vkcom.node_force_block = vkcom.node_force_blocks[0];
+    point_node_force_block(0);
 }
 
 }  // namespace

@@ -305,8 +305,7 @@ struct building_model_record {
     // 24. storey results per analysis case; kcal designates the six slots of the current one
     storey_result_record* kcal;
     storey_result_record storey_result_blocks[analysis_case_count][storey_result_slots];
-    // 25. node forces per analysis case; one count for all cases
-    node_force_record node_force_blocks[analysis_case_count][node_force_capacity];
+    // 25. node forces: one count for all analysis cases; the blocks are in result_lists
     int node_force_count;
     // 26. per analysis case its per-storey bearing-wall tables
     bearing_wall_record* case_wall_tables[analysis_case_count][storey_slot_count];

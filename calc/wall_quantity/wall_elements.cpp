@@ -57,17 +57,17 @@ struct opening_type {
     int16_t opening_code[3];     // 2 with an opening height, 1 without
 };
 
-const wall_face_capacity_record* board_spec(int number) {
+const wall_face_capacity_record* board_entry(int number) {
     if (number < 1 || number > wall_face_capacity_count) return nullptr;
     return &vkcom.spec_tables.wall_board_capacity_specs[number - 1];
 }
 
-const brace_capacity_record* brace_spec(int number) {
+const brace_capacity_record* brace_entry(int number) {
     if (number < 1 || number > brace_spec_count) return nullptr;
     return &vkcom.spec_tables.brace_capacity_specs[number - 1];
 }
 
-const opening_spec* opening_of(int number) {
+const opening_spec* opening_entry(int number) {
     if (number < 1 || number > opening_spec_count) return nullptr;
     return &vkcom.spec_tables.opening_specs[number - 1];
 }
@@ -168,7 +168,7 @@ void face_sides(uint8_t before, uint8_t after, int direction, int (&sides)[2]) {
 }
 
 void element_builder::add_face(const wall_element& base, int board, int opening) {
-    const wall_face_capacity_record* spec = board_spec(board);
+    const wall_face_capacity_record* spec = board_entry(board);
     if (spec == nullptr) return;
     wall_element element = base;
     element.board = board;
@@ -195,7 +195,7 @@ void element_builder::add_member_elements(int storey, int direction, int x, int 
     face_sides(before, after, direction, sides);
     for (int face = 0; face < 2; ++face) {
         wall_element base{storey, 0, false, 0, 0, 0, false, sides[face], false};
-        if (bearing != nullptr && board_spec(bearing->face_board(face)) != nullptr) {
+        if (bearing != nullptr && board_entry(bearing->face_board(face)) != nullptr) {
             base.member = bearing_ref - 1;
             base.from_bearing_wall = true;
             add_face(base, bearing->face_board(face), bearing->opening_spec_no());
@@ -204,10 +204,9 @@ void element_builder::add_member_elements(int storey, int direction, int x, int 
             add_face(base, wall->face_board(face), wall->opening_spec_no());
         }
     }
-    // A bearing wall's brace: its entry and shape are held in the factor words.
-    if (bearing != nullptr && brace_spec(bearing->factor_class) != nullptr)
-        elements_.push_back(wall_element{storey, bearing_ref - 1, true, 0, 0, bearing->factor_class,
-                                         bearing->direction_kind == crossed_brace_shape, 0, false});
+    if (bearing != nullptr && brace_entry(bearing->brace_spec()) != nullptr)
+        elements_.push_back(wall_element{storey, bearing_ref - 1, true, 0, 0, bearing->brace_spec(),
+                                         bearing->brace_shape() == crossed_brace_shape, 0, false});
 }
 
 void element_builder::gather_storey(int storey) {
@@ -236,16 +235,16 @@ int element_builder::match_plain_type(const wall_element& element) {
     }
     plain_type type{element.board, element.opening, element.counts_through_opening,
                     element.brace, element.crossed, 0};
-    if (const wall_face_capacity_record* board = board_spec(element.board))
+    if (const wall_face_capacity_record* board = board_entry(element.board))
         type.multiplier = board->multiplier;
     else
-        type.multiplier = brace_spec(element.brace)->multiplier * (element.crossed ? 2.0f : 1.0f);
+        type.multiplier = brace_entry(element.brace)->multiplier * (element.crossed ? 2.0f : 1.0f);
     plain_types_.push_back(type);
     return static_cast<int>(plain_types_.size() - 1);
 }
 
 void element_builder::fill_opening_storey(opening_type& type, int storey) const {
-    const opening_spec& opening = *opening_of(type.opening);
+    const opening_spec& opening = *opening_entry(type.opening);
     const float storey_height = vkcom.storey_heights.storey_height[storey];
     type.board_height[storey] = opening.reference_height;
     type.second_height[storey] = opening.second_height;
@@ -277,13 +276,13 @@ int element_builder::match_opening_type(const wall_element& element) {
             return static_cast<int>(k);
         }
     }
-    const wall_face_capacity_record& board = *board_spec(element.board);
+    const wall_face_capacity_record& board = *board_entry(element.board);
     opening_type type{};
     type.board = element.board;
     type.opening = element.opening;
     type.lath_board = is_lath_board(fixed_text(board.name, sizeof board.name));
     type.board_multiplier = board.multiplier;
-    type.opening_height = opening_of(element.opening)->opening_height;
+    type.opening_height = opening_entry(element.opening)->opening_height;
     fill_opening_storey(type, element.storey);
     opening_types_.push_back(type);
     return static_cast<int>(opening_types_.size() - 1);
@@ -291,7 +290,7 @@ int element_builder::match_opening_type(const wall_element& element) {
 
 void element_builder::type_element(wall_element& element) {
     if (!element.counts_through_opening) element.type = match_plain_type(element);
-    else if (opening_of(element.opening) != nullptr) element.type = match_opening_type(element);
+    else if (opening_entry(element.opening) != nullptr) element.type = match_opening_type(element);
 }
 
 void element_builder::apply_type(const wall_element& element) {
@@ -328,13 +327,13 @@ void element_builder::store_type_list() {
         wall_shape_record& shape = list[entry++];
         shape.shape_kind = 1;
         shape.shape_code = 2;
-        if (const wall_face_capacity_record* board = board_spec(type.board)) {
+        if (const wall_face_capacity_record* board = board_entry(type.board)) {
             const std::string name = fixed_text(board->name, sizeof board->name);
             copy_text(shape.shape_texts[0], name);
             copy_text(shape.shape_texts[2], name);
             shape.shape_index = static_cast<int16_t>(type.board);
         } else {
-            copy_text(shape.shape_texts[2], brace_name(brace_spec(type.brace)->kind, type.crossed));
+            copy_text(shape.shape_texts[2], brace_name(brace_entry(type.brace)->kind, type.crossed));
             shape.shape_factor = brace_correction(type.brace, type.crossed);
         }
         shape.shape_code2 = static_cast<int16_t>(type.opening);
@@ -342,8 +341,8 @@ void element_builder::store_type_list() {
     }
     for (const opening_type& type : opening_types_) {
         wall_shape_record& shape = list[entry++];
-        const wall_face_capacity_record& board = *board_spec(type.board);
-        const opening_spec& opening = *opening_of(type.opening);
+        const wall_face_capacity_record& board = *board_entry(type.board);
+        const opening_spec& opening = *opening_entry(type.opening);
         const std::string board_name = fixed_text(board.name, sizeof board.name);
         const std::string symbol = fixed_text(opening.symbol, sizeof opening.symbol);
         std::string label = board_name + "（" + symbol;

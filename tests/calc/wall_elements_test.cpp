@@ -51,8 +51,8 @@ void start_element_plan(const std::vector<double>& spans_x) {
 
 bearing_wall_record& add_braced_wall(int x1, int y1, int x2, int y2, int brace, int shape) {
     bearing_wall_record& wall = add_plan_bearing_wall(0, x1, y1, x2, y2);
-    wall.factor_class = static_cast<int16_t>(brace);
-    wall.direction_kind = static_cast<int16_t>(shape);
+    wall.brace_spec() = static_cast<int16_t>(brace);
+    wall.brace_shape() = static_cast<int16_t>(shape);
     return wall;
 }
 

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-void cell_plane::clear() { std::memset(cells, 0, sizeof cells); }
+void cell_plane::clear() {
+    std::memset(cells, 0, sizeof cells);
+}
 
 namespace {
 

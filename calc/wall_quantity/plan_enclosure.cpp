@@ -21,14 +21,18 @@ bool is_other_floor_kind(int code) {
     return kind_of_panel(code) == panel_kind::other_floor;
 }
 
-const node_record& node_of(int storey, int x, int y) { return vkcom.htbl[storey][y][x]; }
+const node_record& node_of(int storey, int x, int y) {
+    return vkcom.htbl[storey][y][x];
+}
 
 double span_of(int axis, int slot) {
     return axis == 0 ? vkcom.building_shape.span_lengths_x[slot]
                      : vkcom.building_shape.span_lengths_y[slot];
 }
 
-double coordinate(const plane_point& p, int axis) { return axis == 0 ? p.x : p.y; }
+double coordinate(const plane_point& p, int axis) {
+    return axis == 0 ? p.x : p.y;
+}
 
 // The line of constant coordinate `cut` on the axis, from `from` to `to` on the other axis.
 void cut_line(int axis, double cut, double from, double to, plane_point& start, plane_point& end) {
@@ -54,7 +58,8 @@ void classify_overhangs(plan_enclosure_grids& grids, int storeys) {
                 const uint8_t above = grids.enclosure[storey + 1].at(i, j);
                 const uint8_t overhang_above = grids.overhang[storey + 1].at(i, j);
                 uint8_t& overhang = grids.overhang[storey].at(i, j);
-                if (here == enclosed_cell) overhang = enclosed_here;
+                if (here == enclosed_cell)
+                    overhang = enclosed_here;
                 else if (above == enclosed_cell || overhang_above == under_enclosed_above ||
                          overhang_above == enclosed_here)
                     overhang = under_enclosed_above;
@@ -66,8 +71,9 @@ void classify_floor_kinds(plan_enclosure_grids& grids, int storey) {
         for (int i = 0; i <= vkcom.spnmax[0]; ++i) {
             const bool ring = i == 0 || j == 0 || i == vkcom.spnmax[0] || j == vkcom.spnmax[1];
             grids.floor_kind[storey].at(i, j) =
-                !ring && is_other_floor_kind(node_of(storey, i - 1, j - 1).ss) ? floor_kind_panel
-                                                                              : no_floor_kind_panel;
+                !ring && is_other_floor_kind(node_of(storey, i - 1, j - 1).ss)
+                    ? floor_kind_panel
+                    : no_floor_kind_panel;
         }
 }
 
@@ -178,8 +184,7 @@ void top_storey_wall_offsets(plan_enclosure_grids& grids, int top_storey) {
     }
 }
 
-void storey_wall_extent(plan_enclosure_grids& grids, int storey, int storeys,
-                        double (&extent)[2]) {
+void storey_wall_extent(plan_enclosure_grids& grids, int storey, int storeys, double (&extent)[2]) {
     double low[2] = {100000.0, 100000.0};
     double high[2] = {-100000.0, -100000.0};
     const auto take_end = [&](int s, int grid_x, int grid_y) {
@@ -249,7 +254,8 @@ void side_quarter_cell_areas(const plan_enclosure_grids& grids, int axis, int st
             double weight = 0;
             if (counts_whole(grids, storey, i, j))
                 weight = 1.0;
-            else if (storey != top_storey && grids.floor_kind[storey].at(i, j) == floor_kind_panel &&
+            else if (storey != top_storey &&
+                     grids.floor_kind[storey].at(i, j) == floor_kind_panel &&
                      grids.enclosure[storey].at(i, j) == outside_cell)
                 weight = 0.4;
             if (weight == 0) continue;
@@ -261,8 +267,8 @@ void side_quarter_cell_areas(const plan_enclosure_grids& grids, int axis, int st
             }
             quarters[0] +=
                 clipped_quadrilateral_area(corners, axis, cuts.c[0] * 1000.0, true) * 1e-6 * weight;
-            quarters[3] +=
-                clipped_quadrilateral_area(corners, axis, cuts.c[2] * 1000.0, false) * 1e-6 * weight;
+            quarters[3] += clipped_quadrilateral_area(corners, axis, cuts.c[2] * 1000.0, false) *
+                           1e-6 * weight;
         }
 }
 

@@ -17,7 +17,9 @@ constexpr uint8_t roof_outside_walls = 2;
 constexpr uint8_t other_panel_outside = 3;
 constexpr uint8_t other_panel_inside = 4;
 
-bool is_roof(uint8_t kind) { return kind == roof_inside_walls || kind == roof_outside_walls; }
+bool is_roof(uint8_t kind) {
+    return kind == roof_inside_walls || kind == roof_outside_walls;
+}
 
 // Panel code of cell (i, j): that of its lower-left node; the outer ring holds none.
 int panel_code(int level, int i, int j) {
@@ -124,15 +126,15 @@ uint8_t classify_second_roof(const level_planes* planes, int level, int i, int j
 uint8_t classify_cell(const level_planes* planes, int level, int levels, int i, int j) {
     const bool outside = planes[level].outside_walls.at(i, j) == outside_cell;
     switch (kind_of_panel(panel_code(level, i, j))) {
-    case panel_kind::floor_or_roof:
-        if (level == levels - 1) return outside ? roof_outside_walls : roof_inside_walls;
-        if (level == levels - 2) return classify_second_roof(planes, level, i, j);
-        return classify_lower_roof(planes, level, levels, i, j);
-    case panel_kind::other_floor:
-        if (level <= levels - 3) return other_panel_outside;
-        return outside ? other_panel_outside : other_panel_inside;
-    default:
-        return 0;
+        case panel_kind::floor_or_roof:
+            if (level == levels - 1) return outside ? roof_outside_walls : roof_inside_walls;
+            if (level == levels - 2) return classify_second_roof(planes, level, i, j);
+            return classify_lower_roof(planes, level, levels, i, j);
+        case panel_kind::other_floor:
+            if (level <= levels - 3) return other_panel_outside;
+            return outside ? other_panel_outside : other_panel_inside;
+        default:
+            return 0;
     }
 }
 
@@ -144,8 +146,10 @@ void classify_level(level_planes* planes, int level, int levels, bool roof_model
             const uint8_t kind = classify_cell(planes, level, levels, i, j);
             here.roof_kind.at(i, j) = kind;
             uint8_t marker = 0;
-            if (is_roof(kind)) marker = roof_model_flag && level != levels - 1 ? 0 : 1;
-            else if (kind == other_panel_inside) marker = 2;
+            if (is_roof(kind))
+                marker = roof_model_flag && level != levels - 1 ? 0 : 1;
+            else if (kind == other_panel_inside)
+                marker = 2;
             here.roof_marker.at(i, j) = marker;
             if (current_zone == 0) vkcom.s_h[level][j][i].DM1 = marker;
         }
@@ -193,8 +197,8 @@ struct edge_eave {
 };
 
 // Eave of the edge between the cells (along, across - 1) and (along, across).
-edge_eave eave_of_edge(const edge_frame& frame, const level_planes& planes, int level,
-                       int along, int across, double half_corner) {
+edge_eave eave_of_edge(const edge_frame& frame, const level_planes& planes, int level, int along,
+                       int across, double half_corner) {
     const auto roof_at = [&](int a, int b) { return is_roof(frame.at(planes.roof_kind, a, b)); };
     const auto open_at = [&](int a, int b) {
         return frame.at(planes.roof_kind, a, b) == 0 &&
@@ -237,8 +241,10 @@ edge_eave eave_of_edge(const edge_frame& frame, const level_planes& planes, int 
 
 void store_edge_eave(int level, int x, int y, int direction, const edge_eave& eave) {
     for_each_edge_member(level, x, y, direction, [&](auto& member, bool starts) {
-        if (starts) member.eave_area = static_cast<float>(eave.area);
-        else member.eave_area += static_cast<float>(eave.area);
+        if (starts)
+            member.eave_area = static_cast<float>(eave.area);
+        else
+            member.eave_area += static_cast<float>(eave.area);
         if (eave.start_correction != 0)
             member.eave_start_correction = static_cast<float>(eave.start_correction);
         if (eave.end_correction != 0)
@@ -248,15 +254,16 @@ void store_edge_eave(int level, int x, int y, int direction, const edge_eave& ea
 
 // Every edge carrying a member, X edges first, gets its eave stored into its members.
 void assign_level_eaves(const level_planes& planes, int level) {
-    const double half_corner = 0.5 * vkcom.storey_heights.eaves_projection_x *
-                               vkcom.storey_heights.eaves_projection_y;
+    const double half_corner =
+        0.5 * vkcom.storey_heights.eaves_projection_x * vkcom.storey_heights.eaves_projection_y;
     for (int direction = 0; direction < 2; ++direction) {
         const edge_frame frame{direction};
         const int along_lines = vkcom.spnmax[direction];
         for (int across = 1; across <= frame.last_across(); ++across)
             for (int along = 1; along < along_lines; ++along) {
                 if (!frame.carries_member(level, along - 1, across - 1, direction)) continue;
-                const edge_eave eave = eave_of_edge(frame, planes, level, along, across, half_corner);
+                const edge_eave eave =
+                    eave_of_edge(frame, planes, level, along, across, half_corner);
                 store_edge_eave(level, frame.cell_i(along - 1, across - 1),
                                 frame.cell_j(along - 1, across - 1), direction, eave);
             }

@@ -23,15 +23,15 @@ constexpr float height_threshold = 0.00001f;
 // One board face or brace of one member.
 struct wall_element {
     int storey;
-    int member;               // record index in its table
+    int member;  // record index in its table
     bool from_bearing_wall;
-    int board;                // wall-board entry (from 1), 0 for a brace
-    int opening;              // opening entry (from 1), 0 none
-    int brace;                // brace entry (from 1), 0 for a board
-    bool crossed;             // crossed brace
-    int side;                 // interior_side or exterior_side; 0 for a brace
+    int board;     // wall-board entry (from 1), 0 for a brace
+    int opening;   // opening entry (from 1), 0 none
+    int brace;     // brace entry (from 1), 0 for a board
+    bool crossed;  // crossed brace
+    int side;      // interior_side or exterior_side; 0 for a brace
     bool counts_through_opening;
-    int type = -1;            // index into the plain or the opening types; -1 none
+    int type = -1;  // index into the plain or the opening types; -1 none
 };
 
 struct plain_type {
@@ -47,14 +47,15 @@ struct opening_type {
     int board;
     int opening;
     bool lath_board;
-    float board_multiplier;      // 2
-    float opening_height;        // 4, cm
-    float board_height[3];       // 5 per storey, cm
-    float clear_height[3];       // 6
-    float effective_height[3];   // 7
-    float second_height[3];
-    float quasi_multiplier[3];   // 8
-    int16_t opening_code[3];     // 2 with an opening height, 1 without
+    // The circled numbers are the columns of the report's quasi-bearing wall table.
+    float board_multiplier;     // ②
+    float opening_height;       // ④, cm
+    float board_height[3];      // ⑤ per storey, cm
+    float clear_height[3];      // ⑥ between the horizontal members, cm
+    float effective_height[3];  // ⑦ = ⑤ - ④, cm
+    float second_height[3];     // cm
+    float quasi_multiplier[3];  // ⑧
+    int16_t opening_code[3];    // 2 with an opening height, 1 without
 };
 
 const wall_face_capacity_record* board_entry(int number) {
@@ -84,7 +85,8 @@ void copy_text(char (&target)[64], const std::string& text) {
 
 // Lath boards count at half their effective height whatever their multiplier.
 bool is_lath_board(const std::string& name) {
-    static const char* const lath_names[] = {"木摺", "木ずり", "木づり", "きずり", "き摺", "きづり"};
+    static const char* const lath_names[] = {"木摺",   "木ずり", "木づり",
+                                             "きずり", "き摺",   "きづり"};
     for (size_t at = 0; at < name.size();
          at += is_sjis_lead_byte(static_cast<unsigned char>(name[at])) ? 2 : 1)
         for (const char* lath : lath_names)
@@ -96,9 +98,9 @@ const char* brace_name(int kind, bool crossed) {
     static const char* const crossed_names[] = {
         "たすき掛け鉄筋径         ", "たすき掛け筋かい (15×90)", "たすき掛け筋かい (30×90)",
         "たすき掛け筋かい (45×90)", "たすき掛け筋かい (90×90)"};
-    static const char* const one_way_names[] = {
-        "鉄筋径               ", "片方向筋かい (15×90)", "片方向筋かい (30×90)",
-        "片方向筋かい (45×90)", "片方向筋かい (90×90)"};
+    static const char* const one_way_names[] = {"鉄筋径               ", "片方向筋かい (15×90)",
+                                                "片方向筋かい (30×90)", "片方向筋かい (45×90)",
+                                                "片方向筋かい (90×90)"};
     if (kind < 1 || kind > 5) return "";
     return crossed ? crossed_names[kind - 1] : one_way_names[kind - 1];
 }
@@ -145,7 +147,9 @@ int records_in_use(member_table_kind kind, int storey) {
     return std::clamp(vkcom.hcnt[kind][storey], 0, members_per_storey);
 }
 
-int building_storeys() { return std::clamp(vkcom.kai, 0, storey_slot_count - 1); }
+int building_storeys() {
+    return std::clamp(vkcom.kai, 0, storey_slot_count - 1);
+}
 
 void element_builder::clear_member_fields(int storey) {
     const int bearing_walls = records_in_use(bearing_wall_kind, storey);
@@ -181,9 +185,9 @@ void element_builder::add_member_elements(int storey, int direction, int x, int 
     const node_record& node = vkcom.htbl[storey][y][x];
     const int bearing_ref = node.tw[direction];
     const int wall_ref = node.ww[direction];
-    const bearing_wall_record* bearing =
-        bearing_ref > 0 && bearing_ref <= members_per_storey ? &vkcom.w_h[storey][bearing_ref - 1]
-                                                             : nullptr;
+    const bearing_wall_record* bearing = bearing_ref > 0 && bearing_ref <= members_per_storey
+                                             ? &vkcom.w_h[storey][bearing_ref - 1]
+                                             : nullptr;
     const wall_record* wall =
         wall_ref > 0 && wall_ref <= members_per_storey ? &vkcom.k_h[storey][wall_ref - 1] : nullptr;
     if (bearing == nullptr && wall == nullptr) return;
@@ -255,7 +259,8 @@ void element_builder::fill_opening_storey(opening_type& type, int storey) const 
         type.effective_height[storey] = opening.reference_height - opening.opening_height;
     type.opening_code[storey] = static_cast<int16_t>(
         opening.opening_height >= height_threshold || opening.second_height >= height_threshold
-            ? 2 : 1);
+            ? 2
+            : 1);
     // A clear height of zero or less leaves no height for the board to count over.
     const float clear = type.clear_height[storey];
     if (clear <= height_threshold) {
@@ -289,8 +294,10 @@ int element_builder::match_opening_type(const wall_element& element) {
 }
 
 void element_builder::type_element(wall_element& element) {
-    if (!element.counts_through_opening) element.type = match_plain_type(element);
-    else if (opening_entry(element.opening) != nullptr) element.type = match_opening_type(element);
+    if (!element.counts_through_opening)
+        element.type = match_plain_type(element);
+    else if (opening_entry(element.opening) != nullptr)
+        element.type = match_opening_type(element);
 }
 
 void element_builder::apply_type(const wall_element& element) {
@@ -333,7 +340,8 @@ void element_builder::store_type_list() {
             copy_text(shape.shape_texts[2], name);
             shape.shape_index = static_cast<int16_t>(type.board);
         } else {
-            copy_text(shape.shape_texts[2], brace_name(brace_entry(type.brace)->kind, type.crossed));
+            copy_text(shape.shape_texts[2],
+                      brace_name(brace_entry(type.brace)->kind, type.crossed));
             shape.shape_factor = brace_correction(type.brace, type.crossed);
         }
         shape.shape_code2 = static_cast<int16_t>(type.opening);
@@ -380,8 +388,8 @@ void element_builder::store_type_numbers() {
 // Metres the wall covers along its line.
 double wall_length(const wall_record& wall) {
     const bool along_y = wall.start_x == wall.end_x;
-    const double* spans = along_y ? vkcom.building_shape.span_lengths_y
-                                  : vkcom.building_shape.span_lengths_x;
+    const double* spans =
+        along_y ? vkcom.building_shape.span_lengths_y : vkcom.building_shape.span_lengths_x;
     const int first = std::max<int>(along_y ? wall.start_y : wall.start_x, 1);
     const int last = std::min<int>(along_y ? wall.end_y : wall.end_x, grid_table_slots);
     double length = 0;
@@ -446,4 +454,6 @@ int element_builder::run() {
 
 }  // namespace
 
-int build_wall_element_lists() { return element_builder{}.run(); }
+int build_wall_element_lists() {
+    return element_builder{}.run();
+}

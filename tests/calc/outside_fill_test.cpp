@@ -20,8 +20,10 @@ std::set<std::pair<int, int>> staircase_cells() {
     int i = lines - 1, j = lines - 1;
     cells.insert({i, j});
     for (bool left = true; i > 1 || j > 1; left = !left) {
-        if (left) --i;
-        else --j;
+        if (left)
+            --i;
+        else
+            --j;
         cells.insert({i, j});
     }
     return cells;

@@ -47,14 +47,13 @@ TEST_P(SegmentSplit, ProjectsEachPartOnTheOtherAxis) {
     EXPECT_NEAR(lengths[2], c.last, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walls, SegmentSplit,
-    testing::Values(segment_case{{2, 0}, {2, 3.64}, 3.64, 0, 0},
-                    segment_case{{6, 0}, {6, 2.73}, 0, 0, 2.73},
-                    segment_case{{4, 0}, {4, 1.82}, 0, 1.82, 0},
-                    segment_case{{3, 2}, {1, 0}, 1.000001, 0.999999, 0},
-                    // The rest beyond the first line is no longer than 0.1 m.
-                    segment_case{{1.8, 0}, {2.02, 0.88}, 0.800004, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Walls, SegmentSplit,
+                         testing::Values(segment_case{{2, 0}, {2, 3.64}, 3.64, 0, 0},
+                                         segment_case{{6, 0}, {6, 2.73}, 0, 0, 2.73},
+                                         segment_case{{4, 0}, {4, 1.82}, 0, 1.82, 0},
+                                         segment_case{{3, 2}, {1, 0}, 1.000001, 0.999999, 0},
+                                         // The rest beyond the first line is no longer than 0.1 m.
+                                         segment_case{{1.8, 0}, {2.02, 0.88}, 0.800004, 0, 0}));
 
 TEST(QuarterRanges, SplitACellRangeOverTheQuarters) {
     const quarter_cuts cuts = cuts_of(0, 8, 1e-4);

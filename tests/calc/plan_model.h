@@ -49,15 +49,15 @@ inline wall_record& add_plan_wall(int storey, int start_x, int start_y, int end_
                      end_y);
 }
 
-inline bearing_wall_record& add_plan_bearing_wall(int storey, int start_x, int start_y,
-                                                  int end_x, int end_y) {
+inline bearing_wall_record& add_plan_bearing_wall(int storey, int start_x, int start_y, int end_x,
+                                                  int end_y) {
     return place_run(vkcom.w_h[storey], vkcom.hcnt[bearing_wall_kind][storey], start_x, start_y,
                      end_x, end_y);
 }
 
 inline beam_record& add_plan_beam(int storey, int start_x, int start_y, int end_x, int end_y) {
-    beam_record& beam = place_run(vkcom.g_h[storey], vkcom.hcnt[beam_kind][storey], start_x,
-                                  start_y, end_x, end_y);
+    beam_record& beam =
+        place_run(vkcom.g_h[storey], vkcom.hcnt[beam_kind][storey], start_x, start_y, end_x, end_y);
     beam.dt = 0x1;
     return beam;
 }
@@ -71,8 +71,12 @@ inline void add_wall_outline(int storey, int x1, int y1, int x2, int y2) {
 }
 
 // Floor panel of cell (i, j) on the storey.
-inline void set_panel(int storey, int i, int j, int16_t code) { vkcom.s_h[storey][j][i].dt = code; }
+inline void set_panel(int storey, int i, int j, int16_t code) {
+    vkcom.s_h[storey][j][i].dt = code;
+}
 
-inline int16_t roof_marker(int storey, int i, int j) { return vkcom.s_h[storey][j][i].DM1; }
+inline int16_t roof_marker(int storey, int i, int j) {
+    return vkcom.s_h[storey][j][i].DM1;
+}
 
 }  // namespace vk_test

@@ -13,7 +13,9 @@ using namespace vk_test;
 
 constexpr double area_tolerance = 1e-4;
 
-float roof_area_of_level(int level) { return roof_area(vkcom.kcal[level + 1]); }
+float roof_area_of_level(int level) {
+    return roof_area(vkcom.kcal[level + 1]);
+}
 
 // One storey of two cells 3.64 x 2.73 under kind-1 panels; the bottom outline is two walls,
 // the top one wall over both spans.

@@ -56,7 +56,9 @@ bearing_wall_record& add_braced_wall(int x1, int y1, int x2, int y2, int brace, 
     return wall;
 }
 
-const wall_shape_record& shape(int number) { return result_lists.wall_shape_list.at(number - 1); }
+const wall_shape_record& shape(int number) {
+    return result_lists.wall_shape_list.at(number - 1);
+}
 
 TEST(WallElements, SplitsABearingWallIntoBoardsAndACrossedBrace) {
     start_element_plan({2.73, 2.73, 2.73});

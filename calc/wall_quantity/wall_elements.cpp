@@ -197,12 +197,15 @@ void element_builder::add_member_elements(int storey, int direction, int x, int 
     const uint8_t after = outside_->at(x + 1, y + 1);
     int sides[2];
     face_sides(before, after, direction, sides);
+    // The boards are entered on the plan into case 0 only, so every case reads them there.
+    const bearing_wall_record* entered =
+        bearing != nullptr ? &vkcom.case_wall_tables[0][storey][bearing_ref - 1] : nullptr;
     for (int face = 0; face < 2; ++face) {
         wall_element base{storey, 0, false, 0, 0, 0, false, sides[face], false};
-        if (bearing != nullptr && board_entry(bearing->face_board(face)) != nullptr) {
+        if (entered != nullptr && board_entry(entered->face_board(face)) != nullptr) {
             base.member = bearing_ref - 1;
             base.from_bearing_wall = true;
-            add_face(base, bearing->face_board(face), bearing->opening_spec_no());
+            add_face(base, entered->face_board(face), entered->opening_spec_no());
         } else if (wall != nullptr) {
             base.member = wall_ref - 1;
             add_face(base, wall->face_board(face), wall->opening_spec_no());

@@ -1,6 +1,7 @@
 // Wall elements, wall types and member multipliers of the element lists on one storey of
 // height 2.9 m under a 0.2 m floor zone, so the clear height is 270 cm.
 #include "calc/wall_quantity/wall_elements.h"
+#include "model/case_zone_selection.h"
 #include "model/project_file.h"
 #include "model/result_lists.h"
 #include "tests/calc/plan_model.h"
@@ -78,6 +79,21 @@ TEST(WallElements, SplitsABearingWallIntoBoardsAndACrossedBrace) {
     EXPECT_EQ(brace.shape_factor, 0);
     EXPECT_STREQ(shape(fields.type_numbers[0]).shape_texts[0], "せっこうボード");
     EXPECT_STREQ(shape(fields.type_numbers[1]).shape_texts[2], "構造用合板");
+}
+
+TEST(WallElements, EveryAnalysisCaseReadsTheBoardsEnteredInCaseZero) {
+    start_element_plan({2.73, 2.73, 2.73});
+    bearing_wall_record& entered = add_braced_wall(1, 1, 4, 1, 4, 1);
+    entered.face_board(0) = 2;
+    entered.face_board(1) = 1;
+    rebuild_node_index();
+    select_analysis_case(2);
+    build_wall_element_lists();
+    const wall_element_fields& fields = vkcom.w_h[0][0].elements;
+    EXPECT_NEAR(fields.board_multipliers[0], 0.9f, tolerance);
+    EXPECT_NEAR(fields.board_multipliers[1], 2.5f, tolerance);
+    EXPECT_NEAR(fields.total_multiplier, 5.4f, tolerance);
+    select_analysis_case(0);
 }
 
 struct brace_pair_case {

@@ -20,8 +20,10 @@ protected:
         return Haiti->plan_image()->canvas().pixel(x, y);
     }
 
-    // A small editor, so that the plan's scroll box can reach every position.
+    // A small editor on the shown main window, so that the plan's scroll box can reach
+    // every position.
     static void make_small() {
+        MainForm->show();
         Haiti->set_window_state(platform::WindowState::normal);
         Haiti->set_bounds(0, 0, 600, 420);
         Haiti->Button1Click();

@@ -61,12 +61,19 @@ const wall_shape_record& shape(int number) {
     return result_lists.wall_shape_list.at(number - 1);
 }
 
-TEST(WallElements, SplitsABearingWallIntoBoardsAndACrossedBrace) {
+// The bottom outline as one bearing wall of brace 4 in the shape, gypsum board on its
+// interior face 1 and plywood on its exterior face 2.
+bearing_wall_record& build_boarded_outline(int brace_shape) {
     start_element_plan({2.73, 2.73, 2.73});
-    bearing_wall_record& wall = add_braced_wall(1, 1, 4, 1, 4, 3);
+    bearing_wall_record& wall = add_braced_wall(1, 1, 4, 1, 4, brace_shape);
     wall.face_board(0) = 2;
     wall.face_board(1) = 1;
     rebuild_node_index();
+    return wall;
+}
+
+TEST(WallElements, SplitsABearingWallIntoBoardsAndACrossedBrace) {
+    const bearing_wall_record& wall = build_boarded_outline(3);
     EXPECT_EQ(build_wall_element_lists(), 0);
     const wall_element_fields& fields = wall.elements;
     EXPECT_NEAR(fields.board_multipliers[0], 0.9f, tolerance);
@@ -82,11 +89,7 @@ TEST(WallElements, SplitsABearingWallIntoBoardsAndACrossedBrace) {
 }
 
 TEST(WallElements, EveryAnalysisCaseReadsTheBoardsEnteredInCaseZero) {
-    start_element_plan({2.73, 2.73, 2.73});
-    bearing_wall_record& entered = add_braced_wall(1, 1, 4, 1, 4, 1);
-    entered.face_board(0) = 2;
-    entered.face_board(1) = 1;
-    rebuild_node_index();
+    build_boarded_outline(1);
     select_analysis_case(2);
     build_wall_element_lists();
     const wall_element_fields& fields = vkcom.w_h[0][0].elements;

@@ -1,6 +1,7 @@
 // The foundation beams of the model: records, node references, validity, outlines and walks.
 #include "calc/foundation/foundation_beams.h"
 
+#include "app/member_tables.h"
 #include "drawings/plan_geometry.h"
 #include "drawings/plan_grid.h"
 #include "geometry/plane_geometry.h"
@@ -80,7 +81,7 @@ void offset_band(int direction, const model_segment& span, double r, double s,
 }  // namespace
 
 foundation_beam_record* foundation_beam(int number) {
-    const int count = std::min(vkcom.hcnt[6][0], foundation_beam_capacity);
+    const int count = std::min(vkcom.hcnt[foundation_beam_kind][0], foundation_beam_capacity);
     if (number < 1 || number > count) return nullptr;
     foundation_beam_record& beam = vkcom.foundation_beam_layout[number - 1];
     return beam.start_x < 0 ? nullptr : &beam;
@@ -90,6 +91,12 @@ condition_entry* beam_condition_set(foundation_beam_record& beam) {
     const int set = beam.condition_set();
     if (set < 0 || set >= stored_condition_entries) return nullptr;
     return &vkcom.foundation_beam_conditions[set];
+}
+
+condition_entry* beam_opening_set(foundation_beam_record& beam) {
+    const int set = beam.opening_set();
+    if (set < 1 || set > stored_condition_entries) return nullptr;
+    return &vkcom.foundation_beam_openings[set - 1];
 }
 
 int beam_strip_shape(foundation_beam_record& beam) {

@@ -36,6 +36,8 @@ enum foundation_width_kind { rising_wall_width = 0, footing_band_width = 1 };
 foundation_beam_record* foundation_beam(int number);
 // The beam's reinforcement-condition set, or null when its condition_set lies outside 0-9.
 condition_entry* beam_condition_set(foundation_beam_record& beam);
+// The beam's passage-opening set, or null when its opening_set lies outside 1-10.
+condition_entry* beam_opening_set(foundation_beam_record& beam);
 // strip_shape of the beam's set, 0 for a value outside 0-2 or no set.
 int beam_strip_shape(foundation_beam_record& beam);
 // slab_thickness of the beam's set (cm), 0 with no set.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -146,10 +147,7 @@ int build_mat_sections() {
     foundation_work.mat_section_count = 0;
     for (int storey : storeys_with_beams()) {
         clear_beam_sections();
-        std::fill(&foundation_work.mat_section_grid[0][0],
-                  &foundation_work.mat_section_grid[0][0] +
-                      mat_section_grid_size * mat_section_grid_size,
-                  0);
+        std::memset(foundation_work.mat_section_grid, 0, sizeof foundation_work.mat_section_grid);
         for (int y = 0; y < grid_lines(1); ++y)
             for (int x = 0; x < grid_lines(0); ++x)
                 if (section_entry(0, storey, y, x) != 0 && section_entry(1, storey, y, x) != 0 &&

@@ -109,6 +109,28 @@ TEST_F(FoundationBeamTest, StripFootingsNeedAFootingWidthAndASlabWhileAMatTakesE
     }
 }
 
+TEST_F(FoundationBeamTest, SetNumbersOutsideTheTenSetsNameNoSet) {
+    foundation_beam_record& fb1 = vkcom.foundation_beam_layout[beams.fb1 - 1];
+    vkcom.foundation_beam_conditions[9].strip_shape() = 7;
+    vkcom.foundation_beam_conditions[9].slab_thickness() = 20.0f;
+    struct {
+        int condition_set, opening_set;
+        bool has_set;
+        int strip_shape;
+        double slab;
+        bool has_opening;
+    } cases[] = {{9, 10, true, 0, 20.0, true}, {10, 11, false, 0, 0.0, false},
+                 {-1, 0, false, 0, 0.0, false}, {0, 1, true, 0, 15.0, true}};
+    for (const auto& c : cases) {
+        fb1.condition_set() = static_cast<int16_t>(c.condition_set);
+        fb1.opening_set() = static_cast<int16_t>(c.opening_set);
+        EXPECT_EQ(beam_condition_set(fb1) != nullptr, c.has_set) << c.condition_set;
+        EXPECT_EQ(beam_strip_shape(fb1), c.strip_shape) << c.condition_set;
+        EXPECT_EQ(beam_slab_thickness(fb1), c.slab) << c.condition_set;
+        EXPECT_EQ(beam_opening_set(fb1) != nullptr, c.has_opening) << c.opening_set;
+    }
+}
+
 TEST_F(FoundationBeamTest, EmbedmentIsTheBeamsOwnOnlyWhenItsFlagIsSet) {
     foundation_beam_record& fb1 = vkcom.foundation_beam_layout[beams.fb1 - 1];
     fb1.embedment_depth() = 80.0f;

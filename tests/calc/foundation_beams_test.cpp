@@ -39,13 +39,13 @@ TEST_F(FoundationBeamTest, NodeAccessorsAnswerTheBeamStartingOrPassingAndItsWidt
         int width_kind, direction, y, x, entry;
         double width;
     } cases[] = {
-        {rising_wall_width, 0, 0, 0, 1, 150.0},    // FB1 starts
-        {rising_wall_width, 0, 0, 1, -1, 150.0},   // FB1 passes
+        {rising_wall_width, 0, 0, 0, beams.fb1, 150.0},   // FB1 starts
+        {rising_wall_width, 0, 0, 1, -beams.fb1, 150.0},  // FB1 passes
         {rising_wall_width, 0, 0, 2, 0, 0.0},      // its end node is not marked
-        {footing_band_width, 0, 0, 0, 1, 450.0},
-        {rising_wall_width, 1, 0, 2, 4, 120.0},    // x equal to the span count
+        {footing_band_width, 0, 0, 0, beams.fb1, 450.0},
+        {rising_wall_width, 1, 0, 2, beams.fb4, 120.0},   // x equal to the span count
         {rising_wall_width, 1, 0, 3, 0, 0.0},      // one above it
-        {rising_wall_width, 0, 1, 0, 2, 150.0},    // y equal to the span count
+        {rising_wall_width, 0, 1, 0, beams.fb2, 150.0},   // y equal to the span count
         {rising_wall_width, 0, 2, 0, 0, 0.0},
         {rising_wall_width, 0, -1, 0, 0, 0.0},
     };
@@ -54,7 +54,7 @@ TEST_F(FoundationBeamTest, NodeAccessorsAnswerTheBeamStartingOrPassingAndItsWidt
             << c.direction << " " << c.y << " " << c.x;
         EXPECT_EQ(width, c.width);
     }
-    EXPECT_EQ(foundation_beam_over_node(rising_wall_width, 0, 0, 0, 1, width), 1);
+    EXPECT_EQ(foundation_beam_over_node(rising_wall_width, 0, 0, 0, 1, width), beams.fb1);
 }
 
 TEST_F(FoundationBeamTest, ARealBeamWithoutWidthIsInvisibleAndADummyIsFoundWhateverItsWidth) {

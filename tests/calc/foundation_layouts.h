@@ -11,15 +11,20 @@ struct layout_f_beams {
     int fb1, fb2, fb3, fb4;
 };
 
-inline layout_f_beams build_layout_f() {
+// The grid of layout F with its beams along Y: FB3 on X1 and FB4 on X3, 12.0 cm wide.
+inline void start_layout_f_grid(int& fb3, int& fb4) {
     start_foundation_building({2.0, 2.0}, {2.0});
+    fb3 = place_foundation_beam(0, {1, 1, 1, 2});
+    foundation_beam_spec narrow{3, 1, 3, 2};
+    narrow.rising_width = 12.0f;
+    fb4 = place_foundation_beam(0, narrow);
+}
+
+inline layout_f_beams build_layout_f() {
     layout_f_beams beams{};
+    start_layout_f_grid(beams.fb3, beams.fb4);
     beams.fb1 = place_foundation_beam(0, {1, 1, 3, 1});
     beams.fb2 = place_foundation_beam(0, {1, 2, 3, 2});
-    beams.fb3 = place_foundation_beam(0, {1, 1, 1, 2});
-    foundation_beam_spec fb4{3, 1, 3, 2};
-    fb4.rising_width = 12.0f;
-    beams.fb4 = place_foundation_beam(0, fb4);
     return beams;
 }
 

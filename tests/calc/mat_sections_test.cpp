@@ -22,16 +22,12 @@ struct layout_m_beams {
 };
 
 layout_m_beams build_layout_m() {
-    start_foundation_building({2.0, 2.0}, {2.0});
     layout_m_beams beams{};
+    start_layout_f_grid(beams.fb3, beams.fb4);
     beams.fb1a = place_foundation_beam(0, {1, 1, 2, 1});
     beams.fb1b = place_foundation_beam(0, {2, 1, 3, 1});
     beams.fb2a = place_foundation_beam(0, {1, 2, 2, 2});
     beams.fb2b = place_foundation_beam(0, {2, 2, 3, 2});
-    beams.fb3 = place_foundation_beam(0, {1, 1, 1, 2});
-    foundation_beam_spec fb4{3, 1, 3, 2};
-    fb4.rising_width = 12.0f;
-    beams.fb4 = place_foundation_beam(0, fb4);
     beams.fb5 = place_foundation_beam(0, {2, 1, 2, 2});
     return beams;
 }

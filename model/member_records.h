@@ -279,6 +279,18 @@ struct foundation_beam_record {
     float& footing_width() { return beam_reals[9]; }
     float& opening_position() { return beam_reals[14]; }        // 10 mm from the start
     float& embedment_depth() { return beam_reals[15]; }
+
+    // Computed by the foundation steps before every use. Side 0 is the cell before the
+    // beam's grid line (lower Y for a beam along X, lower X for a beam along Y), side 1 the
+    // cell after it.
+    int16_t& mat_section(int side) { return beam_values[6 - 6 + side]; }  // 0 none
+    int16_t& mat_area(int side) { return beam_values[12 - 6 + side]; }    // 0 none
+    float& column_load() { return beam_reals[5]; }              // kN
+    float& wall_weight() { return beam_reals[6]; }              // kN, the rising wall
+    float& added_load() { return beam_reals[7]; }               // kN, added and first floor
+    float& length() { return beam_reals[8]; }                   // m
+    float& division_load(int side) { return beam_reals[10 + side]; }  // kN, mat division
+    float& division_area(int side) { return beam_reals[12 + side]; }  // m2
 };
 
 // Axial forces of one node that carries a column.

@@ -398,8 +398,7 @@ void write_reference_pages(overview_document& doc) {
     }
 }
 
-}  // namespace
-
+// Writes the values of the project in the model into the document.
 void write_model_to_document(overview_document& document) {
     write_building(document);
     write_loads(document);
@@ -418,6 +417,8 @@ void write_model_to_document(overview_document& document) {
     write_joint_hardware(document);
     write_reference_pages(document);
 }
+
+}  // namespace
 
 bool transfer_model_to_document(overview_document& document) {
     const std::string project = document.text(F::source_project_path);

@@ -10,6 +10,3 @@
 // when it was read whole, writes the project's values into the document. False, and the
 // document untouched, when the project cannot be read.
 bool transfer_model_to_document(overview_document& document);
-
-// Writes the values of the project in the model into the document.
-void write_model_to_document(overview_document& document);

@@ -267,28 +267,37 @@ double eccentricity_factor(float ratio) {
     return 1 + (double(ratio) - 0.15) * 3.3333333333333335;
 }
 
+// Centre of gravity, centre of rigidity, eccentric distance, elastic radius and
+// eccentricity ratio of a storey and direction.
+struct eccentricity_values {
+    float gravity_centre, rigidity_centre, eccentric_distance, elastic_radius, ratio;
+};
+
+// In a heavy-snow area the eccentricity of the calculation with the snow load holds.
+eccentricity_values eccentricity_of(storey_result_record& storey, int d) {
+    if (heavy_snow_area())
+        return {gravity_centre_snow(storey, d), rigidity_centre_snow(storey, d), eccentric_distance_snow(storey, d),
+                elastic_radius_snow(storey, d), eccentricity_ratio_snow(storey, d)};
+    return {gravity_centre_axial(storey, d), rigidity_centre_2(storey, d), eccentric_distance_2(storey, d),
+            elastic_radius_2(storey, d), eccentricity_ratio_2(storey, d)};
+}
+
 void write_eccentricity(overview_document& doc) {
     bool over_015 = false;
     bool over_03 = false;
-    const bool snow = heavy_snow_area();
     for (int q = 0; q < storey_count(); ++q) {
         const int row = row_of_storey(q);
-        storey_result_record& storey = storey_results(q);
         for (int d = 0; d < directions; ++d) {
-            const float ratio = snow ? eccentricity_ratio_snow(storey, d) : eccentricity_ratio_2(storey, d);
-            doc.set_real(F::drift_centre_of_gravity,
-                         snow ? gravity_centre_snow(storey, d) : gravity_centre_axial(storey, d), row, d);
-            doc.set_real(F::drift_centre_of_rigidity,
-                         snow ? rigidity_centre_snow(storey, d) : rigidity_centre_2(storey, d), row, d);
-            doc.set_real(F::drift_eccentric_distance,
-                         snow ? eccentric_distance_snow(storey, d) : eccentric_distance_2(storey, d), row, d);
-            doc.set_real(F::drift_elastic_radius,
-                         snow ? elastic_radius_snow(storey, d) : elastic_radius_2(storey, d), row, d);
-            doc.set_real(F::drift_eccentricity_ratio, round_to_places(ratio, 3), row, d);
-            doc.set_real(F::drift_fe, eccentricity_factor(ratio), row, d);
+            const eccentricity_values e = eccentricity_of(storey_results(q), d);
+            doc.set_real(F::drift_centre_of_gravity, e.gravity_centre, row, d);
+            doc.set_real(F::drift_centre_of_rigidity, e.rigidity_centre, row, d);
+            doc.set_real(F::drift_eccentric_distance, e.eccentric_distance, row, d);
+            doc.set_real(F::drift_elastic_radius, e.elastic_radius, row, d);
+            doc.set_real(F::drift_eccentricity_ratio, round_to_places(e.ratio, 3), row, d);
+            doc.set_real(F::drift_fe, eccentricity_factor(e.ratio), row, d);
             if (is_left_out_of_flags(q)) continue;
-            over_015 = over_015 || ratio > 0.15f;
-            over_03 = over_03 || ratio > 0.3f;
+            over_015 = over_015 || e.ratio > 0.15f;
+            over_03 = over_03 || e.ratio > 0.3f;
         }
     }
     doc.set_integer(F::eccentricity_over_015, over_015 ? 1 : 0);

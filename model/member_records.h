@@ -41,6 +41,8 @@ struct column_record {
     int16_t OPT;                   // option bits (bit 0: through column)
     int16_t column_result_codes[80];    // int16 words 20-99
     float column_result_values[160];    // float words 50-209
+    // Working fields after the stored words.
+    int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
 };
 
 // One main beam, from grid node to grid node.
@@ -54,6 +56,11 @@ struct beam_record {
     int16_t beam_result_codes[20];      // int16 words 6-25
     float words_13_34[22];             // loads of the roof-framing transfer, not in the file
     float beam_result_values[40];       // float words 35-74
+    // Working fields after the stored words, left by the beam design.
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
+    int16_t section_check_number;  // the beam's record of beam_check_results (from 1), 0 none
+    float design_width;            // designed section, cm (a log's diameter)
+    float design_depth;            // cm; 0 for a log
 };
 
 // One bearing wall; every analysis case has its own table of them.
@@ -84,6 +91,10 @@ struct bearing_wall_record {
     float beam_reduction;          // 1 - Ck of the beam over the wall; 0 no reduction
     int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0
                                    // none; the table of case 0 holds it for every case
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none; the
+                                   // table of case 0 holds it, as the two sizes
+    float design_width;            // designed section, cm
+    float design_depth;
 };
 
 // One non-bearing wall.
@@ -97,6 +108,11 @@ struct wall_record {
     int16_t words_30_67[38];       // not in the file
     float words_34_72[39];         // float words 62, 63 and 70-72 are not in the file
     float zone_share;              // float word 73: the part zone 1 takes of a shared wall
+    // Working fields after the stored words, left by the beam design.
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
+    int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0 none
+    float design_width;            // designed section, cm
+    float design_depth;
 };
 
 // One beam-calculation setting (building-wide list). Dead when start_x is negative.
@@ -221,11 +237,13 @@ static_assert(offsetof(column_record, k) == 36);
 static_assert(offsetof(column_record, OPT) == 38);
 static_assert(offsetof(column_record, column_result_codes) == 2 * 20);
 static_assert(offsetof(column_record, column_result_values) == 4 * 50);
+static_assert(offsetof(column_record, group_number) == 4 * 210);
 
 static_assert(offsetof(beam_record, dt) == 2 * 4);
 static_assert(offsetof(beam_record, beam_result_codes) == 2 * 6);
 static_assert(offsetof(beam_record, words_13_34) == 4 * 13);
 static_assert(offsetof(beam_record, beam_result_values) == 4 * 35);
+static_assert(offsetof(beam_record, section_number) == 4 * 75);
 
 static_assert(offsetof(bearing_wall_record, bai) == 8);
 static_assert(offsetof(bearing_wall_record, bai_saved) == 12);
@@ -244,7 +262,7 @@ static_assert(offsetof(wall_record, words_4_28) == 2 * 4);
 static_assert(offsetof(wall_record, shared_flag) == 2 * 29);
 static_assert(offsetof(wall_record, words_34_72) == 4 * 34);
 static_assert(offsetof(wall_record, zone_share) == 4 * 73);
-static_assert(sizeof(wall_record) == 4 * 74);
+static_assert(offsetof(wall_record, section_number) == 4 * 74);
 
 static_assert(offsetof(beam_spec_record, start_x) == 2 * 2);
 static_assert(offsetof(simplified_region_record, region_reals) == 16);

@@ -26,3 +26,7 @@ extern result_list_storage result_lists;
 
 // Releases every list.
 void clear_result_lists();
+
+// The section-check record a member names by its section-check number (from 1); null when
+// the number lies outside 1 .. beam_check_count or beyond the records held.
+const beam_check_record* find_beam_check_record(int number);

@@ -4,6 +4,7 @@
 #include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
+#include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,7 @@ void set_spans(double* table, std::initializer_list<double> metres) {
     for (double m : metres) table[slot++] = m;
 }
 
-template <typename Record>
-void place(Record& record, int start_x, int start_y, int end_x, int end_y) {
-    record.start_x = static_cast<int16_t>(start_x);
-    record.start_y = static_cast<int16_t>(start_y);
-    record.end_x = static_cast<int16_t>(end_x);
-    record.end_y = static_cast<int16_t>(end_y);
-}
+using vk_test::place;
 
 void count_grid() { count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x); }
 
@@ -187,10 +182,10 @@ TEST_F(PlanGrid, ASectionCheckNumberBeyondTheResultsCountsAsNone) {
 }
 
 TEST_F(PlanGrid, GridRangeCopiesTheStoredNumbers) {
-    wall_grid_range range{{-5, -5, 77}, {-5, -5, 88}};
-    bearing_wall_grid_range(0, 0, range);
+    member_grid_range range{{-5, -5, 77}, {-5, -5, 88}};
+    bearing_member_grid_range(0, 0, range);
     EXPECT_EQ(range.start[0], -5);
-    bearing_wall_grid_range(0, 1, range);
+    bearing_member_grid_range(0, 1, range);
     EXPECT_EQ(range.start[0], 3);
     EXPECT_EQ(range.start[1], 2);
     EXPECT_EQ(range.start[2], 77);

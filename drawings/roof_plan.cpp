@@ -58,7 +58,7 @@ void draw_struts(const roof_storey& roof, const roof_paper& paper) {
 }
 
 void draw_plane(const roof_plane& plane, const roof_paper& paper, int labels) {
-    const int points = std::clamp(plane_vertex_count(plane), 0, roof_plane_vertex_capacity);
+    const int points = plane_vertex_count(plane);
     model_point sum;
     for (int j = 0; j < points; ++j) {
         const model_point a = paper(plane_vertex(plane, j));

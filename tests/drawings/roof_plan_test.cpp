@@ -33,7 +33,7 @@ void set_plane(roof_plane& plane, const std::vector<plane_point>& points, int lo
     for (std::size_t j = 0; j < points.size(); ++j)
         set_plane_vertex(plane, static_cast<int>(j), {points[j].x, points[j].y, 0.0});
     set_plane_vertex_count(plane, static_cast<int>(points.size()));
-    set_image_int16(plane.bytes, roof_plane_field::load_kind, static_cast<int16_t>(load_kind));
+    set_plane_load_kind(plane, load_kind);
 }
 
 // Roof level 1: plane P1 of code 1 over X1-X4, plane P2 of code 12 beyond it to x = 8000,
@@ -45,10 +45,10 @@ void build_roof() {
     set_plane(roof.planes[0], {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}, 1);
     set_plane(roof.planes[1], {{6000, 0}, {8000, 0}, {8000, 4000}, {6000, 4000}}, 12);
     roof.strut_count = 1;
-    set_image_point(roof.struts[0].bytes, roof_strut_field::position, {3000, 2000, 0});
+    set_strut_position(roof.struts[0], {3000, 2000, 0});
     roof.beam_count = 1;
-    set_image_point(roof.beams[0].bytes, roof_beam_field::start, {0, 2000, 0});
-    set_image_point(roof.beams[0].bytes, roof_beam_field::end, {8000, 2000, 0});
+    set_beam_start(roof.beams[0], {0, 2000, 0});
+    set_beam_end(roof.beams[0], {8000, 2000, 0});
 }
 
 struct roof_drawing {
@@ -114,8 +114,7 @@ TEST_P(RoofPlanLabels, ByLoadKind) {
     const label_case& c = GetParam();
     vk_test::OutputFixture fixture;
     build_roof();
-    set_image_int16(vkcom.roof_model[1].planes[1].bytes, roof_plane_field::load_kind,
-                    static_cast<int16_t>(c.second_code));
+    set_plane_load_kind(vkcom.roof_model[1].planes[1], c.second_code);
     EXPECT_EQ(drawn(fixture, 0, c.labels).dxf.texts(roof_layer), c.texts);
 }
 

@@ -77,15 +77,15 @@ void draw_parts(int f) {
         }
 }
 
-// The centre's page point, marked by the caller, and its coordinates (m) written centred one
-// cell below it. Returns the result of the text.
+// The centre (m) marked by the caller at its page point, with its coordinates written
+// centred one cell below it. Returns the result of the text.
 template <typename Mark>
-int draw_centre(storey_point_fields centre, Mark mark) {
-    const model_point model{centre.x * 1000.0, centre.y * 1000.0, 0.0};
+int draw_centre(float x_m, float y_m, Mark mark) {
+    const model_point model{x_m * 1000.0, y_m * 1000.0, 0.0};
     model_point p;
     to_paper_points(1, &model, &p);
     mark(p);
-    const std::string text = platform::format_text("(%.2f,%.2f)", centre.x, centre.y);
+    const std::string text = platform::format_text("(%.2f,%.2f)", x_m, y_m);
     return draw_text(centred_text_x(p.x, text), p.y - figure_cell_height, text);
 }
 
@@ -99,13 +99,15 @@ int draw_simple_centroid_plan(int f) {
     set_pen_width(1);
     set_line_style(1);
     storey_result_record& results = vkcom.kcal[f];
-    draw_centre(rigidity_centre(results), [](const model_point& p) {
+    // Block 1 of the storey results holds the X coordinates, block 0 the Y coordinates.
+    draw_centre(rigidity_centre(results, 1), rigidity_centre(results, 0), [](const model_point& p) {
         draw_mark_circle(p, mark_radius);
         draw_line(p.x - mark_radius, p.y, p.x + mark_radius, p.y);
         draw_line(p.x, p.y - mark_radius, p.x, p.y + mark_radius);
     });
-    return draw_centre(gravity_centre(results), [](const model_point& p) {
-        draw_mark_circle(p, mark_radius);
-        draw_mark_circle(p, inner_radius);
-    });
+    return draw_centre(gravity_centre(results, 1), gravity_centre(results, 0),
+                       [](const model_point& p) {
+                           draw_mark_circle(p, mark_radius);
+                           draw_mark_circle(p, inner_radius);
+                       });
 }

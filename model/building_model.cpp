@@ -1,6 +1,7 @@
 // Storage of the building model and its reset.
 #include "model/building_model.h"
 
+#include "calc/wall_strengths.h"
 #include "model/project_sections.h"
 #include "model/result_lists.h"
 #include "platform/fixed_memory.h"
@@ -79,7 +80,7 @@ void point_references_at_whole_building() {
     }
     vkcom.beam_spec_table_ptr = beam_spec_table;
     vkcom.kcal = vkcom.storey_result_blocks[0];
-    vkcom.node_force_block = vkcom.node_force_blocks[0];
+    point_node_force_block(0);
 }
 
 }  // namespace
@@ -91,6 +92,8 @@ void reset_model(bool clear_zone_copies) {
     // The references now lead to the whole building, so no zone may stay selected: the next
     // zone selection must take a fresh backup instead of restoring a previous project's.
     current_zone = 0;
+    // The cleared walls hold their entered strengths, nothing is parked.
+    wall_strength_mode = 0;
     // A model read next takes its grid's span slots from its own file's header, never from
     // the file read before.
     file_span_slots = 100;

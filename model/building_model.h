@@ -305,8 +305,7 @@ struct building_model_record {
     // 24. storey results per analysis case; kcal designates the six slots of the current one
     storey_result_record* kcal;
     storey_result_record storey_result_blocks[analysis_case_count][storey_result_slots];
-    // 25. node forces per analysis case; one count for all cases
-    node_force_record node_force_blocks[analysis_case_count][node_force_capacity];
+    // 25. node forces: one count for all analysis cases; the blocks are in result_lists
     int node_force_count;
     // 26. per analysis case its per-storey bearing-wall tables
     bearing_wall_record* case_wall_tables[analysis_case_count][storey_slot_count];
@@ -395,9 +394,9 @@ extern wall_record* whole_building_k_h[storey_slot_count];
 
 // Clears the record, the whole building's member tables and grids and the heap result
 // lists, and points every working reference at the whole building's tables, case 0;
-// `current_zone` and `current_analysis_case` become 0. The project reader also clears the
-// zone copies; the new-project command keeps them. The zone snapshots and the
-// whole-building backup are left as they are.
+// `current_zone`, `current_analysis_case` and `wall_strength_mode` become 0. The project
+// reader also clears the zone copies; the new-project command keeps them. The zone
+// snapshots and the whole-building backup are left as they are.
 void reset_model(bool clear_zone_copies);
 
 // Recounts the grid lines per direction from the spans: spnmax is the number of the first

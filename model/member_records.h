@@ -19,11 +19,12 @@ constexpr int members_per_storey = 2000;      // columns, beams, bearing walls, 
 constexpr int beam_spec_capacity = 4000;      // building-wide
 constexpr int foundation_beam_capacity = 4000;
 constexpr int regions_per_storey = 10;
-constexpr int node_force_capacity = 7000;     // node-force records per analysis case
 constexpr int node_grid_size = 102;           // node and floor-cell grid: 102 x 102
 constexpr int max_grid_lines = 100;           // grid lines per direction
 constexpr int grid_table_slots = 114;         // names and spans of the grid lines
 constexpr int rooms_per_storey = 100;
+// Node-force records a project may hold per analysis case: one per node of every storey.
+constexpr int node_force_count_limit = storey_slot_count * max_grid_lines * max_grid_lines;
 
 // One column.
 struct column_record {
@@ -41,9 +42,38 @@ struct column_record {
     int16_t OPT;                   // option bits (bit 0: through column)
     int16_t column_result_codes[80];    // int16 words 20-99
     float column_result_values[160];    // float words 50-209
+
+    // The 81 load items of the axial-force calculation, float words 129-209 (stored with the
+    // column's results, so an opened project shows its axial forces before a recalculation).
+    // Slots by name below; the others belong to the column design.
+    float* column_load_items() { return column_result_values + 79; }
+    const float* column_load_items() const { return column_result_values + 79; }
+
+    // Placement inputs kept among the stored words.
+    int16_t& user_group() { return column_result_codes[0]; }    // group number, word 20
+    int16_t& placed_joint() { return column_result_codes[1]; }  // joint entry, word 21
+    // Base shape 0 normal, 1 through column, 2 on the foundation, 3 plate, 4 with studs.
+    int16_t& base_shape() { return column_result_codes[2]; }    // word 22
+    float& size_y() { return column_result_values[0]; }         // cm, 0: as d; float 50
+    // Long-term capacity (kN) for base shape 3, added area (cm2) for shape 4; float 51.
+    float& base_value() { return column_result_values[1]; }
+
     // Working fields after the stored words.
     int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
 };
+
+// Named slots of column_record::column_load_items(), kN.
+constexpr int column_own_load_slot = 0;       // slots 0-6: the column's own loads
+constexpr int column_n = 7;                   // long-term total N
+constexpr int column_snow_load_slot = 10;     // slots 10-12: snow loads
+constexpr int column_ns = 13;                 // snow total Ns
+constexpr int column_storey_p = 28;           // the storey's own long-term load P
+constexpr int column_storey_ps = 29;          // the storey's own snow load Ps
+constexpr int column_class_pair_slot = 60;    // slots 60-73: long-term and snow of classes 4-10
+constexpr int column_line_load_slot = 74;
+constexpr int column_wall_kind_slot = 75;     // slots 75-79: wall weight kinds 1-5
+constexpr int column_snow_line_load_slot = 80;
+constexpr int column_load_item_count = 81;
 
 // One main beam, from grid node to grid node.
 struct beam_record {
@@ -54,13 +84,20 @@ struct beam_record {
     int16_t dt;                    // 0x1 main, 0x2 small, 0x8 log, 0x100 cantilever
     int16_t word_5;
     int16_t beam_result_codes[20];      // int16 words 6-25
-    float words_13_34[22];             // loads of the roof-framing transfer, not in the file
+    float roof_load_areas[11];         // m2 per roof load kind 1-11, not in the file
+    float words_24_34[11];             // not in the file
     float beam_result_values[40];       // float words 35-74
-    // Working fields after the stored words, left by the beam design.
+    // Working fields after the stored words.
+    float end_loads[2];                // loads moved to the start and end node, N
+
+    // Left by the beam design.
     int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
     int16_t section_check_number;  // the beam's record of beam_check_results (from 1), 0 none
     float design_width;            // designed section, cm (a log's diameter)
     float design_depth;            // cm; 0 for a log
+
+    int16_t& beam_group() { return beam_result_codes[0]; }      // word 6
+    int16_t& line_load_no() { return beam_result_codes[1]; }    // word 7
 };
 
 // One bearing wall; every analysis case has its own table of them.
@@ -87,14 +124,36 @@ struct bearing_wall_record {
     float strength_ratio;          // float word 96: holding / allowable strength
     float words_97_115[19];
     // Working fields after the stored words.
-    float stiffness_reduction;     // 1 - the reduction factor of the wall's stiffness, 0-1
     float beam_reduction;          // 1 - Ck of the beam over the wall; 0 no reduction
     int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0
                                    // none; the table of case 0 holds it for every case
+    float roof_load_areas_1_4[4];  // m2 per roof load kind 1-4
+    float roof_load_areas_5_11[7]; // m2 per roof load kind 5-11
+    float end_loads[2];            // loads moved to the start and end node, N
     int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none; the
                                    // table of case 0 holds it, as the two sizes
     float design_width;            // designed section, cm
     float design_depth;
+
+    // Placement inputs kept among the stored words; every analysis case copies words
+    // 20-22 and float word 76 from case 0, the group and line-load numbers are read from
+    // case 0.
+    // 1 - the reduction factor of the wall's stiffness, 0-1; float word 76.
+    float& stiffness_reduction() { return words_41_92[76 - 41]; }
+    float stiffness_reduction() const { return words_41_92[76 - 41]; }
+    int16_t& no_auto_reduction() { return words_20_30[0]; }     // word 20
+    // 0 the storey's standard wall load, 1-5 wall loads 1-5; word 21.
+    int16_t& wall_load_selection() { return words_20_30[1]; }
+    // Entry of the wall construction list (from 1) whose multipliers the calculation
+    // takes; 0 none.
+    int16_t& wall_spec_no() { return words_20_30[2]; }
+    int16_t wall_spec_no() const { return words_20_30[2]; }
+    int16_t& beam_group() { return words_20_30[3]; }            // word 23
+    int16_t& line_load_no() { return words_20_30[4]; }          // word 24
+    // The brace of the wall: its specification and its shape (1 left-rising, 2
+    // right-rising, 3 crossed) are the factor class and the direction kind.
+    int16_t& brace_spec() { return factor_class; }
+    int16_t& brace_shape() { return direction_kind; }
 };
 
 // One non-bearing wall.
@@ -108,11 +167,20 @@ struct wall_record {
     int16_t words_30_67[38];       // not in the file
     float words_34_72[39];         // float words 62, 63 and 70-72 are not in the file
     float zone_share;              // float word 73: the part zone 1 takes of a shared wall
-    // Working fields after the stored words, left by the beam design.
+    // Working fields after the stored words.
+    float roof_load_areas_1_4[4];  // m2 per roof load kind 1-4
+    float roof_load_areas_5_11[7]; // m2 per roof load kind 5-11
+    float end_loads[2];            // loads moved to the start and end node, N
+
+    // Left by the beam design.
     int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
     int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0 none
     float design_width;            // designed section, cm
     float design_depth;
+
+    int16_t& wall_load_selection() { return words_4_28[0]; }    // word 4
+    int16_t& beam_group() { return words_4_28[1]; }             // word 5
+    int16_t& line_load_no() { return words_4_28[2]; }           // word 6
 };
 
 // One beam-calculation setting (building-wide list). Dead when start_x is negative.
@@ -175,6 +243,22 @@ struct foundation_beam_record {
     int16_t end_y;
     int16_t beam_values[64];       // int16 6-69
     float beam_reals[64];
+
+    // Named elements; int16 element e is beam_values[e - 6].
+    int16_t& condition_set() { return beam_values[8 - 6]; }     // reinforcement condition
+    int16_t& dummy() { return beam_values[9 - 6]; }
+    int16_t& divide_first_floor() { return beam_values[10 - 6]; }
+    int16_t& opening_set() { return beam_values[11 - 6]; }      // access opening, 0 none
+    int16_t& use_own_embedment() { return beam_values[14 - 6]; }
+    int16_t& no_sill() { return beam_values[15 - 6]; }
+    float& rising_width() { return beam_reals[0]; }             // mm
+    float& rising_height() { return beam_reals[1]; }
+    float& floor_load_width() { return beam_reals[2]; }         // tributary width
+    float& added_line_load() { return beam_reals[3]; }
+    float& added_point_load() { return beam_reals[4]; }
+    float& footing_width() { return beam_reals[9]; }
+    float& opening_position() { return beam_reals[14]; }        // 10 mm from the start
+    float& embedment_depth() { return beam_reals[15]; }
 };
 
 // Axial forces of one node that carries a column.
@@ -182,8 +266,34 @@ struct node_force_record {
     int16_t storey;                // 1-based
     int16_t y_line;                // 1-based grid-line numbers
     int16_t x_line;
-    float values[59];
+    float values[59];              // kN, at the indices below
 };
+
+// Where each load of a node lies in node_force_record::values. Load classes: 0 roof, 1 floor,
+// 2-10 other 1-9; the floor has no snow load.
+constexpr int node_force_long_term_line_load = 5;
+constexpr int node_force_snow_line_load = 22;
+constexpr int node_force_seismic_line_load = 28;
+constexpr int node_force_moved_snow_line_load = 45;  // copy kept when the loads move on
+constexpr int node_force_n = 46;                     // long-term total N
+constexpr int node_force_seismic_total = 47;
+constexpr int node_force_ns = 48;                    // snow total Ns
+constexpr int node_force_horizontal_values = 49;     // 49-58: from the horizontal loads
+constexpr int node_force_value_count = 59;
+
+constexpr int node_force_long_term_index(int load_class) {
+    return load_class < 4 ? load_class : 8 + 2 * (load_class - 4);
+}
+// -1 for the floor.
+constexpr int node_force_snow_index(int load_class) {
+    return load_class == 0   ? 4
+           : load_class == 1 ? -1
+           : load_class < 4  ? 4 + load_class
+                             : 9 + 2 * (load_class - 4);
+}
+constexpr int node_force_seismic_index(int load_class) {
+    return load_class < 4 ? 23 + load_class : 31 + 2 * (load_class - 4);
+}
 
 // One cell of the floor-cell grid.
 struct floor_cell {
@@ -199,7 +309,7 @@ struct node_record {
     int16_t cc;                    // column standing at the node
     int16_t ss;                    // dt of the floor cell whose lower-left corner this is
     int16_t region_no;             // region whose reference point this is
-    int16_t force_no;              // node-force record at this node
+    int32_t force_no;              // node-force record at this node (never stored)
     int16_t gg[2];                 // main beam
     int16_t tw[2];                 // bearing wall
     int16_t ww[2];                 // wall
@@ -209,6 +319,12 @@ struct node_record {
     double node_move_x;            // mm
     double node_move_y;
     int16_t floor_panel_codes[4];  // floor multiplier, brace X, brace placement, brace Y
+    int16_t attic_height;          // mm of the attic over the cell; working value, 0 unset
+
+    // The painted floor mark and the corners that carry horizontal angle braces (bits 1,
+    // 2, 4, 8).
+    int16_t& floor_mark() { return floor_panel_codes[0]; }
+    int16_t& brace_corners() { return floor_panel_codes[2]; }
 };
 
 // One room placed on a storey's plan.
@@ -224,6 +340,21 @@ inline bool is_live(const beam_record& beam) { return beam.start_x >= 0; }
 inline bool is_live(const bearing_wall_record& wall) { return wall.start_x >= 0; }
 inline bool is_live(const wall_record& wall) { return wall.start_x >= 0; }
 
+// The roof-load area of a member for roof load kind k (1-11), m2; null for any other k.
+constexpr bool is_roof_load_kind(int k) { return k >= 1 && k <= 11; }
+inline float* roof_load_area(beam_record& beam, int k) {
+    return is_roof_load_kind(k) ? &beam.roof_load_areas[k - 1] : nullptr;
+}
+template <typename Wall>
+float* wall_roof_load_area(Wall& wall, int k) {
+    if (!is_roof_load_kind(k)) return nullptr;
+    return k <= 4 ? &wall.roof_load_areas_1_4[k - 1] : &wall.roof_load_areas_5_11[k - 5];
+}
+inline float* roof_load_area(bearing_wall_record& wall, int k) {
+    return wall_roof_load_area(wall, k);
+}
+inline float* roof_load_area(wall_record& wall, int k) { return wall_roof_load_area(wall, k); }
+
 static_assert(offsetof(column_record, grid_y) == 2);
 static_assert(offsetof(column_record, d) == 4);
 static_assert(offsetof(column_record, check_mark) == 8);
@@ -237,13 +368,12 @@ static_assert(offsetof(column_record, k) == 36);
 static_assert(offsetof(column_record, OPT) == 38);
 static_assert(offsetof(column_record, column_result_codes) == 2 * 20);
 static_assert(offsetof(column_record, column_result_values) == 4 * 50);
-static_assert(offsetof(column_record, group_number) == 4 * 210);
 
 static_assert(offsetof(beam_record, dt) == 2 * 4);
 static_assert(offsetof(beam_record, beam_result_codes) == 2 * 6);
-static_assert(offsetof(beam_record, words_13_34) == 4 * 13);
+static_assert(offsetof(beam_record, roof_load_areas) == 4 * 13);
+static_assert(offsetof(beam_record, words_24_34) == 4 * 24);
 static_assert(offsetof(beam_record, beam_result_values) == 4 * 35);
-static_assert(offsetof(beam_record, section_number) == 4 * 75);
 
 static_assert(offsetof(bearing_wall_record, bai) == 8);
 static_assert(offsetof(bearing_wall_record, bai_saved) == 12);
@@ -256,13 +386,13 @@ static_assert(offsetof(bearing_wall_record, words_36_40) == 4 * 36);
 static_assert(offsetof(bearing_wall_record, words_41_92) == 4 * 41);
 static_assert(offsetof(bearing_wall_record, zone_share) == 4 * 93);
 static_assert(offsetof(bearing_wall_record, strength_ratio) == 4 * 96);
-static_assert(offsetof(bearing_wall_record, stiffness_reduction) == 4 * 116);
+static_assert(offsetof(bearing_wall_record, beam_reduction) == 4 * 116);
 
 static_assert(offsetof(wall_record, words_4_28) == 2 * 4);
 static_assert(offsetof(wall_record, shared_flag) == 2 * 29);
 static_assert(offsetof(wall_record, words_34_72) == 4 * 34);
 static_assert(offsetof(wall_record, zone_share) == 4 * 73);
-static_assert(offsetof(wall_record, section_number) == 4 * 74);
+static_assert(offsetof(wall_record, roof_load_areas_1_4) == 4 * 74);
 
 static_assert(offsetof(beam_spec_record, start_x) == 2 * 2);
 static_assert(offsetof(simplified_region_record, region_reals) == 16);

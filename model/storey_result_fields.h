@@ -1,20 +1,22 @@
-// Named places of the storey results in a storey-result slot (`kcal`), for the routines
-// that read one result rather than walk the rows.
+// Named fields of the storey results: the places in a storey_result_record where the
+// calculation steps publish their storey values, for the steps, the reports and the
+// placement editor's centroid display to share. In a direction block d the coordinates
+// are those across the loading: block 0 (X loading) holds Y values, block 1 X values.
 #pragma once
 
 #include "model/storey_result_record.h"
 
-// A point of the plan in metres, stored in the storey results as two values.
-struct storey_point_fields {
-    float& x;
-    float& y;
-};
-
-// Centroid of the floor areas Gx, Gy of the simplified eccentricity check, m.
-inline storey_point_fields gravity_centre(storey_result_record& slot) {
-    return {slot.direction_values[1][25], slot.direction_values[0][25]};
+// Centre of gravity and centre of rigidity of the storey (m), by block.
+inline float& gravity_centre(storey_result_record& r, int d) { return r.direction_values[d][25]; }
+inline float& rigidity_centre(storey_result_record& r, int d) { return r.direction_values[d][26]; }
+// Eccentricity ratio of the storey under loading in direction d.
+inline float& eccentricity_ratio(storey_result_record& r, int d) {
+    return r.direction_values[d][29];
 }
-// Centre of rigidity Kx, Ky of the simplified eccentricity check, m.
-inline storey_point_fields rigidity_centre(storey_result_record& slot) {
-    return {slot.direction_values[1][26], slot.direction_values[0][26]};
+// Existing wall length of the storey (m), with the reductions, by loading direction.
+inline float& existing_wall_length(storey_result_record& r, int d) {
+    return r.direction_values[d][0];
 }
+// Required wall length of the storey for earthquake (m); the last storey value the
+// project file keeps.
+inline float& required_quake_length(storey_result_record& r) { return r.storey_values[59]; }

@@ -3,7 +3,8 @@
 //
 // A control is a member of its form (or of a panel, group box, tab sheet or scroll box on
 // it) and is created with its parent and its name; the form finds it again by that name.
-// Texts are CP932. Coordinates are pixels relative to the parent's client area.
+// Texts are CP932. Coordinates are pixels relative to the parent's client area; a form's
+// left and top are those of its outer frame on the screen.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,8 @@ namespace platform {
 
 // A colour as the system keeps it: 0x00BBGGRR.
 using Colour = int;
+// The face of buttons, panels and labels.
+constexpr Colour colour_button_face = 0xF0F0F0;
 
 enum class MouseButton { left, right, middle };
 
@@ -80,6 +83,8 @@ public:
     void set_font_colour(Colour colour);
     void set_bold(bool bold);
     void set_background_colour(Colour colour);
+    // The colour the control's background is filled with.
+    Colour background_colour() const;
 
     void set_focus();
     bool focused() const;

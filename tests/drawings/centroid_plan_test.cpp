@@ -37,10 +37,10 @@ void build_centroid_parts() {
     vkcom.hcnt[region_kind][0] = 3;
     rebuild_node_index();
     storey_result_record& results = vkcom.kcal[0];
-    rigidity_centre(results).x = 3.64f;
-    rigidity_centre(results).y = 5.46f;
-    gravity_centre(results).x = 3.0f;
-    gravity_centre(results).y = 2.0f;
+    rigidity_centre(results, 1) = 3.64f;
+    rigidity_centre(results, 0) = 5.46f;
+    gravity_centre(results, 1) = 3.0f;
+    gravity_centre(results, 0) = 2.0f;
 }
 
 // DXF position of the model point (mm): page origin (1080, 600) at DXF (1080, 27100).

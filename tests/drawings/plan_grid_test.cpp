@@ -4,7 +4,7 @@
 #include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
-#include "tests/support/two_by_three.h"
+#include "tests/support/member_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 
 namespace {
 
+using vk_test::place;
+
 void set_spans(double* table, std::initializer_list<double> metres) {
     int slot = 1;
     for (double m : metres) table[slot++] = m;
 }
-
-using vk_test::place;
 
 void count_grid() { count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x); }
 

@@ -137,7 +137,7 @@ TEST_P(WallPlanValues, MultiplierAndReductionByKind) {
     vk_test::OutputFixture fixture;
     vk_test::build_figure_building({{2}, {2}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
     bearing_wall_record& wall = vk_test::add_bearing_wall(1, 1, 2, 1, 5.6f);
-    wall.stiffness_reduction = c.stiffness_reduction;
+    wall.stiffness_reduction() = c.stiffness_reduction;
     wall.beam_reduction = c.beam_reduction;
     rebuild_node_index();
     const dxf_readout dxf = drawn_in_dxf(fixture, [&c] {

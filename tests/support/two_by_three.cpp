@@ -81,7 +81,7 @@ void build_two_by_three() {
     add_bearing_wall(1, 3, 2, 3, 5.6f);
     add_bearing_wall(1, 1, 1, 3, 2.5f);
     bearing_wall_record& w4 = add_bearing_wall(4, 1, 4, 2, 1.0f);
-    w4.stiffness_reduction = 0.1f;
+    w4.stiffness_reduction() = 0.1f;
     w4.beam_reduction = 0.2f;
     rebuild_node_index();
 

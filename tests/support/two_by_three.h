@@ -4,17 +4,9 @@
 #pragma once
 
 #include "model/building_model.h"
+#include "tests/support/member_placement.h"
 
 namespace vk_test {
-
-// Sets a member record's start and end grid numbers (from 1).
-template <typename Record>
-void place(Record& member, int start_x, int start_y, int end_x, int end_y) {
-    member.start_x = static_cast<int16_t>(start_x);
-    member.start_y = static_cast<int16_t>(start_y);
-    member.end_x = static_cast<int16_t>(end_x);
-    member.end_y = static_cast<int16_t>(end_y);
-}
 
 // Builds the building into a fresh model, with the node grid indexed.
 void build_two_by_three();

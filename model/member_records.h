@@ -57,6 +57,9 @@ struct column_record {
     float& size_y() { return column_result_values[0]; }         // cm, 0: as d; float 50
     // Long-term capacity (kN) for base shape 3, added area (cm2) for shape 4; float 51.
     float& base_value() { return column_result_values[1]; }
+
+    // Working fields after the stored words.
+    int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
 };
 
 // Named slots of column_record::column_load_items(), kN.
@@ -89,6 +92,12 @@ struct beam_record {
     float eave_area;               // m2 of eave the beam carries on the perimeter
     float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
     float eave_end_correction;
+
+    // Left by the beam design.
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
+    int16_t section_check_number;  // the beam's record of beam_check_results (from 1), 0 none
+    float design_width;            // designed section, cm (a log's diameter)
+    float design_depth;            // cm; 0 for a log
 
     int16_t& beam_group() { return beam_result_codes[0]; }      // word 6
     int16_t& line_load_no() { return beam_result_codes[1]; }    // word 7
@@ -140,6 +149,10 @@ struct bearing_wall_record {
     float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
     float eave_end_correction;
     wall_element_fields elements;
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none; the
+                                   // table of case 0 holds it, as the two sizes
+    float design_width;            // designed section, cm
+    float design_depth;
 
     // Placement inputs kept among the stored words; every analysis case copies words
     // 20-22 and float word 76 from case 0, the group and line-load numbers are read from
@@ -191,6 +204,12 @@ struct wall_record {
     wall_element_fields elements;
     int16_t opening_kind;          // 2 opening with a height, 1 without, 0 no opening type
     float length;                  // m, the spans the wall covers
+
+    // Left by the beam design.
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
+    int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0 none
+    float design_width;            // designed section, cm
+    float design_depth;
 
     int16_t& wall_load_selection() { return words_4_28[0]; }    // word 4
     int16_t& beam_group() { return words_4_28[1]; }             // word 5

@@ -39,6 +39,9 @@ bool wanted(int mark, marks which) { return (mark != 0) == (which == marks::mark
 // Marked members show red as the chosen transfer member, yellow otherwise.
 int mark_colour(int mark) { return mark == transfer_mark ? plan_red : plan_yellow; }
 
+// The kind passes label their members only while 部NO is pressed.
+bool numbers_shown() { return pressed(Form1->Panel30); }
+
 void refresh_monitor() {
     if (monitor_refresh_hook) monitor_refresh_hook();
 }
@@ -64,20 +67,20 @@ void draw_beam_in(int s, int index, int colour, int label_colour) {
     const roof_beam& beam = roof_store[s].beams[index];
     const model_point ends[2] = {beam_start(beam), beam_end(beam)};
     draw_roof_polyline(colour, beam_width, copy, 2, ends);
-    draw_roof_beam_label(label_colour, index + 1, beam);
+    if (numbers_shown()) draw_roof_beam_label(label_colour, index + 1, beam);
 }
 
 void draw_support_in(int s, int index, int colour) {
     const support_line& line = roof_store[s].support_lines[index];
     const model_point ends[2] = {support_start(line), support_end(line)};
     draw_roof_polyline(colour, support_width, copy, 2, ends);
-    draw_support_line_label(plan_white, index + 1, line);
+    if (numbers_shown()) draw_support_line_label(plan_white, index + 1, line);
 }
 
 void draw_strut_in(int s, int index, int colour) {
     const roof_strut& strut = roof_store[s].struts[index];
     draw_point_circle(colour, strut_width, copy, strut_position(strut), strut_radius);
-    draw_strut_label(plan_white, index + 1, strut);
+    if (numbers_shown()) draw_strut_label(plan_white, index + 1, strut);
 }
 
 // The fill of a load polygon while 荷重塗 is pressed: by the kind of its carrier.

@@ -123,7 +123,7 @@ platform::Point member_label_pixel(const model_point& a, const model_point& b) {
 
 void draw_member_number(int colour, platform::Point at, const std::string& text) {
     platform::Canvas* canvas = plan_canvas();
-    if (!canvas || !pressed(Form1->Panel30)) return;
+    if (!canvas) return;
     label_text(*canvas, colour, at.x, at.y, text_size(), text);
 }
 

@@ -261,6 +261,9 @@ TEST_F(LabelTest, MemberNumbersWhileNumbersArePressed) {
     add_strut(1, {500, 1000, 0});
     form.redraw_current_storey();
     EXPECT_TRUE(texts().empty());
+    // A number pass called by itself labels whatever the panel shows.
+    roof::draw_roof_beam_numbers(1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1[1]0"}));
     press(form.Panel30);
     recorder->clear();
     form.redraw_current_storey();

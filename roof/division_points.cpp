@@ -15,13 +15,15 @@ std::vector<model_segment> division_segment_list;
 
 namespace {
 
-constexpr double end_margin = 1.0;        // mm from P and Q
-constexpr double merge_distance = 1.0;    // mm between kept points
-constexpr double strut_reach = 3.0;       // mm beside the segment
-constexpr double member_extension = 0.04; // mm added at both ends of a transfer member
-constexpr double shortest_sloped = 0.5;   // mm of plan length for interpolated heights
+constexpr double end_margin = 1.0;         // mm from P and Q
+constexpr double merge_distance = 1.0;     // mm between kept points
+constexpr double strut_reach = 3.0;        // mm beside the segment
+constexpr double member_extension = 0.04;  // mm added at both ends of a transfer member
+constexpr double shortest_sloped = 0.5;    // mm of plan length for interpolated heights
 
-plane_point plan_of(const model_point& p) { return {p.x, p.y}; }
+plane_point plan_of(const model_point& p) {
+    return {p.x, p.y};
+}
 
 // The points collected for one segment, at most division_point_capacity of them.
 class division_collector {
@@ -62,9 +64,10 @@ public:
     // The points in order along the segment, near-duplicates dropped.
     std::vector<plane_point> ordered() const {
         std::vector<plane_point> sorted = points_;
-        std::stable_sort(sorted.begin(), sorted.end(), [this](const plane_point& a, const plane_point& b) {
-            return point_distance_xy(a, p_) < point_distance_xy(b, p_);
-        });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [this](const plane_point& a, const plane_point& b) {
+                             return point_distance_xy(a, p_) < point_distance_xy(b, p_);
+                         });
         std::vector<plane_point> kept;
         for (const plane_point& point : sorted)
             if (kept.empty() || point_distance_xy(point, kept.back()) >= merge_distance)
@@ -121,29 +124,29 @@ void collect_displayed(int storey, const model_segment& segment, division_collec
     if (f.CheckBox20.checked()) c.keep_all(input_grid_crossings(segment));
 }
 
-void collect(division_search mode, int storey, const model_segment& segment,
-             excluded_member skip, division_collector& c) {
+void collect(division_search mode, int storey, const model_segment& segment, excluded_member skip,
+             division_collector& c) {
     const roof_storey& slot = roof_store[storey];
     const int supports = std::clamp(slot.support_count, 0, roof_item_capacity);
     switch (mode) {
-    case roof_beam_division:
-        for (int k = 0; k < supports; ++k)
-            c.cross(support_start(slot.support_lines[k]), support_end(slot.support_lines[k]));
-        collect_struts(slot, skip, c);
-        break;
-    case crossing_registration:
-        if (Form1) collect_displayed(storey, segment, c);
-        break;
-    case allocation_division:
-        for (int k = 0; k < std::clamp(slot.beam_count, 0, roof_item_capacity); ++k)
-            if (!excluded(skip, 1, k))
-                c.cross_extended(beam_start(slot.beams[k]), beam_end(slot.beams[k]));
-        for (int k = 0; k < supports; ++k)
-            if (!excluded(skip, 3, k))
-                c.cross_extended(support_start(slot.support_lines[k]),
-                                 support_end(slot.support_lines[k]));
-        collect_struts(slot, skip, c);
-        break;
+        case roof_beam_division:
+            for (int k = 0; k < supports; ++k)
+                c.cross(support_start(slot.support_lines[k]), support_end(slot.support_lines[k]));
+            collect_struts(slot, skip, c);
+            break;
+        case crossing_registration:
+            if (Form1) collect_displayed(storey, segment, c);
+            break;
+        case allocation_division:
+            for (int k = 0; k < std::clamp(slot.beam_count, 0, roof_item_capacity); ++k)
+                if (!excluded(skip, 1, k))
+                    c.cross_extended(beam_start(slot.beams[k]), beam_end(slot.beams[k]));
+            for (int k = 0; k < supports; ++k)
+                if (!excluded(skip, 3, k))
+                    c.cross_extended(support_start(slot.support_lines[k]),
+                                     support_end(slot.support_lines[k]));
+            collect_struts(slot, skip, c);
+            break;
     }
 }
 

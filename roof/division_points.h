@@ -10,9 +10,9 @@
 namespace roof {
 
 enum division_search {
-    roof_beam_division = 0,       // support lines crossing it, struts standing on it
-    crossing_registration = 3,    // what the 交点登録 options name
-    allocation_division = 4,      // roof beams, support lines and struts but one member
+    roof_beam_division = 0,     // support lines crossing it, struts standing on it
+    crossing_registration = 3,  // what the 交点登録 options name
+    allocation_division = 4,    // roof beams, support lines and struts but one member
 };
 // The member a search leaves out (kind 1 roof beam, 2 roof strut, 3 support line; index
 // 0-based); kind 0 leaves nothing out.

@@ -18,7 +18,9 @@ constexpr int edge_samples = 9;               // points along each edge, ends in
 constexpr double crossing_end_margin = 1.0;   // mm
 constexpr double vertical_reach = 1000000.0;  // mm above and below a dropped point
 
-plane_point plan_of(const model_point& p) { return {p.x, p.y}; }
+plane_point plan_of(const model_point& p) {
+    return {p.x, p.y};
+}
 
 // Counts of the samples along A's edges that lie inside B and on B's outline.
 struct sample_count {
@@ -80,8 +82,8 @@ int polygon_relation(int n_a, const model_point* a, int n_b, const model_point* 
 }
 
 int segments_cross(const model_segment& first, const model_segment& second) {
-    const plane_point ends[4] = {plan_of(first.start), plan_of(first.end),
-                                 plan_of(second.start), plan_of(second.end)};
+    const plane_point ends[4] = {plan_of(first.start), plan_of(first.end), plan_of(second.start),
+                                 plan_of(second.end)};
     plane_point crossing;
     if (intersect_segments(ends[0], ends[1], ends[2], ends[3], crossing) != 0) return 0;
     for (const plane_point& end : ends)

@@ -27,8 +27,8 @@ constexpr int located_inside = 1;
 constexpr int located_on_edge = 2;
 constexpr int located_at_vertex = 3;
 
-constexpr double outline_edge_band = 5.0;    // mm
-constexpr double outline_fine_band = 0.01;   // mm
+constexpr double outline_edge_band = 5.0;   // mm
+constexpr double outline_fine_band = 0.01;  // mm
 constexpr int outline_capacity = load_polygon_vertex_capacity;
 
 // An outline copied out of an item image, its vertex count within the item's capacity.
@@ -81,8 +81,7 @@ inline double outline_area_xy(int n, const double* x, const double* y) {
     return polygon_area_xy(n, x, y);
 }
 // True and plan area; 1 when the outline is not flat within 6 mm, else 0.
-inline int polygon_areas(int n, const model_point* points, double& true_area,
-                         double& plan_area) {
+inline int polygon_areas(int n, const model_point* points, double& true_area, double& plan_area) {
     return sloped_polygon_area(n, points, true_area, plan_area);
 }
 

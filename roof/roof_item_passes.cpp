@@ -26,29 +26,45 @@ constexpr int transfer_mark = 8;
 // Which items of a kind a pass draws.
 enum class marks { unmarked, marked };
 
-bool shows(const platform::CheckBox& box) { return Form1 && box.checked(); }
+bool shows(const platform::CheckBox& box) {
+    return Form1 && box.checked();
+}
 
 bool pressed(const platform::Panel& panel) {
     return panel.bevel_outer() == platform::Bevel::lowered;
 }
 
-bool valid_slot(int s) { return roof_store && s >= 0 && s < roof_store_slot_count; }
+bool valid_slot(int s) {
+    return roof_store && s >= 0 && s < roof_store_slot_count;
+}
 
-bool wanted(int mark, marks which) { return (mark != 0) == (which == marks::marked); }
+bool wanted(int mark, marks which) {
+    return (mark != 0) == (which == marks::marked);
+}
 
 // Marked members show red as the chosen transfer member, yellow otherwise.
-int mark_colour(int mark) { return mark == transfer_mark ? plan_red : plan_yellow; }
+int mark_colour(int mark) {
+    return mark == transfer_mark ? plan_red : plan_yellow;
+}
 
 // The kind passes label their members only while 部NO is pressed.
-bool numbers_shown() { return pressed(Form1->Panel30); }
+bool numbers_shown() {
+    return pressed(Form1->Panel30);
+}
 
 void refresh_monitor() {
     if (monitor_refresh_hook) monitor_refresh_hook();
 }
 
-int plane_count(int s) { return std::clamp(roof_store[s].plane_count, 0, roof_plane_capacity); }
-int beam_count(int s) { return std::clamp(roof_store[s].beam_count, 0, roof_item_capacity); }
-int strut_count(int s) { return std::clamp(roof_store[s].strut_count, 0, roof_item_capacity); }
+int plane_count(int s) {
+    return std::clamp(roof_store[s].plane_count, 0, roof_plane_capacity);
+}
+int beam_count(int s) {
+    return std::clamp(roof_store[s].beam_count, 0, roof_item_capacity);
+}
+int strut_count(int s) {
+    return std::clamp(roof_store[s].strut_count, 0, roof_item_capacity);
+}
 int support_count(int s) {
     return std::clamp(roof_store[s].support_count, 0, roof_item_capacity);
 }
@@ -93,8 +109,8 @@ void draw_polygon_in(int s, int index, int colour) {
     roof_outline outline;
     copy_outline(roof_store[s].load_polygons[index], outline);
     if (pressed(Form1->Panel26))
-        draw_filled_polygon(plan_olive, carrier_fill(s, index), outline_width, copy,
-                            outline.count, outline.points);
+        draw_filled_polygon(plan_olive, carrier_fill(s, index), outline_width, copy, outline.count,
+                            outline.points);
     else
         draw_polygon_outline(colour, outline_width, copy, outline.count, outline.points);
     draw_polygon_labels(colour, outline.count, outline.points, s, -1, index);
@@ -175,15 +191,33 @@ int number_pass(int count, const Record* records, Mark mark_of, Label label) {
 
 }  // namespace
 
-int draw_roof_planes(int s) { return kind_pass(s, plane_pass); }
-int draw_marked_roof_planes(int s) { return plane_pass(s, marks::marked); }
-int draw_roof_struts(int s) { return kind_pass(s, strut_pass); }
-int draw_marked_roof_struts(int s) { return strut_pass(s, marks::marked); }
-int draw_roof_beams(int s) { return kind_pass(s, beam_pass); }
-int draw_marked_roof_beams(int s) { return beam_pass(s, marks::marked); }
-int draw_support_lines(int s) { return kind_pass(s, support_pass); }
-int draw_marked_support_lines(int s) { return support_pass(s, marks::marked); }
-int draw_load_polygons(int s) { return kind_pass(s, polygon_pass); }
+int draw_roof_planes(int s) {
+    return kind_pass(s, plane_pass);
+}
+int draw_marked_roof_planes(int s) {
+    return plane_pass(s, marks::marked);
+}
+int draw_roof_struts(int s) {
+    return kind_pass(s, strut_pass);
+}
+int draw_marked_roof_struts(int s) {
+    return strut_pass(s, marks::marked);
+}
+int draw_roof_beams(int s) {
+    return kind_pass(s, beam_pass);
+}
+int draw_marked_roof_beams(int s) {
+    return beam_pass(s, marks::marked);
+}
+int draw_support_lines(int s) {
+    return kind_pass(s, support_pass);
+}
+int draw_marked_support_lines(int s) {
+    return support_pass(s, marks::marked);
+}
+int draw_load_polygons(int s) {
+    return kind_pass(s, polygon_pass);
+}
 
 int draw_marked_load_polygons(int s) {
     if (!valid_slot(s) || !shows(Form1->CheckBox13)) return -1;
@@ -215,14 +249,25 @@ int draw_support_line_numbers(int s) {
 
 int draw_pending_input() {
     const int n = std::clamp(editor.input_point_count, 0, input_point_capacity);
-    if (n > 0) draw_roof_polyline(plan_white, 2, platform::PenMode::xor_pen, n, editor.input_points);
+    if (n > 0)
+        draw_roof_polyline(plan_white, 2, platform::PenMode::xor_pen, n, editor.input_points);
     return 0;
 }
 
-void draw_roof_plane(int s, int index) { draw_plane_in(s, index, plan_lime); }
-void draw_roof_strut(int s, int index) { draw_strut_in(s, index, plan_white); }
-void draw_roof_beam(int s, int index) { draw_beam_in(s, index, plan_fuchsia, plan_white); }
-void draw_support_line(int s, int index) { draw_support_in(s, index, plan_white); }
-void draw_load_polygon(int s, int index) { draw_polygon_in(s, index, plan_olive); }
+void draw_roof_plane(int s, int index) {
+    draw_plane_in(s, index, plan_lime);
+}
+void draw_roof_strut(int s, int index) {
+    draw_strut_in(s, index, plan_white);
+}
+void draw_roof_beam(int s, int index) {
+    draw_beam_in(s, index, plan_fuchsia, plan_white);
+}
+void draw_support_line(int s, int index) {
+    draw_support_in(s, index, plan_white);
+}
+void draw_load_polygon(int s, int index) {
+    draw_polygon_in(s, index, plan_olive);
+}
 
 }  // namespace roof

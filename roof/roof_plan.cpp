@@ -31,7 +31,9 @@ constexpr int visible_margin = 20;
 constexpr int input_grid_point_limit = 1000;  // each way from the grid origin
 constexpr double crossing_end_margin = 1.0;
 
-platform::Canvas* plan_canvas() { return Form1 ? &Form1->Image1.canvas() : nullptr; }
+platform::Canvas* plan_canvas() {
+    return Form1 ? &Form1->Image1.canvas() : nullptr;
+}
 
 bool pressed(const platform::Panel& panel) {
     return panel.bevel_outer() == platform::Bevel::lowered;
@@ -68,7 +70,9 @@ void label_text(platform::Canvas& canvas, int colour, int x, int y, int height,
     canvas.brush = brush;
 }
 
-int text_size() { return Form1->label_text_size(); }
+int text_size() {
+    return Form1->label_text_size();
+}
 
 const char* joist_mark(int floor_list, int joist_direction) {
     static const char* const marks[3] = {"<>", "→", "↑"};
@@ -187,7 +191,9 @@ int registered_point_count(int s) {
     return std::clamp(roof_store[s].point_count, 0, assist_point_capacity);
 }
 
-bool valid_slot(int s) { return roof_store && s >= 0 && s < roof_store_slot_count; }
+bool valid_slot(int s) {
+    return roof_store && s >= 0 && s < roof_store_slot_count;
+}
 
 void add_grid_crossing(const plane_point& a, const plane_point& b, const model_segment& segment,
                        std::vector<model_point>& crossings) {
@@ -237,8 +243,8 @@ void draw_polygon_outline(int colour, int width, platform::PenMode mode, int n,
     canvas->polyline(pixels_of(n, points, true));
 }
 
-void draw_filled_polygon(int pen_colour, int fill_colour, int width, platform::PenMode mode,
-                         int n, const model_point* points) {
+void draw_filled_polygon(int pen_colour, int fill_colour, int width, platform::PenMode mode, int n,
+                         const model_point* points) {
     platform::Canvas* canvas = plan_canvas();
     if (!canvas || n <= 0) return;
     set_pen(*canvas, pen_colour, width, mode);
@@ -285,9 +291,9 @@ void draw_polygon_labels(int colour, int n, const model_point* points, int s, in
         }
         const platform::Point centre = plan_pixel(x / n, y / n);
         const list_settings list = settings_of(s, plane, polygon);
-        std::string text = platform::format_text(
-            "%d%s%dz%d", list.floor_list, joist_mark(list.floor_list, list.joist_direction),
-            (plane >= 0 ? plane : polygon) + 1, list.zone + 1);
+        std::string text = platform::format_text("%d%s%dz%d", list.floor_list,
+                                                 joist_mark(list.floor_list, list.joist_direction),
+                                                 (plane >= 0 ? plane : polygon) + 1, list.zone + 1);
         if (plane < 0) text += ":" + carrier_text(s, polygon);
         int size = text_size();
         label_text(*canvas, colour, centre.x - size, centre.y - 6, size, text);
@@ -311,8 +317,8 @@ void draw_member_labels(int colour, int n, const model_point* points, int s, int
         const platform::Point at =
             plan_pixel((points[0].x + mid_x) / 2.0, (points[0].y + mid_y) / 2.0);
         const list_settings list = settings_of(s, plane, polygon);
-        std::string text = std::to_string(list.floor_list) +
-                           joist_mark(list.floor_list, list.joist_direction);
+        std::string text =
+            std::to_string(list.floor_list) + joist_mark(list.floor_list, list.joist_direction);
         if (plane < 0) text += carrier_text(s, polygon);
         label_text(*canvas, colour, at.x, at.y - 6, text_size(), text);
     }

@@ -15,9 +15,22 @@ namespace roof {
 
 // Indices into colour_table.
 enum plan_colour {
-    plan_black, plan_white, plan_red, plan_blue, plan_green, plan_yellow, plan_gray,
-    plan_silver, plan_lime, plan_teal, plan_maroon, plan_aqua, plan_fuchsia, plan_purple,
-    plan_olive, plan_navy,
+    plan_black,
+    plan_white,
+    plan_red,
+    plan_blue,
+    plan_green,
+    plan_yellow,
+    plan_gray,
+    plan_silver,
+    plan_lime,
+    plan_teal,
+    plan_maroon,
+    plan_aqua,
+    plan_fuchsia,
+    plan_purple,
+    plan_olive,
+    plan_navy,
 };
 constexpr int plan_colour_count = 16;
 extern const platform::Colour colour_table[plan_colour_count];
@@ -33,8 +46,8 @@ void draw_roof_polyline(int colour, int width, platform::PenMode mode, int n,
                         const model_point* points);
 void draw_polygon_outline(int colour, int width, platform::PenMode mode, int n,
                           const model_point* points);
-void draw_filled_polygon(int pen_colour, int fill_colour, int width, platform::PenMode mode,
-                         int n, const model_point* points);
+void draw_filled_polygon(int pen_colour, int fill_colour, int width, platform::PenMode mode, int n,
+                         const model_point* points);
 void fill_plan_polygon(int pen_colour, int fill_colour, int width, int n,
                        const model_point* points);
 void draw_point_circle(int colour, int width, platform::PenMode mode, const model_point& point,

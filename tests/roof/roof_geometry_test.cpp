@@ -25,7 +25,10 @@ const LocateCase locate_cases[] = {
     {"inside_beside_an_edge", square, {500, 4}, 2, 1},
     {"outside_beside_an_edge", square, {500, -4}, 2, 0},
     {"level_with_a_vertex_of_a_diamond",
-     {{500, 0}, {1000, 500}, {500, 1000}, {0, 500}}, {200, 500}, 1, 1},
+     {{500, 0}, {1000, 500}, {500, 1000}, {0, 500}},
+     {200, 500},
+     1,
+     1},
     {"level_with_a_triangle_apex", {{0, 0}, {1000, 0}, {500, 1000}}, {100, 1000}, 0, 0},
 };
 
@@ -105,12 +108,21 @@ struct AreaCase {
 
 const AreaCase area_cases[] = {
     {"sloping_4_in_10_across_the_first_edge",
-     {{0, 0, 0}, {910, 0, 0}, {910, 1820, 728}, {0, 1820, 728}}, 1656200, std::sqrt(1.16), 0},
+     {{0, 0, 0}, {910, 0, 0}, {910, 1820, 728}, {0, 1820, 728}},
+     1656200,
+     std::sqrt(1.16),
+     0},
     {"flat", rectangle(0, 0, 910, 1820), 1656200, 1.0, 0},
-    {"within_20_mm_of_the_first_vertex", {{0, 0, 0}, {15, 0, 3}, {15, 15, 3}, {0, 15, 0}},
-     225, 1.0, 0},
+    {"within_20_mm_of_the_first_vertex",
+     {{0, 0, 0}, {15, 0, 3}, {15, 15, 3}, {0, 15, 0}},
+     225,
+     1.0,
+     0},
     {"one_vertex_10_mm_off_the_plane",
-     {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 10}, {0, 1000, 0}}, 1000000, 1.0, 1},
+     {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 10}, {0, 1000, 0}},
+     1000000,
+     1.0,
+     1},
 };
 
 class AreaTest : public ::testing::TestWithParam<AreaCase> {};
@@ -189,8 +201,8 @@ TEST_F(RoofStoreGeometryTest, ClearingSelectionsUnmarksEveryStoreyAndRedrawsTheS
     EXPECT_EQ(polygon_mark(slot(7).load_polygons[0]), 0);
     // The plane in lime, the registered point as its red circle; the hidden beam is not
     // drawn, and nothing of slot 7.
-    EXPECT_EQ(polylines(0x00FF00, 2).size(), 1u);
-    EXPECT_EQ(circles(0x0000FF, 2).size(), 1u);
+    EXPECT_EQ(polylines(roof::plan_lime, 2).size(), 1u);
+    EXPECT_EQ(circles(roof::plan_red, 2).size(), 1u);
     EXPECT_EQ(records("polyline").size() + records("ellipse").size(), 2u);
     // Pending input points are dropped and the storey drawn anew.
     roof::editor.input_point_count = 2;

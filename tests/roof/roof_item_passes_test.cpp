@@ -6,13 +6,6 @@
 namespace vk_test {
 namespace {
 
-constexpr platform::Colour red = 0x0000FF;
-constexpr platform::Colour yellow = 0x00FFFF;
-constexpr platform::Colour lime = 0x00FF00;
-constexpr platform::Colour white = 0xFFFFFF;
-constexpr platform::Colour fuchsia = 0xFF00FF;
-constexpr platform::Colour olive = 0x008080;
-
 class ItemPassTest : public RoofPlanTest {
 protected:
     void SetUp() override {
@@ -43,12 +36,12 @@ TEST_F(ItemPassTest, PlanesByMarkWithLabelsInTheirColour) {
     EXPECT_EQ(roof::draw_roof_planes(1), 0);
     const std::vector<platform::CanvasRecord> lines = records("polyline");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].pen.colour, lime);  // unmarked first
-    EXPECT_EQ(lines[1].pen.colour, yellow);
+    EXPECT_EQ(lines[0].pen.colour, rgb(roof::plan_lime));  // unmarked first
+    EXPECT_EQ(lines[1].pen.colour, rgb(roof::plan_yellow));
     EXPECT_EQ(lines[1].pen.width, 2);
     EXPECT_EQ(lines[1].pen.mode, platform::PenMode::copy);
-    EXPECT_EQ(text_record("0<>2z1")->font.colour, lime);
-    EXPECT_EQ(text_record("0<>1z1")->font.colour, yellow);
+    EXPECT_EQ(text_record("0<>2z1")->font.colour, rgb(roof::plan_lime));
+    EXPECT_EQ(text_record("0<>1z1")->font.colour, rgb(roof::plan_yellow));
     EXPECT_EQ(monitor_refreshes, 1);
     recorder->clear();
     EXPECT_EQ(roof::draw_marked_roof_planes(1), 0);
@@ -70,17 +63,16 @@ TEST_F(ItemPassTest, PlanePassesDoNothingWhilePlanesAreHidden) {
 struct MemberMarkCase {
     const char* name;
     int mark;
-    platform::Colour colour;
+    roof::plan_colour colour;
 };
 
 const MemberMarkCase member_mark_cases[] = {
-    {"unmarked", 0, 0},  // the kind's own colour
-    {"selected", 1, yellow},
-    {"transfer_member", 8, red},
+    {"unmarked", 0, roof::plan_black},  // the kind's own colour
+    {"selected", 1, roof::plan_yellow},
+    {"transfer_member", 8, roof::plan_red},
 };
 
-class MemberPassTest : public ItemPassTest,
-                       public ::testing::WithParamInterface<MemberMarkCase> {};
+class MemberPassTest : public ItemPassTest, public ::testing::WithParamInterface<MemberMarkCase> {};
 
 TEST_P(MemberPassTest, BeamsStrutsAndSupportLinesByMark) {
     const MemberMarkCase& c = GetParam();
@@ -94,13 +86,13 @@ TEST_P(MemberPassTest, BeamsStrutsAndSupportLinesByMark) {
     roof::draw_roof_struts(1);
     const std::vector<platform::CanvasRecord> lines = records("polyline");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].pen.colour, c.mark ? c.colour : fuchsia);
+    EXPECT_EQ(lines[0].pen.colour, c.mark ? rgb(c.colour) : rgb(roof::plan_fuchsia));
     EXPECT_EQ(lines[0].pen.width, 5);
-    EXPECT_EQ(lines[1].pen.colour, c.mark ? c.colour : white);
+    EXPECT_EQ(lines[1].pen.colour, c.mark ? rgb(c.colour) : rgb(roof::plan_white));
     EXPECT_EQ(lines[1].pen.width, 6);
     const std::vector<platform::CanvasRecord> symbols = records("ellipse");
     ASSERT_EQ(symbols.size(), 1u);
-    EXPECT_EQ(symbols[0].pen.colour, c.mark ? c.colour : white);
+    EXPECT_EQ(symbols[0].pen.colour, c.mark ? rgb(c.colour) : rgb(roof::plan_white));
     EXPECT_EQ(symbols[0].arguments[2] - symbols[0].arguments[0], 8);
     EXPECT_EQ(monitor_refreshes, 3);
     // The marked-only passes draw the marked members alone.
@@ -125,8 +117,8 @@ TEST_F(ItemPassTest, FreedPolygonSlotsAreNeverDrawn) {
     roof::draw_load_polygons(1);
     const std::vector<platform::CanvasRecord> outlines = records("polyline");
     ASSERT_EQ(outlines.size(), 2u);
-    EXPECT_EQ(outlines[0].pen.colour, olive);
-    EXPECT_EQ(outlines[1].pen.colour, yellow);
+    EXPECT_EQ(outlines[0].pen.colour, rgb(roof::plan_olive));
+    EXPECT_EQ(outlines[1].pen.colour, rgb(roof::plan_yellow));
     recorder->clear();
     roof::draw_marked_load_polygons(1);
     ASSERT_EQ(records("polyline").size(), 1u);
@@ -144,10 +136,11 @@ TEST_F(ItemPassTest, FilledPolygonsShowTheirCarrier) {
     roof::draw_load_polygons(1);
     const std::vector<platform::CanvasRecord> fills = records("polygon");
     ASSERT_EQ(fills.size(), 4u);
-    const platform::Colour expected[] = {0x800080, 0x808080, 0x808000, 0x800000};
+    const roof::plan_colour expected[] = {roof::plan_purple, roof::plan_gray, roof::plan_teal,
+                                          roof::plan_navy};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(fills[k].brush.colour, expected[k]) << k;
-        EXPECT_EQ(fills[k].pen.colour, olive) << k;
+        EXPECT_EQ(fills[k].brush.colour, rgb(expected[k])) << k;
+        EXPECT_EQ(fills[k].pen.colour, rgb(roof::plan_olive)) << k;
     }
     EXPECT_EQ(form.Image1.canvas().brush.colour, platform::colour_black);
 }
@@ -161,7 +154,7 @@ TEST_F(ItemPassTest, PendingInputIsExclusiveOr) {
     roof::draw_pending_input();
     ASSERT_EQ(records("polyline").size(), 1u);
     EXPECT_EQ(records("polyline")[0].pen.mode, platform::PenMode::xor_pen);
-    EXPECT_EQ(records("polyline")[0].pen.colour, white);
+    EXPECT_EQ(records("polyline")[0].pen.colour, rgb(roof::plan_white));
 }
 
 }  // namespace

@@ -10,19 +10,19 @@
 namespace vk_test {
 namespace {
 
-using roof::editor;
 using platform::Point;
+using roof::editor;
 
 // Where the pictures to look at go: the folder the tests were started in.
 const std::filesystem::path run_folder = std::filesystem::current_path();
 
-constexpr platform::Colour teal = 0x808000;
-constexpr platform::Colour lime = 0x00FF00;
-constexpr platform::Colour red = 0x0000FF;
-constexpr platform::Colour green = 0x008000;
-constexpr platform::Colour yellow = 0x00FFFF;
-constexpr platform::Colour white = 0xFFFFFF;
-constexpr platform::Colour aqua = 0xFFFF00;
+TEST(RoofPlanColours, TheSixteenColoursOfThePlan) {
+    const platform::Colour expected[roof::plan_colour_count] = {
+        0x000000, 0xFFFFFF, 0x0000FF, 0xFF0000, 0x008000, 0x00FFFF, 0x808080, 0xC0C0C0,
+        0x00FF00, 0x808000, 0x000080, 0xFFFF00, 0xFF00FF, 0x800080, 0x008080, 0x800000};
+    for (int k = 0; k < roof::plan_colour_count; ++k)
+        EXPECT_EQ(roof::colour_table[k], expected[k]) << k;
+}
 
 struct TransformCase {
     const char* name;
@@ -93,21 +93,21 @@ TEST_F(RoofPlanTest, TheSampleShowsGridInputGridAndRoofPlane) {
     EXPECT_EQ(all[0].text_form(), "fill_rect 0 0 3000 3000");
     EXPECT_EQ(all[0].brush.colour, platform::colour_black);
     // Grid lines through the 3 x 4 grid points: four rows and three columns, exclusive-or.
-    const std::vector<std::vector<int>> grid = polylines(teal, 1);
+    const std::vector<std::vector<int>> grid = polylines(roof::plan_teal, 1);
     ASSERT_EQ(grid.size(), 7u);
     EXPECT_EQ(grid[0], (std::vector<int>{100, 1900, 209, 1900, 318, 1900}));
     EXPECT_EQ(grid[6], (std::vector<int>{318, 1900, 318, 1818, 318, 1736, 318, 1654}));
     for (const platform::CanvasRecord& r : records("polyline")) {
-        if (r.pen.colour != teal) continue;
+        if (r.pen.colour != rgb(roof::plan_teal)) continue;
         EXPECT_EQ(r.pen.mode, platform::PenMode::xor_pen);
     }
     // The input grid: 45 x 45 points, its origin and the plan origin.
-    EXPECT_EQ(circles(red, 1).size(), 45u * 45u);
-    ASSERT_EQ(circles(green, 5).size(), 1u);
-    EXPECT_EQ(circles(green, 5)[0].x, 100);
-    EXPECT_EQ(circles(yellow, 3).size(), 1u);
+    EXPECT_EQ(circles(roof::plan_red, 1).size(), 45u * 45u);
+    ASSERT_EQ(circles(roof::plan_green, 5).size(), 1u);
+    EXPECT_EQ(circles(roof::plan_green, 5)[0].x, 100);
+    EXPECT_EQ(circles(roof::plan_yellow, 3).size(), 1u);
     // The roof plane.
-    const std::vector<std::vector<int>> plane = polylines(lime, 2);
+    const std::vector<std::vector<int>> plane = polylines(roof::plan_lime, 2);
     ASSERT_EQ(plane.size(), 1u);
     EXPECT_EQ(plane[0].size(), 10u);
     EXPECT_TRUE(form.Image1.save_png((run_folder / "roof_plan_sample.png").string()));
@@ -134,15 +134,16 @@ void add_members_of_storey(int storey) {
 TEST_F(RoofPlanTest, MembersOfTheStoreyAreDrawnOverTheGrid) {
     roof::TForm1& form = open_grid([] { add_members_of_storey(1); });
     form.redraw_current_storey();
-    const std::vector<std::vector<int>> white_lines = polylines(white, 2);
+    const std::vector<std::vector<int>> white_lines = polylines(roof::plan_white, 2);
     // Bearing wall along Y1 from X1 to X2, wall along X1 from Y2 to Y3; then the column
     // at X3/Y1: a 160 mm square.
     ASSERT_EQ(white_lines.size(), 3u);
     EXPECT_EQ(white_lines[0], (std::vector<int>{100, 1900, 209, 1900}));
     EXPECT_EQ(white_lines[1], (std::vector<int>{100, 1818, 100, 1736}));
-    EXPECT_EQ(white_lines[2], (std::vector<int>{316, 1902, 320, 1902, 320, 1897, 316, 1897,
-                                                316, 1902}));
-    EXPECT_EQ(polylines(aqua, 2), (std::vector<std::vector<int>>{{209, 1900, 209, 1818}}));
+    EXPECT_EQ(white_lines[2],
+              (std::vector<int>{316, 1902, 320, 1902, 320, 1897, 316, 1897, 316, 1902}));
+    EXPECT_EQ(polylines(roof::plan_aqua, 2),
+              (std::vector<std::vector<int>>{{209, 1900, 209, 1818}}));
     // Slot 0 has no members.
     recorder->clear();
     roof::draw_walls_and_columns(0);
@@ -160,8 +161,9 @@ TEST_F(RoofPlanTest, SlotTwoDrawsTheMembersOfStoreyTwoOnly) {
     open(write_project("P"));
     roof::draw_walls_and_columns(2);
     roof::draw_beams(2);
-    EXPECT_TRUE(polylines(white, 2).empty());
-    EXPECT_EQ(polylines(aqua, 2), (std::vector<std::vector<int>>{{100, 1900, 100, 1818}}));
+    EXPECT_TRUE(polylines(roof::plan_white, 2).empty());
+    EXPECT_EQ(polylines(roof::plan_aqua, 2),
+              (std::vector<std::vector<int>>{{100, 1900, 100, 1818}}));
 }
 
 TEST_F(RoofPlanTest, GridNamesShowWhilePressedAtTheFirstVisiblePoint) {
@@ -196,7 +198,9 @@ const model_point square_1820[] = {{0, 0, 0}, {1820, 0, 0}, {1820, 1820, 0}, {0,
 
 class LabelTest : public RoofPlanTest {
 protected:
-    std::vector<model_point> square() const { return {std::begin(square_1820), std::end(square_1820)}; }
+    std::vector<model_point> square() const {
+        return {std::begin(square_1820), std::end(square_1820)};
+    }
 };
 
 TEST_F(LabelTest, PlaneAndPolygonLabels) {
@@ -236,7 +240,7 @@ TEST_F(LabelTest, AreaLineOfASlopingPlaneStandsOneTextSizeLower) {
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->arguments[1] - label->arguments[1], 20);
     EXPECT_EQ(area->arguments[0], label->arguments[0]);
-    EXPECT_EQ(label->font.colour, lime);
+    EXPECT_EQ(label->font.colour, rgb(roof::plan_lime));
     EXPECT_EQ(label->font.height, 20);
 }
 
@@ -245,8 +249,8 @@ TEST_F(LabelTest, VertexCoordinatesWhileCoordinatesArePressed) {
     press(form.Panel5);
     add_plane(1, {{0, 0, 0}, {910, 0, 0}, {910, 1820, 728}});
     form.redraw_current_storey();
-    EXPECT_EQ(texts(), (std::vector<std::string>{"0", "0", "0", "910", "0", "0", "910", "1820",
-                                                 "728"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"0", "0", "0", "910", "0", "0", "910", "1820", "728"}));
     const platform::CanvasRecord* z = text_record("728");
     const Point vertex = roof::plan_pixel(910, 1820);
     EXPECT_EQ(z->arguments[0], vertex.x + 3);
@@ -273,7 +277,7 @@ TEST_F(LabelTest, MemberNumbersWhileNumbersArePressed) {
     const Point at = roof::plan_pixel(500, 1000);
     EXPECT_EQ(strut->arguments[0], at.x + 6);
     EXPECT_EQ(strut->arguments[1], at.y + 3);
-    EXPECT_EQ(records("text_out")[3].font.colour, 0xFF00FF);
+    EXPECT_EQ(records("text_out")[3].font.colour, rgb(roof::plan_fuchsia));
 }
 
 struct GridCase {
@@ -299,7 +303,7 @@ TEST_P(InputGridTest, PointsTurnAboutTheGridOrigin) {
     recorder->clear();
     roof::draw_input_grid();
     const Point expected = roof::plan_pixel(GetParam().point.x, GetParam().point.y);
-    const std::vector<Point> drawn = circles(red, 1);
+    const std::vector<Point> drawn = circles(roof::plan_red, 1);
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const Point& q) {
         return q.x == expected.x && q.y == expected.y;
     }));
@@ -323,7 +327,10 @@ const SnapCase snap_cases[] = {
     {"input_grid", {&roof::TForm1::CheckBox3}, {930, 900, 0}, 0, {910, 910, 0}},
     {"registered_points", {&roof::TForm1::CheckBox16}, {-40, 1990, 0}, 0, {0, 2000, 0}},
     // The beam end lies nearer than the grid point and wins though it comes later.
-    {"nearest_wins", {&roof::TForm1::CheckBox4, &roof::TForm1::CheckBox5}, {520, 490, 0}, 0,
+    {"nearest_wins",
+     {&roof::TForm1::CheckBox4, &roof::TForm1::CheckBox5},
+     {520, 490, 0},
+     0,
      {500, 500, 0}},
 };
 
@@ -332,8 +339,8 @@ class SnapTest : public RoofPlanTest, public ::testing::WithParamInterface<SnapC
 TEST_P(SnapTest, TakesTheNearestEnabledCandidate) {
     const SnapCase& c = GetParam();
     roof::TForm1& form = open_grid();
-    for (platform::CheckBox* box : {&form.CheckBox3, &form.CheckBox4, &form.CheckBox5,
-                                    &form.CheckBox16})
+    for (platform::CheckBox* box :
+         {&form.CheckBox3, &form.CheckBox4, &form.CheckBox5, &form.CheckBox16})
         box->set_checked(false);
     for (auto member : c.on) (form.*member).set_checked(true);
     editor.view_scale = 1.0;  // one pixel per millimetre
@@ -411,11 +418,11 @@ TEST_F(RoofPlanTest, VedaRedrawsOnZoomPanAndStoreyChangeAndWritesTheFileUnchange
     for (int k = 0; k < form.ComboBox10.item_count(); ++k)
         listed = listed || form.ComboBox10.item(k) == "0.040";
     EXPECT_TRUE(listed);
-    EXPECT_EQ(polylines(lime, 2)[0][0], 100);
+    EXPECT_EQ(polylines(roof::plan_lime, 2)[0][0], 100);
     recorder->clear();
     form.Edit2.set_text("1");
-    ASSERT_EQ(polylines(lime, 2).size(), 1u);
-    EXPECT_EQ(polylines(lime, 2)[0][0], 60);  // (0 - 1000) x 0.04 + 100
+    ASSERT_EQ(polylines(roof::plan_lime, 2).size(), 1u);
+    EXPECT_EQ(polylines(roof::plan_lime, 2)[0][0], 60);  // (0 - 1000) x 0.04 + 100
     recorder->clear();
     form.ListBox1Click();
     EXPECT_EQ(records("fill_rect").size(), 1u);

@@ -39,8 +39,7 @@ protected:
     load_polygon& add_polygon(int s, const std::vector<model_point>& outline) {
         load_polygon& polygon = slot(s).load_polygons[slot(s).load_polygon_count++];
         set_polygon_vertex_count(polygon, int(outline.size()));
-        for (size_t k = 0; k < outline.size(); ++k)
-            set_polygon_vertex(polygon, int(k), outline[k]);
+        for (size_t k = 0; k < outline.size(); ++k) set_polygon_vertex(polygon, int(k), outline[k]);
         return polygon;
     }
     roof_beam& add_beam(int s, const model_point& a, const model_point& b) {
@@ -80,18 +79,20 @@ protected:
             if (r.operation == "text_out" && r.text == text) return &r;
         return nullptr;
     }
+    static platform::Colour rgb(roof::plan_colour colour) { return roof::colour_table[colour]; }
+
     // Polylines drawn with a pen of this colour and width.
-    std::vector<std::vector<int>> polylines(platform::Colour colour, int width) const {
+    std::vector<std::vector<int>> polylines(roof::plan_colour colour, int width) const {
         std::vector<std::vector<int>> found;
         for (const platform::CanvasRecord& r : records("polyline"))
-            if (r.pen.colour == colour && r.pen.width == width) found.push_back(r.arguments);
+            if (r.pen.colour == rgb(colour) && r.pen.width == width) found.push_back(r.arguments);
         return found;
     }
     // Circles: the ellipses of a colour and radius, as their centres.
-    std::vector<platform::Point> circles(platform::Colour colour, int radius) const {
+    std::vector<platform::Point> circles(roof::plan_colour colour, int radius) const {
         std::vector<platform::Point> found;
         for (const platform::CanvasRecord& r : records("ellipse"))
-            if (r.pen.colour == colour && r.arguments[2] - r.arguments[0] == 2 * radius)
+            if (r.pen.colour == rgb(colour) && r.arguments[2] - r.arguments[0] == 2 * radius)
                 found.push_back({r.arguments[0] + radius, r.arguments[1] + radius});
         return found;
     }

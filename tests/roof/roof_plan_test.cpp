@@ -280,6 +280,42 @@ TEST_F(LabelTest, MemberNumbersWhileNumbersArePressed) {
     EXPECT_EQ(records("text_out")[3].font.colour, rgb(roof::plan_fuchsia));
 }
 
+TEST_F(LabelTest, ShortLabelsAndPlanCoordinates) {
+    roof::TForm1& form = open_grid();
+    press(form.Panel6);
+    roof_plane& plane = add_plane(1, square());
+    set_plane_load_kind(plane, 3);
+    set_plane_joist_direction(plane, 1);
+    add_polygon(1, square());
+    recorder->clear();
+    roof::draw_member_labels(roof::plan_white, 4, square_1820, 1, 0, -1);
+    roof::draw_member_labels(roof::plan_white, 4, square_1820, 1, -1, 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"3↑", "0<>--"}));
+    // Halfway between the first vertex and the middle of the second and third, 6 up.
+    const Point at = roof::plan_pixel(910, 455);
+    EXPECT_EQ(text_record("3↑")->arguments, (std::vector<int>{at.x, at.y - 6}));
+    press(form.Panel5);
+    recorder->clear();
+    roof::draw_member_labels(roof::plan_white, 1, square_1820 + 2, 1, -1, -1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1820", "1820"}));
+}
+
+TEST_F(RoofPlanTest, SuppressedDrawingDrawsNothing) {
+    open_grid();
+    editor.drawing_suppressed = true;
+    recorder->clear();
+    roof::draw_plan(1);
+    EXPECT_TRUE(recorder->records().empty());
+}
+
+TEST_F(RoofPlanTest, ReadOutNamesTheNearestGridLines) {
+    open_grid();
+    const Point pixel = roof::plan_pixel(3700, 5400);
+    const roof::grid_names names = roof::grid_read_out(pixel.x, pixel.y);
+    EXPECT_EQ(names.x_name, "X2");
+    EXPECT_EQ(names.y_name, "Y3");
+}
+
 struct GridCase {
     const char* name;
     const char* angle;

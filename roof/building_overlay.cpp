@@ -389,7 +389,7 @@ void draw_grid_lines(int s) {
 void draw_grid_line_names(int s) {
     const building_overlay_state& o = overlay();
     if (!overlay_built() || !Form1 || s < 0 || s >= o.level_count) return;
-    if (Form1->Panel31.bevel_outer() != platform::Bevel::lowered) return;
+    if (!pressed(Form1->Panel31)) return;
     auto trimmed = [](std::string name) { return name.erase(name.find_last_not_of(' ') + 1); };
     for (int x = 0; x < o.x_line_count; ++x)
         for (int y = 0; y < o.y_line_count; ++y) {

@@ -86,7 +86,7 @@ bool excluded(const excluded_member& member, int kind, int index) {
 }
 
 void collect_struts(const roof_storey& slot, excluded_member skip, division_collector& c) {
-    for (int k = 0; k < std::clamp(slot.strut_count, 0, roof_item_capacity); ++k)
+    for (int k = 0; k < used_struts(slot); ++k)
         if (!excluded(skip, 2, k)) c.strut(strut_position(slot.struts[k]));
 }
 
@@ -104,18 +104,18 @@ void collect_displayed(int storey, const model_segment& segment, division_collec
         if (f.CheckBox8.checked()) c.keep_all(beam_crossings(storey, segment));
         roof_outline outline;
         if (f.CheckBox9.checked())
-            for (int k = 0; k < std::clamp(slot.plane_count, 0, roof_plane_capacity); ++k) {
+            for (int k = 0; k < used_planes(slot); ++k) {
                 copy_outline(slot.planes[k], outline);
                 collect_outline_edges(outline, c);
             }
         if (f.CheckBox10.checked())
-            for (int k = 0; k < std::clamp(slot.beam_count, 0, roof_item_capacity); ++k)
+            for (int k = 0; k < used_beams(slot); ++k)
                 c.cross(beam_start(slot.beams[k]), beam_end(slot.beams[k]));
         if (f.CheckBox12.checked())
-            for (int k = 0; k < std::clamp(slot.support_count, 0, roof_item_capacity); ++k)
+            for (int k = 0; k < used_support_lines(slot); ++k)
                 c.cross(support_start(slot.support_lines[k]), support_end(slot.support_lines[k]));
         if (f.CheckBox13.checked())
-            for (int k = 0; k < std::clamp(slot.load_polygon_count, 0, roof_item_capacity); ++k) {
+            for (int k = 0; k < used_load_polygon_slots(slot); ++k) {
                 if (polygon_state(slot.load_polygons[k]) != 0) continue;
                 copy_outline(slot.load_polygons[k], outline);
                 collect_outline_edges(outline, c);
@@ -127,7 +127,7 @@ void collect_displayed(int storey, const model_segment& segment, division_collec
 void collect(division_search mode, int storey, const model_segment& segment, excluded_member skip,
              division_collector& c) {
     const roof_storey& slot = roof_store[storey];
-    const int supports = std::clamp(slot.support_count, 0, roof_item_capacity);
+    const int supports = used_support_lines(slot);
     switch (mode) {
         case roof_beam_division:
             for (int k = 0; k < supports; ++k)
@@ -138,7 +138,7 @@ void collect(division_search mode, int storey, const model_segment& segment, exc
             if (Form1) collect_displayed(storey, segment, c);
             break;
         case allocation_division:
-            for (int k = 0; k < std::clamp(slot.beam_count, 0, roof_item_capacity); ++k)
+            for (int k = 0; k < used_beams(slot); ++k)
                 if (!excluded(skip, 1, k))
                     c.cross_extended(beam_start(slot.beams[k]), beam_end(slot.beams[k]));
             for (int k = 0; k < supports; ++k)
@@ -156,8 +156,7 @@ int find_division_points(division_search mode, int storey, const model_segment& 
                          std::vector<model_point>& result, excluded_member excluded) {
     result.assign(1, segment.start);
     division_collector collector(segment);
-    if (roof_store && storey >= 0 && storey < roof_store_slot_count)
-        collect(mode, storey, segment, excluded, collector);
+    if (is_roof_slot(storey)) collect(mode, storey, segment, excluded, collector);
     const std::vector<plane_point> points = collector.ordered();
     const plane_point p = plan_of(segment.start);
     const double length = point_distance_xy(p, plan_of(segment.end));

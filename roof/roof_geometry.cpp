@@ -102,11 +102,11 @@ int segment_lengths(const model_point& a, const model_point& b, double& length,
 }
 
 int drop_point_onto_roof(int storey, model_point& point) {
-    if (storey < 0 || storey >= roof_store_slot_count) return 0;
+    if (!is_roof_slot(storey)) return 0;
     const roof_storey& slot = roof_store[storey];
     const model_point below{point.x, point.y, -vertical_reach};
     const model_point above{point.x, point.y, vertical_reach};
-    const int planes = std::clamp(slot.plane_count, 0, roof_plane_capacity);
+    const int planes = used_planes(slot);
     roof_outline outline;
     for (int k = 0; k < planes; ++k) {
         copy_outline(slot.planes[k], outline);
@@ -127,33 +127,33 @@ namespace {
 void clear_storey_marks(int s, bool shown) {
     roof_storey& slot = roof_store[s];
     const bool draw = shown && Form1;
-    for (int k = 0; k < std::clamp(slot.plane_count, 0, roof_plane_capacity); ++k) {
+    for (int k = 0; k < used_planes(slot); ++k) {
         if (plane_mark(slot.planes[k]) == 0) continue;
         set_plane_mark(slot.planes[k], 0);
         if (draw && Form1->CheckBox9.checked()) draw_roof_plane(s, k);
     }
-    for (int k = 0; k < std::clamp(slot.beam_count, 0, roof_item_capacity); ++k) {
+    for (int k = 0; k < used_beams(slot); ++k) {
         if (beam_mark(slot.beams[k]) == 0) continue;
         set_beam_mark(slot.beams[k], 0);
         if (draw && Form1->CheckBox10.checked()) draw_roof_beam(s, k);
     }
-    for (int k = 0; k < std::clamp(slot.support_count, 0, roof_item_capacity); ++k) {
+    for (int k = 0; k < used_support_lines(slot); ++k) {
         if (support_mark(slot.support_lines[k]) == 0) continue;
         set_support_mark(slot.support_lines[k], 0);
         if (draw && Form1->CheckBox12.checked()) draw_support_line(s, k);
     }
-    for (int k = 0; k < std::clamp(slot.strut_count, 0, roof_item_capacity); ++k) {
+    for (int k = 0; k < used_struts(slot); ++k) {
         if (strut_mark(slot.struts[k]) == 0) continue;
         set_strut_mark(slot.struts[k], 0);
         if (draw && Form1->CheckBox11.checked()) draw_roof_strut(s, k);
     }
-    for (int k = 0; k < std::clamp(slot.load_polygon_count, 0, roof_item_capacity); ++k) {
+    for (int k = 0; k < used_load_polygon_slots(slot); ++k) {
         load_polygon& polygon = slot.load_polygons[k];
         if (polygon_state(polygon) != 0 || polygon_mark(polygon) == 0) continue;
         set_polygon_mark(polygon, 0);
         if (draw && Form1->CheckBox13.checked()) draw_load_polygon(s, k);
     }
-    for (int k = 0; k < std::clamp(slot.point_count, 0, assist_point_capacity); ++k) {
+    for (int k = 0; k < used_points(slot); ++k) {
         if (assist_point_mark(slot.points[k]) == 0) continue;
         set_assist_point_mark(slot.points[k], 0);
         if (draw && Form1->CheckBox17.checked())

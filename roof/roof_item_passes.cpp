@@ -30,14 +30,6 @@ bool shows(const platform::CheckBox& box) {
     return Form1 && box.checked();
 }
 
-bool pressed(const platform::Panel& panel) {
-    return panel.bevel_outer() == platform::Bevel::lowered;
-}
-
-bool valid_slot(int s) {
-    return roof_store && s >= 0 && s < roof_store_slot_count;
-}
-
 bool wanted(int mark, marks which) {
     return (mark != 0) == (which == marks::marked);
 }
@@ -54,22 +46,6 @@ bool numbers_shown() {
 
 void refresh_monitor() {
     if (monitor_refresh_hook) monitor_refresh_hook();
-}
-
-int plane_count(int s) {
-    return std::clamp(roof_store[s].plane_count, 0, roof_plane_capacity);
-}
-int beam_count(int s) {
-    return std::clamp(roof_store[s].beam_count, 0, roof_item_capacity);
-}
-int strut_count(int s) {
-    return std::clamp(roof_store[s].strut_count, 0, roof_item_capacity);
-}
-int support_count(int s) {
-    return std::clamp(roof_store[s].support_count, 0, roof_item_capacity);
-}
-int polygon_count(int s) {
-    return std::clamp(roof_store[s].load_polygon_count, 0, roof_item_capacity);
 }
 
 void draw_plane_in(int s, int index, int colour) {
@@ -121,16 +97,16 @@ bool polygon_in_use(int s, int index) {
 }
 
 int plane_pass(int s, marks which) {
-    if (!valid_slot(s) || !shows(Form1->CheckBox9)) return -1;
-    for (int k = 0; k < plane_count(s); ++k)
+    if (!is_roof_slot(s) || !shows(Form1->CheckBox9)) return -1;
+    for (int k = 0; k < used_planes(roof_store[s]); ++k)
         if (wanted(plane_mark(roof_store[s].planes[k]), which))
             draw_plane_in(s, k, which == marks::marked ? plan_yellow : plan_lime);
     return 0;
 }
 
 int strut_pass(int s, marks which) {
-    if (!valid_slot(s) || !shows(Form1->CheckBox11)) return -1;
-    for (int k = 0; k < strut_count(s); ++k) {
+    if (!is_roof_slot(s) || !shows(Form1->CheckBox11)) return -1;
+    for (int k = 0; k < used_struts(roof_store[s]); ++k) {
         const int mark = strut_mark(roof_store[s].struts[k]);
         if (wanted(mark, which))
             draw_strut_in(s, k, which == marks::marked ? mark_colour(mark) : plan_white);
@@ -139,8 +115,8 @@ int strut_pass(int s, marks which) {
 }
 
 int beam_pass(int s, marks which) {
-    if (!valid_slot(s) || !shows(Form1->CheckBox10)) return -1;
-    for (int k = 0; k < beam_count(s); ++k) {
+    if (!is_roof_slot(s) || !shows(Form1->CheckBox10)) return -1;
+    for (int k = 0; k < used_beams(roof_store[s]); ++k) {
         const int mark = beam_mark(roof_store[s].beams[k]);
         if (!wanted(mark, which)) continue;
         if (which == marks::marked)
@@ -152,8 +128,8 @@ int beam_pass(int s, marks which) {
 }
 
 int support_pass(int s, marks which) {
-    if (!valid_slot(s) || !shows(Form1->CheckBox12)) return -1;
-    for (int k = 0; k < support_count(s); ++k) {
+    if (!is_roof_slot(s) || !shows(Form1->CheckBox12)) return -1;
+    for (int k = 0; k < used_support_lines(roof_store[s]); ++k) {
         const int mark = support_mark(roof_store[s].support_lines[k]);
         if (wanted(mark, which))
             draw_support_in(s, k, which == marks::marked ? mark_colour(mark) : plan_white);
@@ -162,8 +138,8 @@ int support_pass(int s, marks which) {
 }
 
 int polygon_pass(int s, marks which) {
-    if (!valid_slot(s) || !shows(Form1->CheckBox13)) return -1;
-    for (int k = 0; k < polygon_count(s); ++k)
+    if (!is_roof_slot(s) || !shows(Form1->CheckBox13)) return -1;
+    for (int k = 0; k < used_load_polygon_slots(roof_store[s]); ++k)
         if (polygon_in_use(s, k) && wanted(polygon_mark(roof_store[s].load_polygons[k]), which))
             draw_polygon_in(s, k, which == marks::marked ? plan_yellow : plan_olive);
     return 0;
@@ -220,9 +196,9 @@ int draw_load_polygons(int s) {
 }
 
 int draw_marked_load_polygons(int s) {
-    if (!valid_slot(s) || !shows(Form1->CheckBox13)) return -1;
+    if (!is_roof_slot(s) || !shows(Form1->CheckBox13)) return -1;
     roof_outline outline;
-    for (int k = 0; k < polygon_count(s); ++k) {
+    for (int k = 0; k < used_load_polygon_slots(roof_store[s]); ++k) {
         const load_polygon& polygon = roof_store[s].load_polygons[k];
         if (!polygon_in_use(s, k) || polygon_mark(polygon) == 0) continue;
         copy_outline(polygon, outline);
@@ -232,18 +208,20 @@ int draw_marked_load_polygons(int s) {
 }
 
 int draw_roof_beam_numbers(int s) {
-    if (!valid_slot(s)) return -1;
-    return number_pass(beam_count(s), roof_store[s].beams, beam_mark, draw_roof_beam_label);
+    if (!is_roof_slot(s)) return -1;
+    return number_pass(used_beams(roof_store[s]), roof_store[s].beams, beam_mark,
+                       draw_roof_beam_label);
 }
 
 int draw_roof_strut_numbers(int s) {
-    if (!valid_slot(s)) return -1;
-    return number_pass(strut_count(s), roof_store[s].struts, strut_mark, draw_strut_label);
+    if (!is_roof_slot(s)) return -1;
+    return number_pass(used_struts(roof_store[s]), roof_store[s].struts, strut_mark,
+                       draw_strut_label);
 }
 
 int draw_support_line_numbers(int s) {
-    if (!valid_slot(s)) return -1;
-    return number_pass(support_count(s), roof_store[s].support_lines, support_mark,
+    if (!is_roof_slot(s)) return -1;
+    return number_pass(used_support_lines(roof_store[s]), roof_store[s].support_lines, support_mark,
                        draw_support_line_label);
 }
 

@@ -35,10 +35,6 @@ platform::Canvas* plan_canvas() {
     return Form1 ? &Form1->Image1.canvas() : nullptr;
 }
 
-bool pressed(const platform::Panel& panel) {
-    return panel.bevel_outer() == platform::Bevel::lowered;
-}
-
 platform::Colour table_colour(int colour) {
     return colour_table[std::clamp(colour, 0, plan_colour_count - 1)];
 }
@@ -156,24 +152,23 @@ void snap_to_members(int s, snap_search& search) {
     const TForm1& f = *Form1;
     const roof_storey& slot = roof_store[s];
     if (f.CheckBox9.checked())
-        for (int k = 0; k < std::clamp(slot.plane_count, 0, roof_plane_capacity); ++k)
+        for (int k = 0; k < used_planes(slot); ++k)
             for (int v = 0; v < plane_vertex_count(slot.planes[k]); ++v)
                 search.consider(plane_vertex(slot.planes[k], v));
     if (f.CheckBox10.checked())
-        for (int k = 0; k < std::clamp(slot.beam_count, 0, roof_item_capacity); ++k) {
+        for (int k = 0; k < used_beams(slot); ++k) {
             search.consider(beam_start(slot.beams[k]));
             search.consider(beam_end(slot.beams[k]));
         }
     if (f.CheckBox11.checked())
-        for (int k = 0; k < std::clamp(slot.strut_count, 0, roof_item_capacity); ++k)
-            search.consider(strut_position(slot.struts[k]));
+        for (int k = 0; k < used_struts(slot); ++k) search.consider(strut_position(slot.struts[k]));
     if (f.CheckBox12.checked())
-        for (int k = 0; k < std::clamp(slot.support_count, 0, roof_item_capacity); ++k) {
+        for (int k = 0; k < used_support_lines(slot); ++k) {
             search.consider(support_start(slot.support_lines[k]));
             search.consider(support_end(slot.support_lines[k]));
         }
     if (f.CheckBox13.checked())
-        for (int k = 0; k < std::clamp(slot.load_polygon_count, 0, roof_item_capacity); ++k) {
+        for (int k = 0; k < used_load_polygon_slots(slot); ++k) {
             const load_polygon& polygon = slot.load_polygons[k];
             if (polygon_state(polygon) != 0) continue;
             for (int v = 0; v < polygon_vertex_count(polygon); ++v)
@@ -185,14 +180,6 @@ template <class Visit>
 void for_each_input_grid_point(const input_grid& grid, Visit visit) {
     for (int i = -grid.minus; i < grid.plus; ++i)
         for (int j = -grid.minus; j < grid.plus; ++j) visit(input_grid_point(grid, i, j));
-}
-
-int registered_point_count(int s) {
-    return std::clamp(roof_store[s].point_count, 0, assist_point_capacity);
-}
-
-bool valid_slot(int s) {
-    return roof_store && s >= 0 && s < roof_store_slot_count;
 }
 
 void add_grid_crossing(const plane_point& a, const plane_point& b, const model_segment& segment,
@@ -207,6 +194,10 @@ void add_grid_crossing(const plane_point& a, const plane_point& b, const model_s
 }
 
 }  // namespace
+
+bool pressed(const platform::Panel& panel) {
+    return panel.bevel_outer() == platform::Bevel::lowered;
+}
 
 platform::Point plan_pixel(double x, double y) {
     return {device_pixel((x + editor.view_pan_x) * editor.view_scale + plan_left),
@@ -343,32 +334,31 @@ void draw_strut_label(int colour, int number, const roof_strut& strut) {
 }
 
 load_carrier find_load_carrier(int s, int number) {
-    if (!valid_slot(s)) return {0, -1};
+    if (!is_roof_slot(s)) return {0, -1};
     const roof_storey& slot = roof_store[s];
-    if (number < 1 || number > std::clamp(slot.load_polygon_count, 0, roof_item_capacity))
-        return {0, -1};
+    if (number < 1 || number > used_load_polygon_slots(slot)) return {0, -1};
     auto lists = [number](auto allocated, const auto& member) {
         for (int k = 0; k < allocated_polygon_slots; ++k)
             if (allocated(member, k) == number) return true;
         return false;
     };
-    for (int k = 0; k < std::clamp(slot.beam_count, 0, roof_item_capacity); ++k)
+    for (int k = 0; k < used_beams(slot); ++k)
         if (lists(beam_allocated_polygon, slot.beams[k])) return {1, k + 1};
-    for (int k = 0; k < std::clamp(slot.strut_count, 0, roof_item_capacity); ++k)
+    for (int k = 0; k < used_struts(slot); ++k)
         if (lists(strut_allocated_polygon, slot.struts[k])) return {2, k + 1};
-    for (int k = 0; k < std::clamp(slot.support_count, 0, roof_item_capacity); ++k)
+    for (int k = 0; k < used_support_lines(slot); ++k)
         if (lists(support_allocated_polygon, slot.support_lines[k])) return {3, k + 1};
     return {0, -1};
 }
 
 int find_covering_roof_plane(int s, int n, const model_point* points) {
-    if (!valid_slot(s)) return -1;
+    if (!is_roof_slot(s)) return -1;
     const roof_storey& slot = roof_store[s];
     int best = -1;
     int best_count = 0;
     roof_outline outline;
     plan_outline plan;
-    for (int k = 0; k < std::clamp(slot.plane_count, 0, roof_plane_capacity); ++k) {
+    for (int k = 0; k < used_planes(slot); ++k) {
         copy_outline(slot.planes[k], outline);
         copy_plan_outline(outline.count, outline.points, plan);
         int count = 0;
@@ -395,7 +385,7 @@ bool plan_point_visible(double x, double y) {
 }
 
 void draw_plan(int s) {
-    if (editor.drawing_suppressed || !Form1 || !valid_slot(s)) return;
+    if (editor.drawing_suppressed || !Form1 || !is_roof_slot(s)) return;
     TForm1& f = *Form1;
     f.ComboBox10.set_text(platform::format_text("%.3f", editor.view_scale));
     remember_in_history(f.ComboBox10);
@@ -425,7 +415,7 @@ void draw_plan(int s) {
 }
 
 void draw_plan_members(int s) {
-    if (!Form1 || !valid_slot(s)) return;
+    if (!Form1 || !is_roof_slot(s)) return;
     draw_support_lines(s);
     draw_roof_beams(s);
     draw_roof_struts(s);
@@ -476,9 +466,9 @@ void draw_input_grid() {
 
 void draw_registered_points() {
     const int s = editor.current_storey;
-    if (!Form1 || !valid_slot(s)) return;
+    if (!Form1 || !is_roof_slot(s)) return;
     const roof_storey& slot = roof_store[s];
-    for (int k = 0; k < registered_point_count(s); ++k)
+    for (int k = 0; k < used_points(roof_store[s]); ++k)
         draw_point_circle(assist_point_mark(slot.points[k]) != 0 ? plan_yellow : plan_red, 2,
                           platform::PenMode::copy, assist_point_position(slot.points[k]), 2);
 }
@@ -502,7 +492,7 @@ snapped_point snap_point(int pixel_x, int pixel_y) {
     const int s = editor.current_storey;
     const plane_point from = plan_position(pixel_x, pixel_y);
     snap_search search{from, no_distance, from};
-    if (!Form1 || !valid_slot(s)) return {-1, search.from.x, search.from.y};
+    if (!Form1 || !is_roof_slot(s)) return {-1, search.from.x, search.from.y};
     const TForm1& f = *Form1;
     if (f.CheckBox4.checked()) {
         const grid_intersection hit =
@@ -514,7 +504,7 @@ snapped_point snap_point(int pixel_x, int pixel_y) {
         for_each_input_grid_point(input_grid_settings(),
                                   [&](const plane_point& p) { search.consider(p.x, p.y); });
     if (f.CheckBox16.checked())
-        for (int k = 0; k < registered_point_count(s); ++k)
+        for (int k = 0; k < used_points(roof_store[s]); ++k)
             search.consider(assist_point_position(roof_store[s].points[k]));
     return {search.best > 999999.0 ? -1 : 0, search.winner.x, search.winner.y};
 }

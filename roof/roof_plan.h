@@ -7,6 +7,7 @@
 #include "geometry/geometry_types.h"
 #include "model/roof_model.h"
 #include "platform/canvas.h"
+#include "platform/static_controls.h"
 
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ enum plan_colour {
 };
 constexpr int plan_colour_count = 16;
 extern const platform::Colour colour_table[plan_colour_count];
+
+// Whether a toggle panel of the editor (座標, リスト, 荷重塗, 部NO, 通り名) is pressed.
+bool pressed(const platform::Panel& panel);
 
 // --- transform ---
 platform::Point plan_pixel(double x, double y);

@@ -62,6 +62,53 @@ TEST_F(PlacementEditor, CreationSelectsTheStoreysTheBuildingHas) {
     }
 }
 
+TEST_F(PlacementEditor, TabsSelectTheirPlacementKinds) {
+    const struct {
+        int tab, kind;
+        const char* caption;
+    } cases[] = {{3, 2, "大梁"}, {11, 19, "柱金物"}, {22, 35, "線荷重"}, {0, 1, "耐力壁"}};
+    THaiti& form = open_editor();
+    for (const auto& c : cases) {
+        form.HITabControl1.set_tab_index(c.tab);
+        form.HITabControl1Change();
+        EXPECT_EQ(placement_kind, c.kind);
+        EXPECT_EQ(tab_kind_map[c.tab], c.kind);
+        EXPECT_EQ(form.Panel10.caption(), c.caption);
+    }
+}
+
+TEST_F(PlacementEditor, TheBaseShapeShowsTheValueItNeeds) {
+    const struct {
+        int shape;
+        const char* caption;
+        bool label, unit, edit;
+    } cases[] = {{3, "長期耐力(kN)", true, true, true},
+                 {4, "追加面積(cm2)", true, false, true},
+                 {1, "追加面積(cm2)", false, false, false}};
+    THaiti& form = open_editor();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        form.ComboBox7.set_item_index(c.shape);
+        form.ComboBox7Change();
+        EXPECT_EQ(form.Label56.caption(), c.caption);
+        EXPECT_EQ(form.Label56.visible(), c.label);
+        EXPECT_EQ(form.Label57.visible(), c.unit);
+        EXPECT_EQ(form.Edit13.visible(), c.edit);
+    }
+}
+
+TEST_F(PlacementEditor, TheTimerRedrawsOnlyAfterTheViewScrolled) {
+    add_sample_building();
+    THaiti& form = open_editor();
+    form.Timer1Timer();
+    platform::CanvasRecorder& records = record_plan();
+    form.Timer1Timer();
+    EXPECT_TRUE(records.records().empty());
+    form.ScrollBox1.set_vertical_position(form.ScrollBox1.vertical_position() - 100);
+    form.Timer1Timer();
+    EXPECT_FALSE(records.records().empty());
+}
+
 TEST_F(PlacementEditor, TheTabControlKeepsAUsableSizeOnASmallForm) {
     add_sample_building();
     THaiti& form = open_editor();

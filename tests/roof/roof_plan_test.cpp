@@ -300,6 +300,23 @@ TEST_F(LabelTest, ShortLabelsAndPlanCoordinates) {
     EXPECT_EQ(texts(), (std::vector<std::string>{"1820", "1820"}));
 }
 
+TEST_F(RoofPlanTest, AfterAnEditOnlyTheMembersAndPointsAreRepainted) {
+    roof::TForm1& form = open_grid();
+    add_plane(1, {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}});
+    add_beam(1, {0, 0, 0}, {1000, 0, 0});
+    add_support(1, {0, 500, 0}, {1000, 500, 0});
+    add_strut(1, {500, 1000, 0});
+    form.CheckBox17.set_checked(false);
+    recorder->clear();
+    roof::draw_plan_members(1);
+    EXPECT_TRUE(records("fill_rect").empty());
+    EXPECT_TRUE(polylines(roof::plan_lime, 2).empty());
+    EXPECT_EQ(polylines(roof::plan_fuchsia, 5).size(), 1u);
+    EXPECT_EQ(polylines(roof::plan_white, 6).size(), 1u);
+    EXPECT_EQ(circles(roof::plan_white, 4).size(), 1u);
+    EXPECT_EQ(circles(roof::plan_red, 1).size(), 45u * 45u);
+}
+
 TEST_F(RoofPlanTest, SuppressedDrawingDrawsNothing) {
     open_grid();
     editor.drawing_suppressed = true;

@@ -10,6 +10,7 @@
 #include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "model/building_model.h"
+#include "platform/fixed_memory.h"
 
 #include <cstring>
 
@@ -41,7 +42,8 @@ struct placement_snapshot {
     int room_count[storey_slot_count];
 };
 
-placement_snapshot undo_slots[undo_slot_count];
+placement_snapshot (&undo_slots)[undo_slot_count] =
+    platform::fixed_table<placement_snapshot[undo_slot_count]>();
 
 enum class copy_direction { to_snapshot, to_model };
 

@@ -2,7 +2,9 @@
 
 #include "app/member_tables.h"
 #include "app/recent_projects.h"
+#include "calc/calc_sequences.h"
 #include "calc/roof_load/roof_file.h"
+#include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
@@ -21,10 +23,10 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-// Both dialogs offer the project file and the two other data files that read alike.
+// Both dialogs offer the project file and the two other data files that read alike; the
+// patterns match the names whatever their case, and "*" also matches names without a dot.
 const char* const project_file_filter =
-    "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP;*.vkp|全て(*.*)|*|他データ１(*.VKA)|*.VKA;*.vka"
-    "|他データ２(*.VKB)|*.VKB;*.vkb";
+    "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP|全て(*.*)|*|他データ１(*.VKA)|*.VKA|他データ２(*.VKB)|*.VKB";
 
 // The open dialog starts in the data folder of the earlier version where it exists.
 const char* const earlier_data_folder = "/ZELTA/TOBRIN3DATA";
@@ -91,12 +93,10 @@ void TMainForm::lay_out_controls() {
     StatusBar.set_align(platform::Align::bottom);
     Panel1.set_align(platform::Align::right);
     Panel1.set_width(63);
-    // The three speed buttons share the panel's top row.
+    // The three speed buttons share the panel's top row above the first input button,
+    // inside the panel's width.
     platform::SpeedButton* speed_buttons[] = {&OpenBtn, &SaveBtn, &ExitBtn};
-    for (int i = 0; i < 3; ++i) {
-        speed_buttons[i]->set_bounds(1 + 21 * i, 1, 21, 21);
-        speed_buttons[i]->set_font(platform::find_font_face("ＭＳ Ｐゴシック").family, 10);
-    }
+    for (int i = 0; i < 3; ++i) speed_buttons[i]->set_bounds(1 + 20 * i, 1, 20, 22);
     OpenBtn.set_hint("開く|既存の物件ﾌｧｲﾙを読み込みます");
     SaveBtn.set_hint("保存|現在の物件データをファイルに上書き保存します");
     SaveBtn.set_enabled(false);
@@ -144,7 +144,8 @@ void TMainForm::bind_events() {
 }
 
 void TMainForm::run_command(const std::function<void()>& command) {
-    if (command_running_) return;
+    // Nothing replaces or saves the project while a calculation works on it.
+    if (command_running_ || calculation_in_progress()) return;
     // The flag is cleared however the command ends, so that an error shown by the
     // platform never leaves the window refusing every later command and its own close.
     struct clear_on_exit {
@@ -177,7 +178,7 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::FormClose(platform::CloseAction& action) {
-    if (command_running_) {
+    if (command_running_ || calculation_in_progress()) {
         action = platform::CloseAction::none;
         return;
     }
@@ -233,6 +234,8 @@ void TMainForm::preset_save_dialog_for_unnamed_project() {
 }
 
 int TMainForm::save_project() {
+    // A file only ever holds the strengths as entered.
+    restore_wall_strengths();
     if (main_flags[0]) {
         preset_save_dialog_for_unnamed_project();
         main_flags[2] = 1;
@@ -257,6 +260,7 @@ int TMainForm::save_project() {
 void TMainForm::FileSaveItemClick() { save_project(); }
 
 int TMainForm::save_as() {
+    restore_wall_strengths();
     if (main_flags[0]) preset_save_dialog_for_unnamed_project();
     main_flags[2] = 1;
     if (!SaveDialog1.execute()) return 1;
@@ -293,6 +297,7 @@ void TMainForm::Label1Click() {
 }
 
 void TMainForm::Label2Click() {
+    restore_wall_strengths();
     const std::string project_file = project_path + ".VKP";
     // The model is written to a scratch file of its own, so that no file beside the
     // project is ever touched.

@@ -7,6 +7,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/form.h"
 #include "platform/menus.h"
+#include "platform/print_dialogs.h"
 #include "platform/static_controls.h"
 #include "platform/text_views.h"
 
@@ -55,9 +56,9 @@ public:
     platform::StatusBar StatusBar{this, "StatusBar"};
     // The input panel along the right edge, and the sub panel left of it.
     platform::Panel Panel1{this, "Panel1"};
-    platform::SpeedButton OpenBtn{&Panel1, "OpenBtn", "開く"};
-    platform::SpeedButton SaveBtn{&Panel1, "SaveBtn", "保存"};
-    platform::SpeedButton ExitBtn{&Panel1, "ExitBtn", "終了"};
+    platform::SpeedButton OpenBtn{&Panel1, "OpenBtn", "開く", platform::ButtonGlyph::open};
+    platform::SpeedButton SaveBtn{&Panel1, "SaveBtn", "保存", platform::ButtonGlyph::save};
+    platform::SpeedButton ExitBtn{&Panel1, "ExitBtn", "終了", platform::ButtonGlyph::close};
     platform::Button Button32{&Panel1, "Button32", "終了"};
     platform::Panel Panel3{this, "Panel3"};
     platform::Button Button45{&Panel3, "Button45", "屋根"};
@@ -67,6 +68,7 @@ public:
 
     platform::OpenDialog OpenDialog;
     platform::SaveDialog SaveDialog1;
+    platform::PrintDialog PrintDialog1;
 
     void FormCreate();
     void FormClose(platform::CloseAction& action);

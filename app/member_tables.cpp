@@ -3,6 +3,7 @@
 
 #include "app/placement_window_link.h"
 #include "model/building_model.h"
+#include "model/result_lists.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -74,7 +75,8 @@ void fill_levels() {
         heights.first_floor_height};
     vkcom.zz[0] = double(heights.first_floor_height) * 1000.0;
     for (int storey = 0; storey < storey_slot_count; ++storey) {
-        const bool penthouse = vkcom.penthouse_flag == 1 && storey == vkcom.kai;
+        // A file may hold any non-zero penthouse flag; the calculation counts it as one.
+        const bool penthouse = vkcom.penthouse_flag != 0 && storey == vkcom.kai;
         const float height = penthouse ? heights.penthouse_storey_height : storey_heights[storey];
         vkcom.zz[storey + 1] = vkcom.zz[storey] + double(height) * 1000.0;
     }
@@ -104,11 +106,12 @@ node_record& node_at(int storey, int y, int x) {
 }
 
 // Enters record `number` at the node of grid lines (grid_x, grid_y).
-void enter_point_reference(int16_t node_record::*field, int storey, int grid_x, int grid_y,
+template <typename Field>
+void enter_point_reference(Field node_record::*field, int storey, int grid_x, int grid_y,
                            int number) {
     if (grid_x < 1 || grid_y < 1) return;  // dead or unplaced
     if (!within_node_grid(grid_x - 1) || !within_node_grid(grid_y - 1)) return;
-    node_at(storey, grid_y - 1, grid_x - 1).*field = static_cast<int16_t>(number);
+    node_at(storey, grid_y - 1, grid_x - 1).*field = static_cast<Field>(number);
 }
 
 // Enters record `number` of a linear member: the number at its start node, the complement
@@ -182,7 +185,7 @@ void enter_foundation_beam_references() {
 }
 
 void enter_node_force_references() {
-    const int count = slots_in_use(vkcom.node_force_count, node_force_capacity);
+    const int count = slots_in_use(vkcom.node_force_count, node_force_block_length());
     for (int i = 0; i < count; ++i) {
         const node_force_record& r = vkcom.node_force_block[i];
         if (!is_storey_number(r.storey)) continue;

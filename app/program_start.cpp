@@ -1,11 +1,14 @@
 #include "app/program_start.h"
 
 #include "app/main_form.h"
+#include "calc/keisan_form.h"
+#include "output/dxf_file.h"
 #include "output/output_context.h"
 #include "platform/program_run.h"
 
 void create_main_program_forms() {
     platform::create_form(MainForm);
+    platform::create_form(Keisan);
     // The working windows and dialogs follow the main window in their fixed order, each
     // where its form exists; the result window is not built yet.
     attach_output_forms(MainForm, nullptr);
@@ -13,6 +16,7 @@ void create_main_program_forms() {
 
 int start_main_program(int argc, char** argv) {
     return platform::run_program(argc, argv, [] {
+        set_dxf_sheet_height();
         create_main_program_forms();
         MainForm->show();
     });

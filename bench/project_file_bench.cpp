@@ -35,7 +35,7 @@ void fill_members(int storey) {
         column.d = 10.5f;
         column.k = 1;
         for (int k = 0; k < 160; ++k) column.column_result_values[k] = 0.25f * static_cast<float>(k + i);
-        vkcom.g_h[storey][i] = {x, y, grid_number(x + 1), y, 1, 0, {}, {}, {}};
+        vkcom.g_h[storey][i] = {x, y, grid_number(x + 1), y, 1, 0, {}, {}, {}, {}, {}};
         for (int k = 0; k < 40; ++k) vkcom.g_h[storey][i].beam_result_values[k] = 1.5f * k;
         bearing_wall_record& wall = vkcom.w_h[storey][i];
         wall.start_x = wall.end_x = x;
@@ -95,12 +95,13 @@ void fill_results() {
         for (int d = 0; d < 2; ++d)
             for (int row = 0; row < result_line_rows; ++row)
                 for (int k = 0; k < 120; ++k) vkcom.kcal[slot].spfv[d][row][k] = 0.5f * k;
-    for (int i = 0; i < node_force_capacity; ++i) {
+    reserve_node_force_records(node_force_count_limit);
+    for (int i = 0; i < node_force_count_limit; ++i) {
         node_force_record& node = vkcom.node_force_block[i];
         node = {grid_number(i % 3 + 1), grid_number(i / 99 % 99 + 1), grid_number(i % 99 + 1), {}};
         for (int k = 0; k < 59; ++k) node.values[k] = 1.25f * k;
     }
-    vkcom.node_force_count = node_force_capacity;
+    vkcom.node_force_count = node_force_count_limit;
 }
 
 void build_maximal_project() {

@@ -7,6 +7,8 @@
 #include "model/result_lists.h"
 #include "model/result_record_lines.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int dok_entry = 76;
@@ -50,9 +52,9 @@ exchange_outcome ndf_line(int mode, project_stream& file, node_force_record& nod
                        .hd(node.y_line)
                        .hd(node.x_line)
                        .g(values, 5)
-                       .g(values[46])
-                       .g(values + 48, 5)
-                       .g(values[47])
+                       .g(values[node_force_n])
+                       .g(values + node_force_ns, 5)
+                       .g(values[node_force_seismic_total])
                        .g_zeros(2)
                        .exchange(mode, file);
     // The record stays in the table even when its line stops early, so what it took from
@@ -69,20 +71,32 @@ exchange_outcome nd2f_lines(int mode, project_stream& file, node_force_record& n
         mode, file,
         {
             value_line().hd_zeros(17),
-            value_line().g(values + 55, 4).g_zeros(7).g(values + 5, 3).g(values + 28, 3),
-            value_line().g(values + 8, 15).g_zeros(2),
-            value_line().g(values + 31, 15).g_zeros(2),
+            value_line()
+                .g(values + node_force_horizontal_values + 6, 4)
+                .g_zeros(7)
+                .g(values + node_force_long_term_line_load, 3)
+                .g(values + node_force_seismic_line_load, 3),
+            value_line().g(values + node_force_long_term_index(4), 15).g_zeros(2),
+            value_line().g(values + node_force_seismic_index(4), 15).g_zeros(2),
         }));
 }
 
 // The node-force records of the current analysis case, from record 0; both sections set the
-// count of records in use.
+// count of records in use. Reading grows every case's block to the count read.
 int exchange_node_forces(int mode, project_stream& file, int marker,
                          exchange_outcome (*lines)(int, project_stream&, node_force_record&)) {
     exchange_marker_line(mode, file, marker);
-    return section_result(exchange_table_records(
-        mode, file, vkcom.node_force_count, node_force_capacity,
-        [&](int index) { return lines(mode, file, vkcom.node_force_block[index]); }));
+    const bool reading = mode == section_read_mode;
+    int count = reading ? 0 : std::min(vkcom.node_force_count, node_force_block_length());
+    exchange_outcome outcome =
+        exchange_table_records(mode, file, count, node_force_count_limit, [&](int index) {
+            if (index == 0 && reserve_node_force_records(count) != 0)
+                return exchange_outcome::out_of_memory;
+            return lines(mode, file, vkcom.node_force_block[index]);
+        });
+    if (reading && outcome != exchange_outcome::out_of_range)
+        vkcom.node_force_count = outcome == exchange_outcome::out_of_memory ? 0 : count;
+    return section_result(outcome);
 }
 
 }  // namespace

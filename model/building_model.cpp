@@ -1,30 +1,40 @@
 // Storage of the building model and its reset.
 #include "model/building_model.h"
 
+#include "calc/wall_strengths.h"
+#include "model/project_sections.h"
 #include "model/result_lists.h"
+#include "platform/fixed_memory.h"
 
 #include <cstring>
 
-building_model_record vkcom;
+using platform::fixed_table;
+
+building_model_record& vkcom = fixed_table<building_model_record>();
 int current_zone;
 int current_analysis_case;
 
-column_record column_tables[storey_slot_count][members_per_storey];
-beam_record beam_tables[storey_slot_count][members_per_storey];
-bearing_wall_record
-    case_bearing_wall_tables[analysis_case_count][storey_slot_count][members_per_storey];
-wall_record wall_tables[storey_slot_count][members_per_storey];
-beam_spec_record beam_spec_table[beam_spec_capacity];
-floor_cell floor_cell_grid[storey_slot_count][node_grid_size][node_grid_size];
-node_record node_grid[storey_slot_count][node_grid_size][node_grid_size];
+storey_member_tables<column_record>& column_tables =
+    fixed_table<storey_member_tables<column_record>>();
+storey_member_tables<beam_record>& beam_tables = fixed_table<storey_member_tables<beam_record>>();
+storey_member_tables<bearing_wall_record> (&case_bearing_wall_tables)[analysis_case_count] =
+    fixed_table<storey_member_tables<bearing_wall_record>[analysis_case_count]>();
+storey_member_tables<wall_record>& wall_tables = fixed_table<storey_member_tables<wall_record>>();
+beam_spec_record (&beam_spec_table)[beam_spec_capacity] =
+    fixed_table<beam_spec_record[beam_spec_capacity]>();
+storey_node_grids<floor_cell>& floor_cell_grid = fixed_table<storey_node_grids<floor_cell>>();
+storey_node_grids<node_record>& node_grid = fixed_table<storey_node_grids<node_record>>();
 
-node_record zone_node_grids[2][storey_slot_count][node_grid_size][node_grid_size];
-bearing_wall_record
-    zone_bearing_wall_tables[2][analysis_case_count][storey_slot_count][members_per_storey];
-wall_record zone_wall_tables[2][storey_slot_count][members_per_storey];
-beam_record zone_beam_tables[2][storey_slot_count][members_per_storey];
+storey_node_grids<node_record> (&zone_node_grids)[2] =
+    fixed_table<storey_node_grids<node_record>[2]>();
+storey_member_tables<bearing_wall_record> (&zone_bearing_wall_tables)[2][analysis_case_count] =
+    fixed_table<storey_member_tables<bearing_wall_record>[2][analysis_case_count]>();
+storey_member_tables<wall_record> (&zone_wall_tables)[2] =
+    fixed_table<storey_member_tables<wall_record>[2]>();
+storey_member_tables<beam_record> (&zone_beam_tables)[2] =
+    fixed_table<storey_member_tables<beam_record>[2]>();
 
-building_model_record zone_model_snapshots[2];
+building_model_record (&zone_model_snapshots)[2] = fixed_table<building_model_record[2]>();
 whole_building_storey_data whole_building_backup;
 bearing_wall_record* whole_building_w_h[storey_slot_count];
 wall_record* whole_building_k_h[storey_slot_count];
@@ -70,7 +80,7 @@ void point_references_at_whole_building() {
     }
     vkcom.beam_spec_table_ptr = beam_spec_table;
     vkcom.kcal = vkcom.storey_result_blocks[0];
-    vkcom.node_force_block = vkcom.node_force_blocks[0];
+    point_node_force_block(0);
 }
 
 }  // namespace
@@ -82,6 +92,11 @@ void reset_model(bool clear_zone_copies) {
     // The references now lead to the whole building, so no zone may stay selected: the next
     // zone selection must take a fresh backup instead of restoring a previous project's.
     current_zone = 0;
+    // The cleared walls hold their entered strengths, nothing is parked.
+    wall_strength_mode = 0;
+    // A model read next takes its grid's span slots from its own file's header, never from
+    // the file read before.
+    file_span_slots = 100;
     if (clear_zone_copies) clear_zone_tables();
 }
 

@@ -305,8 +305,7 @@ struct building_model_record {
     // 24. storey results per analysis case; kcal designates the six slots of the current one
     storey_result_record* kcal;
     storey_result_record storey_result_blocks[analysis_case_count][storey_result_slots];
-    // 25. node forces per analysis case; one count for all cases
-    node_force_record node_force_blocks[analysis_case_count][node_force_capacity];
+    // 25. node forces: one count for all analysis cases; the blocks are in result_lists
     int node_force_count;
     // 26. per analysis case its per-storey bearing-wall tables
     bearing_wall_record* case_wall_tables[analysis_case_count][storey_slot_count];
@@ -355,7 +354,14 @@ struct whole_building_storey_data {
     int penthouse_as_fourth;
 };
 
-extern building_model_record vkcom;
+// The model's tables are mapped once at start (platform/fixed_memory.h) and reached by these
+// names as if they were plain arrays.
+template <typename Record>
+using storey_member_tables = Record[storey_slot_count][members_per_storey];
+template <typename Record>
+using storey_node_grids = Record[storey_slot_count][node_grid_size][node_grid_size];
+
+extern building_model_record& vkcom;
 
 // 0 while the whole building is in the working references, 1 or 2 while a zone is.
 extern int current_zone;
@@ -363,24 +369,23 @@ extern int current_zone;
 extern int current_analysis_case;
 
 // Whole-building member tables and grids.
-extern column_record column_tables[storey_slot_count][members_per_storey];
-extern beam_record beam_tables[storey_slot_count][members_per_storey];
-extern bearing_wall_record
-    case_bearing_wall_tables[analysis_case_count][storey_slot_count][members_per_storey];
-extern wall_record wall_tables[storey_slot_count][members_per_storey];
-extern beam_spec_record beam_spec_table[beam_spec_capacity];
-extern floor_cell floor_cell_grid[storey_slot_count][node_grid_size][node_grid_size];
-extern node_record node_grid[storey_slot_count][node_grid_size][node_grid_size];
+extern storey_member_tables<column_record>& column_tables;
+extern storey_member_tables<beam_record>& beam_tables;
+extern storey_member_tables<bearing_wall_record> (&case_bearing_wall_tables)[analysis_case_count];
+extern storey_member_tables<wall_record>& wall_tables;
+extern beam_spec_record (&beam_spec_table)[beam_spec_capacity];
+extern storey_node_grids<floor_cell>& floor_cell_grid;
+extern storey_node_grids<node_record>& node_grid;
 
 // Copies for zones 1 and 2 (index 0 and 1).
-extern node_record zone_node_grids[2][storey_slot_count][node_grid_size][node_grid_size];
-extern bearing_wall_record
-    zone_bearing_wall_tables[2][analysis_case_count][storey_slot_count][members_per_storey];
-extern wall_record zone_wall_tables[2][storey_slot_count][members_per_storey];
-extern beam_record zone_beam_tables[2][storey_slot_count][members_per_storey];
+extern storey_node_grids<node_record> (&zone_node_grids)[2];
+extern storey_member_tables<bearing_wall_record> (
+    &zone_bearing_wall_tables)[2][analysis_case_count];
+extern storey_member_tables<wall_record> (&zone_wall_tables)[2];
+extern storey_member_tables<beam_record> (&zone_beam_tables)[2];
 
 // Whole-model images of zone 1 and zone 2, taken by the calculation for the reports.
-extern building_model_record zone_model_snapshots[2];
+extern building_model_record (&zone_model_snapshots)[2];
 extern whole_building_storey_data whole_building_backup;
 // While a zone is selected: the whole building's case-0 bearing-wall tables and wall tables
 // per storey, which the bearing-wall calculation reads.
@@ -389,9 +394,9 @@ extern wall_record* whole_building_k_h[storey_slot_count];
 
 // Clears the record, the whole building's member tables and grids and the heap result
 // lists, and points every working reference at the whole building's tables, case 0;
-// `current_zone` and `current_analysis_case` become 0. The project reader also clears the
-// zone copies; the new-project command keeps them. The zone snapshots and the
-// whole-building backup are left as they are.
+// `current_zone`, `current_analysis_case` and `wall_strength_mode` become 0. The project
+// reader also clears the zone copies; the new-project command keeps them. The zone
+// snapshots and the whole-building backup are left as they are.
 void reset_model(bool clear_zone_copies);
 
 // Recounts the grid lines per direction from the spans: spnmax is the number of the first

@@ -4,6 +4,7 @@
 #include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/case_multipliers.h"
+#include "model/result_lists.h"
 #include "model/zone_cut.h"
 
 #include <cassert>
@@ -14,7 +15,7 @@ int select_analysis_case(int analysis_case) {
     for (int storey = 0; storey < storey_slot_count; ++storey)
         vkcom.w_h[storey] = vkcom.case_wall_tables[analysis_case][storey];
     vkcom.kcal = vkcom.storey_result_blocks[analysis_case];
-    vkcom.node_force_block = vkcom.node_force_blocks[analysis_case];
+    point_node_force_block(analysis_case);
     if (analysis_case != 0) rebuild_case_multipliers(analysis_case);
     return 0;
 }

@@ -19,11 +19,12 @@ constexpr int members_per_storey = 2000;      // columns, beams, bearing walls, 
 constexpr int beam_spec_capacity = 4000;      // building-wide
 constexpr int foundation_beam_capacity = 4000;
 constexpr int regions_per_storey = 10;
-constexpr int node_force_capacity = 7000;     // node-force records per analysis case
 constexpr int node_grid_size = 102;           // node and floor-cell grid: 102 x 102
 constexpr int max_grid_lines = 100;           // grid lines per direction
 constexpr int grid_table_slots = 114;         // names and spans of the grid lines
 constexpr int rooms_per_storey = 100;
+// Node-force records a project may hold per analysis case: one per node of every storey.
+constexpr int node_force_count_limit = storey_slot_count * max_grid_lines * max_grid_lines;
 
 // One column.
 struct column_record {
@@ -41,7 +42,26 @@ struct column_record {
     int16_t OPT;                   // option bits (bit 0: through column)
     int16_t column_result_codes[80];    // int16 words 20-99
     float column_result_values[160];    // float words 50-209
+
+    // The 81 load items of the axial-force calculation, float words 129-209 (stored with the
+    // column's results, so an opened project shows its axial forces before a recalculation).
+    // Slots by name below; the others belong to the column design.
+    float* column_load_items() { return column_result_values + 79; }
+    const float* column_load_items() const { return column_result_values + 79; }
 };
+
+// Named slots of column_record::column_load_items(), kN.
+constexpr int column_own_load_slot = 0;       // slots 0-6: the column's own loads
+constexpr int column_n = 7;                   // long-term total N
+constexpr int column_snow_load_slot = 10;     // slots 10-12: snow loads
+constexpr int column_ns = 13;                 // snow total Ns
+constexpr int column_storey_p = 28;           // the storey's own long-term load P
+constexpr int column_storey_ps = 29;          // the storey's own snow load Ps
+constexpr int column_class_pair_slot = 60;    // slots 60-73: long-term and snow of classes 4-10
+constexpr int column_line_load_slot = 74;
+constexpr int column_wall_kind_slot = 75;     // slots 75-79: wall weight kinds 1-5
+constexpr int column_snow_line_load_slot = 80;
+constexpr int column_load_item_count = 81;
 
 // One main beam, from grid node to grid node.
 struct beam_record {
@@ -52,8 +72,11 @@ struct beam_record {
     int16_t dt;                    // 0x1 main, 0x2 small, 0x8 log, 0x100 cantilever
     int16_t word_5;
     int16_t beam_result_codes[20];      // int16 words 6-25
-    float words_13_34[22];             // loads of the roof-framing transfer, not in the file
+    float roof_load_areas[11];         // m2 per roof load kind 1-11, not in the file
+    float words_24_34[11];             // not in the file
     float beam_result_values[40];       // float words 35-74
+    // Working fields after the stored words.
+    float end_loads[2];                // loads moved to the start and end node, N
 };
 
 // One bearing wall; every analysis case has its own table of them.
@@ -84,6 +107,14 @@ struct bearing_wall_record {
     float beam_reduction;          // 1 - Ck of the beam over the wall; 0 no reduction
     int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0
                                    // none; the table of case 0 holds it for every case
+    float roof_load_areas_1_4[4];  // m2 per roof load kind 1-4
+    float roof_load_areas_5_11[7]; // m2 per roof load kind 5-11
+    float end_loads[2];            // loads moved to the start and end node, N
+
+    // Entry of the wall construction list (from 1) whose multipliers the calculation
+    // takes; 0 none. Entered on the plan, kept alike in every case.
+    int16_t& wall_spec_no() { return words_20_30[22 - 20]; }
+    int16_t wall_spec_no() const { return words_20_30[22 - 20]; }
 };
 
 // One non-bearing wall.
@@ -97,6 +128,10 @@ struct wall_record {
     int16_t words_30_67[38];       // not in the file
     float words_34_72[39];         // float words 62, 63 and 70-72 are not in the file
     float zone_share;              // float word 73: the part zone 1 takes of a shared wall
+    // Working fields after the stored words.
+    float roof_load_areas_1_4[4];  // m2 per roof load kind 1-4
+    float roof_load_areas_5_11[7]; // m2 per roof load kind 5-11
+    float end_loads[2];            // loads moved to the start and end node, N
 };
 
 // One beam-calculation setting (building-wide list). Dead when start_x is negative.
@@ -166,8 +201,34 @@ struct node_force_record {
     int16_t storey;                // 1-based
     int16_t y_line;                // 1-based grid-line numbers
     int16_t x_line;
-    float values[59];
+    float values[59];              // kN, at the indices below
 };
+
+// Where each load of a node lies in node_force_record::values. Load classes: 0 roof, 1 floor,
+// 2-10 other 1-9; the floor has no snow load.
+constexpr int node_force_long_term_line_load = 5;
+constexpr int node_force_snow_line_load = 22;
+constexpr int node_force_seismic_line_load = 28;
+constexpr int node_force_moved_snow_line_load = 45;  // copy kept when the loads move on
+constexpr int node_force_n = 46;                     // long-term total N
+constexpr int node_force_seismic_total = 47;
+constexpr int node_force_ns = 48;                    // snow total Ns
+constexpr int node_force_horizontal_values = 49;     // 49-58: from the horizontal loads
+constexpr int node_force_value_count = 59;
+
+constexpr int node_force_long_term_index(int load_class) {
+    return load_class < 4 ? load_class : 8 + 2 * (load_class - 4);
+}
+// -1 for the floor.
+constexpr int node_force_snow_index(int load_class) {
+    return load_class == 0   ? 4
+           : load_class == 1 ? -1
+           : load_class < 4  ? 4 + load_class
+                             : 9 + 2 * (load_class - 4);
+}
+constexpr int node_force_seismic_index(int load_class) {
+    return load_class < 4 ? 23 + load_class : 31 + 2 * (load_class - 4);
+}
 
 // One cell of the floor-cell grid.
 struct floor_cell {
@@ -183,7 +244,7 @@ struct node_record {
     int16_t cc;                    // column standing at the node
     int16_t ss;                    // dt of the floor cell whose lower-left corner this is
     int16_t region_no;             // region whose reference point this is
-    int16_t force_no;              // node-force record at this node
+    int32_t force_no;              // node-force record at this node (never stored)
     int16_t gg[2];                 // main beam
     int16_t tw[2];                 // bearing wall
     int16_t ww[2];                 // wall
@@ -208,6 +269,21 @@ inline bool is_live(const beam_record& beam) { return beam.start_x >= 0; }
 inline bool is_live(const bearing_wall_record& wall) { return wall.start_x >= 0; }
 inline bool is_live(const wall_record& wall) { return wall.start_x >= 0; }
 
+// The roof-load area of a member for roof load kind k (1-11), m2; null for any other k.
+constexpr bool is_roof_load_kind(int k) { return k >= 1 && k <= 11; }
+inline float* roof_load_area(beam_record& beam, int k) {
+    return is_roof_load_kind(k) ? &beam.roof_load_areas[k - 1] : nullptr;
+}
+template <typename Wall>
+float* wall_roof_load_area(Wall& wall, int k) {
+    if (!is_roof_load_kind(k)) return nullptr;
+    return k <= 4 ? &wall.roof_load_areas_1_4[k - 1] : &wall.roof_load_areas_5_11[k - 5];
+}
+inline float* roof_load_area(bearing_wall_record& wall, int k) {
+    return wall_roof_load_area(wall, k);
+}
+inline float* roof_load_area(wall_record& wall, int k) { return wall_roof_load_area(wall, k); }
+
 static_assert(offsetof(column_record, grid_y) == 2);
 static_assert(offsetof(column_record, d) == 4);
 static_assert(offsetof(column_record, check_mark) == 8);
@@ -224,7 +300,8 @@ static_assert(offsetof(column_record, column_result_values) == 4 * 50);
 
 static_assert(offsetof(beam_record, dt) == 2 * 4);
 static_assert(offsetof(beam_record, beam_result_codes) == 2 * 6);
-static_assert(offsetof(beam_record, words_13_34) == 4 * 13);
+static_assert(offsetof(beam_record, roof_load_areas) == 4 * 13);
+static_assert(offsetof(beam_record, words_24_34) == 4 * 24);
 static_assert(offsetof(beam_record, beam_result_values) == 4 * 35);
 
 static_assert(offsetof(bearing_wall_record, bai) == 8);
@@ -244,7 +321,7 @@ static_assert(offsetof(wall_record, words_4_28) == 2 * 4);
 static_assert(offsetof(wall_record, shared_flag) == 2 * 29);
 static_assert(offsetof(wall_record, words_34_72) == 4 * 34);
 static_assert(offsetof(wall_record, zone_share) == 4 * 73);
-static_assert(sizeof(wall_record) == 4 * 74);
+static_assert(offsetof(wall_record, roof_load_areas_1_4) == 4 * 74);
 
 static_assert(offsetof(beam_spec_record, start_x) == 2 * 2);
 static_assert(offsetof(simplified_region_record, region_reals) == 16);

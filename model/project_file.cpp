@@ -78,7 +78,6 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
 
 int read_project_file(const char* path, const project_section_table& table) {
     reset_undo_history();
-    file_span_slots = 100;
     start_new_project();
     if (!path) return 3;
     std::optional<project_stream> file = project_stream::open_for_reading(path);

@@ -1,8 +1,35 @@
 // The heap result lists of the project.
 #include "model/result_lists.h"
 
+#include "model/building_model.h"
+
+#include <new>
+
 result_list_storage result_lists;
 
 void clear_result_lists() {
     result_lists = result_list_storage{};
+}
+
+int node_force_block_length() {
+    return static_cast<int>(result_lists.node_force_blocks[0].size());
+}
+
+int reserve_node_force_records(int count) {
+    const int length = node_force_block_length();
+    if (count <= length) return 0;
+    try {
+        for (std::vector<node_force_record>& block : result_lists.node_force_blocks)
+            block.resize(count);
+    } catch (const std::bad_alloc&) {
+        for (std::vector<node_force_record>& block : result_lists.node_force_blocks)
+            if (static_cast<int>(block.size()) > length) block.resize(length);
+        return -1;
+    }
+    point_node_force_block(current_analysis_case);
+    return 0;
+}
+
+void point_node_force_block(int analysis_case) {
+    vkcom.node_force_block = result_lists.node_force_blocks[analysis_case].data();
 }

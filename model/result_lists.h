@@ -3,6 +3,7 @@
 // is in the model record; a list may hold spare records beyond its count.
 #pragma once
 
+#include "model/member_records.h"
 #include "model/result_records.h"
 
 #include <vector>
@@ -12,6 +13,9 @@ template <typename Record>
 using check_list_set = std::vector<Record>[2][2];
 
 struct result_list_storage {
+    // One block of node forces per analysis case, all of one length, at least
+    // vkcom.node_force_count records; grown only through reserve_node_force_records.
+    std::vector<node_force_record> node_force_blocks[analysis_case_count];
     std::vector<axial_transfer_record> axial_transfer_table;
     std::vector<column_check_record> column_check_results;
     std::vector<beam_check_record> beam_check_results;
@@ -24,5 +28,14 @@ struct result_list_storage {
 
 extern result_list_storage result_lists;
 
-// Releases every list.
+// Releases every list; the caller points vkcom.node_force_block anew.
 void clear_result_lists();
+
+// Records each node-force block holds.
+int node_force_block_length();
+// Grows every node-force block to at least `count` records (new records zero) and points
+// vkcom.node_force_block at the selected case's block. 0, or -1 when memory runs out, with
+// the blocks as they were.
+int reserve_node_force_records(int count);
+// Points vkcom.node_force_block at the block of the analysis case (null while it is empty).
+void point_node_force_block(int analysis_case);

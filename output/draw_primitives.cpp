@@ -2,6 +2,7 @@
 
 #include "output/device_mapping.h"
 #include "output/dxf_entities.h"
+#include "output/figure_output.h"
 #include "output/output_context.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
@@ -76,6 +77,7 @@ std::vector<platform::Point> flipped_points(int n, const double* xs, const doubl
 }  // namespace
 
 int draw_line(double x1, double y1, double x2, double y2) {
+    if (figure_output* other = installed_figure_output()) return other->draw_line(x1, y1, x2, y2);
     if (lines_silenced()) return 0;
     return draw_segment(flipped_position(x1, y1), flipped_position(x2, y2),
                         output_ctx.current_pen_font.pen_width + numbered_layer_pen_offset);
@@ -88,6 +90,7 @@ int draw_line_unflipped(double x1, double y1, double x2, double y2) {
 }
 
 int draw_polyline(int n, const double* xs, const double* ys) {
+    if (figure_output* other = installed_figure_output()) return other->draw_polyline(n, xs, ys);
     if (lines_silenced()) return 0;
     if (n <= 1) return 1;
     if (!canvas()) return 0;
@@ -96,6 +99,7 @@ int draw_polyline(int n, const double* xs, const double* ys) {
 }
 
 int draw_text(double x, double y, const std::string& text) {
+    if (figure_output* other = installed_figure_output()) return other->draw_text(x, y, text);
     return draw_text_at(flipped_position(x, y), 0.0, text, dxf_text_style{});
 }
 
@@ -109,6 +113,7 @@ int draw_text_unflipped(double x, double y, const std::string& text) {
 }
 
 int draw_circle(double x1, double y1, double x2, double y2) {
+    if (figure_output* other = installed_figure_output()) return other->draw_circle(x1, y1, x2, y2);
     if (figures_silenced()) return 0;
     device_position corner1 = flipped_position(x1, y1);
     device_position corner2 = flipped_position(x2, y2);

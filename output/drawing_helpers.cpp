@@ -1,6 +1,7 @@
 #include "output/drawing_helpers.h"
 
 #include "output/draw_primitives.h"
+#include "output/figure_output.h"
 #include "output/figure_page.h"
 #include "geometry/plane_geometry.h"
 #include "platform/text.h"
@@ -206,6 +207,10 @@ void draw_closed_polygon(int n, const model_point* points) {
 
 void draw_text_along_segment(const model_point& start, const model_point& end, double d,
                              const std::string& text) {
+    if (figure_output* other = installed_figure_output()) {
+        other->draw_text_along_segment(start, end, d, text);
+        return;
+    }
     if (values_differ(point_distance(plan_of(start), plan_of(end)), 0.0) == 0) return;
     model_segment offset;
     offset_segment_left({start, end}, d, offset);

@@ -63,6 +63,12 @@ void append_extents(line_list& lines, double x, double y) {
                    {"  9", "$LIMMAX"},
                    {" 10", number(x)},
                    {" 20", number(y)},
+                   // The version of the entities written, and the code page of the texts,
+                   // so that drawing programs read the Japanese layer names and texts.
+                   {"  9", "$ACADVER"},
+                   {"  1", "AC1009"},
+                   {"  9", "$DWGCODEPAGE"},
+                   {"  3", "ANSI_932"},
                    {"  0", "ENDSEC"}});
 }
 

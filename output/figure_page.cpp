@@ -255,8 +255,7 @@ void roof_outline_extent(plane_point& min_corner, plane_point& max_corner) {
         const int planes = std::clamp(storey.plane_count, 0, roof_plane_capacity);
         for (int p = 0; p < planes; ++p) {
             const roof_plane& plane = storey.planes[p];
-            const int vertices =
-                std::clamp(plane_vertex_count(plane), 0, roof_plane_vertex_capacity);
+            const int vertices = plane_vertex_count(plane);
             for (int v = 0; v < vertices; ++v) {
                 const model_point point = plane_vertex(plane, v);
                 min_corner.x = std::min(min_corner.x, point.x);

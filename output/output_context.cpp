@@ -1,5 +1,6 @@
 #include "output/output_context.h"
 
+#include "output/figure_output.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/printer.h"
@@ -48,6 +49,7 @@ int select_canvas(const char* name) {
 }
 
 int is_dxf_output() {
+    if (installed_figure_output()) return 0;
     return output_ctx.dxf_file.is_open() ? 1 : 0;
 }
 

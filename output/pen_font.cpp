@@ -1,6 +1,7 @@
 #include "output/pen_font.h"
 
 #include "output/device_mapping.h"
+#include "output/figure_output.h"
 #include "output/output_context.h"
 #include "platform/canvas.h"
 
@@ -33,6 +34,7 @@ platform::Canvas* canvas() {
 }  // namespace
 
 int set_pen_width(int w) {
+    if (figure_output* other = installed_figure_output()) return other->set_pen_width(w);
     if (canvas()) canvas()->pen.width = device_pixel(w * output_ctx.BAIBAI);
     output_ctx.current_pen_font.pen_width = w;
     return 1;
@@ -45,6 +47,7 @@ int set_pen_width_pixels(int p) {
 }
 
 int set_line_style(int s) {
+    if (figure_output* other = installed_figure_output()) return other->set_line_style(s);
     if (canvas() && s >= 1 && s <= static_cast<int>(pen_styles.size()))
         canvas()->pen.style = pen_styles[s - 1];
     output_ctx.current_pen_font.line_style = s;
@@ -52,12 +55,14 @@ int set_line_style(int s) {
 }
 
 int set_pen_colour(int i) {
+    if (figure_output* other = installed_figure_output()) return other->set_pen_colour(i);
     if (canvas() && i >= 0 && i < static_cast<int>(pen_colours.size()))
         canvas()->pen.colour = pen_colours[i];
     return 1;
 }
 
 int set_text_height(int h) {
+    if (figure_output* other = installed_figure_output()) return other->set_text_height(h);
     int pixels = device_pixel(h * output_ctx.BAIBAI + 0.0001);
     if (canvas()) {
         canvas()->font.height = pixels;
@@ -84,6 +89,7 @@ int set_font_face(int f) {
 }
 
 int set_dxf_layer(int i) {
+    if (figure_output* other = installed_figure_output()) return other->set_dxf_layer(i);
     output_ctx.dxf_layer_index = i;
     return i;
 }

@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QScreen>
 #include <QStringList>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -47,6 +50,8 @@ public:
 
 struct ApplicationState {
     std::unique_ptr<Application> application;
+    // The toolkit's own Japanese texts: the buttons of the standard dialogs and boxes.
+    std::unique_ptr<QTranslator> toolkit_texts;
     ApplicationEvents events;
     std::string hint;
     Form* active = nullptr;
@@ -64,6 +69,16 @@ std::string long_hint(const std::string& hint) {
     return bar == std::string::npos ? hint : hint.substr(bar + 1);
 }
 
+// The standard dialogs and buttons speak Japanese whatever the user's locale, as the rest
+// of the program does. Without the toolkit's translation files they stay in English.
+void load_toolkit_texts(ApplicationState& app) {
+    auto texts = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!texts->load(QStringLiteral("qtbase_ja"), folder)) return;
+    QApplication::installTranslator(texts.get());
+    app.toolkit_texts = std::move(texts);
+}
+
 }  // namespace
 
 bool start_application(int& argc, char** argv) {
@@ -76,11 +91,15 @@ bool start_application(int& argc, char** argv) {
         return false;
     }
     state().application = std::make_unique<Application>(argc, argv);
+    load_toolkit_texts(state());
     return true;
 }
 
+bool toolkit_texts_loaded() { return state().toolkit_texts != nullptr; }
+
 void finish_application() {
     free_all_forms();
+    state().toolkit_texts.reset();
     state().application.reset();
 }
 
@@ -115,6 +134,13 @@ std::vector<std::string> command_line_arguments() {
 void end_process(int exit_code) {
     std::fflush(nullptr);
     std::_Exit(exit_code);
+}
+
+ScreenSize screen_size() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {0, 0};
+    const QRect area = screen->geometry();
+    return {area.width(), area.height()};
 }
 
 ApplicationEvents& application_events() { return state().events; }

@@ -16,6 +16,10 @@ class Form;
 // program silently.
 bool start_application(int& argc, char** argv);
 
+// True when the toolkit's own Japanese texts were loaded at start, so that the buttons and
+// labels of the standard dialogs and boxes (開く, キャンセル, はい, いいえ) read in Japanese.
+bool toolkit_texts_loaded();
+
 // Frees every form still alive and ends the toolkit application; call before main returns.
 void finish_application();
 
@@ -35,6 +39,13 @@ std::vector<std::string> command_line_arguments();
 
 // Ends the process at once with the exit code, without closing any window.
 [[noreturn]] void end_process(int exit_code);
+
+// The size of the screen the windows are placed on, in pixels.
+struct ScreenSize {
+    int width;
+    int height;
+};
+ScreenSize screen_size();
 
 // The application's events; each may be empty.
 struct ApplicationEvents {

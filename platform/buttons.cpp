@@ -5,12 +5,14 @@
 #include "platform/form.h"
 #include "platform/qt_bridge.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 
 namespace platform {
@@ -67,8 +69,41 @@ void Button::click() {
     fire(on_click);
 }
 
-SpeedButton::SpeedButton(Control* parent, const std::string& name, const std::string& caption)
-    : Button(parent, name, caption, true) {}
+namespace {
+
+QIcon standard_icon(ButtonGlyph glyph) {
+    switch (glyph) {
+    case ButtonGlyph::open:
+        return QApplication::style()->standardIcon(QStyle::SP_DialogOpenButton);
+    case ButtonGlyph::save:
+        return QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton);
+    case ButtonGlyph::close:
+        return QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton);
+    default:
+        return QIcon();
+    }
+}
+
+}  // namespace
+
+SpeedButton::SpeedButton(Control* parent, const std::string& name, const std::string& caption,
+                         ButtonGlyph glyph)
+    : Button(parent, name, caption, true) {
+    // The pictures of a toolbar: 16 pixels square.
+    constexpr int glyph_size = 16;
+    const QIcon icon = standard_icon(glyph);
+    if (icon.isNull()) return;
+    auto* tool = static_cast<QToolButton*>(widget_of(*this));
+    tool->setIcon(icon);
+    tool->setIconSize(QSize(glyph_size, glyph_size));
+    tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tool->setToolTip(to_qt(caption));
+}
+
+bool SpeedButton::shows_glyph() const {
+    const auto* tool = static_cast<const QToolButton*>(widget_of(*this));
+    return !tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonIconOnly;
+}
 
 CheckBox::CheckBox(Control* parent, const std::string& name, const std::string& caption)
     : Control(parent, name) {

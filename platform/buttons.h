@@ -31,10 +31,18 @@ private:
     int modal_result_ = 0;
 };
 
-// A flat tool button; it behaves as a button.
+// The toolkit's standard pictures a speed button can carry.
+enum class ButtonGlyph { none, open, save, close };
+
+// A flat tool button; it behaves as a button. With a glyph it shows the toolkit's standard
+// picture at toolbar size and its caption as the tool tip (unless a hint gives one); without
+// a glyph, or where the toolkit has no such picture, it shows its caption.
 class SpeedButton : public Button {
 public:
-    SpeedButton(Control* parent, const std::string& name, const std::string& caption = "");
+    SpeedButton(Control* parent, const std::string& name, const std::string& caption = "",
+                ButtonGlyph glyph = ButtonGlyph::none);
+    // True when the button shows a picture in place of its caption.
+    bool shows_glyph() const;
 };
 
 class CheckBox : public Control {

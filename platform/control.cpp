@@ -59,6 +59,10 @@ protected:
         case QEvent::Enter:
             if (on_widget && !control_.hint().empty()) show_application_hint(control_.hint());
             break;
+        case QEvent::Leave:
+            // The status bar goes blank once the mouse has left the control it spoke of.
+            if (on_widget && !control_.hint().empty()) show_application_hint(std::string());
+            break;
         case QEvent::Resize:
             if (on_client) arrange_children(control_);
             break;
@@ -183,6 +187,10 @@ void Control::set_height(int height) { set_bounds(left(), top(), width(), height
 void Control::set_bounds(int left, int top, int width, int height) {
     QWidget* outer = outer_of(*this);
     if (!outer) return;
+    if (outer->isWindow()) {
+        place_window(*outer, left, top, width, height);
+        return;
+    }
     outer->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
     if (data_->parent) after_child_moved(*data_->parent, data_->align);
 }

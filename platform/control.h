@@ -3,7 +3,8 @@
 //
 // A control is a member of its form (or of a panel, group box, tab sheet or scroll box on
 // it) and is created with its parent and its name; the form finds it again by that name.
-// Texts are CP932. Coordinates are pixels relative to the parent's client area.
+// Texts are CP932. Coordinates are pixels relative to the parent's client area; a form's
+// left and top are those of its outer frame on the screen.
 #pragma once
 
 #include <functional>

@@ -74,6 +74,11 @@ QWidget* client_of(const Control& control);
 // otherwise the control's widget.
 QWidget* outer_of(const Control& control);
 
+// Places a window of its own: left and top are those of its outer frame (title bar and
+// border included), brought onto the screen's work area so that the title bar can always
+// be reached; width and height are the window's own.
+void place_window(QWidget& window, int left, int top, int width, int height);
+
 // Makes the control's client scroll inside it (or stop scrolling): scroll bars appear
 // when the child controls reach beyond the visible area.
 void set_scrolls_children(Control& control, bool on);

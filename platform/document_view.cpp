@@ -1,6 +1,7 @@
 #include "platform/document_view.h"
 
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
 #include "platform/menus.h"
@@ -46,6 +47,7 @@ bool DocumentFrame::new_document() {
     if (!document_.on_new_document()) return false;
     document_.path_.clear();
     document_.modified_ = false;
+    fire(on_document_loaded);
     return true;
 }
 
@@ -59,6 +61,7 @@ bool DocumentFrame::open_document(const std::string& path) {
     document_.path_ = path;
     document_.modified_ = false;
     remember_recent_file(path);
+    fire(on_document_loaded);
     return true;
 }
 

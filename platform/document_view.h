@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
     bool open_recent_file(int index);
     // Shows the recent files in the menu in place of the placeholder item.
     void set_recent_files_menu(MenuItem& placeholder);
+
+    // A new or opened document became the frame's document (the view refills its pages
+    // from it); may be empty.
+    std::function<void()> on_document_loaded;
 
 private:
     void remember_recent_file(const std::string& path);

@@ -1,9 +1,9 @@
 #include "platform/file_dialogs.h"
 
+#include "platform/file_dialogs_impl.h"
 #include "platform/prompt_script.h"
 #include "platform/qt_bridge.h"
 
-#include <QFileDialog>
 #include <QStringList>
 
 namespace platform {
@@ -34,6 +34,40 @@ std::string with_default_extension(const std::string& name, const std::string& e
     return name + "." + extension;
 }
 
+int chosen_filter_index(const QFileDialog& dialog) {
+    const QString chosen = dialog.selectedNameFilter();
+    const QStringList filters = dialog.nameFilters();
+    const QString shown_line_start = chosen + QStringLiteral(" (");
+    for (int i = 0; i < filters.size(); ++i)
+        if (filters[i] == chosen || filters[i].startsWith(shown_line_start)) return i + 1;
+    return 0;
+}
+
+void set_up_toolkit_dialog(const FileDialog& settings, QFileDialog& dialog) {
+    const FileDialogKind kind = settings.kind();
+    // Without a title of the program's own the dialog carries the usual one.
+    const char* usual_title = kind == FileDialogKind::open ? "ファイルを開く" : "名前を付けて保存";
+    dialog.setWindowTitle(to_qt(settings.title.empty() ? usual_title : settings.title));
+    dialog.setAcceptMode(kind == FileDialogKind::open ? QFileDialog::AcceptOpen
+                                                      : QFileDialog::AcceptSave);
+    dialog.setFileMode(kind == FileDialogKind::open && settings.file_must_exist
+                           ? QFileDialog::ExistingFile
+                           : QFileDialog::AnyFile);
+    if (!settings.overwrite_prompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The file-type line reads as the program wrote it, without the pattern list that
+    // the toolkit would add after it; the patterns match names whatever their case, as
+    // the data files come in both.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    const QStringList filters = toolkit_filters(settings.filter);
+    dialog.setNameFilters(filters);
+    if (settings.filter_index >= 1 && settings.filter_index <= filters.size())
+        dialog.selectNameFilter(filters[settings.filter_index - 1]);
+    dialog.setDefaultSuffix(to_qt(settings.default_extension));
+    if (!settings.initial_folder.empty()) dialog.setDirectory(to_qt(settings.initial_folder));
+    if (!settings.file_name.empty()) dialog.selectFile(to_qt(settings.file_name));
+}
+
 bool FileDialog::execute() {
     if (prompt_script_enabled()) {
         ScriptedPrompt answer;
@@ -44,22 +78,11 @@ bool FileDialog::execute() {
         file_name = with_default_extension(answer.file, default_extension);
         return true;
     }
-    QFileDialog dialog(nullptr, to_qt(title));
-    dialog.setAcceptMode(kind_ == FileDialogKind::open ? QFileDialog::AcceptOpen
-                                                       : QFileDialog::AcceptSave);
-    dialog.setFileMode(kind_ == FileDialogKind::open && file_must_exist ? QFileDialog::ExistingFile
-                                                                        : QFileDialog::AnyFile);
-    if (!overwrite_prompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = toolkit_filters(filter);
-    dialog.setNameFilters(filters);
-    if (filter_index >= 1 && filter_index <= filters.size())
-        dialog.selectNameFilter(filters[filter_index - 1]);
-    dialog.setDefaultSuffix(to_qt(default_extension));
-    if (!initial_folder.empty()) dialog.setDirectory(to_qt(initial_folder));
-    if (!file_name.empty()) dialog.selectFile(to_qt(file_name));
+    QFileDialog dialog;
+    set_up_toolkit_dialog(*this, dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     file_name = from_qt(dialog.selectedFiles().front());
-    filter_index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    filter_index = chosen_filter_index(dialog);
     return true;
 }
 

@@ -117,6 +117,12 @@ void set_up_mdi_area(Form& frame, QMdiArea* area) {
     });
 }
 
+// The part of the window's screen that windows may take (without panels and docks).
+QRect work_area_of(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 Qt::WindowFlags window_flags(FormKind kind) {
     switch (kind) {
     case FormKind::dialog:
@@ -129,6 +135,29 @@ Qt::WindowFlags window_flags(FormKind kind) {
 }
 
 }  // namespace
+
+void place_window(QWidget& window, int left, int top, int width, int height) {
+    // At least this much of the title bar, from its left end, stays on the work area.
+    constexpr int title_bar_kept_width = 100;
+    constexpr int title_bar_kept_height = 30;
+    window.resize(std::max(width, 0), std::max(height, 0));
+    const QRect area = work_area_of(window);
+    if (area.isEmpty()) {
+        window.move(left, top);
+        return;
+    }
+    const int right_most =
+        area.right() + 1 - std::min(std::max(width, 0), title_bar_kept_width);
+    const int bottom_most = area.bottom() + 1 - title_bar_kept_height;
+    window.move(std::clamp(left, area.left(), std::max(area.left(), right_most)),
+                std::clamp(top, area.top(), std::max(area.top(), bottom_most)));
+}
+
+ScreenArea screen_work_area() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    return {area.left(), area.top(), area.width(), area.height()};
+}
 
 bool events_live(const Control& control) {
     const Form* form = control.owner_form();
@@ -208,9 +237,7 @@ void Form::set_client_size(int width, int height) {
 
 void Form::centre_on_screen() {
     QWidget* outer = outer_of(*this);
-    const QScreen* screen = outer->screen() ? outer->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = work_area_of(*outer);
     outer->move(area.center() - QPoint(outer->width() / 2, outer->height() / 2));
 }
 
@@ -350,6 +377,12 @@ WindowState Form::window_state() const {
 
 void Form::set_window_state(WindowState state) {
     QWidget* outer = outer_of(*this);
+    if (outer->isWindow() && outer->isHidden()) {
+        outer->setWindowState(state == WindowState::minimized   ? Qt::WindowMinimized
+                              : state == WindowState::maximized ? Qt::WindowMaximized
+                                                                : Qt::WindowNoState);
+        return;
+    }
     switch (state) {
     case WindowState::minimized:
         outer->showMinimized();
@@ -441,6 +474,10 @@ void finish_form_creation(Form& form) {
 
 void free_form(Form* form) {
     if (!form || !is_live(form) || form->form_data().dying) return;
+    // The children of a frame go first, while the frame that holds their windows is whole.
+    std::vector<Form*> children;
+    for (int i = 0; i < form->mdi_child_count(); ++i) children.push_back(form->mdi_child(i));
+    for (Form* child : children) free_form(child);
     fire(form->on_destroy);
     form->form_data().dying = true;
     delete form;

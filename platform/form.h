@@ -84,6 +84,7 @@ public:
     void release();
 
     WindowState window_state() const;
+    // A hidden form keeps the state for its showing and stays hidden.
     void set_window_state(WindowState state);
     bool is_active() const;
 
@@ -127,11 +128,21 @@ private:
     std::unique_ptr<FormData> form_data_;
 };
 
+// The part of the screen that windows may take (without panels and docks), in pixels.
+struct ScreenArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+ScreenArea screen_work_area();
+
 // The program's main form: closing it ends the message loop. The first form made with
 // create_form becomes the main form.
 Form* main_form();
 
-// Frees the form now (running on_destroy first) and nulls its global pointer.
+// Frees the form now (running on_destroy first) and nulls its global pointer; an MDI
+// frame frees its children first.
 void free_form(Form* form);
 
 // Runs the form's on_create once it is fully built.

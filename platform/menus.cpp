@@ -29,7 +29,19 @@ QWidget* items_widget(MenuContainer& container) {
     data.shown_in = menu;
     data.action->setMenu(menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [item] { fire(item->on_click); });
+    // The hint of the item last under the mouse goes with the closed menu.
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [] { show_application_hint(std::string()); });
     return menu;
+}
+
+constexpr const char* separator_caption = "-";
+
+// A separator entry carries no text: the menu draws it as a plain line, and collapses
+// doubled separators and those at its top or bottom, as desktop menus do.
+void show_caption(QAction& action, const std::string& caption) {
+    const bool separator = caption == separator_caption;
+    action.setSeparator(separator);
+    action.setText(separator ? QString() : to_qt(caption));
 }
 
 }  // namespace
@@ -46,8 +58,8 @@ MenuItem* MenuContainer::item(int index) const {
 
 MenuItem::MenuItem(MenuContainer* parent, const std::string& name, const std::string& caption)
     : parent_(parent), name_(name) {
-    auto* action = new QAction(to_qt(caption));
-    action->setSeparator(caption == "-");
+    auto* action = new QAction;
+    show_caption(*action, caption);
     menu_data().action = action;
     parent_->menu_data().items.push_back(this);
     if (QWidget* shown_in = items_widget(*parent_)) {
@@ -71,12 +83,12 @@ MenuItem::~MenuItem() {
 }
 
 const std::string& MenuItem::name() const { return name_; }
-std::string MenuItem::caption() const { return from_qt(action_of(*this)->text()); }
-
-void MenuItem::set_caption(const std::string& caption) {
-    action_of(*this)->setText(to_qt(caption));
-    action_of(*this)->setSeparator(caption == "-");
+std::string MenuItem::caption() const {
+    const QAction* action = action_of(*this);
+    return action->isSeparator() ? separator_caption : from_qt(action->text());
 }
+
+void MenuItem::set_caption(const std::string& caption) { show_caption(*action_of(*this), caption); }
 
 const std::string& MenuItem::hint() const { return hint_; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/files.h"
+#include "platform/form.h"
 
 namespace platform {
 
@@ -9,7 +10,7 @@ int run_program(int& argc, char** argv, const std::function<void()>& create_form
     if (!start_application(argc, argv)) return 2;
     capture_start_folder();
     create_forms();
-    const int exit_code = run_event_loop();
+    const int exit_code = main_form() ? run_event_loop() : 1;
     finish_application();
     return exit_code;
 }

@@ -1,6 +1,7 @@
 #include "platform/simulate.h"
 
 #include "platform/control_impl.h"
+#include "platform/file_dialogs_impl.h"
 #include "platform/form.h"
 #include "platform/menus_impl.h"
 #include "platform/qt_bridge.h"
@@ -12,8 +13,11 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QEventLoop>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +26,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
+
+// The toolkit's own entry for a key press that may be a shortcut (its test library uses
+// it the same way): true when a shortcut took the keys.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
+                                               Qt::KeyboardModifiers modifiers,
+                                               const QString& text, bool autorepeat,
+                                               ushort count);
 
 namespace platform {
 namespace {
@@ -190,6 +203,20 @@ void simulate_key(Control& control, int key) {
     QApplication::processEvents();
 }
 
+bool simulate_shortcut(Form& form, const std::string& keys) {
+    QWidget* window = widget_of(form)->window();
+    bring_window_forward(window);
+    const QKeySequence sequence(to_qt(keys));
+    if (sequence.isEmpty()) return false;
+    const QKeyCombination combination = sequence[0];
+    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    const bool taken = qt_sendShortcutOverrideEvent(receiver, 0, combination.key(),
+                                                    combination.keyboardModifiers(), QString(),
+                                                    false, 1);
+    QApplication::processEvents();
+    return taken;
+}
+
 void simulate_close_box(Form& form) {
     QWidget* outer = outer_of(form);
     if (outer != widget_of(form)) {
@@ -204,6 +231,12 @@ void simulate_close_box(Form& form) {
 void simulate_hover(Control& control) {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(widget_of(control), &enter);
+    QApplication::processEvents();
+}
+
+void simulate_mouse_leave(Control& control) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget_of(control), &leave);
     QApplication::processEvents();
 }
 
@@ -226,8 +259,9 @@ std::vector<std::string> simulate_submenu_entries(MenuItem& item) {
     if (!menu) return entries;
     menu->popup(QPoint(0, 0));
     QApplication::processEvents();
-    for (const QAction* entry : menu->actions()) {
-        if (!entry->isVisible()) continue;
+    for (QAction* entry : menu->actions()) {
+        // Hidden entries and collapsed separators take no row of the open menu.
+        if (menu->actionGeometry(entry).isEmpty()) continue;
         entries.push_back(entry->isSeparator() ? std::string("-") : from_qt(entry->text()));
     }
     menu->hide();
@@ -257,6 +291,37 @@ std::string shown_text(const Control& control, int column, int row) {
     }
     if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) return from_qt(text->toPlainText());
     return std::string();
+}
+
+FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {
+    // Far longer than listing a test folder takes; only a broken listing waits that long.
+    constexpr int listing_wait_limit_ms = 10000;
+    QFileDialog shown;
+    auto* files = shown.findChild<QFileSystemModel*>();
+    auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    FileDialogView view;
+    if (!files || !types) return view;
+    QEventLoop listing;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &listing,
+                     [&](const QString& folder) {
+                         if (folder == files->rootPath()) listing.quit();
+                     });
+    QTimer::singleShot(listing_wait_limit_ms, &listing, &QEventLoop::quit);
+    set_up_toolkit_dialog(dialog, shown);
+    shown.show();
+    listing.exec();
+    for (int i = 0; i < types->count(); ++i) view.file_types.push_back(from_qt(types->itemText(i)));
+    view.title = from_qt(shown.windowTitle());
+    view.chosen_type = from_qt(types->currentText());
+    view.chosen_index = chosen_filter_index(shown);
+    const QModelIndex folder = files->index(files->rootPath());
+    for (int row = 0; row < files->rowCount(folder); ++row) {
+        const QModelIndex entry = files->index(row, 0, folder);
+        if (!files->isDir(entry)) view.files.push_back(from_qt(files->fileName(entry)));
+    }
+    std::sort(view.files.begin(), view.files.end());
+    shown.hide();
+    return view;
 }
 
 }  // namespace platform

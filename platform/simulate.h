@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class FileDialog;
 class Form;
 class MenuItem;
 
@@ -30,11 +31,18 @@ void simulate_typing_character(Control& control, char32_t code_point);
 // 35 End, 36 Home, 46 Delete.
 void simulate_key(Control& control, int key);
 
+// Presses a key combination such as "Ctrl+N" while the form is the active window, as the
+// window system delivers it: the shortcut of the form or of a menu item that answers to
+// it runs (two that answer to the same keys both stay idle, as for the user). False when
+// no shortcut answers to the keys.
+bool simulate_shortcut(Form& form, const std::string& keys);
+
 // Presses the window's close box.
 void simulate_close_box(Form& form);
 
-// Moves the mouse onto the control (its hint shows).
+// Moves the mouse onto the control (its hint shows), and off it again.
 void simulate_hover(Control& control);
+void simulate_mouse_leave(Control& control);
 
 // Right-clicks the control: its popup menu, or its nearest parent's, opens.
 void simulate_context_menu(Control& control);
@@ -43,8 +51,22 @@ void simulate_context_menu(Control& control);
 void simulate_menu_choice(MenuItem& item);
 
 // Opens the item's submenu as the user does and returns the captions of the entries it
-// shows (separators as "-"); the submenu is closed again.
+// shows, top to bottom (separators as "-", those the menu collapses left out); the
+// submenu is closed again.
 std::vector<std::string> simulate_submenu_entries(MenuItem& item);
+
+// What an open or save dialog shows as it opens, read without waiting for the user: its
+// title, the file-type lines, the chosen one and the index it would report (as
+// filter_index), and the names of the files it lists in its folder under the chosen type
+// (folders left out), in byte order.
+struct FileDialogView {
+    std::string title;
+    std::vector<std::string> file_types;
+    std::string chosen_type;
+    int chosen_index = 0;
+    std::vector<std::string> files;
+};
+FileDialogView simulate_file_dialog_view(const FileDialog& dialog);
 
 // Chooses a tab of a page control or tab control as the user does.
 void simulate_tab_choice(Control& tabs, int index);

@@ -6,9 +6,20 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_BUILD_TESTS=OFF \
-  -DVK_BUILD_BENCH=OFF >/dev/null
-cmake --build build/release --target vaskor veda dizez
+
+# The build stays quiet; when it fails, its whole output is shown.
+build_log=$(mktemp)
+if ! {
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_BUILD_TESTS=OFF \
+    -DVK_BUILD_BENCH=OFF &&
+    cmake --build build/release --target vaskor veda dizez
+} >"$build_log" 2>&1; then
+  cat "$build_log" >&2
+  rm -f "$build_log"
+  echo "The build failed (its output is above); vaskor was not started." >&2
+  exit 1
+fi
+rm -f "$build_log"
 
 # The working folder keeps the user's projects and edited master tables: files already
 # there are never overwritten.
@@ -16,12 +27,16 @@ mkdir -p work
 cp -rn data/. work/
 cd work
 
+program="$root/build/release/vaskor"
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  exec "$root/build/release/vaskor"
+  echo "vaskor runs on your display, in $root/work."
+  echo "To end it, close its window or press Ctrl+C in this terminal."
+  exec "$program"
 elif command -v xvfb-run >/dev/null; then
-  echo "No display is set: starting vaskor on a virtual display (xvfb-run)."
-  exec xvfb-run -a "$root/build/release/vaskor"
+  echo "No display is set: vaskor runs on a virtual display (xvfb-run), where its windows cannot be seen."
+  echo "To end it, press Ctrl+C in this terminal."
+  exec xvfb-run -a "$program"
 else
-  echo "vaskor needs a display. Set DISPLAY, or run it as: xvfb-run -a $root/build/release/vaskor" >&2
+  echo "vaskor needs a display. Set DISPLAY, or run it as: xvfb-run -a $program" >&2
   exit 2
 fi

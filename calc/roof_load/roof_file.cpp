@@ -15,6 +15,8 @@ std::string roof_file_path;
 
 namespace {
 
+roof_file_error_box error_box = show_confirm_box;
+
 static_assert(sizeof(roof_plane) == roof_plane::size && sizeof(load_polygon) == load_polygon::size
               && sizeof(assist_point) == assist_point::size);
 
@@ -63,8 +65,6 @@ int point_records(int point_count) {
     return (point_count + assist_points_per_record - 1) / assist_points_per_record;
 }
 
-std::string roof_file_name() { return roof_file_path + ".yne"; }
-
 // --- header blocks: words 0-5 counts, 6-7 reserved, 8-15 four doubles, 16-23 and 24-31
 // eight int32 each, 32-39 sixteen int16, 40-47 32 bytes.
 constexpr int header_heights = 32;
@@ -106,36 +106,12 @@ void pack_header_block(const roof_storey& storey, unsigned char* block) {
     std::memcpy(block + header_settings_e, storey.settings_e, 32);
 }
 
-unsigned char* header_block(unsigned char* records, int storey) {
+template <class Byte>
+Byte* header_block(Byte* records, int storey) {
     return records + 8 + roof_header_block_size * storey;
 }
 
 // --- reading
-
-// The complete records of the file, at most as many as its count says. Shows "fread error"
-// once when the file holds fewer records than its count.
-std::vector<unsigned char> read_roof_records() {
-    std::vector<unsigned char> records;
-    FILE* file = platform::open_for_reading(roof_file_name());
-    if (!file) return records;
-    unsigned char count_bytes[4];
-    const bool have_count = std::fread(count_bytes, 1, 4, file) == 4;
-    const int32_t count = have_count ? image_int32(count_bytes, 0) : 0;
-    if (count >= 1) {
-        std::fseek(file, 0, SEEK_END);
-        const long file_size = std::ftell(file);
-        const long present = std::max(0L, (file_size - 4) / roof_file_record_size);
-        const long wanted = std::min<long>(count, present);
-        records.assign(static_cast<size_t>(wanted) * roof_file_record_size, 0);
-        std::fseek(file, 4, SEEK_SET);
-        const size_t read = std::fread(records.data(), roof_file_record_size,
-                                       static_cast<size_t>(wanted), file);
-        records.resize(read * roof_file_record_size);
-        if (static_cast<long>(read) < count) show_confirm_box("fread error");
-    }
-    std::fclose(file);
-    return records;
-}
 
 void unpack_storey_items(const unsigned char* records, int record_count, int storey_tag,
                          roof_storey& storey) {
@@ -169,16 +145,15 @@ int item_record_count(const roof_storey& storey) {
     return records + point_records(slots_of_kind(storey, assist_point_kind).count);
 }
 
-unsigned char* start_record(std::vector<unsigned char>& records, int& next, int storey_tag,
-                            int kind) {
-    unsigned char* record = records.data() + static_cast<size_t>(next++) * roof_file_record_size;
+unsigned char* start_record(unsigned char* records, int& next, int storey_tag, int kind) {
+    unsigned char* record = records + static_cast<size_t>(next++) * roof_file_record_size;
     set_image_int32(record, 0, storey_tag);
     set_image_int32(record, 4, kind);
     return record + 8;
 }
 
-void pack_storey_items(const roof_storey& storey, int storey_tag,
-                       std::vector<unsigned char>& records, int& next) {
+void pack_storey_items(const roof_storey& storey, int storey_tag, unsigned char* records,
+                       int& next) {
     for (int kind = first_item_kind; kind < assist_point_kind; ++kind) {
         const auto slots = slots_of_kind(storey, kind);
         for (int i = 0; i < slots.count; ++i)
@@ -194,46 +169,106 @@ void pack_storey_items(const roof_storey& storey, int storey_tag,
     }
 }
 
-bool write_roof_records(int record_count, const std::vector<unsigned char>& records) {
-    platform::AtomicFileWriter writer(roof_file_name());
-    if (!writer.is_open()) return false;
-    unsigned char count_bytes[4];
-    set_image_int32(count_bytes, 0, record_count);
-    if (std::fwrite(count_bytes, 1, 4, writer.stream()) != 4
-        || std::fwrite(records.data(), 1, records.size(), writer.stream()) != records.size())
-        writer.mark_failed();
-    return writer.commit();
-}
-
 }  // namespace
 
-int unpack_roof_records(int storey, roof_storey* destination, int storey_slots) {
+void set_roof_file_error_box(roof_file_error_box box) { error_box = box; }
+
+int report_roof_file_error(const std::string& text) { return error_box(text); }
+
+int roof_image_record_count(const roof_storey* storeys, int storey_slots) {
+    const int slots = std::min(storey_slots, roof_header_block_count);
+    int record_count = 1;
+    for (int s = 0; s < slots; ++s) record_count += item_record_count(storeys[s]);
+    return record_count;
+}
+
+void pack_roof_store(const roof_storey* storeys, int storey_slots, unsigned char* records) {
+    const int slots = std::min(storey_slots, roof_header_block_count);
+    int next = 1;
+    for (int s = 0; s < slots; ++s) {
+        pack_header_block(storeys[s], header_block(records, s));
+        pack_storey_items(storeys[s], s + 1, records, next);
+    }
+}
+
+std::vector<unsigned char> pack_roof_image(const roof_storey* storeys, int storey_slots) {
+    std::vector<unsigned char> records(
+        static_cast<size_t>(roof_image_record_count(storeys, storey_slots))
+            * roof_file_record_size,
+        0);
+    pack_roof_store(storeys, storey_slots, records.data());
+    return records;
+}
+
+int unpack_roof_store(int storey, const unsigned char* records, int record_count,
+                      roof_storey* target, int target_slots) {
     const int first = storey < 0 ? 0 : storey;
-    const int blocks = storey < 0 ? storey_slots : 1;
-    std::memset(static_cast<void*>(destination), 0, sizeof(roof_storey) * blocks);
-    std::vector<unsigned char> records = read_roof_records();
-    const int record_count = static_cast<int>(records.size() / roof_file_record_size);
+    const int blocks = storey < 0 ? target_slots : 1;
+    std::memset(static_cast<void*>(target), 0, sizeof(roof_storey) * blocks);
     for (int b = 0; b < blocks && record_count > 0; ++b) {
-        const int file_storey = first + b;
-        if (file_storey >= roof_header_block_count) break;
-        unpack_header_block(header_block(records.data(), file_storey), destination[b]);
-        unpack_storey_items(records.data(), record_count, file_storey + 1, destination[b]);
+        const int image_storey = first + b;
+        if (image_storey >= roof_header_block_count) break;
+        unpack_header_block(header_block(records, image_storey), target[b]);
+        unpack_storey_items(records, record_count, image_storey + 1, target[b]);
     }
     return record_count;
 }
 
-int pack_roof_records(const roof_storey* model, int storey_slots) {
-    const int storeys = std::min(storey_slots, roof_header_block_count);
-    int record_count = 1;
-    for (int s = 0; s < storeys; ++s) record_count += item_record_count(model[s]);
-    std::vector<unsigned char> records(static_cast<size_t>(record_count) * roof_file_record_size,
-                                       0);
-    int next = 1;
-    for (int s = 0; s < storeys; ++s) {
-        pack_header_block(model[s], header_block(records.data(), s));
-        pack_storey_items(model[s], s + 1, records, next);
+std::string roof_file_name(const std::string& project_path) { return project_path + ".yne"; }
+
+std::vector<unsigned char> read_roof_file(const std::string& project_path) {
+    std::vector<unsigned char> records;
+    FILE* file = platform::open_for_reading(roof_file_name(project_path));
+    if (!file) return records;
+    unsigned char count_bytes[4];
+    const bool have_count = std::fread(count_bytes, 1, 4, file) == 4;
+    const int32_t count = have_count ? image_int32(count_bytes, 0) : 0;
+    if (count >= 1) {
+        std::fseek(file, 0, SEEK_END);
+        const long file_size = std::ftell(file);
+        const long present = std::max(0L, (file_size - 4) / roof_file_record_size);
+        const long wanted = std::min<long>(count, present);
+        records.assign(static_cast<size_t>(wanted) * roof_file_record_size, 0);
+        std::fseek(file, 4, SEEK_SET);
+        const size_t read = std::fread(records.data(), roof_file_record_size,
+                                       static_cast<size_t>(wanted), file);
+        records.resize(read * roof_file_record_size);
     }
-    if (!write_roof_records(record_count, records)) show_confirm_box("fwrite error");
+    std::fclose(file);
+    if (count >= 1 && records.size() / roof_file_record_size < static_cast<size_t>(count))
+        report_roof_file_error("fread error");
+    return records;
+}
+
+int write_roof_file(const std::string& project_path, const unsigned char* records,
+                    int record_count) {
+    platform::AtomicFileWriter writer(roof_file_name(project_path));
+    if (!writer.is_open()) return 0;
+    unsigned char count_bytes[4];
+    set_image_int32(count_bytes, 0, record_count);
+    const size_t size = static_cast<size_t>(record_count) * roof_file_record_size;
+    if (std::fwrite(count_bytes, 1, 4, writer.stream()) != 4
+        || std::fwrite(records, 1, size, writer.stream()) != size)
+        writer.mark_failed();
+    return writer.commit() ? 1 : -1;
+}
+
+void delete_roof_file(const std::string& project_path) {
+    platform::remove_file(roof_file_name(project_path));
+}
+
+int unpack_roof_records(int storey, roof_storey* destination, int storey_slots) {
+    const std::vector<unsigned char> records = read_roof_file(roof_file_path);
+    return unpack_roof_store(storey, records.data(),
+                             static_cast<int>(records.size() / roof_file_record_size),
+                             destination, storey_slots);
+}
+
+int pack_roof_records(const roof_storey* model, int storey_slots) {
+    const std::vector<unsigned char> records = pack_roof_image(model, storey_slots);
+    const int record_count = static_cast<int>(records.size() / roof_file_record_size);
+    if (write_roof_file(roof_file_path, records.data(), record_count) != 1)
+        report_roof_file_error("fwrite error");
     return record_count;
 }
 

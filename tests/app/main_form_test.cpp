@@ -3,6 +3,7 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "app/recent_projects.h"
+#include "calc/keisan_form.h"
 #include "platform/application.h"
 #include "platform/simulate.h"
 #include "platform/timer.h"
@@ -23,6 +24,8 @@ TEST_F(MainWindowTest, StartWithoutListShowsANewProjectAndKeepsTheRecoveryCopy) 
         EXPECT_FALSE(item->visible()) << item->name();
     EXPECT_EQ(bytes_of("(BACK_UP).VKP"), "recovery of the last session");
     EXPECT_EQ(main_flags[0], 1);
+    // The window shows once, when the start has built it and given it its caption.
+    EXPECT_FALSE(MainForm->visible());
 }
 
 TEST_F(MainWindowTest, FileMenuOrder) {
@@ -34,6 +37,23 @@ TEST_F(MainWindowTest, FileMenuOrder) {
                                                "FileSaveAsItem", "K4", "N1", "N2",
                                                "FileExitItem", "N3", "N11", "N12", "N13", "N14",
                                                "N15"}));
+    // The two separators side by side show as one line, the last one with the hidden
+    // recent items after it as none.
+    EXPECT_EQ(platform::simulate_submenu_entries(MainForm->File1),
+              (std::vector<std::string>{"新規作成(&N)", "開く(&O)", "上書き保存(&S)",
+                                        "名前を付けて保存(&A)...", "保存せずに終了(&E)", "-",
+                                        "終了(&X)"}));
+}
+
+TEST_F(MainWindowTest, OpenDialogListsTheDataFilesWhateverTheCaseOfTheirNames) {
+    for (const char* name : {"A.VKP", "b.vkp", "C.VKA", "d.vkb"}) write_file_bytes(file(name), "x");
+    start();
+    const platform::FileDialogView view = platform::simulate_file_dialog_view(MainForm->OpenDialog);
+    EXPECT_EQ(view.title, "ファイルを開く");
+    EXPECT_EQ(view.file_types, (std::vector<std::string>{"ﾃﾞｰﾀﾌｧｲﾙ (*VKP)", "全て(*.*)",
+                                                         "他データ１(*.VKA)", "他データ２(*.VKB)"}));
+    EXPECT_EQ(view.files, (std::vector<std::string>{"A.VKP", "b.vkp"}));
+    EXPECT_EQ(platform::simulate_file_dialog_view(MainForm->SaveDialog1).title, "名前を付けて保存");
 }
 
 TEST_F(MainWindowTest, StartOpensTheNewestRecentProject) {
@@ -192,6 +212,8 @@ TEST_F(MainWindowTest, SaveAsNamesTheProjectAndWritesItsRoofFile) {
 
 TEST_F(MainWindowTest, SaveCommandsNeedAnOpenWorkingWindow) {
     start();
+    platform::free_form(Keisan);
+    MainForm->UpdateMenuItems();
     EXPECT_FALSE(MainForm->FileSaveItem.enabled());
     EXPECT_FALSE(MainForm->FileSaveAsItem.enabled());
     EXPECT_FALSE(MainForm->SaveBtn.enabled());

@@ -83,8 +83,7 @@ protected:
 
     // The filter both project dialogs show; scripted file dialogs are expected by it.
     static constexpr const char* dialog_filter =
-        "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP;*.vkp|全て(*.*)|*|他データ１(*.VKA)|*.VKA;*.vka"
-        "|他データ２(*.VKB)|*.VKB;*.vkb";
+        "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP|全て(*.*)|*|他データ１(*.VKA)|*.VKA|他データ２(*.VKB)|*.VKB";
     static constexpr const char* unsaved_question = "変更が保存されていません！保存しますか？";
 
     TempFolder folder;

@@ -1,6 +1,7 @@
 // Storey levels, grid coordinates and the node grid's references to the members.
 #include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/result_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -119,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                             vkcom.hcnt[beam_spec_kind][0] = 2;
                             run(vkcom.foundation_beam_layout[0], 1, 1, 3, 1).storey = 5;
                             vkcom.hcnt[foundation_beam_kind][0] = 1;
-                            vkcom.node_force_blocks[0][0] = {5, 1, 1, {}};
-                            vkcom.node_force_blocks[0][1] = {1, 1, 200, {}};
+                            reserve_node_force_records(2);
+                            vkcom.node_force_block[0] = {5, 1, 1, {}};
+                            vkcom.node_force_block[1] = {1, 1, 200, {}};
                             vkcom.node_force_count = 2;
                             column_tables[0][0].grid_x = 150;
                             column_tables[0][0].grid_y = 1;
@@ -141,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {}},
         node_index_case{"node_force_entry",
                         [] {
-                            vkcom.node_force_blocks[0][0] = {2, 3, 4, {}};
+                            reserve_node_force_records(1);
+                            vkcom.node_force_block[0] = {2, 3, 4, {}};
                             vkcom.node_force_count = 1;
                         },
                         {{1, 2, 3, force_no, 1}},

@@ -26,6 +26,7 @@ TEST_F(ProgramStartTest, TheSampleComesBackAtStart) {
     start();
     MainForm->show();
     EXPECT_EQ(MainForm->caption(), caption_of(file("SAMPLE1")));
+    EXPECT_EQ(MainForm->window_state(), platform::WindowState::maximized);
     EXPECT_STREQ(vkcom.general_items.project_name, "SAMPLE1");
     EXPECT_EQ(vkcom.spnmax[0], 3);
     EXPECT_EQ(vkcom.spnmax[1], 4);

@@ -3,6 +3,7 @@
 
 #include "model/building_model.h"
 #include "platform/prompt_script.h"
+#include "tests/support/roof_records.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,39 +17,11 @@ namespace {
 
 using platform::PromptKind;
 
-std::string int32_bytes(int32_t value) {
-    unsigned char bytes[4];
-    set_image_int32(bytes, 0, value);
-    return std::string(reinterpret_cast<char*>(bytes), 4);
-}
-
-// One record: storey tag, kind and a payload padded with zeros.
-std::string record(int storey_tag, int kind, const std::string& payload = std::string()) {
-    std::string bytes = int32_bytes(storey_tag) + int32_bytes(kind) + payload;
-    bytes.resize(roof_file_record_size, '\0');
-    return bytes;
-}
-
-// A header record whose block for `storey` (0-based) starts with the six counts.
-std::string header(int storey, const std::vector<int32_t>& counts) {
-    std::string payload(roof_record_payload_size, '\0');
-    for (size_t i = 0; i < counts.size(); ++i)
-        payload.replace(roof_header_block_size * storey + 4 * i, 4, int32_bytes(counts[i]));
-    return record(0, 0, payload);
-}
-
-std::string file_of(int32_t count, const std::vector<std::string>& records) {
-    std::string bytes = int32_bytes(count);
-    for (const std::string& r : records) bytes += r;
-    return bytes;
-}
-
-// A byte pattern that stands for the roof program's own data in an item.
-std::string pattern(int size, int seed) {
-    std::string bytes(size, '\0');
-    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + seed) & 0xFF);
-    return bytes;
-}
+using vk_test::byte_pattern;
+using vk_test::int32_bytes;
+using vk_test::roof_file_of;
+using vk_test::roof_header;
+using vk_test::roof_record;
 
 class RoofFileTest : public ::testing::Test {
 protected:
@@ -120,13 +93,15 @@ TEST_F(RoofFileTest, RoofProgramBytesTravelUnchanged) {
     // Storey 3 (block 2) holds one item of each kind and settings in every header word.
     std::string payload(roof_record_payload_size, '\0');
     std::string block = int32_bytes(1) + int32_bytes(1) + int32_bytes(1) + int32_bytes(1)
-                        + int32_bytes(1) + int32_bytes(3) + pattern(192 - 24, 11);
+                        + int32_bytes(1) + int32_bytes(3) + byte_pattern(192 - 24, 11);
     payload.replace(roof_header_block_size * 2, roof_header_block_size, block);
-    const std::string hand_made = file_of(
-        7, {record(0, 0, payload), record(3, 1, pattern(roof_plane::size, 1)),
-            record(3, 2, pattern(roof_beam::size, 2)), record(3, 3, pattern(roof_strut::size, 3)),
-            record(3, 4, pattern(support_line::size, 4)),
-            record(3, 5, pattern(load_polygon::size, 5)), record(3, 6, pattern(3 * 32, 6))});
+    const std::string hand_made = roof_file_of(
+        7, {roof_record(0, 0, payload), roof_record(3, 1, byte_pattern(roof_plane::size, 1)),
+            roof_record(3, 2, byte_pattern(roof_beam::size, 2)),
+            roof_record(3, 3, byte_pattern(roof_strut::size, 3)),
+            roof_record(3, 4, byte_pattern(support_line::size, 4)),
+            roof_record(3, 5, byte_pattern(load_polygon::size, 5)),
+            roof_record(3, 6, byte_pattern(3 * 32, 6))});
     write_file(hand_made);
 
     load_roof_file(project);
@@ -137,23 +112,25 @@ TEST_F(RoofFileTest, RoofProgramBytesTravelUnchanged) {
 }
 
 TEST_F(RoofFileTest, RecordsOfOtherStoreysAndKindsAreDropped) {
-    write_file(file_of(5, {header(0, {1}), record(7, 1, pattern(64, 1)), record(1, 0, "x"),
-                           record(1, 7, "y"), record(1, 1, pattern(roof_plane::size, 9))}));
+    write_file(roof_file_of(
+        5, {roof_header(0, {1}), roof_record(7, 1, byte_pattern(64, 1)), roof_record(1, 0, "x"),
+            roof_record(1, 7, "y"), roof_record(1, 1, byte_pattern(roof_plane::size, 9))}));
     load_roof_file(project);
     EXPECT_EQ(storey(0).plane_count, 1);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(storey(0).planes[0].bytes), roof_plane::size),
-              pattern(roof_plane::size, 9));
+              byte_pattern(roof_plane::size, 9));
 
     save_roof_file(project);
     EXPECT_EQ(file_bytes(),
-              file_of(2, {header(0, {1}), record(1, 1, pattern(roof_plane::size, 9))}));
+              roof_file_of(2, {roof_header(0, {1}),
+                               roof_record(1, 1, byte_pattern(roof_plane::size, 9))}));
 }
 
 TEST_F(RoofFileTest, CountsBeyondCapacityAreCut) {
-    std::vector<std::string> records = {header(0, {301, 0, 0, 0, 0, 20000})};
-    for (int i = 0; i < 301; ++i) records.push_back(record(1, 1, int32_bytes(i + 1)));
-    for (int i = 0; i < 161; ++i) records.push_back(record(1, 6, pattern(2048, i)));
-    write_file(file_of(static_cast<int32_t>(records.size()), records));
+    std::vector<std::string> records = {roof_header(0, {301, 0, 0, 0, 0, 20000})};
+    for (int i = 0; i < 301; ++i) records.push_back(roof_record(1, 1, int32_bytes(i + 1)));
+    for (int i = 0; i < 161; ++i) records.push_back(roof_record(1, 6, byte_pattern(2048, i)));
+    write_file(roof_file_of(static_cast<int32_t>(records.size()), records));
 
     load_roof_file(project);
     EXPECT_EQ(storey(0).plane_count, 300);
@@ -174,7 +151,8 @@ class RoofFileCountTest : public RoofFileTest,
 
 TEST_P(RoofFileCountTest, LoadsOnlyTheRecordsPresent) {
     const BadCountCase& c = GetParam();
-    write_file(file_of(c.count, {header(0, {2}), record(1, 1, "a"), record(1, 1, "b")})
+    write_file(roof_file_of(c.count,
+                            {roof_header(0, {2}), roof_record(1, 1, "a"), roof_record(1, 1, "b")})
                + "partial record");
     if (c.message) platform::script_prompt(PromptKind::confirm_box, "fread error");
     load_roof_file(project);

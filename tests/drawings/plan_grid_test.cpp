@@ -4,6 +4,7 @@
 #include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
+#include "tests/support/member_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,11 @@
 
 namespace {
 
+using vk_test::place;
+
 void set_spans(double* table, std::initializer_list<double> metres) {
     int slot = 1;
     for (double m : metres) table[slot++] = m;
-}
-
-template <typename Record>
-void place(Record& record, int start_x, int start_y, int end_x, int end_y) {
-    record.start_x = static_cast<int16_t>(start_x);
-    record.start_y = static_cast<int16_t>(start_y);
-    record.end_x = static_cast<int16_t>(end_x);
-    record.end_y = static_cast<int16_t>(end_y);
 }
 
 void count_grid() { count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x); }

@@ -74,6 +74,7 @@ TEST_F(AxialForceSections, AClaimedCountBeyondTheRecordsReadsWhatIsThere) {
 }
 
 TEST_F(AxialForceSections, NodeForceLines) {
+    reserve_node_force_records(1);
     node_force_record& node = vkcom.node_force_block[0];
     node.storey = 1;
     node.y_line = 2;
@@ -93,9 +94,10 @@ TEST_F(AxialForceSections, NodeForceLines) {
     read_section_bytes(ndf_section, ndf);
     read_section_bytes(nd2f_section, nd2f);
     EXPECT_EQ(vkcom.node_force_count, 1);
-    EXPECT_EQ(node.x_line, 3);
-    for (int k : {23, 24, 25, 26, 27, 53, 54}) EXPECT_EQ(node.values[k], 0.0f) << k;
-    for (int k : {0, 4, 5, 22, 28, 45, 46, 47, 52, 55, 58}) EXPECT_EQ(node.values[k], k) << k;
+    const node_force_record& read = vkcom.node_force_block[0];
+    EXPECT_EQ(read.x_line, 3);
+    for (int k : {23, 24, 25, 26, 27, 53, 54}) EXPECT_EQ(read.values[k], 0.0f) << k;
+    for (int k : {0, 4, 5, 22, 28, 45, 46, 47, 52, 55, 58}) EXPECT_EQ(read.values[k], k) << k;
 }
 
 }  // namespace

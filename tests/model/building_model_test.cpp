@@ -33,7 +33,8 @@ void fill_model_with_marks() {
         vkcom.g_h[storey] = zone_beam_tables[0][storey];
     }
     vkcom.kcal = vkcom.storey_result_blocks[3];
-    vkcom.node_force_block = vkcom.node_force_blocks[3];
+    reserve_node_force_records(2);
+    point_node_force_block(3);
     current_analysis_case = 3;
     current_zone = 2;
 }
@@ -70,7 +71,8 @@ TEST_P(ModelReset, ClearsTheBuildingAndPointsAtTheWholeBuildingsCaseZero) {
     }
     EXPECT_EQ(vkcom.beam_spec_table_ptr, beam_spec_table);
     EXPECT_EQ(vkcom.kcal, vkcom.storey_result_blocks[0]);
-    EXPECT_EQ(vkcom.node_force_block, vkcom.node_force_blocks[0]);
+    EXPECT_EQ(node_force_block_length(), 0);
+    EXPECT_EQ(vkcom.node_force_block, result_lists.node_force_blocks[0].data());
     EXPECT_EQ(current_analysis_case, 0);
     EXPECT_EQ(current_zone, 0);
 

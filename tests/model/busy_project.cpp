@@ -135,7 +135,8 @@ void fill_members(int storey) {
 
     beam_record* beams = vkcom.g_h[storey];
     for (int i = 0; i < 3; ++i) {
-        beams[i] = {1, static_cast<int16_t>(i + 1), 3, static_cast<int16_t>(i + 1), 1, 0, {}, {}, {}};
+        const int16_t y = static_cast<int16_t>(i + 1);
+        beams[i] = {1, y, 3, y, 1, 0, {}, {}, {}, {}, {}};
         set_int16_words(beams[i], 6, 25);
         set_float_words(beams[i], 35, 74);
     }
@@ -283,6 +284,7 @@ void fill_storey_and_overall_results() {
 void fill_forces_and_checks() {
     result_lists.axial_transfer_table = {{1, 2, 3, 1, 4, 5, 6.5f, 0, 7.5f, 0.5f}};
     vkcom.axial_transfer_count = 1;
+    reserve_node_force_records(3);
     for (int index = 0; index < 3; ++index) {
         node_force_record& node = vkcom.node_force_block[index];
         node = {1, static_cast<int16_t>(index + 1), 2, {}};

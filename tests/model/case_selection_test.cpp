@@ -1,5 +1,6 @@
 // Selecting an analysis case, the grid-line recount and the start of a new project.
 #include "model/building_model.h"
+#include "model/result_lists.h"
 #include "model/case_zone_selection.h"
 #include "model/new_project.h"
 
@@ -11,13 +12,14 @@ namespace {
 
 TEST(AnalysisCase, SelectionLeadsTheWorkingReferencesToTheCase) {
     reset_model(false);
+    reserve_node_force_records(1);
     vkcom.w_h[0][0].bai = 2.0f;
     EXPECT_EQ(select_analysis_case(3), 0);
     EXPECT_EQ(get_analysis_case(), 3);
     for (int storey = 0; storey < storey_slot_count; ++storey)
         EXPECT_EQ(vkcom.w_h[storey], case_bearing_wall_tables[3][storey]);
     EXPECT_EQ(vkcom.kcal, vkcom.storey_result_blocks[3]);
-    EXPECT_EQ(vkcom.node_force_block, vkcom.node_force_blocks[3]);
+    EXPECT_EQ(vkcom.node_force_block, result_lists.node_force_blocks[3].data());
 
     EXPECT_EQ(select_analysis_case(0), 0);
     EXPECT_EQ(get_analysis_case(), 0);

@@ -4,6 +4,7 @@
 
 #include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/result_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -455,7 +456,7 @@ TEST_F(SmallPlan, ZoneSelectionLeavesTheAnalysisCaseAlone) {
     select_zone(1);
     EXPECT_EQ(get_analysis_case(), 3);
     EXPECT_EQ(vkcom.kcal, vkcom.storey_result_blocks[3]);
-    EXPECT_EQ(vkcom.node_force_block, vkcom.node_force_blocks[3]);
+    EXPECT_EQ(vkcom.node_force_block, result_lists.node_force_blocks[3].data());
     EXPECT_EQ(vkcom.w_h[0], zone_bearing_wall_tables[0][0][0]);
     EXPECT_EQ(vkcom.case_wall_tables[3][0], zone_bearing_wall_tables[0][3][0]);
 }

@@ -37,7 +37,7 @@ void member_layout() {
     vkcom.c_h[1][0].grid_x = 1;
     vkcom.c_h[1][0].grid_y = 1;
     vkcom.hcnt[beam_kind][0] = 1;
-    vkcom.g_h[0][0] = {1, 1, 2, 1, 1, 0, {}, {}, {}};
+    vkcom.g_h[0][0] = {1, 1, 2, 1, 1, 0, {}, {}, {}, {}, {}};
     vkcom.hcnt[bearing_wall_kind][2] = 1;
     vkcom.w_h[2][0].start_x = vkcom.w_h[2][0].start_y = vkcom.w_h[2][0].end_x = 1;
     vkcom.w_h[2][0].end_y = 2;
@@ -117,6 +117,7 @@ void fill_axial_forces() {
     result_lists.axial_transfer_table = {{1, 2, 3, 1, 4, 5, 6.5f, 0, 7.5f, 0.5f},
                                          {2, 2, 3, 1, 4, 5, 8.5f, 0, 9.5f, 0.25f}};
     vkcom.axial_transfer_count = 2;
+    reserve_node_force_records(3);
     for (int index = 0; index < 3; ++index) {
         node_force_record& node = vkcom.node_force_block[index];
         node = {1, static_cast<int16_t>(index + 1), 2, {}};
@@ -243,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "bad_joistless_strip_count", "bad_storey_result_slots",
                       "bad_storey_result_rows", "bad_storey_part_slots", "bad_node_force_count",
                       "bad_node_force_second_part_count", "bad_node_force_storey",
-                      "bad_node_force_storey_short_line", "bad_node_force_grid_line", "bad_transfer_storey", "bad_transfer_grid_line"));
+                      "bad_node_force_storey_short_line", "bad_node_force_grid_line",
+                      "bad_transfer_storey", "bad_transfer_grid_line"));
 
 std::vector<int> marker_entries(const std::string& bytes) {
     std::vector<int> entries;

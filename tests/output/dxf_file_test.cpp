@@ -24,7 +24,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr int head_line_count = 362;
+constexpr int head_line_count = 370;
 
 Lines fixture_lines(const std::string& relative) {
     Lines lines;

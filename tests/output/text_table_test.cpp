@@ -175,7 +175,7 @@ TEST_F(TextTable, InADxfFileLinesAndTextsGoOnTheirLayers) {
     ASSERT_EQ(close_dxf_file(), 0);
     Lines lines = vk_test::file_lines(fixture_.folder.file("表.DXF"));
     Lines entities;
-    for (std::size_t i = 362; i + 3 < lines.size(); ++i)
+    for (std::size_t i = 370; i + 3 < lines.size(); ++i)
         if (lines[i] == "0" && lines[i + 2] == "  8")
             entities.push_back(lines[i + 1] + " " + lines[i + 3]);
     std::sort(entities.begin(), entities.end());

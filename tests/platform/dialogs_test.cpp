@@ -1,11 +1,18 @@
-// The standard dialogs under the prompt script: each kind is answered as queued.
+// The standard dialogs under the prompt script: each kind is answered as queued. Unscripted,
+// the open dialog shows the file types as the program names them and lists files whatever
+// the case of their names; the toolkit's own texts are Japanese.
+#include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/print_dialogs.h"
 #include "platform/printer.h"
 #include "platform/prompt_script.h"
+#include "platform/simulate.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -74,5 +81,46 @@ TEST(Dialogs, PrintDialogChoosesThePdfFileOrIsCancelled) {
     EXPECT_EQ(platform::printer().pdf_file(), "/tmp/結果.pdf");
     platform::printer().set_pdf_file(before);
 }
+
+TEST(Dialogs, ToolkitTextsAreJapanese) { EXPECT_TRUE(platform::toolkit_texts_loaded()); }
+
+using Names = std::vector<std::string>;
+
+struct FileTypeCase {
+    const char* name;
+    int filter_index;
+    const char* chosen_type;
+    Names listed;
+};
+
+class FileTypes : public ::testing::TestWithParam<FileTypeCase> {};
+
+TEST_P(FileTypes, ShowTheProgramsNamesAndMatchWhateverTheCase) {
+    const FileTypeCase& c = GetParam();
+    vk_test::TempFolder folder;
+    for (const char* name : {"A.VKP", "b.vkp", "c.Vkp", "D.VKA", "NOEXT", "e.txt"})
+        vk_test::write_file_bytes(folder.file(name), "x");
+    platform::OpenDialog dialog;
+    dialog.filter = "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)|*.VKP|全て(*.*)|*|他データ１(*.VKA)|*.VKA";
+    dialog.filter_index = c.filter_index;
+    dialog.initial_folder = folder.path();
+    const platform::FileDialogView view = platform::simulate_file_dialog_view(dialog);
+    EXPECT_EQ(view.file_types, (Names{"ﾃﾞｰﾀﾌｧｲﾙ (*VKP)", "全て(*.*)", "他データ１(*.VKA)"}));
+    EXPECT_EQ(view.chosen_type, c.chosen_type);
+    EXPECT_EQ(view.chosen_index, c.filter_index);
+    EXPECT_EQ(view.title, "ファイルを開く");
+    EXPECT_EQ(view.files, c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, FileTypes,
+    ::testing::Values(
+        FileTypeCase{"project_files", 1, "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)", {"A.VKP", "b.vkp", "c.Vkp"}},
+        FileTypeCase{"everything_also_without_a_dot",
+                     2,
+                     "全て(*.*)",
+                     {"A.VKP", "D.VKA", "NOEXT", "b.vkp", "c.Vkp", "e.txt"}},
+        FileTypeCase{"other_data", 3, "他データ１(*.VKA)", {"D.VKA"}}),
+    [](const ::testing::TestParamInfo<FileTypeCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -104,6 +104,20 @@ TEST_F(DocumentView, OpeningAMissingFileWarnsAndKeepsTheDocument) {
     EXPECT_TRUE(Frame->recent_files().empty());
 }
 
+TEST_F(DocumentView, TheFrameTellsWhenANewOrOpenedDocumentBecameItsDocument) {
+    std::vector<std::string> loaded;
+    Frame->on_document_loaded = [&loaded] { loaded.push_back(Frame->document_title()); };
+    vk_test::write_file_bytes(folder.file("c.ovz"), "c");
+    ASSERT_TRUE(Frame->start({}));
+    ASSERT_TRUE(Frame->open_document(folder.file("c.ovz")));
+    platform::script_prompt(PromptKind::warning_box, folder.file("none.ovz") + "\nファイルを開けません。");
+    EXPECT_FALSE(Frame->open_document(folder.file("none.ovz")));
+    document.set_modified(true);
+    platform::script_prompt(PromptKind::yes_no_cancel, "c.ovz への変更を保存しますか?", 2);
+    EXPECT_FALSE(Frame->new_document());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Dizez", "c.ovz"}));
+}
+
 TEST_F(DocumentView, RecentFilesAreNewestFirstAtMostFourAndKeptForTheNextRun) {
     Frame->set_recent_files_menu(Frame->Recent);
     for (const char* name : {"1.ovz", "2.ovz", "3.ovz", "4.ovz", "5.ovz", "3.ovz"}) {

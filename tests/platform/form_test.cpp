@@ -1,5 +1,6 @@
 // Forms: finding controls by name, modal results and close events, MDI children and the
-// global pointers that follow their lives.
+// global pointers that follow their lives, where windows are placed and when they show,
+// the speed buttons' pictures.
 #include "platform/application.h"
 #include "platform/buttons.h"
 #include "platform/form.h"
@@ -207,6 +208,86 @@ TEST(Form, MdiChildrenLiveAndDieWithTheirGlobalPointers) {
     EXPECT_EQ(MainFrame, nullptr);
     platform::free_form(Haiti);
     platform::free_form(Tinp);
+}
+
+struct PlacementCase {
+    const char* name;
+    int left;
+    int top;
+    // Where the frame ends, relative to the screen's work area.
+    int expected_left;
+    int expected_top;
+};
+
+class Placement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, TheFrameStaysOnTheScreen) {
+    const PlacementCase& c = GetParam();
+    const platform::ScreenArea area = platform::screen_work_area();
+    ASSERT_GT(area.width, 300);
+    platform::create_form(Picture);
+    Picture->set_bounds(area.left + c.left, area.top + c.top, 300, 200);
+    Picture->show();
+    platform::process_messages();
+    EXPECT_EQ(Picture->left(), area.left + c.expected_left);
+    EXPECT_EQ(Picture->top(), area.top + c.expected_top);
+    EXPECT_EQ(Picture->width(), 300);
+    platform::free_form(Picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, Placement,
+    ::testing::Values(PlacementCase{"at_the_corner", 0, 0, 0, 0},
+                      PlacementCase{"above_and_left_of_the_screen", -1, -20, 0, 0},
+                      PlacementCase{"inside", 45, 30, 45, 30}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+
+TEST(Form, FarOffPlacementKeepsTheTitleBarReachable) {
+    const platform::ScreenArea area = platform::screen_work_area();
+    platform::create_form(Picture);
+    Picture->set_bounds(area.left + area.width + 500, area.top + area.height + 500, 300, 200);
+    Picture->show();
+    platform::process_messages();
+    EXPECT_LE(Picture->left(), area.left + area.width - 100);
+    EXPECT_LE(Picture->top(), area.top + area.height - 30);
+    platform::free_form(Picture);
+}
+
+TEST(Form, AStateSetBeforeShowingWaitsForTheShow) {
+    platform::create_form(Picture);
+    Picture->set_window_state(platform::WindowState::maximized);
+    EXPECT_FALSE(Picture->visible());
+    EXPECT_EQ(Picture->window_state(), platform::WindowState::maximized);
+    Picture->show();
+    EXPECT_TRUE(Picture->visible());
+    EXPECT_EQ(Picture->window_state(), platform::WindowState::maximized);
+    platform::free_form(Picture);
+}
+
+class ToolbarForm : public Form {
+public:
+    ToolbarForm() : Form("ToolbarForm") {}
+    platform::SpeedButton OpenBtn{this, "OpenBtn", "開く", platform::ButtonGlyph::open};
+    platform::SpeedButton SaveBtn{this, "SaveBtn", "保存", platform::ButtonGlyph::save};
+    platform::SpeedButton ExitBtn{this, "ExitBtn", "終了", platform::ButtonGlyph::close};
+    platform::SpeedButton SelectBtn{this, "SelectBtn", "物件選択"};
+};
+
+ToolbarForm* Toolbar = nullptr;
+
+TEST(Form, SpeedButtonsShowTheStandardPicturesOrTheirCaption) {
+    platform::create_form(Toolbar);
+    for (const platform::SpeedButton* button :
+         {&Toolbar->OpenBtn, &Toolbar->SaveBtn, &Toolbar->ExitBtn})
+        EXPECT_TRUE(button->shows_glyph()) << button->name();
+    EXPECT_FALSE(Toolbar->SelectBtn.shows_glyph());
+    EXPECT_EQ(platform::shown_text(Toolbar->SelectBtn), "物件選択");
+    EXPECT_EQ(Toolbar->OpenBtn.caption(), "開く");
+    int clicks = 0;
+    Toolbar->OpenBtn.on_click = [&clicks] { ++clicks; };
+    platform::simulate_click(Toolbar->OpenBtn);
+    EXPECT_EQ(clicks, 1);
+    platform::free_form(Toolbar);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -101,14 +103,63 @@ TEST_F(Menus, ItemsFireClicksAndCheckMarksFollowCodeOnly) {
     EXPECT_EQ(Dspout->baibai.item(1), &Dspout->Scale2);
 }
 
-TEST_F(Menus, HintUnderTheMouseGoesToTheApplicationHintEvent) {
+TEST_F(Menus, HintUnderTheMouseGoesToTheApplicationHintEventAndClearsWhenItLeaves) {
     std::string shown;
     platform::application_events().on_hint = [&shown](const std::string& hint) { shown = hint; };
     platform::simulate_hover(Dspout->Panel1);
     EXPECT_EQ(shown, "既存の物件ﾌｧｲﾙを読み込みます");
     EXPECT_EQ(platform::application_hint(), shown);
+    platform::simulate_mouse_leave(Dspout->Panel1);
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(platform::application_hint(), "");
+    // A closing menu takes the hint of its item with it.
+    platform::simulate_hover(Dspout->Panel1);
+    platform::simulate_submenu_entries(Dspout->File1);
+    EXPECT_EQ(shown, "");
     platform::application_events().on_hint = nullptr;
 }
+
+using Entries = std::vector<std::string>;
+
+// Items of a submenu by caption, "-" a separator; a leading '#' marks an item hidden.
+struct SeparatorCase {
+    const char* name;
+    Entries items;
+    Entries shown;
+};
+
+class Separators : public Menus, public ::testing::WithParamInterface<SeparatorCase> {};
+
+TEST_P(Separators, ShowAsOneLineBetweenVisibleItemsOnly) {
+    const SeparatorCase& c = GetParam();
+    Dspout->FileNewItem.set_visible(false);
+    std::vector<std::unique_ptr<MenuItem>> items;
+    for (const std::string& item : c.items) {
+        const bool hidden = item[0] == '#';
+        const std::string name = "N" + std::to_string(items.size());
+        items.push_back(
+            std::make_unique<MenuItem>(&Dspout->File1, name, hidden ? item.substr(1) : item));
+        items.back()->set_visible(!hidden);
+    }
+    EXPECT_EQ(platform::simulate_submenu_entries(Dspout->File1), c.shown);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (c.items[i] == "-") {
+            EXPECT_EQ(items[i]->caption(), "-");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, Separators,
+    ::testing::Values(
+        SeparatorCase{"between_items", {"開く", "-", "終了"}, {"開く", "-", "終了"}},
+        SeparatorCase{"leading", {"-", "開く"}, {"開く"}},
+        SeparatorCase{"trailing", {"開く", "-", "#&0:ﾌｧｲﾙ1", "#&1:ﾌｧｲﾙ2"}, {"開く"}},
+        SeparatorCase{"doubled", {"開く", "-", "-", "終了"}, {"開く", "-", "終了"}},
+        SeparatorCase{"between_hidden_items",
+                      {"開く", "-", "#DXFからの取込み(&D)", "-", "終了"},
+                      {"開く", "-", "終了"}}),
+    [](const ::testing::TestParamInfo<SeparatorCase>& info) { return info.param.name; });
 
 TEST(Timer, FiresWhileEnabledOnly) {
     platform::Timer timer;

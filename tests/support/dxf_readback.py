@@ -2,8 +2,8 @@
 
 Usage: dxf_readback.py FILE
 
-Opens FILE (texts in cp932), lists it, audits it, and prints one line per finding, in
-cp932:
+Opens FILE as any drawing program does, taking the code page of its texts from its
+header, lists it, audits it, and prints one line per finding, in cp932:
   LAYER <name>                 a layer of the layer table
   LTYPE <name> <elements...>   a linetype and its pattern
   LINE <layer> <linetype> <x1> <y1> <x2> <y2>
@@ -52,7 +52,7 @@ def listing(doc):
 
 def main():
     try:
-        doc = ezdxf.readfile(sys.argv[1], encoding="cp932")
+        doc = ezdxf.readfile(sys.argv[1])
     except (IOError, ezdxf.DXFError) as error:
         sys.stderr.write("cannot read %s: %s\n" % (sys.argv[1], error))
         return 2

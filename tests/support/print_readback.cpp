@@ -62,9 +62,10 @@ PageSetupAnswer::~PageSetupAnswer() {
     page_setup_dialog_hook = nullptr;
 }
 
-std::vector<std::string> pdf_page_texts(const std::string& pdf_path) {
+std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physical_layout) {
+    const std::string options = physical_layout ? "-q -layout " : "-q ";
     command_output text =
-        run_command("pdftotext -q " + quoted(platform::native_path(pdf_path)) + " - 2>/dev/null");
+        run_command("pdftotext " + options + quoted(platform::native_path(pdf_path)) + " - 2>/dev/null");
     std::vector<std::string> pages;
     if (text.status != 0) return pages;
     for (const std::string& page : split(platform::utf8_to_cp932(text.bytes), '\f')) {

@@ -23,8 +23,9 @@ public:
 };
 
 // The text of each page of the PDF at the CP932 path, CP932, with blanks and line ends
-// removed. Empty when the PDF cannot be read.
-std::vector<std::string> pdf_page_texts(const std::string& pdf_path);
+// removed. Empty when the PDF cannot be read. In the physical layout the texts follow
+// each other line by line as they stand on the page, wide gaps within a line included.
+std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physical_layout = false);
 
 // The texts drawn on one device row, each byte placed at its cell column counted from
 // `origin_x` in cells of `cell_width`, blanks between them, none after the last.

@@ -1,0 +1,22 @@
+// The two calculation logs of the calculation window: the message log (progress lines and
+// errors headed "計算エラー") and the warning log (warnings, input checks and the case
+// headings). They are the calculation's only channel for problems; they live in the
+// window's controls only and are never written to a file.
+#pragma once
+
+#include <string>
+
+// Non-zero while both logs take no lines (during the silent recalculations).
+extern int calc_quiet;
+
+// Stores the value and returns the one it replaces.
+int set_calc_quiet(int value);
+
+// Each adds the text as one new last line of its log and lets the window process its
+// pending messages once. While the logs are quiet, output is suppressed or the window does
+// not exist it does nothing at all. Always returns 0.
+int append_calc_message(const std::string& text);
+int append_warning_message(const std::string& text);
+
+// Empties both logs.
+void clear_calc_logs();

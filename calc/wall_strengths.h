@@ -1,0 +1,28 @@
+// Effective bearing-wall strengths: for the length of a calculation or an output the
+// multiplier `bai` of every bearing wall is replaced by the one the calculation route uses
+// (the construction list's multipliers, the raise by held/allowable strength of the wall's
+// grid line, the split of boundary walls between zones); the entered value is parked in
+// `bai_saved` (value - 100) and put back by restore_wall_strengths, so that the plan
+// editor and the project file only ever see entered values.
+#pragma once
+
+// 0: every bearing wall holds its entered strength; 1: effective strengths of the
+// wall-quantity route are in place; 2: those of the allowable-stress route.
+extern int wall_strength_mode;
+
+// Parks the entered strengths (restoring first, so no effective value is ever parked);
+// route 0 wall-quantity, 1 allowable-stress. Returns 0.
+int save_wall_strengths(int route);
+
+// Puts the entered strengths back and refreshes the floor-ratio regions that follow a
+// floor construction list entry. Returns 0.
+int restore_wall_strengths();
+
+// The effective strength of wall `wall` (1-based record number) of storey index `storey`
+// for the route, into `result`; writes the wall's strength_ratio when walls are raised by
+// their line's held/allowable strength. Returns 0.
+int wall_effective_strength(int storey, int wall, int route, float& result);
+
+// Parks the entered strengths and writes every wall's effective strength, split between
+// the zones in a zone analysis. Returns 0.
+int set_effective_wall_strengths(int route);

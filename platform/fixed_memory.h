@@ -1,0 +1,23 @@
+// Storage of the program's large fixed tables, outside its data segment.
+//
+// The building model and its copies are fixed tables of several hundred megabytes that hold
+// numbers only. They are mapped zero-filled once, on first use at start-up, so that nothing
+// has to walk them unless the program touches them (a leak checker, for one, scans every
+// data segment for pointers whenever a process ends).
+#pragma once
+
+#include <cstddef>
+
+namespace platform {
+
+// Zero-filled memory of `bytes`, never freed, followed directly by an inaccessible page, so a
+// write past the end of the table stops the program at once. Ends the program with a message
+// when the memory cannot be had.
+void* map_fixed_table(std::size_t bytes, std::size_t alignment);
+
+template <typename Table>
+Table& fixed_table() {
+    return *static_cast<Table*>(map_fixed_table(sizeof(Table), alignof(Table)));
+}
+
+}  // namespace platform

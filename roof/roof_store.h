@@ -1,0 +1,21 @@
+// The roof program's roof data: ten roof storeys in one block. Slot s holds the roofs of
+// level s of the building (the top of storey s); the editor shows slots 1 up to the number
+// of storeys, and every slot travels through the roof data file.
+#pragma once
+
+#include "calc/roof_load/roof_file.h"
+#include "model/roof_model.h"
+
+namespace roof {
+
+constexpr int roof_store_slot_count = roof_header_block_count;
+
+// The ten storey slots; null until reset_roof_data first runs.
+extern roof_storey* roof_store;
+
+// Empties the roof data: allocates the store on its first call and clears every slot,
+// empties the undo ring, and sends the roof data file's errors to the fatal-error box.
+// The editor starts from it.
+void reset_roof_data();
+
+}  // namespace roof

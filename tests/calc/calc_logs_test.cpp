@@ -1,0 +1,140 @@
+// The calculation logs: the append operations and when they take no line, the quiet flag,
+// the message pump after each line, the tab switch that offers "警告印刷" and the printing
+// of the warning log.
+#include "calc/calc_logs.h"
+
+#include "calc/keisan_form.h"
+#include "output/output_context.h"
+#include "platform/canvas_recorder.h"
+#include "platform/printer.h"
+#include "platform/simulate.h"
+#include "platform/timer.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/support/print_readback.h"
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace vk_test {
+namespace {
+
+using platform::PromptKind;
+
+class CalcLogTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        set_calc_quiet(0);
+        start();
+    }
+    void TearDown() override {
+        set_calc_quiet(0);
+        set_output_suppressed(0);
+        MainWindowTest::TearDown();
+    }
+
+    // A timer already due (the platform's shortest interval, waited out), that counts its
+    // firings: the next pass of the message pump fires it.
+    void queue_tick() {
+        tick.set_enabled(false);
+        tick.set_interval(1);
+        tick.on_timer = [this] {
+            tick.set_enabled(false);
+            ++ticks;
+        };
+        tick.set_enabled(true);
+        usleep(20000);
+    }
+
+    platform::Timer tick;
+    int ticks = 0;
+};
+
+TEST_F(CalcLogTest, SetCalcQuietReturnsTheValueItReplaces) {
+    EXPECT_EQ(set_calc_quiet(1), 0);
+    EXPECT_EQ(set_calc_quiet(0), 1);
+}
+
+TEST_F(CalcLogTest, AnAppendAddsOneLineAndPumpsOnce) {
+    queue_tick();
+    EXPECT_EQ(append_calc_message("＜ 準備計算 ＞"), 0);
+    EXPECT_EQ(ticks, 1);
+    Keisan->RichEdit1.hide();
+    EXPECT_EQ(append_warning_message(""), 0);
+    EXPECT_EQ(append_warning_message("ワーニング　１階"), 0);
+    EXPECT_EQ(Keisan->RichEdit1.lines(), std::vector<std::string>{"＜ 準備計算 ＞"});
+    EXPECT_EQ(Keisan->RichEdit2.lines(), (std::vector<std::string>{"", "ワーニング　１階"}));
+}
+
+TEST_F(CalcLogTest, SilencedLogsTakeNoLineAndDoNotPump) {
+    append_calc_message("before");
+    const struct {
+        const char* name;
+        void (*silence)();
+    } cases[] = {{"quiet", [] { set_calc_quiet(1); }},
+                 {"output suppressed", [] { set_output_suppressed(1); }},
+                 {"window freed", [] { platform::free_form(Keisan); }}};
+    for (const auto& c : cases) {
+        c.silence();
+        queue_tick();
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(append_calc_message("計算エラー"), 0);
+            EXPECT_EQ(append_warning_message("ワーニング"), 0);
+        }
+        EXPECT_EQ(ticks, 0) << c.name;
+        if (Keisan) {
+            EXPECT_EQ(Keisan->RichEdit1.lines(), std::vector<std::string>{"before"}) << c.name;
+            EXPECT_EQ(Keisan->RichEdit2.line_count(), 0) << c.name;
+        }
+        tick.set_enabled(false);
+        set_calc_quiet(0);
+        set_output_suppressed(0);
+    }
+}
+
+TEST_F(CalcLogTest, PrintingIsOfferedOnTheWarningTabOnly) {
+    EXPECT_FALSE(Keisan->Button4.visible());
+    Keisan->show();
+    platform::simulate_tab_choice(Keisan->PageControl1, 1);
+    EXPECT_TRUE(Keisan->Button4.visible());
+    platform::simulate_tab_choice(Keisan->PageControl1, 0);
+    EXPECT_FALSE(Keisan->Button4.visible());
+}
+
+TEST_F(CalcLogTest, TheWarningLogPrintsAsItsOwnDocument) {
+    append_calc_message("計算メッセージの行");
+    append_warning_message("=====加力方向未考慮=====");
+    append_warning_message("基礎梁配置エラー：１階");
+    auto recorder = std::make_shared<platform::CanvasRecorder>();
+    platform::attach_recorder(platform::printer(), recorder);
+    const std::string pdf = file("warnings.pdf");
+
+    script(PromptKind::print_dialog, "印刷", 0);
+    Keisan->Button4Click();
+    EXPECT_TRUE(recorder->records().empty());
+    EXPECT_FALSE(exists("warnings.pdf"));
+
+    script(PromptKind::print_dialog, "印刷", 1, pdf);
+    Keisan->Button4Click();
+    platform::attach_recorder(platform::printer(), nullptr);
+    ASSERT_FALSE(recorder->records().empty());
+    EXPECT_EQ(recorder->records().front().operation, "begin_document");
+    EXPECT_EQ(recorder->records().front().text, "Tobrin警告メッセージ");
+    const std::vector<std::string> pages = pdf_page_texts(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].find("=====加力方向未考慮====="), std::string::npos);
+    EXPECT_NE(pages[0].find("基礎梁配置エラー：１階"), std::string::npos);
+    EXPECT_EQ(pages[0].find("計算メッセージの行"), std::string::npos);
+}
+
+TEST_F(CalcLogTest, AWarningLogThatCannotBePrintedSaysSo) {
+    append_warning_message("ワーニング");
+    script(PromptKind::print_dialog, "印刷", 1, file("missing/warnings.pdf"));
+    script(PromptKind::confirm_box, "警告メッセージを印刷できませんでした");
+    Keisan->Button4Click();
+    EXPECT_EQ(Keisan->RichEdit2.lines(), std::vector<std::string>{"ワーニング"});
+}
+
+}  // namespace
+}  // namespace vk_test

@@ -1,0 +1,366 @@
+// The runs of the calculation window and the silent recalculations: their fixed order of
+// steps (one golden call list per run kind), the log lines they write, the analysis case,
+// zone, quiet flag and wall-strength mode they leave, the storeys they walk, and that no
+// run starts inside another.
+#include "calc/calc_sequences.h"
+
+#include "platform/simulate.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/calc/calc_model.h"
+#include "tests/calc/step_recorder.h"
+#include "tests/support/fixture_paths.h"
+
+#include <algorithm>
+
+namespace vk_test {
+namespace {
+
+const std::vector<std::string> case_headings = {
+    "=====加力方向未考慮=====", "=====Ｘ正加力・Ｙ正加力=====", "=====Ｘ正加力・Ｙ負加力=====",
+    "=====Ｘ負加力・Ｙ正加力=====", "=====Ｘ負加力・Ｙ負加力====="};
+
+const std::vector<std::string> simple_run_messages = {
+    "簡易計算開始",          "＜ 準備計算 ＞",          "＜ 耐力壁の計算 ＞", "＜ 充足率の計算 ＞",
+    "＜ 簡易版偏心率の計算 ＞", "＜ 接合部の計算 ＞", "簡易計算終了"};
+
+// The message log of a detailed run, as the run's steps write it.
+std::vector<std::string> detailed_run_messages(bool foundation_beams) {
+    std::vector<std::string> lines = {"詳細計算開始"};
+    for (const std::string& heading : case_headings) {
+        lines.insert(lines.end(), {heading, "＜ 準備計算 ＞", "＜ 耐力壁の計算 ＞",
+                                   "＜ 充足率の計算 ＞", "＜ 両方向荷重の処理 ＞",
+                                   "＜ 長期軸力計算 ＞", "＜ 水平力による耐力壁の応力計算 ＞"});
+        if (foundation_beams) lines.push_back("＜ 基礎梁の計算 ＞");
+    }
+    lines.insert(lines.end(), {"＜ 柱の断面算定の計算 ＞", "＜ 梁の断面算定の計算 ＞",
+                               "＜ 梁の断面検定の計算 ＞"});
+    lines.insert(lines.end(), 5, "＜ 簡易、詳細版偏心率の計算 ＞");
+    lines.insert(lines.end(), {"＜ 接合部の計算 ＞", "＜ 基礎の計算 ＞", "詳細計算終了"});
+    return lines;
+}
+
+class CalcRunTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        set_calc_quiet(0);
+        start();
+        build_two_storeys();
+    }
+    void TearDown() override {
+        restore_wall_strengths();
+        if (current_zone != 0) select_zone(0);
+        select_analysis_case(0);
+        set_calc_quiet(0);
+        MainWindowTest::TearDown();
+    }
+
+    // Two storeys with walls whose construction list entries change their strengths.
+    void build_two_storeys(int storeys = 2, int penthouse = 0) {
+        start_calc_model(storeys, penthouse);
+        vkcom.wall_floor_spec_tables.wall_spec_list[0].floats[1] = 2.5f;
+        vkcom.wall_floor_spec_tables.wall_spec_list[0].floats[5] = 3.0f;
+        vkcom.wall_floor_spec_tables.wall_spec_list[0].floats[6] = 3.5f;
+        for (int storey = 0; storey < storeys; ++storey) {
+            add_calc_wall(storey, 1, 1, 1, 3, 1.0f).wall_spec_no() = 1;
+            add_calc_wall(storey, 1, 1, 4, 1, 2.0f);
+            add_calc_wall(storey, 4, 1, 4, 3, 1.5f).wall_spec_no() = 1;
+        }
+        rebuild_node_index();
+    }
+
+    // Zone analysis split at X grid line 3 into a one-storey and a two-storey zone.
+    static void split_into_zones() {
+        zone_info_area& zone = vkcom.zone_info;
+        zone.zone_analysis_flag = 1;
+        zone.zone_direction = 0;
+        zone.zone_boundary_line = 3;
+        zone.zone_share_ratio = 0.5f;
+        zone.zone_records[0].zone_kai = 1;
+        zone.zone_records[1].zone_kai = 2;
+        for (zone_record& record : zone.zone_records)
+            for (int k = 0; k < 3; ++k) record.zone_heights[k] = 2.8f;
+    }
+
+    static std::vector<std::string> messages() { return Keisan->RichEdit1.lines(); }
+    static std::vector<std::string> warnings() { return Keisan->RichEdit2.lines(); }
+
+    static std::vector<float> strengths() {
+        std::vector<float> all;
+        for (int storey = 0; storey < storey_slot_count; ++storey)
+            for (int i = 0; i < vkcom.hcnt[bearing_wall_kind][storey]; ++i)
+                all.push_back(vkcom.w_h[storey][i].bai);
+        return all;
+    }
+
+    void expect_golden(const std::string& name) {
+        EXPECT_TRUE(matches_golden(fixture_path("calc/" + name + ".txt"), recorder.text()))
+            << "see tests/fixtures/calc/" << name << ".txt.out";
+    }
+
+    StepRecorder recorder;
+};
+
+TEST_F(CalcRunTest, SimpleRunWritesItsStepsAndLeavesTheCase) {
+    select_analysis_case(2);
+    std::fill(std::begin(vkcom.calc_once_flags), std::end(vkcom.calc_once_flags), 1);
+    append_warning_message("an earlier warning");
+    const std::vector<float> entered = strengths();
+
+    Keisan->Button1Click();
+    EXPECT_EQ(messages(), simple_run_messages);
+    EXPECT_TRUE(warnings().empty());
+    EXPECT_EQ(get_analysis_case(), 2);
+    EXPECT_EQ(wall_strength_mode, 0);
+    EXPECT_TRUE(std::all_of(std::begin(vkcom.calc_once_flags), std::end(vkcom.calc_once_flags),
+                            [](int flag) { return flag == 0; }));
+    select_analysis_case(0);
+    EXPECT_EQ(strengths(), entered);
+    expect_golden("simple_run");
+
+    // A second run writes the same lines afresh and shows the logs again.
+    Keisan->show();
+    select_analysis_case(2);
+    Keisan->Button1Click();
+    EXPECT_EQ(messages(), simple_run_messages);
+    EXPECT_TRUE(Keisan->RichEdit1.visible());
+    EXPECT_TRUE(Keisan->RichEdit2.visible());
+}
+
+TEST_F(CalcRunTest, DetailedRunWritesEveryCase) {
+    const std::vector<float> entered = strengths();
+    Keisan->Button2Click();
+    EXPECT_EQ(messages(), detailed_run_messages(true));
+    EXPECT_EQ(messages().size(), 52u);
+    EXPECT_EQ(warnings(), case_headings);
+    EXPECT_EQ(get_analysis_case(), 0);
+    EXPECT_EQ(wall_strength_mode, 0);
+    EXPECT_EQ(strengths(), entered);
+    expect_golden("detailed_run");
+}
+
+TEST_F(CalcRunTest, FoundationBeamsThatCannotBeDesignedAreLeftOut) {
+    recorder.answer = [](const std::string& call) -> std::optional<int> {
+        if (call == "design_foundation_beams(11)") return -1;
+        return std::nullopt;
+    };
+    run_detailed_calculation();
+    EXPECT_EQ(messages(), detailed_run_messages(false));
+    EXPECT_EQ(messages().size(), 47u);
+    EXPECT_TRUE(recorder.calls_of("design_foundation_beams") ==
+                (std::vector<std::string>{"design_foundation_beams(11)"}));
+}
+
+TEST_F(CalcRunTest, ZoneAnalysisChecksTheWallLinesOfEachZone) {
+    split_into_zones();
+    const std::vector<float> entered = strengths();
+    run_detailed_calculation();
+
+    std::vector<std::string> zone_headings;
+    for (int pass = 0; pass < 3; ++pass)
+        zone_headings.insert(zone_headings.end(), case_headings.begin(), case_headings.end());
+    std::vector<std::string> headings_in_messages;
+    for (const std::string& line : messages())
+        if (line.compare(0, 5, "=====") == 0) headings_in_messages.push_back(line);
+    EXPECT_EQ(headings_in_messages, zone_headings);
+    std::vector<std::string> expected_warnings(case_headings);
+    expected_warnings.push_back("-------ゾーン1-----------------");
+    expected_warnings.insert(expected_warnings.end(), case_headings.begin(), case_headings.end());
+    expected_warnings.push_back("-------ゾーン2-----------------");
+    expected_warnings.insert(expected_warnings.end(), case_headings.begin(), case_headings.end());
+    expected_warnings.push_back("-------------------------------");
+    EXPECT_EQ(warnings(), expected_warnings);
+
+    EXPECT_EQ(get_analysis_case(), 0);
+    EXPECT_EQ(current_zone, 0);
+    EXPECT_EQ(wall_strength_mode, 0);
+    EXPECT_EQ(strengths(), entered);
+    expect_golden("detailed_run_zones");
+}
+
+TEST_F(CalcRunTest, TheSimpleRunSelectsTheZoneBeforeTheCase) {
+    split_into_zones();
+    select_zone(1);
+    select_analysis_case(2);
+    bool checked = false;
+    recorder.answer = [&checked](const std::string& call) -> std::optional<int> {
+        if (call != "roof_model_present()") return std::nullopt;
+        checked = true;
+        EXPECT_EQ(vkcom.w_h[0], zone_bearing_wall_tables[0][2][0]);
+        EXPECT_EQ(vkcom.kcal, vkcom.storey_result_blocks[2]);
+        return 0;
+    };
+    run_simple_calculation();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(current_zone, 1);
+    EXPECT_EQ(get_analysis_case(), 2);
+    // The zone images are taken after "＜ 準備計算 ＞" and before the projected areas.
+    const auto call_at = [this](const std::string& name) {
+        return std::find_if(recorder.calls.begin(), recorder.calls.end(),
+                            [&name](const std::string& call) { return call.rfind(name, 0) == 0; });
+    };
+    const auto snapshot = call_at("snapshot_zone_models()");
+    ASSERT_NE(snapshot, recorder.calls.end());
+    EXPECT_NE(snapshot->find("logs=2/0"), std::string::npos);
+    EXPECT_LT(snapshot, call_at("roof_model_present()"));
+    EXPECT_EQ(zone_model_snapshots[1].kai, 2);
+}
+
+TEST_F(CalcRunTest, SilentRecalculationKeepsTheLogs) {
+    append_calc_message("an earlier line");
+    set_calc_quiet(0);
+    recalc_silently();
+    EXPECT_EQ(messages(), std::vector<std::string>{"an earlier line"});
+    EXPECT_EQ(calc_quiet, 0);
+    EXPECT_EQ(wall_strength_mode, 0);
+    EXPECT_EQ(get_analysis_case(), 0);
+    // From the preparation of the cases on, every step sees the allowable-stress strengths.
+    const auto first = std::find_if(recorder.calls.begin(), recorder.calls.end(),
+                                    [](const std::string& call) {
+                                        return call.rfind("fill_floor_areas_from_regions", 0) == 0;
+                                    });
+    ASSERT_NE(first, recorder.calls.end());
+    for (auto call = first; call != recorder.calls.end(); ++call)
+        EXPECT_NE(call->find("quiet=1 mode=2"), std::string::npos) << *call;
+    expect_golden("recalc_silently");
+}
+
+TEST_F(CalcRunTest, ZonesDesignNoMembers) {
+    split_into_zones();
+    select_zone(1);
+    recalc_silently();
+    EXPECT_TRUE(recorder.calls_of("calc_column_sections").empty());
+    EXPECT_TRUE(recorder.calls_of("verify_beams").empty());
+    EXPECT_EQ(recorder.calls_of("calc_column_joints").size(), 1u);
+}
+
+TEST_F(CalcRunTest, RecalculationBeforeOutputReducesWallsBetweenTwoSilentRuns) {
+    recalc_for_output();
+    EXPECT_EQ(wall_strength_mode, 0);
+    EXPECT_EQ(get_analysis_case(), 0);
+    expect_golden("recalc_for_output");
+}
+
+struct StoreyCase {
+    const char* name;
+    int storeys;
+    int penthouse;
+    int penthouse_as_fourth;
+    int structure_kind;
+    int failing_footing_call;  // design_foundation_beams(10) answers -1 on this call (from 1)
+    const char* step;
+    std::vector<std::string> expected;
+};
+
+class StoreyRangeTest : public CalcRunTest, public ::testing::WithParamInterface<StoreyCase> {};
+
+std::vector<std::string> repeated(std::vector<std::string> calls, int times) {
+    std::vector<std::string> all;
+    for (int i = 0; i < times; ++i) all.insert(all.end(), calls.begin(), calls.end());
+    return all;
+}
+
+TEST_P(StoreyRangeTest, RunsWalkTheStoreysOfTheBuilding) {
+    const StoreyCase& c = GetParam();
+    build_two_storeys(c.storeys, c.penthouse);
+    vkcom.penthouse_as_fourth = c.penthouse_as_fourth;
+    vkcom.building_shape.structure_kind = c.structure_kind;
+    int footing_calls = 0;
+    recorder.answer = [&](const std::string& call) -> std::optional<int> {
+        if (call.rfind("floor_has_foundation_beams", 0) == 0) return 1;
+        if (call == "design_foundation_beams(10)" && ++footing_calls == c.failing_footing_call)
+            return -1;
+        return std::nullopt;
+    };
+    run_detailed_calculation();
+    EXPECT_EQ(recorder.calls_of(c.step), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreyRangeTest,
+    ::testing::Values(
+        StoreyCase{"ConcreteFirstStorey", 2, 0, 0, 2, 0, "check_wall_lines_seismic",
+                   repeated({"check_wall_lines_seismic(2, 0)"}, 5)},
+        StoreyCase{"PenthouseWallLines", 2, 1, 0, 1, 0, "check_wall_lines_seismic",
+                   repeated({"check_wall_lines_seismic(2, 0)", "check_wall_lines_seismic(1, 0)"}, 5)},
+        StoreyCase{"PenthouseFoundations", 2, 1, 0, 1, 0, "floor_has_foundation_beams",
+                   {"floor_has_foundation_beams(2)", "floor_has_foundation_beams(1)",
+                    "floor_has_foundation_beams(0)"}},
+        StoreyCase{"PenthouseAsFourthStorey", 3, 1, 1, 1, 0, "check_line_storey_drift",
+                   repeated({"check_line_storey_drift(4, 1)", "check_line_storey_drift(3, 1)",
+                             "check_line_storey_drift(2, 1)", "check_line_storey_drift(1, 1)"},
+                            5)},
+        StoreyCase{"FootingInputErrorEndsTheWalk", 3, 0, 0, 1, 2, "check_strip_footing_pressure",
+                   {"check_strip_footing_pressure(2, 2)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalcRunTest, AnyPenthouseFlagReadFromAFileCountsAsOnePenthouse) {
+    build_two_storeys(2, 5);
+    vkcom.storey_heights.penthouse_storey_height = 2.1f;
+    ASSERT_EQ(write_project_file(file("PH.VKP").c_str()), 0);
+    ASSERT_EQ(read_project_file(file("PH.VKP").c_str()), 0);
+    ASSERT_EQ(vkcom.penthouse_flag, 5);
+    rebuild_node_index();
+    EXPECT_NEAR(vkcom.zz[3] - vkcom.zz[2], 2100.0, 0.01);
+    recorder.answer = [](const std::string& call) -> std::optional<int> {
+        if (call.rfind("floor_has_foundation_beams", 0) == 0) return 1;
+        return std::nullopt;
+    };
+    run_detailed_calculation();
+    EXPECT_EQ(recorder.calls_of("floor_has_foundation_beams"),
+              (std::vector<std::string>{"floor_has_foundation_beams(2)",
+                                        "floor_has_foundation_beams(1)",
+                                        "floor_has_foundation_beams(0)"}));
+}
+
+TEST_F(CalcRunTest, NoRunStartsInsideAnother) {
+    Keisan->show();
+    recorder.answer = [](const std::string& call) -> std::optional<int> {
+        if (call != "calc_quarter_division()") return std::nullopt;
+        Keisan->Button1Click();
+        Keisan->Button2Click();
+        platform::simulate_click(Keisan->Button1);
+        return 0;
+    };
+    run_simple_calculation();
+    const size_t undisturbed_calls = recorder.calls.size();
+    EXPECT_EQ(messages(), simple_run_messages);
+    recorder.calls.clear();
+    run_detailed_calculation();
+    EXPECT_EQ(messages(), detailed_run_messages(true));
+    EXPECT_EQ(calculation_in_progress(), 0);
+    recorder.answer = nullptr;
+    recorder.calls.clear();
+    run_simple_calculation();
+    EXPECT_EQ(recorder.calls.size(), undisturbed_calls);
+}
+
+TEST_F(CalcRunTest, TheMainWindowWaitsForTheRun) {
+    MainForm->show();
+    std::strcpy(vkcom.general_items.project_name, "running");
+    recorder.answer = [](const std::string& call) -> std::optional<int> {
+        if (call != "prepare_calculation()") return std::nullopt;
+        platform::simulate_close_box(*MainForm);
+        platform::simulate_menu_choice(MainForm->FileNewItem);
+        return 0;
+    };
+    run_simple_calculation();
+    EXPECT_TRUE(MainForm->visible());
+    EXPECT_STREQ(vkcom.general_items.project_name, "running");
+    EXPECT_EQ(messages(), simple_run_messages);
+}
+
+TEST_F(CalcRunTest, ARunOutlivesItsWindow) {
+    recorder.answer = [](const std::string& call) -> std::optional<int> {
+        if (call == "calc_quarter_division()") platform::free_form(Keisan);
+        return std::nullopt;
+    };
+    run_simple_calculation();
+    EXPECT_EQ(Keisan, nullptr);
+    EXPECT_EQ(recorder.calls.back().rfind("show_computed_shape_values()", 0), 0u);
+    EXPECT_NE(recorder.calls.back().find("logs=-1/-1"), std::string::npos);
+    EXPECT_EQ(wall_strength_mode, 0);
+}
+
+}  // namespace
+}  // namespace vk_test

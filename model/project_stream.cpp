@@ -46,6 +46,20 @@ const char* read_real(const char* start, const char* end, Real& value) {
                        && !(digits[0] == '0' && digits + 1 < end
                             && (digits[1] == 'x' || digits[1] == 'X'));
     if (plain) {
+        // Most numbers of a file are whole and short: up to nine digits they convert exactly.
+        const char* after = digits;
+        while (after < end && is_digit(*after)) ++after;
+        const bool short_whole =
+            after > digits && after - digits <= 9
+            && (after == end || (*after != '.' && *after != 'e' && *after != 'E'));
+        if (short_whole) {
+            long magnitude = 0;
+            for (const char* digit = digits; digit < after; ++digit)
+                magnitude = magnitude * 10 + (*digit - '0');
+            value = static_cast<Real>(magnitude);
+            if (digits != number) value = -value;  // "-0" is negative zero, as strtod reads it
+            return after;
+        }
         const std::from_chars_result read = std::from_chars(number, end, value);
         if (read.ec == std::errc()) return read.ptr;
     }

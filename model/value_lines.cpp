@@ -8,6 +8,9 @@
 #include "model/project_stream.h"
 
 value_line& value_line::add(kind type, void* place, int count, std::size_t step) {
+    if (slots_.empty()) {
+        slots_.reserve(8);  // most lines hold a few runs
+    }
     if (count > 0) {
         slots_.push_back({type, static_cast<char*>(place), count, step});
     }

@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, RealScanLikeStrtod,
                                            "-Infinity", "nan", "-0", "+-1", "-+1", "+.5", ".e1",
                                            "1e400", "-1e-400", "3.4028236e38", "1e-45",
                                            "0.1000000000000000055511151231257827",
-                                           "123456789012345678901234567890", "5.x", "-"));
+                                           "123456789012345678901234567890", "5.x", "-", "0", "-0 ",
+                                           "12 ", "-7e1", "16777217", "999999999",
+                                           "-999999999", "1234567890", "0012", "12E1", "8."));
 
 TEST(ProjectStreamScan, LineEndInTheFormatSkipsBlankLinesAndLeadingBlanks) {
     project_stream stream("3\r\n\r\n   4 5\r\n");

@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "app/haichi_form.h"
 #include "app/member_tables.h"
 #include "app/recent_projects.h"
 #include "calc/calc_sequences.h"
@@ -278,7 +279,10 @@ int TMainForm::save_as() {
 
 void TMainForm::FileSaveAsItemClick() { save_as(); }
 
-void TMainForm::FileSaveAsItemClick2() { save_as(); }
+void TMainForm::FileSaveAsItemClick2() {
+    close_placement_editor();
+    save_as();
+}
 
 void TMainForm::FileExitItemClick() { close(); }
 
@@ -294,9 +298,20 @@ void TMainForm::K4Click() {
 void TMainForm::Label1Click() {
     rebuild_node_index();
     current_zone = 0;
+    if (Haiti) {
+        Haiti->ScrollBox1.set_vertical_position(2000);
+        Haiti->Label2Click();
+        Haiti->Button1Click();
+        Haiti->Panel4.hide();
+    }
+}
+
+void TMainForm::close_placement_editor() {
+    if (Haiti) platform::free_form(Haiti);
 }
 
 void TMainForm::Label2Click() {
+    close_placement_editor();
     restore_wall_strengths();
     const std::string project_file = project_path + ".VKP";
     // The model is written to a scratch file of its own, so that no file beside the

@@ -109,6 +109,8 @@ private:
     bool changes_settled();
     int save_as();
     void preset_save_dialog_for_unnamed_project();
+    // Frees the placement editor when it is open.
+    void close_placement_editor();
 
     bool command_running_ = false;
 };

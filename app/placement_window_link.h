@@ -24,3 +24,23 @@ inline placement_window_link placement_window;
 // selected for input. They outlive the editor form, like the undo ring.
 inline int input_storey;
 inline int storey_selected[4];
+
+// The placement kind of the editor's current tab (0 柱, 1 耐力壁, 2 大梁, ...).
+inline int placement_kind;
+// 1 when Shift was held at the last mouse press on the plan.
+inline int shift_change_flag;
+// 1 while the plan is drawn with every span 910 mm wide.
+inline int equal_spacing_flag;
+
+// The mouse gesture on the plan: a press not yet released, a second press that cancelled
+// it, the rubber band on the canvas, and the press and current points in canvas pixels.
+struct plan_drag {
+    int dragging;
+    int cancelled;
+    int band_drawn;
+    int press_x;
+    int press_y;
+    int current_x;
+    int current_y;
+};
+inline plan_drag plan_drag_state;

@@ -1,5 +1,6 @@
 #include "app/program_start.h"
 
+#include "app/haichi_form.h"
 #include "app/main_form.h"
 #include "calc/keisan_form.h"
 #include "output/dxf_file.h"
@@ -9,6 +10,9 @@
 void create_main_program_forms() {
     platform::create_form(MainForm);
     platform::create_form(Keisan);
+    platform::create_form(Haiti);
+    Haiti->set_window_state(platform::WindowState::maximized);
+    Haiti->show();
     // The working windows and dialogs follow the main window in their fixed order, each
     // where its form exists; the result window is not built yet.
     attach_output_forms(MainForm, nullptr);

@@ -3,6 +3,9 @@
 #include "app/member_tables.h"
 #include "model/building_model.h"
 #include "platform/text.h"
+#include "specs/floor_list_fields.h"
+#include "specs/spec_lists.h"
+#include "specs/wall_list_fields.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,9 +19,6 @@ namespace {
 constexpr float parking_offset = 100.0f;
 constexpr float parked_below = -50.0f;
 constexpr float nothing_saved_tolerance = 0.000001f;
-
-// Construction list entries a wall or floor region may name (1-based).
-constexpr int spec_entry_limit = 99;
 
 // Where a bearing wall of the working case starts on the node grid.
 struct wall_start {
@@ -50,11 +50,6 @@ void for_each_started_wall(Visit visit) {
     }
 }
 
-const spec_list_entry* spec_entry(const spec_list_entry* list, int number) {
-    if (number < 1 || number > spec_entry_limit) return nullptr;
-    return &list[number - 1];
-}
-
 // The entered strength, whether or not it is parked.
 float base_strength(const bearing_wall_record& record) {
     if (record.bai_saved >= parked_below) return record.bai;
@@ -64,8 +59,10 @@ float base_strength(const bearing_wall_record& record) {
 // The construction list's multiplier of the route for the storey: the one for the
 // wall-quantity check (Art. 46), or the adopted one of storeys 1-3 and the penthouse.
 float listed_multiplier(const spec_list_entry& entry, int storey, int route) {
-    if (route == 0) return entry.floats[1];
-    static const int adopted_by_storey[storey_slot_count] = {5, 6, 7, 10};
+    if (route == 0) return entry.floats[wall_spec_art46_multiplier];
+    static const int adopted_by_storey[storey_slot_count] = {
+        wall_spec_adopted_1, wall_spec_adopted_1 + 1, wall_spec_adopted_1 + 2,
+        wall_spec_extra_adopted};
     return entry.floats[adopted_by_storey[storey < 3 ? storey : 3]];
 }
 
@@ -105,13 +102,13 @@ float zone_part(const bearing_wall_record& record, const wall_start& start) {
 // Floor-ratio regions that follow a floor construction list entry take its adopted floor
 // multiplier, in thousandths, and show it with the entry number.
 void refresh_floor_ratio_regions() {
-    const spec_list_entry* floor_list = vkcom.wall_floor_spec_tables.floor_spec_list;
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         for (room_record& region : vkcom.room_names[storey]) {
             const int number = region.room_values[5];
-            const spec_list_entry* entry = spec_entry(floor_list, number);
+            const spec_list_entry* entry = spec_entry(spec_list_kind::floor_spec, number);
             if (number <= 0 || !entry) continue;
-            region.room_values[4] = int(double(entry->floats[5]) * 1000.0 + 0.0001);
+            const double adopted = entry->floats[floor_spec_adopted];
+            region.room_values[4] = int(adopted * 1000.0 + 0.0001);
             const std::string label =
                 platform::format_text("%.2f(%d)", region.room_values[4] * 0.001, number);
             std::snprintf(region.room_name, sizeof region.room_name, "%s", label.c_str());
@@ -150,8 +147,7 @@ int wall_effective_strength(int storey, int wall, int route, float& result) {
         return 0;
     bearing_wall_record& record = wall_record_of(storey, wall);
     float strength = base_strength(record);
-    const spec_list_entry* entry =
-        spec_entry(vkcom.wall_floor_spec_tables.wall_spec_list, record.wall_spec_no());
+    const spec_list_entry* entry = spec_entry(spec_list_kind::wall_spec, record.wall_spec_no());
     if (entry && storey <= vkcom.kai) strength = listed_multiplier(*entry, storey, route);
     if (get_wall_ratio_increase_flag()) {
         record.strength_ratio = line_strength_ratio(record, storey);

@@ -15,7 +15,7 @@ constexpr int factor_class_count = 6;
 
 // Copies what every analysis case shares with case 0: the grid numbers, the multiplier
 // and its saved value, the factor class and direction kind and the other classification
-// values (int16 words 15, 20-22, 35, 36, 38 and float word 76) and the stiffness reduction.
+// values (int16 words 15, 20-22, 35, 36, 38 and float word 76, the stiffness reduction).
 // The zone share, the shared flag, the strength ratio and the beam reduction stay the
 // case's own.
 void copy_shared_fields(const bearing_wall_record& base, bearing_wall_record& wall) {
@@ -33,7 +33,6 @@ void copy_shared_fields(const bearing_wall_record& base, bearing_wall_record& wa
     wall.words_32_36[36 - 32] = base.words_32_36[36 - 32];
     wall.words_38_71[0] = base.words_38_71[0];
     wall.words_41_92[76 - 41] = base.words_41_92[76 - 41];
-    wall.stiffness_reduction = base.stiffness_reduction;
 }
 
 // The direction-factor table that case c takes for a wall, or null when the wall's

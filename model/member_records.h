@@ -48,6 +48,18 @@ struct column_record {
     // Slots by name below; the others belong to the column design.
     float* column_load_items() { return column_result_values + 79; }
     const float* column_load_items() const { return column_result_values + 79; }
+
+    // Placement inputs kept among the stored words.
+    int16_t& user_group() { return column_result_codes[0]; }    // group number, word 20
+    int16_t& placed_joint() { return column_result_codes[1]; }  // joint entry, word 21
+    // Base shape 0 normal, 1 through column, 2 on the foundation, 3 plate, 4 with studs.
+    int16_t& base_shape() { return column_result_codes[2]; }    // word 22
+    float& size_y() { return column_result_values[0]; }         // cm, 0: as d; float 50
+    // Long-term capacity (kN) for base shape 3, added area (cm2) for shape 4; float 51.
+    float& base_value() { return column_result_values[1]; }
+
+    // Working fields after the stored words.
+    int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
 };
 
 // Named slots of column_record::column_load_items(), kN.
@@ -77,6 +89,30 @@ struct beam_record {
     float beam_result_values[40];       // float words 35-74
     // Working fields after the stored words.
     float end_loads[2];                // loads moved to the start and end node, N
+    float eave_area;               // m2 of eave the beam carries on the perimeter
+    float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
+    float eave_end_correction;
+
+    // Left by the beam design.
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
+    int16_t section_check_number;  // the beam's record of beam_check_results (from 1), 0 none
+    float design_width;            // designed section, cm (a log's diameter)
+    float design_depth;            // cm; 0 for a log
+
+    int16_t& beam_group() { return beam_result_codes[0]; }      // word 6
+    int16_t& line_load_no() { return beam_result_codes[1]; }    // word 7
+};
+
+// What the wall-element lists write into a bearing wall or a wall: its board and brace
+// elements' wall types and multipliers. Recomputed by every run before it is read.
+struct wall_element_fields {
+    int16_t type_numbers[3];       // wall types of the interior face, exterior face, brace
+    float board_multipliers[2];    // plain boards of the interior and the exterior side
+    float brace_multiplier;
+    float total_multiplier;        // both board sides plus the brace
+    // Per side (interior, exterior) for a board counted through an opening: board multiplier,
+    // board height cm, second height cm, opening height cm, quasi multiplier (added up).
+    float opening_data[2][5];
 };
 
 // One bearing wall; every analysis case has its own table of them.
@@ -103,18 +139,48 @@ struct bearing_wall_record {
     float strength_ratio;          // float word 96: holding / allowable strength
     float words_97_115[19];
     // Working fields after the stored words.
-    float stiffness_reduction;     // 1 - the reduction factor of the wall's stiffness, 0-1
     float beam_reduction;          // 1 - Ck of the beam over the wall; 0 no reduction
     int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0
                                    // none; the table of case 0 holds it for every case
     float roof_load_areas_1_4[4];  // m2 per roof load kind 1-4
     float roof_load_areas_5_11[7]; // m2 per roof load kind 5-11
     float end_loads[2];            // loads moved to the start and end node, N
+    float eave_area;               // m2 of eave the wall carries on the perimeter
+    float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
+    float eave_end_correction;
+    wall_element_fields elements;
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none; the
+                                   // table of case 0 holds it, as the two sizes
+    float design_width;            // designed section, cm
+    float design_depth;
 
+    // Placement inputs kept among the stored words; every analysis case copies words
+    // 20-22 and float word 76 from case 0, the group and line-load numbers are read from
+    // case 0.
+    // 1 - the reduction factor of the wall's stiffness, 0-1; float word 76.
+    float& stiffness_reduction() { return words_41_92[76 - 41]; }
+    float stiffness_reduction() const { return words_41_92[76 - 41]; }
+    int16_t& no_auto_reduction() { return words_20_30[0]; }     // word 20
+    // 0 the storey's standard wall load, 1-5 wall loads 1-5; word 21.
+    int16_t& wall_load_selection() { return words_20_30[1]; }
     // Entry of the wall construction list (from 1) whose multipliers the calculation
-    // takes; 0 none. Entered on the plan, kept alike in every case.
-    int16_t& wall_spec_no() { return words_20_30[22 - 20]; }
-    int16_t wall_spec_no() const { return words_20_30[22 - 20]; }
+    // takes; 0 none.
+    int16_t& wall_spec_no() { return words_20_30[2]; }
+    int16_t wall_spec_no() const { return words_20_30[2]; }
+    int16_t& beam_group() { return words_20_30[3]; }            // word 23
+    int16_t& line_load_no() { return words_20_30[4]; }          // word 24
+    // The brace of the wall: its specification and its shape (1 left-rising, 2
+    // right-rising, 3 crossed) are the factor class and the direction kind.
+    int16_t& brace_spec() { return factor_class; }
+    int16_t& brace_shape() { return direction_kind; }
+    int16_t brace_spec() const { return factor_class; }
+    int16_t brace_shape() const { return direction_kind; }
+    // Wall-board entries (from 1; 0 none) of face 1 (above an X wall, left of a Y wall) and
+    // face 2 (words 8, 9), and the opening entry the boards count through (word 10).
+    int16_t face_board(int face) const { return words_8_17[face]; }
+    int16_t& face_board(int face) { return words_8_17[face]; }
+    int16_t opening_spec_no() const { return words_8_17[10 - 8]; }
+    int16_t& opening_spec_no() { return words_8_17[10 - 8]; }
 };
 
 // One non-bearing wall.
@@ -132,6 +198,28 @@ struct wall_record {
     float roof_load_areas_1_4[4];  // m2 per roof load kind 1-4
     float roof_load_areas_5_11[7]; // m2 per roof load kind 5-11
     float end_loads[2];            // loads moved to the start and end node, N
+    float eave_area;               // m2 of eave the wall carries on the perimeter
+    float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
+    float eave_end_correction;
+    wall_element_fields elements;
+    int16_t opening_kind;          // 2 opening with a height, 1 without, 0 no opening type
+    float length;                  // m, the spans the wall covers
+
+    // Left by the beam design.
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
+    int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0 none
+    float design_width;            // designed section, cm
+    float design_depth;
+
+    int16_t& wall_load_selection() { return words_4_28[0]; }    // word 4
+    int16_t& beam_group() { return words_4_28[1]; }             // word 5
+    int16_t& line_load_no() { return words_4_28[2]; }           // word 6
+    // Wall-board entries (from 1; 0 none) of face 1 (above an X wall, left of a Y wall) and
+    // face 2 (words 7, 8), and the opening entry the boards count through (word 9).
+    int16_t face_board(int face) const { return words_4_28[7 - 4 + face]; }
+    int16_t& face_board(int face) { return words_4_28[7 - 4 + face]; }
+    int16_t opening_spec_no() const { return words_4_28[9 - 4]; }
+    int16_t& opening_spec_no() { return words_4_28[9 - 4]; }
 };
 
 // One beam-calculation setting (building-wide list). Dead when start_x is negative.
@@ -194,6 +282,34 @@ struct foundation_beam_record {
     int16_t end_y;
     int16_t beam_values[64];       // int16 6-69
     float beam_reals[64];
+
+    // Named elements; int16 element e is beam_values[e - 6].
+    int16_t& condition_set() { return beam_values[8 - 6]; }     // reinforcement condition
+    int16_t& dummy() { return beam_values[9 - 6]; }
+    int16_t& divide_first_floor() { return beam_values[10 - 6]; }
+    int16_t& opening_set() { return beam_values[11 - 6]; }      // access opening, 0 none
+    int16_t& use_own_embedment() { return beam_values[14 - 6]; }
+    int16_t& no_sill() { return beam_values[15 - 6]; }
+    float& rising_width() { return beam_reals[0]; }             // mm
+    float& rising_height() { return beam_reals[1]; }
+    float& floor_load_width() { return beam_reals[2]; }         // tributary width
+    float& added_line_load() { return beam_reals[3]; }
+    float& added_point_load() { return beam_reals[4]; }
+    float& footing_width() { return beam_reals[9]; }
+    float& opening_position() { return beam_reals[14]; }        // 10 mm from the start
+    float& embedment_depth() { return beam_reals[15]; }
+
+    // Computed by the foundation steps before every use. Side 0 is the cell before the
+    // beam's grid line (lower Y for a beam along X, lower X for a beam along Y), side 1 the
+    // cell after it.
+    int16_t& mat_section(int side) { return beam_values[6 - 6 + side]; }  // 0 none
+    int16_t& mat_area(int side) { return beam_values[12 - 6 + side]; }    // 0 none
+    float& column_load() { return beam_reals[5]; }              // kN
+    float& wall_weight() { return beam_reals[6]; }              // kN, the rising wall
+    float& added_load() { return beam_reals[7]; }               // kN, added and first floor
+    float& length() { return beam_reals[8]; }                   // m
+    float& division_load(int side) { return beam_reals[10 + side]; }  // kN, mat division
+    float& division_area(int side) { return beam_reals[12 + side]; }  // m2
 };
 
 // Axial forces of one node that carries a column.
@@ -254,6 +370,12 @@ struct node_record {
     double node_move_x;            // mm
     double node_move_y;
     int16_t floor_panel_codes[4];  // floor multiplier, brace X, brace placement, brace Y
+    int16_t attic_height;          // mm of the attic over the cell; working value, 0 unset
+
+    // The painted floor mark and the corners that carry horizontal angle braces (bits 1,
+    // 2, 4, 8).
+    int16_t& floor_mark() { return floor_panel_codes[0]; }
+    int16_t& brace_corners() { return floor_panel_codes[2]; }
 };
 
 // One room placed on a storey's plan.
@@ -315,7 +437,7 @@ static_assert(offsetof(bearing_wall_record, words_36_40) == 4 * 36);
 static_assert(offsetof(bearing_wall_record, words_41_92) == 4 * 41);
 static_assert(offsetof(bearing_wall_record, zone_share) == 4 * 93);
 static_assert(offsetof(bearing_wall_record, strength_ratio) == 4 * 96);
-static_assert(offsetof(bearing_wall_record, stiffness_reduction) == 4 * 116);
+static_assert(offsetof(bearing_wall_record, beam_reduction) == 4 * 116);
 
 static_assert(offsetof(wall_record, words_4_28) == 2 * 4);
 static_assert(offsetof(wall_record, shared_flag) == 2 * 29);

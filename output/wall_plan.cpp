@@ -94,7 +94,7 @@ void write_wall_values(const bearing_wall_record& wall, int kind, const model_po
     set_dxf_layer(value_layer);
     draw_text(centred_text_x(middle.x, ratio_text), middle.y + 0.5 * ch, ratio_text);
     if (kind == 0) return;
-    const double r1 = wall.stiffness_reduction, r2 = wall.beam_reduction;
+    const double r1 = wall.stiffness_reduction(), r2 = wall.beam_reduction;
     if (r1 <= reduction_shown_above && r2 <= reduction_shown_above) return;
     const std::string factor = platform::format_text("(%.2f)", (1.0 - r1) * (1.0 - r2));
     draw_text(centred_text_x(middle.x, factor) + cw, middle.y - 0.5 * ch, factor);

@@ -34,7 +34,10 @@ CAboutDlg::CAboutDlg() : platform::Form("CAboutDlg", platform::FormKind::dialog)
 }
 
 CMainFrame::CMainFrame(CDizezDoc& document)
-    : platform::DocumentFrame("MainFrame", document, dizez_template), dizez_doc_(document) {
+    : platform::DocumentFrame("MainFrame", document, dizez_template),
+      View(this, document),
+      dizez_doc_(document) {
+    on_document_loaded = [this] { View.load_pages_from_document(); };
     lay_out_controls();
     bind_commands();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "overview/dizez_doc.h"
+#include "overview/overview_view.h"
 #include "platform/buttons.h"
 #include "platform/document_view.h"
 #include "platform/menus.h"
@@ -49,6 +50,9 @@ public:
     platform::SpeedButton SaveButton{&ToolBar, "SaveButton", "保存"};
     platform::SpeedButton ImportButton{&ToolBar, "ImportButton", "物件選択"};
     platform::SpeedButton PrintButton{&ToolBar, "PrintButton", "印刷"};
+
+    // The tabs and pages of the overview, filling the frame below the toolbar.
+    CDizezView View;
 
     // File Open: chooses an overview document and opens it (after the question about the
     // current one).

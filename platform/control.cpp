@@ -266,6 +266,11 @@ void Control::set_background_colour(Colour colour) {
     data_->widget->setAutoFillBackground(true);
 }
 
+Colour Control::background_colour() const {
+    if (!data_->widget) return colour_button_face;
+    return from_qcolor(data_->widget->palette().color(QPalette::Window));
+}
+
 void Control::set_focus() {
     if (data_->widget) data_->widget->setFocus(Qt::OtherFocusReason);
 }

@@ -16,6 +16,8 @@ namespace platform {
 
 // A colour as the system keeps it: 0x00BBGGRR.
 using Colour = int;
+// The face of buttons, panels and labels.
+constexpr Colour colour_button_face = 0xF0F0F0;
 
 enum class MouseButton { left, right, middle };
 
@@ -81,6 +83,8 @@ public:
     void set_font_colour(Colour colour);
     void set_bold(bool bold);
     void set_background_colour(Colour colour);
+    // The colour the control's background is filled with.
+    Colour background_colour() const;
 
     void set_focus();
     bool focused() const;

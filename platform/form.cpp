@@ -23,6 +23,9 @@ namespace platform {
 
 struct FormData {
     FormKind kind = FormKind::top_level;
+    // The caption as the program set it; an MDI frame's title also names its maximised
+    // child.
+    std::string caption;
     int modal_result = modal_none;
     bool modal = false;
     QEventLoop* modal_loop = nullptr;
@@ -210,9 +213,10 @@ Control* Form::find_component(const std::string& name) const {
     return nullptr;
 }
 
-std::string Form::caption() const { return from_qt(widget_of(*this)->windowTitle()); }
+std::string Form::caption() const { return form_data_->caption; }
 
 void Form::set_caption(const std::string& caption) {
+    form_data_->caption = caption;
     widget_of(*this)->setWindowTitle(to_qt(caption));
 }
 

@@ -28,22 +28,34 @@ void set_tab_stops(QPlainTextEdit* edit) {
                              tab_width_in_characters);
 }
 
-// Refuses typed characters that CP932 lacks, and keeps the tab stops at eight characters
-// of the current font.
+// Refuses typed characters that CP932 lacks or that would pass the maximum length, and
+// keeps the tab stops at eight characters of the current font.
 class TextViewFilter : public QObject {
 public:
-    explicit TextViewFilter(QPlainTextEdit* edit) : QObject(edit), edit_(edit) {}
+    TextViewFilter(QPlainTextEdit* edit, const int& max_length)
+        : QObject(edit), edit_(edit), max_length_(max_length) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FontChange) set_tab_stops(edit_);
         if (event->type() != QEvent::KeyPress) return false;
         const QString text = static_cast<QKeyEvent*>(event)->text();
-        return !text.isEmpty() && !fits_cp932(text);
+        if (text.isEmpty()) return false;
+        return !fits_cp932(text) || too_long_with(text);
     }
 
 private:
+    bool too_long_with(const QString& typed) const {
+        // Backspace and the other control keys shorten or leave the text; Enter adds a line.
+        const bool adds_text = typed.at(0).isPrint() || typed == QStringLiteral("\r");
+        if (max_length_ <= 0 || !adds_text) return false;
+        const int kept = cp932_length(edit_->toPlainText()) -
+                         cp932_length(edit_->textCursor().selectedText());
+        return kept + cp932_length(typed) > max_length_;
+    }
+
     QPlainTextEdit* edit_;
+    const int& max_length_;
 };
 
 // Splits a text at its line breaks ("\r\n" or "\n").
@@ -65,7 +77,7 @@ std::vector<std::string> split_lines(const std::string& text) {
 TextView::TextView(Control* parent, const std::string& name) : Control(parent, name) {
     auto* edit = new QPlainTextEdit;
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit->installEventFilter(new TextViewFilter(edit));
+    edit->installEventFilter(new TextViewFilter(edit, max_length_));
     attach_widget(*this, edit);
     route_mouse_from(*this, edit->viewport());
     set_tab_stops(edit);

@@ -29,6 +29,9 @@ public:
 
     bool read_only() const;
     void set_read_only(bool read_only);
+    // The most CP932 bytes the user may type (a line break counts one); 0 is no limit.
+    int max_length() const { return max_length_; }
+    void set_max_length(int bytes) { max_length_ = bytes < 0 ? 0 : bytes; }
     void set_word_wrap(bool on);
     void set_scroll_bars(ScrollBars bars);
 
@@ -44,6 +47,7 @@ private:
 
     mutable std::vector<std::string> lines_;
     mutable bool user_changed_ = false;
+    int max_length_ = 0;
 };
 
 class Memo : public TextView {

@@ -1,18 +1,4 @@
 // The roof program: roof planes, roof framing and load allocation of one project.
-#include "platform/form.h"
-#include "platform/program_run.h"
+#include "roof/roof_program_start.h"
 
-namespace {
-
-platform::Form* MainForm = nullptr;
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    return platform::run_program(argc, argv, [] {
-        platform::create_form(MainForm, "MainForm", platform::FormKind::top_level);
-        MainForm->set_caption("屋根");
-        MainForm->set_bounds(0, 0, 800, 600);
-        MainForm->show();
-    });
-}
+int main(int argc, char** argv) { return roof::start_roof_program(argc, argv); }

@@ -2,6 +2,7 @@
 // change check and the recovery and backup copies.
 #include "tests/app/main_window_fixture.h"
 
+#include "app/haichi_form.h"
 #include "app/recent_projects.h"
 #include "calc/keisan_form.h"
 #include "platform/application.h"
@@ -213,6 +214,7 @@ TEST_F(MainWindowTest, SaveAsNamesTheProjectAndWritesItsRoofFile) {
 TEST_F(MainWindowTest, SaveCommandsNeedAnOpenWorkingWindow) {
     start();
     platform::free_form(Keisan);
+    platform::free_form(Haiti);
     MainForm->UpdateMenuItems();
     EXPECT_FALSE(MainForm->FileSaveItem.enabled());
     EXPECT_FALSE(MainForm->FileSaveAsItem.enabled());

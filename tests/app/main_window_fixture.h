@@ -48,6 +48,14 @@ protected:
     // Runs the program's start up to its message loop.
     void start() { create_main_program_forms(); }
 
+    // Puts the sample project in the start folder and lists it first.
+    void provide_sample() {
+        for (const char* name : {"SAMPLE1.VKP", "SAMPLE1.yne"})
+            std::filesystem::copy_file(VK_TEST_SOURCE_DIR "/../data/samples/" + std::string(name),
+                                       file(name));
+        write_file_bytes(file("VKFNAM.TXT"), file("SAMPLE1") + "\r\n");
+    }
+
     std::string file(const std::string& name) const { return folder.file(name); }
     std::string bytes_of(const std::string& name) const { return read_file_bytes(file(name)); }
     bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }

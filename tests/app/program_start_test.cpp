@@ -10,16 +10,7 @@
 namespace vk_test {
 namespace {
 
-class ProgramStartTest : public MainWindowTest {
-protected:
-    // Puts the sample project in the start folder and lists it first.
-    void provide_sample() {
-        for (const char* name : {"SAMPLE1.VKP", "SAMPLE1.yne"})
-            std::filesystem::copy_file(VK_TEST_SOURCE_DIR "/../data/samples/" + std::string(name),
-                                       file(name));
-        write_file_bytes(file("VKFNAM.TXT"), file("SAMPLE1") + "\r\n");
-    }
-};
+using ProgramStartTest = MainWindowTest;
 
 TEST_F(ProgramStartTest, TheSampleComesBackAtStart) {
     provide_sample();

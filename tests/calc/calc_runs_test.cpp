@@ -4,6 +4,7 @@
 // run starts inside another.
 #include "calc/calc_sequences.h"
 
+#include "app/haichi_form.h"
 #include "platform/simulate.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/calc_model.h"
@@ -45,6 +46,9 @@ protected:
         MainWindowTest::SetUp();
         set_calc_quiet(0);
         start();
+        // The placement editor would give the walls it draws their construction list's
+        // multipliers whenever a log line lets it redraw; these runs check the entered ones.
+        platform::free_form(Haiti);
         build_two_storeys();
     }
     void TearDown() override {

@@ -10,8 +10,8 @@
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/pen_font.h"
-#include "tests/output/figure_grid.h"
-#include "tests/output/two_by_three.h"
+#include "tests/support/figure_grid.h"
+#include "tests/support/two_by_three.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 

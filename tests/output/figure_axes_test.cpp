@@ -5,8 +5,8 @@
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/page_windows.h"
-#include "tests/output/figure_grid.h"
-#include "tests/output/two_by_three.h"
+#include "tests/support/figure_grid.h"
+#include "tests/support/two_by_three.h"
 #include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>

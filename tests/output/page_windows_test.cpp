@@ -3,7 +3,7 @@
 #include "output/figure_page.h"
 #include "output/page_windows.h"
 
-#include "tests/output/figure_grid.h"
+#include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>

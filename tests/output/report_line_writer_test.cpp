@@ -10,7 +10,7 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 
-#include "tests/output/figure_grid.h"
+#include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 

@@ -59,7 +59,8 @@ TEST_F(MainFrameTest, MenuShowsTheProgramsCommands) {
 }
 
 TEST_F(MainFrameTest, KeysReachTheirCommands) {
-    write_document("k.ovz", "Ｋ棟");
+    write_project("K.VKP", "Ｋ棟");
+    write_document("k.ovz", "Ｋ棟", file("K.VKP"));
     ASSERT_TRUE(start({file("k.ovz")}));
     // Ctrl+N makes a new document although no menu item offers it.
     EXPECT_TRUE(platform::simulate_shortcut(*MainFrame, "Ctrl+N"));
@@ -77,7 +78,8 @@ TEST_F(MainFrameTest, KeysReachTheirCommands) {
 }
 
 TEST_F(MainFrameTest, CaptionStaysWhateverDocumentIsOpen) {
-    write_document("c.ovz", "Ｃ棟");
+    write_project("C.VKP", "Ｃ棟");
+    write_document("c.ovz", "Ｃ棟", file("C.VKP"));
     ASSERT_TRUE(start());
     script(PromptKind::open_file, filter, 1, file("c.ovz"));
     platform::simulate_menu_choice(MainFrame->FileOpenItem);
@@ -92,9 +94,10 @@ TEST_F(MainFrameTest, CaptionStaysWhateverDocumentIsOpen) {
 }
 
 TEST_F(MainFrameTest, RecentFilesAreListedNewestFirstAndComeBackAtTheNextStart) {
+    write_project("R.VKP", "Ｒ棟");
     ASSERT_TRUE(start());
     for (const char* name : {"1.ovz", "2.ovz", "3.ovz", "4.ovz", "5.ovz"}) {
-        write_document(name, name);
+        write_document(name, name, file("R.VKP"));
         script(PromptKind::open_file, filter, 1, file(name));
         platform::simulate_click(MainFrame->OpenButton);
         document.set_modified(false);

@@ -123,6 +123,17 @@ TEST_F(ControlEvents, TypingFiresChangeAndCountsTheLimitInBytes) {
     EXPECT_EQ(Sample->count("Edit1.change"), 2);
 }
 
+TEST_F(ControlEvents, AMemoRefusesTypingBeyondItsLimitInBytes) {
+    Sample->Memo1.set_max_length(5);
+    platform::simulate_typing(Sample->Memo1, "あい");
+    platform::simulate_key(Sample->Memo1, 13);
+    platform::simulate_typing(Sample->Memo1, "うx");
+    EXPECT_EQ(Sample->Memo1.lines(), (std::vector<std::string>{"あい", ""}));
+    platform::simulate_key(Sample->Memo1, 8);
+    platform::simulate_typing(Sample->Memo1, "x");
+    EXPECT_EQ(Sample->Memo1.lines(), std::vector<std::string>{"あいx"});
+}
+
 TEST_F(ControlEvents, CharactersThatShiftJisLacksAreRefused) {
     platform::simulate_typing(Sample->Edit1, "梁");
     platform::simulate_typing_character(Sample->Edit1, U'\u20AC');  // euro sign

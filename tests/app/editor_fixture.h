@@ -1,0 +1,65 @@
+// The placement editor opened on a building built in code, with the editor-wide state as
+// at program start and the plan canvas observed through recorders.
+#pragma once
+
+#include "app/haichi_form.h"
+#include "app/placement_window_link.h"
+#include "app/plan_drawing.h"
+#include "calc/wall_strengths.h"
+#include "model/building_model.h"
+#include "platform/canvas_recorder.h"
+#include "platform/form.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace vk_test {
+
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_model(true);
+        input_storey = 0;
+        std::fill(storey_selected, storey_selected + 4, 0);
+        placement_kind = 0;
+        equal_spacing_flag = 0;
+        shift_change_flag = 0;
+        plan_drag_state = {};
+        wall_strength_mode = 0;
+    }
+
+    void TearDown() override {
+        if (Haiti) platform::free_form(Haiti);
+        equal_spacing_flag = 0;
+    }
+
+    // Creates the editor over the model as it stands.
+    THaiti& open_editor() {
+        platform::create_form(Haiti);
+        return *Haiti;
+    }
+
+    platform::Canvas& plan() { return Haiti->plan_image()->canvas(); }
+
+    // Records what is drawn on the plan from now on.
+    platform::CanvasRecorder& record_plan() {
+        recorder = std::make_shared<platform::CanvasRecorder>();
+        platform::attach_recorder(plan(), recorder);
+        return *recorder;
+    }
+
+    // The pixels of a square part of the plan, row by row.
+    std::vector<platform::Colour> pixels(int left, int top, int side) {
+        std::vector<platform::Colour> out;
+        out.reserve(static_cast<std::size_t>(side) * side);
+        for (int y = top; y < top + side; ++y)
+            for (int x = left; x < left + side; ++x) out.push_back(plan().pixel(x, y));
+        return out;
+    }
+
+    std::shared_ptr<platform::CanvasRecorder> recorder;
+};
+
+}  // namespace vk_test

@@ -1,0 +1,87 @@
+// The placement editor inside the main program: open on the sample project at start,
+// refreshed when the model is replaced, freed by the change check.
+#include "app/haichi_form.h"
+#include "app/placement_window_link.h"
+#include "app/plan_drawing.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace vk_test {
+namespace {
+
+class EditorInMainWindow : public MainWindowTest {
+protected:
+    void start_on_sample() {
+        provide_sample();
+        start();
+        ASSERT_NE(Haiti, nullptr);
+    }
+
+    static platform::Colour pixel(int x, int y) {
+        return Haiti->plan_image()->canvas().pixel(x, y);
+    }
+};
+
+TEST_F(EditorInMainWindow, TheSampleOpensOnItsPlan) {
+    start_on_sample();
+    MainForm->show();
+    THaiti& form = *Haiti;
+    EXPECT_EQ(form.caption(), "配置入力");
+    EXPECT_EQ(form.HITabControl1.tab(0), "耐力壁");
+    EXPECT_EQ(form.Edit1.text(), "75");
+    EXPECT_TRUE(form.RadioButton1.checked());
+    EXPECT_FALSE(form.RadioButton2.enabled());
+    EXPECT_FALSE(form.RadioButton3.enabled());
+    platform::Image* plan = form.plan_image();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->name(), "wi00");
+    EXPECT_EQ(form.plan_panel()->name(), "wp00");
+    EXPECT_EQ(plan->picture().width(), 2400);
+    EXPECT_EQ(plan->picture().height(), 2400);
+    EXPECT_EQ(form.ScrollBox1.vertical_range(), 2400);
+    // Node (1, 1) at (3640, 2730) mm: a grey node mark; node (0, 0) carries a column; the
+    // wall along Y1 runs from X1 to X3; the background is black.
+    EXPECT_EQ(pixel(194, 2239), plan_colour::grey);
+    EXPECT_EQ(pixel(46, 2350), plan_colour::aqua);
+    EXPECT_EQ(pixel(120, 2347), plan_colour::white);
+    EXPECT_EQ(pixel(120, 2300), platform::colour_black);
+    form.Label1Click();
+    EXPECT_EQ(form.plan_image(), plan);
+    EXPECT_EQ(form.find_component("wi00"), plan);
+    // Pictures to look at: the editor and its plan.
+    EXPECT_TRUE(form.grab_to_png(earlier_directory + "/placement_editor.png"));
+    EXPECT_TRUE(plan->save_png(earlier_directory + "/placement_plan.png"));
+}
+
+TEST_F(EditorInMainWindow, TheRefreshRedrawsTheOpenEditor) {
+    start_on_sample();
+    platform::ScrollBox& scroll = Haiti->ScrollBox1;
+    scroll.set_vertical_position(0);
+    Haiti->Panel4.show();
+    Haiti->plan_image()->canvas().set_pixel(120, 2300, plan_colour::red);
+    MainForm->Label1Click();
+    // Position 2000, as far as the scroll box reaches.
+    EXPECT_EQ(scroll.vertical_position(), std::min(2000, 2400 - scroll.visible_height()));
+    EXPECT_GT(scroll.vertical_position(), 1500);
+    EXPECT_FALSE(Haiti->Panel4.visible());
+    EXPECT_EQ(pixel(120, 2300), platform::colour_black);
+}
+
+TEST_F(EditorInMainWindow, TheChangeCheckAndItsSaveAsFreeTheEditor) {
+    start_on_sample();
+    MainForm->Label2Click();
+    EXPECT_EQ(Haiti, nullptr);
+    EXPECT_FALSE(placement_window.redraw_plan);
+    EXPECT_FALSE(placement_window.select_storey);
+    EXPECT_FALSE(placement_window.show_undo_button);
+    EXPECT_FALSE(placement_window.show_redo_button);
+
+    platform::create_form(Haiti);
+    EXPECT_TRUE(placement_window.redraw_plan);
+    script(platform::PromptKind::save_file, dialog_filter, 0);
+    MainForm->FileSaveAsItemClick2();
+    EXPECT_EQ(Haiti, nullptr);
+    EXPECT_FALSE(placement_window.redraw_plan);
+}
+
+}  // namespace
+}  // namespace vk_test

@@ -1,0 +1,12 @@
+// The sample project SAMPLE1 of data/samples, built in code: one storey, X spans 3.64 and
+// 3.64 m and Y spans 2.73 m x 3 named X1-X3 and Y1-Y4, columns on the outer nodes,
+// bearing walls along the outer lines, a main beam along X2 and floor panels.
+#pragma once
+
+namespace vk_test {
+
+// Puts the sample building into the model as it is (a fresh or a new project), with the
+// node grid indexed.
+void add_sample_building();
+
+}  // namespace vk_test

@@ -7,6 +7,7 @@
 #include "app/wireframe.h"
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
+#include "platform/simulate.h"
 
 namespace vk_test {
 namespace {
@@ -28,6 +29,15 @@ TEST_F(MonitorMainWindowTest, ProgramStartShowsTheMonitorAndTheRefreshRedrawsIt)
     platform::free_form(Moni);
     MainForm->Label1Click();
     EXPECT_EQ(Moni, nullptr);
+}
+
+TEST_F(MonitorMainWindowTest, ClosingOnlyMinimisesTheMonitor) {
+    start();
+    MainForm->show();
+    ASSERT_NE(Moni, nullptr);
+    platform::simulate_close_box(*Moni);
+    ASSERT_NE(Moni, nullptr);
+    EXPECT_EQ(Moni->window_state(), platform::WindowState::minimized);
 }
 
 // Pixels of a colour on the monitor image.

@@ -6,7 +6,6 @@
 #include "model/result_lists.h"
 #include "output/grid_measures.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 int plan_span_count_x = 0;
@@ -50,11 +49,10 @@ bool covers_span(member_reach reach, int span) {
 // The section width (mm) of the bearing wall's section-check record; false when the wall has
 // none, or names one the results do not hold.
 bool bearing_wall_width(int floor, int number, double& width) {
-    const int check = vkcom.case_wall_tables[0][floor][number - 1].section_check_number;
-    const int records = std::min<int>(vkcom.beam_check_count,
-                                      static_cast<int>(result_lists.beam_check_results.size()));
-    if (check < 1 || check > records) return false;
-    width = static_cast<double>(result_lists.beam_check_results[check - 1].beam_values[0]) * 10.0;
+    const beam_check_record* check =
+        find_beam_check_record(vkcom.case_wall_tables[0][floor][number - 1].section_check_number);
+    if (check == nullptr) return false;
+    width = static_cast<double>(check->width()) * 10.0;
     return true;
 }
 
@@ -121,7 +119,7 @@ int bearing_wall_on_edge_alt(int direction, int floor, int iy, int ix, double& w
     return std::abs(bearing_wall_entry(direction, floor, iy, ix, width));
 }
 
-void bearing_wall_grid_range(int floor, int number, wall_grid_range& range) {
+void bearing_member_grid_range(int floor, int number, member_grid_range& range) {
     if (!is_member_number(number) || !is_storey_slot(floor)) return;
     const bearing_wall_record& wall = vkcom.w_h[floor][number - 1];
     range.start[0] = wall.start_x;
@@ -135,8 +133,8 @@ int bearing_wall_band_at_node(int direction, int floor, int iy, int ix, int span
     double width = 0.0;
     const int entry = bearing_wall_on_edge(direction, floor, iy, ix, width);
     if (entry < 1) return 0;
-    wall_grid_range range{};
-    bearing_wall_grid_range(floor, entry, range);
+    member_grid_range range{};
+    bearing_member_grid_range(floor, entry, range);
     const member_reach reach = direction == 0 ? member_reach{range.start[0], range.end[0]}
                                               : member_reach{range.start[1], range.end[1]};
     if (span < 0 || span + 1 > span_count(direction) || !covers_span(reach, span)) return 0;

@@ -43,14 +43,14 @@ int bearing_wall_on_edge(int direction, int floor, int iy, int ix, double& width
 // The same, answering the wall's number.
 int bearing_wall_on_edge_alt(int direction, int floor, int iy, int ix, double& width);
 
-// Start and end of a bearing wall as stored: (X, Y, third element) each, counted from 1.
-struct wall_grid_range {
+// Start and end of a member as stored: (X, Y, third element) each, counted from 1.
+struct member_grid_range {
     int16_t start[3];
     int16_t end[3];
 };
 // Copies the start and end X and Y of bearing wall number (from 1) into the range; writes
 // nothing for a number below 1. The third elements are left alone.
-void bearing_wall_grid_range(int floor, int number, wall_grid_range& range);
+void bearing_member_grid_range(int floor, int number, member_grid_range& range);
 
 // 1 with the four corners of the band of the bearing wall that starts at node (iy, ix) and
 // covers the span with index span on the line (the band over that span alone), else 0.

@@ -1,6 +1,7 @@
 // Storage of the building model and its reset.
 #include "model/building_model.h"
 
+#include "calc/foundation/foundation_work.h"
 #include "calc/wall_strengths.h"
 #include "model/project_sections.h"
 #include "model/result_lists.h"
@@ -94,6 +95,7 @@ void reset_model(bool clear_zone_copies) {
     current_zone = 0;
     // The cleared walls hold their entered strengths, nothing is parked.
     wall_strength_mode = 0;
+    clear_foundation_work();
     // A model read next takes its grid's span slots from its own file's header, never from
     // the file read before.
     file_span_slots = 100;

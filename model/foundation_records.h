@@ -16,6 +16,33 @@ struct condition_entry {
     char condition_texts[8][128];  // [0] identifier name
     int16_t condition_values[80];
     float condition_reals[80];
+
+    // Reinforcement conditions. Grades and sizes are indexes into the lists above.
+    int16_t& main_bar_grade() { return condition_values[0]; }
+    int16_t& upper_bar_count() { return condition_values[1]; }  // 1-8
+    int16_t& lower_bar_count() { return condition_values[2]; }
+    int16_t& upper_bar_size() { return condition_values[3]; }
+    int16_t& lower_bar_size() { return condition_values[4]; }
+    int16_t& slab_bar_grade() { return condition_values[5]; }
+    int16_t& slab_bar_size() { return condition_values[6]; }
+    int16_t& shear_bar_grade() { return condition_values[7]; }
+    int16_t& shear_bar_size() { return condition_values[8]; }
+    int16_t& upper_bar_count2() { return condition_values[9]; }  // 0-8, second group
+    int16_t& lower_bar_count2() { return condition_values[10]; }
+    int16_t& upper_bar_size2() { return condition_values[11]; }
+    int16_t& lower_bar_size2() { return condition_values[12]; }
+    int16_t& strip_shape() { return condition_values[13]; }  // 0 normal, 1 L, 2 eccentric T
+    int16_t& shear_bar_count() { return condition_values[14]; }  // bars minus 1
+    int16_t& shear_in_capacity() { return condition_values[15]; }
+    float& slab_bar_pitch() { return condition_reals[0]; }
+    float& slab_thickness() { return condition_reals[1]; }      // cm
+    float& shear_bar_pitch() { return condition_reals[2]; }
+    float& bar_centroid_depth() { return condition_reals[3]; }  // dt, cm
+    float& eccentric_distance() { return condition_reals[4]; }  // cm, eccentric T footing
+    // Passage openings: the bar fields above apply to the part under the opening.
+    int16_t& own_reinforcement() { return condition_values[14]; }  // 1: its own bars
+    float& opening_height() { return condition_reals[4]; }         // cm
+    float& opening_width() { return condition_reals[5]; }          // cm
 };
 
 // The foundation calculator.

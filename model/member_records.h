@@ -57,6 +57,9 @@ struct column_record {
     float& size_y() { return column_result_values[0]; }         // cm, 0: as d; float 50
     // Long-term capacity (kN) for base shape 3, added area (cm2) for shape 4; float 51.
     float& base_value() { return column_result_values[1]; }
+
+    // Working fields after the stored words.
+    int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
 };
 
 // Named slots of column_record::column_load_items(), kN.
@@ -86,9 +89,30 @@ struct beam_record {
     float beam_result_values[40];       // float words 35-74
     // Working fields after the stored words.
     float end_loads[2];                // loads moved to the start and end node, N
+    float eave_area;               // m2 of eave the beam carries on the perimeter
+    float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
+    float eave_end_correction;
+
+    // Left by the beam design.
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
+    int16_t section_check_number;  // the beam's record of beam_check_results (from 1), 0 none
+    float design_width;            // designed section, cm (a log's diameter)
+    float design_depth;            // cm; 0 for a log
 
     int16_t& beam_group() { return beam_result_codes[0]; }      // word 6
     int16_t& line_load_no() { return beam_result_codes[1]; }    // word 7
+};
+
+// What the wall-element lists write into a bearing wall or a wall: its board and brace
+// elements' wall types and multipliers. Recomputed by every run before it is read.
+struct wall_element_fields {
+    int16_t type_numbers[3];       // wall types of the interior face, exterior face, brace
+    float board_multipliers[2];    // plain boards of the interior and the exterior side
+    float brace_multiplier;
+    float total_multiplier;        // both board sides plus the brace
+    // Per side (interior, exterior) for a board counted through an opening: board multiplier,
+    // board height cm, second height cm, opening height cm, quasi multiplier (added up).
+    float opening_data[2][5];
 };
 
 // One bearing wall; every analysis case has its own table of them.
@@ -121,6 +145,14 @@ struct bearing_wall_record {
     float roof_load_areas_1_4[4];  // m2 per roof load kind 1-4
     float roof_load_areas_5_11[7]; // m2 per roof load kind 5-11
     float end_loads[2];            // loads moved to the start and end node, N
+    float eave_area;               // m2 of eave the wall carries on the perimeter
+    float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
+    float eave_end_correction;
+    wall_element_fields elements;
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none; the
+                                   // table of case 0 holds it, as the two sizes
+    float design_width;            // designed section, cm
+    float design_depth;
 
     // Placement inputs kept among the stored words; every analysis case copies words
     // 20-22 and float word 76 from case 0, the group and line-load numbers are read from
@@ -141,6 +173,14 @@ struct bearing_wall_record {
     // right-rising, 3 crossed) are the factor class and the direction kind.
     int16_t& brace_spec() { return factor_class; }
     int16_t& brace_shape() { return direction_kind; }
+    int16_t brace_spec() const { return factor_class; }
+    int16_t brace_shape() const { return direction_kind; }
+    // Wall-board entries (from 1; 0 none) of face 1 (above an X wall, left of a Y wall) and
+    // face 2 (words 8, 9), and the opening entry the boards count through (word 10).
+    int16_t face_board(int face) const { return words_8_17[face]; }
+    int16_t& face_board(int face) { return words_8_17[face]; }
+    int16_t opening_spec_no() const { return words_8_17[10 - 8]; }
+    int16_t& opening_spec_no() { return words_8_17[10 - 8]; }
 };
 
 // One non-bearing wall.
@@ -158,10 +198,28 @@ struct wall_record {
     float roof_load_areas_1_4[4];  // m2 per roof load kind 1-4
     float roof_load_areas_5_11[7]; // m2 per roof load kind 5-11
     float end_loads[2];            // loads moved to the start and end node, N
+    float eave_area;               // m2 of eave the wall carries on the perimeter
+    float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
+    float eave_end_correction;
+    wall_element_fields elements;
+    int16_t opening_kind;          // 2 opening with a height, 1 without, 0 no opening type
+    float length;                  // m, the spans the wall covers
+
+    // Left by the beam design.
+    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
+    int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0 none
+    float design_width;            // designed section, cm
+    float design_depth;
 
     int16_t& wall_load_selection() { return words_4_28[0]; }    // word 4
     int16_t& beam_group() { return words_4_28[1]; }             // word 5
     int16_t& line_load_no() { return words_4_28[2]; }           // word 6
+    // Wall-board entries (from 1; 0 none) of face 1 (above an X wall, left of a Y wall) and
+    // face 2 (words 7, 8), and the opening entry the boards count through (word 9).
+    int16_t face_board(int face) const { return words_4_28[7 - 4 + face]; }
+    int16_t& face_board(int face) { return words_4_28[7 - 4 + face]; }
+    int16_t opening_spec_no() const { return words_4_28[9 - 4]; }
+    int16_t& opening_spec_no() { return words_4_28[9 - 4]; }
 };
 
 // One beam-calculation setting (building-wide list). Dead when start_x is negative.
@@ -240,6 +298,18 @@ struct foundation_beam_record {
     float& footing_width() { return beam_reals[9]; }
     float& opening_position() { return beam_reals[14]; }        // 10 mm from the start
     float& embedment_depth() { return beam_reals[15]; }
+
+    // Computed by the foundation steps before every use. Side 0 is the cell before the
+    // beam's grid line (lower Y for a beam along X, lower X for a beam along Y), side 1 the
+    // cell after it.
+    int16_t& mat_section(int side) { return beam_values[6 - 6 + side]; }  // 0 none
+    int16_t& mat_area(int side) { return beam_values[12 - 6 + side]; }    // 0 none
+    float& column_load() { return beam_reals[5]; }              // kN
+    float& wall_weight() { return beam_reals[6]; }              // kN, the rising wall
+    float& added_load() { return beam_reals[7]; }               // kN, added and first floor
+    float& length() { return beam_reals[8]; }                   // m
+    float& division_load(int side) { return beam_reals[10 + side]; }  // kN, mat division
+    float& division_area(int side) { return beam_reals[12 + side]; }  // m2
 };
 
 // Axial forces of one node that carries a column.

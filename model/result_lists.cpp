@@ -3,6 +3,7 @@
 
 #include "model/building_model.h"
 
+#include <algorithm>
 #include <new>
 
 result_list_storage result_lists;
@@ -32,4 +33,11 @@ int reserve_node_force_records(int count) {
 
 void point_node_force_block(int analysis_case) {
     vkcom.node_force_block = result_lists.node_force_blocks[analysis_case].data();
+}
+
+const beam_check_record* find_beam_check_record(int number) {
+    const int records = std::min<int>(vkcom.beam_check_count,
+                                      static_cast<int>(result_lists.beam_check_results.size()));
+    if (number < 1 || number > records) return nullptr;
+    return &result_lists.beam_check_results[number - 1];
 }

@@ -39,3 +39,7 @@ int node_force_block_length();
 int reserve_node_force_records(int count);
 // Points vkcom.node_force_block at the block of the analysis case (null while it is empty).
 void point_node_force_block(int analysis_case);
+
+// The section-check record a member names by its section-check number (from 1); null when
+// the number lies outside 1 .. beam_check_count or beyond the records held.
+const beam_check_record* find_beam_check_record(int number);

@@ -87,7 +87,19 @@ struct beam_check_record {
     int8_t beam_flags[4];
     int16_t beam_codes2[4];
     point_load_block point_load_blocks[10];
+
+    // Section width b (cm; a log's diameter), depth D (cm) and member class: 1 main beam,
+    // 2 secondary beam, 8 log, 20 beam on a bearing wall, 30 beam on a wall, 272 and 288
+    // cantilevers fixed at the start and at the far end.
+    float& width() { return beam_values[0]; }
+    float width() const { return beam_values[0]; }
+    float& depth() { return beam_values[1]; }
+    float depth() const { return beam_values[1]; }
+    int16_t& kind() { return beam_codes[3]; }
+    int16_t kind() const { return beam_codes[3]; }
 };
+
+constexpr int16_t log_beam_class = 8;
 
 // One element type of the simplified wall-balance tables.
 struct wall_shape_record {

@@ -182,10 +182,10 @@ TEST_F(PlanGrid, ASectionCheckNumberBeyondTheResultsCountsAsNone) {
 }
 
 TEST_F(PlanGrid, GridRangeCopiesTheStoredNumbers) {
-    wall_grid_range range{{-5, -5, 77}, {-5, -5, 88}};
-    bearing_wall_grid_range(0, 0, range);
+    member_grid_range range{{-5, -5, 77}, {-5, -5, 88}};
+    bearing_member_grid_range(0, 0, range);
     EXPECT_EQ(range.start[0], -5);
-    bearing_wall_grid_range(0, 1, range);
+    bearing_member_grid_range(0, 1, range);
     EXPECT_EQ(range.start[0], 3);
     EXPECT_EQ(range.start[1], 2);
     EXPECT_EQ(range.start[2], 77);

@@ -5,6 +5,7 @@
 #include "model/floor_ratio_sections.h"
 #include "model/result_lists.h"
 #include "tests/model/result_section_support.h"
+#include "tests/support/member_placement.h"
 
 #include <cstdio>
 #include <cstring>
@@ -136,7 +137,9 @@ void fill_members(int storey) {
     beam_record* beams = vkcom.g_h[storey];
     for (int i = 0; i < 3; ++i) {
         const int16_t y = static_cast<int16_t>(i + 1);
-        beams[i] = {1, y, 3, y, 1, 0, {}, {}, {}, {}, {}};
+        beams[i] = beam_record{};
+        place(beams[i], 1, y, 3, y);
+        beams[i].dt = 1;
         set_int16_words(beams[i], 6, 25);
         set_float_words(beams[i], 35, 74);
     }

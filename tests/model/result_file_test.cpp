@@ -12,6 +12,7 @@
 
 #include "tests/model/result_section_support.h"
 #include "tests/model/project_fixtures.h"
+#include "tests/support/member_placement.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,9 @@ void member_layout() {
     vkcom.c_h[1][0].grid_x = 1;
     vkcom.c_h[1][0].grid_y = 1;
     vkcom.hcnt[beam_kind][0] = 1;
-    vkcom.g_h[0][0] = {1, 1, 2, 1, 1, 0, {}, {}, {}, {}, {}};
+    vkcom.g_h[0][0] = beam_record{};
+    place(vkcom.g_h[0][0], 1, 1, 2, 1);
+    vkcom.g_h[0][0].dt = 1;
     vkcom.hcnt[bearing_wall_kind][2] = 1;
     vkcom.w_h[2][0].start_x = vkcom.w_h[2][0].start_y = vkcom.w_h[2][0].end_x = 1;
     vkcom.w_h[2][0].end_y = 2;

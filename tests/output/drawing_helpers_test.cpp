@@ -3,69 +3,21 @@
 #include "output/drawing_helpers.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
-#include "platform/c_locale.h"
 
-#include "tests/support/output_fixture.h"
+#include "tests/support/dxf_readout.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct DxfEntity {
-    std::string type;
-    std::map<int, std::string> groups;
-    double number(int code) const { return platform::c_strtod(groups.at(code).c_str(), nullptr); }
-};
-
-struct Piece {
-    plane_point from;
-    plane_point to;
-};
-
-// A DXF drawing in which page units pass unchanged: x and y as given.
-class DxfSheet {
-public:
-    DxfSheet() {
-        output_ctx.A1BAI = 1.0;
-        output_ctx.BAIBAI = 1.0;
-        output_ctx.page_flip_height = 0.0;
-        output_ctx.dxf_y_base = 0.0;
-        EXPECT_TRUE(output_ctx.dxf_file.open(path()));
-    }
-
-    std::vector<DxfEntity> entities() {
-        EXPECT_TRUE(output_ctx.dxf_file.close());
-        std::vector<std::string> lines = vk_test::file_lines(path());
-        std::vector<DxfEntity> result;
-        for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
-            int code = std::atoi(lines[i].c_str());
-            if (code == 0)
-                result.push_back({lines[i + 1], {}});
-            else if (!result.empty())
-                result.back().groups[code] = lines[i + 1];
-        }
-        return result;
-    }
-
-    std::vector<Piece> pieces() {
-        std::vector<Piece> result;
-        for (const DxfEntity& e : entities()) {
-            EXPECT_EQ(e.type, "LINE");
-            result.push_back({{e.number(10), e.number(20)}, {e.number(11), e.number(21)}});
-        }
-        return result;
-    }
-
-private:
-    std::string path() const { return fixture_.folder.file("figure.dxf"); }
-    vk_test::OutputFixture fixture_;
-};
+using vk_test::DxfEntity;
+using vk_test::DxfSheet;
+using Piece = vk_test::DxfPiece;
 
 const clip_window around_the_curve{-10, -10, 110, 20};
 const std::vector<plane_point> member_ordinates = {{0, 0}, {50, 10}, {100, 0}};

@@ -4,105 +4,32 @@
 
 #include "app/member_tables.h"
 #include "model/building_model.h"
-#include "output/draw_primitives.h"
-#include "output/dxf_file.h"
 #include "output/figure_page.h"
-#include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/page_windows.h"
 #include "output/paged_printing.h"
 #include "output/pen_font.h"
-#include "platform/c_locale.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/two_by_three.h"
 
+#include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// One window over the whole grid of the current figure set-up.
-void whole_grid_window() {
-    int split_x = 0, split_y = 0;
-    setup_page_split(0, split_x, split_y);
-    set_page_window_origin(0, 0, 0, 0, 0);
-    set_page_window_start({0, 0, 0});
-}
-
-// A read-back line split at blanks; a text's own blanks are not used here.
-std::vector<std::string> fields(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string field; in >> field;) out.push_back(field);
-    return out;
-}
-
-double number(const std::string& field) { return platform::c_strtod(field.c_str(), nullptr); }
-
-struct dxf_readout {
-    Lines lines;
-    Lines of_kind(const std::string& kind, const std::string& layer = "") const {
-        Lines found;
-        for (const std::string& line : lines) {
-            const std::vector<std::string> f = fields(line);
-            if (f.size() > 1 && f[0] == kind && (layer.empty() || f[1] == layer))
-                found.push_back(line);
-        }
-        return found;
-    }
-    // Texts of the layer, their text field only.
-    Lines texts(const std::string& layer) const {
-        Lines found;
-        for (const std::string& line : of_kind("TEXT", layer)) found.push_back(fields(line).back());
-        return found;
-    }
-    // Whether an entity of that kind and layer (any layer for "") has these numbers after
-    // its layer and second field; second, when given, must match that field too.
-    bool has(const std::string& kind, const std::string& layer, std::vector<double> values,
-             const std::string& second = "") const {
-        for (const std::string& line : of_kind(kind, layer)) {
-            const std::vector<std::string> f = fields(line);
-            if (!second.empty() && f[2] != second) continue;
-            if (f.size() < 3 + values.size()) continue;
-            bool all = true;
-            for (std::size_t i = 0; i < values.size(); ++i)
-                all = all && std::abs(number(f[3 + i]) - values[i]) < 1e-6;
-            if (all) return true;
-        }
-        return false;
-    }
-};
-
-int count_text(const Lines& texts, const std::string& text) {
-    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
-}
-
-// Draws into a DXF file at scale 1 (page origin (1080, 600) lands at DXF (1080, 27100)) and
-// reads it back.
-dxf_readout drawn_in_dxf(vk_test::OutputFixture& fixture, const std::function<void()>& draw) {
-    set_dxf_layer_mode(1);
-    const std::string path = fixture.folder.file("図.DXF");
-    EXPECT_EQ(open_dxf_file(path, 1, 0, 0), 0);
-    fit_drawing_view(0, 0, 14000, 10000, 1000, 1000, nullptr);
-    draw();
-    restore_drawing_view();
-    close_dxf_file();
-    set_dxf_layer_mode(0);
-    vk_test::DxfReadback readback = vk_test::read_back_dxf(path);
-    EXPECT_TRUE(readback.error.empty()) << readback.error;
-    return {readback.lines};
-}
+using vk_test::count_text;
+using vk_test::drawn_in_dxf;
+using vk_test::dxf_readout;
+using vk_test::fields;
+using vk_test::Lines;
+using vk_test::whole_grid_window;
 
 // Page windows of `unit` X spans; the window starting at X index start_x.
 void x_window(int unit, int start_x) {
@@ -256,11 +183,7 @@ protected:
     WallPlanImage() : fixture_(vk_test::ResultWindowLayout().image("Image13", 800, 800)) {}
     void SetUp() override {
         vk_test::build_two_by_three();
-        select_canvas("Image13");
-        clear_canvas_page();
-        output_ctx.BAIBAI = 0.8;
-        output_ctx.output_origin = {0, 0};
-        output_ctx.page_flip_height = 800;
+        vk_test::select_screen_page("Image13");
     }
     int ellipses() {
         const Lines calls = fixture_.image_calls("Image13");

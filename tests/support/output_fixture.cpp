@@ -1,5 +1,6 @@
 #include "tests/support/output_fixture.h"
 
+#include "output/draw_primitives.h"
 #include "output/output_context.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -62,6 +63,14 @@ bool OutputFixture::nothing_recorded() const {
     for (const auto& entry : image_recorders_)
         if (!entry.second->records().empty()) return false;
     return printer_recorder_->records().empty();
+}
+
+void select_screen_page(const std::string& image_name) {
+    select_canvas(image_name.c_str());
+    clear_canvas_page();
+    output_ctx.BAIBAI = 0.8;
+    output_ctx.output_origin = {0, 0};
+    output_ctx.page_flip_height = 800;
 }
 
 std::vector<std::string> file_lines(const std::string& path) {

@@ -83,6 +83,10 @@ private:
     std::string previous_pdf_file_;
 };
 
+// Makes the result window's image current for a screen page drawn at 0.8 pixels per page
+// unit from the page origin, 800 pixels high, and clears it.
+void select_screen_page(const std::string& image_name);
+
 // The lines of a DXF (or any CR LF) file at a CP932 path, each without its line end.
 std::vector<std::string> file_lines(const std::string& path);
 

@@ -2,30 +2,68 @@
 #include "tests/support/two_by_three.h"
 
 #include "app/member_tables.h"
+#include "model/result_lists.h"
 #include "tests/support/figure_grid.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace vk_test {
+
+namespace {
+
+template <typename Record>
+void apply_design(Record& member, const member_design& d) {
+    member.section_check_number = static_cast<int16_t>(d.check);
+    member.section_number = static_cast<int16_t>(d.group);
+    member.design_width = d.width;
+    member.design_depth = d.depth;
+}
+
+}  // namespace
 
 bearing_wall_record& add_bearing_wall(int start_x, int start_y, int end_x, int end_y,
                                       float bai) {
     int& count = vkcom.hcnt[bearing_wall_kind][0];
     bearing_wall_record& wall = case_bearing_wall_tables[0][0][count++];
-    wall.start_x = static_cast<int16_t>(start_x);
-    wall.start_y = static_cast<int16_t>(start_y);
-    wall.end_x = static_cast<int16_t>(end_x);
-    wall.end_y = static_cast<int16_t>(end_y);
+    place(wall, start_x, start_y, end_x, end_y);
     wall.bai = bai;
     return wall;
 }
 
-void add_column(int grid_x, int grid_y) {
+column_record& add_column(int grid_x, int grid_y) {
     int& count = vkcom.hcnt[column_kind][0];
     column_record& column = column_tables[0][count++];
     column.grid_x = static_cast<int16_t>(grid_x);
     column.grid_y = static_cast<int16_t>(grid_y);
+    return column;
 }
+
+int add_check_record(float width, float depth, int16_t member_class) {
+    std::vector<beam_check_record>& records = result_lists.beam_check_results;
+    records.emplace_back();
+    records.back().width() = width;
+    records.back().depth() = depth;
+    records.back().kind() = member_class;
+    vkcom.beam_check_count = static_cast<int>(records.size());
+    return vkcom.beam_check_count;
+}
+
+beam_record& add_beam(int start_x, int start_y, int end_x, int end_y, const member_design& d) {
+    beam_record& beam = beam_tables[0][vkcom.hcnt[beam_kind][0]++];
+    place(beam, start_x, start_y, end_x, end_y);
+    apply_design(beam, d);
+    return beam;
+}
+
+wall_record& add_wall(int start_x, int start_y, int end_x, int end_y, const member_design& d) {
+    wall_record& wall = wall_tables[0][vkcom.hcnt[wall_kind][0]++];
+    place(wall, start_x, start_y, end_x, end_y);
+    apply_design(wall, d);
+    return wall;
+}
+
+void set_design(bearing_wall_record& wall, const member_design& d) { apply_design(wall, d); }
 
 void name_grid_lines() {
     for (int k = 0; k < max_grid_lines; ++k) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/building_model.h"
+#include "tests/support/member_placement.h"
 
 namespace vk_test {
 
@@ -12,8 +13,25 @@ void build_two_by_three();
 
 // Adds a bearing wall of storey 1, case 0, between grid numbers (from 1); returns it.
 bearing_wall_record& add_bearing_wall(int start_x, int start_y, int end_x, int end_y, float bai);
-// Adds a column of storey 1 at grid numbers (from 1).
-void add_column(int grid_x, int grid_y);
+// Adds a column of storey 1 at grid numbers (from 1); returns it.
+column_record& add_column(int grid_x, int grid_y);
+
+// What the member design leaves on a beam, wall or bearing wall: its section-check number,
+// beam group and designed section (cm).
+struct member_design {
+    int check = 0;
+    int group = 0;
+    float width = 0.0f;
+    float depth = 0.0f;
+};
+// Appends a section-check record of width b, depth D (cm) and member class; returns its
+// number (from 1), with beam_check_count following the records.
+int add_check_record(float width, float depth = 24.0f, int16_t member_class = 1);
+// Adds a beam or a wall of storey 1 between grid numbers (from 1) with its design; returns it.
+beam_record& add_beam(int start_x, int start_y, int end_x, int end_y, const member_design& d);
+wall_record& add_wall(int start_x, int start_y, int end_x, int end_y, const member_design& d);
+// Gives a bearing wall (of case 0) its design.
+void set_design(bearing_wall_record& wall, const member_design& d);
 // Names the grid lines "X1", "X2", ... and "Y1", ...
 void name_grid_lines();
 

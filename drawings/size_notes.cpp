@@ -1,0 +1,89 @@
+// Default member sizes of a floor and their section texts.
+#include "drawings/size_notes.h"
+
+#include "app/member_tables.h"
+#include "drawings/member_bands.h"
+#include "model/building_model.h"
+#include "output/figure_page.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int group_limit = 999;  // the section grouping numbers groups 1-999
+
+using group_counts = std::array<int, group_limit + 1>;
+
+void count_group(group_counts& counts, int group) {
+    if (group >= 1 && group <= group_limit) ++counts[group];
+}
+
+// Beam groups of the widest member of every grid edge, counted at its start node.
+void count_edge_groups(int floor, group_counts& counts) {
+    for (int ix = 0; ix <= figure_span_limit_x; ++ix)
+        for (int iy = 0; iy <= figure_span_limit_y; ++iy)
+            for (int direction = 0; direction < 2; ++direction) {
+                double width = 0.0;
+                const int kind = widest_member_at_node(direction, floor, iy, ix, width);
+                if (kind != no_member)
+                    count_group(counts, member_size_key_at_node(direction, kind, floor, iy, ix));
+            }
+}
+
+void count_column_groups(int floor, group_counts& counts) {
+    const int last_x = std::min(figure_span_limit_x, node_grid_size - 1);
+    const int last_y = std::min(figure_span_limit_y, node_grid_size - 1);
+    for (int ix = 0; ix <= last_x; ++ix)
+        for (int iy = 0; iy <= last_y; ++iy) {
+            const int number = vkcom.htbl[floor][iy][ix].cc;
+            if (number < 1 || number > members_per_storey) continue;
+            const column_record& column = vkcom.c_h[floor][number - 1];
+            if (is_live(column)) count_group(counts, column.group_number);
+        }
+}
+
+// The first live record of the table (records 1 to count) in group key, or null.
+template <typename Record>
+const Record* first_in_group(const Record* table, int count, int key) {
+    const int records = std::clamp(count, 0, members_per_storey);
+    for (int n = 0; n < records; ++n)
+        if (is_live(table[n]) && table[n].section_number == key) return &table[n];
+    return nullptr;
+}
+
+template <typename Record>
+std::string section_text(const Record& member) {
+    return platform::format_text("%d×%d", static_cast<int>(member.design_width * 10.0),
+                                 static_cast<int>(member.design_depth * 10.0));
+}
+
+}  // namespace
+
+int most_common_member_size(int kind, int floor) {
+    if (floor < 0 || floor >= storey_slot_count) return 0;
+    group_counts counts{};
+    if (kind == beam_size_note) count_edge_groups(floor, counts);
+    if (kind == column_size_note) count_column_groups(floor, counts);
+    int commonest = 0;
+    for (int group = 1; group <= group_limit; ++group)
+        if (counts[group] > 0 && counts[group] > counts[commonest]) commonest = group;
+    return commonest;
+}
+
+int format_member_size_by_key(int key, int floor, std::string& text) {
+    if (key < 1 || floor < 0 || floor >= storey_slot_count) return 0;
+    const int beams = vkcom.hcnt[beam_kind][floor], walls = vkcom.hcnt[wall_kind][floor];
+    const int bearing_walls = vkcom.hcnt[bearing_wall_kind][floor];
+    if (const beam_record* beam = first_in_group(vkcom.g_h[floor], beams, key))
+        text = section_text(*beam);
+    else if (const wall_record* wall = first_in_group(vkcom.k_h[floor], walls, key))
+        text = section_text(*wall);
+    else if (const bearing_wall_record* bearing =
+                 first_in_group(vkcom.case_wall_tables[0][floor], bearing_walls, key))
+        text = section_text(*bearing);
+    else
+        return 0;
+    return 1;
+}

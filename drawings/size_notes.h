@@ -1,0 +1,20 @@
+// The sizes a floor's framing sheets and report pages state once in a note ("・特記なき梁は
+// %sとする") instead of labelling every member: the group used most often on the floor and
+// the section text of a group.
+#pragma once
+
+#include <string>
+
+// Kinds of most_common_member_size.
+enum size_note_kind { beam_size_note = 0, column_size_note = 1 };
+
+// The group number used most often on the floor, 0 when none. Kind 0 counts the beam group
+// of the widest member of every grid edge of the figure grid (beams and walls, each once at
+// its start node), kind 1 the column group of every column at a node of the figure grid;
+// groups 1-999 count. On equal counts the lower group wins.
+int most_common_member_size(int kind, int floor);
+
+// The section of the first member of the floor in beam group key (beams, then walls, then
+// bearing walls, each in record order) as "width×depth" in whole millimetres, truncated.
+// 1 with the text written, 0 and the text untouched when no member carries the key.
+int format_member_size_by_key(int key, int floor, std::string& text);

@@ -1,0 +1,31 @@
+// The foundation layouts of the foundation tests. Layout F: one storey, X1-X3 at x 0, 2000,
+// 4000 mm, Y1-Y2 at y 0, 2000; FB1 along X on Y1 and FB2 on Y2, both X1-X3, FB3 along Y on
+// X1, all 15.0 cm wide, 40.0 cm high with a 45.0 cm footing; FB4 along Y on X3, 12.0 cm wide.
+#pragma once
+
+#include "tests/support/foundation_builder.h"
+
+namespace vk_test {
+
+struct layout_f_beams {
+    int fb1, fb2, fb3, fb4;
+};
+
+// The grid of layout F with its beams along Y: FB3 on X1 and FB4 on X3, 12.0 cm wide.
+inline void start_layout_f_grid(int& fb3, int& fb4) {
+    start_foundation_building({2.0, 2.0}, {2.0});
+    fb3 = place_foundation_beam(0, {1, 1, 1, 2});
+    foundation_beam_spec narrow{3, 1, 3, 2};
+    narrow.rising_width = 12.0f;
+    fb4 = place_foundation_beam(0, narrow);
+}
+
+inline layout_f_beams build_layout_f() {
+    layout_f_beams beams{};
+    start_layout_f_grid(beams.fb3, beams.fb4);
+    beams.fb1 = place_foundation_beam(0, {1, 1, 3, 1});
+    beams.fb2 = place_foundation_beam(0, {1, 2, 3, 2});
+    return beams;
+}
+
+}  // namespace vk_test

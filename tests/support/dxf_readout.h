@@ -1,0 +1,70 @@
+// Figures drawn into a DXF file in a test and read back: by an independent DXF reader (the
+// lines of tests/support/dxf_readback.py) or entity by entity from the file itself.
+#pragma once
+
+#include "geometry/geometry_types.h"
+#include "tests/support/output_fixture.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+
+using Lines = std::vector<std::string>;
+
+// A read-back line split at blanks; a text's own blanks are not used here.
+std::vector<std::string> fields(const std::string& line);
+// A number of the read-back, parsed in the C locale.
+double number(const std::string& field);
+int count_text(const Lines& texts, const std::string& text);
+
+// What the DXF reader saw.
+struct dxf_readout {
+    Lines lines;
+    // Entities of that kind ("LINE", "TEXT", "CIRCLE") on the layer (any layer for "").
+    Lines of_kind(const std::string& kind, const std::string& layer = "") const;
+    // Texts of the layer, their text field only.
+    Lines texts(const std::string& layer) const;
+    // Whether an entity of that kind and layer (any layer for "") has these numbers after
+    // its layer and second field (within 1e-6); second, when given, must match that field.
+    bool has(const std::string& kind, const std::string& layer, std::vector<double> values,
+             const std::string& second = "") const;
+};
+
+// One window over the whole grid of the current figure set-up.
+void whole_grid_window();
+
+// Draws into a DXF file with named layers of storey 1 at scale 1 (page origin (1080, 600)
+// lands at DXF (1080, 27100)) and reads it back.
+dxf_readout drawn_in_dxf(OutputFixture& fixture, const std::function<void()>& draw);
+
+// One entity of a DXF file: its type and its group values by code.
+struct DxfEntity {
+    std::string type;
+    std::map<int, std::string> groups;
+    double number(int code) const;
+};
+
+struct DxfPiece {
+    plane_point from;
+    plane_point to;
+};
+
+// A DXF drawing in which page units pass unchanged: x and y as given.
+class DxfSheet {
+public:
+    DxfSheet();
+
+    // Closes the file and lists its entities.
+    std::vector<DxfEntity> entities();
+    // The entities, every one expected to be a LINE.
+    std::vector<DxfPiece> pieces();
+
+private:
+    std::string path() const;
+    OutputFixture fixture_;
+};
+
+}  // namespace vk_test

@@ -1,0 +1,31 @@
+// Foundation layouts for the foundation tests, built in code into a fresh model: a grid of
+// named lines and foundation beams placed by grid numbers, with their node references written
+// as the placement editor writes them (+k at the start, -k where the beam passes, nothing at
+// its end) and the grid spans counted.
+#pragma once
+
+#include "model/building_model.h"
+
+#include <vector>
+
+namespace vk_test {
+
+// A new one-storey project with the spans (m), grid lines named "X1".. and "Y1"..,
+// strip footings, a general embedment of 0.3 m and condition set 1 with a 15.0 cm slab.
+void start_foundation_building(const std::vector<double>& spans_x,
+                               const std::vector<double>& spans_y);
+
+// One beam to place: grid numbers from 1, sizes in cm, condition set from 0.
+struct foundation_beam_spec {
+    int start_x, start_y, end_x, end_y;
+    float rising_width = 15.0f;
+    float rising_height = 40.0f;
+    float footing_width = 45.0f;
+    int condition_set = 0;
+    int dummy = 0;
+};
+
+// Places the beam on the storey index (from 0); returns its number.
+int place_foundation_beam(int storey, const foundation_beam_spec& spec);
+
+}  // namespace vk_test

@@ -89,22 +89,20 @@ struct member_case {
     std::function<void()> add;
 };
 
-void add_beam(int type) {
-    add_storey_one_member(beam_tables, beam_kind, 2, 2, 3, 2).dt = static_cast<int16_t>(type);
-}
+void add_beam_of_type(int type) { add_beam(2, 2, 3, 2, {}).dt = static_cast<int16_t>(type); }
 
 TEST_F(MonitorTest, DrawingAMemberTwiceLeavesTheImageAsItWas) {
     const member_case cases[] = {
         {"column", monitor_column, [] { add_column(2, 2); }},
         {"bearing wall", monitor_bearing_wall,
          [] { add_bearing_wall(2, 2, 3, 2, 1.0f).brace_shape() = 3; }},
-        {"main beam", monitor_main_beam, [] { add_beam(1); }},
-        {"secondary beam", monitor_main_beam, [] { add_beam(2); }},
-        {"log", monitor_main_beam, [] { add_beam(8); }},
-        {"cantilever fixed at its start", monitor_main_beam, [] { add_beam(272); }},
-        {"cantilever fixed at its end", monitor_main_beam, [] { add_beam(288); }},
+        {"main beam", monitor_main_beam, [] { add_beam_of_type(1); }},
+        {"secondary beam", monitor_main_beam, [] { add_beam_of_type(2); }},
+        {"log", monitor_main_beam, [] { add_beam_of_type(8); }},
+        {"cantilever fixed at its start", monitor_main_beam, [] { add_beam_of_type(272); }},
+        {"cantilever fixed at its end", monitor_main_beam, [] { add_beam_of_type(288); }},
         {"floor cell", monitor_floor_cell, [] { vkcom.s_h[0][2][2].dt = 3; }},
-        {"wall", monitor_wall, [] { add_storey_one_member(wall_tables, wall_kind, 2, 2, 3, 2); }},
+        {"wall", monitor_wall, [] { add_wall(2, 2, 3, 2, {}); }},
         {"simplified region", monitor_region,
          [] {
              int16_t* values = vkcom.simplified_regions[0][vkcom.hcnt[region_kind][0]++].region_values;
@@ -134,8 +132,7 @@ TEST_F(MonitorTest, DrawingAMemberTwiceLeavesTheImageAsItWas) {
 }
 
 TEST_F(MonitorTest, AThroughColumnIsDrawnThicker) {
-    add_column(2, 2);
-    column_tables[0][vkcom.hcnt[column_kind][0] - 1].OPT = 1;
+    add_column(2, 2).OPT = 1;
     rebuild_node_index();
     show_view(monitor_x_frame_view, 1);
     record_image();
@@ -169,16 +166,16 @@ TEST_F(MonitorTest, MembersCrossingTheFrameAreMarkedUnderTheCrossingNode) {
     const std::string white = std::to_string(monitor_white), yellow = std::to_string(monitor_yellow);
     const crossing_case cases[] = {
         {"a beam passing the frame",
-         [] { add_storey_one_member(beam_tables, beam_kind, 2, 1, 2, 3).dt = 1; },
+         [] { add_beam(2, 1, 2, 3, {}).dt = 1; },
          {red + ": line_to 121 700", magenta + ": line_to 119 700"}},
         {"a beam ending on the frame",
-         [] { add_storey_one_member(beam_tables, beam_kind, 2, 1, 2, 2).dt = 1; },
+         [] { add_beam(2, 1, 2, 2, {}).dt = 1; },
          {red + ": line_to 121 700"}},
         {"a bearing wall passing the frame", [] { add_bearing_wall(2, 1, 2, 3, 1.0f); },
          {yellow + ": line_to 121 710", white + ": line_to 119 710"}},
         {"a column on the crossing node",
          [] {
-             add_storey_one_member(beam_tables, beam_kind, 2, 1, 2, 3).dt = 1;
+             add_beam(2, 1, 2, 3, {}).dt = 1;
              add_column(2, 2);
          },
          {}},

@@ -10,7 +10,6 @@
 #include "platform/canvas_recorder.h"
 #include "platform/form.h"
 #include "tests/support/figure_grid.h"
-#include "tests/support/member_placement.h"
 #include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
@@ -88,20 +87,11 @@ protected:
     std::shared_ptr<platform::CanvasRecorder> recorder;
 };
 
-// Adds a record of storey 1 between grid numbers (from 1) to a member table; returns it.
 // Adds a column at grid numbers (from 1) of a storey index.
 inline void add_column_on(int storey, int grid_x, int grid_y) {
     column_record& column = column_tables[storey][vkcom.hcnt[column_kind][storey]++];
     column.grid_x = static_cast<int16_t>(grid_x);
     column.grid_y = static_cast<int16_t>(grid_y);
-}
-
-template <class Record>
-Record& add_storey_one_member(storey_member_tables<Record>& tables, member_table_kind kind,
-                              int start_x, int start_y, int end_x, int end_y) {
-    Record& record = tables[0][vkcom.hcnt[kind][0]++];
-    place(record, start_x, start_y, end_x, end_y);
-    return record;
 }
 
 }  // namespace vk_test

@@ -31,8 +31,13 @@ void fill_members(int storey) {
         column.d = 10.5f;
         column.k = 1;
         for (int k = 0; k < 160; ++k) column.column_result_values[k] = 0.25f * static_cast<float>(k + i);
-        vkcom.g_h[storey][i] = {x, y, grid_number(x + 1), y, 1, 0, {}, {}, {}, {}, {}};
-        for (int k = 0; k < 40; ++k) vkcom.g_h[storey][i].beam_result_values[k] = 1.5f * k;
+        beam_record& beam = vkcom.g_h[storey][i];
+        beam = beam_record{};
+        beam.start_x = x;
+        beam.start_y = beam.end_y = y;
+        beam.end_x = grid_number(x + 1);
+        beam.dt = 1;
+        for (int k = 0; k < 40; ++k) beam.beam_result_values[k] = 1.5f * k;
         bearing_wall_record& wall = vkcom.w_h[storey][i];
         wall.start_x = wall.end_x = x;
         wall.start_y = y;

@@ -157,6 +157,8 @@ struct overall_results_area {
     float overall_values[20];
 
     int16_t* chapter_first_page() { return overall_codes + 2; }
+    // Vibration characteristic coefficient Rt of the seismic calculation.
+    float& seismic_rt() { return overall_values[4]; }
 };
 
 struct building_model_record {

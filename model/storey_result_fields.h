@@ -35,3 +35,89 @@ inline float& roof_area(storey_result_record& r) {
 inline float& roof_area_companion(storey_result_record& r) {
     return r.storey_values[32];
 }
+
+// Storey index q: the values of storey q (0-based). The allowable-stress run's storey
+// values of one storey and direction d.
+// Floor area of the storey (m2).
+inline float& floor_area(storey_result_record& r) {
+    return r.storey_values[58];
+}
+// Allowable shear capacity ΣPi of the storey's bearing walls (kN).
+inline float& existing_strength(storey_result_record& r, int d) {
+    return r.direction_values[d][1];
+}
+// Wind storey shear ΣwQi (kN).
+inline float& wind_shear(storey_result_record& r, int d) {
+    return r.direction_values[d][12];
+}
+// Seismic storey shear over the storey's allowable strength; the storey drift is
+// H × 100 / 150 times this ratio (cm).
+inline float& seismic_shear_ratio(storey_result_record& r, int d) {
+    return r.direction_values[d][19];
+}
+// Eccentricity of the ordinary calculation: centre of gravity and of rigidity (m),
+// eccentric distance e (m), elastic radius re (m) and eccentricity ratio Re.
+inline float& gravity_centre_axial(storey_result_record& r, int d) {
+    return r.direction_values[d][20];
+}
+inline float& rigidity_centre_2(storey_result_record& r, int d) {
+    return r.direction_values[d][21];
+}
+inline float& eccentric_distance_2(storey_result_record& r, int d) {
+    return r.direction_values[d][22];
+}
+inline float& elastic_radius_2(storey_result_record& r, int d) {
+    return r.direction_values[d][23];
+}
+inline float& eccentricity_ratio_2(storey_result_record& r, int d) {
+    return r.direction_values[d][24];
+}
+// The same five values of the heavy-snow-area calculation.
+inline float& gravity_centre_snow(storey_result_record& r, int d) {
+    return r.direction_values[d][43];
+}
+inline float& rigidity_centre_snow(storey_result_record& r, int d) {
+    return r.direction_values[d][44];
+}
+inline float& eccentric_distance_snow(storey_result_record& r, int d) {
+    return r.direction_values[d][45];
+}
+inline float& elastic_radius_snow(storey_result_record& r, int d) {
+    return r.direction_values[d][46];
+}
+inline float& eccentricity_ratio_snow(storey_result_record& r, int d) {
+    return r.direction_values[d][47];
+}
+
+// Storey index q + 1: the seismic results of storey q, per loading direction: Wi and ΣWi
+// (kN), αi, Ai, Ci and Qi (kN).
+inline float& weight_a(storey_result_record& r, int d) {
+    return r.direction_values[d][82];
+}
+inline float& cumulative_weight_a(storey_result_record& r, int d) {
+    return r.direction_values[d][84];
+}
+inline float& alpha_i(storey_result_record& r, int d) {
+    return r.direction_values[d][88];
+}
+inline float& ai(storey_result_record& r, int d) {
+    return r.direction_values[d][89];
+}
+inline float& ci(storey_result_record& r, int d) {
+    return r.direction_values[d][90];
+}
+inline float& qi(storey_result_record& r, int d) {
+    return r.direction_values[d][91];
+}
+// Seismic storey shear Qi of the storey, the required capacity of both directions (kN).
+inline float& qi(storey_result_record& r) {
+    return r.storey_values[31];
+}
+
+// Storey index 0: the wind factor E and the velocity pressure q (N/m2) of the building.
+inline float& e_factor(storey_result_record& r, int d) {
+    return r.direction_values[d][110];
+}
+inline float& wind_pressure_q(storey_result_record& r, int d) {
+    return r.direction_values[d][111];
+}

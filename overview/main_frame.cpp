@@ -1,6 +1,7 @@
 #include "overview/main_frame.h"
 
 #include "output/version_text.h"
+#include "overview/project_import.h"
 #include "overview/report_printing.h"
 #include "platform/application.h"
 #include "platform/events.h"
@@ -38,6 +39,7 @@ CMainFrame::CMainFrame(CDizezDoc& document)
       View(this, document),
       dizez_doc_(document) {
     on_document_loaded = [this] { View.load_pages_from_document(); };
+    on_import = [this] { import_project_file(dizez_doc_, View); };
     lay_out_controls();
     bind_commands();
 }

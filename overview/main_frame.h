@@ -69,7 +69,7 @@ public:
     // of File Open).
     bool prompt_file_name(std::string& file_name, bool open) override;
 
-    // 物件選択, the project import; may be empty.
+    // 物件選択, the project import.
     std::function<void()> on_import;
 
 private:

@@ -60,6 +60,20 @@ void start_reusing(free_slot_ring& header) {
     header.reuse = 1;
 }
 
+// Where the next slot of a table comes from. Brings the ring's header to the state a take
+// reads from: a full table switches to reusing, an empty ring is marked exhausted.
+enum class slot_source { append, released, none };
+
+slot_source next_slot_source(const slot_ring& ring, free_slot_ring& header) {
+    if (header.read_position == -1) {
+        if (*ring.count < ring.limit) return slot_source::append;
+        // A full table whose ring was never armed can only reuse.
+        start_reusing(header);
+    }
+    if (header.reuse == 1 && header.write_index == header.read_position) header.exhausted = 1;
+    return header.exhausted == 1 ? slot_source::none : slot_source::released;
+}
+
 void tell_table_full(member_table_kind kind, int storey, int limit) {
     if (kind == foundation_beam_kind)
         show_confirm_box(platform::format_text("部材の配置数が制限値[%d]を超えました", limit));
@@ -218,25 +232,29 @@ void arm_full_table_slot_reuse() {
 int take_member_slot(member_table_kind kind, int storey) {
     slot_ring ring = ring_of(kind, storey);
     free_slot_ring& header = *ring.header;
-    if (header.read_position == -1) {
-        if (*ring.count < ring.limit) {
-            const int number = ++*ring.count;
-            if (number == ring.limit) start_reusing(header);
-            return number;
-        }
-        // A full table whose ring was never armed can only reuse.
-        start_reusing(header);
+    switch (next_slot_source(ring, header)) {
+    case slot_source::append: {
+        const int number = ++*ring.count;
+        if (number == ring.limit) start_reusing(header);
+        return number;
     }
-    if (header.reuse == 1 && header.write_index == header.read_position) header.exhausted = 1;
-    if (header.exhausted == 1) {
+    case slot_source::none:
         tell_table_full(kind, storey, ring.limit);
         return 0;
+    case slot_source::released:
+        break;
     }
     header.reuse = 0;
     const int number = ring.entries[header.read_position];
     header.read_position = static_cast<int16_t>((header.read_position + 1) % ring.limit);
     if (header.read_position == header.write_index) header.exhausted = 1;
     return number;
+}
+
+bool member_slot_available(member_table_kind kind, int storey) {
+    slot_ring ring = ring_of(kind, storey);
+    free_slot_ring header = *ring.header;  // a copy: asking changes nothing
+    return next_slot_source(ring, header) != slot_source::none;
 }
 
 void release_member_slot(member_table_kind kind, int storey, int number) {

@@ -47,6 +47,8 @@ void arm_full_table_slot_reuse();
 // Hands out the record number (1-based) for a new record of the table, or 0 after telling
 // the user that the table is full. The caller clears the record before filling it.
 int take_member_slot(member_table_kind kind, int storey);
+// Whether take_member_slot would now hand out a number. Shows nothing and changes no ring.
+bool member_slot_available(member_table_kind kind, int storey);
 // Marks record `number` (1-based) dead and keeps its number for reuse. The caller removes
 // the record's node references.
 void release_member_slot(member_table_kind kind, int storey, int number);

@@ -15,9 +15,9 @@ constexpr int factor_class_count = 6;
 
 // Copies what every analysis case shares with case 0: the grid numbers, the multiplier
 // and its saved value, the factor class and direction kind and the other classification
-// values (int16 words 15, 20-22, 35, 36, 38 and float word 76, the stiffness reduction).
-// The zone share, the shared flag, the strength ratio and the beam reduction stay the
-// case's own.
+// values (int16 words 15, 20-22, 35, 36, 38 and float word 76, the stiffness reduction),
+// and the shared flag and zone share of a wall on a zone boundary, which the user enters
+// once for every case. The strength ratio and the beam reduction stay the case's own.
 void copy_shared_fields(const bearing_wall_record& base, bearing_wall_record& wall) {
     wall.start_x = base.start_x;
     wall.start_y = base.start_y;
@@ -27,6 +27,8 @@ void copy_shared_fields(const bearing_wall_record& base, bearing_wall_record& wa
     wall.bai_saved = base.bai_saved;
     wall.factor_class = base.factor_class;
     wall.direction_kind = base.direction_kind;
+    wall.shared_flag = base.shared_flag;
+    wall.zone_share = base.zone_share;
     wall.words_8_17[15 - 8] = base.words_8_17[15 - 8];
     std::copy(base.words_20_30, base.words_20_30 + 3, wall.words_20_30);  // words 20-22
     wall.words_32_36[35 - 32] = base.words_32_36[35 - 32];

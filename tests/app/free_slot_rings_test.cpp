@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +60,12 @@ TEST_P(FreeSlotRing, TakesAppendedThenReleasedSlotsAndRefusesWhenNoneIsLeft) {
     const ring_case& c = GetParam();
     c.prepare();
     for (int expected : c.expected_numbers) {
+        // Asking first tells the same answer and leaves every ring and count as it was.
+        const member_slot_ring_set rings_before = member_slot_rings;
+        const int count_before = count_of(c.kind, c.storey);
+        EXPECT_EQ(member_slot_available(c.kind, c.storey), expected != 0);
+        EXPECT_EQ(std::memcmp(&rings_before, &member_slot_rings, sizeof rings_before), 0);
+        EXPECT_EQ(count_of(c.kind, c.storey), count_before);
         if (expected == 0)
             platform::script_prompt(platform::PromptKind::confirm_box, c.refusal_message);
         EXPECT_EQ(take_member_slot(c.kind, c.storey), expected);

@@ -142,6 +142,7 @@ TEST_F(SmallPlan, CaseTakesTheSharedFieldsAndKeepsItsOwn) {
     base.strength_ratio = 3;
     bearing_wall_record& own = case_bearing_wall_tables[2][0][index];
     own.zone_share = 0.75f;
+    own.shared_flag = 0;
     own.strength_ratio = 1.5f;
 
     select_analysis_case(2);
@@ -158,12 +159,12 @@ TEST_F(SmallPlan, CaseTakesTheSharedFieldsAndKeepsItsOwn) {
     EXPECT_EQ(own.words_32_36[4], 36);
     EXPECT_EQ(own.words_38_71[0], 38);
     EXPECT_FLOAT_EQ(own.words_41_92[76 - 41], 7.6f);
+    EXPECT_EQ(own.shared_flag, 1);
+    EXPECT_FLOAT_EQ(own.zone_share, 0.25f);
     // Not shared by the cases.
     EXPECT_EQ(own.words_8_17[16 - 8], 0);
     EXPECT_EQ(own.words_20_30[3], 0);
-    EXPECT_EQ(own.shared_flag, 0);
     EXPECT_FLOAT_EQ(own.words_41_92[77 - 41], 0);
-    EXPECT_FLOAT_EQ(own.zone_share, 0.75f);
     EXPECT_FLOAT_EQ(own.strength_ratio, 1.5f);
 }
 
@@ -193,8 +194,8 @@ class ZoneShare : public SmallPlan, public ::testing::WithParamInterface<ShareCa
 TEST_P(ZoneShare, WeightsTheDirectionFactor) {
     const ShareCase& c = GetParam();
     int index = add_bearing_wall(c.at, 2.0f, 1, 1);
-    case_bearing_wall_tables[3][0][index].shared_flag = static_cast<int16_t>(c.shared_flag);
-    case_bearing_wall_tables[3][0][index].zone_share = c.zone_share;
+    case_bearing_wall_tables[0][0][index].shared_flag = static_cast<int16_t>(c.shared_flag);
+    case_bearing_wall_tables[0][0][index].zone_share = c.zone_share;
     index_nodes();
     divide_along_y_line(4);
     vkcom.zone_info.zone_analysis_flag = c.zone_analysis_flag;

@@ -74,13 +74,18 @@ slot_source next_slot_source(const slot_ring& ring, free_slot_ring& header) {
     return header.exhausted == 1 ? slot_source::none : slot_source::released;
 }
 
-void tell_table_full(member_table_kind kind, int storey, int limit) {
+}  // namespace
+
+void tell_member_table_full(member_table_kind kind, int storey) {
+    const int limit = ring_of(kind, storey).limit;
     if (kind == foundation_beam_kind)
         show_confirm_box(platform::format_text("部材の配置数が制限値[%d]を超えました", limit));
     else
         show_confirm_box(platform::format_text("[%d]階の部材の配置数が制限値[%d]を超えました",
                                                storey + 1, limit));
 }
+
+namespace {
 
 void fill_levels() {
     const storey_heights_area& heights = vkcom.storey_heights;
@@ -128,31 +133,12 @@ void enter_point_reference(Field node_record::*field, int storey, int grid_x, in
     node_at(storey, grid_y - 1, grid_x - 1).*field = static_cast<Field>(number);
 }
 
-// Enters record `number` of a linear member: the number at its start node, the complement
-// of its index at every node it passes; the end node gets nothing.
-void enter_run_reference(int16_t (node_record::*field)[2], int storey, int start_x, int start_y,
-                         int end_x, int end_y, int number) {
-    if (start_x < 1 || start_y < 1) return;  // dead or unplaced
-    const int x = start_x - 1;
-    const int y = start_y - 1;
-    if (!within_node_grid(x) || !within_node_grid(y)) return;
-    const bool along_y = start_x == end_x;
-    const int direction = along_y ? 1 : 0;
-    (node_at(storey, y, x).*field)[direction] = static_cast<int16_t>(number);
-    const int last_passed = std::min((along_y ? end_y : end_x) - 2, node_grid_size - 1);
-    const int16_t passing = static_cast<int16_t>(~(number - 1));
-    for (int i = (along_y ? y : x) + 1; i <= last_passed; ++i) {
-        node_record& node = along_y ? node_at(storey, i, x) : node_at(storey, y, i);
-        (node.*field)[direction] = passing;
-    }
-}
-
 template <typename Record>
 void enter_storey_runs(int16_t (node_record::*field)[2], int storey, const Record* table,
                        int count) {
     for (int i = 0; i < slots_in_use(count, members_per_storey); ++i) {
         const Record& r = table[i];
-        enter_run_reference(field, storey, r.start_x, r.start_y, r.end_x, r.end_y, i + 1);
+        mark_member_run(field, storey, r.start_x, r.start_y, r.end_x, r.end_y, i + 1);
     }
 }
 
@@ -181,7 +167,7 @@ void enter_beam_spec_references() {
     for (int i = 0; i < count; ++i) {
         const beam_spec_record& r = vkcom.beam_spec_table_ptr[i];
         if (!is_storey_number(r.storey)) continue;
-        enter_run_reference(&node_record::sg, r.storey - 1, r.start_x, r.start_y, r.end_x,
+        mark_member_run(&node_record::sg, r.storey - 1, r.start_x, r.start_y, r.end_x,
                             r.end_y, i + 1);
     }
 }
@@ -193,7 +179,7 @@ void enter_foundation_beam_references() {
         const foundation_beam_record& r = vkcom.foundation_beam_layout[i];
         const int storey_number = r.storey < 1 ? 1 : r.storey;
         if (!is_storey_number(storey_number)) continue;
-        enter_run_reference(&node_record::fg, storey_number - 1, r.start_x, r.start_y, r.end_x,
+        mark_member_run(&node_record::fg, storey_number - 1, r.start_x, r.start_y, r.end_x,
                             r.end_y, i + 1);
     }
 }
@@ -208,6 +194,24 @@ void enter_node_force_references() {
 }
 
 }  // namespace
+
+void mark_member_run(int16_t (node_record::*field)[2], int storey, int start_x, int start_y,
+                     int end_x, int end_y, int number) {
+    if (start_x < 1 || start_y < 1) return;  // dead or unplaced
+    const int x = start_x - 1;
+    const int y = start_y - 1;
+    if (!within_node_grid(x) || !within_node_grid(y)) return;
+    const bool along_y = start_x == end_x;
+    const int direction = along_y ? 1 : 0;
+    (node_at(storey, y, x).*field)[direction] = static_cast<int16_t>(number);
+    const int last_passed = std::min((along_y ? end_y : end_x) - 2, node_grid_size - 1);
+    const int16_t passing = static_cast<int16_t>(~(number - 1));
+    for (int i = (along_y ? y : x) + 1; i <= last_passed; ++i) {
+        node_record& node = along_y ? node_at(storey, i, x) : node_at(storey, y, i);
+        (node.*field)[direction] = passing;
+    }
+}
+
 
 void reset_free_slot_rings() {
     member_slot_ring_set& rings = member_slot_rings;
@@ -239,7 +243,7 @@ int take_member_slot(member_table_kind kind, int storey) {
         return number;
     }
     case slot_source::none:
-        tell_table_full(kind, storey, ring.limit);
+        tell_member_table_full(kind, storey);
         return 0;
     case slot_source::released:
         break;

@@ -49,9 +49,17 @@ void arm_full_table_slot_reuse();
 int take_member_slot(member_table_kind kind, int storey);
 // Whether take_member_slot would now hand out a number. Shows nothing and changes no ring.
 bool member_slot_available(member_table_kind kind, int storey);
+// Tells the user that the table has no slot left for the storey.
+void tell_member_table_full(member_table_kind kind, int storey);
 // Marks record `number` (1-based) dead and keeps its number for reuse. The caller removes
 // the record's node references.
 void release_member_slot(member_table_kind kind, int storey, int number);
+
+// Enters record `number` (1-based) of a member along a grid line into the node field: the
+// number at its start node, the complement of its index at every node it passes, nothing at
+// its end node. Number 0 clears those references.
+void mark_member_run(int16_t (node_record::*field)[2], int storey, int start_x, int start_y,
+                     int end_x, int end_y, int number);
 
 // Recomputes the storey levels zz, the grid coordinates xx, yy and every node's position.
 void update_node_coordinates();

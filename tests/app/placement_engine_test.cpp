@@ -1,0 +1,279 @@
+// The placement engine on storey 1 of an empty building: what a placement replaces, what
+// it keeps of the member it changes, the node references, and full tables.
+#include "app/haichi_place.h"
+#include "app/member_tables.h"
+#include "platform/prompt_script.h"
+#include "tests/app/editor_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+constexpr const char* beams_full = "[1]階の部材の配置数が制限値[2000]を超えました";
+
+// A segment along X on line Y1 from node `from` to node `to` (grid numbers from 1).
+placement_request along_x(int kind, int from, int to, float value = 0.0f, int flag = 0) {
+    return {kind, 0, 0, from - 1, 0, to - 2, 0, flag, 1, value};
+}
+
+placement_request at_node(int kind, int storey, int grid_x, int spec, float value = 0.0f) {
+    return {kind, storey, 0, grid_x - 1, 0, grid_x - 1, 0, 0, spec, value};
+}
+
+const node_record& node(int storey, int grid_x) { return vkcom.htbl[storey][0][grid_x - 1]; }
+
+// The references of the member along Y1 that starts at `from` and ends at `to`: its
+// number at the start, its complement in between and nothing elsewhere up to node 9.
+void expect_run(int16_t (node_record::*field)[2], int from, int to, int number) {
+    for (int x = 1; x <= 9; ++x) {
+        int expected = 0;
+        if (number != 0 && x == from) expected = number;
+        if (number != 0 && x > from && x < to) expected = ~(number - 1);
+        EXPECT_EQ((node(0, x).*field)[0], expected) << "node " << x;
+    }
+}
+
+class PlacementEngine : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        open_editor();
+        reset_free_slot_rings();
+    }
+
+    int place(const placement_request& request) { return place_member(*Haiti, request); }
+};
+
+struct engine_case {
+    const char* name;
+    std::vector<placement_request> before;  // placed with Shift up
+    std::vector<placement_request> shifted;  // placed with Shift held
+    std::function<void()> check;
+};
+
+class EngineCases : public PlacementEngine, public ::testing::WithParamInterface<engine_case> {};
+
+TEST_P(EngineCases, PlacesByRequest) {
+    const engine_case& c = GetParam();
+    for (const placement_request& r : c.before) EXPECT_EQ(place(r), 0);
+    shift_change_flag = 1;
+    for (const placement_request& r : c.shifted) EXPECT_EQ(place(r), 0);
+    c.check();
+}
+
+const beam_record& beam(int number) { return vkcom.g_h[0][number - 1]; }
+bearing_wall_record& bearing_wall(int number) { return vkcom.w_h[0][number - 1]; }
+bool through(int storey) {
+    const int number = node(storey, 2).cc;
+    return number > 0 && (vkcom.c_h[storey][number - 1].OPT & 1) != 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, EngineCases,
+    ::testing::Values(
+        engine_case{"beam_replaces_the_whole_wall_it_crosses",
+                    {along_x(4, 1, 8), along_x(2, 3, 6)},
+                    {},
+                    [] {
+                        expect_run(&node_record::ww, 0, 0, 0);
+                        expect_run(&node_record::gg, 3, 6, 1);
+                        EXPECT_LT(vkcom.k_h[0][0].start_x, 0);
+                        EXPECT_EQ(beam(1).start_x, 3);
+                        EXPECT_EQ(beam(1).end_x, 6);
+                        EXPECT_EQ(beam(1).dt, 1);
+                    }},
+        engine_case{"shifted_bearing_wall_keeps_its_extent",
+                    {along_x(1, 2, 5, 2.0f)},
+                    {along_x(1, 3, 4, 3.5f)},
+                    [] {
+                        const int number = node(0, 2).tw[0];
+                        ASSERT_GT(number, 0);
+                        expect_run(&node_record::tw, 2, 5, number);
+                        EXPECT_EQ(bearing_wall(number).end_x, 5);
+                        EXPECT_FLOAT_EQ(bearing_wall(number).bai, 3.5f);
+                    }},
+        engine_case{"through_column_on_storey_1_marks_storey_2",
+                    {at_node(0, 0, 2, 1, 10.5f), at_node(0, 1, 2, 1, 10.5f),
+                     at_node(0, 2, 2, 1, 10.5f), at_node(12, 0, 2, 1)},
+                    {},
+                    [] {
+                        EXPECT_TRUE(through(0));
+                        EXPECT_TRUE(through(1));
+                        EXPECT_FALSE(through(2));
+                        const column_record& column = vkcom.c_h[0][node(0, 2).cc - 1];
+                        EXPECT_FLOAT_EQ(column.d, 10.5f);
+                    }},
+        engine_case{"through_column_on_storey_3_marks_only_there",
+                    {at_node(0, 2, 2, 1), at_node(0, 3, 2, 1), at_node(12, 2, 2, 1)},
+                    {},
+                    [] {
+                        EXPECT_TRUE(through(2));
+                        EXPECT_FALSE(through(3));
+                    }},
+        engine_case{"spec_0_clears_the_mark_on_both_storeys",
+                    {at_node(0, 0, 2, 1), at_node(0, 1, 2, 1), at_node(12, 0, 2, 1),
+                     at_node(12, 0, 2, 0)},
+                    {},
+                    [] {
+                        EXPECT_FALSE(through(0));
+                        EXPECT_FALSE(through(1));
+                        EXPECT_GT(node(1, 2).cc, 0);
+                    }},
+        engine_case{"cantilever_drawn_from_its_tip",
+                    {along_x(7, 3, 5, 0.0f, 1)},
+                    {},
+                    [] {
+                        expect_run(&node_record::gg, 3, 5, 1);
+                        EXPECT_EQ(beam(1).dt, 288);
+                    }},
+        engine_case{"change_kind_without_a_member_does_nothing",
+                    {at_node(9, 0, 2, 0), along_x(15, 2, 4), along_x(35, 2, 4)},
+                    {at_node(0, 0, 3, 1), along_x(1, 2, 4)},
+                    [] {
+                        EXPECT_EQ(vkcom.hcnt[column_kind][0], 0);
+                        EXPECT_EQ(vkcom.hcnt[beam_kind][0], 0);
+                        EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0);
+                    }},
+        engine_case{"group_number_goes_to_the_bearing_wall_of_the_segment",
+                    {along_x(1, 2, 4, 2.0f), along_x(15, 2, 3)},
+                    {},
+                    [] {
+                        const int number = node(0, 2).tw[0];
+                        expect_run(&node_record::tw, 2, 4, number);
+                        EXPECT_EQ(bearing_wall(number).beam_group(), 1);
+                        EXPECT_FLOAT_EQ(bearing_wall(number).bai, 2.0f);
+                    }}),
+    [](const ::testing::TestParamInfo<engine_case>& info) { return info.param.name; });
+
+// A table of storey 1 read full from a project: 2000 records, the ring empty and reusing.
+template <typename Record>
+void read_full(member_table_kind kind, storey_member_tables<Record>& tables) {
+    vkcom.hcnt[kind][0] = members_per_storey;
+    for (Record& record : tables[0]) record = Record{};
+    reset_free_slot_rings();
+    arm_full_table_slot_reuse();
+}
+
+std::vector<unsigned char> bytes_of_storey_1() {
+    std::vector<unsigned char> bytes;
+    auto append = [&bytes](const void* data, std::size_t size) {
+        const auto* begin = static_cast<const unsigned char*>(data);
+        bytes.insert(bytes.end(), begin, begin + size);
+    };
+    append(beam_tables[0], sizeof beam_tables[0]);
+    append(wall_tables[0], sizeof wall_tables[0]);
+    append(vkcom.htbl[0], sizeof vkcom.htbl[0]);
+    append(vkcom.hcnt, sizeof vkcom.hcnt);
+    return bytes;
+}
+
+TEST_F(PlacementEngine, RefusedBeamLeavesTheWallItWouldReplace) {
+    EXPECT_EQ(place(along_x(4, 1, 4)), 0);
+    const wall_record wall = vkcom.k_h[0][0];
+    read_full(beam_kind, beam_tables);
+    const std::vector<unsigned char> before = bytes_of_storey_1();
+
+    platform::script_prompt(platform::PromptKind::confirm_box, beams_full);
+    EXPECT_EQ(place(along_x(2, 2, 3)), 1);
+    EXPECT_EQ(bytes_of_storey_1(), before);
+    EXPECT_EQ(std::memcmp(&vkcom.k_h[0][0], &wall, sizeof wall), 0);
+}
+
+TEST_F(PlacementEngine, BeamOverABeamOfAFullTableReusesItsSlot) {
+    read_full(beam_kind, beam_tables);
+    beam_record& old = beam_tables[0][6];
+    old.start_x = 2, old.start_y = 1, old.end_x = 4, old.end_y = 1, old.dt = 2;
+    mark_member_run(&node_record::gg, 0, 2, 1, 4, 1, 7);
+
+    EXPECT_EQ(place(along_x(2, 2, 4)), 0);
+    expect_run(&node_record::gg, 2, 4, 7);
+    EXPECT_EQ(beam(7).dt, 1);
+    EXPECT_FALSE(member_slot_available(beam_kind, 0));
+}
+
+// Kind 9 sets additional load and β on a column and keeps the rest, whether the slot it
+// takes is the one just released (a full table) or a new one.
+class AdditionalColumnValues : public PlacementEngine,
+                               public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AdditionalColumnValues, KeepTheColumnsOwnValues) {
+    const bool full_table = GetParam();
+    if (full_table) read_full(column_kind, column_tables);
+    else vkcom.hcnt[column_kind][0] = 1;
+    column_record& column = column_tables[0][0];
+    column.grid_x = 2, column.grid_y = 1, column.d = 12.0f, column.k = 3;
+    column.check_mark = -1, column.second_kind = 2, column.column_length = 2.7f;
+    vkcom.htbl[0][0][1].cc = 1;
+    Haiti->Edit2.set_text("1500");
+    Haiti->Edit3.set_text("0.5");
+    Haiti->Edit4.set_text("0.25");
+
+    EXPECT_EQ(place(at_node(9, 0, 2, 0)), 0);
+    const int number = node(0, 2).cc;
+    ASSERT_GT(number, 0);
+    const column_record& placed = column_tables[0][number - 1];
+    EXPECT_EQ(placed.grid_x, 2);
+    EXPECT_FLOAT_EQ(placed.d, 12.0f);
+    EXPECT_EQ(placed.k, 3);
+    EXPECT_EQ(placed.check_mark, -1);
+    EXPECT_EQ(placed.second_kind, 2);
+    EXPECT_FLOAT_EQ(placed.column_length, 2.7f);
+    EXPECT_FLOAT_EQ(placed.additional_load, 1500.0f);
+    EXPECT_FLOAT_EQ(placed.beta_x, 0.5f);
+    EXPECT_FLOAT_EQ(placed.beta_y, 0.25f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AdditionalColumnValues, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "reusing" : "appending";
+                         });
+
+TEST_F(PlacementEngine, BearingWallTakesTheSidePanelValues) {
+    Haiti->ComboBox4.set_text("0.8");
+    Haiti->CheckBox35.set_checked(true);
+    Haiti->ListBox2.add_item("1");
+    Haiti->ListBox2.add_item("2");
+    Haiti->ListBox2.add_item("3");
+    Haiti->ListBox2.set_item_index(2);
+    Haiti->ListBox2.set_visible(true);
+
+    EXPECT_EQ(place(along_x(1, 1, 3, 2.5f)), 0);
+    ASSERT_GT(node(0, 1).tw[0], 0);
+    bearing_wall_record& wall = bearing_wall(node(0, 1).tw[0]);
+    EXPECT_NEAR(wall.stiffness_reduction(), 0.2f, 1e-6);
+    EXPECT_EQ(wall.no_auto_reduction(), 1);
+    EXPECT_EQ(wall.wall_spec_no(), 3);
+}
+
+TEST_F(PlacementEngine, RemovalOfABeamTakesItsSpecificationAlong) {
+    EXPECT_EQ(place(along_x(2, 1, 3)), 0);
+    vkcom.hcnt[beam_spec_kind][0] = 1;
+    beam_spec_record& spec = vkcom.beam_spec_table_ptr[0];
+    spec.storey = 1, spec.start_x = 1, spec.start_y = 1, spec.end_x = 3, spec.end_y = 1;
+    mark_member_run(&node_record::sg, 0, 1, 1, 3, 1, 1);
+
+    remove_member(*Haiti, 2, 0, 0, 1, 102, 102, 0, 1, 0, 0);
+    expect_run(&node_record::gg, 0, 0, 0);
+    expect_run(&node_record::sg, 0, 0, 0);
+    EXPECT_LT(spec.start_x, 0);
+}
+
+TEST_F(PlacementEngine, LimitedRemovalKeepsWhatReachesOutAndOtherTypes) {
+    EXPECT_EQ(place(along_x(2, 1, 4)), 0);
+    EXPECT_EQ(place(along_x(5, 5, 6)), 0);
+    remove_member(*Haiti, 2, 0, 0, 1, 0, 3, 0, 0, 1, 0);   // beam 1-4 reaches out of 2-5
+    remove_member(*Haiti, 2, 0, 0, 4, 0, 5, 0, 0, 1, 0);   // a secondary beam, not a main one
+    EXPECT_EQ(node(0, 1).gg[0], 1);
+    EXPECT_EQ(node(0, 3).gg[0], ~0);
+    EXPECT_EQ(node(0, 5).gg[0], 2);
+    remove_member(*Haiti, 5, 0, 0, 4, 0, 5, 0, 0, 1, 0);
+    EXPECT_EQ(node(0, 5).gg[0], 0);
+}
+
+}  // namespace
+}  // namespace vk_test

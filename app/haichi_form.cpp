@@ -2,6 +2,7 @@
 // redraw and the centroid display.
 #include "app/haichi_form.h"
 
+#include "app/haichi_place.h"
 #include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
@@ -262,6 +263,10 @@ void THaiti::FormCreate() {
     placement_window.show_redo_button = [this](bool shown) { Button20.set_visible(shown); };
     placement_window.select_storey = [this](int storey) { select_single_storey(storey); };
     placement_window.redraw_plan = [this] { Button1Click(); };
+    placement_window.place_member = [this](int kind, int storey, int y1, int x1, int y2, int x2,
+                                           int direction, int flag, int spec, float value) {
+        return ::place_member(*this, {kind, storey, y1, x1, y2, x2, direction, flag, spec, value});
+    };
 
     Label1Click();
     Label2Click();
@@ -325,6 +330,7 @@ void THaiti::FormDestroy() {
     placement_window.show_redo_button = nullptr;
     placement_window.select_storey = nullptr;
     placement_window.redraw_plan = nullptr;
+    placement_window.place_member = nullptr;
 }
 
 void THaiti::keep_tab_control_usable() {

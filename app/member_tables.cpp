@@ -311,7 +311,7 @@ int get_wall_ratio_increase_flag() {
 }
 
 int place_imported_member(int kind, int storey, int y1, int x1, int y2, int x2, int direction,
-                          int flag, int material_number, int value) {
+                          int flag, int material_number, float value) {
     if (placement_window.place_member)
         placement_window.place_member(kind, storey, y1, x1, y2, x2, direction, flag, material_number,
                                       value);

@@ -77,4 +77,4 @@ int get_wall_ratio_increase_flag();
 // The DXF import's way into placement: hands its values unchanged to the placement editor
 // and returns 0 whatever the editor did with them.
 int place_imported_member(int kind, int storey, int y1, int x1, int y2, int x2, int direction,
-                          int flag, int material_number, int value);
+                          int flag, int material_number, float value);

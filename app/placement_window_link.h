@@ -13,7 +13,7 @@ struct placement_window_link {
     std::function<void()> refresh_grid_line_list;
     std::function<void()> redraw_plan;
     // The placement engine: kind, storey, y1, x1, y2, x2, direction, flag, material number, value.
-    std::function<int(int, int, int, int, int, int, int, int, int, int)> place_member;
+    std::function<int(int, int, int, int, int, int, int, int, int, float)> place_member;
     // Asks the monitor to redraw on its next timer tick.
     std::function<void()> request_monitor_redraw;
 };

@@ -140,14 +140,17 @@ TEST(ReleasedRecord, IsMarkedDeadInItsMarkField) {
 
 TEST(ImportedMember, ReachesTheEditorUnchangedAndAlwaysGivesZero) {
     std::vector<int> received;
+    float received_value = 0.0f;
     placement_window.place_member = [&](int a, int b, int c, int d, int e, int f, int g, int h,
-                                        int i, int j) {
-        received = {a, b, c, d, e, f, g, h, i, j};
+                                        int i, float value) {
+        received = {a, b, c, d, e, f, g, h, i};
+        received_value = value;
         return 1;
     };
-    EXPECT_EQ(place_imported_member(4, 1, 3, 2, 3, 7, 0, -1, 12, 250), 0);
+    EXPECT_EQ(place_imported_member(4, 1, 3, 2, 3, 7, 0, -1, 12, 2.5f), 0);
     placement_window = placement_window_link{};
-    EXPECT_EQ(received, (std::vector<int>{4, 1, 3, 2, 3, 7, 0, -1, 12, 250}));
+    EXPECT_EQ(received, (std::vector<int>{4, 1, 3, 2, 3, 7, 0, -1, 12}));
+    EXPECT_FLOAT_EQ(received_value, 2.5f);
 }
 
 }  // namespace

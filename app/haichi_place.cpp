@@ -3,6 +3,7 @@
 #include "app/haichi_place.h"
 
 #include "app/haichi_form.h"
+#include "app/haichi_place_nodes.h"
 #include "app/member_tables.h"
 #include "app/monitor_form.h"
 #include "app/placement_window_link.h"
@@ -147,6 +148,7 @@ void remove_replaced(THaiti& form, const placement_request& r) {
 
 // Whether the removal before the placement frees a record of the table it takes from.
 bool replaces_own_record(const placement_request& r) {
+    if (r.kind == 8) return node_at(r.storey, r.y1, r.x1).region_no != 0;
     for (int y = r.y1; y <= r.y2; ++y)
         for (int x = r.x1; x <= r.x2; ++x) {
             const node_record& node = node_at(r.storey, y, x);
@@ -297,6 +299,15 @@ int place_line_member(THaiti& form, const placement_request& r, line_family fami
     return 0;
 }
 
+int place_node_kind(THaiti& form, const placement_request& r) {
+    if (r.kind == 8) {
+        if (!slot_can_be_had(region_kind, r)) return 1;
+        remove_member(form, 8, r.storey, r.y1, r.x1, 102, 102, r.direction, 1, 0, 1);
+    }
+    if (r.kind != 32) remove_replaced(form, r);
+    return place_node_item(form, r);
+}
+
 // Kinds 15 and 35 change the beam, else the bearing wall, else the wall on the segment.
 int resolved_kind(const placement_request& r) {
     if (r.kind != 15 && r.kind != 35) return r.kind;
@@ -314,6 +325,7 @@ int place_member(THaiti& form, const placement_request& request) {
     r.kind = resolved_kind(request);
     if (r.kind < 0) return 0;
     if (is_column_kind(r.kind)) return place_column(form, r);
+    if (is_node_item_kind(r.kind)) return place_node_kind(form, r);
     switch (family_of(r.kind)) {
     case line_family::beam: return place_line_member(form, r, line_family::beam, vkcom.g_h);
     case line_family::bearing_wall:
@@ -327,6 +339,10 @@ int remove_member(THaiti& form, int kind, int storey, int y, int x, int y_end, i
                   int direction, int whole, int same_type, int cascade) {
     if (is_column_kind(kind)) {
         remove_column(form, storey, y, x);
+        return 0;
+    }
+    if (is_node_item_kind(kind)) {
+        remove_node_item(form, kind, storey, y, x, y_end, x_end, direction);
         return 0;
     }
     const line_family family = family_of(kind);

@@ -275,5 +275,54 @@ TEST_F(PlacementEngine, LimitedRemovalKeepsWhatReachesOutAndOtherTypes) {
     EXPECT_EQ(node(0, 5).gg[0], 0);
 }
 
+TEST_F(PlacementEngine, NodeMovesAccumulateOnEveryStoreyAndRemovalReturnsThem) {
+    Haiti->Edit11.set_text("100");
+    Haiti->Edit12.set_text("-50");
+    EXPECT_EQ(place(at_node(32, 0, 2, 0)), 0);
+    EXPECT_EQ(place(at_node(32, 0, 2, 0)), 0);
+    EXPECT_EQ(place(at_node(32, 1, 2, 0)), 0);  // not the input storey
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        EXPECT_DOUBLE_EQ(node(storey, 2).node_move_x, 200.0) << storey;
+        EXPECT_DOUBLE_EQ(node(storey, 2).node_move_y, -100.0) << storey;
+        EXPECT_DOUBLE_EQ(node(storey, 2).za[0], vkcom.xx[1] + 200.0) << storey;
+    }
+    remove_member(*Haiti, 32, 0, 0, 1, 0, 1, 0, 1, 0, 0);
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        EXPECT_DOUBLE_EQ(node(storey, 2).node_move_x, 0.0) << storey;
+        EXPECT_DOUBLE_EQ(node(storey, 2).node_move_y, 0.0) << storey;
+    }
+}
+
+TEST_F(PlacementEngine, EleventhSimplifiedRegionIsRefused) {
+    for (int x = 1; x <= 10; ++x) EXPECT_EQ(place(at_node(8, 0, x, 0)), 0);
+    EXPECT_EQ(node(0, 10).region_no, 10);
+    EXPECT_EQ(vkcom.simplified_regions[0][9].region_values[2], 11);
+    platform::script_prompt(platform::PromptKind::confirm_box,
+                            "[1]階の部材の配置数が制限値[10]を超えました");
+    EXPECT_EQ(place(at_node(8, 0, 11, 0)), 1);
+    EXPECT_EQ(node(0, 11).region_no, 0);
+    // A region placed again over its own node takes the slot it frees.
+    EXPECT_EQ(place(at_node(8, 0, 4, 0)), 0);
+    EXPECT_EQ(node(0, 4).region_no, 4);
+}
+
+TEST_F(PlacementEngine, BraceCornerSpecClearsOneCorner) {
+    vkcom.htbl[0][0][1].brace_corners() = 15;
+    EXPECT_EQ(place(at_node(17, 0, 2, -3)), 0);
+    EXPECT_EQ(vkcom.htbl[0][0][1].brace_corners(), 11);
+}
+
+TEST_F(PlacementEngine, FloorWithoutJoistsAndItsRemoval) {
+    Haiti->RadioGroup4.set_item_index(2);  // 無し
+    EXPECT_EQ(place(at_node(3, 0, 2, 0x80)), 0);
+    EXPECT_EQ(vkcom.s_h[0][1][2].dt, 0x80);
+    EXPECT_EQ(vkcom.s_h[0][1][2].joistless_code, 1);
+    EXPECT_EQ(node(0, 2).ss, 0x80);
+    remove_member(*Haiti, 3, 0, 0, 1, 0, 1, 0, 1, 0, 0);
+    EXPECT_EQ(vkcom.s_h[0][1][2].dt, 0);
+    EXPECT_EQ(vkcom.s_h[0][1][2].joistless_code, 0);
+    EXPECT_EQ(node(0, 2).ss, 0);
+}
+
 }  // namespace
 }  // namespace vk_test

@@ -1,0 +1,170 @@
+// Floors, simplified regions, braces, column joints, horizontal-brace corners and node moves.
+#include "app/haichi_place_nodes.h"
+
+#include "app/haichi_form.h"
+#include "app/member_tables.h"
+#include "app/monitor_form.h"
+#include "app/placement_window_link.h"
+#include "app/plan_drawing.h"
+#include "model/building_model.h"
+#include "platform/c_locale.h"
+
+namespace {
+
+node_record& node_at(int storey, int y, int x) {
+    return vkcom.htbl[storey][y][x];
+}
+
+void erase_or_draw(THaiti& form, int kind, int direction, int x, int y, int storey) {
+    draw_plan_item(form, kind, direction, x, y, storey);
+    draw_monitor_member(kind, direction, x, y, storey);
+}
+
+// The number an item of a specification list starts with ("3: ..."), 0 with no selection.
+int16_t selected_leading_number(const platform::ListBox& list) {
+    const int index = list.item_index();
+    if (index < 0) return 0;
+    return static_cast<int16_t>(platform::c_strtol(list.item(index).c_str(), nullptr, 10));
+}
+
+double field_value(const platform::Edit& edit) {
+    return platform::c_strtod(edit.text().c_str(), nullptr);
+}
+
+// The bearing wall that starts or passes at the node in the direction, or null.
+bearing_wall_record* bearing_wall_at(int storey, int y, int x, int direction) {
+    const int16_t reference = node_at(storey, y, x).tw[direction];
+    if (reference == 0) return nullptr;
+    return &vkcom.w_h[storey][reference > 0 ? reference - 1 : ~reference];
+}
+
+column_record* column_at(int storey, int y, int x) {
+    const int16_t number = node_at(storey, y, x).cc;
+    return number > 0 ? &vkcom.c_h[storey][number - 1] : nullptr;
+}
+
+int place_region(const placement_request& r) {
+    const int slot = take_member_slot(region_kind, r.storey);
+    if (slot == 0) return 1;
+    simplified_region_record& region = vkcom.simplified_regions[r.storey][slot - 1];
+    region = simplified_region_record{};
+    region.region_values[0] = static_cast<int16_t>(r.x1 + 1);
+    region.region_values[1] = static_cast<int16_t>(r.y1 + 1);
+    region.region_values[2] = static_cast<int16_t>(r.x2 + 2);
+    region.region_values[3] = static_cast<int16_t>(r.y2 + 2);
+    node_at(r.storey, r.y1, r.x1).region_no = static_cast<int16_t>(slot);
+    return 0;
+}
+
+// Spec -1 to -4 clears the brace of corner 1-4 of the node, 1 to 4 sets it.
+void set_brace_corner(node_record& node, int spec) {
+    if (spec == 0 || spec < -4 || spec > 4) return;
+    const int bit = 1 << ((spec < 0 ? -spec : spec) - 1);
+    int16_t& corners = node.brace_corners();
+    corners = static_cast<int16_t>(spec > 0 ? corners | bit : corners & ~bit);
+}
+
+// Node moves go to the node of every storey alike.
+void add_node_move(int y, int x, double move_x, double move_y) {
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        node_record& node = node_at(storey, y, x);
+        node.node_move_x += move_x;
+        node.node_move_y += move_y;
+    }
+    refresh_node_positions();
+}
+
+void clear_node_move(int y, int x) {
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        node_at(storey, y, x).node_move_x = 0.0;
+        node_at(storey, y, x).node_move_y = 0.0;
+    }
+    refresh_node_positions();
+}
+
+void remove_region(THaiti& form, int storey, int y, int x, int y_end, int x_end) {
+    node_record& node = node_at(storey, y, x);
+    if (node.region_no <= 0 || node.region_no > regions_per_storey) return;
+    const int16_t* values = vkcom.simplified_regions[storey][node.region_no - 1].region_values;
+    if (values[2] - 1 > x_end + 1 || values[3] - 1 > y_end + 1) return;
+    erase_or_draw(form, 8, 0, x, y, storey);
+    release_member_slot(region_kind, storey, node.region_no);
+    node.region_no = 0;
+}
+
+void remove_floor(THaiti& form, int storey, int y, int x) {
+    node_record& node = node_at(storey, y, x);
+    if (node.ss == 0) return;
+    erase_or_draw(form, 3, 0, x, y, storey);
+    floor_cell& cell = vkcom.s_h[storey][y + 1][x + 1];
+    cell.dt = 0;
+    cell.joistless_code = 0;
+    node.ss = 0;
+}
+
+}  // namespace
+
+bool is_node_item_kind(int kind) {
+    switch (kind) {
+    case 3: case 8: case 17: case 18: case 19: case 32: return true;
+    default: return false;
+    }
+}
+
+int place_node_item(THaiti& form, const placement_request& r) {
+    node_record& node = node_at(r.storey, r.y1, r.x1);
+    switch (r.kind) {
+    case 3: {
+        floor_cell& cell = vkcom.s_h[r.storey][r.y1 + 1][r.x1 + 1];
+        cell.dt = static_cast<int16_t>(r.spec);
+        cell.joistless_code = form.RadioGroup4.item_index() == 2 ? 1 : 0;
+        node.ss = static_cast<int16_t>(r.spec);
+        break;
+    }
+    case 8:
+        if (place_region(r) != 0) return 1;
+        break;
+    case 17:
+        set_brace_corner(node, r.spec);
+        break;
+    case 18:
+        if (bearing_wall_record* wall = bearing_wall_at(r.storey, r.y1, r.x1, r.direction)) {
+            wall->factor_class = selected_leading_number(form.ListBox3);
+            wall->direction_kind = static_cast<int16_t>(form.RadioGroup8.item_index() + 1);
+        }
+        break;
+    case 19:
+        if (column_record* column = column_at(r.storey, r.y1, r.x1))
+            column->placed_joint() = selected_leading_number(form.ListBox4);
+        break;
+    case 32:
+        if (r.storey != input_storey) return 0;
+        add_node_move(r.y1, r.x1, field_value(form.Edit11), field_value(form.Edit12));
+        break;
+    }
+    erase_or_draw(form, r.kind, r.direction, r.x1, r.y1, r.storey);
+    return 0;
+}
+
+void remove_node_item(THaiti& form, int kind, int storey, int y, int x, int y_end, int x_end,
+                      int direction) {
+    switch (kind) {
+    case 3: remove_floor(form, storey, y, x); return;
+    case 8: remove_region(form, storey, y, x, y_end, x_end); return;
+    case 17: erase_or_draw(form, 17, direction, x, y, storey); return;
+    case 18:
+        if (bearing_wall_record* wall = bearing_wall_at(storey, y, x, direction)) {
+            erase_or_draw(form, 18, direction, x, y, storey);
+            wall->factor_class = 0;
+            wall->direction_kind = 0;
+        }
+        return;
+    case 19:
+        if (column_record* column = column_at(storey, y, x)) {
+            erase_or_draw(form, 19, direction, x, y, storey);
+            column->placed_joint() = 0;
+        }
+        return;
+    case 32: clear_node_move(y, x); return;
+    }
+}

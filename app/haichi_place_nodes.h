@@ -1,0 +1,15 @@
+// The placement kinds of a node or a cell: floors, simplified regions, braces, column
+// joints, horizontal-brace corners and node moves. Reached through place_member and
+// remove_member only.
+#pragma once
+
+#include "app/haichi_place.h"
+
+// Whether the kind is one of a node or a cell.
+bool is_node_item_kind(int kind);
+// The kind's own step of a placement, after the removal of what it replaces. Returns 1
+// when the region table of the storey is full, else 0.
+int place_node_item(THaiti& form, const placement_request& request);
+// Removes what the kind holds at the node; (y_end, x_end) limits which region goes.
+void remove_node_item(THaiti& form, int kind, int storey, int y, int x, int y_end, int x_end,
+                      int direction);

@@ -178,6 +178,19 @@ void fill_column(THaiti& form, const placement_request& r, column_record& column
         column.beta_x = field_value(form.Edit3.text());
         column.beta_y = field_value(form.Edit4.text());
         break;
+    case 10:
+        if (form.RadioGroup7.item_index() == 1) {  // 削除
+            column.check_mark = 0;
+            break;
+        }
+        column.check_mark = -1;
+        column.second_kind = static_cast<int16_t>(form.RadioGroup6.item_index() + 1);
+        column.tenon_size[0] = field_value(form.Edit5.text());
+        column.tenon_size[1] = field_value(form.Edit6.text());
+        column.column_length = field_value(form.Edit7.text());
+        column.base_shape() = static_cast<int16_t>(form.ComboBox7.item_index());
+        column.base_value() = field_value(form.Edit13.text());
+        break;
     case 12:
         column.OPT = static_cast<int16_t>(r.spec != 0 ? column.OPT | 1 : column.OPT & ~1);
         break;
@@ -318,6 +331,29 @@ int resolved_kind(const placement_request& r) {
     return -1;
 }
 
+// Everything at a node: the column, unless `cascade` the floor and the region, the line
+// members within the limits, the brace corners and, inside the rectangle, the floor mark
+// and attic height.
+void remove_everything(THaiti& form, int storey, int y, int x, int y_end, int x_end,
+                       int same_type, int cascade) {
+    remove_column(form, storey, y, x);
+    if (cascade != 1) {
+        remove_member(form, 3, storey, y, x, y_end, x_end, 0, 1, 0, 0);
+        remove_member(form, 8, storey, y, x, y_end, x_end, 0, 1, 0, 0);
+    }
+    for (int kind : {1, 2, 4, 5, 6, 7}) {
+        remove_member(form, kind, storey, y, x, y_end, x_end - 1, 0, 0, same_type, 0);
+        remove_member(form, kind, storey, y, x, y_end - 1, x_end, 1, 0, same_type, 0);
+    }
+    node_record& node = node_at(storey, y, x);
+    node.brace_corners() = 0;
+    erase_or_draw(form, 17, 0, x, y, storey);
+    if (x < x_end && y < y_end) {
+        node.floor_mark() = 0;
+        node.attic_height = 0;
+    }
+}
+
 }  // namespace
 
 int place_member(THaiti& form, const placement_request& request) {
@@ -339,6 +375,10 @@ int remove_member(THaiti& form, int kind, int storey, int y, int x, int y_end, i
                   int direction, int whole, int same_type, int cascade) {
     if (is_column_kind(kind)) {
         remove_column(form, storey, y, x);
+        return 0;
+    }
+    if (kind == 13) {
+        remove_everything(form, storey, y, x, y_end, x_end, same_type, cascade);
         return 0;
     }
     if (is_node_item_kind(kind)) {

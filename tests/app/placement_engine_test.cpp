@@ -324,5 +324,57 @@ TEST_F(PlacementEngine, FloorWithoutJoistsAndItsRemoval) {
     EXPECT_EQ(node(0, 2).ss, 0);
 }
 
+TEST_F(PlacementEngine, ColumnCheckDataAndItsDeletion) {
+    EXPECT_EQ(place(at_node(0, 0, 2, 3, 12.0f)), 0);
+    Haiti->RadioGroup7.set_item_index(0);
+    Haiti->RadioGroup6.set_item_index(1);
+    Haiti->Edit5.set_text("3.5");
+    Haiti->Edit6.set_text("4.5");
+    Haiti->Edit7.set_text("2.7");
+    Haiti->ComboBox7.set_item_index(3);
+    Haiti->Edit13.set_text("12.5");
+    EXPECT_EQ(place(at_node(10, 0, 2, 0)), 0);
+    column_record* column = &vkcom.c_h[0][node(0, 2).cc - 1];
+    EXPECT_EQ(column->check_mark, -1);
+    EXPECT_EQ(column->second_kind, 2);
+    EXPECT_FLOAT_EQ(column->tenon_size[0], 3.5f);
+    EXPECT_FLOAT_EQ(column->tenon_size[1], 4.5f);
+    EXPECT_FLOAT_EQ(column->column_length, 2.7f);
+    EXPECT_EQ(column->base_shape(), 3);
+    EXPECT_FLOAT_EQ(column->base_value(), 12.5f);
+    EXPECT_FLOAT_EQ(column->d, 12.0f);
+
+    Haiti->RadioGroup7.set_item_index(1);  // 削除
+    EXPECT_EQ(place(at_node(10, 0, 2, 0)), 0);
+    column = &vkcom.c_h[0][node(0, 2).cc - 1];
+    EXPECT_EQ(column->check_mark, 0);
+    EXPECT_FLOAT_EQ(column->tenon_size[0], 3.5f);
+}
+
+TEST_F(PlacementEngine, SpecialRemovalClearsTheNodeWithinTheRectangle) {
+    EXPECT_EQ(place(at_node(0, 0, 2, 1, 12.0f)), 0);
+    EXPECT_EQ(place(along_x(2, 2, 4)), 0);
+    EXPECT_EQ(place({4, 0, 0, 1, 1, 1, 1, 0, 0, 0.0f}), 0);  // wall along Y from node (2, 1)
+    EXPECT_EQ(place(at_node(3, 0, 2, 0x80)), 0);
+    EXPECT_EQ(place(along_x(5, 1, 2)), 0);
+    vkcom.htbl[0][0][1].brace_corners() = 15;
+    vkcom.htbl[0][0][1].floor_mark() = 2;
+    vkcom.htbl[0][0][1].attic_height = 900;
+
+    // The rectangle from node (2, 1) to node (3, 3): the beam 2-4 reaches out of it.
+    remove_member(*Haiti, 13, 0, 0, 1, 2, 2, 0, 0, 0, 0);
+    EXPECT_EQ(node(0, 2).cc, 0);
+    EXPECT_EQ(node(0, 2).ss, 0);
+    EXPECT_EQ(node(0, 2).ww[1], 0);
+    EXPECT_NE(node(0, 2).gg[0], 0);
+    EXPECT_EQ(vkcom.htbl[0][0][1].brace_corners(), 0);
+    EXPECT_EQ(vkcom.htbl[0][0][1].floor_mark(), 0);
+    EXPECT_EQ(vkcom.htbl[0][0][1].attic_height, 0);
+    EXPECT_NE(node(0, 1).gg[0], 0);  // another node's beam stays
+
+    remove_member(*Haiti, 13, 0, 0, 1, 102, 102, 0, 0, 0, 0);
+    EXPECT_EQ(node(0, 2).gg[0], 0);
+}
+
 }  // namespace
 }  // namespace vk_test

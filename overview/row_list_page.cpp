@@ -1,0 +1,132 @@
+#include "overview/row_list_page.h"
+
+#include "platform/fonts.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+constexpr int font_pixels = 12;
+constexpr int cell_width = font_pixels / 2;
+constexpr int margin = 4;
+constexpr int line_height = 14;
+constexpr int rule_height = 2;
+constexpr int side_width = 84;
+constexpr int button_width = 52;
+constexpr int button_height = 22;
+constexpr int list_padding = 24;
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    return lines;
+}
+
+// The byte widths of the bar-separated columns of the list's line.
+std::vector<int> column_widths(const row_list_description& list) {
+    static const overview_document empty;
+    std::vector<int> widths(1, 0);
+    for (char c : row_line(empty, list, 0)) {
+        if (c == '|')
+            widths.push_back(0);
+        else
+            ++widths.back();
+    }
+    return widths;
+}
+
+std::string centred(const std::string& text, int width) {
+    const int room = std::max(0, width - static_cast<int>(text.size()));
+    return std::string(room / 2, ' ') + text + std::string(room - room / 2, ' ');
+}
+
+}  // namespace
+
+std::vector<std::string> heading_lines(const row_list_description& list, const std::vector<heading_row>& rows) {
+    const std::vector<int> widths = column_widths(list);
+    std::vector<std::string> lines;
+    for (const heading_row& row : rows) {
+        std::vector<std::string> row_lines;
+        std::size_t column = 0;
+        for (const heading_cell& cell : row) {
+            int width = 0;
+            for (int i = 0; i < cell.span && column < widths.size(); ++i, ++column) width += widths[column] + (i ? 1 : 0);
+            const std::vector<std::string> parts = split_lines(cell.text);
+            if (row_lines.size() < parts.size()) row_lines.resize(parts.size());
+            for (std::size_t line = 0; line < row_lines.size(); ++line) {
+                if (!row_lines[line].empty() || &cell != &row.front()) row_lines[line] += '|';
+                row_lines[line] += centred(line < parts.size() ? parts[line] : "", width);
+            }
+        }
+        // A cell of fewer lines leaves its room blank on the lines below, at its own width.
+        for (std::string& line : row_lines) lines.push_back(line);
+    }
+    return lines;
+}
+
+row_list_page::row_list_page(platform::Control* parent, const std::string& name, CDizezDoc& document,
+                             const char* page_title, const std::vector<row_list_section>& sections)
+    : DialogPage(parent, name), lists_(*this, *this, document, [&sections] {
+          std::vector<const row_list_description*> lists;
+          for (const row_list_section& section : sections) lists.push_back(&section.list);
+          return lists;
+      }()) {
+    set_font(platform::find_font_face("ＭＳ ゴシック").family, font_pixels);
+    std::vector<page_control_row> rows;
+    std::deque<std::string> heading_texts;  // the headings' captions until the labels take them
+    int top = margin;
+    if (page_title) {
+        rows.push_back({0, page_control_kind::label, page_title, margin, top, 700, line_height + 2});
+        top += line_height + 6;
+    }
+    const bool sides = std::any_of(sections.begin(), sections.end(),
+                                   [](const row_list_section& s) { return s.side_label != nullptr; });
+    const int list_left = margin + (sides ? side_width : 0);
+    struct placed_list {
+        const row_list_description* list;
+        int top;
+        int width;
+        int height;
+    };
+    std::vector<placed_list> placed;
+    for (const row_list_section& section : sections) {
+        if (section.title) {
+            rows.push_back({0, page_control_kind::label, section.title, margin, top, 760, line_height + 2});
+            top += line_height + 4;
+        }
+        const std::vector<std::string> headings = heading_lines(section.list, section.headings);
+        const int width = static_cast<int>(row_line(overview_document(), section.list, 0).size()) * cell_width
+                          + list_padding;
+        if (!headings.empty()) {
+            rows.push_back({0, page_control_kind::rule, "", list_left, top, width, rule_height});
+            top += rule_height + 1;
+        }
+        for (const std::string& line : headings) {
+            rows.push_back({0, page_control_kind::label, heading_texts.emplace_back(line).c_str(), list_left + 3,
+                            top, width, line_height});
+            top += line_height;
+        }
+        if (section.side_label)
+            rows.push_back({0, page_control_kind::label, section.side_label, margin, top + 4, side_width - margin,
+                            line_height + 2});
+        placed.push_back({&section.list, top, width, section.list_height});
+        const int buttons_left = list_left + width + margin;
+        const int ids[] = {section.list.edit_button_id, section.list.add_button_id, section.list.delete_button_id};
+        const char* captions[] = {"編集", "追加", "削除"};
+        for (int i = 0; i < 3; ++i)
+            rows.push_back({ids[i], page_control_kind::button, captions[i], buttons_left, top + i * (button_height + 2),
+                            button_width, button_height});
+        top += std::max(section.list_height, 3 * (button_height + 2)) + margin + 2;
+    }
+    build_page_controls(*this, *this, controls_, rows, [this](int id) { lists_.button_clicked(id); });
+    for (const placed_list& each : placed) lists_.place_list_box(*each.list, list_left, each.top, each.width, each.height);
+}
+
+platform::ListBox& row_list_page::list_box(int id) const { return static_cast<platform::ListBox&>(*item(id)); }

@@ -42,6 +42,21 @@ std::vector<int> column_widths(const row_list_description& list) {
     return widths;
 }
 
+// The lines of a heading over `width` columns: broken at its "\n" and wherever a line is
+// wider than the columns, never inside a character.
+std::vector<std::string> heading_cell_lines(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    for (const std::string& part : split_lines(text)) {
+        lines.emplace_back();
+        for (const std::string& character : platform::cp932_characters(part)) {
+            if (width > 0 && lines.back().size() + character.size() > static_cast<std::size_t>(width))
+                lines.emplace_back();
+            lines.back() += character;
+        }
+    }
+    return lines;
+}
+
 std::string centred(const std::string& text, int width) {
     const int room = std::max(0, width - static_cast<int>(text.size()));
     return std::string(room / 2, ' ') + text + std::string(room - room / 2, ' ');
@@ -53,20 +68,23 @@ std::vector<std::string> heading_lines(const row_list_description& list, const s
     const std::vector<int> widths = column_widths(list);
     std::vector<std::string> lines;
     for (const heading_row& row : rows) {
-        std::vector<std::string> row_lines;
+        std::vector<std::pair<int, std::vector<std::string>>> cells;  // width and lines of each cell
         std::size_t column = 0;
+        std::size_t line_total = 0;
         for (const heading_cell& cell : row) {
             int width = 0;
             for (int i = 0; i < cell.span && column < widths.size(); ++i, ++column) width += widths[column] + (i ? 1 : 0);
-            const std::vector<std::string> parts = split_lines(cell.text);
-            if (row_lines.size() < parts.size()) row_lines.resize(parts.size());
-            for (std::size_t line = 0; line < row_lines.size(); ++line) {
-                if (!row_lines[line].empty() || &cell != &row.front()) row_lines[line] += '|';
-                row_lines[line] += centred(line < parts.size() ? parts[line] : "", width);
-            }
+            cells.emplace_back(width, heading_cell_lines(cell.text, width));
+            line_total = std::max(line_total, cells.back().second.size());
         }
-        // A cell of fewer lines leaves its room blank on the lines below, at its own width.
-        for (std::string& line : row_lines) lines.push_back(line);
+        for (std::size_t line = 0; line < line_total; ++line) {
+            std::string text;
+            for (const auto& [width, parts] : cells) {
+                if (&parts != &cells.front().second) text += '|';
+                text += centred(line < parts.size() ? parts[line] : "", width);
+            }
+            lines.push_back(text);
+        }
     }
     return lines;
 }
@@ -86,17 +104,16 @@ row_list_page::row_list_page(platform::Control* parent, const std::string& name,
         rows.push_back({0, page_control_kind::label, page_title, margin, top, 700, line_height + 2});
         top += line_height + 6;
     }
-    const bool sides = std::any_of(sections.begin(), sections.end(),
-                                   [](const row_list_section& s) { return s.side_label != nullptr; });
-    const int list_left = margin + (sides ? side_width : 0);
     struct placed_list {
         const row_list_description* list;
+        int left;
         int top;
         int width;
         int height;
     };
     std::vector<placed_list> placed;
     for (const row_list_section& section : sections) {
+        const int list_left = margin + (section.side_label ? side_width : 0);
         if (section.title) {
             rows.push_back({0, page_control_kind::label, section.title, margin, top, 760, line_height + 2});
             top += line_height + 4;
@@ -116,7 +133,7 @@ row_list_page::row_list_page(platform::Control* parent, const std::string& name,
         if (section.side_label)
             rows.push_back({0, page_control_kind::label, section.side_label, margin, top + 4, side_width - margin,
                             line_height + 2});
-        placed.push_back({&section.list, top, width, section.list_height});
+        placed.push_back({&section.list, list_left, top, width, section.list_height});
         const int buttons_left = list_left + width + margin;
         const int ids[] = {section.list.edit_button_id, section.list.add_button_id, section.list.delete_button_id};
         const char* captions[] = {"編集", "追加", "削除"};
@@ -126,7 +143,7 @@ row_list_page::row_list_page(platform::Control* parent, const std::string& name,
         top += std::max(section.list_height, 3 * (button_height + 2)) + margin + 2;
     }
     build_page_controls(*this, *this, controls_, rows, [this](int id) { lists_.button_clicked(id); });
-    for (const placed_list& each : placed) lists_.place_list_box(*each.list, list_left, each.top, each.width, each.height);
+    for (const placed_list& each : placed) lists_.place_list_box(*each.list, each.left, each.top, each.width, each.height);
 }
 
 platform::ListBox& row_list_page::list_box(int id) const { return static_cast<platform::ListBox&>(*item(id)); }

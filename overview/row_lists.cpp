@@ -43,7 +43,7 @@ void store_value(overview_document& record, const row_column& column, int row, c
 }
 
 // A real as the concrete editor opens it: rounded to two decimals.
-double rounded_to_hundredths(double x) { return std::floor(x * 100 + 0.5) / 100; }
+double rounded_to_hundredths(double x) { return std::trunc(x * 100 + 0.5) / 100; }
 
 // A value written with one printf conversion of the line format.
 std::string formatted(const std::string& conversion, const row_value& value) {

@@ -168,6 +168,18 @@ TEST_F(RowListTest, ADoubleClickOpensTheEditorOfTheSelectedRow) {
     EXPECT_EQ(shown[1181], "擁壁");
 }
 
+TEST_F(RowListTest, EnterAndEscOnAPageDoNothing) {
+    three_concrete_materials();
+    for (int tab : {materials_tab, stress1_tab, stress2_tab}) {
+        choose_tab(tab);
+        platform::ListBox& box = page_of(tab).list_box(1001);
+        box.set_item_index(0);
+        for (int key : {13, 27}) platform::simulate_key(box, key);
+        EXPECT_TRUE(page_of(tab).visible());
+    }
+    EXPECT_EQ(record().integer(F::row_counts, 0), 3);
+}
+
 // No editor is queued: one that opened would fail the test.
 TEST_F(RowListTest, EditAndDeleteWithoutASelectionDoNothing) {
     three_concrete_materials();

@@ -29,11 +29,16 @@ std::vector<std::string> split_lines(const std::string& text) {
     return lines;
 }
 
+// The line of an empty row: the list's full width, its bars where every line has them.
+std::string blank_line(const row_list_description& list) {
+    static const overview_document empty;
+    return row_line(empty, list, 0);
+}
+
 // The byte widths of the bar-separated columns of the list's line.
 std::vector<int> column_widths(const row_list_description& list) {
-    static const overview_document empty;
     std::vector<int> widths(1, 0);
-    for (char c : row_line(empty, list, 0)) {
+    for (char c : blank_line(list)) {
         if (c == '|')
             widths.push_back(0);
         else
@@ -62,6 +67,22 @@ std::string centred(const std::string& text, int width) {
     return std::string(room / 2, ' ') + text + std::string(room - room / 2, ' ');
 }
 
+struct placed_list {
+    const row_list_description* list;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The controls of a page being laid out from the top down, and where its lists go.
+struct page_rows {
+    std::vector<page_control_row> rows;
+    std::deque<std::string> captions;  // the headings' texts until the labels take them
+    std::vector<placed_list> lists;
+    int top = margin;
+};
+
 }  // namespace
 
 std::vector<std::string> heading_lines(const row_list_description& list, const std::vector<heading_row>& rows) {
@@ -89,6 +110,41 @@ std::vector<std::string> heading_lines(const row_list_description& list, const s
     return lines;
 }
 
+namespace {
+
+// A list under its title, rule and headings, its material's name to its left and its three
+// buttons to its right.
+void add_section(page_rows& page, const row_list_section& section) {
+    const int left = margin + (section.side_label ? side_width : 0);
+    if (section.title) {
+        page.rows.push_back({0, page_control_kind::label, section.title, margin, page.top, 760, line_height + 2});
+        page.top += line_height + 4;
+    }
+    const std::vector<std::string> headings = heading_lines(section.list, section.headings);
+    const int width = static_cast<int>(blank_line(section.list).size()) * cell_width + list_padding;
+    if (!headings.empty()) {
+        page.rows.push_back({0, page_control_kind::rule, "", left, page.top, width, rule_height});
+        page.top += rule_height + 1;
+    }
+    for (const std::string& line : headings) {
+        page.rows.push_back({0, page_control_kind::label, page.captions.emplace_back(line).c_str(), left + 3,
+                             page.top, width, line_height});
+        page.top += line_height;
+    }
+    if (section.side_label)
+        page.rows.push_back({0, page_control_kind::label, section.side_label, margin, page.top + 4,
+                             side_width - margin, line_height + 2});
+    page.lists.push_back({&section.list, left, page.top, width, section.list_height});
+    const int ids[] = {section.list.edit_button_id, section.list.add_button_id, section.list.delete_button_id};
+    const char* const captions[] = {"編集", "追加", "削除"};
+    for (int i = 0; i < 3; ++i)
+        page.rows.push_back({ids[i], page_control_kind::button, captions[i], left + width + margin,
+                             page.top + i * (button_height + 2), button_width, button_height});
+    page.top += std::max(section.list_height, 3 * (button_height + 2)) + margin + 2;
+}
+
+}  // namespace
+
 row_list_page::row_list_page(platform::Control* parent, const std::string& name, CDizezDoc& document,
                              const char* page_title, const std::vector<row_list_section>& sections)
     : DialogPage(parent, name), lists_(*this, *this, document, [&sections] {
@@ -97,53 +153,15 @@ row_list_page::row_list_page(platform::Control* parent, const std::string& name,
           return lists;
       }()) {
     set_font(platform::find_font_face("ＭＳ ゴシック").family, font_pixels);
-    std::vector<page_control_row> rows;
-    std::deque<std::string> heading_texts;  // the headings' captions until the labels take them
-    int top = margin;
+    page_rows page;
     if (page_title) {
-        rows.push_back({0, page_control_kind::label, page_title, margin, top, 700, line_height + 2});
-        top += line_height + 6;
+        page.rows.push_back({0, page_control_kind::label, page_title, margin, page.top, 700, line_height + 2});
+        page.top += line_height + 6;
     }
-    struct placed_list {
-        const row_list_description* list;
-        int left;
-        int top;
-        int width;
-        int height;
-    };
-    std::vector<placed_list> placed;
-    for (const row_list_section& section : sections) {
-        const int list_left = margin + (section.side_label ? side_width : 0);
-        if (section.title) {
-            rows.push_back({0, page_control_kind::label, section.title, margin, top, 760, line_height + 2});
-            top += line_height + 4;
-        }
-        const std::vector<std::string> headings = heading_lines(section.list, section.headings);
-        const int width = static_cast<int>(row_line(overview_document(), section.list, 0).size()) * cell_width
-                          + list_padding;
-        if (!headings.empty()) {
-            rows.push_back({0, page_control_kind::rule, "", list_left, top, width, rule_height});
-            top += rule_height + 1;
-        }
-        for (const std::string& line : headings) {
-            rows.push_back({0, page_control_kind::label, heading_texts.emplace_back(line).c_str(), list_left + 3,
-                            top, width, line_height});
-            top += line_height;
-        }
-        if (section.side_label)
-            rows.push_back({0, page_control_kind::label, section.side_label, margin, top + 4, side_width - margin,
-                            line_height + 2});
-        placed.push_back({&section.list, list_left, top, width, section.list_height});
-        const int buttons_left = list_left + width + margin;
-        const int ids[] = {section.list.edit_button_id, section.list.add_button_id, section.list.delete_button_id};
-        const char* captions[] = {"編集", "追加", "削除"};
-        for (int i = 0; i < 3; ++i)
-            rows.push_back({ids[i], page_control_kind::button, captions[i], buttons_left, top + i * (button_height + 2),
-                            button_width, button_height});
-        top += std::max(section.list_height, 3 * (button_height + 2)) + margin + 2;
-    }
-    build_page_controls(*this, *this, controls_, rows, [this](int id) { lists_.button_clicked(id); });
-    for (const placed_list& each : placed) lists_.place_list_box(*each.list, each.left, each.top, each.width, each.height);
+    for (const row_list_section& section : sections) add_section(page, section);
+    build_page_controls(*this, *this, controls_, page.rows, [this](int id) { lists_.button_clicked(id); });
+    for (const placed_list& each : page.lists)
+        lists_.place_list_box(*each.list, each.left, each.top, each.width, each.height);
 }
 
 platform::ListBox& row_list_page::list_box(int id) const { return static_cast<platform::ListBox&>(*item(id)); }

@@ -33,6 +33,17 @@ void estimate_both() {
     estimate_projected_areas(1);
 }
 
+// The estimate gives the areas as they stand, and 5 % more of each with the surcharge.
+void expect_estimate_with_and_without_surcharge(const std::vector<expected_area>& expected) {
+    for (int surcharge : {0, 1}) {
+        clear_wind_areas();
+        vkcom.projected_area_surcharge = surcharge;
+        estimate_both();
+        SCOPED_TRACE(surcharge);
+        expect_areas(expected, surcharge != 0 ? 1.05 : 1.0);
+    }
+}
+
 // One storey 7.28 x 5.46 m with a penthouse of 2.0 m over x 0-3.64.
 class PenthouseBoxTest : public WindAreaTest {
 protected:
@@ -55,14 +66,7 @@ const std::vector<expected_area> penthouse_box_areas = {
 };
 
 TEST_F(PenthouseBoxTest, SetZeroKeepsThePenthouseAndSetOneAddsItToTheRoof) {
-    estimate_both();
-    expect_areas(penthouse_box_areas);
-}
-
-TEST_F(PenthouseBoxTest, TheSurchargeRaisesEveryEstimatedAreaByFivePercent) {
-    vkcom.projected_area_surcharge = 1;
-    estimate_both();
-    expect_areas(penthouse_box_areas, 1.05);
+    expect_estimate_with_and_without_surcharge(penthouse_box_areas);
     EXPECT_NEAR(vkcom.wind_areas[0][x_wind][0], 8.88615, 1e-3);
 }
 
@@ -100,14 +104,7 @@ const std::vector<expected_area> two_storey_areas = in_both_sets({
 });
 
 TEST_F(TwoStoreyBoxTest, EachStoreyGivesItsUpperAndLowerPartAndTheFlatRoofItsRectangle) {
-    estimate_both();
-    expect_areas(two_storey_areas);
-}
-
-TEST_F(TwoStoreyBoxTest, TheSurchargeRaisesEveryValue) {
-    vkcom.projected_area_surcharge = 1;
-    estimate_both();
-    expect_areas(two_storey_areas, 1.05);
+    expect_estimate_with_and_without_surcharge(two_storey_areas);
 }
 
 TEST_F(TwoStoreyBoxTest, ANonTimberFirstStoreyGetsNoArea) {

@@ -15,6 +15,12 @@
 
 namespace vk_test {
 
+inline void clear_wind_areas() {
+    for (auto& set : vkcom.wind_areas)
+        for (auto& direction : set)
+            for (float& part : direction) part = 0;
+}
+
 class WindAreaTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -37,9 +43,7 @@ protected:
         for (size_t s = 0; s < storey_heights.size(); ++s) heights.storey_height[s] = storey_heights[s];
         heights.first_floor_height = 0.5f;
         heights.maximum_height = maximum_height;
-        for (auto& set : vkcom.wind_areas)
-            for (auto& direction : set)
-                for (float& part : direction) part = 0;
+        clear_wind_areas();
     }
 
     // Walls round grid lines (1, 1)-(x2, y2) on the storey index.

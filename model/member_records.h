@@ -98,6 +98,9 @@ struct beam_record {
     int16_t section_check_number;  // the beam's record of beam_check_results (from 1), 0 none
     float design_width;            // designed section, cm (a log's diameter)
     float design_depth;            // cm; 0 for a log
+    // Check mark of the member design: 1 checked as a representative, 2 as another member
+    // of its group.
+    int16_t report_flag;
 
     int16_t& beam_group() { return beam_result_codes[0]; }      // word 6
     int16_t& line_load_no() { return beam_result_codes[1]; }    // word 7
@@ -153,6 +156,7 @@ struct bearing_wall_record {
                                    // table of case 0 holds it, as the two sizes
     float design_width;            // designed section, cm
     float design_depth;
+    int16_t report_flag;           // check mark of the member design, as for beams
 
     // Placement inputs kept among the stored words; every analysis case copies words
     // 20-22 and float word 76 from case 0, the group and line-load numbers are read from
@@ -210,6 +214,7 @@ struct wall_record {
     int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0 none
     float design_width;            // designed section, cm
     float design_depth;
+    int16_t report_flag;           // check mark of the member design, as for beams
 
     int16_t& wall_load_selection() { return words_4_28[0]; }    // word 4
     int16_t& beam_group() { return words_4_28[1]; }             // word 5

@@ -1,8 +1,6 @@
 // Members of a plan inside the current page window.
 #include "output/window_members.h"
 
-#include "model/member_records.h"
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -13,10 +11,10 @@ bool valid_grid_number(int number) { return number >= 1 && number <= node_grid_s
 }  // namespace
 
 int window_member_number(int entry, int direction, int iy, int ix,
-                         const grid_window_index& first) {
+                         const grid_window_index& first, int capacity) {
     const bool first_line = direction == 0 ? ix == first.x : iy == first.y;
     const int number = first_line ? std::abs(entry) : entry;
-    return number >= 1 && number <= members_per_storey ? number : 0;
+    return number >= 1 && number <= capacity ? number : 0;
 }
 
 bool clip_run_to_window(const grid_run& run, const grid_window_index& first,

@@ -2,14 +2,16 @@
 // the window, and the member's run clipped to the window's grid lines.
 #pragma once
 
+#include "model/member_records.h"
 #include "output/page_windows.h"
 
-// The member number (1-2000) the node entry of direction d (0 X, 1 Y) names for the window:
-// a positive entry is the member starting at the node; on the window's first X column (X
-// members) or first Y row (Y members) a negative entry, the member passing the node, is
-// taken too, so that a member entering from outside is drawn from the window edge. 0 none.
+// The member number (1 to the table's capacity) the node entry of direction d (0 X, 1 Y)
+// names for the window: a positive entry is the member starting at the node; on the
+// window's first X column (X members) or first Y row (Y members) a negative entry, the
+// member passing the node, is taken too, so that a member entering from outside is drawn
+// from the window edge. 0 none.
 int window_member_number(int entry, int direction, int iy, int ix,
-                         const grid_window_index& first);
+                         const grid_window_index& first, int capacity = members_per_storey);
 
 // A member's run between grid numbers (from 1).
 struct grid_run {

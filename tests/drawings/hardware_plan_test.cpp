@@ -5,6 +5,7 @@
 #include "app/member_tables.h"
 #include "model/building_model.h"
 #include "tests/drawings/joint_building.h"
+#include "tests/drawings/joint_plan_readout.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/two_by_three.h"
@@ -21,40 +22,7 @@ using vk_test::dxf_readout;
 using vk_test::fields;
 using vk_test::Lines;
 using vk_test::number;
-
-const std::string column_layer = "1階柱";
-const std::string wall_layer = "1階壁・ブレース";
-const std::string beam_layer = "2階梁";  // the beams of a floor carry the storey above
-const std::string joint_layer = "1階金物";
-const std::string legend_layer = "凡例・表";
-
-// The DXF point of node X1/Y1, taken from the through column at X2/Y1 (2000 mm to its right).
-plane_point origin_of(const dxf_readout& dxf) {
-    const Lines circles = dxf.of_kind("CIRCLE", column_layer);
-    EXPECT_EQ(circles.size(), 1u);
-    if (circles.empty()) return {0, 0};
-    const std::vector<std::string> f = fields(circles[0]);
-    return {number(f[3]) - 2000.0, number(f[4])};
-}
-
-// The text of a read-back TEXT line, its own blanks kept: all after the fifth blank.
-std::string text_of(const std::string& line) {
-    std::size_t at = 0;
-    for (int blank = 0; blank < 5 && at != std::string::npos; ++blank) at = line.find(' ', at + 1);
-    return at == std::string::npos ? std::string() : line.substr(at + 1);
-}
-
-// Whether the text is written with its top-left corner at the point.
-bool text_at(const dxf_readout& dxf, const std::string& layer, const std::string& text,
-             double x, double top) {
-    for (const std::string& line : dxf.of_kind("TEXT", layer)) {
-        const std::vector<std::string> f = fields(line);
-        if (text_of(line) == text && std::abs(number(f[3]) - x) < 1e-6 &&
-            std::abs(number(f[4]) + number(f[2]) - top) < 1e-6)
-            return true;
-    }
-    return false;
-}
+using namespace vk_test::joint_plan;
 
 class HardwarePlanDxf : public ::testing::Test {
 protected:
@@ -66,12 +34,6 @@ protected:
             vk_test::whole_grid_window();
             result_ = draw_hardware_plan_dxf(0);
         });
-    }
-    // Whether a line of the layer joins the two points (mm from node X1/Y1) either way.
-    static bool line_between(const dxf_readout& dxf, const std::string& layer, const plane_point& o,
-                             double x1, double y1, double x2, double y2) {
-        return dxf.has("LINE", layer, {o.x + x1, o.y + y1, o.x + x2, o.y + y2}) ||
-               dxf.has("LINE", layer, {o.x + x2, o.y + y2, o.x + x1, o.y + y1});
     }
     vk_test::OutputFixture fixture_;
     int result_ = -1;

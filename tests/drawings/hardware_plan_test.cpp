@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +107,17 @@ TEST_F(HardwarePlanDxf, NoLegendWithoutAThroughColumn) {
     const dxf_readout dxf = drawn([] { column_tables[0][4].OPT = 0; });
     EXPECT_EQ(dxf.of_kind("CIRCLE").size(), 0u);
     EXPECT_EQ(vk_test::count_text(dxf.texts(legend_layer), "・○  通し柱"), 0);
+}
+
+// A symbol read from a project file may hold a CR byte; the DXF text stays one line.
+TEST_F(HardwarePlanDxf, LineEndInsideAJointSymbolBecomesABlank) {
+    const std::size_t entities = drawn().lines.size();
+    const dxf_readout dxf =
+        drawn([] { std::strcpy(vkcom.spec_tables.column_joint_specs[4].symbol, "A\rB"); });
+    EXPECT_EQ(dxf.of_kind("AUDIT-ERROR"), Lines{});
+    EXPECT_EQ(dxf.lines.size(), entities);
+    const plane_point o = origin_of(dxf);
+    EXPECT_TRUE(text_at(dxf, joint_layer, "A B", o.x - 90, o.y - 60));
 }
 
 struct beam_kind_case {

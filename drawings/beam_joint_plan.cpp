@@ -3,7 +3,7 @@
 
 #include "drawings/beam_joints.h"
 #include "drawings/brace_triangles.h"
-#include "drawings/plan_columns.h"
+#include "drawings/joint_plan_parts.h"
 #include "drawings/size_notes.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
@@ -46,11 +46,6 @@ struct located_member {
 
 bool valid_floor(int floor) { return floor >= 0 && floor < storey_slot_count; }
 
-model_point grid_node_point(int floor, int grid_x, int grid_y) {
-    const double* za = vkcom.htbl[floor][grid_y - 1][grid_x - 1].za;
-    return {za[0], za[1], 0.0};
-}
-
 bool column_at_grid(int floor, int grid_x, int grid_y) {
     return vkcom.htbl[floor][grid_y - 1][grid_x - 1].cc > 0;
 }
@@ -62,8 +57,7 @@ template <typename Record>
 bool locate(const plan_frame& f, const Record& member, located_member& out) {
     if (!is_live(member) || !clip_run_to_window(run_of(member), f.first, f.last, out.run))
         return false;
-    out.nodes = {grid_node_point(f.floor, out.run.start_x, out.run.start_y),
-                 grid_node_point(f.floor, out.run.end_x, out.run.end_y)};
+    out.nodes = run_nodes(f.floor, out.run);
     model_segment shortened;
     trim_segment(out.nodes, end_at_column, shortened);
     const bool start_column = column_at_grid(f.floor, out.run.start_x, out.run.start_y);
@@ -72,8 +66,6 @@ bool locate(const plan_frame& f, const Record& member, located_member& out) {
                  paper(end_column ? shortened.end : out.nodes.end)};
     return true;
 }
-
-void draw_segment(const model_segment& s) { draw_line(s.start.x, s.start.y, s.end.x, s.end.y); }
 
 // The section of a member whose group is 1-999 and whose section differs from the default:
 // "width×depth" along an X member, width, "×" and depth stacked on a Y member.
@@ -121,7 +113,7 @@ void draw_walls_at_node(const plan_frame& f, int iy, int ix) {
     for (int d = 0; d < 2; ++d)
         if (const int n = entry_at(f, node.ww[d], d, iy, ix);
             n != 0 && locate(f, vkcom.k_h[f.floor][n - 1], m)) {
-            draw_segment(m.drawn);
+            draw_page_segment(m.drawn);
             draw_size_label(f, vkcom.k_h[f.floor][n - 1], d, m.drawn);
         }
     for (int d = 0; d < 2; ++d) {
@@ -129,7 +121,7 @@ void draw_walls_at_node(const plan_frame& f, int iy, int ix) {
         if (n == 0) continue;
         const bearing_wall_record& wall = vkcom.w_h[f.floor][n - 1];
         if (!locate(f, wall, m)) continue;
-        draw_segment(m.drawn);
+        draw_page_segment(m.drawn);
         draw_size_label(f, wall, d, m.drawn);
         if (wall.factor_class > 0) draw_wall_brace(f, wall, m);
     }
@@ -148,7 +140,7 @@ void draw_members_at_node(const plan_frame& f, int iy, int ix) {
     for (int d = 0; d < 2; ++d)
         if (const int n = entry_at(f, vkcom.htbl[f.floor][iy][ix].gg[d], d, iy, ix);
             n != 0 && locate(f, vkcom.g_h[f.floor][n - 1], m))
-            draw_segment(m.drawn);
+            draw_page_segment(m.drawn);
 }
 
 // The hardware "symbol,n" and the pull-out force at one end of a beam-calculation line.
@@ -176,8 +168,8 @@ void draw_beam_spec_labels(const plan_frame& f, int number, int direction) {
     beam_spec_record& line = beam_spec_table[number - 1];
     grid_run run;
     if (line.start_x < 0 || !clip_run_to_window(run_of(line), f.first, f.last, run)) return;
-    const model_point p0 = paper(grid_node_point(f.floor, run.start_x, run.start_y));
-    const model_point p1 = paper(grid_node_point(f.floor, run.end_x, run.end_y));
+    const model_segment nodes = run_nodes(f.floor, run);
+    const model_point p0 = paper(nodes.start), p1 = paper(nodes.end);
     const bool start_inside = direction == 0 ? line.start_x > f.first.x : line.start_y > f.first.y;
     const bool end_inside =
         direction == 0 ? line.end_x <= f.last.x + 1 : line.end_y <= f.last.y + 1;

@@ -3,7 +3,7 @@
 
 #include "drawings/brace_triangles.h"
 #include "drawings/column_joint_label.h"
-#include "drawings/plan_columns.h"
+#include "drawings/joint_plan_parts.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
@@ -50,19 +50,12 @@ constexpr int cantilever_from_end = 288;
 
 bool valid_floor(int floor) { return floor >= 0 && floor < storey_slot_count; }
 
-model_point grid_node_point(int floor, int grid_x, int grid_y) {
-    const double* za = vkcom.htbl[floor][grid_y - 1][grid_x - 1].za;
-    return {za[0], za[1], 0.0};
-}
-
 model_segment paper_segment(const model_segment& plan, plan_to_paper to_paper) {
     return {to_paper(plan.start.x, plan.start.y), to_paper(plan.end.x, plan.end.y)};
 }
 
-void draw_segment(const model_segment& s) { draw_line(s.start.x, s.start.y, s.end.x, s.end.y); }
-
 void draw_paper_segment(const model_segment& plan, plan_to_paper to_paper) {
-    draw_segment(paper_segment(plan, to_paper));
+    draw_page_segment(paper_segment(plan, to_paper));
 }
 
 // --- Report and screen form ---
@@ -71,8 +64,7 @@ void draw_report_bearing_wall(int floor, const bearing_wall_record& wall,
                               const grid_window_index& first, const grid_window_index& last) {
     grid_run run;
     if (!is_live(wall) || !clip_run_to_window(run_of(wall), first, last, run)) return;
-    const model_segment nodes{grid_node_point(floor, run.start_x, run.start_y),
-                              grid_node_point(floor, run.end_x, run.end_y)};
+    const model_segment nodes = run_nodes(floor, run);
     model_segment drawn;
     trim_segment(nodes, report_wall_gap, drawn);
     set_dxf_layer(wall_layer);
@@ -99,11 +91,6 @@ void draw_report_column(int floor, int iy, int ix) {
 
 // --- DXF form ---
 
-model_segment member_nodes(int floor, const grid_run& run) {
-    return {grid_node_point(floor, run.start_x, run.start_y),
-            grid_node_point(floor, run.end_x, run.end_y)};
-}
-
 // The nodes of a member starting at a node of the whole floor; false for a dead record or
 // one reaching outside the grid.
 template <typename Record>
@@ -111,7 +98,7 @@ bool whole_floor_nodes(int floor, const Record& member, model_segment& nodes) {
     grid_run run;
     const grid_window_index first{0, 0, 0}, last{node_grid_size - 1, node_grid_size - 1, 0};
     if (!is_live(member) || !clip_run_to_window(run_of(member), first, last, run)) return false;
-    nodes = member_nodes(floor, run);
+    nodes = run_nodes(floor, run);
     return true;
 }
 

@@ -1,5 +1,5 @@
-// Columns on the joint plans.
-#include "drawings/plan_columns.h"
+// Parts the joint plans share.
+#include "drawings/joint_plan_parts.h"
 
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
@@ -19,6 +19,20 @@ model_point figure_paper_point(double x, double y) {
     model_point paper;
     to_paper_points(1, &plan, &paper);
     return paper;
+}
+
+model_point grid_node_plan_point(int floor, int grid_x, int grid_y) {
+    const double* za = vkcom.htbl[floor][grid_y - 1][grid_x - 1].za;
+    return {za[0], za[1], 0.0};
+}
+
+model_segment run_nodes(int floor, const grid_run& run) {
+    return {grid_node_plan_point(floor, run.start_x, run.start_y),
+            grid_node_plan_point(floor, run.end_x, run.end_y)};
+}
+
+void draw_page_segment(const model_segment& segment) {
+    draw_line(segment.start.x, segment.start.y, segment.end.x, segment.end.y);
 }
 
 model_point node_point_on_paper(int floor, int iy, int ix, plan_to_paper to_paper) {

@@ -1,10 +1,12 @@
-// Columns on the joint plans: the column standing at a node, its square and the circle that
-// marks a through column, on a figure whose plan points are turned into page points either
-// relative to the page window (report and screen) or as they stand (a whole-floor DXF).
+// Parts the joint plans share: plan points of grid nodes, the column standing at a node, its
+// square and the circle that marks a through column, on a figure whose plan points are
+// turned into page points either relative to the page window (report and screen) or as
+// they stand (a whole-floor DXF).
 #pragma once
 
 #include "geometry/geometry_types.h"
 #include "output/page_windows.h"
+#include "output/window_members.h"
 
 struct column_record;
 
@@ -13,6 +15,15 @@ using plan_to_paper = model_point (*)(double x, double y);
 
 // The page point of a plan point of a whole-floor figure, with no page-window origin.
 model_point figure_paper_point(double x, double y);
+
+// Plan point (mm) of the floor's node at grid numbers (from 1).
+model_point grid_node_plan_point(int floor, int grid_x, int grid_y);
+
+// Plan points of the nodes at the ends of a run.
+model_segment run_nodes(int floor, const grid_run& run);
+
+// A line between the segment's page points.
+void draw_page_segment(const model_segment& segment);
 
 // Page point of the floor's node (iy, ix).
 model_point node_point_on_paper(int floor, int iy, int ix, plan_to_paper to_paper);

@@ -170,8 +170,12 @@ int foot_on_plane(const model_point& p, const model_point& p0, const model_point
 }
 
 int foot_on_triangle_plane(const model_point triangle[3], const model_point& p,
-                           model_point& out, double parallel_bound) {
+                           model_point& out, double parallel_bound,
+                           const model_point* fallback_normal) {
     const model_point point = p;
     out = model_point{};
-    return foot_on_plane(point, triangle[0], normal_of(triangle), out, parallel_bound);
+    model_point normal = normal_of(triangle);
+    const bool no_normal = normal.x == 0.0 && normal.y == 0.0 && normal.z == 0.0;
+    if (no_normal && fallback_normal) normal = *fallback_normal;
+    return foot_on_plane(point, triangle[0], normal, out, parallel_bound);
 }

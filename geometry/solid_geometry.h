@@ -49,6 +49,8 @@ int segment_polygon_hit(const model_point* polygon, const model_point& a, const 
 int foot_on_plane(const model_point& p, const model_point& p0, const model_point& n,
                   model_point& out, double parallel_bound = main_parallel_bound);
 // Foot of the perpendicular from p onto the plane of the triangle; out starts at the origin.
-// A collinear triangle has a zero normal, and p is its own foot. Returns 0.
+// A collinear triangle has a zero normal: p is then its own foot, unless a fallback normal
+// is given, which is taken in its place. Returns 0.
 int foot_on_triangle_plane(const model_point triangle[3], const model_point& p,
-                           model_point& out, double parallel_bound = main_parallel_bound);
+                           model_point& out, double parallel_bound = main_parallel_bound,
+                           const model_point* fallback_normal = nullptr);

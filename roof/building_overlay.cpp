@@ -9,6 +9,8 @@
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 #include "roof/data_library.h"
+#include "roof/roof_editor_form.h"
+#include "roof/roof_plan.h"
 #include "roof/roof_store_file.h"
 
 #include <algorithm>
@@ -25,6 +27,8 @@ namespace {
 constexpr int max_overlay_storeys = 4;
 constexpr double search_radius = 1000000.0;  // mm
 constexpr double crossing_end_margin = 1.0;  // mm
+constexpr double column_half_side = 80.0;    // mm: columns show as 160 mm squares
+constexpr int member_width = 2;
 
 building_overlay_state& overlay() { return building_overlay; }
 
@@ -342,6 +346,99 @@ std::vector<model_point> wall_crossings(int level, const model_segment& segment)
 
 std::vector<model_point> beam_crossings(int level, const model_segment& segment) {
     return piece_crossings(level, segment, beam_edge_flag);
+}
+
+std::vector<overlay_member> storey_columns(int storey) {
+    std::vector<overlay_member> columns;
+    if (storey < 1 || storey > overlay().storey_count) return columns;
+    const int index = storey - 1;
+    const node_row* nodes = vkcom.htbl[index];
+    for (int y = 0; y < overlay().y_line_count; ++y)
+        for (int x = 0; x < overlay().x_line_count; ++x)
+            if (referenced_record(vkcom.c_h[index], vkcom.hcnt[0][index], nodes[y][x].cc))
+                columns.push_back({x, y, x, y});
+    return columns;
+}
+
+void draw_grid_lines(int s) {
+    const building_overlay_state& o = overlay();
+    if (!overlay_built() || s < 0 || s >= o.level_count) return;
+    std::vector<double> xs;
+    std::vector<double> ys;
+    auto draw_line = [&] {
+        draw_polyline_xy(plan_teal, 1, int(xs.size()), xs.data(), ys.data());
+        xs.clear();
+        ys.clear();
+    };
+    for (int y = 0; y < o.y_line_count; ++y) {
+        for (int x = 0; x < o.x_line_count; ++x) {
+            xs.push_back(point_at(s, x, y).x);
+            ys.push_back(point_at(s, x, y).y);
+        }
+        draw_line();
+    }
+    for (int x = 0; x < o.x_line_count; ++x) {
+        for (int y = 0; y < o.y_line_count; ++y) {
+            xs.push_back(point_at(s, x, y).x);
+            ys.push_back(point_at(s, x, y).y);
+        }
+        draw_line();
+    }
+}
+
+void draw_grid_line_names(int s) {
+    const building_overlay_state& o = overlay();
+    if (!overlay_built() || !Form1 || s < 0 || s >= o.level_count) return;
+    if (!pressed(Form1->Panel31)) return;
+    auto trimmed = [](std::string name) { return name.erase(name.find_last_not_of(' ') + 1); };
+    for (int x = 0; x < o.x_line_count; ++x)
+        for (int y = 0; y < o.y_line_count; ++y) {
+            const overlay_point& p = point_at(s, x, y);
+            if (!plan_point_visible(p.x, p.y)) continue;
+            draw_plan_label(plan_white, p.x, p.y, trimmed(x_line_name(x)), 0);
+            break;
+        }
+    for (int y = 0; y < o.y_line_count; ++y)
+        for (int x = 0; x < o.x_line_count; ++x) {
+            const overlay_point& p = point_at(s, x, y);
+            if (!plan_point_visible(p.x, p.y)) continue;
+            draw_plan_label(plan_white, p.x, p.y, trimmed(y_line_name(y)), 1);
+            break;
+        }
+}
+
+namespace {
+
+void draw_members(int s, const std::vector<overlay_member>& members, int colour) {
+    for (const overlay_member& m : members) {
+        const overlay_point& a = point_at(s, m.start_x, m.start_y);
+        const overlay_point& b = point_at(s, m.end_x, m.end_y);
+        const double xs[2] = {double(a.x), double(b.x)};
+        const double ys[2] = {double(a.y), double(b.y)};
+        draw_polyline_xy(colour, member_width, 2, xs, ys);
+    }
+}
+
+bool members_drawable(int s) { return overlay_built() && s >= 1 && s < overlay().level_count; }
+
+}  // namespace
+
+void draw_walls_and_columns(int s) {
+    if (!members_drawable(s)) return;
+    draw_members(s, storey_members(s, overlay_member_kind::bearing_wall), plan_white);
+    draw_members(s, storey_members(s, overlay_member_kind::wall), plan_white);
+    const double d = column_half_side;
+    for (const overlay_member& column : storey_columns(s)) {
+        const overlay_point& p = point_at(s, column.start_x, column.start_y);
+        const double xs[5] = {p.x - d, p.x + d, p.x + d, p.x - d, p.x - d};
+        const double ys[5] = {p.y - d, p.y - d, p.y + d, p.y + d, p.y - d};
+        draw_polyline_xy(plan_white, member_width, 5, xs, ys);
+    }
+}
+
+void draw_beams(int s) {
+    if (!members_drawable(s)) return;
+    draw_members(s, storey_members(s, overlay_member_kind::beam), plan_aqua);
 }
 
 std::vector<overlay_member> storey_members(int storey, overlay_member_kind kind) {

@@ -105,6 +105,14 @@ std::vector<model_point> grid_line_crossings(int level, const model_segment& seg
 std::vector<model_point> wall_crossings(int level, const model_segment& segment);
 std::vector<model_point> beam_crossings(int level, const model_segment& segment);
 
+// Drawings of the building on the roof plan for storey slot s, exclusive-or: the grid lines
+// of level s, their names (while 通り名 is pressed), and the walls, columns and beams of
+// model storey s (none for slot 0).
+void draw_grid_lines(int s);
+void draw_grid_line_names(int s);
+void draw_walls_and_columns(int s);
+void draw_beams(int s);
+
 // A wall or beam of one storey, from its start grid point to its end (0-based grid lines).
 struct overlay_member {
     int start_x;
@@ -115,5 +123,7 @@ struct overlay_member {
 enum class overlay_member_kind { beam, bearing_wall, wall };
 // Members of model storey s (1-based), each taken at the node where it starts.
 std::vector<overlay_member> storey_members(int storey, overlay_member_kind kind);
+// The columns of model storey s, each as a member starting and ending at its node.
+std::vector<overlay_member> storey_columns(int storey);
 
 }  // namespace roof

@@ -8,6 +8,7 @@
 #include "roof/building_overlay.h"
 #include "roof/roof_dialogs.h"
 #include "roof/roof_editor_state.h"
+#include "roof/roof_plan.h"
 #include "roof/roof_store.h"
 #include "roof/roof_store_file.h"
 #include "roof/roof_undo_ring.h"
@@ -303,6 +304,7 @@ void TForm1::redraw_current_storey() {
         ScrollBox1.set_vertical_position(home_vertical_position);
         ScrollBox1.set_horizontal_position(home_horizontal_position);
     }
+    draw_plan(selected_storey());
 }
 
 void TForm1::ListBox1Click() {

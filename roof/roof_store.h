@@ -18,4 +18,15 @@ extern roof_storey* roof_store;
 // The editor starts from it.
 void reset_roof_data();
 
+// Whether s names one of the ten slots of a store that exists.
+bool is_roof_slot(int s);
+
+// The items of a storey in use, each count taken within its table whatever the file said.
+int used_planes(const roof_storey& slot);
+int used_beams(const roof_storey& slot);
+int used_struts(const roof_storey& slot);
+int used_support_lines(const roof_storey& slot);
+int used_load_polygon_slots(const roof_storey& slot);
+int used_points(const roof_storey& slot);
+
 }  // namespace roof

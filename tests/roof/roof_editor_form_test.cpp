@@ -157,7 +157,8 @@ const ViewCase view_cases[] = {
      },
      [](roof::TForm1& f) {
          EXPECT_EQ(editor.view_scale, 0.05);
-         EXPECT_EQ(list_items(f.ComboBox10), (std::vector<std::string>{"0.050"}));
+         // Every redraw lists the scale it draws at, the first one included.
+         EXPECT_EQ(list_items(f.ComboBox10), (std::vector<std::string>{"0.030", "0.050"}));
      }},
     {"label_panel",
      [](roof::TForm1& f) { platform::simulate_click(f.Panel31); },

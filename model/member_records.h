@@ -52,6 +52,7 @@ struct column_record {
     // Placement inputs kept among the stored words.
     int16_t& user_group() { return column_result_codes[0]; }    // group number, word 20
     int16_t& placed_joint() { return column_result_codes[1]; }  // joint entry, word 21
+    int16_t placed_joint() const { return column_result_codes[1]; }
     // Base shape 0 normal, 1 through column, 2 on the foundation, 3 plate, 4 with studs.
     int16_t& base_shape() { return column_result_codes[2]; }    // word 22
     float& size_y() { return column_result_values[0]; }         // cm, 0: as d; float 50
@@ -60,6 +61,9 @@ struct column_record {
 
     // Working fields after the stored words.
     int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
+    // The column-end joint the joint calculation chose (entry from 1), -1 when it found no
+    // suitable joint, 0 when it has chosen none.
+    int16_t joint_spec;
 };
 
 // Named slots of column_record::column_load_items(), kN.

@@ -5,9 +5,7 @@
 #include "app/haichi_form.h"
 #include "app/haichi_place_nodes.h"
 #include "app/member_tables.h"
-#include "app/monitor_form.h"
 #include "app/placement_window_link.h"
-#include "app/plan_drawing.h"
 #include "model/building_model.h"
 #include "platform/c_locale.h"
 
@@ -87,11 +85,6 @@ int16_t* line_ends(line_family family, int storey, int index) {
     case line_family::wall: return &vkcom.k_h[storey][index].start_x;
     default: return &vkcom.beam_spec_table_ptr[index].start_x;
     }
-}
-
-void erase_or_draw(THaiti& form, int kind, int direction, int x, int y, int storey) {
-    draw_plan_item(form, kind, direction, x, y, storey);
-    draw_monitor_member(kind, direction, x, y, storey);
 }
 
 void remove_column(THaiti& form, int storey, int y, int x) {

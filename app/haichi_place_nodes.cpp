@@ -15,11 +15,6 @@ node_record& node_at(int storey, int y, int x) {
     return vkcom.htbl[storey][y][x];
 }
 
-void erase_or_draw(THaiti& form, int kind, int direction, int x, int y, int storey) {
-    draw_plan_item(form, kind, direction, x, y, storey);
-    draw_monitor_member(kind, direction, x, y, storey);
-}
-
 // The number an item of a specification list starts with ("3: ..."), 0 with no selection.
 int16_t selected_leading_number(const platform::ListBox& list) {
     const int index = list.item_index();
@@ -103,6 +98,11 @@ void remove_floor(THaiti& form, int storey, int y, int x) {
 }
 
 }  // namespace
+
+void erase_or_draw(THaiti& form, int kind, int direction, int x, int y, int storey) {
+    draw_plan_item(form, kind, direction, x, y, storey);
+    draw_monitor_member(kind, direction, x, y, storey);
+}
 
 bool is_node_item_kind(int kind) {
     switch (kind) {

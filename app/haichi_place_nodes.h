@@ -5,6 +5,9 @@
 
 #include "app/haichi_place.h"
 
+// Draws an item of a placement kind on the plan and in the monitor; drawn twice, it is gone.
+void erase_or_draw(THaiti& form, int kind, int direction, int x, int y, int storey);
+
 // Whether the kind is one of a node or a cell.
 bool is_node_item_kind(int kind);
 // The kind's own step of a placement, after the removal of what it replaces. Returns 1

@@ -2,6 +2,7 @@
 
 #include "overview/report_layer.h"
 #include "overview/report_script.h"
+#include "overview/stress_tables.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 
@@ -337,9 +338,9 @@ const report_table report_tables[] = {
     {304, doc_field::out_eccentricity_table, nullptr},
     {305, doc_field::out_ds_table, nullptr},
     {306, doc_field::out_ultimate_table, nullptr},
-    {307, no_option, nullptr},
-    {308, no_option, nullptr},
-    {309, no_option, nullptr},
+    {307, no_option, concrete_stress_table},
+    {308, no_option, rebar_stress_table},
+    {309, no_option, steel_stress_table},
     {314, no_option, nullptr},
     {315, no_option, nullptr},
     {316, doc_field::out_wall_quantity, nullptr},

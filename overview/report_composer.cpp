@@ -2,6 +2,7 @@
 
 #include "overview/report_layer.h"
 #include "overview/report_script.h"
+#include "overview/row_tables.h"
 #include "overview/stress_tables.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
@@ -331,7 +332,7 @@ struct report_table {
     report_table_routine draw;
 };
 const report_table report_tables[] = {
-    {300, no_option, nullptr},
+    {300, no_option, material_table},
     {301, doc_field::out_seismic, nullptr},
     {302, doc_field::out_sharing, nullptr},
     {303, doc_field::out_drift, nullptr},
@@ -341,13 +342,13 @@ const report_table report_tables[] = {
     {307, no_option, concrete_stress_table},
     {308, no_option, rebar_stress_table},
     {309, no_option, steel_stress_table},
-    {314, no_option, nullptr},
-    {315, no_option, nullptr},
+    {314, no_option, timber_material_table},
+    {315, no_option, timber_stress_table},
     {316, doc_field::out_wall_quantity, nullptr},
     {317, doc_field::out_ratio_plans, nullptr},
     {318, doc_field::out_ratio_plans, nullptr},
-    {319, no_option, nullptr},
-    {320, no_option, nullptr},
+    {319, no_option, multiplier_table},
+    {320, no_option, joint_hardware_table},
 };
 const report_table certificate_page = {0, doc_field::out_certificate, nullptr};
 

@@ -1,7 +1,7 @@
 #include "overview/stress_tables.h"
 
 #include "overview/report_composer.h"
-#include "platform/text.h"
+#include "overview/report_table_parts.h"
 
 #include <algorithm>
 #include <string>
@@ -13,30 +13,6 @@ using F = doc_field;
 
 constexpr int rows_kept = 16;
 
-// A heading text at table column `column`, `row` rows below the table's top, moved `dy` mm.
-struct heading_text {
-    const char* text;
-    int column;
-    int row;
-    double dy = 0.0;
-};
-
-// A horizontal heading rule of `length` columns at `row` below the table's top.
-struct heading_rule {
-    int column;
-    int row;
-    int length;
-};
-
-// One printed value of a row: the document value, its table column and its conversion
-// ("%s" for a text); a number exactly 0 is left blank.
-struct value_cell {
-    F field;
-    int value;
-    int column;
-    const char* conversion;
-};
-
 // A table of a fixed heading over one table row per list row. Vertical rules run from
 // their heading row down to the foot of the last row; a full-width rule lies over the
 // first row and under every row.
@@ -46,37 +22,22 @@ struct stress_table {
     int body_row;
     int width;
     std::vector<heading_text> heading;
-    std::vector<heading_rule> rules;
-    std::vector<heading_rule> verticals;  // length unused: they reach the last row's foot
+    std::vector<table_rule> rules;
+    std::vector<table_rule> verticals;  // their length is the table's: down to the last row's foot
     std::vector<value_cell> cells;
 };
-
-std::string cell_text(const overview_document& d, const value_cell& cell, int row) {
-    const std::string conversion = cell.conversion;
-    if (conversion.back() == 's') return d.text(cell.field, row, cell.value);
-    if (conversion.back() == 'd') {
-        const int number = d.integer(cell.field, row, cell.value);
-        return number == 0 ? std::string() : platform::format_text(cell.conversion, number);
-    }
-    const double number = d.real(cell.field, row, cell.value);
-    return number == 0.0 ? std::string() : platform::format_text(cell.conversion, number);
-}
 
 int draw_stress_table(const stress_table& table, int line, const overview_document& d) {
     const int n = std::clamp(d.integer(table.count), 0, rows_kept);
     if (n == 0) return line;
     put_report_line(0, line, table.title, 0);
     const int a = to_table_rows(line, 0) + 1;
-    for (const heading_text& text : table.heading) put_table_text(text.column, a + text.row, 0.0, text.dy, text.text, 0);
-    for (const heading_rule& rule : table.rules) draw_table_rule(rule.column, a + rule.row, 0.0, 0.0, rule.length, true);
-    for (const heading_rule& rule : table.verticals)
+    draw_heading_texts(table.heading, a);
+    draw_table_rules(table.rules, a, true);
+    for (const table_rule& rule : table.verticals)
         draw_table_rule(rule.column, a + rule.row, 0.0, 0.0, table.body_row - rule.row + n, false);
     for (int i = 0; i <= n; ++i) draw_table_rule(0, a + table.body_row + i, 0.0, 0.0, table.width, true);
-    for (int i = 0; i < n; ++i)
-        for (const value_cell& cell : table.cells) {
-            const std::string text = cell_text(d, cell, i);
-            if (!text.empty()) put_table_text(cell.column, a + table.body_row + i, 0.0, 0.0, text, 0);
-        }
+    for (int i = 0; i < n; ++i) draw_value_cells(d, table.cells, i, a + table.body_row + i);
     return to_table_rows(a + table.body_row + n - 1, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "overview/report_composer.h"
 
+#include "overview/certificate_page.h"
 #include "overview/report_layer.h"
 #include "overview/report_script.h"
 #include "overview/row_tables.h"
@@ -350,7 +351,7 @@ const report_table report_tables[] = {
     {319, no_option, multiplier_table},
     {320, no_option, joint_hardware_table},
 };
-const report_table certificate_page = {0, doc_field::out_certificate, nullptr};
+const report_table certificate_page = {0, doc_field::out_certificate, draw_certificate_page};
 
 // A table whose option is clear does nothing at all; the routine itself leaves out an
 // empty list and starts a new page where the table needs one.

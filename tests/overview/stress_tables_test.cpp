@@ -80,3 +80,29 @@ TEST_F(StressTables, ReinforcementAndSteelPrintWholeNumbersAtTheirColumns) {
 
 }  // namespace
 }  // namespace vk_test
+
+namespace vk_test {
+namespace {
+
+class StressTablesInTheReport : public StressTables {};
+
+// The report starts a new page before a table that would not fit below the current line.
+TEST_F(StressTablesInTheReport, ATableThatWouldNotFitStartsANewPage) {
+    overview_document d = new_document();
+    add_concrete(d, 0, "Fc=18", {6.0, 0.6, 1.2, 1.8}, {12.0, 0.9, 1.8});
+    const ComposedText fitting = find_text(compose_pages(d), " (1)コンクリートの許容応力度");
+    ASSERT_GT(fitting.line, 0);
+    const int rows_that_fit = 38 - fitting.line;
+    ASSERT_LT(rows_that_fit, 16) << "the list keeps sixteen rows";
+    for (int row = 1; row < rows_that_fit; ++row) add_concrete(d, row, "Fc=21", {7, 0.7, 1.4, 2.1}, {14, 1.05, 2.1});
+    const ComposedText still = find_text(compose_pages(d), " (1)コンクリートの許容応力度");
+    EXPECT_EQ(still.page, fitting.page);
+    EXPECT_EQ(still.line, fitting.line);
+    add_concrete(d, rows_that_fit, "Fc=24", {8, 0.73, 1.6, 2.4}, {16, 1.1, 2.4});
+    const ComposedText moved = find_text(compose_pages(d), " (1)コンクリートの許容応力度");
+    EXPECT_EQ(moved.page, fitting.page + 1);
+    EXPECT_EQ(moved.line, 0);
+}
+
+}  // namespace
+}  // namespace vk_test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "roof/click_dispatch.h"
+#include "roof/plan_mouse.h"
 #include "roof/roof_undo_ring.h"
 #include "tests/roof/roof_plan_test_support.h"
 

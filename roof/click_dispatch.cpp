@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "roof/input_actions.h"
 #include "roof/plan_mouse.h"
+#include "roof/ridge_input.h"
 #include "roof/roof_editor_form.h"
 #include "roof/roof_editor_state.h"
 #include "roof/roof_geometry.h"
@@ -330,6 +331,8 @@ bool run_action(const gesture& g) {
         break;
     case 1: close_polygon(g, 1); break;
     case 100: rectangle_action(g, 100); break;
+    case 200: return ridge_input_click(g.press_x, g.press_y, g.release_x, g.release_y);
+    case 201: remove_last_ridge_point(); break;
     case 400: two_point_input(g, true, 400, true); break;
     case 600: two_point_input(g, false, 600, true); break;
     case 401:

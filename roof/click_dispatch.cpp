@@ -241,21 +241,14 @@ void change_coordinates(const gesture& g, int button) {
     redraw();
 }
 
-void toggle_struts_in_window(const gesture& g) {
+// Roof struts or registered points: every one inside the window toggles its selection.
+template <typename Item>
+void toggle_points_in_window(const gesture& g, Item* items, int count,
+                             model_point (*position)(const Item&), int (*mark)(const Item&),
+                             void (*set_mark)(Item&, int)) {
     const selection_window w = window_of(g);
-    roof_storey& slot = current_slot();
-    for (int i = 0; i < used_struts(slot); ++i)
-        if (w.contains(strut_position(slot.struts[i])))
-            set_strut_mark(slot.struts[i], toggled(strut_mark(slot.struts[i])));
-    redraw();
-}
-
-void toggle_registered_points_in_window(const gesture& g) {
-    const selection_window w = window_of(g);
-    roof_storey& slot = current_slot();
-    for (int i = 0; i < used_points(slot); ++i)
-        if (w.contains(assist_point_position(slot.points[i])))
-            set_assist_point_mark(slot.points[i], toggled(assist_point_mark(slot.points[i])));
+    for (int i = 0; i < count; ++i)
+        if (w.contains(position(items[i]))) set_mark(items[i], toggled(mark(items[i])));
     redraw();
 }
 
@@ -356,7 +349,10 @@ bool run_action(const gesture& g) {
         drop_input_points();
         redraw();
         break;
-    case 900: toggle_struts_in_window(g); break;
+    case 900:
+        toggle_points_in_window(g, slot.struts, used_struts(slot), strut_position, strut_mark,
+                                set_strut_mark);
+        break;
     case 2100:
     case 2101: change_heights(g, g.code - 2100); break;
     case 2300:
@@ -373,7 +369,10 @@ bool run_action(const gesture& g) {
         redraw();
         break;
     case 2700:
-    case 2900: toggle_registered_points_in_window(g); break;
+    case 2900:
+        toggle_points_in_window(g, slot.points, used_points(slot), assist_point_position,
+                                assist_point_mark, set_assist_point_mark);
+        break;
     case 4000: toggle_plane_mark(g, 1); break;
     case 4001: delete_marked_planes(); break;
     case 4100: mark_planes_in_window(g, 1); break;

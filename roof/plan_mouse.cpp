@@ -162,6 +162,7 @@ void Image1MouseUp(platform::MouseButton button, platform::ShiftState shift, int
         g.zoom_window[2] = at.x;
         g.zoom_window[3] = at.y;
         erase_zoom_rectangle();
+        g.chord_cancel = false;  // the zoom is never dispatched: the next gesture is again
         zoom_to_window(g.zoom_window);
         return;
     }

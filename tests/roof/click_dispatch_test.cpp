@@ -233,6 +233,23 @@ TEST_P(WindowChangeTest, ChangesEveryPointInsideTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Cases, WindowChangeTest, ::testing::ValuesIn(window_change_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RoofClickTest, AWindowTogglesTheStrutsAndRegisteredPointsInside) {
+    open_exact();
+    add_strut(1, {1000, 1000, 0});
+    add_strut(1, {3000, 3000, 0});
+    roof_storey& s = slot(1);
+    set_assist_point_position(s.points[s.point_count++], {1200, 1200, 0});
+    choose(&TForm1::Panel10, &TForm1::Panel22);
+    drag(500, 500, 1500, 1500);
+    EXPECT_EQ(strut_mark(s.struts[0]), 1);
+    EXPECT_EQ(strut_mark(s.struts[1]), 0);
+    drag(500, 500, 1500, 1500);
+    EXPECT_EQ(strut_mark(s.struts[0]), 0);
+    choose(&TForm1::Panel12, &TForm1::Panel33);
+    drag(500, 500, 1500, 1500);
+    EXPECT_EQ(assist_point_mark(s.points[0]), 1);
+}
+
 TEST_F(RoofClickTest, AMeasurementShowsDistanceAndAngle) {
     open_exact();
     choose(&TForm1::Panel12, &TForm1::Panel32);

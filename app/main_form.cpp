@@ -2,6 +2,7 @@
 
 #include "app/haichi_form.h"
 #include "app/member_tables.h"
+#include "app/monitor_form.h"
 #include "app/recent_projects.h"
 #include "calc/calc_sequences.h"
 #include "calc/roof_load/roof_file.h"
@@ -304,6 +305,7 @@ void TMainForm::Label1Click() {
         Haiti->Button1Click();
         Haiti->Panel4.hide();
     }
+    if (Moni) Moni->Button1Click();
 }
 
 void TMainForm::close_placement_editor() {

@@ -2,6 +2,7 @@
 
 #include "app/haichi_form.h"
 #include "app/main_form.h"
+#include "app/monitor_form.h"
 #include "calc/keisan_form.h"
 #include "output/dxf_file.h"
 #include "output/output_context.h"
@@ -13,6 +14,8 @@ void create_main_program_forms() {
     platform::create_form(Haiti);
     Haiti->set_window_state(platform::WindowState::maximized);
     Haiti->show();
+    platform::create_form(Moni);
+    Moni->show();
     // The working windows and dialogs follow the main window in their fixed order, each
     // where its form exists; the result window is not built yet.
     attach_output_forms(MainForm, nullptr);

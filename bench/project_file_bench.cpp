@@ -1,6 +1,9 @@
-// Writing and reading the largest project the model holds: every member table of every
-// storey at 2000 live records, every list full and the results filled. Reports the file's
-// size and the bytes per second of each direction.
+// Writing and reading the largest project the model holds (every member table of every
+// storey at 2000 live records, every list full and the results filled) and the sample
+// project, beside a plain copy of the same bytes through the same atomic writer (read,
+// written to another file of the folder, one sync), so the ratios can be read from one run;
+// and the model reset that comes before every read. Reports the file's size and the bytes
+// per second.
 #include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/new_project.h"
@@ -13,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -160,5 +164,59 @@ void BM_ReadMaximalProject(benchmark::State& state) {
     report_size(state, path);
 }
 BENCHMARK(BM_ReadMaximalProject)->Unit(benchmark::kMillisecond);
+
+// The bytes of `path` read and written to another file of its folder with one sync.
+void copy_through_atomic_writer(benchmark::State& state, const std::string& path) {
+    const std::string copy = path + ".copy";
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!platform::write_file_atomically(copy, bytes)) state.SkipWithError("no copy");
+    }
+    report_size(state, path);
+}
+
+void BM_CopyMaximalProjectBytes(benchmark::State& state) {
+    BenchFolder folder;
+    build_maximal_project();
+    std::string path = folder.file("maximal.VKP");
+    if (write_project_file(path.c_str()) != 0) state.SkipWithError("the project was not written");
+    copy_through_atomic_writer(state, path);
+}
+BENCHMARK(BM_CopyMaximalProjectBytes)->Unit(benchmark::kMillisecond);
+
+const std::string sample_project = std::string(VK_SOURCE_DIR) + "/data/samples/SAMPLE1.VKP";
+
+void BM_WriteSampleProject(benchmark::State& state) {
+    BenchFolder folder;
+    if (read_project_file(sample_project.c_str()) != 0) state.SkipWithError("no sample project");
+    std::string path = folder.file("SAMPLE1.VKP");
+    for (auto _ : state) benchmark::DoNotOptimize(write_project_file(path.c_str()));
+    report_size(state, path);
+}
+BENCHMARK(BM_WriteSampleProject)->Unit(benchmark::kMillisecond);
+
+void BM_ReadSampleProject(benchmark::State& state) {
+    BenchFolder folder;
+    for (auto _ : state) benchmark::DoNotOptimize(read_project_file(sample_project.c_str()));
+    report_size(state, sample_project);
+}
+BENCHMARK(BM_ReadSampleProject)->Unit(benchmark::kMillisecond);
+
+void BM_CopySampleProjectBytes(benchmark::State& state) {
+    BenchFolder folder;
+    std::string path = folder.file("SAMPLE1.VKP");
+    if (!platform::copy_file(sample_project, path)) state.SkipWithError("no sample project");
+    copy_through_atomic_writer(state, path);
+}
+BENCHMARK(BM_CopySampleProjectBytes)->Unit(benchmark::kMillisecond);
+
+void BM_ModelReset(benchmark::State& state) {
+    build_maximal_project();
+    for (auto _ : state) reset_model(true);
+}
+BENCHMARK(BM_ModelReset)->Unit(benchmark::kMillisecond);
 
 }  // namespace

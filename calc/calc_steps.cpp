@@ -2,8 +2,11 @@
 
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/mat_sections.h"
+#include "calc/wall_quantity/automatic_areas.h"
 #include "calc/wall_quantity/eccentricity.h"
+#include "calc/wall_quantity/input_checks.h"
 #include "calc/wall_quantity/prepare_calculation.h"
+#include "calc/wall_quantity/projected_areas.h"
 #include "calc/wall_quantity/wall_elements.h"
 #include "calc/zone_snapshots.h"
 #include "model/case_zone_selection.h"
@@ -19,6 +22,13 @@ void register_calc_steps(calc_step_table& table) {
     table.build_wall_element_lists = build_wall_element_lists;
     table.floor_has_foundation_beams = floor_has_foundation_beams;
     table.check_mat_section_closure = check_mat_section_closure;
+    table.check_grid_shape = check_grid_shape;
+    table.check_foundation_beam_layout = check_foundation_beam_layout;
+    table.fill_floor_areas_from_regions = fill_floor_areas_from_regions;
+    table.fill_floor_areas_from_rectangles = fill_floor_areas_from_rectangles;
+    table.set_member_check_marks = set_member_check_marks;
+    table.roof_model_present = roof_model_present;
+    table.estimate_projected_areas = estimate_projected_areas;
 }
 
 calc_step_table& calc_steps() {

@@ -53,10 +53,34 @@ const Record* first_in_group(const Record* table, int count, int key) {
     return nullptr;
 }
 
+// Width and depth in whole millimetres, truncated toward zero.
+struct section_mm {
+    int width = 0;
+    int depth = 0;
+};
+
 template <typename Record>
-std::string section_text(const Record& member) {
-    return platform::format_text("%d×%d", static_cast<int>(member.design_width * 10.0),
-                                 static_cast<int>(member.design_depth * 10.0));
+section_mm section_of(const Record& member) {
+    return {static_cast<int>(member.design_width * 10.0),
+            static_cast<int>(member.design_depth * 10.0)};
+}
+
+// The section of the floor's first member in group key: beams, then walls, then bearing
+// walls; false when none carries it.
+bool find_group_section(int key, int floor, section_mm& section) {
+    if (key < 1 || floor < 0 || floor >= storey_slot_count) return false;
+    const int beams = vkcom.hcnt[beam_kind][floor], walls = vkcom.hcnt[wall_kind][floor];
+    const int bearing_walls = vkcom.hcnt[bearing_wall_kind][floor];
+    if (const beam_record* beam = first_in_group(vkcom.g_h[floor], beams, key))
+        section = section_of(*beam);
+    else if (const wall_record* wall = first_in_group(vkcom.k_h[floor], walls, key))
+        section = section_of(*wall);
+    else if (const bearing_wall_record* bearing =
+                 first_in_group(vkcom.case_wall_tables[0][floor], bearing_walls, key))
+        section = section_of(*bearing);
+    else
+        return false;
+    return true;
 }
 
 }  // namespace
@@ -73,17 +97,16 @@ int most_common_member_size(int kind, int floor) {
 }
 
 int format_member_size_by_key(int key, int floor, std::string& text) {
-    if (key < 1 || floor < 0 || floor >= storey_slot_count) return 0;
-    const int beams = vkcom.hcnt[beam_kind][floor], walls = vkcom.hcnt[wall_kind][floor];
-    const int bearing_walls = vkcom.hcnt[bearing_wall_kind][floor];
-    if (const beam_record* beam = first_in_group(vkcom.g_h[floor], beams, key))
-        text = section_text(*beam);
-    else if (const wall_record* wall = first_in_group(vkcom.k_h[floor], walls, key))
-        text = section_text(*wall);
-    else if (const bearing_wall_record* bearing =
-                 first_in_group(vkcom.case_wall_tables[0][floor], bearing_walls, key))
-        text = section_text(*bearing);
-    else
-        return 0;
+    section_mm section;
+    if (!find_group_section(key, floor, section)) return 0;
+    text = platform::format_text("%d×%d", section.width, section.depth);
+    return 1;
+}
+
+int member_size_by_key(int key, int floor, int& width, int& depth) {
+    section_mm section;
+    if (!find_group_section(key, floor, section)) return 0;
+    width = section.width;
+    depth = section.depth;
     return 1;
 }

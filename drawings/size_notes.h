@@ -18,3 +18,7 @@ int most_common_member_size(int kind, int floor);
 // bearing walls, each in record order) as "width×depth" in whole millimetres, truncated.
 // 1 with the text written, 0 and the text untouched when no member carries the key.
 int format_member_size_by_key(int key, int floor, std::string& text);
+
+// The same section as whole millimetres: 1 with width and depth written, 0 and both
+// untouched when no member carries the key.
+int member_size_by_key(int key, int floor, int& width, int& depth);

@@ -177,11 +177,12 @@ struct building_model_record {
     building_shape_area building_shape;
     // 5. storey_heights (TAKA)
     storey_heights_area storey_heights;
-    // 6. wind_areas (KAZEMEN): [set][direction][part] m2. Parts: [0]-[2] upper part of
-    //    storeys 1-3, [4] penthouse upper, [7], [8] lower part of storeys 2, 3, [9] roof,
-    //    [10] penthouse lower.
+    // 6. wind_areas (KAZEMEN): [set][direction][part] m2; set 0 Art. 87 / wind pressure,
+    //    set 1 Art. 46. Parts: [0]-[2] upper part of storeys 1-3, [4] penthouse upper,
+    //    [7], [8] lower part of storeys 2, 3, [9] roof, [10] penthouse lower; set 1 carries
+    //    the penthouse inside its roof part. The penthouse parts of set 0 travel in SOKUDOATU.
     float wind_areas[2][2][12];
-    int same_wind_areas_flag;          // both sets are the same areas
+    int same_wind_areas_flag;          // Art. 46 uses set 0 too
     float wind_area_rows[2][20];       // carried unchanged
     // 7. velocity-pressure input (SOKUDOATU)
     int terrain_category;              // 1-4 for I-IV
@@ -194,7 +195,6 @@ struct building_model_record {
     float base_wind_speed;             // V0, m/s
     float direct_velocity_pressures[10];   // N/m2, 0 computed: X levels 1-4, Y levels 1-4,
                                            // penthouse X and Y
-    float penthouse_wind_areas[4];     // m2: X upper, X lower, Y upper, Y lower
     // 8. dead_load_finishes, kkjv (KOTEI, KO2TEI): finish text per load part
     char dead_load_finishes[40][128];
     // 9. zai (ZAIRYOU)

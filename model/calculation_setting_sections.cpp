@@ -156,13 +156,17 @@ int syogen_section(int mode, project_stream& file) {
 int sokudoatu_section(int mode, project_stream& file) {
     building_model_record& m = vkcom;
     exchange_marker_line(mode, file, sokudoatu_marker);
-    // Each line is read only when the one before it was read whole. Line 2 ends in a
-    // reserved value and line 3 is reserved whole: written as zeros, read and dropped.
+    // Each line is read only when the one before it was read whole. Line 2 carries the
+    // penthouse parts of the wind-pressure areas (X upper, X lower, Y upper, Y lower) and
+    // ends in a reserved value; line 3 is reserved whole: written as zeros, read and dropped.
     exchange_wind_parameters(mode, file) &&
         value_line()
             .g(m.direct_velocity_pressures, 10)
             .g(m.storey_heights.floor_areas.penthouse_floor_area)
-            .g(m.penthouse_wind_areas, 4)
+            .g(m.wind_areas[0][0][4])
+            .g(m.wind_areas[0][0][10])
+            .g(m.wind_areas[0][1][4])
+            .g(m.wind_areas[0][1][10])
             .g_zeros(1)
             .exchange(mode, file) &&
         value_line().g_zeros(12).hd_zeros(4).exchange(mode, file);

@@ -2,9 +2,11 @@
 
 #include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/project_stream.h"
 #include "model/value_lines.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -101,9 +103,14 @@ int floor_grid_section(int mode, project_stream& file, const int (&markers)[2],
     floor_cell_row* cells = vkcom.s_h[storey];
     if (mode != section_read_mode) {
         file.print("%s\n", marker_of(markers, storey));
+        std::string line;
         for (int i = 0; i < node_grid_size; ++i) {
-            for (int j = 0; j < node_grid_size; ++j) file.print(" %hd", cells[j][i].*value);
-            file.print("\n");
+            line.clear();
+            for (int j = 0; j < node_grid_size; ++j) {
+                line += ' ';
+                append_integer(line, cells[j][i].*value);
+            }
+            file.write_line(line);
         }
         return 0;
     }

@@ -52,6 +52,7 @@ struct column_record {
     // Placement inputs kept among the stored words.
     int16_t& user_group() { return column_result_codes[0]; }    // group number, word 20
     int16_t& placed_joint() { return column_result_codes[1]; }  // joint entry, word 21
+    int16_t placed_joint() const { return column_result_codes[1]; }
     // Base shape 0 normal, 1 through column, 2 on the foundation, 3 plate, 4 with studs.
     int16_t& base_shape() { return column_result_codes[2]; }    // word 22
     float& size_y() { return column_result_values[0]; }         // cm, 0: as d; float 50
@@ -60,6 +61,9 @@ struct column_record {
 
     // Working fields after the stored words.
     int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
+    // The column-end joint the joint calculation chose (entry from 1), -1 when it found no
+    // suitable joint, 0 when it has chosen none.
+    int16_t joint_spec;
 };
 
 // Named slots of column_record::column_load_items(), kN.
@@ -98,6 +102,9 @@ struct beam_record {
     int16_t section_check_number;  // the beam's record of beam_check_results (from 1), 0 none
     float design_width;            // designed section, cm (a log's diameter)
     float design_depth;            // cm; 0 for a log
+    // Check mark of the member design: 1 checked as a representative, 2 as another member
+    // of its group.
+    int16_t report_flag;
 
     int16_t& beam_group() { return beam_result_codes[0]; }      // word 6
     int16_t& line_load_no() { return beam_result_codes[1]; }    // word 7
@@ -153,6 +160,7 @@ struct bearing_wall_record {
                                    // table of case 0 holds it, as the two sizes
     float design_width;            // designed section, cm
     float design_depth;
+    int16_t report_flag;           // check mark of the member design, as for beams
 
     // Placement inputs kept among the stored words; every analysis case copies words
     // 20-22 and float word 76 from case 0, the group and line-load numbers are read from
@@ -210,6 +218,7 @@ struct wall_record {
     int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0 none
     float design_width;            // designed section, cm
     float design_depth;
+    int16_t report_flag;           // check mark of the member design, as for beams
 
     int16_t& wall_load_selection() { return words_4_28[0]; }    // word 4
     int16_t& beam_group() { return words_4_28[1]; }             // word 5

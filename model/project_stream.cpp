@@ -6,10 +6,13 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -21,7 +24,81 @@ bool is_white_space(char c) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Written out whenever this much is gathered.
+constexpr std::size_t write_block_size = 1 << 20;
+
+// std::to_chars with a precision writes as printf does in the C locale ("%.6g", "%.6f").
+void append_real(std::string& text, double value, std::chars_format format) {
+    char digits[400];  // "%f" of the largest double: 309 digits, point and six decimals
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, value, format, 6);
+    text.append(digits, written.ptr);
+}
+
+// strtod's reading of a real in the C locale. std::from_chars reads the same numbers the
+// same way, but takes no '+' sign and no hexadecimal, infinite or NaN form, and leaves a
+// value out of range unset: those few go to strtod itself.
+template <typename Real>
+const char* read_real(const char* start, const char* end, Real& value) {
+    const char* number = start < end && *start == '+' ? start + 1 : start;
+    const char* digits = number == start && number < end && *number == '-' ? number + 1 : number;
+    const bool plain = digits < end && (is_digit(*digits) || *digits == '.')
+                       && !(digits[0] == '0' && digits + 1 < end
+                            && (digits[1] == 'x' || digits[1] == 'X'));
+    if (plain) {
+        // Most numbers of a file are whole and short: up to nine digits they convert exactly.
+        const char* after = digits;
+        while (after < end && is_digit(*after)) ++after;
+        const bool short_whole =
+            after > digits && after - digits <= 9
+            && (after == end || (*after != '.' && *after != 'e' && *after != 'E'));
+        if (short_whole) {
+            long magnitude = 0;
+            for (const char* digit = digits; digit < after; ++digit)
+                magnitude = magnitude * 10 + (*digit - '0');
+            value = static_cast<Real>(magnitude);
+            if (digits != number) value = -value;  // "-0" is negative zero, as strtod reads it
+            return after;
+        }
+        const std::from_chars_result read = std::from_chars(number, end, value);
+        if (read.ec == std::errc()) return read.ptr;
+    }
+    platform::CLocaleScope c_locale;
+    char* stop = nullptr;
+    if constexpr (std::is_same_v<Real, double>)
+        value = strtod(start, &stop);
+    else
+        value = strtof(start, &stop);
+    return stop;
+}
+
+// Reads a real at `position` of `content`, and goes past it; false when none converts,
+// with `target` unchanged.
+template <typename Real>
+bool scan_real_at(const std::string& content, std::size_t& position, Real& target) {
+    const char* start = content.c_str() + position;
+    Real value = 0;
+    const char* stop = read_real(start, content.c_str() + content.size(), value);
+    if (stop == start) return false;
+    target = value;
+    position += static_cast<std::size_t>(stop - start);
+    return true;
+}
+
 }  // namespace
+
+void append_integer(std::string& text, long value) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void append_general(std::string& text, double value) {
+    append_real(text, value, std::chars_format::general);
+}
+
+void append_fixed(std::string& text, double value) {
+    append_real(text, value, std::chars_format::fixed);
+}
 
 void store_text(const std::string& text, char* slot, std::size_t slot_size) {
     if (slot_size == 0) return;
@@ -36,10 +113,26 @@ project_stream::project_stream(std::string content) : content_(std::move(content
 
 project_stream::project_stream(FILE* output) : output_(output) {}
 
+project_stream::project_stream(project_stream&& other) noexcept
+    : content_(std::move(other.content_)),
+      position_(other.position_),
+      output_(std::exchange(other.output_, nullptr)),
+      gathered_(std::move(other.gathered_)),
+      failed_(other.failed_) {}
+
+project_stream::~project_stream() { write_out(); }
+
 std::optional<project_stream> project_stream::open_for_reading(const std::string& path) {
     FILE* file = platform::open_for_reading(path);
     if (!file) return std::nullopt;
+    // The whole file in one read where its size is known, then whatever it has grown by.
     std::string content;
+    const long size = fseek(file, 0, SEEK_END) == 0 ? ftell(file) : -1;
+    rewind(file);
+    if (size > 0) {
+        content.resize(static_cast<std::size_t>(size));
+        content.resize(fread(content.data(), 1, content.size(), file));
+    }
     char buffer[65536];
     std::size_t count;
     while ((count = fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, count);
@@ -74,38 +167,37 @@ bool project_stream::scan_integer(long lowest, long highest, long& value) {
     return true;
 }
 
-bool project_stream::scan_real(bool is_double, void* target) {
-    platform::CLocaleScope c_locale;
-    const char* start = content_.c_str() + position_;
-    char* end = nullptr;
-    if (is_double) {
-        double value = strtod(start, &end);
-        if (end == start) return false;
-        *static_cast<double*>(target) = value;
-    } else {
-        float value = strtof(start, &end);
-        if (end == start) return false;
-        *static_cast<float*>(target) = value;
-    }
-    position_ += static_cast<std::size_t>(end - start);
+template <typename Integer>
+bool project_stream::read_integer(Integer& value) {
+    long scanned = 0;
+    skip_white_space();
+    if (!scan_integer(std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(),
+                      scanned))
+        return false;
+    value = static_cast<Integer>(scanned);
     return true;
 }
 
+bool project_stream::read_number(short& value) { return read_integer(value); }
+
+bool project_stream::read_number(int& value) { return read_integer(value); }
+
+bool project_stream::read_number(float& value) {
+    skip_white_space();
+    return scan_real_at(content_, position_, value);
+}
+
+bool project_stream::read_number(double& value) {
+    skip_white_space();
+    return scan_real_at(content_, position_, value);
+}
+
 bool project_stream::convert(char size, char conversion, va_list& arguments) {
-    long value = 0;
-    if (conversion == 'd' && size == 'h') {
-        if (!scan_integer(SHRT_MIN, SHRT_MAX, value)) return false;
-        *va_arg(arguments, short*) = static_cast<short>(value);
-        return true;
-    }
-    if (conversion == 'd' && size != 'l') {
-        if (!scan_integer(INT_MIN, INT_MAX, value)) return false;
-        *va_arg(arguments, int*) = static_cast<int>(value);
-        return true;
-    }
+    if (conversion == 'd' && size == 'h') return read_number(*va_arg(arguments, short*));
+    if (conversion == 'd' && size != 'l') return read_number(*va_arg(arguments, int*));
     if (conversion == 'f' || conversion == 'g' || conversion == 'e') {
-        if (size == 'l') return scan_real(true, va_arg(arguments, double*));
-        return scan_real(false, va_arg(arguments, float*));
+        if (size == 'l') return read_number(*va_arg(arguments, double*));
+        return read_number(*va_arg(arguments, float*));
     }
     return false;
 }
@@ -169,15 +261,37 @@ void project_stream::print(const char* format, ...) {
     va_start(arguments, format);
     std::string text = platform::format_text_v(format, arguments);
     va_end(arguments);
+    std::size_t start = 0;
+    for (std::size_t line_feed; (line_feed = text.find('\n', start)) != std::string::npos;
+         start = line_feed + 1) {
+        gather(text.data() + start, line_feed - start);
+        gather("\r\n", 2);
+    }
+    gather(text.data() + start, text.size() - start);
+}
+
+void project_stream::write_line(const std::string& text) {
+    gather(text.data(), text.size());
+    gather("\r\n", 2);
+}
+
+void project_stream::gather(const char* bytes, std::size_t size) {
     if (!output_) {
         failed_ = true;
         return;
     }
-    std::string bytes;
-    bytes.reserve(text.size() + 8);
-    for (char c : text) {
-        if (c == '\n') bytes.push_back('\r');
-        bytes.push_back(c);
-    }
-    if (fwrite(bytes.data(), 1, bytes.size(), output_) != bytes.size()) failed_ = true;
+    gathered_.append(bytes, size);
+    if (gathered_.size() >= write_block_size) write_out();
+}
+
+void project_stream::write_out() {
+    if (gathered_.empty()) return;
+    if (!output_ || fwrite(gathered_.data(), 1, gathered_.size(), output_) != gathered_.size())
+        failed_ = true;
+    gathered_.clear();
+}
+
+bool project_stream::failed() {
+    write_out();
+    return failed_;
 }

@@ -2,8 +2,8 @@
 //
 // Project files, master tables and the roof and overview readers share this stream. Reading
 // works on the whole file held in memory, with fscanf-like conversions and whole-line text
-// input; writing goes to an open file with printf-like formats. Numbers always go through
-// the C locale, and every line is written with "\r\n".
+// input; writing gathers the text in memory and hands it to an open file in large blocks.
+// Numbers always go through the C locale, and every line is written with "\r\n".
 #pragma once
 
 #include <cstdarg>
@@ -11,6 +11,12 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+
+// Append a number as printf writes it in the C locale with "%d" (and "%hd" of a short),
+// "%g" and "%f", byte for byte, without the cost of a format.
+void append_integer(std::string& text, long value);
+void append_general(std::string& text, double value);
+void append_fixed(std::string& text, double value);
 
 // Stores `text` in a slot of `slot_size` bytes, cut to slot_size - 1 bytes without splitting
 // a double-byte character.
@@ -24,8 +30,12 @@ class project_stream {
 public:
     // A stream that reads `content`, the bytes of a file.
     explicit project_stream(std::string content);
-    // A stream that writes to `output`, which the caller opened and closes.
+    // A stream that writes to `output`, which the caller opened and closes; what is still
+    // gathered is written out when the stream ends.
     explicit project_stream(FILE* output);
+    ~project_stream();
+    project_stream(project_stream&& other) noexcept;
+    project_stream& operator=(project_stream&&) = delete;
 
     // Opens `path` (CP932) for reading only and takes its whole content; none when the file
     // cannot be opened or read.
@@ -39,6 +49,12 @@ public:
     // ends before the first. A failed conversion (no number, or an integer outside its
     // field's range) consumes only the white space before it and leaves its field unchanged.
     int scan(const char* format, ...) __attribute__((format(scanf, 2, 3)));
+    // One number, as scan reads it with "%hd", "%d", "%f" and "%lf", without the cost of a
+    // format: white space skipped, false when none converts (the field is then unchanged).
+    bool read_number(short& value);
+    bool read_number(int& value);
+    bool read_number(float& value);
+    bool read_number(double& value);
     // The rest of the current line, without its line end (a real "\r\n" or "\n" only).
     // False at the end of the file.
     bool read_line(std::string& line);
@@ -62,18 +78,26 @@ public:
     // Like printf in the C locale (floats are widened, so "%g" takes them); each "\n" is
     // written as "\r\n". A write error marks the stream failed.
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    // True once a write has failed (or was attempted on a reading stream).
-    bool failed() const { return failed_; }
+    // Writes `text`, which holds no line end, and "\r\n".
+    void write_line(const std::string& text);
+    // Writes out what is gathered, then tells whether a write has failed (or was attempted
+    // on a reading stream).
+    bool failed();
 
 private:
     // One conversion of scan into the next argument; false when it fails.
     bool convert(char size, char conversion, va_list& arguments);
     bool scan_integer(long lowest, long highest, long& value);
-    bool scan_real(bool is_double, void* target);
+    template <typename Integer>
+    bool read_integer(Integer& value);
     void skip_white_space();
+    // Adds bytes to the text gathered for writing, written out in large blocks.
+    void gather(const char* bytes, std::size_t size);
+    void write_out();
 
     std::string content_;
     std::size_t position_ = 0;
     FILE* output_ = nullptr;
+    std::string gathered_;
     bool failed_ = false;
 };

@@ -6,12 +6,13 @@
 
 #include "model/project_sections.h"
 #include "model/project_stream.h"
-#include "platform/text.h"
 
 value_line& value_line::add(kind type, void* place, int count, std::size_t step) {
-    auto* bytes = static_cast<char*>(place);
-    for (int i = 0; i < count; ++i) {
-        slots_.push_back({type, bytes ? bytes + i * step : nullptr});
+    if (slots_.empty()) {
+        slots_.reserve(8);  // most lines hold a few runs
+    }
+    if (count > 0) {
+        slots_.push_back({type, static_cast<char*>(place), count, step});
     }
     return *this;
 }
@@ -90,7 +91,7 @@ namespace {
 
 bool read_short(project_stream& stream, int16_t& value) {
     short scanned = 0;
-    if (stream.scan("%hd", &scanned) != 1) {
+    if (!stream.read_number(scanned)) {
         return false;
     }
     value = scanned;
@@ -99,54 +100,49 @@ bool read_short(project_stream& stream, int16_t& value) {
 
 }  // namespace
 
+bool value_line::read_value(project_stream& stream, kind type, void* place) {
+    int16_t short_scratch = 0;
+    int32_t int_scratch = 0;
+    float real_scratch = 0;
+    switch (type) {
+        case kind::short_value:
+            return read_short(stream, place ? *static_cast<int16_t*>(place) : short_scratch);
+        case kind::short_in_int:
+            if (!read_short(stream, short_scratch)) {
+                return false;
+            }
+            *static_cast<int32_t*>(place) = short_scratch;
+            return true;
+        case kind::short_in_byte:
+            if (!read_short(stream, short_scratch)) {
+                return false;
+            }
+            *static_cast<int8_t*>(place) =
+                static_cast<int8_t>(static_cast<uint8_t>(short_scratch & 0xFF));
+            return true;
+        case kind::int_value:
+            return stream.read_number(place ? *static_cast<int*>(place) : int_scratch);
+        case kind::real:
+        case kind::fixed_real:
+            return stream.read_number(place ? *static_cast<float*>(place) : real_scratch);
+        case kind::real_complement:
+            if (!stream.read_number(real_scratch)) {
+                return false;
+            }
+            *static_cast<float*>(place) = static_cast<float>(1.0 - real_scratch);
+            return true;
+        case kind::double_value:
+            return stream.read_number(*static_cast<double*>(place));
+    }
+    return false;
+}
+
 bool value_line::read(project_stream& stream) {
-    for (const slot& s : slots_) {
-        int16_t short_scratch = 0;
-        int32_t int_scratch = 0;
-        float real_scratch = 0;
-        switch (s.type) {
-            case kind::short_value:
-                if (!read_short(stream,
-                                s.place ? *static_cast<int16_t*>(s.place) : short_scratch)) {
-                    return false;
-                }
-                break;
-            case kind::short_in_int:
-                if (!read_short(stream, short_scratch)) {
-                    return false;
-                }
-                *static_cast<int32_t*>(s.place) = short_scratch;
-                break;
-            case kind::short_in_byte:
-                if (!read_short(stream, short_scratch)) {
-                    return false;
-                }
-                *static_cast<int8_t*>(s.place) =
-                    static_cast<int8_t>(static_cast<uint8_t>(short_scratch & 0xFF));
-                break;
-            case kind::int_value:
-                if (stream.scan("%d", s.place ? static_cast<int*>(s.place) : &int_scratch) != 1) {
-                    return false;
-                }
-                break;
-            case kind::real:
-            case kind::fixed_real:
-                if (stream.scan("%f", s.place ? static_cast<float*>(s.place) : &real_scratch) !=
-                    1) {
-                    return false;
-                }
-                break;
-            case kind::real_complement:
-                if (stream.scan("%f", &real_scratch) != 1) {
-                    return false;
-                }
-                *static_cast<float*>(s.place) = static_cast<float>(1.0 - real_scratch);
-                break;
-            case kind::double_value:
-                if (stream.scan("%lf", static_cast<double*>(s.place)) != 1) {
-                    return false;
-                }
-                break;
+    for (const slot& run : slots_) {
+        for (int i = 0; i < run.count; ++i) {
+            if (!read_value(stream, run.type, run.first ? run.first + i * run.step : nullptr)) {
+                return false;
+            }
         }
     }
     if (ends_its_line_) {
@@ -157,47 +153,48 @@ bool value_line::read(project_stream& stream) {
     return true;
 }
 
+void value_line::append_value(std::string& line, kind type, const void* place) {
+    switch (type) {
+        case kind::short_value:
+            append_integer(line, place ? *static_cast<const int16_t*>(place) : 0);
+            break;
+        case kind::short_in_int:
+            // A 32-bit slot goes out as the signed 16-bit value it holds: 65535 is "-1".
+            append_integer(line, static_cast<int16_t>(
+                                     static_cast<uint16_t>(*static_cast<const int32_t*>(place))));
+            break;
+        case kind::short_in_byte:
+            append_integer(line, *static_cast<const int8_t*>(place));
+            break;
+        case kind::int_value:
+            append_integer(line, *static_cast<const int32_t*>(place));
+            break;
+        case kind::real:
+            append_general(line, place ? *static_cast<const float*>(place) : 0.0);
+            break;
+        case kind::fixed_real:
+            append_fixed(line, *static_cast<const float*>(place));
+            break;
+        case kind::real_complement:
+            append_general(line, 1.0 - static_cast<double>(*static_cast<const float*>(place)));
+            break;
+        case kind::double_value:
+            append_general(line, *static_cast<const double*>(place));
+            break;
+    }
+}
+
 void value_line::write(project_stream& stream) const {
     std::string line;
-    for (const slot& s : slots_) {
-        if (!line.empty()) {
-            line += ' ';
-        }
-        switch (s.type) {
-            case kind::short_value:
-                line += platform::format_text("%hd", s.place ? *static_cast<int16_t*>(s.place) : 0);
-                break;
-            case kind::short_in_int:
-                // A 32-bit slot goes out as the signed 16-bit value it holds: 65535 is "-1".
-                line += platform::format_text(
-                    "%hd",
-                    static_cast<short>(static_cast<uint16_t>(*static_cast<int32_t*>(s.place))));
-                break;
-            case kind::short_in_byte:
-                line +=
-                    platform::format_text("%hd", static_cast<short>(*static_cast<int8_t*>(s.place)));
-                break;
-            case kind::int_value:
-                line += platform::format_text("%d", *static_cast<int32_t*>(s.place));
-                break;
-            case kind::real:
-                line += platform::format_text(
-                    "%g", s.place ? static_cast<double>(*static_cast<float*>(s.place)) : 0.0);
-                break;
-            case kind::fixed_real:
-                line += platform::format_text("%f",
-                                              static_cast<double>(*static_cast<float*>(s.place)));
-                break;
-            case kind::real_complement:
-                line += platform::format_text(
-                    "%g", 1.0 - static_cast<double>(*static_cast<float*>(s.place)));
-                break;
-            case kind::double_value:
-                line += platform::format_text("%g", *static_cast<double*>(s.place));
-                break;
+    for (const slot& run : slots_) {
+        for (int i = 0; i < run.count; ++i) {
+            if (!line.empty()) {
+                line += ' ';
+            }
+            append_value(line, run.type, run.first ? run.first + i * run.step : nullptr);
         }
     }
-    stream.print("%s\n", line.c_str());
+    stream.write_line(line);
 }
 
 bool exchange_text_line(int mode, project_stream& stream, char* field, std::size_t field_size) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class project_stream;
@@ -73,14 +74,20 @@ private:
         real_complement,
         double_value
     };
+    // A run of `count` values of one kind, `step` bytes apart from `first` on.
     struct slot {
         kind type;
-        void* place;  // null: not carried
+        char* first;  // null: not carried
+        int count;
+        std::size_t step;
     };
     value_line& add(kind type, void* place, int count, std::size_t step);
 
     bool read(project_stream& stream);
     void write(project_stream& stream) const;
+    // One value at `place` (null: not carried).
+    static bool read_value(project_stream& stream, kind type, void* place);
+    static void append_value(std::string& line, kind type, const void* place);
 
     std::vector<slot> slots_;
     bool ends_its_line_ = false;

@@ -50,6 +50,15 @@ void write_linetype_and_colour() {
     write_group(62, "0");
 }
 
+// A group value is one line of the file: a CR or LF byte (from a name read out of a
+// project file) would end it early and shift every group after it, so each becomes a blank.
+// No trail byte of a double-byte character is below 0x40, so no character is touched.
+std::string single_line_value(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
 void write_text_entity(const dxf_text_style& style, double x, double y, double angle, bool narrow,
                        const std::string& text) {
     double height = output_ctx.current_pen_font.dxf_text_height * output_ctx.A1BAI;
@@ -60,7 +69,7 @@ void write_text_entity(const dxf_text_style& style, double x, double y, double a
     write_group(30, 0.0);
     write_group(40, height);
     if (narrow) write_group(41, 0.5);
-    write_group(1, text);
+    write_group(1, single_line_value(text));
     write_group(50, angle);
 }
 

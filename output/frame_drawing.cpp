@@ -6,6 +6,7 @@
 #include "output/drawing_helpers.h"
 #include "output/figure_page.h"
 #include "output/pen_font.h"
+#include "platform/sjis_text.h"
 #include "platform/text.h"
 
 #include <cstring>
@@ -34,7 +35,12 @@ double paper_y(double model_y) {
 std::string grid_name(int direction, int line) {
     const building_shape_area& shape = vkcom.building_shape;
     const char* name = direction == 0 ? shape.axis_names_x[line] : shape.axis_names_y[line];
-    return std::string(name, strnlen(name, sizeof shape.axis_names_x[0]));
+    std::string text(name, strnlen(name, sizeof shape.axis_names_x[0]));
+    // A double-byte character whose second byte lies beyond the name's 8 bytes is dropped.
+    size_t whole = 0;
+    while (whole < text.size()) whole += is_sjis_lead_byte(text[whole]) ? 2 : 1;
+    if (whole > text.size()) text.pop_back();
+    return text;
 }
 
 std::string length_text(double length, double bias) {

@@ -11,12 +11,12 @@
 #include "output/page_windows.h"
 #include "output/pen_font.h"
 #include "geometry/plane_geometry.h"
+#include "output/window_members.h"
 #include "output/window_points.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -79,14 +79,6 @@ bool quarter_line_in_window(const model_point& start, const model_point& end,
     return true;
 }
 
-// The wall starting at the node, or at the window's first line passing through it.
-int wall_at_node(int floor, int iy, int ix, int direction, const grid_window_index& first) {
-    const int entry = vkcom.htbl[floor][iy][ix].tw[direction];
-    const bool first_line = direction == 0 ? ix == first.x : iy == first.y;
-    const int number = first_line ? std::abs(entry) : entry;
-    return number >= 1 && number <= members_per_storey ? number : 0;
-}
-
 void write_wall_values(const bearing_wall_record& wall, int kind, const model_point& middle) {
     const int cw = figure_cell_width, ch = figure_cell_height;
     const float ratio = kind == 0 ? std::min(wall.bai, wall_quantity_cap) : wall.bai;
@@ -103,16 +95,10 @@ void write_wall_values(const bearing_wall_record& wall, int kind, const model_po
 // The wall clipped to the window, 50 mm short at both ends, with its multiplier.
 void draw_wall(int floor, const bearing_wall_record& wall, int kind,
                const grid_window_index& first, const grid_window_index& last) {
-    const int start_x = std::max<int>(wall.start_x, first.x + 1);
-    const int start_y = std::max<int>(wall.start_y, first.y + 1);
-    const int end_x = std::min<int>(wall.end_x, last.x + 1);
-    const int end_y = std::min<int>(wall.end_y, last.y + 1);
-    if (start_x == end_x && start_y == end_y) return;
-    if (!valid_grid_number(start_x) || !valid_grid_number(start_y) ||
-        !valid_grid_number(end_x) || !valid_grid_number(end_y))
-        return;
-    const model_point a = node_point(floor, start_y - 1, start_x - 1);
-    const model_point b = node_point(floor, end_y - 1, end_x - 1);
+    grid_run run;
+    if (!clip_run_to_window(run_of(wall), first, last, run)) return;
+    const model_point a = node_point(floor, run.start_y - 1, run.start_x - 1);
+    const model_point b = node_point(floor, run.end_y - 1, run.end_x - 1);
     model_segment trimmed;
     trim_segment({a, b}, wall_end_gap, trimmed);
     const model_point pa = window_paper_point(trimmed.start.x, trimmed.start.y);
@@ -129,7 +115,8 @@ void draw_walls(int floor, int kind, const grid_window_index& first,
     for (int iy = first.y; iy <= last.y; ++iy)
         for (int ix = first.x; ix <= last.x; ++ix)
             for (int direction = 0; direction < 2; ++direction) {
-                const int number = wall_at_node(floor, iy, ix, direction, first);
+                const int number = window_member_number(vkcom.htbl[floor][iy][ix].tw[direction],
+                                                        direction, iy, ix, first);
                 if (number != 0)
                     draw_wall(floor, vkcom.w_h[floor][number - 1], kind, first, last);
             }

@@ -14,6 +14,9 @@ constexpr int tab_row_height = 26;
 CDizezView::CDizezView(platform::Control* parent, CDizezDoc& document)
     : DialogPage(parent, "CDizezView"),
       BuildingPage(this, document),
+      MaterialsPage(this, document),
+      AllowableStress1Page(this, document),
+      AllowableStress2Page(this, document),
       LoadsPage(this, document),
       document_(document) {
     bind_item(tab_control_id, Tabs);
@@ -60,6 +63,9 @@ void CDizezView::store_pages_to_document() {
 void CDizezView::load_pages_from_document() {
     const overview_document& record = document_.record();
     BuildingPage.load(record);
+    MaterialsPage.load(record);
+    AllowableStress1Page.load(record);
+    AllowableStress2Page.load(record);
     LoadsPage.load(record);
     ReferencePagesPage.load(record);
 }

@@ -3,8 +3,10 @@
 // import) and back (whenever a document becomes the frame's document).
 #pragma once
 
+#include "overview/allowable_stress_pages.h"
 #include "overview/building_page.h"
 #include "overview/loads_page.h"
+#include "overview/materials_page.h"
 #include "overview/reference_pages_page.h"
 #include "platform/dialog_items.h"
 #include "platform/pages.h"
@@ -23,9 +25,9 @@ public:
     platform::TabControl Tabs{this, "Tabs"};
     // The pages, in the order of their tabs' creation: 107, 114, 105, 109, 110, 108.
     CBuildingPage BuildingPage;
-    platform::DialogPage MaterialsPage{this, "CMaterialsPage"};
-    platform::DialogPage AllowableStress1Page{this, "CAllowableStress1Page"};
-    platform::DialogPage AllowableStress2Page{this, "CAllowableStress2Page"};
+    CMaterialsPage MaterialsPage;
+    CAllowableStress1Page AllowableStress1Page;
+    CAllowableStress2Page AllowableStress2Page;
     CLoadsPage LoadsPage;
     CReferencePagesPage ReferencePagesPage{this};
 

@@ -57,6 +57,11 @@ std::unique_ptr<Control> make_control(Control* parent, const page_control_row& r
         combo->on_change = acted;
         return combo;
     }
+    case Kind::rule: {
+        auto rule = std::make_unique<platform::Panel>(parent, "Rule");
+        rule->set_bevel_outer(platform::Bevel::lowered);
+        return rule;
+    }
     }
     return nullptr;
 }

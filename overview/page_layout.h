@@ -17,7 +17,8 @@ enum class page_control_kind {
     check,   // a check box
     radio,   // a radio button (those on one parent exclude each other)
     button,  // a push button
-    combo    // a drop-down list
+    combo,   // a drop-down list
+    rule     // a thin sunken line
 };
 
 struct page_control_row {

@@ -3,6 +3,7 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "app/haichi_form.h"
+#include "app/monitor_form.h"
 #include "app/recent_projects.h"
 #include "calc/keisan_form.h"
 #include "platform/application.h"
@@ -215,6 +216,7 @@ TEST_F(MainWindowTest, SaveCommandsNeedAnOpenWorkingWindow) {
     start();
     platform::free_form(Keisan);
     platform::free_form(Haiti);
+    platform::free_form(Moni);
     MainForm->UpdateMenuItems();
     EXPECT_FALSE(MainForm->FileSaveItem.enabled());
     EXPECT_FALSE(MainForm->FileSaveAsItem.enabled());

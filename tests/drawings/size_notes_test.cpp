@@ -71,6 +71,8 @@ struct size_case {
     std::function<void()> place;
     int result;
     std::string text;
+    int width;  // mm; -1 untouched
+    int depth;
 };
 
 class SizeByKey : public ::testing::TestWithParam<size_case> {};
@@ -82,6 +84,10 @@ TEST_P(SizeByKey, SectionOfTheFirstMemberOfTheGroup) {
     std::string text = "untouched";
     EXPECT_EQ(format_member_size_by_key(5, 0, text), c.result);
     EXPECT_EQ(text, c.text);
+    int width = -1, depth = -1;
+    EXPECT_EQ(member_size_by_key(5, 0, width, depth), c.result);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(depth, c.depth);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,30 +98,30 @@ INSTANTIATE_TEST_SUITE_P(
                                     vk_test::add_beam(2, 1, 3, 1, {0, 5, 10.5f, 24.0f});
                                     vk_test::add_wall(1, 2, 2, 2, {0, 5, 12.0f, 30.0f});
                                 },
-                                1, "105×240"},
+                                1, "105×240", 105, 240},
                       size_case{"width_truncated",
                                 [] {
                                     vk_test::add_beam(1, 1, 2, 1, {0, 5, 10.55f, 24.0f});
                                 },
-                                1, "105×240"},
+                                1, "105×240", 105, 240},
                       size_case{"wall_before_bearing_wall",
                                 [] {
                                     vk_test::set_design(vk_test::add_bearing_wall(1, 1, 2, 1, 1.0f),
                                                         {0, 5, 9.0f, 90.0f});
                                     vk_test::add_wall(1, 2, 2, 2, {0, 5, 12.0f, 30.0f});
                                 },
-                                1, "120×300"},
+                                1, "120×300", 120, 300},
                       size_case{"bearing_wall",
                                 [] {
                                     vk_test::set_design(vk_test::add_bearing_wall(1, 1, 2, 1, 1.0f),
                                                         {0, 5, 9.0f, 90.0f});
                                 },
-                                1, "90×900"},
+                                1, "90×900", 90, 900},
                       size_case{"key_carried_by_no_member",
                                 [] {
                                     vk_test::add_beam(1, 1, 2, 1, {0, 4, 10.5f, 24.0f});
                                 },
-                                0, "untouched"}),
+                                0, "untouched", -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

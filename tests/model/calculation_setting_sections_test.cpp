@@ -212,6 +212,11 @@ TEST_F(CalculationSettingSections, SokudoatuRoundTripsAndDropsReservedValues) {
     EXPECT_EQ(section_body(sokudoatu),
               (lines{line1, line2 + " 0", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
     EXPECT_EQ(vkcom.storey_heights.floor_areas.penthouse_floor_area, 23.0f);
+    // Values 12-15 of line 2: the penthouse parts of the wind-pressure areas.
+    EXPECT_EQ(vkcom.wind_areas[0][0][4], 24.0f);
+    EXPECT_EQ(vkcom.wind_areas[0][0][10], 25.0f);
+    EXPECT_EQ(vkcom.wind_areas[0][1][4], 26.0f);
+    EXPECT_EQ(vkcom.wind_areas[0][1][10], 27.0f);
 }
 
 TEST_F(CalculationSettingSections, SyogenRoundTripsSparesIncluded) {

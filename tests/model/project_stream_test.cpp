@@ -1,12 +1,17 @@
 // The project stream: fscanf-like conversions, line and text input, and CR LF output.
 #include "model/project_stream.h"
 
+#include "platform/c_locale.h"
+#include "platform/text.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,6 +101,43 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"comma_is_not_a_decimal_point", "1,5", 1, 1, ",5"},
                       RealCase{"letters", "abc", 0, 77, "abc"}),
     [](const ::testing::TestParamInfo<RealCase>& info) { return info.param.name; });
+
+// The stream has always read reals as strtod and strtof do in the C locale: the same value,
+// bit for bit, and the same characters taken, for the forms a fast reader could get wrong.
+template <typename Real>
+void expect_read_as_by(const std::string& text, Real (*convert)(const char*, char**)) {
+    const char* begin = text.c_str() + text.find_first_not_of(' ');
+    char* end = nullptr;
+    Real converted = 0;
+    {
+        platform::CLocaleScope c_locale;
+        converted = convert(begin, &end);
+    }
+    const bool converts = end != begin;
+    project_stream stream(text);
+    Real field = 77;
+    EXPECT_EQ(stream.read_number(field), converts);
+    const Real expected = converts ? converted : Real(77);
+    EXPECT_EQ(std::memcmp(&field, &expected, sizeof field), 0) << field;
+    EXPECT_EQ(rest_of_line(stream), converts ? end : begin);
+}
+
+class RealScanLikeStrtod : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RealScanLikeStrtod, GivesTheValueAndTakesTheCharactersOfStrtod) {
+    const std::string text = std::string(GetParam()) + "|";  // where the number must stop
+    expect_read_as_by<double>(text, std::strtod);
+    expect_read_as_by<float>(text, std::strtof);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RealScanLikeStrtod,
+                         ::testing::Values(" 1.5", "+2", "1e", "1e+", "0x10", "0X1p4", "inf",
+                                           "-Infinity", "nan", "-0", "+-1", "-+1", "+.5", ".e1",
+                                           "1e400", "-1e-400", "3.4028236e38", "1e-45",
+                                           "0.1000000000000000055511151231257827",
+                                           "123456789012345678901234567890", "5.x", "-", "0", "-0 ",
+                                           "12 ", "-7e1", "16777217", "999999999",
+                                           "-999999999", "1234567890", "0012", "12E1", "8."));
 
 TEST(ProjectStreamScan, LineEndInTheFormatSkipsBlankLinesAndLeadingBlanks) {
     project_stream stream("3\r\n\r\n   4 5\r\n");
@@ -236,6 +278,52 @@ TEST(ProjectStreamPrint, WritesCrLfAndCLocaleNumbers) {
     if (comma_locale) std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(bytes, "*_TW1_耐力壁(1階)_*\r\n2\r\n-32766 1.23457\r\n -32766");
 }
+
+// The numbers of the files are written as printf writes them in the C locale, byte for byte.
+struct NumberCase {
+    const char* format;
+    double value;
+};
+
+class NumberText : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberText, IsWhatPrintfWrites) {
+    const NumberCase& c = GetParam();
+    std::string text;
+    if (std::strcmp(c.format, "%g") == 0)
+        append_general(text, c.value);
+    else if (std::strcmp(c.format, "%f") == 0)
+        append_fixed(text, c.value);
+    else
+        append_integer(text, static_cast<long>(c.value));
+    const std::string expected = std::strcmp(c.format, "%d") == 0
+                                     ? platform::format_text("%ld", static_cast<long>(c.value))
+                                     : platform::format_text(c.format, c.value);
+    EXPECT_EQ(text, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumberText,
+    ::testing::ValuesIn([] {
+        const double reals[] = {0.0, -0.0, 0.5, 2.5, 1.5, -2.5, 100000.5, 1234565, 2345675,
+                                0.1234565, 1e20, -1e20, 9.9999995, 99999.95, 0.099999996,
+                                999999.4, 999999.5, 9999995, 0.0001, 0.00001, 0.000099999996,
+                                1e-7, 1.0000005e-5, 3.4028234663852886e38, 1.17549435e-38,
+                                4.9e-324, 1e308, -1.7976931348623157e308,
+                                static_cast<double>(1.234567f), static_cast<double>(0.3f),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                -std::numeric_limits<double>::quiet_NaN()};
+        std::vector<NumberCase> cases;
+        for (double value : reals) {
+            cases.push_back({"%g", value});
+            cases.push_back({"%f", value});
+        }
+        for (double value : {0.0, -1.0, 32767.0, -32768.0, 2147483647.0, -2147483648.0})
+            cases.push_back({"%d", value});
+        return cases;
+    }()));
 
 TEST(ProjectStreamPrint, AWriteErrorMarksTheStreamFailed) {
     FILE* full = fopen("/dev/full", "wb");

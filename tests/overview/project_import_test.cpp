@@ -124,6 +124,30 @@ TEST_F(ProjectImportTest, TheSampleProjectFillsTheBuildingPage) {
     EXPECT_EQ(building().item_text(1035), "木造 ");
     EXPECT_EQ(document.record().text(F::concrete_stress_kind, 0), "Fc=18");
     EXPECT_EQ(document.record().text(F::concrete_stress_kind, 1), "Fc=21");
+    platform::ListBox& concrete = MainFrame->View.AllowableStress1Page.list_box(CAllowableStress1Page::concrete_list);
+    platform::ListBox& rebar = MainFrame->View.AllowableStress1Page.list_box(CAllowableStress1Page::rebar_list);
+    const auto lines = [](const platform::ListBox& box) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < box.item_count(); ++i) shown.push_back(box.item(i));
+        return shown;
+    };
+    const std::vector<std::string> concrete_lines = lines(concrete);
+    const std::vector<std::string> rebar_lines = lines(rebar);
+    ASSERT_EQ(concrete_lines.size(), 2u);
+    ASSERT_EQ(rebar_lines.size(), 2u);
+    EXPECT_EQ(concrete_lines[0].substr(0, 13), "Fc=18       |");
+    EXPECT_EQ(concrete_lines[1].substr(0, 13), "Fc=21       |");
+    EXPECT_EQ(rebar_lines[0].substr(0, 13), "SD295       |");
+    EXPECT_EQ(rebar_lines[1].substr(0, 13), "SD235       |");
+
+    ASSERT_TRUE(document.on_save_document(file("SAMPLE1.ovz")));
+    document.set_modified(false);
+    concrete.clear_items();
+    rebar.clear_items();
+    script(PromptKind::open_file, filter, 1, file("SAMPLE1.ovz"));
+    platform::simulate_click(MainFrame->OpenButton);
+    EXPECT_EQ(lines(concrete), concrete_lines);
+    EXPECT_EQ(lines(rebar), rebar_lines);
 }
 
 }  // namespace

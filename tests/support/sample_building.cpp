@@ -16,6 +16,7 @@ void add_sample_building() {
     std::strcpy(vkcom.general_items.project_name, "SAMPLE1");
     vkcom.kai = 1;
     vkcom.penthouse_flag = 0;
+    vkcom.storey_heights.storey_height[0] = 2.9f;  // m
     building_shape_area& shape = vkcom.building_shape;
     // Only the sample's grid lines: a new project's own spans and names go.
     std::memset(shape.axis_names_x, 0, sizeof shape.axis_names_x);

@@ -1,0 +1,19 @@
+// The brace-direction mark of a bearing wall: triangles on a base line whose high corner
+// stands over the start (brace "＼", flag bit 1) or over the end (brace "／", bit 2) of the
+// wall; a cross brace (3) shows both, the base drawn twice. Other bits are ignored.
+#pragma once
+
+#include "geometry/geometry_types.h"
+
+#include <cstdint>
+
+// The report form beside the wall's drawn line (page units): base 10 units, corners 20 units
+// to the left of start -> end, the same size at every scale.
+void draw_offset_brace_triangles(uint8_t flags, const model_segment& segment);
+
+// Triangles standing on the segment itself, their corners `height` to its left (a negative
+// height to its right).
+void draw_brace_triangles(uint8_t flags, double height, const model_segment& segment);
+
+// The DXF form: standing on the segment, 70 mm high.
+void draw_dxf_brace_triangles(uint8_t flags, const model_segment& segment);

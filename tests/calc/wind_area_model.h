@@ -1,0 +1,55 @@
+// Boxes of the projected-area and input-check tests, built in code from a new project: the
+// spans and walls of a small timber building with its heights, and the calculation
+// window open so that the checks' warning lines can be read.
+#pragma once
+
+#include "app/member_tables.h"
+#include "calc/calc_logs.h"
+#include "calc/keisan_form.h"
+#include "model/building_model.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/calc/plan_model.h"
+
+#include <string>
+#include <vector>
+
+namespace vk_test {
+
+inline void clear_wind_areas() {
+    for (auto& set : vkcom.wind_areas)
+        for (auto& direction : set)
+            for (float& part : direction) part = 0;
+}
+
+class WindAreaTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        set_calc_quiet(0);
+        start();
+    }
+
+    // A building of `storeys` storeys over the spans, every storey of the given heights
+    // (m), first floor 0.5 m, flat roof without eaves height or projections, no areas.
+    static void start_box(int storeys, const std::vector<double>& spans_x,
+                          const std::vector<double>& spans_y,
+                          const std::vector<float>& storey_heights, float maximum_height) {
+        start_plan_model(storeys, spans_x, spans_y);
+        vkcom.building_shape.structure_kind = 1;
+        vkcom.projected_area_surcharge = 0;
+        vkcom.wind_area_from_roof = 0;
+        storey_heights_area& heights = vkcom.storey_heights;
+        heights = storey_heights_area{};
+        for (size_t s = 0; s < storey_heights.size(); ++s) heights.storey_height[s] = storey_heights[s];
+        heights.first_floor_height = 0.5f;
+        heights.maximum_height = maximum_height;
+        clear_wind_areas();
+    }
+
+    // Walls round grid lines (1, 1)-(x2, y2) on the storey index.
+    static void wall_round(int storey, int x2, int y2) { add_wall_outline(storey, 1, 1, x2, y2); }
+
+    static std::vector<std::string> warnings() { return Keisan->RichEdit2.lines(); }
+};
+
+}  // namespace vk_test

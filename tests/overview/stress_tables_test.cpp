@@ -78,12 +78,6 @@ TEST_F(StressTables, ReinforcementAndSteelPrintWholeNumbersAtTheirColumns) {
     EXPECT_TRUE(has_rule(134.4, 260.3 - 4 * 8, 134.4, 260.3 - 4 * 12));
 }
 
-}  // namespace
-}  // namespace vk_test
-
-namespace vk_test {
-namespace {
-
 class StressTablesInTheReport : public StressTables {};
 
 // The report starts a new page before a table that would not fit below the current line.

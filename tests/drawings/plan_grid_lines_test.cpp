@@ -135,15 +135,7 @@ TEST_P(BraceMarks, BaseOnceAndTheChosenTriangles) {
     figure_origin[1] = 0;
     vk_test::DxfSheet sheet;
     draw_brace_marks(GetParam().direction, {0, 0, 0}, {1000, 0, 0});
-    const std::vector<DxfPiece> drawn = sheet.pieces();
-    const std::vector<DxfPiece>& expected = GetParam().lines;
-    ASSERT_EQ(drawn.size(), expected.size());
-    for (std::size_t k = 0; k < expected.size(); ++k) {
-        EXPECT_NEAR(drawn[k].from.x, expected[k].from.x, 1e-6) << "line " << k;
-        EXPECT_NEAR(drawn[k].from.y, expected[k].from.y, 1e-6) << "line " << k;
-        EXPECT_NEAR(drawn[k].to.x, expected[k].to.x, 1e-6) << "line " << k;
-        EXPECT_NEAR(drawn[k].to.y, expected[k].to.y, 1e-6) << "line " << k;
-    }
+    vk_test::expect_pieces(sheet.pieces(), GetParam().lines);
 }
 
 const DxfPiece base{{0, 50}, {1000, 50}};

@@ -121,4 +121,14 @@ std::string DxfSheet::path() const {
     return fixture_.folder.file("figure.dxf");
 }
 
+void expect_pieces(const std::vector<DxfPiece>& drawn, const std::vector<DxfPiece>& expected) {
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_NEAR(drawn[k].from.x, expected[k].from.x, 1e-5) << "line " << k;
+        EXPECT_NEAR(drawn[k].from.y, expected[k].from.y, 1e-5) << "line " << k;
+        EXPECT_NEAR(drawn[k].to.x, expected[k].to.x, 1e-5) << "line " << k;
+        EXPECT_NEAR(drawn[k].to.y, expected[k].to.y, 1e-5) << "line " << k;
+    }
+}
+
 }  // namespace vk_test

@@ -52,6 +52,9 @@ struct DxfPiece {
     plane_point to;
 };
 
+// The drawn lines are the expected ones, in order, within 1e-5.
+void expect_pieces(const std::vector<DxfPiece>& drawn, const std::vector<DxfPiece>& expected);
+
 // A DXF drawing in which page units pass unchanged: x and y as given.
 class DxfSheet {
 public:

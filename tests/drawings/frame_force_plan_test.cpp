@@ -1,0 +1,193 @@
+// The frame stress and check-ratio plans: the trimmed bands of the bearing walls read back
+// from DXF lines, and the line values beside the grid lines.
+#include "drawings/frame_force_plan.h"
+
+#include "app/member_tables.h"
+#include "drawings/plan_grid.h"
+#include "model/building_model.h"
+#include "model/storey_result_fields.h"
+#include "output/figure_page.h"
+#include "tests/support/dxf_readout.h"
+#include "tests/support/figure_grid.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/two_by_three.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vk_test::dxf_readout;
+
+// Model mm at figure scale 1 and paper origin (0, 0) land at DXF (x, 26500 + y).
+std::vector<double> dxf_line(double x1, double y1, double x2, double y2) {
+    return {x1, 26500 + y1, x2, 26500 + y2};
+}
+
+// Three spans of 2.0 m in X and two in Y, no members yet.
+void build_empty_grid() {
+    vk_test::figure_building building;
+    building.spans_x = {2.0, 2.0, 2.0};
+    building.spans_y = {2.0, 2.0};
+    vk_test::build_figure_building(building);
+    vk_test::name_grid_lines();
+}
+
+// A bearing wall of 12.0 cm between grid numbers.
+void wall_between(int start_x, int start_y, int end_x, int end_y) {
+    bearing_wall_record& wall = vk_test::add_bearing_wall(start_x, start_y, end_x, end_y, 1.0f);
+    vk_test::set_design(wall, {vk_test::add_check_record(12.0f), 0, 12.0f, 24.0f});
+}
+
+void unit_view() {
+    figure_scale = 1.0f;
+    figure_origin[0] = 0;
+    figure_origin[1] = 0;
+    figure_cell_width = 90;
+    figure_cell_height = 120;
+    figure_half_cell = 60;
+}
+
+dxf_readout plan_in_dxf(vk_test::OutputFixture& fixture, const std::function<void()>& draw) {
+    return vk_test::drawn_in_dxf(fixture, [&draw] {
+        vk_test::whole_grid_window();
+        count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
+        unit_view();
+        draw();
+    });
+}
+
+// A drawn line between the two model points, in either direction.
+bool has_piece(const dxf_readout& dxf, const std::vector<double>& l) {
+    return dxf.has("LINE", "", dxf_line(l[0], l[1], l[2], l[3])) ||
+           dxf.has("LINE", "", dxf_line(l[2], l[3], l[0], l[1]));
+}
+
+struct band_case {
+    std::string name;
+    std::function<void()> build;
+    std::vector<std::vector<double>> present;  // model mm
+    std::vector<std::vector<double>> absent;
+};
+
+class FrameBandEnds : public ::testing::TestWithParam<band_case> {};
+
+TEST_P(FrameBandEnds, TrimmedAtWhatMeetsThem) {
+    build_empty_grid();
+    GetParam().build();
+    rebuild_node_index();
+    vk_test::OutputFixture fixture;
+    const dxf_readout dxf = plan_in_dxf(fixture, [] { draw_frame_force_plan(0, 0); });
+    for (const std::vector<double>& l : GetParam().present)
+        EXPECT_TRUE(has_piece(dxf, l)) << l[0] << " " << l[1] << " " << l[2] << " " << l[3];
+    for (const std::vector<double>& l : GetParam().absent)
+        EXPECT_FALSE(has_piece(dxf, l)) << l[0] << " " << l[1] << " " << l[2] << " " << l[3];
+}
+
+void column_at_origin(float size) {
+    wall_between(1, 1, 2, 1);
+    vk_test::add_column(1, 1).d = size;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FrameBandEnds,
+                         ::testing::Values(band_case{"LCorner",
+                                                     [] {
+                                                         wall_between(1, 1, 2, 1);
+                                                         wall_between(1, 1, 1, 2);
+                                                     },
+                                                     {{60, 60, 2000, 60},
+                                                      {-60, -60, 2000, -60},
+                                                      {-60, -60, -60, 2000},
+                                                      {60, 60, 60, 2000}},
+                                                     {{-60, -60, -60, 60}, {-60, -60, 60, -60}}},
+                                           band_case{
+                                               "TJunction",
+                                               [] {
+                                                   wall_between(2, 1, 2, 3);
+                                                   wall_between(2, 2, 3, 2);
+                                               },
+                                               {{2060, 2060, 4000, 2060}, {2060, 1940, 4000, 1940}},
+                                               {{2060, 1940, 2060, 2060}}},
+                                           band_case{"FreeEnds",
+                                                     [] { wall_between(1, 1, 2, 1); },
+                                                     {{0, -60, 0, 60}, {2000, -60, 2000, 60}},
+                                                     {}},
+                                           band_case{"WideColumn",
+                                                     [] { column_at_origin(13.5f); },
+                                                     {{67.5, 60, 2000, 60}, {67.5, -60, 2000, -60}},
+                                                     {{67.5, -60, 67.5, 60}, {0, -60, 0, 60}}},
+                                           band_case{"NarrowColumn",
+                                                     [] { column_at_origin(10.5f); },
+                                                     {{0, 60, 2000, 60}, {0, -60, 2000, -60}},
+                                                     {{0, -60, 0, 60}}}),
+                         vk_test::case_name{});
+
+// Line Y1 (row 0) of storey 1 with the forces of a line of D 2 in ΣD 10: wind 6.0,
+// earthquake 12.0 and ratio 1.5, in case 2 only.
+void give_y1_forces() {
+    vkcom.wall_capacity_per_multiplier = 1960.0f;
+    vkcom.torsion_correction = 1;
+    storey_result_record& slot = vkcom.storey_result_blocks[2][0];
+    slot.spfv[0][0][1] = 8.0f;
+    slot.spfv[0][0][12] = 3920.0f;
+    slot.spfv[0][2][12] = 15680.0f;
+    slot.line_codes[0][0][1] = 1;
+    slot.line_codes[0][2][1] = 1;
+    gravity_centre_axial(slot, 0) = 5.0f;
+    rigidity_centre_2(slot, 0) = 4.0f;
+    eccentric_distance_2(slot, 0) = 1.0f;
+    eccentricity_ratio_2(slot, 0) = 0.2f;
+    torsional_stiffness_2(slot) = 200.0f;
+    existing_strength(slot, 0) = 40.0f;
+    wind_shear(slot, 0) = 30.0f;
+    qi(vkcom.storey_result_blocks[2][1]) = 50.0f;
+}
+
+// Whether the text's top-left corner lies at the paper point (insertion one height lower).
+bool text_at(const dxf_readout& dxf, const std::string& text, double x, double top) {
+    for (const std::string& line : dxf.of_kind("TEXT")) {
+        const std::vector<std::string> f = vk_test::fields(line);
+        if (f.back() != text) continue;
+        if (std::abs(vk_test::number(f[3]) - x) < 1e-6 &&
+            std::abs(vk_test::number(f[4]) + vk_test::number(f[2]) - (26500 + top)) < 1e-6)
+            return true;
+    }
+    return false;
+}
+
+class FrameLineValues : public ::testing::Test {
+protected:
+    void SetUp() override {
+        build_empty_grid();
+        wall_between(1, 1, 4, 1);
+        rebuild_node_index();
+    }
+    vk_test::OutputFixture fixture_;
+};
+
+// P: node (0, 3) at x 6000, moved 30 right.
+TEST_F(FrameLineValues, StressPlanWritesWindAndEarthquakeForces) {
+    give_y1_forces();
+    const dxf_readout dxf = plan_in_dxf(fixture_, [] { draw_frame_line_values(0, 0); });
+    EXPECT_TRUE(text_at(dxf, "6.000", 6030 + 90, 0));
+    EXPECT_TRUE(text_at(dxf, "12.000", 6030 + 90, 120));
+    EXPECT_EQ(dxf.texts("数値").size(), 2u);
+}
+
+TEST_F(FrameLineValues, CheckRatioPlanWritesTheLargestRatio) {
+    give_y1_forces();
+    const dxf_readout dxf = plan_in_dxf(fixture_, [] { draw_frame_line_values(1, 0); });
+    EXPECT_TRUE(text_at(dxf, "1.500", 6030 + 90, 60));
+    EXPECT_EQ(dxf.texts("数値").size(), 1u);
+}
+
+TEST_F(FrameLineValues, ZeroResultsWriteZeros) {
+    const dxf_readout dxf = plan_in_dxf(fixture_, [] { draw_frame_line_values(0, 0); });
+    EXPECT_EQ(vk_test::count_text(dxf.texts("数値"), "0.000"), 2);
+}
+
+}  // namespace

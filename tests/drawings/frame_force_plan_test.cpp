@@ -191,3 +191,53 @@ TEST_F(FrameLineValues, ZeroResultsWriteZeros) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines Y1 and Y2 62.5 paper units apart, closer than one cell height: the labels of Y2 move
+// right by the width of its wind text, five cells.
+TEST(FrameLineValueLabels, CloseLinesShiftTheSecondLabels) {
+    build_empty_grid();
+    wall_between(1, 1, 4, 1);
+    wall_between(1, 2, 4, 2);
+    rebuild_node_index();
+    vk_test::OutputFixture fixture;
+    const dxf_readout dxf = plan_in_dxf(fixture, [] {
+        figure_scale = 0.03125f;
+        draw_frame_line_values(0, 0);
+    });
+    const double x = 6000 * 0.03125 + 30 + 90;
+    EXPECT_TRUE(text_at(dxf, "0.000", x, 0));
+    EXPECT_TRUE(text_at(dxf, "0.000", x, 120));
+    EXPECT_TRUE(text_at(dxf, "0.000", x + 5 * 90, 62.5));
+    EXPECT_TRUE(text_at(dxf, "0.000", x + 5 * 90, 62.5 + 120));
+}
+
+// The whole figure on the building "two-by-three": columns, walls, grid lines and values
+// each on their own layer.
+TEST(FrameStressPlan, DrawsEveryPartOnItsLayer) {
+    vk_test::build_two_by_three();
+    for (bearing_wall_record* wall = case_bearing_wall_tables[0][0];
+         wall < case_bearing_wall_tables[0][0] + vkcom.hcnt[bearing_wall_kind][0]; ++wall)
+        vk_test::set_design(*wall, {vk_test::add_check_record(12.0f), 0, 12.0f, 24.0f});
+    for (column_record* column = column_tables[0];
+         column < column_tables[0] + vkcom.hcnt[column_kind][0]; ++column)
+        column->d = 12.0f;
+    give_y1_forces();
+    vk_test::OutputFixture fixture;
+    int drawn = -1;
+    const dxf_readout dxf = vk_test::drawn_in_dxf(fixture, [&drawn] {
+        vk_test::whole_grid_window();
+        drawn = draw_frame_stress_plan(0);
+    });
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(dxf.of_kind("LINE", "1階柱").size(), 4u * 4u);
+    EXPECT_FALSE(dxf.of_kind("LINE", "1階壁・ブレース").empty());
+    EXPECT_FALSE(dxf.of_kind("LINE", "寸法線・寸法値").empty());
+    const vk_test::Lines values = dxf.texts("数値");
+    EXPECT_EQ(vk_test::count_text(values, "6.000"), 1);
+    EXPECT_EQ(vk_test::count_text(values, "12.000"), 1);
+    EXPECT_EQ(values.size(), 8u);  // two values beside each of Y1, Y3, X1 and X4
+}
+
+}  // namespace

@@ -1,7 +1,10 @@
 #include "overview/report_composer.h"
 
+#include "overview/certificate_page.h"
 #include "overview/report_layer.h"
 #include "overview/report_script.h"
+#include "overview/row_tables.h"
+#include "overview/stress_tables.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 
@@ -324,37 +327,61 @@ void compose_program_certification(const overview_document& d) {
 // The tables, figures and certificate page of the report and the option that asks for
 // each; a routine left null is not part of the report yet.
 constexpr doc_field no_option = doc_field::count;
+// The check made before a table: a new page when the current line plus the rows of the
+// counted lists lies beyond `last_line`.
+struct page_check {
+    int last_line = lines_per_page;
+    std::vector<doc_field> counted = {};
+    int counted_slots = 0;  // of a field of several counts, slots 0..n−1; else the field itself
+};
+constexpr int listed_rows = 16;
+
 struct report_table {
     int code;
     doc_field option;
     report_table_routine draw;
+    page_check check = {};
 };
 const report_table report_tables[] = {
-    {300, no_option, nullptr},
+    {300, no_option, material_table, {43, {doc_field::row_counts}, 3}},
     {301, doc_field::out_seismic, nullptr},
     {302, doc_field::out_sharing, nullptr},
     {303, doc_field::out_drift, nullptr},
     {304, doc_field::out_eccentricity_table, nullptr},
     {305, doc_field::out_ds_table, nullptr},
     {306, doc_field::out_ultimate_table, nullptr},
-    {307, no_option, nullptr},
-    {308, no_option, nullptr},
-    {309, no_option, nullptr},
-    {314, no_option, nullptr},
-    {315, no_option, nullptr},
+    {307, no_option, concrete_stress_table, {38, {doc_field::concrete_stress_count}}},
+    {308, no_option, rebar_stress_table, {38, {doc_field::rebar_stress_count}}},
+    {309, no_option, steel_stress_table, {38, {doc_field::steel_stress_count}}},
+    {314, no_option, timber_material_table, {37}},
+    {315, no_option, timber_stress_table, {35}},
     {316, doc_field::out_wall_quantity, nullptr},
     {317, doc_field::out_ratio_plans, nullptr},
     {318, doc_field::out_ratio_plans, nullptr},
-    {319, no_option, nullptr},
-    {320, no_option, nullptr},
+    {319, no_option, multiplier_table, {37}},
+    {320, no_option, joint_hardware_table, {37}},
 };
-const report_table certificate_page = {0, doc_field::out_certificate, nullptr};
+const report_table certificate_page = {0, doc_field::out_certificate, draw_certificate_page};
+
+int rows_counted(const page_check& check, const overview_document& d) {
+    int rows = 0;
+    for (doc_field field : check.counted) {
+        if (check.counted_slots == 0) rows += d.clamped_count(field, listed_rows);
+        for (int slot = 0; slot < check.counted_slots; ++slot) rows += d.clamped_count(field, listed_rows, slot);
+    }
+    return rows;
+}
 
 // A table whose option is clear does nothing at all; the routine itself leaves out an
-// empty list and starts a new page where the table needs one.
+// empty list and starts a new page where a long table needs one.
 void compose_table(const report_table& table, const overview_document& d) {
     if (table.option != no_option && d.integer(table.option) == 0) return;
-    if (table.draw) report_line_counter = table.draw(report_line_counter, d);
+    if (!table.draw) return;
+    if (report_line_counter + rows_counted(table.check, d) > table.check.last_line) {
+        new_report_page();
+        report_line_counter = 0;
+    }
+    report_line_counter = table.draw(report_line_counter, d);
 }
 
 void compose_special(const report_script_entry& entry, const overview_document& d) {

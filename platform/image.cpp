@@ -24,7 +24,11 @@ protected:
 }  // namespace
 
 Image::Image(Control* parent, const std::string& name) : Control(parent, name) {
-    attach_widget(*this, new ImageWidget);
+    // The pointer's moves reach the image with no button held too, as the editors' status
+    // read-outs need.
+    auto* widget = new ImageWidget;
+    widget->setMouseTracking(true);
+    attach_widget(*this, widget);
     set_image_painter(*this, [this](QPainter& painter) {
         if (picture_) painter.drawImage(0, 0, bitmap_image(*picture_));
     });

@@ -8,6 +8,7 @@
 #include "roof/building_overlay.h"
 #include "roof/roof_dialogs.h"
 #include "roof/roof_editor_state.h"
+#include "roof/plan_mouse.h"
 #include "roof/roof_plan.h"
 #include "roof/roof_store.h"
 #include "roof/roof_store_file.h"
@@ -21,7 +22,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int plan_image_size = 3000;
 constexpr int start_vertical_position = 1400;
 constexpr int home_vertical_position = 1800;
 constexpr int home_horizontal_position = 50;
@@ -238,6 +238,9 @@ void TForm1::bind_events() {
     on_close_query = [this](bool& can_close) { FormCloseQuery(can_close); };
     on_close = [this](platform::CloseAction& action) { FormClose(action); };
     ListBox1.on_click = [this] { ListBox1Click(); };
+    Image1.on_mouse_down = Image1MouseDown;
+    Image1.on_mouse_move = Image1MouseMove;
+    Image1.on_mouse_up = Image1MouseUp;
     for (platform::ComboBox* grid : {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5,
                                      &ComboBox6, &ComboBox7})
         grid->on_change = [this] { redraw_current_storey(); };

@@ -21,6 +21,7 @@ void reset_editor_state() {
     editor.polyline_active = false;
     editor.rubber_anchor = rubber_anchor_point{};
     editor.free_cursor = false;
+    editor.gesture = plan_gesture_state{};
     editor.load_stage = 0;
     editor.reassign_stage = 0;
     editor.hit_index = -1;

@@ -31,6 +31,24 @@ struct ridge_input_state {
     int candidate_used[ridge_vertex_capacity];
 };
 
+// The mouse gesture on the plan, from a press to the release that follows it, and the rubber
+// figures it keeps on the image (pixels), so that drawing them again removes them.
+struct plan_gesture_state {
+    bool button_down;       // a press on the image awaits its release
+    bool drag_possible;     // a button is held outside a multi-point input
+    bool chord_cancel;      // a second button was pressed: the next release is not dispatched
+    bool rect_drawn;
+    bool line_drawn;
+    bool zoom_drag;         // Shift was held at the press
+    bool zoom_rect_drawn;
+    int rect_corner_x, rect_corner_y;
+    int line_start_x, line_start_y;
+    int line_end_x, line_end_y;
+    int zoom_fixed_x, zoom_fixed_y;
+    int zoom_corner_x, zoom_corner_y;
+    double zoom_window[4];  // press and release of a Shift drag, mm: x1, y1, x2, y2
+};
+
 struct roof_editor_state {
     // View.
     int current_storey;                 // storey slot being edited and drawn
@@ -52,6 +70,7 @@ struct roof_editor_state {
     int hit_index;                      // item found under the last click; -1 none
     ridge_input_state ridge;
     int ridge_cancel_all;               // the ridge dialog closed by 全てキャンセル
+    plan_gesture_state gesture;
 };
 
 extern roof_editor_state editor;

@@ -5,6 +5,7 @@
 #include "output/device_mapping.h"
 #include "platform/text.h"
 #include "roof/building_overlay.h"
+#include "roof/plan_mouse.h"
 #include "roof/roof_dialogs.h"
 #include "roof/roof_editor_form.h"
 #include "roof/roof_editor_state.h"
@@ -24,8 +25,6 @@ const platform::Colour colour_table[plan_colour_count] = {
 
 namespace {
 
-constexpr double plan_left = 100.0;     // pixel of plan x = 0 without pan
-constexpr double plan_bottom = 1900.0;  // pixel of plan y = 0 without pan
 constexpr double no_distance = 1000000.0;
 constexpr int visible_margin = 20;
 constexpr int input_grid_point_limit = 1000;  // each way from the grid origin
@@ -389,6 +388,7 @@ void draw_plan(int s) {
     TForm1& f = *Form1;
     f.ComboBox10.set_text(platform::format_text("%.3f", editor.view_scale));
     remember_in_history(f.ComboBox10);
+    erase_rubber_line();
     clear_plan();
     if (f.CheckBox6.checked()) draw_grid_lines(s);
     if (f.CheckBox7.checked()) draw_walls_and_columns(s);

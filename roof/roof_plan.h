@@ -40,6 +40,9 @@ extern const platform::Colour colour_table[plan_colour_count];
 bool pressed(const platform::Panel& panel);
 
 // --- transform ---
+constexpr int plan_image_size = 3000;   // pixels each way
+constexpr double plan_left = 100.0;     // pixel of plan x = 0 without pan
+constexpr double plan_bottom = 1900.0;  // pixel of plan y = 0 without pan
 platform::Point plan_pixel(double x, double y);
 // The plan position (mm) of an image pixel.
 plane_point plan_position(int pixel_x, int pixel_y);

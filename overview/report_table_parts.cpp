@@ -1,0 +1,32 @@
+#include "overview/report_table_parts.h"
+
+#include "overview/report_composer.h"
+#include "platform/text.h"
+
+std::string cell_text(const overview_document& d, const value_cell& cell, int row, int category) {
+    const int value = cell.value == category_value ? category : cell.value;
+    const std::string conversion = cell.conversion;
+    if (conversion.back() == 's') return d.text(cell.field, row, value);
+    if (conversion.back() == 'd') {
+        const int number = d.integer(cell.field, row, value);
+        return number == 0 ? std::string() : platform::format_text(cell.conversion, number);
+    }
+    const double number = d.real(cell.field, row, value);
+    return number == 0.0 ? std::string() : platform::format_text(cell.conversion, number);
+}
+
+void draw_heading_texts(const std::vector<heading_text>& texts, int top) {
+    for (const heading_text& text : texts) put_table_text(text.column, top + text.row, text.dx, text.dy, text.text, 0);
+}
+
+void draw_table_rules(const std::vector<table_rule>& rules, int top, bool horizontal) {
+    for (const table_rule& rule : rules) draw_table_rule(rule.column, top + rule.row, 0.0, 0.0, rule.length, horizontal);
+}
+
+void draw_value_cells(const overview_document& d, const std::vector<value_cell>& cells, int row, int at,
+                      int category) {
+    for (const value_cell& cell : cells) {
+        const std::string text = cell_text(d, cell, row, category);
+        if (!text.empty()) put_table_text(cell.column, at, 0.0, 0.0, text, 0);
+    }
+}

@@ -1,0 +1,92 @@
+#include "roof/roof_plane_edits.h"
+
+#include "roof/roof_editor_state.h"
+#include "roof/roof_geometry.h"
+#include "roof/roof_plan.h"
+#include "roof/roof_store.h"
+
+#include <algorithm>
+
+namespace roof {
+
+namespace {
+
+constexpr double least_face_area = 2.0;  // mm2
+
+void remove_plane(roof_storey& slot, int index) {
+    std::copy(slot.planes + index + 1, slot.planes + slot.plane_count, slot.planes + index);
+    --slot.plane_count;
+    slot.planes[slot.plane_count] = roof_plane{};
+}
+
+}  // namespace
+
+int find_roof_plane_at(int s, int pixel_x, int pixel_y, int& vertex) {
+    vertex = -1;
+    if (!is_roof_slot(s)) return -1;
+    const plane_point p = plan_position(pixel_x, pixel_y);
+    const roof_storey& slot = roof_store[s];
+    int found = -1;
+    double nearest = 0.0;
+    for (int i = 0; i < used_planes(slot); ++i) {
+        roof_outline outline;
+        copy_outline(slot.planes[i], outline);
+        if (outline.count == 0) continue;
+        plan_outline plan;
+        copy_plan_outline(outline.count, outline.points, plan);
+        if (locate_point_in_outline(plan.count, plan.points, p) == located_outside) continue;
+        for (int k = 0; k < plan.count; ++k) {
+            const double d = point_distance_xy(plan.points[k], p);
+            if (found >= 0 && d >= nearest) continue;
+            found = i;
+            vertex = k;
+            nearest = d;
+        }
+    }
+    return found;
+}
+
+int delete_selected_roof_planes() {
+    if (!is_roof_slot(editor.current_storey)) return 0;
+    roof_storey& slot = roof_store[editor.current_storey];
+    for (int i = 0; i < used_planes(slot);) {
+        if (plane_mark(slot.planes[i]) == 1)
+            remove_plane(slot, i);
+        else
+            ++i;
+    }
+    return 0;
+}
+
+int delete_roof_planes_by_index(int count, const int* indices) {
+    if (count <= 0) return -1;
+    if (is_roof_slot(editor.current_storey)) {
+        roof_storey& slot = roof_store[editor.current_storey];
+        for (int k = 0; k < count; ++k)
+            if (indices[k] >= 0 && indices[k] < used_planes(slot)) remove_plane(slot, indices[k]);
+    }
+    return indices[count - 1];
+}
+
+int set_roof_plane_floor_list(int floor_list, int joist_direction, int zone) {
+    if (!is_roof_slot(editor.current_storey)) return 0;
+    roof_storey& slot = roof_store[editor.current_storey];
+    for (int i = 0; i < used_planes(slot); ++i) {
+        roof_plane& plane = slot.planes[i];
+        if (plane_mark(plane) == 0) continue;
+        set_plane_mark(plane, 0);
+        set_plane_load_kind(plane, floor_list);
+        set_plane_joist_direction(plane, joist_direction);
+        set_plane_zone(plane, zone);
+    }
+    return 0;
+}
+
+int check_polygon_area(int count, const model_point* points) {
+    if (count < 3) return 1;
+    return outline_area_points(std::min(count, input_point_capacity), points) >= least_face_area
+               ? 0
+               : 2;
+}
+
+}  // namespace roof

@@ -43,24 +43,6 @@ void wall_between(int start_x, int start_y, int end_x, int end_y) {
     vk_test::set_design(wall, {vk_test::add_check_record(12.0f), 0, 12.0f, 24.0f});
 }
 
-void unit_view() {
-    figure_scale = 1.0f;
-    figure_origin[0] = 0;
-    figure_origin[1] = 0;
-    figure_cell_width = 90;
-    figure_cell_height = 120;
-    figure_half_cell = 60;
-}
-
-dxf_readout plan_in_dxf(vk_test::OutputFixture& fixture, const std::function<void()>& draw) {
-    return vk_test::drawn_in_dxf(fixture, [&draw] {
-        vk_test::whole_grid_window();
-        count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
-        unit_view();
-        draw();
-    });
-}
-
 // A drawn line between the two model points, in either direction.
 bool has_piece(const dxf_readout& dxf, const std::vector<double>& l) {
     return dxf.has("LINE", "", dxf_line(l[0], l[1], l[2], l[3])) ||
@@ -81,7 +63,8 @@ TEST_P(FrameBandEnds, TrimmedAtWhatMeetsThem) {
     GetParam().build();
     rebuild_node_index();
     vk_test::OutputFixture fixture;
-    const dxf_readout dxf = plan_in_dxf(fixture, [] { draw_frame_force_plan(0, 0); });
+    const dxf_readout dxf =
+        vk_test::drawn_in_unit_view(fixture, [] { draw_frame_force_plan(0, 0); });
     for (const std::vector<double>& l : GetParam().present)
         EXPECT_TRUE(has_piece(dxf, l)) << l[0] << " " << l[1] << " " << l[2] << " " << l[3];
     for (const std::vector<double>& l : GetParam().absent)
@@ -147,16 +130,8 @@ void give_y1_forces() {
     qi(vkcom.storey_result_blocks[2][1]) = 50.0f;
 }
 
-// Whether the text's top-left corner lies at the paper point (insertion one height lower).
 bool text_at(const dxf_readout& dxf, const std::string& text, double x, double top) {
-    for (const std::string& line : dxf.of_kind("TEXT")) {
-        const std::vector<std::string> f = vk_test::fields(line);
-        if (f.back() != text) continue;
-        if (std::abs(vk_test::number(f[3]) - x) < 1e-6 &&
-            std::abs(vk_test::number(f[4]) + vk_test::number(f[2]) - (26500 + top)) < 1e-6)
-            return true;
-    }
-    return false;
+    return vk_test::text_top_left_at(dxf, "", text, x, 26500 + top);
 }
 
 class FrameLineValues : public ::testing::Test {
@@ -172,7 +147,8 @@ protected:
 // P: node (0, 3) at x 6000, moved 30 right.
 TEST_F(FrameLineValues, StressPlanWritesWindAndEarthquakeForces) {
     give_y1_forces();
-    const dxf_readout dxf = plan_in_dxf(fixture_, [] { draw_frame_line_values(0, 0); });
+    const dxf_readout dxf =
+        vk_test::drawn_in_unit_view(fixture_, [] { draw_frame_line_values(0, 0); });
     EXPECT_TRUE(text_at(dxf, "6.000", 6030 + 90, 0));
     EXPECT_TRUE(text_at(dxf, "12.000", 6030 + 90, 120));
     EXPECT_EQ(dxf.texts("数値").size(), 2u);
@@ -180,13 +156,15 @@ TEST_F(FrameLineValues, StressPlanWritesWindAndEarthquakeForces) {
 
 TEST_F(FrameLineValues, CheckRatioPlanWritesTheLargestRatio) {
     give_y1_forces();
-    const dxf_readout dxf = plan_in_dxf(fixture_, [] { draw_frame_line_values(1, 0); });
+    const dxf_readout dxf =
+        vk_test::drawn_in_unit_view(fixture_, [] { draw_frame_line_values(1, 0); });
     EXPECT_TRUE(text_at(dxf, "1.500", 6030 + 90, 60));
     EXPECT_EQ(dxf.texts("数値").size(), 1u);
 }
 
 TEST_F(FrameLineValues, ZeroResultsWriteZeros) {
-    const dxf_readout dxf = plan_in_dxf(fixture_, [] { draw_frame_line_values(0, 0); });
+    const dxf_readout dxf =
+        vk_test::drawn_in_unit_view(fixture_, [] { draw_frame_line_values(0, 0); });
     EXPECT_EQ(vk_test::count_text(dxf.texts("数値"), "0.000"), 2);
 }
 
@@ -202,7 +180,7 @@ TEST(FrameLineValueLabels, CloseLinesShiftTheSecondLabels) {
     wall_between(1, 2, 4, 2);
     rebuild_node_index();
     vk_test::OutputFixture fixture;
-    const dxf_readout dxf = plan_in_dxf(fixture, [] {
+    const dxf_readout dxf = vk_test::drawn_in_unit_view(fixture, [] {
         figure_scale = 0.03125f;
         draw_frame_line_values(0, 0);
     });

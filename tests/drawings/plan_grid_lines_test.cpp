@@ -19,42 +19,26 @@
 
 namespace {
 
-using vk_test::DxfPiece;
 using vk_test::dxf_readout;
+using vk_test::DxfPiece;
 
 const char line_layer[] = "寸法線・寸法値";
 const char name_layer[] = "階名称・通り名称";
 
-// DXF position of a model point (mm) at figure scale 1 and paper origin (0, 0), which lands
-// at DXF (0, 26500).
-double dxf_x(double x) { return x; }
-double dxf_y(double y) { return 26500 + y; }
+// DXF position of a model point (mm) in the unit view.
+double dxf_x(double x) {
+    return x;
+}
+double dxf_y(double y) {
+    return 26500 + y;
+}
 
-// Whether the grid-line name is written with its top-left corner at the model point (the
-// entity's insertion point lies one text height below the top).
 bool name_at(const dxf_readout& dxf, const std::string& name, double x, double top) {
-    for (const std::string& line : dxf.of_kind("TEXT", name_layer)) {
-        const std::vector<std::string> f = vk_test::fields(line);
-        if (f.back() != name) continue;
-        const double height = vk_test::number(f[2]);
-        if (std::abs(vk_test::number(f[3]) - dxf_x(x)) < 1e-6 &&
-            std::abs(vk_test::number(f[4]) + height - dxf_y(top)) < 1e-6)
-            return true;
-    }
-    return false;
+    return vk_test::text_top_left_at(dxf, name_layer, name, dxf_x(x), dxf_y(top));
 }
 
 dxf_readout grid_lines_in_dxf(vk_test::OutputFixture& fixture, int flags) {
-    return vk_test::drawn_in_dxf(fixture, [flags] {
-        vk_test::whole_grid_window();
-        figure_scale = 1.0f;
-        figure_origin[0] = 0;
-        figure_origin[1] = 0;
-        figure_cell_width = 90;
-        figure_cell_height = 120;
-        figure_half_cell = 60;
-        draw_plan_grid_lines(flags, 0);
-    });
+    return vk_test::drawn_in_unit_view(fixture, [flags] { draw_plan_grid_lines(flags, 0); });
 }
 
 TEST(PlanGridLines, EveryLineOfTheWindowWithStubsAndNames) {
@@ -82,8 +66,8 @@ TEST(PlanGridLines, LinesWithoutBearingWallsAreLeftOut) {
     const dxf_readout dxf =
         grid_lines_in_dxf(fixture, grid_lines_by_columns | grid_lines_by_bearing_walls);
     EXPECT_EQ(dxf.of_kind("LINE", line_layer).size(), 2u * 5u + 2u * 4u);
-    EXPECT_FALSE(dxf.has("LINE", line_layer, {dxf_x(0), dxf_y(2000), dxf_x(2000), dxf_y(2000)},
-                         "CENTER"));
+    EXPECT_FALSE(
+        dxf.has("LINE", line_layer, {dxf_x(0), dxf_y(2000), dxf_x(2000), dxf_y(2000)}, "CENTER"));
     const vk_test::Lines names = dxf.texts(name_layer);
     for (const char* name : {"Y2", "X2", "X3"}) EXPECT_EQ(vk_test::count_text(names, name), 0);
     for (const char* name : {"Y1", "Y3", "X1", "X4"})
@@ -97,9 +81,9 @@ TEST(PlanGridLines, WithoutMembersOnlyTheWindowBorderLines) {
     vk_test::build_figure_building(building);
     vk_test::name_grid_lines();
     grid_window_index first{3, 3, 7}, last{3, 3, 7};
-    EXPECT_EQ(grid_line_member_range(grid_lines_by_columns | grid_lines_by_bearing_walls, first,
-                                     last),
-              10000);
+    EXPECT_EQ(
+        grid_line_member_range(grid_lines_by_columns | grid_lines_by_bearing_walls, first, last),
+        10000);
     EXPECT_EQ(first.y, 10000);
     EXPECT_EQ(last.x, -1);
     EXPECT_EQ(last.y, -1);

@@ -7,9 +7,13 @@
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
 #include "output/figure_page.h"
+#include "output/page_views.h"
+#include "output/paged_printing.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/named_cases.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
 #include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
@@ -191,9 +195,9 @@ TEST(FrameLineValueLabels, CloseLinesShiftTheSecondLabels) {
     EXPECT_TRUE(text_at(dxf, "0.000", x + 5 * 90, 62.5 + 120));
 }
 
-// The whole figure on the building "two-by-three": columns, walls, grid lines and values
-// each on their own layer.
-TEST(FrameStressPlan, DrawsEveryPartOnItsLayer) {
+// The building "two-by-three" with its walls 12.0 cm wide, columns of 12.0 cm and the
+// forces of line Y1 in case 2.
+void build_designed_two_by_three() {
     vk_test::build_two_by_three();
     for (bearing_wall_record* wall = case_bearing_wall_tables[0][0];
          wall < case_bearing_wall_tables[0][0] + vkcom.hcnt[bearing_wall_kind][0]; ++wall)
@@ -202,6 +206,12 @@ TEST(FrameStressPlan, DrawsEveryPartOnItsLayer) {
          column < column_tables[0] + vkcom.hcnt[column_kind][0]; ++column)
         column->d = 12.0f;
     give_y1_forces();
+}
+
+// The whole figure on the building "two-by-three": columns, walls, grid lines and values
+// each on their own layer.
+TEST(FrameStressPlan, DrawsEveryPartOnItsLayer) {
+    build_designed_two_by_three();
     vk_test::OutputFixture fixture;
     int drawn = -1;
     const dxf_readout dxf = vk_test::drawn_in_dxf(fixture, [&drawn] {
@@ -216,6 +226,35 @@ TEST(FrameStressPlan, DrawsEveryPartOnItsLayer) {
     EXPECT_EQ(vk_test::count_text(values, "6.000"), 1);
     EXPECT_EQ(vk_test::count_text(values, "12.000"), 1);
     EXPECT_EQ(values.size(), 8u);  // two values beside each of Y1, Y3, X1 and X4
+}
+
+TEST(FrameStressPlan, SameTextsOnAnImage) {
+    vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 800));
+    build_designed_two_by_three();
+    vk_test::select_screen_page("Image13");
+    vk_test::whole_grid_window();
+    EXPECT_EQ(draw_frame_stress_plan(0), 1);
+    std::vector<std::string> texts;
+    for (const platform::CanvasRecord& record : fixture.image_recorder("Image13").records())
+        if (record.operation == "text_out") texts.push_back(record.text);
+    for (const char* text : {"6.000", "12.000", "Y1", "X4"})
+        EXPECT_EQ(vk_test::count_text(texts, text), 1) << text;
+}
+
+TEST(FrameStressPlan, ValuesAndAxisNamesOnThePrintedPage) {
+    vk_test::OutputFixture fixture;
+    vk_test::PageSetupAnswer answer(1, 0);
+    build_designed_two_by_three();
+    begin_print_document();
+    set_plan_view_upper_half();
+    vk_test::whole_grid_window();
+    EXPECT_EQ(draw_frame_stress_plan(0), 1);
+    restore_view();
+    end_print_document();
+    const std::vector<std::string> pages = vk_test::pdf_page_texts(fixture.pdf_file());
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* text : {"6.000", "12.000", "X1", "X4", "Y1", "Y3"})
+        EXPECT_NE(pages[0].find(text), std::string::npos) << text;
 }
 
 }  // namespace

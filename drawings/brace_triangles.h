@@ -17,3 +17,8 @@ void draw_brace_triangles(uint8_t flags, double height, const model_segment& seg
 
 // The DXF form: standing on the segment, 70 mm high.
 void draw_dxf_brace_triangles(uint8_t flags, const model_segment& segment);
+
+// The brace symbol of one bearing wall on a plan: a base line 50 mm left of the wall axis
+// (model mm relative to the window origin), drawn once, with the triangles' high corners
+// 150 mm left of the axis; nothing for a direction of 0 or less.
+void draw_brace_marks(int brace_direction, const model_point& start, const model_point& end);

@@ -89,6 +89,11 @@ inline float& eccentricity_ratio_snow(storey_result_record& r, int d) {
     return r.direction_values[d][47];
 }
 
+// Torsional rigidity Kr of the storey, Jx + Jy of the detailed eccentricity set.
+inline float& torsional_stiffness_2(storey_result_record& r) {
+    return r.storey_values[40];
+}
+
 // Storey index q + 1: the seismic results of storey q, per loading direction: Wi and ΣWi
 // (kN), αi, Ai, Ci and Qi (kN).
 inline float& weight_a(storey_result_record& r, int d) {

@@ -29,16 +29,6 @@ public:
     vk_test::DxfSheet sheet;
 };
 
-void expect_pieces(const std::vector<DxfPiece>& drawn, const std::vector<DxfPiece>& expected) {
-    ASSERT_EQ(drawn.size(), expected.size());
-    for (std::size_t k = 0; k < expected.size(); ++k) {
-        EXPECT_NEAR(drawn[k].from.x, expected[k].from.x, 1e-5) << "line " << k;
-        EXPECT_NEAR(drawn[k].from.y, expected[k].from.y, 1e-5) << "line " << k;
-        EXPECT_NEAR(drawn[k].to.x, expected[k].to.x, 1e-5) << "line " << k;
-        EXPECT_NEAR(drawn[k].to.y, expected[k].to.y, 1e-5) << "line " << k;
-    }
-}
-
 // The closed outline through the points, as drawn line by line.
 std::vector<DxfPiece> closed_outline(const std::vector<plane_point>& points) {
     std::vector<DxfPiece> pieces;
@@ -58,7 +48,7 @@ class PlanMarks : public ::testing::TestWithParam<mark_case> {};
 TEST_P(PlanMarks, DrawTheirLines) {
     UnitView view;
     GetParam().draw();
-    expect_pieces(view.sheet.pieces(), GetParam().lines);
+    vk_test::expect_pieces(view.sheet.pieces(), GetParam().lines);
 }
 
 const model_point unit_square[4] = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}};

@@ -1,7 +1,9 @@
 // Figures drawn into a DXF file in a test and read back.
 #include "tests/support/dxf_readout.h"
 
+#include "drawings/plan_grid.h"
 #include "output/dxf_file.h"
+#include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/page_windows.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -119,6 +122,41 @@ std::vector<DxfPiece> DxfSheet::pieces() {
 
 std::string DxfSheet::path() const {
     return fixture_.folder.file("figure.dxf");
+}
+
+void expect_pieces(const std::vector<DxfPiece>& drawn, const std::vector<DxfPiece>& expected) {
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_NEAR(drawn[k].from.x, expected[k].from.x, 1e-5) << "line " << k;
+        EXPECT_NEAR(drawn[k].from.y, expected[k].from.y, 1e-5) << "line " << k;
+        EXPECT_NEAR(drawn[k].to.x, expected[k].to.x, 1e-5) << "line " << k;
+        EXPECT_NEAR(drawn[k].to.y, expected[k].to.y, 1e-5) << "line " << k;
+    }
+}
+
+dxf_readout drawn_in_unit_view(OutputFixture& fixture, const std::function<void()>& draw) {
+    return drawn_in_dxf(fixture, [&draw] {
+        whole_grid_window();
+        count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
+        figure_scale = 1.0f;
+        figure_origin[0] = 0;
+        figure_origin[1] = 0;
+        figure_cell_width = 90;
+        figure_cell_height = 120;
+        figure_half_cell = 60;
+        draw();
+    });
+}
+
+bool text_top_left_at(const dxf_readout& dxf, const std::string& layer, const std::string& text,
+                      double x, double top) {
+    for (const std::string& line : dxf.of_kind("TEXT", layer)) {
+        const std::vector<std::string> f = fields(line);
+        if (f.back() != text) continue;
+        if (std::abs(number(f[3]) - x) < 1e-6 && std::abs(number(f[4]) + number(f[2]) - top) < 1e-6)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace vk_test

@@ -40,6 +40,15 @@ void whole_grid_window();
 // lands at DXF (1080, 27100)) and reads it back.
 dxf_readout drawn_in_dxf(OutputFixture& fixture, const std::function<void()>& draw);
 
+// Draws into a DXF file at figure scale 1 with the paper origin at (0, 0), so that a model
+// point (mm) relative to the window lands at DXF (x, 26500 + y), over one window of the
+// whole counted grid with cells 90 x 120; reads it back.
+dxf_readout drawn_in_unit_view(OutputFixture& fixture, const std::function<void()>& draw);
+// Whether a text of the layer (any for "") has its top-left corner at the DXF point (the
+// entity's insertion point lies one text height below the top), within 1e-6.
+bool text_top_left_at(const dxf_readout& dxf, const std::string& layer, const std::string& text,
+                      double x, double top);
+
 // One entity of a DXF file: its type and its group values by code.
 struct DxfEntity {
     std::string type;
@@ -51,6 +60,9 @@ struct DxfPiece {
     plane_point from;
     plane_point to;
 };
+
+// The drawn lines are the expected ones, in order, within 1e-5.
+void expect_pieces(const std::vector<DxfPiece>& drawn, const std::vector<DxfPiece>& expected);
 
 // A DXF drawing in which page units pass unchanged: x and y as given.
 class DxfSheet {

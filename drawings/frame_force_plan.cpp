@@ -14,10 +14,10 @@
 #include "output/page_windows.h"
 #include "output/pen_font.h"
 #include "output/window_members.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -250,11 +250,8 @@ double line_value(int mode, bool wind, int direction, int floor, int line) {
     return value;
 }
 
-std::string value_text(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return text;
-}
+// Drawn numbers always carry a decimal point, whatever the user's locale.
+std::string value_text(double value) { return platform::format_text("%.3f", value); }
 
 // A bearing wall of the direction starts somewhere on the line.
 bool line_has_wall(int direction, int floor, int line) {

@@ -264,8 +264,8 @@ void THaiti::FormCreate() {
     placement_window.select_storey = [this](int storey) { select_single_storey(storey); };
     placement_window.redraw_plan = [this] { Button1Click(); };
     placement_window.place_member = [this](int kind, int storey, int y1, int x1, int y2, int x2,
-                                           int direction, int flag, int spec, float value) {
-        return ::place_member(*this, {kind, storey, y1, x1, y2, x2, direction, flag, spec, value});
+                                           int direction, int flag, int number, float value) {
+        return ::place_member(*this, {kind, storey, y1, x1, y2, x2, direction, flag, number, value});
     };
 
     Label1Click();
@@ -593,7 +593,7 @@ void THaiti::Button11Click() {
     Memo4.add_line("＜柱接合部一覧＞");
     for (int k = 0; k < column_joint_capacity; ++k) {
         const column_joint_spec& joint = tables.column_joint_specs[k];
-        const std::string name = field_text(joint.specification, sizeof joint.specification);
+        const std::string name = field_text(joint.description, sizeof joint.description);
         if (name.empty()) continue;
         Memo4.add_line(platform::format_text(
             "%2d:%-3s(%s) %s", k + 1, field_text(joint.symbol, sizeof joint.symbol).c_str(),

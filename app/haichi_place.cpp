@@ -1,5 +1,5 @@
 // Placing and removing columns and the members along grid lines: beams, bearing walls,
-// walls, and the beam-calculation specifications that go with them.
+// walls, and the beam-calculation settings that go with them.
 #include "app/haichi_place.h"
 
 #include "app/haichi_form.h"
@@ -185,13 +185,13 @@ void fill_column(THaiti& form, const placement_request& r, column_record& column
         column.base_value() = field_value(form.Edit13.text());
         break;
     case 12:
-        column.OPT = static_cast<int16_t>(r.spec != 0 ? column.OPT | 1 : column.OPT & ~1);
+        column.OPT = static_cast<int16_t>(r.number != 0 ? column.OPT | 1 : column.OPT & ~1);
         break;
     case 14:
-        column.user_group() = static_cast<int16_t>(r.spec);
+        column.user_group() = static_cast<int16_t>(r.number);
         break;
     default:  // 0: "0:同Ｘ" reads as 0, the X size
-        column.k = static_cast<int16_t>(r.spec);
+        column.k = static_cast<int16_t>(r.number);
         column.d = r.value;
         column.size_y() = field_value(form.ComboBox18.text());
         break;
@@ -242,8 +242,8 @@ void fill_wall_load_selection(THaiti& form, Wall& wall) {
 
 template <typename Record>
 void fill_change(const placement_request& r, Record& record) {
-    if (r.kind == 15 || r.kind == 30 || r.kind == 31) record.beam_group() = static_cast<int16_t>(r.spec);
-    if (r.kind == 35 || r.kind == 36 || r.kind == 37) record.line_load_no() = static_cast<int16_t>(r.spec);
+    if (r.kind == 15 || r.kind == 30 || r.kind == 31) record.beam_group() = static_cast<int16_t>(r.number);
+    if (r.kind == 35 || r.kind == 36 || r.kind == 37) record.line_load_no() = static_cast<int16_t>(r.number);
 }
 
 void fill_line_record(THaiti&, const placement_request& r, beam_record& beam) {

@@ -14,7 +14,7 @@ struct placement_request {
     int y2, x2;     // last cell covered (a segment along X: end node - 1 in x2, y2 = y1)
     int direction;  // 0 along X, 1 along Y
     int flag;       // kind 7: drawn from the tip end; kind 12: the call for the storey above
-    int spec;       // material, group or line-load number
+    int number;     // material, group or line-load number
     float value;    // column size in cm, wall multiplier
 };
 

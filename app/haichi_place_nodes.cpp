@@ -15,7 +15,7 @@ node_record& node_at(int storey, int y, int x) {
     return vkcom.htbl[storey][y][x];
 }
 
-// The number an item of a specification list starts with ("3: ..."), 0 with no selection.
+// The number an item of a side-panel list starts with ("3: ..."), 0 with no selection.
 int16_t selected_leading_number(const platform::ListBox& list) {
     const int index = list.item_index();
     if (index < 0) return 0;
@@ -51,12 +51,12 @@ int place_region(const placement_request& r) {
     return 0;
 }
 
-// Spec -1 to -4 clears the brace of corner 1-4 of the node, 1 to 4 sets it.
-void set_brace_corner(node_record& node, int spec) {
-    if (spec == 0 || spec < -4 || spec > 4) return;
-    const int bit = 1 << ((spec < 0 ? -spec : spec) - 1);
+// Corner -1 to -4 clears the brace of corner 1-4 of the node, 1 to 4 sets it.
+void set_brace_corner(node_record& node, int corner) {
+    if (corner == 0 || corner < -4 || corner > 4) return;
+    const int bit = 1 << ((corner < 0 ? -corner : corner) - 1);
     int16_t& corners = node.brace_corners();
-    corners = static_cast<int16_t>(spec > 0 ? corners | bit : corners & ~bit);
+    corners = static_cast<int16_t>(corner > 0 ? corners | bit : corners & ~bit);
 }
 
 // Node moves go to the node of every storey alike.
@@ -116,16 +116,16 @@ int place_node_item(THaiti& form, const placement_request& r) {
     switch (r.kind) {
     case 3: {
         floor_cell& cell = vkcom.s_h[r.storey][r.y1 + 1][r.x1 + 1];
-        cell.dt = static_cast<int16_t>(r.spec);
+        cell.dt = static_cast<int16_t>(r.number);
         cell.joistless_code = form.RadioGroup4.item_index() == 2 ? 1 : 0;
-        node.ss = static_cast<int16_t>(r.spec);
+        node.ss = static_cast<int16_t>(r.number);
         break;
     }
     case 8:
         if (place_region(r) != 0) return 1;
         break;
     case 17:
-        set_brace_corner(node, r.spec);
+        set_brace_corner(node, r.number);
         break;
     case 18:
         if (bearing_wall_record* wall = bearing_wall_at(r.storey, r.y1, r.x1, r.direction)) {

@@ -372,46 +372,46 @@ void draw_region(THaiti& form, int storey, int x, int y) {
     if (values[4] > 0) canvas.polygon(corners);
 }
 
-// Beam-calculation specifications (item 11).
+// Beam-calculation settings (item 11).
 void draw_beam_spec(THaiti& form, int storey, int direction, int x, int y) {
     const int reference = vkcom.htbl[storey][y][x].sg[direction];
     if (reference <= 0 || reference > beam_spec_capacity) return;
-    beam_spec_record& spec = vkcom.beam_spec_table_ptr[reference - 1];
-    const member_axis axis = member_axis_of(form, storey, direction, x, y, spec);
+    beam_spec_record& setting = vkcom.beam_spec_table_ptr[reference - 1];
+    const member_axis axis = member_axis_of(form, storey, direction, x, y, setting);
     const platform::Point p = axis.start;
-    const bool log = spec.kind_code == 8;
-    const bool cantilever = spec.kind_code == 272 || spec.kind_code == 288;
+    const bool log = setting.kind_code == 8;
+    const bool cantilever = setting.kind_code == 272 || setting.kind_code == 288;
     if (monitor_on(form.GroupBox4, form.CheckBox14)) {
         if (direction == 0) {
             write_at(form, p, 8, 4,
-                     log ? text_of("%g", spec.spec_width)
-                         : platform::format_text("%gx%g", spec.spec_width, spec.spec_depth));
+                     log ? text_of("%g", setting.spec_width)
+                         : platform::format_text("%gx%g", setting.spec_width, setting.spec_depth));
         } else if (log) {
-            write_at(form, p, -22, -40, text_of("%g", spec.spec_width));
+            write_at(form, p, -22, -40, text_of("%g", setting.spec_width));
         } else {
-            write_at(form, p, -26, -40, text_of("%g", spec.spec_width));
+            write_at(form, p, -26, -40, text_of("%g", setting.spec_width));
             write_at(form, p, -20, -34, "x");
-            write_at(form, p, -26, -26, text_of("%g", spec.spec_depth));
+            write_at(form, p, -26, -26, text_of("%g", setting.spec_depth));
         }
     }
     if (monitor_on(form.GroupBox4, form.CheckBox15))
-        write_beside(form, p, direction, {6, 12, -14, -18}, number_text(spec.spec_grade));
+        write_beside(form, p, direction, {6, 12, -14, -18}, number_text(setting.spec_grade));
     if (monitor_on(form.GroupBox4, form.CheckBox16)) {
         if (!log && !cantilever)
-            write_beside(form, p, direction, {18, 12, 6, -16}, text_of("%g", spec.notch_height));
-        if (spec.i_reduction_complement != 0.0f || spec.z_reduction() != 0.0f ||
-            spec.ae_reduction() != 0.0f)
+            write_beside(form, p, direction, {18, 12, 6, -16}, text_of("%g", setting.notch_height));
+        if (setting.i_reduction_complement != 0.0f || setting.z_reduction() != 0.0f ||
+            setting.ae_reduction() != 0.0f)
             write_beside(form, p, direction, {8, 28, 6, -40},
-                         platform::format_text("%g:%g:%g", spec.i_reduction_complement,
-                                               spec.z_reduction(), spec.ae_reduction()));
+                         platform::format_text("%g:%g:%g", setting.i_reduction_complement,
+                                               setting.z_reduction(), setting.ae_reduction()));
     }
-    const int load_flag = spec.transfer_added_load ? 1 : 0;
+    const int load_flag = setting.transfer_added_load ? 1 : 0;
     if (cantilever && monitor_on(form.GroupBox4, form.CheckBox17))
         write_beside(form, p, direction, {18, 20, 6, -24},
-                     platform::format_text("%g:%d", spec.added_w, load_flag));
+                     platform::format_text("%g:%d", setting.added_w, load_flag));
     if (cantilever && monitor_on(form.GroupBox4, form.CheckBox18))
         write_beside(form, p, direction, {18, -12, 6, -32},
-                     platform::format_text("%g:%d", spec.added_p, load_flag));
+                     platform::format_text("%g:%d", setting.added_p, load_flag));
     platform::Canvas& canvas = plan_canvas(form);
     set_xor_pen(canvas, plan_colour::aqua);
     draw_axis_line(canvas, axis, 6, axis.length() - 6, 0);
@@ -472,8 +472,8 @@ void draw_column_joint(THaiti& form, int storey, int x, int y) {
         joint <= column_joint_capacity) {
         // The joint the calculation settles on is not kept yet: the entered one shows as
         // not confirmed.
-        const column_joint_spec& spec = vkcom.spec_tables.column_joint_specs[joint - 1];
-        const std::string symbol(spec.symbol, strnlen(spec.symbol, sizeof spec.symbol));
+        const column_joint_spec& joint_entry = vkcom.spec_tables.column_joint_specs[joint - 1];
+        const std::string symbol(joint_entry.symbol, strnlen(joint_entry.symbol, sizeof joint_entry.symbol));
         draw_xor_text_coloured(form, p.x + 10, p.y + 9, symbol + "(*)", plan_colour::red);
     }
 }

@@ -3,9 +3,9 @@
 #include "app/member_tables.h"
 #include "model/building_model.h"
 #include "platform/text.h"
-#include "specs/floor_list_fields.h"
-#include "specs/spec_lists.h"
-#include "specs/wall_list_fields.h"
+#include "construction/floor_list_fields.h"
+#include "construction/construction_lists.h"
+#include "construction/wall_list_fields.h"
 
 #include <cmath>
 #include <cstdio>

@@ -145,9 +145,9 @@ void draw_members_at_node(const plan_frame& f, int iy, int ix) {
 
 // The hardware "symbol,n" and the pull-out force at one end of a beam-calculation line.
 void draw_end_labels(beam_spec_record& line, int end, int direction, const model_point& p) {
-    const horizontal_joint_spec* spec = beam_support_in_use(line.hardware()[end]);
-    if (spec == nullptr) return;
-    const std::string text1 = platform::format_text("%s,%d", beam_support_symbol(*spec).c_str(),
+    const horizontal_joint_spec* joint = beam_support_in_use(line.hardware()[end]);
+    if (joint == nullptr) return;
+    const std::string text1 = platform::format_text("%s,%d", beam_support_symbol(*joint).c_str(),
                                                     line.combination_n()[end] + 1);
     const std::string text2 =
         platform::format_text("%.2f", static_cast<double>(line.pullout_force()[end]));

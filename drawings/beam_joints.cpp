@@ -45,24 +45,24 @@ bool storey_has_beam_support(int storey) {
     return false;
 }
 
-std::string legend_row(const horizontal_joint_spec& spec) {
+std::string legend_row(const horizontal_joint_spec& joint) {
     return platform::format_text(
-        "│%-8s│%-60s│ %10.3f │   %10.3f │", beam_support_symbol(spec).c_str(),
-        bounded_text(spec.specification, sizeof spec.specification).c_str(),
-        static_cast<double>(spec.tensile_capacity), static_cast<double>(spec.shear_capacity));
+        "│%-8s│%-60s│ %10.3f │   %10.3f │", beam_support_symbol(joint).c_str(),
+        bounded_text(joint.description, sizeof joint.description).c_str(),
+        static_cast<double>(joint.tensile_capacity), static_cast<double>(joint.shear_capacity));
 }
 
 }  // namespace
 
 const horizontal_joint_spec* beam_support_in_use(int entry) {
     if (entry < 1 || entry > horizontal_joints_per_group) return nullptr;
-    const horizontal_joint_spec& spec =
+    const horizontal_joint_spec& joint =
         vkcom.spec_tables.horizontal_joint_specs[beam_support_group][entry - 1];
-    return spec.use_flag != 0 ? &spec : nullptr;
+    return joint.use_flag != 0 ? &joint : nullptr;
 }
 
-std::string beam_support_symbol(const horizontal_joint_spec& spec) {
-    return bounded_text(spec.symbol, sizeof spec.symbol);
+std::string beam_support_symbol(const horizontal_joint_spec& joint) {
+    return bounded_text(joint.symbol, sizeof joint.symbol);
 }
 
 int find_beam_joints() {
@@ -75,8 +75,8 @@ int print_beam_joint_legend() {
     put_text_line("");
     bool heading_due = true, box_open = false;
     for (int entry = 1; entry <= horizontal_joints_per_group; ++entry) {
-        const horizontal_joint_spec* spec = beam_support_in_use(entry);
-        if (spec == nullptr) continue;
+        const horizontal_joint_spec* joint = beam_support_in_use(entry);
+        if (joint == nullptr) continue;
         if (is_page_full(legend_page_lines)) {
             if (box_open) put_text_line(legend_closing);
             put_text_line("\f");
@@ -88,7 +88,7 @@ int print_beam_joint_legend() {
             for (const char* line : legend_heading) put_text_line(line);
             heading_due = false;
         }
-        put_text_line(legend_row(*spec));
+        put_text_line(legend_row(*joint));
         box_open = true;
     }
     if (box_open) put_text_line(legend_closing);

@@ -12,7 +12,7 @@ struct horizontal_joint_spec;
 const horizontal_joint_spec* beam_support_in_use(int entry);
 
 // Its symbol, read up to the end of its 8-byte slot.
-std::string beam_support_symbol(const horizontal_joint_spec& spec);
+std::string beam_support_symbol(const horizontal_joint_spec& joint);
 
 // 0 when at least one end of a beam-calculation line on a printed level (from the top
 // level down; the first storey left out when it is not of timber) carries beam-support

@@ -1,4 +1,4 @@
-// Parts the joint plans share.
+// What the joint plans share.
 #include "drawings/joint_plan_parts.h"
 
 #include "model/building_model.h"

@@ -1,4 +1,4 @@
-// Parts the joint plans share: plan points of grid nodes, the column standing at a node, its
+// What the joint plans share: plan points of grid nodes, the column standing at a node, its
 // square and the circle that marks a through column, on a figure whose plan points are
 // turned into page points either relative to the page window (report and screen) or as
 // they stand (a whole-floor DXF).

@@ -178,7 +178,7 @@ struct building_model_record {
     // 5. storey_heights (TAKA)
     storey_heights_area storey_heights;
     // 6. wind_areas (KAZEMEN): [set][direction][part] m2; set 0 Art. 87 / wind pressure,
-    //    set 1 Art. 46. Parts: [0]-[2] upper part of storeys 1-3, [4] penthouse upper,
+    //    set 1 Art. 46. By part: [0]-[2] upper part of storeys 1-3, [4] penthouse upper,
     //    [7], [8] lower part of storeys 2, 3, [9] roof, [10] penthouse lower; set 1 carries
     //    the penthouse inside its roof part. The penthouse parts of set 0 travel in SOKUDOATU.
     float wind_areas[2][2][12];

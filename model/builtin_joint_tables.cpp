@@ -27,7 +27,7 @@ struct builtin_brace {
     int16_t use_flag;
     float multiplier;
     const char* symbol;
-    const char* specification;
+    const char* description;
 };
 
 constexpr builtin_brace braces[] = {
@@ -74,7 +74,7 @@ brace_capacity_record brace_record_of(const builtin_brace& brace) {
     record.use_flag = brace.use_flag;
     record.multiplier = brace.multiplier;
     copy_text(record.symbol, brace.symbol);
-    copy_text(record.specification, brace.specification);
+    copy_text(record.description, brace.description);
     return record;
 }
 

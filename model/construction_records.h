@@ -32,7 +32,7 @@ struct brace_capacity_record {
     int16_t kind;
     int16_t use_flag;  // non-zero when the entry is offered for use
     char symbol[8];
-    char specification[128];
+    char description[128];
     float multiplier;       // wall multiplier; doubled for cross bracing
     float strength;         // kN/m (brace master only)
     float stiffness;        // kN/rad/m (brace master only)
@@ -63,7 +63,7 @@ struct column_joint_spec {
     int16_t use_flag;     // 1 when the joint may be chosen
     int16_t notice_1460_flag;
     char symbol[8];
-    char specification[130];
+    char description[130];
     float capacity;     // kN
     float multiplier;   // joint multiplier (the "required N value")
     float third_value;  // performance-indication multiplier
@@ -73,7 +73,7 @@ struct column_joint_spec {
 struct horizontal_joint_spec {
     int16_t use_flag;
     char symbol[8];
-    char specification[130];
+    char description[130];
     float tensile_capacity;  // kN
     float shear_capacity;    // kN
 };
@@ -82,14 +82,14 @@ struct floor_joint_spec {
     int16_t joint_class;
     int16_t use_flag;
     char symbol[8];
-    char specification[128];
+    char description[128];
 };
 
 // A joint of a girth at a through column.
 struct girth_joint_spec {
     int16_t use_flag;
     char symbol[8];
-    char specification[128];
+    char description[128];
     char second_text[128];
 };
 

@@ -44,7 +44,7 @@ bool exchange_sheathing_headline(int mode, project_stream& file, wall_face_capac
 
 bool exchange_brace_headline(int mode, project_stream& file, brace_capacity_record& brace) {
     return exchange_text_line(mode, file, brace.symbol) &&
-           exchange_text_line(mode, file, brace.specification) &&
+           exchange_text_line(mode, file, brace.description) &&
            exchange_spare_text_lines(mode, file) &&
            value_line().hd(brace.kind).hd(brace.use_flag).hd_zeros(18).exchange(mode, file) &&
            value_line().hd_zeros(20).exchange(mode, file) &&

@@ -34,7 +34,7 @@ bool exchange_entry_texts(int mode, project_stream& file, char (&symbol)[symbol_
 }
 
 bool exchange_brace(int mode, project_stream& file, brace_capacity_record& brace) {
-    return exchange_entry_texts(mode, file, brace.symbol, brace.specification) &&
+    return exchange_entry_texts(mode, file, brace.symbol, brace.description) &&
            value_line()
                .hd(brace.kind)
                .hd(brace.use_flag)
@@ -45,7 +45,7 @@ bool exchange_brace(int mode, project_stream& file, brace_capacity_record& brace
 
 bool exchange_column_joint(int mode, project_stream& file, column_joint_spec& joint) {
     // The multiplier is the fifth value, after the third value.
-    return exchange_entry_texts(mode, file, joint.symbol, joint.specification) &&
+    return exchange_entry_texts(mode, file, joint.symbol, joint.description) &&
            value_line()
                .hd(joint.joint_class)
                .hd(joint.use_flag)
@@ -58,7 +58,7 @@ bool exchange_column_joint(int mode, project_stream& file, column_joint_spec& jo
 
 bool exchange_horizontal_joint(int mode, project_stream& file, horizontal_joint_spec& joint) {
     // The first value is always written 0 and ignored when read.
-    return exchange_entry_texts(mode, file, joint.symbol, joint.specification) &&
+    return exchange_entry_texts(mode, file, joint.symbol, joint.description) &&
            value_line()
                .hd_zeros(1)
                .hd(joint.use_flag)
@@ -69,7 +69,7 @@ bool exchange_horizontal_joint(int mode, project_stream& file, horizontal_joint_
 }
 
 bool exchange_floor_joint(int mode, project_stream& file, floor_joint_spec& joint) {
-    return exchange_entry_texts(mode, file, joint.symbol, joint.specification) &&
+    return exchange_entry_texts(mode, file, joint.symbol, joint.description) &&
            value_line().hd(joint.joint_class).hd(joint.use_flag).g_zeros(8).exchange(mode, file);
 }
 
@@ -77,7 +77,7 @@ bool exchange_girth_joint(int mode, project_stream& file, girth_joint_spec& join
     // The second text comes before the type text.
     return exchange_text_line(mode, file, joint.symbol) &&
            exchange_text_line(mode, file, joint.second_text) &&
-           exchange_text_line(mode, file, joint.specification) &&
+           exchange_text_line(mode, file, joint.description) &&
            value_line().hd(joint.use_flag).hd_zeros(1).g_zeros(8).exchange(mode, file);
 }
 

@@ -177,7 +177,7 @@ struct bearing_wall_record {
     int16_t wall_spec_no() const { return words_20_30[2]; }
     int16_t& beam_group() { return words_20_30[3]; }            // word 23
     int16_t& line_load_no() { return words_20_30[4]; }          // word 24
-    // The brace of the wall: its specification and its shape (1 left-rising, 2
+    // The brace of the wall: its kind and its shape (1 left-rising, 2
     // right-rising, 3 crossed) are the factor class and the direction kind.
     int16_t& brace_spec() { return factor_class; }
     int16_t& brace_shape() { return direction_kind; }

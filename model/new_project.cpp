@@ -223,7 +223,7 @@ void preset_specification_lists() {
         horizontal_joint_spec& joint = vkcom.spec_tables.horizontal_joint_specs[0][index];
         joint.use_flag = 1;
         std::snprintf(joint.symbol, sizeof joint.symbol, "T%d", index + 1);
-        set_text(joint.specification, "大入れ蟻掛け＋短冊金物");
+        set_text(joint.description, "大入れ蟻掛け＋短冊金物");
         joint.tensile_capacity = tensile_capacities[index];
     }
 }

@@ -378,7 +378,7 @@ void write_joint_hardware(overview_document& doc) {
         const column_joint_spec& joint = vkcom.spec_tables.column_joint_specs[entry];
         if (joint.use_flag == 0) continue;
         doc.set_text(F::joint_hardware_part, "柱頭柱脚", row);
-        doc.set_text(F::joint_hardware_name, field_text(joint.specification), row);
+        doc.set_text(F::joint_hardware_name, field_text(joint.description), row);
         doc.set_text(F::joint_hardware_capacity, capacities[entry / joints_per_capacity], row);
         ++row;
     }

@@ -172,12 +172,12 @@ void face_sides(uint8_t before, uint8_t after, int direction, int (&sides)[2]) {
 }
 
 void element_builder::add_face(const wall_element& base, int board, int opening) {
-    const wall_face_capacity_record* spec = board_entry(board);
-    if (spec == nullptr) return;
+    const wall_face_capacity_record* board_capacity = board_entry(board);
+    if (board_capacity == nullptr) return;
     wall_element element = base;
     element.board = board;
     element.opening = opening;
-    element.counts_through_opening = spec->variant_flag != 0;
+    element.counts_through_opening = board_capacity->variant_flag != 0;
     elements_.push_back(element);
 }
 

@@ -1,7 +1,7 @@
 // The bearing-wall element lists: every bearing wall and wall split into the boards of its
 // two faces and its brace, equal elements grouped into numbered wall types. Plain types
-// count with their specification's multiplier; opening types (hanging and spandrel walls)
-// count only through an opening specification, scaled by the board's effective height.
+// count with their board's multiplier; opening types (hanging and spandrel walls) count
+// only through an opening entry of the list, scaled by the board's effective height.
 #pragma once
 
 // Clears and rewrites the element fields of every bearing wall and wall of the building's

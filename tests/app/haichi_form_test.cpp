@@ -156,7 +156,7 @@ TEST_F(PlacementEditor, JointListsNameEveryJointWithItsClass) {
         joint.joint_class = joints[k].joint_class;
         joint.use_flag = 1;
         std::strcpy(joint.symbol, joints[k].symbol);
-        std::strcpy(joint.specification, joints[k].name);
+        std::strcpy(joint.description, joints[k].name);
     }
     THaiti& form = open_editor();
     form.Button11Click();

@@ -21,8 +21,8 @@ placement_request along_x(int kind, int from, int to, float value = 0.0f, int fl
     return {kind, 0, 0, from - 1, 0, to - 2, 0, flag, 1, value};
 }
 
-placement_request at_node(int kind, int storey, int grid_x, int spec, float value = 0.0f) {
-    return {kind, storey, 0, grid_x - 1, 0, grid_x - 1, 0, 0, spec, value};
+placement_request at_node(int kind, int storey, int grid_x, int number, float value = 0.0f) {
+    return {kind, storey, 0, grid_x - 1, 0, grid_x - 1, 0, 0, number, value};
 }
 
 const node_record& node(int storey, int grid_x) { return vkcom.htbl[storey][0][grid_x - 1]; }
@@ -250,17 +250,17 @@ TEST_F(PlacementEngine, BearingWallTakesTheSidePanelValues) {
     EXPECT_EQ(wall.wall_spec_no(), 3);
 }
 
-TEST_F(PlacementEngine, RemovalOfABeamTakesItsSpecificationAlong) {
+TEST_F(PlacementEngine, RemovalOfABeamTakesItsCalculationSettingAlong) {
     EXPECT_EQ(place(along_x(2, 1, 3)), 0);
     vkcom.hcnt[beam_spec_kind][0] = 1;
-    beam_spec_record& spec = vkcom.beam_spec_table_ptr[0];
-    spec.storey = 1, spec.start_x = 1, spec.start_y = 1, spec.end_x = 3, spec.end_y = 1;
+    beam_spec_record& setting = vkcom.beam_spec_table_ptr[0];
+    setting.storey = 1, setting.start_x = 1, setting.start_y = 1, setting.end_x = 3, setting.end_y = 1;
     mark_member_run(&node_record::sg, 0, 1, 1, 3, 1, 1);
 
     remove_member(*Haiti, 2, 0, 0, 1, 102, 102, 0, 1, 0, 0);
     expect_run(&node_record::gg, 0, 0, 0);
     expect_run(&node_record::sg, 0, 0, 0);
-    EXPECT_LT(spec.start_x, 0);
+    EXPECT_LT(setting.start_x, 0);
 }
 
 TEST_F(PlacementEngine, LimitedRemovalKeepsWhatReachesOutAndOtherTypes) {
@@ -306,7 +306,7 @@ TEST_F(PlacementEngine, EleventhSimplifiedRegionIsRefused) {
     EXPECT_EQ(node(0, 4).region_no, 4);
 }
 
-TEST_F(PlacementEngine, BraceCornerSpecClearsOneCorner) {
+TEST_F(PlacementEngine, NegativeBraceCornerClearsOneCorner) {
     vkcom.htbl[0][0][1].brace_corners() = 15;
     EXPECT_EQ(place(at_node(17, 0, 2, -3)), 0);
     EXPECT_EQ(vkcom.htbl[0][0][1].brace_corners(), 11);

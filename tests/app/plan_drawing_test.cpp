@@ -129,19 +129,19 @@ void add_every_item() {
 
     vkcom.simplified_regions[0][0] = {{1, 1, 3, 4, 1, 0, 0, 0}, {}};
     vkcom.hcnt[region_kind][0] = 1;
-    beam_spec_record& spec = vkcom.beam_spec_table_ptr[0];
-    spec.storey = 1;
-    spec.kind_code = 272;
-    spec.start_x = 2;
-    spec.start_y = 1;
-    spec.end_x = 2;
-    spec.end_y = 4;
-    spec.spec_width = 10.5f;
-    spec.spec_depth = 24.0f;
-    spec.spec_grade = 2;
-    spec.added_w = 100.0f;
-    spec.added_p = 50.0f;
-    spec.i_reduction_complement = 0.1f;
+    beam_spec_record& setting = vkcom.beam_spec_table_ptr[0];
+    setting.storey = 1;
+    setting.kind_code = 272;
+    setting.start_x = 2;
+    setting.start_y = 1;
+    setting.end_x = 2;
+    setting.end_y = 4;
+    setting.spec_width = 10.5f;
+    setting.spec_depth = 24.0f;
+    setting.spec_grade = 2;
+    setting.added_w = 100.0f;
+    setting.added_p = 50.0f;
+    setting.i_reduction_complement = 0.1f;
     vkcom.hcnt[beam_spec_kind][0] = 1;
     foundation_beam_record& footing = vkcom.foundation_beam_layout[0];
     footing.storey = 1;
@@ -277,7 +277,7 @@ TEST_F(PlanDrawing, FloorPanelsShowTheirKindAndJoistDirection) {
     }
 }
 
-TEST_F(PlanDrawing, BearingWallsShowAndKeepTheMultiplierOfTheirSpecification) {
+TEST_F(PlanDrawing, BearingWallsShowAndKeepTheMultiplierOfTheirListEntry) {
     bearing_wall_record& specified = vkcom.w_h[0][vkcom.htbl[0][0][0].tw[0] - 1];
     specified.wall_spec_no() = 3;
     specified.bai = 1.0f;

@@ -71,9 +71,9 @@ TEST(FoundationBeamTypeTest, DummiesHaveNoTypeKey) {
 TEST(FoundationBeamTypeTest, EveryDistinctTypeIsKept) {
     start_foundation_building(std::vector<double>(12, 1.0), std::vector<double>(10, 1.0));
     for (int k = 0; k < 120; ++k) {
-        foundation_beam_spec spec{k % 12 + 1, k / 12 + 1, k % 12 + 2, k / 12 + 1};
-        spec.rising_width = 10.0f + 0.5f * static_cast<float>(k);
-        place_foundation_beam(0, spec);
+        foundation_beam_spec shape{k % 12 + 1, k / 12 + 1, k % 12 + 2, k / 12 + 1};
+        shape.rising_width = 10.0f + 0.5f * static_cast<float>(k);
+        place_foundation_beam(0, shape);
     }
     set_up_whole_grid_figure();
     int default_type = 0;

@@ -42,7 +42,7 @@ struct EffectiveCase {
     int storeys;
     int penthouse;
     int storey;       // index of the wall's storey
-    int spec;         // wall construction list entry, 0 none
+    int list_entry;   // wall construction list entry, 0 none
     int route;
     float expected;
 };
@@ -55,7 +55,7 @@ TEST_P(EffectiveStrengthTest, TheWallTakesTheListedMultiplierOfItsRouteAndStorey
     start_calc_model(c.storeys, c.penthouse);
     fill_wall_spec_3();
     bearing_wall_record& wall = add_calc_wall(c.storey, 2, 1, 2, 3, 1.0f);
-    wall.wall_spec_no() = static_cast<int16_t>(c.spec);
+    wall.wall_spec_no() = static_cast<int16_t>(c.list_entry);
     rebuild_node_index();
 
     float single = 0.0f;
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EffectiveCase{"Art46OfStorey2", 2, 0, 1, 3, 0, 2.5f},
                       EffectiveCase{"AdoptedOfStorey2", 2, 0, 1, 3, 1, 3.2f},
                       EffectiveCase{"AdoptedOfPenthouse", 3, 1, 3, 3, 1, 3.4f},
-                      EffectiveCase{"NoSpecification", 2, 0, 1, 0, 1, 1.0f},
-                      EffectiveCase{"SpecificationBeyondTheList", 2, 0, 1, 150, 1, 1.0f},
+                      EffectiveCase{"NoListEntry", 2, 0, 1, 0, 1, 1.0f},
+                      EffectiveCase{"EntryBeyondTheList", 2, 0, 1, 150, 1, 1.0f},
                       EffectiveCase{"StoreyAboveTheBuilding", 1, 0, 2, 3, 1, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -157,12 +157,12 @@ TEST_F(WallStrengthTest, BoundaryWallsAreSplitBetweenTheZones) {
     }
 }
 
-TEST_F(WallStrengthTest, RegionsOnAFloorSpecificationTakeItsMultiplier) {
+TEST_F(WallStrengthTest, RegionsOnAFloorListEntryTakeItsMultiplier) {
     start_calc_model(1);
     vkcom.wall_floor_spec_tables.floor_spec_list[1].floats[5] = 1.234f;
     vkcom.wall_floor_spec_tables.floor_spec_list[149 % 100].floats[5] = 9.0f;
     const struct {
-        int spec;
+        int list_entry;
         int value;
         const char* label;
         int expected_value;
@@ -172,7 +172,7 @@ TEST_F(WallStrengthTest, RegionsOnAFloorSpecificationTakeItsMultiplier) {
                  {150, 700, "beyond", 700, "beyond"}};
     for (int i = 0; i < 3; ++i) {
         room_record& region = vkcom.room_names[1][40 + i];
-        region.room_values[5] = cases[i].spec;
+        region.room_values[5] = cases[i].list_entry;
         region.room_values[4] = cases[i].value;
         std::strcpy(region.room_name, cases[i].label);
     }

@@ -16,7 +16,7 @@ void add_beam_support_entry() {
     horizontal_joint_spec& bh1 = vkcom.spec_tables.horizontal_joint_specs[1][1];
     bh1.use_flag = 1;
     set_symbol(bh1.symbol, "BH1");
-    std::strcpy(bh1.specification, "羽子板ボルト");
+    std::strcpy(bh1.description, "羽子板ボルト");
     bh1.tensile_capacity = 12.5f;
     bh1.shear_capacity = 8.0f;
 }

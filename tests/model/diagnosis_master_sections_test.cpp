@@ -71,7 +71,7 @@ TEST_F(DiagnosisMasterSections, RegisteredRoutinesKeepTheirSheet) {
 TEST_F(DiagnosisMasterSections, BraceHeadlineCarriesTextsAndFourValues) {
     brace_capacity_record& brace = vkcom.diagnosis_masters.brace_master_table[0];
     std::strcpy(brace.symbol, "B1");
-    std::strcpy(brace.specification, "筋かい４５ｘ９０");
+    std::strcpy(brace.description, "筋かい４５ｘ９０");
     brace.kind = 4;
     brace.use_flag = 1;
     brace.multiplier = 2;
@@ -87,7 +87,7 @@ TEST_F(DiagnosisMasterSections, BraceHeadlineCarriesTextsAndFourValues) {
     reset_model(true);
     project_stream file(bytes.substr(bytes.find('\n') + 1));
     ASSERT_EQ(brace_master_section(0, file), 0);
-    EXPECT_STREQ(brace.specification, "筋かい４５ｘ９０");
+    EXPECT_STREQ(brace.description, "筋かい４５ｘ９０");
     EXPECT_FLOAT_EQ(brace.joint_reduction, 0.8f);
     EXPECT_EQ(section_bytes(brace_master_section), bytes);
 }

@@ -118,7 +118,7 @@ TEST_F(JointSpecSections, GirthJointSecondTextComesBeforeTheSpecification) {
               0);
     const girth_joint_spec& joint = tables().girth_joint_specs[0];
     EXPECT_STREQ(joint.second_text, "second");
-    EXPECT_STREQ(joint.specification, "羽子板ボルト");
+    EXPECT_STREQ(joint.description, "羽子板ボルト");
     EXPECT_EQ(joint.use_flag, 1);
 }
 
@@ -185,7 +185,7 @@ struct text_case {
 
 std::string column_joint_texts() {
     const column_joint_spec& joint = tables().column_joint_specs[0];
-    return std::string(joint.symbol) + "|" + joint.specification;
+    return std::string(joint.symbol) + "|" + joint.description;
 }
 
 std::string opening_texts() {
@@ -230,7 +230,7 @@ TEST_F(JointSpecSections, WriteReadWriteGivesTheSameBytes) {
         t.brace_capacity_specs[i].multiplier = i / 3.0f;
         t.brace_capacity_specs[i].capacity_integers[19] = -i;
     }
-    std::strcpy(t.column_joint_specs[49].specification, std::string(129, 'j').c_str());
+    std::strcpy(t.column_joint_specs[49].description, std::string(129, 'j').c_str());
     t.column_joint_specs[49].third_value = 5.6f;
     t.horizontal_joint_specs[1][19].shear_capacity = 12.25f;
     std::strcpy(t.floor_joint_specs[9].symbol, "F10");

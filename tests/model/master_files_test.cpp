@@ -36,7 +36,7 @@ void fill_column_joints() {
     first.joint_class = 3;
     first.use_flag = 1;
     std::strcpy(first.symbol, "N1");
-    std::strcpy(first.specification, "かど金物ＣＰ・Ｔ");
+    std::strcpy(first.description, "かど金物ＣＰ・Ｔ");
     first.capacity = 5.07f;
     first.multiplier = 1.0f;
     first.third_value = 1.25f;
@@ -77,7 +77,7 @@ void fill_brace_headlines() {
     brace.kind = 3;
     brace.use_flag = 1;
     std::strcpy(brace.symbol, "S3");
-    std::strcpy(brace.specification, "筋かい３０ｘ９０");
+    std::strcpy(brace.description, "筋かい３０ｘ９０");
     brace.multiplier = 1.5f;
     brace.strength = 2.6f;
     brace.stiffness = 400.0f;

@@ -119,9 +119,9 @@ private:
         for (column_joint_spec& joint : vkcom.spec_tables.column_joint_specs) joint.use_flag = 0;
         column_joint_spec* joints = vkcom.spec_tables.column_joint_specs;
         joints[0].use_flag = 1;
-        std::strcpy(joints[0].specification, "かど金物");
+        std::strcpy(joints[0].description, "かど金物");
         joints[11].use_flag = 1;
-        std::strcpy(joints[11].specification, "ホールダウン金物");
+        std::strcpy(joints[11].description, "ホールダウン金物");
         int16_t* pages = vkcom.overall_results.overall_codes;
         pages[2] = 5;
         pages[5] = 0;

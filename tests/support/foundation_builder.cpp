@@ -19,17 +19,17 @@ void start_foundation_building(const std::vector<double>& spans_x,
     count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
 }
 
-int place_foundation_beam(int storey, const foundation_beam_spec& spec) {
+int place_foundation_beam(int storey, const foundation_beam_spec& shape) {
     const int number = ++vkcom.hcnt[foundation_beam_kind][0];
     foundation_beam_record& beam = vkcom.foundation_beam_layout[number - 1];
     beam = foundation_beam_record{};
     beam.storey = static_cast<int16_t>(storey + 1);
-    place(beam, spec.start_x, spec.start_y, spec.end_x, spec.end_y);
-    beam.rising_width() = spec.rising_width;
-    beam.rising_height() = spec.rising_height;
-    beam.footing_width() = spec.footing_width;
-    beam.condition_set() = static_cast<int16_t>(spec.condition_set);
-    beam.dummy() = static_cast<int16_t>(spec.dummy);
+    place(beam, shape.start_x, shape.start_y, shape.end_x, shape.end_y);
+    beam.rising_width() = shape.rising_width;
+    beam.rising_height() = shape.rising_height;
+    beam.footing_width() = shape.footing_width;
+    beam.condition_set() = static_cast<int16_t>(shape.condition_set);
+    beam.dummy() = static_cast<int16_t>(shape.dummy);
     rebuild_node_index();
     return number;
 }

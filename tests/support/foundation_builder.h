@@ -26,6 +26,6 @@ struct foundation_beam_spec {
 };
 
 // Places the beam on the storey index (from 0); returns its number.
-int place_foundation_beam(int storey, const foundation_beam_spec& spec);
+int place_foundation_beam(int storey, const foundation_beam_spec& shape);
 
 }  // namespace vk_test

@@ -1,10 +1,10 @@
 // The multipliers of a wall make-up: the faces recomputed, summed per storey, the input
 // multiplier added and reduced by the opening factor; storeys of concrete below, the
 // extra storey and references that reach nothing.
-#include "specs/wall_spec_multipliers.h"
+#include "construction/wall_construction_multipliers.h"
 
-#include "specs/sheathed_wall.h"
-#include "tests/specs/spec_model.h"
+#include "construction/sheathed_wall.h"
+#include "tests/construction/construction_model.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ struct MakeUpCase {
     std::vector<float> adopted;
 };
 
-TEST(WallSpecMultipliers, FacesSummedAndAdoptedPerStorey) {
+TEST(WallConstructionMultipliers, FacesSummedAndAdoptedPerStorey) {
     const float single = 0.841316f;
     const float between_post = 0.914116f;
     const MakeUpCase cases[] = {
@@ -66,7 +66,7 @@ TEST(WallSpecMultipliers, FacesSummedAndAdoptedPerStorey) {
          {(between_post + 1.5f) * 0.5f, (between_post + 1.5f) * 0.5f}},
     };
     for (const MakeUpCase& c : cases) {
-        start_spec_model(c.storeys);
+        start_construction_model(c.storeys);
         vkcom.building_shape.structure_kind = c.structure_kind;
         fill_surface_make_up();
         if (c.change) c.change();
@@ -82,8 +82,8 @@ TEST(WallSpecMultipliers, FacesSummedAndAdoptedPerStorey) {
     }
 }
 
-TEST(WallSpecMultipliers, ConcreteFirstStoreyKeepsTheFacesFirstSlotEmpty) {
-    start_spec_model(2);
+TEST(WallConstructionMultipliers, ConcreteFirstStoreyKeepsTheFacesFirstSlotEmpty) {
+    start_construction_model(2);
     vkcom.building_shape.structure_kind = 2;
     fill_surface_make_up();
     list_entry(spec_list_kind::wall_face, 1).floats[wall_face_multiplier_1] = 5.0f;
@@ -92,15 +92,15 @@ TEST(WallSpecMultipliers, ConcreteFirstStoreyKeepsTheFacesFirstSlotEmpty) {
     EXPECT_TRUE(near_relative(face_multiplier(1, 1), 0.841316));
 }
 
-TEST(WallSpecMultipliers, ExtraStoreyGoesToItsOwnFields) {
+TEST(WallConstructionMultipliers, ExtraStoreyGoesToItsOwnFields) {
     // A flag of 5 from a file counts as one extra storey, like 1.
     for (int flag : {1, 5}) {
-        start_spec_model(2, 2.0f);
+        start_construction_model(2, 2.0f);
         vkcom.penthouse_flag = flag;
         fill_surface_make_up();
-        spec_list_entry& spec = list_entry(spec_list_kind::wall_spec, 1);
-        spec.floats[wall_spec_face_derived_1 + 2] = 9.0f;
-        spec.floats[wall_spec_adopted_1 + 2] = 9.0f;
+        spec_list_entry& entry = list_entry(spec_list_kind::wall_spec, 1);
+        entry.floats[wall_spec_face_derived_1 + 2] = 9.0f;
+        entry.floats[wall_spec_adopted_1 + 2] = 9.0f;
         ASSERT_EQ(update_wall_spec_multipliers(0), 0);
         EXPECT_TRUE(near_relative(face_multiplier(1, 2), 1.177843)) << flag;
         EXPECT_EQ(face_multiplier(1, 3), 0.0f) << flag;
@@ -112,20 +112,20 @@ TEST(WallSpecMultipliers, ExtraStoreyGoesToItsOwnFields) {
     }
 }
 
-TEST(WallSpecMultipliers, WithoutAnExtraStoreyItsFieldsAreKept) {
-    start_spec_model(3);
+TEST(WallConstructionMultipliers, WithoutAnExtraStoreyItsFieldsAreKept) {
+    start_construction_model(3);
     fill_surface_make_up();
-    spec_list_entry& spec = list_entry(spec_list_kind::wall_spec, 1);
-    spec.floats[wall_spec_extra_face_derived] = 4.0f;
-    spec.floats[wall_spec_extra_adopted] = 4.5f;
+    spec_list_entry& entry = list_entry(spec_list_kind::wall_spec, 1);
+    entry.floats[wall_spec_extra_face_derived] = 4.0f;
+    entry.floats[wall_spec_extra_adopted] = 4.5f;
     ASSERT_EQ(update_wall_spec_multipliers(0), 0);
     EXPECT_EQ(spec_value(wall_spec_extra_face_derived), 4.0f);
     EXPECT_EQ(spec_value(wall_spec_extra_adopted), 4.5f);
     EXPECT_TRUE(near_relative(spec_value(wall_spec_face_derived_1 + 2), 0.841316));
 }
 
-TEST(WallSpecMultipliers, FaceWithoutBoardsIsClearedAndNotComputed) {
-    start_spec_model(1);
+TEST(WallConstructionMultipliers, FaceWithoutBoardsIsClearedAndNotComputed) {
+    start_construction_model(1);
     fill_surface_make_up();
     spec_list_entry& face = list_entry(spec_list_kind::wall_face, 1);
     face.ints[wall_face_board_1] = 0;
@@ -137,8 +137,8 @@ TEST(WallSpecMultipliers, FaceWithoutBoardsIsClearedAndNotComputed) {
     EXPECT_FLOAT_EQ(spec_value(wall_spec_adopted_1), 0.75f);
 }
 
-TEST(WallSpecMultipliers, EntriesOutsideTheListChangeNothing) {
-    start_spec_model(1);
+TEST(WallConstructionMultipliers, EntriesOutsideTheListChangeNothing) {
+    start_construction_model(1);
     fill_surface_make_up();
     std::vector<char> before(sizeof vkcom.wall_floor_spec_tables);
     std::memcpy(before.data(), &vkcom.wall_floor_spec_tables, before.size());

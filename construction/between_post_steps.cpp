@@ -1,4 +1,4 @@
-#include "specs/between_post_steps.h"
+#include "construction/between_post_steps.h"
 
 #include <algorithm>
 #include <cmath>

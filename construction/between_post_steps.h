@@ -4,7 +4,7 @@
 // after the play of the clearances is taken up (timber design rules, equations 3.4.x).
 #pragma once
 
-#include "specs/sheathed_face_data.h"
+#include "construction/sheathed_face_data.h"
 
 // Every value of one board's steps, as the derivation report prints them.
 struct between_post_board_values {

@@ -1,9 +1,9 @@
-#include "specs/sheathed_wall.h"
+#include "construction/sheathed_wall.h"
 
 #include "calc/storey_ranges.h"
-#include "specs/spec_lists.h"
-#include "specs/spec_storeys.h"
-#include "specs/wall_list_fields.h"
+#include "construction/construction_lists.h"
+#include "construction/construction_storeys.h"
+#include "construction/wall_list_fields.h"
 
 #include <algorithm>
 

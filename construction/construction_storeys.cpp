@@ -1,4 +1,4 @@
-#include "specs/spec_storeys.h"
+#include "construction/construction_storeys.h"
 
 #include "calc/storey_ranges.h"
 #include "model/building_model.h"

@@ -1,4 +1,4 @@
-#include "specs/spec_lists.h"
+#include "construction/construction_lists.h"
 
 #include "model/building_model.h"
 

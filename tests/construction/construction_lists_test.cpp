@@ -1,8 +1,8 @@
 // The construction lists by kind and list number: numbers 1-99 reach entries 0-98 of the
 // model's lists, anything else reaches nothing; an entry is in use by its symbol.
-#include "specs/spec_lists.h"
+#include "construction/construction_lists.h"
 
-#include "tests/specs/spec_model.h"
+#include "tests/construction/construction_model.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 namespace vk_test {
 namespace {
 
-TEST(SpecLists, ListNumbersReachTheModelsEntries) {
-    start_spec_model(1);
+TEST(ConstructionLists, ListNumbersReachTheModelsEntries) {
+    start_construction_model(1);
     wall_floor_spec_tables_area& tables = vkcom.wall_floor_spec_tables;
     const struct {
         spec_list_kind kind;
@@ -34,7 +34,7 @@ TEST(SpecLists, ListNumbersReachTheModelsEntries) {
     }
 }
 
-TEST(SpecLists, EntryInUseByItsSymbol) {
+TEST(ConstructionLists, EntryInUseByItsSymbol) {
     spec_list_entry entry{};
     EXPECT_FALSE(spec_entry_defined(entry));
     std::strcpy(entry.texts[1], " W1");

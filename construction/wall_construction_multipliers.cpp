@@ -1,10 +1,10 @@
-#include "specs/wall_spec_multipliers.h"
+#include "construction/wall_construction_multipliers.h"
 
 #include "calc/storey_ranges.h"
-#include "specs/sheathed_wall.h"
-#include "specs/spec_lists.h"
-#include "specs/spec_storeys.h"
-#include "specs/wall_list_fields.h"
+#include "construction/sheathed_wall.h"
+#include "construction/construction_lists.h"
+#include "construction/construction_storeys.h"
+#include "construction/wall_list_fields.h"
 
 namespace {
 
@@ -38,21 +38,21 @@ void update_face(int number) {
 }  // namespace
 
 int update_wall_spec_multipliers(int entry) {
-    spec_list_entry* spec = wall_spec_at(entry);
-    if (!spec) return -1;
-    for (int slot : face_slots) update_face(spec->ints[slot]);
+    spec_list_entry* wall_entry = wall_spec_at(entry);
+    if (!wall_entry) return -1;
+    for (int slot : face_slots) update_face(wall_entry->ints[slot]);
     return sum_wall_spec_multipliers(entry);
 }
 
 int sum_wall_spec_multipliers(int entry) {
-    spec_list_entry* spec = wall_spec_at(entry);
-    if (!spec) return -1;
-    float* values = spec->floats;
+    spec_list_entry* wall_entry = wall_spec_at(entry);
+    if (!wall_entry) return -1;
+    float* values = wall_entry->floats;
     const int extra = extra_storey_index();
     for (int storey = 0; storey < spec_storey_count(); ++storey) {
         float derived = 0.0f;
         for (int slot : face_slots) {
-            const spec_list_entry* face = spec_entry(spec_list_kind::wall_face, spec->ints[slot]);
+            const spec_list_entry* face = spec_entry(spec_list_kind::wall_face, wall_entry->ints[slot]);
             if (face) derived += face->floats[wall_face_multiplier_1 + storey];
         }
         const bool extra_storey = storey == extra;

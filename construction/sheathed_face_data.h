@@ -5,7 +5,7 @@
 // member. The records live only while one face is calculated or reported.
 #pragma once
 
-#include "specs/sheathing_tables.h"
+#include "construction/sheathing_tables.h"
 
 constexpr int face_board_capacity = 3;
 

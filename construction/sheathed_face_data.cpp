@@ -1,11 +1,11 @@
-#include "specs/sheathed_face_data.h"
+#include "construction/sheathed_face_data.h"
 
 #include "model/building_model.h"
 #include "platform/sjis_text.h"
-#include "specs/board_list_fields.h"
-#include "specs/spec_lists.h"
-#include "specs/spec_storeys.h"
-#include "specs/wall_list_fields.h"
+#include "construction/board_list_fields.h"
+#include "construction/construction_lists.h"
+#include "construction/construction_storeys.h"
+#include "construction/wall_list_fields.h"
 
 #include <algorithm>
 #include <cmath>

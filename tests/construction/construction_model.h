@@ -5,9 +5,9 @@
 #pragma once
 
 #include "model/building_model.h"
-#include "specs/board_list_fields.h"
-#include "specs/spec_lists.h"
-#include "specs/wall_list_fields.h"
+#include "construction/board_list_fields.h"
+#include "construction/construction_lists.h"
+#include "construction/wall_list_fields.h"
 #include "tests/calc/calc_model.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ namespace vk_test {
 // A new project of `storeys` storeys of 2.8 m, and a penthouse of `penthouse_height`
 // metres when it is above 0. Timber species 1 is a softwood of basic compressive strength
 // 17.7 (n = 5), Young's modulus 700000 and embedment entry 220.
-inline void start_spec_model(int storeys, float penthouse_height = 0.0f) {
+inline void start_construction_model(int storeys, float penthouse_height = 0.0f) {
     start_calc_model(storeys, penthouse_height > 0.0f ? 1 : 0);
     vkcom.building_shape.structure_kind = 1;
     for (float& height : vkcom.storey_heights.storey_height) height = 2.8f;
@@ -93,13 +93,13 @@ inline spec_list_entry& fill_face(int number, int kind, int board_1, int board_2
 
 // Wall make-up `number` over faces 1 and 2 with input multiplier 1.5 and opening factor 0.5.
 inline spec_list_entry& fill_wall_spec(int number, int face_1, int face_2 = 0) {
-    spec_list_entry& spec = list_entry(spec_list_kind::wall_spec, number);
-    std::snprintf(spec.texts[1], sizeof spec.texts[1], "W%d", number);
-    spec.ints[wall_spec_face_1] = face_1;
-    spec.ints[wall_spec_face_2] = face_2;
-    spec.floats[wall_spec_input_multiplier] = 1.5f;
-    spec.floats[wall_spec_opening_factor] = 0.5f;
-    return spec;
+    spec_list_entry& entry = list_entry(spec_list_kind::wall_spec, number);
+    std::snprintf(entry.texts[1], sizeof entry.texts[1], "W%d", number);
+    entry.ints[wall_spec_face_1] = face_1;
+    entry.ints[wall_spec_face_2] = face_2;
+    entry.floats[wall_spec_input_multiplier] = 1.5f;
+    entry.floats[wall_spec_opening_factor] = 0.5f;
+    return entry;
 }
 
 // One surface-sheathed make-up: board 1, face 1 over it, make-up 1 over face 1.

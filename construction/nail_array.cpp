@@ -1,4 +1,4 @@
-#include "specs/nail_array.h"
+#include "construction/nail_array.h"
 
 #include "platform/c_locale.h"
 #include "platform/text.h"

@@ -1,4 +1,4 @@
-#include "specs/sheathing_tables.h"
+#include "construction/sheathing_tables.h"
 
 #include "platform/text.h"
 

@@ -1,9 +1,9 @@
 // Between-post walls: the decided points of the steps (the clearance play, the brace's
 // resultant on both branches, the yield moment where the branches meet), and the guards and
 // failures of a face, storey by storey.
-#include "specs/sheathed_wall.h"
+#include "construction/sheathed_wall.h"
 
-#include "tests/specs/spec_model.h"
+#include "tests/construction/construction_model.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(BetweenPostSteps, YieldMomentBranchesMeet) {
 class BetweenPostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        start_spec_model(1);
+        start_construction_model(1);
         fill_board(1, 910.0f, 2730.0f);
         fill_face(1, wall_kind_between_post, 1);
         fill_wall_spec(1, 1);
@@ -193,7 +193,7 @@ TEST_F(BetweenPostTest, GoverningMemberFaultsAreNamed) {
 }
 
 TEST_F(BetweenPostTest, OnlyTheStoreyWithoutHeightFails) {
-    start_spec_model(3);
+    start_construction_model(3);
     fill_board(1, 910.0f, 2730.0f);
     fill_face(1, wall_kind_between_post, 1);
     vkcom.storey_heights.storey_height[1] = 0.0f;

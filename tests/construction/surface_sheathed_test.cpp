@@ -1,8 +1,8 @@
 // Surface-sheathed walls: the worked example of one plywood board over three storey
 // heights, the arrangements of several boards, and the boards and faces that are dropped.
-#include "specs/sheathed_wall.h"
+#include "construction/sheathed_wall.h"
 
-#include "tests/specs/spec_model.h"
+#include "tests/construction/construction_model.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 class SurfaceSheathedTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        start_spec_model(1);
+        start_construction_model(1);
         fill_surface_make_up();
     }
 };
@@ -63,7 +63,7 @@ TEST_F(SurfaceSheathedTest, ReportAndComputeModesLeaveTheModelAlone) {
 }
 
 TEST_F(SurfaceSheathedTest, StoreysBelowTheLeastHeightGetNoValue) {
-    start_spec_model(2);
+    start_construction_model(2);
     fill_surface_make_up();
     vkcom.storey_heights.storey_height[1] = 0.00005f;
     surface_face_result result;
@@ -197,7 +197,7 @@ TEST_F(SurfaceSheathedTest, FacesThatCannotBeComputedKeepNoMultiplier) {
          face_failure::no_board},
     };
     for (const Case& c : cases) {
-        start_spec_model(3, 2.0f);
+        start_construction_model(3, 2.0f);
         fill_surface_make_up();
         c.spoil();
         surface_face_result result;

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "model/member_records.h"
-#include "specs/between_post_steps.h"
-#include "specs/sheathed_face_data.h"
+#include "construction/between_post_steps.h"
+#include "construction/sheathed_face_data.h"
 
 // The mode that stores the multipliers.
 constexpr int face_mode_store = 5;

@@ -1,6 +1,6 @@
 // Nail-array coefficients: the worked 口型 board, the arrangements without studs, and the
 // boards that cannot carry an arrangement.
-#include "specs/nail_array.h"
+#include "construction/nail_array.h"
 
 #include <gtest/gtest.h>
 

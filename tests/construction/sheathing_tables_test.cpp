@@ -1,6 +1,6 @@
 // The reference tables of sheathed walls: one row of each table, a value outside it, the
 // edge-distance test and the conversion to whole millimetres.
-#include "specs/sheathing_tables.h"
+#include "construction/sheathing_tables.h"
 
 #include <gtest/gtest.h>
 

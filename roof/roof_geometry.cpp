@@ -101,22 +101,25 @@ int segment_lengths(const model_point& a, const model_point& b, double& length,
     return 0;
 }
 
-int drop_point_onto_roof(int storey, model_point& point) {
+int drop_point_onto_roof(int storey, model_point& point, int first_plane) {
     if (!is_roof_slot(storey)) return 0;
     const roof_storey& slot = roof_store[storey];
     const model_point below{point.x, point.y, -vertical_reach};
     const model_point above{point.x, point.y, vertical_reach};
     const int planes = used_planes(slot);
     roof_outline outline;
-    for (int k = 0; k < planes; ++k) {
+    const auto hit_plane = [&](int k) {
         copy_outline(slot.planes[k], outline);
         model_point hit;
         const int code = segment_hits_roof_plane(outline.points, below, above, outline.count, hit);
-        if (code > 0) {
-            point.z = hit.z;
-            return code;
-        }
-    }
+        if (code > 0) point.z = hit.z;
+        return code > 0 ? code : 0;
+    };
+    if (first_plane >= 0 && first_plane < planes)
+        if (const int code = hit_plane(first_plane)) return code;
+    for (int k = 0; k < planes; ++k)
+        if (k != first_plane)
+            if (const int code = hit_plane(k)) return code;
     return 0;
 }
 

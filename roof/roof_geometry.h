@@ -94,8 +94,9 @@ int segments_cross(const model_segment& first, const model_segment& second);
 int segment_lengths(const model_point& a, const model_point& b, double& length,
                     double& plan_length);
 // Gives the point the height of the first roof plane of the storey its vertical meets
-// (in table order); returns that location code, or 0 with z kept when none is met.
-int drop_point_onto_roof(int storey, model_point& point);
+// (plane `first_plane` first when given, then the others in table order); returns that
+// location code, or 0 with z kept when none is met.
+int drop_point_onto_roof(int storey, model_point& point, int first_plane = -1);
 // Clears the marks of every item of every storey, redraws the cleared items of the current
 // storey in their normal style; when a change of mode or kind abandoned input points, the
 // storey is drawn anew without them. Returns 0.

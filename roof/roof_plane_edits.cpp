@@ -1,5 +1,6 @@
 #include "roof/roof_plane_edits.h"
 
+#include "platform/dialogs.h"
 #include "roof/roof_editor_state.h"
 #include "roof/roof_geometry.h"
 #include "roof/roof_plan.h"
@@ -80,6 +81,31 @@ int set_roof_plane_floor_list(int floor_list, int joist_direction, int zone) {
         set_plane_zone(plane, zone);
     }
     return 0;
+}
+
+bool roof_planes_fit(const std::vector<std::vector<model_point>>& outlines, int removed) {
+    for (const std::vector<model_point>& outline : outlines)
+        if (int(outline.size()) > roof_plane_vertex_capacity) {
+            show_confirm_box("屋根面の頂点数が最大数に達しました");
+            return false;
+        }
+    const roof_storey& slot = roof_store[editor.current_storey];
+    if (used_planes(slot) - removed + int(outlines.size()) > roof_plane_capacity) {
+        show_confirm_box("屋根面のデータ数が最大数に達しました");
+        return false;
+    }
+    return true;
+}
+
+roof_plane& append_roof_plane(const std::vector<model_point>& outline) {
+    roof_storey& slot = roof_store[editor.current_storey];
+    slot.plane_count = used_planes(slot);
+    roof_plane& plane = slot.planes[slot.plane_count++];
+    plane = roof_plane{};
+    const int n = std::min(int(outline.size()), roof_plane_vertex_capacity);
+    for (int k = 0; k < n; ++k) set_plane_vertex(plane, k, outline[k]);
+    set_plane_vertex_count(plane, n);
+    return plane;
 }
 
 int check_polygon_area(int count, const model_point* points) {

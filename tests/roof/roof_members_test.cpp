@@ -176,5 +176,35 @@ TEST_F(RoofMembersTest, AStrutInAFullTableStillMoves) {
     expect_point(strut_position(slot(1).struts[0]), 101, 101, 50);
 }
 
+struct RemovalRowCase {
+    const char* name;
+    PanelOf kind;
+    const char* question;
+};
+
+class RemovalRowTest : public RoofMembersTest, public ::testing::WithParamInterface<RemovalRowCase> {};
+
+TEST_P(RemovalRowTest, ARightClickRemovesTheSelectedMembersAfterYes) {
+    const RemovalRowCase& c = GetParam();
+    click_panels(&roof::TForm1::Panel10, c.kind);
+    set_support_mark(add_support(1, {0, 0, 0}, {3640, 0, 0}), 1);
+    set_beam_mark(add_beam(1, {0, 0, 0}, {3640, 0, 0}), 1);
+    set_strut_mark(add_strut(1, {0, 0, 0}), 1);
+    platform::script_prompt(PromptKind::yes_no, c.question, 0);
+    click(1000, 1000, 1);
+    EXPECT_EQ(slot(1).support_count + slot(1).beam_count + slot(1).strut_count, 3);
+    platform::script_prompt(PromptKind::yes_no, c.question, 1);
+    click(1000, 1000, 1);
+    EXPECT_EQ(slot(1).support_count + slot(1).beam_count + slot(1).strut_count, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemovalRowTest,
+    ::testing::Values(
+        RemovalRowCase{"support_lines", &roof::TForm1::Panel20, "選択中の支持線を削除しますか？"},
+        RemovalRowCase{"roof_beams", &roof::TForm1::Panel21, "選択中の屋根梁を削除しますか？"},
+        RemovalRowCase{"roof_struts", &roof::TForm1::Panel22, "選択中の小屋束を削除しますか？"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vk_test

@@ -202,6 +202,18 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_TRUE(vk_test::sheet_line(sheet, layer::beam, 72, 132, 1928, 132));
                        EXPECT_TRUE(vk_test::sheet_line(sheet, layer::beam, 0, 60, 72, 132));
                    }},
+        sheet_case{"section_mode_labels_another_section_by_its_size",
+                   [] {
+                       usual_beams_on_y3();
+                       vk_test::add_beam(1, 1, 2, 1, designed(10.5f, 2));
+                   },
+                   1, 0,
+                   [](const drawn_sheet& sheet) {
+                       // Eight bytes centred on the edge's middle, 0.8 of a cell each.
+                       EXPECT_TRUE(text_top_left(sheet, layer::beam, "105×240", 1000 - 4 * 90 * 0.8,
+                                                 52.5 + 1.6 * cell_height));
+                       EXPECT_EQ(sheet.dxf.texts(layer::beam), Lines{"105×240"});
+                   }},
         sheet_case{"y_member_label_turned_along_its_left_edge",
                    [] {
                        usual_beams_on_y3();

@@ -272,6 +272,16 @@ INSTANTIATE_TEST_SUITE_P(
             .no_lines({{column_layer, 1940, 0, 1940, 3000},
                        {column_layer, 1940, 2760, 2060, 2760},
                        {column_layer, 1940, 3000, 2060, 3000}}),
+        // Found at its start node from every span; labelled once, centred on its length.
+        elevation_case("ColumnUnderALongBeam",
+                       [] {
+                           column_on(0, 3);
+                           beam_on_y1(1, 4, 12);
+                       })
+            .lines({{column_layer, 3940, 0, 3940, 2760},
+                    {column_layer, 4060, 0, 4060, 2760},
+                    {beam_layer, 4000, 2760, 6000, 2760}})
+            .texts({{beam_layer, "G12", 3000 - 3 * 90 / 2.0, 2760 - 60}}),
         elevation_case("FreeStandingColumn", [] { column_on(0, 2); })
             .lines({{column_layer, 1940, 0, 1940, 3000},
                     {column_layer, 2060, 0, 2060, 3000},

@@ -13,14 +13,14 @@ enum quad_face { lower_face, right_face, upper_face, left_face };
 
 model_segment face_of(const model_point* quad, quad_face face) {
     switch (face) {
-    case lower_face:
-        return {quad[0], quad[1]};
-    case right_face:
-        return {quad[1], quad[2]};
-    case upper_face:
-        return {quad[3], quad[2]};
-    default:
-        return {quad[0], quad[3]};
+        case lower_face:
+            return {quad[0], quad[1]};
+        case right_face:
+            return {quad[1], quad[2]};
+        case upper_face:
+            return {quad[3], quad[2]};
+        default:
+            return {quad[0], quad[3]};
     }
 }
 
@@ -33,14 +33,14 @@ quad_face face_toward_member(int direction, int end) {
 
 quad_face opposite(quad_face face) {
     switch (face) {
-    case lower_face:
-        return upper_face;
-    case upper_face:
-        return lower_face;
-    case right_face:
-        return left_face;
-    default:
-        return right_face;
+        case lower_face:
+            return upper_face;
+        case upper_face:
+            return lower_face;
+        case right_face:
+            return left_face;
+        default:
+            return right_face;
     }
 }
 
@@ -65,15 +65,14 @@ node_neighbours neighbours_at(int direction, int floor, int node_y, int node_x, 
     // Edge 0 lies below an X member (the Y span before the node's row) and left of a Y
     // member (the X span before the node's column); edge 1 on the other side.
     if (direction == 0) {
-        n.crossing[0] = node_y > 0 &&
-                        find_member_band_across_span(across, floor, node_y - 1, node_x,
-                                                     n.crossing_band[0]) != 0;
+        n.crossing[0] = node_y > 0 && find_member_band_across_span(across, floor, node_y - 1,
+                                                                   node_x, n.crossing_band[0]) != 0;
         n.crossing[1] =
             find_member_band_across_span(across, floor, node_y, node_x, n.crossing_band[1]) != 0;
     } else {
-        n.crossing[0] = node_x > 0 &&
-                        find_member_band_across_span(across, floor, node_y, node_x - 1,
-                                                     n.crossing_band[0]) != 0;
+        n.crossing[0] =
+            node_x > 0 && find_member_band_across_span(across, floor, node_y, node_x - 1,
+                                                       n.crossing_band[0]) != 0;
         n.crossing[1] =
             find_member_band_across_span(across, floor, node_y, node_x, n.crossing_band[1]) != 0;
     }
@@ -81,9 +80,9 @@ node_neighbours neighbours_at(int direction, int floor, int node_y, int node_x, 
     if (end == 0) {
         const int before_y = direction == 0 ? node_y : node_y - 1;
         const int before_x = direction == 0 ? node_x - 1 : node_x;
-        n.continues = before_y >= 0 && before_x >= 0 &&
-                      find_member_band_across_span(direction, floor, before_y, before_x,
-                                                   ignored) != 0;
+        n.continues =
+            before_y >= 0 && before_x >= 0 &&
+            find_member_band_across_span(direction, floor, before_y, before_x, ignored) != 0;
     } else {
         n.continues = find_member_band_across_span(direction, floor, node_y, node_x, ignored) != 0;
     }

@@ -14,9 +14,9 @@ inline constexpr int band_long_edges[2][2][2] = {{{0, 1}, {3, 2}}, {{0, 3}, {1, 
 
 // The band of a member between two nodes of one grid line and its corners after the joins.
 struct joined_band {
-    model_point band[4];     // the band as the member's width gives it
-    model_point corners[4];  // the drawn corners
-    bool open_start = false; // nothing meets the start node: its end line is drawn
+    model_point band[4];      // the band as the member's width gives it
+    model_point corners[4];   // the drawn corners
+    bool open_start = false;  // nothing meets the start node: its end line is drawn
     bool open_end = false;
 };
 

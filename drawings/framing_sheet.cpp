@@ -46,10 +46,10 @@ constexpr int solid = 1;
 
 constexpr double through_column_radius = 100.0;  // page units
 constexpr double lower_column_enlargement = 2.0;
-constexpr double log_band_share = 0.25;  // a log's band is a quarter of its diameter
-constexpr double brace_mark_half = 70.0;  // mm either side of the wall's middle
-constexpr double brace_mark_inset = 20.0; // mm shorter at both ends and into the band
-constexpr double joist_pitch = 455.0;     // mm
+constexpr double log_band_share = 0.25;      // a log's band is a quarter of its diameter
+constexpr double brace_mark_half = 70.0;     // mm either side of the wall's middle
+constexpr double brace_mark_inset = 20.0;    // mm shorter at both ends and into the band
+constexpr double joist_pitch = 455.0;        // mm
 constexpr double crossing_limit = 500000.0;  // mm; a joist-cell corner further out is no crossing
 constexpr int plan_figure = 0;
 constexpr int reserved_columns = 21;
@@ -81,8 +81,12 @@ struct sheet_member {
     bool braced = false;
 };
 
-int last_x() { return std::min(figure_span_limit_x, node_grid_size - 1); }
-int last_y() { return std::min(figure_span_limit_y, node_grid_size - 1); }
+int last_x() {
+    return std::min(figure_span_limit_x, node_grid_size - 1);
+}
+int last_y() {
+    return std::min(figure_span_limit_y, node_grid_size - 1);
+}
 
 model_point plan_node(int floor, int iy, int ix) {
     const double* za = vkcom.htbl[floor][iy][ix].za;
@@ -101,7 +105,9 @@ double distance(const model_point& a, const model_point& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-void draw_between(const model_point& a, const model_point& b) { draw_line(a.x, a.y, b.x, b.y); }
+void draw_between(const model_point& a, const model_point& b) {
+    draw_line(a.x, a.y, b.x, b.y);
+}
 
 bool in_grid_numbers(int grid_x, int grid_y) {
     return grid_x >= 1 && grid_x <= node_grid_size && grid_y >= 1 && grid_y <= node_grid_size;
@@ -130,8 +136,12 @@ void draw_through_columns(sheet_state& s) {
 int column_joint_text(const column_record& column, std::string& text) {
     std::string symbol;
     const int code = column_joint_label(column, symbol);
-    text = code == 0 ? std::string() : column.joint_spec != 0 ? symbol : "[" + symbol + "]";
-    if (code == -1) text = "[*]";
+    if (code == -1)
+        text = "[*]";
+    else if (code == 0)
+        text.clear();
+    else
+        text = column.joint_spec != 0 ? symbol : "[" + symbol + "]";
     return code;
 }
 
@@ -194,7 +204,9 @@ std::string member_label(const sheet_state& s, const sheet_member& m) {
     return section;
 }
 
-bool coincide(const model_point& a, const model_point& b) { return a.x == b.x && a.y == b.y; }
+bool coincide(const model_point& a, const model_point& b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 // The label of an X member over its upper edge (a log's above its peak).
 void draw_x_member_label(const sheet_state& s, const sheet_member& m, const std::string& text,
@@ -266,7 +278,8 @@ const bearing_wall_record* bearing_wall_at(const sheet_state& s, const sheet_mem
 // the member's direction, at the middle of the wall.
 void draw_brace_mark(const sheet_state& s, sheet_member& m) {
     const bearing_wall_record* wall = bearing_wall_at(s, m);
-    if (wall == nullptr || wall->brace_spec() <= 0 || !in_grid_numbers(wall->start_x, wall->start_y) ||
+    if (wall == nullptr || wall->brace_spec() <= 0 ||
+        !in_grid_numbers(wall->start_x, wall->start_y) ||
         !in_grid_numbers(wall->end_x, wall->end_y))
         return;
     const model_point a = grid_node_plan_point(s.floor, wall->start_x, wall->start_y);
@@ -284,8 +297,8 @@ void draw_brace_mark(const sheet_state& s, sheet_member& m) {
     const model_segment paper{figure_paper_point(mark.start.x, mark.start.y),
                               figure_paper_point(mark.end.x, mark.end.y)};
     set_dxf_layer(brace_layer);
-    draw_brace_triangles(static_cast<uint8_t>(wall->brace_shape()), -distance(paper.start, paper.end),
-                         paper);
+    draw_brace_triangles(static_cast<uint8_t>(wall->brace_shape()),
+                         -distance(paper.start, paper.end), paper);
     m.braced = true;
 }
 
@@ -423,15 +436,17 @@ void draw_legend(const sheet_state& s) {
         write_note(at, h, "・×：下階柱");
     if (s.default_column_group > 0 && draw_column_size_table(s.floor, at) == 0) {
         at.y += 1.5 * h;
-        write_note(at, 0.0,
-                   platform::format_text("・特記なき柱はC%dとする（柱左下）", s.default_column_group));
+        write_note(
+            at, 0.0,
+            platform::format_text("・特記なき柱はC%dとする（柱左下）", s.default_column_group));
     }
     at.y += 2.0 * h;
     if (s.default_beam_group > 0) {
         if (framing_label_mode == 0) {
             draw_beam_size_table(s.floor, at);
             at.y += 1.5 * h;
-            write_note(at, 2.0 * h, platform::format_text("・特記なき梁はG%dとする", s.default_beam_group));
+            write_note(at, 2.0 * h,
+                       platform::format_text("・特記なき梁はG%dとする", s.default_beam_group));
         } else {
             std::string section;
             format_member_size_by_key(s.default_beam_group, s.floor, section);

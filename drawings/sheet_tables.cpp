@@ -19,13 +19,15 @@ constexpr double grid_line_overrun = 200.0;
 constexpr double table_indent = 140.0;  // the tables stand this far right of the origin
 constexpr double column_width = 70.0;   // one character
 constexpr double row_height = 150.0;
-constexpr double text_drop = 7.0;       // a row's text hangs this far below its top edge
-constexpr int group_limit = 999;        // the section grouping numbers groups 1-999
+constexpr double text_drop = 7.0;  // a row's text hangs this far below its top edge
+constexpr int group_limit = 999;   // the section grouping numbers groups 1-999
 constexpr int joint_entries = column_joint_written_entries;
-constexpr double over_strongest_class = 5.6f;  // multiplier of the strongest class ぬ
+// The multiplier of the strongest class ぬ, compared in single precision as it is stored.
+constexpr double over_strongest_class = 5.6f;
 
 const char* const joint_header =
-    "　     部位   　  　 記号　                        仕様                                  接合部倍率";
+    "　     部位   　  　 記号　                        仕様                                  "
+    "接合部倍率";
 const char* const unchosen_joint_row =
     "　                　*       　      　柱接合部選定不能時の記号";
 const char* const size_header = "  記号  　　　寸法　　　";
@@ -55,7 +57,8 @@ void draw_ruled_table(const table_layout& layout, const std::string& header,
     }
     draw_line(left, top, right, top);
     draw_line(left, header_bottom, right, header_bottom);
-    for (int k = 0; k < n; ++k) draw_text(left, header_bottom - k * row_height - text_drop, rows[k]);
+    for (int k = 0; k < n; ++k)
+        draw_text(left, header_bottom - k * row_height - text_drop, rows[k]);
     draw_text(left, top - layout.header_drop, header);
     origin.y = top;
 }
@@ -88,29 +91,37 @@ std::string size_row(char prefix, int group, int width_mm, int depth_mm) {
                                  depth_mm > 0 ? depth_mm : width_mm);
 }
 
-int whole_mm(float cm) { return static_cast<int>(cm * 10.0); }
+int whole_mm(float cm) {
+    return static_cast<int>(cm * 10.0);
+}
 
 // The last node indices of the sheet's grid, inside the node grid.
-int last_x() { return std::clamp(figure_span_limit_x, -1, node_grid_size - 1); }
-int last_y() { return std::clamp(figure_span_limit_y, -1, node_grid_size - 1); }
+int last_x() {
+    return std::clamp(figure_span_limit_x, -1, node_grid_size - 1);
+}
+int last_y() {
+    return std::clamp(figure_span_limit_y, -1, node_grid_size - 1);
+}
 
-bool valid_floor(int floor) { return floor >= 0 && floor < storey_slot_count; }
+bool valid_floor(int floor) {
+    return floor >= 0 && floor < storey_slot_count;
+}
 
 // The stored section (cm) of member `number` of the kind on the floor.
 member_section edge_member_section(int kind, int floor, int number) {
     switch (kind) {
-    case wall_member: {
-        const wall_record& wall = vkcom.k_h[floor][number - 1];
-        return {wall.design_width, wall.design_depth};
-    }
-    case bearing_wall_member: {
-        const bearing_wall_record& wall = vkcom.case_wall_tables[0][floor][number - 1];
-        return {wall.design_width, wall.design_depth};
-    }
-    default: {
-        const beam_record& beam = vkcom.g_h[floor][number - 1];
-        return {beam.design_width, beam.design_depth};
-    }
+        case wall_member: {
+            const wall_record& wall = vkcom.k_h[floor][number - 1];
+            return {wall.design_width, wall.design_depth};
+        }
+        case bearing_wall_member: {
+            const bearing_wall_record& wall = vkcom.case_wall_tables[0][floor][number - 1];
+            return {wall.design_width, wall.design_depth};
+        }
+        default: {
+            const beam_record& beam = vkcom.g_h[floor][number - 1];
+            return {beam.design_width, beam.design_depth};
+        }
     }
 }
 

@@ -24,7 +24,8 @@ int draw_joint_legend_table(model_point& origin, int count, const int* codes);
 
 // The ruled joint table of the rows under its header: part, symbol, class, text and
 // multiplier.
-void draw_joint_table_frame(int row_count, model_point& origin, const std::vector<std::string>& rows);
+void draw_joint_table_frame(int row_count, model_point& origin,
+                            const std::vector<std::string>& rows);
 
 // The beam groups of the widest member of every grid edge with the section of the member
 // met last: -1 and nothing drawn when no edge of the floor shows a member, else 0.

@@ -52,7 +52,9 @@ placed_text pixel_of(const std::string& text, double x, double y) {
     return {text, device_pixel(p.x), device_pixel(p.y)};
 }
 
-model_point page_of(double x, double y) { return figure_paper_point(x, y); }
+model_point page_of(double x, double y) {
+    return figure_paper_point(x, y);
+}
 
 TEST(FramingSheetImage, LabelsPlacedByTextCells) {
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 900, 800));
@@ -60,9 +62,9 @@ TEST(FramingSheetImage, LabelsPlacedByTextCells) {
     vk_test::select_screen_page("Image13");
     ASSERT_EQ(draw_structural_framing_plan(0, 0), 1);
     const double cw = figure_cell_width, ch = figure_cell_height;
-    const model_point g4 = page_of(1000, 60);       // middle of the G4 beam's upper edge
-    const model_point g5 = page_of(5940, 1000);     // middle of the G5 beam's left edge
-    const model_point c3 = page_of(-60, 1940);      // lower-left corner of the C3 column
+    const model_point g4 = page_of(1000, 60);    // middle of the G4 beam's upper edge
+    const model_point g5 = page_of(5940, 1000);  // middle of the G5 beam's left edge
+    const model_point c3 = page_of(-60, 1940);   // lower-left corner of the C3 column
     const std::vector<placed_text> expected = {
         pixel_of("G4", g4.x - cw, g4.y + ch),
         pixel_of("G5", g5.x - 2 * cw, g5.y + ch / 2),
@@ -76,16 +78,15 @@ TEST(FramingSheetImage, LabelsPlacedByTextCells) {
             texts.push_back(record.text);
         }
     for (const placed_text& label : expected) {
-        const auto at = std::find_if(drawn.begin(), drawn.end(), [&](const placed_text& t) {
-            return t.text == label.text;
-        });
+        const auto at = std::find_if(drawn.begin(), drawn.end(),
+                                     [&](const placed_text& t) { return t.text == label.text; });
         ASSERT_NE(at, drawn.end()) << label.text;
         EXPECT_EQ(at->x, label.x) << label.text;
         EXPECT_EQ(at->y, label.y) << label.text;
     }
     for (const char* text : {"HD10", "・金物名（柱右下）", "・特記なき梁はG1とする",
-                             "・特記なき柱はC1とする（柱左下）", "・根太 @455", "  G4       120 ×  240",
-                             "  C3       120 ×  120"})
+                             "・特記なき柱はC1とする（柱左下）", "・根太 @455",
+                             "  G4       120 ×  240", "  C3       120 ×  120"})
         EXPECT_EQ(vk_test::count_text(texts, text), 1) << text;
     // Kept to look at, not compared.
     auto* image = dynamic_cast<platform::Image*>(fixture.result_window().find_component("Image13"));
@@ -96,8 +97,9 @@ TEST(FramingSheetImage, LabelsPlacedByTextCells) {
 // The page text without blanks and line ends: the read-back breaks a row where its blanks
 // are wide.
 std::string without_blanks(std::string text) {
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
-               text.end());
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }),
+        text.end());
     return text;
 }
 
@@ -121,8 +123,7 @@ TEST(FramingSheetPrint, NotesAndTableRowsOnThePage) {
     std::string all;
     for (const std::string& page : vk_test::pdf_page_texts(fixture.pdf_file())) all += page;
     all = without_blanks(all);
-    for (const char* text : {"・根太@455", "HD10", "G1120×240", "C3120×120",
-                             "柱頭・柱脚",
+    for (const char* text : {"・根太@455", "HD10", "G1120×240", "C3120×120", "柱頭・柱脚",
                              "HD10ちホールダウン金物10kN3.70"})
         EXPECT_NE(all.find(text), std::string::npos) << text;
 }

@@ -86,8 +86,8 @@ int sheet_line_count(const drawn_sheet& sheet, const std::string& layer, double 
     int count = 0;
     for (const std::string& line : sheet.dxf.of_kind("LINE", layer)) {
         const std::vector<std::string> f = fields(line);  // LINE layer linetype x1 y1 x2 y2
-        const bool forward = near(f[3], o.x + x1) && near(f[4], o.y + y1) &&
-                             near(f[5], o.x + x2) && near(f[6], o.y + y2);
+        const bool forward = near(f[3], o.x + x1) && near(f[4], o.y + y1) && near(f[5], o.x + x2) &&
+                             near(f[6], o.y + y2);
         const bool backward = near(f[3], o.x + x2) && near(f[4], o.y + y2) &&
                               near(f[5], o.x + x1) && near(f[6], o.y + y1);
         if (forward || backward) ++count;
@@ -95,8 +95,8 @@ int sheet_line_count(const drawn_sheet& sheet, const std::string& layer, double 
     return count;
 }
 
-bool sheet_line(const drawn_sheet& sheet, const std::string& layer, double x1, double y1,
-                double x2, double y2) {
+bool sheet_line(const drawn_sheet& sheet, const std::string& layer, double x1, double y1, double x2,
+                double y2) {
     return sheet_line_count(sheet, layer, x1, y1, x2, y2) > 0;
 }
 

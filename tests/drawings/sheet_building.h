@@ -46,7 +46,7 @@ drawn_sheet draw_sheet_in_dxf(OutputFixture& fixture, int label_mode, int floor)
 int sheet_line_count(const drawn_sheet& sheet, const std::string& layer, double x1, double y1,
                      double x2, double y2);
 // Whether such a line is drawn.
-bool sheet_line(const drawn_sheet& sheet, const std::string& layer, double x1, double y1,
-                double x2, double y2);
+bool sheet_line(const drawn_sheet& sheet, const std::string& layer, double x1, double y1, double x2,
+                double y2);
 
 }  // namespace vk_test

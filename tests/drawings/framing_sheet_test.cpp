@@ -234,6 +234,20 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_DOUBLE_EQ(text_rotation(sheet, layer::beam, "G4"), 90.0);
                    }},
         sheet_case{
+            "wall_label_on_the_wall_layer_its_bracket_with_the_beams",
+            [] {
+                usual_beams_on_y3();
+                vk_test::add_wall(1, 2, 2, 2, designed(10.5f, 3));
+            },
+            0, 0,
+            [](const drawn_sheet& sheet) {
+                EXPECT_TRUE(
+                    text_top_left(sheet, layer::wall, "G3", 1000 - 72, 2052.5 + 1.6 * cell_height));
+                EXPECT_EQ(sheet.dxf.texts(layer::beam), Lines{});
+                EXPECT_TRUE(vk_test::sheet_line(sheet, layer::wall, 0, 2052.5, 2000, 2052.5));
+                EXPECT_TRUE(vk_test::sheet_line(sheet, layer::beam, 72, 2124.5, 1928, 2124.5));
+            }},
+        sheet_case{
             "column_group_ends_at_the_lower_left_corner",
             [] {
                 vk_test::add_sheet_column(0, 1, 1, 12.0f, 3);

@@ -10,6 +10,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/plan_model.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,21 @@ protected:
 
     // Walls round grid lines (1, 1)-(x2, y2) on the storey index.
     static void wall_round(int storey, int x2, int y2) { add_wall_outline(storey, 1, 1, x2, y2); }
+
+    // A roof plane of zone number 0 on the roof level through the corners (mm).
+    static roof_plane& add_roof_plane(int level, std::initializer_list<model_point> corners) {
+        roof_storey& roof = vkcom.roof_model[level];
+        roof_plane& plane = roof.planes[roof.plane_count++];
+        set_plane_vertex_count(plane, static_cast<int>(corners.size()));
+        int vertex = 0;
+        for (const model_point& corner : corners) set_plane_vertex(plane, vertex++, corner);
+        return plane;
+    }
+
+    // A flat roof plane at height z (mm) over the plan rectangle (x1, y1)-(x2, y2).
+    static void add_flat_roof(int level, double x1, double y1, double x2, double y2, double z) {
+        add_roof_plane(level, {{x1, y1, z}, {x2, y1, z}, {x2, y2, z}, {x1, y2, z}});
+    }
 
     static std::vector<std::string> warnings() { return Keisan->RichEdit2.lines(); }
 };

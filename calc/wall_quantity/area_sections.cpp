@@ -1,6 +1,8 @@
 #include "calc/wall_quantity/area_sections.h"
 
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <cmath>
 
 namespace {
@@ -19,26 +21,12 @@ constexpr double steepest_slope = 89.5;
 
 double slope_angle(double rise, double run) { return std::atan2(rise, run) * 180.0 / M_PI; }
 
-void push(std::vector<area_section>& band, short shape, const model_point& a,
-          const model_point& b, const model_point& c) {
+void push(std::vector<area_section>& band, short shape,
+          std::initializer_list<model_point> corners) {
     area_section section;
     section.shape = shape;
-    section.vertex_count = 3;
-    section.corners[0] = a;
-    section.corners[1] = b;
-    section.corners[2] = c;
-    band.push_back(section);
-}
-
-void push(std::vector<area_section>& band, short shape, const model_point& a,
-          const model_point& b, const model_point& c, const model_point& d) {
-    area_section section;
-    section.shape = shape;
-    section.vertex_count = 4;
-    section.corners[0] = a;
-    section.corners[1] = b;
-    section.corners[2] = c;
-    section.corners[3] = d;
+    section.vertex_count = static_cast<short>(corners.size());
+    std::copy(corners.begin(), corners.end(), section.corners);
     band.push_back(section);
 }
 
@@ -54,18 +42,18 @@ void add_area_section(std::vector<area_section>& band, const model_point& p0,
     if (same_point(p0, p1, 1.0) && same_point(p2, p3, 1.0)) return;
     if (same_point(p0, p3, 1.0) && same_point(p1, p2, 1.0)) return;
     if (p1.x - p0.x < 0.02) return;
-    if (same_point(p0, p3, 0.01)) return push(band, 2, p0, p1, p2);
-    if (same_point(p1, p2, 0.01)) return push(band, 1, p0, p1, p3);
-    if (std::fabs(p2.y - p3.y) <= 1.0) return push(band, 1, p0, p1, p2, p3);
+    if (same_point(p0, p3, 0.01)) return push(band, 2, {p0, p1, p2});
+    if (same_point(p1, p2, 0.01)) return push(band, 1, {p0, p1, p3});
+    if (std::fabs(p2.y - p3.y) <= 1.0) return push(band, 1, {p0, p1, p2, p3});
     // A sloped top: the rectangle up to its lower corner and the triangle above.
     if (p2.y < p3.y) {
         const model_point left{p0.x, p2.y, p0.z};
-        push(band, 11, p0, p1, p2, left);
-        push(band, 1, left, p2, p3);
+        push(band, 11, {p0, p1, p2, left});
+        push(band, 1, {left, p2, p3});
     } else {
         const model_point right{p1.x, p3.y, p1.z};
-        push(band, 12, p0, p1, right, p3);
-        push(band, 2, p3, right, p2);
+        push(band, 12, {p0, p1, right, p3});
+        push(band, 2, {p3, right, p2});
     }
 }
 

@@ -14,10 +14,6 @@ namespace {
 // meeting end to end touch.
 constexpr double edge_reach = 0.05;
 
-bool is_finite(const model_point& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
 int storey_levels(const building_model_record& image) {
     const int storeys = std::clamp(image.kai, 0, storey_slot_count - 1);
     return std::min(storeys + (image.penthouse_flag != 0 ? 1 : 0), storey_slot_count);
@@ -75,6 +71,16 @@ void enclose(std::optional<elevation_face>& outer, const elevation_face& face) {
 }
 
 }  // namespace
+
+bool is_usable_roof_plane(const roof_plane& plane) {
+    const int vertices = plane_vertex_count(plane);
+    if (vertices < 3) return false;
+    for (int i = 0; i < vertices; ++i) {
+        const model_point p = plane_vertex(plane, i);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+    }
+    return true;
+}
 
 bool roof_plane_filter::counts(int plane_zone) const {
     switch (which) {
@@ -162,19 +168,17 @@ void elevation_view::project_roof_planes() {
         const int planes = std::clamp(roof.plane_count, 0, roof_plane_capacity);
         for (int i = 0; i < planes; ++i) {
             const roof_plane& plane = roof.planes[i];
-            const int vertices = plane_vertex_count(plane);
-            if (vertices < 3 || !source_.roofs.counts(plane_zone(plane))) continue;
+            if (!is_usable_roof_plane(plane) || !source_.roofs.counts(plane_zone(plane))) continue;
             roof_outline outline{{}, std::numeric_limits<double>::max(),
                                  std::numeric_limits<double>::lowest()};
-            for (int v = 0; v < vertices && outline.points.size() == size_t(v); ++v) {
+            for (int v = 0; v < plane_vertex_count(plane); ++v) {
                 const model_point p = plane_vertex(plane, v);
-                if (!is_finite(p)) break;
                 const double along = along_axis_ == 0 ? p.x : p.y;
                 outline.points.push_back({along, p.z});
                 outline.first = std::min(outline.first, along);
                 outline.last = std::max(outline.last, along);
             }
-            if (outline.points.size() == size_t(vertices)) roofs_.push_back(std::move(outline));
+            roofs_.push_back(std::move(outline));
         }
     }
 }
@@ -207,10 +211,11 @@ std::optional<vertical_reach> elevation_view::roof_profile_at(double along, doub
                 highest = std::max({highest, a.y, b.y});
                 continue;
             }
-            const double t = std::clamp((along - a.x) / run, 0.0, 1.0);
+            // Position along the edge from a (0) to b (1), the edge's reach allowed for.
+            const double t = (along - a.x) / run;
             const double reach_t = edge_reach / std::hypot(run, b.y - a.y);
-            if ((along - a.x) / run < -reach_t || (along - a.x) / run > 1.0 + reach_t) continue;
-            const double height = a.y + t * (b.y - a.y);
+            if (t < -reach_t || t > 1.0 + reach_t) continue;
+            const double height = a.y + std::clamp(t, 0.0, 1.0) * (b.y - a.y);
             lowest = std::min(lowest, height);
             highest = std::max(highest, height);
         }

@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+// A roof plane the projected areas count: three vertices or more (at most the 64 a plane
+// holds, whatever its count says), every coordinate finite.
+bool is_usable_roof_plane(const roof_plane& plane);
+
 // Which roof planes a view counts, by the zone number the roof program gave them.
 struct roof_plane_filter {
     enum choice { every_plane, zone_only, all_but_zone };

@@ -19,14 +19,6 @@ constexpr int penthouse_slot = 4;
 
 bool holds_zero(double value) { return std::fabs(value) <= 0.00001; }
 
-bool plane_is_finite(const roof_plane& plane) {
-    for (int i = 0; i < plane_vertex_count(plane); ++i) {
-        const model_point p = plane_vertex(plane, i);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-    }
-    return true;
-}
-
 int grid_lines(int direction) {
     return std::clamp(vkcom.spnmax[direction], 0, max_grid_lines);
 }
@@ -293,8 +285,7 @@ int roof_model_present() {
     for (const roof_storey& level : vkcom.roof_model) {
         const int planes = std::clamp(level.plane_count, 0, roof_plane_capacity);
         for (int i = 0; i < planes; ++i)
-            if (plane_vertex_count(level.planes[i]) > 2 && plane_is_finite(level.planes[i]))
-                return 1;
+            if (is_usable_roof_plane(level.planes[i])) return 1;
     }
     return 0;
 }

@@ -121,7 +121,7 @@ std::string values(const std::string& line, int from, int to) {
 
 TEST_P(PenthouseBoxTest, TheSavedProjectCarriesTheAreasAndGivesThemBack) {
     find_areas();
-    float computed[2][2][12];
+    wind_area_values computed;
     std::memcpy(computed, vkcom.wind_areas, sizeof computed);
     const std::string path = file("BOX.VKP");
     ASSERT_EQ(write_project_file(path.c_str()), 0);
@@ -134,12 +134,7 @@ TEST_P(PenthouseBoxTest, TheSavedProjectCarriesTheAreasAndGivesThemBack) {
     ASSERT_GE(wind.size(), 2u);
     EXPECT_EQ(values(wind[1], 12, 15), "3.549 7.371 2.366 4.914");
     ASSERT_EQ(read_project_file(path.c_str()), 0);
-    for (int set = 0; set < 2; ++set)
-        for (int direction = 0; direction < 2; ++direction)
-            for (int part = 0; part < 12; ++part)
-                EXPECT_NEAR(vkcom.wind_areas[set][direction][part], computed[set][direction][part],
-                            1e-4)
-                    << set << " " << direction << " " << part;
+    expect_wind_areas_near(computed, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, PenthouseBoxTest,

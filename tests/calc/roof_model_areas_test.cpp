@@ -105,12 +105,43 @@ TEST_F(GableBoxTest, ATypedAreaStaysWhileTheOtherSetIsComputed) {
     EXPECT_NEAR(vkcom.wind_areas[1][y_wind][upper_storey_1], 11.284, 1e-3);
 }
 
+TEST_F(GableBoxTest, AnOverhangBeyondTheEndWallsAddsToTheRoof) {
+    for (int plane = 0; plane < 2; ++plane)
+        for (int vertex = 0; vertex < 4; ++vertex) {
+            roof_plane& roof = vkcom.roof_model[0].planes[plane];
+            model_point corner = plane_vertex(roof, vertex);
+            corner.x = corner.x == 0 ? -455 : 7735;
+            set_plane_vertex(roof, vertex, corner);
+        }
+    calculate();
+    ASSERT_EQ(band(y_wind, roof_band).size(), 1u);
+    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 8.19 * 1.092, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][upper_storey_1], 11.284, 1e-3);
+}
+
+// A hipped roof seen from its long side: the hips rise to the ridge, which runs flat.
+TEST_F(GableBoxTest, AHippedRoofGivesARectangleBetweenTwoTriangles) {
+    vkcom.roof_model[0].plane_count = 0;
+    const model_point ridge_start{2730, 2730, 4492}, ridge_end{4550, 2730, 4492};
+    add_roof_plane(0, {{0, 0, 3400}, {7280, 0, 3400}, ridge_end, ridge_start});
+    add_roof_plane(0, {ridge_start, ridge_end, {7280, 5460, 3400}, {0, 5460, 3400}});
+    add_roof_plane(0, {{0, 0, 3400}, ridge_start, {0, 5460, 3400}});
+    add_roof_plane(0, {{7280, 0, 3400}, {7280, 5460, 3400}, ridge_end});
+    calculate();
+    const std::vector<area_section>& roof = band(y_wind, roof_band);
+    ASSERT_EQ(roof.size(), 3u);
+    EXPECT_EQ(roof[0].vertex_count, 3);
+    EXPECT_EQ(roof[1].vertex_count, 4);
+    EXPECT_EQ(roof[2].vertex_count, 3);
+    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 2.73 * 1.092 + 1.82 * 1.092, 0.002);
+}
+
 // Split at X grid line 2 into two zones of the building's own storey: the Y view sees the
 // zones side by side and scans them one after the other, the X view sees them one behind
 // the other and scans the whole building. The result is the building's.
 TEST_F(GableBoxTest, ZonesSideBySideCountTheRoofOnce) {
     calculate();
-    float whole[2][2][12];
+    wind_area_values whole;
     std::memcpy(whole, vkcom.wind_areas, sizeof whole);
     const size_t roof_sections = band(y_wind, roof_band).size();
 
@@ -126,12 +157,7 @@ TEST_F(GableBoxTest, ZonesSideBySideCountTheRoofOnce) {
     }
     clear_wind_areas();
     calculate();
-    for (int set = 0; set < 2; ++set)
-        for (int direction = 0; direction < 2; ++direction)
-            for (int part = 0; part < 12; ++part)
-                EXPECT_NEAR(vkcom.wind_areas[set][direction][part], whole[set][direction][part],
-                            1e-3)
-                    << set << " " << direction << " " << part;
+    expect_wind_areas_near(whole, 1e-3);
     EXPECT_EQ(band(y_wind, roof_band).size(), roof_sections);
     EXPECT_NEAR(band_sum(y_wind, roof_band), 7.28 * 1.092, 1e-3);
     EXPECT_EQ(band(y_wind, storey_band).size(), 2u);

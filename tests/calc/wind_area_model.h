@@ -22,6 +22,18 @@ inline void clear_wind_areas() {
             for (float& part : direction) part = 0;
 }
 
+using wind_area_values = float[2][2][12];
+
+// Every area of every set and direction as given, within the tolerance.
+inline void expect_wind_areas_near(const wind_area_values& expected, double tolerance) {
+    for (int set = 0; set < 2; ++set)
+        for (int direction = 0; direction < 2; ++direction)
+            for (int part = 0; part < 12; ++part)
+                EXPECT_NEAR(vkcom.wind_areas[set][direction][part], expected[set][direction][part],
+                            tolerance)
+                    << "set " << set << " direction " << direction << " part " << part;
+}
+
 class WindAreaTest : public MainWindowTest {
 protected:
     void SetUp() override {

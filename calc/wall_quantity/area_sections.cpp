@@ -19,7 +19,9 @@ constexpr double step_height = 0.01;
 // A slope steeper than this (degrees) is a step, not a roof edge.
 constexpr double steepest_slope = 89.5;
 
-double slope_angle(double rise, double run) { return std::atan2(rise, run) * 180.0 / M_PI; }
+double slope_angle(double rise, double run) {
+    return std::atan2(rise, run) * 180.0 / M_PI;
+}
 
 void push(std::vector<area_section>& band, short shape,
           std::initializer_list<model_point> corners) {
@@ -37,8 +39,8 @@ area_section_table& projected_area_sections() {
     return table;
 }
 
-void add_area_section(std::vector<area_section>& band, const model_point& p0,
-                      const model_point& p1, const model_point& p2, const model_point& p3) {
+void add_area_section(std::vector<area_section>& band, const model_point& p0, const model_point& p1,
+                      const model_point& p2, const model_point& p3) {
     if (same_point(p0, p1, 1.0) && same_point(p2, p3, 1.0)) return;
     if (same_point(p0, p3, 1.0) && same_point(p1, p2, 1.0)) return;
     if (p1.x - p0.x < 0.02) return;
@@ -57,7 +59,7 @@ void add_area_section(std::vector<area_section>& band, const model_point& p0,
     }
 }
 
-void section_tracer::visit(double x, const std::optional<outline_reach>& outline,
+void section_tracer::visit(double x, const std::optional<vertical_reach>& outline,
                            const outline_probe& probe) {
     if (last_visited_ && x < *last_visited_ - 1e-6) return;
     last_visited_ = x;
@@ -76,10 +78,9 @@ void section_tracer::visit(double x, const std::optional<outline_reach>& outline
         return open(x, outline->bottom, outline->top);
     }
     const double section_run = previous_x_ - open_->x;
-    const bool turns =
-        section_run > 1e-5 &&
-        std::fabs(slope_angle(previous_top_ - open_->top, section_run) -
-                  slope_angle(outline->top - previous_top_, run)) >= slope_tolerance;
+    const bool turns = section_run > 1e-5 &&
+                       std::fabs(slope_angle(previous_top_ - open_->top, section_run) -
+                                 slope_angle(outline->top - previous_top_, run)) >= slope_tolerance;
     if (turns || bottom_steps) return break_between(x, *outline, probe);
     previous_x_ = x;
     previous_bottom_ = outline->bottom;
@@ -112,18 +113,18 @@ double section_tracer::section_line_at(double x) const {
 // The top turned or stepped between the previous position and x: a probe half a millimetre
 // back gives the new line; where it meets the section's line within the step the section
 // closes at the corner, otherwise the top steps there.
-void section_tracer::break_between(double x, const outline_reach& outline,
+void section_tracer::break_between(double x, const vertical_reach& outline,
                                    const outline_probe& probe) {
-    const std::optional<outline_reach> probed = probe(x - 0.5);
+    const std::optional<vertical_reach> probed = probe(x - 0.5);
     const double section_slope = (previous_top_ - open_->top) / (previous_x_ - open_->x);
     const bool bottom_steps = std::fabs(outline.bottom - previous_bottom_) >= step_height;
     if (probed && !bottom_steps) {
         const double new_slope = (outline.top - probed->top) / 0.5;
         if (std::fabs(slope_angle(new_slope, 1.0)) < steepest_slope &&
             std::fabs(new_slope - section_slope) > 1e-12) {
-            const double corner = (outline.top - new_slope * x - open_->top +
-                                   section_slope * open_->x) /
-                                  (section_slope - new_slope);
+            const double corner =
+                (outline.top - new_slope * x - open_->top + section_slope * open_->x) /
+                (section_slope - new_slope);
             if (corner >= previous_x_ - 1e-6 && corner <= x + 1e-6) {
                 const double height = section_line_at(corner);
                 close(corner, height);
@@ -134,9 +135,9 @@ void section_tracer::break_between(double x, const outline_reach& outline,
             }
         }
     }
-    const bool stepped_before_probe =
-        probed && std::fabs(probed->top - outline.top) < step_height &&
-        std::fabs(probed->bottom - outline.bottom) < step_height;
+    const bool stepped_before_probe = probed &&
+                                      std::fabs(probed->top - outline.top) < step_height &&
+                                      std::fabs(probed->bottom - outline.bottom) < step_height;
     const double step = stepped_before_probe ? x - 0.5 : x;
     close(step, section_line_at(step));
     open(step, outline.bottom, outline.top);

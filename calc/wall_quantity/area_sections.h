@@ -37,11 +37,11 @@ area_section_table& projected_area_sections();
 // p3 top-left to the band: a rectangle, a triangle where one side has no height, or a
 // rectangle with a triangle on it under a sloped top; nothing for a section without width
 // or height.
-void add_area_section(std::vector<area_section>& band, const model_point& p0,
-                      const model_point& p1, const model_point& p2, const model_point& p3);
+void add_area_section(std::vector<area_section>& band, const model_point& p0, const model_point& p1,
+                      const model_point& p2, const model_point& p3);
 
-// The outline of a band on one vertical line: its bottom and top heights.
-struct outline_reach {
+// The lowest and highest point of an outline on one vertical line.
+struct vertical_reach {
     double bottom;
     double top;
 };
@@ -52,13 +52,13 @@ struct outline_reach {
 class section_tracer {
 public:
     // The outline at any position of the part being scanned, for locating breaks.
-    using outline_probe = std::function<std::optional<outline_reach>(double)>;
+    using outline_probe = std::function<std::optional<vertical_reach>(double)>;
 
     explicit section_tracer(std::vector<area_section>& band) : band_(band) {}
 
     // The outline at position x (nothing where x lies outside it). Positions before the last
     // one visited are skipped; the same position may come twice where two parts meet.
-    void visit(double x, const std::optional<outline_reach>& outline, const outline_probe& probe);
+    void visit(double x, const std::optional<vertical_reach>& outline, const outline_probe& probe);
     // Closes the open section after the band's last position.
     void finish();
 
@@ -72,7 +72,7 @@ private:
     void open(double x, double bottom, double top);
     void close(double x, double top);
     double section_line_at(double x) const;
-    void break_between(double x, const outline_reach& outline, const outline_probe& probe);
+    void break_between(double x, const vertical_reach& outline, const outline_probe& probe);
 
     std::vector<area_section>& band_;
     std::optional<section_start> open_;

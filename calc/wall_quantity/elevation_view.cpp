@@ -10,10 +10,6 @@
 
 namespace {
 
-// Edges of walls and roof outlines reach this far (mm) beyond their ends, so that parts
-// meeting end to end touch.
-constexpr double edge_reach = 0.05;
-
 int storey_levels(const building_model_record& image) {
     const int storeys = std::clamp(image.kai, 0, storey_slot_count - 1);
     return std::min(storeys + (image.penthouse_flag != 0 ? 1 : 0), storey_slot_count);
@@ -84,9 +80,12 @@ bool is_usable_roof_plane(const roof_plane& plane) {
 
 bool roof_plane_filter::counts(int plane_zone) const {
     switch (which) {
-    case zone_only: return plane_zone == zone;
-    case all_but_zone: return plane_zone != zone;
-    default: return true;
+        case zone_only:
+            return plane_zone == zone;
+        case all_but_zone:
+            return plane_zone != zone;
+        default:
+            return true;
     }
 }
 
@@ -143,8 +142,8 @@ std::optional<elevation_face> elevation_view::image_face(const building_model_re
 // made of the faces of both zones that overlap the level's heights, cut to them.
 std::optional<elevation_face> elevation_view::assembled_face(int level, int span) const {
     const double bottom = floor_level(level);
-    const double top = level == levels_ - 1 ? std::numeric_limits<double>::infinity()
-                                            : floor_level(level + 1);
+    const double top =
+        level == levels_ - 1 ? std::numeric_limits<double>::infinity() : floor_level(level + 1);
     std::optional<elevation_face> face;
     for (const building_model_record& image : zone_model_snapshots)
         for (int storey = 0; storey < storey_levels(image); ++storey) {
@@ -159,8 +158,7 @@ std::optional<elevation_face> elevation_view::assembled_face(int level, int span
 
 std::optional<elevation_face> elevation_view::level_face(int level, int span) const {
     if (level < 0 || level >= levels_ || span < 0 || span >= spans_) return std::nullopt;
-    return source_.whole_building ? assembled_face(level, span)
-                                  : image_face(model(), level, span);
+    return source_.whole_building ? assembled_face(level, span) : image_face(model(), level, span);
 }
 
 void elevation_view::project_roof_planes() {
@@ -169,8 +167,8 @@ void elevation_view::project_roof_planes() {
         for (int i = 0; i < planes; ++i) {
             const roof_plane& plane = roof.planes[i];
             if (!is_usable_roof_plane(plane) || !source_.roofs.counts(plane_zone(plane))) continue;
-            roof_outline outline{{}, std::numeric_limits<double>::max(),
-                                 std::numeric_limits<double>::lowest()};
+            roof_outline outline{
+                {}, std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
             for (int v = 0; v < plane_vertex_count(plane); ++v) {
                 const model_point p = plane_vertex(plane, v);
                 const double along = along_axis_ == 0 ? p.x : p.y;

@@ -4,10 +4,15 @@
 // heights are the building's levels.
 #pragma once
 
+#include "calc/wall_quantity/area_sections.h"
 #include "model/building_model.h"
 
 #include <optional>
 #include <vector>
+
+// Edges of wall faces and roof outlines reach this far (mm) beyond their ends, so that
+// parts meeting end to end touch.
+constexpr double edge_reach = 0.05;
 
 // A roof plane the projected areas count: three vertices or more (at most the 64 a plane
 // holds, whatever its count says), every coordinate finite.
@@ -44,12 +49,6 @@ struct elevation_face {
     double top;
 };
 
-// The lowest and highest point of the outline on one vertical line.
-struct vertical_reach {
-    double bottom;
-    double top;
-};
-
 class elevation_view {
 public:
     // wind_direction 0 X, 1 Y.
@@ -77,8 +76,7 @@ public:
     std::optional<along_range> roof_extent() const;
     // The counted roof planes' outlines crossed by the vertical line at `along`, cut to the
     // heights bottom-top: the lowest and the highest crossing.
-    std::optional<vertical_reach> roof_profile_at(double along, double bottom,
-                                                  double top) const;
+    std::optional<vertical_reach> roof_profile_at(double along, double bottom, double top) const;
 
 private:
     struct roof_outline {

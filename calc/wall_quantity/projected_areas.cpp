@@ -149,18 +149,17 @@ bool has_height(const std::optional<vertical_reach>& reach) {
 // The band's outline on the vertical line at `along`: between the wall face's bottom and
 // top and the roof planes' crossings; without a wall face the roof alone, where it has
 // height at the line or 2 mm beside it.
-std::optional<outline_reach> outline_at(const elevation_view& view, const elevation_band& band,
-                                        const std::optional<elevation_face>& face,
-                                        double along) {
+std::optional<vertical_reach> outline_at(const elevation_view& view, const elevation_band& band,
+                                         const std::optional<elevation_face>& face, double along) {
     const std::optional<vertical_reach> roof = view.roof_profile_at(along, band.bottom, band.top);
     if (!face) {
         if (!roof) return std::nullopt;
-        if (has_height(roof) || has_height(view.roof_profile_at(along - 2, band.bottom, band.top)) ||
+        if (has_height(roof) ||
+            has_height(view.roof_profile_at(along - 2, band.bottom, band.top)) ||
             has_height(view.roof_profile_at(along + 2, band.bottom, band.top)))
-            return outline_reach{roof->bottom, roof->top};
+            return vertical_reach{roof->bottom, roof->top};
         return std::nullopt;
     }
-    constexpr double edge_reach = 0.05;
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
     const auto add = [&](double height) {
@@ -176,7 +175,7 @@ std::optional<outline_reach> outline_at(const elevation_view& view, const elevat
         add(roof->top);
     }
     if (lowest > highest) return std::nullopt;
-    return outline_reach{lowest, highest};
+    return vertical_reach{lowest, highest};
 }
 
 // Scans one band of a view: the roof's overhang before the first grid line, every span,

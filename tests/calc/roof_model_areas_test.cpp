@@ -164,8 +164,7 @@ TEST_F(GableBoxTest, ZonesSideBySideCountTheRoofOnce) {
 }
 
 TEST_F(GableBoxTest, APlaneWithAnUnreadableVertexIsLeftOut) {
-    roof_plane& damaged =
-        add_roof_plane(0, {{0, 0, 5000}, {7280, 0, 5000}, {7280, 5460, 6000}});
+    roof_plane& damaged = add_roof_plane(0, {{0, 0, 5000}, {7280, 0, 5000}, {7280, 5460, 6000}});
     set_plane_vertex(damaged, 1, {std::numeric_limits<double>::quiet_NaN(), 0, 5000});
     calculate();
     EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 7.28 * 1.092, 1e-3);
@@ -192,10 +191,10 @@ TEST_F(ManyGablesTest, EveryTriangleIsASectionOfItsOwn) {
     vkcom.wind_area_from_roof = 1;
     for (int gable = 0; gable < 60; ++gable) {
         const double left = 910.0 * gable, ridge = left + 455, right = left + 910;
-        add_roof_plane(0, {{left, 0, 3400}, {ridge, 0, 3582}, {ridge, 5460, 3582},
-                           {left, 5460, 3400}});
-        add_roof_plane(0, {{ridge, 0, 3582}, {right, 0, 3400}, {right, 5460, 3400},
-                           {ridge, 5460, 3582}});
+        add_roof_plane(
+            0, {{left, 0, 3400}, {ridge, 0, 3582}, {ridge, 5460, 3582}, {left, 5460, 3400}});
+        add_roof_plane(
+            0, {{ridge, 0, 3582}, {right, 0, 3400}, {right, 5460, 3400}, {ridge, 5460, 3582}});
     }
     snapshot_zone_models();
     calc_projected_areas();

@@ -116,9 +116,9 @@ double section_tracer::section_line_at(double x) const {
 void section_tracer::break_between(double x, const vertical_reach& outline,
                                    const outline_probe& probe) {
     const std::optional<vertical_reach> probed = probe(x - 0.5);
-    const double section_slope = (previous_top_ - open_->top) / (previous_x_ - open_->x);
     const bool bottom_steps = std::fabs(outline.bottom - previous_bottom_) >= step_height;
-    if (probed && !bottom_steps) {
+    if (probed && !bottom_steps && previous_x_ - open_->x > 1e-5) {
+        const double section_slope = (previous_top_ - open_->top) / (previous_x_ - open_->x);
         const double new_slope = (outline.top - probed->top) / 0.5;
         if (std::fabs(slope_angle(new_slope, 1.0)) < steepest_slope &&
             std::fabs(new_slope - section_slope) > 1e-12) {

@@ -136,6 +136,20 @@ TEST_F(GableBoxTest, AHippedRoofGivesARectangleBetweenTwoTriangles) {
     EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 2.73 * 1.092 + 1.82 * 1.092, 0.002);
 }
 
+// A mono-pitch roof rising along Y from 200 mm above the walls: seen from its end, the roof
+// band is a rectangle with a triangle on it.
+TEST_F(GableBoxTest, AMonoPitchRoofOverRaisedEavesGivesARectangleUnderATriangle) {
+    vkcom.roof_model[0].plane_count = 0;
+    add_roof_plane(0, {{0, 0, 3600}, {7280, 0, 3600}, {7280, 5460, 4692}, {0, 5460, 4692}});
+    calculate();
+    const std::vector<area_section>& roof = band(x_wind, roof_band);
+    ASSERT_EQ(roof.size(), 2u);
+    EXPECT_EQ(roof[0].vertex_count, 4);
+    EXPECT_EQ(roof[1].vertex_count, 3);
+    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][roof_part], 5.46 * 0.2 + 5.46 * 1.092 / 2, 0.002);
+    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 7.28 * 1.292, 1e-3);
+}
+
 // Split at X grid line 2 into two zones of the building's own storey: the Y view sees the
 // zones side by side and scans them one after the other, the X view sees them one behind
 // the other and scans the whole building. The result is the building's.
@@ -178,6 +192,14 @@ TEST_F(GableBoxTest, CountsBeyondTheRoofLimitsAreReadWithinThem) {
     vkcom.roof_model[1].plane_count = 5000;
     calculate();
     EXPECT_NEAR(vkcom.wind_areas[0][y_wind][upper_storey_1], 11.284, 1e-3);
+}
+
+// A node position that is no number leaves its spans unscanned instead of scanning on.
+TEST_F(GableBoxTest, AnUnreadableNodePositionScansNothingThere) {
+    vkcom.htbl[0][0][1].node_move_x = std::numeric_limits<double>::quiet_NaN();
+    refresh_node_positions();
+    calculate();
+    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][upper_storey_1], 8.463, 1e-3);
 }
 
 // Sixty gables of 0.91 m side by side, ridges along Y, pitch 4/10: the view along Y sees

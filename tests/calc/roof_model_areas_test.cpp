@@ -57,6 +57,20 @@ protected:
         WindAreaTest::TearDown();
     }
 
+    // Zone analysis at X grid line 2, both zones of the building's one storey.
+    static void split_at_x_line_2() {
+        zone_info_area& zones = vkcom.zone_info;
+        zones.zone_analysis_flag = 1;
+        zones.zone_direction = 0;
+        zones.zone_boundary_line = 2;
+        for (zone_record& zone : zones.zone_records) {
+            zone.zone_kai = 1;
+            zone.zone_heights[0] = 2.9f;
+            zone.zone_heights[3] = 0.5f;
+            zone.zone_heights[5] = 4.492f;
+        }
+    }
+
     static void calculate() {
         snapshot_zone_models();
         ASSERT_EQ(roof_model_present(), 1);
@@ -159,22 +173,27 @@ TEST_F(GableBoxTest, ZonesSideBySideCountTheRoofOnce) {
     std::memcpy(whole, vkcom.wind_areas, sizeof whole);
     const size_t roof_sections = band(y_wind, roof_band).size();
 
-    zone_info_area& zones = vkcom.zone_info;
-    zones.zone_analysis_flag = 1;
-    zones.zone_direction = 0;
-    zones.zone_boundary_line = 2;
-    for (zone_record& zone : zones.zone_records) {
-        zone.zone_kai = 1;
-        zone.zone_heights[0] = 2.9f;
-        zone.zone_heights[3] = 0.5f;
-        zone.zone_heights[5] = 4.492f;
-    }
+    split_at_x_line_2();
     clear_wind_areas();
     calculate();
     expect_wind_areas_near(whole, 1e-3);
     EXPECT_EQ(band(y_wind, roof_band).size(), roof_sections);
     EXPECT_NEAR(band_sum(y_wind, roof_band), 7.28 * 1.092, 1e-3);
     EXPECT_EQ(band(y_wind, storey_band).size(), 2u);
+}
+
+// With zone 1 loaded only its walls and the roof planes of zone number 0 count.
+TEST_F(GableBoxTest, AZoneCountsItsOwnWallsAndRoofPlanes) {
+    set_plane_zone(vkcom.roof_model[0].planes[1], 1);
+    split_at_x_line_2();
+    snapshot_zone_models();
+    select_zone(1);
+    clear_wind_areas();
+    EXPECT_EQ(calc_projected_areas(), 0);
+    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][upper_storey_1], 3.64 * 1.55, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][upper_storey_1], 8.463, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][roof_part], 2.73 * 1.092 / 2, 0.002);
+    EXPECT_EQ(band(x_wind, roof_band).size(), 1u);
 }
 
 TEST_F(GableBoxTest, APlaneWithAnUnreadableVertexIsLeftOut) {

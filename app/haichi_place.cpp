@@ -310,7 +310,8 @@ int place_node_kind(THaiti& form, const placement_request& r) {
         if (!slot_can_be_had(region_kind, r)) return 1;
         remove_member(form, 8, r.storey, r.y1, r.x1, 102, 102, r.direction, 1, 0, 1);
     }
-    if (r.kind != 32) remove_replaced(form, r);
+    // Node moves, their interpolation and floor-ratio regions replace nothing.
+    if (r.kind != 29 && r.kind != 32 && r.kind != 34) remove_replaced(form, r);
     return place_node_item(form, r);
 }
 

@@ -4,12 +4,14 @@
 #include "app/member_tables.h"
 #include "construction/construction_lists.h"
 #include "construction/floor_list_fields.h"
+#include "model/case_zone_selection.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"
 #include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -467,6 +469,59 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ratio_case{"typed", false, 1500, 0, "1.50"},
                       ratio_case{"floor_list_entry", true, 1234, 2, "1.23(2)"}),
     [](const ::testing::TestParamInfo<ratio_case>& info) { return info.param.name; });
+
+// A zone analysis split along grid line Y4, and a bearing wall on that line that the zones
+// share 30 : 70 as the side panel says.
+TEST_F(PlacementEngine, SharedWallOnTheZoneBoundaryKeepsItsShareInEveryCase) {
+    vkcom.kai = 1;
+    for (int span = 1; span <= 7; ++span) {
+        vkcom.building_shape.span_lengths_x[span] = 1.0;
+        vkcom.building_shape.span_lengths_y[span] = 1.0;
+    }
+    vkcom.storey_heights.storey_height[0] = 2.8f;
+    update_node_coordinates();
+    Haiti->Panel8.set_visible(true);
+    Haiti->CheckBox39.set_checked(true);
+    Haiti->ComboBox6.set_text("30");
+    Haiti->ListBox3.set_item_index(4);    // " 5:90×90"
+    Haiti->RadioGroup8.set_item_index(0);  // 左上がり
+    EXPECT_EQ(place({1, 0, 3, 1, 3, 3, 0, 0, 0, 2.0f}), 0);  // along Y4 from X2 to X5
+    EXPECT_EQ(place({18, 0, 3, 1, 3, 1, 0, 0, 0, 0.0f}), 0);
+    const int index = vkcom.htbl[0][3][1].tw[0] - 1;
+    ASSERT_GE(index, 0);
+    const bearing_wall_record& placed = case_bearing_wall_tables[0][0][index];
+    EXPECT_EQ(placed.factor_class, 5);
+    EXPECT_EQ(placed.direction_kind, 1);
+    case_bearing_wall_tables[2][0][index].strength_ratio = 1.5f;
+
+    float whole_change[5] = {};
+    for (int analysis_case = 1; analysis_case <= 4; ++analysis_case) {
+        select_analysis_case(analysis_case);
+        whole_change[analysis_case] = vkcom.w_h[0][index].bai - 2.0f;
+        EXPECT_FLOAT_EQ(std::fabs(whole_change[analysis_case]), 2.0f) << analysis_case;
+    }
+    select_analysis_case(0);
+    zone_info_area& zones = vkcom.zone_info;
+    zones.zone_analysis_flag = 1;
+    zones.zone_direction = 1;
+    zones.zone_boundary_line = 4;
+    zones.zone_share_ratio = 0.5f;
+    for (int zone : {1, 2}) {
+        select_zone(zone);
+        const float part = zone == 1 ? 0.3f : 0.7f;
+        for (int analysis_case = 0; analysis_case <= 4; ++analysis_case) {
+            select_analysis_case(analysis_case);
+            const bearing_wall_record& wall = vkcom.case_wall_tables[analysis_case][0][index];
+            EXPECT_EQ(wall.shared_flag, 1) << zone << " " << analysis_case;
+            EXPECT_FLOAT_EQ(wall.zone_share, 0.3f) << zone << " " << analysis_case;
+            EXPECT_FLOAT_EQ(wall.bai, 2.0f + part * whole_change[analysis_case])
+                << zone << " " << analysis_case;
+        }
+    }
+    select_zone(0);
+    select_analysis_case(0);
+    EXPECT_FLOAT_EQ(case_bearing_wall_tables[2][0][index].strength_ratio, 1.5f);
+}
 
 constexpr const char* interpolation_question = "選択区間内の節点の直線補間をおこないますか？";
 

@@ -95,8 +95,10 @@ std::string line_name(int direction, int number) {
 // and last grid lines and what it is.
 std::string title_of(int storey, const grid_segment& segment, int direction, const char* word) {
     const bool along_y = direction == 1;
-    const std::string line = along_y ? line_name(0, segment.start_x) : line_name(1, segment.start_y);
-    const std::string from = along_y ? line_name(1, segment.start_y) : line_name(0, segment.start_x);
+    const std::string line =
+        along_y ? line_name(0, segment.start_x) : line_name(1, segment.start_y);
+    const std::string from =
+        along_y ? line_name(1, segment.start_y) : line_name(0, segment.start_x);
     const std::string to = along_y ? line_name(1, segment.end_y) : line_name(0, segment.end_x);
     return platform::format_text("%d階  %s通り  %s - %s  %s", storey + 1, line.c_str(),
                                  from.c_str(), to.c_str(), word);

@@ -134,7 +134,8 @@ void interpolate_node_moves(const placement_request& r) {
     double node_record::*move = along_y ? &node_record::node_move_x : &node_record::node_move_y;
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         auto node_on_segment = [&](int step) -> node_record& {
-            return along_y ? node_at(storey, r.y1 + step, r.x1) : node_at(storey, r.y1, r.x1 + step);
+            return along_y ? node_at(storey, r.y1 + step, r.x1)
+                           : node_at(storey, r.y1, r.x1 + step);
         };
         const node_record& first = node_on_segment(0);
         const node_record& last = node_on_segment(steps);

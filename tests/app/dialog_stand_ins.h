@@ -66,6 +66,46 @@ public:
     platform::CheckBox CheckBox1{this, "CheckBox1"};
 };
 
+// Sets every control as a user would: 18 x 24 cm, species 5, a notch on the tension side
+// 3 cm high, 1200 N and 800 N/m added and passed on as axial forces, inertia factor 0.75,
+// Z and Ae factors 0.85 and 0.75, hardware items 3 and 20, n items 1 and 0, pull-out forces
+// 5.5 and 6.5 kN.
+inline void fill_beam_spec_dialog(BeamSpecStandIn& dialog) {
+    dialog.ComboBox1.set_text("18.0");
+    dialog.ComboBox2.set_text("24.0");
+    dialog.RadioGroup1.set_item_index(4);
+    dialog.RadioGroup2.set_item_index(2);
+    dialog.Edit1.set_text("3");
+    dialog.Edit2.set_text("1200");
+    dialog.Edit3.set_text("800");
+    dialog.ComboBox3.set_text("0.75");
+    dialog.CheckBox1.set_checked(true);
+    dialog.ComboBox4.set_text("0.85");
+    dialog.ComboBox6.set_text("0.75");
+    dialog.ComboBox5.set_item_index(3);
+    dialog.ComboBox7.set_item_index(20);
+    dialog.ComboBox8.set_item_index(1);
+    dialog.ComboBox9.set_item_index(0);
+    dialog.Edit4.set_text("5.5");
+    dialog.Edit5.set_text("6.5");
+}
+
+// Sets every control as a user would: a dummy beam, the first floor divided, its own
+// embedment, no sill; rise width 12, point load " 300", line load 4500, rise height 40,
+// floor width 15, footing 45, opening at 90, embedment 25; condition item 2, opening item 3.
+inline void fill_foundation_beam_dialog(FoundationBeamStandIn& form) {
+    form.CheckBox1.set_checked(true);
+    form.CheckBox2.set_checked(true);
+    form.CheckBox3.set_checked(true);
+    form.CheckBox4.set_checked(true);
+    const char* texts[] = {"12", " 300", "4500", "40", "15", "45", "90", "25"};
+    platform::Edit* edits[] = {&form.Edit1, &form.Edit2, &form.Edit3, &form.Edit4,
+                               &form.Edit5, &form.Edit6, &form.Edit7, &form.Edit8};
+    for (int k = 0; k < 8; ++k) edits[k]->set_text(texts[k]);
+    form.ComboBox3.set_item_index(2);
+    form.ComboBox4.set_item_index(3);
+}
+
 // Both stand-ins, registered as the dialogs while alive.
 struct RegisteredStandIns {
     RegisteredStandIns() {

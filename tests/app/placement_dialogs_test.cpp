@@ -7,7 +7,6 @@
 #include "tests/app/dialog_stand_ins.h"
 #include "tests/app/editor_fixture.h"
 #include "tests/support/named_cases.h"
-#include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +35,7 @@ class PlacementDialogs : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        for (int span = 1; span < 6; ++span) {
-            vkcom.building_shape.span_lengths_x[span] = 1.0;
-            vkcom.building_shape.span_lengths_y[span] = 1.0;
-        }
-        name_grid_lines();
+        lay_out_grid(6);
         open_editor();
         reset_free_slot_rings();
     }
@@ -85,21 +80,8 @@ TEST_F(PlacementDialogs, FoundationBeamDialogNamesTheSegmentAndItsConditionSets)
     EXPECT_EQ(vkcom.hcnt[foundation_beam_kind][0], 0);
 }
 
-void fill_foundation_dialog(FoundationBeamStandIn& form) {
-    form.CheckBox1.set_checked(true);
-    form.CheckBox2.set_checked(true);
-    form.CheckBox3.set_checked(true);
-    form.CheckBox4.set_checked(true);
-    const char* texts[] = {"12", " 300", "4500", "40", "15", "45", "90", "25"};
-    platform::Edit* edits[] = {&form.Edit1, &form.Edit2, &form.Edit3, &form.Edit4,
-                               &form.Edit5, &form.Edit6, &form.Edit7, &form.Edit8};
-    for (int k = 0; k < 8; ++k) edits[k]->set_text(texts[k]);
-    form.ComboBox3.set_item_index(2);
-    form.ComboBox4.set_item_index(3);
-}
-
 TEST_F(PlacementDialogs, AddingWritesEveryControlIntoANewFoundationBeam) {
-    EXPECT_EQ(place_foundation_beam(dialog_add, fill_foundation_dialog), 0);
+    EXPECT_EQ(place_foundation_beam(dialog_add, fill_foundation_beam_dialog), 0);
     ASSERT_EQ(node(1).fg[0], 1);
     EXPECT_EQ(node(2).fg[0], ~0);
     EXPECT_EQ(node(3).fg[0], 0);
@@ -118,7 +100,7 @@ TEST_F(PlacementDialogs, AddingWritesEveryControlIntoANewFoundationBeam) {
 }
 
 TEST_F(PlacementDialogs, FoundationBeamShownAgainThenDeletedOrKept) {
-    EXPECT_EQ(place_foundation_beam(dialog_add, fill_foundation_dialog), 0);
+    EXPECT_EQ(place_foundation_beam(dialog_add, fill_foundation_beam_dialog), 0);
     foundation_dialog.Edit1.set_text("0");
     foundation_dialog.CheckBox4.set_checked(false);
 
@@ -229,23 +211,7 @@ TEST_F(PlacementDialogs, BeamCalculationOfALogReadsAndShowsEveryControl) {
     platform::script_modal_form("梁の計算指定", dialog_add, [&](platform::Form& form) {
         auto& dialog = static_cast<BeamSpecStandIn&>(form);
         hardware = items_of(dialog.ComboBox5);
-        dialog.ComboBox1.set_text("18.0");
-        dialog.ComboBox2.set_text("24.0");
-        dialog.RadioGroup1.set_item_index(4);
-        dialog.RadioGroup2.set_item_index(2);
-        dialog.Edit1.set_text("3");
-        dialog.Edit2.set_text("1200");
-        dialog.Edit3.set_text("800");
-        dialog.ComboBox3.set_text("0.8");
-        dialog.CheckBox1.set_checked(true);
-        dialog.ComboBox4.set_text("0.85");
-        dialog.ComboBox6.set_text("0.75");
-        dialog.ComboBox5.set_item_index(3);
-        dialog.ComboBox7.set_item_index(20);
-        dialog.ComboBox8.set_item_index(1);
-        dialog.ComboBox9.set_item_index(0);
-        dialog.Edit4.set_text("5.5");
-        dialog.Edit5.set_text("6.5");
+        fill_beam_spec_dialog(dialog);
     });
     EXPECT_EQ(place(along_y1(11, 1, 3)), 0);
     ASSERT_EQ(hardware.size(), 21u);
@@ -268,7 +234,7 @@ TEST_F(PlacementDialogs, BeamCalculationOfALogReadsAndShowsEveryControl) {
                                   setting.ae_reduction(), setting.pullout_force()[0],
                                   setting.pullout_force()[1]}),
               std::vector<float>({18, 24, 3, 1200, 800, 0.85f, 0.75f, 5.5f, 6.5f}));
-    EXPECT_NEAR(setting.i_reduction_complement, 0.2f, 1e-6);
+    EXPECT_FLOAT_EQ(setting.i_reduction_complement, 0.25f);
 
     // Shown again, the setting fills the dialog; deleted, it is gone.
     beam_spec_form.ComboBox1.set_text("");
@@ -282,7 +248,7 @@ TEST_F(PlacementDialogs, BeamCalculationOfALogReadsAndShowsEveryControl) {
     });
     EXPECT_EQ(place(along_y1(11, 1, 3)), 0);
     EXPECT_EQ(width, "18");
-    EXPECT_EQ(inertia, "0.8");
+    EXPECT_EQ(inertia, "0.75");
     EXPECT_EQ(right_hardware, 20);
     EXPECT_EQ(node(1).sg[0], 0);
     EXPECT_EQ(node(2).sg[0], 0);

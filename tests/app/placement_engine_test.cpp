@@ -7,7 +7,6 @@
 #include "model/case_zone_selection.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"
-#include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
 
@@ -382,17 +381,6 @@ TEST_F(PlacementEngine, SpecialRemovalClearsTheNodeWithinTheRectangle) {
     EXPECT_EQ(node(0, 2).gg[0], 0);
 }
 
-// Grid lines X1-X10 and Y1-Y10, 1 m apart.
-void lay_out_ten_by_ten() {
-    for (int span = 1; span < 10; ++span) {
-        vkcom.building_shape.span_lengths_x[span] = 1.0;
-        vkcom.building_shape.span_lengths_y[span] = 1.0;
-    }
-    name_grid_lines();
-    recount_spnmax();
-    update_node_coordinates();
-}
-
 // Floor-ratio regions over the cells from node (from, from) to node (to, to) of storey 1.
 placement_request floor_ratio_region(int from, int to) {
     return {29, 0, from - 1, from - 1, to - 2, to - 2, 0, 0, 0, 0.0f};
@@ -402,7 +390,7 @@ class FloorRatioRegions : public PlacementEngine {
 protected:
     void SetUp() override {
         PlacementEngine::SetUp();
-        lay_out_ten_by_ten();
+        lay_out_grid(10);
         Haiti->ListBox5.set_visible(false);
     }
 
@@ -474,12 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
 // share 30 : 70 as the side panel says.
 TEST_F(PlacementEngine, SharedWallOnTheZoneBoundaryKeepsItsShareInEveryCase) {
     vkcom.kai = 1;
-    for (int span = 1; span <= 7; ++span) {
-        vkcom.building_shape.span_lengths_x[span] = 1.0;
-        vkcom.building_shape.span_lengths_y[span] = 1.0;
-    }
     vkcom.storey_heights.storey_height[0] = 2.8f;
-    update_node_coordinates();
+    lay_out_grid(8);
     Haiti->Panel8.set_visible(true);
     Haiti->CheckBox39.set_checked(true);
     Haiti->ComboBox6.set_text("30");
@@ -529,7 +513,7 @@ class NodeInterpolation : public PlacementEngine {
 protected:
     void SetUp() override {
         PlacementEngine::SetUp();
-        lay_out_ten_by_ten();
+        lay_out_grid(10);
         vkcom.building_shape.span_lengths_x[2] = 2.0;  // X3 2 m after X2
         update_node_coordinates();
         // Line Y1 from X2 to X6, its ends moved across the line by 100 and 500 mm.

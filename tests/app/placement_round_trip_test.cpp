@@ -161,25 +161,11 @@ void PlacementRoundTrip::place_every_kind() {
 
     // The calculation of the main beam and a foundation beam, through their dialogs.
     platform::script_modal_form("梁の計算指定", 6, [](platform::Form& form) {
-        auto& dialog = static_cast<BeamSpecStandIn&>(form);
-        dialog.ComboBox1.set_text("12");
-        dialog.ComboBox2.set_text("24");
-        dialog.RadioGroup1.set_item_index(2);
-        dialog.RadioGroup2.set_item_index(1);
-        dialog.Edit1.set_text("3");
-        dialog.Edit3.set_text("800");
-        dialog.ComboBox3.set_text("0.75");
-        dialog.ComboBox4.set_text("0.5");
-        dialog.ComboBox8.set_item_index(1);
-        dialog.Edit4.set_text("5.5");
+        fill_beam_spec_dialog(static_cast<BeamSpecStandIn&>(form));
     });
     along_y(11, 1, 2, 4);
     platform::script_modal_form("基礎梁の入力", 6, [](platform::Form& form) {
-        auto& dialog = static_cast<FoundationBeamStandIn&>(form);
-        dialog.Edit1.set_text("12");
-        dialog.Edit6.set_text("45");
-        dialog.CheckBox4.set_checked(true);
-        dialog.ComboBox3.set_item_index(1);
+        fill_foundation_beam_dialog(static_cast<FoundationBeamStandIn&>(form));
     });
     along_x(33, 1, 1, 3);
 }

@@ -260,10 +260,13 @@ std::vector<std::string> beam_end_hardware_items() {
     return items;
 }
 
-// The ten condition sets of a list as "%2d: %s" with their names.
+// The dialog offers the first ten sets of each condition list.
+constexpr int condition_sets_offered = 10;
+
+// The condition sets offered, as "%2d: %s" with their names.
 std::vector<std::string> condition_items(const condition_entry* sets) {
     std::vector<std::string> items;
-    for (int number = 1; number <= 10; ++number) {
+    for (int number = 1; number <= condition_sets_offered; ++number) {
         const char* name = sets[number - 1].condition_texts[0];
         items.push_back(platform::format_text(
             "%2d: %s", number, bounded_text(name, sizeof sets[0].condition_texts[0]).c_str()));

@@ -166,28 +166,16 @@ int add_load_polygon() {
 int find_load_polygon_at(int s, int pixel_x, int pixel_y, int& vertex) {
     vertex = -1;
     if (!is_roof_slot(s)) return -1;
-    const plane_point p = plan_position(pixel_x, pixel_y);
     const roof_storey& slot = roof_store[s];
-    int found = -1;
-    double nearest = 0.0;
+    nearest_containing_outline search(plan_position(pixel_x, pixel_y));
+    roof_outline outline;
     for (int i = 0; i < used_load_polygon_slots(slot); ++i) {
-        const load_polygon& polygon = slot.load_polygons[i];
-        if (polygon_state(polygon) != 0) continue;
-        roof_outline outline;
-        copy_outline(polygon, outline);
-        plan_outline plan;
-        copy_plan_outline(outline.count, outline.points, plan);
-        if (plan.count == 0 || locate_point_in_outline(plan.count, plan.points, p) == located_outside)
-            continue;
-        for (int k = 0; k < plan.count; ++k) {
-            const double d = point_distance_xy(plan.points[k], p);
-            if (found >= 0 && d >= nearest) continue;
-            found = i;
-            vertex = k;
-            nearest = d;
-        }
+        if (polygon_state(slot.load_polygons[i]) != 0) continue;
+        copy_outline(slot.load_polygons[i], outline);
+        search.offer(i, outline);
     }
-    return found;
+    vertex = search.vertex();
+    return search.item();
 }
 
 int delete_selected_load_polygons() {

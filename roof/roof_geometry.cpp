@@ -63,6 +63,20 @@ void copy_plan_outline(int n, const model_point* points, plan_outline& out) {
     for (int k = 0; k < out.count; ++k) out.points[k] = plan_of(points[k]);
 }
 
+void nearest_containing_outline::offer(int item, const roof_outline& outline) {
+    plan_outline plan;
+    copy_plan_outline(outline.count, outline.points, plan);
+    if (plan.count == 0 || locate_point_in_outline(plan.count, plan.points, point_) == located_outside)
+        return;
+    for (int k = 0; k < plan.count; ++k) {
+        const double d = point_distance_xy(plan.points[k], point_);
+        if (item_ >= 0 && d >= nearest_) continue;
+        item_ = item;
+        vertex_ = k;
+        nearest_ = d;
+    }
+}
+
 int polygon_relation(int n_a, const model_point* a, int n_b, const model_point* b) {
     plan_outline plan_a;
     plan_outline plan_b;

@@ -45,6 +45,23 @@ void copy_outline(const load_polygon& polygon, roof_outline& out);
 // The plan of the first n points (at most outline_capacity).
 void copy_plan_outline(int n, const model_point* points, plan_outline& out);
 
+// Over the outlines offered in turn, the one containing the plan point (edges and vertices
+// included) whose vertex lies nearest to it; a strictly nearer vertex replaces the answer, so
+// ties keep the outline offered first. Item -1 while none contains the point.
+class nearest_containing_outline {
+public:
+    explicit nearest_containing_outline(const plane_point& point) : point_(point) {}
+    void offer(int item, const roof_outline& outline);
+    int item() const { return item_; }
+    int vertex() const { return vertex_; }
+
+private:
+    plane_point point_;
+    int item_ = -1;
+    int vertex_ = -1;
+    double nearest_ = 0.0;
+};
+
 inline int relate_segments(const model_segment& first, const model_segment& second) {
     return classify_segment_pair_3d(first, second);
 }

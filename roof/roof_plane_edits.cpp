@@ -25,26 +25,15 @@ void remove_plane(roof_storey& slot, int index) {
 int find_roof_plane_at(int s, int pixel_x, int pixel_y, int& vertex) {
     vertex = -1;
     if (!is_roof_slot(s)) return -1;
-    const plane_point p = plan_position(pixel_x, pixel_y);
     const roof_storey& slot = roof_store[s];
-    int found = -1;
-    double nearest = 0.0;
+    nearest_containing_outline search(plan_position(pixel_x, pixel_y));
+    roof_outline outline;
     for (int i = 0; i < used_planes(slot); ++i) {
-        roof_outline outline;
         copy_outline(slot.planes[i], outline);
-        if (outline.count == 0) continue;
-        plan_outline plan;
-        copy_plan_outline(outline.count, outline.points, plan);
-        if (locate_point_in_outline(plan.count, plan.points, p) == located_outside) continue;
-        for (int k = 0; k < plan.count; ++k) {
-            const double d = point_distance_xy(plan.points[k], p);
-            if (found >= 0 && d >= nearest) continue;
-            found = i;
-            vertex = k;
-            nearest = d;
-        }
+        search.offer(i, outline);
     }
-    return found;
+    vertex = search.vertex();
+    return search.item();
 }
 
 int delete_selected_roof_planes() {

@@ -57,7 +57,8 @@ void clear_member_marks(roof_storey& slot) {
 void preset_from_plane(const roof_plane& plane) {
     Tkjwari& d = *kjwari;
     const int floor_list = plane_load_kind(plane);
-    if (floor_list >= 1 && floor_list <= floor_list_count) d.ComboBox1.set_item_index(floor_list - 1);
+    if (floor_list >= 1 && floor_list <= floor_list_count)
+        d.ComboBox1.set_item_index(floor_list - 1);
     const int joist = plane_joist_direction(plane);
     if (joist >= 0 && joist < d.RadioGroup1.item_count()) d.RadioGroup1.set_item_index(joist);
     const int zone = plane_zone(plane);
@@ -80,8 +81,8 @@ void bind_to_transfer_member(roof_storey& slot, load_polygon& polygon, int numbe
     if (member < 0) return;
     const int entry = first_free_load_id(slot, kind, member);
     if (entry < 0) {
-        show_confirm_box(
-            platform::format_text("伝達部材の荷重割当て数は %d個までです", allocated_polygon_slots));
+        show_confirm_box(platform::format_text("伝達部材の荷重割当て数は %d個までです",
+                                               allocated_polygon_slots));
         set_polygon_allocated_to(polygon, no_member);
         return;
     }

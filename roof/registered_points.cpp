@@ -101,9 +101,9 @@ int delete_selected_registered_points() {
     if (!is_roof_slot(editor.current_storey)) return 0;
     roof_storey& slot = roof_store[editor.current_storey];
     const int used = used_points(slot);
-    assist_point* kept_end = std::remove_if(slot.points, slot.points + used, [](const assist_point& p) {
-        return assist_point_mark(p) == 1;
-    });
+    assist_point* kept_end =
+        std::remove_if(slot.points, slot.points + used,
+                       [](const assist_point& p) { return assist_point_mark(p) == 1; });
     std::fill(kept_end, slot.points + used, assist_point{});
     slot.point_count = int(kept_end - slot.points);
     return 0;

@@ -21,11 +21,11 @@ namespace {
 
 enum roof_shape { hip_roof = 0, gable_roof = 1, plate_roof = 2 };
 
-constexpr double ridge_overhang = 1000.0;  // mm the gable's ridge line reaches past the outline
+constexpr double ridge_overhang = 1000.0;   // mm the gable's ridge line reaches past the outline
 constexpr double hip_line_extension = 2.0;  // mm a hip line and the edges reach past their ends
-constexpr double merge_distance = 1.0;     // mm within which two vertices are one
-constexpr double level_depth = 0.0001;     // mm of half depth below which the roof is level
-constexpr double pitch_run = 10.0;         // the pitch is the rise per 10 of run
+constexpr double merge_distance = 1.0;      // mm within which two vertices are one
+constexpr double level_depth = 0.0001;      // mm of half depth below which the roof is level
+constexpr double pitch_run = 10.0;          // the pitch is the rise per 10 of run
 
 using outline = std::vector<model_point>;
 
@@ -53,17 +53,20 @@ double ridge_direction(int shape, const outline& points) {
     const Tykeijo& d = *ykeijo;
     if (d.CheckBox1.checked()) return text_to_double(d.Edit2.text());
     if (shape == gable_roof) return d.RadioGroup2.item_index() == 1 ? 90.0 : 0.0;
-    const auto [min_x, max_x] = std::minmax_element(
-        points.begin(), points.end(), [](const model_point& a, const model_point& b) { return a.x < b.x; });
-    const auto [min_y, max_y] = std::minmax_element(
-        points.begin(), points.end(), [](const model_point& a, const model_point& b) { return a.y < b.y; });
+    const auto [min_x, max_x] =
+        std::minmax_element(points.begin(), points.end(),
+                            [](const model_point& a, const model_point& b) { return a.x < b.x; });
+    const auto [min_y, max_y] =
+        std::minmax_element(points.begin(), points.end(),
+                            [](const model_point& a, const model_point& b) { return a.y < b.y; });
     return std::fabs(max_x->x - min_x->x) < std::fabs(max_y->y - min_y->y) ? 90.0 : 0.0;
 }
 
 double ridge_height(const roof_frame& frame) {
     const Tykeijo& d = *ykeijo;
     if (d.CheckBox2.checked())
-        return std::fabs(frame.max_y - frame.min_y) * 0.5 / pitch_run * text_to_double(d.Edit1.text()) +
+        return std::fabs(frame.max_y - frame.min_y) * 0.5 / pitch_run *
+                   text_to_double(d.Edit1.text()) +
                frame.eave;
     const double entered = text_to_double(d.ComboBox2.text());
     return d.CheckBox3.checked() ? entered + frame.eave : entered;
@@ -97,8 +100,8 @@ outline finished_plane(const roof_frame& frame, outline plane) {
     const double ridge_y = plane.front().y;
     for (model_point& v : plane) {
         v.z = frame.half_depth > level_depth
-                  ? frame.ridge - (frame.ridge - frame.eave) * std::fabs(ridge_y - v.y) /
-                                      frame.half_depth
+                  ? frame.ridge -
+                        (frame.ridge - frame.eave) * std::fabs(ridge_y - v.y) / frame.half_depth
                   : frame.ridge;
         rotate_point_deg(v, frame.origin, v, frame.angle, 1);
     }
@@ -194,8 +197,8 @@ const hip_face hip_faces[4] = {
 
 std::optional<crossing> hip_crossing(const roof_frame& frame, const model_point& corner,
                                      const model_point& ridge_end) {
-    const std::vector<crossing> kept = outline_crossings(frame.points, plan_of(corner),
-                                                         plan_of(ridge_end), hip_line_extension);
+    const std::vector<crossing> kept =
+        outline_crossings(frame.points, plan_of(corner), plan_of(ridge_end), hip_line_extension);
     if (kept.empty()) return std::nullopt;
     if (kept.size() > 1 && plan_distance(kept[0].at, ridge_end) < merge_distance) return kept[1];
     return kept[0];
@@ -216,8 +219,10 @@ void report_ridge_ends(const roof_frame& frame, const model_point ridge[2]) {
 // vertices remain.
 std::optional<outline> hip_plane(const roof_frame& frame, const hip_face& face,
                                  const model_point ridge[2], const model_point corners[4]) {
-    const std::optional<crossing> xa = hip_crossing(frame, corners[face.corner_a], ridge[face.ridge_a]);
-    const std::optional<crossing> xb = hip_crossing(frame, corners[face.corner_b], ridge[face.ridge_b]);
+    const std::optional<crossing> xa =
+        hip_crossing(frame, corners[face.corner_a], ridge[face.ridge_a]);
+    const std::optional<crossing> xb =
+        hip_crossing(frame, corners[face.corner_b], ridge[face.ridge_b]);
     if (!xa || !xb) return std::nullopt;
     outline plane{ridge[face.head[0]]};
     const auto keep_head = [&plane](const model_point& p) {
@@ -225,7 +230,8 @@ std::optional<outline> hip_plane(const roof_frame& frame, const hip_face& face,
     };
     for (int k = 1; k < face.head_count; ++k) keep_head(ridge[face.head[k]]);
     keep_head(xa->at);
-    if (xa->edge != xb->edge) walk_outline(frame.points, xa->edge + 1, xb->edge, plane, face.fold_from);
+    if (xa->edge != xb->edge)
+        walk_outline(frame.points, xa->edge + 1, xb->edge, plane, face.fold_from);
     if (plan_distance(plane.back(), xb->at) > merge_distance &&
         plan_distance(plane.front(), xb->at) > merge_distance)
         plane.push_back(xb->at);

@@ -79,18 +79,21 @@ TEST_F(LoadPolygonsTest, AFullPolygonTableRefusesBeforeTheDialog) {
 }
 
 TEST_F(LoadPolygonsTest, APolygonOverTwoPlanesTakesThePresetOfTheFullerOneAndTheirHeights) {
-    roof_plane& left = add_plane(1, {{0, 0, 3000}, {3000, 0, 3000}, {3000, 3000, 3000}, {0, 3000, 3000}});
+    roof_plane& left =
+        add_plane(1, {{0, 0, 3000}, {3000, 0, 3000}, {3000, 3000, 3000}, {0, 3000, 3000}});
     set_plane_load_kind(left, 3);
-    roof_plane& right = add_plane(1, {{3000, 0, 5000}, {6000, 0, 5000}, {6000, 3000, 5000}, {3000, 3000, 5000}});
+    roof_plane& right =
+        add_plane(1, {{3000, 0, 5000}, {6000, 0, 5000}, {6000, 3000, 5000}, {3000, 3000, 5000}});
     set_plane_load_kind(right, 4);
     set_plane_joist_direction(right, 2);
     set_plane_zone(right, 1);
     bool preset = false;
-    draw_polygon({{1000, 1000, 0}, {4000, 1000, 0}, {5000, 1500, 0}, {4000, 2000, 0}, {7000, 2500, 7}},
-                 [&preset](roof::Tkjwari& d) {
-                     preset = d.ComboBox1.item_index() == 3 && d.RadioGroup1.item_index() == 2 &&
-                              d.RadioGroup4.item_index() == 1;
-                 });
+    draw_polygon(
+        {{1000, 1000, 0}, {4000, 1000, 0}, {5000, 1500, 0}, {4000, 2000, 0}, {7000, 2500, 7}},
+        [&preset](roof::Tkjwari& d) {
+            preset = d.ComboBox1.item_index() == 3 && d.RadioGroup1.item_index() == 2 &&
+                     d.RadioGroup4.item_index() == 1;
+        });
     EXPECT_TRUE(preset);
     const load_polygon& polygon = slot(1).load_polygons[0];
     const double heights[5] = {3000, 5000, 5000, 5000, 7};  // the last lies outside both planes
@@ -111,7 +114,7 @@ TEST_F(LoadPolygonsTest, APickMarksReleasesAndMovesTheTransferMember) {
     EXPECT_EQ(strut_mark(slot(1).struts[0]), 0);  // removal selections are cleared
     EXPECT_EQ(support_mark(slot(1).support_lines[0]), 0);
     EXPECT_EQ(pick(1820, 100, 1820, 100, kind), 0);
-    EXPECT_EQ(beam_mark(slot(1).beams[0]), 0);             // a second pick releases it
+    EXPECT_EQ(beam_mark(slot(1).beams[0]), 0);  // a second pick releases it
     pick(1820, 100, 1820, 100, kind);
     EXPECT_EQ(pick(4900, 4900, 4900, 4900, kind), 0);
     EXPECT_EQ(kind, 2);
@@ -205,11 +208,12 @@ TEST_F(LoadPolygonsTest, TheReassignRowsRebindAClickedPolygon) {
     click_panels(&TForm1::Panel11, &TForm1::Panel28);
     add_beam(1, {0, 0, 0}, {3640, 0, 0});
     add_polygon(1, square(1000, 1000, 1000));
-    click(1820, 0);                 // the beam becomes the transfer member
-    click(1820, 0, 1);              // on to the polygons
+    click(1820, 0);     // the beam becomes the transfer member
+    click(1820, 0, 1);  // on to the polygons
     EXPECT_EQ(editor.reassign_stage, 1);
-    EXPECT_EQ(roof::Form1->Panel23.caption(),
-              "左ボタン   クリック: 荷重割選択/解除        右ボタン   クリック: 荷重再割り当て実行");
+    EXPECT_EQ(
+        roof::Form1->Panel23.caption(),
+        "左ボタン   クリック: 荷重割選択/解除        右ボタン   クリック: 荷重再割り当て実行");
     click(1100, 1100);
     EXPECT_EQ(polygon_mark(slot(1).load_polygons[0]), 1);
     platform::script_prompt(PromptKind::yes_no, "選択中の荷重割を再割り当てしますか？", 1);

@@ -70,12 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MidPointTest,
     ::testing::Values(
         DivisionCase{"equal_2", false, "2", false, 1820, nullptr, {{910, 0, 0}}},
-        DivisionCase{"equal_2_with_ends", false, "2", true, 1820, nullptr,
+        DivisionCase{"equal_2_with_ends",
+                     false,
+                     "2",
+                     true,
+                     1820,
+                     nullptr,
                      {{0, 0, 100}, {1820, 0, 200}, {910, 0, 0}}},
-        DivisionCase{"pitch_455", true, "2", false, 1820, nullptr,
-                     {{455, 0, 0}, {910, 0, 0}, {1365, 0, 0}}},
+        DivisionCase{
+            "pitch_455", true, "2", false, 1820, nullptr, {{455, 0, 0}, {910, 0, 0}, {1365, 0, 0}}},
         DivisionCase{"pitch_455_beyond_400", true, "2", false, 400, nullptr, {}},
-        DivisionCase{"equal_200_too_fine", false, "200", false, 1820, "分割ピッチが小さすぎます", {}},
+        DivisionCase{
+            "equal_200_too_fine", false, "200", false, 1820, "分割ピッチが小さすぎます", {}},
         DivisionCase{"equal_0_one_part", false, "0", false, 1820, nullptr, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -44,7 +44,8 @@ TEST_F(RoofMembersTest, ABeamAcrossTwoSupportLinesIsSplitOnYesAndLiesOnTheRoof) 
     const double xs[4] = {1000, 3000, 6000, 8000};
     for (int k = 0; k < 3; ++k) {
         const roof_beam& beam = slot(1).beams[k];
-        for (const auto& [end, x] : {std::pair{beam_start(beam), xs[k]}, {beam_end(beam), xs[k + 1]}}) {
+        for (const auto& [end, x] :
+             {std::pair{beam_start(beam), xs[k]}, {beam_end(beam), xs[k + 1]}}) {
             const double y = 1000.0 + (x - 1000.0) * 3000.0 / 7000.0;
             EXPECT_NEAR(end.x, x, 1e-6);
             EXPECT_NEAR(end.y, y, 1e-6);
@@ -144,7 +145,8 @@ struct FullTableCase {
     const char* message;
 };
 
-class FullTableTest : public RoofMembersTest, public ::testing::WithParamInterface<FullTableCase> {};
+class FullTableTest : public RoofMembersTest,
+                      public ::testing::WithParamInterface<FullTableCase> {};
 
 TEST_P(FullTableTest, RefusesTheWholeAddition) {
     const FullTableCase& c = GetParam();
@@ -157,16 +159,26 @@ TEST_P(FullTableTest, RefusesTheWholeAddition) {
     EXPECT_EQ(slot(1).*c.count, c.filled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FullTableTest,
-    ::testing::Values(
-        FullTableCase{"support_line", 400, &roof_storey::support_count, 500,
-                      {{0, 0, 0}, {1000, 0, 0}}, "支持線のデータ数が最大数に達しました"},
-        FullTableCase{"beam_split_in_two_at_499", 600, &roof_storey::beam_count, 499,
-                      {{0, 0, 0}, {6000, 0, 0}}, "屋根梁のデータ数が最大数に達しました"},
-        FullTableCase{"strut", 800, &roof_storey::strut_count, 500, {{5000, 5000, 0}},
-                      "小屋束のデータ数が最大数に達しました"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FullTableTest,
+                         ::testing::Values(FullTableCase{"support_line",
+                                                         400,
+                                                         &roof_storey::support_count,
+                                                         500,
+                                                         {{0, 0, 0}, {1000, 0, 0}},
+                                                         "支持線のデータ数が最大数に達しました"},
+                                           FullTableCase{"beam_split_in_two_at_499",
+                                                         600,
+                                                         &roof_storey::beam_count,
+                                                         499,
+                                                         {{0, 0, 0}, {6000, 0, 0}},
+                                                         "屋根梁のデータ数が最大数に達しました"},
+                                           FullTableCase{"strut",
+                                                         800,
+                                                         &roof_storey::strut_count,
+                                                         500,
+                                                         {{5000, 5000, 0}},
+                                                         "小屋束のデータ数が最大数に達しました"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofMembersTest, AStrutInAFullTableStillMoves) {
     set_strut_position(slot(1).struts[0], {100, 100, 0});
@@ -182,7 +194,8 @@ struct RemovalRowCase {
     const char* question;
 };
 
-class RemovalRowTest : public RoofMembersTest, public ::testing::WithParamInterface<RemovalRowCase> {};
+class RemovalRowTest : public RoofMembersTest,
+                       public ::testing::WithParamInterface<RemovalRowCase> {};
 
 TEST_P(RemovalRowTest, ARightClickRemovesTheSelectedMembersAfterYes) {
     const RemovalRowCase& c = GetParam();
@@ -198,13 +211,14 @@ TEST_P(RemovalRowTest, ARightClickRemovesTheSelectedMembersAfterYes) {
     EXPECT_EQ(slot(1).support_count + slot(1).beam_count + slot(1).strut_count, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RemovalRowTest,
-    ::testing::Values(
-        RemovalRowCase{"support_lines", &roof::TForm1::Panel20, "選択中の支持線を削除しますか？"},
-        RemovalRowCase{"roof_beams", &roof::TForm1::Panel21, "選択中の屋根梁を削除しますか？"},
-        RemovalRowCase{"roof_struts", &roof::TForm1::Panel22, "選択中の小屋束を削除しますか？"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RemovalRowTest,
+                         ::testing::Values(RemovalRowCase{"support_lines", &roof::TForm1::Panel20,
+                                                          "選択中の支持線を削除しますか？"},
+                                           RemovalRowCase{"roof_beams", &roof::TForm1::Panel21,
+                                                          "選択中の屋根梁を削除しますか？"},
+                                           RemovalRowCase{"roof_struts", &roof::TForm1::Panel22,
+                                                          "選択中の小屋束を削除しますか？"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vk_test

@@ -67,8 +67,7 @@ protected:
 
 using xy = std::vector<std::pair<double, double>>;
 
-const std::vector<model_point> rectangle = {
-    {0, 0, 0}, {9100, 0, 0}, {9100, 5460, 0}, {0, 5460, 0}};
+const std::vector<model_point> rectangle = {{0, 0, 0}, {9100, 0, 0}, {9100, 5460, 0}, {0, 5460, 0}};
 
 // Every vertex on the ridge line y = 2730 lies at the ridge height, every other at the eaves.
 void expect_heights(const std::vector<std::vector<model_point>>& planes, double ridge) {
@@ -117,8 +116,9 @@ TEST_P(RidgeHeightTest, FollowsTheChosenEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RidgeHeightTest,
-    ::testing::Values(RidgeCase{"by_pitch_4_over_5460", {hip, "1000", true, "4", false}, 3000 + 1092},
-                      RidgeCase{"absolute", {hip, "1000", false, nullptr, false}, 1000}),
+    ::testing::Values(
+        RidgeCase{"by_pitch_4_over_5460", {hip, "1000", true, "4", false}, 3000 + 1092},
+        RidgeCase{"absolute", {hip, "1000", false, nullptr, false}, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofPlaneCreationTest, AHipOverASquareGivesFourTriangles) {
@@ -142,8 +142,14 @@ TEST_F(RoofPlaneCreationTest, AHipOverATallOutlineRunsItsRidgeAlongY) {
 TEST_F(RoofPlaneCreationTest, AGableWhoseRidgeMeetsFourEdgesUsesTheFirstTwoCrossings) {
     roof_choice choice;
     choice.shape = gable;
-    build({{0, 0, 0}, {6000, 0, 0}, {6000, 6000, 0}, {4000, 6000, 0}, {4000, 2000, 0},
-           {2000, 2000, 0}, {2000, 6000, 0}, {0, 6000, 0}},  // a U open to the top
+    build({{0, 0, 0},
+           {6000, 0, 0},
+           {6000, 6000, 0},
+           {4000, 6000, 0},
+           {4000, 2000, 0},
+           {2000, 2000, 0},
+           {2000, 6000, 0},
+           {0, 6000, 0}},  // a U open to the top
           choice, "kpn!=2");
     const auto built = planes();
     ASSERT_EQ(built.size(), 2u);
@@ -182,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(HipAndGable, ClosePointsTest, ::testing::Values(int(hip
 TEST_F(RoofPlaneCreationTest, APlateOfMoreThan64PointsIsRefused) {
     std::vector<model_point> circle;
     for (int k = 0; k < 65; ++k)
-        circle.push_back({5000 * std::cos(k * 2 * M_PI / 65), 5000 * std::sin(k * 2 * M_PI / 65), 0});
+        circle.push_back(
+            {5000 * std::cos(k * 2 * M_PI / 65), 5000 * std::sin(k * 2 * M_PI / 65), 0});
     roof_choice choice;
     choice.shape = plate;
     build(circle, choice, "屋根面の頂点数が最大数に達しました");

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ struct gesture_case {
     std::vector<std::string> messages;  // confirm boxes, in order
     std::function<void(const gesture_outcome&)> check;
 };
+
+void PrintTo(const gesture_case& c, std::ostream* out) { *out << c.name; }
 
 // Placements made before the gesture, on storey 1 unless told.
 int place_request(int kind, int storey, int y1, int x1, int y2, int x2, int direction,

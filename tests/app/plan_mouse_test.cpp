@@ -1,7 +1,6 @@
 // The plan's mouse gestures in the placement editor, driven through its handlers with the
 // pixels of the plan's mapping, on a building of five X spans and two Y spans of 2 m
 // named X1-X6 and Y1-Y3.
-#include "app/haichi_mouse.h"
 #include "app/haichi_place.h"
 #include "app/haichi_undo.h"
 #include "app/member_tables.h"
@@ -73,12 +72,19 @@ struct gesture_outcome {
     std::vector<unsigned char> before;  // placement_bytes() before the gesture
 };
 
+// A message box or a question the gesture shows, with the user's answer.
+struct expected_prompt {
+    platform::PromptKind kind;
+    const char* text;
+    int answer;
+};
+
 struct gesture_case {
     const char* name;
     int kind;
     std::function<void()> setup;
     std::vector<mouse_event> events;
-    std::vector<std::string> messages;  // confirm boxes, in order
+    std::vector<expected_prompt> prompts;  // in order
     std::function<void(const gesture_outcome&)> check;
 };
 
@@ -114,7 +120,11 @@ void select_storeys_1_and_2() {
     storey_selected[1] = 1;
 }
 
-constexpr const char* columns_full = "[1]階の部材の配置数が制限値[2000]を超えました";
+expected_prompt message(const char* text) {
+    return {platform::PromptKind::confirm_box, text, 1};
+}
+
+const expected_prompt columns_full = message("[1]階の部材の配置数が制限値[2000]を超えました");
 
 class PlanMouse : public EditorTest {
 protected:
@@ -128,6 +138,9 @@ protected:
         storey_selected[0] = 1;
         form.RadioGroup2.set_item_index(0);
         form.RadioGroup3.set_item_index(3);  // 2.0
+        std::vector<std::string> floor_kinds(10, "床");
+        form.ComboBox5.set_items(floor_kinds);
+        form.ComboBox5.set_item_index(1);  // code 64
         form.Button1Click();
     }
 
@@ -168,8 +181,8 @@ TEST_P(Gestures, ActOnThePlan) {
     outcome.before = placement_bytes();
     const std::vector<platform::Colour> plan_before = plan_pixels();
     const int position_before = undo_ring.write_position;
-    for (const std::string& message : c.messages)
-        platform::script_prompt(platform::PromptKind::confirm_box, message);
+    for (const expected_prompt& prompt : c.prompts)
+        platform::script_prompt(prompt.kind, prompt.text, prompt.answer);
 
     for (const mouse_event& e : c.events) send(e);
 
@@ -206,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         gesture_case{"left_drag_between_two_lines_places_nothing", 2, nullptr,
                      drag(MouseButton::left, {1, 1}, {3, 2}),
-                     {"同一通り上の２点を入力してください"},
+                     {message("同一通り上の２点を入力してください")},
                      [](const gesture_outcome&) { EXPECT_EQ(vkcom.hcnt[beam_kind][0], 0); }},
         gesture_case{"right_drag_removes_the_main_beams_inside",
                      2,
@@ -248,19 +261,19 @@ INSTANTIATE_TEST_SUITE_P(
                          along_x(4, 1, 1, 2);
                      },
                      click(MouseButton::right, {2, 1}),
-                     {"[1階] 壁に接する柱は削除できません"},
+                     {message("[1階] 壁に接する柱は削除できません")},
                      [](const gesture_outcome&) { EXPECT_GT(node(2, 1).cc, 0); }},
         gesture_case{"cantilever_drawn_onto_a_column_is_refused",
                      7,
                      [] { column_at(4, 1); },
                      drag(MouseButton::left, {6, 1}, {4, 1}),
-                     {"[1階] キャンテ梁の先端部分への配置はできません(1)"},
+                     {message("[1階] キャンテ梁の先端部分への配置はできません(1)")},
                      [](const gesture_outcome&) { EXPECT_EQ(vkcom.hcnt[beam_kind][0], 0); }},
         gesture_case{"column_cannot_split_a_beam",
                      0,
                      [] { along_x(2, 1, 1, 3); },
                      click(MouseButton::left, {2, 1}),
-                     {"[1階] 他の部材をわける配置はできません"},
+                     {message("[1階] 他の部材をわける配置はできません")},
                      [](const gesture_outcome&) { EXPECT_EQ(node(2, 1).cc, 0); }},
         gesture_case{"click_on_a_full_storey_still_places_on_the_next",
                      0,
@@ -330,6 +343,42 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(Haiti->Edit4.text(), "0.125");
                          EXPECT_EQ(placement_bytes(), o.before);
                      }},
+        gesture_case{"bearing_wall_cannot_cross_a_column",
+                     1,
+                     [] { column_at(3, 2); },
+                     drag(MouseButton::left, {1, 2}, {5, 2}),
+                     {message("[1階] 他の部材をまたぐ配置はできません")},
+                     [](const gesture_outcome&) {
+                         EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0);
+                     }},
+        gesture_case{"floor_drag_covers_every_cell_of_the_rectangle", 3, nullptr,
+                     drag(MouseButton::left, {3, 3}, {1, 1}),
+                     {},
+                     [](const gesture_outcome&) {
+                         for (int x = 1; x <= 3; ++x)
+                             for (int y = 1; y <= 3; ++y)
+                                 EXPECT_EQ(node(x, y).ss, x < 3 && y < 3 ? 64 : 0) << x << "/" << y;
+                     }},
+        gesture_case{"special_removal_asks_and_keeps_what_reaches_out",
+                     13,
+                     [] {
+                         column_at(2, 2);
+                         along_x(2, 2, 1, 3);
+                         along_x(2, 1, 2, 5);
+                     },
+                     drag(MouseButton::right, {1, 1}, {3, 3}),
+                     {{platform::PromptKind::yes_no, "範囲内の部材はすべて削除されます", 1}},
+                     [](const gesture_outcome&) {
+                         EXPECT_EQ(node(2, 2).cc, 0);
+                         EXPECT_EQ(node(1, 2).gg[0], 0);
+                         EXPECT_GT(node(2, 1).gg[0], 0);
+                     }},
+        gesture_case{"special_removal_answered_no_keeps_everything",
+                     13,
+                     [] { column_at(2, 2); },
+                     drag(MouseButton::right, {1, 1}, {3, 3}),
+                     {{platform::PromptKind::yes_no, "範囲内の部材はすべて削除されます", 0}},
+                     [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
         gesture_case{"pointer_over_a_node_reads_its_names_and_coordinates", 0, nullptr,
                      move_to({2, 1, 3, -2}),
                      {},

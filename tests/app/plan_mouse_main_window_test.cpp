@@ -70,6 +70,7 @@ TEST_F(PlanMouseInMainWindow, GesturesOnTheSampleShowOnThePlanAndInTheMonitor) {
     ASSERT_NE(Haiti, nullptr);
     ASSERT_NE(Moni, nullptr);
     THaiti& form = *Haiti;
+    Moni->Timer1Timer();
     const std::vector<platform::Colour> monitor_before = monitor_pixels();
     // Side-panel choices the kind switch and the user make.
     form.RadioGroup2.set_item_index(0);
@@ -117,7 +118,10 @@ TEST_F(PlanMouseInMainWindow, GesturesOnTheSampleShowOnThePlanAndInTheMonitor) {
     // The plan to look at.
     EXPECT_TRUE(form.plan_image()->save_png(earlier_directory + "/plan_mouse_gestures.png"));
 
-    // The monitor drawn member by member shows what a full redraw of the model shows.
+    // Each release asks the monitor to redraw on its next tick: until then a bearing wall
+    // is drawn over what is there and a brace not at all. After it the monitor shows the
+    // model.
+    Moni->Timer1Timer();
     const std::vector<platform::Colour> monitor_after = monitor_pixels();
     EXPECT_NE(monitor_after, monitor_before);
     Moni->Button1Click();

@@ -269,6 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
                      drag(MouseButton::left, {6, 1}, {4, 1}),
                      {message("[1階] キャンテ梁の先端部分への配置はできません(1)")},
                      [](const gesture_outcome&) { EXPECT_EQ(vkcom.hcnt[beam_kind][0], 0); }},
+        gesture_case{"column_cannot_stand_at_a_cantilever_tip",
+                     0,
+                     [] { along_x(7, 1, 2, 3); },  // tip at X3
+                     click(MouseButton::left, {3, 1}),
+                     {message("[1階] キャンテ梁の先端部分への配置はできません")},
+                     [](const gesture_outcome&) { EXPECT_EQ(node(3, 1).cc, 0); }},
         gesture_case{"column_cannot_split_a_beam",
                      0,
                      [] { along_x(2, 1, 1, 3); },
@@ -379,6 +385,31 @@ INSTANTIATE_TEST_SUITE_P(
                      drag(MouseButton::right, {1, 1}, {3, 3}),
                      {{platform::PromptKind::yes_no, "範囲内の部材はすべて削除されます", 0}},
                      [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{"right_click_of_kind_10_shows_the_column_check",
+                     10,
+                     [] {
+                         column_at(2, 1);
+                         column_record& column = column_tables[0][node(2, 1).cc - 1];
+                         column.check_mark = -1;
+                         column.second_kind = 3;
+                         column.tenon_size[0] = 3.5f;
+                         column.tenon_size[1] = 4.5f;
+                         column.column_length = 2.7f;
+                         column.base_shape() = 3;
+                         column.base_value() = 12.5f;
+                     },
+                     click(MouseButton::right, {2, 1}),
+                     {},
+                     [](const gesture_outcome& o) {
+                         EXPECT_EQ(Haiti->Edit5.text(), "3.5");
+                         EXPECT_EQ(Haiti->Edit6.text(), "4.5");
+                         EXPECT_EQ(Haiti->Edit7.text(), "2.7");
+                         EXPECT_EQ(Haiti->RadioGroup6.item_index(), 2);
+                         EXPECT_EQ(Haiti->ComboBox7.item_index(), 3);
+                         EXPECT_EQ(Haiti->Edit13.text(), "12.5");
+                         EXPECT_EQ(Haiti->Label56.caption(), "長期耐力(kN)");
+                         EXPECT_EQ(placement_bytes(), o.before);
+                     }},
         gesture_case{"pointer_over_a_node_reads_its_names_and_coordinates", 0, nullptr,
                      move_to({2, 1, 3, -2}),
                      {},

@@ -25,9 +25,7 @@ protected:
         start_walls(2, {1.82, 1.82}, {1.82});
         vkcom.storey_heights.storey_height[1] = 2.8f;
         vkcom.storey_heights.eaves_height = 6.2f;
-        for (auto& set : vkcom.wind_areas)
-            for (auto& direction : set)
-                for (float& part : direction) part = 10;
+        enter_wind_areas(10);
         vkcom.storey_heights.floor_areas.storey_area[0] = 60;
         vkcom.storey_heights.floor_areas.storey_area[1] = 40;
         for (int storey = 0; storey < 2; ++storey) {

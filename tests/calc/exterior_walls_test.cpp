@@ -2,13 +2,11 @@
 // other areas of every level from the floor panels and the roof model's load polygons.
 #include "calc/wall_quantity/exterior_walls.h"
 
-#include "calc/wall_quantity/wall_step_work.h"
 #include "model/roof_model.h"
 #include "tests/calc/wall_step_model.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace vk_test {
@@ -29,16 +27,9 @@ protected:
         return bearing_wall(0, 2, 1, 2, 3, 1.0f);
     }
 
-    wall_step_work& mark() {
-        work = std::make_unique<wall_step_work>();
-        finish();
-        clear_warnings();
-        mark_exterior_walls(*work);
-        return *work;
-    }
+    wall_step_work& mark() { return run_sub_step(mark_exterior_walls); }
 
     std::vector<bearing_wall_record*> outline;
-    std::unique_ptr<wall_step_work> work;
 };
 
 TEST_F(ExteriorWallTest, OutlineWallsAreExteriorAndAWallInsideIsNot) {
@@ -117,13 +108,7 @@ protected:
         start_walls(1, {2.0, 2.0}, {2.0, 2.0});
     }
 
-    wall_step_work& sum() {
-        work = std::make_unique<wall_step_work>();
-        finish();
-        clear_warnings();
-        sum_floor_areas(*work);
-        return *work;
-    }
+    wall_step_work& sum() { return run_sub_step(sum_floor_areas); }
 
     // A load polygon of the roof level of storey index s.
     static load_polygon& polygon(int storey, int kind, const std::vector<model_point>& points) {
@@ -135,8 +120,6 @@ protected:
         set_polygon_load_kind(p, kind);
         return p;
     }
-
-    std::unique_ptr<wall_step_work> work;
 };
 
 TEST_F(FloorAreaTest, FloorPanelsAddToTheLevelAboveAndTheFirstStoreysToTheGround) {

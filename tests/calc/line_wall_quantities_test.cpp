@@ -2,30 +2,21 @@
 // and unreduced strengths along and across the line, and the brace multipliers by case.
 #include "calc/wall_quantity/line_wall_quantities.h"
 
-#include "calc/wall_quantity/wall_step_work.h"
 #include "model/case_zone_selection.h"
 #include "model/storey_result_fields.h"
 #include "tests/calc/wall_step_model.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace vk_test {
 namespace {
 
 class LineWallQuantityTest : public WallStepTest {
 protected:
-    wall_step_work& run() {
-        work = std::make_unique<wall_step_work>();
-        finish();
-        calc_line_wall_quantities(*work);
-        return *work;
-    }
+    wall_step_work& run() { return run_sub_step(calc_line_wall_quantities); }
     static float row(int direction, int line, int position) {
         return vkcom.kcal[0].spfv[direction][line][position];
     }
-    std::unique_ptr<wall_step_work> work;
 };
 
 // Row Y1 over X spans of 1.82 m: W1 from X1 to X3 of multiplier 2.5, W2 from X3 to X4 of

@@ -2,13 +2,10 @@
 // projected areas accumulated from the roof down.
 #include "calc/wall_quantity/required_wall_quantities.h"
 
-#include "calc/wall_quantity/wall_step_work.h"
 #include "model/storey_result_fields.h"
 #include "tests/calc/wall_step_model.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace vk_test {
 namespace {
@@ -18,21 +15,11 @@ protected:
     // A timber building of `storeys` storeys with every floor and projected area entered.
     static void start_storeys(int storeys) {
         start_walls(storeys, {2.0}, {2.0});
-        for (auto& set : vkcom.wind_areas)
-            for (auto& direction : set)
-                for (float& part : direction) part = 10;
+        enter_wind_areas(10);
         for (float& area : vkcom.storey_heights.floor_areas.storey_area) area = 50;
     }
 
-    wall_step_work& run() {
-        work = std::make_unique<wall_step_work>();
-        finish();
-        clear_warnings();
-        calc_required_wall_quantities(*work);
-        return *work;
-    }
-
-    std::unique_ptr<wall_step_work> work;
+    wall_step_work& run() { return run_sub_step(calc_required_wall_quantities); }
 };
 
 TEST_F(RequiredQuantityTest, RatiosFollowStoreysRoofSnowAndGround) {

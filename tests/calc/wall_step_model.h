@@ -5,10 +5,12 @@
 #pragma once
 
 #include "app/member_tables.h"
+#include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
 #include "tests/calc/wind_area_model.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,25 @@ protected:
     static void finish() { rebuild_node_index(); }
 
     static void clear_warnings() { Keisan->RichEdit2.clear(); }
+
+    // Every projected area of both sets entered as `area` (m2).
+    static void enter_wind_areas(float area) {
+        for (auto& set : vkcom.wind_areas)
+            for (auto& direction : set)
+                for (float& part : direction) part = area;
+    }
+
+    // Runs one sub-step of the bearing-wall step on a fresh working record `work`, with the
+    // node grid indexed and the warning log empty.
+    wall_step_work& run_sub_step(int (*sub_step)(wall_step_work&)) {
+        work = std::make_unique<wall_step_work>();
+        finish();
+        clear_warnings();
+        sub_step(*work);
+        return *work;
+    }
+
+    std::unique_ptr<wall_step_work> work;
 };
 
 }  // namespace vk_test

@@ -33,6 +33,7 @@ void register_calc_steps(calc_step_table& table) {
     table.estimate_projected_areas = estimate_projected_areas;
     table.calc_bearing_walls = calc_bearing_walls;
     table.reduce_walls_on_beams = reduce_walls_on_beams;
+    table.calc_projected_areas = calc_projected_areas;
 }
 
 calc_step_table& calc_steps() {

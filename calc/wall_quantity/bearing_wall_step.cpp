@@ -30,7 +30,8 @@ void copy_values(Value* target, const Source* source, int count) {
 // Storey values of storey s.
 void publish_storey(const wall_step_work& w, int s, storey_result_record& r) {
     const int position = std::min(s + vkcom.zone_info.storey_number_offset, 3);
-    art46_ratio(r) = position < 3 ? static_cast<float>(w.art46_ratio[position]) : 0.0f;
+    art46_ratio(r) =
+        position >= 0 && position < 3 ? static_cast<float>(w.art46_ratio[position]) : 0.0f;
     required_quake_length(r) = static_cast<float>(w.required_quake_length[s]);
     const double lengths[2] = {w.qx_red[s], w.qy_red[s]};
     const double strengths[2] = {w.px_red[s], w.py_red[s]};
@@ -54,8 +55,8 @@ void publish_storey(const wall_step_work& w, int s, storey_result_record& r) {
 // Unit load of weight item i as published: the odd items of the roof, floor and other
 // panels take the unit load without snow.
 double published_unit_load(const wall_step_work& w, int k, int item) {
-    const int without_snow = item == 1 || item == 3 ? (item - 1) / 2
-                             : item == 7 || item == 9 ? (item - 7) / 2 + 2
+    const int without_snow = item == 1 || item == 3                      ? (item - 1) / 2
+                             : item == 7 || item == 9                    ? (item - 7) / 2 + 2
                              : item >= 15 && item <= 27 && item % 2 == 1 ? (item - 15) / 2 + 4
                                                                          : -1;
     return without_snow < 0 ? w.unit_loads[k][item] : w.unit_loads_without_snow[k][without_snow];
@@ -120,7 +121,8 @@ void publish_lengths(const wall_step_work& w, int s, storey_result_record& r) {
 // results of storey k - 1 when there is one.
 void publish_level(const wall_step_work& w, int k, bool storey_above, bool storey_below,
                    float height_total, storey_result_record& r) {
-    for (int d = 0; d < 2; ++d) wind_centre_height(r, d) = static_cast<float>(w.wind_centre_height[k][d]);
+    for (int d = 0; d < 2; ++d)
+        wind_centre_height(r, d) = static_cast<float>(w.wind_centre_height[k][d]);
     if (storey_above) publish_lengths(w, k, r);
     total_height(r) = height_total;
     publish_weight_table(w, k, r);

@@ -45,19 +45,23 @@ void set_exterior(bearing_wall_record& wall, bool outside) {
     wall.exterior = outside ? 1 : 0;
     wall.exterior_factor = outside ? exterior_factor_outside : exterior_factor_inside;
 }
-void set_exterior(wall_record& wall, bool outside) { wall.exterior = outside ? 1 : 0; }
+void set_exterior(wall_record& wall, bool outside) {
+    wall.exterior = outside ? 1 : 0;
+}
 
 void copy_exterior(bearing_wall_record& wall, const bearing_wall_record& whole) {
     wall.exterior = whole.exterior;
     wall.exterior_factor = whole.exterior_factor;
 }
-void copy_exterior(wall_record& wall, const wall_record& whole) { wall.exterior = whole.exterior; }
+void copy_exterior(wall_record& wall, const wall_record& whole) {
+    wall.exterior = whole.exterior;
+}
 
 // The member of the table starting at the node (reference > 0): marks it and adds its
 // length. In a zone run the marks and the class come from the whole building's record.
 template <typename Record>
-void measure_member(int storey, Record* table, Record* whole_table, int reference,
-                    bool outside, storey_lengths& lengths) {
+void measure_member(int storey, Record* table, Record* whole_table, int reference, bool outside,
+                    storey_lengths& lengths) {
     if (reference <= 0 || reference > members_per_storey || table == nullptr) return;
     Record& member = table[reference - 1];
     if (!is_live(member)) return;
@@ -88,8 +92,8 @@ void mark_storey(wall_step_work& work, int storey, cell_plane& plane) {
         for (int x = 0; x < vkcom.spnmax[0]; ++x)
             for (int direction = 0; direction < 2; ++direction) {
                 const node_record& node = vkcom.htbl[storey][y][x];
-                const bool first_out = direction == 0 ? cell_outside(plane, x + 1, y)
-                                                      : cell_outside(plane, x, y + 1);
+                const bool first_out =
+                    direction == 0 ? cell_outside(plane, x + 1, y) : cell_outside(plane, x, y + 1);
                 const bool second_out = cell_outside(plane, x + 1, y + 1);
                 const bool outside = first_out || second_out;
                 measure_member(storey, vkcom.w_h[storey], whole_building_w_h[storey],
@@ -113,7 +117,9 @@ void mark_storey(wall_step_work& work, int storey, cell_plane& plane) {
 }
 
 // Weight-table item of an "other" panel or load kind n = 1-9.
-int other_item(int n) { return n == 1 ? other_1_item : n == 2 ? other_2_item : other_3_item + 2 * (n - 3); }
+int other_item(int n) {
+    return n == 1 ? other_1_item : n == 2 ? other_2_item : other_3_item + 2 * (n - 3);
+}
 
 // The "other" number 1-9 of a panel code, 0 for none.
 int other_panel_number(int code) {

@@ -31,8 +31,7 @@ struct line_sums {
 };
 
 const node_record& line_node(int storey, int direction, int line, int position) {
-    return direction == 0 ? vkcom.htbl[storey][line][position]
-                          : vkcom.htbl[storey][position][line];
+    return direction == 0 ? vkcom.htbl[storey][line][position] : vkcom.htbl[storey][position][line];
 }
 
 void clear_line_row(storey_result_record& r, int direction, int line) {
@@ -47,8 +46,8 @@ void clear_storey(wall_step_work& work, int storey) {
     for (int direction = 0; direction < 2; ++direction)
         for (int line = 0; line < vkcom.spnmax[1 - direction]; ++line)
             clear_line_row(vkcom.kcal[storey], direction, line);
-    for (double* sum : {work.qx_red, work.qy_red, work.qx, work.qy, work.bx_red, work.by_red,
-                        work.bx, work.by})
+    for (double* sum :
+         {work.qx_red, work.qy_red, work.qx, work.qy, work.bx_red, work.by_red, work.bx, work.by})
         sum[storey] = 0;
 }
 

@@ -15,13 +15,15 @@ namespace {
 constexpr double missing_value = 0.00000001;
 
 // Slots of a wind-area set.
-constexpr int upper_part_slot = 0;   // storeys 1-3: slots 0-2
+constexpr int upper_part_slot = 0;  // storeys 1-3: slots 0-2
 constexpr int penthouse_upper_slot = 4;
-constexpr int lower_part_slot = 5;   // storeys 2-3: slots 7-8
+constexpr int lower_part_slot = 5;  // storeys 2-3: slots 7-8
 constexpr int roof_slot = 9;
 constexpr int penthouse_lower_slot = 10;
 
-bool on(int flag) { return flag != 0; }
+bool on(int flag) {
+    return flag != 0;
+}
 
 // Art. 46 table: wall length per floor area (m/m2) by number of storeys and position from
 // the bottom.
@@ -60,7 +62,9 @@ void art46_ratios(double* ratios) {
         for (int p = 0; p < 3; ++p) ratios[p] *= 1.5;
 }
 
-bool is_penthouse(int storey) { return on(vkcom.penthouse_flag) && storey == vkcom.kai; }
+bool is_penthouse(int storey) {
+    return on(vkcom.penthouse_flag) && storey == vkcom.kai;
+}
 
 void required_lengths(wall_step_work& work) {
     const int offset = vkcom.zone_info.storey_number_offset;
@@ -72,7 +76,8 @@ void required_lengths(wall_step_work& work) {
             write_located_message(located_at_storey, storey, 0, 0, 0, 0, "入力エラー",
                                   "床面積の値が不正です。");
         const int position = storey + offset;
-        const double ratio = position >= 0 && position < work_storeys ? work.art46_ratio[position] : 0;
+        const double ratio =
+            position >= 0 && position < work_storeys ? work.art46_ratio[position] : 0;
         work.required_quake_length[storey] = area * ratio;
         floor_area(vkcom.kcal[storey]) = area;
     }
@@ -86,15 +91,15 @@ void check_storey_parts(int storey, bool upper_only) {
     const auto& set = vkcom.wind_areas[0];
     for (int d = 0; d < 2; ++d)
         if (set[d][upper_part_slot + storey] < missing_value)
-            write_located_message(located_at_storey, storey, 0, 0, 0, 0, "入力エラー",
-                                  std::string("上部見付面積（") + direction_names[d] +
-                                      "）の値が不正です。");
+            write_located_message(
+                located_at_storey, storey, 0, 0, 0, 0, "入力エラー",
+                std::string("上部見付面積（") + direction_names[d] + "）の値が不正です。");
     if (upper_only) return;
     for (int d = 0; d < 2; ++d)
         if (set[d][lower_part_slot + storey + 1] < missing_value)
-            write_located_message(located_at_storey, storey, 0, 0, 0, 0, "入力エラー",
-                                  std::string("下部見付面積（") + direction_names[d] +
-                                      "）の値が不正です。");
+            write_located_message(
+                located_at_storey, storey, 0, 0, 0, 0, "入力エラー",
+                std::string("下部見付面積（") + direction_names[d] + "）の値が不正です。");
 }
 
 void check_projected_areas() {

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool first_storey_not_timber() { return vkcom.building_shape.structure_kind > 1; }
+bool first_storey_not_timber() {
+    return vkcom.building_shape.structure_kind > 1;
+}
 
 bool within_grid(int x, int y) {
     return x >= 0 && y >= 0 && x < node_grid_size && y < node_grid_size;
@@ -145,7 +147,8 @@ int wall_on_beam_factor(int member_kind, int storey, int member, float& ck,
     const int below = storey - 1;
     member_run run{};
     if (!find_member(member_kind, below, index, run)) return -1;
-    if (!within_grid(run.start_x - 1, run.start_y - 1) || !within_grid(run.end_x - 1, run.end_y - 1))
+    if (!within_grid(run.start_x - 1, run.start_y - 1) ||
+        !within_grid(run.end_x - 1, run.end_y - 1))
         return -1;
     const node_record& a = vkcom.htbl[below][run.start_y - 1][run.start_x - 1];
     const node_record& b = vkcom.htbl[below][run.end_y - 1][run.end_x - 1];

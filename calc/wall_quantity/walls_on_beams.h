@@ -5,10 +5,10 @@
 
 // What the factor of one wall was computed from.
 struct beam_factor_values {
-    double depth = 0;   // d of the member, mm
-    double span = 0;    // L of the member, mm
-    double young = 0;   // E of the member, kN/mm2
-    double step = 0;    // A2, the largest step of the multipliers along the member
+    double depth = 0;  // d of the member, mm
+    double span = 0;   // L of the member, mm
+    double young = 0;  // E of the member, kN/mm2
+    double step = 0;   // A2, the largest step of the multipliers along the member
 };
 
 // Member kinds a wall can stand on.

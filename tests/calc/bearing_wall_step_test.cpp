@@ -39,8 +39,8 @@ protected:
 
     static int height_warnings() {
         const std::vector<std::string> lines = warnings();
-        return static_cast<int>(std::count(lines.begin(), lines.end(),
-                                           "入力警告               軒高と合計の高さが合ってません。"));
+        return static_cast<int>(std::count(
+            lines.begin(), lines.end(), "入力警告               軒高と合計の高さが合ってません。"));
     }
 };
 
@@ -103,8 +103,9 @@ TEST_F(BearingWallStepTest, ASecondRunGivesTheSameStoreyResults) {
     calc_bearing_walls();
     std::vector<storey_result_record> first(vkcom.kcal, vkcom.kcal + storey_result_slots);
     calc_bearing_walls();
-    EXPECT_EQ(std::memcmp(first.data(), vkcom.kcal, sizeof(storey_result_record) * storey_result_slots),
-              0);
+    EXPECT_EQ(
+        std::memcmp(first.data(), vkcom.kcal, sizeof(storey_result_record) * storey_result_slots),
+        0);
 }
 
 TEST_F(BearingWallStepTest, AnEarlierRunsResultsOfAnotherBuildingAreCleared) {
@@ -134,7 +135,8 @@ TEST_F(BearingWallStepTest, TheProjectFileKeepsThePublishedResults) {
             EXPECT_NEAR(existing_strength(read, d), existing_strength(expected, d), 1e-4);
             EXPECT_NEAR(projected_area(read, d), projected_area(expected, d), 1e-4);
             EXPECT_NEAR(line_strength(read, d, 0), line_strength(expected, d, 0), 0.1);
-            EXPECT_NEAR(line_unreduced_strength(read, d, 0), line_unreduced_strength(expected, d, 0), 0.1);
+            EXPECT_NEAR(line_unreduced_strength(read, d, 0),
+                        line_unreduced_strength(expected, d, 0), 0.1);
             EXPECT_EQ(line_wall_flag(read, d, 0), line_wall_flag(expected, d, 0));
         }
         EXPECT_NEAR(art46_ratio(read), art46_ratio(expected), 1e-6);

@@ -64,10 +64,12 @@ TEST_F(ExteriorWallTest, AGapInTheOutlineLetsTheOutsideReachTheInnerWall) {
 }
 
 TEST_F(ExteriorWallTest, AWallWithTheOutsideOnBothSidesIsReportedPerSpan) {
-    const std::string x5_x6 = "ワーニング   階[ 1 ]   [ Y2       ，X5       ] → "
-                              "[ Y2       ，X6       ] の壁の両側が建物の外です。";
-    const std::string x4_x5 = "ワーニング   階[ 1 ]   [ Y2       ，X4       ] → "
-                              "[ Y2       ，X5       ] の壁の両側が建物の外です。";
+    const std::string x5_x6 =
+        "ワーニング   階[ 1 ]   [ Y2       ，X5       ] → "
+        "[ Y2       ，X6       ] の壁の両側が建物の外です。";
+    const std::string x4_x5 =
+        "ワーニング   階[ 1 ]   [ Y2       ，X4       ] → "
+        "[ Y2       ，X5       ] の壁の両側が建物の外です。";
     const struct {
         int start_x;
         std::vector<std::string> expected;
@@ -144,8 +146,9 @@ TEST_F(FloorAreaTest, LoadPolygonsAddTheirPlanOrTrueArea) {
     EXPECT_NEAR(work->areas[1][roof_item], 80, 1e-6);
     EXPECT_NEAR(work->areas[1][floor_item], 15, 1e-6);
     EXPECT_NEAR(work->areas[0][floor_item], 15, 1e-6);
-    EXPECT_EQ(warnings(), std::vector<std::string>{
-                              "入力エラー   階[ 1 ]   最上階に床荷重が指定された屋根が入力されている"});
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{
+                  "入力エラー   階[ 1 ]   最上階に床荷重が指定された屋根が入力されている"});
 }
 
 TEST_F(FloorAreaTest, AFloorLoadOnALowerRoofIsNoError) {

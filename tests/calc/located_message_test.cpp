@@ -16,8 +16,9 @@ TEST_F(LocatedMessageTest, ShowsTheStoreyAboveTheLowerStoreysAndBothPointsOfAStr
     start_walls(1, {2.0, 2.0}, {2.0});
     vkcom.zone_info.storey_number_offset = 2;
     write_located_message(located_from_to, 0, 0, 0, 1, 2, "ワーニング", "の壁です。");
-    const std::string line = "ワーニング   階[ 3 ]   [ Y1       ，X1       ] → "
-                             "[ Y2       ，X3       ] の壁です。";
+    const std::string line =
+        "ワーニング   階[ 3 ]   [ Y1       ，X1       ] → "
+        "[ Y2       ，X3       ] の壁です。";
     EXPECT_EQ(located_message_text, line);
     EXPECT_EQ(warnings(), std::vector<std::string>{line});
 }

@@ -73,13 +73,21 @@ TEST_F(RequiredQuantityTest, MissingAreasAreReported) {
         float* area;
         std::vector<std::string> expected;
     } cases[] = {
-        {"floor area", 1, &vkcom.storey_heights.floor_areas.storey_area[0],
+        {"floor area",
+         1,
+         &vkcom.storey_heights.floor_areas.storey_area[0],
          {"入力エラー   階[ 1 ]   床面積の値が不正です。"}},
-        {"floor area of a concrete storey", 2, &vkcom.storey_heights.floor_areas.storey_area[0],
+        {"floor area of a concrete storey",
+         2,
+         &vkcom.storey_heights.floor_areas.storey_area[0],
          {}},
-        {"upper part of storey 2", 1, &vkcom.wind_areas[0][0][1],
+        {"upper part of storey 2",
+         1,
+         &vkcom.wind_areas[0][0][1],
          {"入力エラー   階[ 2 ]   上部見付面積（Ｘ方向）の値が不正です。"}},
-        {"lower part of storey 2", 1, &vkcom.wind_areas[0][1][7],
+        {"lower part of storey 2",
+         1,
+         &vkcom.wind_areas[0][1][7],
          {"入力エラー   階[ 2 ]   下部見付面積（Ｙ方向）の値が不正です。"}},
     };
     for (const auto& c : cases) {

@@ -162,6 +162,20 @@ struct bearing_wall_record {
     float design_width;            // designed section, cm
     float design_depth;
     int16_t report_flag;           // check mark of the member design, as for beams
+    // Left by the bearing-wall step, recomputed by every run before it is read.
+    int16_t counted;               // 1 once the wall was found on its grid line
+    int16_t wall_storey;           // storey index of that line
+    float effective_length;        // m, along the line's own direction
+    float cumulative_strength;     // N, reduced strength of the line up to this wall
+    int16_t exterior;              // 1 the wall faces the outside, 0 interior
+    float exterior_factor;         // 0.8 exterior, 0.5 interior
+    // What the stiffness reduction took of the member the wall stands on (0: no
+    // reduction): its depth d (mm), span L (mm), Young's modulus E (kN/mm2) and the step
+    // A2 of the multipliers on it.
+    float beam_depth;
+    float beam_span;
+    float beam_young;
+    float beam_step;
 
     // Placement inputs kept among the stored words; every analysis case copies words
     // 20-22 and float word 76 from case 0, the group and line-load numbers are read from
@@ -213,6 +227,7 @@ struct wall_record {
     wall_element_fields elements;
     int16_t opening_kind;          // 2 opening with a height, 1 without, 0 no opening type
     float length;                  // m, the spans the wall covers
+    int16_t exterior;              // 1 the wall faces the outside, 0 interior; bearing-wall step
 
     // Left by the beam design.
     int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none

@@ -97,6 +97,9 @@ struct beam_check_record {
     float depth() const { return beam_values[1]; }
     int16_t& kind() { return beam_codes[3]; }
     int16_t kind() const { return beam_codes[3]; }
+    // Young's modulus E of the member, N/mm2.
+    float& young_modulus() { return beam_values[10]; }
+    float young_modulus() const { return beam_values[10]; }
 };
 
 constexpr int16_t log_beam_class = 8;

@@ -58,6 +58,17 @@ struct column_record {
     float& size_y() { return column_result_values[0]; }         // cm, 0: as d; float 50
     // Long-term capacity (kN) for base shape 3, added area (cm2) for shape 4; float 51.
     float& base_value() { return column_result_values[1]; }
+    // Check ratios of the governing case kept by the column design (float words 58, 59, 64,
+    // 65): axial-force ratio of the long-term and of the short-term loads, and the larger
+    // ratio of axial force with wind bending on the windward and on the leeward side.
+    float& case_long_ratio() { return column_result_values[8]; }
+    float case_long_ratio() const { return column_result_values[8]; }
+    float& case_short_ratio() { return column_result_values[9]; }
+    float case_short_ratio() const { return column_result_values[9]; }
+    float& case_wind_ratio() { return column_result_values[14]; }
+    float case_wind_ratio() const { return column_result_values[14]; }
+    float& case_wind_ratio_leeward() { return column_result_values[15]; }
+    float case_wind_ratio_leeward() const { return column_result_values[15]; }
 
     // Working fields after the stored words.
     int16_t group_number;          // column group of the section grouping ("C%d"), 0 none

@@ -121,6 +121,13 @@ struct beam_record {
     int16_t& line_load_no() { return beam_result_codes[1]; }    // word 7
 };
 
+// Beam types (beam_record::dt) that the plans draw with their own marks.
+constexpr int main_beam = 1;
+constexpr int secondary_beam = 2;
+constexpr int log_beam = 8;
+constexpr int cantilever_from_start = 272;  // fixed at its start
+constexpr int cantilever_from_end = 288;    // fixed at its far end
+
 // What the wall-element lists write into a bearing wall or a wall: its board and brace
 // elements' wall types and multipliers. Recomputed by every run before it is read.
 struct wall_element_fields {

@@ -24,13 +24,6 @@ constexpr double mark_distance = 50.0;  // mm of a beam's bracket mark and end b
 constexpr double third_point_offset = 90.0;
 constexpr double column_radius = 50.0;  // mm
 
-// Beam types by their mark.
-constexpr int main_beam = 1;
-constexpr int small_beam = 2;
-constexpr int log_beam = 8;
-constexpr int cantilever_fixed_at_start = 272;
-constexpr int cantilever_fixed_at_end = 288;
-
 bool valid_storey(int storey) { return storey >= 0 && storey < storey_slot_count; }
 
 bool valid_grid_number(int number) { return number >= 1 && number <= node_grid_size; }
@@ -118,7 +111,7 @@ void draw_beam_mark(model_segment segment, int type) {
         draw_paper_line(segment.end, marks[1]);
         break;
     }
-    case small_beam: {
+    case secondary_beam: {
         model_segment trimmed;
         trim_segment(segment, end_gap, trimmed);
         draw_paper_line(trimmed.start, trimmed.end);
@@ -132,9 +125,9 @@ void draw_beam_mark(model_segment segment, int type) {
         draw_paper_line(segment.end, third);
         break;
     }
-    case cantilever_fixed_at_start:
-    case cantilever_fixed_at_end: {
-        const int at_end = type == cantilever_fixed_at_end ? 1 : 0;
+    case cantilever_from_start:
+    case cantilever_from_end: {
+        const int at_end = type == cantilever_from_end ? 1 : 0;
         model_segment bar;
         segment_end_bar(segment, mark_distance, bar, at_end);
         const model_point& fixed = at_end ? segment.end : segment.start;

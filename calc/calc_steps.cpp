@@ -29,6 +29,7 @@ void register_calc_steps(calc_step_table& table) {
     table.set_member_check_marks = set_member_check_marks;
     table.roof_model_present = roof_model_present;
     table.estimate_projected_areas = estimate_projected_areas;
+    table.calc_projected_areas = calc_projected_areas;
 }
 
 calc_step_table& calc_steps() {

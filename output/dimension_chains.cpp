@@ -8,6 +8,7 @@
 #include "output/figure_axes.h"
 #include "output/figure_page.h"
 #include "output/frame_drawing.h"
+#include "output/grid_measures.h"
 #include "output/output_context.h"
 #include "output/pen_font.h"
 #include "output/window_points.h"
@@ -259,7 +260,7 @@ void draw_wall_line_chain(const wall_line& w, int storeys) {
 void draw_storey_grid(int storeys) {
     const int cw = figure_cell_width, ch = figure_cell_height;
     const double* zz = vkcom.zz;
-    const double raise = zz[0] > 0.000001 ? 0.0 : std::fabs(zz[0]);
+    const double raise = elevation_offset();
     const bool several = storeys >= 2;
     const int top_storey = figure_span_limit_y - 1;
     auto level_y = [&](int a) { return paper_y(zz[a] + raise); };

@@ -3,6 +3,7 @@
 #include "model/building_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 float span_entry_mm(const double* span_lengths, int k) {
     return static_cast<float>(span_lengths[k] * 1000.0);
@@ -31,4 +32,8 @@ double lowest_level(const double* levels, int top) {
     double lowest = 0.0;
     for (int i = 0; i < top; ++i) lowest = std::min(lowest, levels[i]);
     return lowest;
+}
+
+double elevation_offset() {
+    return vkcom.zz[0] > 0.000001 ? 0.0 : std::fabs(vkcom.zz[0]);
 }

@@ -20,3 +20,6 @@ span_list_sum sum_span_list(const double* span_lengths);
 int elevation_top_level();
 // The lowest level of an elevation: the smallest of 0 and levels[0] ... levels[top - 1].
 double lowest_level(const double* levels, int top);
+// The lift of every point of a frame elevation: a base level zz[0] at or below 0 is drawn
+// at 0, so |zz[0]|; 0 for a base level above 0.
+double elevation_offset();

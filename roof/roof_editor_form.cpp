@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/text.h"
 #include "roof/building_overlay.h"
+#include "roof/click_dispatch.h"
 #include "roof/roof_dialogs.h"
 #include "roof/roof_editor_state.h"
 #include "roof/plan_mouse.h"
@@ -14,6 +15,8 @@
 #include "roof/roof_store_file.h"
 #include "roof/roof_undo_ring.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace roof {
@@ -28,6 +31,8 @@ constexpr int home_horizontal_position = 50;
 constexpr double smallest_view_scale = 0.00001;
 constexpr double smallest_zoom_rate = 0.001;
 constexpr double default_zoom_rate = 0.75;
+constexpr double smallest_view_step = 0.0001;  // mm
+constexpr double default_view_step = 5000.0;   // mm
 constexpr platform::Colour red = 0x0000FF;
 
 const char* const roof_plane_help =
@@ -255,6 +260,7 @@ void TForm1::bind_events() {
     Edit6.on_change = [this] { Edit6Change(); };
     ComboBox10.on_change = [this] { ComboBox10Change(); };
     ComboBox10.on_exit = [this] { ComboBox10Exit(); };
+    bind_side_panel();
 }
 
 void TForm1::FormCreate() {
@@ -313,7 +319,8 @@ void TForm1::redraw_current_storey() {
 void TForm1::ListBox1Click() {
     const int storey = selected_storey();
     if (storey < 0) return;
-    editor.input_point_count = 0;
+    drop_input_points();
+    Label7Click();
     // The box shows the height with "%g": an untouched box leaves the stored height exact.
     double& previous = input_height(editor.current_storey);
     if (storey_shown_ && ComboBox8.text() != input_height_text(previous))
@@ -326,18 +333,77 @@ void TForm1::ListBox1Click() {
     redraw_current_storey();
 }
 
-void TForm1::UpDown1Click(platform::UpDownButton button) {
+double TForm1::zoom_rate() {
     double rate = text_to_double(Edit7.text()) * 0.01;
     if (rate < smallest_zoom_rate) {
         rate = default_zoom_rate;
         Edit7.set_text("75");
     }
+    return rate;
+}
+
+void TForm1::UpDown1Click(platform::UpDownButton button) {
+    const double rate = zoom_rate();
     if (button == platform::UpDownButton::up)
         editor.view_scale /= rate;
     else
         editor.view_scale *= rate;
     ComboBox10.set_text(platform::format_text("%.3f", editor.view_scale));
     redraw_current_storey();
+}
+
+void TForm1::move_view(platform::Edit& base_position, double pan, platform::UpDownButton button) {
+    double step = 1000.0 * text_to_double(Edit1.text());
+    if (std::fabs(step) < smallest_view_step) {
+        step = default_view_step;
+        Edit1.set_text("5");
+    }
+    pan += button == platform::UpDownButton::down ? step : -step;
+    base_position.set_text(platform::format_text("%.0f", -0.001 * pan));
+}
+
+void TForm1::UpDown2Click(platform::UpDownButton button) {
+    move_view(Edit2, editor.view_pan_x, button);
+}
+
+void TForm1::UpDown3Click(platform::UpDownButton button) {
+    move_view(Edit6, editor.view_pan_y, button);
+}
+
+void TForm1::UpDown4Click(platform::UpDownButton button) {
+    const double rate = zoom_rate();
+    editor.view_scale = std::max(editor.view_scale, smallest_view_scale);
+    const double old_scale = editor.view_scale;
+    const double new_scale = std::max(
+        button == platform::UpDownButton::up ? old_scale / rate : old_scale * rate,
+        smallest_view_scale);
+    ComboBox10.set_text(platform::format_text("%.3f", new_scale));
+    // The visible part of the image, grown or shrunk about its centre, in plan millimetres
+    // of the old scale.
+    const double width = ScrollBox1.visible_width();
+    const double height = ScrollBox1.visible_height();
+    const double centre_x = ScrollBox1.horizontal_position() + width / 2.0;
+    const double centre_y = ScrollBox1.vertical_position() + height / 2.0;
+    const double stretch = old_scale / new_scale / 2.0;
+    const plane_point low = plan_position(centre_x - width * stretch, centre_y + height * stretch);
+    const plane_point high = plan_position(centre_x + width * stretch, centre_y - height * stretch);
+    const double window[4] = {low.x, low.y, high.x, high.y};
+    // A window too small to fit keeps the old scale.
+    if (zoom_to_window(window) != 0)
+        ComboBox10.set_text(platform::format_text("%.3f", editor.view_scale));
+}
+
+void TForm1::Button10Click() {
+    editor.drawing_suppressed = true;
+    Edit2.set_text("0.0");
+    Edit6.set_text("0.0");
+    editor.view_scale = initial_view_scale;
+    editor.drawing_suppressed = false;
+    Image1.hide();
+    redraw_current_storey();
+    ScrollBox1.set_vertical_position(home_vertical_position);
+    ScrollBox1.set_horizontal_position(home_horizontal_position);
+    Image1.show();
 }
 
 void TForm1::Button1Click() {

@@ -192,6 +192,13 @@ public:
     void ListBox1Click();
     // Zoom about the lower-left reference point.
     void UpDown1Click(platform::UpDownButton button);
+    // The arrows of 基準位置 X and Y: move the view by ボタン１回の移動量.
+    void UpDown2Click(platform::UpDownButton button);
+    void UpDown3Click(platform::UpDownButton button);
+    // Zoom about the centre of the visible part of the plan by ボタン１回の縮小率.
+    void UpDown4Click(platform::UpDownButton button);
+    // 全: the view of the start (no pan, scale 0.03).
+    void Button10Click();
     // 再: reads the project again.
     void Button1Click();
     // The label panels 座標, リスト, 荷重塗, 部NO and 通り名 toggle.
@@ -206,6 +213,29 @@ public:
     // The font height of the plan's labels from the 文字 box; 10 for a value of 0 or less.
     int label_text_size();
 
+    // --- the side bar's commands (roof_side_panel.cpp) ---
+    // Applies the pressed mode and kind: clears every selection and the input in progress,
+    // turns the pages to the mode and kind, sets free_cursor, writes the status help and
+    // ticks the display box of what the kind edits (which redraws the plan).
+    void Label7Click();
+    // 戻る: the store goes back one snapshot of the undo history.
+    void Button12Click();
+    // 進む: the store goes forward again one snapshot.
+    void Button13Click();
+    // 1点戻る: takes back the last input point.
+    void Button14Click();
+    // A display box of 表示 changed: the plan is redrawn, unless 全ON or 全OFF is at work.
+    void CheckBox6Click();
+    // 全ON and 全OFF: all ten display boxes ticked or unticked, then one redraw.
+    void Button7Click();
+    void Button8Click();
+    // 未保存終了: after a question, closes the window without writing the roof data file.
+    void Button2Click();
+    // ﾌｧｲﾙ削除: after a question, deletes the roof data file and empties every storey.
+    void Button3Click();
+    // Double click on the read-out: shows or hides 屋根梁, 小屋束 and B5 together.
+    void Panel7DblClick();
+
     // The storey slot the storey list selects; -1 when nothing is selected.
     int selected_storey() const;
 
@@ -215,7 +245,18 @@ private:
     void lay_out_option_pages();
     void lay_out_view_settings();
     void bind_events();
+    void bind_side_panel();
     void init_storey_list();
+    // A mode panel, or a kind panel of the tabs 配置, 選択 and 座標, was clicked: the input
+    // in progress is abandoned and the panel pressed among those of its group.
+    void apply_mode_or_kind(const std::vector<platform::Panel*>& group, platform::Panel& clicked);
+    std::vector<platform::CheckBox*> display_boxes();
+    void tick_display_boxes(bool ticked);
+    // The factor of one zoom step from ボタン１回の縮小率; 0.75 when the box holds less than 0.1.
+    double zoom_rate();
+    // Moves the pan of one axis by one step of ボタン１回の移動量 and shows it in whole
+    // metres in its base-position box, whose change sets the pan.
+    void move_view(platform::Edit& base_position, double pan, platform::UpDownButton button);
 
     std::vector<std::string> arguments_;
     // No storey has been shown yet: the first storey change stores no input height.

@@ -16,8 +16,10 @@ void reset_editor_state() {
     editor.label_text_size = initial_label_text_size;
     editor.quit_without_saving = false;
     editor.drawing_suppressed = false;
+    editor.bulk_toggle = false;
     for (model_point& point : editor.input_points) point = model_point{};
     editor.input_point_count = 0;
+    editor.abandoned_point_count = 0;
     editor.polyline_active = false;
     editor.rubber_anchor = rubber_anchor_point{};
     editor.free_cursor = false;

@@ -59,9 +59,13 @@ struct roof_editor_state {
     int label_text_size;
     bool quit_without_saving;           // 未保存終了 chosen: the close writes nothing
     bool drawing_suppressed;            // redraw requests are ignored while set
+    bool bulk_toggle;                   // 全ON or 全OFF is changing the display boxes:
+                                        // their clicks do not redraw
     // Input.
     model_point input_points[input_point_capacity];
     int input_point_count;
+    int abandoned_point_count;          // points a change of mode or kind dropped: the plan
+                                        // is redrawn without them
     bool polyline_active;               // a multi-point input is in progress
     rubber_anchor_point rubber_anchor;
     bool free_cursor;                   // the press point is taken as it is, not snapped

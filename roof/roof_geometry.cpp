@@ -168,7 +168,8 @@ int clear_all_selections() {
     if (!roof_store) return 0;
     for (int s = 0; s < roof_store_slot_count; ++s)
         clear_storey_marks(s, s == editor.current_storey);
-    if (editor.input_point_count > 0) {
+    if (editor.abandoned_point_count > 0) {
+        editor.abandoned_point_count = 0;
         editor.input_point_count = 0;
         draw_plan(editor.current_storey);
     }

@@ -97,7 +97,8 @@ int segment_lengths(const model_point& a, const model_point& b, double& length,
 // (in table order); returns that location code, or 0 with z kept when none is met.
 int drop_point_onto_roof(int storey, model_point& point);
 // Clears the marks of every item of every storey, redraws the cleared items of the current
-// storey in their normal style and drops the pending input points. Returns 0.
+// storey in their normal style; when a change of mode or kind abandoned input points, the
+// storey is drawn anew without them. Returns 0.
 int clear_all_selections();
 
 }  // namespace roof

@@ -203,7 +203,7 @@ platform::Point plan_pixel(double x, double y) {
             device_pixel(plan_bottom - (y + editor.view_pan_y) * editor.view_scale)};
 }
 
-plane_point plan_position(int pixel_x, int pixel_y) {
+plane_point plan_position(double pixel_x, double pixel_y) {
     return {(pixel_x - plan_left) / editor.view_scale - editor.view_pan_x,
             (plan_bottom - pixel_y) / editor.view_scale - editor.view_pan_y};
 }

@@ -44,8 +44,8 @@ constexpr int plan_image_size = 3000;   // pixels each way
 constexpr double plan_left = 100.0;     // pixel of plan x = 0 without pan
 constexpr double plan_bottom = 1900.0;  // pixel of plan y = 0 without pan
 platform::Point plan_pixel(double x, double y);
-// The plan position (mm) of an image pixel.
-plane_point plan_position(int pixel_x, int pixel_y);
+// The plan position (mm) of an image pixel (or of a point between pixels).
+plane_point plan_position(double pixel_x, double pixel_y);
 
 // --- primitives (colours are colour_table indices, points mm) ---
 void draw_polyline_xy(int colour, int width, int n, const double* xs, const double* ys);

@@ -13,9 +13,14 @@ roof_storey* roof_store = nullptr;
 
 void reset_roof_data() {
     if (!roof_store) roof_store = new roof_storey[roof_store_slot_count];
-    std::memset(static_cast<void*>(roof_store), 0, sizeof(roof_storey) * roof_store_slot_count);
+    clear_roof_store();
     clear_undo_ring();
     set_roof_file_error_box(show_fatal_error_box);
+}
+
+void clear_roof_store() {
+    if (!roof_store) return;
+    std::memset(static_cast<void*>(roof_store), 0, sizeof(roof_storey) * roof_store_slot_count);
 }
 
 bool is_roof_slot(int s) {

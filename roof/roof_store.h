@@ -18,6 +18,9 @@ extern roof_storey* roof_store;
 // The editor starts from it.
 void reset_roof_data();
 
+// Empties all ten storey slots; the undo ring keeps its snapshots.
+void clear_roof_store();
+
 // Whether s names one of the ten slots of a store that exists.
 bool is_roof_slot(int s);
 

@@ -5,6 +5,24 @@
 // stays; set 1 carries the penthouse inside its roof part.
 #pragma once
 
+// The areas from the roof model: the sections of the X direction, then of the Y direction,
+// built and stored. Returns 0.
+int calc_projected_areas();
+
+// Cuts the elevation of one direction (direction_flag 1 X, seen in the X direction and
+// swept along Y; 0 Y) into bands at every floor level and 1.35 m above it, scans each band
+// at every millimetre along the walls and roof planes, and keeps its sections under
+// direction 0 (X) or 1 (Y) of projected_area_sections(); then numbers and stores them.
+// With zone analysis on the zones are built one after the other where they stand side by
+// side in the view, and as the whole building where they stand one behind the other. The
+// figure kinds 1 and 3 build the same sections as kind 0. Returns 0.
+int build_projected_area_sections(int figure_kind, int direction_flag);
+
+// Stores the section sums of each band of the direction (0 X, 1 Y) into its part of
+// wind_areas: band 2k the upper and 2k - 1 the lower part of storey level k, the last band
+// the roof, a penthouse level the penthouse.
+void store_projected_areas(int direction);
+
 // 1 when the roof program's roof is to give the projected areas and a roof plane of at
 // least three finite vertices exists on some roof level, else 0.
 int roof_model_present();

@@ -1,13 +1,20 @@
-// The projected areas for wind: the estimate from the building's extent when no roof model
-// gives them, and whether the roof model is to give them.
+// The projected areas for wind: from the roof model or, without one, estimated from the
+// building's extent; both paths agree on a plain box, and the saved project keeps them.
 #include "calc/wall_quantity/projected_areas.h"
 
+#include "calc/calc_steps.h"
+#include "calc/zone_snapshots.h"
 #include "tests/calc/wind_area_model.h"
+#include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <sstream>
 
 namespace vk_test {
 namespace {
@@ -33,19 +40,23 @@ void estimate_both() {
     estimate_projected_areas(1);
 }
 
-// The estimate gives the areas as they stand, and 5 % more of each with the surcharge.
-void expect_estimate_with_and_without_surcharge(const std::vector<expected_area>& expected) {
+// The areas as they stand, and 5 % more of each with the surcharge.
+void expect_with_and_without_surcharge(const std::function<void()>& find_areas,
+                                       const std::vector<expected_area>& expected) {
     for (int surcharge : {0, 1}) {
         clear_wind_areas();
         vkcom.projected_area_surcharge = surcharge;
-        estimate_both();
+        find_areas();
         SCOPED_TRACE(surcharge);
         expect_areas(expected, surcharge != 0 ? 1.05 : 1.0);
     }
 }
 
-// One storey 7.28 x 5.46 m with a penthouse of 2.0 m over x 0-3.64.
-class PenthouseBoxTest : public WindAreaTest {
+enum class area_path { estimate, roof_model };
+
+// One storey 7.28 x 5.46 m with a penthouse of 2.0 m over x 0-3.64, flat roofs on both;
+// the areas come from the building's extent or from the roof model.
+class PenthouseBoxTest : public WindAreaTest, public ::testing::WithParamInterface<area_path> {
 protected:
     void SetUp() override {
         WindAreaTest::SetUp();
@@ -55,6 +66,18 @@ protected:
         wall_round(0, 3, 2);
         wall_round(1, 2, 2);
         rebuild_node_index();
+        if (GetParam() == area_path::roof_model) {
+            vkcom.wind_area_from_roof = 1;
+            add_flat_roof(0, 3640, 0, 7280, 5460, 3400);
+            add_flat_roof(1, 0, 0, 3640, 5460, 5400);
+        }
+        snapshot_zone_models();
+    }
+
+    static void find_areas() {
+        if (GetParam() == area_path::estimate) return estimate_both();
+        ASSERT_EQ(roof_model_present(), 1);
+        calc_steps().calc_projected_areas();
     }
 };
 
@@ -65,17 +88,60 @@ const std::vector<expected_area> penthouse_box_areas = {
     {0, x_wind, 9, 0},      {0, y_wind, 9, 0},      {1, x_wind, 9, 10.92}, {1, y_wind, 9, 7.28},
 };
 
-TEST_F(PenthouseBoxTest, SetZeroKeepsThePenthouseAndSetOneAddsItToTheRoof) {
-    expect_estimate_with_and_without_surcharge(penthouse_box_areas);
+TEST_P(PenthouseBoxTest, SetZeroKeepsThePenthouseAndSetOneAddsItToTheRoof) {
+    expect_with_and_without_surcharge(find_areas, penthouse_box_areas);
     EXPECT_NEAR(vkcom.wind_areas[0][x_wind][0], 8.88615, 1e-3);
 }
 
-TEST_F(PenthouseBoxTest, ATypedAreaStaysAndTheOtherSetIsStillFilled) {
+TEST_P(PenthouseBoxTest, ATypedAreaStaysAndTheOtherSetIsStillFilled) {
     vkcom.wind_areas[0][y_wind][0] = 20;
-    estimate_both();
+    find_areas();
     EXPECT_FLOAT_EQ(vkcom.wind_areas[0][y_wind][0], 20);
     EXPECT_NEAR(vkcom.wind_areas[1][y_wind][0], 11.284, 1e-3);
 }
+
+// The lines after the section's marker line in the written file.
+std::vector<std::string> saved_section(const std::string& file_bytes, const char* marker) {
+    const std::vector<std::string> lines = split_crlf_lines(file_bytes);
+    auto start = std::find(lines.begin(), lines.end(), marker);
+    if (start == lines.end()) return {};
+    auto end = std::find_if(start + 1, lines.end(),
+                            [](const std::string& line) { return line.rfind("*_", 0) == 0; });
+    return {start + 1, end};
+}
+
+// The values from..to (from 1) of a line of values.
+std::string values(const std::string& line, int from, int to) {
+    std::istringstream words(line);
+    std::string word, picked;
+    for (int k = 1; words >> word && k <= to; ++k)
+        if (k >= from) picked += (picked.empty() ? "" : " ") + word;
+    return picked;
+}
+
+TEST_P(PenthouseBoxTest, TheSavedProjectCarriesTheAreasAndGivesThemBack) {
+    find_areas();
+    wind_area_values computed;
+    std::memcpy(computed, vkcom.wind_areas, sizeof computed);
+    const std::string path = file("BOX.VKP");
+    ASSERT_EQ(write_project_file(path.c_str()), 0);
+    const std::string bytes = read_file_bytes(path);
+    const std::vector<std::string> areas = saved_section(bytes, "*_KAZEMEN_風見付け面積_*");
+    ASSERT_EQ(areas.size(), 3u);
+    EXPECT_EQ(values(areas[1], 7, 18), "8.463 11.284 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(values(areas[2], 7, 18), "8.463 11.284 0 0 0 0 0 0 0 0 10.92 7.28");
+    const std::vector<std::string> wind = saved_section(bytes, "*_SOKUDOATU_速度圧_*");
+    ASSERT_GE(wind.size(), 2u);
+    EXPECT_EQ(values(wind[1], 12, 15), "3.549 7.371 2.366 4.914");
+    ASSERT_EQ(read_project_file(path.c_str()), 0);
+    expect_wind_areas_near(computed, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, PenthouseBoxTest,
+                         ::testing::Values(area_path::estimate, area_path::roof_model),
+                         [](const auto& info) {
+                             return info.param == area_path::estimate ? "Estimate" : "RoofModel";
+                         });
 
 // Two storeys 7.28 x 5.46 m of 2.9 and 2.8 m; maximum height 7.0 m.
 class TwoStoreyBoxTest : public WindAreaTest {
@@ -104,7 +170,7 @@ const std::vector<expected_area> two_storey_areas = in_both_sets({
 });
 
 TEST_F(TwoStoreyBoxTest, EachStoreyGivesItsUpperAndLowerPartAndTheFlatRoofItsRectangle) {
-    expect_estimate_with_and_without_surcharge(two_storey_areas);
+    expect_with_and_without_surcharge(estimate_both, two_storey_areas);
 }
 
 TEST_F(TwoStoreyBoxTest, ANonTimberFirstStoreyGetsNoArea) {

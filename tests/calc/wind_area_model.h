@@ -10,6 +10,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/plan_model.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,18 @@ inline void clear_wind_areas() {
     for (auto& set : vkcom.wind_areas)
         for (auto& direction : set)
             for (float& part : direction) part = 0;
+}
+
+using wind_area_values = float[2][2][12];
+
+// Every area of every set and direction as given, within the tolerance.
+inline void expect_wind_areas_near(const wind_area_values& expected, double tolerance) {
+    for (int set = 0; set < 2; ++set)
+        for (int direction = 0; direction < 2; ++direction)
+            for (int part = 0; part < 12; ++part)
+                EXPECT_NEAR(vkcom.wind_areas[set][direction][part], expected[set][direction][part],
+                            tolerance)
+                    << "set " << set << " direction " << direction << " part " << part;
 }
 
 class WindAreaTest : public MainWindowTest {
@@ -48,6 +61,21 @@ protected:
 
     // Walls round grid lines (1, 1)-(x2, y2) on the storey index.
     static void wall_round(int storey, int x2, int y2) { add_wall_outline(storey, 1, 1, x2, y2); }
+
+    // A roof plane of zone number 0 on the roof level through the corners (mm).
+    static roof_plane& add_roof_plane(int level, std::initializer_list<model_point> corners) {
+        roof_storey& roof = vkcom.roof_model[level];
+        roof_plane& plane = roof.planes[roof.plane_count++];
+        set_plane_vertex_count(plane, static_cast<int>(corners.size()));
+        int vertex = 0;
+        for (const model_point& corner : corners) set_plane_vertex(plane, vertex++, corner);
+        return plane;
+    }
+
+    // A flat roof plane at height z (mm) over the plan rectangle (x1, y1)-(x2, y2).
+    static void add_flat_roof(int level, double x1, double y1, double x2, double y2, double z) {
+        add_roof_plane(level, {{x1, y1, z}, {x2, y1, z}, {x2, y2, z}, {x1, y2, z}});
+    }
 
     static std::vector<std::string> warnings() { return Keisan->RichEdit2.lines(); }
 };

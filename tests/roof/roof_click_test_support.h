@@ -2,6 +2,7 @@
 // gestures given in plan millimetres.
 #pragma once
 
+#include "platform/simulate.h"
 #include "roof/click_dispatch.h"
 #include "roof/plan_mouse.h"
 #include "roof/roof_undo_ring.h"
@@ -42,6 +43,13 @@ protected:
         press(f.*mode);
         if (kind) press(f.*kind);
         roof::editor.free_cursor = mode != &roof::TForm1::Panel10;
+    }
+
+    // Clicks the mode panel, then the kind panel, as the user chooses them.
+    static void click_panels(PanelOf mode, PanelOf kind = nullptr) {
+        roof::TForm1& f = *roof::Form1;
+        platform::simulate_click(f.*mode);
+        if (kind) platform::simulate_click(f.*kind);
     }
 
     static platform::Point pixel(double x, double y) { return roof::plan_pixel(x, y); }

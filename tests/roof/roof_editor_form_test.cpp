@@ -81,8 +81,9 @@ TEST_F(RoofEditorTest, OpensOnTheSampleAsTheUserFirstSeesIt) {
     EXPECT_EQ(form.ComboBox8.text(), "3200");
     EXPECT_EQ(form.ScrollBox1.horizontal_position(), 50);
     EXPECT_EQ(form.ScrollBox1.vertical_position(), 1400);
+    // The storey change of the start applied the mode and kind: its help replaced the first.
     EXPECT_EQ(form.Panel23.caption(),
-              "左ボタン   ドラッグ:長方形配置   クリック:単線多角形配置 右ボタン クリック:単線終了");
+              "左ボタン   ドラッグ: 長方形配置   クリック: 単線多角形配置 右ボタン クリック: 単線終了");
     const std::vector<std::string> grid = {
         form.ComboBox1.text(), form.ComboBox2.text(), form.ComboBox3.text(), form.ComboBox4.text(),
         form.ComboBox5.text(), form.ComboBox6.text(), form.ComboBox7.text()};

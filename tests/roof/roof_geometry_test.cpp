@@ -204,7 +204,8 @@ TEST_F(RoofStoreGeometryTest, ClearingSelectionsUnmarksEveryStoreyAndRedrawsTheS
     EXPECT_EQ(polylines(roof::plan_lime, 2).size(), 1u);
     EXPECT_EQ(circles(roof::plan_red, 2).size(), 1u);
     EXPECT_EQ(records("polyline").size() + records("ellipse").size(), 2u);
-    // Pending input points are dropped and the storey drawn anew.
+    // Input points a change of mode left behind are dropped and the storey drawn anew.
+    roof::editor.abandoned_point_count = 2;
     roof::editor.input_point_count = 2;
     recorder->clear();
     roof::clear_all_selections();

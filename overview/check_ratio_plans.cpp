@@ -21,7 +21,7 @@ using F = doc_field;
 
 constexpr double end_gap = 50.0;        // mm left open at each end of a member
 constexpr double mark_distance = 50.0;  // mm of a beam's bracket mark and end bar
-constexpr double third_point_offset = 90.0;
+constexpr double third_point_offset = 90.0;  // mm the peak of a log beam's mark stands aside
 constexpr double column_radius = 50.0;  // mm
 
 bool valid_storey(int storey) { return storey >= 0 && storey < storey_slot_count; }

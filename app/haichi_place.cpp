@@ -1,7 +1,8 @@
 // Placing and removing columns and the members along grid lines: beams, bearing walls,
-// walls, and the beam-calculation settings that go with them.
+// walls, the beam-calculation settings that go with them, and foundation beams.
 #include "app/haichi_place.h"
 
+#include "app/haichi_dialogs.h"
 #include "app/haichi_form.h"
 #include "app/haichi_place_nodes.h"
 #include "app/member_tables.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // The member tables that run along grid lines.
-enum class line_family { beam, bearing_wall, wall, beam_spec, none };
+enum class line_family { beam, bearing_wall, wall, beam_spec, foundation_beam, none };
 
 struct family_table {
     member_table_kind table;
@@ -27,6 +28,7 @@ family_table table_of(line_family family) {
     case line_family::beam: return {beam_kind, &node_record::gg, 2};
     case line_family::bearing_wall: return {bearing_wall_kind, &node_record::tw, 1};
     case line_family::wall: return {wall_kind, &node_record::ww, 4};
+    case line_family::foundation_beam: return {foundation_beam_kind, &node_record::fg, 33};
     default: return {beam_spec_kind, &node_record::sg, 11};
     }
 }
@@ -37,6 +39,7 @@ line_family family_of(int kind) {
     case 2: case 5: case 6: case 7: case 15: case 35: return line_family::beam;
     case 4: case 31: case 37: return line_family::wall;
     case 11: return line_family::beam_spec;
+    case 33: return line_family::foundation_beam;
     default: return line_family::none;
     }
 }
@@ -83,6 +86,7 @@ int16_t* line_ends(line_family family, int storey, int index) {
     case line_family::beam: return &vkcom.g_h[storey][index].start_x;
     case line_family::bearing_wall: return &vkcom.w_h[storey][index].start_x;
     case line_family::wall: return &vkcom.k_h[storey][index].start_x;
+    case line_family::foundation_beam: return &vkcom.foundation_beam_layout[index].start_x;
     default: return &vkcom.beam_spec_table_ptr[index].start_x;
     }
 }
@@ -310,8 +314,76 @@ int place_node_kind(THaiti& form, const placement_request& r) {
         if (!slot_can_be_had(region_kind, r)) return 1;
         remove_member(form, 8, r.storey, r.y1, r.x1, 102, 102, r.direction, 1, 0, 1);
     }
-    if (r.kind != 32) remove_replaced(form, r);
+    // Node moves, their interpolation and floor-ratio regions replace nothing.
+    if (r.kind != 29 && r.kind != 32 && r.kind != 34) remove_replaced(form, r);
     return place_node_item(form, r);
+}
+
+// Calls `visit`(y, x) for every node of the segment from its start to the node before its
+// end.
+template <typename Visit>
+void for_each_node_before_end(const grid_segment& s, int direction, Visit visit) {
+    const bool along_x = direction == 0;
+    const int last = std::min((along_x ? s.end_x : s.end_y) - 1, node_grid_size);
+    for (int i = along_x ? s.start_x : s.start_y; i >= 1 && i <= last; ++i)
+        visit(along_x ? s.start_y - 1 : i - 1, along_x ? i - 1 : s.start_x - 1);
+}
+
+void fill_setting(beam_spec_record& setting, const dialog_answer& answer) {
+    setting.kind_code = static_cast<int16_t>(answer.member_code);
+    read_beam_spec_dialog(setting);
+}
+
+void fill_setting(foundation_beam_record& beam, const dialog_answer&) {
+    read_foundation_beam_dialog(beam);
+}
+
+// Beam-calculation settings and foundation beams, as their dialog was answered: deleted
+// or replaced along the segment, which never holds two of them.
+template <typename Record>
+int apply_dialog_answer(THaiti& form, const placement_request& r, line_family family,
+                        const dialog_answer& answer, Record* records) {
+    if (answer.result != dialog_add && answer.result != dialog_delete) return 0;
+    const family_table table = table_of(family);
+    const grid_segment& s = answer.segment;
+    bool replaces = false;
+    for_each_node_before_end(s, r.direction, [&](int y, int x) {
+        replaces = replaces || (node_at(r.storey, y, x).*table.field)[r.direction] != 0;
+    });
+    if (answer.result == dialog_add && !replaces &&
+        !member_slot_available(table.table, r.storey)) {
+        tell_member_table_full(table.table, r.storey);
+        return 1;
+    }
+    for_each_node_before_end(s, r.direction, [&](int y, int x) {
+        remove_member(form, r.kind, r.storey, y, x, 102, 102, r.direction, 1, 0, 0);
+    });
+    if (answer.result == dialog_delete) return 0;
+    const int slot = take_member_slot(table.table, r.storey);
+    if (slot == 0) return 1;
+    Record& record = records[slot - 1];
+    record = Record{};
+    record.storey = static_cast<int16_t>(r.storey + 1);
+    record.start_x = static_cast<int16_t>(s.start_x);
+    record.start_y = static_cast<int16_t>(s.start_y);
+    record.end_x = static_cast<int16_t>(s.end_x);
+    record.end_y = static_cast<int16_t>(s.end_y);
+    fill_setting(record, answer);
+    mark_member_run(table.field, r.storey, s.start_x, s.start_y, s.end_x, s.end_y, slot);
+    erase_or_draw(form, r.kind, r.direction, s.start_x - 1, s.start_y - 1, r.storey);
+    return 0;
+}
+
+int place_beam_spec(THaiti& form, const placement_request& r) {
+    const dialog_answer answer = ask_beam_spec(r.storey, r.y1, r.x1, r.direction);
+    return apply_dialog_answer(form, r, line_family::beam_spec, answer, vkcom.beam_spec_table_ptr);
+}
+
+int place_foundation_beam(THaiti& form, const placement_request& r) {
+    const int last = r.direction == 0 ? r.x2 : r.y2;
+    const dialog_answer answer = ask_foundation_beam(r.storey, r.y1, r.x1, last, r.direction);
+    return apply_dialog_answer(form, r, line_family::foundation_beam, answer,
+                               vkcom.foundation_beam_layout);
 }
 
 // Kinds 15 and 35 change the beam, else the bearing wall, else the wall on the segment.
@@ -355,11 +427,17 @@ int place_member(THaiti& form, const placement_request& request) {
     if (r.kind < 0) return 0;
     if (is_column_kind(r.kind)) return place_column(form, r);
     if (is_node_item_kind(r.kind)) return place_node_kind(form, r);
+    if (r.kind == 21) {  // the boards of a wall are only redrawn
+        erase_or_draw(form, 21, r.direction, r.x1, r.y1, r.storey);
+        return 0;
+    }
     switch (family_of(r.kind)) {
     case line_family::beam: return place_line_member(form, r, line_family::beam, vkcom.g_h);
     case line_family::bearing_wall:
         return place_line_member(form, r, line_family::bearing_wall, vkcom.w_h);
     case line_family::wall: return place_line_member(form, r, line_family::wall, vkcom.k_h);
+    case line_family::beam_spec: return place_beam_spec(form, r);
+    case line_family::foundation_beam: return place_foundation_beam(form, r);
     default: return 0;
     }
 }
@@ -382,7 +460,8 @@ int remove_member(THaiti& form, int kind, int storey, int y, int x, int y_end, i
     if (family == line_family::none) return 0;
     const bool held = remove_line_member(form, family, kind, storey, y, x, y_end, x_end,
                                          direction, whole, same_type);
-    if (family == line_family::beam_spec) return 0;
+    // Settings and foundation beams take nothing else along.
+    if (family == line_family::beam_spec || family == line_family::foundation_beam) return 0;
     if (held && !is_change_kind(kind))
         remove_line_member(form, line_family::beam_spec, 11, storey, y, x, y_end, x_end,
                            direction, whole, same_type);

@@ -1,4 +1,5 @@
-// Floors, simplified regions, braces, column joints, horizontal-brace corners and node moves.
+// Floors, simplified regions, floor-ratio regions, braces, column joints, horizontal-brace
+// corners, node moves and their interpolation.
 #include "app/haichi_place_nodes.h"
 
 #include "app/haichi_form.h"
@@ -6,8 +7,14 @@
 #include "app/monitor_form.h"
 #include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
+#include "app/plan_pick.h"
+#include "construction/construction_lists.h"
 #include "model/building_model.h"
 #include "platform/c_locale.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +84,73 @@ void clear_node_move(int y, int x) {
     refresh_node_positions();
 }
 
+// A floor-ratio region over the cells of the request, appended to the storey's regions:
+// the ratio of the chosen floor list entry, or the one typed in.
+int place_floor_ratio_region(THaiti& form, const placement_request& r) {
+    if (r.x1 >= vkcom.spnmax[0] - 1 || r.y1 >= vkcom.spnmax[1] - 1) return 0;
+    int& count = vkcom.room_count[r.storey];
+    if (count >= rooms_per_storey) {
+        show_confirm_box(platform::format_text("[%d]階の床倍率の配置数が制限値[%d]を超えました",
+                                               r.storey + 1, rooms_per_storey));
+        return 1;
+    }
+    count = std::max(count, 0);
+    room_record& region = vkcom.room_names[r.storey][count++];
+    region = room_record{};
+    region.room_values[0] = r.x1 + 1;
+    region.room_values[1] = r.y1 + 1;
+    region.room_values[2] = r.x2 + 2;
+    region.room_values[3] = r.y2 + 2;
+    if (!form.ListBox5.visible()) {
+        const double typed = platform::c_strtod(form.ComboBox3.text().c_str(), nullptr);
+        set_floor_ratio(region, int(typed * 1000.0 + 0.0001), 0);
+    } else if (form.ListBox5.item_index() < 0) {
+        set_floor_ratio(region, 0, 0);
+    } else {
+        const int number = form.ListBox5.item_index() + 1;
+        set_floor_ratio(region, floor_list_ratio_thousandths(number), number);
+    }
+    return 0;
+}
+
+// Takes the floor-ratio region around the node out of the storey's regions; the later
+// ones move up by one.
+void remove_floor_ratio_region(int storey, int y, int x) {
+    const int found = find_room_at_node(storey, y, x);
+    if (found == 0) return;
+    room_record* regions = vkcom.room_names[storey];
+    const int count = std::clamp(vkcom.room_count[storey], 0, rooms_per_storey);
+    std::copy(regions + found, regions + count, regions + found - 1);
+    vkcom.room_count[storey] = count - 1;
+}
+
+// The move of every node strictly between the segment's ends, on every storey, on the
+// straight line between the moves of the ends: the X moves along a line along Y, the Y
+// moves along a line along X.
+void interpolate_node_moves(const placement_request& r) {
+    const bool along_y = r.direction == 1;
+    const int steps = along_y ? r.y2 + 1 - r.y1 : r.x2 + 1 - r.x1;
+    const int axis = along_y ? 1 : 0;
+    double node_record::*move = along_y ? &node_record::node_move_x : &node_record::node_move_y;
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        auto node_on_segment = [&](int step) -> node_record& {
+            return along_y ? node_at(storey, r.y1 + step, r.x1)
+                           : node_at(storey, r.y1, r.x1 + step);
+        };
+        const node_record& first = node_on_segment(0);
+        const node_record& last = node_on_segment(steps);
+        const double length = last.za[axis] - first.za[axis];
+        const double rise = last.*move - first.*move;
+        for (int step = 1; step < steps; ++step) {
+            node_record& node = node_on_segment(step);
+            node.*move = length < 0.00001
+                             ? first.*move
+                             : rise * (node.za[axis] - first.za[axis]) / length + first.*move;
+        }
+    }
+    refresh_node_positions();
+}
+
 void remove_region(THaiti& form, int storey, int y, int x, int y_end, int x_end) {
     node_record& node = node_at(storey, y, x);
     if (node.region_no <= 0 || node.region_no > regions_per_storey) return;
@@ -106,7 +180,7 @@ void erase_or_draw(THaiti& form, int kind, int direction, int x, int y, int stor
 
 bool is_node_item_kind(int kind) {
     switch (kind) {
-    case 3: case 8: case 17: case 18: case 19: case 32: return true;
+    case 3: case 8: case 17: case 18: case 19: case 29: case 32: case 34: return true;
     default: return false;
     }
 }
@@ -137,9 +211,18 @@ int place_node_item(THaiti& form, const placement_request& r) {
         if (column_record* column = column_at(r.storey, r.y1, r.x1))
             column->placed_joint() = selected_leading_number(form.ListBox4);
         break;
+    case 29:
+        if (place_floor_ratio_region(form, r) != 0) return 1;
+        break;
     case 32:
         if (r.storey != input_storey) return 0;
         add_node_move(r.y1, r.x1, field_value(form.Edit11), field_value(form.Edit12));
+        break;
+    case 34:
+        if (r.storey != input_storey ||
+            ask_yes_no("選択区間内の節点の直線補間をおこないますか？") != 1)
+            return 0;
+        interpolate_node_moves(r);
         break;
     }
     erase_or_draw(form, r.kind, r.direction, r.x1, r.y1, r.storey);
@@ -165,6 +248,7 @@ void remove_node_item(THaiti& form, int kind, int storey, int y, int x, int y_en
             column->placed_joint() = 0;
         }
         return;
+    case 29: remove_floor_ratio_region(storey, y, x); return;
     case 32: clear_node_move(y, x); return;
     }
 }

@@ -1,6 +1,6 @@
-// The placement kinds of a node or a cell: floors, simplified regions, braces, column
-// joints, horizontal-brace corners and node moves. Reached through place_member and
-// remove_member only.
+// The placement kinds of a node or a cell: floors, simplified regions, floor-ratio regions,
+// braces, column joints, horizontal-brace corners, node moves and their interpolation.
+// Reached through place_member and remove_member only.
 #pragma once
 
 #include "app/haichi_place.h"
@@ -11,7 +11,7 @@ void erase_or_draw(THaiti& form, int kind, int direction, int x, int y, int stor
 // Whether the kind is one of a node or a cell.
 bool is_node_item_kind(int kind);
 // The kind's own step of a placement, after the removal of what it replaces. Returns 1
-// when the region table of the storey is full, else 0.
+// when the simplified or floor-ratio regions of the storey are full, else 0.
 int place_node_item(THaiti& form, const placement_request& request);
 // Removes what the kind holds at the node; (y_end, x_end) limits which region goes.
 void remove_node_item(THaiti& form, int kind, int storey, int y, int x, int y_end, int x_end,

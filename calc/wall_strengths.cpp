@@ -2,13 +2,10 @@
 
 #include "app/member_tables.h"
 #include "model/building_model.h"
-#include "platform/text.h"
-#include "construction/floor_list_fields.h"
 #include "construction/construction_lists.h"
 #include "construction/wall_list_fields.h"
 
 #include <cmath>
-#include <cstdio>
 
 int wall_strength_mode = 0;
 
@@ -105,13 +102,8 @@ void refresh_floor_ratio_regions() {
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         for (room_record& region : vkcom.room_names[storey]) {
             const int number = region.room_values[5];
-            const spec_list_entry* entry = spec_entry(spec_list_kind::floor_spec, number);
-            if (number <= 0 || !entry) continue;
-            const double adopted = entry->floats[floor_spec_adopted];
-            region.room_values[4] = int(adopted * 1000.0 + 0.0001);
-            const std::string label =
-                platform::format_text("%.2f(%d)", region.room_values[4] * 0.001, number);
-            std::snprintf(region.room_name, sizeof region.room_name, "%s", label.c_str());
+            if (!spec_entry(spec_list_kind::floor_spec, number)) continue;
+            set_floor_ratio(region, floor_list_ratio_thousandths(number), number);
         }
     }
 }

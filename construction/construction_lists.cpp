@@ -1,6 +1,10 @@
 #include "construction/construction_lists.h"
 
+#include "construction/floor_list_fields.h"
 #include "model/building_model.h"
+#include "platform/text.h"
+
+#include <cstdio>
 
 spec_list_entry* spec_list(spec_list_kind kind) {
     wall_floor_spec_tables_area& tables = vkcom.wall_floor_spec_tables;
@@ -29,4 +33,18 @@ spec_list_entry* spec_entry(spec_list_kind kind, int number) {
 bool spec_entry_defined(const spec_list_entry& entry) {
     const char first = entry.texts[1][0];
     return first != '\0' && first != ' ';
+}
+
+int floor_list_ratio_thousandths(int number) {
+    const spec_list_entry* entry = spec_entry(spec_list_kind::floor_spec, number);
+    return entry ? int(entry->floats[floor_spec_adopted] * 1000.0 + 0.0001) : 0;
+}
+
+void set_floor_ratio(room_record& region, int thousandths, int number) {
+    region.room_values[4] = thousandths;
+    region.room_values[5] = number;
+    const double ratio = thousandths * 0.001;
+    const std::string label = number > 0 ? platform::format_text("%.2f(%d)", ratio, number)
+                                         : platform::format_text("%.2f", ratio);
+    std::snprintf(region.room_name, sizeof region.room_name, "%s", label.c_str());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/construction_records.h"
+#include "model/member_records.h"
 
 enum class spec_list_kind { wall_spec, wall_face, board, floor_spec, floor_face, nail_pattern };
 
@@ -20,3 +21,11 @@ spec_list_entry* spec_entry(spec_list_kind kind, int number);
 // True when the entry is in use: its symbol (text 1) is neither empty nor begins with a
 // blank.
 bool spec_entry_defined(const spec_list_entry& entry);
+
+// The floor ratio of floor list entry `number` in thousandths, as a floor-ratio region
+// keeps it; 0 when the number refers to no entry.
+int floor_list_ratio_thousandths(int number);
+
+// Gives a floor-ratio region its ratio in thousandths and the floor list entry it follows
+// (0: entered directly), with the label the plan shows: "1.50", or "1.23(2)".
+void set_floor_ratio(room_record& region, int thousandths, int number);

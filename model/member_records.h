@@ -56,6 +56,7 @@ struct column_record {
     // Base shape 0 normal, 1 through column, 2 on the foundation, 3 plate, 4 with studs.
     int16_t& base_shape() { return column_result_codes[2]; }    // word 22
     float& size_y() { return column_result_values[0]; }         // cm, 0: as d; float 50
+    float size_y() const { return column_result_values[0]; }
     // Long-term capacity (kN) for base shape 3, added area (cm2) for shape 4; float 51.
     float& base_value() { return column_result_values[1]; }
     // Check ratios of the governing case kept by the column design (float words 58, 59, 64,

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "app/haichi_form.h"
+#include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "platform/canvas_recorder.h"
 #include "platform/form.h"
+#include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,17 @@
 #include <vector>
 
 namespace vk_test {
+
+// Grid lines X1 … and Y1 …, `lines` each way, 1 m apart, with the node positions.
+inline void lay_out_grid(int lines) {
+    for (int span = 1; span < lines; ++span) {
+        vkcom.building_shape.span_lengths_x[span] = 1.0;
+        vkcom.building_shape.span_lengths_y[span] = 1.0;
+    }
+    name_grid_lines();
+    recount_spnmax();
+    update_node_coordinates();
+}
 
 class EditorTest : public ::testing::Test {
 protected:

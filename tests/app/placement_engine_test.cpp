@@ -2,13 +2,18 @@
 // it keeps of the member it changes, the node references, and full tables.
 #include "app/haichi_place.h"
 #include "app/member_tables.h"
+#include "construction/construction_lists.h"
+#include "construction/floor_list_fields.h"
+#include "model/case_zone_selection.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace vk_test {
@@ -374,6 +379,181 @@ TEST_F(PlacementEngine, SpecialRemovalClearsTheNodeWithinTheRectangle) {
 
     remove_member(*Haiti, 13, 0, 0, 1, 102, 102, 0, 0, 0, 0);
     EXPECT_EQ(node(0, 2).gg[0], 0);
+}
+
+// Floor-ratio regions over the cells from node (from, from) to node (to, to) of storey 1.
+placement_request floor_ratio_region(int from, int to) {
+    return {29, 0, from - 1, from - 1, to - 2, to - 2, 0, 0, 0, 0.0f};
+}
+
+class FloorRatioRegions : public PlacementEngine {
+protected:
+    void SetUp() override {
+        PlacementEngine::SetUp();
+        lay_out_grid(10);
+        Haiti->ListBox5.set_visible(false);
+    }
+
+    const room_record& region(int number) { return vkcom.room_names[0][number - 1]; }
+};
+
+TEST_F(FloorRatioRegions, HundredAndFirstIsRefused) {
+    vkcom.room_count[0] = rooms_per_storey;
+    platform::script_prompt(platform::PromptKind::confirm_box,
+                            "[1]階の床倍率の配置数が制限値[100]を超えました");
+    EXPECT_EQ(place(floor_ratio_region(1, 2)), 1);
+    EXPECT_EQ(vkcom.room_count[0], rooms_per_storey);
+    EXPECT_EQ(region(1).room_values[0], 0);
+}
+
+TEST_F(FloorRatioRegions, RemovalMovesTheLaterRegionsUp) {
+    // Region k from node (2k - 1, 2k - 1) to (2k, 2k).
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(place(floor_ratio_region(2 * k - 1, 2 * k)), 0);
+    EXPECT_EQ(vkcom.room_count[0], 5);
+    remove_member(*Haiti, 29, 0, 2, 2, 2, 2, 0, 1, 0, 0);  // node X3/Y3, a corner of region 2
+    ASSERT_EQ(vkcom.room_count[0], 4);
+    for (int number = 1; number <= 4; ++number) {
+        const int former = number == 1 ? 1 : number + 1;
+        EXPECT_EQ(region(number).room_values[0], 2 * former - 1) << number;
+        EXPECT_EQ(region(number).room_values[3], 2 * former) << number;
+    }
+}
+
+TEST_F(FloorRatioRegions, OutsideTheGridNothingIsPlaced) {
+    EXPECT_EQ(place(floor_ratio_region(10, 10)), 0);
+    EXPECT_EQ(vkcom.room_count[0], 0);
+}
+
+// The ratio typed in, or the one of the chosen floor list entry.
+struct ratio_case {
+    const char* name;
+    bool from_list;
+    int thousandths;
+    int number;
+    const char* label;
+};
+
+class FloorRatioSources : public FloorRatioRegions,
+                          public ::testing::WithParamInterface<ratio_case> {};
+
+TEST_P(FloorRatioSources, GiveTheRatioAndTheLabel) {
+    const ratio_case& c = GetParam();
+    Haiti->ComboBox3.set_text("1.5");
+    spec_entry(spec_list_kind::floor_spec, 2)->floats[floor_spec_adopted] = 1.234f;
+    for (const char* item : {"1", "2", "3"}) Haiti->ListBox5.add_item(item);
+    Haiti->ListBox5.set_item_index(1);
+    Haiti->ListBox5.set_visible(c.from_list);
+
+    EXPECT_EQ(place(floor_ratio_region(2, 4)), 0);
+    ASSERT_EQ(vkcom.room_count[0], 1);
+    const room_record& placed = region(1);
+    EXPECT_EQ(std::vector<int>(placed.room_values, placed.room_values + 6),
+              (std::vector<int>{2, 2, 4, 4, c.thousandths, c.number}));
+    EXPECT_EQ(std::string(placed.room_name), c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, FloorRatioSources,
+    ::testing::Values(ratio_case{"typed", false, 1500, 0, "1.50"},
+                      ratio_case{"floor_list_entry", true, 1234, 2, "1.23(2)"}),
+    [](const ::testing::TestParamInfo<ratio_case>& info) { return info.param.name; });
+
+// A zone analysis split along grid line Y4, and a bearing wall on that line that the zones
+// share 30 : 70 as the side panel says.
+TEST_F(PlacementEngine, SharedWallOnTheZoneBoundaryKeepsItsShareInEveryCase) {
+    vkcom.kai = 1;
+    vkcom.storey_heights.storey_height[0] = 2.8f;
+    lay_out_grid(8);
+    Haiti->Panel8.set_visible(true);
+    Haiti->CheckBox39.set_checked(true);
+    Haiti->ComboBox6.set_text("30");
+    Haiti->ListBox3.set_item_index(4);    // " 5:90×90"
+    Haiti->RadioGroup8.set_item_index(0);  // 左上がり
+    EXPECT_EQ(place({1, 0, 3, 1, 3, 3, 0, 0, 0, 2.0f}), 0);  // along Y4 from X2 to X5
+    EXPECT_EQ(place({18, 0, 3, 1, 3, 1, 0, 0, 0, 0.0f}), 0);
+    const int index = vkcom.htbl[0][3][1].tw[0] - 1;
+    ASSERT_GE(index, 0);
+    const bearing_wall_record& placed = case_bearing_wall_tables[0][0][index];
+    EXPECT_EQ(placed.factor_class, 5);
+    EXPECT_EQ(placed.direction_kind, 1);
+    case_bearing_wall_tables[2][0][index].strength_ratio = 1.5f;
+
+    float whole_change[5] = {};
+    for (int analysis_case = 1; analysis_case <= 4; ++analysis_case) {
+        select_analysis_case(analysis_case);
+        whole_change[analysis_case] = vkcom.w_h[0][index].bai - 2.0f;
+        EXPECT_FLOAT_EQ(std::fabs(whole_change[analysis_case]), 2.0f) << analysis_case;
+    }
+    select_analysis_case(0);
+    zone_info_area& zones = vkcom.zone_info;
+    zones.zone_analysis_flag = 1;
+    zones.zone_direction = 1;
+    zones.zone_boundary_line = 4;
+    zones.zone_share_ratio = 0.5f;
+    for (int zone : {1, 2}) {
+        select_zone(zone);
+        const float part = zone == 1 ? 0.3f : 0.7f;
+        for (int analysis_case = 0; analysis_case <= 4; ++analysis_case) {
+            select_analysis_case(analysis_case);
+            const bearing_wall_record& wall = vkcom.case_wall_tables[analysis_case][0][index];
+            EXPECT_EQ(wall.shared_flag, 1) << zone << " " << analysis_case;
+            EXPECT_FLOAT_EQ(wall.zone_share, 0.3f) << zone << " " << analysis_case;
+            EXPECT_FLOAT_EQ(wall.bai, 2.0f + part * whole_change[analysis_case])
+                << zone << " " << analysis_case;
+        }
+    }
+    select_zone(0);
+    select_analysis_case(0);
+    EXPECT_FLOAT_EQ(case_bearing_wall_tables[2][0][index].strength_ratio, 1.5f);
+}
+
+constexpr const char* interpolation_question = "選択区間内の節点の直線補間をおこないますか？";
+
+class NodeInterpolation : public PlacementEngine {
+protected:
+    void SetUp() override {
+        PlacementEngine::SetUp();
+        lay_out_grid(10);
+        vkcom.building_shape.span_lengths_x[2] = 2.0;  // X3 2 m after X2
+        update_node_coordinates();
+        // Line Y1 from X2 to X6, its ends moved across the line by 100 and 500 mm.
+        for (int storey = 0; storey < storey_slot_count; ++storey) {
+            vkcom.htbl[storey][0][1].node_move_y = 100.0;
+            vkcom.htbl[storey][0][5].node_move_y = 500.0;
+        }
+        refresh_node_positions();
+    }
+};
+
+TEST_F(NodeInterpolation, MovesTheNodesBetweenOntoTheLineOnEveryStorey) {
+    platform::script_prompt(platform::PromptKind::yes_no, interpolation_question, 1);
+    EXPECT_EQ(place({34, 0, 0, 1, 0, 4, 0, 0, 0, 0.0f}), 0);
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        // X3, X4, X5 lie 2, 3 and 4 m of 5 m along from X2.
+        EXPECT_DOUBLE_EQ(node(storey, 3).node_move_y, 260.0) << storey;
+        EXPECT_DOUBLE_EQ(node(storey, 4).node_move_y, 340.0) << storey;
+        EXPECT_DOUBLE_EQ(node(storey, 5).node_move_y, 420.0) << storey;
+        EXPECT_DOUBLE_EQ(node(storey, 4).za[1], 340.0) << storey;
+        EXPECT_DOUBLE_EQ(node(storey, 6).node_move_y, 500.0) << storey;
+    }
+}
+
+TEST_F(NodeInterpolation, NoAnswerOrAnotherStoreyLeavesTheNodes) {
+    platform::script_prompt(platform::PromptKind::yes_no, interpolation_question, 0);
+    EXPECT_EQ(place({34, 0, 0, 1, 0, 4, 0, 0, 0, 0.0f}), 0);
+    EXPECT_EQ(place({34, 1, 0, 1, 0, 4, 0, 0, 0, 0.0f}), 0);  // not the input storey
+    for (int x = 3; x <= 5; ++x) EXPECT_DOUBLE_EQ(node(0, x).node_move_y, 0.0) << x;
+}
+
+TEST_F(NodeInterpolation, AlongYTheXMovesFollowTheLine) {
+    vkcom.htbl[0][4][1].node_move_x = -400.0;  // X2/Y5
+    vkcom.htbl[0][0][1].node_move_y = 0.0;     // X2/Y1 back on its grid line
+    refresh_node_positions();
+    platform::script_prompt(platform::PromptKind::yes_no, interpolation_question, 1);
+    EXPECT_EQ(place({34, 0, 0, 1, 3, 1, 1, 0, 0, 0.0f}), 0);
+    EXPECT_DOUBLE_EQ(vkcom.htbl[0][1][1].node_move_x, -100.0);
+    EXPECT_DOUBLE_EQ(vkcom.htbl[0][3][1].node_move_x, -300.0);
+    EXPECT_DOUBLE_EQ(vkcom.htbl[1][3][1].node_move_x, 0.0);  // the ends of storey 2 never moved
 }
 
 }  // namespace

@@ -37,13 +37,6 @@ constexpr double log_beam_peak = 100.0;
 constexpr double cantilever_start_bar = 120.0;
 constexpr double cantilever_end_bar = 170.0;
 
-// Beam kinds (dt) the DXF form draws.
-constexpr int main_beam = 1;
-constexpr int secondary_beam = 2;
-constexpr int log_beam = 8;
-constexpr int cantilever_from_start = 272;
-constexpr int cantilever_from_end = 288;
-
 bool valid_floor(int floor) { return floor >= 0 && floor < storey_slot_count; }
 
 model_segment paper_segment(const model_segment& plan, plan_to_paper to_paper) {

@@ -59,6 +59,17 @@ struct column_record {
     float size_y() const { return column_result_values[0]; }
     // Long-term capacity (kN) for base shape 3, added area (cm2) for shape 4; float 51.
     float& base_value() { return column_result_values[1]; }
+    // Check ratios of the governing case kept by the column design (float words 58, 59, 64,
+    // 65): axial-force ratio of the long-term and of the short-term loads, and the larger
+    // ratio of axial force with wind bending on the windward and on the leeward side.
+    float& case_long_ratio() { return column_result_values[8]; }
+    float case_long_ratio() const { return column_result_values[8]; }
+    float& case_short_ratio() { return column_result_values[9]; }
+    float case_short_ratio() const { return column_result_values[9]; }
+    float& case_wind_ratio() { return column_result_values[14]; }
+    float case_wind_ratio() const { return column_result_values[14]; }
+    float& case_wind_ratio_leeward() { return column_result_values[15]; }
+    float case_wind_ratio_leeward() const { return column_result_values[15]; }
 
     // Working fields after the stored words.
     int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
@@ -110,6 +121,13 @@ struct beam_record {
     int16_t& beam_group() { return beam_result_codes[0]; }      // word 6
     int16_t& line_load_no() { return beam_result_codes[1]; }    // word 7
 };
+
+// Beam types (beam_record::dt) that the plans draw with their own marks.
+constexpr int main_beam = 1;
+constexpr int secondary_beam = 2;
+constexpr int log_beam = 8;
+constexpr int cantilever_from_start = 272;  // fixed at its start
+constexpr int cantilever_from_end = 288;    // fixed at its far end
 
 // What the wall-element lists write into a bearing wall or a wall: its board and brace
 // elements' wall types and multipliers. Recomputed by every run before it is read.

@@ -15,6 +15,7 @@
 #include "output/dimension_chains.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
+#include "output/dxf_layers.h"
 #include "output/figure_page.h"
 #include "output/member_marks.h"
 #include "output/output_context.h"
@@ -30,16 +31,6 @@ uint8_t framing_label_mode = 0;
 
 namespace {
 
-constexpr int grid_layer = 3;
-constexpr int legend_layer = 4;
-constexpr int column_layer = 5;
-constexpr int beam_layer = 6;
-constexpr int wall_layer = 7;
-constexpr int joint_layer = 8;
-constexpr int joist_layer = 11;
-constexpr int lower_column_layer = 13;
-constexpr int column_cross_layer = 14;
-constexpr int brace_layer = 15;
 
 constexpr int dash_dot = 4;
 constexpr int solid = 1;
@@ -116,7 +107,7 @@ bool in_grid_numbers(int grid_x, int grid_y) {
 // --- Columns ---
 
 void draw_through_columns(sheet_state& s) {
-    set_dxf_layer(column_layer);
+    set_dxf_layer(dxf_layer::columns);
     for (int ix = 0; ix <= last_x(); ++ix)
         for (int iy = 0; iy <= last_y(); ++iy) {
             const column_record* column = column_at_node(s.floor, iy, ix);
@@ -151,10 +142,10 @@ void draw_column(sheet_state& s, int iy, int ix) {
     if (number < 1) return;
     const column_record& column = vkcom.c_h[s.floor][number - 1];
     to_paper_quad(outline, p);
-    set_dxf_layer(column_cross_layer);
+    set_dxf_layer(dxf_layer::column_crosses);
     draw_between(p[0], p[2]);
     draw_between(p[1], p[3]);
-    set_dxf_layer(column_layer);
+    set_dxf_layer(dxf_layer::columns);
     draw_closed_polygon(4, p);
     if (column.group_number > 0 && column.group_number != s.default_column_group) {
         const std::string label = platform::format_text("C%d", column.group_number);
@@ -164,7 +155,7 @@ void draw_column(sheet_state& s, int iy, int ix) {
     std::string joint;
     const int code = column_joint_text(column, joint);
     if (code == 0) return;
-    set_dxf_layer(joint_layer);
+    set_dxf_layer(dxf_layer::hardware);
     draw_text(p[1].x, p[1].y, joint);
     if (code_in_list(code, static_cast<int>(s.joint_codes.size()), s.joint_codes.data()) == 0)
         s.joint_codes.push_back(code);
@@ -172,7 +163,7 @@ void draw_column(sheet_state& s, int iy, int ix) {
 
 // An x of twice the column's size over every column of the storey below.
 void draw_lower_storey_columns(int floor) {
-    set_dxf_layer(lower_column_layer);
+    set_dxf_layer(dxf_layer::lower_columns);
     for (int ix = 0; ix <= last_x(); ++ix)
         for (int iy = 0; iy <= last_y(); ++iy) {
             model_point outline[4], p[4];
@@ -220,11 +211,11 @@ void draw_x_member_label(const sheet_state& s, const sheet_member& m, const std:
         anchor = figure_paper_point(middle.x, middle.y);
     } else {
         model_point end = p[2];
-        set_dxf_layer(beam_layer);
+        set_dxf_layer(dxf_layer::beams);
         draw_side_bracket(bracket_left, p[3], end);
         anchor = midpoint(p[3], p[2]);
     }
-    set_dxf_layer(m.kind == beam_member ? beam_layer : wall_layer);
+    set_dxf_layer(m.kind == beam_member ? dxf_layer::beams : dxf_layer::walls);
     const double h = figure_cell_height;
     if (s.dxf)
         draw_text_along_segment(p[3], p[2], (m.log ? 0.6 : 1.6) * h, text);
@@ -236,13 +227,13 @@ void draw_x_member_label(const sheet_state& s, const sheet_member& m, const std:
 // The label of a Y member left of its left edge.
 void draw_y_member_label(const sheet_state& s, const sheet_member& m, const std::string& text,
                          const model_point* p) {
-    set_dxf_layer(beam_layer);
+    set_dxf_layer(dxf_layer::beams);
     if (!m.log) {
         model_point end = p[3];
         draw_side_bracket(bracket_left, p[0], end);
     }
     const model_point anchor = midpoint(p[0], p[3]);
-    set_dxf_layer(m.kind == beam_member ? beam_layer : wall_layer);
+    set_dxf_layer(m.kind == beam_member ? dxf_layer::beams : dxf_layer::walls);
     const double h = figure_cell_height;
     if (s.dxf)
         draw_text_along_segment(p[0], p[3], 0.6 * h, text);
@@ -296,7 +287,7 @@ void draw_brace_mark(const sheet_state& s, sheet_member& m) {
                            brace_mark_inset, mark);
     const model_segment paper{figure_paper_point(mark.start.x, mark.start.y),
                               figure_paper_point(mark.end.x, mark.end.y)};
-    set_dxf_layer(brace_layer);
+    set_dxf_layer(dxf_layer::braces);
     draw_brace_triangles(static_cast<uint8_t>(wall->brace_shape()),
                          -distance(paper.start, paper.end), paper);
     m.braced = true;
@@ -308,7 +299,7 @@ void draw_member_outline(const sheet_member& m) {
     static constexpr int end_lines[2][2][2] = {{{0, 3}, {1, 2}}, {{0, 1}, {3, 2}}};
     model_point p[4];
     to_paper_quad(m.band.corners, p);
-    set_dxf_layer(m.kind == beam_member ? beam_layer : wall_layer);
+    set_dxf_layer(m.kind == beam_member ? dxf_layer::beams : dxf_layer::walls);
     const int d = m.direction;
     if (m.band.open_start) draw_between(p[end_lines[d][0][0]], p[end_lines[d][0][1]]);
     if (m.band.open_end) draw_between(p[end_lines[d][1][0]], p[end_lines[d][1][1]]);
@@ -335,7 +326,7 @@ void draw_wall_number(sheet_state& s, const sheet_member& m) {
         to = !m.labelled ? p[3] : p[2];
         offset = !m.labelled ? 0.0 : -h;
     }
-    set_dxf_layer(wall_layer);
+    set_dxf_layer(dxf_layer::walls);
     draw_text_along_segment(from, to, offset, platform::format_text("W%d", wall->wall_spec_no()));
     s.wall_number = true;
 }
@@ -365,7 +356,7 @@ void draw_member(sheet_state& s, int direction, int iy, int ix) {
     if (m.log) {
         model_point p[4];
         to_paper_quad(m.band.corners, p);
-        set_dxf_layer(beam_layer);
+        set_dxf_layer(dxf_layer::beams);
         draw_log_beam_symbol(direction, p);
         return;
     }
@@ -406,7 +397,7 @@ void draw_cell_joists(sheet_state& s, int iy, int ix) {
     model_point corners[4];
     for (int k = 0; k < 4; ++k) corners[k] = cell_corner(lines[k], lines[(k + 1) % 4]);
     if (vkcom.s_h[f][iy + 1][ix + 1].joistless_code == 1) return;
-    set_dxf_layer(joist_layer);
+    set_dxf_layer(dxf_layer::joists);
     draw_quad_hatching(along_y ? 1 : 0, joist_pitch, corners);
     set_line_style(solid);
 }
@@ -419,7 +410,7 @@ void write_note(model_point& at, double rise, const std::string& text) {
 }
 
 void draw_legend(const sheet_state& s) {
-    set_dxf_layer(legend_layer);
+    set_dxf_layer(dxf_layer::legend);
     const double h = figure_cell_height;
     model_point at = node_point_on_paper(s.floor, 0, last_x(), figure_paper_point);
     at.x += 5.0 * figure_cell_width;
@@ -474,7 +465,7 @@ int draw_framing_sheet_content(int floor) {
     s.floor = floor;
     s.dxf = is_dxf_output() != 0;
     set_line_style(dash_dot);
-    set_dxf_layer(grid_layer);
+    set_dxf_layer(dxf_layer::dimensions);
     draw_sheet_grid_lines(floor);
     s.default_beam_group = most_common_member_size(beam_size_note, floor);
     s.default_column_group = most_common_member_size(column_size_note, floor);

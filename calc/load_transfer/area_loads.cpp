@@ -20,7 +20,9 @@ constexpr int floor_load_class = 1;
 constexpr double smallest_turn = 0.0001;  // degrees
 constexpr double vertical_reach = 1000000.0;
 
-bool is_grid_number(int number) { return number >= 1 && number <= max_grid_lines; }
+bool is_grid_number(int number) {
+    return number >= 1 && number <= max_grid_lines;
+}
 
 bool member_end_points(int storey, const joistless_strip_record& strip, model_point& start,
                        model_point& end) {
@@ -51,8 +53,8 @@ std::vector<model_point> strip_from_member_start(const joistless_strip_record& s
     const bool flat = strip.load_class == floor_load_class;
     std::vector<model_point> points;
     for (int k : order)
-        points.push_back({plan[k].x - start.x, plan[k].y - start.y,
-                          flat ? 0.0 : plan[k].z - start.z});
+        points.push_back(
+            {plan[k].x - start.x, plan[k].y - start.y, flat ? 0.0 : plan[k].z - start.z});
     return points;
 }
 
@@ -92,8 +94,8 @@ void distribute_strip_load(int storey, joistless_strip_record& strip) {
 
 int distribute_area_loads() {
     for (int storey = 0; storey < calc_storey_count(); ++storey) {
-        const int count = std::clamp(vkcom.joistless_strip_count[storey], 0,
-                                     joistless_strips_per_storey);
+        const int count =
+            std::clamp(vkcom.joistless_strip_count[storey], 0, joistless_strips_per_storey);
         for (int k = 0; k < count; ++k)
             distribute_strip_load(storey, vkcom.joistless_floor_results[storey][k]);
     }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int segment_source_member = 4;
 
-int grid_lines(int direction) { return std::clamp(vkcom.spnmax[direction], 0, max_grid_lines); }
+int grid_lines(int direction) {
+    return std::clamp(vkcom.spnmax[direction], 0, max_grid_lines);
+}
 
 const node_record& node_at(int storey, int row, int column) {
     return vkcom.htbl[storey][row][column];
@@ -94,17 +96,38 @@ void cut_storey_members(int storey, int direction) {
 
 int load_class_of(int kind_code) {
     switch (kind_code) {
-    case 128: case 129: return 1;
-    case 64: case 65: return 2;
-    case 32: case 33: return 3;
-    case 200: case 201: return 4;
-    case 210: case 211: return 5;
-    case 220: case 221: return 6;
-    case 230: case 231: return 7;
-    case 240: case 241: return 8;
-    case 250: case 251: return 9;
-    case 260: case 261: return 10;
-    default: return 0;
+        case 128:
+        case 129:
+            return 1;
+        case 64:
+        case 65:
+            return 2;
+        case 32:
+        case 33:
+            return 3;
+        case 200:
+        case 201:
+            return 4;
+        case 210:
+        case 211:
+            return 5;
+        case 220:
+        case 221:
+            return 6;
+        case 230:
+        case 231:
+            return 7;
+        case 240:
+        case 241:
+            return 8;
+        case 250:
+        case 251:
+            return 9;
+        case 260:
+        case 261:
+            return 10;
+        default:
+            return 0;
     }
 }
 
@@ -220,10 +243,13 @@ bool find_member_grid_ends(int storey, int kind, int index, member_grid_ends& ou
     if (storey < 0 || storey >= storey_slot_count) return false;
     const int count = kind >= 1 && kind <= 3 ? vkcom.hcnt[kind][storey] : 0;
     switch (kind) {
-    case segment_member_beam: return record_grid_ends(vkcom.g_h[storey], count, index, out);
-    case segment_member_bearing_wall:
-        return record_grid_ends(vkcom.w_h[storey], count, index, out);
-    case segment_member_wall: return record_grid_ends(vkcom.k_h[storey], count, index, out);
-    default: return false;
+        case segment_member_beam:
+            return record_grid_ends(vkcom.g_h[storey], count, index, out);
+        case segment_member_bearing_wall:
+            return record_grid_ends(vkcom.w_h[storey], count, index, out);
+        case segment_member_wall:
+            return record_grid_ends(vkcom.k_h[storey], count, index, out);
+        default:
+            return false;
     }
 }

@@ -33,7 +33,7 @@ struct two_way_node_work {
     int32_t seg_y;
     int32_t panel_below;  // beside the X segment
     int32_t panel_above;
-    int32_t panel_left;   // beside the Y segment
+    int32_t panel_left;  // beside the Y segment
     int32_t panel_right;
 };
 

@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr double ray_length = 10000.0;        // bisector rays from the corners, mm
-constexpr double cut_half_length = 10000.0;   // cut lines reach this far either side, mm
-constexpr double cut_extension = 0.0001;      // cut lines and edges meet within this, mm
-constexpr double shortest_segment = 1e-7;     // a shorter segment ends a side, mm
-constexpr double closest_strip_points = 0.05; // a stored strip point is at least this far on
+constexpr double ray_length = 10000.0;         // bisector rays from the corners, mm
+constexpr double cut_half_length = 10000.0;    // cut lines reach this far either side, mm
+constexpr double cut_extension = 0.0001;       // cut lines and edges meet within this, mm
+constexpr double shortest_segment = 1e-7;      // a shorter segment ends a side, mm
+constexpr double closest_strip_points = 0.05;  // a stored strip point is at least this far on
 constexpr int most_reordered_points = 6;
 
 plane_point node_point(int storey, int row, int column) {
@@ -35,7 +35,8 @@ plane_point turned_about(const plane_point& centre, const plane_point& point, do
 }
 
 bool same_point(const plane_point& p, const plane_point& q, double scale) {
-    return values_differ(p.x * scale, q.x * scale) == 0 && values_differ(p.y * scale, q.y * scale) == 0;
+    return values_differ(p.x * scale, q.x * scale) == 0 &&
+           values_differ(p.y * scale, q.y * scale) == 0;
 }
 
 bool contains_point(const std::vector<plane_point>& points, const plane_point& p, double scale) {
@@ -112,27 +113,26 @@ std::vector<side_segment> side_segments(int panel, const two_way_panel_box& box,
         int source = 0;
         const int number = segment_start_at_node(storey, row, column, direction, source);
         const two_way_node_work& work = two_way_work.nodes[storey][row][column];
-        const bool borders = direction == 0
-                                 ? work.panel_below == panel || work.panel_above == panel
-                                 : work.panel_left == panel || work.panel_right == panel;
+        const bool borders = direction == 0 ? work.panel_below == panel || work.panel_above == panel
+                                            : work.panel_left == panel || work.panel_right == panel;
         const member_segment* segment = find_member_segment(storey, number);
         if (segment == nullptr || !borders) return;
-        found.push_back({number, point_distance(
-                                     node_point(storey, segment->start_y - 1, segment->start_x - 1),
-                                     node_point(storey, segment->end_y - 1, segment->end_x - 1))});
+        found.push_back(
+            {number, point_distance(node_point(storey, segment->start_y - 1, segment->start_x - 1),
+                                    node_point(storey, segment->end_y - 1, segment->end_x - 1))});
     };
     switch (side) {
-    case 0:
-        for (int x = box.xmin; x < box.xmax; ++x) take(box.ymin - 1, x - 1, 0);
-        break;
-    case 1:
-        for (int y = box.ymin; y < box.ymax; ++y) take(y - 1, box.xmax - 1, 1);
-        break;
-    case 2:
-        for (int x = box.xmax - 1; x >= box.xmin; --x) take(box.ymax - 1, x - 1, 0);
-        break;
-    default:
-        for (int y = box.ymax - 1; y >= box.ymin; --y) take(y - 1, box.xmin - 1, 1);
+        case 0:
+            for (int x = box.xmin; x < box.xmax; ++x) take(box.ymin - 1, x - 1, 0);
+            break;
+        case 1:
+            for (int y = box.ymin; y < box.ymax; ++y) take(y - 1, box.xmax - 1, 1);
+            break;
+        case 2:
+            for (int x = box.xmax - 1; x >= box.xmin; --x) take(box.ymax - 1, x - 1, 0);
+            break;
+        default:
+            for (int y = box.ymax - 1; y >= box.ymin; --y) take(y - 1, box.xmin - 1, 1);
     }
     return found;
 }
@@ -188,10 +188,14 @@ std::vector<panel_edges> collect_panel_edges(int storey) {
                     if (panel >= static_cast<int>(edges.size())) edges.resize(panel + 1);
                     panel_edges& edge = edges[panel];
                     const bool first_edge = edge.count++ == 0;
-                    edge.xmin = first_edge ? segment->start_x : std::min<int>(edge.xmin, segment->start_x);
-                    edge.ymin = first_edge ? segment->start_y : std::min<int>(edge.ymin, segment->start_y);
-                    edge.xmax = first_edge ? segment->end_x : std::max<int>(edge.xmax, segment->end_x);
-                    edge.ymax = first_edge ? segment->end_y : std::max<int>(edge.ymax, segment->end_y);
+                    edge.xmin =
+                        first_edge ? segment->start_x : std::min<int>(edge.xmin, segment->start_x);
+                    edge.ymin =
+                        first_edge ? segment->start_y : std::min<int>(edge.ymin, segment->start_y);
+                    edge.xmax =
+                        first_edge ? segment->end_x : std::max<int>(edge.xmax, segment->end_x);
+                    edge.ymax =
+                        first_edge ? segment->end_y : std::max<int>(edge.ymax, segment->end_y);
                 }
             }
     return edges;
@@ -270,7 +274,8 @@ void divide_region_into_strips(load_region& region, const std::vector<double>& l
     const plane_point origin = points[0];
     const double base_angle = points_angle_deg(origin, points[1]);
     std::vector<plane_point> base;
-    for (const plane_point& point : points) base.push_back(turned_about(origin, point, -base_angle));
+    for (const plane_point& point : points)
+        base.push_back(turned_about(origin, point, -base_angle));
     double cut = origin.x;
     for (double length : lengths) {
         if (length < shortest_segment) break;

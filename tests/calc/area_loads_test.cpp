@@ -35,11 +35,17 @@ const end_force_values square_triangle{-1.6562, 1.6562, -1.255952, 1.255952, 2.0
 const end_force_values long_trapezoid{-4.9686, 4.9686, -7.158924, 7.158925, 11.052375, 60.073495};
 
 const std::vector<end_force_case> end_force_cases = {
-    {"triangles of the square", {3.64}, {1, 2}, 0,
+    {"triangles of the square",
+     {3.64},
+     {1, 2},
+     0,
      {square_triangle, square_triangle, square_triangle, square_triangle}},
     {"bottom trapezoid of the long panel", {7.28}, {1, 2}, 1, {long_trapezoid}},
     {"top trapezoid of the long panel", {7.28}, {1, 2}, 3, {long_trapezoid}},
-    {"bottom segments of 1,820 and 5,460", {1.82, 5.46}, {1, 2, 3}, 1,
+    {"bottom segments of 1,820 and 5,460",
+     {1.82, 5.46},
+     {1, 2, 3},
+     1,
      {{-0.552067, 1.104133, -0.200952, 0.301428, 0.376785, 0.130007},
       {-4.784578, 3.496422, -4.387458, 3.818093, 6.279758, 19.272193}}},
 };
@@ -69,7 +75,8 @@ protected:
         std::map<std::pair<int, int>, double> nodes;
         for (int k = 0; k < strip_count(); ++k) {
             member_grid_ends ends;
-            EXPECT_TRUE(find_member_grid_ends(0, strip(k).member_kind, strip(k).member_index, ends));
+            EXPECT_TRUE(
+                find_member_grid_ends(0, strip(k).member_kind, strip(k).member_index, ends));
             nodes[{ends.start_x, ends.start_y}] -= strip(k).start_shear;
             nodes[{ends.end_x, ends.end_y}] += strip(k).end_shear;
         }
@@ -82,9 +89,7 @@ TEST_F(AreaLoadTest, StripsCarryTheEndForcesOfAUnitLoadOnTheirMembers) {
         SCOPED_TRACE(c.name);
         start_panel(c.spans_x, {3.64}, c.bottom_lines);
         run_steps();
-        std::vector<const joistless_strip_record*> records;
-        for (int k = 0; k < strip_count(); ++k)
-            if (c.side == 0 || strip(k).side == c.side) records.push_back(&strip(k));
+        const std::vector<const joistless_strip_record*> records = strips_of_side(c.side);
         ASSERT_EQ(records.size(), c.expected.size());
         for (size_t k = 0; k < records.size(); ++k) {
             SCOPED_TRACE("strip " + std::to_string(k + 1));
@@ -94,8 +99,8 @@ TEST_F(AreaLoadTest, StripsCarryTheEndForcesOfAUnitLoadOnTheirMembers) {
 }
 
 TEST_F(AreaLoadTest, TheShearsAddUpToThePanelArea) {
-    for (const auto& [spans_x, area] :
-         std::vector<std::pair<std::vector<double>, double>>{{{3.64}, 13.2496}, {{7.28}, 26.4992}}) {
+    for (const auto& [spans_x, area] : std::vector<std::pair<std::vector<double>, double>>{
+             {{3.64}, 13.2496}, {{7.28}, 26.4992}}) {
         SCOPED_TRACE(area);
         start_panel(spans_x, {3.64});
         run_steps();

@@ -40,7 +40,8 @@ protected:
         joistless_cell(1, 1, code, roof_flag);
     }
 
-    static void start_panel(const std::vector<double>& spans_x, const std::vector<double>& spans_y) {
+    static void start_panel(const std::vector<double>& spans_x,
+                            const std::vector<double>& spans_y) {
         start_panel(spans_x, spans_y, {1, static_cast<int>(spans_x.size()) + 1});
     }
 
@@ -51,6 +52,14 @@ protected:
 
     static int strip_count() { return vkcom.joistless_strip_count[0]; }
     static joistless_strip_record& strip(int k) { return vkcom.joistless_floor_results[0][k]; }
+
+    // The records of the panel side (1-4) in their order; side 0: every record.
+    static std::vector<const joistless_strip_record*> strips_of_side(int side) {
+        std::vector<const joistless_strip_record*> records;
+        for (int k = 0; k < strip_count(); ++k)
+            if (side == 0 || strip(k).side == side) records.push_back(&strip(k));
+        return records;
+    }
 };
 
 }  // namespace vk_test

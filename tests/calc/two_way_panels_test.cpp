@@ -30,34 +30,40 @@ protected:
     static std::vector<segment_ends> x_segments_on(int line) {
         std::vector<segment_ends> found;
         for (const member_segment& s : two_way_work.member_segments[0])
-            if (s.start_y == line && s.end_y == line) found.push_back({s.start_x, s.end_x, s.member_kind});
+            if (s.start_y == line && s.end_y == line)
+                found.push_back({s.start_x, s.end_x, s.member_kind});
         return found;
     }
 };
 
 const std::vector<segment_case> segment_cases = {
-    {"a Y beam starting at the middle node cuts the X beam", {1.82},
+    {"a Y beam starting at the middle node cuts the X beam",
+     {1.82},
      [] {
          add_plan_beam(0, 1, 1, 3, 1);
          add_plan_beam(0, 2, 1, 2, 2);
      },
      {{1, 2, 1}, {2, 3, 1}}},
-    {"without a Y beam the X beam stays whole", {1.82},
+    {"without a Y beam the X beam stays whole",
+     {1.82},
      [] { add_plan_beam(0, 1, 1, 3, 1); },
      {{1, 3, 1}}},
-    {"a Y beam ending at the middle node from below cuts the X beam", {1.82, 1.82},
+    {"a Y beam ending at the middle node from below cuts the X beam",
+     {1.82, 1.82},
      [] {
          add_plan_beam(0, 1, 2, 3, 2);
          add_plan_beam(0, 2, 1, 2, 2);
      },
      {{1, 2, 1}, {2, 3, 1}}},
-    {"a bearing wall wins over a beam starting at its node", {1.82},
+    {"a bearing wall wins over a beam starting at its node",
+     {1.82},
      [] {
          add_plan_beam(0, 1, 1, 2, 1);
          add_plan_bearing_wall(0, 1, 1, 3, 1);
      },
      {{1, 3, segment_member_bearing_wall}}},
-    {"a wall wins over a beam starting at its node", {1.82},
+    {"a wall wins over a beam starting at its node",
+     {1.82},
      [] {
          add_plan_wall(0, 1, 1, 3, 1);
          add_plan_beam(0, 1, 1, 2, 1);
@@ -87,9 +93,8 @@ TEST_F(TwoWayPanelTest, APanelTakesTheLoadClassOfItsFloorCode) {
         int16_t roof_flag;
         int load_class;
     };
-    for (const class_case& c : {class_case{128, 1, 0}, class_case{129, 0, 1},
-                                class_case{64, 0, 2}, class_case{261, 0, 10},
-                                class_case{300, 0, 0}}) {
+    for (const class_case& c : {class_case{128, 1, 0}, class_case{129, 0, 1}, class_case{64, 0, 2},
+                                class_case{261, 0, 10}, class_case{300, 0, 0}}) {
         SCOPED_TRACE(c.code);
         start_panel({3.64}, {3.64}, {1, 2}, c.code, c.roof_flag);
         run_two_way_step();
@@ -171,8 +176,9 @@ TEST_F(TwoWayPanelTest, AFullGridFillsTheStripTableAndSaysSoOnce) {
     EXPECT_EQ(two_way_work.member_segments[0].size(), 19800u);
     EXPECT_EQ(two_way_work.two_way_panel_count, 9801);
     EXPECT_EQ(strip_count(), 10000);
-    EXPECT_EQ(warnings(), std::vector<std::string>{
-                              "入力エラー   階[ 1 ]   両方向荷重の分割数が上限(10000)を超えました。"});
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{
+                  "入力エラー   階[ 1 ]   両方向荷重の分割数が上限(10000)を超えました。"});
 }
 
 }  // namespace

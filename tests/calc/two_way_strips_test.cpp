@@ -16,33 +16,48 @@ struct strip_case {
     std::string name;
     std::vector<double> spans_x;  // m
     std::vector<int> bottom_lines;
-    int side;                        // records of this side, in order
-    std::vector<polygon> strips;     // mm from the bottom-left corner
-    std::vector<double> depths;      // mm
+    int side;                     // records of this side, in order
+    std::vector<polygon> strips;  // mm from the bottom-left corner
+    std::vector<double> depths;   // mm
 };
 
 const std::vector<strip_case> strip_cases = {
-    {"square: four triangles", {3.64}, {1, 2}, 0,
+    {"square: four triangles",
+     {3.64},
+     {1, 2},
+     0,
      {{{0, 0}, {3640, 0}, {1820, 1820}},
       {{3640, 0}, {3640, 3640}, {1820, 1820}},
       {{3640, 3640}, {0, 3640}, {1820, 1820}},
       {{0, 3640}, {0, 0}, {1820, 1820}}},
      {1820, 1820, 1820, 1820}},
-    {"longer in X: trapezoids along the ridge", {7.28}, {1, 2}, 0,
+    {"longer in X: trapezoids along the ridge",
+     {7.28},
+     {1, 2},
+     0,
      {{{0, 0}, {7280, 0}, {5460, 1820}, {1820, 1820}},
       {{7280, 0}, {7280, 3640}, {5460, 1820}},
       {{7280, 3640}, {0, 3640}, {1820, 1820}, {5460, 1820}},
       {{0, 3640}, {0, 0}, {1820, 1820}}},
      {1820, 1820, 1820, 1820}},
-    {"bottom of two segments", {1.82, 5.46}, {1, 2, 3}, 1,
+    {"bottom of two segments",
+     {1.82, 5.46},
+     {1, 2, 3},
+     1,
      {{{0, 0}, {1820, 0}, {1820, 1820}}, {{1820, 0}, {7280, 0}, {5460, 1820}, {1820, 1820}}},
      {1820, 1820}},
-    {"bottom of three segments", {5.0, 1.0, 1.28}, {1, 2, 3, 4}, 1,
+    {"bottom of three segments",
+     {5.0, 1.0, 1.28},
+     {1, 2, 3, 4},
+     1,
      {{{0, 0}, {5000, 0}, {5000, 1820}, {1820, 1820}},
       {{5000, 0}, {6000, 0}, {6000, 1280}, {5460, 1820}, {5000, 1820}},
       {{6000, 0}, {7280, 0}, {6000, 1280}}},
      {1820, 1820, 1280}},
-    {"segments covering part of the bottom", {1.82, 1.82, 3.64}, {1, 2, 3}, 1,
+    {"segments covering part of the bottom",
+     {1.82, 1.82, 3.64},
+     {1, 2, 3},
+     1,
      {{{0, 0}, {1820, 0}, {1820, 1820}}, {{1820, 0}, {3640, 0}, {3640, 1820}, {1820, 1820}}},
      {1820, 1820}},
 };
@@ -55,9 +70,7 @@ TEST_F(TwoWayStripTest, PanelsAreCutIntoTheStripsOfTheirSegments) {
         start_panel(c.spans_x, {3.64}, c.bottom_lines);
         run_two_way_step();
         const node_record& corner = vkcom.htbl[0][0][0];
-        std::vector<const joistless_strip_record*> records;
-        for (int k = 0; k < strip_count(); ++k)
-            if (c.side == 0 || strip(k).side == c.side) records.push_back(&strip(k));
+        const std::vector<const joistless_strip_record*> records = strips_of_side(c.side);
         ASSERT_EQ(records.size(), c.strips.size());
         for (size_t k = 0; k < records.size(); ++k) {
             SCOPED_TRACE("strip " + std::to_string(k + 1));

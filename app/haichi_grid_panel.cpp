@@ -76,6 +76,8 @@ void THaiti::Button9Click() {
             Label1Click();
             Label2Click();
             Button1Click();
+            // The list names the lines as they now are, so the next choice is the line seen.
+            RadioGroup9Click();
             platform::process_messages();
         }
     }

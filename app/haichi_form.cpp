@@ -424,10 +424,11 @@ void THaiti::draw_grid_node_items(int storey, int x, int y) {
         draw_plan_item(*this, 0, 0, x, y, storey);
         draw_plan_item(*this, 19, 0, x, y, storey);
     }
-    // The columns of the storey below; the main window's choice of the storey above
-    // comes with its column display.
-    if (storey >= 1 && vkcom.htbl[storey - 1][y][x].cc > 0)
-        draw_plan_item(*this, 0, 0, x, y, storey - 1);
+    // The columns of the storey below, or above, as the main window's column display says.
+    const bool storey_above = MainForm && MainForm->RadioGroup1.item_index() == 1;
+    const int other = storey_above ? storey + 1 : storey - 1;
+    const bool other_exists = storey_above ? other < vkcom.kai : other >= 0;
+    if (other_exists && vkcom.htbl[other][y][x].cc > 0) draw_plan_item(*this, 0, 0, x, y, other);
     draw_plan_item(*this, 3, 0, x, y, storey);
     for (int d = 0; d < 2; ++d) draw_plan_item(*this, 2, d, x, y, storey);
     for (int d = 0; d < 2; ++d) {

@@ -8,6 +8,7 @@
 #include "platform/c_locale.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -45,9 +46,44 @@ void refill_floor_kinds(platform::ComboBox& box) {
     box.set_items(lines);
 }
 
-void show_all(std::initializer_list<platform::Control*> controls) {
-    for (platform::Control* control : controls) control->show();
+// Height a side-panel control takes when it is stacked under those above it.
+int stacked_height(platform::Control& control) {
+    if (auto* group = dynamic_cast<platform::RadioGroup*>(&control)) {
+        const int columns = std::max(group->columns(), 1);
+        return 24 + 22 * ((group->item_count() + columns - 1) / columns);
+    }
+    if (dynamic_cast<platform::ListBox*>(&control)) return 140;
+    if (dynamic_cast<platform::GroupBox*>(&control))
+        return 20 + 18 * static_cast<int>(control.children().size());
+    return 22;
 }
+
+// Shows a kind's controls one under the other: those of the right panel under the storey
+// selectors, the buttons of the left panel under the undo and redo buttons.
+class side_panel_stack {
+public:
+    explicit side_panel_stack(THaiti& form)
+        : form_(form), right_top_(form.GroupBox7.top() + form.GroupBox7.height() + 4),
+          left_top_(form.Button20.top() + form.Button20.height() + 2) {}
+
+    void show_all(std::initializer_list<platform::Control*> controls) {
+        for (platform::Control* control : controls) place(*control);
+    }
+
+    void place(platform::Control& control) {
+        const bool left = control.parent() == &form_.Panel3;
+        int& top = left ? left_top_ : right_top_;
+        const int height = stacked_height(control);
+        control.set_bounds(4, top, left ? 110 : 180, height);
+        top += height + 2;
+        control.show();
+    }
+
+private:
+    THaiti& form_;
+    int right_top_;
+    int left_top_;
+};
 
 // The scale denominator of Edit1; 0 for a text that is no number.
 double scale_of(const platform::Edit& edit) {
@@ -75,6 +111,17 @@ void THaiti::bind_command_events() {
     Button10.on_click = [this] { Button10Click(); };
     RadioGroup9.on_click = [this] { RadioGroup9Click(); };
     Edit8.set_max_length(6);
+    Panel4.set_background_colour(platform::colour_button_face);
+    RadioGroup9.set_columns(2);
+    RadioGroup9.set_bounds(4, 22, 152, 46);
+    ListBox1.set_bounds(4, 70, 152, 46);
+    Label14.set_bounds(4, 2, 152, 18);
+    Edit8.set_bounds(162, 4, 80, 20);
+    Label15.set_bounds(246, 6, 90, 18);
+    Button9.set_bounds(162, 30, 70, 22);
+    Button10.set_bounds(162, 56, 70, 22);
+    RadioGroup2.set_columns(4);
+    RadioGroup6.set_columns(4);
     Button12.on_click = [this] { Button12Click(); };
     Edit1.on_change = [this] { Edit1Change(); };
     UpDown2.on_click_button = [this](platform::UpDownButton arrow) {
@@ -90,6 +137,7 @@ void THaiti::bind_command_events() {
     Button20.on_click = [this] { Button20Click(); };
     Button13.on_click = [this] { Button13Click(); };
     Button17.on_click = [this] { Button17Click(); };
+    platform::set_popup_menu(*this, &PopupMenu1);
     K1.on_click = [this] { K1Click(); };
     K2.on_click = [this] { K2Click(); };
     Button18.on_click = [this] { Button18Click(); };
@@ -106,13 +154,19 @@ void THaiti::show_kind_controls() {
     Panel8.hide();
     CheckBox39.set_checked(false);
     GroupBox1.show();
+    side_panel_stack stack(*this);
+    auto show_all = [&stack](std::initializer_list<platform::Control*> controls) {
+        stack.show_all(controls);
+    };
     const wall_floor_spec_tables_area& lists = vkcom.wall_floor_spec_tables;
     ListBox2.set_items(list_lines(lists.wall_spec_list, "%2d.%-7s%-s "));
     ListBox5.set_items(list_lines(lists.floor_spec_list, "%2d.%-7s%-s "));
     ListBox6.set_items(list_lines(lists.line_load_list, "%d.%s %s "));
     const bool zones = vkcom.zone_info.zone_analysis_flag != 0;
     switch (placement_kind) {
-    case 0: show_all({&RadioGroup2, &Label6, &ComboBox1, &ComboBox18, &Label47, &Label48}); break;
+    case 0:
+        show_all({&RadioGroup2, &Label6, &Label47, &ComboBox1, &Label48, &ComboBox18});
+        break;
     case 1:
         Panel8.set_visible(zones);
         Button18.set_caption("壁仕様で選択");
@@ -121,8 +175,9 @@ void THaiti::show_kind_controls() {
               &GroupBox13});
         break;
     case 3:
-        show_all({&RadioGroup4, &ComboBox5, &Label46});
+        show_all({&Label46, &ComboBox5, &RadioGroup4});
         refill_floor_kinds(ComboBox5);
+        if (ComboBox5.item_index() < 0) ComboBox5.set_item_index(0);
         break;
     case 4:
         Panel8.set_visible(zones);
@@ -137,6 +192,7 @@ void THaiti::show_kind_controls() {
         show_all({&Edit5, &Edit6, &Edit7, &RadioGroup6, &Label11, &Label12, &Label13, &RadioGroup7,
               &GroupBox3, &Label55, &ComboBox7});
         GroupBox1.hide();
+        show_all({&Label56, &Edit13, &Label57});
         ComboBox7Change();
         break;
     case 11: GroupBox4.show(); break;
@@ -149,17 +205,20 @@ void THaiti::show_kind_controls() {
     case 19: show_all({&GroupBox11, &Button17, &Label34, &ListBox4, &CheckBox40}); break;
     case 29: show_all({&ComboBox3, &Label36, &Button21}); break;
     case 32: show_all({&Label44, &Label53, &Edit11, &Edit12}); break;
-    case 33: select_lowest_timber_storey(); break;
+    case 33:
+        stack.place(GroupBox10);
+        select_lowest_timber_storey();
+        break;
     case 35:
         show_all({&ListBox6, &Label54});
         if (ListBox6.item_index() < 0) ListBox6.set_item_index(0);
         break;
     default: break;
     }
+    if (GroupBox1.visible()) stack.place(GroupBox1);
 }
 
 void THaiti::select_lowest_timber_storey() {
-    GroupBox10.show();
     const bool timber_first = vkcom.building_shape.structure_kind < 2;
     {
         platform::QuietChanges quiet[] = {

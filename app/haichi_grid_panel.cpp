@@ -33,6 +33,7 @@ void toggle_grid_panel(THaiti& form, int mode) {
     form.RadioGroup9Click();
     form.grid_edit_mode = mode;
     form.Panel4.show();
+    form.Panel4.bring_to_front();
 }
 
 }  // namespace

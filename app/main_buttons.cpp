@@ -137,7 +137,7 @@ void TMainForm::Label3Click() {
         button.set_hint(entry.hint);
         button.show();
     }
-    RadioGroup1.set_bounds(2, 420, 60, 44);
+    RadioGroup1.set_bounds(2, 420, 62, 72);
     RadioGroup1.show();
     Button2.set_font_colour(purple);
     Button5.set_font_colour(green);

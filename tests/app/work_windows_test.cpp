@@ -273,6 +273,25 @@ const button_place button_places[] = {
      "配置入力時に入力の補助として、下階の柱を表示するか、上階の柱を表示するかを指定します"},
 };
 
+TEST_F(MainWindowTest, TheSampleBesideBothButtonColumns) {
+    provide_sample();
+    start();
+    MainForm->show();
+    MainForm->Button11.click();
+    ASSERT_NE(Haiti, nullptr);
+    EXPECT_EQ(placement_kind, 0);
+    // Pictures to look at: columns, floors with their kinds, the grid-line panel inserting.
+    EXPECT_TRUE(MainForm->grab_to_png(earlier_directory + "/main_buttons_columns.png"));
+    MainForm->Button14.click();
+    EXPECT_TRUE(Haiti->ComboBox5.visible());
+    EXPECT_EQ(Haiti->ComboBox5.item(0), "1 :床、屋根");
+    EXPECT_TRUE(MainForm->grab_to_png(earlier_directory + "/main_buttons_floors.png"));
+    Haiti->Button7.click();
+    EXPECT_TRUE(Haiti->Panel4.visible());
+    EXPECT_TRUE(Haiti->Edit8.visible());
+    EXPECT_TRUE(MainForm->grab_to_png(earlier_directory + "/main_buttons_grid_insert.png"));
+}
+
 TEST_F(WorkWindows, ButtonsStandWhereTheLayoutPutsThem) {
     for (const button_place& place : button_places) {
         platform::Control* control = MainForm->find_component(place.name);

@@ -7,6 +7,8 @@
 #include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
 #include "app/work_windows.h"
+#include "calc/calc_sequences.h"
+#include "calc/calc_steps.h"
 #include "calc/keisan_form.h"
 #include "output/output_context.h"
 #include "output/text_targets.h"
@@ -160,6 +162,24 @@ const window_case window_cases[] = {
          register_work_window(work_window::text_input, {});
          main.Button2.click();
          EXPECT_NE(Haiti, nullptr) << "nothing freed";
+         EXPECT_EQ(creations, 0);
+     }},
+    {"NothingDuringARun",
+     [](TMainForm& main) {
+         main.Button20.click();
+         TKeisan* calculation = Keisan;
+         calc_step& step = calc_steps().calc_quarter_division;
+         const calc_step routine = step;
+         step = [&main] {
+             main.Button19.click();
+             main.Button21.click();
+             main.Button2.click();
+             return 0;
+         };
+         run_simple_calculation();
+         step = routine;
+         EXPECT_EQ(Keisan, calculation);
+         EXPECT_NE(Haiti, nullptr);
          EXPECT_EQ(creations, 0);
      }},
     {"PanelsAndStatusBarHideAndShow",

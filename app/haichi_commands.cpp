@@ -3,6 +3,7 @@
 // panels and memos that show and hide.
 #include "app/haichi_form.h"
 #include "app/haichi_undo.h"
+#include "app/panel_toggle.h"
 #include "app/placement_window_link.h"
 #include "model/building_model.h"
 #include "platform/c_locale.h"
@@ -95,12 +96,6 @@ double scale_of(const platform::Edit& edit) {
 
 void toggle(platform::Control& control) { control.set_visible(!control.visible()); }
 
-// Toggles a panel from a pop-up item whose caption names what it will do next.
-void toggle_panel(platform::Control& panel, platform::MenuItem& item, const char* show_caption,
-                  const char* hide_caption) {
-    toggle(panel);
-    item.set_caption(panel.visible() ? hide_caption : show_caption);
-}
 
 }  // namespace
 
@@ -316,10 +311,12 @@ void THaiti::Button13Click() { toggle(Panel7); }
 
 void THaiti::Button17Click() { toggle(Panel12); }
 
-void THaiti::K1Click() { toggle_panel(Panel3, K1, "サブパネルを表示", "サブパネルを隠す"); }
+void THaiti::K1Click() {
+    toggle_from_item(Panel3, K1, "サブパネルを表示", "サブパネルを隠す");
+}
 
 void THaiti::K2Click() {
-    toggle_panel(Panel6, K2, "メッセージパネルを表示", "メッセージパネルを隠す");
+    toggle_from_item(Panel6, K2, "メッセージパネルを表示", "メッセージパネルを隠す");
 }
 
 void THaiti::Button18Click() {

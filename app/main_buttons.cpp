@@ -2,6 +2,7 @@
 // display choice and the window menu.
 #include "app/haichi_form.h"
 #include "app/main_form.h"
+#include "app/panel_toggle.h"
 #include "app/recent_projects.h"
 #include "app/work_windows.h"
 
@@ -89,13 +90,6 @@ const std::vector<work_button>& work_buttons() {
 
 constexpr platform::Colour purple = 0x800080;
 constexpr platform::Colour green = 0x008000;
-
-// Toggles a control from a pop-up item whose caption says what choosing it does next.
-void toggle_from_item(platform::Control& control, platform::MenuItem& item,
-                      const char* show_caption, const char* hide_caption) {
-    control.set_visible(!control.visible());
-    item.set_caption(control.visible() ? hide_caption : show_caption);
-}
 
 }  // namespace
 

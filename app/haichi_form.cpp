@@ -398,6 +398,11 @@ void THaiti::Label1Click() {
         plan_image_->set_enabled(true);
         plan_image_->on_mouse_down = [this](platform::MouseButton, platform::ShiftState shift,
                                             int x, int y) { Panel2MouseDown(shift, x, y); };
+        plan_image_->on_mouse_move = [this](platform::ShiftState shift, int x, int y) {
+            Panel2MouseMove(shift, x, y);
+        };
+        plan_image_->on_mouse_up = [this](platform::MouseButton button, platform::ShiftState shift,
+                                          int x, int y) { Panel2MouseUp(button, shift, x, y); };
         forget_marker_states();
     }
     ScrollBox1.set_range(plan_canvas_side, plan_canvas_side);

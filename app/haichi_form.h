@@ -254,6 +254,10 @@ public:
     // The grid-line names along the visible edges of the plan.
     void Label5Click();
     void Panel2MouseDown(platform::ShiftState shift, int x, int y);
+    // The rubber band of a drag and the coordinate read-out of the node under the pointer.
+    void Panel2MouseMove(platform::ShiftState shift, int x, int y);
+    // Carries out the gesture and keeps an undo step of it.
+    void Panel2MouseUp(platform::MouseButton button, platform::ShiftState shift, int x, int y);
     void HITabControl1Change();
     void RadioButton1Click();
     void RadioButton2Click();

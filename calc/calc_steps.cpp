@@ -3,11 +3,13 @@
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/mat_sections.h"
 #include "calc/wall_quantity/automatic_areas.h"
+#include "calc/wall_quantity/bearing_wall_step.h"
 #include "calc/wall_quantity/eccentricity.h"
 #include "calc/wall_quantity/input_checks.h"
 #include "calc/wall_quantity/prepare_calculation.h"
 #include "calc/wall_quantity/projected_areas.h"
 #include "calc/wall_quantity/wall_elements.h"
+#include "calc/wall_quantity/walls_on_beams.h"
 #include "calc/zone_snapshots.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
@@ -29,6 +31,8 @@ void register_calc_steps(calc_step_table& table) {
     table.set_member_check_marks = set_member_check_marks;
     table.roof_model_present = roof_model_present;
     table.estimate_projected_areas = estimate_projected_areas;
+    table.calc_bearing_walls = calc_bearing_walls;
+    table.reduce_walls_on_beams = reduce_walls_on_beams;
     table.calc_projected_areas = calc_projected_areas;
 }
 

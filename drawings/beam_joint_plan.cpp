@@ -7,6 +7,7 @@
 #include "drawings/size_notes.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
+#include "output/dxf_layers.h"
 #include "output/figure_axes.h"
 #include "output/figure_page.h"
 #include "output/member_marks.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr int column_layer = 5;
-constexpr int beam_layer = 6;
-constexpr int wall_layer = 7;
 constexpr double column_half = 50.0;       // mm
 constexpr double end_at_column = 70.0;     // mm a member stops short of a column
 constexpr double brace_end_gap = 25.0;     // mm
@@ -108,7 +106,7 @@ int entry_at(const plan_frame& f, int entry, int direction, int iy, int ix,
 
 void draw_walls_at_node(const plan_frame& f, int iy, int ix) {
     const node_record& node = vkcom.htbl[f.floor][iy][ix];
-    set_dxf_layer(wall_layer);
+    set_dxf_layer(dxf_layer::walls);
     located_member m;
     for (int d = 0; d < 2; ++d)
         if (const int n = entry_at(f, node.ww[d], d, iy, ix);
@@ -130,12 +128,12 @@ void draw_walls_at_node(const plan_frame& f, int iy, int ix) {
 void draw_members_at_node(const plan_frame& f, int iy, int ix) {
     set_pen_width(1);
     if (column_at_node(f.floor, iy, ix) != nullptr) {
-        set_dxf_layer(column_layer);
+        set_dxf_layer(dxf_layer::columns);
         draw_column_square(node_paper_point(f.floor, iy, ix), column_half * get_figure_scale());
     }
     draw_walls_at_node(f, iy, ix);
     set_pen_width(3);
-    set_dxf_layer(beam_layer);
+    set_dxf_layer(dxf_layer::beams);
     located_member m;
     for (int d = 0; d < 2; ++d)
         if (const int n = entry_at(f, vkcom.htbl[f.floor][iy][ix].gg[d], d, iy, ix);
@@ -179,7 +177,7 @@ void draw_beam_spec_labels(const plan_frame& f, int number, int direction) {
 
 void draw_labels_at_node(const plan_frame& f, int iy, int ix) {
     const node_record& node = vkcom.htbl[f.floor][iy][ix];
-    set_dxf_layer(beam_layer);
+    set_dxf_layer(dxf_layer::beams);
     located_member m;
     for (int d = 0; d < 2; ++d) {
         if (const int n = entry_at(f, node.gg[d], d, iy, ix);
@@ -213,7 +211,7 @@ void draw_beam_joint_plan_members(int default_group, int floor) {
     get_page_window_range(f.first, f.last);
     set_line_style(1);
     set_pen_width(1);
-    set_dxf_layer(column_layer);
+    set_dxf_layer(dxf_layer::columns);
     draw_through_column_circles(floor, f.first, f.last, window_paper_point);
     visit_window_nodes(f, draw_members_at_node);
     set_pen_width(1);

@@ -3,6 +3,7 @@
 
 #include "drawings/elevation_marks.h"
 #include "drawings/elevation_outlines.h"
+#include "drawings/joint_plan_parts.h"
 #include "drawings/plan_geometry.h"
 #include "drawings/plan_grid.h"
 #include "drawings/size_notes.h"
@@ -10,6 +11,7 @@
 #include "output/dimension_chains.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
+#include "output/dxf_layers.h"
 #include "output/figure_page.h"
 #include "output/grid_measures.h"
 #include "output/pen_font.h"
@@ -22,11 +24,6 @@ uint8_t elevation_size_labels = 0;
 
 namespace {
 
-constexpr int column_layer = 5;
-constexpr int beam_layer = 6;
-constexpr int wall_layer = 7;
-constexpr int legend_layer = 4;
-constexpr int through_column_bit = 1;
 constexpr const char* bearing_wall_legend = "・//  　耐力壁";
 
 // The grid line drawn: positions n along it from 0 to `spans`, outlines lifted by `offset`.
@@ -83,10 +80,6 @@ const column_record& column_record_of(int storey, int number) {
     return vkcom.c_h[storey][number - 1];
 }
 
-bool runs_through(const column_record& column) {
-    return (column.OPT & through_column_bit) != 0;
-}
-
 // The member over span s of the storey, with its lifted outline; false when none (also for
 // a span before the first).
 bool member_over(const elevation_line& l, int storey, int s, outline& o) {
@@ -133,7 +126,7 @@ void draw_column(const elevation_line& l, int storey, int n) {
     const int under = column_at(l, storey - 1, n, below);
     const bool beam_right = member_over(l, storey, n, right);
     const bool beam_left = member_over(l, storey, n - 1, left);
-    const bool through = column_above && runs_through(column_record_of(storey, number));
+    const bool through = column_above && is_through_column(column_record_of(storey, number));
     if (!through && (beam_right || beam_left)) {
         outline cut = e;
         if (beam_right) move_to_crossing(cut[top_end], right_side(e), bottom_edge(right));
@@ -145,7 +138,7 @@ void draw_column(const elevation_line& l, int storey, int n) {
         draw_edge(right_side(e));
         if (!column_above) draw_edge(top_edge(e));
     }
-    if (under == 0 || !runs_through(column_record_of(storey - 1, under))) draw_edge(bottom_edge(e));
+    if (under == 0 || !is_through_column(column_record_of(storey - 1, under))) draw_edge(bottom_edge(e));
 }
 
 // A through column is labelled once, on its top storey.
@@ -155,9 +148,9 @@ void label_column(const elevation_line& l, int storey, int n) {
     if (number == 0) return;
     const column_record& column = column_record_of(storey, number);
     const int upper = column_at(l, storey + 1, n, above);
-    if (runs_through(column) && upper != 0) {
+    if (is_through_column(column) && upper != 0) {
         const column_record& next = column_record_of(storey + 1, upper);
-        if (runs_through(next) && next.group_number == column.group_number) return;
+        if (is_through_column(next) && next.group_number == column.group_number) return;
     }
     draw_member_number_label(column_label, column.group_number, to_paper(e).corner);
 }
@@ -187,7 +180,7 @@ bool trim_beam_end(const elevation_line& l, int storey, int node, int neighbour,
         return at_start ? left_side(c) : right_side(c);
     };
     if (column != 0) {
-        if (column_above && runs_through(column_record_of(storey, column)))
+        if (column_above && is_through_column(column_record_of(storey, column)))
             move_to(near_face(below));
         else if (!continued)
             move_to(far_face(below));
@@ -242,7 +235,7 @@ bool draw_bearing_wall(const elevation_line& l, int storey, int s) {
 }
 
 void draw_legend(const elevation_line& l) {
-    set_dxf_layer(legend_layer);
+    set_dxf_layer(dxf_layer::legend);
     const double along = l.direction == 0 ? vkcom.htbl[0][l.line][l.spans].za[0]
                                           : vkcom.htbl[0][l.spans][l.line].za[1];
     const model_point base = to_paper(model_point{along, vkcom.zz[0] + l.offset, 0.0});
@@ -303,17 +296,17 @@ void draw_frame_elevation_members(int direction, int line) {
     if (!line_of(direction, line, l)) return;
     set_line_style(1);
     set_pen_width(1);
-    set_dxf_layer(column_layer);
+    set_dxf_layer(dxf_layer::columns);
     for (int c = 0; c < l.storeys; ++c)
         for (int n = 0; n <= l.spans; ++n) draw_column(l, c, n);
     for (int c = 0; c < l.storeys; ++c)
         for (int n = 0; n <= l.spans; ++n) label_column(l, c, n);
-    set_dxf_layer(beam_layer);
+    set_dxf_layer(dxf_layer::beams);
     for (int c = 0; c < l.storeys; ++c)
         for (int s = 0; s < l.spans; ++s) draw_beam(l, c, s);
     for (int c = 0; c < l.storeys; ++c)
         for (int s = 0; s < l.spans; ++s) draw_elevation_beam_label(direction, c, l.iy(s), l.ix(s));
-    set_dxf_layer(wall_layer);
+    set_dxf_layer(dxf_layer::walls);
     bool marked = false;
     for (int c = 0; c < l.storeys; ++c)
         for (int s = 0; s < l.spans; ++s) marked = draw_bearing_wall(l, c, s) || marked;

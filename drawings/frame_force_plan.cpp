@@ -9,6 +9,7 @@
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
+#include "output/dxf_layers.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/page_windows.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr int column_layer = 5;
-constexpr int wall_layer = 7;
-constexpr int value_layer = 14;
 constexpr double label_gap = 30.0;  // paper units beyond the window's last grid line
 constexpr int cases_shown = 5;
 
@@ -44,9 +42,6 @@ plan_window current_window(int floor) {
     return w;
 }
 
-void on_layer(int layer) {
-    if (is_dxf_output()) set_dxf_layer(layer);
-}
 
 model_point window_relative(const plan_window& w, const model_point& p) {
     return {p.x - w.origin.x, p.y - w.origin.y, 0.0};
@@ -70,7 +65,7 @@ model_point node_point(int floor, int iy, int ix) {
 }
 
 void draw_columns(const plan_window& w) {
-    on_layer(column_layer);
+    set_layer_for_dxf(dxf_layer::columns);
     for (int iy = w.first.y; iy <= w.last.y; ++iy)
         for (int ix = w.first.x; ix <= w.last.x; ++ix) {
             model_point outline[4];
@@ -228,7 +223,7 @@ void draw_wall(const plan_window& w, int direction, int number, double width) {
 }
 
 void draw_walls(const plan_window& w) {
-    on_layer(wall_layer);
+    set_layer_for_dxf(dxf_layer::walls);
     for (int direction = 0; direction < 2; ++direction)
         for (int iy = w.first.y; iy <= w.last.y; ++iy)
             for (int ix = w.first.x; ix <= w.last.x; ++ix) {
@@ -329,7 +324,7 @@ int draw_frame_plan(int mode, int floor) {
 void draw_frame_line_values(int mode, int floor) {
     if (floor < 0 || floor >= storey_slot_count) return;
     const plan_window w = current_window(floor);
-    on_layer(value_layer);
+    set_layer_for_dxf(dxf_layer::values);
     write_x_line_values(w, mode);
     write_y_line_values(w, mode);
 }

@@ -7,6 +7,7 @@
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
+#include "output/dxf_layers.h"
 #include "output/figure_axes.h"
 #include "output/figure_page.h"
 #include "output/floor_panel_marks.h"
@@ -21,11 +22,6 @@
 
 namespace {
 
-constexpr int legend_layer = 4;
-constexpr int column_layer = 5;
-constexpr int beam_layer = 6;
-constexpr int wall_layer = 7;
-constexpr int joint_layer = 8;
 
 // Report form, mm at the drawing scale.
 constexpr double report_wall_gap = 100.0;
@@ -40,13 +36,6 @@ constexpr double log_beam_gap = 50.0;
 constexpr double log_beam_peak = 100.0;
 constexpr double cantilever_start_bar = 120.0;
 constexpr double cantilever_end_bar = 170.0;
-
-// Beam kinds (dt) the DXF form draws.
-constexpr int main_beam = 1;
-constexpr int secondary_beam = 2;
-constexpr int log_beam = 8;
-constexpr int cantilever_from_start = 272;
-constexpr int cantilever_from_end = 288;
 
 bool valid_floor(int floor) { return floor >= 0 && floor < storey_slot_count; }
 
@@ -67,7 +56,7 @@ void draw_report_bearing_wall(int floor, const bearing_wall_record& wall,
     const model_segment nodes = run_nodes(floor, run);
     model_segment drawn;
     trim_segment(nodes, report_wall_gap, drawn);
-    set_dxf_layer(wall_layer);
+    set_dxf_layer(dxf_layer::walls);
     draw_paper_segment(drawn, window_paper_point);
     if (wall.factor_class <= 0) return;
     model_segment brace;
@@ -80,12 +69,12 @@ void draw_report_column(int floor, int iy, int ix) {
     const column_record* column = column_at_node(floor, iy, ix);
     if (column == nullptr) return;
     const model_point c = node_point_on_paper(floor, iy, ix, window_paper_point);
-    set_dxf_layer(column_layer);
+    set_dxf_layer(dxf_layer::columns);
     draw_column_square(c, report_column_half * get_figure_scale());
     std::string label;
     column_joint_label(*column, label);
     if (label.empty()) return;
-    set_dxf_layer(joint_layer);
+    set_dxf_layer(dxf_layer::hardware);
     draw_text(c.x - figure_cell_width / 2, c.y + figure_half_cell - 1, label);
 }
 
@@ -106,7 +95,7 @@ void draw_dxf_bearing_wall(int floor, const bearing_wall_record& wall, int direc
     model_segment nodes;
     if (!whole_floor_nodes(floor, wall, nodes)) return;
     set_pen_width(2);
-    set_dxf_layer(wall_layer);
+    set_dxf_layer(dxf_layer::walls);
     model_segment left, right;
     offset_trimmed_segment(nodes, dxf_member_gap, left);
     offset_trimmed_segment(nodes, -dxf_member_gap, right);
@@ -131,7 +120,7 @@ void draw_dxf_wall(int floor, const wall_record& wall) {
     model_segment nodes, drawn;
     if (!whole_floor_nodes(floor, wall, nodes)) return;
     set_pen_width(2);
-    set_dxf_layer(wall_layer);
+    set_dxf_layer(dxf_layer::walls);
     trim_segment(nodes, dxf_member_gap, drawn);
     draw_paper_segment(drawn, figure_paper_point);
 }
@@ -146,7 +135,7 @@ void draw_dxf_beam(int floor, const beam_record& beam) {
     model_segment s;
     if (!whole_floor_nodes(floor, beam, s)) return;
     set_pen_width(2);
-    set_dxf_layer(beam_layer);
+    set_dxf_layer(dxf_layer::beams);
     model_segment a, b;
     model_point peak;
     switch (beam.dt) {
@@ -197,19 +186,19 @@ void draw_dxf_column(int floor, int iy, int ix) {
     const column_record* column = column_at_node(floor, iy, ix);
     if (column == nullptr) return;
     const model_point p = node_point_on_paper(floor, iy, ix, figure_paper_point);
-    set_dxf_layer(column_layer);
+    set_dxf_layer(dxf_layer::columns);
     draw_column_square(p, dxf_column_half);
     std::string label;
     column_joint_label(*column, label);
     if (label.empty()) return;
-    set_dxf_layer(joint_layer);
+    set_dxf_layer(dxf_layer::hardware);
     const int half_length = static_cast<int>(label.size()) / 2;
     draw_text(p.x - half_length * figure_cell_width, p.y - 0.5 * figure_cell_height, label);
 }
 
 void draw_through_column_legend(int floor) {
     const model_point p = node_point_on_paper(floor, 0, figure_span_limit_x, figure_paper_point);
-    set_dxf_layer(legend_layer);
+    set_dxf_layer(dxf_layer::legend);
     draw_text(p.x + 5 * figure_cell_width, p.y + figure_cell_height, "・○  通し柱");
 }
 
@@ -235,7 +224,7 @@ void draw_hardware_plan_members(int floor) {
     get_page_window_range(first, last);
     set_line_style(1);
     set_pen_width(1);
-    set_dxf_layer(column_layer);
+    set_dxf_layer(dxf_layer::columns);
     draw_through_column_circles(floor, first, last, window_paper_point);
     for (int ix = first.x; ix <= last.x; ++ix)
         for (int iy = first.y; iy <= last.y; ++iy) {
@@ -262,7 +251,7 @@ int draw_hardware_plan_dxf(int floor) {
 void draw_hardware_plan_dxf_members(int floor) {
     if (!valid_floor(floor)) return;
     set_line_style(1);
-    set_dxf_layer(column_layer);
+    set_dxf_layer(dxf_layer::columns);
     const grid_window_index first{0, 0, 0}, last = whole_floor_last();
     const bool through_columns = draw_through_column_circles(floor, first, last, figure_paper_point);
     for (int ix = first.x; ix <= last.x; ++ix)

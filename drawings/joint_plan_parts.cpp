@@ -3,12 +3,12 @@
 
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
+#include "output/dxf_layers.h"
 #include "output/figure_page.h"
 #include "output/pen_font.h"
 
 namespace {
 
-constexpr int column_layer = 5;
 constexpr double through_column_radius = 100.0;  // mm
 constexpr int through_column_bit = 1;
 
@@ -47,15 +47,19 @@ const column_record* column_at_node(int floor, int iy, int ix) {
     return is_live(column) ? &column : nullptr;
 }
 
+bool is_through_column(const column_record& column) {
+    return (column.OPT & through_column_bit) != 0;
+}
+
 bool draw_through_column_circles(int floor, const grid_window_index& first,
                                  const grid_window_index& last, plan_to_paper to_paper) {
     const double radius = through_column_radius * get_figure_scale();
     bool drawn = false;
-    set_dxf_layer(column_layer);
+    set_dxf_layer(dxf_layer::columns);
     for (int ix = first.x; ix <= last.x; ++ix)
         for (int iy = first.y; iy <= last.y; ++iy) {
             const column_record* column = column_at_node(floor, iy, ix);
-            if (column == nullptr || (column->OPT & through_column_bit) == 0) continue;
+            if (column == nullptr || !is_through_column(*column)) continue;
             const model_point c = node_point_on_paper(floor, iy, ix, to_paper);
             draw_circle(c.x - radius, c.y - radius, c.x + radius, c.y + radius);
             drawn = true;

@@ -31,6 +31,9 @@ model_point node_point_on_paper(int floor, int iy, int ix, plan_to_paper to_pape
 // The live column standing at the node, or null.
 const column_record* column_at_node(int floor, int iy, int ix);
 
+// Whether the column runs through the floor (通し柱).
+bool is_through_column(const column_record& column);
+
 // A circle of 100 mm at the figure's scale around every through column at the nodes
 // first..last (inclusive) on layer 5; true when one was drawn.
 bool draw_through_column_circles(int floor, const grid_window_index& first,

@@ -3,6 +3,7 @@
 #include "drawings/plan_grid.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
+#include "output/dxf_layers.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/pen_font.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int no_first_index = 10000;
 constexpr double stub_length = 30.0;  // paper units beyond the line's end nodes
-constexpr int line_layer = 3;
-constexpr int name_layer = 2;
 
 int storeys_with_nodes() { return std::clamp(vkcom.kai, 0, storey_slot_count); }
 
@@ -67,16 +66,13 @@ bool line_carries_wall(int direction, int index, const grid_window_index& first,
     return false;
 }
 
-void on_layer(int layer) {
-    if (is_dxf_output()) set_dxf_layer(layer);
-}
 
 std::string grid_name(const char (&name)[8]) { return std::string(name, strnlen(name, 8)); }
 
 // X line iy from the window's first to its last X index, stubs and name to the left.
 void draw_x_line(int floor, int iy, const grid_window_index& first, const grid_window_index& last,
                  const model_point& origin) {
-    on_layer(line_layer);
+    set_layer_for_dxf(dxf_layer::dimensions);
     const model_point left = paper_node(floor, iy, first.x, origin);
     const model_point right = paper_node(floor, iy, last.x, origin);
     draw_line(left.x - stub_length, left.y, left.x, left.y);
@@ -86,7 +82,7 @@ void draw_x_line(int floor, int iy, const grid_window_index& first, const grid_w
         draw_line(a.x, a.y, b.x, b.y);
     }
     draw_line(right.x, right.y, right.x + stub_length, right.y);
-    on_layer(name_layer);
+    set_layer_for_dxf(dxf_layer::axis_names);
     const std::string name = grid_name(vkcom.building_shape.axis_names_y[iy]);
     draw_text(left.x - stub_length - (name.size() + 1.0) * figure_cell_width,
               left.y + figure_half_cell / 2.0, name);
@@ -95,7 +91,7 @@ void draw_x_line(int floor, int iy, const grid_window_index& first, const grid_w
 // Y line ix from the window's first to its last Y index, stubs and name centred below.
 void draw_y_line(int floor, int ix, const grid_window_index& first, const grid_window_index& last,
                  const model_point& origin) {
-    on_layer(line_layer);
+    set_layer_for_dxf(dxf_layer::dimensions);
     const model_point bottom = paper_node(floor, first.y, ix, origin);
     const model_point top = paper_node(floor, last.y, ix, origin);
     draw_line(bottom.x, bottom.y - stub_length, bottom.x, bottom.y);
@@ -105,7 +101,7 @@ void draw_y_line(int floor, int ix, const grid_window_index& first, const grid_w
         draw_line(a.x, a.y, b.x, b.y);
     }
     draw_line(top.x, top.y, top.x, top.y + stub_length);
-    on_layer(name_layer);
+    set_layer_for_dxf(dxf_layer::axis_names);
     const std::string name = grid_name(vkcom.building_shape.axis_names_x[ix]);
     draw_text(bottom.x - static_cast<double>(name.size() / 2) * figure_cell_width,
               bottom.y - stub_length - figure_cell_height, name);

@@ -5,6 +5,7 @@
 #include "model/building_model.h"
 #include "output/dimension_chains.h"
 #include "output/draw_primitives.h"
+#include "output/dxf_layers.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/pen_font.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int roof_layer = 9;
-constexpr int beam_layer = 6;
 constexpr int roof_figure = 12;
 constexpr int reserved_columns = 20;
 constexpr int reserved_rows = 10;
@@ -43,9 +42,6 @@ private:
     plane_point origin_, far_corner_;
 };
 
-void select_layer(int layer) {
-    if (is_dxf_output()) set_dxf_layer(layer);
-}
 
 void draw_struts(const roof_storey& roof, const roof_paper& paper) {
     set_pen_width(3);
@@ -101,12 +97,12 @@ int draw_roof_plan(int f, int labels) {
     set_pen_width(1);
     figure_start_hook(0, 0, f);
     draw_roof_plan_dimension_lines(roof_dimension_flags, f);
-    select_layer(roof_layer);
+    set_layer_for_dxf(dxf_layer::roof);
     const roof_paper paper;
     set_line_style(1);
     draw_struts(roof, paper);
     draw_planes(roof, paper, labels);
-    select_layer(beam_layer);
+    set_layer_for_dxf(dxf_layer::beams);
     draw_beams(roof, paper);
     set_pen_width(1);
     set_line_style(1);

@@ -59,28 +59,37 @@ struct section_mm {
     int depth = 0;
 };
 
-template <typename Record>
-section_mm section_of(const Record& member) {
-    return {static_cast<int>(member.design_width * 10.0),
-            static_cast<int>(member.design_depth * 10.0)};
+// A stored section (cm) in whole millimetres.
+section_mm section_of(float width, float depth) {
+    return {static_cast<int>(width * 10.0), static_cast<int>(depth * 10.0)};
+}
+
+// Calls visit with the first member of group key in the beam, the wall and the
+// bearing-wall table of the floor, in that order, as long as visit returns false.
+template <typename Visit>
+void visit_first_in_each_table(int key, int floor, Visit visit) {
+    if (key < 1 || floor < 0 || floor >= storey_slot_count) return;
+    const int beams = vkcom.hcnt[beam_kind][floor], walls = vkcom.hcnt[wall_kind][floor];
+    const int bearing_walls = vkcom.hcnt[bearing_wall_kind][floor];
+    if (const beam_record* beam = first_in_group(vkcom.g_h[floor], beams, key))
+        if (visit(beam->design_width, beam->design_depth)) return;
+    if (const wall_record* wall = first_in_group(vkcom.k_h[floor], walls, key))
+        if (visit(wall->design_width, wall->design_depth)) return;
+    if (const bearing_wall_record* bearing =
+            first_in_group(vkcom.case_wall_tables[0][floor], bearing_walls, key))
+        visit(bearing->design_width, bearing->design_depth);
 }
 
 // The section of the floor's first member in group key: beams, then walls, then bearing
 // walls; false when none carries it.
 bool find_group_section(int key, int floor, section_mm& section) {
-    if (key < 1 || floor < 0 || floor >= storey_slot_count) return false;
-    const int beams = vkcom.hcnt[beam_kind][floor], walls = vkcom.hcnt[wall_kind][floor];
-    const int bearing_walls = vkcom.hcnt[bearing_wall_kind][floor];
-    if (const beam_record* beam = first_in_group(vkcom.g_h[floor], beams, key))
-        section = section_of(*beam);
-    else if (const wall_record* wall = first_in_group(vkcom.k_h[floor], walls, key))
-        section = section_of(*wall);
-    else if (const bearing_wall_record* bearing =
-                 first_in_group(vkcom.case_wall_tables[0][floor], bearing_walls, key))
-        section = section_of(*bearing);
-    else
-        return false;
-    return true;
+    bool found = false;
+    visit_first_in_each_table(key, floor, [&](float width, float depth) {
+        section = section_of(width, depth);
+        found = true;
+        return true;
+    });
+    return found;
 }
 
 }  // namespace
@@ -109,4 +118,23 @@ int member_size_by_key(int key, int floor, int& width, int& depth) {
     width = section.width;
     depth = section.depth;
     return 1;
+}
+
+int member_section_by_key(int key, int floor, member_section& section) {
+    int found = 0;
+    visit_first_in_each_table(key, floor, [&](float width, float depth) {
+        section = {width, depth};
+        found = 1;
+        return false;
+    });
+    return found;
+}
+
+int section_matches_key(int key, int floor, const member_section& section) {
+    int matches = 0;
+    visit_first_in_each_table(key, floor, [&](float width, float depth) {
+        matches = width == section.width && depth == section.depth ? 1 : 0;
+        return matches == 1;
+    });
+    return matches;
 }

@@ -22,3 +22,20 @@ int format_member_size_by_key(int key, int floor, std::string& text);
 // The same section as whole millimetres: 1 with width and depth written, 0 and both
 // untouched when no member carries the key.
 int member_size_by_key(int key, int floor, int& width, int& depth);
+
+// A section as the member design stores it: width and depth in cm (a log's depth 0).
+struct member_section {
+    float width = 0.0f;
+    float depth = 0.0f;
+};
+
+// The section of group key on the floor as stored: the first member of the key in the
+// beam table, then the wall table, then the bearing-wall table, a later table's member
+// taking the place of an earlier one's. 1 with the section written, 0 and the section
+// untouched when no member carries the key.
+int member_section_by_key(int key, int floor, member_section& section);
+
+// 1 when the first member of group key in the beam table, else the wall table, else the
+// bearing-wall table has exactly that section; a table whose first member of the key
+// differs, or that has none, leaves the question to the next. 0 when none matches.
+int section_matches_key(int key, int floor, const member_section& section);

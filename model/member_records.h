@@ -56,8 +56,20 @@ struct column_record {
     // Base shape 0 normal, 1 through column, 2 on the foundation, 3 plate, 4 with studs.
     int16_t& base_shape() { return column_result_codes[2]; }    // word 22
     float& size_y() { return column_result_values[0]; }         // cm, 0: as d; float 50
+    float size_y() const { return column_result_values[0]; }
     // Long-term capacity (kN) for base shape 3, added area (cm2) for shape 4; float 51.
     float& base_value() { return column_result_values[1]; }
+    // Check ratios of the governing case kept by the column design (float words 58, 59, 64,
+    // 65): axial-force ratio of the long-term and of the short-term loads, and the larger
+    // ratio of axial force with wind bending on the windward and on the leeward side.
+    float& case_long_ratio() { return column_result_values[8]; }
+    float case_long_ratio() const { return column_result_values[8]; }
+    float& case_short_ratio() { return column_result_values[9]; }
+    float case_short_ratio() const { return column_result_values[9]; }
+    float& case_wind_ratio() { return column_result_values[14]; }
+    float case_wind_ratio() const { return column_result_values[14]; }
+    float& case_wind_ratio_leeward() { return column_result_values[15]; }
+    float case_wind_ratio_leeward() const { return column_result_values[15]; }
 
     // Working fields after the stored words.
     int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
@@ -110,6 +122,13 @@ struct beam_record {
     int16_t& line_load_no() { return beam_result_codes[1]; }    // word 7
 };
 
+// Beam types (beam_record::dt) that the plans draw with their own marks.
+constexpr int main_beam = 1;
+constexpr int secondary_beam = 2;
+constexpr int log_beam = 8;
+constexpr int cantilever_from_start = 272;  // fixed at its start
+constexpr int cantilever_from_end = 288;    // fixed at its far end
+
 // What the wall-element lists write into a bearing wall or a wall: its board and brace
 // elements' wall types and multipliers. Recomputed by every run before it is read.
 struct wall_element_fields {
@@ -161,6 +180,20 @@ struct bearing_wall_record {
     float design_width;            // designed section, cm
     float design_depth;
     int16_t report_flag;           // check mark of the member design, as for beams
+    // Left by the bearing-wall step, recomputed by every run before it is read.
+    int16_t counted;               // 1 once the wall was found on its grid line
+    int16_t wall_storey;           // storey index of that line
+    float effective_length;        // m, along the line's own direction
+    float cumulative_strength;     // N, reduced strength of the line up to this wall
+    int16_t exterior;              // 1 the wall faces the outside, 0 interior
+    float exterior_factor;         // 0.8 exterior, 0.5 interior
+    // What the stiffness reduction took of the member the wall stands on (0: no
+    // reduction): its depth d (mm), span L (mm), Young's modulus E (kN/mm2) and the step
+    // A2 of the multipliers on it.
+    float beam_depth;
+    float beam_span;
+    float beam_young;
+    float beam_step;
 
     // Placement inputs kept among the stored words; every analysis case copies words
     // 20-22 and float word 76 from case 0, the group and line-load numbers are read from
@@ -212,6 +245,7 @@ struct wall_record {
     wall_element_fields elements;
     int16_t opening_kind;          // 2 opening with a height, 1 without, 0 no opening type
     float length;                  // m, the spans the wall covers
+    int16_t exterior;              // 1 the wall faces the outside, 0 interior; bearing-wall step
 
     // Left by the beam design.
     int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none

@@ -97,6 +97,14 @@ struct beam_check_record {
     float depth() const { return beam_values[1]; }
     int16_t& kind() { return beam_codes[3]; }
     int16_t kind() const { return beam_codes[3]; }
+    // Young's modulus E of the member, N/mm2.
+    float& young_modulus() { return beam_values[10]; }
+    float young_modulus() const { return beam_values[10]; }
+    // Bending and shear check ratios of the long-term (0) and the short-term (1) loads.
+    float& ratio_bending(int term) { return beam_section_values[28 + term]; }
+    float ratio_bending(int term) const { return beam_section_values[28 + term]; }
+    float& ratio_shear(int term) { return beam_section_values[30 + term]; }
+    float ratio_shear(int term) const { return beam_section_values[30 + term]; }
 };
 
 constexpr int16_t log_beam_class = 8;

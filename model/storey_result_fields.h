@@ -126,3 +126,116 @@ inline float& e_factor(storey_result_record& r, int d) {
 inline float& wind_pressure_q(storey_result_record& r, int d) {
     return r.direction_values[d][111];
 }
+
+// The bearing-wall step's storey values. Storey index s: the values of storey s; the
+// level values of level k (the floor plane at the bottom of storey k) at index k.
+// Per loading direction d, the storey's wall quantities: the unreduced existing wall
+// length (m), the brace part of the allowable strength (kN) and the projected area above
+// the storey's 1.35 m line (m2).
+inline float& unreduced_wall_length(storey_result_record& r, int d) {
+    return r.direction_values[d][2];
+}
+inline float& brace_strength(storey_result_record& r, int d) {
+    return r.direction_values[d][3];
+}
+inline float& projected_area(storey_result_record& r, int d) {
+    return r.direction_values[d][4];
+}
+// Wind on the storey: the areas of its two wind parts (m2), their forces and the storey's
+// wind force wQi (kN), the wind shear over the storey's allowable strength, and the centre
+// height of the level's wind part (m).
+inline float* wind_part_areas(storey_result_record& r, int d) {
+    return r.direction_values[d] + 5;
+}
+inline float* wind_part_forces(storey_result_record& r, int d) {
+    return r.direction_values[d] + 7;
+}
+inline float& storey_wind_force(storey_result_record& r, int d) {
+    return r.direction_values[d][11];
+}
+inline float& wind_shear_ratio(storey_result_record& r, int d) {
+    return r.direction_values[d][13];
+}
+inline float& wind_centre_height(storey_result_record& r, int d) {
+    return r.direction_values[d][14];
+}
+// The first values of both direction rows, from existing_wall_length up to
+// seismic_shear_ratio, that every run of the bearing-wall step recomputes.
+constexpr int wall_step_direction_values = 20;
+// Weight sums B of the level and their cumulative sum from the top, per direction (kN);
+// ki, the increase of the storey shear over the storey's own weight.
+inline float& weight_b(storey_result_record& r, int d) {
+    return r.direction_values[d][83];
+}
+inline float& cumulative_weight_b(storey_result_record& r, int d) {
+    return r.direction_values[d][85];
+}
+inline float& ki(storey_result_record& r, int d) {
+    return r.direction_values[d][92];
+}
+// The X values of the weight sums and of the seismic results among the storey values.
+inline float& weight_a(storey_result_record& r) { return r.storey_values[22]; }
+inline float& weight_b(storey_result_record& r) { return r.storey_values[23]; }
+inline float& cumulative_weight_a(storey_result_record& r) { return r.storey_values[24]; }
+inline float& cumulative_weight_b(storey_result_record& r) { return r.storey_values[25]; }
+inline float& weight_c(storey_result_record& r) { return r.storey_values[26]; }
+inline float& cumulative_weight_c(storey_result_record& r) { return r.storey_values[27]; }
+inline float& alpha_i(storey_result_record& r) { return r.storey_values[28]; }
+inline float& ai(storey_result_record& r) { return r.storey_values[29]; }
+inline float& ci(storey_result_record& r) { return r.storey_values[30]; }
+inline float& ki(storey_result_record& r) { return r.storey_values[42]; }
+// Storey heights 1 to the top with the first-floor level (m), at index 0.
+inline float& total_height(storey_result_record& r) { return r.storey_values[34]; }
+// Art. 46 wall length per floor area the storey requires (m/m2).
+inline float& art46_ratio(storey_result_record& r) { return r.storey_values[41]; }
+// Wall lengths of the storey (m): ordinary walls facing the outside and the other
+// ordinary walls; the walls of wall classes 1 to 5.
+inline float& exterior_length(storey_result_record& r) { return r.storey_values[20]; }
+inline float& interior_length(storey_result_record& r) { return r.storey_values[21]; }
+inline float* class_wall_lengths(storey_result_record& r) { return r.storey_values + 35; }
+// The weight table of the level: area (m2, m2 of wall for the wall classes) and unit load
+// (N/m2) of items 0-9, of the wall classes (items 35-39), and, kept in the X row because
+// the storey values are full, of items 14-27 and the six wall-face areas to the roof.
+inline float* item_areas(storey_result_record& r) { return r.storey_values + 0; }
+inline float* item_unit_loads(storey_result_record& r) { return r.storey_values + 10; }
+inline float* class_wall_areas(storey_result_record& r) { return r.storey_values + 43; }
+inline float* class_wall_unit_loads(storey_result_record& r) { return r.storey_values + 48; }
+inline float* other_item_areas(storey_result_record& r) { return r.direction_values[0] + 48; }
+inline float* other_item_unit_loads(storey_result_record& r) {
+    return r.direction_values[0] + 93;
+}
+inline float* face_areas(storey_result_record& r) { return r.direction_values[0] + 62; }
+// Number of weight items of the level that weigh something, whether the level was
+// handled, and the print flags of weight items 0-9 and 14-27.
+inline int16_t& weight_item_count(storey_result_record& r) { return r.storey_codes[0]; }
+inline int16_t& level_present(storey_result_record& r) { return r.storey_codes[1]; }
+inline int16_t* item_print_flags(storey_result_record& r) { return r.direction_codes[0]; }
+inline int16_t* other_item_print_flags(storey_result_record& r) {
+    return r.direction_codes[0] + 10;
+}
+
+// Grid-line row g (grid index from 0) of loading direction d: lines along X (d = 0) are
+// the Y grid lines, lines along Y the X grid lines. Wall quantities of the line: its
+// coordinate across (m), the lengths of the walls of multipliers 0.5, 1.0, ... 5.0 (m), and
+// the allowable strengths αili × wall_capacity_per_multiplier (N), reduced and unreduced,
+// of the walls' lengths along the line and across it.
+inline float& line_coordinate(storey_result_record& r, int d, int g) { return r.spfv[d][g][1]; }
+inline float* line_length_histogram(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g] + 2;
+}
+constexpr int line_histogram_columns = 10;
+inline float& line_strength(storey_result_record& r, int d, int g) { return r.spfv[d][g][12]; }
+inline float& line_cross_strength(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][70];
+}
+inline float& line_unreduced_strength(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][71];
+}
+inline float& line_unreduced_cross_strength(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][72];
+}
+// 1 when the line carries a bearing wall (the second of the line's flag pair).
+inline int16_t* line_flags(storey_result_record& r, int d, int g) { return r.line_codes[d][g]; }
+inline int16_t& line_wall_flag(storey_result_record& r, int d, int g) {
+    return r.line_codes[d][g][1];
+}

@@ -3,6 +3,7 @@
 
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
+#include "output/dxf_layers.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/page_windows.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int centre_line_layer = 11;
-constexpr int label_layer = 12;
 constexpr double panel_inset = 70.0;  // mm inside the cell's grid lines
 
 constexpr const char* floor_panel_labels[15] = {"ﾕ",  "ﾔ",  "ｿ1", "ｿ2", "ｿ3",
@@ -55,7 +54,7 @@ void for_each_panel(int floor, Mark mark) {
 }
 
 void start_marks(int layer) {
-    if (is_dxf_output()) set_dxf_layer(layer);
+    set_layer_for_dxf(layer);
     set_pen_width(1);
     set_line_style(1);
 }
@@ -72,7 +71,7 @@ std::string floor_panel_label(int code, int roof_panel) {
 }
 
 void draw_floor_panel_diagonals(int floor) {
-    start_marks(centre_line_layer);
+    start_marks(dxf_layer::joists);
     for_each_panel(floor, [floor](int j, int i, int code) {
         if (cell_of(floor, j, i).joistless_code == 1) return;
         const panel_corners c = cell_corners(floor, j, i);
@@ -84,7 +83,7 @@ void draw_floor_panel_diagonals(int floor) {
 }
 
 void label_floor_panels(int floor) {
-    start_marks(label_layer);
+    start_marks(dxf_layer::floors);
     for_each_panel(floor, [floor](int j, int i, int code) {
         const std::string label = floor_panel_label(code, cell_of(floor, j, i).DM1);
         if (label.empty()) return;

@@ -4,6 +4,7 @@
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
+#include "output/dxf_layers.h"
 #include "output/figure_page.h"
 #include "output/pen_font.h"
 #include "platform/sjis_text.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int axis_name_layer = 2;
-constexpr int dimension_layer = 3;
 
 }  // namespace
 
@@ -48,22 +47,22 @@ std::string length_text(double length, double bias) {
 }
 
 void draw_frame_line(double x1, double y1, double x2, double y2) {
-    set_dxf_layer(dimension_layer);
+    set_dxf_layer(dxf_layer::dimensions);
     draw_line(x1, y1, x2, y2);
 }
 
 void write_frame_name(double x, double y, const std::string& name) {
-    set_dxf_layer(axis_name_layer);
+    set_dxf_layer(dxf_layer::axis_names);
     draw_text(x, y, name);
 }
 
 void write_frame_length(double x, double y, const std::string& text) {
-    set_dxf_layer(dimension_layer);
+    set_dxf_layer(dxf_layer::dimensions);
     draw_text(x, y, text);
 }
 
 void write_frame_length_along(double x1, double y1, double x2, double y2, double d,
                               const std::string& text) {
-    set_dxf_layer(dimension_layer);
+    set_dxf_layer(dxf_layer::dimensions);
     draw_text_along_segment({x1, y1, 0.0}, {x2, y2, 0.0}, d, text);
 }

@@ -1,6 +1,7 @@
 #include "output/pen_font.h"
 
 #include "output/device_mapping.h"
+#include "output/dxf_layers.h"
 #include "output/figure_output.h"
 #include "output/output_context.h"
 #include "platform/canvas.h"
@@ -92,6 +93,10 @@ int set_dxf_layer(int i) {
     if (figure_output* other = installed_figure_output()) return other->set_dxf_layer(i);
     output_ctx.dxf_layer_index = i;
     return i;
+}
+
+void set_layer_for_dxf(int layer) {
+    if (is_dxf_output()) set_dxf_layer(layer);
 }
 
 void set_dxf_layer_mode(int m) {

@@ -4,6 +4,7 @@
 #include "drawings/plan_geometry.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
+#include "output/dxf_layers.h"
 #include "output/figure_axes.h"
 #include "output/figure_page.h"
 #include "output/member_marks.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-constexpr int column_layer = 5;
-constexpr int wall_layer = 7;
-constexpr int value_layer = 14;
 constexpr double wall_end_gap = 50.0;      // mm left open at each end of a wall
 constexpr float wall_quantity_cap = 5.0f;  // largest multiplier the wall-quantity plan counts
 constexpr double reduction_shown_above = 0.0001;
@@ -83,7 +81,7 @@ void write_wall_values(const bearing_wall_record& wall, int kind, const model_po
     const int cw = figure_cell_width, ch = figure_cell_height;
     const float ratio = kind == 0 ? std::min(wall.bai, wall_quantity_cap) : wall.bai;
     const std::string ratio_text = platform::format_text("%.1f", ratio);
-    set_dxf_layer(value_layer);
+    set_dxf_layer(dxf_layer::values);
     draw_text(centred_text_x(middle.x, ratio_text), middle.y + 0.5 * ch, ratio_text);
     if (kind == 0) return;
     const double r1 = wall.stiffness_reduction(), r2 = wall.beam_reduction;
@@ -103,7 +101,7 @@ void draw_wall(int floor, const bearing_wall_record& wall, int kind,
     trim_segment({a, b}, wall_end_gap, trimmed);
     const model_point pa = window_paper_point(trimmed.start.x, trimmed.start.y);
     const model_point pb = window_paper_point(trimmed.end.x, trimmed.end.y);
-    set_dxf_layer(wall_layer);
+    set_dxf_layer(dxf_layer::walls);
     draw_paper_line(pa, pb);
     write_wall_values(wall, kind, {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2, 0.0});
 }
@@ -124,7 +122,7 @@ void draw_walls(int floor, int kind, const grid_window_index& first,
 
 void draw_columns(int floor, const grid_window_index& first, const grid_window_index& last) {
     const double radius = is_dxf_output() ? 50.0 : 5.0;
-    set_dxf_layer(column_layer);
+    set_dxf_layer(dxf_layer::columns);
     for (int iy = first.y; iy <= last.y; ++iy)
         for (int ix = first.x; ix <= last.x; ++ix) {
             const int number = vkcom.htbl[floor][iy][ix].cc;
@@ -150,7 +148,7 @@ void draw_centre_markers(int floor, int kind, const grid_window_index& first,
         const double x_m = result.direction_values[1][q], y_m = result.direction_values[0][q];
         if (point_in_window_extent({x_m * 1000.0, y_m * 1000.0}) != 0) continue;
         const model_point p = window_paper_point(x_m * 1000.0, y_m * 1000.0);
-        set_dxf_layer(column_layer);
+        set_dxf_layer(dxf_layer::columns);
         draw_paper_circle(p, r);
         if (which == 0) {
             draw_paper_circle(p, r / 2);
@@ -159,7 +157,7 @@ void draw_centre_markers(int floor, int kind, const grid_window_index& first,
             draw_line(p.x, p.y - r, p.x, p.y + r);
         }
         const std::string text = platform::format_text("(%.2f,%.2f)", x_m, y_m);
-        set_dxf_layer(value_layer);
+        set_dxf_layer(dxf_layer::values);
         draw_text(centred_text_x(p.x, text), p.y - figure_cell_height, text);
     }
 }

@@ -1,8 +1,10 @@
 #include "overview/report_composer.h"
 
 #include "overview/certificate_page.h"
+#include "overview/check_ratio_plans.h"
 #include "overview/report_layer.h"
 #include "overview/report_script.h"
+#include "overview/result_tables.h"
 #include "overview/row_tables.h"
 #include "overview/stress_tables.h"
 #include "platform/sjis_text.h"
@@ -333,6 +335,7 @@ struct page_check {
     int last_line = lines_per_page;
     std::vector<doc_field> counted = {};
     int counted_slots = 0;  // of a field of several counts, slots 0..n−1; else the field itself
+    doc_field only_while_clear = no_option;  // made only while this field is clear
 };
 constexpr int listed_rows = 16;
 
@@ -344,10 +347,10 @@ struct report_table {
 };
 const report_table report_tables[] = {
     {300, no_option, material_table, {43, {doc_field::row_counts}, 3}},
-    {301, doc_field::out_seismic, nullptr},
-    {302, doc_field::out_sharing, nullptr},
-    {303, doc_field::out_drift, nullptr},
-    {304, doc_field::out_eccentricity_table, nullptr},
+    {301, doc_field::out_seismic, seismic_force_table, {26, {}, 0, doc_field::model_transferred}},
+    {302, doc_field::out_sharing, force_sharing_table, {36}},
+    {303, doc_field::out_drift, storey_drift_table, {26, {}, 0, doc_field::model_transferred}},
+    {304, doc_field::out_eccentricity_table, eccentricity_table, {26, {}, 0, doc_field::model_transferred}},
     {305, doc_field::out_ds_table, nullptr},
     {306, doc_field::out_ultimate_table, nullptr},
     {307, no_option, concrete_stress_table, {38, {doc_field::concrete_stress_count}}},
@@ -355,9 +358,9 @@ const report_table report_tables[] = {
     {309, no_option, steel_stress_table, {38, {doc_field::steel_stress_count}}},
     {314, no_option, timber_material_table, {37}},
     {315, no_option, timber_stress_table, {35}},
-    {316, doc_field::out_wall_quantity, nullptr},
-    {317, doc_field::out_ratio_plans, nullptr},
-    {318, doc_field::out_ratio_plans, nullptr},
+    {316, doc_field::out_wall_quantity, wall_quantity_table, {26, {}, 0, doc_field::model_transferred}},
+    {317, doc_field::out_ratio_plans, long_term_ratio_plans, {5}},
+    {318, doc_field::out_ratio_plans, short_term_ratio_plans, {5}},
     {319, no_option, multiplier_table, {37}},
     {320, no_option, joint_hardware_table, {37}},
 };
@@ -377,7 +380,8 @@ int rows_counted(const page_check& check, const overview_document& d) {
 void compose_table(const report_table& table, const overview_document& d) {
     if (table.option != no_option && d.integer(table.option) == 0) return;
     if (!table.draw) return;
-    if (report_line_counter + rows_counted(table.check, d) > table.check.last_line) {
+    const bool check_made = table.check.only_while_clear == no_option || d.integer(table.check.only_while_clear) == 0;
+    if (check_made && report_line_counter + rows_counted(table.check, d) > table.check.last_line) {
         new_report_page();
         report_line_counter = 0;
     }

@@ -15,12 +15,18 @@ std::string cell_text(const overview_document& d, const value_cell& cell, int ro
     return number == 0.0 ? std::string() : platform::format_text(cell.conversion, number);
 }
 
+std::vector<table_rule> full_height_rules(std::initializer_list<int> columns, int rows) {
+    std::vector<table_rule> rules;
+    for (int column : columns) rules.push_back({column, 0, rows});
+    return rules;
+}
+
 void draw_heading_texts(const std::vector<heading_text>& texts, int top) {
     for (const heading_text& text : texts) put_table_text(text.column, top + text.row, text.dx, text.dy, text.text, 0);
 }
 
 void draw_table_rules(const std::vector<table_rule>& rules, int top, bool horizontal) {
-    for (const table_rule& rule : rules) draw_table_rule(rule.column, top + rule.row, 0.0, 0.0, rule.length, horizontal);
+    for (const table_rule& rule : rules) draw_table_rule(rule.column, top + rule.row, 0.0, rule.dy, rule.length, horizontal);
 }
 
 void draw_value_cells(const overview_document& d, const std::vector<value_cell>& cells, int row, int at,

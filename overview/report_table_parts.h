@@ -4,6 +4,7 @@
 
 #include "overview/overview_document.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,12 @@ struct heading_text {
 };
 
 // A rule from table column `column`, `row` rows below the table's top, `length` columns
-// to the right or rows down.
+// to the right or rows down, its start moved up by dy mm (negative: down).
 struct table_rule {
     int column;
     int row;
     int length;
+    double dy = 0.0;
 };
 
 // The value column of a cell that is the row's material category.
@@ -39,6 +41,9 @@ struct value_cell {
 
 // The text of a cell; a number exactly 0 is left blank.
 std::string cell_text(const overview_document& d, const value_cell& cell, int row, int category = 0);
+
+// Vertical rules at the columns from the table's top, `rows` rows down.
+std::vector<table_rule> full_height_rules(std::initializer_list<int> columns, int rows);
 
 void draw_heading_texts(const std::vector<heading_text>& texts, int top);
 void draw_table_rules(const std::vector<table_rule>& rules, int top, bool horizontal);

@@ -32,12 +32,6 @@ struct row_table {
 
 constexpr int category_column_end = 14;
 
-std::vector<table_rule> full_height(std::initializer_list<int> columns, int rows) {
-    std::vector<table_rule> rules;
-    for (int column : columns) rules.push_back({column, 0, rows});
-    return rules;
-}
-
 void draw_heading(const row_table& table, int top) {
     draw_heading_texts(table.heading, top);
     draw_table_rules(table.heading_rules, top, true);
@@ -98,7 +92,7 @@ const row_table materials{
     {{"材料", 5, 0, -2}, {"設計基準強度あ", 15, 0, -0.4}, {"るいは品質", 17, 1, 0.4}, {"使用部位", 40, 0, -2},
      {"認定の有無", 62, 0, -2}, {"備考", 82, 0, -2}},
     {{0, 0, 96}, {0, 2, 96}},
-    full_height({0, 14, 30, 60, 75, 96}, 2),
+    full_height_rules({0, 14, 30, 60, 75, 96}, 2),
     {0, 14, 30, 60, 75, 96},
     {{F::material_quality, category_value, 15, "%s"},
      {F::material_part, category_value, 31, "%s"},
@@ -117,7 +111,7 @@ const row_table timber_materials{
     {{"材  料", 4, 0, -2}, {"規  格", 20, 0, -2}, {"等  級", 36, 0, -2}, {"樹  種", 52, 0, -2},
      {"使用部位", 67, 0, -2}, {"備  考", 84, 0, -2}},
     {{0, 0, 96}, {0, 2, 96}},
-    full_height({0, 16, 32, 48, 64, 80, 96}, 2),
+    full_height_rules({0, 16, 32, 48, 64, 80, 96}, 2),
     {0, 16, 32, 48, 64, 80, 96},
     {{F::timber_material, 0, 1, "%s"},
      {F::timber_standard, 0, 17, "%s"},
@@ -210,7 +204,7 @@ const row_table multipliers{
      {"（許容せん断耐力Pa＝換算壁", 69, 3},
      {"倍率×1.96kN／m×壁長 m）", 69, 4}},
     {{0, 0, 96}, {0, 6, 96}},
-    full_height({0, 12, 28, 40, 60, 69, 96}, 6),
+    full_height_rules({0, 12, 28, 40, 60, 69, 96}, 6),
     {0, 12, 28, 40, 60, 69, 96},
     {{F::multiplier_frame_type, 0, 0, "%s"},
      {F::multiplier_approval_no, 0, 13, "%s"},
@@ -231,7 +225,7 @@ const row_table joint_hardware{
     {{"使用部位", 1, 0, -2, 0.5}, {"名  称", 23, 0, -2}, {"短期許容", 56, 0, -0.5}, {"耐力(kN)", 56, 1},
      {"備  考", 75, 0, -2}},
     {{0, 0, 96}, {0, 2, 96}},
-    full_height({0, 12, 54, 67, 96}, 2),
+    full_height_rules({0, 12, 54, 67, 96}, 2),
     {0, 12, 54, 67, 96},
     {{F::joint_hardware_part, 0, 1, "%s"},
      {F::joint_hardware_name, 0, 13, "%s"},

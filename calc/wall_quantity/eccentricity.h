@@ -5,3 +5,9 @@
 // mode 0 for the placement editor's display, 1 the simple route, 2 the detailed route.
 // Returns 0.
 int calc_eccentricity(int mode);
+
+struct wall_step_work;
+
+// The storey-drift check of the bearing-wall step, from the storeys' allowable strengths,
+// seismic shears and heights in its working record. Returns 0.
+int check_storey_drift(wall_step_work& work);

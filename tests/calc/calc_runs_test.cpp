@@ -59,7 +59,8 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    // Two storeys with walls whose construction list entries change their strengths.
+    // Two storeys enclosed by walls, some of whose construction list entries change their
+    // strengths.
     void build_two_storeys(int storeys = 2, int penthouse = 0) {
         start_calc_model(storeys, penthouse);
         vkcom.wall_floor_spec_tables.wall_spec_list[0].floats[1] = 2.5f;
@@ -69,7 +70,13 @@ protected:
             add_calc_wall(storey, 1, 1, 1, 3, 1.0f).wall_spec_no() = 1;
             add_calc_wall(storey, 1, 1, 4, 1, 2.0f);
             add_calc_wall(storey, 4, 1, 4, 3, 1.5f).wall_spec_no() = 1;
+            add_calc_wall(storey, 1, 3, 4, 3, 1.0f);
         }
+        // Every area entered, so that the runs find nothing to report.
+        for (float& area : vkcom.storey_heights.floor_areas.storey_area) area = 36;
+        for (auto& set : vkcom.wind_areas)
+            for (auto& direction : set)
+                for (float& part : direction) part = 10;
         rebuild_node_index();
     }
 

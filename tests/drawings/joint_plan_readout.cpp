@@ -23,8 +23,8 @@ plane_point origin_of(const dxf_readout& dxf) {
 }
 
 std::string text_of(const std::string& line) {
-    std::size_t at = 0;  // "TEXT layer height x y text"
-    for (int blank = 0; blank < 5 && at != std::string::npos; ++blank) at = line.find(' ', at + 1);
+    std::size_t at = 0;  // "TEXT layer height x y rotation text"
+    for (int blank = 0; blank < 6 && at != std::string::npos; ++blank) at = line.find(' ', at + 1);
     return at == std::string::npos ? std::string() : line.substr(at + 1);
 }
 

@@ -4,17 +4,27 @@
 
 #include "model/storey_result_fields.h"
 #include "overview/model_transfer.h"
+#include "overview/report_layer.h"
+#include "overview/result_tables.h"
+#include "platform/canvas_recorder.h"
+#include "platform/printer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace vk_test {
 namespace {
 
 using F = doc_field;
 
+struct DriftCase;
+
 class ModelTransferTest : public TransferProjectTest {
 protected:
+    void transfer_drift_case(const DriftCase& c);
+
     // Writes the project as the model holds it, names it in the document and transfers it.
     void transfer() {
         ASSERT_EQ(write_project_file(file("HOUSE.VKP").c_str()), 0);
@@ -263,8 +273,8 @@ const DriftCase drift_cases[] = {
     {"NoDrift", 1, 0.0f, 0.0f, 0.0f, 2.9f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 2.0f, 0.0f, 2.0f, 1.0f, 1, 0, 0},
 };
 
-TEST_P(DriftTransferCases, RoundsAsTheReportPrints) {
-    const DriftCase& c = GetParam();
+// The house of the case, with its drift settings and ratios, transferred.
+void ModelTransferTest::transfer_drift_case(const DriftCase& c) {
     build_two_storey_house();
     vkcom.building_shape.structure_kind = c.structure_kind;
     vkcom.design_policy.first_storey_structural_height = 3.0f;
@@ -277,6 +287,11 @@ TEST_P(DriftTransferCases, RoundsAsTheReportPrints) {
         eccentricity_ratio_snow(results(1), d) = 0.1f;
     }
     transfer();
+}
+
+TEST_P(DriftTransferCases, RoundsAsTheReportPrints) {
+    const DriftCase& c = GetParam();
+    transfer_drift_case(c);
     EXPECT_EQ(record.text(F::drift_storey, 0), "2");
     EXPECT_EQ(record.text(F::drift_storey, 1), "1");
     EXPECT_FLOAT_EQ(record.real(F::drift_storey_height, 1, 0), c.height_1);
@@ -297,6 +312,47 @@ TEST_P(DriftTransferCases, RoundsAsTheReportPrints) {
 
 INSTANTIATE_TEST_SUITE_P(Project, DriftTransferCases, ::testing::ValuesIn(drift_cases),
                          case_name());
+
+// The report's tables drawn from the transferred house: rows from the top storey, X then Y.
+TEST_F(ModelTransferTest, TheTransferredHouseFillsTheSeismicAndDriftTables) {
+    transfer_drift_case(drift_cases[0]);
+    platform::Printer printer;
+    const auto recorder = std::make_shared<platform::CanvasRecorder>();
+    platform::attach_recorder(printer, recorder);
+    begin_report_drawing(&printer.canvas());
+    printing_active = 1;
+    print_target_page = 1;
+    report_page_counter = 1;
+    seismic_force_table(10, record);
+    std::vector<std::string> labels, texts;
+    for (const platform::CanvasRecord& r : recorder->records())
+        if (r.operation == "text_out") {
+            texts.push_back(r.text);
+            if (r.text == "    2" || r.text == "    1") labels.push_back(r.text);
+        }
+    EXPECT_EQ(labels, (std::vector<std::string>{"    2", "    1", "    2", "    1"}));
+    // Wi of storey 2, then of storey 1, each right after its label.
+    const auto after = [&texts](const std::string& first, const std::string& next) {
+        for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+            if (texts[i] == first && texts[i + 1] == next) return true;
+        return false;
+    };
+    EXPECT_TRUE(after("    2", "   100.00"));
+    EXPECT_TRUE(after("    1", "   150.00"));
+    recorder->clear();
+    storey_drift_table(10, record);
+    std::vector<std::string> drift;
+    for (const platform::CanvasRecord& r : recorder->records())
+        if (r.operation == "text_out") drift.push_back(r.text);
+    const auto row_of = [&drift](const char* label) {
+        const auto at = std::find(drift.begin(), drift.end(), label);
+        return at == drift.end() ? std::vector<std::string>() : std::vector<std::string>(at, at + 6);
+    };
+    EXPECT_EQ(row_of("    1"), (std::vector<std::string>{"    1", " 2900", "   9.70", "1/   300", "  1.500", "  1.000"}));
+    EXPECT_EQ(row_of("    2"), (std::vector<std::string>{"    2", " 2900", "  29.00", "1/   100", "  0.500", "  1.166"}));
+    printing_active = 0;
+    begin_report_drawing(nullptr);
+}
 
 TEST_F(ModelTransferTest, EccentricityOfAnOrdinaryAreaComesFromTheOrdinaryCalculation) {
     build_two_storey_house();

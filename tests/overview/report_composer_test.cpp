@@ -238,6 +238,32 @@ TEST_F(ReportComposer, TheUltimatePointIsUnderlined) {
 }
 
 // One busy document composed whole, reviewed once against the report's script.
+// The empty seismic frame, twenty rows high, does not start below line 26; the rows of a
+// transferred table run on over the page instead.
+TEST_F(ReportComposer, AnEmptySeismicFrameBelowLine26StartsOnTheNextPage) {
+    overview_document document = new_document();
+    document.set_integer(doc_field::out_seismic, 1);
+    const char* const heading = "     【チ．地震力（概要）】";
+    // Reserved lines after 【１３．略伏図】 that put the heading on `line`, the table two
+    // lines below it.
+    const auto reserve_for = [&](int line) {
+        for (int reserved = 2; reserved < 80; ++reserved) {
+            document.set_integer(doc_field::blank_lines, reserved, 0);
+            if (find_text(compose_pages(document), heading).line == line) return true;
+        }
+        return false;
+    };
+    for (const int line : {24, 26})
+        for (const int transferred : {0, 1}) {
+            document.set_integer(doc_field::model_transferred, transferred);
+            ASSERT_TRUE(reserve_for(line)) << line;
+            const std::vector<ComposedText> texts = compose_pages(document);
+            const int page = find_text(texts, heading).page;
+            const bool new_page = line > 24 && transferred == 0;
+            EXPECT_EQ(find_text(texts, "Ｗi(kN)").page, page + (new_page ? 1 : 0)) << line << " " << transferred;
+        }
+}
+
 TEST_F(ReportComposer, BusyDocumentMatchesItsReviewedLayout) {
     overview_document document = new_document();
     using F = doc_field;

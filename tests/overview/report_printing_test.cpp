@@ -80,6 +80,21 @@ TEST_F(ReportPrinting, EveryTableAndTheCertificateReachThePrintedReport) {
     EXPECT_FALSE(holds(report, "構造計算によって建築物の安全性を確かめた旨の証明書"));
 }
 
+TEST_F(ReportPrinting, WithoutATransferTheResultTablesArePrintedAsEmptyFrames) {
+    ASSERT_TRUE(start());
+    using F = doc_field;
+    for (F option : {F::out_seismic, F::out_sharing, F::out_wall_quantity, F::out_drift, F::out_eccentricity_table})
+        document.record().set_integer(option, 1);
+    MainFrame->View.load_pages_from_document();
+    const std::string pdf = file("概要書.pdf");
+    script(PromptKind::print_dialog, "印刷", 1, pdf);
+    platform::simulate_menu_choice(MainFrame->PrintItem);
+    std::string report;
+    for (const std::string& page : pdf_page_texts(pdf, true)) report += page;
+    for (const char* heading : {"Ｗi(kN)", "許容せん断耐力", "存在壁量(m)", "剛性率", "偏心率"})
+        EXPECT_TRUE(holds(report, heading)) << heading;
+}
+
 TEST_F(ReportPrinting, AReportThatCannotBeWrittenIsWarnedAbout) {
     ASSERT_TRUE(start());
     const std::string pdf = file("no such folder/概要書.pdf");

@@ -7,7 +7,7 @@ header, lists it, audits it, and prints one line per finding, in cp932:
   LAYER <name>                 a layer of the layer table
   LTYPE <name> <elements...>   a linetype and its pattern
   LINE <layer> <linetype> <x1> <y1> <x2> <y2>
-  TEXT <layer> <height> <x> <y> <text>
+  TEXT <layer> <height> <x> <y> <rotation> <text>
   CIRCLE <layer> <linetype> <x> <y> <radius>
   OTHER <type> <layer>         any other entity
   AUDIT-ERROR <message>        a problem the audit found
@@ -38,8 +38,9 @@ def listing(doc):
                                               number(start.y), number(end.x), number(end.y))
         elif kind == "TEXT":
             insert = entity.dxf.insert
-            yield "TEXT %s %s %s %s %s" % (layer, number(entity.dxf.height), number(insert.x),
-                                           number(insert.y), entity.dxf.text)
+            yield "TEXT %s %s %s %s %s %s" % (layer, number(entity.dxf.height), number(insert.x),
+                                              number(insert.y), number(entity.dxf.rotation),
+                                              entity.dxf.text)
         elif kind == "CIRCLE":
             center = entity.dxf.center
             yield "CIRCLE %s %s %s %s %s" % (layer, entity.dxf.linetype, number(center.x),

@@ -71,8 +71,9 @@ void whole_grid_window() {
     set_page_window_start({0, 0, 0});
 }
 
-dxf_readout drawn_in_dxf(OutputFixture& fixture, const std::function<void()>& draw) {
-    set_dxf_layer_mode(1);
+dxf_readout drawn_in_dxf(OutputFixture& fixture, const std::function<void()>& draw,
+                         int layer_mode) {
+    set_dxf_layer_mode(layer_mode);
     const std::string path = fixture.folder.file("図.DXF");
     EXPECT_EQ(open_dxf_file(path, 1, 0, 0), 0);
     fit_drawing_view(0, 0, 14000, 10000, 1000, 1000, nullptr);

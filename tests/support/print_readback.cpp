@@ -77,6 +77,15 @@ std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physic
     return pages;
 }
 
+bool pdf_page_to_png(const std::string& pdf_path, int page, const std::string& png_path) {
+    const std::string number = std::to_string(page);
+    std::string stem = platform::native_path(png_path);
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0) stem.resize(stem.size() - 4);
+    return run_command("pdftoppm -q -png -r 50 -singlefile -f " + number + " -l " + number + " " +
+                       quoted(platform::native_path(pdf_path)) + " " + quoted(stem))
+               .status == 0;
+}
+
 std::string rebuilt_cell_row(const platform::CanvasRecorder& recorder, int y, int origin_x,
                              int cell_width) {
     std::map<int, std::string> by_column;

@@ -27,6 +27,10 @@ public:
 // each other line by line as they stand on the page, wide gaps within a line included.
 std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physical_layout = false);
 
+// Page `page` (from 1) of the PDF written as a PNG picture of 50 pixels per inch to look
+// at; false when it cannot be rendered.
+bool pdf_page_to_png(const std::string& pdf_path, int page, const std::string& png_path);
+
 // The texts drawn on one device row, each byte placed at its cell column counted from
 // `origin_x` in cells of `cell_width`, blanks between them, none after the last.
 std::string rebuilt_cell_row(const platform::CanvasRecorder& recorder, int y, int origin_x,

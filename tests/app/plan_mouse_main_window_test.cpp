@@ -1,0 +1,132 @@
+// The plan's mouse gestures as the user makes them: the sample project opened at start,
+// the tabs chosen and the mouse moved over the plan image.
+#include "app/haichi_form.h"
+#include "app/monitor_form.h"
+#include "app/placement_window_link.h"
+#include "app/plan_drawing.h"
+#include "platform/simulate.h"
+#include "platform/text.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace vk_test {
+namespace {
+
+using platform::MouseAction;
+using platform::MouseButton;
+
+class PlanMouseInMainWindow : public MainWindowTest {
+protected:
+    // The canvas pixel of a point between nodes (grid numbers from 1): `share` of the way
+    // from node a to node b.
+    static void pixel_between(int ax, int ay, int bx, int by, double share, int& px, int& py) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        node_plan_position(0, ax - 1, ay - 1, x1, y1);
+        node_plan_position(0, bx - 1, by - 1, x2, y2);
+        const double x = x1 + (x2 - x1) * share, y = y1 + (y2 - y1) * share;
+        plan_to_pixels(*Haiti, 1, &x, &y, &px, &py);
+    }
+
+    static void press_and_release(MouseButton button, int from_px, int from_py, int to_px,
+                                  int to_py) {
+        platform::Image& plan = *Haiti->plan_image();
+        platform::simulate_mouse(plan, MouseAction::press, button, {}, from_px, from_py);
+        platform::simulate_mouse(plan, MouseAction::move, button, {}, to_px, to_py);
+        platform::simulate_mouse(plan, MouseAction::release, button, {}, to_px, to_py);
+    }
+
+    // A click on the span from node a to node b, at its middle (a node when a is b).
+    static void click(MouseButton button, int ax, int ay, int bx, int by) {
+        int px = 0, py = 0;
+        pixel_between(ax, ay, bx, by, 0.5, px, py);
+        press_and_release(button, px, py, px, py);
+    }
+
+    static void drag(int ax, int ay, int bx, int by) {
+        int from_x = 0, from_y = 0, to_x = 0, to_y = 0;
+        pixel_between(ax, ay, ax, ay, 0.0, from_x, from_y);
+        pixel_between(bx, by, bx, by, 0.0, to_x, to_y);
+        press_and_release(MouseButton::left, from_x, from_y, to_x, to_y);
+    }
+
+    static void choose_tab(const char* caption) {
+        for (int tab = 0; tab < placement_tab_count; ++tab)
+            if (Haiti->HITabControl1.tab(tab) == caption)
+                platform::simulate_tab_choice(Haiti->HITabControl1, tab);
+    }
+
+    static std::vector<platform::Colour> monitor_pixels() {
+        platform::Canvas& canvas = Moni->Image1.canvas();
+        std::vector<platform::Colour> out;
+        for (int y = 0; y < canvas.height(); y += 2)
+            for (int x = 0; x < canvas.width(); x += 2) out.push_back(canvas.pixel(x, y));
+        return out;
+    }
+};
+
+TEST_F(PlanMouseInMainWindow, GesturesOnTheSampleShowOnThePlanAndInTheMonitor) {
+    provide_sample();
+    start();
+    MainForm->show();
+    ASSERT_NE(Haiti, nullptr);
+    ASSERT_NE(Moni, nullptr);
+    THaiti& form = *Haiti;
+    Moni->Timer1Timer();
+    const std::vector<platform::Colour> monitor_before = monitor_pixels();
+    // Side-panel choices the kind switch and the user make.
+    form.RadioGroup2.set_item_index(0);
+    form.RadioGroup3.set_item_index(3);  // 2.0
+    form.RadioGroup8.set_item_index(2);  // たすき
+    std::vector<std::string> floor_kinds;
+    for (int k = 1; k <= 10; ++k) floor_kinds.push_back(platform::format_text("%-2d:その他%d", k, k - 1));
+    form.ComboBox5.set_items(floor_kinds);
+    form.ComboBox5.set_item_index(1);  // code 64
+
+    choose_tab("大梁");
+    click(MouseButton::right, 2, 1, 2, 2);  // the beam along X2 goes whole
+    choose_tab("柱");
+    click(MouseButton::left, 2, 2, 2, 2);
+    choose_tab("大梁");
+    drag(1, 2, 2, 2);
+    choose_tab("耐力壁");
+    drag(2, 2, 3, 2);
+    choose_tab("筋かい");
+    click(MouseButton::left, 2, 2, 3, 2);
+    choose_tab("床");
+    click(MouseButton::left, 1, 3, 2, 4);  // inside the cell X1-X2, Y3-Y4
+
+    const auto& nodes = vkcom.htbl[0];
+    EXPECT_EQ(nodes[0][1].gg[1], 0);
+    EXPECT_EQ(nodes[2][1].gg[1], 0);
+    ASSERT_GT(nodes[1][1].cc, 0);
+    EXPECT_FLOAT_EQ(vkcom.c_h[0][nodes[1][1].cc - 1].d, 10.5f);
+    ASSERT_GT(nodes[1][0].gg[0], 0);
+    const beam_record& beam = vkcom.g_h[0][nodes[1][0].gg[0] - 1];
+    EXPECT_EQ(beam.end_x, 2);
+    EXPECT_EQ(beam.dt, 1);
+    ASSERT_GT(nodes[1][1].tw[0], 0);
+    const bearing_wall_record& wall = vkcom.w_h[0][nodes[1][1].tw[0] - 1];
+    EXPECT_EQ(wall.end_x, 3);
+    EXPECT_FLOAT_EQ(wall.bai, 2.0f);
+    EXPECT_EQ(wall.factor_class, 1);
+    EXPECT_EQ(wall.direction_kind, 3);
+    EXPECT_EQ(vkcom.s_h[0][3][1].dt, 64);
+
+    int px = 0, py = 0;
+    pixel_between(2, 1, 2, 1, 0.0, px, py);
+    platform::simulate_mouse(*form.plan_image(), MouseAction::move, MouseButton::left, {}, px + 2, py);
+    EXPECT_EQ(form.Panel9.caption(), "X2,Y1 (3640,0)");
+    // The plan to look at.
+    EXPECT_TRUE(form.plan_image()->save_png(earlier_directory + "/plan_mouse_gestures.png"));
+
+    // Each release asks the monitor to redraw on its next tick: until then a bearing wall
+    // is drawn over what is there and a brace not at all. After it the monitor shows the
+    // model.
+    Moni->Timer1Timer();
+    const std::vector<platform::Colour> monitor_after = monitor_pixels();
+    EXPECT_NE(monitor_after, monitor_before);
+    Moni->Button1Click();
+    EXPECT_EQ(monitor_pixels(), monitor_after);
+}
+
+}  // namespace
+}  // namespace vk_test

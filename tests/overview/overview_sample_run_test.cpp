@@ -1,0 +1,100 @@
+// The overview program tried on the sample project as a new user would: started without a
+// document, the project chosen, the report printed and previewed, the document saved,
+// opened again and saved once more.
+#include "tests/overview/overview_frame_fixture.h"
+
+#include "overview/report_layer.h"
+#include "overview/report_printing.h"
+#include "platform/folders.h"
+#include "platform/print_preview.h"
+#include "platform/simulate.h"
+#include "tests/support/print_readback.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace vk_test {
+namespace {
+
+using platform::PromptKind;
+
+class OverviewSampleRun : public OverviewFrameTest {
+protected:
+    // The report's figure output, as the program installs it before its forms.
+    void SetUp() override {
+        OverviewFrameTest::SetUp();
+        install_figure_output(&figure_output);
+    }
+    void TearDown() override {
+        OverviewFrameTest::TearDown();
+        install_figure_output(nullptr);
+    }
+
+    CDizezView& view() const { return MainFrame->View; }
+
+    std::vector<std::string> list_lines(int id) const {
+        const platform::ListBox& box = view().AllowableStress1Page.list_box(id);
+        std::vector<std::string> lines;
+        for (int i = 0; i < box.item_count(); ++i) lines.push_back(box.item(i).substr(0, 5));
+        return lines;
+    }
+
+    report_figure_output figure_output;
+};
+
+bool holds(const std::string& page, const std::string& text) { return page.find(text) != std::string::npos; }
+
+TEST_F(OverviewSampleRun, TheSampleProjectIsImportedPrintedAndSaved) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(view().Tabs.tab_count(), 6);
+
+    std::filesystem::copy_file(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE1.VKP", file("SAMPLE1.VKP"));
+    script(PromptKind::open_file, "Tobrinデータファイル(*.VKP)|*.VKP;*.vkp", 1, file("SAMPLE1.VKP"));
+    script(PromptKind::information_box, "転送終了");
+    platform::simulate_menu_choice(MainFrame->ImportItem);
+    EXPECT_EQ(view().BuildingPage.item_text(CBuildingPage::building_name_edit), "SAMPLE1");
+    EXPECT_EQ(view().BuildingPage.item_text(1045), "1");
+    EXPECT_EQ(view().BuildingPage.item_text(1035), "木造 ");
+    EXPECT_EQ(list_lines(CAllowableStress1Page::concrete_list), (std::vector<std::string>{"Fc=18", "Fc=21"}));
+    EXPECT_EQ(list_lines(CAllowableStress1Page::rebar_list), (std::vector<std::string>{"SD295", "SD235"}));
+
+    const std::string pdf = file("SAMPLE1.pdf");
+    script(PromptKind::print_dialog, "印刷", 1, pdf);
+    platform::simulate_menu_choice(MainFrame->PrintItem);
+    const std::vector<std::string> pages = pdf_page_texts(pdf, true);
+    std::string report;
+    for (const std::string& page : pages) report += page;
+    for (const char* text : {"SAMPLE1", "【ニ．階数】地上1階地下0階塔屋0階", "Tobrin４", "Fc=18", "SD295", "Ｗi(kN)"})
+        EXPECT_TRUE(holds(report, text)) << text;
+    int plan_page = 0;
+    for (std::size_t page = 0; page < pages.size() && plan_page == 0; ++page)
+        if (holds(pages[page], "1階") && holds(pages[page], "柱軸力比[％]")) plan_page = static_cast<int>(page) + 1;
+    EXPECT_NE(plan_page, 0);
+    EXPECT_TRUE(pdf_page_to_png(pdf, plan_page, platform::current_directory() + "/overview_ratio_plan_page.png"));
+
+    int previewed = 0;
+    preview_overview_report(document, MainFrame->document_title(),
+                            [&previewed](platform::PrintPreview& preview) { previewed = preview.page_count(); });
+    EXPECT_EQ(static_cast<int>(pages.size()), previewed);
+
+    script(PromptKind::save_file, "名前を付けて保存", 1, file("a"));
+    platform::simulate_menu_choice(MainFrame->FileSaveAsItem);
+    // Saving stores the pages, which leaves the document modified: the program asks first.
+    script(PromptKind::open_file, filter, 1, file("a.ovz"));
+    script(PromptKind::yes_no_cancel, "a.ovz への変更を保存しますか?", 0);
+    platform::simulate_menu_choice(MainFrame->FileOpenItem);
+    EXPECT_EQ(document.path(), file("a.ovz"));
+    EXPECT_EQ(view().BuildingPage.item_text(CBuildingPage::building_name_edit), "SAMPLE1");
+    script(PromptKind::save_file, "名前を付けて保存", 1, file("b"));
+    platform::simulate_menu_choice(MainFrame->FileSaveAsItem);
+    const std::string a = read_file_bytes(file("a.ovz")), b = read_file_bytes(file("b.ovz"));
+    EXPECT_EQ(a.size(), 718312u);
+    EXPECT_TRUE(a == b);
+    float stamp = 0.0f;
+    ASSERT_GE(a.size(), 718308u);
+    std::memcpy(&stamp, a.data() + 718304, sizeof stamp);
+    EXPECT_FLOAT_EQ(stamp, 4.01f);
+}
+
+}  // namespace
+}  // namespace vk_test

@@ -257,24 +257,24 @@ void THaiti::Button6Click() {
     GroupBox7.show();
     for (platform::CheckBox* box : boxes) box->set_enabled(false);
     Button6.set_caption("階ﾏﾙﾁ");
-    struct choice {
-        platform::CheckBox& box;
-        platform::RadioButton& radio;
-        int storey;
-    };
-    const choice choices[] = {{CheckBox3, RadioButton3, 2},
-                              {CheckBox2, RadioButton2, 1},
-                              {CheckBox37, RadioButton4, vkcom.kai},
-                              {CheckBox1, RadioButton1, 0}};
-    for (const choice& c : choices) {
-        if (!c.box.checked() && &c.box != &CheckBox1) continue;
-        {
-            platform::QuietChanges quiet(c.radio);
-            c.radio.set_checked(true);
-        }
-        select_single_storey(c.storey);
-        return;
+    // The highest storey ticked becomes the one storey; the first storey when none is.
+    platform::RadioButton* radio = &RadioButton1;
+    int storey = 0;
+    if (CheckBox3.checked()) {
+        radio = &RadioButton3;
+        storey = 2;
+    } else if (CheckBox2.checked()) {
+        radio = &RadioButton2;
+        storey = 1;
+    } else if (CheckBox37.checked()) {
+        radio = &RadioButton4;
+        storey = vkcom.kai;
     }
+    {
+        platform::QuietChanges quiet(*radio);
+        radio->set_checked(true);
+    }
+    select_single_storey(storey);
 }
 
 void THaiti::Button12Click() {

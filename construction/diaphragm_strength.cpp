@@ -79,6 +79,19 @@ void prepare_common(const spec_list_entry& face, const spec_list_entry& board,
     record.timber_modulus = timber_modulus(record.timber_species);
 }
 
+// Clears the record and fills what both kinds take from the face and the board; false when
+// either number refers to no entry.
+template <typename Record>
+bool start_record(int face_number, int board_number, Record& record, const spec_list_entry*& face,
+                  const spec_list_entry*& board) {
+    face = spec_entry(spec_list_kind::floor_face, face_number);
+    board = spec_entry(spec_list_kind::board, board_number);
+    record = Record();
+    if (!face || !board) return false;
+    prepare_common(*face, *board, record);
+    return true;
+}
+
 // Every check runs; a value fails when it is not at least 0.0001.
 int run_checks(int mode, std::initializer_list<input_check> checks, diaphragm_result& result) {
     result.failed_checks.clear();
@@ -177,11 +190,9 @@ double roof_pitch_angle(double pitch) {
 }
 
 int prepare_floor_board_calc(int, int face_number, int board_number, floor_board_calc& record) {
-    const spec_list_entry* face = spec_entry(spec_list_kind::floor_face, face_number);
-    const spec_list_entry* board = spec_entry(spec_list_kind::board, board_number);
-    record = floor_board_calc();
-    if (!face || !board) return -1;
-    prepare_common(*face, *board, record);
+    const spec_list_entry* face = nullptr;
+    const spec_list_entry* board = nullptr;
+    if (!start_record(face_number, board_number, record, face, board)) return -1;
     record.joint_kind = static_cast<int8_t>(face->ints[floor_face_joist_joint] + 1);
     record.joists =
         board->ints[board_nail_arrangement] == 2 ? 0 : static_cast<int8_t>(face->ints[floor_face_joists]);
@@ -193,11 +204,9 @@ int prepare_floor_board_calc(int, int face_number, int board_number, floor_board
 }
 
 int prepare_roof_board_calc(int, int face_number, int board_number, roof_board_calc& record) {
-    const spec_list_entry* face = spec_entry(spec_list_kind::floor_face, face_number);
-    const spec_list_entry* board = spec_entry(spec_list_kind::board, board_number);
-    record = roof_board_calc();
-    if (!face || !board) return -1;
-    prepare_common(*face, *board, record);
+    const spec_list_entry* face = nullptr;
+    const spec_list_entry* board = nullptr;
+    if (!start_record(face_number, board_number, record, face, board)) return -1;
     record.board_number = static_cast<int16_t>(board_number);
     record.face_number = static_cast<int16_t>(face_number);
     copy_text(record.board_name, sizeof record.board_name, board->texts[0]);

@@ -164,9 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         ValueCase{"roof_uses_its_first_board_only",
                   [] {
-                      make_roof_face(1);
+                      fill_floor_board(5);
                       fill_floor_board(7).floats[board_ixy] = 0.9f;
-                      list_entry(spec_list_kind::floor_face, 1).ints[floor_face_board_1 + 2] = 7;
+                      fill_floor_face(1, 0, 5, 7);
+                      make_roof_face(1);
                   },
                   0.911059f,
                   0.464826f,

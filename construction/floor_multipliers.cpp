@@ -20,9 +20,9 @@ spec_list_entry* floor_spec_at(int entry) {
 }
 
 // The multiplier of a floor face: the boards' ΔQa weighted by their widths (m), over 1.96;
-// boards that fail their checks take no part.
-float floor_face_multiplier(int face_number, spec_list_entry& face) {
-    face.floats[floor_face_cleared_real] = 0.0f;
+// boards that fail their checks take no part. Storing clears the face's real 16.
+float floor_face_multiplier(int mode, int face_number, spec_list_entry& face) {
+    if (mode == face_mode_store) face.floats[floor_face_cleared_real] = 0.0f;
     float weighted = 0.0f;
     float widths = 0.0f;
     for (int slot = 0; slot < floor_face_board_slots; ++slot) {
@@ -53,7 +53,7 @@ int derive_floor_multiplier(int mode, int entry) {
     spec_list_entry* face = spec_entry(spec_list_kind::floor_face, face_number);
     float derived = 0.0f;
     if (face && face->ints[floor_face_face_kind] == floor_face_kind_floor)
-        derived = floor_face_multiplier(face_number, *face);
+        derived = floor_face_multiplier(mode, face_number, *face);
     if (mode == face_mode_store) store_multiplier(*floor_entry, derived);
     return 0;
 }

@@ -8,8 +8,8 @@
 // Mode 5 stores the multipliers of floor make-up `entry` (0-based); mode 0 computes and
 // changes nothing. Every entry gets its values from the floor pass: a missing face, a roof
 // face or a face without a usable board gives real 2 = 0 and real 5 = the input multiplier;
-// the floor face derived gets its real 16 set to 0. Returns 0, or -1 for an entry outside
-// 0-98.
+// storing also sets real 16 of the floor face derived to 0. Returns 0, or -1 for an entry
+// outside 0-98.
 int derive_floor_multiplier(int mode, int entry);
 
 // The same for a roof face; an entry whose face is no roof face, or whose first board fails

@@ -287,8 +287,14 @@ TEST(FloorMultipliers, ReportModeStoresNothing) {
     recompute_entry_1();
     const float stored = floor_spec_value(1, floor_spec_face_derived);
     list_entry(spec_list_kind::board, 1).floats[board_ixy] = 0.6f;
+    spec_list_entry& face = list_entry(spec_list_kind::floor_face, 1);
+    face.floats[16] = 2.5f;
     EXPECT_EQ(derive_floor_multiplier(0, 0), 0);
     EXPECT_EQ(floor_spec_value(1, floor_spec_face_derived), stored);
+    EXPECT_EQ(face.floats[16], 2.5f);
+    recompute_floor_multiplier(0);
+    EXPECT_EQ(face.floats[16], 0.0f);
+    EXPECT_NE(floor_spec_value(1, floor_spec_face_derived), stored);
 }
 
 // The input checks in report mode on a screen target.

@@ -93,7 +93,7 @@ bool start_record(int face_number, int board_number, Record& record, const spec_
 }
 
 // Every check runs; a value fails when it is not at least 0.0001.
-int run_checks(int mode, std::initializer_list<input_check> checks, diaphragm_result& result) {
+int run_checks(int mode, const std::vector<input_check>& checks, diaphragm_result& result) {
     result.failed_checks.clear();
     for (const input_check& check : checks)
         if (!(check.value >= least_input)) result.failed_checks.push_back(check.message);
@@ -104,6 +104,35 @@ int run_checks(int mode, std::initializer_list<input_check> checks, diaphragm_re
         for (const char* message : result.failed_checks) report_line(message);
     }
     return -1;
+}
+
+// A value that stands in for a check that does not apply, and always passes.
+constexpr double unchecked = 1.0;
+
+void add_checks(std::vector<input_check>& checks, const std::vector<input_check>& more) {
+    checks.insert(checks.end(), more.begin(), more.end());
+}
+
+// The board's sides, nail pitch, distances and thickness.
+std::vector<input_check> sheathing_checks(const diaphragm_board_calc& r) {
+    return {{r.side_a, "　　　面材サイズが正しくありません"},
+            {r.side_b, "　　　面材サイズが正しくありません"},
+            {r.nail_pitch, "　　　面材釘ピッチが正しくありません"},
+            {r.member_clearance, "　　　軸材のあきが正しくありません"},
+            {r.end_distance, "　　　面材端距離が正しくありません"},
+            {r.edge_distance, "　　　面材縁距離が正しくありません"},
+            {r.thickness, "　　　面材厚さが正しくありません"}};
+}
+
+// The coefficients of the nail arrangement.
+std::vector<input_check> coefficient_checks(const diaphragm_board_calc& r) {
+    return {{r.ixy, "　　　Ixyが正しくありません"},
+            {r.zxy, "　　　Zxyが正しくありません"},
+            {r.cxy, "　　　Cxyが正しくありません"}};
+}
+
+input_check nail_kind_check(const diaphragm_board_calc& r) {
+    return {r.nail_known ? unchecked : 0.0, "　　　面材釘の種類が正しくありません"};
 }
 
 bool arrangement_in(int code, std::initializer_list<int> arrangements) {
@@ -241,64 +270,43 @@ int prepare_roof_board_calc(int, int face_number, int board_number, roof_board_c
 
 int check_floor_board_input(int mode, const floor_board_calc& r, diaphragm_result& result) {
     const bool joists = r.joists != 0;
-    const double unchecked = 1.0;  // stands for a value this board does not use
     auto joist_value = [&](double value) { return joists ? value : unchecked; };
     const char* const joint_message = "　　　根太端部接合部データが正しくありません";
-    return run_checks(
-        mode,
-        {{r.side_a, "　　　面材サイズが正しくありません"},
-         {r.side_b, "　　　面材サイズが正しくありません"},
-         {r.nail_pitch, "　　　面材釘ピッチが正しくありません"},
-         {r.member_clearance, "　　　軸材のあきが正しくありません"},
-         {r.end_distance, "　　　面材端距離が正しくありません"},
-         {r.edge_distance, "　　　面材縁距離が正しくありません"},
-         {r.thickness, "　　　面材厚さが正しくありません"},
-         {joist_value(r.rolling), "　　　転ばし寸法が正しくありません"},
-         {joist_value(r.member_width), "　　　根太幅が正しくありません"},
-         {joist_value(r.member_depth), "　　　根太せいが正しくありません"},
-         {joist_value(r.member_length), "　　　根太長さが正しくありません"},
-         {joist_value(r.end_joint.stiffness), joint_message},
-         {joist_value(r.end_joint.yield_slip), joint_message},
-         {joist_value(r.end_joint.ultimate_slip), joint_message},
-         {arrangement_in(r.code, {1, 3, 4}) ? r.member_pitch : unchecked,
-          "　　　根太ピッチが正しくありません"},
-         {r.ixy, "　　　Ixyが正しくありません"},
-         {r.zxy, "　　　Zxyが正しくありません"},
-         {r.cxy, "　　　Cxyが正しくありません"},
-         {r.nail_known ? unchecked : 0.0, "　　　面材釘の種類が正しくありません"},
-         {joist_value(r.timber_modulus), "　　　根太の材種が正しくありません"}},
-        result);
+    std::vector<input_check> checks = sheathing_checks(r);
+    add_checks(checks, {{joist_value(r.rolling), "　　　転ばし寸法が正しくありません"},
+                        {joist_value(r.member_width), "　　　根太幅が正しくありません"},
+                        {joist_value(r.member_depth), "　　　根太せいが正しくありません"},
+                        {joist_value(r.member_length), "　　　根太長さが正しくありません"},
+                        {joist_value(r.end_joint.stiffness), joint_message},
+                        {joist_value(r.end_joint.yield_slip), joint_message},
+                        {joist_value(r.end_joint.ultimate_slip), joint_message},
+                        {arrangement_in(r.code, {1, 3, 4}) ? r.member_pitch : unchecked,
+                         "　　　根太ピッチが正しくありません"}});
+    add_checks(checks, coefficient_checks(r));
+    add_checks(checks, {nail_kind_check(r),
+                        {joist_value(r.timber_modulus), "　　　根太の材種が正しくありません"}});
+    return run_checks(mode, checks, result);
 }
 
 int check_roof_board_input(int mode, const roof_board_calc& r, diaphragm_result& result) {
-    const double unchecked = 1.0;
     const char* const joint_message = "　　　垂木端部接合部データが正しくありません";
-    return run_checks(
-        mode,
-        {{r.end_rafter_pitch,
-          "　　　端垂木と梁に固定する釘ピッチ・端垂木と小屋組内耐力壁と固定する釘ピッチが正しくありません"},
-         {r.side_a, "　　　面材サイズが正しくありません"},
-         {r.side_b, "　　　面材サイズが正しくありません"},
-         {r.nail_pitch, "　　　面材釘ピッチが正しくありません"},
-         {r.member_clearance, "　　　軸材のあきが正しくありません"},
-         {r.end_distance, "　　　面材端距離が正しくありません"},
-         {r.edge_distance, "　　　面材縁距離が正しくありません"},
-         {r.thickness, "　　　面材厚さが正しくありません"},
-         {r.ixy, "　　　Ixyが正しくありません"},
-         {r.zxy, "　　　Zxyが正しくありません"},
-         {r.cxy, "　　　Cxyが正しくありません"},
-         {r.member_length, "　　　垂木標準長さが正しくありません"},
-         {r.member_width, "　　　垂木幅が正しくありません"},
-         {r.member_depth, "　　　垂木せいが正しくありません"},
-         {r.end_joint.stiffness, joint_message},
-         {r.end_joint.yield_slip, joint_message},
-         {r.end_joint.ultimate_slip, joint_message},
-         {r.rolling, "　　　転ばし寸法が正しくありません"},
-         {arrangement_in(r.code, {1, 2, 3, 4}) ? r.member_pitch : unchecked,
-          "　　　垂木ピッチが正しくありません"},
-         {r.nail_known ? unchecked : 0.0, "　　　面材釘の種類が正しくありません"},
-         {r.timber_modulus, "　　　垂木の材種が正しくありません"}},
-        result);
+    std::vector<input_check> checks{
+        {r.end_rafter_pitch,
+         "　　　端垂木と梁に固定する釘ピッチ・端垂木と小屋組内耐力壁と固定する釘ピッチが正しくありません"}};
+    add_checks(checks, sheathing_checks(r));
+    add_checks(checks, coefficient_checks(r));
+    add_checks(checks, {{r.member_length, "　　　垂木標準長さが正しくありません"},
+                        {r.member_width, "　　　垂木幅が正しくありません"},
+                        {r.member_depth, "　　　垂木せいが正しくありません"},
+                        {r.end_joint.stiffness, joint_message},
+                        {r.end_joint.yield_slip, joint_message},
+                        {r.end_joint.ultimate_slip, joint_message},
+                        {r.rolling, "　　　転ばし寸法が正しくありません"},
+                        {arrangement_in(r.code, {1, 2, 3, 4}) ? r.member_pitch : unchecked,
+                         "　　　垂木ピッチが正しくありません"},
+                        nail_kind_check(r),
+                        {r.timber_modulus, "　　　垂木の材種が正しくありません"}});
+    return run_checks(mode, checks, result);
 }
 
 int compute_floor_diaphragm(int mode, const floor_board_calc& record, diaphragm_result& result) {

@@ -19,6 +19,15 @@ const joint_shear_data end_joints[] = {
     {8.76f, 0.31f, 1.60f},
     {18.8f, 0.28f, 0.74f},
 };
+const char* const floor_end_joint_wordings[] = {
+    "転ばし根太を梁に2-N75斜め釘止め",
+    "転ばし根太を梁に3-N75斜め釘止め",
+    "根太を梁の根太堀に半分落とし2-N75斜め釘止め",
+};
+const char* const roof_end_joint_wordings[] = {
+    "軒桁、棟木に2-N75斜め釘止め",
+    "軒桁、棟木に3-N75斜め釘止め",
+};
 // Axial joints of rafters and blocking: 2-N75 and 3-N75.
 const joint_shear_data axial_joints[] = {
     {9.39f, 0.28f, 3.44f},
@@ -205,6 +214,12 @@ bool end_joint_shear_data(int kind, joint_shear_data& data) {
     if (kind < 1 || kind > 3) return false;
     data = end_joints[kind - 1];
     return true;
+}
+
+const char* end_joint_wording(int kind, bool roof) {
+    const int offered = roof ? 2 : 3;
+    if (kind < 1 || kind > offered) return " ";
+    return roof ? roof_end_joint_wordings[kind - 1] : floor_end_joint_wordings[kind - 1];
 }
 
 bool axial_joint_shear_data(int kind, joint_shear_data& data) {

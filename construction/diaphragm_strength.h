@@ -24,6 +24,9 @@ struct joint_shear_data {
 
 // End joints of joists and rafters, kinds 1-3. False, with `data` left alone, otherwise.
 bool end_joint_shear_data(int kind, joint_shear_data& data);
+// The wording of end joint `kind` of joists (floor) or rafters (roof); " " for a kind the
+// list does not offer.
+const char* end_joint_wording(int kind, bool roof);
 // Axial joints of rafters and blocking, kinds 1-2. Any other kind gives zeros and false.
 bool axial_joint_shear_data(int kind, joint_shear_data& data);
 

@@ -226,6 +226,10 @@ TEST(FloorMultipliers, RecordsTakeSidesJointsAndRoofAngles) {
     EXPECT_NEAR(roof.angle_deg, 45.0, 1e-9);
     EXPECT_FLOAT_EQ(roof.blocking_joint.stiffness, 19.34f);
     EXPECT_FLOAT_EQ(roof.blocking_joint.yield_slip, 0.36f);
+
+    EXPECT_STREQ(end_joint_wording(3, false), "根太を梁の根太堀に半分落とし2-N75斜め釘止め");
+    EXPECT_STREQ(end_joint_wording(2, true), "軒桁、棟木に3-N75斜め釘止め");
+    EXPECT_STREQ(end_joint_wording(3, true), " ");
 }
 
 // Make-ups that derive nothing keep real 5 equal to the input multiplier.

@@ -27,9 +27,9 @@ void draw_end_values(int s, int beam, int end, const plane_point& at) {
     const platform::Point pixel = plan_pixel(at.x, at.y);
     const int spacing = Form1->label_text_size();
     for (int component = 0; component < 3; ++component)
-        draw_member_number(plan_white, {pixel.x, pixel.y + component * spacing},
-                           platform::format_text("%.3f", roof_beam_end_value(s, beam, end,
-                                                                             component)));
+        draw_member_number(
+            plan_white, {pixel.x, pixel.y + component * spacing},
+            platform::format_text("%.3f", roof_beam_end_value(s, beam, end, component)));
 }
 
 }  // namespace

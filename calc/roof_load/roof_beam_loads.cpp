@@ -109,8 +109,8 @@ std::vector<model_point> polygon_in_frame(const load_polygon& polygon, const bea
     std::vector<model_point> points;
     for (int k = 0; k < polygon_vertex_count(polygon); ++k) {
         const model_point p = polygon_vertex(polygon, k);
-        points.push_back({p.x - frame.origin.x, p.y - frame.origin.y,
-                          flat ? 0.0 : p.z - frame.origin.z});
+        points.push_back(
+            {p.x - frame.origin.x, p.y - frame.origin.y, flat ? 0.0 : p.z - frame.origin.z});
     }
     if (frame.turn != 0.0)
         rotate_points(static_cast<int>(points.size()), points.data(), frame.turn, rotation_axis_z);
@@ -189,8 +189,7 @@ void hand_over_ends(int storey, const roof_storey& slot, int beam, int kind) {
     for (int end = 0; end < 2; ++end) {
         const model_point point = beam_point(slot.beams[beam], end);
         support[end] = beam_end_support(storey, point, carrier[end]);
-        supported[end] =
-            support[end] > 0 || beams_through_point(storey, point, through, beam) > 0;
+        supported[end] = support[end] > 0 || beams_through_point(storey, point, through, beam) > 0;
     }
     if (supported[0] != supported[1]) {
         const int from = supported[0] ? 1 : 0;
@@ -229,9 +228,8 @@ int wj_yanehari(int storey) {
 }
 
 float roof_beam_reaction(int storey, int beam, int end, int component, int kind) {
-    if (!is_roof_load_kind(kind) || storey < 0 || storey >= roof_beam_result_storeys ||
-        beam < 0 || beam >= roof_item_capacity || end < 0 || end > 1 || component < 0 ||
-        component > 2)
+    if (!is_roof_load_kind(kind) || storey < 0 || storey >= roof_beam_result_storeys || beam < 0 ||
+        beam >= roof_item_capacity || end < 0 || end > 1 || component < 0 || component > 2)
         return 0.0f;
     return reaction_pairs(record_of(kind, storey, beam))[component][end];
 }
@@ -240,8 +238,7 @@ int beam_end_support(int storey, const model_point& point, int& index) {
     const roof_storey* slot = active_storey(storey);
     if (slot == nullptr) return 0;
     for (int k = 0; k < in_table(slot->strut_count); ++k)
-        if (point_distance_xy(plan(strut_position(slot->struts[k])), plan(point)) <
-            support_reach) {
+        if (point_distance_xy(plan(strut_position(slot->struts[k])), plan(point)) < support_reach) {
             index = k;
             return 1;
         }
@@ -264,8 +261,7 @@ int beam_end_support(int storey, const model_point& point, int& index) {
     return 0;
 }
 
-int beams_through_point(int storey, const model_point& point, std::vector<int>& list,
-                        int beam) {
+int beams_through_point(int storey, const model_point& point, std::vector<int>& list, int beam) {
     list.clear();
     const roof_storey* slot = active_storey(storey);
     if (slot == nullptr || beam < 0 || beam >= in_table(slot->beam_count)) return 0;
@@ -285,8 +281,7 @@ int move_end_reaction(const model_point& point, const roof_beam& target,
                       double factor) {
     const model_point start = beam_start(target);
     const model_point finish = beam_end(target);
-    const double length =
-        std::hypot(finish.x - start.x, finish.y - start.y, finish.z - start.z);
+    const double length = std::hypot(finish.x - start.x, finish.y - start.y, finish.z - start.z);
     const double plan_length = point_distance_xy(plan(start), plan(finish));
     if (plan_length < shortest_target) return -1;
     const double along = length * point_distance_xy(plan(start), plan(point)) / plan_length;

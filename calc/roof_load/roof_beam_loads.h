@@ -10,7 +10,7 @@
 
 #include <vector>
 
-constexpr int roof_load_kind_count = 11;   // load kinds 1-11
+constexpr int roof_load_kind_count = 11;  // load kinds 1-11
 constexpr int roof_beam_result_storeys = 10;
 
 // The roof storeys the routine reads: the roof program's ten storey slots, or the five blocks

@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "tests/support/named_cases.h"
+#include "tests/support/roof_items.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,6 @@ constexpr int storey = 1;
 constexpr double tolerance = 1e-6;
 
 using outline = std::vector<model_point>;
-
-outline rectangle(double x0, double y0, double x1, double y1) {
-    return {{x0, y0, 0.0}, {x1, y0, 0.0}, {x1, y1, 0.0}, {x0, y1, 0.0}};
-}
 
 class RoofBeamLoads : public ::testing::Test {
 protected:
@@ -53,14 +50,8 @@ protected:
         set_polygon_load_kind(polygon, kind);
         set_polygon_allocated_to(polygon, 1);
         const int number = ++slot().load_polygon_count;
-        bind(beam, number);
+        bind_to_beam(slot().beams[beam], number);
         return number;
-    }
-    static void bind(int beam, int number) {
-        roof_beam& b = slot().beams[beam];
-        int entry = 0;
-        while (beam_allocated_polygon(b, entry) != 0) ++entry;
-        set_beam_allocated_polygon(b, entry, number);
     }
     static load_polygon& polygon(int number) { return slot().load_polygons[number - 1]; }
 
@@ -112,26 +103,29 @@ const double inclined_area = 2.0 * std::sqrt(2.0);  // 2000 x 1414.2 mm
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoofBeamPolygons,
     ::testing::Values(
-        polygon_case{"RectangleOnTheBeam", rectangle(0, 0, 2000, 1000), 1, 1.0},
+        polygon_case{"RectangleOnTheBeam", roof_rectangle(0, 0, 2000, 1000), 1, 1.0},
         // Touches nothing: transferred once (the literal rule would give 2.0 at each end).
-        polygon_case{"RectangleOffTheBeam", rectangle(0, 500, 2000, 1500), 1, 1.0},
-        polygon_case{"KindThreeOnTheBeam", rectangle(0, 0, 2000, 1000), 3, 1.0},
+        polygon_case{"RectangleOffTheBeam", roof_rectangle(0, 500, 2000, 1500), 1, 1.0},
+        polygon_case{"KindThreeOnTheBeam", roof_rectangle(0, 0, 2000, 1000), 3, 1.0},
         // Rising 1000 mm over 1000 mm: the true area for a floor, the plan area for a roof.
         polygon_case{"InclinedFloor",
-                     {{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 1000}, {0, 1000, 1000}}, 2,
+                     {{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 1000}, {0, 1000, 1000}},
+                     2,
                      inclined_area / 2.0},
         polygon_case{"InclinedRoof",
-                     {{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 1000}, {0, 1000, 1000}}, 1, 1.0}),
+                     {{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 1000}, {0, 1000, 1000}},
+                     1,
+                     1.0}),
     case_name());
 
 TEST_F(RoofBeamLoads, APolygonStraddlingTheBeamGivesBothSidesTheirShare) {
     const int beam = test_beam();
     // 1000 x 1000 mm, 400 mm of it below the beam, centred on it.
-    add_polygon(beam, rectangle(500, -400, 1500, 600));
+    add_polygon(beam, roof_rectangle(500, -400, 1500, 600));
     wj_yanehari(storey);
     expect_ends(beam, 0.5, 0.5);
     // Off-centre, the sides still add up to the whole.
-    add_polygon(beam, rectangle(0, -700, 500, 300), 2);
+    add_polygon(beam, roof_rectangle(0, -700, 500, 300), 2);
     wj_yanehari(storey);
     EXPECT_NEAR(total(beam, 2), 0.5, tolerance);
     EXPECT_NEAR(reaction(beam, 0, 2), 0.5 * 1750.0 / 2000.0, tolerance);
@@ -139,7 +133,7 @@ TEST_F(RoofBeamLoads, APolygonStraddlingTheBeamGivesBothSidesTheirShare) {
 
 TEST_F(RoofBeamLoads, AStoreysBeamsAreRebuiltFromScratchAndOtherStoreysKept) {
     const int beam = test_beam();
-    add_polygon(beam, rectangle(0, 0, 2000, 1000));
+    add_polygon(beam, roof_rectangle(0, 0, 2000, 1000));
     roof_beam_results[0][storey + 1][0].component_0_reactions[0] = 7.0f;
     wj_yanehari(storey);
     wj_yanehari(storey);
@@ -163,7 +157,7 @@ TEST_P(RoofBeamPolygonFilter, TakesOnlyPolygonsInUse) {
     const filter_case& c = GetParam();
     const bool counts = c.state != 1 && c.kind >= 1 && c.kind <= 11 && c.bound_number == 0;
     const int beam = test_beam();
-    add_polygon(beam, rectangle(0, 0, 2000, 1000), c.kind);
+    add_polygon(beam, roof_rectangle(0, 0, 2000, 1000), c.kind);
     set_polygon_state(polygon(1), c.state);
     if (c.bound_number != 0) set_beam_allocated_polygon(slot().beams[beam], 0, c.bound_number);
     wj_yanehari(storey);
@@ -172,19 +166,20 @@ TEST_P(RoofBeamPolygonFilter, TakesOnlyPolygonsInUse) {
                     counts && kind == c.kind ? 1.0 : 0.0, kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoofBeamPolygonFilter,
-    ::testing::Values(filter_case{"InUse", 0, 1, 0}, filter_case{"StateTwo", 2, 1, 0},
-                      filter_case{"Freed", 1, 1, 0}, filter_case{"FloorListZero", 0, 0, 0},
-                      filter_case{"FloorListTwelve", 0, 12, 0},
-                      filter_case{"NumberBeyondTheCount", 0, 1, 2},
-                      filter_case{"NumberBeyondTheTable", 0, 1, 600},
-                      filter_case{"NegativeNumber", 0, 1, -3}),
-    case_name());
+INSTANTIATE_TEST_SUITE_P(Cases, RoofBeamPolygonFilter,
+                         ::testing::Values(filter_case{"InUse", 0, 1, 0},
+                                           filter_case{"StateTwo", 2, 1, 0},
+                                           filter_case{"Freed", 1, 1, 0},
+                                           filter_case{"FloorListZero", 0, 0, 0},
+                                           filter_case{"FloorListTwelve", 0, 12, 0},
+                                           filter_case{"NumberBeyondTheCount", 0, 1, 2},
+                                           filter_case{"NumberBeyondTheTable", 0, 1, 600},
+                                           filter_case{"NegativeNumber", 0, 1, -3}),
+                         case_name());
 
 TEST_F(RoofBeamLoads, APolygonWithoutVerticesCarriesNothing) {
     const int beam = test_beam();
-    set_polygon_vertex_count(polygon(add_polygon(beam, rectangle(0, 0, 2000, 1000))), 0);
+    set_polygon_vertex_count(polygon(add_polygon(beam, roof_rectangle(0, 0, 2000, 1000))), 0);
     wj_yanehari(storey);
     expect_ends(beam, 0.0, 0.0);
 }
@@ -199,8 +194,8 @@ class RoofBeamZones : public RoofBeamLoads, public ::testing::WithParamInterface
 
 TEST_P(RoofBeamZones, AZoneRunTakesOnlyItsPolygons) {
     const int beam = test_beam();
-    add_polygon(beam, rectangle(0, 0, 2000, 2000));
-    set_polygon_zone(polygon(add_polygon(beam, rectangle(0, 0, 2000, 1000))), 1);
+    add_polygon(beam, roof_rectangle(0, 0, 2000, 2000));
+    set_polygon_zone(polygon(add_polygon(beam, roof_rectangle(0, 0, 2000, 1000))), 1);
     current_zone = GetParam().current;
     wj_yanehari(storey);
     expect_ends(beam, GetParam().each_end, GetParam().each_end);
@@ -218,7 +213,8 @@ TEST_F(RoofBeamLoads, AStoreyOutsideTheModelComputesNothing) {
         EXPECT_EQ(wj_yanehari(outside), 0);
     EXPECT_EQ(roof_beam_results[0][roof_storey_count][0].component_0_reactions[0], 7.0f);
     EXPECT_EQ(roof_beam_reaction(roof_storey_count, 0, 0, 0, 1), 7.0f);
-    for (int component : {-1, 3}) EXPECT_EQ(roof_beam_reaction(roof_storey_count, 0, 0, component, 1), 0.0f);
+    for (int component : {-1, 3})
+        EXPECT_EQ(roof_beam_reaction(roof_storey_count, 0, 0, component, 1), 0.0f);
     EXPECT_EQ(roof_beam_reaction(roof_storey_count, 0, 0, 0, 12), 0.0f);
     EXPECT_EQ(roof_beam_reaction(roof_storey_count, 0, 2, 0, 1), 0.0f);
     EXPECT_EQ(roof_beam_reaction(roof_storey_count, roof_item_capacity, 0, 0, 1), 0.0f);
@@ -228,7 +224,7 @@ TEST_F(RoofBeamLoads, AStoreyOutsideTheModelComputesNothing) {
 
 TEST_F(RoofBeamLoads, AnEndWithoutSupportGivesItsShareToTheSupportedEnd) {
     const int beam = test_beam(true, false);
-    add_polygon(beam, rectangle(0, 0, 2000, 1000));
+    add_polygon(beam, roof_rectangle(0, 0, 2000, 1000));
     wj_yanehari(storey);
     expect_ends(beam, 2.0, 0.0);
 }
@@ -241,7 +237,7 @@ TEST_P(RoofBeamOnBeam, AnEndOnAnotherBeamsSpanMovesOntoItsEnds) {
     // Beam 2 from 3 mm beside the carrier up to a strut, loaded 1000 x 1000 mm.
     add_strut(x, 1003.0);
     const int resting = add_beam({x, 3.0, 0.0}, {x, 1003.0, 0.0});
-    add_polygon(resting, rectangle(x, 3, x + 1000, 1003));
+    add_polygon(resting, roof_rectangle(x, 3, x + 1000, 1003));
     wj_yanehari(storey);
     EXPECT_NEAR(reaction(resting, 0), 0.0, tolerance);
     EXPECT_NEAR(reaction(resting, 1), 0.5, tolerance);
@@ -275,7 +271,7 @@ TEST_P(RoofBeamPriority, AFreeEndPassesItsShareOnlyToBeamsOfLowerPriority) {
     // The loaded beam's free end touches both; its other end stands on a strut.
     add_strut(1000.0, 2000.0);
     const int loaded = add_beam({1000, 0, 0}, {1000, 2000, 0}, c.priority);
-    add_polygon(loaded, rectangle(1000, 0, 2000, 2000));
+    add_polygon(loaded, roof_rectangle(1000, 0, 2000, 2000));
     wj_yanehari(storey);
     EXPECT_NEAR(reaction(loaded, 0), 0.0, tolerance);
     EXPECT_NEAR(reaction(loaded, 1), c.strut_end, tolerance);
@@ -293,7 +289,7 @@ TEST_F(RoofBeamLoads, ATargetWithoutPlanLengthTakesNothingYetTheEndIsCleared) {
     const int vertical = add_beam({1000, 0, 0}, {1000, 0, 1000});
     add_strut(1000.0, 2000.0);
     const int loaded = add_beam({1000, 0, 0}, {1000, 2000, 0}, 5);
-    add_polygon(loaded, rectangle(1000, 0, 2000, 2000));
+    add_polygon(loaded, roof_rectangle(1000, 0, 2000, 2000));
     wj_yanehari(storey);
     expect_ends(loaded, 0.0, 1.0);
     expect_ends(vertical, 0.0, 0.0);

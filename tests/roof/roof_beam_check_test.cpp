@@ -5,6 +5,7 @@
 #include "roof/roof_beam_check.h"
 #include "tests/roof/roof_plan_test_support.h"
 #include "tests/support/named_cases.h"
+#include "tests/support/roof_items.h"
 
 #include <algorithm>
 
@@ -13,10 +14,6 @@ namespace {
 
 using roof::editor;
 using roof::TForm1;
-
-std::vector<model_point> rectangle(double x0, double y0, double x1, double y1) {
-    return {{x0, y0, 0.0}, {x1, y0, 0.0}, {x1, y1, 0.0}, {x0, y1, 0.0}};
-}
 
 class RoofBeamCheckTest : public RoofPlanTest {
 protected:
@@ -34,10 +31,7 @@ protected:
         load_polygon& polygon = add_polygon(storey(), outline);
         set_polygon_load_kind(polygon, floor_list);
         set_polygon_allocated_to(polygon, 1);
-        roof_beam& b = slot(storey()).beams[beam];
-        int entry = 0;
-        while (beam_allocated_polygon(b, entry) != 0) ++entry;
-        set_beam_allocated_polygon(b, entry, slot(storey()).load_polygon_count);
+        bind_to_beam(slot(storey()).beams[beam], slot(storey()).load_polygon_count);
     }
 
     // The texts written at the label point of plan (x, y): the three lines from its pixel
@@ -69,7 +63,7 @@ TEST_F(RoofBeamCheckTest, ABeamWithoutLoadShowsZerosThreeTimesAtEachEnd) {
     TForm1& f = open_grid();
     const int beam = beam_on_struts({0, 0, 0}, {2000, 0, 0});
     // Bound only to a freed polygon.
-    load(beam, rectangle(0, 0, 2000, 1000), 1);
+    load(beam, roof_rectangle(0, 0, 2000, 1000), 1);
     set_polygon_state(slot(storey()).load_polygons[0], 1);
     recorder->clear();
     platform::simulate_click(f.Button5);
@@ -81,8 +75,8 @@ TEST_F(RoofBeamCheckTest, ABeamWithoutLoadShowsZerosThreeTimesAtEachEnd) {
 TEST_F(RoofBeamCheckTest, TheValuesAreTheSumOverTheLoadKinds) {
     TForm1& f = open_grid();
     const int beam = beam_on_struts({0, 0, 0}, {2000, 0, 0});
-    load(beam, rectangle(0, 0, 2000, 1000), 1);
-    load(beam, rectangle(0, 0, 400, -1000), 3);
+    load(beam, roof_rectangle(0, 0, 2000, 1000), 1);
+    load(beam, roof_rectangle(0, 0, 400, -1000), 3);
     recorder->clear();
     platform::simulate_click(f.Button5);
     for (int end = 0; end < 2; ++end)
@@ -126,13 +120,12 @@ TEST_P(RoofBeamLabelInset, TheInsetShrinksToAQuarterOfTheShortestBeamSoFar) {
     EXPECT_EQ(value_texts().size(), 6 * GetParam().beams.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoofBeamLabelInset, ::testing::ValuesIn(inset_cases),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(Cases, RoofBeamLabelInset, ::testing::ValuesIn(inset_cases), case_name());
 
 TEST_F(RoofBeamCheckTest, WithoutTheRoofBeamDisplayTheValuesAreComputedButNotDrawn) {
     TForm1& f = open_grid();
     const int beam = beam_on_struts({0, 0, 0}, {2000, 0, 0});
-    load(beam, rectangle(0, 0, 2000, 1000), 1);
+    load(beam, roof_rectangle(0, 0, 2000, 1000), 1);
     f.CheckBox10.set_checked(false);
     recorder->clear();
     platform::simulate_click(f.Button5);
@@ -154,7 +147,7 @@ TEST_F(RoofBeamCheckTest, EachPressRecomputesTheStoreyShown) {
     ASSERT_EQ(f.ListBox1.item_index(), 0);
     const int top = storey();
     const int beam = beam_on_struts({0, 0, 0}, {2000, 0, 0});
-    load(beam, rectangle(0, 0, 2000, 1000), 1);
+    load(beam, roof_rectangle(0, 0, 2000, 1000), 1);
     platform::simulate_click(f.Button5);
     platform::simulate_click(f.Button5);
     EXPECT_FLOAT_EQ(roof::roof_beam_end_value(top, beam, 0, 0), 1.0f);
@@ -162,13 +155,13 @@ TEST_F(RoofBeamCheckTest, EachPressRecomputesTheStoreyShown) {
     f.ListBox1.set_item_index(1);
     f.ListBox1Click();
     ASSERT_NE(storey(), top);
-    load(beam_on_struts({0, 0, 0}, {2000, 0, 0}), rectangle(0, 0, 2000, 2000), 1);
+    load(beam_on_struts({0, 0, 0}, {2000, 0, 0}), roof_rectangle(0, 0, 2000, 2000), 1);
     platform::simulate_click(f.Button5);
     EXPECT_FLOAT_EQ(roof::roof_beam_end_value(storey(), 0, 0, 0), 2.0f);
     // Back on the top storey, whose load has changed meanwhile.
     f.ListBox1.set_item_index(0);
     f.ListBox1Click();
-    load(beam, rectangle(0, 0, 2000, -1000), 1);
+    load(beam, roof_rectangle(0, 0, 2000, -1000), 1);
     recorder->clear();
     platform::simulate_click(f.Button5);
     EXPECT_EQ(values_at(300, 0), three("2.000"));
@@ -191,7 +184,7 @@ TEST_F(RoofBeamCheckTest, OnTheSampleTheHiddenCommandLabelsTheBeamAndSavesNothin
     TForm1& f = open(copy_sample());
     ASSERT_EQ(storey(), 1);
     // A beam of 3640 mm on two struts carrying 3640 x 1820 mm of roof.
-    load(beam_on_struts({0, 0, 0}, {3640, 0, 0}), rectangle(0, 0, 3640, 1820), 1);
+    load(beam_on_struts({0, 0, 0}, {3640, 0, 0}), roof_rectangle(0, 0, 3640, 1820), 1);
     // What a close without B5 writes.
     ASSERT_TRUE(roof::write_roof_store_file(roof::roof_store));
     const std::string without_check = roof_file_bytes();

@@ -2,6 +2,7 @@
 
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/mat_sections.h"
+#include "calc/horizontal_wall_stresses.h"
 #include "calc/wall_quantity/automatic_areas.h"
 #include "calc/wall_quantity/bearing_wall_step.h"
 #include "calc/wall_quantity/eccentricity.h"
@@ -34,6 +35,7 @@ void register_calc_steps(calc_step_table& table) {
     table.calc_bearing_walls = calc_bearing_walls;
     table.reduce_walls_on_beams = reduce_walls_on_beams;
     table.calc_projected_areas = calc_projected_areas;
+    table.calc_horizontal_wall_stresses = calc_horizontal_wall_stresses;
 }
 
 calc_step_table& calc_steps() {

@@ -2,6 +2,7 @@
 
 #include "app/member_tables.h"
 #include "calc/calc_logs.h"
+#include "calc/member_nodes.h"
 #include "calc/storey_ranges.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
@@ -40,11 +41,6 @@ bool penthouse_level(int storey) {
     return vkcom.penthouse_flag != 0 && storey >= calc_storey_count() - 1;
 }
 
-const node_record* grid_node(int storey, int x, int y) {
-    if (x < 0 || y < 0 || x >= node_grid_size || y >= node_grid_size) return nullptr;
-    return &vkcom.htbl[storey][y][x];
-}
-
 // The wall's height (m); false when its storey has none.
 bool wall_height(int storey, const bearing_wall_record& wall, float& height) {
     const bool penthouse = penthouse_level(storey);
@@ -55,16 +51,6 @@ bool wall_height(int storey, const bearing_wall_record& wall, float& height) {
                                   index, height) == 0;
     height = penthouse ? vkcom.storey_heights.penthouse_storey_height
                        : vkcom.storey_heights.storey_height[storey];
-    return true;
-}
-
-// End-minus-start offsets of the wall's nodes (m); false when an end lies off the grid.
-bool wall_offsets(int storey, const bearing_wall_record& wall, double& dx, double& dy) {
-    const node_record* start = grid_node(storey, wall.start_x - 1, wall.start_y - 1);
-    const node_record* end = grid_node(storey, wall.end_x - 1, wall.end_y - 1);
-    if (start == nullptr || end == nullptr) return false;
-    dx = (end->za[0] - start->za[0]) * 0.001;
-    dy = (end->za[1] - start->za[1]) * 0.001;
     return true;
 }
 
@@ -191,7 +177,7 @@ int wall_end_forces(int storey, bearing_wall_record& wall) {
     wall.seismic_end_force = wall.wind_end_force = 0;
     float height = 0;
     double dx = 0, dy = 0;
-    if (!wall_height(storey, wall, height) || !wall_offsets(storey, wall, dx, dy)) return -1;
+    if (!wall_height(storey, wall, height) || !member_offsets(storey, wall, dx, dy)) return -1;
     const bool along_y = wall.start_x == wall.end_x;
     if (along_y && wall.start_y == wall.end_y) return -1;
     const double distance = std::hypot(dx, dy);
@@ -215,10 +201,8 @@ int wall_end_forces(int storey, bearing_wall_record& wall) {
 float wall_capacity_moment(int storey, int wall_number) {
     const bearing_wall_record* wall = live_wall(storey, wall_number);
     float height = 0;
-    double dx = 0, dy = 0;
-    if (wall == nullptr || !wall_height(storey, *wall, height) || !wall_offsets(storey, *wall, dx, dy))
-        return 0;
-    return static_cast<float>(wall->bai * 1.96 * std::hypot(dx, dy) * (height * 0.5));
+    if (wall == nullptr || !wall_height(storey, *wall, height)) return 0;
+    return static_cast<float>(wall->bai * 1.96 * member_length(storey, *wall) * (height * 0.5));
 }
 
 int calc_horizontal_wall_stresses(int analysis_case) {

@@ -2,6 +2,7 @@
 // floor kinds, each for the seismic and the columns/beams use and a snow variant), the
 // columns' additional loads and the line loads, summed into the seismic weight A, the
 // columns/beams weight B and the snow-combination weight C of every level.
+#include "calc/member_nodes.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_quantity/storey_forces.h"
 #include "app/member_tables.h"
@@ -182,21 +183,6 @@ void set_print_flags(wall_step_work& work, int level, int top_level) {
         if (item != 13 && item != 32) count += weighs(item);
         flags[item] = weighs(item);
     }
-}
-
-const node_record* node_at(int storey, int x, int y) {
-    if (x < 0 || y < 0 || x >= node_grid_size || y >= node_grid_size) return nullptr;
-    return &vkcom.htbl[storey][y][x];
-}
-
-// Length (m) of a member from its start and end grid numbers (from 1); 0 when an end lies
-// outside the grid.
-template <typename Member>
-double member_length(int storey, const Member& member) {
-    const node_record* start = node_at(storey, member.start_x - 1, member.start_y - 1);
-    const node_record* end = node_at(storey, member.end_x - 1, member.end_y - 1);
-    if (start == nullptr || end == nullptr) return 0;
-    return 0.001 * std::hypot(end->za[0] - start->za[0], end->za[1] - start->za[1]);
 }
 
 // The record a node reference names where the member starts, or null; dead records count

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "roof/input_actions.h"
+#include "roof/load_polygons.h"
 #include "roof/plan_mouse.h"
 #include "roof/ridge_input.h"
 #include "roof/roof_editor_form.h"
@@ -11,9 +12,11 @@
 #include "roof/roof_geometry.h"
 #include "roof/roof_item_passes.h"
 #include "roof/roof_plan.h"
+#include "roof/roof_members.h"
 #include "roof/roof_plane_edits.h"
 #include "roof/roof_store.h"
 #include "roof/roof_undo_ring.h"
+#include "roof/registered_points.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +28,16 @@ namespace roof {
 namespace {
 
 constexpr double nearest_line_limit = 500.0;  // mm from the window centre
+
+// The status help of the stages of 荷重割当て and 荷重再割当.
+const char* const load_member_help =
+    "左ボタン  : 割当て部材選択/解除     右ボタン  クリック:決定（荷重の入力へ）";
+const char* const load_drawing_help =
+    "左ボタン   クリック: 単線多角形配置        左ボタン  ドラッグ: 長方形配置      右ボタン クリック: 単線終了";
+const char* const reassign_member_help =
+    "左ボタン  : 割当て部材選択/解除     右ボタン  クリック:決定（荷重割選択へ）";
+const char* const reassign_choice_help =
+    "左ボタン   クリック: 荷重割選択/解除        右ボタン   クリック: 荷重再割り当て実行";
 
 struct gesture {
     int code;
@@ -88,6 +101,7 @@ bool drop_pending_point() {
     return true;
 }
 
+// Ends a polygon input: with 3 or more points the closing edge is drawn and the action run.
 void close_polygon(const gesture& g, int kind) {
     editor.polyline_active = false;
     const int n = editor.input_point_count;
@@ -95,8 +109,6 @@ void close_polygon(const gesture& g, int kind) {
         draw_input_segment(editor.input_points[n - 1], editor.input_points[0]);
         apply_input_action(kind, g.press_x, g.press_y, g.release_x, g.release_y);
     }
-    drop_input_points();
-    redraw();
 }
 
 // The dragged rectangle as four snapped corners, counter-clockwise from the lower left on
@@ -299,17 +311,114 @@ void mark_planes_in_window(const gesture& g, int mark) {
     redraw();
 }
 
-void delete_marked_planes() {
-    if (ask_yes_no("選択中の屋根を削除しますか？") != 1) return;
-    delete_selected_roof_planes();
+void set_floor_list_of_marked(int (*set_floor_list)(int, int, int)) {
+    const TForm1& f = *Form1;
+    set_floor_list(f.ComboBox9.item_index() + 1, f.RadioGroup1.item_index(),
+                   f.RadioGroup2.item_index());
+}
+
+// A removal or change of the selected items after the question; the plan is redrawn on Yes.
+void after_yes(const char* question, const std::function<void()>& change) {
+    if (ask_yes_no(question) != 1) return;
+    change();
     redraw();
 }
 
-void set_floor_list_of_marked_planes() {
-    if (ask_yes_no("選択中の屋根に床リストを設定しますか？") != 1) return;
-    const TForm1& f = *Form1;
-    set_roof_plane_floor_list(f.ComboBox9.item_index() + 1, f.RadioGroup1.item_index(),
-                              f.RadioGroup2.item_index());
+// A right click in a two-point input: a pending point is dropped, otherwise the selected
+// items are removed after the question.
+void drop_point_or_delete(const char* question, int (*remove)(), bool erase_rubber) {
+    if (drop_pending_point()) {
+        if (erase_rubber) erase_rubber_line();
+    } else if (ask_yes_no(question) == 1) {
+        remove();
+    }
+    redraw();
+}
+
+// --- load polygons ---
+
+void set_status(const char* text) {
+    Form1->Panel23.set_caption(text);
+}
+
+void pick_member(const gesture& g) {
+    int kind = 0;
+    editor.hit_index = pick_transfer_member(editor.current_storey, g.press_x, g.press_y,
+                                            g.release_x, g.release_y, kind);
+    if (editor.hit_index >= 0) draw_plan_members(editor.current_storey);
+}
+
+bool transfer_member_chosen() {
+    int kind = 0;
+    editor.hit_index = find_transfer_member(editor.current_storey, kind);
+    return editor.hit_index >= 0;
+}
+
+void start_load_drawing() {
+    if (!transfer_member_chosen()) return;
+    editor.free_cursor = false;
+    editor.load_stage = 1;
+    drop_input_points();
+    set_status(load_drawing_help);
+}
+
+void end_load_drawing() {
+    drop_input_points();
+    editor.load_stage = 0;
+    set_status(load_member_help);
+    editor.free_cursor = true;
+    redraw();
+}
+
+void finish_load_polygon(const gesture& g) {
+    close_polygon(g, 1001);
+    end_load_drawing();
+}
+
+void start_reassign_choice() {
+    if (!transfer_member_chosen()) return;
+    editor.reassign_stage = 1;
+    drop_input_points();
+    set_status(reassign_choice_help);
+}
+
+void finish_reassign() {
+    after_yes("選択中の荷重割を再割り当てしますか？", [] { reassign_selected_load_polygons(); });
+    drop_input_points();
+    editor.reassign_stage = 0;
+    set_status(reassign_member_help);
+    editor.free_cursor = true;
+    redraw();
+}
+
+// 荷重割削除 and 荷重床リスト: the polygon under the click gets `mark` and the highlight, or a
+// marked one is cleared.
+void toggle_polygon_mark(const gesture& g, int mark) {
+    int vertex = 0;
+    editor.hit_index = find_load_polygon_at(editor.current_storey, g.press_x, g.press_y, vertex);
+    if (editor.hit_index < 0) return;
+    load_polygon& polygon = current_slot().load_polygons[editor.hit_index];
+    if (polygon_mark(polygon) == 0) {
+        set_polygon_mark(polygon, mark);
+        draw_marked_load_polygon(editor.current_storey, editor.hit_index);
+    } else {
+        set_polygon_mark(polygon, 0);
+        redraw();
+    }
+}
+
+// Polygons in use all of whose vertices lie in the window get the mark.
+void mark_polygons_in_window(const gesture& g, int mark) {
+    const selection_window w = window_of(g);
+    roof_storey& slot = current_slot();
+    for (int i = 0; i < used_load_polygon_slots(slot); ++i) {
+        load_polygon& polygon = slot.load_polygons[i];
+        if (polygon_state(polygon) != 0) continue;
+        bool inside = true;
+        for (int k = 0; k < polygon_vertex_count(polygon) && inside; ++k)
+            inside = w.contains(polygon_vertex(polygon, k));
+        if (inside) set_polygon_mark(polygon, mark);
+    }
     redraw();
 }
 
@@ -322,16 +431,21 @@ bool run_action(const gesture& g) {
         add_snapped_point(g);
         f.Button14.show();
         break;
-    case 1: close_polygon(g, 1); break;
+    case 1:
+        close_polygon(g, 1);
+        drop_input_points();
+        redraw();
+        break;
     case 100: rectangle_action(g, 100); break;
     case 200: return ridge_input_click(g.press_x, g.press_y, g.release_x, g.release_y);
     case 201: remove_last_ridge_point(); break;
     case 400: two_point_input(g, true, 400, true); break;
     case 600: two_point_input(g, false, 600, true); break;
     case 401:
+        drop_point_or_delete("選択中の支持線を削除しますか？", delete_selected_support_lines, false);
+        break;
     case 601:
-        drop_pending_point();
-        redraw();
+        drop_point_or_delete("選択中の屋根梁を削除しますか？", delete_selected_roof_beams, false);
         break;
     case 500:
         select_lines_in_window(g, slot.support_lines, used_support_lines(slot), support_start,
@@ -349,9 +463,35 @@ bool run_action(const gesture& g) {
         drop_input_points();
         redraw();
         break;
+    case 801: after_yes("選択中の小屋束を削除しますか？", [] { delete_selected_roof_struts(); }); break;
     case 900:
         toggle_points_in_window(g, slot.struts, used_struts(slot), strut_position, strut_mark,
                                 set_strut_mark);
+        break;
+    case 1000:
+        if (editor.load_stage == 0) {
+            pick_member(g);
+        } else {
+            add_snapped_point(g);
+            f.Button14.show();
+        }
+        break;
+    case 1001:
+        if (editor.load_stage == 0)
+            start_load_drawing();
+        else
+            finish_load_polygon(g);
+        break;
+    case 1100:
+        if (editor.load_stage == 0)
+            pick_member(g);
+        else if (rectangle_input(g)) {
+            apply_input_action(1100, g.press_x, g.press_y, g.release_x, g.release_y);
+            end_load_drawing();
+        }
+        break;
+    case 1101:
+        if (editor.load_stage != 0) finish_load_polygon(g);
         break;
     case 2100:
     case 2101: change_heights(g, g.code - 2100); break;
@@ -365,8 +505,8 @@ bool run_action(const gesture& g) {
     case 2800: two_point_input(g, false, g.code, false); break;
     case 2601:
     case 2801:
-        if (drop_pending_point()) erase_rubber_line();
-        redraw();
+        drop_point_or_delete("選択中の入力補助点を削除しますか？", delete_selected_registered_points,
+                             true);
         break;
     case 2700:
     case 2900:
@@ -374,11 +514,38 @@ bool run_action(const gesture& g) {
                                 assist_point_mark, set_assist_point_mark);
         break;
     case 4000: toggle_plane_mark(g, 1); break;
-    case 4001: delete_marked_planes(); break;
+    case 4001: after_yes("選択中の屋根を削除しますか？", [] { delete_selected_roof_planes(); }); break;
     case 4100: mark_planes_in_window(g, 1); break;
     case 4200: toggle_plane_mark(g, 2); break;
-    case 4201: set_floor_list_of_marked_planes(); break;
+    case 4201:
+        after_yes("選択中の屋根に床リストを設定しますか？",
+                  [] { set_floor_list_of_marked(set_roof_plane_floor_list); });
+        break;
     case 4300: mark_planes_in_window(g, 2); break;
+    case 4400: toggle_polygon_mark(g, 1); break;
+    case 4401: after_yes("選択中の荷重割を削除しますか？", [] { delete_selected_load_polygons(); }); break;
+    case 4500: mark_polygons_in_window(g, 1); break;
+    case 4600:
+        if (editor.reassign_stage == 0)
+            pick_member(g);
+        else
+            toggle_polygon_mark(g, 1);
+        break;
+    case 4601:
+        if (editor.reassign_stage == 0)
+            start_reassign_choice();
+        else
+            finish_reassign();
+        break;
+    case 4700:
+        if (editor.reassign_stage == 0) pick_member(g);
+        break;
+    case 4800: toggle_polygon_mark(g, 2); break;
+    case 4801:
+        after_yes("選択中の荷重に床リストを設定しますか？",
+                  [] { set_floor_list_of_marked(set_load_polygon_floor_list); });
+        break;
+    case 4900: mark_polygons_in_window(g, 2); break;
     default: break;
     }
     return true;

@@ -1,7 +1,11 @@
 #include "roof/input_actions.h"
 
+#include "roof/load_polygons.h"
+#include "roof/registered_points.h"
 #include "roof/roof_editor_state.h"
 #include "roof/roof_geometry.h"
+#include "roof/roof_members.h"
+#include "roof/roof_plane_creation.h"
 
 #include <algorithm>
 
@@ -48,6 +52,18 @@ void orient_input_points() {
 
 int apply_input_action(int kind, int, int, int, int) {
     if (kind < oriented_kind_limit) orient_input_points();
+    switch (kind) {
+    case 1:
+    case 100: create_roof_planes(); break;
+    case 400: add_support_line(); break;
+    case 600: add_roof_beam(); break;
+    case 800: add_roof_strut(); break;
+    case 1001:
+    case 1100: add_load_polygon(); break;
+    case 2600: return register_mid_points();
+    case 2800: return register_intersection_points();
+    default: break;
+    }
     return 0;
 }
 

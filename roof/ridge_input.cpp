@@ -176,26 +176,11 @@ std::vector<std::vector<model_point>> build_faces() {
 // the plane.
 void store_faces() {
     const std::vector<std::vector<model_point>> faces = build_faces();
-    roof_storey& slot = roof_store[editor.current_storey];
-    for (const std::vector<model_point>& face : faces)
-        if (int(face.size()) > roof_plane_vertex_capacity) {
-            show_confirm_box("屋根面の頂点数が最大数に達しました");
-            return;
-        }
-    if (used_planes(slot) - 1 + int(faces.size()) > roof_plane_capacity) {
-        show_confirm_box("屋根面のデータ数が最大数に達しました");
-        return;
-    }
-    if (faces.empty()) return;
+    if (!roof_planes_fit(faces, 1) || faces.empty()) return;
     const int floor_list = plane_load_kind(divided_plane());
     delete_roof_planes_by_index(1, &editor.hit_index);
-    for (const std::vector<model_point>& face : faces) {
-        roof_plane& plane = slot.planes[slot.plane_count++];
-        plane = roof_plane{};
-        for (size_t k = 0; k < face.size(); ++k) set_plane_vertex(plane, int(k), face[k]);
-        set_plane_vertex_count(plane, int(face.size()));
-        set_plane_load_kind(plane, floor_list);
-    }
+    for (const std::vector<model_point>& face : faces)
+        set_plane_load_kind(append_roof_plane(face), floor_list);
 }
 
 // The dialog for the current ridge point until it is closed with a result that ends the

@@ -63,6 +63,20 @@ void copy_plan_outline(int n, const model_point* points, plan_outline& out) {
     for (int k = 0; k < out.count; ++k) out.points[k] = plan_of(points[k]);
 }
 
+void nearest_containing_outline::offer(int item, const roof_outline& outline) {
+    plan_outline plan;
+    copy_plan_outline(outline.count, outline.points, plan);
+    if (plan.count == 0 || locate_point_in_outline(plan.count, plan.points, point_) == located_outside)
+        return;
+    for (int k = 0; k < plan.count; ++k) {
+        const double d = point_distance_xy(plan.points[k], point_);
+        if (item_ >= 0 && d >= nearest_) continue;
+        item_ = item;
+        vertex_ = k;
+        nearest_ = d;
+    }
+}
+
 int polygon_relation(int n_a, const model_point* a, int n_b, const model_point* b) {
     plan_outline plan_a;
     plan_outline plan_b;
@@ -101,22 +115,25 @@ int segment_lengths(const model_point& a, const model_point& b, double& length,
     return 0;
 }
 
-int drop_point_onto_roof(int storey, model_point& point) {
+int drop_point_onto_roof(int storey, model_point& point, int first_plane) {
     if (!is_roof_slot(storey)) return 0;
     const roof_storey& slot = roof_store[storey];
     const model_point below{point.x, point.y, -vertical_reach};
     const model_point above{point.x, point.y, vertical_reach};
     const int planes = used_planes(slot);
     roof_outline outline;
-    for (int k = 0; k < planes; ++k) {
+    const auto hit_plane = [&](int k) {
         copy_outline(slot.planes[k], outline);
         model_point hit;
         const int code = segment_hits_roof_plane(outline.points, below, above, outline.count, hit);
-        if (code > 0) {
-            point.z = hit.z;
-            return code;
-        }
-    }
+        if (code > 0) point.z = hit.z;
+        return code > 0 ? code : 0;
+    };
+    if (first_plane >= 0 && first_plane < planes)
+        if (const int code = hit_plane(first_plane)) return code;
+    for (int k = 0; k < planes; ++k)
+        if (k != first_plane)
+            if (const int code = hit_plane(k)) return code;
     return 0;
 }
 

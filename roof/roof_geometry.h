@@ -45,6 +45,23 @@ void copy_outline(const load_polygon& polygon, roof_outline& out);
 // The plan of the first n points (at most outline_capacity).
 void copy_plan_outline(int n, const model_point* points, plan_outline& out);
 
+// Over the outlines offered in turn, the one containing the plan point (edges and vertices
+// included) whose vertex lies nearest to it; a strictly nearer vertex replaces the answer, so
+// ties keep the outline offered first. Item -1 while none contains the point.
+class nearest_containing_outline {
+public:
+    explicit nearest_containing_outline(const plane_point& point) : point_(point) {}
+    void offer(int item, const roof_outline& outline);
+    int item() const { return item_; }
+    int vertex() const { return vertex_; }
+
+private:
+    plane_point point_;
+    int item_ = -1;
+    int vertex_ = -1;
+    double nearest_ = 0.0;
+};
+
 inline int relate_segments(const model_segment& first, const model_segment& second) {
     return classify_segment_pair_3d(first, second);
 }
@@ -94,8 +111,9 @@ int segments_cross(const model_segment& first, const model_segment& second);
 int segment_lengths(const model_point& a, const model_point& b, double& length,
                     double& plan_length);
 // Gives the point the height of the first roof plane of the storey its vertical meets
-// (in table order); returns that location code, or 0 with z kept when none is met.
-int drop_point_onto_roof(int storey, model_point& point);
+// (plane `first_plane` first when given, then the others in table order); returns that
+// location code, or 0 with z kept when none is met.
+int drop_point_onto_roof(int storey, model_point& point, int first_plane = -1);
 // Clears the marks of every item of every storey, redraws the cleared items of the current
 // storey in their normal style; when a change of mode or kind abandoned input points, the
 // storey is drawn anew without them. Returns 0.

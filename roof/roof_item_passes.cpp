@@ -248,4 +248,9 @@ void draw_load_polygon(int s, int index) {
     draw_polygon_in(s, index, plan_olive);
 }
 
+void draw_marked_load_polygon(int s, int index) {
+    if (is_roof_slot(s) && index >= 0 && index < used_load_polygon_slots(roof_store[s]))
+        draw_polygon_in(s, index, plan_yellow);
+}
+
 }  // namespace roof

@@ -35,5 +35,7 @@ void draw_roof_strut(int s, int index);
 void draw_roof_beam(int s, int index);
 void draw_support_line(int s, int index);
 void draw_load_polygon(int s, int index);
+// One load polygon of slot s in the highlight of a selection, with its label.
+void draw_marked_load_polygon(int s, int index);
 
 }  // namespace roof

@@ -1,5 +1,6 @@
 #include "roof/roof_plane_edits.h"
 
+#include "platform/dialogs.h"
 #include "roof/roof_editor_state.h"
 #include "roof/roof_geometry.h"
 #include "roof/roof_plan.h"
@@ -24,26 +25,15 @@ void remove_plane(roof_storey& slot, int index) {
 int find_roof_plane_at(int s, int pixel_x, int pixel_y, int& vertex) {
     vertex = -1;
     if (!is_roof_slot(s)) return -1;
-    const plane_point p = plan_position(pixel_x, pixel_y);
     const roof_storey& slot = roof_store[s];
-    int found = -1;
-    double nearest = 0.0;
+    nearest_containing_outline search(plan_position(pixel_x, pixel_y));
+    roof_outline outline;
     for (int i = 0; i < used_planes(slot); ++i) {
-        roof_outline outline;
         copy_outline(slot.planes[i], outline);
-        if (outline.count == 0) continue;
-        plan_outline plan;
-        copy_plan_outline(outline.count, outline.points, plan);
-        if (locate_point_in_outline(plan.count, plan.points, p) == located_outside) continue;
-        for (int k = 0; k < plan.count; ++k) {
-            const double d = point_distance_xy(plan.points[k], p);
-            if (found >= 0 && d >= nearest) continue;
-            found = i;
-            vertex = k;
-            nearest = d;
-        }
+        search.offer(i, outline);
     }
-    return found;
+    vertex = search.vertex();
+    return search.item();
 }
 
 int delete_selected_roof_planes() {
@@ -80,6 +70,31 @@ int set_roof_plane_floor_list(int floor_list, int joist_direction, int zone) {
         set_plane_zone(plane, zone);
     }
     return 0;
+}
+
+bool roof_planes_fit(const std::vector<std::vector<model_point>>& outlines, int removed) {
+    for (const std::vector<model_point>& outline : outlines)
+        if (int(outline.size()) > roof_plane_vertex_capacity) {
+            show_confirm_box("屋根面の頂点数が最大数に達しました");
+            return false;
+        }
+    const roof_storey& slot = roof_store[editor.current_storey];
+    if (used_planes(slot) - removed + int(outlines.size()) > roof_plane_capacity) {
+        show_confirm_box("屋根面のデータ数が最大数に達しました");
+        return false;
+    }
+    return true;
+}
+
+roof_plane& append_roof_plane(const std::vector<model_point>& outline) {
+    roof_storey& slot = roof_store[editor.current_storey];
+    slot.plane_count = used_planes(slot);
+    roof_plane& plane = slot.planes[slot.plane_count++];
+    plane = roof_plane{};
+    const int n = std::min(int(outline.size()), roof_plane_vertex_capacity);
+    for (int k = 0; k < n; ++k) set_plane_vertex(plane, k, outline[k]);
+    set_plane_vertex_count(plane, n);
+    return plane;
 }
 
 int check_polygon_area(int count, const model_point* points) {

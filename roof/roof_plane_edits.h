@@ -4,6 +4,9 @@
 #pragma once
 
 #include "geometry/geometry_types.h"
+#include "model/roof_model.h"
+
+#include <vector>
 
 namespace roof {
 
@@ -18,6 +21,12 @@ int delete_selected_roof_planes();
 int delete_roof_planes_by_index(int count, const int* indices);
 // Every marked plane of the current storey gets mark 0 and the three values; returns 0.
 int set_roof_plane_floor_list(int floor_list, int joist_direction, int zone);
+// Whether the outlines can become planes of the current storey once `removed` of its planes
+// are gone: each of at most 64 vertices, the storey then of at most 300 planes. Otherwise the
+// message is shown and false returned.
+bool roof_planes_fit(const std::vector<std::vector<model_point>>& outlines, int removed);
+// Appends a cleared plane with the outline's points (at most 64) to the current storey.
+roof_plane& append_roof_plane(const std::vector<model_point>& outline);
 // 1 when fewer than 3 points, 0 when the plan area is at least 2 mm2, else 2.
 int check_polygon_area(int count, const model_point* points);
 

@@ -407,7 +407,7 @@ int calc_storey_weights(wall_step_work& work) {
     for (int level = top_level; level >= 0; --level) set_print_flags(work, level, top_level);
     for (int storey = top_level - 1; storey >= 0; --storey) add_storey_loads(work, storey, snow);
     for (int level = top_level; level >= 0; --level) sum_level(work, level, top_level, snow);
-    if (vkcom.building_shape.structure_kind != 1 && top_level >= 1) set_concrete_first_storey(work);
+    if (vkcom.building_shape.structure_kind > 1 && top_level >= 1) set_concrete_first_storey(work);
     apply_weight_overrides(work, top_level);
     sum_cumulative(work, top_level);
     return 0;

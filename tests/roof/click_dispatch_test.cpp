@@ -74,6 +74,7 @@ TEST_F(RoofClickTest, ARectangleWhoseCornersSnapToOneXDoesNothing) {
     recorder->clear();
     drag(100, 100, 900, 2000);           // both corners go to the grid line X1
     EXPECT_TRUE(recorder->records().empty());
+    platform::script_modal_form("屋根一括", platform::modal_cancel);
     drag(100, 100, 3500, 2600);          // corners (0, 0) and (3640, 2730): outline and redraw
     EXPECT_FALSE(polylines(roof::plan_white, 2).empty());
     EXPECT_EQ(editor.input_point_count, 0);

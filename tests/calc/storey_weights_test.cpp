@@ -21,12 +21,12 @@ protected:
         build();
     }
 
-    static void build() {
-        start_walls(1, {2.0, 2.0, 2.0}, {2.0, 2.0});
-        vkcom.storey_heights.storey_height[0] = 3.0f;
+    static void build(int storeys = 1) {
+        start_walls(storeys, {2.0, 2.0, 2.0}, {2.0, 2.0});
+        for (float& height : vkcom.storey_heights.storey_height) height = 3.0f;
         for (int y = 1; y <= 2; ++y)
-            for (int x = 1; x <= 3; ++x) vkcom.s_h[0][y][x].DM1 = 1;
-        roof_area(vkcom.kcal[1]) = 24;
+            for (int x = 1; x <= 3; ++x) vkcom.s_h[storeys - 1][y][x].DM1 = 1;
+        roof_area(vkcom.kcal[storeys]) = 24;
         vkcom.kkjv[3].kval[2] = 900;
         vkcom.kkjv[3].kval[1] = 1000;
         vkcom.kkjv[8].tval = 1000;
@@ -36,11 +36,16 @@ protected:
 
     // The step's weights with 20 m of exterior and 4 m of interior ordinary walls.
     wall_step_work& weigh() {
+        fresh_work();
+        finish();
+        calc_storey_weights(*work);
+        return *work;
+    }
+
+    wall_step_work& fresh_work() {
         work = std::make_unique<wall_step_work>();
         work->exterior_length[0] = 20;
         work->interior_length[0] = 4;
-        finish();
-        calc_storey_weights(*work);
         return *work;
     }
 
@@ -87,6 +92,25 @@ TEST_F(StoreyWeightTest, LevelSumsAndCumulativeSumsOfAOneStoreyBuilding) {
     EXPECT_EQ(w.item_print_flags[1][4], 1);
     EXPECT_EQ(w.item_print_flags[1][2], 0);
     EXPECT_EQ(w.item_print_flags[0][5], 1);
+}
+
+TEST_F(StoreyWeightTest, AMiddleLevelCarriesItsFloorAndTheWallsAboveAndBelow) {
+    build(2);
+    vkcom.kkjv[1].kval[2] = 2000;
+    vkcom.kkjv[1].kval[1] = 1500;
+    vkcom.kkjv[9].tval = 500;
+    wall_step_work& w = fresh_work();
+    w.exterior_length[1] = 10;
+    w.areas[1][2] = 10;
+    finish();
+    calc_storey_weights(w);
+    expect_sums(w, 2, 21.6 + 7.5, 24 + 7.5, 7.5);
+    expect_sums(w, 1, 20 + 7.5 + 33.6, 15 + 7.5 + 33.6, 15 + 7.5 + 33.6);
+    expect_sums(w, 0, 33.6, 33.6, 33.6);
+    EXPECT_NEAR(w.cumulative_weight_a[0][0], 29.1 + 61.1 + 33.6, 1e-9);
+    EXPECT_NEAR(w.cumulative_weight_c[1][1], 7.5 + 56.1, 1e-9);
+    EXPECT_EQ(w.item_print_flags[1][2], 1);
+    EXPECT_EQ(w.item_print_flags[1][0], 0);
 }
 
 TEST_F(StoreyWeightTest, ALevelWithoutRoofPanelsOrRoofPolygonsHasNoRoofItems) {

@@ -176,6 +176,27 @@ TEST_F(WindShearTest, StoreyPartsForcesAndShears) {
     expect_relative(work->wind_shear_ratio[0][0], work->wind_shear[0][0] / 20.0, "X ratio");
 }
 
+TEST_F(WindShearTest, APenthouseTakesItsPartsByHowItCounts) {
+    float* x_areas = vkcom.wind_areas[0][0];
+    x_areas[9] = 20;
+    x_areas[1] = 10;
+    x_areas[4] = 6;
+    x_areas[10] = 3;
+    vkcom.penthouse_flag = 1;
+    const struct {
+        int as_fourth;
+        double top_timber_above, penthouse_above;
+    } cases[] = {{0, 23, 0}, {1, 3, 20}};
+    for (const auto& c : cases) {
+        vkcom.penthouse_as_fourth = c.as_fourth;
+        const wall_step_work& w = wind();
+        EXPECT_DOUBLE_EQ(w.wind_part_areas[0][1][0], c.top_timber_above) << c.as_fourth;
+        EXPECT_DOUBLE_EQ(w.wind_part_areas[0][1][1], 10);
+        EXPECT_DOUBLE_EQ(w.wind_part_areas[0][2][0], c.penthouse_above) << c.as_fourth;
+        EXPECT_DOUBLE_EQ(w.wind_part_areas[0][2][1], 6);
+    }
+}
+
 TEST_F(WindShearTest, TheMemberCalculatorsPressureDoesNotDependOnTheHeight) {
     expect_relative(velocity_pressure(3.0), 1450.86, "at 3 m");
     expect_relative(velocity_pressure(12.0), 1450.86, "at 12 m");

@@ -30,10 +30,14 @@ struct loading_senses {
 
 loading_senses senses_of(int analysis_case) {
     switch (analysis_case) {
-    case 2: return {{1, -1}};
-    case 3: return {{-1, 1}};
-    case 4: return {{-1, -1}};
-    default: return {{1, 1}};
+        case 2:
+            return {{1, -1}};
+        case 3:
+            return {{-1, 1}};
+        case 4:
+            return {{-1, -1}};
+        default:
+            return {{1, 1}};
     }
 }
 
@@ -62,7 +66,8 @@ bearing_wall_record* live_wall(int storey, int number) {
 }
 
 node_force_record* node_entry(const node_record& node) {
-    if (node.force_no <= 0 || node.force_no > std::min(vkcom.node_force_count, node_force_block_length()))
+    if (node.force_no <= 0 ||
+        node.force_no > std::min(vkcom.node_force_count, node_force_block_length()))
         return nullptr;
     return &vkcom.node_force_block[node.force_no - 1];
 }
@@ -91,9 +96,8 @@ struct wall_forces {
 };
 
 wall_forces forces_of(int storey, int number, const bearing_wall_record& wall, double sign) {
-    return {{sign * wall.end_force, sign * wall.end_force_2,
-             wall_capacity_moment(storey, number), sign * wall.seismic_end_force,
-             sign * wall.wind_end_force}};
+    return {{sign * wall.end_force, sign * wall.end_force_2, wall_capacity_moment(storey, number),
+             sign * wall.seismic_end_force, sign * wall.wind_end_force}};
 }
 
 void add_to_entry(node_force_record* entry, int d, const double* values) {
@@ -137,7 +141,8 @@ void carry_node(int storey, int top, int x, int y, int d, double sign) {
             values[field] += field == 2 ? forces.value[field] : -forces.value[field];
     if (storey < top) add_transferred_forces(storey, x, y, d, values);
     add_to_entry(node_entry(node), d, values);
-    if (wall) add_to_entry(node_entry_at(storey, wall->end_x - 1, wall->end_y - 1), d, forces.value);
+    if (wall)
+        add_to_entry(node_entry_at(storey, wall->end_x - 1, wall->end_y - 1), d, forces.value);
 }
 
 void carry_forces_down(int analysis_case) {
@@ -163,7 +168,7 @@ int zone_storey_height(bool runs_along_y, int start_x, int start_y, int height_i
     const float second = zones.zone_records[1].zone_heights[height_index];
     const bool along_split = (runs_along_y ? 1 : 0) == split;
     if (along_split)
-        height = index + 1 == boundary ? std::max(first, second)
+        height = index + 1 == boundary  ? std::max(first, second)
                  : index > boundary - 1 ? second
                                         : first;
     else

@@ -38,8 +38,7 @@ double natural_period(double height) {
     if (vkcom.building_shape.structure_kind != 2) return 0.03 * height;
     if (height <= 0) return 0;
     const storey_heights_area& heights = vkcom.storey_heights;
-    const double alpha =
-        (height - heights.storey_height[0] - heights.first_floor_height) / height;
+    const double alpha = (height - heights.storey_height[0] - heights.first_floor_height) / height;
     return (0.02 + 0.01 * alpha) * height;
 }
 
@@ -113,7 +112,7 @@ void set_storey_shears(wall_step_work& work, int storeys) {
             }
             if (strengths[d] > 0) work.seismic_shear_ratio[s][d] = shear / (0.001 * strengths[d]);
             const double weight = work.seismic_weight[s][d];
-            work.ki[s][d] = s == storeys - 1 ? work.ci[s][d]
+            work.ki[s][d] = s == storeys - 1  ? work.ci[s][d]
                             : weight > 0.0001 ? (shear - work.qi[s + 1][d]) / weight
                                               : 0.0;
         }

@@ -2,10 +2,10 @@
 // floor kinds, each for the seismic and the columns/beams use and a snow variant), the
 // columns' additional loads and the line loads, summed into the seismic weight A, the
 // columns/beams weight B and the snow-combination weight C of every level.
+#include "app/member_tables.h"
 #include "calc/member_nodes.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_quantity/storey_forces.h"
-#include "app/member_tables.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
@@ -20,22 +20,22 @@ namespace {
 
 // Load kinds of the load table.
 constexpr int roof_kind = 3;
-constexpr int interior_wall_kind = 5;   // storeys 1-3
-constexpr int exterior_wall_kind = 8;   // storeys 1-3
-constexpr int other_1_kind = 11;        // others 1-9
+constexpr int interior_wall_kind = 5;  // storeys 1-3
+constexpr int exterior_wall_kind = 8;  // storeys 1-3
+constexpr int other_1_kind = 11;       // others 1-9
 constexpr int penthouse_floor_kind = 20;
 constexpr int penthouse_interior_kind = 21;
 constexpr int penthouse_exterior_kind = 22;
-constexpr int wall_class_kind = 23;     // walls 1-5
+constexpr int wall_class_kind = 23;  // walls 1-5
 
 // Design-load uses of a load kind.
 constexpr int columns_use = 1;
 constexpr int seismic_use = 2;
 constexpr int snow_use = 3;
 
-// Items without a weight of their own: the snow variants and the wall items.
+// Further items of the weight table: the snow variants and the wall items.
 constexpr int roof_snow_item = 10;
-constexpr int other_snow_item = 28;     // others 3-9: items 28-34
+constexpr int other_snow_item = 28;  // others 3-9: items 28-34
 constexpr int exterior_wall_item = 4;
 constexpr int interior_wall_item = 5;
 constexpr int class_wall_item = 35;
@@ -44,7 +44,9 @@ constexpr int class_wall_item = 35;
 // and beams (LC) and the snow (LD).
 constexpr int line_la = 0, line_lb = 1, line_lc = 2, line_ld = 3;
 
-const load_kind_record& load_kind(int kind) { return vkcom.kkjv[kind]; }
+const load_kind_record& load_kind(int kind) {
+    return vkcom.kkjv[kind];
+}
 
 // Snow percentages: long-term, seismic, and of the seismic combination.
 struct snow_shares {
@@ -73,9 +75,14 @@ double storey_height(int storey) {
 }
 
 // The floor kind of a level: floors 1-3, the penthouse floor on the penthouse's level.
-int floor_kind(int level) { return level <= 2 ? level : penthouse_floor_kind; }
+int floor_kind(int level) {
+    return level <= 2 ? level : penthouse_floor_kind;
+}
 
-int other_kind(int n) { return other_1_kind + n - 1; }  // n = 1-9
+// The load kind of other n = 1-9.
+int other_kind(int n) {
+    return other_1_kind + n - 1;
+}
 
 // Weight-table item of other n = 1-9 for the seismic use; the next item is its
 // columns/beams use.
@@ -84,7 +91,9 @@ int other_weight_item(int n) {
 }
 
 // Snow-combination item of other n = 1-9.
-int other_snow_weight_item(int n) { return n <= 2 ? 10 + n : other_snow_item + n - 3; }
+int other_snow_weight_item(int n) {
+    return n <= 2 ? 10 + n : other_snow_item + n - 3;
+}
 
 // Whether the storey below level k has a roof: a load polygon on its roof level or a
 // roof panel among its floor cells.
@@ -138,8 +147,7 @@ void set_unit_loads(wall_step_work& work, int level, const snow_shares& snow) {
 // Areas of the items of level k that the plan areas do not fill directly.
 void set_areas(wall_step_work& work, int level, int top_level, bool roof) {
     double* area = work.areas[level];
-    const double roof_area_total =
-        roof ? area[roof_item] + roof_area(vkcom.kcal[level]) : 0.0;
+    const double roof_area_total = roof ? area[roof_item] + roof_area(vkcom.kcal[level]) : 0.0;
     area[roof_item] = area[roof_item + 1] = area[roof_snow_item] = roof_area_total;
     area[floor_item + 1] = area[13] = area[floor_item];
     if (level < top_level) {
@@ -205,22 +213,24 @@ const column_record* column_at(int storey, const node_record& node) {
 
 // Length and line-load entry of the member leaving the node in direction d: the main
 // beam, else the bearing wall, else the wall. False when none leaves it.
-bool leaving_member(int storey, const node_record& node, int d, double& length,
-                    int& line_load) {
+bool leaving_member(int storey, const node_record& node, int d, double& length, int& line_load) {
     const int(&hcnt)[7][6] = vkcom.hcnt;
-    if (beam_record* beam = starting_member(vkcom.g_h[storey], hcnt[beam_kind][storey], node.gg[d])) {
+    if (beam_record* beam =
+            starting_member(vkcom.g_h[storey], hcnt[beam_kind][storey], node.gg[d])) {
         length = member_length(storey, *beam);
         line_load = beam->line_load_no();
         return true;
     }
-    if (starting_member(vkcom.w_h[storey], hcnt[bearing_wall_kind][storey], node.tw[d]) != nullptr) {
+    if (starting_member(vkcom.w_h[storey], hcnt[bearing_wall_kind][storey], node.tw[d]) !=
+        nullptr) {
         // Line-load numbers are kept with the walls of case 0.
         bearing_wall_record& wall = vkcom.case_wall_tables[0][storey][node.tw[d] - 1];
         length = member_length(storey, wall);
         line_load = wall.line_load_no();
         return true;
     }
-    if (wall_record* wall = starting_member(vkcom.k_h[storey], hcnt[wall_kind][storey], node.ww[d])) {
+    if (wall_record* wall =
+            starting_member(vkcom.k_h[storey], hcnt[wall_kind][storey], node.ww[d])) {
         length = member_length(storey, *wall);
         line_load = wall->line_load_no();
         return true;
@@ -232,7 +242,8 @@ bool leaving_member(int storey, const node_record& node, int d, double& length,
 // when the setting sends them down as axial forces.
 double added_setting_load(const node_record& node, int d, double length) {
     const int reference = node.sg[d];
-    if (reference <= 0 || reference > std::min(vkcom.hcnt[beam_spec_kind][0], beam_spec_capacity)) return 0;
+    if (reference <= 0 || reference > std::min(vkcom.hcnt[beam_spec_kind][0], beam_spec_capacity))
+        return 0;
     const beam_spec_record& setting = beam_spec_table[reference - 1];
     if (setting.start_x < 0 || setting.storey <= 0 || setting.transfer_added_load <= 0) return 0;
     double load = 0.001 * setting.added_w * length;
@@ -361,7 +372,7 @@ void sum_level(wall_step_work& work, int level, int top_level, const snow_shares
 // and 3 together.
 void set_concrete_first_storey(wall_step_work& work) {
     const int entered = vkcom.building_shape.first_storey_weight;
-    double (*sums[3])[2] = {work.weight_a, work.weight_b, work.weight_c};
+    double(*sums[3])[2] = {work.weight_a, work.weight_b, work.weight_c};
     for (double(*sum)[2] : sums) {
         const double value = entered == 0 ? sum[2][0] + sum[3][0] : entered * 0.01;
         sum[1][0] = sum[1][1] = value;
@@ -390,7 +401,9 @@ void sum_cumulative(wall_step_work& work, int top_level) {
 
 }  // namespace
 
-int round_up_to_5(int t) { return 5 * (t / 5 + (t % 5 != 0 ? 1 : 0)); }
+int round_up_to_5(int t) {
+    return 5 * (t / 5 + (t % 5 != 0 ? 1 : 0));
+}
 
 int calc_storey_weights(wall_step_work& work) {
     const int top_level = calc_storey_count();

@@ -26,16 +26,21 @@ constexpr int penthouse_lower_slot = 10;
 
 enum roof_shape { flat_roof = 0, gable_roof = 1, hipped_roof = 2, mono_pitch_roof = 3 };
 
-const storey_heights_area& heights() { return vkcom.storey_heights; }
+const storey_heights_area& heights() {
+    return vkcom.storey_heights;
+}
 
-int timber_storeys() { return std::clamp(vkcom.kai, 0, 3); }
+int timber_storeys() {
+    return std::clamp(vkcom.kai, 0, 3);
+}
 
-bool penthouse_as_fourth() { return vkcom.penthouse_flag != 0 && vkcom.penthouse_as_fourth != 0; }
+bool penthouse_as_fourth() {
+    return vkcom.penthouse_flag != 0 && vkcom.penthouse_as_fourth != 0;
+}
 
 // The roof's mean height H (m).
 double roof_mean_height() {
-    return (double(heights().maximum_height) - heights().eaves_height) / 2 +
-           heights().eaves_height;
+    return (double(heights().maximum_height) - heights().eaves_height) / 2 + heights().eaves_height;
 }
 
 // Centre heights above ground (m) of the wind parts of storeys 1-3 and of the penthouse.
@@ -47,11 +52,11 @@ struct centre_heights {
 centre_heights wind_part_centres() {
     const storey_heights_area& h = heights();
     const double floor = h.first_floor_height;
-    return {{h.storey_height[0] / 2.0 + floor,
-             h.storey_height[1] / 2.0 + h.storey_height[0] + floor,
-             h.storey_height[2] / 2.0 + h.storey_height[0] + h.storey_height[1] + floor},
-            h.penthouse_storey_height / 2.0 + h.storey_height[0] + h.storey_height[1] +
-                h.storey_height[2] + floor};
+    return {
+        {h.storey_height[0] / 2.0 + floor, h.storey_height[1] / 2.0 + h.storey_height[0] + floor,
+         h.storey_height[2] / 2.0 + h.storey_height[0] + h.storey_height[1] + floor},
+        h.penthouse_storey_height / 2.0 + h.storey_height[0] + h.storey_height[1] +
+            h.storey_height[2] + floor};
 }
 
 void check_heights() {
@@ -75,9 +80,13 @@ double entered_pressure(int level, int d) {
                      : vkcom.direct_velocity_pressures[8 + d];
 }
 
-double pressure_factor() { return vkcom.effective_velocity_pressure_reduction; }
+double pressure_factor() {
+    return vkcom.effective_velocity_pressure_reduction;
+}
 
-double roof_pitch(int d) { return d == 0 ? heights().roof_pitch_x : heights().roof_pitch_y; }
+double roof_pitch(int d) {
+    return d == 0 ? heights().roof_pitch_x : heights().roof_pitch_y;
+}
 
 // Roof pitch angle (degrees) of a rise per 10.
 double pitch_angle(double pitch) {
@@ -98,7 +107,9 @@ double gust_factor_at(double height) {
     return (base[category - 1] - slope[category - 1] * height) / 150;
 }
 
-double gust_height_at(double height) { return std::max(double(vkcom.wind_zb), height); }
+double gust_height_at(double height) {
+    return std::max(double(vkcom.wind_zb), height);
+}
 
 // Er = 1.7 (max(Zb, H) / ZG)^α.
 double er_at(double height) {
@@ -139,10 +150,14 @@ double older_force_coefficient(int d, bool top) {
     const double pitch = roof_pitch(d);
     const double sloped = 1.3 * std::sin(std::atan(0.1 * pitch));
     switch (heights().roof_shape) {
-    case gable_roof: return pitch <= 0 ? 1.2 : sloped;
-    case hipped_roof: return sloped;
-    case mono_pitch_roof: return pitch <= 0 ? 1.2 : 1.3;
-    default: return 1.2;
+        case gable_roof:
+            return pitch <= 0 ? 1.2 : sloped;
+        case hipped_roof:
+            return sloped;
+        case mono_pitch_roof:
+            return pitch <= 0 ? 1.2 : 1.3;
+        default:
+            return 1.2;
     }
 }
 
@@ -203,7 +218,8 @@ void set_storey_forces(wall_step_work& work, int storeys) {
             const double above = s == storeys - 1 ? 0.0 : work.wind_shear[d][s + 1];
             work.wind_shear[d][s] = work.storey_wind_force[d][s] + above;
             const double strength = d == 0 ? work.px_red[s] : work.py_red[s];
-            if (strength != 0) work.wind_shear_ratio[d][s] = work.wind_shear[d][s] / (0.001 * strength);
+            if (strength != 0)
+                work.wind_shear_ratio[d][s] = work.wind_shear[d][s] / (0.001 * strength);
         }
 }
 

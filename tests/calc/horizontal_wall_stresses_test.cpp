@@ -40,8 +40,10 @@ protected:
     // A column and a node-force entry at grid node (x, y) of the storey (from 1).
     void column_with_entry(int storey, int x, int y) {
         column(storey, x, y);
-        entries.push_back({static_cast<int16_t>(storey + 1), static_cast<int16_t>(y),
-                           static_cast<int16_t>(x), {}});
+        entries.push_back({static_cast<int16_t>(storey + 1),
+                           static_cast<int16_t>(y),
+                           static_cast<int16_t>(x),
+                           {}});
     }
 
     // The entries placed, the node grid indexed.
@@ -114,13 +116,13 @@ TEST_F(HorizontalWallStressTest, AWallThatLostItsHeightLeavesNothingBehind) {
     EXPECT_NEAR(wall.wind_end_force, 14.7f * 0.25f, 1e-4);
     vkcom.storey_heights.storey_height[0] = 0;
     calc_horizontal_wall_stresses(0);
-    for (float value : {wall.allowable_shear, wall.diagonal_force, wall.end_force,
-                        wall.allowable_shear_2, wall.diagonal_force_2, wall.end_force_2,
-                        wall.seismic_end_force, wall.wind_end_force})
+    for (float value :
+         {wall.allowable_shear, wall.diagonal_force, wall.end_force, wall.allowable_shear_2,
+          wall.diagonal_force_2, wall.end_force_2, wall.seismic_end_force, wall.wind_end_force})
         EXPECT_FLOAT_EQ(value, 0);
     for (int entry = 0; entry < 2; ++entry)
-        for (force_field field : {end_force_field, end_force_2_field, moment_field, seismic_field,
-                                  wind_field})
+        for (force_field field :
+             {end_force_field, end_force_2_field, moment_field, seismic_field, wind_field})
             EXPECT_FLOAT_EQ(force(entry, field, 0), 0) << entry << " " << field;
 }
 
@@ -134,8 +136,8 @@ TEST_F(HorizontalWallStressTest, ZoneHeightsBySideOfTheBoundary) {
         bool along_y;
         int start;
         float height;
-    } cases[] = {{false, 2, 3.2f}, {false, 3, 2.8f}, {false, 0, 3.2f},
-                 {true, 2, 2.8f},  {true, 1, 3.2f}};
+    } cases[] = {
+        {false, 2, 3.2f}, {false, 3, 2.8f}, {false, 0, 3.2f}, {true, 2, 2.8f}, {true, 1, 3.2f}};
     for (const auto& c : cases) {
         float height = -1;
         EXPECT_EQ(zone_storey_height(c.along_y, c.start, 0, 0, height), 0);

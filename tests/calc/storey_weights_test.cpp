@@ -124,7 +124,7 @@ TEST_F(StoreyWeightTest, ALevelWithoutRoofPanelsOrRoofPolygonsHasNoRoofItems) {
 TEST_F(StoreyWeightTest, HeavySnowAddsTheRoundedSnowLoadsToTheRoofItems) {
     heavy_snow();
     const wall_step_work& w = weigh();
-    EXPECT_DOUBLE_EQ(w.unit_loads[1][1], 1000 + 865);  // 70 %: 863 rounded up to 865
+    EXPECT_DOUBLE_EQ(w.unit_loads[1][1], 1000 + 865);   // 70 %: 863 rounded up to 865
     EXPECT_DOUBLE_EQ(w.unit_loads[1][10], 1000 + 435);  // 35 %: 431 rounded up to 435
     EXPECT_DOUBLE_EQ(w.unit_loads_without_snow[1][0], 1000);
     expect_sums(w, 1, 55.2, 24 * 1.865 + 33.6, 24 * 1.435 + 33.6);

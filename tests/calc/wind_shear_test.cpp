@@ -160,7 +160,9 @@ TEST_F(WindShearTest, StoreyPartsForcesAndShears) {
         EXPECT_DOUBLE_EQ(w.wind_part_areas[0][1][1], 10);
         EXPECT_DOUBLE_EQ(w.wind_part_areas[0][0][0], 8);
         EXPECT_DOUBLE_EQ(w.wind_part_areas[0][0][1], 12);
-        const auto pressure = [&](int k) { return w.wind_pressure_q[k][0] * w.force_coefficient[k][0]; };
+        const auto pressure = [&](int k) {
+            return w.wind_pressure_q[k][0] * w.force_coefficient[k][0];
+        };
         const double upper = 0.001 * (pressure(2) * 20 + pressure(1) * 10);
         const double lower = 0.001 * (pressure(1) * 8 + pressure(0) * 12);
         expect_relative(w.storey_wind_force[0][1], upper, "storey 2 force");

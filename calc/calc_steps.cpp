@@ -14,6 +14,7 @@
 #include "calc/wall_quantity/wall_elements.h"
 #include "calc/wall_quantity/walls_on_beams.h"
 #include "calc/zone_snapshots.h"
+#include "construction/diaphragm_omission.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
 
@@ -36,6 +37,7 @@ void register_calc_steps(calc_step_table& table) {
     table.estimate_projected_areas = estimate_projected_areas;
     table.calc_bearing_walls = calc_bearing_walls;
     table.reduce_walls_on_beams = reduce_walls_on_beams;
+    table.check_diaphragm_omission = check_diaphragm_omission;
     table.calc_projected_areas = calc_projected_areas;
     table.calc_horizontal_wall_stresses = calc_horizontal_wall_stresses;
     table.process_two_way_floor_loads = process_two_way_floor_loads;

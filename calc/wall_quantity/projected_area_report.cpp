@@ -121,12 +121,12 @@ void print_band_formula(int band, const band_layout& layout, double area, double
     };
     for (const area_section& section : sections) {
         if (section.vertex_count == 0) continue;
-        const std::string piece = (formula.empty() && first_row ? "" : "+") + std::string(section.number);
-        if (!formula.empty() && formula.size() + piece.size() > formula_width) {
+        const std::string next_number = (formula.empty() && first_row ? "" : "+") + std::string(section.number);
+        if (!formula.empty() && formula.size() + next_number.size() > formula_width) {
             flush();
             formula.clear();
         }
-        formula += piece;
+        formula += next_number;
     }
     flush();
 }

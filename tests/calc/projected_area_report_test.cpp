@@ -3,11 +3,16 @@
 // areas the wall-quantity check uses.
 #include "calc/wall_quantity/projected_area_report.h"
 #include "calc/wall_quantity/area_sections.h"
+#include "output/figure_page.h"
+#include "output/output_context.h"
+#include "output/page_views.h"
+#include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 
 #include "tests/calc/wall_step_model.h"
 #include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +145,28 @@ TEST_F(ProjectedAreaReportTest, WithoutSectionsOnlyTheAreasUsedShowTypedValues) 
     EXPECT_FALSE(holds(lines, storey_top));
     EXPECT_EQ(lines.front(), "  計算に用いる見付面積");
     EXPECT_TRUE(holds(lines, " │ 1階上  │            12.40000│            18.80000│"));
+}
+
+TEST_F(ProjectedAreaReportTest, PageBreakRepeatsTheTitleAndTheHeader) {
+    for (int i = 1; i <= 120; ++i)
+        add_section(0, {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}, std::to_string(i));
+    begin_print_document();
+    select_text_target(nullptr, 1);
+    select_canvas(nullptr);
+    set_full_page_view();
+    set_line_count(6);
+    setup_figure_extent(0);
+    print_projected_area_table(0);
+    print_text_target(10, 6);
+    end_print_document();
+
+    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file());
+    ASSERT_GE(pages.size(), 2u);
+    for (const std::string& page : {pages[0], pages[1]}) {
+        EXPECT_NE(page.find("■Ｘ方向"), std::string::npos);
+        EXPECT_NE(page.find("区画"), std::string::npos);
+    }
+    EXPECT_NE(pages[1].find("120"), std::string::npos);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TDXFGETD::TDXFGETD() : Form("DXFGETD", platform::FormKind::dialog) {
 TDXFGETD::~TDXFGETD() { dxf_log_output = nullptr; }
 
 void TDXFGETD::lay_out() {
-    set_client_size(760, 520);
+    set_client_size(880, 520);
     Label3.set_bounds(16, 12, 90, 18);
     Label4.set_bounds(120, 12, 300, 18);
     platform::CheckBox* floors[] = {&CheckBox4, &CheckBox5, &CheckBox7};
@@ -67,21 +67,21 @@ void TDXFGETD::lay_out() {
         const int top = 34 + row * 28;
         floors[row]->set_bounds(16, top, 60, 22);
         choosers[row]->set_bounds(76, top, 44, 22);
-        paths[row]->set_bounds(124, top, 620, 22);
+        paths[row]->set_bounds(124, top, 742, 22);
     }
     Label2.set_bounds(16, 124, 120, 18);
     Label1.set_bounds(160, 124, 120, 18);
     CheckBox1.set_bounds(16, 146, 130, 22);
     ComboBox1.set_bounds(160, 146, 60, 22);
-    CheckBox2.set_bounds(32, 172, 712, 22);
+    CheckBox2.set_bounds(32, 172, 834, 22);
     CheckBox3.set_bounds(16, 200, 130, 22);
     ComboBox2.set_bounds(160, 200, 60, 22);
-    Label5.set_bounds(228, 202, 520, 18);
+    Label5.set_bounds(228, 202, 640, 18);
     CheckBox6.set_bounds(16, 228, 130, 22);
     ComboBox3.set_bounds(160, 228, 60, 22);
-    Button1.set_bounds(520, 262, 110, 28);
-    Button2.set_bounds(636, 262, 110, 28);
-    RichEdit1.set_bounds(16, 300, 730, 206);
+    Button1.set_bounds(640, 262, 110, 28);
+    Button2.set_bounds(756, 262, 110, 28);
+    RichEdit1.set_bounds(16, 300, 850, 206);
 }
 
 void TDXFGETD::choose_file(platform::CheckBox& floor, platform::Edit& path) {

@@ -150,8 +150,12 @@ private:
     // Reads the next pair past comments; code -1 at the end of the file.
     void next_pair();
     bool at(int code, const char* value) const { return code_ == code && value_ == value; }
+    // The number of the present value in the group-0 words or the group-2 names; -1, logged
+    // and counted as an error, when the table lacks it.
     int word();
     int name();
+    template <std::size_t n>
+    int known(const char* const (&table)[n], const char* group);
     void stop_with_section_error();
 
     void read_header();
@@ -189,19 +193,15 @@ void dxf_file_reader::next_pair() {
     } while (code_ == 999);
 }
 
-int dxf_file_reader::word() {
-    const int found = lookup(group0_words, value_);
-    if (found < 0) {
-        add_dxf_log_line("グループ０", "名称未登録");
-        ++errors_;
-    }
-    return found;
-}
+int dxf_file_reader::word() { return known(group0_words, "グループ０"); }
 
-int dxf_file_reader::name() {
-    const int found = lookup(group2_names, value_);
+int dxf_file_reader::name() { return known(group2_names, "グループ２"); }
+
+template <std::size_t n>
+int dxf_file_reader::known(const char* const (&table)[n], const char* group) {
+    const int found = lookup(table, value_);
     if (found < 0) {
-        add_dxf_log_line("グループ２", "名称未登録");
+        add_dxf_log_line(group, "名称未登録");
         ++errors_;
     }
     return found;

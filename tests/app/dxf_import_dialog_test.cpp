@@ -5,8 +5,8 @@
 #include "app/member_tables.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
-#include "tests/app/dxf_drawing.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/fixture_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -74,20 +74,11 @@ TEST_F(DxfImportDialogTest, NoToTheQuestionChangesNothing) {
     EXPECT_EQ(DXFGETD->RichEdit1.lines(), std::vector<std::string>{"earlier run"});
 }
 
-// The user's way: File → DXF import on a new project, one floor drawing, columns with
-// grid lines, walls and beams; the dialog with its log and the plan kept as pictures.
+// The user's way: File → DXF import on a new project, the floor-1 drawing of the
+// independent writer (layers "0", "Defpoints", 柱, 壁, 梁), columns with grid lines, walls
+// and beams; the dialog with its log and the plan kept as pictures to look at.
 TEST_F(MainWindowTest, ImportFromTheFileMenu) {
-    drawing d;
-    for (double x : {0.0, 910.0, 1820.0, 2730.0})
-        for (double y : {0.0, 1820.0, 3640.0}) d.square(x, y);
-    d.line(wall_layer, 52.5, -60, 857.5, -60);
-    d.line(wall_layer, 52.5, 60, 857.5, 60);
-    d.line(wall_layer, 2670, 1872.5, 2670, 3587.5);
-    d.line(wall_layer, 2790, 1872.5, 2790, 3587.5);
-    d.line(beam_layer, 0, 1820, 2730, 1820);
-    d.line(beam_layer, 0, 3640, 1820, 3640);
-    const std::string path = file("1F.DXF");
-    write_file_bytes(path, dxf_text(d.lines, 0));
+    const std::string path = fixture_path("dxf/floor1.dxf");
     start();
     MainForm->show();
     std::vector<std::string> log;
@@ -95,8 +86,11 @@ TEST_F(MainWindowTest, ImportFromTheFileMenu) {
         DXFGETD->CheckBox4.set_checked(true);
         DXFGETD->Edit1.set_text(path);
         DXFGETD->CheckBox1.set_checked(true);
+        DXFGETD->ComboBox1.set_text("2");
         DXFGETD->CheckBox3.set_checked(true);
+        DXFGETD->ComboBox2.set_text("3");
         DXFGETD->CheckBox6.set_checked(true);
+        DXFGETD->ComboBox3.set_text("4");
         platform::script_prompt(PromptKind::yes_no, run_question, 1);
         platform::simulate_click(DXFGETD->Button1);
         log = DXFGETD->RichEdit1.lines();
@@ -105,15 +99,17 @@ TEST_F(MainWindowTest, ImportFromTheFileMenu) {
     });
     platform::simulate_menu_choice(MainForm->KE1);
     ASSERT_NE(Haiti, nullptr);
+    EXPECT_EQ(Haiti->HITabControl1.tab_index(), 0);  // 耐力壁
+    ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "ＤＸＦデータ取込み終了   ");
     // The new project's twenty lines 0.91 m apart stay beyond the spans of the drawing.
     EXPECT_EQ(vkcom.spnmax[0], 20);
     EXPECT_EQ(vkcom.spnmax[1], 20);
-    EXPECT_DOUBLE_EQ(vkcom.building_shape.span_lengths_y[2], 1.82);
-    EXPECT_DOUBLE_EQ(vkcom.building_shape.span_lengths_y[3], 0.91);
-    EXPECT_EQ(vkcom.hcnt[column_kind][0], 12);
+    EXPECT_DOUBLE_EQ(vkcom.building_shape.span_lengths_y[1], 1.82);
+    EXPECT_DOUBLE_EQ(vkcom.building_shape.span_lengths_y[2], 0.91);
+    EXPECT_EQ(vkcom.hcnt[column_kind][0], 6);
     EXPECT_EQ(vkcom.hcnt[wall_kind][0], 2);
-    EXPECT_EQ(vkcom.hcnt[beam_kind][0], 5);
+    EXPECT_EQ(vkcom.hcnt[beam_kind][0], 2);
     EXPECT_TRUE(Haiti->grab_to_png(earlier_directory + "/dxf_import_plan.png"));
 }
 

@@ -3,6 +3,7 @@
 #include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
 #include "construction/derivation_lines.h"
+#include "construction/diaphragm_steps.h"
 #include "construction/floor_list_fields.h"
 #include "construction/floor_multipliers.h"
 #include "construction/sheathing_tables.h"
@@ -307,7 +308,7 @@ void write_roof_summary(int entry, const roof_board_calc& record, float allowabl
     report_blank_lines(2);
 }
 
-void write_floor_detail_page(const floor_board_calc& r, const diaphragm_result&) {
+void write_floor_detail_page(const floor_board_calc& r, const diaphragm_result& result) {
     break_derivation_page_at(68);
     report_line("　　●面材リスト");
     report_line("　　　" + cut_name(r.board_symbol, symbol_bytes));
@@ -318,10 +319,11 @@ void write_floor_detail_page(const floor_board_calc& r, const diaphragm_result&)
     write_nail_pitch_check(r);
     write_floor_member_checks(r);
     report_line("");
+    write_floor_steps(r, result);
     report_blank_lines(2);
 }
 
-void write_roof_detail_page(const roof_board_calc& r, const diaphragm_result&) {
+void write_roof_detail_page(const roof_board_calc& r, const diaphragm_result& result) {
     break_derivation_page_at(59);
     report_line("");
     report_line(format_text("　　●面材リスト %d：%s（%s）", r.board_number,
@@ -336,6 +338,7 @@ void write_roof_detail_page(const roof_board_calc& r, const diaphragm_result&) {
     write_rafter_section_check(r);
     write_end_rafter_ratio(r);
     write_rafter_beam_ratio(r);
+    write_roof_steps(r, result);
     report_line("");
 }
 

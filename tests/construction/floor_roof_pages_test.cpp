@@ -2,10 +2,13 @@
 // applicability checks of the detail pages and where they end a page, the face headings,
 // the distinct (face, board) pairs and the page break of a printed report.
 #include "construction/derivation_lines.h"
+#include "construction/derivation_steps.h"
 #include "construction/floor_roof_pages.h"
 
 #include "output/text_targets.h"
+#include "platform/text.h"
 #include "tests/construction/floor_model.h"
+#include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 
@@ -98,10 +101,25 @@ TEST_F(FloorRoofPages, JoistLessFloorSummaryAndChecks) {
         "　　　・釘ピッチ：150 mm ≧ 75 mm　ＯＫ",
         "　　　・小梁ピッチ：303 mm ≦ 500 mm    ＯＫ",
         "",
-        "",
-        "",
+        "　　１）面材釘の１面せん断データを用意する",
     };
-    EXPECT_EQ(pages(), expected);
+    const Lines written = pages();
+    ASSERT_GT(written.size(), expected.size());
+    EXPECT_EQ(Lines(written.begin(), written.begin() + expected.size()), expected);
+    EXPECT_TRUE(contains(written, "　　　　構造用合板 12 mm ＋ 鉄丸釘N-50"));
+    EXPECT_TRUE(contains(written, "　　　　　k ＝ 4.80（kN/cm）、δv ＝ 0.21（cm）、δu ＝ 1.53（cm）、ΔPv ＝ 0.98（kN）"));
+    const auto step_4 = std::find(written.begin(), written.end(),
+                                  "　　４）面材釘による単位面積当たりの回転剛性 ΔK0 を求める");
+    ASSERT_NE(step_4, written.end());
+    EXPECT_TRUE(std::find(step_4, written.end(),
+                          "　　　 　 　　＝ 1 ／（(1／(0.50×4.80)）＋（1／(40.00×1.20))）＝ 2.285714（kN･cm/rad･cm2)") !=
+                written.end());
+    // The last step: heading, label, the five lines of its bracket, the legend, and the
+    // empty lines that close the step and the page.
+    const Lines ending(written.end() - 14, written.end());
+    EXPECT_EQ(ending[0], "　　14）水平構面の単位長さ当たりの許容せん断耐力 ΔQa を求める");
+    EXPECT_EQ(ending[4], "　　　 ΔQa ＝ min│     P150      │＝ min（0.0490，0.0152，0.0424）＝ 0.0152（kN/cm) → 1.5238（kN/m)");
+    EXPECT_EQ(Lines(written.end() - 3, written.end()), (Lines{"", "", ""}));
 }
 TEST_F(FloorRoofPages, RoofExampleSummaryAndChecks) {
     make_roof_example();
@@ -150,9 +168,108 @@ TEST_F(FloorRoofPages, RoofExampleSummaryAndChecks) {
         "　　　　────────────── ＝ ───────────── ＝ 1.69 ≧ 1.0  ＮＧ",
         "　　　　　　　　　ΔPv垂木桁　　　　　　　　　　  2.05             ",
         "",
-        "",
+        "　　１）面材釘の１面せん断データを用意する",
     };
-    EXPECT_EQ(pages(), expected);
+    const Lines written = pages();
+    ASSERT_GT(written.size(), expected.size());
+    EXPECT_EQ(Lines(written.begin(), written.begin() + expected.size()), expected);
+    EXPECT_TRUE(contains(written, "　　22）水平構面の単位長さ当たりの許容せん断耐力 ΔQa を求める"));
+    EXPECT_TRUE(contains(written, "　　　  ΔQa ＝ min│     P150      │× cosθ ＝ min（0.0490，0.0091，0.0336）× 0.9285"));
+    EXPECT_TRUE(contains(written, "　　　  　　 ＝ 0.0085（kN/cm) → 0.8459（kN/m)"));
+    EXPECT_EQ(written.back(), "");
+}
+
+// The whole pages of the worked examples, read once against the derivation and blessed.
+struct GoldenCase {
+    const char* name;
+    std::vector<std::function<void()>> variants;  // one run of the pages each
+};
+
+class FloorRoofGolden : public FloorRoofPages, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(FloorRoofGolden, PagesMatchTheGoldenFile) {
+    std::string text;
+    for (const std::function<void()>& variant : GetParam().variants) {
+        fill_floor_example();
+        variant();
+        clear_text_target();
+        for (const std::string& line : pages()) text += platform::cp932_to_utf8(line) + "\n";
+    }
+    EXPECT_TRUE(matches_golden(
+        fixture_path(std::string("construction/floor_pages_") + GetParam().name + ".txt"), text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FloorRoofGolden,
+    ::testing::Values(GoldenCase{"joist_less", {[] {}}},
+                      GoldenCase{"joisted",
+                                 {[] { face_1().ints[floor_face_joists] = 1; },
+                                  [] {
+                                      face_1().ints[floor_face_joists] = 1;
+                                      board_1().floats[board_stud_pitch] = 606.0f;
+                                  },
+                                  [] {
+                                      face_1().ints[floor_face_joists] = 1;
+                                      face_1().ints[floor_face_blocking] = 1;
+                                  }}},
+                      GoldenCase{"roof",
+                                 {make_roof_example,
+                                  [] {
+                                      make_roof_example();
+                                      face_1().ints[floor_face_blocking] = 1;
+                                      face_1().ints[floor_face_blocking_joint] = 1;
+                                  }}}),
+    case_name());
+
+TEST_F(FloorRoofPages, JoistedFloorStepsByTheBranchOfPu) {
+    face_1().ints[floor_face_joists] = 1;
+    Lines written = pages();
+    EXPECT_TRUE(contains(written, "　　　 　Pu ＝ min（ΔMu，Pvj) ＝ min（0.0588，0.0678) ＝ 0.0588（kN/cm)（＝ΔMu)"));
+    EXPECT_TRUE(contains(written, "　　18）面材釘による降伏変形角 Ry0、及び、面材釘による塑性率 μ0 を求める"));
+    EXPECT_TRUE(contains(written, "　　　 Pu＝ΔMuの時 (3.5.26a)式"));
+    EXPECT_TRUE(contains(written, "　　　 ΔQa ＝ min│     P150      │＝ min（0.0490，0.0091，0.0336）＝ 0.0091（kN/cm) → 0.9111（kN/m)"));
+    EXPECT_TRUE(contains(written, "　　22）水平構面の単位長さ当たりの許容せん断耐力 ΔQa を求める"));
+
+    clear_text_target();
+    board_1().floats[board_stud_pitch] = 606.0f;
+    written = pages();
+    EXPECT_TRUE(contains(written, "　　　 Pu＝Pvjの時 (3.5.26b)式"));
+    EXPECT_TRUE(contains(written, "　　18）水平構面の終局変形角 Ru を求める"));
+    EXPECT_TRUE(contains(written, "　　21）水平構面の単位長さ当たりの許容せん断耐力 ΔQa を求める"));
+    EXPECT_FALSE(contains(written, "　　22）水平構面の単位長さ当たりの許容せん断耐力 ΔQa を求める"));
+}
+
+TEST(DerivationSteps, LegendNamesTheStepAtByteSixty) {
+    OutputFixture fixture;
+    select_text_target(nullptr, 1);
+    derivation_steps steps(false);
+    steps.begin(0, "釘の配列によるIxy、Zxy、Cxyを用意する");
+    steps.gives("Ixy", "釘配列２次モーメント");
+    steps.gives("k", "面材釘の１面せん断剛性（kN/cm）");
+    steps.begin(0, "水平構面の降伏変形角 Ry を求める");
+    steps.gives("Ry", "水平構面の降伏変形角（rad)");
+    steps.legend({"Ixy", "k", "Ry"});
+    const Lines expected{
+        "　　１）釘の配列によるIxy、Zxy、Cxyを用意する",
+        "　　２）水平構面の降伏変形角 Ry を求める",
+        "",
+        "　　　　 　Ixy：釘配列２次モーメント　　　　　　　　　　　　１）で用意したもの",
+        "　　　　 　k：面材釘の１面せん断剛性（kN/cm）　　　　　　　 １）で用意したもの",
+        "　　　　 　Ry：水平構面の降伏変形角（rad)　　　　　　　　　 ２）で求めたもの",
+    };
+    EXPECT_EQ(fixture.target_lines("RichEdit2"), expected);
+    EXPECT_EQ(derivation_steps::number_text(9), "９");
+    EXPECT_EQ(derivation_steps::number_text(10), "10");
+}
+
+TEST(DerivationSteps, FractionsAndBracketsStandOverTheirColumns) {
+    formula_picture fraction;
+    fraction.fractions = {{"L", "2p"}};
+    EXPECT_EQ(draw_formula("  x = ──- + 1", fraction), (Lines{"        L", "  x = ──- + 1", "       2p"}));
+    formula_picture bracket;
+    bracket.brackets = {{0, 1, "Py", "P150"}};
+    EXPECT_EQ(draw_formula("min│  a   │", bracket),
+              (Lines{"   ┌      ┐", "   │  Py  │", "min│  a   │", "   │ P150 │", "   └      ┘"}));
 }
 
 // A change of the floor example, and a line its pages must hold; `ends_page`: the line is

@@ -144,3 +144,15 @@ void derivation_steps::draw(const std::string& middle, const formula_picture& pi
 void derivation_steps::end() {
     report_line("");
 }
+
+void derivation_steps::write(const formula_step& step) {
+    begin(step.page_break, step.title);
+    if (step.label) label(step.label);
+    if (step.picture.fractions.empty() && step.picture.brackets.empty())
+        report_line(step.value_line);
+    else
+        draw(step.value_line, step.picture);
+    if (step.symbol) gives(step.symbol, step.meaning);
+    legend(step.legend);
+    end();
+}

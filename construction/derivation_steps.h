@@ -25,6 +25,19 @@ struct formula_picture {
 // The lines of the picture, the middle line among them.
 std::vector<std::string> draw_formula(const std::string& middle, const formula_picture& picture);
 
+// A step of one formula: its value line, drawn as the middle of `picture` when the picture
+// has fractions or brackets, and the legend of the values it takes from earlier steps.
+struct formula_step {
+    int page_break = 0;
+    const char* title = "";
+    const char* label = nullptr;  // none
+    std::string value_line;
+    formula_picture picture;
+    const char* symbol = nullptr;  // the value it gives, with its meaning and unit
+    const char* meaning = "";
+    std::vector<const char*> legend;
+};
+
 class derivation_steps {
 public:
     // The label lines of a roof page stand one column further right.
@@ -42,6 +55,8 @@ public:
     void draw(const std::string& middle, const formula_picture& picture);
     // The empty line that closes a step.
     void end();
+    // The whole of a one-formula step.
+    void write(const formula_step& step);
     // The step number as headings and legends print it: "１" to "９", then 10, 11, ...
     static std::string number_text(int number);
     int number() const { return number_; }

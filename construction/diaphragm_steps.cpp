@@ -20,11 +20,6 @@ int whole(float value) {
     return static_cast<int>(value);
 }
 
-const char* timber_name(int species) {
-    if (species < 1 || species > timber_species_limit) return "";
-    return vkcom.wood_stresses.wood_kind_names[species - 1];
-}
-
 formula_picture fraction(const char* over, const char* under) {
     formula_picture picture;
     picture.fractions.push_back({over, under});
@@ -129,11 +124,9 @@ void sheathing_ductility(derivation_steps& steps, const diaphragm_board_calc& r,
 
 void ductility_term(derivation_steps& steps, const diaphragm_result& v, int page_break,
                     const char* title, const char* format) {
-    steps.begin(page_break, title);
-    report_line(format_text(format, v.ductility, v.ultimate, v.ductility_term));
-    steps.gives("0.2√2μ－1×Pu", "水平構面の単位長さ当たりの値（kN/cm)");
-    steps.legend({"μ", "Pu"});
-    steps.end();
+    steps.write({page_break, title, nullptr,
+                 format_text(format, v.ductility, v.ultimate, v.ductility_term), {},
+                 "0.2√2μ－1×Pu", "水平構面の単位長さ当たりの値（kN/cm)", {"μ", "Pu"}});
 }
 
 // The ΔQa minimum bracket.
@@ -146,74 +139,77 @@ formula_picture minimum_bracket() {
 // The steps floor and roof share, by their page break and equation label.
 void strength_150_step(derivation_steps& steps, const diaphragm_result& v, int page_break,
                        const char* label) {
-    steps.begin(page_break, "水平構面の変形角 1/150（rad)時の単位長さ当たりの耐力 P150 を求める");
-    steps.label(label);
-    steps.draw(format_text("　　　 　P150 ＝ ─── ＝ %.2f ／ 150 ＝ %.4f（kN/cm)", v.stiffness,
-                           v.strength_150),
-               fraction("KR", "150"));
-    steps.gives("P150", "水平構面の変形角 1/150（rad)時の単位長さ当たりの耐力（kN/cm)");
-    steps.legend({"KR"});
-    steps.end();
+    steps.write({page_break, "水平構面の変形角 1/150（rad)時の単位長さ当たりの耐力 P150 を求める", label,
+                 format_text("　　　 　P150 ＝ ─── ＝ %.2f ／ 150 ＝ %.4f（kN/cm)", v.stiffness,
+                             v.strength_150),
+                 fraction("KR", "150"), "P150",
+                 "水平構面の変形角 1/150（rad)時の単位長さ当たりの耐力（kN/cm)", {"KR"}});
 }
 
 void sheathing_yield_step(derivation_steps& steps, const diaphragm_board_calc& r,
                           const diaphragm_result& v, int page_break, const char* label) {
-    steps.begin(page_break, "面材釘による単位面積当たりの降伏耐力 ΔMy を求める");
-    steps.label(label);
-    report_line(format_text("　　　 　ΔMy ＝ Zxy × ΔPv ＝ %.3f × %.3f ＝ %.4f（kN/cm)", r.zxy,
-                            r.nail.yield_strength, v.sheathing_yield));
-    steps.gives("ΔMy", "面材釘による単位面積当たりの降伏耐力（kN/cm)");
-    steps.legend({"Zxy", "ΔPv"});
-    steps.end();
+    steps.write({page_break, "面材釘による単位面積当たりの降伏耐力 ΔMy を求める", label,
+                 format_text("　　　 　ΔMy ＝ Zxy × ΔPv ＝ %.3f × %.3f ＝ %.4f（kN/cm)", r.zxy,
+                             r.nail.yield_strength, v.sheathing_yield),
+                 {}, "ΔMy", "面材釘による単位面積当たりの降伏耐力（kN/cm)", {"Zxy", "ΔPv"}});
 }
 
 void joint_yield_step(derivation_steps& steps, const diaphragm_result& v, float pitch,
                       int page_break, const char* title, const char* meaning, const char* label) {
-    steps.begin(page_break, title);
-    steps.label(label);
-    steps.draw(format_text("　　　 　Pvj ＝ ───- ＝ %.2f ／ %.2f ＝ %.4f（kN/cm)", v.joint_strength,
-                           pitch, v.joint_yield),
-               fraction("ΔQj", "p"));
-    steps.gives("Pvj", meaning);
-    steps.legend({"ΔQj", "p"});
-    steps.end();
+    steps.write({page_break, title, label,
+                 format_text("　　　 　Pvj ＝ ───- ＝ %.2f ／ %.2f ＝ %.4f（kN/cm)", v.joint_strength,
+                             pitch, v.joint_yield),
+                 fraction("ΔQj", "p"), "Pvj", meaning, {"ΔQj", "p"}});
+}
+
+// Py or Pu: the smaller of the nailing's value and, with joists or rafters, the joints'.
+struct smaller_value {
+    const char* title;
+    const char* symbol;        // "Py"
+    const char* meaning;
+    const char* from_nailing;  // "ΔMy"
+    float nailing;
+    float joints;              // Pvj
+    float value;
+    std::string note;          // after the value line with joists or rafters
+    const char* joist_less_format;
+};
+
+void smaller_value_step(derivation_steps& steps, const smaller_value& s, bool members,
+                        int page_break, const char* label) {
+    const std::string value_line =
+        members ? format_text("　　　 　%s ＝ min（%s，Pvj) ＝ min（%.4f，%.4f) ＝ %.4f（kN/cm)",
+                              s.symbol, s.from_nailing, s.nailing, s.joints, s.value) +
+                      s.note
+                : format_text(s.joist_less_format, s.value);
+    steps.write({page_break, s.title, label, value_line, {}, s.symbol, s.meaning,
+                 members ? std::vector<const char*>{s.from_nailing, "Pvj"}
+                         : std::vector<const char*>{s.from_nailing}});
 }
 
 void yield_strength_step(derivation_steps& steps, const diaphragm_result& v, bool members,
                          int page_break, const char* label) {
-    steps.begin(page_break, "水平構面の単位長さ当たりの降伏耐力 Py を求める");
-    steps.label(label);
-    if (members)
-        report_line(format_text("　　　 　Py ＝ min（ΔMy，Pvj) ＝ min（%.4f，%.4f) ＝ %.4f（kN/cm)",
-                                v.sheathing_yield, v.joint_yield, v.yield_strength));
-    else
-        report_line(format_text("　　　 　Py ＝ΔMy ＝ %.4f（kN/cm)", v.yield_strength));
-    steps.gives("Py", "水平構面の単位長さ当たりの降伏耐力（kN/cm)");
-    steps.legend(members ? std::vector<const char*>{"ΔMy", "Pvj"} : std::vector<const char*>{"ΔMy"});
-    steps.end();
+    smaller_value_step(steps,
+                       {"水平構面の単位長さ当たりの降伏耐力 Py を求める", "Py",
+                        "水平構面の単位長さ当たりの降伏耐力（kN/cm)", "ΔMy", v.sheathing_yield,
+                        v.joint_yield, v.yield_strength, "", "　　　 　Py ＝ΔMy ＝ %.4f（kN/cm)"},
+                       members, page_break, label);
 }
 
 void yield_angle_step(derivation_steps& steps, const diaphragm_result& v, int page_break,
                       const char* label) {
-    steps.begin(page_break, "水平構面の降伏変形角 Ry を求める");
-    steps.label(label);
-    steps.draw(format_text("　　　 　Ry ＝ ──- ＝ %.4f ／ %.4f ＝ %.4f（rad)", v.yield_strength,
-                           v.stiffness, v.yield_angle),
-               fraction("Py", "KR"));
-    steps.gives("Ry", "水平構面の降伏変形角（rad)");
-    steps.legend({"Py", "KR"});
-    steps.end();
+    steps.write({page_break, "水平構面の降伏変形角 Ry を求める", label,
+                 format_text("　　　 　Ry ＝ ──- ＝ %.4f ／ %.4f ＝ %.4f（rad)", v.yield_strength,
+                             v.stiffness, v.yield_angle),
+                 fraction("Py", "KR"), "Ry", "水平構面の降伏変形角（rad)", {"Py", "KR"}});
 }
 
 void sheathing_ultimate_step(derivation_steps& steps, const diaphragm_board_calc& r,
                              const diaphragm_result& v, int page_break, const char* label) {
-    steps.begin(page_break, "面材釘による単位面積当たりの終局モーメント ΔMu を求める");
-    steps.label(label);
-    report_line(format_text("　　　 　ΔMu ＝ Cxy × ΔMy ＝ %.4f × %.4f ＝ %.4f（kN/cm)", r.cxy,
-                            v.sheathing_yield, v.sheathing_ultimate));
-    steps.gives("ΔMu", "面材釘による単位面積当たりの終局モーメント（kN/cm)");
-    steps.legend({"Cxy", "ΔMy"});
-    steps.end();
+    steps.write({page_break, "面材釘による単位面積当たりの終局モーメント ΔMu を求める", label,
+                 format_text("　　　 　ΔMu ＝ Cxy × ΔMy ＝ %.4f × %.4f ＝ %.4f（kN/cm)", r.cxy,
+                             v.sheathing_yield, v.sheathing_ultimate),
+                 {}, "ΔMu", "面材釘による単位面積当たりの終局モーメント（kN/cm)", {"Cxy", "ΔMy"}});
 }
 
 // Pu equals ΔMu: the nailing governs the ultimate strength.
@@ -223,29 +219,20 @@ bool ultimate_from_nailing(const diaphragm_result& v) {
 
 void ultimate_step(derivation_steps& steps, const diaphragm_result& v, bool members,
                    const char* governing, int page_break, const char* label) {
-    steps.begin(page_break, "水平構面の単位長さ当たりの終局耐力 Pu を求める");
-    steps.label(label);
-    if (members)
-        report_line(format_text(
-            "　　　 　Pu ＝ min（ΔMu，Pvj) ＝ min（%.4f，%.4f) ＝ %.4f（kN/cm)（＝%s)",
-            v.sheathing_ultimate, v.joint_yield, v.ultimate, governing));
-    else
-        report_line(format_text("　　　 　Pu ＝ ΔMu ＝ %.4f（kN/cm)", v.ultimate));
-    steps.gives("Pu", "水平構面の単位長さ当たりの終局耐力（kN/cm)");
-    steps.legend(members ? std::vector<const char*>{"ΔMu", "Pvj"} : std::vector<const char*>{"ΔMu"});
-    steps.end();
+    smaller_value_step(steps,
+                       {"水平構面の単位長さ当たりの終局耐力 Pu を求める", "Pu",
+                        "水平構面の単位長さ当たりの終局耐力（kN/cm)", "ΔMu", v.sheathing_ultimate,
+                        v.joint_yield, v.ultimate, format_text("（＝%s)", governing),
+                        "　　　 　Pu ＝ ΔMu ＝ %.4f（kN/cm)"},
+                       members, page_break, label);
 }
 
 void ductility_step(derivation_steps& steps, const diaphragm_result& v, int page_break,
                     const char* label) {
-    steps.begin(page_break, "水平構面の塑性率 μ を求める");
-    steps.label(label);
-    steps.draw(format_text("　　　 　μ ＝ ──- ＝ %.4f ／ %.4f ＝ %.4f", v.ultimate_angle,
-                           v.yield_angle, v.ductility),
-               fraction("Ru", "Ry"));
-    steps.gives("μ", "水平構面の塑性率");
-    steps.legend({"Ru", "Ry"});
-    steps.end();
+    steps.write({page_break, "水平構面の塑性率 μ を求める", label,
+                 format_text("　　　 　μ ＝ ──- ＝ %.4f ／ %.4f ＝ %.4f", v.ultimate_angle,
+                             v.yield_angle, v.ductility),
+                 fraction("Ru", "Ry"), "μ", "水平構面の塑性率", {"Ru", "Ry"}});
 }
 
 // Steps 2 and 4-7 of a floor with joists, and of a joist-less floor step 2.
@@ -293,7 +280,7 @@ void joist_section_step(derivation_steps& steps, const floor_board_calc& r,
     report_line(format_text("        根太のねじりモーメントを発生させるせい（転ばし寸法）：e ＝ %.1f（cm)",
                             r.rolling));
     report_line(format_text("        根太のせん断弾性係数：Gw ＝ E ／ 15 ＝ %.1f（kN/cm2)（%s：E ＝ %d（kN/cm2）)",
-                            v.timber_shear_modulus, timber_name(r.timber_species), whole(v.young)));
+                            v.timber_shear_modulus, member_timber_name(r.timber_species), whole(v.young)));
     report_line("");
     draw_torsion_constant(
         steps,
@@ -306,14 +293,10 @@ void joist_section_step(derivation_steps& steps, const floor_board_calc& r,
 void joist_count_step(derivation_steps& steps, const diaphragm_board_calc& r,
                       const diaphragm_result& v, int page_break, const char* title,
                       const char* meaning, const char* label) {
-    steps.begin(page_break, title);
-    steps.label(label);
-    steps.draw(format_text("　　　 　jIy ＝ ──- ＝ %d ／（2 × %.1f）＝ %.1f", whole(r.member_length),
-                           r.member_pitch, v.joist_count_factor),
-               fraction("L", "2p"));
-    steps.gives("jIy", meaning);
-    steps.legend({"L", "p"});
-    steps.end();
+    steps.write({page_break, title, label,
+                 format_text("　　　 　jIy ＝ ──- ＝ %d ／（2 × %.1f）＝ %.1f", whole(r.member_length),
+                             r.member_pitch, v.joist_count_factor),
+                 fraction("L", "2p"), "jIy", meaning, {"L", "p"}});
 }
 
 formula_picture blocking_picture() {
@@ -386,13 +369,10 @@ void diaphragm_stiffness_step(derivation_steps& steps, const diaphragm_board_cal
 
 void floor_joint_strength_step(derivation_steps& steps, const floor_board_calc& r,
                                const diaphragm_result& v) {
-    steps.begin(80, "根太端部接合部の降伏せん断耐力 ΔQj を求める");
-    steps.label("(3.5.14)式");
-    report_line(format_text("　　　 　ΔQj ＝ kj × δjv ＝ %.3f × %.3f ＝ %.3f（kN)",
-                            r.end_joint.stiffness, r.end_joint.yield_slip, v.joint_strength));
-    steps.gives("ΔQj", "根太端部接合部の降伏せん断耐力（kN)");
-    steps.legend({"kj", "δjv"});
-    steps.end();
+    steps.write({80, "根太端部接合部の降伏せん断耐力 ΔQj を求める", "(3.5.14)式",
+                 format_text("　　　 　ΔQj ＝ kj × δjv ＝ %.3f × %.3f ＝ %.3f（kN)",
+                             r.end_joint.stiffness, r.end_joint.yield_slip, v.joint_strength),
+                 {}, "ΔQj", "根太端部接合部の降伏せん断耐力（kN)", {"kj", "δjv"}});
 }
 
 void allowable_step(derivation_steps& steps, const diaphragm_result& v, int page_break,
@@ -463,12 +443,9 @@ void roof_board_step(derivation_steps& steps, const roof_board_calc& r) {
     steps.end();
 }
 
-// Nails of the rafter joints (kinds 1-2) and of the blocking joints (kinds 1-4).
-const int joint_nail_counts[] = {2, 3, 4, 6};
-
 std::string nailing_wording(int kind, int kinds) {
     if (kind < 1 || kind > kinds) return "";
-    return format_text("　　　　　%d-N75斜め釘止め", joint_nail_counts[kind - 1]);
+    return format_text("　　　　　%d-N75斜め釘止め", joint_nail_count(kind));
 }
 
 void rafter_joint_step(derivation_steps& steps, const roof_board_calc& r) {
@@ -509,7 +486,7 @@ void rafter_section_step(derivation_steps& steps, const roof_board_calc& r,
                                     : format_text("e ＝ d ＝ %.1f（cm）", r.member_depth);
     report_line("        垂木のねじりモーメントを発生させるせい（転ばし寸法）：" + rolling);
     report_line(format_text("        垂木のせん断弾性係数：Gw ＝ E ／ 15 ＝ %.1f（kN/cm2)（%s：E ＝ %d（kN/cm2）)",
-                            v.timber_shear_modulus, timber_name(r.timber_species), whole(v.young)));
+                            v.timber_shear_modulus, member_timber_name(r.timber_species), whole(v.young)));
     report_line("");
     draw_torsion_constant(
         steps,
@@ -552,15 +529,14 @@ void rafter_rolling_step(derivation_steps& steps, const roof_board_calc& r,
 
 void roof_joint_strength_step(derivation_steps& steps, const roof_board_calc& r,
                               const diaphragm_result& v) {
-    steps.begin(80, "軒桁と垂木直交方向接合の降伏せん断耐力 ΔQj を求める");
-    steps.label("(3.6.8)式");
-    report_line(format_text("　　　 　ΔQj ＝ kj × δjv ＋ kx2 × δxv2 ＝ %.2f × %.2f ＋ %.2f × %.2f ＝ %.3f（kN)",
-                            r.end_joint.stiffness, r.end_joint.yield_slip, r.blocking_joint.stiffness,
-                            r.blocking_joint.yield_slip, v.joint_strength));
-    steps.gives("ΔQj", "軒桁と垂木直交方向接合の降伏せん断耐力（kN)");
-    steps.legend(r.blocking != 0 ? std::vector<const char*>{"kj", "δjv", "kx2", "δxv2"}
-                                 : std::vector<const char*>{"kj", "δjv"});
-    steps.end();
+    steps.write({80, "軒桁と垂木直交方向接合の降伏せん断耐力 ΔQj を求める", "(3.6.8)式",
+                 format_text("　　　 　ΔQj ＝ kj × δjv ＋ kx2 × δxv2 ＝ %.2f × %.2f ＋ %.2f × %.2f ＝ %.3f（kN)",
+                             r.end_joint.stiffness, r.end_joint.yield_slip,
+                             r.blocking_joint.stiffness, r.blocking_joint.yield_slip,
+                             v.joint_strength),
+                 {}, "ΔQj", "軒桁と垂木直交方向接合の降伏せん断耐力（kN)",
+                 r.blocking != 0 ? std::vector<const char*>{"kj", "δjv", "kx2", "δxv2"}
+                                 : std::vector<const char*>{"kj", "δjv"}});
     break_derivation_page_at(77);
 }
 
@@ -617,6 +593,16 @@ void roof_allowable_step(derivation_steps& steps, const roof_board_calc& r,
 }
 
 }  // namespace
+
+const char* member_timber_name(int species) {
+    if (species < 1 || species > timber_species_limit) return "";
+    return vkcom.wood_stresses.wood_kind_names[species - 1];
+}
+
+int joint_nail_count(int kind) {
+    static const int counts[] = {2, 3, 4, 6};
+    return kind >= 1 && kind <= 4 ? counts[kind - 1] : 0;
+}
 
 void write_floor_steps(const floor_board_calc& r, const diaphragm_result& v) {
     const bool joists = r.joists != 0;

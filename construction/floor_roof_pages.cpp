@@ -7,7 +7,6 @@
 #include "construction/floor_list_fields.h"
 #include "construction/floor_multipliers.h"
 #include "construction/sheathing_tables.h"
-#include "model/building_model.h"
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
@@ -23,7 +22,6 @@ namespace {
 constexpr int symbol_bytes = 8;
 constexpr int name_bytes = 48;
 constexpr int floor_face_board_slots = 3;
-constexpr int timber_species_limit = 12;
 // A face given by a floor make-up: its first and second face numbers.
 constexpr int make_up_face_slots[] = {floor_spec_face_1, floor_spec_face_2};
 // The report's page layout: the first body line after the page header.
@@ -127,18 +125,10 @@ void write_floor_member_checks(const floor_board_calc& r) {
                             pitch_ok ? "≦" : "＞", limit, verdict(pitch_ok)));
 }
 
-const char* timber_name(int species) {
-    if (species < 1 || species > timber_species_limit) return "";
-    return vkcom.wood_stresses.wood_kind_names[species - 1];
-}
-
-// Nails of the blocking joints, kinds 1-4.
-const int blocking_nail_counts[] = {2, 3, 4, 6};
-
 void write_roof_framing(const roof_board_calc& r) {
     report_line(format_text("　　・屋根勾配 %.3f°(%.1f寸)  cosθ ＝ %.3f", r.angle_deg, r.pitch,
                             r.cos_angle));
-    report_line(format_text("　　・垂木（%s）", cut_name(timber_name(r.timber_species), 127).c_str()));
+    report_line(format_text("　　・垂木（%s）", cut_name(member_timber_name(r.timber_species), 127).c_str()));
     report_line(std::string("　　　　") + end_joint_wording(r.rafter_joint_kind, true));
     if (r.blocking == 0) {
         report_line("　　・転び止め無し");
@@ -146,7 +136,7 @@ void write_roof_framing(const roof_board_calc& r) {
         report_line("　　・転び止め");
         if (r.blocking_joint_kind >= 1 && r.blocking_joint_kind <= 4)
             report_line(format_text("　　　　軒桁、棟木に%d-N75斜め釘止め",
-                                    blocking_nail_counts[r.blocking_joint_kind - 1]));
+                                    joint_nail_count(r.blocking_joint_kind)));
     }
     report_line(format_text("　　・垂木標準長さ L ＝ %.1f（cm）", r.member_length));
     report_line("");

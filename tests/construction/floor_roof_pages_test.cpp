@@ -5,12 +5,19 @@
 #include "construction/derivation_steps.h"
 #include "construction/floor_roof_pages.h"
 
+#include "output/figure_page.h"
+#include "output/output_context.h"
+#include "output/page_views.h"
+#include "output/paged_printing.h"
+#include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "tests/construction/diaphragm_model.h"
 #include "tests/construction/floor_model.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
 
 #include <gtest/gtest.h>
 
@@ -481,6 +488,35 @@ TEST(FaceBoardPairs, BoardsWithoutSidesOrNailPitchAreLeftOut) {
     EXPECT_EQ(pairs[0].board, 3);
     EXPECT_FALSE(pair_not_in_list(pairs, {1, 3}));
     EXPECT_TRUE(pair_not_in_list(pairs, {3, 1}));
+}
+
+// A printed report on a building with grid spans: the face heading brings the page to
+// `lines` lines before the floor page begins. The lines collected for the page.
+Lines floor_page_printed_from(int lines) {
+    OutputFixture fixture(ResultWindowLayout().image("Image13", 800, 600));
+    PageSetupAnswer answer(1, 0);
+    start_diaphragm_building();
+    fill_floor_make_up();
+    begin_print_document();
+    select_text_target(nullptr, 1);
+    select_canvas(nullptr);
+    set_full_page_view();
+    setup_figure_extent(0);
+    set_line_count(lines - 3);
+    print_floor_face_details();
+    Lines printed = current_text_target_lines();
+    end_print_document();
+    return printed;
+}
+
+TEST(FloorRoofPrinting, PageHolding68LinesBreaksBeforeTheBoard) {
+    const Lines full = floor_page_printed_from(68);
+    ASSERT_GE(full.size(), 5u);
+    EXPECT_EQ(full[3], "\f");
+    EXPECT_EQ(full[4], "　　●面材リスト");
+    const Lines not_full = floor_page_printed_from(67);
+    ASSERT_GE(not_full.size(), 4u);
+    EXPECT_EQ(not_full[3], "　　●面材リスト");
 }
 
 TEST(DerivationLines, NamesAreCutOnACharacterBoundary) {

@@ -335,36 +335,41 @@ void joist_rolling_step(derivation_steps& steps, const floor_board_calc& r,
     steps.end();
 }
 
+// ΔK0 or KR: the reciprocal of a sum of reciprocals drawn as a fraction over 1, then the
+// values.
+void reciprocal_sum_step(derivation_steps& steps, const formula_step& step, const char* formula,
+                         const char* reciprocals) {
+    steps.begin(step.page_break, step.title);
+    steps.label(step.label);
+    for (const std::string& line : draw_formula(formula, fraction("1", reciprocals))) report_line(line);
+    report_line(step.value_line);
+    steps.gives(step.symbol, step.meaning);
+    steps.legend(step.legend);
+    steps.end();
+}
+
 void sheathing_stiffness_step(derivation_steps& steps, const diaphragm_board_calc& r,
                               const diaphragm_result& v, int page_break, const char* label,
                               const char* value_format) {
-    steps.begin(page_break, "面材釘による単位面積当たりの回転剛性 ΔK0 を求める");
-    steps.label(label);
-    for (const std::string& line :
-         draw_formula("　　　 　ΔK0 ＝ ─────────────", fraction("1", "1／(Ixy・k) ＋ 1／(GB・t)")))
-        report_line(line);
-    report_line(format_text(value_format, r.ixy, r.nail.k, r.board_shear_modulus, r.thickness,
-                            v.sheathing_stiffness));
-    steps.gives("ΔK0", "面材釘による単位面積当たりの回転剛性（kN･cm/rad･cm2)");
-    steps.legend({"Ixy", "k", "GB", "t"});
-    steps.end();
+    reciprocal_sum_step(
+        steps,
+        {page_break, "面材釘による単位面積当たりの回転剛性 ΔK0 を求める", label,
+         format_text(value_format, r.ixy, r.nail.k, r.board_shear_modulus, r.thickness,
+                     v.sheathing_stiffness),
+         {}, "ΔK0", "面材釘による単位面積当たりの回転剛性（kN･cm/rad･cm2)", {"Ixy", "k", "GB", "t"}},
+        "　　　 　ΔK0 ＝ ─────────────", "1／(Ixy・k) ＋ 1／(GB・t)");
 }
 
 void diaphragm_stiffness_step(derivation_steps& steps, const diaphragm_board_calc& r,
                               const diaphragm_result& v, int page_break, const char* label,
                               const char* value_format) {
-    steps.begin(page_break, "水平構面の単位長さ当たりのせん断剛性 KR を求める");
-    steps.label(label);
-    for (const std::string& line :
-         draw_formula("　　　 　KR ＝ ──────────────────────",
-                      fraction("1", "1／ΔK0 ＋ 1／(kj・jIy) ＋ 1／(ky・jIy)")))
-        report_line(line);
-    report_line(format_text(value_format, v.sheathing_stiffness, r.end_joint.stiffness,
-                            v.joist_count_factor, v.rotation_stiffness, v.joist_count_factor,
-                            v.stiffness));
-    steps.gives("KR", "水平構面の単位長さ当たりのせん断剛性（kN/rad･cm)");
-    steps.legend({"ΔK0", "kj", "jIy", "ky"});
-    steps.end();
+    reciprocal_sum_step(
+        steps,
+        {page_break, "水平構面の単位長さ当たりのせん断剛性 KR を求める", label,
+         format_text(value_format, v.sheathing_stiffness, r.end_joint.stiffness,
+                     v.joist_count_factor, v.rotation_stiffness, v.joist_count_factor, v.stiffness),
+         {}, "KR", "水平構面の単位長さ当たりのせん断剛性（kN/rad･cm)", {"ΔK0", "kj", "jIy", "ky"}},
+        "　　　 　KR ＝ ──────────────────────", "1／ΔK0 ＋ 1／(kj・jIy) ＋ 1／(ky・jIy)");
 }
 
 void floor_joint_strength_step(derivation_steps& steps, const floor_board_calc& r,

@@ -6,14 +6,9 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-// The body of a derivation page starts below the page header.
-constexpr int first_body_line = 6;
-}  // namespace
-
 void start_derivation_page() {
     put_text_line("\f");
-    set_line_count(first_body_line);
+    set_line_count(derivation_first_body_line);
 }
 
 void break_derivation_page_at(int lines) {

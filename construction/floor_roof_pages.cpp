@@ -24,8 +24,6 @@ constexpr int name_bytes = 48;
 constexpr int floor_face_board_slots = 3;
 // A face given by a floor make-up: its first and second face numbers.
 constexpr int make_up_face_slots[] = {floor_spec_face_1, floor_spec_face_2};
-// The report's page layout: the first body line after the page header.
-constexpr int first_body_line = 6;
 
 const char* verdict(bool ok) {
     return ok ? "ＯＫ" : "ＮＧ";
@@ -333,7 +331,7 @@ void write_roof_detail_page(const roof_board_calc& r, const diaphragm_result& re
 }
 
 void print_floor_spec_details() {
-    set_line_count(first_body_line);
+    set_line_count(derivation_first_body_line);
     const spec_list_entry* make_ups = spec_list(spec_list_kind::floor_spec);
     for (int entry = 0; entry < spec_list_capacity; ++entry)
         if (make_up_in_use(make_ups[entry])) derive_floor_multiplier(0, entry);

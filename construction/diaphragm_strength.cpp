@@ -2,6 +2,7 @@
 
 #include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
+#include "construction/derivation_lines.h"
 #include "construction/floor_list_fields.h"
 #include "construction/floor_roof_pages.h"
 #include "model/building_model.h"
@@ -51,8 +52,9 @@ float timber_modulus(int species) {
     return 0.001f * vkcom.wood_stresses.wood_stress_table[species - 1][5];
 }
 
+// The text cut to the field on a character boundary.
 void copy_text(char* target, std::size_t size, const char* text) {
-    std::snprintf(target, size, "%s", text);
+    std::snprintf(target, size, "%s", cut_name(text, static_cast<int>(size) - 1).c_str());
 }
 
 // The fields both records take from the face and the board.

@@ -523,6 +523,14 @@ TEST(DerivationLines, NamesAreCutOnACharacterBoundary) {
     EXPECT_EQ(cut_name("合板ABCDEF", 8), "合板ABCD");
     EXPECT_EQ(cut_name("ABC合板", 4), "ABC");
     EXPECT_EQ(cut_name("B1", 8), "B1");
+    // The work records keep their symbols and names whole to the last character.
+    start_construction_model(1);
+    fill_floor_make_up();
+    make_roof_face(1);
+    name_entry(spec_list_kind::board, 1, "ABCDEFG合", "合板");
+    roof_board_calc record;
+    ASSERT_EQ(prepare_roof_board_calc(0, 1, 1, record), 0);
+    EXPECT_STREQ(record.board_symbol, "ABCDEFG");
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// Line conventions shared by the derivation pages of the wall and floor make-ups: formatted
+// report lines, blocks kept on one page, texts cut to their printed width, and the storey
+// names the pages print.
+#pragma once
+
+#include <string>
+
+// Writes one formatted report line (numbers in the C locale).
+void report_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Keeps the next n lines on one page: when the printed page already holds n lines or more,
+// breaks it and leaves room for the page header.
+void keep_lines_together(int n);
+
+// The first `bytes` bytes of the text, never half a double-byte character: symbols are
+// printed with 8 bytes, texts with 48.
+std::string cut_text(const char* text, int bytes);
+constexpr int printed_symbol_bytes = 8;
+constexpr int printed_text_bytes = 48;
+
+// The printed name of storey index `storey`: "4階" or "PH階" for the extra storey, else the
+// storey number counted above the concrete storeys below, as "2階".
+std::string storey_name(int storey);

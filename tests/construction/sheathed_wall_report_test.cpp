@@ -1,0 +1,178 @@
+// The derivation pages of a surface-sheathed wall face on the main form's screen target: the
+// worked example of one plywood board, the grouped distance and pitch lines of several
+// boards, a failed distance that ends the face, and a block kept on one printed page.
+#include "construction/sheathed_wall.h"
+
+#include "output/figure_page.h"
+#include "output/output_context.h"
+#include "output/page_views.h"
+#include "output/paged_printing.h"
+#include "output/text_target_lines.h"
+#include "output/text_targets.h"
+#include "platform/text.h"
+#include "tests/construction/construction_model.h"
+#include "tests/support/fixture_paths.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const step_4_heading = "　　４）面材張り大壁の回転剛性K0を求める";
+
+// The worked example: board B1 "構造用合板", face F1 "大壁合板" (ラワン), one storey of 2.8 m.
+void start_worked_example(int storeys = 1) {
+    start_construction_model(storeys);
+    fill_surface_make_up();
+    std::strcpy(list_entry(spec_list_kind::board, 1).texts[0], "構造用合板");
+    std::strcpy(list_entry(spec_list_kind::wall_face, 1).texts[0], "大壁合板");
+}
+
+// The face's pages in report mode on the main form's screen target, from line count 6.
+Lines face_pages(int face = 1) {
+    select_text_target(nullptr, 1);
+    set_line_count(6);
+    EXPECT_EQ(calc_surface_sheathed_face(face_mode_report, face, 0), 0);
+    return current_text_target_lines();
+}
+
+bool holds(const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string utf8_text(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += platform::cp932_to_utf8(line) + "\n";
+    return text;
+}
+
+TEST(SurfaceFaceReport, WorkedExampleOfOneBoard) {
+    OutputFixture fixture;
+    start_worked_example();
+    const float stored = face_multiplier(1, 0);
+    const Lines lines = face_pages();
+    EXPECT_TRUE(matches_golden(fixture_path("construction/surface_face_report.txt"),
+                               utf8_text(lines)));
+    for (const char* line : {
+             "　■壁面リスト 1（大壁）：F1（大壁合板）",
+             "　　　　構造用合板（ラワン）  厚さ12 mm　ＯＫ　　釘：鉄丸釘N-50　ＯＫ",
+             "　　　・釘ピッチ：150 mm ≧ 75 mm　ＯＫ",
+             "　　　・間柱ピッチ：455 mm ≦ 500  ＯＫ",
+             "　　      K0 ＝ 27573.0／(1／(0.50×4.80)＋1／(40.00×1.2)) ＝ 63024.00（kN・cm/rad）",
+             "　　      μ ＝ (1.53×40.00×1.2＋0.21×0.50×4.80)／(0.21×(40.00×1.2＋0.50×4.80)) ＝ 6.99",
+         })
+        EXPECT_TRUE(holds(lines, line)) << line;
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[lines.size() - 4],
+              "　　      1階  Pa ＝ 1 ／ 280.0 × min（ 1351.08，420.16，1167.91 ）＝ 1.50（kN）");
+    EXPECT_EQ(Lines(lines.end() - 3, lines.end()), Lines(3, ""));
+    EXPECT_EQ(face_multiplier(1, 0), stored);
+}
+
+struct FaceVariation {
+    const char* name;
+    std::function<void()> change;
+    std::function<void(const Lines&)> check;
+};
+
+// Three boards of one height side by side, end distances 15, 20 and 15 mm.
+void three_boards() {
+    for (int b = 1; b <= 3; ++b) fill_board(b);
+    list_entry(spec_list_kind::board, 2).floats[board_end_distance] = 20.0f;
+    fill_face(1, wall_kind_surface, 1, 2, 3);
+}
+
+const FaceVariation face_variations[] = {
+    {"StoreysAboveConcreteAreShifted",
+     [] { vkcom.zone_info.storey_number_offset = 1; },
+     [](const Lines& lines) {
+         ASSERT_GE(lines.size(), 4u);
+         EXPECT_EQ(lines[lines.size() - 4].find("　　      2階  Pa ＝ "), 0u);
+     }},
+    {"EndDistancesInTwoGroups", three_boards,
+     [](const Lines& lines) {
+         EXPECT_TRUE(holds(lines, "　　　　　　　　（面材）端距離：B1.B3：15 mm　≧　max(10,12×0.8=9.6)　ＯＫ"));
+         EXPECT_TRUE(holds(lines, "　　　　　　　　　　　　　　　　B2：20 mm　≧　max(10,12×0.8=9.6)　ＯＫ"));
+         EXPECT_TRUE(holds(lines, "　　      K0 ＝ (B1)K0　　＋(B2)K0　　＋(B3)K0　　＝ 189072.00（kN・cm/rad）"));
+     }},
+    {"FailedEndDistanceEndsTheFace",
+     [] { list_entry(spec_list_kind::board, 1).floats[board_end_distance] = 8.0f; },
+     [](const Lines& lines) {
+         EXPECT_EQ(lines.back(), "　　　　（面材）端距離：8 mm　＜　max(10,12×0.8=9.6)　ＮＧ");
+     }},
+    {"EqualPitchesGiveOneLine",
+     [] {
+         fill_board(2);
+         fill_face(1, wall_kind_surface, 1, 2);
+     },
+     [](const Lines& lines) {
+         EXPECT_TRUE(holds(lines, "　　　・釘ピッチ：150 mm ≧ 75 mm　ＯＫ"));
+         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.find("釘ピッチ：") != std::string::npos; }),
+                   1);
+     }},
+    {"ShortPitchFailsAndTheReportGoesOn",
+     [] { list_entry(spec_list_kind::board, 1).floats[board_nail_pitch] = 70.0f; },
+     [](const Lines& lines) {
+         EXPECT_TRUE(holds(lines, "　　　・釘ピッチ：70 mm ＜ 75 mm　ＮＧ"));
+         EXPECT_TRUE(holds(lines, step_4_heading));
+     }},
+};
+
+class SurfaceFaceVariation : public ::testing::TestWithParam<FaceVariation> {};
+
+TEST_P(SurfaceFaceVariation, Lines) {
+    OutputFixture fixture;
+    start_worked_example();
+    GetParam().change();
+    GetParam().check(face_pages());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SurfaceFaceVariation, ::testing::ValuesIn(face_variations),
+                         case_name());
+
+TEST(SurfaceFaceReport, FaceThatCannotBeComputedWritesNothing) {
+    OutputFixture fixture;
+    start_worked_example();
+    EXPECT_EQ(calc_surface_sheathed_face(face_mode_report, 2, 0), -1);
+    EXPECT_TRUE(current_text_target_lines().empty());
+}
+
+// On the printer, step 4 begins with 80 lines on the page: it moves to a fresh page.
+TEST(SurfaceFaceReport, StiffnessStepKeptOnOnePage) {
+    OutputFixture fixture(ResultWindowLayout().image("Image13", 800, 600));
+    start_worked_example();
+    const Lines screen = face_pages();
+    const long before_step_4 =
+        std::find(screen.begin(), screen.end(), step_4_heading) - screen.begin();
+    ASSERT_LT(before_step_4, long(screen.size()));
+
+    PageSetupAnswer answer(1, 0);
+    begin_print_document();
+    select_text_target(nullptr, 1);
+    select_canvas(nullptr);
+    set_full_page_view();
+    setup_figure_extent(0);
+    set_line_count(int(80 - before_step_4));
+    EXPECT_EQ(calc_surface_sheathed_face(face_mode_report, 1, 0), 0);
+    const Lines printed = current_text_target_lines();
+    const auto step_4 = std::find(printed.begin(), printed.end(), step_4_heading);
+    ASSERT_NE(step_4, printed.end());
+    ASSERT_EQ(step_4 - printed.begin(), before_step_4 + 1);
+    EXPECT_EQ(*(step_4 - 1), "\f");
+    end_print_document();
+}
+
+}  // namespace
+}  // namespace vk_test

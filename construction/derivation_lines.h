@@ -21,3 +21,8 @@ constexpr int printed_text_bytes = 48;
 // The printed name of storey index `storey`: "4階" or "PH階" for the extra storey, else the
 // storey number counted above the concrete storeys below, as "2階".
 std::string storey_name(int storey);
+
+// The name of timber species number `species` (1-16) in the model's timber table, its first
+// 16 bytes; empty for any other number.
+std::string wood_species_name(int species);
+constexpr int printed_species_bytes = 16;

@@ -1,6 +1,7 @@
-// The derivation pages of a surface-sheathed wall face on the main form's screen target: the
-// worked example of one plywood board, the grouped distance and pitch lines of several
-// boards, a failed distance that ends the face, and a block kept on one printed page.
+// The derivation pages of sheathed wall faces on the main form's screen target: the worked
+// example of one plywood board over the posts, the grouped distance and pitch lines of
+// several boards, a failed distance that ends the face, a block kept on one printed page;
+// and a between-post face with its play, branch and error lines.
 #include "construction/sheathed_wall.h"
 
 #include "output/figure_page.h"
@@ -172,6 +173,98 @@ TEST(SurfaceFaceReport, StiffnessStepKeptOnOnePage) {
     ASSERT_EQ(step_4 - printed.begin(), before_step_4 + 1);
     EXPECT_EQ(*(step_4 - 1), "\f");
     end_print_document();
+}
+
+// A between-post face of one 910 x 2730 mm board on storey 1 of 1.
+void start_between_post_face() {
+    start_construction_model(1);
+    fill_board(1, 910.0f, 2730.0f);
+    std::strcpy(fill_face(1, wall_kind_between_post, 1).texts[0], "真壁合板");
+    fill_wall_spec(1, 1);
+}
+
+Lines between_post_pages() {
+    select_text_target(nullptr, 1);
+    set_line_count(6);
+    calc_between_post_face(face_mode_report, 1, 0);
+    return current_text_target_lines();
+}
+
+bool holds_text(const Lines& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&part](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    });
+}
+
+TEST(BetweenPostFaceReport, WholeFaceOnTheSecantBranch) {
+    OutputFixture fixture;
+    start_between_post_face();
+    const Lines lines = between_post_pages();
+    EXPECT_TRUE(matches_golden(fixture_path("construction/between_post_face_report.txt"),
+                               utf8_text(lines)));
+    EXPECT_TRUE(holds(lines, "　■壁面リスト 1（真壁）1階：F1（真壁合板）"));
+    EXPECT_TRUE(holds(lines, "　　　     Ry等釘 ＞ R0＋Ry圧より、（4.3.2a）式により求める"));
+    EXPECT_TRUE(holds(lines, "　　　       My ＝ (K'圧＋K等釘)・Ry等釘"));
+    EXPECT_TRUE(holds_text(lines, "　　　\t       　  下側面材：Ry'＝ "));
+
+    // The Pa line of the face totals closes the face, and gives the stored multiplier.
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(Lines(lines.end() - 3, lines.end()), Lines(3, ""));
+    const std::string pa_line = lines[lines.size() - 4];
+    EXPECT_EQ(pa_line.find("　　　      Pa ＝ 1 ／ 280.0 × min（ "), 0u) << pa_line;
+    ASSERT_EQ(calc_between_post_face(face_mode_store, 1, 0), 0);
+    between_post_face_result result;
+    ASSERT_EQ(compute_between_post_face(1, 0, result), 0);
+    const float pa = face_multiplier(1, 0) * 1.96f * result.work.centre_length / 100.0f;
+    EXPECT_NE(pa_line.find(platform::format_text("）＝ %.2f（kN）", pa)), std::string::npos)
+        << pa_line;
+}
+
+TEST(BetweenPostFaceReport, PlayOfTheClearances) {
+    OutputFixture fixture;
+    // A 90 x 90 mm board with clearances of 10 mm: a frame of 10 x 10 cm.
+    start_between_post_face();
+    fill_board(1, 90.0f, 90.0f);
+    spec_list_entry& face = list_entry(spec_list_kind::wall_face, 1);
+    face.floats[wall_face_column_clearance] = 10.0f;
+    face.floats[wall_face_member_clearance] = 10.0f;
+    Lines lines = between_post_pages();
+    EXPECT_TRUE(holds(lines, " 　　　        ＝　（2×（1.0×10.0＋1.0×10.0）－1.0^2－1.0^2）／（2×10.0×10.0）"));
+    EXPECT_TRUE(holds(lines, " 　　　        ＝ 0.190000 ＝ 1／5 ≧ 1／150（rad）"));
+
+    start_between_post_face();
+    face.floats[wall_face_column_clearance] = 0.0f;
+    face.floats[wall_face_member_clearance] = 0.0f;
+    lines = between_post_pages();
+    EXPECT_TRUE(holds(lines, " 　　　        ＝ 0.000000 ＜ 1／150（rad）"));
+}
+
+TEST(BetweenPostFaceReport, SmallYieldAngleTakesMyAsM150) {
+    OutputFixture fixture;
+    start_between_post_face();
+    list_entry(spec_list_kind::board, 1).floats[board_zxy] = 0.001f;
+    between_post_face_result result;
+    ASSERT_EQ(compute_between_post_face(1, 0, result), 0);
+    ASSERT_LE(result.boards[0].yield_angle, 1.0f / 150.0f);
+    const Lines lines = between_post_pages();
+    const auto heading = std::find(lines.begin(), lines.end(), "　　　　（3.4.6b）式により");
+    ASSERT_NE(heading, lines.end());
+    EXPECT_EQ(*(heading + 1), "　　　      M150 ＝ My");
+    EXPECT_EQ(*(heading + 2),
+              platform::format_text("　　　           ＝ %f(kN・cm)", result.boards[0].my));
+    EXPECT_EQ(result.boards[0].m150, result.boards[0].my);
+}
+
+TEST(BetweenPostFaceReport, UnusableGoverningMemberWritesItsErrors) {
+    OutputFixture fixture;
+    start_between_post_face();
+    list_entry(spec_list_kind::wall_face, 1).ints[wall_face_lower_member_species] = 0;
+    const Lines lines = between_post_pages();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "　■壁面リスト 1（真壁）1階：F1（真壁合板）");
+    EXPECT_EQ(lines[1], "　（エラー）横架材の指定が不正です");
+    EXPECT_EQ(lines[2], "　（エラー）横架材のヤング係数が不正です");
+    EXPECT_EQ(lines[3], "　（エラー）横架材のめり込み基準強度が不正です");
 }
 
 }  // namespace

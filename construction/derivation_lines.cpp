@@ -25,10 +25,13 @@ void report_format(const char* format, ...) {
     report_line(line);
 }
 
-void keep_lines_together(int n) {
-    if (is_page_full(n) == 0) return;
+void break_to_fresh_page() {
     put_text_line("\f");
     set_line_count(page_header_lines);
+}
+
+void keep_lines_together(int n) {
+    if (is_page_full(n) != 0) break_to_fresh_page();
 }
 
 std::string cut_text(const char* text, int bytes) {

@@ -8,6 +8,9 @@
 // Writes one formatted report line (numbers in the C locale).
 void report_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Breaks the printed page here and leaves room for the page header.
+void break_to_fresh_page();
+
 // Keeps the next n lines on one page: when the printed page already holds n lines or more,
 // breaks it and leaves room for the page header.
 void keep_lines_together(int n);

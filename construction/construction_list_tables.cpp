@@ -418,7 +418,7 @@ bool roof_face(int number) {
 
 // The make-up, face and board numbers of the kind in use.
 struct lists_in_use {
-    std::vector<int> specs;
+    std::vector<int> make_ups;
     std::vector<int> faces;
     std::vector<int> boards;
 };
@@ -433,7 +433,7 @@ lists_in_use collect_lists(int kind) {
         const spec_list_entry& entry = *spec_entry(spec_kind, number);
         if (!spec_entry_defined(entry)) continue;
         if (kind == floor_list_tables && !(entry.floats[floor_spec_adopted] > 0.0f)) continue;
-        add_distinct(lists.specs, number);
+        add_distinct(lists.make_ups, number);
         for (int f = 0; f < face_count; ++f) {
             const int face_number = entry.ints[f];
             const spec_list_entry* face = spec_entry(face_list(kind), face_number);
@@ -451,7 +451,7 @@ lists_in_use collect_lists(int kind) {
 
 void write_wall_tables(lists_in_use& lists) {
     write_box_table(
-        wall_spec_box, lists.specs, wall_spec_rule(71, 72, 73),
+        wall_spec_box, lists.make_ups, wall_spec_rule(71, 72, 73),
         [](int) { return wall_spec_rule(74, 75, 76); }, write_wall_spec_entry, true);
     if (lists.faces.empty() || lists.boards.empty()) return;
     std::sort(lists.faces.begin(), lists.faces.end());
@@ -463,7 +463,7 @@ void write_wall_tables(lists_in_use& lists) {
 
 void write_floor_tables(lists_in_use& lists) {
     write_box_table(
-        floor_spec_box, lists.specs, 73, [](int) { return 76; }, write_floor_spec_entry, true);
+        floor_spec_box, lists.make_ups, 73, [](int) { return 76; }, write_floor_spec_entry, true);
     if (lists.faces.empty() || lists.boards.empty()) return;
     std::sort(lists.faces.begin(), lists.faces.end());
     const std::vector<int>& faces = lists.faces;
@@ -493,8 +493,8 @@ void write_between_post_storeys(const std::string& heading, int number, int face
 
 int print_spec_list_table(int kind) {
     lists_in_use lists = collect_lists(kind);
-    if (lists.specs.empty()) return 0;
-    std::sort(lists.specs.begin(), lists.specs.end());
+    if (lists.make_ups.empty()) return 0;
+    std::sort(lists.make_ups.begin(), lists.make_ups.end());
     if (kind == wall_list_tables)
         write_wall_tables(lists);
     else

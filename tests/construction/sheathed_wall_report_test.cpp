@@ -267,5 +267,27 @@ TEST(BetweenPostFaceReport, UnusableGoverningMemberWritesItsErrors) {
     EXPECT_EQ(lines[3], "　（エラー）横架材のめり込み基準強度が不正です");
 }
 
+// The two lines that hold a TAB byte print it as blank space.
+TEST(BetweenPostFaceReport, TabPrintsAsBlank) {
+    OutputFixture fixture(ResultWindowLayout().image("Image13", 800, 600));
+    start_between_post_face();
+    PageSetupAnswer answer(1, 0);
+    begin_print_document();
+    select_text_target(nullptr, 1);
+    select_canvas(nullptr);
+    set_full_page_view();
+    setup_figure_extent(0);
+    set_line_count(6);
+    ASSERT_EQ(calc_between_post_face(face_mode_report, 1, 0), 0);
+    print_text_target(10, 6);
+    end_print_document();
+    const std::vector<std::string> pages = pdf_page_texts(fixture.pdf_file(), true);
+    std::string all;
+    for (const std::string& page : pages) all += page;
+    // Blanks are dropped from the page text: the line before runs straight into the text.
+    EXPECT_NE(all.find("により求める下側面材：Ry'＝"), std::string::npos);
+    EXPECT_NE(all.find("式により求めるRu＝min（Ru等釘，1/30）"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vk_test

@@ -4,15 +4,11 @@
 #include "construction/construction_list_tables.h"
 
 #include "construction/recompute_multipliers.h"
-#include "output/figure_page.h"
-#include "output/output_context.h"
-#include "output/page_views.h"
-#include "output/paged_printing.h"
 #include "output/text_target_lines.h"
-#include "output/text_targets.h"
 #include "platform/text.h"
 #include "tests/calc/plan_model.h"
 #include "tests/construction/floor_model.h"
+#include "tests/construction/report_pages.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -28,8 +24,6 @@
 
 namespace vk_test {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 const char* const w1_storey_1 =
     "│　　│　　　　│　・入力壁倍率　　　0.50　＋　  0.84132　　　＝　  1.34132　　　　1階　　 　　│";
@@ -73,20 +67,6 @@ Lines tables(int kind, int* result = nullptr) {
     const int status = print_spec_list_table(kind);
     if (result) *result = status;
     return current_text_target_lines();
-}
-
-bool holds(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-long count_of(const Lines& lines, const std::string& line) {
-    return std::count(lines.begin(), lines.end(), line);
-}
-
-std::string utf8_text(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += platform::cp932_to_utf8(line) + "\n";
-    return text;
 }
 
 TEST(ConstructionListTables, WallTablesOfTheBuilding) {
@@ -213,12 +193,7 @@ TEST(ConstructionListTables, EntryThatNoLongerFitsClosesTheTable) {
     ASSERT_LT(before_w2 + 1, long(screen.size()));
 
     PageSetupAnswer answer(1, 0);
-    begin_print_document();
-    select_text_target(nullptr, 1);
-    select_canvas(nullptr);
-    set_full_page_view();
-    setup_figure_extent(0);
-    set_line_count(int(76 - before_w2));
+    begin_printed_report(int(76 - before_w2));
     EXPECT_EQ(print_spec_list_table(wall_list_tables), 2);
     const Lines printed = current_text_target_lines();
     const auto w2 = std::find(printed.begin(), printed.end(), w2_first);

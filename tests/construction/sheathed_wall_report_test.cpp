@@ -4,14 +4,10 @@
 // and a between-post face with its play, branch and error lines.
 #include "construction/sheathed_wall.h"
 
-#include "output/figure_page.h"
-#include "output/output_context.h"
-#include "output/page_views.h"
-#include "output/paged_printing.h"
 #include "output/text_target_lines.h"
-#include "output/text_targets.h"
 #include "platform/text.h"
 #include "tests/construction/construction_model.h"
+#include "tests/construction/report_pages.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -27,8 +23,6 @@
 
 namespace vk_test {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 const char* const step_4_heading = "　　４）面材張り大壁の回転剛性K0を求める";
 
@@ -46,16 +40,6 @@ Lines face_pages(int face = 1) {
     set_line_count(6);
     EXPECT_EQ(calc_surface_sheathed_face(face_mode_report, face, 0), 0);
     return current_text_target_lines();
-}
-
-bool holds(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::string utf8_text(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += platform::cp932_to_utf8(line) + "\n";
-    return text;
 }
 
 TEST(SurfaceFaceReport, WorkedExampleOfOneBoard) {
@@ -160,12 +144,7 @@ TEST(SurfaceFaceReport, StiffnessStepKeptOnOnePage) {
     ASSERT_LT(before_step_4, long(screen.size()));
 
     PageSetupAnswer answer(1, 0);
-    begin_print_document();
-    select_text_target(nullptr, 1);
-    select_canvas(nullptr);
-    set_full_page_view();
-    setup_figure_extent(0);
-    set_line_count(int(80 - before_step_4));
+    begin_printed_report(int(80 - before_step_4));
     EXPECT_EQ(calc_surface_sheathed_face(face_mode_report, 1, 0), 0);
     const Lines printed = current_text_target_lines();
     const auto step_4 = std::find(printed.begin(), printed.end(), step_4_heading);
@@ -272,12 +251,7 @@ TEST(BetweenPostFaceReport, TabPrintsAsBlank) {
     OutputFixture fixture(ResultWindowLayout().image("Image13", 800, 600));
     start_between_post_face();
     PageSetupAnswer answer(1, 0);
-    begin_print_document();
-    select_text_target(nullptr, 1);
-    select_canvas(nullptr);
-    set_full_page_view();
-    setup_figure_extent(0);
-    set_line_count(6);
+    begin_printed_report(6);
     ASSERT_EQ(calc_between_post_face(face_mode_report, 1, 0), 0);
     print_text_target(10, 6);
     end_print_document();

@@ -235,6 +235,9 @@ public:
     void Button3Click();
     // Double click on the read-out: shows or hides 屋根梁, 小屋束 and B5 together.
     void Panel7DblClick();
+    // B5: computes the roof beams of the current storey and labels their end values
+    // (roof_beam_check.cpp).
+    void Button5Click();
 
     // The storey slot the storey list selects; -1 when nothing is selected.
     int selected_storey() const;

@@ -27,8 +27,8 @@ const distance_check between_post_distance_checks[3] = {
      "　　　　　　　　縁距離：%d mm　%s　max(10,%d×0.8=%.1f)　%s", "　　　　　　縁距離：%s",
      "　　　　　　　　　　%s", "　　　　%s：%d mm　%s　max(10,%d×0.8=%.1f)　%s"},
     {&board_work_record::member_distance, least_member_distance_mm,
-     "　　　　（軸材）　　　：%d mm　%s　max(20,%d×0.8=%.1f)　%s", "　　（軸材）%s", "　　　　　　%s",
-     "　　　　%s　　　：%d mm　%s　max(20,%d×0.8=%.1f)　%s"},
+     "　　　　（軸材）　　　：%d mm　%s　max(20,%d×0.8=%.1f)　%s", "　　（軸材）%s",
+     "　　　　　　%s", "　　　　%s　　　：%d mm　%s　max(20,%d×0.8=%.1f)　%s"},
 };
 
 std::string member_name(const framing_member& member) {
@@ -91,10 +91,10 @@ bool write_between_post_checks(int face, const between_post_face_result& result)
                   cm_to_mm(work.receiving_depth), cm_to_mm(work.receiving_width),
                   nail_name(receiving_member_nail_kind), cm_to_mm(work.receiving_pitch));
     report_line("　　軸材：");
-    const std::string columns =
-        same_columns(work) ? "　　　柱：" + member_size(work.left_column)
-                           : "　　　柱：(左)" + member_size(work.left_column) + "、(右)" +
-                                 member_size(work.right_column);
+    const std::string columns = same_columns(work)
+                                    ? "　　　柱：" + member_size(work.left_column)
+                                    : "　　　柱：(左)" + member_size(work.left_column) + "、(右)" +
+                                          member_size(work.right_column);
     report_line(columns + "　　　土台：" + member_size(work.lower_member) + "　　　横架材：" +
                 member_size(work.upper_member));
     report_line("");
@@ -132,14 +132,15 @@ void write_board_data(const between_post_work_record& work, int b,
     report_line("　　　　　表3.4.1より");
     report_format("　　　　　　受材釘：%s ＋ %s", receiving_species_name(work.receiving_species),
                   nail_name(receiving_member_nail_kind));
-    report_format("　　　　　　　k受 ＝ %.2f（kN/cm）、δv受 ＝ %.2f（cm）、δu受 ＝ %.2f（cm）、"
-                  "ΔPv受 ＝ %.2f（kN）",
-                  receiving.k, receiving.yield_slip, receiving.ultimate_slip,
-                  receiving.yield_strength);
+    report_format(
+        "　　　　　　　k受 ＝ %.2f（kN/cm）、δv受 ＝ %.2f（cm）、δu受 ＝ %.2f（cm）、"
+        "ΔPv受 ＝ %.2f（kN）",
+        receiving.k, receiving.yield_slip, receiving.ultimate_slip, receiving.yield_strength);
     report_line("");
     report_line("　　　２）面材のせん断弾性係数や寸法等を用意する");
-    report_format("　　　　　面材のせん断弾性係数：GB ＝ %.1f（kN/cm2）、面材の厚さ：t ＝ %.1f（cm）",
-                  face.shear_modulus, face.thickness);
+    report_format(
+        "　　　　　面材のせん断弾性係数：GB ＝ %.1f（kN/cm2）、面材の厚さ：t ＝ %.1f（cm）",
+        face.shear_modulus, face.thickness);
     report_line("　　　　　面材と軸材のクリアランス（※クリアランス＝軸組内法寸法－面材寸法）");
     report_format("　　　　　　横方向（柱材に対するクリアランス）　⊿1 ＝ %.1f（cm）",
                   work.column_clearance);
@@ -147,15 +148,14 @@ void write_board_data(const between_post_work_record& work, int b,
                   work.member_clearance);
     report_line("");
     report_line("　　　　　単位面材の面積：");
-    report_format("　　  　　　AW ＝ %.1f × %.1f ＝ %.2f(cm2)", board.width, board.height,
-                  v.area);
+    report_format("　　  　　　AW ＝ %.1f × %.1f ＝ %.2f(cm2)", board.width, board.height, v.area);
     report_line("");
     report_line("　　　３）釘の配列によるIxy、Zxy、Cxy、βを用意する");
     report_line("　　　　　面材サイズ");
-    report_format("　　  　　　%.1f×%.1f、釘ピッチ %d mm、%s、Ixy＝%.3f、Zxy＝%.3f、Cxy＝%.3f、β＝%.3f",
-                  double(cm_to_mm(board.width)), double(cm_to_mm(board.height)),
-                  cm_to_mm(board.nail_pitch), arrangement_text(board.code).c_str(), board.ixy,
-                  board.zxy, board.cxy, board.aspect_factor);
+    report_format(
+        "　　  　　　%.1f×%.1f、釘ピッチ %d mm、%s、Ixy＝%.3f、Zxy＝%.3f、Cxy＝%.3f、β＝%.3f",
+        double(cm_to_mm(board.width)), double(cm_to_mm(board.height)), cm_to_mm(board.nail_pitch),
+        arrangement_text(board.code).c_str(), board.ixy, board.zxy, board.cxy, board.aspect_factor);
 }
 
 // Step 4: the equivalent nail of board and receiving-member nails in series.
@@ -167,7 +167,8 @@ void write_equivalent_nail(const between_post_work_record& work, int b,
     report_line("");
     keep_lines_together(78);
     report_line("　　　４）面材釘と受材釘の直列バネによる等価釘の荷重変形性能を求める");
-    report_line("　　　　（3.4.13）式により、面材釘と受材釘の直列バネによる等価釘のせん断剛性を求める");
+    report_line(
+        "　　　　（3.4.13）式により、面材釘と受材釘の直列バネによる等価釘のせん断剛性を求める");
     report_line("");
     report_line("　　　　　　                        1             ");
     report_line("　　　　　　k等釘 ＝ ────────────── ");
@@ -177,8 +178,9 @@ void write_equivalent_nail(const between_post_work_record& work, int b,
     report_line("　　　                 k面     │ l面  │ k受     ");
     report_line("　　　                         └      ┘         ");
     report_line("");
-    report_format("　　　            ＝ 1 ／（ 1 ／ %.2f ＋ %.2f ／ %.2f ×（ 1 ／ %.2f ））＝ %.2f（kN/cm）",
-                  nail.k, work.receiving_pitch, board_pitch, receiving.k, v.equivalent_k);
+    report_format(
+        "　　　            ＝ 1 ／（ 1 ／ %.2f ＋ %.2f ／ %.2f ×（ 1 ／ %.2f ））＝ %.2f（kN/cm）",
+        nail.k, work.receiving_pitch, board_pitch, receiving.k, v.equivalent_k);
     report_line("");
     report_line("　　　            k面：１）で用意したもの");
     report_line("　　　            k受：１）で用意したもの");
@@ -186,7 +188,8 @@ void write_equivalent_nail(const between_post_work_record& work, int b,
     report_line("　　　            l受：受材釘ピッチ（cm）");
     report_line("");
     keep_lines_together(82);
-    report_line("　　　　（3.4.14）式により、面材釘と受材釘の直列バネによる等価釘の降伏耐力を求める");
+    report_line(
+        "　　　　（3.4.14）式により、面材釘と受材釘の直列バネによる等価釘の降伏耐力を求める");
     report_line("　　　　　　　 　          ┌        ┌      ┐       ┐");
     report_line("　　　　　　               │        │ l面  │       │");
     report_line("　　　　　　⊿Pv等釘 ＝ min│⊿Pv面，│───│⊿Pv受 │");
@@ -203,14 +206,16 @@ void write_equivalent_nail(const between_post_work_record& work, int b,
     report_line("　　　                l受  ：受材釘ピッチ（cm）");
     report_line("");
     keep_lines_together(84);
-    report_line("　　　　（3.4.15）式により、面材釘と受材釘の直列バネによる等価釘の降伏変位を求める");
+    report_line(
+        "　　　　（3.4.15）式により、面材釘と受材釘の直列バネによる等価釘の降伏変位を求める");
     report_line("");
     report_line("　　　                  ⊿Pv等釘      ");
     report_format("　　　　　　δv等釘 ＝ ───── ＝ %.2f ／ %.2f ＝ %f（cm）",
                   v.equivalent_yield_strength, v.equivalent_k, v.equivalent_yield_slip);
     report_line("　　　                    k等釘");
     report_line("");
-    report_line("　　　　（3.4.16）式により、面材釘と受材釘の直列バネによる等価釘のせん断限界変位を求める");
+    report_line(
+        "　　　　（3.4.16）式により、面材釘と受材釘の直列バネによる等価釘のせん断限界変位を求める");
     report_line("");
     report_line("　　　　　　δu等釘 ＝ min（δv等釘－δv面＋δu面，δv等釘－δv受＋δu受）");
     report_format("　　　　　　　　　　＝ min（%.2f－%.2f＋%.2f，%.2f－%.2f＋%.2f）＝ %.2f（cm）",
@@ -235,9 +240,10 @@ void write_initial_play(const between_post_work_record& work, const between_post
     report_line("　　　      R0 ＝ ───────────────────");
     report_line("　　　　　　　　　　　　　　　  2W・h");
     report_line("");
-    report_format(" 　　　        ＝　（2×（%.1f×%.1f＋%.1f×%.1f）－%.1f^2－%.1f^2）／（2×%.1f×%.1f）",
-                  work.column_clearance, v.frame_width, work.member_clearance, v.play_height,
-                  work.column_clearance, work.member_clearance, v.frame_width, v.play_height);
+    report_format(
+        " 　　　        ＝　（2×（%.1f×%.1f＋%.1f×%.1f）－%.1f^2－%.1f^2）／（2×%.1f×%.1f）",
+        work.column_clearance, v.frame_width, work.member_clearance, v.play_height,
+        work.column_clearance, work.member_clearance, v.frame_width, v.play_height);
     if (v.initial_play < least_printed_play) {
         report_line(" 　　　        ＝ 0.000000 ＜ 1／150（rad）");
     } else {
@@ -263,7 +269,8 @@ void write_brace_stiffness(const between_post_work_record& work, const board_wor
     const std::string species = governing_name(work);
     keep_lines_together(82);
     report_line("　　　６）面材の圧縮筋かい効果による弾性時圧縮合力による剛性Ceを求める");
-    report_line("　　　　（3.4.21）式により、面材の圧縮筋かい効果による弾性時圧縮合力による剛性を求める");
+    report_line(
+        "　　　　（3.4.21）式により、面材の圧縮筋かい効果による弾性時圧縮合力による剛性を求める");
     report_line("");
     report_line("　　　　      　   xp~2・yp・Cy・E⊥  ");
     report_line("　　　      Ce ＝ ──────────");
@@ -272,10 +279,14 @@ void write_brace_stiffness(const between_post_work_record& work, const board_wor
     report_format("　　　         ＝（%.1f~2×%.2f×%.2f×%.2f）／（2×%.2f）＝ %.2f（kN/rad）", v.xp,
                   v.yp, v.cy, v.cross_modulus, work.governing_depth, v.brace_stiffness);
     report_line("");
-    report_format("　　　         xp：めり込み接触面の長さ。xp ＝ w／2 ＝ %.1f／2 ＝ %.2f（cm）  （w：面材の幅）",
-                  board.width, v.xp);
-    report_format("　　　         yp：めり込み接触面の幅。yp ＝ t ＝ %.1f（cm）（t：面材の厚さ。２）で用意したもの）",
-                  work.face.thickness);
+    report_format(
+        "　　　         xp：めり込み接触面の長さ。xp ＝ w／2 ＝ %.1f／2 ＝ %.2f（cm）  "
+        "（w：面材の幅）",
+        board.width, v.xp);
+    report_format(
+        "　　　         yp：めり込み接触面の幅。yp ＝ t ＝ "
+        "%.1f（cm）（t：面材の厚さ。２）で用意したもの）",
+        work.face.thickness);
     report_line("");
     keep_lines_together(83);
     const int parallel = int(work.parallel_modulus);
@@ -288,8 +299,9 @@ void write_brace_stiffness(const between_post_work_record& work, const board_wor
                   v.cross_modulus);
     report_line("　　　                   50");
     report_line("");
-    report_format("　　　　　     Z0：めり込みが生じる部材の厚さ。ここでは、土台のせい。Z0＝%.2f（cm）",
-                  work.governing_depth);
+    report_format(
+        "　　　　　     Z0：めり込みが生じる部材の厚さ。ここでは、土台のせい。Z0＝%.2f（cm）",
+        work.governing_depth);
     keep_lines_together(82);
     const int n = work.substitution_factor;
     const float z0 = work.governing_depth;
@@ -300,13 +312,18 @@ void write_brace_stiffness(const between_post_work_record& work, const board_wor
     report_line("　　　                        3n・Yp │        │    2Z0   │       │    2Z0   ││");
     report_line("　　　                               └        └          ┘       └          ┘┘");
     report_format("　　　               ＝ 1 ＋ ((2×%.1f) ／ (3×%d×%.1f)) ×", z0, n, v.yp);
-    report_format("　　　                  (2－exp((-3×%d×%.1f)／(2×%4.1f)) － exp((-3×%d×%.1f)／(2×%.1f))) ＝ %.2f",
-                  n, work.contact_spare, z0, n, work.far_spare, z0, v.cy);
+    report_format(
+        "　　　                  (2－exp((-3×%d×%.1f)／(2×%4.1f)) － exp((-3×%d×%.1f)／(2×%.1f))) "
+        "＝ %.2f",
+        n, work.contact_spare, z0, n, work.far_spare, z0, v.cy);
     report_line("");
-    report_format("　　　               y1,y2：めり込み接触面の幅方向の余長　　y1＝%.2f（cm）、 y2＝%.2f（cm）",
-                  work.contact_spare, work.far_spare);
-    report_format("　　　                n   ：繊維方向に対する繊維直行方向の置換係数　　%sの場合 n＝%d",
-                  species.c_str(), n);
+    report_format(
+        "　　　               y1,y2：めり込み接触面の幅方向の余長　　y1＝%.2f（cm）、 "
+        "y2＝%.2f（cm）",
+        work.contact_spare, work.far_spare);
+    report_format(
+        "　　　                n   ：繊維方向に対する繊維直行方向の置換係数　　%sの場合 n＝%d",
+        species.c_str(), n);
     report_line("");
 }
 
@@ -315,7 +332,8 @@ void write_brace_yield(const between_post_work_record& work, const board_work_re
                        const between_post_board_values& v) {
     const float z0 = work.governing_depth;
     report_line("　　　７）面材の筋かい効果における降伏変形角Ry圧、めり込み降伏変位δvを求める");
-    report_line("　　　　（3.4.24）式により、面材の圧縮側隅角部分が降伏するときの壁体の降伏変位角を求める");
+    report_line(
+        "　　　　（3.4.24）式により、面材の圧縮側隅角部分が降伏するときの壁体の降伏変位角を求める");
     report_line("");
     report_line("　　　　   Ry圧 ＝（1＋β）・θy");
     report_format("　　　　    　　＝（1＋%.3f）× %f ＝ %f（rad）", board.aspect_factor,
@@ -329,9 +347,9 @@ void write_brace_yield(const between_post_work_record& work, const board_work_re
     report_line("　　　　　　        θy ＝ ───────────────");
     report_line("　　　　　　　　　　　      xp・E⊥・√Cx・Cy・Cxm・Cym  ");
     report_line("");
-    report_format("　　　                  ＝（%.2f×%.2f）／（%.2f×%.2f×√%.2f×%.2f×%.2f×%.2f）＝ %f（rad）",
-                  z0, v.fm, v.xp, v.cross_modulus, v.cx, v.cy, v.cxm, v.cym,
-                  v.yield_embedment_angle);
+    report_format(
+        "　　　                  ＝（%.2f×%.2f）／（%.2f×%.2f×√%.2f×%.2f×%.2f×%.2f）＝ %f（rad）",
+        z0, v.fm, v.xp, v.cross_modulus, v.cx, v.cy, v.cxm, v.cym, v.yield_embedment_angle);
     report_line("");
     report_line("　　　　　              Z0：めり込みが生じる部材の厚さ。６）で用いたのと同じ値");
     keep_lines_together(84);
@@ -342,8 +360,10 @@ void write_brace_yield(const between_post_work_record& work, const board_work_re
     report_line("　　　　　                                                                 3");
     report_line("");
     const double fcv = 0.1 * work.embedment_strength;
-    report_format("　　　                        ＝ 0.8 × %.1f ＝ %.3f（kN/cm2）（%sのめり込み基準強度Fcv＝%.1f）",
-                  fcv, v.fm, governing_name(work).c_str(), fcv);
+    report_format(
+        "　　　                        ＝ 0.8 × %.1f ＝ "
+        "%.3f（kN/cm2）（%sのめり込み基準強度Fcv＝%.1f）",
+        fcv, v.fm, governing_name(work).c_str(), fcv);
     report_line("");
     report_line("　　　　　                    xp ：６）で用いたのと同じ値");
     report_line("　　　                        E⊥：６）で用いたのと同じ値");
@@ -353,16 +373,19 @@ void write_brace_yield(const between_post_work_record& work, const board_work_re
     report_line("　　　                        Cxm：（3.4.27）式より求める");
     report_line("");
     report_line("　　　　　　                                   4Z0");
-    report_format("　　　　　　                      Cxm ＝ 1 ＋ ─── ＝ 1 ＋（4×%.1f）／（3×%.1f）＝ %.2f",
-                  z0, v.xp, v.cxm);
+    report_format(
+        "　　　　　　                      Cxm ＝ 1 ＋ ─── ＝ 1 ＋（4×%.1f）／（3×%.1f）＝ %.2f",
+        z0, v.xp, v.cxm);
     report_line("　　　　　　                                   3xp");
     report_line("");
     keep_lines_together(84);
     report_line("　　　                        Cym：（3.4.26）式より求める");
     report_line("");
     report_line("　　　　　　                                     4Z0");
-    report_format("　　　　　　                      Cym ＝ 1 ＋ ──── ＝ 1 ＋（4×%.1f）／（3×%d×%.1f）＝ %.2f",
-                  z0, work.substitution_factor, v.yp, v.cym);
+    report_format(
+        "　　　　　　                      Cym ＝ 1 ＋ ──── ＝ 1 ＋（4×%.1f）／（3×%d×%.1f）＝ "
+        "%.2f",
+        z0, work.substitution_factor, v.yp, v.cym);
     report_line("　　　　　　                                   3n・yp");
     report_line("");
     keep_lines_together(84);
@@ -378,8 +401,10 @@ void write_brace_yield(const between_post_work_record& work, const board_work_re
 // Steps 8 and 9: the equivalent nail's angles, the ultimate angle Ru and slip δu.
 void write_ultimate_angles(const board_work_record& board, const between_post_board_values& v) {
     keep_lines_together(82);
-    report_line("　　　８）等価な釘による降伏変形角Ry等釘、及び、等価な釘による終局変形角Ru等釘を求める");
-    report_line("　　　　（3.4.17）式により、等価な釘が降伏する時の、壁体の降伏変形角Ry等釘を求める");
+    report_line(
+        "　　　８）等価な釘による降伏変形角Ry等釘、及び、等価な釘による終局変形角Ru等釘を求める");
+    report_line(
+        "　　　　（3.4.17）式により、等価な釘が降伏する時の、壁体の降伏変形角Ry等釘を求める");
     report_line("");
     report_line("　　　　　　 　     　 Zxy");
     report_line("　　　      Ry等釘 ＝ ───・δv等釘");
@@ -405,8 +430,11 @@ void write_ultimate_angles(const board_work_record& board, const between_post_bo
     report_line("　　　             δv等釘：４）で求めたもの");
     report_line("");
     keep_lines_together(80);
-    report_line("　　　９）面材の圧縮側隅角部が終局状態となる時の壁体の終局変形角Ru、終局変位δuを求める");
-    report_line("　　　　（3.4.10）式により、面材の圧縮側隅角部が終局状態となる時の壁体の終局変形角Ruを求める");
+    report_line(
+        "　　　９）面材の圧縮側隅角部が終局状態となる時の壁体の終局変形角Ru、終局変位δuを求める");
+    report_line(
+        "　　　　（3.4."
+        "10）式により、面材の圧縮側隅角部が終局状態となる時の壁体の終局変形角Ruを求める");
     report_line("　　　　　　 　　　  ┌            ┐");
     report_line("　　　　　　      　 │          1 │");
     report_format("　　　      Ru ＝ min│Ru等釘，──│＝ min（%f，%f）＝ %.5f（rad）",
@@ -417,7 +445,9 @@ void write_ultimate_angles(const board_work_record& board, const between_post_bo
     report_line("　　　           Ru等釘：８）で求めたもの");
     report_line("");
     keep_lines_together(84);
-    report_line("　　　　（3.4.37）式により、面材の圧縮側隅角部が終局状態となる時の壁体の終局変位δuを求める");
+    report_line(
+        "　　　　（3.4."
+        "37）式により、面材の圧縮側隅角部が終局状態となる時の壁体の終局変位δuを求める");
     report_line("");
     report_line("　　　                   　　　 w ");
     report_line("　　　      δu ≒（Ru－R0）・──");
@@ -468,11 +498,12 @@ void write_ultimate_resultant(const face_work_record& face, const board_work_rec
 
 // Steps 11 and 12: the stiffnesses K等 and K圧 and the yield moment My.
 void write_yield_moment(const board_work_record& board, const between_post_board_values& v) {
-    report_line("　　　11）等価な釘によるせん断剛性K等釘、面材の筋かい効果によるせん断剛性K圧を求める");
+    report_line(
+        "　　　11）等価な釘によるせん断剛性K等釘、面材の筋かい効果によるせん断剛性K圧を求める");
     report_line("　　　　（3.4.12）式により、等価な釘によるせん断剛性K等釘を求める");
     report_line("");
-    report_format("　　　      K等釘 ＝ AW・Ixy・k等釘 ＝ %.2f × %f × %f ＝ %f（kN・cm/rad）", v.area,
-                  board.ixy, v.equivalent_k, v.nail_stiffness);
+    report_format("　　　      K等釘 ＝ AW・Ixy・k等釘 ＝ %.2f × %f × %f ＝ %f（kN・cm/rad）",
+                  v.area, board.ixy, v.equivalent_k, v.nail_stiffness);
     report_line("");
     report_line("　　　            AW   ：２）で求めたもの");
     report_line("　　　            Ixy　：３）で用意したもの");
@@ -546,7 +577,8 @@ void write_yield_angle(const face_work_record& face, const between_post_board_va
     report_line("");
     keep_lines_together(86);
     report_line("　　　             My");
-    report_format("　　　      K0 ＝ ── ＝ %f ／ %f ＝ %f（kN・cm/rad）", v.my, v.yield_angle, v.k0);
+    report_format("　　　      K0 ＝ ── ＝ %f ／ %f ＝ %f（kN・cm/rad）", v.my, v.yield_angle,
+                  v.k0);
     report_line("　　　             Ry");
     report_line("");
     report_line("　　　         My：12）で求めたもの");
@@ -584,8 +616,8 @@ void write_ultimate_moment(const between_post_work_record& work, const board_wor
     report_line("　　　15）終局モーメントMuを求める");
     report_line("　　　　（3.4.9）式により、終局モーメントMuを求める");
     report_line("");
-    report_format("　　　      Mu ＝ Mu等釘 ＋ Mu圧 ＝ %f＋%f ＝ %f（kN・cm）", v.nail_ultimate_moment,
-                  v.brace_ultimate_moment, v.mu);
+    report_format("　　　      Mu ＝ Mu等釘 ＋ Mu圧 ＝ %f＋%f ＝ %f（kN・cm）",
+                  v.nail_ultimate_moment, v.brace_ultimate_moment, v.mu);
     report_line("");
     report_line("　　　        Mu等釘：等価な釘による面材の終局モーメント（3.4.18）式による");
     report_line("");

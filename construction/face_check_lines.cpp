@@ -118,6 +118,5 @@ void write_face_heading(int face, const char* format, const std::string& storey)
     const spec_list_entry* entry = spec_entry(spec_list_kind::wall_face, face);
     const std::string symbol = cut_text(entry->texts[1], printed_symbol_bytes);
     const std::string text = cut_text(entry->texts[0], printed_text_bytes);
-    report_line(platform::format_text(format, face) + storey + "：" + symbol + "（" + text +
-                "）");
+    report_line(platform::format_text(format, face) + storey + "：" + symbol + "（" + text + "）");
 }

@@ -73,8 +73,9 @@ void write_surface_data(const surface_face_result& result) {
     report_line("　　　　表3.3.1より");
     report_format("　　　　構造用合板 %d mm ＋ %sの面材釘の１面せん断データ",
                   cm_to_mm(work.thickness), nail_name(work.nail_kind));
-    report_format("　　　　　k ＝ %.2f（kN/cm）、δv ＝ %.2f（cm）、δu ＝ %.2f（cm）、ΔPv ＝ %.2f（kN）",
-                  nail.k, nail.yield_slip, nail.ultimate_slip, nail.yield_strength);
+    report_format(
+        "　　　　　k ＝ %.2f（kN/cm）、δv ＝ %.2f（cm）、δu ＝ %.2f（cm）、ΔPv ＝ %.2f（kN）",
+        nail.k, nail.yield_slip, nail.ultimate_slip, nail.yield_strength);
     report_line("");
     report_line("　　２）面材のせん断弾性係数や寸法等の数値を用意する");
     report_format("　　　　面材の厚さ：t ＝ %.1f（cm）", work.thickness);
@@ -256,10 +257,11 @@ void write_surface_capacity(const surface_face_result& result) {
         const storey_capacity& capacity = result.storeys[storey];
         if (!capacity.computed) continue;
         const std::string name = storey_name(storey);
-        report_line("　　      " + name + (name == "PH階" ? " " : "  ") +
-                    platform::format_text("Pa ＝ 1 ／ %.1f × min（ %.2f，%.2f，%.2f ）＝ %.2f（kN）",
-                                          capacity.height * 100.0f, totals.my, totals.m150,
-                                          totals.ductility_term, capacity.pa));
+        report_line(
+            "　　      " + name + (name == "PH階" ? " " : "  ") +
+            platform::format_text("Pa ＝ 1 ／ %.1f × min（ %.2f，%.2f，%.2f ）＝ %.2f（kN）",
+                                  capacity.height * 100.0f, totals.my, totals.m150,
+                                  totals.ductility_term, capacity.pa));
     }
 }
 

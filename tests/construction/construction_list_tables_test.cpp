@@ -26,13 +26,17 @@ namespace vk_test {
 namespace {
 
 const char* const w1_storey_1 =
-    "│　　│　　　　│　・入力壁倍率　　　0.50　＋　  0.84132　　　＝　  1.34132　　　　1階　　 　　│";
+    "│　　│　　　　│　・入力壁倍率　　　0.50　＋　  0.84132　　　＝　  1.34132　　　　1階　　 "
+    "　　│";
 const char* const w1_storey_2 =
-    "│　　│　　　　│　・令46条用壁倍率　2.50　　　  0.81231　　　　　  1.31231　　　　2階　　 　　│";
+    "│　　│　　　　│　・令46条用壁倍率　2.50　　　  0.81231　　　　　  1.31231　　　　2階　　 "
+    "　　│";
 const char* const w1_opening =
-    "│　　│　　　　│　・開口等での低減倍率(低減のない場合1.0)：1.0  　  　　　　　　　　　 　　　 │";
+    "│　　│　　　　│　・開口等での低減倍率(低減のない場合1.0)：1.0  　  　　　　　　　　　 　　　 "
+    "│";
 const char* const w2_short =
-    "│　　│　　　　│　・入力壁倍率　　　1.00　  　・採用壁倍率    1.00000  　　　　　　　　　　　 │";
+    "│　　│　　　　│　・入力壁倍率　　　1.00　  　・採用壁倍率    1.00000  　　　　　　　　　　　 "
+    "│";
 
 spec_list_entry& wall_spec(int number, float input) {
     spec_list_entry& entry = list_entry(spec_list_kind::wall_spec, number);
@@ -75,7 +79,8 @@ TEST(ConstructionListTables, WallTablesOfTheBuilding) {
     int result = -1;
     const Lines lines = tables(wall_list_tables, &result);
     EXPECT_EQ(result, 2);
-    EXPECT_TRUE(matches_golden(fixture_path("construction/wall_list_tables.txt"), utf8_text(lines)));
+    EXPECT_TRUE(
+        matches_golden(fixture_path("construction/wall_list_tables.txt"), utf8_text(lines)));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], " 壁仕様リスト");
     for (const char* line : {w1_storey_1, w1_storey_2, w1_opening, w2_short})
@@ -92,8 +97,9 @@ TEST(ConstructionListTables, FloorTablesOfTheBuilding) {
     EXPECT_EQ(result, 2);
     EXPECT_TRUE(
         matches_golden(fixture_path("construction/floor_list_tables.txt"), utf8_text(lines)));
-    EXPECT_TRUE(holds(lines, platform::format_text("│　　│　　　　│　　　端部接合仕様：%-43s　　　　　　 　│",
-                                                   "軒桁、棟木に2-N75斜め釘止め")));
+    EXPECT_TRUE(holds(
+        lines, platform::format_text("│　　│　　　　│　　　端部接合仕様：%-43s　　　　　　 　│",
+                                     "軒桁、棟木に2-N75斜め釘止め")));
 }
 
 struct TableVariation {
@@ -111,8 +117,8 @@ const TableVariation table_variations[] = {
      },
      wall_list_tables, 0, [](const Lines& lines) { EXPECT_TRUE(lines.empty()); }},
     {"FacesWithoutUsableBoards",
-     [] { list_entry(spec_list_kind::board, 1).floats[board_nail_pitch] = 0.0f; },
-     wall_list_tables, 1,
+     [] { list_entry(spec_list_kind::board, 1).floats[board_nail_pitch] = 0.0f; }, wall_list_tables,
+     1,
      [](const Lines& lines) {
          EXPECT_TRUE(holds(lines, w2_short));
          EXPECT_EQ(count_of(lines, " 壁面リスト"), 0);
@@ -126,10 +132,13 @@ const TableVariation table_variations[] = {
      wall_list_tables, 2,
      [](const Lines& lines) {
          const std::string face_1 = platform::format_text(
-             "│%3d │%-8s│　・面材リスト２：　 　　　　　　　　　　　　　　　　　　　　　　　　　　　 　│", 1, "F1");
+             "│%3d │%-8s│　・面材リスト２：　 "
+             "　　　　　　　　　　　　　　　　　　　　　　　　　　　 　│",
+             1, "F1");
          EXPECT_EQ(count_of(lines, face_1), 1);
          const std::string board_1 = platform::format_text(
-             "│%3d │%-8s│　・間柱ピッチ(mm)：%-4d　　　　　　　　　　　　　　　　　　　　　　│", 1, "B1", 455);
+             "│%3d │%-8s│　・間柱ピッチ(mm)：%-4d　　　　　　　　　　　　　　　　　　　　　　│", 1,
+             "B1", 455);
          EXPECT_EQ(count_of(lines, board_1), 1);
      }},
     {"FloorMakeUpWithoutAdoptedMultiplier",
@@ -151,7 +160,9 @@ const TableVariation table_variations[] = {
      },
      wall_list_tables, 2,
      [](const Lines& lines) {
-         EXPECT_TRUE(holds(lines, "│　　│　　　　│　　　　　　　　　　　　　　　  0.25000　　　　　  0.75000　　　　4階　　 　　│"));
+         EXPECT_TRUE(holds(lines,
+                           "│　　│　　　　│　　　　　　　　　　　　　　　  0.25000　　　　　  "
+                           "0.75000　　　　4階　　 　　│"));
      }},
     {"CapacityCurveIdentifiers",
      [] {
@@ -162,9 +173,10 @@ const TableVariation table_variations[] = {
      },
      wall_list_tables, 2,
      [](const Lines& lines) {
-         EXPECT_TRUE(holds(lines, platform::format_text(
-                                      "│　　│　　　　│　・骨格曲線識別：%-14s　　　　　　　　　　　　　  　　　　　　　　　│",
-                                      "M3,J2")));
+         EXPECT_TRUE(holds(
+             lines, platform::format_text("│　　│　　　　│　・骨格曲線識別：%-"
+                                          "14s　　　　　　　　　　　　　  　　　　　　　　　│",
+                                          "M3,J2")));
      }},
 };
 
@@ -188,7 +200,8 @@ TEST(ConstructionListTables, EntryThatNoLongerFitsClosesTheTable) {
     OutputFixture fixture(ResultWindowLayout().image("Image13", 800, 600));
     start_list_building();
     const Lines screen = tables(wall_list_tables);
-    const std::string w2_first = platform::format_text("│%3d │%-8s│　%-48s                  　　　　　│", 2, "W2", "");
+    const std::string w2_first =
+        platform::format_text("│%3d │%-8s│　%-48s                  　　　　　│", 2, "W2", "");
     const long before_w2 = std::find(screen.begin(), screen.end(), w2_first) - screen.begin() - 1;
     ASSERT_LT(before_w2 + 1, long(screen.size()));
 
@@ -203,7 +216,9 @@ TEST(ConstructionListTables, EntryThatNoLongerFitsClosesTheTable) {
     EXPECT_EQ(Lines(w2 - 6, w2),
               (Lines{"└──┴────┴───────────────────────────────────────┘", "\f", " 壁仕様リスト",
                      "┌──┬────┬───────────────────────────────────────┐",
-                     "│ № │　符号　│　　　　　　　　　　　　　　　仕　　　　　　様　　　　　　　　　　　　　　　　│",
+                     "│ № "
+                     "│　符号　│　　　　　　　　　　　　　　　仕　　　　　　様　　　　　　　　　　"
+                     "　　　　　　│",
                      "├──┼────┼───────────────────────────────────────┤"}));
     end_print_document();
 }
@@ -255,9 +270,10 @@ TEST(WallMakeUpPages, BetweenPostFaceOnTheStoreysThatUseIt) {
     EXPECT_EQ(wall_spec_used_on_storey(2, 0), 0);
     const Lines lines = detail_pages();
     EXPECT_EQ(count_of(lines, "《 壁仕様リスト 1（壁面１）：W1（構造用合板） 》"), 1);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("　■壁面リスト 1（真壁）") == 0; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("　■壁面リスト 1（真壁）") == 0; }),
+        1);
     EXPECT_TRUE(holds(lines, "　■壁面リスト 1（真壁）1階：F1（大壁合板）"));
 }
 

@@ -47,15 +47,16 @@ TEST(SurfaceFaceReport, WorkedExampleOfOneBoard) {
     start_worked_example();
     const float stored = face_multiplier(1, 0);
     const Lines lines = face_pages();
-    EXPECT_TRUE(matches_golden(fixture_path("construction/surface_face_report.txt"),
-                               utf8_text(lines)));
+    EXPECT_TRUE(
+        matches_golden(fixture_path("construction/surface_face_report.txt"), utf8_text(lines)));
     for (const char* line : {
              "　■壁面リスト 1（大壁）：F1（大壁合板）",
              "　　　　構造用合板（ラワン）  厚さ12 mm　ＯＫ　　釘：鉄丸釘N-50　ＯＫ",
              "　　　・釘ピッチ：150 mm ≧ 75 mm　ＯＫ",
              "　　　・間柱ピッチ：455 mm ≦ 500  ＯＫ",
              "　　      K0 ＝ 27573.0／(1／(0.50×4.80)＋1／(40.00×1.2)) ＝ 63024.00（kN・cm/rad）",
-             "　　      μ ＝ (1.53×40.00×1.2＋0.21×0.50×4.80)／(0.21×(40.00×1.2＋0.50×4.80)) ＝ 6.99",
+             "　　      μ ＝ (1.53×40.00×1.2＋0.21×0.50×4.80)／(0.21×(40.00×1.2＋0.50×4.80)) ＝ "
+             "6.99",
          })
         EXPECT_TRUE(holds(lines, line)) << line;
     ASSERT_GE(lines.size(), 4u);
@@ -79,17 +80,20 @@ void three_boards() {
 }
 
 const FaceVariation face_variations[] = {
-    {"StoreysAboveConcreteAreShifted",
-     [] { vkcom.zone_info.storey_number_offset = 1; },
+    {"StoreysAboveConcreteAreShifted", [] { vkcom.zone_info.storey_number_offset = 1; },
      [](const Lines& lines) {
          ASSERT_GE(lines.size(), 4u);
          EXPECT_EQ(lines[lines.size() - 4].find("　　      2階  Pa ＝ "), 0u);
      }},
     {"EndDistancesInTwoGroups", three_boards,
      [](const Lines& lines) {
-         EXPECT_TRUE(holds(lines, "　　　　　　　　（面材）端距離：B1.B3：15 mm　≧　max(10,12×0.8=9.6)　ＯＫ"));
-         EXPECT_TRUE(holds(lines, "　　　　　　　　　　　　　　　　B2：20 mm　≧　max(10,12×0.8=9.6)　ＯＫ"));
-         EXPECT_TRUE(holds(lines, "　　      K0 ＝ (B1)K0　　＋(B2)K0　　＋(B3)K0　　＝ 189072.00（kN・cm/rad）"));
+         EXPECT_TRUE(holds(
+             lines, "　　　　　　　　（面材）端距離：B1.B3：15 mm　≧　max(10,12×0.8=9.6)　ＯＫ"));
+         EXPECT_TRUE(holds(
+             lines, "　　　　　　　　　　　　　　　　B2：20 mm　≧　max(10,12×0.8=9.6)　ＯＫ"));
+         EXPECT_TRUE(
+             holds(lines,
+                   "　　      K0 ＝ (B1)K0　　＋(B2)K0　　＋(B3)K0　　＝ 189072.00（kN・cm/rad）"));
      }},
     {"FailedEndDistanceEndsTheFace",
      [] { list_entry(spec_list_kind::board, 1).floats[board_end_distance] = 8.0f; },
@@ -104,7 +108,9 @@ const FaceVariation face_variations[] = {
      [](const Lines& lines) {
          EXPECT_TRUE(holds(lines, "　　　・釘ピッチ：150 mm ≧ 75 mm　ＯＫ"));
          EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                 [](const std::string& l) { return l.find("釘ピッチ：") != std::string::npos; }),
+                                 [](const std::string& l) {
+                                     return l.find("釘ピッチ：") != std::string::npos;
+                                 }),
                    1);
      }},
     {"ShortPitchFailsAndTheReportGoesOn",
@@ -208,7 +214,8 @@ TEST(BetweenPostFaceReport, PlayOfTheClearances) {
     face.floats[wall_face_column_clearance] = 10.0f;
     face.floats[wall_face_member_clearance] = 10.0f;
     Lines lines = between_post_pages();
-    EXPECT_TRUE(holds(lines, " 　　　        ＝　（2×（1.0×10.0＋1.0×10.0）－1.0^2－1.0^2）／（2×10.0×10.0）"));
+    EXPECT_TRUE(holds(
+        lines, " 　　　        ＝　（2×（1.0×10.0＋1.0×10.0）－1.0^2－1.0^2）／（2×10.0×10.0）"));
     EXPECT_TRUE(holds(lines, " 　　　        ＝ 0.190000 ＝ 1／5 ≧ 1／150（rad）"));
 
     start_between_post_face();

@@ -105,7 +105,7 @@ std::string derivation_steps::number_text(int number) {
 }
 
 void derivation_steps::begin(int page_break, const char* title) {
-    if (page_break > 0) break_derivation_page_at(page_break);
+    if (page_break > 0) keep_lines_together(page_break);
     ++number_;
     const std::string heading = title;
     const std::string prepare = "用意する";

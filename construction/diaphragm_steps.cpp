@@ -542,7 +542,7 @@ void roof_joint_strength_step(derivation_steps& steps, const roof_board_calc& r,
                  {}, "ΔQj", "軒桁と垂木直交方向接合の降伏せん断耐力（kN)",
                  r.blocking != 0 ? std::vector<const char*>{"kj", "δjv", "kx2", "δxv2"}
                                  : std::vector<const char*>{"kj", "δjv"}});
-    break_derivation_page_at(77);
+    keep_lines_together(77);
 }
 
 const char* const roof_ductility_format =
@@ -615,7 +615,7 @@ void write_floor_steps(const floor_board_calc& r, const diaphragm_result& v) {
     nail_step(steps, r, 83, "　　　　表3.3.1より");
     floor_board_step(steps, r, joists);
     arrangement_step(steps, r, 83, joists ? "根太ピッチ" : nullptr);
-    break_derivation_page_at(80);
+    keep_lines_together(80);
     if (joists) {
         joist_joint_step(steps, r);
         joist_section_step(steps, r, v);

@@ -54,7 +54,7 @@ float timber_modulus(int species) {
 
 // The text cut to the field on a character boundary.
 void copy_text(char* target, std::size_t size, const char* text) {
-    std::snprintf(target, size, "%s", cut_name(text, static_cast<int>(size) - 1).c_str());
+    std::snprintf(target, size, "%s", cut_text(text, static_cast<int>(size) - 1).c_str());
 }
 
 // The fields both records take from the face and the board.

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int floor_face_board_slots = 3;
 constexpr int floor_face_kind_floor = 0;
 constexpr int floor_face_kind_roof = 1;
 // The shear of a diaphragm of multiplier 1 is 1.96 kN/m.

@@ -19,9 +19,6 @@ using platform::format_text;
 
 namespace {
 
-constexpr int symbol_bytes = 8;
-constexpr int name_bytes = 48;
-constexpr int floor_face_board_slots = 3;
 // A face given by a floor make-up: its first and second face numbers.
 constexpr int make_up_face_slots[] = {floor_spec_face_1, floor_spec_face_2};
 
@@ -30,11 +27,11 @@ const char* verdict(bool ok) {
 }
 
 std::string symbol_of(const spec_list_entry& entry) {
-    return cut_name(entry.texts[1], symbol_bytes);
+    return cut_text(entry.texts[1], printed_symbol_bytes);
 }
 
 std::string name_of(const spec_list_entry& entry) {
-    return cut_name(entry.texts[0], name_bytes);
+    return cut_text(entry.texts[0], printed_text_bytes);
 }
 
 // A make-up the pages show: defined, over a face.
@@ -126,7 +123,7 @@ void write_floor_member_checks(const floor_board_calc& r) {
 void write_roof_framing(const roof_board_calc& r) {
     report_line(format_text("　　・屋根勾配 %.3f°(%.1f寸)  cosθ ＝ %.3f", r.angle_deg, r.pitch,
                             r.cos_angle));
-    report_line(format_text("　　・垂木（%s）", cut_name(member_timber_name(r.timber_species), 127).c_str()));
+    report_line(format_text("　　・垂木（%s）", cut_text(member_timber_name(r.timber_species), 127).c_str()));
     report_line(std::string("　　　　") + end_joint_wording(r.rafter_joint_kind, true));
     if (r.blocking == 0) {
         report_line("　　・転び止め無し");
@@ -297,9 +294,9 @@ void write_roof_summary(int entry, const roof_board_calc& record, float allowabl
 }
 
 void write_floor_detail_page(const floor_board_calc& r, const diaphragm_result& result) {
-    break_derivation_page_at(68);
+    keep_lines_together(68);
     report_line("　　●面材リスト");
-    report_line("　　　" + cut_name(r.board_symbol, symbol_bytes));
+    report_line("　　　" + cut_text(r.board_symbol, printed_symbol_bytes));
     report_line("");
     report_line("　　適用範囲の確認");
     write_material_check(r);
@@ -312,11 +309,11 @@ void write_floor_detail_page(const floor_board_calc& r, const diaphragm_result& 
 }
 
 void write_roof_detail_page(const roof_board_calc& r, const diaphragm_result& result) {
-    break_derivation_page_at(59);
+    keep_lines_together(59);
     report_line("");
     report_line(format_text("　　●面材リスト %d：%s（%s）", r.board_number,
-                            cut_name(r.board_symbol, symbol_bytes).c_str(),
-                            cut_name(r.board_name, name_bytes).c_str()));
+                            cut_text(r.board_symbol, printed_symbol_bytes).c_str(),
+                            cut_text(r.board_name, printed_text_bytes).c_str()));
     report_line("");
     write_roof_framing(r);
     report_line("　　適用範囲の確認");
@@ -371,12 +368,12 @@ void print_roof_face_details() {
     for (const face_board_pair& pair : pairs) {
         roof_board_calc record;
         if (prepare_roof_board_calc(0, pair.face, pair.board, record) != 0) continue;
-        if (written++ > 0) start_derivation_page();
+        if (written++ > 0) break_to_fresh_page();
         if (count > 1) {
             report_line("");
             report_line(format_text("　■床面リスト %d：%s（%s）", pair.face,
-                                    cut_name(record.face_symbol, symbol_bytes).c_str(),
-                                    cut_name(record.face_name, name_bytes).c_str()));
+                                    cut_text(record.face_symbol, printed_symbol_bytes).c_str(),
+                                    cut_text(record.face_name, printed_text_bytes).c_str()));
         }
         float allowable = 0.0f;
         calc_roof_diaphragm_strength(0, record, allowable);

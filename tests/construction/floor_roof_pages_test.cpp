@@ -520,9 +520,9 @@ TEST(FloorRoofPrinting, PageHolding68LinesBreaksBeforeTheBoard) {
 }
 
 TEST(DerivationLines, NamesAreCutOnACharacterBoundary) {
-    EXPECT_EQ(cut_name("合板ABCDEF", 8), "合板ABCD");
-    EXPECT_EQ(cut_name("ABC合板", 4), "ABC");
-    EXPECT_EQ(cut_name("B1", 8), "B1");
+    EXPECT_EQ(cut_text("合板ABCDEF", 8), "合板ABCD");
+    EXPECT_EQ(cut_text("ABC合板", 4), "ABC");
+    EXPECT_EQ(cut_text("B1", 8), "B1");
     // The work records keep their symbols and names whole to the last character.
     start_construction_model(1);
     fill_floor_make_up();

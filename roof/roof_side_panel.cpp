@@ -131,6 +131,7 @@ void TForm1::bind_side_panel() {
     UpDown3.on_click_button = [this](platform::UpDownButton button) { UpDown3Click(button); };
     UpDown4.on_click_button = [this](platform::UpDownButton button) { UpDown4Click(button); };
     Button10.on_click = [this] { Button10Click(); };
+    Button16.on_click = [this] { Button15Click(); };
 }
 
 void TForm1::apply_mode_or_kind(const std::vector<platform::Panel*>& group,

@@ -3,7 +3,9 @@
 // 2000, 4000, 6000 mm and Y lines Y1-Y3 at 0, 2000, 4000; columns at all twelve nodes, the
 // one at (X4, Y3) with an added load of 5000 N; main beams along X: Y1 X2-X3 and X3-X4, all
 // three spans of Y2 and of Y3; an outer bearing wall on Y1 from X1 to X2; every floor cell a
-// roof cell of code 129; the outer walls of storey 1 weigh 1 kN/m2.
+// roof cell of code 129; the outer walls of storey 1 weigh 1 kN/m2; roof loads and snow as
+// roof_loads_and_snow says; a beam setting of 1000 N/m sent down on the Y2 beam X1-X2 and
+// line-load entry 1 (600, 800, 1000 N/m) on the Y3 beam X1-X2.
 // G1: S1 with one outer bearing wall on X1 from Y1 to Y3 instead, under a gable of roof
 // block 1 whose ridge runs along Y2 at 4250 mm, eaves at 3000 mm 500 mm outside the grid.
 #pragma once
@@ -49,6 +51,44 @@ public:
         for (int y = 2; y <= 3; ++y)
             for (int x = 1; x <= 3; ++x) add_plan_beam(0, x, y, x + 1, y);
         add_plan_bearing_wall(0, 1, 1, 2, 1).exterior = 1;
+        roof_loads_and_snow();
+        beam_setting(1, 2, 2, 2, 1000);
+        add_line_load_entry(1, 600, 800, 1000);
+        beam_at(1, 3, 2, 3)->line_load_no() = 1;
+    }
+
+    // Roof 1000 N/m2 for columns and beams, 600 N/m2 for the floor area check, 500 N/m2 of
+    // snow; snow considered at 20 N/m2 per cm.
+    static void roof_loads_and_snow() {
+        vkcom.kkjv[3].kval[1] = 1000;
+        vkcom.kkjv[3].kval[5] = 600;
+        vkcom.kkjv[3].kval[3] = 500;
+        vkcom.general_items.snow_load_flag = 1;
+        vkcom.snow_unit_weight = 20;
+    }
+
+    // A beam setting of storey 1 on the beam from (x1, y1) to (x2, y2): an added load of
+    // added_w N/m sent down as axial force.
+    static void beam_setting(int x1, int y1, int x2, int y2, float added_w) {
+        beam_spec_record& setting = beam_spec_table[vkcom.hcnt[beam_spec_kind][0]++];
+        setting = beam_spec_record{};
+        setting.storey = 1;
+        setting.kind_code = main_beam;
+        setting.start_x = static_cast<int16_t>(x1);
+        setting.start_y = static_cast<int16_t>(y1);
+        setting.end_x = static_cast<int16_t>(x2);
+        setting.end_y = static_cast<int16_t>(y2);
+        setting.added_w = added_w;
+        setting.transfer_added_load = 1;
+    }
+
+    // Line-load entry `number` (from 1): N/m for columns and beams, seismic, snow.
+    static void add_line_load_entry(int number, float columns_and_beams, float seismic,
+                                    float snow) {
+        float* loads = vkcom.wall_floor_spec_tables.line_load_list[number - 1].floats;
+        loads[0] = columns_and_beams;
+        loads[1] = seismic;
+        loads[2] = snow;
     }
 
     static void start_g1() {

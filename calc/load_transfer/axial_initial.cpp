@@ -119,6 +119,27 @@ men3d_node* node_along(int storey, const Member& member, const member_run& run, 
                               : men3d_at(storey, member.start_y - 1 + j, member.start_x - 1);
 }
 
+// Lays the member onto its nodes: its bit, its number (positive at the start, negated at the
+// nodes it passes), its length in spans at the start and the offset from it further on;
+// `more` writes the member's further fields on each of these nodes.
+template <typename Member, typename Fields>
+void lay_member(int storey, const Member& member, const member_run& run, int bit,
+                int32_t (men3d_node::*numbers)[2], int number, Fields more) {
+    const int d = run.direction;
+    mark_node(*run.start);
+    mark_node(*run.end);
+    for (int j = 0; j < run.spans; ++j) {
+        men3d_node* node = node_along(storey, member, run, j);
+        if (node == nullptr) break;
+        const int sign = j == 0 ? 1 : -1;
+        node->BUZAI[d] |= bit;
+        (node->*numbers)[d] = sign * number;
+        node->carrier[d] = sign * number;
+        node->GEX[d] = j == 0 ? run.spans : -j;
+        more(*node);
+    }
+}
+
 // The roof area of a member split onto its ends: the middle part halved, each end part whole.
 template <typename Member>
 void add_roof_area_to_ends(const Member& member, const member_run& run) {
@@ -163,19 +184,10 @@ void place_beam(int storey, const beam_record& beam) {
     if (number == 0) return;
     const int support = support_kind_of(run);
     mark_pins(run, support);
-    mark_node(*run.start);
-    mark_node(*run.end);
-    for (int j = 0; j < run.spans; ++j) {
-        men3d_node* node = node_along(storey, beam, run, j);
-        if (node == nullptr) break;
-        const int sign = j == 0 ? 1 : -1;
-        node->BUZAI[d] |= beam_bit;
-        node->G[d] = sign * number;
-        node->carrier[d] = sign * number;
-        node->support_kind[d] = support;
-        node->GEX[d] = j == 0 ? run.spans : -j;
-        node->type_bits[d] = beam.dt;
-    }
+    lay_member(storey, beam, run, beam_bit, &men3d_node::G, number, [&](men3d_node& node) {
+        node.support_kind[d] = support;
+        node.type_bits[d] = beam.dt;
+    });
     add_beam_roof_area(beam, run, support);
     if ((beam.dt & fixed_at_start_bit) != 0) run.end->SAKI[d] = 3;
     if ((beam.dt & fixed_at_end_bit) != 0) run.start->SAKI[d] = 2;
@@ -183,8 +195,7 @@ void place_beam(int storey, const beam_record& beam) {
 
 // Unit weight (kN/m2) of a wall of the weight kind on the storey.
 double wall_unit_weight(int storey, bool outer, int weight_kind) {
-    const bool penthouse =
-        vkcom.penthouse_flag != 0 && storey == vkcom.kai + vkcom.penthouse_flag - 1;
+    const bool penthouse = vkcom.penthouse_flag != 0 && storey == vkcom.kai;
     int load_kind = 0;
     if (weight_kind > 0)
         load_kind = 22 + weight_kind;
@@ -259,17 +270,7 @@ void place_wall(int storey, Wall& wall, const wall_table_kind& table) {
     const int d = run.direction;
     const int code = (run.start_grid->*table.codes)[d];
     if (code == 0) return;
-    mark_node(*run.start);
-    mark_node(*run.end);
-    for (int j = 0; j < run.spans; ++j) {
-        men3d_node* node = node_along(storey, wall, run, j);
-        if (node == nullptr) break;
-        const int sign = j == 0 ? 1 : -1;
-        node->BUZAI[d] |= table.bit;
-        (node->*table.numbers)[d] = sign * code;
-        node->carrier[d] = sign * code;
-        node->GEX[d] = j == 0 ? run.spans : -j;
-    }
+    lay_member(storey, wall, run, table.bit, table.numbers, code, [](men3d_node&) {});
     add_roof_area_to_ends(wall, run);
     add_wall_weights(storey, wall, run);
     if (run.start->C < 1 || run.end->C < 1)

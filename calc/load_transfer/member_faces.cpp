@@ -116,7 +116,7 @@ bool build_member_face(int storey, int x0, int y0, int x1, int y1, member_face& 
         return false;
     face.start = node_point(*start);
     face.end = node_point(*end);
-    static model_point points[roof_profile_capacity];
+    model_point points[roof_profile_capacity];
     const int n = roof_profile_above_line(storey + 1, {face.start, face.end}, points);
     if (n < 1) return false;
     face.profile.assign(points, points + n);

@@ -225,7 +225,8 @@ namespace {
 template <typename Wall>
 bool counts_as_top_face(Wall* table, int kind, int storey, int code, int weight_kind,
                         const Wall*& found) {
-    if (code <= 0 || table == nullptr || code > vkcom.hcnt[kind][storey]) return false;
+    const int records = std::min(vkcom.hcnt[kind][storey], members_per_storey);
+    if (code <= 0 || table == nullptr || code > records) return false;
     Wall& wall = table[code - 1];
     found = &wall;
     return is_live(wall) && wall.exterior != 0 && wall_weight_kind(wall) == weight_kind;

@@ -10,7 +10,6 @@
 #include "model/result_lists.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 namespace {

@@ -235,6 +235,10 @@ public:
     void Button3Click();
     // Double click on the read-out: shows or hides 屋根梁, 小屋束 and B5 together.
     void Panel7DblClick();
+    // データチェック: the data check in its result window (roof_data_check.cpp).
+    void Button11Click();
+    // 3D: shows the monitor in front, or hides it (monitor_roof_view.cpp).
+    void Panel24Click();
 
     // The storey slot the storey list selects; -1 when nothing is selected.
     int selected_storey() const;

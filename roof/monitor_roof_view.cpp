@@ -25,9 +25,12 @@ constexpr int monitor_outline_capacity = roof_plane_vertex_capacity;  // vertice
 
 platform::PenMode pen_mode_of(int mode) {
     switch (mode) {
-        case 1: return platform::PenMode::xor_pen;
-        case 2: return platform::PenMode::invert;
-        default: return platform::PenMode::copy;
+        case 1:
+            return platform::PenMode::xor_pen;
+        case 2:
+            return platform::PenMode::invert;
+        default:
+            return platform::PenMode::copy;
     }
 }
 
@@ -86,7 +89,8 @@ void draw_wall_panels_3d(int storey) {
     if (storey < 1 || storey > storeys) return;
     if (!vkcom.htbl[storey - 1] || (storey > 1 && !vkcom.htbl[storey - 2])) return;
     for (overlay_member_kind kind : {overlay_member_kind::bearing_wall, overlay_member_kind::wall})
-        for (const overlay_member& wall : storey_members(storey, kind)) draw_wall_panel(storey, wall);
+        for (const overlay_member& wall : storey_members(storey, kind))
+            draw_wall_panel(storey, wall);
 }
 
 void draw_monitor_roof_view() {

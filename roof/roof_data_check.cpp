@@ -17,9 +17,9 @@ namespace roof {
 
 namespace {
 
-constexpr double spot_distance = 1.0;        // mm: vertices closer than this are one spot
-constexpr double flatness_limit = 50.0;      // mm off the plane of the first vertices
-constexpr double smallest_measure = 0.0001;  // mm or mm2: a length or area below is zero
+constexpr double spot_distance = 1.0;              // mm: vertices closer than this are one spot
+constexpr double flatness_limit = 50.0;            // mm off the plane of the first vertices
+constexpr double smallest_measure = 0.0001;        // mm or mm2: a length or area below is zero
 constexpr double area_difference_limit = 10000.0;  // mm2
 constexpr double reference_area = 0.001;           // mm2
 constexpr double mm2_to_m2 = 0.000001;
@@ -117,8 +117,8 @@ public:
     }
     // Areas in mm2, written in m2; reference lines do not count.
     void areas(const char* text, int s, double load, double roof, bool counted = true) {
-        lines_.push_back(platform::format_text("%s [%s]階(%d) 荷[%.2f]屋[%.2f]", text, label(s),
-                                               s, load * mm2_to_m2, roof * mm2_to_m2));
+        lines_.push_back(platform::format_text("%s [%s]階(%d) 荷[%.2f]屋[%.2f]", text, label(s), s,
+                                               load * mm2_to_m2, roof * mm2_to_m2));
         if (counted) ++count_;
     }
     std::vector<std::string> finish() {
@@ -190,7 +190,7 @@ void check_flatness(check_report& report, outline_visitor outlines, const outlin
         outlines(slot, [&](int k, const roof_outline& outline) {
             const int result = check_plane_flatness(outline.count, outline.points);
             if (result == 0) return;
-            const char* text = result == -2 ? texts.line_like
+            const char* text = result == -2   ? texts.line_like
                                : result == -1 ? texts.point_like
                                : result == 1  ? texts.not_planar
                                               : texts.unknown_flatness;
@@ -250,7 +250,9 @@ void check_allocation(check_report& report) {
     });
 }
 
-model_segment beam_segment(const roof_beam& beam) { return {beam_start(beam), beam_end(beam)}; }
+model_segment beam_segment(const roof_beam& beam) {
+    return {beam_start(beam), beam_end(beam)};
+}
 model_segment support_segment(const support_line& line) {
     return {support_start(line), support_end(line)};
 }
@@ -302,8 +304,8 @@ void check_strut_spots(check_report& report) {
                 double d = 0.0;
                 distance_between({a.x, a.y}, {b.x, b.y}, d);
                 if (d >= smallest_measure) continue;
-                report.item(d > -smallest_measure ? struts_on_one_spot : strut_distance_invalid,
-                            s, j + 1);
+                report.item(d > -smallest_measure ? struts_on_one_spot : strut_distance_invalid, s,
+                            j + 1);
             }
     });
 }
@@ -350,8 +352,7 @@ model_segment shortened_plan(const model_segment& segment) {
 }
 
 // Whether the extent [first_min, first_max] widened by 0.5 holds an end of the second one.
-bool extent_holds_an_end(double first_min, double first_max, double second_min,
-                         double second_max) {
+bool extent_holds_an_end(double first_min, double first_max, double second_min, double second_max) {
     const auto holds = [&](double value) {
         return first_min - extent_margin < value && first_max + extent_margin > value;
     };
@@ -441,8 +442,8 @@ int check_plane_flatness(int n, const model_point* points) {
     while (second < n && distance(points[second], first) <= spot_distance) ++second;
     if (second >= n) return -1;
     int third = second + 1;
-    while (third < n && relate_segments({first, points[second]},
-                                        {points[second], points[third]}) != 0)
+    while (third < n &&
+           relate_segments({first, points[second]}, {points[second], points[third]}) != 0)
         ++third;
     if (third >= n) return -2;
     const model_point triangle[3] = {first, points[second], points[third]};
@@ -479,11 +480,12 @@ std::vector<std::string> roof_data_check_lines() {
 
 void show_roof_data_check() {
     if (!dchk) return;
-    dchk->RichEdit1.clear();
     dchk->RichEdit1.set_lines(roof_data_check_lines());
     dchk->show_modal();
 }
 
-void TForm1::Button11Click() { show_roof_data_check(); }
+void TForm1::Button11Click() {
+    show_roof_data_check();
+}
 
 }  // namespace roof

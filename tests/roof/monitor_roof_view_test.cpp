@@ -65,7 +65,8 @@ TEST_F(MonitorRoofViewTest, TheRoofProgramHasItsOwnMonitorWindowWithoutTheList) 
     EXPECT_EQ(Moni->kind(), platform::FormKind::top_level);
     EXPECT_EQ(Moni->caption(), "モニタ");
     std::vector<std::string> tabs;
-    for (int k = 0; k < Moni->TabControl1.tab_count(); ++k) tabs.push_back(Moni->TabControl1.tab(k));
+    for (int k = 0; k < Moni->TabControl1.tab_count(); ++k)
+        tabs.push_back(Moni->TabControl1.tab(k));
     EXPECT_EQ(tabs, (std::vector<std::string>{"３次元", "軸図Ｘ", "軸図Ｙ", "伏せ図"}));
     for (int view : {1, 2, 3, 0}) {
         Moni->TabControl1.set_tab_index(view);
@@ -113,8 +114,8 @@ TEST_P(MonitorOutlineTest, EveryPlaneOfEverySlotIsAWhiteClosedOutline) {
     add_plane(1, triangle);
     set_plane_mark(add_plane(2, rectangle), 1);
     redraw_in_view(GetParam().view);
-    EXPECT_EQ(paths(roof::plan_white), (std::vector<std::vector<int>>{projected(triangle),
-                                                                      projected(rectangle)}));
+    EXPECT_EQ(paths(roof::plan_white),
+              (std::vector<std::vector<int>>{projected(triangle), projected(rectangle)}));
     ASSERT_FALSE(monitor_records->records().empty());
     const platform::CanvasRecord& first = monitor_records->records().front();
     EXPECT_EQ(first.operation, "fill_rect");
@@ -153,9 +154,8 @@ TEST_F(MonitorRoofViewTest, WallsArePanelsDownToTheStoreyBelowInTheColourOfTheir
     const model_point a = node(1, 0, 0), b = node(1, 1, 0);
     ASSERT_EQ(b.x, 3640.0);
     ASSERT_NE(a.z, floor);
-    EXPECT_EQ(paths(roof::plan_gray),
-              std::vector<std::vector<int>>{
-                  projected({a, b, {b.x, b.y, floor}, {a.x, a.y, floor}})});
+    EXPECT_EQ(paths(roof::plan_gray), std::vector<std::vector<int>>{
+                                          projected({a, b, {b.x, b.y, floor}, {a.x, a.y, floor}})});
     const model_point c = node(2, 0, 0), d = node(2, 0, 1);
     ASSERT_NE(c.z, a.z);
     EXPECT_EQ(paths(roof::plan_silver),

@@ -3,6 +3,7 @@
 #include "app/haichi_form.h"
 
 #include "app/haichi_place.h"
+#include "app/main_form.h"
 #include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
@@ -11,6 +12,7 @@
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/project_file.h"
 #include "model/storey_result_fields.h"
 #include "output/frame_drawing.h"
 #include "platform/text.h"
@@ -125,18 +127,7 @@ void THaiti::lay_out_controls() {
     GroupBox8.hide();
     // The inputs of the placement kinds share the place under the storey selectors; the
     // kind switch shows those of the current kind.
-    for (platform::Control* input : std::initializer_list<platform::Control*>{
-             &Label6, &ComboBox1, &ComboBox18, &Label47, &Label48, &RadioGroup2, &Button18,
-             &RadioGroup3, &ListBox2, &Label32, &ComboBox2, &RadioGroup4, &ComboBox5, &Label46,
-             &GroupBox9, &Edit2, &Edit3, &Edit4, &Label1, &Label2, &Label9, &Label10, &GroupBox2,
-             &Edit5, &Edit6, &Edit7, &RadioGroup6, &Label11, &Label12, &Label13, &RadioGroup7,
-             &GroupBox3, &GroupBox4, &Label55, &ComboBox7, &Label56, &Label57, &Edit13, &Label4,
-             &Label7, &Edit9, &GroupBox5, &GroupBox6, &UpDown1, &Button13, &Panel7, &Button21,
-             &ListBox5, &ListBox6, &Label54, &Label33, &Label34, &Label37, &ListBox3, &ListBox4,
-             &RadioGroup8, &Label39, &Label35, &Edit10, &Button16, &GroupBox12, &Button17,
-             &Panel12, &GroupBox11, &ComboBox3, &Label36, &Label44, &Label53, &Edit11, &Edit12,
-             &ComboBox4, &CheckBox19, &Label38, &CheckBox35, &Label40, &Label41, &Label42,
-             &Label43, &Label45, &GroupBox10, &GroupBox13}) {
+    for (platform::Control* input : kind_dependent_controls()) {
         input->set_bounds(4, 108, 180, 22);
         input->hide();
     }
@@ -174,6 +165,21 @@ void THaiti::lay_out_controls() {
     ScrollBox1.set_align(platform::Align::client);
     ScrollBox1.set_background_colour(0x808080);
     Timer1.set_interval(1000);
+}
+
+std::vector<platform::Control*> THaiti::kind_dependent_controls() {
+    return {
+        &Label6, &ComboBox1, &ComboBox18, &Label47, &Label48, &RadioGroup2, &Button18,
+        &RadioGroup3, &ListBox2, &Label32, &ComboBox2, &RadioGroup4, &ComboBox5, &Label46,
+        &GroupBox9, &Edit2, &Edit3, &Edit4, &Label1, &Label2, &Label9, &Label10, &GroupBox2,
+        &Edit5, &Edit6, &Edit7, &RadioGroup6, &Label11, &Label12, &Label13, &RadioGroup7,
+        &GroupBox3, &GroupBox4, &Label55, &ComboBox7, &Label56, &Label57, &Edit13, &Label4,
+        &Label7, &Edit9, &GroupBox5, &GroupBox6, &UpDown1, &Button13, &Panel7, &Button21,
+        &ListBox5, &ListBox6, &Label54, &Label33, &Label34, &Label37, &ListBox3, &ListBox4,
+        &RadioGroup8, &Label39, &Label35, &Edit10, &Button16, &GroupBox12, &Button17,
+        &Panel12, &GroupBox11, &ComboBox3, &Label36, &Label44, &Label53, &Edit11, &Edit12,
+        &ComboBox4, &CheckBox19, &Label38, &CheckBox35, &Label40, &Label41, &Label42,
+        &Label43, &Label45, &GroupBox10, &GroupBox13};
 }
 
 void THaiti::fill_side_panel_items() {
@@ -246,6 +252,7 @@ void THaiti::bind_events() {
         box->on_click = [this] { CheckBox3Click(); };
     ComboBox7.on_change = [this] { ComboBox7Change(); };
     Timer1.on_timer = [this] { Timer1Timer(); };
+    bind_command_events();
 }
 
 void THaiti::FormCreate() {
@@ -263,6 +270,7 @@ void THaiti::FormCreate() {
     placement_window.show_redo_button = [this](bool shown) { Button20.set_visible(shown); };
     placement_window.select_storey = [this](int storey) { select_single_storey(storey); };
     placement_window.redraw_plan = [this] { Button1Click(); };
+    placement_window.refresh_grid_line_list = [this] { RadioGroup9Click(); };
     placement_window.place_member = [this](int kind, int storey, int y1, int x1, int y2, int x2,
                                            int direction, int flag, int number, float value) {
         return ::place_member(*this, {kind, storey, y1, x1, y2, x2, direction, flag, number, value});
@@ -330,6 +338,7 @@ void THaiti::FormDestroy() {
     placement_window.show_redo_button = nullptr;
     placement_window.select_storey = nullptr;
     placement_window.redraw_plan = nullptr;
+    placement_window.refresh_grid_line_list = nullptr;
     placement_window.place_member = nullptr;
 }
 
@@ -420,10 +429,11 @@ void THaiti::draw_grid_node_items(int storey, int x, int y) {
         draw_plan_item(*this, 0, 0, x, y, storey);
         draw_plan_item(*this, 19, 0, x, y, storey);
     }
-    // The columns of the storey below; the main window's choice of the storey above
-    // comes with its column display.
-    if (storey >= 1 && vkcom.htbl[storey - 1][y][x].cc > 0)
-        draw_plan_item(*this, 0, 0, x, y, storey - 1);
+    // The columns of the storey below, or above, as the main window's column display says.
+    const bool storey_above = MainForm && MainForm->RadioGroup1.item_index() == 1;
+    const int other = storey_above ? storey + 1 : storey - 1;
+    const bool other_exists = storey_above ? other < vkcom.kai : other >= 0;
+    if (other_exists && vkcom.htbl[other][y][x].cc > 0) draw_plan_item(*this, 0, 0, x, y, other);
     draw_plan_item(*this, 3, 0, x, y, storey);
     for (int d = 0; d < 2; ++d) draw_plan_item(*this, 2, d, x, y, storey);
     for (int d = 0; d < 2; ++d) {
@@ -510,10 +520,14 @@ void THaiti::Label5Click() {
 }
 
 void THaiti::HITabControl1Change() {
+    // The recovery copy holds the project as it was at the last change of tabs; a failed
+    // write leaves the previous copy whole.
+    write_project_file(start_folder_file("DRAVEL.CRN").c_str());
     std::copy(tab_kinds, tab_kinds + tab_count, tab_kind_map);
     const int tab = HITabControl1.tab_index();
     if (tab >= 0 && tab < tab_count) placement_kind = tab_kind_map[tab];
     Panel10.set_caption(kind_caption(placement_kind));
+    show_kind_controls();
     Button1Click();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 
 #include <memory>
+#include <vector>
 
 // Side of the square plan canvas in pixels, and its scroll range.
 constexpr int plan_canvas_side = 2400;
@@ -213,8 +214,10 @@ public:
 
     // The grid-line add and delete panel.
     platform::Panel Panel4{&HITabControl1, "Panel4"};
+    platform::Label Label14{&Panel4, "Label14", "挿入場所の選択"};
     platform::RadioGroup RadioGroup9{&Panel4, "RadioGroup9"};
     platform::ListBox ListBox1{&Panel4, "ListBox1"};
+    platform::Label Label15{&Panel4, "Label15", "追加通り名称"};
     platform::Edit Edit8{&Panel4, "Edit8"};
     platform::Button Button9{&Panel4, "Button9", "実行"};
     platform::Button Button10{&Panel4, "Button10", "終了"};
@@ -270,6 +273,38 @@ public:
     // Runs the simple eccentricity of the input storey and shows its values.
     void Button11Enter();
 
+    // The grid-line panel: insert (通り追加), delete (通り削除), carry out, close, and the
+    // list of the names of the chosen direction.
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void RadioGroup9Click();
+    // 1 while the grid-line panel inserts, 0 while it deletes.
+    int grid_edit_mode = 0;
+
+    // The editor's commands: display mode and scale, storey mode, undo and redo, the
+    // panels and memos that show and hide, and the side-panel switches.
+    void Button12Click();
+    void Edit1Change();
+    void Button4Click();
+    void Button3Click();
+    void Button6Click();
+    void Button19Click();
+    void Button20Click();
+    void Button13Click();
+    void Button17Click();
+    void K1Click();
+    void K2Click();
+    void Button18Click();
+    void Button21Click();
+    void CheckBox39Click();
+    void ComboBox6Change();
+    // Shows the side-panel controls of the current placement kind and fills their lists.
+    void show_kind_controls();
+    // The controls of the side panel that only some placement kinds show.
+    std::vector<platform::Control*> kind_dependent_controls();
+
     // The plan canvas and its panel; null until Label1Click made them.
     platform::Panel* plan_panel() const { return plan_panel_.get(); }
     platform::Image* plan_image() const { return plan_image_.get(); }
@@ -278,6 +313,9 @@ private:
     void lay_out_controls();
     void fill_side_panel_items();
     void bind_events();
+    void bind_command_events();
+    // The foundation-beam kind places on the lowest timber storey.
+    void select_lowest_timber_storey();
     void select_single_storey(int storey);
     // The tab control keeps a usable size on a small form.
     void keep_tab_control_usable();

@@ -143,6 +143,7 @@ void TMainForm::bind_events() {
     for (int k = 0; k < 5; ++k)
         recent[k]->on_click = [this, k] { run_command([this, k] { RecentItemClick(k); }); };
     Button45.on_click = [this] { run_command([this] { Button45Click(); }); };
+    bind_work_window_buttons();
 }
 
 void TMainForm::run_command(const std::function<void()>& command) {
@@ -200,6 +201,9 @@ void TMainForm::UpdateMenuItems() {
     FileSaveItem.set_enabled(any_window);
     FileSaveAsItem.set_enabled(any_window);
     SaveBtn.set_enabled(any_window);
+    for (platform::MenuItem* command :
+         {&WindowCascadeItem, &WindowTileItem, &WindowArrangeItem, &WindowMinimizeItem})
+        command->set_enabled(any_window);
 }
 
 void TMainForm::FileNewItemClick() {

@@ -62,6 +62,63 @@ public:
     platform::Button Button32{&Panel1, "Button32", "終了"};
     platform::Panel Panel3{this, "Panel3"};
     platform::Button Button45{&Panel3, "Button45", "屋根"};
+    // The buttons that open the working windows, laid out by Label3Click.
+    platform::Button Button2{&Panel1, "Button2", "一般事項"};
+    platform::Button Button5{&Panel1, "Button5", "一般事２"};
+    platform::Button Button4{&Panel1, "Button4", "通り"};
+    platform::Button Button3{&Panel1, "Button3", "荷重"};
+    platform::Button Button8{&Panel1, "Button8", "木材等"};
+    platform::Button Button9{&Panel1, "Button9", "設計方針"};
+    platform::Button Button7{&Panel1, "Button7", "使用材料"};
+    platform::Button Button35{&Panel1, "Button35", "算定条件"};
+    platform::Button Button12{&Panel1, "Button12", "耐力壁"};
+    platform::Button Button15{&Panel1, "Button15", "壁"};
+    platform::Button Button11{&Panel1, "Button11", "柱"};
+    platform::Button Button13{&Panel1, "Button13", "大梁"};
+    platform::Button Button14{&Panel1, "Button14", "床"};
+    platform::Button Button18{&Panel1, "Button18", "片持梁"};
+    platform::Button Button16{&Panel1, "Button16", "小梁"};
+    platform::Button Button17{&Panel1, "Button17", "丸太"};
+    platform::Button Button44{&Panel1, "Button44", "床倍率"};
+    platform::Button Button6{&Panel1, "Button6", "図心設定"};
+    platform::Button Button19{&Panel1, "Button19", "モニタ"};
+    platform::Button Button20{&Panel1, "Button20", "計算"};
+    platform::Button Button21{&Panel1, "Button21", "結果表示"};
+    platform::Button Button31{&Panel1, "Button31", "印刷"};
+    platform::Button Button36{&Panel3, "Button36", "接合部"};
+    platform::Button Button26{&Panel3, "Button26", "２次部材"};
+    platform::Button Button29{&Panel3, "Button29", "基礎"};
+    platform::Button Button27{&Panel3, "Button27", "地中梁"};
+    platform::Button Button28{&Panel3, "Button28", "土台"};
+    platform::Button Button47{&Panel3, "Button47", "ﾁｪｯｸﾘｽﾄ"};
+    platform::Button Button48{&Panel3, "Button48", "壁床仕様"};
+    platform::Button Button22{&Panel3, "Button22", "柱追加"};
+    platform::Button Button25{&Panel3, "Button25", "通し柱"};
+    platform::Button Button41{&Panel3, "Button41", "柱金物等"};
+    platform::Button Button38{&Panel3, "Button38", "筋かい"};
+    platform::Button Button23{&Panel3, "Button23", "柱検定"};
+    platform::Button Button24{&Panel3, "Button24", "梁検定"};
+    platform::Button Button33{&Panel3, "Button33", "柱ｸﾞﾙｰﾌﾟ"};
+    platform::Button Button34{&Panel3, "Button34", "梁ｸﾞﾙｰﾌﾟ"};
+    platform::Button Button46{&Panel3, "Button46", "基礎梁"};
+    platform::Button Button30{&Panel3, "Button30", "特殊"};
+    // Which storey's columns the placement editor shows beside the input storey's.
+    platform::RadioGroup RadioGroup1{&Panel3, "RadioGroup1", "柱表示"};
+    // Mode switches never shown nor changed; other code reads them as constants.
+    platform::CheckBox CheckBox1{this, "CheckBox1", "簡易"};
+    platform::CheckBox CheckBox2{this, "CheckBox2", "評価"};
+    platform::CheckBox CheckBox3{this, "CheckBox3", "選択"};
+    platform::CheckBox CheckBox4{this, "CheckBox4", "基準"};
+    platform::CheckBox CheckBox5{this, "CheckBox5", "CB5"};
+    platform::PopupMenu PopupMenu1;
+    platform::MenuItem K1{&PopupMenu1, "K1", "入力パネルをかくす"};
+    platform::MenuItem K2{&PopupMenu1, "K2", "サブパネルをかくす"};
+    platform::MenuItem K3{&PopupMenu1, "K3", "メッセージバーをかくす"};
+    platform::MenuItem Window1{&MainMenu1, "Window1", "ｳｨﾝﾄﾞｳ(&W)"};
+    platform::MenuItem WindowCascadeItem{&Window1, "WindowCascadeItem", "重ねて表示(&C)"};
+    platform::MenuItem WindowTileItem{&Window1, "WindowTileItem", "並べて表示(&T)"};
+    platform::MenuItem WindowArrangeItem{&Window1, "WindowArrangeItem", "ｱｲｺﾝの整列(&A)"};
+    platform::MenuItem WindowMinimizeItem{&Window1, "WindowMinimizeItem", "すべてをｱｲｺﾝ化(&M)"};
     // Hidden text panes the report writers fill when no result window shows them.
     platform::Memo Memo2{this, "Memo2"};
     platform::RichEdit RichEdit2{this, "RichEdit2"};
@@ -91,6 +148,17 @@ public:
     void RecentItemClick(int index);
     // Hands the project to the roof program and takes its roof data back.
     void Button45Click();
+    // Lays out the buttons of the working windows, once at start.
+    void Label3Click();
+    // The pop-up items that hide and show the input panel, the sub panel and the status bar.
+    void K1Click();
+    void K2Click();
+    void K3Click();
+    void RadioGroup1Click();
+    void WindowCascadeItemClick();
+    void WindowTileItemClick();
+    void WindowArrangeItemClick();
+    void WindowMinimizeItemClick();
 
     // Saves the project (a named one to its file, an unnamed one through the save dialog).
     // 0 when saved, 1 when the dialog was cancelled, 2 when the write failed.
@@ -102,6 +170,7 @@ public:
 private:
     void lay_out_controls();
     void bind_events();
+    void bind_work_window_buttons();
     // Runs a project command unless one runs already.
     void run_command(const std::function<void()>& command);
     // Runs the change check for a command that replaces or closes the project; false when

@@ -3,6 +3,7 @@
 #include "app/haichi_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
+#include "app/work_windows.h"
 #include "calc/keisan_form.h"
 #include "output/dxf_file.h"
 #include "output/output_context.h"
@@ -16,6 +17,8 @@ void create_main_program_forms() {
     Haiti->show();
     platform::create_form(Moni);
     Moni->show();
+    MainForm->Label3Click();
+    register_built_work_windows();
     // The working windows and dialogs follow the main window in their fixed order, each
     // where its form exists; the result window is not built yet.
     attach_output_forms(MainForm, nullptr);

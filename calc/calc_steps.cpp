@@ -2,6 +2,7 @@
 
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/mat_sections.h"
+#include "calc/horizontal_wall_stresses.h"
 #include "calc/load_transfer/area_loads.h"
 #include "calc/load_transfer/two_way_strips.h"
 #include "calc/wall_quantity/automatic_areas.h"
@@ -13,6 +14,7 @@
 #include "calc/wall_quantity/wall_elements.h"
 #include "calc/wall_quantity/walls_on_beams.h"
 #include "calc/zone_snapshots.h"
+#include "construction/diaphragm_omission.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
 
@@ -35,7 +37,9 @@ void register_calc_steps(calc_step_table& table) {
     table.estimate_projected_areas = estimate_projected_areas;
     table.calc_bearing_walls = calc_bearing_walls;
     table.reduce_walls_on_beams = reduce_walls_on_beams;
+    table.check_diaphragm_omission = check_diaphragm_omission;
     table.calc_projected_areas = calc_projected_areas;
+    table.calc_horizontal_wall_stresses = calc_horizontal_wall_stresses;
     table.process_two_way_floor_loads = process_two_way_floor_loads;
     table.distribute_area_loads = distribute_area_loads;
 }

@@ -74,6 +74,23 @@ struct storey_heights_area {
     floor_area_block floor_areas;
 };
 
+// One load kind of the loads tab: its dead load, the make-up of its finishes and its design
+// loads per use (N/m2). By use: [1] columns, beams and foundations, [2] seismic, [3] snow.
+struct load_kind_record {
+    char load_name[64];
+    float tval;                        // dead load
+    float sloped_total;
+    char item_names[8][64];
+    float item_values[8];
+    float further_values_a[2];
+    float extra_live_loads[3];
+    float further_values_b[3];
+    float kval[8];                     // design loads by use
+    float sval[8];                     // their live-load part
+    float kkval[8];                    // their dead-load part
+};
+constexpr int load_kind_count = 28;
+
 // Area 4: grid-line names and spans; slot k + 1 of a span table holds the span from grid
 // line k to grid line k + 1 (k from 0), slot 0 holds no span.
 struct building_shape_area {
@@ -159,6 +176,9 @@ struct overall_results_area {
     int16_t* chapter_first_page() { return overall_codes + 2; }
     // Vibration characteristic coefficient Rt of the seismic calculation.
     float& seismic_rt() { return overall_values[4]; }
+    // Natural period T (s) and building height H (m) of the seismic calculation.
+    float& natural_period() { return overall_values[5]; }
+    float& building_height() { return overall_values[6]; }
 };
 
 struct building_model_record {
@@ -197,6 +217,11 @@ struct building_model_record {
                                            // penthouse X and Y
     // 8. dead_load_finishes, kkjv (KOTEI, KO2TEI): finish text per load part
     char dead_load_finishes[40][128];
+    // Load kinds 0 1st floor, 1 2nd, 2 3rd, 3 roof, 4 ceiling, 5-7 interior walls of
+    // storeys 1-3, 8-10 exterior walls, 11-19 others 1-9, 20 penthouse floor, 21 and 22
+    // penthouse interior and exterior wall, 23-27 walls 1-5; derived by the input form,
+    // stored by no section.
+    load_kind_record kkjv[load_kind_count];
     // 9. zai (ZAIRYOU)
     char zai[64][256];
     int material_line_count;

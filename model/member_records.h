@@ -194,6 +194,17 @@ struct bearing_wall_record {
     float beam_span;
     float beam_young;
     float beam_step;
+    // Left by the horizontal wall stresses of every case (kN): the allowable shear of the
+    // wall, its diagonal force and the vertical force at its ends, twice (the second set
+    // for wind), and the end forces of the seismic and the wind storey shear.
+    float allowable_shear;
+    float diagonal_force;
+    float end_force;
+    float allowable_shear_2;
+    float diagonal_force_2;
+    float end_force_2;
+    float seismic_end_force;
+    float wind_end_force;
 
     // Placement inputs kept among the stored words; every analysis case copies words
     // 20-22 and float word 76 from case 0, the group and line-load numbers are read from

@@ -239,3 +239,23 @@ inline int16_t* line_flags(storey_result_record& r, int d, int g) { return r.lin
 inline int16_t& line_wall_flag(storey_result_record& r, int d, int g) {
     return r.line_codes[d][g][1];
 }
+
+// Storey index s: the additional loads of the columns of storey s (kN) and 1 when they
+// weigh something.
+inline float& column_weight(storey_result_record& r) { return r.storey_values[53]; }
+inline int16_t& column_weight_flag(storey_result_record& r) { return r.storey_codes[2]; }
+// Level k >= 1: the line loads of storey k - 1 for the weight sums A, B and C (kN) and 1
+// when any line load weighs something.
+inline float* line_load_weight(storey_result_record& r) { return r.storey_values + 54; }
+inline int16_t& line_load_weight_flag(storey_result_record& r) { return r.storey_codes[3]; }
+// Level k, per loading direction: the wind force coefficient Cf; by the 2000 notice also
+// the height of the gust factor max(Zb, H) (m), the gust factor Gf, Er, and the two parts
+// of Cf (windward Cpe and the other part).
+inline float& force_coefficient(storey_result_record& r, int d) {
+    return r.direction_values[d][112];
+}
+inline float& gust_height(storey_result_record& r, int d) { return r.direction_values[d][113]; }
+inline float& gust_factor(storey_result_record& r, int d) { return r.direction_values[d][114]; }
+inline float& er_factor(storey_result_record& r, int d) { return r.direction_values[d][115]; }
+inline float& cpe(storey_result_record& r, int d) { return r.direction_values[d][116]; }
+inline float& cpi(storey_result_record& r, int d) { return r.direction_values[d][117]; }

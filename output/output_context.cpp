@@ -4,6 +4,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/printer.h"
+#include "platform/text_views.h"
 
 output_context output_ctx;
 
@@ -14,6 +15,20 @@ void reset_output_context() {
 void attach_output_forms(platform::Form* main_form, platform::Form* result_window) {
     output_ctx.main_form = main_form;
     output_ctx.result_window = result_window;
+}
+
+void detach_result_window(platform::Form* result_window) {
+    if (!result_window) return;
+    auto on_window = [result_window](const platform::Control* control) {
+        return control && control->owner_form() == result_window;
+    };
+    if (output_ctx.result_window == result_window) output_ctx.result_window = nullptr;
+    if (on_window(output_ctx.canvas_owner)) {
+        output_ctx.canvas_owner = nullptr;
+        output_ctx.current_canvas = nullptr;
+    }
+    if (on_window(output_ctx.memo_target)) output_ctx.memo_target = nullptr;
+    if (on_window(output_ctx.richedit_target)) output_ctx.richedit_target = nullptr;
 }
 
 int is_output_suppressed() {

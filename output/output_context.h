@@ -106,6 +106,9 @@ void reset_output_context();
 
 // Called once the main form and the result window exist.
 void attach_output_forms(platform::Form* main_form, platform::Form* result_window);
+// Called before the result window is freed: the context forgets it and every target on it,
+// so that output meant for it goes nowhere until a new one is attached.
+void detach_result_window(platform::Form* result_window);
 
 int is_output_suppressed();
 // Stores v and returns it; callers put the previous value back after their pass.

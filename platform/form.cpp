@@ -455,8 +455,16 @@ void Form::arrange_icons() {
 }
 
 void Form::minimize_all() {
-    for (int i = mdi_child_count() - 1; i >= 0; --i)
-        mdi_child(i)->set_window_state(WindowState::minimized);
+    // Minimising a child reorders the frame's list of children, so the list is taken first.
+    // A maximised child would pass its state on to the child activated after it, which
+    // would then leave its icon again: the children are brought to their normal size first.
+    std::vector<Form*> children;
+    for (int i = 0; i < mdi_child_count(); ++i) children.push_back(mdi_child(i));
+    for (Form* child : children)
+        if (child->window_state() == WindowState::maximized)
+            child->set_window_state(WindowState::normal);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        (*child)->set_window_state(WindowState::minimized);
 }
 
 void Form::bind_global_pointer(std::function<void()> forget) {

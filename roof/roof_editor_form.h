@@ -239,6 +239,9 @@ public:
     void Button11Click();
     // 3D: shows the monitor in front, or hides it (monitor_roof_view.cpp).
     void Panel24Click();
+    // B5: computes the roof beams of the current storey and labels their end values
+    // (roof_beam_check.cpp).
+    void Button5Click();
 
     // The storey slot the storey list selects; -1 when nothing is selected.
     int selected_storey() const;

@@ -120,12 +120,6 @@ platform::Point member_label_pixel(const model_point& a, const model_point& b) {
     return {at.x, at.y - 6};
 }
 
-void draw_member_number(int colour, platform::Point at, const std::string& text) {
-    platform::Canvas* canvas = plan_canvas();
-    if (!canvas) return;
-    label_text(*canvas, colour, at.x, at.y, text_size(), text);
-}
-
 double truncated_distance(const plane_point& a, double x, double y) {
     return std::trunc(std::hypot(a.x - x, a.y - y));
 }
@@ -193,6 +187,12 @@ void add_grid_crossing(const plane_point& a, const plane_point& b, const model_s
 }
 
 }  // namespace
+
+void draw_member_number(int colour, platform::Point at, const std::string& text) {
+    platform::Canvas* canvas = plan_canvas();
+    if (!canvas) return;
+    label_text(*canvas, colour, at.x, at.y, text_size(), text);
+}
 
 bool pressed(const platform::Panel& panel) {
     return panel.bevel_outer() == platform::Bevel::lowered;

@@ -71,6 +71,8 @@ void draw_polygon_labels(int colour, int n, const model_point* points, int s, in
 // The short label of a plane or polygon; with neither, the plan coordinates of the points.
 void draw_member_labels(int colour, int n, const model_point* points, int s, int plane,
                         int polygon);
+// A text in the label font at the font height of 文字, its top left at the pixel.
+void draw_member_number(int colour, platform::Point at, const std::string& text);
 void draw_roof_beam_label(int colour, int number, const roof_beam& beam);
 void draw_support_line_label(int colour, int number, const support_line& line);
 void draw_strut_label(int colour, int number, const roof_strut& strut);

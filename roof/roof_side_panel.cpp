@@ -126,6 +126,7 @@ void TForm1::bind_side_panel() {
     Button2.on_click = [this] { Button2Click(); };
     Button3.on_click = [this] { Button3Click(); };
     Panel7.on_double_click = [this] { Panel7DblClick(); };
+    Button5.on_click = [this] { Button5Click(); };
     UpDown2.on_click_button = [this](platform::UpDownButton button) { UpDown2Click(button); };
     UpDown3.on_click_button = [this](platform::UpDownButton button) { UpDown3Click(button); };
     UpDown4.on_click_button = [this](platform::UpDownButton button) { UpDown4Click(button); };

@@ -140,13 +140,17 @@ int transfer_panel_load(int mode, const model_segment& line, const std::vector<m
     return 0;
 }
 
-int cut_polygon_by_line(const plane_point& line_start, const plane_point& line_end,
-                        std::vector<plane_point>& polygon, int side) {
+namespace {
+
+struct crossing {
+    plane_point point;
+    int edge;
+};
+
+// Where the polygon's edges, each lengthened a little, meet the infinite line.
+std::vector<crossing> line_crossings(const plane_point& line_start, const plane_point& line_end,
+                                     const std::vector<plane_point>& polygon) {
     const int n = static_cast<int>(polygon.size());
-    struct crossing {
-        plane_point point;
-        int edge;
-    };
     std::vector<crossing> crossings;
     for (int i = 0; i < n; ++i) {
         plane_point at;
@@ -154,6 +158,20 @@ int cut_polygon_by_line(const plane_point& line_start, const plane_point& line_e
             edge_extension, polygon[i], polygon[(i + 1) % n], line_start, line_end, at);
         if (code == 0 || code == 1) crossings.push_back({at, i});
     }
+    return crossings;
+}
+
+}  // namespace
+
+bool line_cuts_polygon(const plane_point& line_start, const plane_point& line_end,
+                       const std::vector<plane_point>& polygon) {
+    return line_crossings(line_start, line_end, polygon).size() >= 2;
+}
+
+int cut_polygon_by_line(const plane_point& line_start, const plane_point& line_end,
+                        std::vector<plane_point>& polygon, int side) {
+    const int n = static_cast<int>(polygon.size());
+    const std::vector<crossing> crossings = line_crossings(line_start, line_end, polygon);
     if (crossings.size() < 2) return n;
 
     const crossing* lowest = &crossings[0];

@@ -62,6 +62,11 @@ int transfer_panel_load(int mode, const model_segment& line, const std::vector<m
 int cut_polygon_by_line(const plane_point& line_start, const plane_point& line_end,
                         std::vector<plane_point>& polygon, int side);
 
+// Whether the line crosses the polygon's edges at least twice, so that the cut above divides
+// the polygon rather than leaving it as it is.
+bool line_cuts_polygon(const plane_point& line_start, const plane_point& line_end,
+                       const std::vector<plane_point>& polygon);
+
 // Trims a polygon in the frame of the line from start to end (along +X) to
 // start.x <= x <= end.x: bit 0 of
 // flags leaves the start untrimmed, bit 1 the end. Vertex order is kept, so a ring that starts

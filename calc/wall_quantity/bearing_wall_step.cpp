@@ -50,6 +50,8 @@ void publish_storey(const wall_step_work& w, int s, storey_result_record& r) {
         wind_shear_ratio(r, d) = static_cast<float>(w.wind_shear_ratio[d][s]);
         seismic_shear_ratio(r, d) = static_cast<float>(w.seismic_shear_ratio[s][d]);
     }
+    column_weight(r) = static_cast<float>(w.column_weight[s]);
+    column_weight_flag(r) = w.column_weight[s] > 0 ? 1 : 0;
 }
 
 // Unit load of weight item i as published: the odd items of the roof, floor and other
@@ -76,6 +78,8 @@ void publish_weight_table(const wall_step_work& w, int k, storey_result_record& 
     copy_values(class_wall_areas(r), w.areas[k] + 35, special_wall_classes);
     copy_values(class_wall_unit_loads(r), w.unit_loads[k] + 35, special_wall_classes);
     copy_values(face_areas(r), w.face_areas[k], wall_face_kinds);
+    copy_values(line_load_weight(r), w.line_load_weight[k], 3);
+    line_load_weight_flag(r) = static_cast<int16_t>(w.line_load_flag[k]);
     weight_item_count(r) = static_cast<int16_t>(w.weight_item_count[k]);
     level_present(r) = static_cast<int16_t>(w.level_present[k]);
 }
@@ -111,6 +115,21 @@ void publish_seismic(const wall_step_work& w, int q, storey_result_record& r) {
     }
 }
 
+// Velocity pressure and force coefficient of level k with the gust values.
+void publish_wind(const wall_step_work& w, int k, storey_result_record& r) {
+    for (int d = 0; d < 2; ++d) {
+        wind_centre_height(r, d) = static_cast<float>(w.wind_centre_height[k][d]);
+        wind_pressure_q(r, d) = static_cast<float>(w.wind_pressure_q[k][d]);
+        force_coefficient(r, d) = static_cast<float>(w.force_coefficient[k][d]);
+        gust_height(r, d) = static_cast<float>(w.gust_height[k][d]);
+        gust_factor(r, d) = static_cast<float>(w.gust_factor[k][d]);
+        e_factor(r, d) = static_cast<float>(w.e_factor[k][d]);
+        er_factor(r, d) = static_cast<float>(w.er_factor[k][d]);
+        cpe(r, d) = static_cast<float>(w.cpe[k][d]);
+        cpi(r, d) = static_cast<float>(w.cpi[k][d]);
+    }
+}
+
 void publish_lengths(const wall_step_work& w, int s, storey_result_record& r) {
     exterior_length(r) = static_cast<float>(w.exterior_length[s]);
     interior_length(r) = static_cast<float>(w.interior_length[s]);
@@ -121,8 +140,7 @@ void publish_lengths(const wall_step_work& w, int s, storey_result_record& r) {
 // results of storey k - 1 when there is one.
 void publish_level(const wall_step_work& w, int k, bool storey_above, bool storey_below,
                    float height_total, storey_result_record& r) {
-    for (int d = 0; d < 2; ++d)
-        wind_centre_height(r, d) = static_cast<float>(w.wind_centre_height[k][d]);
+    publish_wind(w, k, r);
     if (storey_above) publish_lengths(w, k, r);
     total_height(r) = height_total;
     publish_weight_table(w, k, r);

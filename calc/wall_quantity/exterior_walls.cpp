@@ -1,6 +1,7 @@
 #include "calc/wall_quantity/exterior_walls.h"
 
 #include "calc/load_transfer/located_message.h"
+#include "calc/member_nodes.h"
 #include "calc/sloped_polygon_area.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_quantity/outside_fill.h"
@@ -24,22 +25,6 @@ struct storey_lengths {
     double exterior_ordinary = 0;
     double by_class[special_wall_classes] = {};
 };
-
-const node_record* grid_node(int storey, int x, int y) {
-    if (x < 0 || y < 0 || x >= node_grid_size || y >= node_grid_size) return nullptr;
-    return &vkcom.htbl[storey][y][x];
-}
-
-// Length of a member between its start and end nodes (m); 0 when an end lies off the grid.
-template <typename Record>
-double member_length(int storey, const Record& member) {
-    const node_record* a = grid_node(storey, member.start_x - 1, member.start_y - 1);
-    const node_record* b = grid_node(storey, member.end_x - 1, member.end_y - 1);
-    if (a == nullptr || b == nullptr) return 0;
-    const double dx = (b->za[0] - a->za[0]) * 0.001;
-    const double dy = (b->za[1] - a->za[1]) * 0.001;
-    return std::sqrt(dx * dx + dy * dy);
-}
 
 void set_exterior(bearing_wall_record& wall, bool outside) {
     wall.exterior = outside ? 1 : 0;

@@ -7,9 +7,24 @@ struct wall_step_work;
 // The weight table of every level, its sums A, B, C and their cumulative sums. Returns 0.
 int calc_storey_weights(wall_step_work& work);
 
-// αi, Ai, Ci, ki, Qi and Qi over the allowable strength of every storey. Returns 0.
+// t rounded up to a multiple of 5: 5 × (t / 5, plus 1 when a remainder is left).
+int round_up_to_5(int t);
+
+// αi, Ai, Ci, ki, Qi and Qi over the allowable strength of every storey; Rt, T and H in
+// the overall results. Returns 0.
 int calc_seismic_shear(wall_step_work& work);
 
-// Heights of the wind parts, their areas and forces, the storey wind forces and shears.
-// Returns 0.
+// Heights of the wind parts, the velocity pressure and force coefficient of every level,
+// the part areas and forces, the storey wind forces and shears. Returns 0.
 int calc_wind_shear(wall_step_work& work);
+
+// q and Cf of every level and direction by the older formula a × 60√h, at the reference
+// heights of the levels (m).
+void calc_velocity_pressure_old(wall_step_work& work, const double* reference_heights);
+
+// q, Cf and the gust values of every level and direction by the 2000 notice.
+void calc_velocity_pressure_2000(wall_step_work& work, const double* reference_heights);
+
+// The design velocity pressure (N/m2) of the 2000 notice for an element at the height
+// (m); taken at the roof's mean height like the storey forces, so equal for every height.
+double velocity_pressure(double height);

@@ -54,6 +54,16 @@ struct wall_step_work {
     double storey_wind_force[2][work_storeys];
     double wind_shear[2][work_storeys];
     double wind_shear_ratio[2][work_storeys];
+    // Per level and direction: the velocity pressure q (N/m2) and the force coefficient Cf;
+    // by the 2000 notice also max(Zb, H) (m), Gf, E, Er and the two parts of Cf.
+    double wind_pressure_q[work_levels][2];
+    double force_coefficient[work_levels][2];
+    double gust_height[work_levels][2];
+    double gust_factor[work_levels][2];
+    double e_factor[work_levels][2];
+    double er_factor[work_levels][2];
+    double cpe[work_levels][2];
+    double cpi[work_levels][2];
 
     // Weights per level: unit loads (N/m2), those without snow (roof, floor, others 1-9,
     // columns and beams), areas (m2), the wall faces to the roof with their unit loads and
@@ -72,6 +82,14 @@ struct wall_step_work {
     double cumulative_weight_c[work_levels][2];
     double seismic_weight[work_storeys][2];
     double cumulative_seismic_weight[work_storeys][2];
+    // Per storey the additional loads of its columns (kN) and its line loads LA, LB, LC,
+    // LD (kN: seismic and columns/beams use, columns/beams use once more, the loads for
+    // columns and beams, snow); per level the line-load weights of the sums A, B, C and
+    // whether any line load weighs something.
+    double column_weight[work_storeys];
+    double line_loads[work_storeys][4];
+    double line_load_weight[work_levels][3];
+    int line_load_flag[work_levels];
 
     // Wall lengths per storey (m): all walls and bearing walls, ordinary (class 0) walls
     // facing the outside, the other ordinary walls, and classes 1-5. Per level the number

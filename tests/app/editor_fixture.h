@@ -10,6 +10,7 @@
 #include "model/building_model.h"
 #include "platform/canvas_recorder.h"
 #include "platform/form.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,9 @@ protected:
     }
 
     std::shared_ptr<platform::CanvasRecorder> recorder;
+    // Every change of tabs writes the recovery copy into the start folder.
+    TempFolder start_folder;
+    StartFolderScope start_folder_scope{start_folder.path()};
 };
 
 }  // namespace vk_test

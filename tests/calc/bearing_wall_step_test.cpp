@@ -25,6 +25,7 @@ protected:
         start_walls(2, {1.82, 1.82}, {1.82});
         vkcom.storey_heights.storey_height[1] = 2.8f;
         vkcom.storey_heights.eaves_height = 6.2f;
+        vkcom.storey_heights.maximum_height = 7.2f;
         enter_wind_areas(10);
         vkcom.storey_heights.floor_areas.storey_area[0] = 60;
         vkcom.storey_heights.floor_areas.storey_area[1] = 40;

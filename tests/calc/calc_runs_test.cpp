@@ -30,7 +30,8 @@ std::vector<std::string> detailed_run_messages(bool foundation_beams) {
     for (const std::string& heading : case_headings) {
         lines.insert(lines.end(), {heading, "＜ 準備計算 ＞", "＜ 耐力壁の計算 ＞",
                                    "＜ 充足率の計算 ＞", "＜ 両方向荷重の処理 ＞",
-                                   "＜ 長期軸力計算 ＞", "＜ 水平力による耐力壁の応力計算 ＞"});
+                                   "＜ 長期軸力計算 ＞", "＜ 水平力による耐力壁の応力計算 ＞",
+                                   "・ 水平応力の計算", "・ 水平応力の伝達"});
         if (foundation_beams) lines.push_back("＜ 基礎梁の計算 ＞");
     }
     lines.insert(lines.end(), {"＜ 柱の断面算定の計算 ＞", "＜ 梁の断面算定の計算 ＞",
@@ -77,6 +78,12 @@ protected:
         for (auto& set : vkcom.wind_areas)
             for (auto& direction : set)
                 for (float& part : direction) part = 10;
+        storey_heights_area& heights = vkcom.storey_heights;
+        std::fill(std::begin(heights.storey_height), std::end(heights.storey_height), 3.0f);
+        heights.penthouse_storey_height = 3.0f;
+        heights.first_floor_height = 0;
+        heights.eaves_height = 3.0f * storeys;
+        heights.maximum_height = heights.eaves_height + 1;
         rebuild_node_index();
     }
 
@@ -89,8 +96,11 @@ protected:
         zone.zone_share_ratio = 0.5f;
         zone.zone_records[0].zone_kai = 1;
         zone.zone_records[1].zone_kai = 2;
-        for (zone_record& record : zone.zone_records)
+        for (zone_record& record : zone.zone_records) {
             for (int k = 0; k < 3; ++k) record.zone_heights[k] = 2.8f;
+            record.zone_heights[4] = 2.8f * record.zone_kai;  // eaves
+            record.zone_heights[5] = record.zone_heights[4] + 1;  // maximum height
+        }
     }
 
     static std::vector<std::string> messages() { return Keisan->RichEdit1.lines(); }
@@ -142,7 +152,7 @@ TEST_F(CalcRunTest, DetailedRunWritesEveryCase) {
     const std::vector<float> entered = strengths();
     Keisan->Button2Click();
     EXPECT_EQ(messages(), detailed_run_messages(true));
-    EXPECT_EQ(messages().size(), 52u);
+    EXPECT_EQ(messages().size(), 62u);
     EXPECT_EQ(warnings(), case_headings);
     EXPECT_EQ(get_analysis_case(), 0);
     EXPECT_EQ(wall_strength_mode, 0);
@@ -157,7 +167,7 @@ TEST_F(CalcRunTest, FoundationBeamsThatCannotBeDesignedAreLeftOut) {
     };
     run_detailed_calculation();
     EXPECT_EQ(messages(), detailed_run_messages(false));
-    EXPECT_EQ(messages().size(), 47u);
+    EXPECT_EQ(messages().size(), 57u);
     EXPECT_TRUE(recorder.calls_of("design_foundation_beams") ==
                 (std::vector<std::string>{"design_foundation_beams(11)"}));
 }

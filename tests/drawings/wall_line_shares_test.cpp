@@ -86,6 +86,10 @@ const share_case share_cases[] = {
          eccentricity_ratio_snow(slot, x_loading) = 0.2f;
      },
      0, 1, 2, {14.0, 1.75, 8.0}, {6.0, 0.75}},
+    {"UnflaggedLineNotCounted", [] { case0_slot().spfv[x_loading][1][12] = 15680.0f; }, 0, 1, 2,
+     {12.0, 1.5, 8.0}, {6.0, 0.75}},
+    {"EqualLinesShareHalf", [] { case0_slot().spfv[x_loading][0][12] = 3920.0f; }, 0, 1, 2,
+     {27.0, 1.35, 20.0}, {15.0, 0.75}},
     {"StoreyZero", nullptr, 0, 0, 2, {0, 0, 0}, {0, 0}},
     {"LineWithoutStrength", [] { case0_slot().spfv[x_loading][2][12] = 0.0f; }, 0, 1, 2,
      {0, 0, 0}, {0, 0}},

@@ -1,0 +1,32 @@
+// The grid nodes a member runs between, for the steps that measure members by their node
+// coordinates (node moves included).
+#pragma once
+
+#include "model/building_model.h"
+
+#include <cmath>
+
+// Node (x, y) of the storey, grid indices from 0; null outside the node grid.
+inline const node_record* grid_node(int storey, int x, int y) {
+    if (x < 0 || y < 0 || x >= node_grid_size || y >= node_grid_size) return nullptr;
+    return &vkcom.htbl[storey][y][x];
+}
+
+// End node minus start node of a member (m) from its grid numbers (from 1); false when an
+// end lies outside the node grid.
+template <typename Member>
+bool member_offsets(int storey, const Member& member, double& dx, double& dy) {
+    const node_record* start = grid_node(storey, member.start_x - 1, member.start_y - 1);
+    const node_record* end = grid_node(storey, member.end_x - 1, member.end_y - 1);
+    if (start == nullptr || end == nullptr) return false;
+    dx = (end->za[0] - start->za[0]) * 0.001;
+    dy = (end->za[1] - start->za[1]) * 0.001;
+    return true;
+}
+
+// Length of a member between its start and end nodes (m); 0 when an end lies off the grid.
+template <typename Member>
+double member_length(int storey, const Member& member) {
+    double dx = 0, dy = 0;
+    return member_offsets(storey, member, dx, dy) ? std::hypot(dx, dy) : 0.0;
+}

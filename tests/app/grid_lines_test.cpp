@@ -1,0 +1,249 @@
+// Inserting and deleting grid lines in the placement editor: the names and spans, the
+// records that stand on a deleted line, the renumbered records and the shifted node grid.
+#include "app/grid_lines.h"
+#include "app/haichi_undo.h"
+#include "platform/prompt_script.h"
+#include "tests/app/editor_fixture.h"
+#include "tests/support/member_placement.h"
+#include "tests/support/named_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+using ends = std::array<int, 4>;  // start X, start Y, end X, end Y (grid numbers from 1)
+
+template <typename Record>
+Record& add_record(Record* table, int& count, const ends& e) {
+    Record& record = table[count++];
+    place(record, e[0], e[1], e[2], e[3]);
+    return record;
+}
+
+void add_beam(const ends& e) {
+    add_record(vkcom.g_h[0], vkcom.hcnt[beam_kind][0], e).dt = 1;
+}
+void add_wall(const ends& e) { add_record(vkcom.k_h[0], vkcom.hcnt[wall_kind][0], e); }
+void add_foundation_beam(const ends& e) {
+    add_record(vkcom.foundation_beam_layout, vkcom.hcnt[foundation_beam_kind][0], e).storey = 1;
+}
+
+// The ends of the live records of a table, in slot order.
+template <typename Record>
+std::vector<ends> live(const Record* table, int count) {
+    std::vector<ends> out;
+    for (int i = 0; i < count; ++i)
+        if (table[i].start_x >= 0)
+            out.push_back({table[i].start_x, table[i].start_y, table[i].end_x, table[i].end_y});
+    return out;
+}
+std::vector<ends> live_beams() { return live(vkcom.g_h[0], vkcom.hcnt[beam_kind][0]); }
+std::vector<ends> live_walls() { return live(vkcom.k_h[0], vkcom.hcnt[wall_kind][0]); }
+std::vector<ends> live_foundation_beams() {
+    return live(vkcom.foundation_beam_layout, vkcom.hcnt[foundation_beam_kind][0]);
+}
+
+std::vector<double> x_spans() {
+    std::vector<double> out;
+    for (int k = 1; k < vkcom.spnmax[0]; ++k)
+        out.push_back(vkcom.building_shape.span_lengths_x[k]);
+    return out;
+}
+
+std::string x_name(int line) { return vkcom.building_shape.axis_names_x[line]; }
+
+enum class command { insert, remove, remove_answered_no, nothing_selected };
+
+struct grid_case {
+    const char* name;
+    std::vector<double> spans;  // X spans in m; Y has two lines 1 m apart
+    std::function<void()> build;
+    command action;
+    int line;  // 0-based
+    std::function<void()> check;
+};
+
+class GridLines : public EditorTest, public ::testing::WithParamInterface<grid_case> {};
+
+TEST_P(GridLines, RenumbersEverything) {
+    const grid_case& c = GetParam();
+    building_shape_area& shape = vkcom.building_shape;
+    for (std::size_t k = 0; k < c.spans.size(); ++k) shape.span_lengths_x[k + 1] = c.spans[k];
+    shape.span_lengths_y[1] = 1.0;
+    name_grid_lines();
+    recount_spnmax();
+    if (c.build) c.build();
+    THaiti& form = open_editor();
+    reset_undo_history();
+    undo_ring.pending = 0;
+
+    if (c.action == command::insert) {
+        form.Button7.click();
+        form.Edit8.set_text("X2a");
+    } else {
+        form.Button8.click();
+    }
+    ASSERT_TRUE(form.Panel4.visible());
+    EXPECT_EQ(form.ListBox1.item_count(), max_grid_lines);
+    if (c.action != command::nothing_selected) form.ListBox1.set_item_index(c.line);
+    if (c.action == command::remove || c.action == command::remove_answered_no)
+        platform::script_prompt(platform::PromptKind::yes_no,
+                                x_name(c.line) + "通りを使用するデータも削除されますがよろしいですか",
+                                c.action == command::remove ? 1 : 0);
+    if (c.action == command::insert && vkcom.spnmax[0] == max_grid_lines)
+        platform::script_prompt(platform::PromptKind::confirm_box,
+                                "通りの数が制限値[100]を超えました");
+    form.Button9.click();
+
+    EXPECT_EQ(undo_ring.count, 1) << "one undo step per execution";
+    c.check();
+}
+
+// Markers in the name and span slots beyond the 100 lines the model keeps.
+void mark_spare_slots() {
+    for (int k = max_grid_lines; k < grid_table_slots; ++k)
+        std::strcpy(vkcom.building_shape.axis_names_x[k], "spare");
+    for (int k = max_grid_lines + 1; k < grid_table_slots; ++k)
+        vkcom.building_shape.span_lengths_x[k] = 7.0;
+}
+
+void expect_spare_slots() {
+    for (int k = max_grid_lines; k < grid_table_slots; ++k)
+        EXPECT_EQ(x_name(k), "spare") << k;
+    for (int k = max_grid_lines + 1; k < grid_table_slots; ++k)
+        EXPECT_EQ(vkcom.building_shape.span_lengths_x[k], 7.0) << k;
+}
+
+const std::vector<double> hundred_lines(99, 1.0);
+
+const grid_case grid_cases[] = {
+    {"InsertSplitsTheSpanAndMovesTheBeamOn",
+     {3.64, 1.82},
+     [] { add_beam({2, 1, 3, 1}); },
+     command::insert, 2,
+     [] {
+         EXPECT_EQ(x_spans(), (std::vector<double>{3.64, 0.91, 0.91}));
+         EXPECT_EQ(x_name(2), "X2a");
+         EXPECT_EQ(x_name(3), "X3");
+         EXPECT_EQ(live_beams(), (std::vector<ends>{{2, 1, 4, 1}}));
+         const node_row* nodes = vkcom.htbl[0];
+         EXPECT_EQ(nodes[0][1].gg[0], 1);
+         EXPECT_EQ(nodes[0][2].gg[0], ~0) << "the beam passes the new line";
+         EXPECT_EQ(nodes[0][3].gg[0], 0);
+         EXPECT_DOUBLE_EQ(vkcom.xx[3], 5460.0);
+     }},
+    {"DeleteMergesSpansAndTakesWhatStandsOnTheLine",
+     {2.73, 0.91},
+     [] {
+         add_beam({1, 1, 3, 1});
+         add_beam({1, 2, 2, 2});
+         add_wall({2, 1, 2, 2});
+     },
+     command::remove, 1,
+     [] {
+         EXPECT_EQ(x_spans(), (std::vector<double>{3.64}));
+         EXPECT_EQ(x_name(1), "X3");
+         EXPECT_EQ(live_beams(), (std::vector<ends>{{1, 1, 2, 1}}));
+         EXPECT_TRUE(live_walls().empty());
+         EXPECT_EQ(vkcom.htbl[0][1][0].gg[0], 0) << "no reference of the removed beam";
+         EXPECT_EQ(vkcom.htbl[0][0][0].gg[0], 1);
+     }},
+    {"DeletingTheFirstLineKeepsTheOtherSpacing",
+     {1.0, 2.0, 3.0},
+     nullptr,
+     command::remove, 0,
+     [] {
+         EXPECT_EQ(x_spans(), (std::vector<double>{2.0, 3.0}));
+         EXPECT_EQ(x_name(0), "X2");
+     }},
+    {"NodeMovesFollowTheirLine",
+     {1.0, 1.0, 1.0},
+     [] { vkcom.htbl[0][0][2].node_move_x = 120.0; },
+     command::remove, 1,
+     [] {
+         EXPECT_EQ(vkcom.htbl[0][0][1].node_move_x, 120.0);
+         EXPECT_DOUBLE_EQ(vkcom.htbl[0][0][1].za[0], 2120.0);
+         EXPECT_EQ(vkcom.htbl[0][0][2].node_move_x, 0.0);
+     }},
+    {"FoundationBeamsOnTheLineGoThoseAcrossItShift",
+     {1.0, 1.0},
+     [] {
+         add_foundation_beam({2, 1, 2, 2});
+         add_foundation_beam({1, 1, 3, 1});
+     },
+     command::remove, 1,
+     [] { EXPECT_EQ(live_foundation_beams(), (std::vector<ends>{{1, 1, 2, 1}})); }},
+    {"DeletingTheLastLineDropsItsSpan",
+     {1.0, 2.0, 3.0},
+     [] { add_beam({3, 1, 4, 1}); },
+     command::remove, 3,
+     [] {
+         EXPECT_EQ(vkcom.spnmax[0], 3);
+         EXPECT_EQ(x_spans(), (std::vector<double>{1.0, 2.0}));
+         EXPECT_TRUE(live_beams().empty());
+     }},
+    {"InsertIntoAFullGridIsRefused",
+     hundred_lines,
+     [] {
+         mark_spare_slots();
+         add_beam({99, 1, 100, 1});
+     },
+     command::insert, 50,
+     [] {
+         EXPECT_EQ(vkcom.spnmax[0], 100);
+         EXPECT_EQ(x_spans(), hundred_lines);
+         EXPECT_EQ(x_name(50), "X51");
+         EXPECT_EQ(x_name(99), "X100");
+         EXPECT_EQ(live_beams(), (std::vector<ends>{{99, 1, 100, 1}}));
+         expect_spare_slots();
+     }},
+    {"DeletingInAFullGridStaysWithinTheTables",
+     hundred_lines,
+     [] {
+         mark_spare_slots();
+         vkcom.building_shape.span_lengths_x[50] = 2.0;
+         add_beam({99, 1, 100, 1});
+     },
+     command::remove, 49,
+     [] {
+         EXPECT_EQ(vkcom.spnmax[0], 99);
+         EXPECT_EQ(vkcom.building_shape.span_lengths_x[49], 3.0);
+         EXPECT_EQ(vkcom.building_shape.span_lengths_x[98], 1.0);
+         EXPECT_EQ(vkcom.building_shape.span_lengths_x[99], 0.0);
+         EXPECT_EQ(vkcom.building_shape.span_lengths_x[100], 0.0);
+         EXPECT_EQ(x_name(49), "X51");
+         EXPECT_EQ(x_name(98), "X100");
+         EXPECT_EQ(x_name(99), "");
+         EXPECT_EQ(live_beams(), (std::vector<ends>{{98, 1, 99, 1}}));
+         expect_spare_slots();
+     }},
+    {"NothingSelectedChangesNothing",
+     {1.0, 1.0},
+     [] { add_beam({1, 1, 3, 1}); },
+     command::nothing_selected, 0,
+     [] {
+         EXPECT_EQ(x_spans(), (std::vector<double>{1.0, 1.0}));
+         EXPECT_EQ(live_beams(), (std::vector<ends>{{1, 1, 3, 1}}));
+     }},
+    {"AnsweringNoChangesNothing",
+     {1.0, 1.0},
+     [] { add_beam({1, 1, 3, 1}); },
+     command::remove_answered_no, 1,
+     [] {
+         EXPECT_EQ(x_spans(), (std::vector<double>{1.0, 1.0}));
+         EXPECT_EQ(x_name(1), "X2");
+         EXPECT_EQ(live_beams(), (std::vector<ends>{{1, 1, 3, 1}}));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridLines, ::testing::ValuesIn(grid_cases), case_name());
+
+}  // namespace
+}  // namespace vk_test

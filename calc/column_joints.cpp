@@ -427,18 +427,75 @@ void calc_joints_by_pull_out() {
     select_analysis_case(entry_case);
 }
 
+// --- Neighbour axial forces ---
+
+// The long-term axial force kept for the column at the far end of the bearing wall on the
+// span after (side +1) or before (side -1) the node along direction d; 0 without one.
+double far_end_force(int level, int x, int y, int d, int side) {
+    const bearing_wall_record* wall = side_wall(level, x, y, d, side);
+    if (wall == nullptr) return 0.0;
+    const column_record* far_column =
+        side > 0 ? column_at(level, wall->end_x - 1, wall->end_y - 1)
+                 : column_at(level, wall->start_x - 1, wall->start_y - 1);
+    return far_column == nullptr ? 0.0 : far_column->joint.long_term_force;
+}
+
+// The more severe pull-out of each direction relieved by the long-term forces of the columns
+// at the far ends of the bearing walls across it (X walls for the Y forces and the reverse).
+void add_neighbour_axial_forces() {
+    for (int level = level_count() - 1; level >= 0; --level)
+        for_each_column(level, [&](column_record& column, int x, int y) {
+            column_joint_figures& joint = column.joint;
+            for (int d = 0; d < 2; ++d) {
+                const double severe = std::min(joint.combined_forces[0][d], joint.combined_forces[1][d]);
+                const int across = 1 - d;
+                const double sum = severe < 0 ? far_end_force(level, x, y, across, +1) +
+                                                    far_end_force(level, x, y, across, -1)
+                                              : 0.0;
+                joint.neighbour_sums[d] = static_cast<float>(sum);
+                joint.neighbour_totals[d] = static_cast<float>(severe < 0 ? severe + sum : 0.0);
+            }
+        });
+}
+
+// The pull-out with the neighbour forces: the smaller relieved value limited to 0, or the
+// governing value when neither direction had a pull-out.
+double neighbour_pull_out(const column_joint_figures& joint) {
+    const float* totals = joint.neighbour_totals;
+    if (totals[0] == 0 && totals[1] == 0) return joint.pull_out_force;
+    return std::min({totals[0], totals[1], 0.0f});
+}
+
+void select_joint_with_neighbour_forces() {
+    for (int level = level_count() - 1; level >= 0; --level)
+        for_each_column(level, [&](column_record& column, int x, int y) {
+            const int row = find_joint_spec(1, joint_pull_out_capacity, -neighbour_pull_out(column.joint));
+            if (row == -1) log_joint(level, x, y, error_prefix, pull_out_texts[column.joint.governing_case]);
+            store_joint_result(column, 0.0, row);
+        });
+}
+
 // --- Specified joints and through columns ---
 
-// Checks every column with a placed joint against its N (kind N) or its pull-out; the placed
-// joint and the outcome replace the chosen ones.
-void check_specified_joints(int kind) {
+// The pull-out a placed joint is checked against: with the neighbour forces the smaller
+// relieved value when the larger of them in size is not zero.
+double checked_pull_out(const column_joint_figures& joint, bool neighbour_forces) {
+    const float* totals = joint.neighbour_totals;
+    const float larger = std::fabs(totals[0]) > std::fabs(totals[1]) ? totals[0] : totals[1];
+    if (neighbour_forces && larger != 0) return std::min(totals[0], totals[1]);
+    return joint.pull_out_force;
+}
+
+// Checks every column with a placed joint against its N (kind N) or its pull-out (with the
+// neighbour forces when asked); the placed joint and the outcome replace the chosen ones.
+void check_specified_joints(int kind, bool neighbour_forces = false) {
     for (int level = level_count() - 1; level >= 0; --level)
         for_each_column(level, [&](column_record& column, int x, int y) {
             const int row = column.placed_joint();
             if (row <= 0) return;
             const double capacity = joint_capacity(row, kind) + joint_tolerance;
             const bool passes = kind == joint_n_capacity ? capacity >= column.joint.design_n
-                                                         : capacity > -column.joint.pull_out_force;
+                                                         : capacity > -checked_pull_out(column.joint, neighbour_forces);
             if (!passes) log_joint(level, x, y, warning_prefix, "の接合部がＮＧです。");
             column.joint_spec = static_cast<int16_t>(row);
             column.joint.joint_ok = passes ? 1 : 0;
@@ -483,8 +540,15 @@ int calc_column_joints(int /*variant*/) {
     int16_t& method_used = vkcom.overall_results.overall_codes[0];
     if (vkcom.joint_method_simplified == 0) {
         method_used = joint_method_axial_forces;
+        const bool checking = vkcom.sizing_mode == 0;
+        const bool neighbour_forces =
+            (checking ? vkcom.joint_calc_switch_b : vkcom.joint_calc_switch_a) != 0;
         calc_joints_by_pull_out();
-        if (vkcom.sizing_mode == 0) check_specified_joints(joint_pull_out_capacity);
+        if (neighbour_forces) {
+            add_neighbour_axial_forces();
+            select_joint_with_neighbour_forces();
+        }
+        if (checking) check_specified_joints(joint_pull_out_capacity, neighbour_forces);
     } else {
         method_used = joint_method_none;
         const int levels = level_count();

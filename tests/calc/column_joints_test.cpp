@@ -325,6 +325,49 @@ TEST_F(PullOutTest, CheckModeTestsThePlacedJoint) {
                               error_line(2, 2, "ワーニング", "の接合部がＮＧです。")});
 }
 
+// Column X1/Y1 pulled out by Y forces of -20 kN (combined -6), its X bearing wall ending
+// at column X2/Y1 whose long-term force is 4 kN: with the neighbour forces -6 + 4 = -2.
+TEST_F(ColumnJointTest, NeighbourForcesRelieveThePullOut) {
+    const struct {
+        int sizing_mode, switch_a, switch_b, row, ok;
+        float relieved;
+    } cases[] = {{1, 0, 0, 16, 1, 0.0f}, {1, 1, 0, 6, 1, -2.0f}, {0, 0, 1, 6, 1, -2.0f},
+                 {0, 0, 0, 6, 0, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switch_a * 10 + c.switch_b + c.sizing_mode * 100);
+        start_grid(1, 3);
+        vkcom.joint_method_simplified = 0;
+        vkcom.sizing_mode = c.sizing_mode;
+        vkcom.joint_calc_switch_a = c.switch_a;
+        vkcom.joint_calc_switch_b = c.switch_b;
+        bearing_wall(0, 1, 1, 2, 1, 1.0f);
+        column(0, 1, 1);
+        column(0, 2, 1);
+        vkcom.c_h[0][0].placed_joint() = 6;
+        ASSERT_EQ(reserve_node_force_records(2), 0);
+        vkcom.node_force_count = 2;
+        for (int analysis_case = 0; analysis_case < 5; ++analysis_case) {
+            select_analysis_case(analysis_case);
+            for (int x = 1; x <= 2; ++x) {
+                node_force_record& entry = vkcom.node_force_block[x - 1];
+                entry = node_force_record{};
+                entry.storey = 1;
+                entry.y_line = 1;
+                entry.x_line = static_cast<int16_t>(x);
+                entry.values[node_force_n] = x == 1 ? 10.0f : 4.0f;
+                entry.values[50] = entry.values[52] = x == 1 ? -20.0f : 0.0f;
+            }
+        }
+        select_analysis_case(0);
+        run();
+        const column_record& pulled = column_at(0, 1, 1);
+        EXPECT_NEAR(pulled.joint.pull_out_force, -6.0f, 1e-4);
+        EXPECT_NEAR(pulled.joint.neighbour_totals[1], c.relieved, 1e-4);
+        EXPECT_EQ(pulled.joint_spec, c.row);
+        EXPECT_EQ(pulled.joint.joint_ok, c.ok);
+    }
+}
+
 TEST_F(ColumnJointTest, ThroughColumnCountsMembersOnBothSides) {
     start_grid(1, 3);
     bearing_wall(0, 1, 2, 2, 2, 1.0f);

@@ -1,10 +1,12 @@
 // The main window's buttons of the working windows, its pop-up panel toggles, the column
 // display choice and the window menu.
+#include "app/dxf_import_dialog.h"
 #include "app/haichi_form.h"
 #include "app/main_form.h"
 #include "app/panel_toggle.h"
 #include "app/recent_projects.h"
 #include "app/work_windows.h"
+#include "calc/calc_sequences.h"
 
 #include <algorithm>
 #include <functional>
@@ -106,6 +108,7 @@ void TMainForm::bind_work_window_buttons() {
     }
     platform::set_popup_menu(*this, &PopupMenu1);
     K1.on_click = [this] { K1Click(); };
+    KE1.on_click = [this] { KE1Click(); };
     K2.on_click = [this] { K2Click(); };
     K3.on_click = [this] { K3Click(); };
     platform::set_window_menu(*this, Window1);
@@ -140,6 +143,11 @@ void TMainForm::Label3Click() {
 
 void TMainForm::K1Click() {
     toggle_from_item(Panel1, K1, "入力パネルを表示", "入力パネルをかくす");
+}
+
+void TMainForm::KE1Click() {
+    open_placement_kind(0);
+    if (Haiti && DXFGETD && !calculation_in_progress()) DXFGETD->show_modal();
 }
 
 void TMainForm::K2Click() {

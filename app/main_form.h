@@ -44,6 +44,7 @@ public:
     platform::MenuItem FileSaveAsItem{&File1, "FileSaveAsItem", "名前を付けて保存(&A)..."};
     platform::MenuItem K4{&File1, "K4", "保存せずに終了(&E)"};
     platform::MenuItem N1{&File1, "N1", "-"};
+    platform::MenuItem KE1{&File1, "KE1", "DXFからの取込み(&D)"};
     platform::MenuItem N2{&File1, "N2", "-"};
     platform::MenuItem FileExitItem{&File1, "FileExitItem", "終了(&X)"};
     platform::MenuItem N3{&File1, "N3", "-"};
@@ -152,6 +153,8 @@ public:
     void Label3Click();
     // The pop-up items that hide and show the input panel, the sub panel and the status bar.
     void K1Click();
+    // Imports floor drawings: the placement editor on its first tab, then the DXF dialog.
+    void KE1Click();
     void K2Click();
     void K3Click();
     void RadioGroup1Click();

@@ -40,19 +40,23 @@ std::vector<std::string> storey_names() {
 
 void draw_main_program_wireframe(TMoni& form) {
     platform::Canvas& canvas = form.Image1.canvas();
-    setup_monitor_view(form.Image1.height(), text_to_double(form.Edit2.text()),
-                       text_to_double(form.Edit3.text()), text_to_double(form.Edit4.text()));
+    setup_monitor_view_of(form);
     draw_wireframe(canvas, canvas.width(), canvas.height());
 }
 
 }  // namespace
 
+void setup_monitor_view_of(TMoni& form) {
+    setup_monitor_view(form.Image1.height(), text_to_double(form.Edit2.text()),
+                       text_to_double(form.Edit3.text()), text_to_double(form.Edit4.text()));
+}
+
 monitor_setup main_program_monitor_setup() {
-    return {draw_main_program_wireframe, true, nullptr};
+    return {draw_main_program_wireframe, true, nullptr, platform::FormKind::mdi_child};
 }
 
 TMoni::TMoni(monitor_setup setup)
-    : platform::Form("Moni", platform::FormKind::mdi_child), setup_(std::move(setup)) {
+    : platform::Form("Moni", setup.form_kind), setup_(std::move(setup)) {
     set_caption("モニタ");
     monitor_view = monitor_view_state{};
     lay_out_controls();

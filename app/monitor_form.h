@@ -26,6 +26,8 @@ struct monitor_setup {
     bool shows_list = true;
     // Run once on the first timer tick; empty for nothing.
     std::function<void()> first_tick;
+    // A window inside the main program's frame, or one of its own.
+    platform::FormKind form_kind = platform::FormKind::mdi_child;
 };
 
 // The main program's monitor: the wireframe of the building and the list of grid lines
@@ -128,6 +130,10 @@ private:
 };
 
 extern TMoni* Moni;
+
+// Sets the view up for a redraw of the form's image: its height, and the angles typed for
+// the 3-D view.
+void setup_monitor_view_of(TMoni& form);
 
 // Draws one member on the monitor, when it exists; the placement engine calls it before it
 // removes a member and after it places one.

@@ -1,5 +1,6 @@
 #include "app/program_start.h"
 
+#include "app/dxf_import_dialog.h"
 #include "app/haichi_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
@@ -17,6 +18,7 @@ void create_main_program_forms() {
     Haiti->show();
     platform::create_form(Moni);
     Moni->show();
+    platform::create_form(DXFGETD);
     MainForm->Label3Click();
     register_built_work_windows();
     // The working windows and dialogs follow the main window in their fixed order, each

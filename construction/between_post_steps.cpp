@@ -126,6 +126,7 @@ between_post_board_values between_post_board_steps(const between_post_work_recor
     const float area = board.width * board.height;
     const float t = work.face.thickness;
     between_post_board_values v;
+    v.area = area;
     equivalent_nail(work, board, v);
     v.frame_width = frame_width_of(work, board_index);
     v.play_height = board.height + work.member_clearance;

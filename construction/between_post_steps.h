@@ -8,6 +8,7 @@
 
 // Every value of one board's steps, as the derivation report prints them.
 struct between_post_board_values {
+    float area = 0.0f;  // Aw = W H, cm2
     // Equivalent nail of board and receiving-member nails in series.
     float equivalent_k = 0.0f;               // k等
     float equivalent_yield_strength = 0.0f;  // ΔPv等

@@ -2,7 +2,9 @@
 
 #include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
+#include "construction/derivation_lines.h"
 #include "construction/floor_list_fields.h"
+#include "construction/floor_roof_pages.h"
 #include "model/building_model.h"
 #include "output/report_line_writer.h"
 
@@ -50,8 +52,9 @@ float timber_modulus(int species) {
     return 0.001f * vkcom.wood_stresses.wood_stress_table[species - 1][5];
 }
 
+// The text cut to the field on a character boundary.
 void copy_text(char* target, std::size_t size, const char* text) {
-    std::snprintf(target, size, "%s", text);
+    std::snprintf(target, size, "%s", cut_text(text, static_cast<int>(size) - 1).c_str());
 }
 
 // The fields both records take from the face and the board.
@@ -331,6 +334,7 @@ int compute_floor_diaphragm(int mode, const floor_board_calc& record, diaphragm_
         return -1;
     }
     result.allowable_shear = compute_chain(record, record.joists != 0, 0.0f, result) * 100.0f;
+    if (mode == 0) write_floor_detail_page(record, result);
     return 0;
 }
 
@@ -340,6 +344,7 @@ int compute_roof_diaphragm(int mode, const roof_board_calc& record, diaphragm_re
     const float blocking_strength = record.blocking_joint.stiffness * record.blocking_joint.yield_slip;
     const float unreduced = compute_chain(record, true, blocking_strength, result);
     result.allowable_shear = static_cast<float>(unreduced * record.cos_angle) * 100.0f;
+    if (mode == 0) write_roof_detail_page(record, result);
     return 0;
 }
 

@@ -128,7 +128,8 @@ int check_floor_board_input(int mode, const floor_board_calc& record, diaphragm_
 int check_roof_board_input(int mode, const roof_board_calc& record, diaphragm_result& result);
 
 // Check and compute: 0 with ΔQa in the result, or -1 (ΔQa 0) when the check fails. Mode 0
-// writes the check's lines, and after a failed floor check two empty lines.
+// writes the check's lines, and after a failed floor check two empty lines; after a passed
+// check the detail page of the board.
 int compute_floor_diaphragm(int mode, const floor_board_calc& record, diaphragm_result& result);
 int compute_roof_diaphragm(int mode, const roof_board_calc& record, diaphragm_result& result);
 

@@ -12,6 +12,7 @@ constexpr int floor_spec_adopted = 5;  // input + face-derived
 // Floor face list: integers.
 constexpr int floor_face_joists = 0;   // 0 none, 1 present
 constexpr int floor_face_board_1 = 1;  // 1-3: list numbers of boards 1-3
+constexpr int floor_face_board_slots = 3;
 constexpr int floor_face_nail_kind = 4;
 constexpr int floor_face_board_material = 5;  // 1 ラワン plywood, 2 ベイマツ plywood, 3 スギ板
 constexpr int floor_face_timber_species = 15;  // of the joists or rafters

@@ -5,10 +5,11 @@
 // (real 5) that the floor-multiplier regions of the plan carry.
 #pragma once
 
-// Mode 5 stores the multipliers of floor make-up `entry` (0-based); mode 0 computes and
-// changes nothing. Every entry gets its values from the floor pass: a missing face, a roof
-// face or a face without a usable board gives real 2 = 0 and real 5 = the input multiplier;
-// storing also sets real 16 of the floor face derived to 0. Returns 0, or -1 for an entry
+// Mode 5 stores the multipliers of floor make-up `entry` (0-based); mode 0 changes nothing
+// and writes the make-up's summary block when its face has a usable board. Every entry gets
+// its values from the floor pass: a missing face, a roof face or a face without a usable
+// board gives real 2 = 0 and real 5 = the input multiplier; storing also sets real 16 of the
+// floor face derived to 0. Returns 0, or -1 for an entry
 // outside 0-98.
 int derive_floor_multiplier(int mode, int entry);
 

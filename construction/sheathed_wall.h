@@ -12,6 +12,8 @@
 #include "construction/between_post_steps.h"
 #include "construction/sheathed_face_data.h"
 
+// The mode that writes the derivation pages.
+constexpr int face_mode_report = 0;
 // The mode that stores the multipliers.
 constexpr int face_mode_store = 5;
 // The highest wall multiplier a face may get.

@@ -83,16 +83,24 @@ FILE* open_for_reading(const std::string& cp932_path) {
 }
 
 bool read_line(FILE* stream, std::string& line) {
+    return read_bounded_line(stream, line, std::string::npos);
+}
+
+bool read_bounded_line(FILE* stream, std::string& line, std::size_t max_bytes) {
     line.clear();
     int c;
     bool any = false;
+    // A "\r" kept beyond the bound still has to be known, so that "\r\n" is stripped whole.
+    bool cut_after_return = false;
     while ((c = fgetc(stream)) != EOF) {
         any = true;
         if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!cut_after_return && !line.empty() && line.back() == '\r') line.pop_back();
             return true;
         }
-        line.push_back(static_cast<char>(c));
+        const bool kept = line.size() < max_bytes;
+        if (kept) line.push_back(static_cast<char>(c));
+        cut_after_return = !kept && c == '\r';
     }
     return any;
 }

@@ -34,6 +34,9 @@ FILE* open_for_reading(const std::string& cp932_path);
 // Reads one line, without its line end: only a real "\r\n" or "\n" is stripped, and a last
 // line without a line end is kept whole. False at the end of the file with nothing read.
 bool read_line(FILE* stream, std::string& line);
+// read_line for files from outside: keeps at most `max_bytes` bytes of the line and skips
+// the rest of it up to its line end.
+bool read_bounded_line(FILE* stream, std::string& line, std::size_t max_bytes);
 
 // Writes a line followed by "\r\n". False on a write error.
 bool write_line(FILE* stream, const std::string& line);

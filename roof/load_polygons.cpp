@@ -65,14 +65,6 @@ void preset_from_plane(const roof_plane& plane) {
     if (zone >= 0 && zone < d.RadioGroup4.item_count()) d.RadioGroup4.set_item_index(zone);
 }
 
-// The first slot freed before, else a new one at the end; -1 when the table is full.
-int free_polygon_slot(const roof_storey& slot) {
-    const int used = used_load_polygon_slots(slot);
-    for (int k = 0; k < used; ++k)
-        if (polygon_state(slot.load_polygons[k]) == 1) return k;
-    return used < roof_item_capacity ? used : -1;
-}
-
 // The new polygon is listed on the transfer member, unless that carries 20 already.
 void bind_to_transfer_member(roof_storey& slot, load_polygon& polygon, int number) {
     int kind = no_member;
@@ -113,6 +105,13 @@ int pick_transfer_member(int s, int x1, int y1, int x2, int y2, int& kind) {
     set_member_mark(slot, found.kind, found.index, mark);
     kind = found.kind;
     return found.index;
+}
+
+int free_polygon_slot(const roof_storey& slot) {
+    const int used = used_load_polygon_slots(slot);
+    for (int k = 0; k < used; ++k)
+        if (polygon_state(slot.load_polygons[k]) == 1) return k;
+    return used < roof_item_capacity ? used : -1;
 }
 
 int find_transfer_member(int s, int& kind) {

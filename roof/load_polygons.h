@@ -4,6 +4,8 @@
 // life (members list polygons by number, slot + 1); removal only frees the slot.
 #pragma once
 
+#include "model/roof_model.h"
+
 namespace roof {
 
 // Marks the member of slot s nearest to the centre of the box between the two image pixels
@@ -14,6 +16,9 @@ namespace roof {
 int pick_transfer_member(int s, int x1, int y1, int x2, int y2, int& kind);
 // The member of slot s marked as transfer member with its kind; -1 and kind 0 when none.
 int find_transfer_member(int s, int& kind);
+
+// The first polygon slot freed before, else a new one at the end; -1 when the table is full.
+int free_polygon_slot(const roof_storey& slot);
 
 // The polygon drawn on the current storey (`editor.input_points`), with its floor list,
 // joist direction and zone from 荷重割付多角形の作成, heights from the roof planes below it,

@@ -1,6 +1,7 @@
 // The roof editor's small windows and the rules that keep their controls consistent.
 #include "roof/roof_dialogs.h"
 
+#include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "roof/roof_editor_state.h"
 
@@ -242,6 +243,7 @@ void TKajyuJ::CheckBox2Click() {
 
 Tdchk::Tdchk() : platform::Form("dchk", platform::FormKind::dialog) {
     lay_out_controls();
+    Button1.on_click = [this] { Button1Click(); };
     Button2.on_click = [this] { Button2Click(); };
 }
 
@@ -256,6 +258,12 @@ void Tdchk::lay_out_controls() {
     RichEdit1.set_align(platform::Align::client);
     RichEdit1.set_font(platform::find_font_face("ＭＳ ゴシック").family, 12);
     RichEdit1.set_scroll_bars(platform::ScrollBars::vertical);
+}
+
+void Tdchk::Button1Click() {
+    if (!PrintDialog1.execute()) return;
+    if (!RichEdit1.print("2x4屋根 チェックメッセージ"))
+        platform::show_warning_box("印刷できませんでした", "!!!");
 }
 
 void Tdchk::Button2Click() { close(); }

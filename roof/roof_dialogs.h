@@ -146,6 +146,8 @@ public:
     platform::RichEdit RichEdit1{this, "RichEdit1"};
     platform::PrintDialog PrintDialog1;
 
+    // 印刷: the messages printed after the print dialog, titled "2x4屋根 チェックメッセージ".
+    void Button1Click();
     void Button2Click();
 
 private:

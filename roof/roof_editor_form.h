@@ -235,6 +235,13 @@ public:
     void Button3Click();
     // Double click on the read-out: shows or hides 屋根梁, 小屋束 and B5 together.
     void Panel7DblClick();
+    // 荷重割自動作成: after its conditions dialog, divides the roof planes of the chosen
+    // storeys into load polygons bound to their members (auto_load_allocation.cpp).
+    void Button15Click();
+    // データチェック: the data check in its result window (roof_data_check.cpp).
+    void Button11Click();
+    // 3D: shows the monitor in front, or hides it (monitor_roof_view.cpp).
+    void Panel24Click();
     // B5: computes the roof beams of the current storey and labels their end values
     // (roof_beam_check.cpp).
     void Button5Click();

@@ -114,6 +114,24 @@ void set_member_mark(roof_storey& slot, int kind, int index, int mark) {
     }
 }
 
+int member_split_mark(const roof_storey& slot, int kind, int index) {
+    switch (kind) {
+    case roof_beam_member: return beam_split_mark(slot.beams[index]);
+    case roof_strut_member: return strut_split_mark(slot.struts[index]);
+    case support_line_member: return support_split_mark(slot.support_lines[index]);
+    default: return 0;
+    }
+}
+
+void set_member_split_mark(roof_storey& slot, int kind, int index, int mark) {
+    switch (kind) {
+    case roof_beam_member: set_beam_split_mark(slot.beams[index], mark); break;
+    case roof_strut_member: set_strut_split_mark(slot.struts[index], mark); break;
+    case support_line_member: set_support_split_mark(slot.support_lines[index], mark); break;
+    default: break;
+    }
+}
+
 int member_load_id(const roof_storey& slot, int kind, int index, int entry) {
     switch (kind) {
     case roof_beam_member: return beam_allocated_polygon(slot.beams[index], entry);

@@ -20,6 +20,9 @@ bool is_member_kind(int kind);
 int member_count(const roof_storey& slot, int kind);
 int member_mark(const roof_storey& slot, int kind, int index);
 void set_member_mark(roof_storey& slot, int kind, int index, int mark);
+// 1 while the member lies in the roof plane being divided into load polygons.
+int member_split_mark(const roof_storey& slot, int kind, int index);
+void set_member_split_mark(roof_storey& slot, int kind, int index, int mark);
 // Entry 0-19 of a member's list of carried load polygons (numbers from 1, 0 empty).
 int member_load_id(const roof_storey& slot, int kind, int index, int entry);
 void set_member_load_id(roof_storey& slot, int kind, int index, int entry, int number);

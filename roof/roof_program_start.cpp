@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/program_run.h"
+#include "roof/monitor_roof_view.h"
 #include "roof/roof_dialogs.h"
 #include "roof/roof_editor_form.h"
 #include "roof/roof_editor_state.h"
@@ -15,6 +16,7 @@ void create_roof_program_forms(const std::vector<std::string>& arguments) {
     platform::create_form(Form1, arguments);
     platform::create_form(ykeijo);
     platform::create_form(mune);
+    create_roof_monitor();
     platform::create_form(kjwari);
     platform::create_form(dchk);
     platform::create_form(KajyuJ);

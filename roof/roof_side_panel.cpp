@@ -131,6 +131,9 @@ void TForm1::bind_side_panel() {
     UpDown3.on_click_button = [this](platform::UpDownButton button) { UpDown3Click(button); };
     UpDown4.on_click_button = [this](platform::UpDownButton button) { UpDown4Click(button); };
     Button10.on_click = [this] { Button10Click(); };
+    Button16.on_click = [this] { Button15Click(); };
+    Button11.on_click = [this] { Button11Click(); };
+    Panel24.on_click = [this] { Panel24Click(); };
 }
 
 void TForm1::apply_mode_or_kind(const std::vector<platform::Panel*>& group,

@@ -3,6 +3,7 @@
 // columns' additional loads and the line loads, summed into the seismic weight A, the
 // columns/beams weight B and the snow-combination weight C of every level.
 #include "app/member_tables.h"
+#include "calc/load_transfer/member_faces.h"
 #include "calc/member_nodes.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_quantity/storey_forces.h"
@@ -289,9 +290,10 @@ void add_storey_loads(wall_step_work& work, int storey, const snow_shares& snow)
 }
 
 // Areas (mm2) of the walls of a storey up to the roof, by face kind: ordinary walls and
-// wall classes 1-5. The member faces to the roof are not measured yet: none is found.
-void top_member_face_areas(int, double (&areas)[wall_face_kinds]) {
-    std::fill(std::begin(areas), std::end(areas), 0.0);
+// wall classes 1-5.
+void top_member_face_areas(int storey, double (&areas)[wall_face_kinds]) {
+    for (int face = 0; face < wall_face_kinds; ++face)
+        sum_top_member_face_areas(storey, face, areas[face]);
 }
 
 // With the wall-face option, the weights of the walls up to the roof at every level k >= 1,

@@ -36,15 +36,14 @@ TEST_F(MainWindowTest, FileMenuOrder) {
     for (int i = 0; i < MainForm->File1.count(); ++i)
         names.push_back(MainForm->File1.item(i)->name());
     EXPECT_EQ(names, (std::vector<std::string>{"FileNewItem", "FileOpenItem", "FileSaveItem",
-                                               "FileSaveAsItem", "K4", "N1", "N2",
+                                               "FileSaveAsItem", "K4", "N1", "KE1", "N2",
                                                "FileExitItem", "N3", "N11", "N12", "N13", "N14",
                                                "N15"}));
-    // The two separators side by side show as one line, the last one with the hidden
-    // recent items after it as none.
+    // The last separator, with the hidden recent items after it, shows as none.
     EXPECT_EQ(platform::simulate_submenu_entries(MainForm->File1),
               (std::vector<std::string>{"新規作成(&N)", "開く(&O)", "上書き保存(&S)",
                                         "名前を付けて保存(&A)...", "保存せずに終了(&E)", "-",
-                                        "終了(&X)"}));
+                                        "DXFからの取込み(&D)", "-", "終了(&X)"}));
 }
 
 TEST_F(MainWindowTest, OpenDialogListsTheDataFilesWhateverTheCaseOfTheirNames) {

@@ -184,9 +184,24 @@ TEST_F(StoreyWeightTest, AddedLoadsOfABeamSettingCountOnlyWhenSentDown) {
     EXPECT_NEAR(weigh().line_load_weight[1][0], 2.0 + 3.0, 1e-9);
 }
 
-TEST_F(StoreyWeightTest, TheWallFaceOptionAddsNothingWhileNoFaceIsMeasured) {
+TEST_F(StoreyWeightTest, TheWallFaceOptionAddsNothingWithoutARoofAbove) {
     vkcom.auto_outer_wall_roof_load = 1;
     expect_sums(weigh(), 1, 55.2, 57.6, 33.6);
+}
+
+TEST_F(StoreyWeightTest, TheWallFaceOptionWeighsTheGableOverAnOuterWall) {
+    vkcom.storey_heights.first_floor_height = 0;
+    add_plan_bearing_wall(0, 1, 1, 1, 3).exterior = 1;
+    add_roof_plane(1, {{-500, -500, 3000}, {6500, -500, 3000}, {6500, 2000, 4250},
+                       {-500, 2000, 4250}});
+    add_roof_plane(1, {{-500, 2000, 4250}, {6500, 2000, 4250}, {6500, 4500, 3000},
+                       {-500, 4500, 3000}});
+    vkcom.auto_outer_wall_roof_load = 1;
+    const wall_step_work& w = weigh();
+    EXPECT_NEAR(w.face_areas[1][0], 2.999975, 1e-5);
+    EXPECT_EQ(w.face_areas[1][1], 0.0);
+    EXPECT_DOUBLE_EQ(w.face_unit_loads[1][0], 1000.0);
+    EXPECT_NEAR(w.face_weights[1][0], 2.999975, 1e-5);
 }
 
 TEST_F(StoreyWeightTest, AConcreteFirstStoreyTakesTheEnteredLowerPartWeight) {

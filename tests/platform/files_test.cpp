@@ -47,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"empty_file", "", {}}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
+// A line of an outside file keeps its first bytes only; the rest up to its line end is
+// skipped, and a line end cut off beyond the bound still ends the line whole.
+TEST(BoundedLineReader, KeepsTheFirstBytesOfALine) {
+    vk_test::TempFolder folder;
+    vk_test::write_file_bytes(folder.file("a.txt"), "abcdefgh\r\nabc\r\r\nab\r\nabcdef");
+    FILE* in = platform::open_for_reading(folder.file("a.txt"));
+    std::vector<std::string> lines;
+    std::string line;
+    while (platform::read_bounded_line(in, line, 4)) lines.push_back(line);
+    fclose(in);
+    EXPECT_EQ(lines, (std::vector<std::string>{"abcd", "abc\r", "ab", "abcd"}));
+}
+
 TEST(AtomicFileWriter, ReplacesTheTargetWithCrLfLines) {
     vk_test::TempFolder folder;
     std::string target = folder.file("物件.VKP");

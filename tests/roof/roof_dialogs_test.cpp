@@ -3,6 +3,8 @@
 #include "platform/simulate.h"
 #include "tests/roof/roof_editor_test_support.h"
 
+#include <filesystem>
+
 namespace vk_test {
 namespace {
 
@@ -141,6 +143,16 @@ TEST_F(RoofDialogsTest, CheckResultClosesWithItsEndButton) {
     dialog.show();
     dialog.Button2.click();
     EXPECT_FALSE(dialog.visible());
+}
+
+TEST_F(RoofDialogsTest, CheckResultThatCannotBePrintedSaysSo) {
+    roof::Tdchk& dialog = *roof::dchk;
+    dialog.RichEdit1.set_lines({"メッセージはありません"});
+    platform::script_prompt(platform::PromptKind::print_dialog, "印刷", 1,
+                            folder.file("missing/check.pdf"));
+    platform::script_prompt(platform::PromptKind::warning_box, "印刷できませんでした");
+    dialog.Button1.click();
+    EXPECT_FALSE(std::filesystem::exists(folder.file("missing/check.pdf")));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The roof program started in-process on a project of the test, without its message loop.
 #pragma once
 
+#include "app/monitor_form.h"
 #include "platform/form.h"
 #include "platform/prompt_script.h"
 #include "roof/roof_dialogs.h"
 #include "roof/roof_editor_form.h"
 #include "roof/roof_editor_state.h"
+#include "roof/roof_item_passes.h"
 #include "roof/roof_program_start.h"
 #include "roof/roof_store.h"
 #include "roof/roof_store_file.h"
@@ -19,6 +21,8 @@ protected:
         platform::free_form(roof::KajyuJ);
         platform::free_form(roof::dchk);
         platform::free_form(roof::kjwari);
+        platform::free_form(Moni);
+        roof::monitor_refresh_hook = nullptr;
         platform::free_form(roof::mune);
         platform::free_form(roof::ykeijo);
         platform::free_form(roof::Form1);

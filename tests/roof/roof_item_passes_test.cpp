@@ -8,17 +8,11 @@ namespace {
 
 class ItemPassTest : public RoofPlanTest {
 protected:
-    void SetUp() override {
-        RoofPlanTest::SetUp();
-        roof::monitor_refresh_hook = [this] { ++monitor_refreshes; };
-    }
-    void TearDown() override {
-        roof::monitor_refresh_hook = nullptr;
-        RoofPlanTest::TearDown();
-    }
-    // Counting starts afresh after the editor's own first drawing.
+    // Counting starts afresh after the editor's own first drawing; the count stands in for
+    // the monitor view the editor's start attached.
     void start_counting() {
         recorder->clear();
+        roof::monitor_refresh_hook = [this] { ++monitor_refreshes; };
         monitor_refreshes = 0;
     }
     static std::vector<model_point> triangle(double x) {

@@ -100,22 +100,26 @@ std::string rebuilt_cell_row(const platform::CanvasRecorder& recorder, int y, in
     return row;
 }
 
-DxfReadback read_back_dxf(const std::string& dxf_path) {
+DxfReadback run_ezdxf_script(const std::string& script, const std::vector<std::string>& arguments) {
     DxfReadback readback;
     std::string python = VK_EZDXF_PYTHON;
     if (python.empty()) {
         readback.error = "no Python 3 that imports ezdxf was found when the tests were built";
         return readback;
     }
-    std::string script = std::string(VK_TEST_SOURCE_DIR) + "/support/dxf_readback.py";
-    command_output output = run_command(quoted(python) + " " + quoted(script) + " " +
-                                        quoted(platform::native_path(dxf_path)));
+    std::string command = quoted(python) + " " + quoted(std::string(VK_TEST_SOURCE_DIR) + "/" + script);
+    for (const std::string& argument : arguments) command += " " + quoted(argument);
+    command_output output = run_command(command);
     if (output.status != 0) {
-        readback.error = "the DXF read-back failed with status " + std::to_string(output.status);
+        readback.error = script + " failed with status " + std::to_string(output.status);
         return readback;
     }
     readback.lines = split(output.bytes, '\n');
     return readback;
+}
+
+DxfReadback read_back_dxf(const std::string& dxf_path) {
+    return run_ezdxf_script("support/dxf_readback.py", {platform::native_path(dxf_path)});
 }
 
 }  // namespace vk_test

@@ -43,5 +43,8 @@ struct DxfReadback {
     std::string error;
 };
 DxfReadback read_back_dxf(const std::string& dxf_path);
+// Runs a Python script of the tests (path under tests/) with the interpreter that imports
+// ezdxf; the script's output lines, or why there are none.
+DxfReadback run_ezdxf_script(const std::string& script, const std::vector<std::string>& arguments);
 
 }  // namespace vk_test

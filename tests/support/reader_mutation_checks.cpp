@@ -1,5 +1,6 @@
 #include "tests/support/reader_mutation_checks.h"
 
+#include "app/dxf_reader.h"
 #include "app/recent_projects.h"
 #include "calc/roof_load/roof_file.h"
 #include "model/building_model.h"
@@ -11,6 +12,7 @@
 #include "tests/support/file_mutations.h"
 #include "tests/support/temp_folder.h"
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -126,6 +128,25 @@ std::string check_settings(const std::string& folder) {
                                                : "the save reads back as other settings";
 }
 
+// --- a floor drawing of the DXF import: read whole, every line kept finite and on a layer
+// number the import knows, never more lines than the table holds.
+
+std::string check_dxf_drawing(const std::string& folder) {
+    start_dxf_run();
+    const int read = read_dxf_file(folder + "/VARIANT.DXF");
+    end_dxf_run();
+    if (read != 0) return outcome("the read", read);
+    if (static_cast<int>(dxf_line_table.size()) > dxf_line_capacity) return "the line table overflowed";
+    for (const dxf_line_record& line : dxf_line_table) {
+        if (!std::isfinite(line.start_x) || !std::isfinite(line.start_y) ||
+            !std::isfinite(line.end_x) || !std::isfinite(line.end_y))
+            return "a line with a coordinate that is not finite";
+        if (line.layer_number < 0 || line.layer_number > dxf_highest_layer_number)
+            return "a layer number out of range";
+    }
+    return {};
+}
+
 // --- the fixtures
 
 const BinaryLayout& roof_file_layout() {
@@ -173,6 +194,11 @@ const std::vector<ReaderUnderTest>& readers() {
          with_check({"readers/VKFNAM.TXT"}, check_recent)},
         {{"settings", 22}, "vk_mutation.ini", nullptr,
          with_check({"readers/settings.ini"}, check_settings)},
+        {{"dxf_drawing", 6}, "VARIANT.DXF", nullptr,
+         with_check({"dxf/floor1.dxf", "dxf/polylines.dxf", "dxf/block_inserts.dxf",
+                     "dxf/block_names.dxf", "dxf/layers_zero_first.dxf", "dxf/header_snapbase.dxf",
+                     "dxf/text_alignment.dxf"},
+                    check_dxf_drawing)},
     };
     return table;
 }

@@ -14,8 +14,9 @@
 namespace vk_test {
 
 // A reader checked, by name ("project", "master", "floor_roof_list", "material_list",
-// "roof", "recent", "settings"), and how many variants of each of its fixtures the test run
-// reads: fewer where a read and a save cost more, so the whole check takes seconds.
+// "roof", "recent", "settings", "dxf_drawing"), and how many variants of each of its
+// fixtures the test run reads: fewer where a read and a save cost more, so the whole check
+// takes seconds.
 struct MutatedReader {
     std::string name;
     int test_variants_per_fixture;

@@ -1,0 +1,35 @@
+// Line conventions shared by the derivation pages of the wall and floor make-ups: formatted
+// report lines, blocks kept on one page, texts cut to their printed width, and the storey
+// names the pages print.
+#pragma once
+
+#include <string>
+
+// The body of a derivation page starts below the page header, at this line.
+constexpr int derivation_first_body_line = 6;
+
+// Writes one formatted report line (numbers in the C locale).
+void report_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Breaks the printed page here and leaves room for the page header.
+void break_to_fresh_page();
+
+// Keeps the next n lines on one page: when the printed page already holds n lines or more,
+// breaks it and leaves room for the page header.
+void keep_lines_together(int n);
+
+// The first `bytes` bytes of the text, never half a double-byte character: symbols are
+// printed with 8 bytes, texts with 48. Reads no more than bytes + 1 bytes, so a fixed field
+// need not end in NUL.
+std::string cut_text(const char* text, int bytes);
+constexpr int printed_symbol_bytes = 8;
+constexpr int printed_text_bytes = 48;
+
+// The printed name of storey index `storey`: "4階" or "PH階" for the extra storey, else the
+// storey number counted above the concrete storeys below, as "2階".
+std::string storey_name(int storey);
+
+// The name of timber species number `species` (1-16) in the model's timber table, its first
+// 16 bytes; empty for any other number.
+std::string wood_species_name(int species);
+constexpr int printed_species_bytes = 16;

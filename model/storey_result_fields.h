@@ -259,3 +259,51 @@ inline float& gust_factor(storey_result_record& r, int d) { return r.direction_v
 inline float& er_factor(storey_result_record& r, int d) { return r.direction_values[d][115]; }
 inline float& cpe(storey_result_record& r, int d) { return r.direction_values[d][116]; }
 inline float& cpi(storey_result_record& r, int d) { return r.direction_values[d][117]; }
+// Eccentricity of the simple calculation beside gravity_centre and rigidity_centre: the
+// eccentric distance e and the elastic radius re (m).
+inline float& eccentric_distance(storey_result_record& r, int d) {
+    return r.direction_values[d][27];
+}
+inline float& elastic_radius(storey_result_record& r, int d) {
+    return r.direction_values[d][28];
+}
+// The working sums of the centres, per loading direction: the centroid coordinate of each
+// simplified region (10), Σ A × coordinate of the regions, Σ D × coordinate and Σ D ×
+// coordinate² of the bearing walls.
+inline float* part_centroid(storey_result_record& r, int d) { return r.direction_values[d] + 30; }
+inline float& area_moment(storey_result_record& r, int d) { return r.direction_values[d][40]; }
+inline float& rigidity_moment(storey_result_record& r, int d) {
+    return r.direction_values[d][41];
+}
+inline float& rigidity_moment_2nd(storey_result_record& r, int d) {
+    return r.direction_values[d][42];
+}
+// Wind: the centre of wind pressure (m), the eccentric distance from the detailed centre of
+// rigidity (m) and the eccentricity ratio under wind.
+inline float& wind_pressure_centre(storey_result_record& r, int d) {
+    return r.direction_values[d][70];
+}
+inline float& wind_eccentric_distance(storey_result_record& r, int d) {
+    return r.direction_values[d][71];
+}
+inline float& wind_eccentricity_ratio(storey_result_record& r, int d) {
+    return r.direction_values[d][72];
+}
+// The storey sums of the wall lines' rigidities: Σαili, Σαili·L and Σαili·L² (m, m2, m3).
+inline float& line_rigidity_sum(storey_result_record& r, int d) {
+    return r.direction_values[d][75];
+}
+inline float& line_rigidity_moment(storey_result_record& r, int d) {
+    return r.direction_values[d][76];
+}
+inline float& line_rigidity_moment_2nd(storey_result_record& r, int d) {
+    return r.direction_values[d][77];
+}
+// Per storey: the area of each simplified region (m2, 10) and the torsional rigidity of the
+// simple eccentricity set.
+inline float* part_area(storey_result_record& r) { return r.storey_values + 60; }
+inline float& torsional_stiffness(storey_result_record& r) { return r.storey_values[70]; }
+// Grid-line row g of loading direction d: the line's rigidity times its coordinate and
+// times the coordinate squared.
+inline float& line_moment(storey_result_record& r, int d, int g) { return r.spfv[d][g][16]; }
+inline float& line_moment_2nd(storey_result_record& r, int d, int g) { return r.spfv[d][g][17]; }

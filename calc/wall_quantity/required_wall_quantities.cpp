@@ -3,6 +3,7 @@
 #include "calc/calc_logs.h"
 #include "calc/load_transfer/located_message.h"
 #include "calc/storey_ranges.h"
+#include "calc/wall_quantity/required_wall_quantity.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
@@ -25,41 +26,9 @@ bool on(int flag) {
     return flag != 0;
 }
 
-// Art. 46 table: wall length per floor area (m/m2) by number of storeys and position from
-// the bottom.
-constexpr double light_roof_ratios[3][3] = {{0.11}, {0.29, 0.15}, {0.46, 0.34, 0.18}};
-constexpr double heavy_roof_ratios[3][3] = {{0.15}, {0.33, 0.21}, {0.50, 0.39, 0.24}};
-
-// The same for a heavy-snow area with snow depth d (cm), in cm/m2.
-void heavy_snow_ratios(int storeys, double depth_cm, double* ratios) {
-    const double d = depth_cm * 0.01;
-    if (storeys == 1) {
-        ratios[0] = 11 + 14 * d;
-    } else if (storeys == 2) {
-        ratios[0] = 29 + 14 * d;
-        ratios[1] = 15 + 18 * d;
-    } else {
-        ratios[0] = 46 + 14 * d;
-        ratios[1] = 34 + 17 * d;
-        ratios[2] = depth_cm >= 100 ? 15 + 20 * d : 18 + 17 * d;
-    }
-    for (int p = 0; p < 3; ++p) ratios[p] *= 0.01;
-}
-
 void art46_ratios(double* ratios) {
     const int storeys = vkcom.kai + vkcom.zone_info.storey_number_offset;
-    for (int p = 0; p < work_storeys; ++p) ratios[p] = 0;
-    if (storeys < 1 || storeys > 3) return;
-    const general_items_area& general = vkcom.general_items;
-    if (on(general.heavy_snow_flag) && !on(vkcom.no_heavy_snow_for_wall_quantity)) {
-        heavy_snow_ratios(storeys, general.max_snow_depth, ratios);
-    } else {
-        const bool heavy = on(vkcom.storey_heights.heavy_roof_flag);
-        const double* row = (heavy ? heavy_roof_ratios : light_roof_ratios)[storeys - 1];
-        for (int p = 0; p < storeys; ++p) ratios[p] = row[p];
-    }
-    if (on(general.soft_ground_flag))
-        for (int p = 0; p < 3; ++p) ratios[p] *= 1.5;
+    for (int p = 0; p < work_storeys; ++p) ratios[p] = required_wall_length_per_area(storeys, p);
 }
 
 bool is_penthouse(int storey) {

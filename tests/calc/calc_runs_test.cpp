@@ -5,6 +5,7 @@
 #include "calc/calc_sequences.h"
 
 #include "app/haichi_form.h"
+#include "model/storey_result_fields.h"
 #include "platform/simulate.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/calc_model.h"
@@ -22,7 +23,14 @@ const std::vector<std::string> case_headings = {
 
 const std::vector<std::string> simple_run_messages = {
     "簡易計算開始",          "＜ 準備計算 ＞",          "＜ 耐力壁の計算 ＞", "＜ 充足率の計算 ＞",
-    "＜ 簡易版偏心率の計算 ＞", "＜ 接合部の計算 ＞", "簡易計算終了"};
+    "＜ 簡易版偏心率の計算 ＞", "・ 床面積による重心位置の計算", "・ 剛心位置の計算",
+    "・ 偏心距離の計算", "・ ねじり剛性", "・ 弾力半径", "・ 偏心率",
+    "＜ 接合部の計算 ＞", "簡易計算終了"};
+
+// The progress lines of one run of the eccentricity step.
+const std::vector<std::string> eccentricity_lines = {
+    "・ 床面積による重心位置の計算", "・ 剛心位置の計算", "・ 偏心距離の計算",
+    "・ ねじり剛性", "・ 弾力半径", "・ 偏心率"};
 
 // The message log of a detailed run, as the run's steps write it.
 std::vector<std::string> detailed_run_messages(bool foundation_beams) {
@@ -30,13 +38,18 @@ std::vector<std::string> detailed_run_messages(bool foundation_beams) {
     for (const std::string& heading : case_headings) {
         lines.insert(lines.end(), {heading, "＜ 準備計算 ＞", "＜ 耐力壁の計算 ＞",
                                    "＜ 充足率の計算 ＞", "＜ 両方向荷重の処理 ＞",
-                                   "＜ 長期軸力計算 ＞", "＜ 水平力による耐力壁の応力計算 ＞",
+                                   "＜ 長期軸力計算 ＞"});
+        lines.insert(lines.end(), eccentricity_lines.begin(), eccentricity_lines.end());
+        lines.insert(lines.end(), {"＜ 水平力による耐力壁の応力計算 ＞",
                                    "・ 水平応力の計算", "・ 水平応力の伝達"});
         if (foundation_beams) lines.push_back("＜ 基礎梁の計算 ＞");
     }
     lines.insert(lines.end(), {"＜ 柱の断面算定の計算 ＞", "＜ 梁の断面算定の計算 ＞",
                                "＜ 梁の断面検定の計算 ＞"});
-    lines.insert(lines.end(), 5, "＜ 簡易、詳細版偏心率の計算 ＞");
+    for (int analysis_case = 0; analysis_case < 5; ++analysis_case) {
+        lines.push_back("＜ 簡易、詳細版偏心率の計算 ＞");
+        lines.insert(lines.end(), eccentricity_lines.begin(), eccentricity_lines.end());
+    }
     lines.insert(lines.end(), {"＜ 接合部の計算 ＞", "＜ 基礎の計算 ＞", "詳細計算終了"});
     return lines;
 }
@@ -72,7 +85,20 @@ protected:
             add_calc_wall(storey, 1, 1, 4, 1, 2.0f);
             add_calc_wall(storey, 4, 1, 4, 3, 1.5f).wall_spec_no() = 1;
             add_calc_wall(storey, 1, 3, 4, 3, 1.0f);
+            // One simplified region over the plan, for the centre of gravity.
+            vkcom.simplified_regions[storey][0].region_values[0] = 1;
+            vkcom.simplified_regions[storey][0].region_values[1] = 1;
+            vkcom.simplified_regions[storey][0].region_values[2] = 4;
+            vkcom.simplified_regions[storey][0].region_values[3] = 3;
+            vkcom.htbl[storey][0][0].region_no = 1;
         }
+        // The centre of gravity of the long-term axial forces at the middle of the plan in
+        // every case, as the axial-force step would leave it.
+        for (auto& block : vkcom.storey_result_blocks)
+            for (storey_result_record& r : block) {
+                gravity_centre_axial(r, 0) = 2.0f;
+                gravity_centre_axial(r, 1) = 3.0f;
+            }
         // Every area entered, so that the runs find nothing to report.
         for (float& area : vkcom.storey_heights.floor_areas.storey_area) area = 36;
         for (auto& set : vkcom.wind_areas)
@@ -152,7 +178,7 @@ TEST_F(CalcRunTest, DetailedRunWritesEveryCase) {
     const std::vector<float> entered = strengths();
     Keisan->Button2Click();
     EXPECT_EQ(messages(), detailed_run_messages(true));
-    EXPECT_EQ(messages().size(), 62u);
+    EXPECT_EQ(messages().size(), 122u);
     EXPECT_EQ(warnings(), case_headings);
     EXPECT_EQ(get_analysis_case(), 0);
     EXPECT_EQ(wall_strength_mode, 0);
@@ -167,7 +193,7 @@ TEST_F(CalcRunTest, FoundationBeamsThatCannotBeDesignedAreLeftOut) {
     };
     run_detailed_calculation();
     EXPECT_EQ(messages(), detailed_run_messages(false));
-    EXPECT_EQ(messages().size(), 57u);
+    EXPECT_EQ(messages().size(), 117u);
     EXPECT_TRUE(recorder.calls_of("design_foundation_beams") ==
                 (std::vector<std::string>{"design_foundation_beams(11)"}));
 }

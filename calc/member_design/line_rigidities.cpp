@@ -1,0 +1,66 @@
+#include "calc/member_design/line_rigidities.h"
+
+#include "model/building_model.h"
+#include "model/storey_result_fields.h"
+
+#include <cmath>
+
+namespace {
+
+bool valid_node(int x, int y) {
+    return x >= 1 && y >= 1 && x <= node_grid_size && y <= node_grid_size;
+}
+
+}  // namespace
+
+void add_wall_lines(storey_result_record& r, int d,
+                    float& (*strength)(storey_result_record&, int, int), double unit_strength,
+                    rigidity_sums& sums) {
+    for (int line = 0; line < vkcom.spnmax[1 - d] && line < result_line_rows; ++line)
+        if (line_wall_flag(r, d, line) != 0)
+            sums.add(unit_strength != 0 ? strength(r, d, line) / unit_strength : 0.0,
+                     line_coordinate(r, d, line));
+}
+
+void add_inclined_walls(int storey, int d, bool flagged_lines_only, rigidity_sums& sums) {
+    storey_result_record& r = vkcom.kcal[storey];
+    const int cross = 1 - d;
+    // Lines of the crossing direction: for X loading the X grid lines, walked along Y.
+    for (int line = 0; line < vkcom.spnmax[d]; ++line) {
+        if (flagged_lines_only && line_wall_flag(r, cross, line) == 0) continue;
+        for (int along = 0; along < vkcom.spnmax[cross]; ++along) {
+            const int x = d == 0 ? line : along, y = d == 0 ? along : line;
+            const int number = vkcom.htbl[storey][y][x].tw[cross];
+            if (number <= 0 || number > members_per_storey) continue;
+            const bearing_wall_record& wall = vkcom.w_h[storey][number - 1];
+            if (!valid_node(wall.start_x, wall.start_y) || !valid_node(wall.end_x, wall.end_y))
+                continue;
+            const double* a = vkcom.htbl[storey][wall.start_y - 1][wall.start_x - 1].za;
+            const double* b = vkcom.htbl[storey][wall.end_y - 1][wall.end_x - 1].za;
+            const double dx = std::fabs(b[0] - a[0]) * 0.001, dy = std::fabs(b[1] - a[1]) * 0.001;
+            double extent = d == 0 ? dx : dy;
+            if (extent < 0.00001) continue;
+            const double length = std::sqrt(dx * dx + dy * dy);
+            if (length > 0.000001) extent = extent * extent / length;
+            sums.add(wall.bai * extent, (a[cross] + b[cross]) * 0.0005);
+        }
+    }
+}
+
+int sum_line_rigidities(int storey) {
+    const int s = storey - 1;
+    if (s < 0 || s >= storey_result_slots) return 0;
+    storey_result_record& r = vkcom.kcal[s];
+    for (int d = 1; d >= 0; --d) {
+        rigidity_sums sums;
+        add_wall_lines(r, d, line_strength, vkcom.wall_capacity_per_multiplier, sums);
+        add_inclined_walls(s, d, true, sums);
+        rigidity_centre_2(r, d) = static_cast<float>(sums.centre());
+        rigidity_centre_snow(r, d) =
+            vkcom.general_items.heavy_snow_flag != 0 ? rigidity_centre_2(r, d) : 0.0f;
+        line_rigidity_sum(r, d) = static_cast<float>(sums.sum);
+        line_rigidity_moment(r, d) = static_cast<float>(sums.moment);
+        line_rigidity_moment_2nd(r, d) = static_cast<float>(sums.moment_2nd);
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+// The rigidities of a storey's wall lines: Σαili of every wall line and of the inclined
+// walls, their moments about the origin, and the centre of rigidity they give.
+#pragma once
+
+// Running sums of rigidities r at coordinates L: Σr, Σr·L, Σr·L².
+struct rigidity_sums {
+    double sum = 0, moment = 0, moment_2nd = 0;
+    bool any = false;
+
+    void add(double r, double coordinate) {
+        sum += r;
+        moment += r * coordinate;
+        moment_2nd += r * coordinate * coordinate;
+        any = true;
+    }
+    double centre() const { return sum != 0 ? moment / sum : 0.0; }
+};
+
+struct storey_result_record;
+
+// Adds every grid line of loading direction d of the storey that carries bearing walls,
+// with the rigidity strength(line) / unit_strength at its line coordinate (0 for a unit
+// of 0).
+void add_wall_lines(storey_result_record& r, int d,
+                    float& (*strength)(storey_result_record&, int, int), double unit_strength,
+                    rigidity_sums& sums);
+
+// Adds, for loading direction d of storey index `storey`, the part along d of every bearing
+// wall that leaves a node in the other direction: bai × extent² / length at the mean of its
+// ends across d. With `flagged_lines_only` only the walls on lines that carry bearing walls.
+void add_inclined_walls(int storey, int d, bool flagged_lines_only, rigidity_sums& sums);
+
+// Stores for storey number `storey` (from 1) and both directions the sums Σαili, Σαili·L,
+// Σαili·L² of the wall lines (αili from the lines' allowable strengths) and the inclined
+// walls, and the detailed centre of rigidity (also the heavy-snow one in a heavy-snow
+// area). Returns 0.
+int sum_line_rigidities(int storey);

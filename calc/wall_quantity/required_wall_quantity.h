@@ -1,0 +1,15 @@
+// The Art. 46 wall length that one square metre of floor needs against earthquake, for a
+// whole storey and for an end quarter of a storey, where the storeys above that have no
+// floor over the quarter are not counted.
+#pragma once
+
+// Unit length (m/m2) for a building of `storeys` storeys (1-3) and the storey at
+// `position` from the bottom (0-2), by the roof, the heavy-snow and the soft-ground
+// settings; 0 for a position of 3 or more. Single precision, as the table is kept.
+float required_wall_length_per_area(int storeys, int position);
+
+// Unit length (m/m2) for the first (0) or last (3) quarter of storey `storey` in the check
+// of direction `direction` (0 X: quarters across Y; 1 Y: across X). `uncounted` receives
+// how many storeys above have no floor over the quarter; the caller presets it to 0.
+// Returns 0 for a storey index of 3 or more and -1 when the work table cannot be had.
+double required_wall_ratio(int storey, int direction, int quarter, int& uncounted);

@@ -1,0 +1,96 @@
+// The Art. 46 wall length per floor area, for whole storeys and for the end quarters of a
+// storey that some storeys above do not cover.
+#include "calc/wall_quantity/required_wall_quantity.h"
+
+#include "tests/calc/wall_step_model.h"
+
+#include <gtest/gtest.h>
+
+namespace vk_test {
+namespace {
+
+class RequiredWallQuantityTest : public WallStepTest {};
+
+TEST_F(RequiredWallQuantityTest, UnitLengthsFollowStoreysRoofSnowAndGround) {
+    const struct {
+        const char* name;
+        int storeys, position;
+        int heavy_roof, heavy_snow, no_heavy_snow_for_walls, soft_ground;
+        float snow_depth;
+        double expected;
+    } cases[] = {
+        {"light roof", 1, 0, 0, 0, 0, 0, 0, 0.10999999940395355},
+        {"heavy roof", 1, 0, -1, 0, 0, 0, 0, 0.15f},
+        {"heavy snow, lowest", 3, 0, 0, -1, 0, 0, 100, 0.60},
+        {"heavy snow, middle", 3, 1, 0, -1, 0, 0, 100, 0.51},
+        {"heavy snow, top", 3, 2, 0, -1, 0, 0, 100, 0.35},
+        {"heavy snow 200 cm, top", 3, 2, 0, -1, 0, 0, 200, 0.55},
+        {"heavy snow whatever the roof", 3, 0, -1, -1, 0, 0, 100, 0.60},
+        {"snow not for walls", 3, 0, 0, -1, 1, 0, 100, 0.46},
+        {"heavy-snow setting 1", 3, 2, 0, 1, 0, 0, 200, 0.55},
+        {"soft ground, lowest", 2, 0, 0, 0, 0, -1, 0, 0.435},
+        {"soft ground, second", 2, 1, 0, 0, 0, -1, 0, 0.225},
+        {"position 3", 3, 3, 0, 0, 0, 0, 0, 0},
+        {"position above the storeys", 1, 1, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        start_walls(1, {2.0}, {2.0});
+        vkcom.storey_heights.heavy_roof_flag = c.heavy_roof;
+        vkcom.general_items.heavy_snow_flag = c.heavy_snow;
+        vkcom.no_heavy_snow_for_wall_quantity = c.no_heavy_snow_for_walls;
+        vkcom.general_items.soft_ground_flag = c.soft_ground;
+        vkcom.general_items.max_snow_depth = c.snow_depth;
+        EXPECT_NEAR(required_wall_length_per_area(c.storeys, c.position), c.expected, 1e-6)
+            << c.name;
+    }
+    start_walls(1, {2.0}, {2.0});
+    EXPECT_EQ(static_cast<double>(required_wall_length_per_area(1, 0)), 0.10999999940395355);
+}
+
+// Three storeys over a plan 8 m by 8 m; a storey either covers the whole plan or only its
+// upper half (Y 4-8 m), so that it has no floor over the bottom quarter.
+TEST_F(RequiredWallQuantityTest, StoreysWithoutFloorOverTheQuarterAreNotCounted) {
+    const struct {
+        const char* name;
+        bool second_whole, third_whole;
+        int storey;
+        int uncounted;
+        double expected;
+    } cases[] = {
+        {"no second, no third", false, false, 0, 2, 0.11},
+        {"no third", true, false, 0, 1, 0.29},
+        {"no second, a third", false, true, 0, 0, 0.46},
+        {"second storey without a third", true, false, 1, 1, 0.15},
+        {"top storey", false, false, 2, 0, 0.18},
+        {"storey index 3", true, true, 3, 0, 0},
+    };
+    for (const auto& c : cases) {
+        start_walls(3, {4.0, 4.0}, {2.0, 2.0, 2.0, 2.0});
+        wall_round(0, 3, 5);
+        add_wall_outline(1, 1, c.second_whole ? 1 : 3, 3, 5);
+        add_wall_outline(2, 1, c.third_whole ? 1 : 3, 3, 5);
+        finish();
+        int uncounted = 0;
+        EXPECT_NEAR(required_wall_ratio(c.storey, 0, 0, uncounted), c.expected, 1e-6) << c.name;
+        EXPECT_EQ(uncounted, c.uncounted) << c.name;
+        int top_quarter = 0;
+        EXPECT_NEAR(required_wall_ratio(c.storey, 0, 3, top_quarter),
+                    c.storey < 3 ? required_wall_length_per_area(3, c.storey) : 0.0, 1e-6)
+            << c.name;
+    }
+}
+
+TEST_F(RequiredWallQuantityTest, QuartersAcrossXFollowTheYCheck) {
+    start_walls(2, {2.0, 2.0, 2.0, 2.0}, {8.0});
+    wall_round(0, 5, 2);
+    add_wall_outline(1, 3, 1, 5, 2);
+    finish();
+    int left = 0, right = 0;
+    EXPECT_NEAR(required_wall_ratio(0, 1, 0, left), 0.11, 1e-6);
+    EXPECT_EQ(left, 1);
+    EXPECT_NEAR(required_wall_ratio(0, 1, 3, right), 0.29, 1e-6);
+    EXPECT_EQ(right, 0);
+}
+
+}  // namespace
+}  // namespace vk_test

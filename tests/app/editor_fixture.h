@@ -10,6 +10,7 @@
 #include "model/building_model.h"
 #include "platform/canvas_recorder.h"
 #include "platform/form.h"
+#include "tests/app/editor_state.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/two_by_three.h"
 
@@ -35,12 +36,7 @@ class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_model(true);
-        input_storey = 0;
-        std::fill(storey_selected, storey_selected + 4, 0);
-        placement_kind = 0;
-        equal_spacing_flag = 0;
-        shift_change_flag = 0;
-        plan_drag_state = {};
+        reset_placement_editor_state();
         wall_strength_mode = 0;
     }
 

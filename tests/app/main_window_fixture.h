@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/form.h"
 #include "platform/prompt_script.h"
+#include "tests/app/editor_state.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ protected:
         // Projects a test writes before the start begin from a new project too.
         reset_model(false);
         set_new_project_defaults();
+        reset_placement_editor_state();
         const int initial_flags[5] = {1, 1, 0, 0, 0};
         std::memcpy(main_flags, initial_flags, sizeof main_flags);
     }

@@ -1,4 +1,5 @@
 #include "calc/calc_steps.h"
+#include "calc/column_joints.h"
 
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/mat_sections.h"
@@ -42,6 +43,7 @@ void register_calc_steps(calc_step_table& table) {
     table.check_diaphragm_omission = check_diaphragm_omission;
     table.calc_projected_areas = calc_projected_areas;
     table.calc_horizontal_wall_stresses = calc_horizontal_wall_stresses;
+    table.calc_column_joints = calc_column_joints;
     table.process_two_way_floor_loads = process_two_way_floor_loads;
     table.distribute_area_loads = distribute_area_loads;
 }

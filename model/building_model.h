@@ -169,7 +169,7 @@ struct design_policy_area {
 
 // Area 27: results of the whole building.
 struct overall_results_area {
-    // [0] column-joint result (0 or 1); [2..55] the first page of each report chapter.
+    // [0] column-joint method used (0 none, 1 axial forces, 2 N value, 3 shape); [2..55] the first page of each report chapter.
     int16_t overall_codes[56];
     float overall_values[20];
 

@@ -26,6 +26,39 @@ constexpr int rooms_per_storey = 100;
 // Node-force records a project may hold per analysis case: one per node of every storey.
 constexpr int node_force_count_limit = storey_slot_count * max_grid_lines * max_grid_lines;
 
+// Figures of the column-end joint calculation kept on each column for the N-value table
+// and the joint plans; the per-direction fields are indexed X 0, Y 1.
+struct column_joint_figures {
+    int16_t corner_flags[3];        // per storey level: 1 outer-corner column; entry 1 of a
+                                    // first-storey column: the relation to the level above
+    int16_t upper_relation;         // corner flag of the column above; -1 no upper floor over
+                                    // the node, -2 the upper floor covers it; 0 top level
+    int16_t no_column_above;        // 1: the node has no column on the level above
+    int16_t joint_ok;               // 1: joint found or the specified joint passes
+    int16_t n_b1_pct[2];            // B1 x 100 of the last N evaluated
+    int16_t n_l_pct[2];             // L x 100
+    int16_t offset_upper[2];        // 1: N taken with an upper column offset along the line
+    int16_t governing_case;         // analysis case of the governing pull-out
+    int16_t girth_sides[2];         // through column: 0 no member, 1 one side, 2 both sides
+    int16_t girth_kind;             // 2 both sides in a direction, 1 one side, 0 none
+    float n_correction[2];          // brace correction of A1
+    float n_a1[2];                  // A1
+    float n_value[2];               // N
+    float offset_a2[2];             // A2 and B2 of the offset upper column
+    float offset_b2[2];
+    float design_n;                 // the N the chosen joint must cover (0: axial forces)
+    float multiplier_difference;    // |A| of the governing direction
+    float largest_side_multiplier;  // largest side multiplier plus its direction's correction
+    float pull_out_force;           // governing combined axial force, kN (negative: pull-out)
+    float long_term_force;          // long-term axial force at the node, kN
+    float combined_forces[2][2];    // [sense][direction] combined axial forces, kN
+    // With the neighbour forces: per direction of the combined force, the long-term forces
+    // of the columns at the far ends of the walls beside the column, and the combined force
+    // they relieve (both 0 when that combined force is no pull-out), kN.
+    float neighbour_sums[2];
+    float neighbour_totals[2];
+};
+
 // One column.
 struct column_record {
     int16_t grid_x;                // X grid-line number; negative marks a dead record
@@ -76,6 +109,8 @@ struct column_record {
     // The column-end joint the joint calculation chose (entry from 1), -1 when it found no
     // suitable joint, 0 when it has chosen none.
     int16_t joint_spec;
+    // Figures of the column-end joint calculation (working, recomputed every run).
+    column_joint_figures joint;
 };
 
 // Named slots of column_record::column_load_items(), kN.

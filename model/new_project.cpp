@@ -255,6 +255,7 @@ int set_new_project_defaults() {
     preset_foundation_beam_lists();
     preset_specification_lists();
     preset_diagnosis_state();
+    vkcom.start_page_number = 1;  // reports number their first page 1
     read_floor_roof_spec_file();
     load_master_tables();
     recount_spnmax();

@@ -154,3 +154,15 @@ void number_area_sections(int direction) {
             *(written.ec == std::errc() ? written.ptr : section.number) = '\0';
         }
 }
+
+float section_area(const area_section& section) {
+    const float area = static_cast<float>(section.width() * 0.001) *
+                       static_cast<float>(section.height() * 0.001);
+    return section.vertex_count == 3 ? area * 0.5f : area;
+}
+
+float band_area(const std::vector<area_section>& sections) {
+    float sum = 0;
+    for (const area_section& section : sections) sum += section_area(section);
+    return sum;
+}

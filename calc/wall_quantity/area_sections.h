@@ -30,6 +30,11 @@ struct area_section_table {
     std::vector<area_section> bands[2][area_section_bands];
 };
 
+// Area of one section and sum of a band's sections (m2), in single precision as the tables
+// show them.
+float section_area(const area_section& section);
+float band_area(const std::vector<area_section>& sections);
+
 // The sections of the last build of each direction.
 area_section_table& projected_area_sections();
 

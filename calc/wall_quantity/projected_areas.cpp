@@ -230,17 +230,6 @@ std::vector<elevation_source> zone_passes(int direction) {
             {&zone_model_snapshots[1], false, {filter::zone_only, 1}}};
 }
 
-// Sum (m2) of a band's sections, in single precision as the tables show them.
-float band_area(const std::vector<area_section>& sections) {
-    float sum = 0;
-    for (const area_section& section : sections) {
-        const float area = static_cast<float>(section.width() * 0.001) *
-                           static_cast<float>(section.height() * 0.001);
-        sum += section.vertex_count == 3 ? area * 0.5f : area;
-    }
-    return sum;
-}
-
 }  // namespace
 
 int calc_projected_areas() {
@@ -270,13 +259,17 @@ void store_projected_areas(int direction) {
     const auto& bands = projected_area_sections().bands[direction];
     for (int band = 0; band < area_section_bands; ++band) {
         if (bands[band].empty()) continue;
-        int slot = (band + 1) / 2;
-        if (vkcom.penthouse_flag != 0 && slot == levels - 1)
-            slot = penthouse_slot;
-        else if (band == 2 * levels - 1)
-            slot = 3;
-        writer.store(band % 2 == 0 ? slot : 6 + slot, band_area(bands[band]));
+        writer.store(band_wind_area_part(band, levels), band_area(bands[band]));
     }
+}
+
+int band_wind_area_part(int band, int levels) {
+    int slot = (band + 1) / 2;
+    if (vkcom.penthouse_flag != 0 && slot == levels - 1)
+        slot = penthouse_slot;
+    else if (band == 2 * levels - 1)
+        slot = 3;
+    return band % 2 == 0 ? slot : 6 + slot;
 }
 
 int roof_model_present() {

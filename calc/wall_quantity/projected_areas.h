@@ -22,6 +22,8 @@ int build_projected_area_sections(int figure_kind, int direction_flag);
 // wind_areas: band 2k the upper and 2k - 1 the lower part of storey level k, the last band
 // the roof, a penthouse level the penthouse.
 void store_projected_areas(int direction);
+// The part of wind_areas that band `band` of a building of `levels` storey levels fills.
+int band_wind_area_part(int band, int levels);
 
 // 1 when the roof program's roof is to give the projected areas and a roof plane of at
 // least three finite vertices exists on some roof level, else 0.

@@ -209,3 +209,9 @@ TEST_F(NewProjectFile, HardwareRatioIsNeutralAndSurvivesTheFile) {
 }
 
 }  // namespace
+
+TEST_F(NewProjectFile, ReportsOfANewProjectStartAtPageOne) {
+    vkcom.start_page_number = 7;
+    vk_test::start_new_project();
+    EXPECT_EQ(vkcom.start_page_number, 1);
+}

@@ -12,6 +12,7 @@
 #include "calc/wall_quantity/input_checks.h"
 #include "calc/wall_quantity/prepare_calculation.h"
 #include "calc/wall_quantity/projected_areas.h"
+#include "calc/wall_quantity/quarter_division.h"
 #include "calc/wall_quantity/wall_elements.h"
 #include "calc/wall_quantity/walls_on_beams.h"
 #include "calc/zone_snapshots.h"
@@ -24,6 +25,7 @@ void register_calc_steps(calc_step_table& table) {
     table.select_zone = select_zone;
     table.set_output_zone = set_output_zone;
     table.calc_eccentricity = calc_eccentricity;
+    table.calc_quarter_division = calc_quarter_division;
     table.snapshot_zone_models = snapshot_zone_models;
     table.prepare_calculation = prepare_calculation;
     table.build_wall_element_lists = build_wall_element_lists;

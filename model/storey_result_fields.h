@@ -307,3 +307,28 @@ inline float& torsional_stiffness(storey_result_record& r) { return r.storey_val
 // times the coordinate squared.
 inline float& line_moment(storey_result_record& r, int d, int g) { return r.spfv[d][g][16]; }
 inline float& line_moment_2nd(storey_result_record& r, int d, int g) { return r.spfv[d][g][17]; }
+// The quarter-division check of the storey, per check direction d (0 X: quarters across Y;
+// 1 Y: across X) and quarter k (0 and 3 the end quarters, 1 and 2 the middle): the floor
+// area of the quarter (m2), the wall sufficiency ratios against earthquake and wind, the
+// wind unit length (m/m2), and the quarter line k of axis d (origin + (k + 1) / 4 of the
+// extent, m). The wind requirement of the storey per m2 of floor, by direction (m/m2).
+constexpr int quarter_division_block_size = 128;
+inline float* quarter_division_block(storey_result_record& r) { return r.storey_part_values; }
+inline float& side_floor_area(storey_result_record& r, int d, int k) {
+    return r.storey_part_values[64 * d + 16 * k];
+}
+inline float& ratio_earthquake(storey_result_record& r, int d, int k) {
+    return r.storey_part_values[64 * d + 16 * k + 11];
+}
+inline float& ratio_wind(storey_result_record& r, int d, int k) {
+    return r.storey_part_values[64 * d + 16 * k + 12];
+}
+inline float& cut_position(storey_result_record& r, int d, int k) {
+    return r.storey_part_values[64 * d + 16 * k + 13];
+}
+inline float& wind_unit_length(storey_result_record& r, int d, int k) {
+    return r.storey_part_values[64 * d + 16 * k + 14];
+}
+inline float& wind_unit_wall_length(storey_result_record& r, int d) {
+    return r.direction_values[d][96];
+}

@@ -32,7 +32,9 @@ constexpr int summary_text_height = 10;
 constexpr int box_caption_height = 170;
 constexpr double surcharge_factor = 1.05;
 
-int text_width(const std::string& text) { return static_cast<int>(text.size()); }
+int text_width(const std::string& text) {
+    return static_cast<int>(text.size());
+}
 
 // The grid lines the elevation of the direction shows: the Y grid lines for the X figure
 // (direction 0), the X grid lines for the Y figure.
@@ -53,8 +55,7 @@ struct view_lines {
             for (int table : {bearing_wall_table, wall_table}) {
                 const int iy = direction == 0 ? span : across;
                 const int ix = direction == 0 ? across : span;
-                if (find_member_across_span(table, wall_direction, level, iy, ix) != 0)
-                    return true;
+                if (find_member_across_span(table, wall_direction, level, iy, ix) != 0) return true;
             }
         return false;
     }
@@ -96,8 +97,8 @@ void draw_grid_chain(const view_lines& lines, int levels) {
             draw_dimension(paper_x(chain[k - 1]), paper_x(chain[k]), chain_row, ticks_top,
                            chain_row + raise, chain[k] - chain[k - 1], true);
     const double overall = several_parts ? overall_row : chain_row;
-    draw_dimension(paper_x(first), paper_x(last), overall, ticks_top, overall + raise,
-                   last - first, false);
+    draw_dimension(paper_x(first), paper_x(last), overall, ticks_top, overall + raise, last - first,
+                   false);
 }
 
 void write_height(double from, double to) {
@@ -159,8 +160,8 @@ void draw_section(const area_section& section) {
     const std::string number(section.number, strnlen(section.number, sizeof section.number));
     const plane_point at = label_point(section);
     set_layer_for_dxf(dxf_layer::values);
-    draw_text(at.x - text_width(number) / 2.0 * figure_cell_width * 0.8,
-              at.y + figure_half_cell, number);
+    draw_text(at.x - text_width(number) / 2.0 * figure_cell_width * 0.8, at.y + figure_half_cell,
+              number);
 }
 
 // " 　　屋根　 ", " 　　PH階上 " or " 　　1階下  " before the two figures of a band.
@@ -182,11 +183,10 @@ int draw_projected_area_figure(int figure_kind, int direction_flag, int box_widt
     set_line_style(1);
     set_pen_width(1);
     const int page_kind = direction_flag + figure_page_kind_base;
-    const int ready =
-        figure_kind == 3
-            ? setup_input_figure_in_box(page_kind, reserved_columns, 6, box_width,
-                                        box_height - box_caption_height, 10)
-            : setup_input_figure(page_kind, reserved_columns, 10);
+    const int ready = figure_kind == 3
+                          ? setup_input_figure_in_box(page_kind, reserved_columns, 6, box_width,
+                                                      box_height - box_caption_height, 10)
+                          : setup_input_figure(page_kind, reserved_columns, 10);
     if (ready == 0) return 0;
     if (figure_kind == 3) set_text_height(summary_text_height);
     count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
@@ -220,9 +220,12 @@ void draw_elevation_outline(const elevation_view& view) {
                                                                 : view.floor_level(1);
     const double ground = walls->bottom - first_floor;
     set_layer_for_dxf(dxf_layer::walls);
-    for (const auto& [low, high] : {std::pair{walls->bottom, top}, std::pair{ground, walls->bottom}}) {
-        const model_point rectangle[4] = {
-            {walls->start, low, 0}, {walls->end, low, 0}, {walls->end, high, 0}, {walls->start, high, 0}};
+    for (const auto& [low, high] :
+         {std::pair{walls->bottom, top}, std::pair{ground, walls->bottom}}) {
+        const model_point rectangle[4] = {{walls->start, low, 0},
+                                          {walls->end, low, 0},
+                                          {walls->end, high, 0},
+                                          {walls->start, high, 0}};
         model_point paper[4];
         to_paper_points(4, rectangle, paper);
         draw_closed_polygon(4, paper);
@@ -242,7 +245,8 @@ void draw_projected_area_sections(int figure_kind, int direction,
                                   const std::vector<elevation_source>& passes) {
     set_line_style(1);
     set_pen_width(1);
-    for (const elevation_source& source : passes) draw_elevation_outline(elevation_view(source, direction));
+    for (const elevation_source& source : passes)
+        draw_elevation_outline(elevation_view(source, direction));
     for (const auto& band : projected_area_sections().bands[direction])
         for (const area_section& section : band)
             if (section.vertex_count > 0) draw_section(section);
@@ -253,7 +257,8 @@ void draw_projected_area_sections(int figure_kind, int direction,
 
 void draw_projected_area_summary(int direction) {
     const auto& bands = projected_area_sections().bands[direction];
-    if (std::all_of(std::begin(bands), std::end(bands), [](const auto& band) { return band.empty(); }))
+    if (std::all_of(std::begin(bands), std::end(bands),
+                    [](const auto& band) { return band.empty(); }))
         return;
     const int levels = calc_storey_count();
     const double factor = vkcom.projected_area_surcharge != 0 ? surcharge_factor : 1.0;
@@ -269,7 +274,8 @@ void draw_projected_area_summary(int direction) {
         if (area <= 0) continue;
         cumulative += area;
         y -= 10;
-        draw_text(x, y, summary_label(band, levels) +
-                            platform::format_text("%-19.5f　 %-19.5f", area, cumulative));
+        draw_text(x, y,
+                  summary_label(band, levels) +
+                      platform::format_text("%-19.5f　 %-19.5f", area, cumulative));
     }
 }

@@ -23,7 +23,8 @@ void draw_elevation_outline(const elevation_view& view);
 
 // Every section of the direction as a closed polygon with its number, after the outlines of
 // the views; kind 3 adds the summary.
-void draw_projected_area_sections(int figure_kind, int direction, const std::vector<elevation_source>& passes);
+void draw_projected_area_sections(int figure_kind, int direction,
+                                  const std::vector<elevation_source>& passes);
 
 // The storey sums and their running totals from the top down, beside the figure.
 void draw_projected_area_summary(int direction);

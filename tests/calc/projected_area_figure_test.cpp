@@ -86,7 +86,8 @@ TEST_F(ProjectedAreaFigureTest, TheReportFigureWritesTheGridTheLevelsAndTheHeigh
           std::string("3")})
         EXPECT_EQ(count_text(texts, text), 1) << text;
     // Kept to look at, not compared.
-    auto* image = dynamic_cast<platform::Image*>(output_->result_window().find_component("Image13"));
+    auto* image =
+        dynamic_cast<platform::Image*>(output_->result_window().find_component("Image13"));
     ASSERT_NE(image, nullptr);
     image->save_png(std::string(VK_TEST_OUTPUT_DIR) + "/projected_area_figure.png");
 }

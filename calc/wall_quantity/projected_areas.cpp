@@ -3,6 +3,7 @@
 #include "calc/storey_ranges.h"
 #include "calc/wall_quantity/area_sections.h"
 #include "calc/wall_quantity/elevation_view.h"
+#include "calc/wall_quantity/projected_area_figure.h"
 #include "model/building_model.h"
 
 #include <algorithm>
@@ -238,11 +239,12 @@ int calc_projected_areas() {
     return 0;
 }
 
-int build_projected_area_sections(int /*figure_kind*/, int direction_flag) {
+int build_projected_area_sections(int figure_kind, int direction_flag) {
     const int direction = direction_flag == 1 ? 0 : 1;
     auto& bands = projected_area_sections().bands[direction];
     for (std::vector<area_section>& band : bands) band.clear();
-    for (const elevation_source& source : zone_passes(direction)) {
+    const std::vector<elevation_source> passes = zone_passes(direction);
+    for (const elevation_source& source : passes) {
         const elevation_view view(source, direction);
         const bool timber_first_storey = vkcom.building_shape.structure_kind == 1;
         for (int band = timber_first_storey ? 0 : 1; band < 2 * view.level_count(); ++band)
@@ -250,6 +252,8 @@ int build_projected_area_sections(int /*figure_kind*/, int direction_flag) {
     }
     number_area_sections(direction);
     store_projected_areas(direction);
+    if (figure_kind == 1 || figure_kind == 3)
+        draw_projected_area_sections(figure_kind, direction, passes);
     return 0;
 }
 

@@ -15,7 +15,7 @@ int calc_projected_areas();
 // direction 0 (X) or 1 (Y) of projected_area_sections(); then numbers and stores them.
 // With zone analysis on the zones are built one after the other where they stand side by
 // side in the view, and as the whole building where they stand one behind the other. The
-// figure kinds 1 and 3 build the same sections as kind 0. Returns 0.
+// figure kinds 1 and 3 build the same sections as kind 0 and then draw them. Returns 0.
 int build_projected_area_sections(int figure_kind, int direction_flag);
 
 // Stores the section sums of each band of the direction (0 X, 1 Y) into its part of

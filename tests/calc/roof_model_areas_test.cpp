@@ -42,13 +42,7 @@ class GableBoxTest : public WindAreaTest {
 protected:
     void SetUp() override {
         WindAreaTest::SetUp();
-        start_box(1, {3.64, 3.64}, {5.46}, {2.9f}, 4.492f);
-        wall_round(0, 3, 2);
-        rebuild_node_index();
-        vkcom.wind_area_from_roof = 1;
-        add_roof_plane(0, {{0, 0, 3400}, {7280, 0, 3400}, {7280, 2730, 4492}, {0, 2730, 4492}});
-        add_roof_plane(0,
-                       {{0, 2730, 4492}, {7280, 2730, 4492}, {7280, 5460, 3400}, {0, 5460, 3400}});
+        start_gable_box();
     }
 
     void TearDown() override {

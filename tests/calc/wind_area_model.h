@@ -77,6 +77,18 @@ protected:
         add_roof_plane(level, {{x1, y1, z}, {x2, y1, z}, {x2, y2, z}, {x1, y2, z}});
     }
 
+    // One timber storey 7.28 x 5.46 m of 2.9 m on a first floor of 0.5 m, walls round it,
+    // under a gable roof of pitch 4/10 whose ridge runs along X at y 2730 (ridge 4492 mm).
+    static void start_gable_box() {
+        start_box(1, {3.64, 3.64}, {5.46}, {2.9f}, 4.492f);
+        wall_round(0, 3, 2);
+        rebuild_node_index();
+        vkcom.wind_area_from_roof = 1;
+        add_roof_plane(0, {{0, 0, 3400}, {7280, 0, 3400}, {7280, 2730, 4492}, {0, 2730, 4492}});
+        add_roof_plane(0,
+                       {{0, 2730, 4492}, {7280, 2730, 4492}, {7280, 5460, 3400}, {0, 5460, 3400}});
+    }
+
     static std::vector<std::string> warnings() { return Keisan->RichEdit2.lines(); }
 };
 

@@ -25,7 +25,7 @@ using Lines = std::vector<std::string>;
 
 class ProjectedAreaReportTest : public WallStepTest {
 protected:
-    // One timber storey, X sections cleared, set 0 of X: upper part 12.4, roof 6.4.
+    // One timber storey, X sections cleared, set 0 of X: upper storey area 12.4, roof 6.4.
     void SetUp() override {
         WallStepTest::SetUp();
         start_walls(1, {8.0}, {2.0});

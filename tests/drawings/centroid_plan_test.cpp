@@ -27,8 +27,8 @@ using vk_test::fields;
 using vk_test::Lines;
 using vk_test::number;
 
-// The parts B = (1, 1, 2, 2), A = (3, 1, 4, 2) and C = (1, 2, 2, 3) as parts 2, 1 and 3 of the
-// storey, anchored at their first corners; centres K (3.64, 5.46) and G (3.00, 2.00).
+// The regions B = (1, 1, 2, 2), A = (3, 1, 4, 2) and C = (1, 2, 2, 3) as regions 2, 1 and 3 of
+// the storey, anchored at their first corners; centres K (3.64, 5.46) and G (3.00, 2.00).
 void build_centroid_parts() {
     vk_test::build_two_by_three();
     const int16_t parts[3][4] = {{3, 1, 4, 2}, {1, 1, 2, 2}, {1, 2, 2, 3}};

@@ -103,7 +103,7 @@ int place_floor_ratio_region(THaiti& form, const placement_request& r) {
     region.room_values[3] = r.y2 + 2;
     if (!form.ListBox5.visible()) {
         const double typed = platform::c_strtod(form.ComboBox3.text().c_str(), nullptr);
-        set_floor_ratio(region, int(typed * 1000.0 + 0.0001), 0);
+        set_floor_ratio(region, floor_ratio_thousandths(typed), 0);
     } else if (form.ListBox5.item_index() < 0) {
         set_floor_ratio(region, 0, 0);
     } else {

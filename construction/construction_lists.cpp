@@ -4,7 +4,9 @@
 #include "model/building_model.h"
 #include "platform/text.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 spec_list_entry* spec_list(spec_list_kind kind) {
     wall_floor_spec_tables_area& tables = vkcom.wall_floor_spec_tables;
@@ -35,9 +37,16 @@ bool spec_entry_defined(const spec_list_entry& entry) {
     return first != '\0' && first != ' ';
 }
 
+int floor_ratio_thousandths(double ratio) {
+    const double thousandths = ratio * 1000.0 + 0.0001;
+    const bool fits = thousandths > std::numeric_limits<int32_t>::min() &&
+                      thousandths < std::numeric_limits<int32_t>::max();
+    return fits ? int(thousandths) : 0;
+}
+
 int floor_list_ratio_thousandths(int number) {
     const spec_list_entry* entry = spec_entry(spec_list_kind::floor_spec, number);
-    return entry ? int(entry->floats[floor_spec_adopted] * 1000.0 + 0.0001) : 0;
+    return entry ? floor_ratio_thousandths(entry->floats[floor_spec_adopted]) : 0;
 }
 
 void set_floor_ratio(room_record& region, int thousandths, int number) {

@@ -22,6 +22,10 @@ spec_list_entry* spec_entry(spec_list_kind kind, int number);
 // blank.
 bool spec_entry_defined(const spec_list_entry& entry);
 
+// A floor ratio (typed or from a list) in whole thousandths; 0 for a value that is not a
+// number or does not fit the region's record.
+int floor_ratio_thousandths(double ratio);
+
 // The floor ratio of floor list entry `number` in thousandths, as a floor-ratio region
 // keeps it; 0 when the number refers to no entry.
 int floor_list_ratio_thousandths(int number);

@@ -279,7 +279,7 @@ const command_case command_cases[] = {
          EXPECT_TRUE(form.Button20.visible());
          EXPECT_EQ(form.ListBox1.item(1), "X2") << "the grid-line list follows the undo";
      }},
-    {"BearingWallsBySpecificationAndBack",
+    {"BearingWallsByWallListAndBack",
      [](THaiti& form) {
          form.HITabControl1.set_tab_index(0);
          form.HITabControl1Change();
@@ -292,7 +292,7 @@ const command_case command_cases[] = {
          EXPECT_TRUE(form.RadioGroup3.visible());
          EXPECT_EQ(form.Button18.caption(), "壁仕様で選択");
      }},
-    {"FloorRatiosBySpecification",
+    {"FloorRatiosByFloorList",
      [](THaiti& form) {
          form.HITabControl1.set_tab_index(17);
          form.HITabControl1Change();

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -427,6 +428,8 @@ TEST_F(FloorRatioRegions, OutsideTheGridNothingIsPlaced) {
 // The ratio typed in, or the one of the chosen floor list entry.
 struct ratio_case {
     const char* name;
+    const char* typed;
+    float listed;
     bool from_list;
     int thousandths;
     int number;
@@ -438,8 +441,8 @@ class FloorRatioSources : public FloorRatioRegions,
 
 TEST_P(FloorRatioSources, GiveTheRatioAndTheLabel) {
     const ratio_case& c = GetParam();
-    Haiti->ComboBox3.set_text("1.5");
-    spec_entry(spec_list_kind::floor_spec, 2)->floats[floor_spec_adopted] = 1.234f;
+    Haiti->ComboBox3.set_text(c.typed);
+    spec_entry(spec_list_kind::floor_spec, 2)->floats[floor_spec_adopted] = c.listed;
     for (const char* item : {"1", "2", "3"}) Haiti->ListBox5.add_item(item);
     Haiti->ListBox5.set_item_index(1);
     Haiti->ListBox5.set_visible(c.from_list);
@@ -454,8 +457,12 @@ TEST_P(FloorRatioSources, GiveTheRatioAndTheLabel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, FloorRatioSources,
-    ::testing::Values(ratio_case{"typed", false, 1500, 0, "1.50"},
-                      ratio_case{"floor_list_entry", true, 1234, 2, "1.23(2)"}),
+    ::testing::Values(
+        ratio_case{"typed", "1.5", 1.234f, false, 1500, 0, "1.50"},
+        ratio_case{"floor_list_entry", "1.5", 1.234f, true, 1234, 2, "1.23(2)"},
+        ratio_case{"typed_beyond_the_record", "1e12", 1.234f, false, 0, 0, "0.00"},
+        ratio_case{"listed_not_a_number", "1.5", std::numeric_limits<float>::quiet_NaN(), true,
+                   0, 2, "0.00(2)"}),
     [](const ::testing::TestParamInfo<ratio_case>& info) { return info.param.name; });
 
 // A zone analysis split along grid line Y4, and a bearing wall on that line that the zones

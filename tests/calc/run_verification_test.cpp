@@ -193,6 +193,37 @@ TEST_F(RunCheckTest, ASegmentBoundedByColumnForcesAtBothEndsTakesTheFixedCentreM
     EXPECT_TRUE(holds(written, "　　　　　中央：wl~2／24＝18.00×2.00~2／24＝3.00"));
 }
 
+TEST_F(RunCheckTest, AWallBeyondTheRunEndHandsOverItsMomentAndItsSignedFootForce) {
+    // Run R on a grid of three spans; walls over X2-X3 and, beyond the run, X3-X4.
+    const struct {
+        int analysis_case;
+        const char* end_load;
+    } cases[] = {{1, "　　　　　X3：-7.00"}, {3, "　　　　　X3：-3.00"}};
+    for (const auto& c : cases) {
+        build_run_r(3, 2);
+        add_bearing_wall(2, 1, 3, 1, 2.0f);
+        add_bearing_wall(3, 1, 4, 1, 2.0f);
+        add_column_forces(c.analysis_case, {{2, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
+        vkcom.w_h[0][1].end_force = 4.0f;
+        const Lines written = lines(run_r(1));
+        EXPECT_TRUE(holds(written, c.end_load)) << c.analysis_case;
+        // 8 + 8 less the wall's moment 2.0 x 1.96 x 2.0 m x 3.0 m / 2.
+        EXPECT_TRUE(holds(written, "　　　　　2.12／4.00＝0.53")) << c.analysis_case;
+    }
+}
+
+TEST_F(RunCheckTest, CrossingFootingsOfEqualTorsionAtBothEndsShowTheEndPair) {
+    make_crossing_l_run();
+    foundation_beam_spec at_end{3, 1, 3, 2};
+    at_end.footing_width = 60.0f;
+    at_end.condition_set = 1;
+    foundation_beam(place_foundation_beam(0, at_end))->column_load() = 24.0f;
+    const Lines written = lines(run_r(1));
+    EXPECT_TRUE(holds(written, "　　　　　Me右＝0.00(kN･m)"));
+    EXPECT_TRUE(holds(written, "　　　　　Me左＝2.70(kN･m) …… X3通り(Y1～Y2)"));
+    EXPECT_EQ(lines_with(written, "X1通り(Y1～Y2)"), 0);
+}
+
 TEST_F(RunCheckTest, TheConcreteGradeGivesTheLongTermShearStress) {
     const struct {
         int grade;

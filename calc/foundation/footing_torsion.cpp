@@ -43,7 +43,13 @@ struct crossing_place {
     std::string text;     // "X1通り(Y1～Y2)"
 };
 
+bool on_node_grid(const foundation_node& node) {
+    return node.level >= 0 && node.level < storey_slot_count && node.x >= 0 &&
+           node.x < node_grid_size && node.y >= 0 && node.y < node_grid_size;
+}
+
 double node_distance(const foundation_node& a, const foundation_node& b) {
+    if (!on_node_grid(a) || !on_node_grid(b)) return 0.0;
     const double* p = vkcom.htbl[a.level][a.y][a.x].za;
     const double* q = vkcom.htbl[b.level][b.y][b.x].za;
     return point_distance({p[0], p[1]}, {q[0], q[1]}) * 0.001;
@@ -108,16 +114,23 @@ int follow_crossing_run(int walk_code, const foundation_node& node, crossing_run
         for (;;) {
             const int next = step > 0 ? real_beam_starting_at(direction, far)
                                       : real_beam_ending_at(direction, far);
-            if (beam_meets_node(1 - direction, far) || next == 0 ||
+            foundation_node beyond = far;
+            if (next != 0) {
+                const foundation_beam_record* following = foundation_beam(next);
+                beyond = step > 0
+                             ? foundation_node{following->end_x - 1, following->end_y - 1, at.level}
+                             : foundation_node{following->start_x - 1, following->start_y - 1,
+                                               at.level};
+            }
+            // A beam that does not lead on along the walk (a damaged record) closes the run too.
+            const bool leads_on = (along(direction, beyond) - along(direction, far)) * step > 0;
+            if (beam_meets_node(1 - direction, far) || next == 0 || !leads_on ||
                 !same_run_properties(properties, run_properties_of(next))) {
                 (step > 0 ? run.end : run.start) = stored(far);
                 return closed_run;
             }
             run.load_sum += run_beam_load(next);
-            const foundation_beam_record* following = foundation_beam(next);
-            far = step > 0 ? foundation_node{following->end_x - 1, following->end_y - 1, at.level}
-                           : foundation_node{following->start_x - 1, following->start_y - 1,
-                                             at.level};
+            far = beyond;
         }
     }
     return 0;

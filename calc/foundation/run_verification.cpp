@@ -143,9 +143,8 @@ private:
                                    const std::vector<int>& flags) const;
     void vertical_load_figure(int first, int last, double centre, double end, double shear,
                               bool fixed);
-    std::string span_names(int from, int to) const {
-        return m.node_name(from) + "～" + m.node_name(to);
-    }
+    // The uniform load over the stretch between nodes from and to, its length given.
+    void load_line(int width_decimals, int length_decimals, int from, int to, double length);
 
     const foundation_run_model& m;
     const run_results& r;
@@ -199,6 +198,17 @@ void run_report::vertical_load_figure(int first, int last, double centre, double
     else
         draw_span_force_diagrams(points, first - m.first_node, last - m.first_node, centre, end,
                                  shear);
+}
+
+void run_report::load_line(int width_decimals, int length_decimals, int from, int to,
+                           double length) {
+    const std::string stretch = m.node_name(from) + "～" + m.node_name(to);
+    if (m.strip)
+        foundation_line("　　　　等分布荷重：w＝%.2f×%.*f(m)＝%.2f(kN/m)、長さ l＝%.*f(m)（%s）", m.sigma,
+                        width_decimals, m.B * 0.001, m.w, length_decimals, length, stretch.c_str());
+    else
+        foundation_line("　　　　等分布荷重：w＝%.2f(kN/m)、長さ l＝%.*f(m)（%s）", m.w,
+                        length_decimals, length, stretch.c_str());
 }
 
 void run_report::heading() {
@@ -304,13 +314,7 @@ void run_report::long_term_bars() {
     foundation_line("　　　　基礎梁：幅 b＝%d(mm)、せい d＝%d(mm)、主筋重心位置 dt＝%d(mm)", whole(m.b),
                     whole(m.D), whole(m.dt));
     foundation_line("　　　　　　　　応力中心距離 j＝(d－dt)×7/8＝%d(mm)", whole(m.j));
-    const std::string span = span_names(m.span_start, m.span_end);
-    if (m.strip)
-        foundation_line("　　　　等分布荷重：w＝%.2f×%.2f(m)＝%.2f(kN/m)、長さ l＝%.2f(m)（%s）",
-                        m.sigma, m.B * 0.001, m.w, m.span_length, span.c_str());
-    else
-        foundation_line("　　　　等分布荷重：w＝%.2f(kN/m)、長さ l＝%.2f(m)（%s）", m.w,
-                        m.span_length, span.c_str());
+    load_line(2, 2, m.span_start, m.span_end, m.span_length);
     foundation_blank_line();
 }
 
@@ -400,13 +404,7 @@ void run_report::long_term_shear() {
 }
 
 void run_report::short_term_vertical_moments() {
-    const std::string segment = span_names(m.segment_start, m.segment_end);
-    if (m.strip)
-        foundation_line("　　　　等分布荷重：w＝%.2f×%.3f(m)＝%.2f(kN/m)、長さ l＝%.2f(m)（%s）",
-                        m.sigma, m.B * 0.001, m.w, m.segment_length, segment.c_str());
-    else
-        foundation_line("　　　　等分布荷重：w＝%.2f(kN/m)、長さ l＝%.2f(m)（%s）", m.w,
-                        m.segment_length, segment.c_str());
+    load_line(3, 2, m.segment_start, m.segment_end, m.segment_length);
     foundation_blank_line();
     blank_lines(1, true);
     foundation_line("　　　　鉛直荷重時モーメント(kN･m)（%s～%s）", m.node_name(m.segment_start).c_str(),
@@ -521,13 +519,7 @@ void run_report::short_term_shear() {
                     whole(m.D), whole(m.dt));
     foundation_line("　　　　　　　　応力中心距離 j＝(d－dt)×7/8＝%d(mm)", whole(m.j));
     if (m.run_class == mixed_run) {
-        const std::string segment = span_names(m.segment_start, m.segment_end);
-        if (m.strip)
-            foundation_line("　　　　等分布荷重：w＝%.2f×%.3f(m)＝%.2f(kN/m)、長さ l＝%.3f(m)（%s）",
-                            m.sigma, m.B * 0.001, m.w, m.segment_length, segment.c_str());
-        else
-            foundation_line("　　　　等分布荷重：w＝%.2f(kN/m)、長さ l＝%.3f(m)（%s）", m.w,
-                            m.segment_length, segment.c_str());
+        load_line(3, 3, m.segment_start, m.segment_end, m.segment_length);
         foundation_blank_line();
         foundation_line("　　　　鉛直荷重時せん断力(kN)（%s～%s）", m.node_name(m.segment_start).c_str(),
                         m.node_name(m.segment_end).c_str());

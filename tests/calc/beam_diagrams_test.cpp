@@ -30,10 +30,10 @@ std::vector<DxfEntity> of_type(const std::vector<DxfEntity>& entities, const std
 }
 
 std::vector<DxfPiece> lines_of(const std::vector<DxfEntity>& entities) {
-    std::vector<DxfPiece> pieces;
+    std::vector<DxfPiece> segments;
     for (const DxfEntity& e : of_type(entities, "LINE"))
-        pieces.push_back({{e.number(10), e.number(20)}, {e.number(11), e.number(21)}});
-    return pieces;
+        segments.push_back({{e.number(10), e.number(20)}, {e.number(11), e.number(21)}});
+    return segments;
 }
 
 std::vector<std::string> texts_right_of(const std::vector<DxfEntity>& entities, double x) {
@@ -56,10 +56,10 @@ TEST(BeamDiagramTest, ReportLinesAndLengthsBecomeFigureUnits) {
     DxfSheet sheet;
     const diagram_points points{{30.0, 500.0}, {500.0, 500.0}, {"X1", "X2", "X3"}};
     draw_moment_polyline(points, {{0.0, 0.0, 0.0}, {0, 0, 0}});
-    const std::vector<DxfPiece> pieces = lines_of(sheet.entities());
-    ASSERT_FALSE(pieces.empty());
-    EXPECT_TRUE(near(pieces.back().from, {30.0, 500.0}));
-    EXPECT_TRUE(near(pieces.back().to, {415.0, 500.0}));
+    const std::vector<DxfPiece> segments = lines_of(sheet.entities());
+    ASSERT_FALSE(segments.empty());
+    EXPECT_TRUE(near(segments.back().from, {30.0, 500.0}));
+    EXPECT_TRUE(near(segments.back().to, {415.0, 500.0}));
 }
 
 TEST(BeamDiagramTest, AMomentPolylineFlaggedOnlyAtItsLastPointIsOneLineFromTheOrigin) {
@@ -68,10 +68,10 @@ TEST(BeamDiagramTest, AMomentPolylineFlaggedOnlyAtItsLastPointIsOneLineFromTheOr
     const diagram_points points{{30.0, 500.0}, {200.0, 200.0}, {"X1", "X2", "X3"}};
     draw_moment_polyline(points, {{0.0, 7.0, -10.0}, {0, 0, 1}});
     const std::vector<DxfEntity> entities = sheet.entities();
-    const std::vector<DxfPiece> pieces = lines_of(entities);
-    ASSERT_EQ(pieces.size(), 2u);  // the moment line and the base line
-    EXPECT_TRUE(near(pieces[0].from, {30.0, 500.0}));
-    EXPECT_TRUE(near(pieces[0].to, {415.0, 500.0 + 10.0 / 20.0 * 37.1}));
+    const std::vector<DxfPiece> segments = lines_of(entities);
+    ASSERT_EQ(segments.size(), 2u);  // the moment line and the base line
+    EXPECT_TRUE(near(segments[0].from, {30.0, 500.0}));
+    EXPECT_TRUE(near(segments[0].to, {415.0, 500.0 + 10.0 / 20.0 * 37.1}));
     EXPECT_EQ(of_type(entities, "TEXT").size(), 3u);  // the names only
 }
 
@@ -81,14 +81,14 @@ TEST(BeamDiagramTest, PointLoadsAllZeroLeaveTheReactionArrowsPointingAtTheBaseLi
     const diagram_points points{{30.0, 500.0}, {200.0, 200.0}, {"X1", "X2", "X3"}};
     draw_point_load_arrows(points, {{0.0, 0.0, 0.0}, {1, 1, 1}}, 2.0);
     const std::vector<DxfEntity> entities = sheet.entities();
-    const std::vector<DxfPiece> pieces = lines_of(entities);
-    ASSERT_EQ(pieces.size(), 7u);  // two arrows of three strokes and the base line
+    const std::vector<DxfPiece> segments = lines_of(entities);
+    ASSERT_EQ(segments.size(), 7u);  // two arrows of three strokes and the base line
     for (int arrow = 0; arrow < 2; ++arrow) {
         const double x = arrow == 0 ? 30.0 : 415.0;
-        EXPECT_TRUE(near(pieces[3 * arrow].from, {x, 500.0}));
-        EXPECT_TRUE(near(pieces[3 * arrow].to, {x, 500.0 - 18.55}));
+        EXPECT_TRUE(near(segments[3 * arrow].from, {x, 500.0}));
+        EXPECT_TRUE(near(segments[3 * arrow].to, {x, 500.0 - 18.55}));
         for (int stroke = 1; stroke <= 2; ++stroke) {
-            const DxfPiece& head = pieces[3 * arrow + stroke];
+            const DxfPiece& head = segments[3 * arrow + stroke];
             EXPECT_TRUE(near(head.from, {x, 500.0}));
             EXPECT_LT(head.to.y, 500.0);
         }
@@ -124,8 +124,8 @@ TEST_P(FootingSketch, ShowsTheRightChainsOfItsGroundCase) {
     draw_footing_section(section, {100.0, 500.0});
     const std::vector<DxfEntity> entities = sheet.entities();
     EXPECT_EQ(texts_right_of(entities, slab_right), c.right_labels);
-    const std::vector<DxfPiece> pieces = lines_of(entities);
-    const bool ground_line = std::any_of(pieces.begin(), pieces.end(), [&](const DxfPiece& p) {
+    const std::vector<DxfPiece> segments = lines_of(entities);
+    const bool ground_line = std::any_of(segments.begin(), segments.end(), [&](const DxfPiece& p) {
         return near(p.from, {90.0, ground}) && near(p.to, {slab_right + 10.0, ground});
     });
     EXPECT_EQ(ground_line, c.ground_line);

@@ -64,6 +64,12 @@ double shared_load(foundation_beam_record& beam) {
     return (beam.column_load() + beam.wall_weight() + beam.added_load()) / sides;
 }
 
+// Widens the extent [low, high] to hold the point.
+void extend_box(model_point* box, const model_point& p) {
+    box[0] = {std::min(box[0].x, p.x), std::min(box[0].y, p.y), 0.0};
+    box[1] = {std::max(box[1].x, p.x), std::max(box[1].y, p.y), 0.0};
+}
+
 void widen(gathered_beams& found, foundation_beam_record& beam, int storey) {
     const model_point ends[2] = {
         foundation_node_position(storey, beam.start_y - 1, beam.start_x - 1),
@@ -76,12 +82,7 @@ void widen(gathered_beams& found, foundation_beam_record& beam, int storey) {
     found.rect.start.y = std::min<int>(found.rect.start.y, beam.start_y);
     found.rect.end.x = std::max<int>(found.rect.end.x, beam.end_x);
     found.rect.end.y = std::max<int>(found.rect.end.y, beam.end_y);
-    for (const model_point& p : ends) {
-        found.box[0].x = std::min(found.box[0].x, p.x);
-        found.box[0].y = std::min(found.box[0].y, p.y);
-        found.box[1].x = std::max(found.box[1].x, p.x);
-        found.box[1].y = std::max(found.box[1].y, p.y);
-    }
+    for (const model_point& p : ends) extend_box(found.box, p);
     ++found.count;
 }
 
@@ -275,12 +276,9 @@ model_point label_point(const division_tile& tile) {
         plane_point centre;
         if (corner_of_end_edges(3, corners, centre) != 4) return {centre.x, centre.y, 0.0};
     }
-    model_point low = tile[0], high = tile[0];
-    for (const model_point& p : tile) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y), 0.0};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y), 0.0};
-    }
-    return {(low.x + high.x) / 2.0, (low.y + high.y) / 2.0, 0.0};
+    model_point box[2] = {tile[0], tile[0]};
+    for (const model_point& p : tile) extend_box(box, p);
+    return {(box[0].x + box[1].x) / 2.0, (box[0].y + box[1].y) / 2.0, 0.0};
 }
 
 void write_tile_load(const division_tile& tile, double load,
@@ -361,16 +359,6 @@ std::vector<int16_t> sections_of_area(int storey, int area, const foundation_gri
     return sections;
 }
 
-void join_box(model_point* box, const model_point* other, bool first) {
-    if (first) {
-        box[0] = other[0];
-        box[1] = other[1];
-        return;
-    }
-    box[0] = {std::min(box[0].x, other[0].x), std::min(box[0].y, other[0].y), 0.0};
-    box[1] = {std::max(box[1].x, other[1].x), std::max(box[1].y, other[1].y), 0.0};
-}
-
 // Whether a beam starting on the side of the section borders it with no section beyond.
 bool side_on_outline(int section, const foundation_grid_rect& rect, int side) {
     const int storey = rect.start.level;
@@ -396,6 +384,7 @@ bool side_on_outline(int section, const foundation_grid_rect& rect, int side) {
 }  // namespace
 
 int mat_load_division(int mode, int storey, int number, mat_division_result& result) {
+    if (number <= 0) return 0;
     const gathered_beams found = gather_beams(mode == find_mat_area, storey, number);
     if (found.count < 2) return 0;
     if (mode == draw_first_floor_division &&
@@ -496,7 +485,9 @@ int sum_mat_area_sections(int storey, int area, mat_area_sum& sum) {
         if (mat_load_division(divide_section, storey, section, divided) == 0) continue;
         sum.load += divided.load;
         sum.area += divided.area;
-        join_box(sum.box, divided.box, first);
+        if (first) sum.box[0] = sum.box[1] = divided.box[0];
+        extend_box(sum.box, divided.box[0]);
+        extend_box(sum.box, divided.box[1]);
         first = false;
     }
     return 1;

@@ -76,13 +76,16 @@ void curve(const plane_point& a, const plane_point& b, const plane_point& c) {
     draw_spline_curve(3, through, whole_page);
 }
 
+// Where a chain's label goes: above a horizontal chain, left or right of a vertical one.
+enum chain_label { label_above, label_left, label_right };
+
 // One dimension chain between a and b with 5-unit ticks across its ends and its label in
-// millimetres (cm x 10): above a horizontal chain, outside a vertical one (left or right).
-void dimension_chain(const plane_point& a, const plane_point& b, double cm, bool label_left) {
+// millimetres (cm x 10).
+void dimension_chain(const plane_point& a, const plane_point& b, double cm, chain_label place) {
     constexpr double tick = 2.5;
     line(a, b);
     const std::string label = platform::format_text("%.0f", cm * 10.0);
-    if (a.y == b.y) {
+    if (place == label_above) {
         line({a.x, a.y - tick}, {a.x, a.y + tick});
         line({b.x, b.y - tick}, {b.x, b.y + tick});
         centred_text((a.x + b.x) * 0.5, a.y + 1.5 * figure_cell_height, label);
@@ -92,7 +95,7 @@ void dimension_chain(const plane_point& a, const plane_point& b, double cm, bool
     line({b.x - tick, b.y}, {b.x + tick, b.y});
     const double top = (a.y + b.y) * 0.5 + 0.5 * figure_cell_height;
     const double width = static_cast<double>(label.size()) * figure_cell_width * 0.8;
-    const double x = label_left ? a.x - figure_cell_width - width : a.x + figure_cell_width;
+    const double x = place == label_left ? a.x - figure_cell_width - width : a.x + figure_cell_width;
     draw_text(x, top, label);
 }
 
@@ -151,26 +154,26 @@ void draw_footing_section(const footing_section& s, const plane_point& origin) {
     draw_closed_polygon(8, outline);
 
     const double left_chain = origin.x - (ground_case == 1 ? 20.0 : 10.0);
-    dimension_chain({left_chain, bottom}, {left_chain, top}, total, true);
-    dimension_chain({wall_left, top + 10.0}, {wall_right, top + 10.0}, s.rising_width, false);
+    dimension_chain({left_chain, bottom}, {left_chain, top}, total, label_left);
+    dimension_chain({wall_left, top + 10.0}, {wall_right, top + 10.0}, s.rising_width, label_above);
     dimension_chain({origin.x, bottom - 10.0}, {slab_right, bottom - 10.0}, s.footing_width,
-                    false);
+                    label_above);
 
     const double ground = top - s.rising_height * w;
     const double beside = slab_right + 10.0;
     if (ground_case != 2) line({origin.x - 10.0, ground}, {slab_right + 10.0, ground});
     if (ground_case == 0) {
-        dimension_chain({beside, bottom}, {beside, slab_top}, s.slab_thickness, false);
+        dimension_chain({beside, bottom}, {beside, slab_top}, s.slab_thickness, label_right);
         dimension_chain({beside, slab_top}, {beside, ground}, s.embedment - s.slab_thickness,
-                        false);
-        dimension_chain({beside, ground}, {beside, top}, s.rising_height, false);
+                        label_right);
+        dimension_chain({beside, ground}, {beside, top}, s.rising_height, label_right);
         return;
     }
-    dimension_chain({beside, bottom}, {beside, slab_top}, s.slab_thickness, false);
+    dimension_chain({beside, bottom}, {beside, slab_top}, s.slab_thickness, label_right);
     if (ground_case == 1) {
         const double outer = beside + 10.0 + 4.0 * figure_cell_width;
-        dimension_chain({outer, bottom}, {outer, ground}, s.embedment, false);
-        dimension_chain({outer, ground}, {outer, top}, s.rising_height, false);
+        dimension_chain({outer, bottom}, {outer, ground}, s.embedment, label_right);
+        dimension_chain({outer, ground}, {outer, top}, s.rising_height, label_right);
     }
 }
 

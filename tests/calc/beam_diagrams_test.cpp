@@ -75,6 +75,21 @@ TEST(BeamDiagramTest, AMomentPolylineFlaggedOnlyAtItsLastPointIsOneLineFromTheOr
     EXPECT_EQ(of_type(entities, "TEXT").size(), 3u);  // the names only
 }
 
+TEST(BeamDiagramTest, ShearStepsRiseAndFallAtTheFlaggedPointsAndCloseAtTheLast) {
+    set_diagram_length_scale(4.0);
+    DxfSheet sheet;
+    const diagram_points points{{30.0, 500.0}, {200.0, 200.0}, {"X1", "X2", "X3"}};
+    draw_shear_steps(points, {{0.0, -2.0, 3.0}, {1, 1, 1}});
+    const double first = 500.0 + 2.0 / 20.0 * 37.1;
+    const double second = 500.0 - 3.0 / 20.0 * 37.1;
+    expect_pieces(lines_of(sheet.entities()), {{{30.0, 500.0}, {30.0, first}},
+                                              {{30.0, first}, {222.5, first}},
+                                              {{222.5, first}, {222.5, second}},
+                                              {{222.5, second}, {415.0, second}},
+                                              {{415.0, second}, {415.0, 500.0}},
+                                              {{30.0, 500.0}, {415.0, 500.0}}});
+}
+
 TEST(BeamDiagramTest, PointLoadsAllZeroLeaveTheReactionArrowsPointingAtTheBaseLine) {
     set_diagram_length_scale(4.0);
     DxfSheet sheet;

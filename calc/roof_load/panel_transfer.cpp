@@ -199,12 +199,12 @@ int clip_polygon_to_span(const plane_point& start, const plane_point& end,
 
 namespace {
 
-// The plan part with each vertex lifted onto the polygon's plane; false when the plane
+// The plan portion with each vertex lifted onto the polygon's plane; false when the plane
 // cannot be found above a vertex.
 bool lift_onto_polygon(const std::vector<model_point>& polygon,
-                       const std::vector<plane_point>& part, std::vector<model_point>& lifted) {
+                       const std::vector<plane_point>& portion, std::vector<model_point>& lifted) {
     lifted.clear();
-    for (const plane_point& p : part) {
+    for (const plane_point& p : portion) {
         model_point point{p.x, p.y, 0.0};
         if (!lift_onto_panel(polygon, point)) return false;
         lifted.push_back(point);
@@ -214,17 +214,17 @@ bool lift_onto_polygon(const std::vector<model_point>& polygon,
 
 }  // namespace
 
-void transfer_polygon_parts(const plane_point& cut_start, const plane_point& cut_end,
-                            const std::vector<model_point>& polygon, int sides, int clip_flags,
-                            const panel_destination& destination) {
+void transfer_polygon_portions(const plane_point& cut_start, const plane_point& cut_end,
+                               const std::vector<model_point>& polygon, int sides, int clip_flags,
+                               const panel_destination& destination) {
     std::vector<plane_point> outline;
     for (const model_point& p : polygon) outline.push_back({p.x, p.y});
     for (int side = 0; side < sides; ++side) {
-        std::vector<plane_point> part = outline;
-        cut_polygon_by_line(cut_start, cut_end, part, side);
-        clip_polygon_to_span(cut_start, cut_end, part, clip_flags);
+        std::vector<plane_point> portion = outline;
+        cut_polygon_by_line(cut_start, cut_end, portion, side);
+        clip_polygon_to_span(cut_start, cut_end, portion, clip_flags);
         std::vector<model_point> lifted;
-        if (!lift_onto_polygon(polygon, part, lifted)) continue;
+        if (!lift_onto_polygon(polygon, portion, lifted)) continue;
         set_load_transfer_context(1, 0, 0, 0);
         transfer_panel_load(destination.mode, destination.line, lifted, destination.load_kind,
                             destination.storey, destination.totals, destination.member_tag);

@@ -84,7 +84,7 @@ std::vector<polygon_crossing> polygon_line_crossings(const plane_point& line_sta
 int clip_polygon_to_span(const plane_point& start, const plane_point& end,
                          std::vector<plane_point>& polygon, int flags);
 
-// Where the parts of a load polygon go: the transfer mode, the supporting line (two 3-D
+// Where the portions of a load polygon go: the transfer mode, the supporting line (two 3-D
 // points), load kind, storey, totals and member tag, as transfer_panel_load takes them.
 struct panel_destination {
     int mode;
@@ -95,11 +95,11 @@ struct panel_destination {
     int member_tag;
 };
 
-// Cuts the polygon (3-D, in the frame of the cut line) by the cut line and transfers the part
-// on each of the first `sides` sides (1: side 0 only, 2: both): each part trimmed with
+// Cuts the polygon (3-D, in the frame of the cut line) by the cut line and transfers the
+// portion on each of the first `sides` sides (1: side 0 only, 2: both): each trimmed with
 // clip_polygon_to_span(cut_start, cut_end, clip_flags), lifted onto the polygon's plane and
-// transferred with the context (1, 0, 0, 0). A part whose vertices cannot be lifted onto the
+// transferred with the context (1, 0, 0, 0). A portion whose vertices cannot be lifted onto the
 // plane, or whose transfer fails, is skipped.
-void transfer_polygon_parts(const plane_point& cut_start, const plane_point& cut_end,
-                            const std::vector<model_point>& polygon, int sides, int clip_flags,
-                            const panel_destination& destination);
+void transfer_polygon_portions(const plane_point& cut_start, const plane_point& cut_end,
+                               const std::vector<model_point>& polygon, int sides, int clip_flags,
+                               const panel_destination& destination);

@@ -88,7 +88,7 @@ void transfer_polygon(const beam_frame& frame, const std::vector<model_point>& p
     const plane_point from = plan(frame.axis.start);
     const plane_point to = plan(frame.axis.end);
     const int sides = line_cuts_polygon(from, to, outline) ? 2 : 1;
-    transfer_polygon_parts(from, to, polygon, sides, 3,
+    transfer_polygon_portions(from, to, polygon, sides, 3,
                            {panel_to_member, frame.axis, kind, storey, &totals, -1});
 }
 

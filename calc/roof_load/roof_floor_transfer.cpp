@@ -84,7 +84,8 @@ int carrying_member(const plane_point& point, const node_triple& node, int d, in
         return 0;
     const framing_point start{whole_mm(ends.start_x), whole_mm(ends.start_y), 0};
     const framing_point end{whole_mm(ends.end_x), whole_mm(ends.end_y), 0};
-    candidate.item = roof_point_load_item{static_cast<int16_t>(load_kind), {start, end}, {start, end}};
+    candidate.item =
+        roof_point_load_item{static_cast<int16_t>(load_kind), {start, end}, {start, end}};
     candidate.direction = d;
     candidate.member_tag = member_tag_at(*at, d);
     candidate.node = node;
@@ -95,8 +96,7 @@ int carrying_member(const plane_point& point, const node_triple& node, int d, in
 
 // The support line of block q along which the member lies, or failing that the strut that
 // holds the point: true when one does, with the strut's number (-1 for a support line).
-bool held_at_beam_end(int q, const plane_point& point, const member_end_points& ends,
-                      int& strut) {
+bool held_at_beam_end(int q, const plane_point& point, const member_end_points& ends, int& strut) {
     const roof_storey* slot = active_roof_storey(q);
     if (slot == nullptr) return false;
     const model_segment member{{ends.start_x, ends.start_y, 0.0}, {ends.end_x, ends.end_y, 0.0}};
@@ -169,7 +169,7 @@ void place_shares(roof_storey& slot, const plane_point& point, const load_compon
         record.distance = stored_distance(candidate.item, point);
         place_roof_point_load(candidate.item, candidate.member_tag, candidate.node, record,
                               stands_at_end(candidate.ends, point));
-        roof_strut* strut = own_strut != nullptr      ? own_strut
+        roof_strut* strut = own_strut != nullptr   ? own_strut
                             : candidate.strut >= 0 ? &slot.struts[candidate.strut]
                                                    : nullptr;
         if (strut != nullptr) add_to_strut_results(*strut, share);
@@ -180,14 +180,13 @@ void place_strut_loads(int q, roof_storey& slot, roof_strut& strut) {
     for (int c = 0; c < load_components; ++c) set_strut_result(strut, c, 0.0f);
     const plane_point point = plan(strut_position(strut));
     for (int entry = 0; entry < allocated_polygon_slots; ++entry) {
-        const load_polygon* polygon = loading_polygon(
-            slot, strut_allocated_polygon(strut, entry), polygon_state_rule::any);
+        const load_polygon* polygon =
+            loading_polygon(slot, strut_allocated_polygon(strut, entry), polygon_state_rule::any);
         if (polygon == nullptr) continue;
         const float area = static_cast<float>(loaded_polygon_area(*polygon) * m2_per_mm2);
         if (area < smallest_load) continue;
         const load_components_m2 load = {area, area, area};
-        place_shares(slot, point,
-                     load,
+        place_shares(slot, point, load,
                      support_candidates(q, point, polygon_load_kind(*polygon), find_strut_supports),
                      &strut);
     }
@@ -203,15 +202,15 @@ void place_roof_beam_reactions(int q, roof_storey& slot, int beam) {
             const roof_beam& item = slot.beams[beam];
             const plane_point point = plan(end == 0 ? beam_start(item) : beam_end(item));
             place_shares(slot, point, load,
-                         support_candidates(q, point, kind, find_roof_beam_end_supports),
-                         nullptr);
+                         support_candidates(q, point, kind, find_roof_beam_end_supports), nullptr);
         }
 }
 
 template <typename Record>
 void clear_member_roof_loads(Record* table, int count) {
     for (int i = 0; i < std::clamp(count, 0, members_per_storey); ++i)
-        for (int kind = 1; kind <= roof_load_kind_count; ++kind) *roof_load_area(table[i], kind) = 0.0f;
+        for (int kind = 1; kind <= roof_load_kind_count; ++kind)
+            *roof_load_area(table[i], kind) = 0.0f;
 }
 
 void clear_storey_roof_loads(int s) {

@@ -65,8 +65,7 @@ line_frame frame_along(const model_point& start, const model_point& end) {
 }
 
 model_point into_frame(const line_frame& frame, const model_point& point) {
-    model_point moved{point.x - frame.origin.x, point.y - frame.origin.y,
-                      point.z - frame.origin.z};
+    model_point moved{point.x - frame.origin.x, point.y - frame.origin.y, point.z - frame.origin.z};
     if (frame.turn != 0.0) rotate_points(1, &moved, frame.turn, rotation_axis_z);
     return moved;
 }

@@ -1,5 +1,5 @@
 // The load polygons of a roof storey as the roof-load routines take them: which polygons
-// take part in a run, their outlines and the area whose load they carry.
+// count in a run, their outlines and the area whose load they carry.
 #pragma once
 
 #include "model/roof_model.h"
@@ -10,14 +10,14 @@
 // The items of a stored count that lie inside the item table: 0-500 whatever the count says.
 int roof_item_count(int32_t stored_count);
 
-// Which states of a load polygon take part.
+// Which states of a load polygon count.
 enum class polygon_state_rule {
     not_deleted,  // every state but 1 (deleted)
     in_use,       // state 0 only
     any,          // the state is not looked at
 };
 
-// The load polygon numbered `number` (1-based) of the storey when it takes part in this run:
+// The load polygon numbered `number` (1-based) of the storey when it counts in this run:
 // the number lies within the storey's polygons, the state passes the rule, it has vertices,
 // its load kind is 1-11 and it belongs to the current zone (current zone 0, or its zone + 1
 // equals the current zone). Null otherwise.

@@ -6,13 +6,14 @@
 #include "calc/roof_load/roof_beam_loads.h"
 #include "calc/roof_load/roof_polygons.h"
 
+#include <algorithm>
 #include <cmath>
 
 int support_line_leaks;
 
 namespace {
 
-// A polygon whose parts add up to its own area within this has been handed out whole, mm2.
+// A polygon whose portions add up to its own area within this has been handed out whole, mm2.
 constexpr double leak_tolerance = 1000.0;
 
 plane_point plan(const model_point& p) {
@@ -76,12 +77,15 @@ std::vector<carried_polygon> carried_polygons(const roof_storey& slot, const sup
                                               const line_frame& frame) {
     std::vector<carried_polygon> polygons;
     for (int entry = 0; entry < allocated_polygon_slots; ++entry) {
-        const load_polygon* polygon = loading_polygon(
-            slot, support_allocated_polygon(line, entry), polygon_state_rule::in_use);
+        const load_polygon* polygon = loading_polygon(slot, support_allocated_polygon(line, entry),
+                                                      polygon_state_rule::in_use);
         if (polygon == nullptr) continue;
-        carried_polygon carried{polygon_in_frame(*polygon, frame), {},
-                                polygon_load_kind(*polygon), loaded_polygon_area(*polygon), 0.0};
+        carried_polygon carried;
+        carried.solid = polygon_in_frame(*polygon, frame);
         for (const model_point& p : carried.solid) carried.outline.push_back(plan(p));
+        carried.load_kind = polygon_load_kind(*polygon);
+        carried.own_area = loaded_polygon_area(*polygon);
+        carried.handed_out = 0.0;
         polygons.push_back(carried);
     }
     return polygons;
@@ -95,19 +99,15 @@ struct framed_member {
 
 std::vector<framed_member> ordered_members(const std::vector<support_line_member>& members,
                                            const line_frame& frame) {
-    std::vector<framed_member> left;
-    for (const support_line_member& member : members)
-        left.push_back({{into_frame(frame, member.segment.start),
-                         into_frame(frame, member.segment.end)},
-                        &member});
     std::vector<framed_member> ordered;
-    while (!left.empty()) {
-        std::size_t first = 0;
-        for (std::size_t k = 1; k < left.size(); ++k)
-            if (left[k].segment.start.x < left[first].segment.start.x) first = k;
-        ordered.push_back(left[first]);
-        left.erase(left.begin() + static_cast<std::ptrdiff_t>(first));
-    }
+    for (const support_line_member& member : members)
+        ordered.push_back(
+            {{into_frame(frame, member.segment.start), into_frame(frame, member.segment.end)},
+             &member});
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const framed_member& a, const framed_member& b) {
+                         return a.segment.start.x < b.segment.start.x;
+                     });
     return ordered;
 }
 
@@ -152,9 +152,9 @@ int distribute_support_line_loads(int storey, int number,
             if (flags < 0) continue;
             end_force_totals scratch{};
             handed_out_area = polygon.handed_out;
-            transfer_polygon_parts(s.start, s.end, polygon.solid, 2, flags,
-                                   {member.mode, segments[q], polygon.load_kind, storey,
-                                    &scratch, member.member_tag});
+            transfer_polygon_portions(
+                s.start, s.end, polygon.solid, 2, flags,
+                {member.mode, segments[q], polygon.load_kind, storey, &scratch, member.member_tag});
             polygon.handed_out = handed_out_area;
         }
     }

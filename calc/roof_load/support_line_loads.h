@@ -1,6 +1,6 @@
 // Support-line load distribution: the load polygons a support line of the roof carries,
 // spread over the walls and beams of the storey that lie under the line. Each member takes
-// the stretch of the line up to half-way to its neighbours and the parts of every polygon
+// the stretch of the line up to half-way to its neighbours and the portions of every polygon
 // that fall on that stretch, booked as line loads through the panel load transfer.
 // Coordinates in mm, areas in mm2.
 #pragma once
@@ -12,11 +12,11 @@
 // A member of the storey under a support line, as the per-floor roof-load transfer finds it.
 struct support_line_member {
     model_segment segment;  // both ends at the height of the support line's start
-    int mode;               // transfer mode of its parts (panel_transfer.h); 0 a line load
+    int mode;               // transfer mode of its portions (panel_transfer.h); 0 a line load
     int member_tag;         // member_booking.h
     int ix;                 // its start node in MEN3D
     int iy;
-    int storey;             // 0-based
+    int storey;  // 0-based
 };
 
 // Load polygons whose handed-out area missed their own by more than 1000 mm2, counted by
@@ -25,8 +25,8 @@ struct support_line_member {
 extern int support_line_leaks;
 
 // Distributes the load polygons of support line `number` (1-based) of roof storey `storey`
-// of active_roof_model over the members. A polygon takes part when it is in use (state 0)
-// and belongs to the current zone. The parts go to storey `storey` - 1 of MEN3D and the
+// of active_roof_model over the members. A polygon counts when it is in use (state 0)
+// and belongs to the current zone. The portions go to storey `storey` - 1 of MEN3D and the
 // member tables. A number outside the storey's support lines, or no member, distributes
 // nothing. Returns 0.
 int distribute_support_line_loads(int storey, int number,

@@ -17,6 +17,7 @@ protected:
         active_roof_model = {vkcom.roof_model, roof_storey_count};
     }
 
+public:
     static roof_storey& block(int q) { return vkcom.roof_model[q]; }
 
     // A load polygon of block q in use (state 0, zone 0); returns its number.
@@ -33,9 +34,7 @@ protected:
         set_polygon_allocated_to(polygon, allocated_to);
         return ++slot.load_polygon_count;
     }
-    static load_polygon& polygon(int q, int number) {
-        return block(q).load_polygons[number - 1];
-    }
+    static load_polygon& polygon(int q, int number) { return block(q).load_polygons[number - 1]; }
 
     // A support line of block q carrying the load polygons; returns its index.
     static int add_support_line(int q, const model_point& start, const model_point& end,
@@ -60,8 +59,8 @@ protected:
     }
 
     // A roof beam of block q carrying the load polygons; returns its index.
-    static int add_roof_beam(int q, const model_point& start, const model_point& end,
-                             int priority, const std::vector<int>& polygons) {
+    static int add_roof_beam(int q, const model_point& start, const model_point& end, int priority,
+                             const std::vector<int>& polygons) {
         roof_storey& slot = block(q);
         roof_beam& beam = slot.beams[slot.beam_count];
         set_beam_start(beam, start);

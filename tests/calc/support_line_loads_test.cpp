@@ -32,8 +32,8 @@ struct distribution_case {
     model_point line_start;
     model_point line_end;
     outline points;
-    int state;           // of the polygon
-    int bound_number;    // the number the line carries: 1, or 0 for an empty slot
+    int state;         // of the polygon
+    int bound_number;  // the number the line carries: 1, or 0 for an empty slot
     int leaks;
 };
 
@@ -92,22 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Each takes the polygon up to 100 mm past its end, the overhang going to that end.
         distribution_case{
             "TwoBeamsWithAGap", two_beams_loaded, {0, 0, 0}, {4200, 0, 0}, straddling, 0, 1, 0},
-        distribution_case{"LineDrawnBackwards",
-                          two_beams_loaded,
-                          {4200, 0, 0},
-                          {0, 0, 0},
-                          straddling,
-                          0,
-                          1,
-                          0},
-        distribution_case{"PolygonOfStateTwo",
-                          two_beams_unloaded,
-                          {0, 0, 0},
-                          {4200, 0, 0},
-                          straddling,
-                          2,
-                          1,
-                          0},
+        distribution_case{
+            "LineDrawnBackwards", two_beams_loaded, {4200, 0, 0}, {0, 0, 0}, straddling, 0, 1, 0},
+        distribution_case{
+            "PolygonOfStateTwo", two_beams_unloaded, {0, 0, 0}, {4200, 0, 0}, straddling, 2, 1, 0},
         distribution_case{
             "EmptySlot", two_beams_unloaded, {0, 0, 0}, {4200, 0, 0}, straddling, 0, 0, 0},
         // Polygon 2 lies beyond the block's one polygon.
@@ -182,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         overlap_case{"SharedByBoth", {{0, -500}, {4200, -500}, {4200, 500}, {0, 500}}, 1, 2},
         overlap_case{"OnTheFirstOnly", {{0, -500}, {1000, -500}, {1000, 500}, {0, 500}}, 3, -1},
-        overlap_case{"OnTheSecondOnly", {{3000, -500}, {4000, -500}, {4000, 500}, {3000, 500}},
-                     -1, 3},
+        overlap_case{
+            "OnTheSecondOnly", {{3000, -500}, {4000, -500}, {4000, 500}, {3000, 500}}, -1, 3},
         overlap_case{"BesideTheLine", {{0, 500}, {4200, 500}, {4200, 1500}, {0, 1500}}, -2, -2}),
     case_name());
 

@@ -22,7 +22,7 @@ constexpr double carrying_reach = 30.0;
 constexpr double strut_reach = 30.0;
 // A load this close to a member end in x and in y stands at that end, mm.
 constexpr double end_reach = 5.0;
-// Loads below this are none, m2.
+// Loads below this (or not a number) are none, m2.
 constexpr float smallest_load = 0.0001f;
 constexpr double m2_per_mm2 = 0.000001;
 // Load group of a roof point load: both result groups.
@@ -80,7 +80,7 @@ int carrying_member(const plane_point& point, const node_triple& node, int d, in
     double distance = 0.0;
     if (project_point_on_segment({ends.start_x, ends.start_y}, {ends.end_x, ends.end_y}, point,
                                  distance) != 0 ||
-        distance > carrying_reach)
+        !(distance <= carrying_reach))
         return 0;
     const framing_point start{whole_mm(ends.start_x), whole_mm(ends.start_y), 0};
     const framing_point end{whole_mm(ends.end_x), whole_mm(ends.end_y), 0};
@@ -184,7 +184,7 @@ void place_strut_loads(int q, roof_storey& slot, roof_strut& strut) {
             loading_polygon(slot, strut_allocated_polygon(strut, entry), polygon_state_rule::any);
         if (polygon == nullptr) continue;
         const float area = static_cast<float>(loaded_polygon_area(*polygon) * m2_per_mm2);
-        if (area < smallest_load) continue;
+        if (!(area >= smallest_load)) continue;
         const load_components_m2 load = {area, area, area};
         place_shares(slot, point, load,
                      support_candidates(q, point, polygon_load_kind(*polygon), find_strut_supports),
@@ -198,7 +198,7 @@ void place_roof_beam_reactions(int q, roof_storey& slot, int beam) {
             load_components_m2 load;
             for (int c = 0; c < load_components; ++c)
                 load[c] = roof_beam_reaction(q, beam, end, c, kind);
-            if (load[0] < smallest_load) continue;
+            if (!(load[0] >= smallest_load)) continue;
             const roof_beam& item = slot.beams[beam];
             const plane_point point = plan(end == 0 ? beam_start(item) : beam_end(item));
             place_shares(slot, point, load,

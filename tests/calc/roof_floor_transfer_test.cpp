@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace vk_test {
@@ -126,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
         r1_case{"R1", [] {}, r1_whole},
         r1_case{"StrutThirtyMillimetresFromTheBeam", [] { R1::move_strut(2, 1000, 30); }, r1_whole},
         r1_case{"StrutFurtherFromTheBeam", [] { R1::move_strut(2, 1000, 30.5); },
+                r1_without_strut_c},
+        // A strut position from a damaged roof file is carried by no member.
+        r1_case{"StrutPositionNotANumber",
+                [] {
+                    const double nan = std::numeric_limits<double>::quiet_NaN();
+                    R1::move_strut(2, nan, nan);
+                },
                 r1_without_strut_c},
         r1_case{"StrutPolygonBelowTheSmallestArea",
                 [] {

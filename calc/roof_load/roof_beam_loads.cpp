@@ -25,10 +25,6 @@ constexpr int hand_over_passes = 5;
 // A target beam shorter than this in plan takes nothing, mm.
 constexpr double shortest_target = 0.00001;
 
-plane_point plan(const model_point& p) {
-    return {p.x, p.y};
-}
-
 end_force_totals& record_of(int kind, int storey, int beam) {
     return roof_beam_results[kind - 1][storey][beam];
 }
@@ -58,7 +54,7 @@ void clear_end(end_force_totals& record, int end) {
 // segment, else to the nearer end.
 double distance_to_segment(const model_point& a, const model_point& b, const model_point& p) {
     double distance = 0.0;
-    project_point_on_segment(plan(a), plan(b), plan(p), distance);
+    project_point_on_segment(plan_point(a), plan_point(b), plan_point(p), distance);
     return distance;
 }
 
@@ -84,12 +80,12 @@ beam_frame frame_of(const roof_beam& beam) {
 void transfer_polygon(const beam_frame& frame, const std::vector<model_point>& polygon, int kind,
                       int storey, end_force_totals& totals) {
     std::vector<plane_point> outline;
-    for (const model_point& p : polygon) outline.push_back(plan(p));
-    const plane_point from = plan(frame.axis.start);
-    const plane_point to = plan(frame.axis.end);
+    for (const model_point& p : polygon) outline.push_back(plan_point(p));
+    const plane_point from = plan_point(frame.axis.start);
+    const plane_point to = plan_point(frame.axis.end);
     const int sides = line_cuts_polygon(from, to, outline) ? 2 : 1;
     transfer_polygon_portions(from, to, polygon, sides, 3,
-                           {panel_to_member, frame.axis, kind, storey, &totals, -1});
+                              {panel_to_member, frame.axis, kind, storey, &totals, -1});
 }
 
 void load_beam_from_polygons(int storey, const roof_storey& slot, int beam) {
@@ -173,15 +169,16 @@ int beam_end_support(int storey, const model_point& point, int& index) {
     const roof_storey* slot = active_roof_storey(storey);
     if (slot == nullptr) return 0;
     for (int k = 0; k < roof_item_count(slot->strut_count); ++k)
-        if (point_distance_xy(plan(strut_position(slot->struts[k])), plan(point)) < support_reach) {
+        if (point_distance_xy(plan_point(strut_position(slot->struts[k])), plan_point(point)) <
+            support_reach) {
             index = k;
             return 1;
         }
     for (int k = 0; k < roof_item_count(slot->beam_count); ++k) {
         const roof_beam& beam = slot->beams[k];
         if (distance_to_segment(beam_start(beam), beam_end(beam), point) < support_reach &&
-            point_distance_xy(plan(beam_start(beam)), plan(point)) >= support_reach &&
-            point_distance_xy(plan(beam_end(beam)), plan(point)) >= support_reach) {
+            point_distance_xy(plan_point(beam_start(beam)), plan_point(point)) >= support_reach &&
+            point_distance_xy(plan_point(beam_end(beam)), plan_point(point)) >= support_reach) {
             index = k;
             return 2;
         }
@@ -217,9 +214,10 @@ int move_end_reaction(const model_point& point, const roof_beam& target,
     const model_point start = beam_start(target);
     const model_point finish = beam_end(target);
     const double length = std::hypot(finish.x - start.x, finish.y - start.y, finish.z - start.z);
-    const double plan_length = point_distance_xy(plan(start), plan(finish));
+    const double plan_length = point_distance_xy(plan_point(start), plan_point(finish));
     if (plan_length < shortest_target) return -1;
-    const double along = length * point_distance_xy(plan(start), plan(point)) / plan_length;
+    const double along =
+        length * point_distance_xy(plan_point(start), plan_point(point)) / plan_length;
     const ou_dt forces = point_load_end_forces(point_load(factor, length * 0.001, along * 0.001));
     const std::array<const float*, 3> from = reaction_pairs(source);
     const std::array<float*, 3> to = reaction_pairs(dest);

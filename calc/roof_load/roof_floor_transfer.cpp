@@ -29,10 +29,6 @@ constexpr double m2_per_mm2 = 0.000001;
 constexpr uint8_t both_result_groups = 3;
 constexpr int load_components = 3;
 
-plane_point plan(const model_point& p) {
-    return {p.x, p.y};
-}
-
 int32_t whole_mm(double value) {
     return static_cast<int32_t>(value + 0.5);
 }
@@ -178,7 +174,7 @@ void place_shares(roof_storey& slot, const plane_point& point, const load_compon
 
 void place_strut_loads(int q, roof_storey& slot, roof_strut& strut) {
     for (int c = 0; c < load_components; ++c) set_strut_result(strut, c, 0.0f);
-    const plane_point point = plan(strut_position(strut));
+    const plane_point point = plan_point(strut_position(strut));
     for (int entry = 0; entry < allocated_polygon_slots; ++entry) {
         const load_polygon* polygon =
             loading_polygon(slot, strut_allocated_polygon(strut, entry), polygon_state_rule::any);
@@ -200,7 +196,7 @@ void place_roof_beam_reactions(int q, roof_storey& slot, int beam) {
                 load[c] = roof_beam_reaction(q, beam, end, c, kind);
             if (!(load[0] >= smallest_load)) continue;
             const roof_beam& item = slot.beams[beam];
-            const plane_point point = plan(end == 0 ? beam_start(item) : beam_end(item));
+            const plane_point point = plan_point(end == 0 ? beam_start(item) : beam_end(item));
             place_shares(slot, point, load,
                          support_candidates(q, point, kind, find_roof_beam_end_supports), nullptr);
         }

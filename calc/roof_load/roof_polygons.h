@@ -30,6 +30,11 @@ std::vector<model_point> polygon_outline(const load_polygon& polygon);
 // projection, every other kind on the true (inclined) area.
 double loaded_polygon_area(const load_polygon& polygon);
 
+// The point in plan.
+inline plane_point plan_point(const model_point& p) {
+    return {p.x, p.y};
+}
+
 // The plan frame of a roof line (a roof beam or a support line): origin at its start, the
 // line along +X. Heights stay as they are, relative to the origin's.
 struct line_frame {

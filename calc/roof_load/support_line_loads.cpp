@@ -16,10 +16,6 @@ namespace {
 // A polygon whose portions add up to its own area within this has been handed out whole, mm2.
 constexpr double leak_tolerance = 1000.0;
 
-plane_point plan(const model_point& p) {
-    return {p.x, p.y};
-}
-
 plane_point midpoint(const plane_point& a, const plane_point& b) {
     return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
 }
@@ -32,10 +28,10 @@ struct stretch {
 };
 
 stretch stretch_of(const std::vector<model_segment>& members, int q) {
-    stretch s{plan(members[q].start), plan(members[q].end)};
-    if (q > 0) s.start = midpoint(s.start, plan(members[q - 1].end));
+    stretch s{plan_point(members[q].start), plan_point(members[q].end)};
+    if (q > 0) s.start = midpoint(s.start, plan_point(members[q - 1].end));
     if (q + 1 < static_cast<int>(members.size()))
-        s.end = midpoint(s.end, plan(members[q + 1].start));
+        s.end = midpoint(s.end, plan_point(members[q + 1].start));
     return s;
 }
 
@@ -82,7 +78,7 @@ std::vector<carried_polygon> carried_polygons(const roof_storey& slot, const sup
         if (polygon == nullptr) continue;
         carried_polygon carried;
         carried.solid = polygon_in_frame(*polygon, frame);
-        for (const model_point& p : carried.solid) carried.outline.push_back(plan(p));
+        for (const model_point& p : carried.solid) carried.outline.push_back(plan_point(p));
         carried.load_kind = polygon_load_kind(*polygon);
         carried.own_area = loaded_polygon_area(*polygon);
         carried.handed_out = 0.0;

@@ -111,6 +111,14 @@ void apply_cantilever_rule(const men3d_node& node, int d, double& start_share,
     }
 }
 
+const beam_spec_record* beam_setting_at(int storey, int y, int x, int d) {
+    if (men3d_at(storey, y, x) == nullptr || d < 0 || d > 1) return nullptr;
+    const int number = vkcom.htbl[storey][y][x].sg[d];
+    if (number < 1 || number > std::min(vkcom.hcnt[beam_spec_kind][0], beam_spec_capacity))
+        return nullptr;
+    return &beam_spec_table[number - 1];
+}
+
 int member_line_load_to_ends(int storey, int beam, int bearing_wall, int wall) {
     member_nodes m;
     if (!resolve_member(storey, beam, bearing_wall, wall, m)) return -1;
@@ -120,15 +128,13 @@ int member_line_load_to_ends(int storey, int beam, int bearing_wall, int wall) {
             const double share = half_length * entry->floats[k];
             add_shares(m, share, share, m.start->line_loads[k + 1], m.end->line_loads[k + 1]);
         }
-    const int setting_number = vkcom.htbl[storey][m.ends.start_y][m.ends.start_x].sg[m.direction];
-    if (setting_number < 1 ||
-        setting_number > std::min(vkcom.hcnt[beam_spec_kind][0], beam_spec_capacity))
-        return -2;
-    const beam_spec_record& setting = beam_spec_table[setting_number - 1];
-    if (!is_live(setting) || setting.transfer_added_load <= 0) return -3;
-    double share = half_length * setting.added_w;
+    const beam_spec_record* setting =
+        beam_setting_at(storey, m.ends.start_y, m.ends.start_x, m.direction);
+    if (setting == nullptr) return -2;
+    if (!is_live(*setting) || setting->transfer_added_load <= 0) return -3;
+    double share = half_length * setting->added_w;
     // Only a cantilever carries the setting's tip load.
-    if ((m.start->type_bits[m.direction] & cantilever_bit) != 0) share += 0.5 * setting.added_p;
+    if ((m.start->type_bits[m.direction] & cantilever_bit) != 0) share += 0.5 * setting->added_p;
     add_shares(m, share, share, m.start->line_loads[0], m.end->line_loads[0]);
     return 0;
 }

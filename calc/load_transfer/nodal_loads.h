@@ -19,6 +19,10 @@ int member_line_load_to_ends(int storey, int beam, int bearing_wall, int wall);
 // when no member is named.
 int member_added_loads_to_ends(int storey, int beam, int bearing_wall, int wall);
 
+// The beam setting that the node names for members of direction d (sg), or null when its
+// number lies outside the settings in use. The record may be dead.
+const beam_spec_record* beam_setting_at(int storey, int y, int x, int d);
+
 // Joist sides of one cell along a member: 1 above and 2 below a member along X, 3 left and
 // 4 right of a member along Y.
 constexpr int joists_above = 1;

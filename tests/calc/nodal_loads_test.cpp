@@ -18,23 +18,7 @@ namespace {
 
 using namespace vk_test;
 
-class NodalLoads : public AxialTest {
-public:
-    static void run_nodal_loads() {
-        prepare();
-        ASSERT_EQ(collect_member_loads_to_nodes(), 0);
-        ASSERT_EQ(build_node_forces(), 0);
-    }
-
-    // The node force of grid numbers (x, y) of storey 1, found by its force_no.
-    static const node_force_record& force_at(int x, int y) {
-        const int number = vkcom.htbl[0][y - 1][x - 1].force_no;
-        EXPECT_GT(number, 0);
-        return vkcom.node_force_block[number - 1];
-    }
-
-    static double n_at(int x, int y) { return force_at(x, y).values[node_force_n]; }
-};
+class NodalLoads : public AxialTest {};
 
 struct s1_node {
     int x;
@@ -115,8 +99,8 @@ struct variation {
 void switch_off_transfer() { beam_spec_table[0].transfer_added_load = 0; }
 
 void check_no_setting_load() {
-    EXPECT_NEAR(NodalLoads::n_at(1, 2), 2.0, 1e-5);
-    EXPECT_NEAR(NodalLoads::n_at(2, 2), 4.0, 1e-5);
+    EXPECT_NEAR(AxialTest::n_at(1, 2), 2.0, 1e-5);
+    EXPECT_NEAR(AxialTest::n_at(2, 2), 4.0, 1e-5);
     const men3d_node& start = AxialTest::node(1, 2);
     EXPECT_EQ(member_line_load_to_ends(0, start.G[0], start.T[0], start.W[0]), -3);
 }
@@ -165,7 +149,7 @@ void check_loaded_cantilever() {
     const men3d_node& tip = AxialTest::node(4, 3);
     for (double load : tip.line_loads) EXPECT_EQ(load, 0.0);
     for (double area : tip.MEN) EXPECT_EQ(area, 0.0);
-    EXPECT_EQ(NodalLoads::n_at(4, 3), 0.0f);
+    EXPECT_EQ(AxialTest::n_at(4, 3), 0.0f);
 }
 
 void make_floor_cells() {
@@ -176,8 +160,8 @@ void make_floor_cells() {
 
 void check_penthouse_floor_load() {
     EXPECT_NEAR(AxialTest::node(2, 2).MEN[1], 4.0, 1e-9);
-    EXPECT_NEAR(NodalLoads::n_at(2, 2), 8.2, 1e-5);
-    EXPECT_EQ(NodalLoads::force_at(2, 2).values[node_force_ns], 0.0f);
+    EXPECT_NEAR(AxialTest::n_at(2, 2), 8.2, 1e-5);
+    EXPECT_EQ(AxialTest::force_at(2, 2).values[node_force_ns], 0.0f);
 }
 
 void remove_y2_beams() {

@@ -103,7 +103,8 @@ void free_axial_work_area();
 
 // The member that a beam, bearing-wall and wall number name together: negative numbers
 // count by their absolute value, and of the non-zero numbers the wall wins over the bearing
-// wall and that over the beam. Kinds as the joist-less strips count them.
+// wall and that over the beam. Kinds as the joist-less strips count them, which are also
+// the member tables' rows of hcnt.
 enum class member_kind_code : int { none = 0, beam = 1, bearing_wall = 2, wall = 3 };
 struct selected_member {
     member_kind_code kind;

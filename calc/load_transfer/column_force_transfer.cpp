@@ -103,7 +103,9 @@ int add_transfer(int index, const grid_position& from, const grid_position& to,
                               forces.long_term, forces.seismic, forces.snow, share);
 }
 
-int16_t stored(int position) { return static_cast<int16_t>(position + 1); }
+int16_t stored(int position) {
+    return static_cast<int16_t>(position + 1);
+}
 
 // What a member end receives from a column standing on its member, kept until the end.
 void receive_at_member_end(men3d_node& end, const grid_position& from, const grid_position& to,
@@ -138,14 +140,17 @@ int transfer_column(int f, int y, int x) {
     const column_forces forces = totals_of(*upper_force);
     carrying_member member;
     switch (find_carrying_member(f - 1, y, x, member)) {
-    case carrier_search::unresolved: return -1;
-    case carrier_search::no_member: return 0;
-    case carrier_search::no_direction:
-        if (vkcom.building_shape.structure_kind < 2 || f > 1)
-            write_located_message(located_at_point, f - 1, y, x, 0, 0, "計算エラー",
-                                  "上階からの軸力が伝達できません、部材を配置して下さい。");
-        return 0;
-    case carrier_search::found: break;
+        case carrier_search::unresolved:
+            return -1;
+        case carrier_search::no_member:
+            return 0;
+        case carrier_search::no_direction:
+            if (vkcom.building_shape.structure_kind < 2 || f > 1)
+                write_located_message(located_at_point, f - 1, y, x, 0, 0, "計算エラー",
+                                      "上階からの軸力が伝達できません、部材を配置して下さい。");
+            return 0;
+        case carrier_search::found:
+            break;
     }
     const int l = member.direction;
     const grid_position column{f, y, x};
@@ -178,8 +183,7 @@ grid_position stored_position(int16_t storey, int16_t y, int16_t x) {
 // 0 when not, -1 when the member's coordinates cannot be found.
 int retransfer(int index) {
     const axial_transfer_record record = transfer_list()[index];
-    const grid_position from =
-        stored_position(record.from_storey, record.from_y, record.from_x);
+    const grid_position from = stored_position(record.from_storey, record.from_y, record.from_x);
     const grid_position to = stored_position(record.to_storey, record.to_y, record.to_x);
     carrying_member member;
     const carrier_search search = find_carrying_member(to.storey, to.y, to.x, member);
@@ -229,9 +233,8 @@ void list_received_transfers() {
 
 }  // namespace
 
-int add_axial_transfer(int index, int from_storey, int from_y, int from_x, int to_storey,
-                       int to_y, int to_x, double long_term, double seismic, double snow,
-                       double share) {
+int add_axial_transfer(int index, int from_storey, int from_y, int from_x, int to_storey, int to_y,
+                       int to_x, double long_term, double seismic, double snow, double share) {
     std::vector<axial_transfer_record>& list = transfer_list();
     if (index < 0 || from_storey < 0 || from_y < 0 || from_x < 0 || to_storey < 0 || to_y < 0 ||
         to_x < 0 || static_cast<std::size_t>(index) > list.size())
@@ -259,8 +262,7 @@ int add_axial_transfer(int index, int from_storey, int from_y, int from_x, int t
     for (int k = to_storey; k >= 1; --k) {
         const men3d_node* node = men3d_at(k, to_y, to_x);
         const men3d_node* below = men3d_at(k - 1, to_y, to_x);
-        if (node == nullptr || node->IDX == 0 || node->C <= 0 || below == nullptr ||
-            below->C <= 0)
+        if (node == nullptr || node->IDX == 0 || node->C <= 0 || below == nullptr || below->C <= 0)
             continue;
         if (node_force_record* lower = node_force_of(*below)) add_to_totals(*lower, forces, share);
     }

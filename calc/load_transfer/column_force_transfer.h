@@ -14,6 +14,5 @@ int transfer_column_axial_forces();
 // share to the receiving node's totals and to every column standing under it. -1 without
 // writing for a negative position or an index beyond the list's length; -1 after writing
 // when the receiving point is no calculation node; else 0.
-int add_axial_transfer(int index, int from_storey, int from_y, int from_x, int to_storey,
-                       int to_y, int to_x, double long_term, double seismic, double snow,
-                       double share);
+int add_axial_transfer(int index, int from_storey, int from_y, int from_x, int to_storey, int to_y,
+                       int to_x, double long_term, double seismic, double snow, double share);

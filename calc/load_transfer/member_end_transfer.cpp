@@ -96,8 +96,8 @@ void set_half_weights(int storey, Member* members, int count) {
             beam_setting_at(storey, member.start_y - 1, member.start_x - 1, d);
         if (setting == nullptr || !is_live(*setting) || std::fabs(setting->added_w) < 1e-5)
             continue;
-        const double half = xy_distance(start->x, start->y, end->x, end->y) * 0.001 *
-                            setting->added_w * 0.5;
+        const double half =
+            xy_distance(start->x, start->y, end->x, end->y) * 0.001 * setting->added_w * 0.5;
         member.end_loads[0] = member.end_loads[1] = static_cast<float>(half);
     }
 }
@@ -119,8 +119,7 @@ void support_beam_ends(int storey) {
         const beam_record& beam = beams[i];
         if (!is_live(beam)) continue;
         if (beam.dt > last_plain_beam_type)
-            KAJ3CG(beam.start_x == beam.end_x ? 1 : 0, storey, beam.start_y - 1,
-                   beam.start_x - 1);
+            KAJ3CG(beam.start_x == beam.end_x ? 1 : 0, storey, beam.start_y - 1, beam.start_x - 1);
         find_end_support(storey, 0, supported_beam, i + 1);
         find_end_support(storey, 1, supported_beam, i + 1);
     }

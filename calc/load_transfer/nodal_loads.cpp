@@ -39,26 +39,29 @@ double unit_load(int storey, int load_class, int use) {
 
 // The member's line-load entry, or null when it names none of the list's entries 1-99.
 const line_load_record* member_line_load(int storey, const selected_member& member) {
-    const int count = std::min(vkcom.hcnt[static_cast<int>(member.kind)][storey],
-                               members_per_storey);
+    const int count =
+        std::min(vkcom.hcnt[static_cast<int>(member.kind)][storey], members_per_storey);
     if (member.number > count) return nullptr;
     int entry = 0;
     switch (member.kind) {
-    case member_kind_code::beam:
-        if (vkcom.g_h[storey] != nullptr) entry = vkcom.g_h[storey][member.number - 1].line_load_no();
-        break;
-    case member_kind_code::bearing_wall: {
-        // The placement input is kept with the walls of case 0.
-        bearing_wall_record* walls = vkcom.case_wall_tables[0][storey] != nullptr
-                                         ? vkcom.case_wall_tables[0][storey]
-                                         : vkcom.w_h[storey];
-        if (walls != nullptr) entry = walls[member.number - 1].line_load_no();
-        break;
-    }
-    case member_kind_code::wall:
-        if (vkcom.k_h[storey] != nullptr) entry = vkcom.k_h[storey][member.number - 1].line_load_no();
-        break;
-    case member_kind_code::none: break;
+        case member_kind_code::beam:
+            if (vkcom.g_h[storey] != nullptr)
+                entry = vkcom.g_h[storey][member.number - 1].line_load_no();
+            break;
+        case member_kind_code::bearing_wall: {
+            // The placement input is kept with the walls of case 0.
+            bearing_wall_record* walls = vkcom.case_wall_tables[0][storey] != nullptr
+                                             ? vkcom.case_wall_tables[0][storey]
+                                             : vkcom.w_h[storey];
+            if (walls != nullptr) entry = walls[member.number - 1].line_load_no();
+            break;
+        }
+        case member_kind_code::wall:
+            if (vkcom.k_h[storey] != nullptr)
+                entry = vkcom.k_h[storey][member.number - 1].line_load_no();
+            break;
+        case member_kind_code::none:
+            break;
     }
     if (entry < 1 || entry > spec_list_written_entries) return nullptr;
     return &vkcom.wall_floor_spec_tables.line_load_list[entry - 1];
@@ -88,8 +91,8 @@ double member_length(const member_nodes& m) {
 
 // Adds the shares to the values of the member's ends, after the cantilever rule at its
 // start node.
-void add_shares(const member_nodes& m, double start_share, double end_share,
-                double& start_value, double& end_value) {
+void add_shares(const member_nodes& m, double start_share, double end_share, double& start_value,
+                double& end_value) {
     apply_cantilever_rule(*m.start, m.direction, start_share, end_share);
     start_value += start_share;
     end_value += end_share;
@@ -97,8 +100,7 @@ void add_shares(const member_nodes& m, double start_share, double end_share,
 
 }  // namespace
 
-void apply_cantilever_rule(const men3d_node& node, int d, double& start_share,
-                           double& end_share) {
+void apply_cantilever_rule(const men3d_node& node, int d, double& start_share, double& end_share) {
     const int bits = node.type_bits[d];
     if ((bits & cantilever_bit) == 0) return;
     if (node.support_kind[d] == on_end_column || (bits & fixed_at_end_bit) != 0) {
@@ -171,13 +173,17 @@ const men3d_node* cell_on(int storey, int d, int line, int along) {
 int floor_load_class(const men3d_node& cell) {
     if (cell.roof_flag != 0) return 0;
     switch (cell.floor_code) {
-    case 128:
-    case 129: return floor_class;
-    case 64:
-    case 65: return 2;
-    case 32:
-    case 33: return 3;
-    default: break;
+        case 128:
+        case 129:
+            return floor_class;
+        case 64:
+        case 65:
+            return 2;
+        case 32:
+        case 33:
+            return 3;
+        default:
+            break;
     }
     const int code = cell.floor_code & ~1;
     if (code >= 200 && code <= 260 && code % 10 == 0) return 4 + (code - 200) / 10;
@@ -407,10 +413,10 @@ void fill_node_force(int storey, int y, int x, const men3d_node& node, node_forc
         if (node_force_snow_index(c) >= 0) ns += force.values[node_force_snow_index(c)];
     }
     const double walls_and_column = wall_and_column_loads(node);
-    force.values[node_force_n] = static_cast<float>(
-        n + force.values[node_force_long_term_line_load] + walls_and_column);
-    force.values[node_force_seismic_total] = static_cast<float>(
-        seismic + force.values[node_force_seismic_line_load] + walls_and_column);
+    force.values[node_force_n] =
+        static_cast<float>(n + force.values[node_force_long_term_line_load] + walls_and_column);
+    force.values[node_force_seismic_total] =
+        static_cast<float>(seismic + force.values[node_force_seismic_line_load] + walls_and_column);
     force.values[node_force_ns] = static_cast<float>(ns + force.values[node_force_snow_line_load]);
 }
 

@@ -52,5 +52,4 @@ void write_line_loads(node_force_record& force, const double (&line_loads)[4]);
 // How a load at a member's node is split between the member's start and end: a cantilever
 // (type_bits with the cantilever bit in the member's direction d) sends both shares to its
 // supported end.
-void apply_cantilever_rule(const men3d_node& node, int d, double& start_share,
-                           double& end_share);
+void apply_cantilever_rule(const men3d_node& node, int d, double& start_share, double& end_share);

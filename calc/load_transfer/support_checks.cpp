@@ -21,7 +21,9 @@ bool beam_starts_at(const men3d_node& node, int d) {
     return node.G[d] != 0 && node.GEX[d] > 0;
 }
 
-bool has_column(const men3d_node& node) { return node.C > 0; }
+bool has_column(const men3d_node& node) {
+    return node.C > 0;
+}
 
 // The cell beside the run's line along direction d, `line` across and `along` along it.
 const men3d_node* joist_cell(int storey, int d, int line, int along) {
@@ -42,8 +44,9 @@ bool supported_on_line(int storey, int d, int line, int along) {
 // One run of joists along d from cell `first` of the strip `line`: the grid line where it
 // ends, reporting it when neither end is supported.
 int check_joist_run(int storey, int d, int line, int first) {
-    const bool open_start = !supported_on_line(storey, d, line, first) &&
-                            (first == 0 || !joists_along(joist_cell(storey, d, line, first - 1), d));
+    const bool open_start =
+        !supported_on_line(storey, d, line, first) &&
+        (first == 0 || !joists_along(joist_cell(storey, d, line, first - 1), d));
     int end_line = first + 1;
     for (;; ++end_line) {
         if (supported_on_line(storey, d, line, end_line)) return end_line;
@@ -121,8 +124,7 @@ void check_inner_columns(int storey, int d, int y, int x) {
         const men3d_node* node = node_along(storey, d, y, x, steps);
         if (node == nullptr || !has_column(*node)) continue;
         write_located_message(located_at_point, storey, d == 0 ? y : y + steps,
-                              d == 0 ? x + steps : x, 0, 0, "入力エラー",
-                              "の柱を削除して下さい。");
+                              d == 0 ? x + steps : x, 0, 0, "入力エラー", "の柱を削除して下さい。");
         return;
     }
 }
@@ -179,21 +181,19 @@ namespace {
 int crossing_beam_count(int d, int end, int storey, const member_end_indices& ends) {
     member_numbers found;
     const int count = find_member_support(d, crossing_beams_at_node, end, storey, ends.start_y,
-                                          ends.start_x, found.beam, found.bearing_wall,
-                                          found.wall);
+                                          ends.start_x, found.beam, found.bearing_wall, found.wall);
     return found.beam != 0 ? count : 0;
 }
 
 // 1 when a crossing member passes through the end or a column stands there.
 int end_support(int d, int end, int storey, const member_end_indices& ends) {
-    const men3d_node& node = end == member_start_end
-                                 ? *men3d_at(storey, ends.start_y, ends.start_x)
-                                 : *men3d_at(storey, ends.end_y, ends.end_x);
+    const men3d_node& node = end == member_start_end ? *men3d_at(storey, ends.start_y, ends.start_x)
+                                                     : *men3d_at(storey, ends.end_y, ends.end_x);
     if (has_column(node)) return 1;
     member_numbers found;
-    return std::max(0, find_member_support(d, through_crossing_member, end, storey, ends.start_y,
-                                           ends.start_x, found.beam, found.bearing_wall,
-                                           found.wall));
+    return std::max(
+        0, find_member_support(d, through_crossing_member, end, storey, ends.start_y, ends.start_x,
+                               found.beam, found.bearing_wall, found.wall));
 }
 
 }  // namespace

@@ -123,17 +123,27 @@ const transfer_case transfer_cases[] = {
     {"T2",
      TransferTest::start_t2,
      TransferTest::run_t2_nodal_loads,
-     {{{2, 1, 2}, {1, 1, 1}, 4.0f, 2.4f, 2.0f, 0.5f}, {{2, 1, 2}, {1, 1, 3}, 4.0f, 2.4f, 2.0f, 0.5f}},
+     {{{2, 1, 2}, {1, 1, 1}, 4.0f, 2.4f, 2.0f, 0.5f},
+      {{2, 1, 2}, {1, 1, 3}, 4.0f, 2.4f, 2.0f, 0.5f}},
      {{1, 1, 1, 2.0}, {1, 3, 1, 2.0}},
      {}},
-    {"T2 without a member under the column", remove_t2_support, TransferTest::run_t2_nodal_loads, {}, {},
+    {"T2 without a member under the column",
+     remove_t2_support,
+     TransferTest::run_t2_nodal_loads,
+     {},
+     {},
      {no_member_below}},
-    {"T2 without a member on a concrete first storey", remove_t2_support_on_concrete,
-     TransferTest::run_t2_nodal_loads, {}, {}, {}},
+    {"T2 without a member on a concrete first storey",
+     remove_t2_support_on_concrete,
+     TransferTest::run_t2_nodal_loads,
+     {},
+     {},
+     {}},
     {"TC",
      TransferTest::start_tc,
      AxialTest::run_nodal_loads,
-     {{{2, 1, 3}, {1, 1, 2}, 5.0f, 5.0f, 0.0f, 1.0f}, {{2, 1, 3}, {1, 1, 3}, 5.0f, 5.0f, 0.0f, 1.0f}},
+     {{{2, 1, 3}, {1, 1, 2}, 5.0f, 5.0f, 0.0f, 1.0f},
+      {{2, 1, 3}, {1, 1, 3}, 5.0f, 5.0f, 0.0f, 1.0f}},
      {{1, 2, 1, 5.0}, {1, 3, 1, 5.0}},
      {}},
     {"SB2",
@@ -145,12 +155,18 @@ const transfer_case transfer_cases[] = {
       {{2, 2, 2}, {1, 3, 3}, 8.0f, 8.0f, 0.0f, 0.25f},
       {{2, 2, 2}, {1, 2, 1}, 4.0f, 4.0f, 0.0f, 0.5f},
       {{2, 2, 2}, {1, 2, 3}, 4.0f, 4.0f, 0.0f, 0.5f}},
-     {{1, 1, 1, 2.0}, {1, 3, 1, 2.0}, {1, 1, 3, 2.0}, {1, 3, 3, 2.0}, {1, 1, 2, 4.0}, {1, 3, 2, 4.0}},
+     {{1, 1, 1, 2.0},
+      {1, 3, 1, 2.0},
+      {1, 1, 3, 2.0},
+      {1, 3, 3, 2.0},
+      {1, 1, 2, 4.0},
+      {1, 3, 2, 4.0}},
      {}},
     {"beam of zero plan length",
      start_zero_length_beam,
      AxialTest::run_nodal_loads,
-     {{{2, 1, 2}, {1, 1, 1}, 4.0f, 4.0f, 0.0f, 0.5f}, {{2, 1, 2}, {1, 1, 3}, 4.0f, 4.0f, 0.0f, 0.5f}},
+     {{{2, 1, 2}, {1, 1, 1}, 4.0f, 4.0f, 0.0f, 0.5f},
+      {{2, 1, 2}, {1, 1, 3}, 4.0f, 4.0f, 0.0f, 0.5f}},
      {{1, 1, 1, 2.0}, {1, 3, 1, 2.0}},
      {}},
 };
@@ -163,8 +179,9 @@ void expect_transfers(const std::vector<expected_transfer>& expected) {
         SCOPED_TRACE("transfer " + std::to_string(k));
         const axial_transfer_record& r = list[k];
         const expected_transfer& e = expected[k];
-        EXPECT_EQ(std::vector<int>({r.from_storey, r.from_y, r.from_x, r.to_storey, r.to_y, r.to_x}),
-                  std::vector<int>({e.from[0], e.from[1], e.from[2], e.to[0], e.to[1], e.to[2]}));
+        EXPECT_EQ(
+            std::vector<int>({r.from_storey, r.from_y, r.from_x, r.to_storey, r.to_y, r.to_x}),
+            std::vector<int>({e.from[0], e.from[1], e.from[2], e.to[0], e.to[1], e.to[2]}));
         EXPECT_NEAR(r.bnL, e.bnL, 1e-6);
         EXPECT_NEAR(r.seismic_force, e.seismic, 1e-6);
         EXPECT_NEAR(r.bnLs, e.bnLs, 1e-6);

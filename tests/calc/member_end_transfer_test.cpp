@@ -71,9 +71,9 @@ TEST_F(MemberEndTransfer, CantileverTipGoesToTheFixedEnd) {
     expect_totals(4, 1, 3.0, 3.0, 0.0);
     EXPECT_DOUBLE_EQ(node(4, 1).outer_wall_load, 0.0);
     EXPECT_DOUBLE_EQ(node(3, 1).outer_wall_load, 3.0);
-    EXPECT_EQ(warnings(), std::vector<std::string>{
-                              "入力エラー   階[ 1 ]   [ Y1       ，X4       ] → "
-                              "[ Y2       ，X4       ] の壁を支える部材がありません。"});
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{"入力エラー   階[ 1 ]   [ Y1       ，X4       ] → "
+                                       "[ Y2       ，X4       ] の壁を支える部材がありません。"});
 }
 
 TEST_F(MemberEndTransfer, MembersCarryHalfTheirSettingsWeightAtEachEnd) {

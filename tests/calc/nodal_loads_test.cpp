@@ -96,7 +96,9 @@ struct variation {
     void (*check)();
 };
 
-void switch_off_transfer() { beam_spec_table[0].transfer_added_load = 0; }
+void switch_off_transfer() {
+    beam_spec_table[0].transfer_added_load = 0;
+}
 
 void check_no_setting_load() {
     EXPECT_NEAR(AxialTest::n_at(1, 2), 2.0, 1e-5);
@@ -126,7 +128,9 @@ void check_one_sided_joists() {
     EXPECT_EQ(AxialTest::warnings(), expected);
 }
 
-void make_middle_cell_joistless() { vkcom.s_h[0][2][2].joistless_code = 1; }
+void make_middle_cell_joistless() {
+    vkcom.s_h[0][2][2].joistless_code = 1;
+}
 
 void check_joistless_cell() {
     expect_row_areas(2, {2, 3, 3, 2});
@@ -185,9 +189,10 @@ void make_joistless_cell_between_parallel_beams() {
 void check_joists_ending_at_joistless_cell() {
     expect_row_areas(1, {2, 4, 4, 2});
     expect_row_areas(3, {2, 2, 2, 2});
-    EXPECT_EQ(AxialTest::warnings(),
-              std::vector<std::string>{"ワーニング   階[ 1 ]   [ Y1       ，X1       ] → "
-                                       "[ Y2       ，X2       ] 根太を支える部材が片側のみです。(X)"});
+    EXPECT_EQ(
+        AxialTest::warnings(),
+        std::vector<std::string>{"ワーニング   階[ 1 ]   [ Y1       ，X1       ] → "
+                                 "[ Y2       ，X2       ] 根太を支える部材が片側のみです。(X)"});
 }
 
 const variation variations[] = {

@@ -51,7 +51,9 @@ void join_y1_beams() {
     add_plan_beam(0, 2, 1, 4, 1);
 }
 
-void remove_middle_column() { AxialTest::remove_column(3, 2); }
+void remove_middle_column() {
+    AxialTest::remove_column(3, 2);
+}
 
 void cross_at_middle_node() {
     remove_middle_column();
@@ -81,9 +83,11 @@ const support_case support_cases[] = {
     {"joists along X without members along Y",
      lay_x_joists,
      {"入力エラー" + storey_1 +
-          "[ Y1       ，X1       ] → [ Y2       ，X4       ] Ｘ方向の根太を支える部材がありません。",
+          "[ Y1       ，X1       ] → [ Y2       ，X4       ] "
+          "Ｘ方向の根太を支える部材がありません。",
       "入力エラー" + storey_1 +
-          "[ Y2       ，X1       ] → [ Y3       ，X4       ] Ｘ方向の根太を支える部材がありません。"}},
+          "[ Y2       ，X1       ] → [ Y3       ，X4       ] "
+          "Ｘ方向の根太を支える部材がありません。"}},
     {"joists along X between two walls", lay_x_joists_between_walls, {}},
     {"joists along X on one wall", lay_x_joists_on_one_wall, {}},
     {"column inside a beam",

@@ -135,19 +135,19 @@ void general_items_page::lay_out() {
         {ShearLabel, ComboBox6, 8, 208, 110, 70},
         {ZoneLabel, ComboBox10, 8, 232, 110, 70},
         {WindReductionLabel, ComboBox9, 8, 256, 110, 70},
-        {SnowDepthLabel, Edit52, 400, 32, 200, 60},
-        {SnowUnitLabel, Edit62, 400, 56, 200, 60},
-        {ShortTermLabel, Edit59, 400, 80, 200, 60},
-        {LongTermLabel, Edit60, 400, 104, 200, 60},
-        {SeismicSnowLabel, Edit61, 400, 128, 200, 60},
-        {CombinationSeismicLabel, Edit64, 400, 152, 200, 60},
-        {CombinationWindLabel, Edit65, 400, 176, 200, 60},
-        {RoofFactorLabel, ComboBox34, 400, 200, 200, 60},
-        {WallCapacityLabel, ComboBox37, 400, 224, 200, 60},
-        {FirstStoreyWeightLabel, Edit55, 400, 330, 140, 60},
-        {OverturnEmbedmentLabel, Edit37, 400, 420, 120, 60},
-        {OverturnWeightLabel, Edit38, 400, 444, 120, 60},
-        {ColumnCutLabel, Edit53, 8, 470, 120, 60},
+        {SnowDepthLabel, Edit52, 400, 32, 206, 56},
+        {SnowUnitLabel, Edit62, 400, 56, 206, 56},
+        {ShortTermLabel, Edit59, 400, 80, 206, 56},
+        {LongTermLabel, Edit60, 400, 104, 206, 56},
+        {SeismicSnowLabel, Edit61, 400, 128, 206, 56},
+        {CombinationSeismicLabel, Edit64, 400, 152, 206, 56},
+        {CombinationWindLabel, Edit65, 400, 176, 206, 56},
+        {RoofFactorLabel, ComboBox34, 400, 200, 206, 56},
+        {WallCapacityLabel, ComboBox37, 400, 224, 206, 56},
+        {FirstStoreyWeightLabel, Edit55, 400, 352, 140, 60},
+        {OverturnEmbedmentLabel, Edit37, 400, 456, 120, 60},
+        {OverturnWeightLabel, Edit38, 400, 480, 120, 60},
+        {ColumnCutLabel, Edit53, 8, 500, 120, 60},
     };
     for (const labelled& row : rows) {
         row.label.set_bounds(row.left, row.top + 3, row.label_width, 16);
@@ -157,25 +157,25 @@ void general_items_page::lay_out() {
     CheckBox4.set_bounds(8, 282, 140, 20);
     CheckBox5.set_bounds(400, 8, 90, 20);
     CheckBox6.set_bounds(490, 8, 100, 20);
-    CheckBox30.set_bounds(600, 8, 200, 20);
-    GradeGroup.set_bounds(8, 310, 260, 100);
+    CheckBox30.set_bounds(400, 226, 220, 20);
+    GradeGroup.set_bounds(8, 310, 300, 100);
     SeismicGradeLabel.set_bounds(8, 22, 70, 16);
     ComboBox5.set_bounds(80, 18, 100, 21);
     WindGradeLabel.set_bounds(8, 46, 70, 16);
     ComboBox7.set_bounds(80, 42, 100, 21);
     SnowGradeLabel.set_bounds(8, 70, 70, 16);
     ComboBox13.set_bounds(80, 66, 100, 21);
-    SnowGradeNote.set_bounds(184, 70, 74, 16);
-    ScaleGroup.set_bounds(280, 260, 100, 80);
+    SnowGradeNote.set_bounds(184, 70, 110, 16);
+    ScaleGroup.set_bounds(240, 160, 100, 80);
     RadioButton1.set_bounds(8, 16, 80, 18);
     RadioButton2.set_bounds(8, 36, 80, 18);
     RadioButton3.set_bounds(8, 56, 80, 18);
-    RadioGroup2.set_bounds(400, 256, 140, 70);
-    CheckBox50.set_bounds(400, 356, 100, 20);
-    CheckBox55.set_bounds(500, 356, 170, 20);
-    RadioGroup10.set_bounds(400, 378, 120, 40);
+    RadioGroup2.set_bounds(400, 256, 140, 92);
+    CheckBox50.set_bounds(400, 378, 100, 20);
+    CheckBox55.set_bounds(500, 378, 170, 20);
+    RadioGroup10.set_bounds(400, 402, 160, 50);
     RadioGroup10.set_columns(2);
-    RadioGroup1.set_bounds(8, 416, 260, 50);
+    RadioGroup1.set_bounds(8, 416, 300, 72);
     for (platform::Control* hidden : {static_cast<platform::Control*>(&WallCapacityLabel),
                                       static_cast<platform::Control*>(&ComboBox37),
                                       static_cast<platform::Control*>(&ColumnCutLabel),

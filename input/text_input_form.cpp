@@ -37,7 +37,14 @@ TTinp::TTinp() : platform::Form("Tinp", platform::FormKind::mdi_child) {
     set_hints();
     build_pages();
     on_create = [this] { FormCreate(); };
-    on_show = [this] { Label81Click(); };
+    // The form is never hidden, so it is shown once, when it is made. The toolkit reports
+    // further showings while other windows are maximised over it; a load then would throw
+    // away values typed since the last store.
+    on_show = [this] {
+        if (shown_) return;
+        shown_ = true;
+        Label81Click();
+    };
     on_activate = [this] { FormActivate(); };
     on_deactivate = [this] { Label82Click(); };
     on_resize = [this] { FormResize(); };

@@ -166,6 +166,8 @@ public:
 private:
     void set_hints();
     void build_pages();
+
+    bool shown_ = false;
 };
 
 // The text input, or null while it is not open.

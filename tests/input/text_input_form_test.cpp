@@ -139,7 +139,7 @@ TEST_F(TextInputTest, CreationRunsItsStepsInOrderAndPlacesTheForm) {
     EXPECT_EQ(form().height(), 500);
 }
 
-TEST_F(TextInputTest, ShowAndDeactivationRunTheStepsInOrder) {
+TEST_F(TextInputTest, ActivationAndDeactivationRunTheStepsInOrder) {
     std::vector<std::string> seen;
     record(form().steps.load, load_order, seen);
     record(form().steps.store, store_order, seen);
@@ -150,7 +150,7 @@ TEST_F(TextInputTest, ShowAndDeactivationRunTheStepsInOrder) {
     form().steps.store.torsion_choice = [&seen] {
         seen.push_back(vkcom.calc_once_flags[15] == 0 ? "6 torsion, flags clear" : "6 torsion");
     };
-    form().on_show();
+    form().on_activate();
     form().on_deactivate();
     placement_window.request_monitor_redraw = nullptr;
 
@@ -173,7 +173,7 @@ TEST_F(TextInputTest, ClosingLeavesTheModelAndTheControlsAlone) {
     vkcom.closing_flag = 1;
     const std::vector<unsigned char> before = model_bytes();
     form().on_deactivate();
-    form().on_show();
+    form().on_activate();
     EXPECT_TRUE(model_bytes() == before);
     EXPECT_EQ(page().Edit8.text(), "テスト");
 }

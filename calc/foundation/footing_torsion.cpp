@@ -24,10 +24,6 @@ int index_along(int direction, const foundation_node& node) {
 
 foundation_node stored(const foundation_node& node) { return {node.x + 1, node.y + 1, node.level}; }
 
-double beam_loads(foundation_beam_record& beam) {
-    return beam.column_load() + beam.wall_weight() + beam.added_load();
-}
-
 // Eccentricity of an eccentric footing (mm): half the overhang of an L footing, the set's
 // distance of an eccentric T footing.
 double footing_eccentricity(foundation_beam_record& beam, int shape) {
@@ -141,7 +137,7 @@ int check_eccentric_footing_torsion(const foundation_run_model& m, double shear_
     const int shape = beam_strip_shape(beam);
     if (shape == 0) return 0;
     const double B = m.B * 0.001;
-    const double sigma = foundation_ratio(beam_loads(beam), B * beam.length());
+    const double sigma = foundation_ratio(run_beam_load(m.run.first_beam), B * beam.length());
     const double e = footing_eccentricity(beam, shape);
     const double shear = shear_span * B * sigma / 2.0;
     const double pitch = m.set->shear_bar_pitch();

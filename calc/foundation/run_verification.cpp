@@ -138,7 +138,6 @@ private:
 
     void check_line(const char* format, double demand, double allowable, const char* warning);
     void blank_lines(int n, bool print_only = false);
-    diagram_points run_points(double origin_y) const;
     diagram_values values_at_nodes(const std::vector<std::pair<int, double>>& values,
                                    const std::vector<int>& flags) const;
     void vertical_load_figure(int first, int last, double centre, double end, double shear,
@@ -163,6 +162,7 @@ void run_report::check_line(const char* format, double demand, double allowable,
     foundation_warning(m.run.type, check_fails(ratio), run_warning(warning, m));
 }
 
+// The run's nodes as diagram points from the origin at (30, origin_y).
 diagram_points run_points(const foundation_run_model& m, double origin_y) {
     diagram_points points;
     points.origin = {diagram_x, origin_y};
@@ -172,8 +172,6 @@ diagram_points run_points(const foundation_run_model& m, double origin_y) {
     }
     return points;
 }
-
-diagram_points run_report::run_points(double origin_y) const { return ::run_points(m, origin_y); }
 
 diagram_values run_report::values_at_nodes(const std::vector<std::pair<int, double>>& values,
                                            const std::vector<int>& flags) const {
@@ -192,7 +190,7 @@ diagram_values run_report::values_at_nodes(const std::vector<std::pair<int, doub
 
 void run_report::vertical_load_figure(int first, int last, double centre, double end,
                                       double shear, bool fixed) {
-    const diagram_points points = run_points(reserve_figure_lines(diagram_lines));
+    const diagram_points points = run_points(m, reserve_figure_lines(diagram_lines));
     if (fixed)
         draw_fixed_span_moment_curve(points, first - m.first_node, last - m.first_node, centre, end);
     else
@@ -437,7 +435,7 @@ void run_report::horizontal_force_lists() {
             values.emplace_back(entry.node, entry.load);
             flags.push_back(entry.flag);
         }
-        const diagram_points points = run_points(reserve_figure_lines(diagram_lines));
+        const diagram_points points = run_points(m, reserve_figure_lines(diagram_lines));
         draw_point_load_arrows(points, values_at_nodes(values, flags), std::fabs(m.reaction));
     }
     for (const run_node_entry& entry : m.node_entries)
@@ -458,7 +456,7 @@ void run_report::horizontal_force_lists() {
             values.emplace_back(entry.node, entry.moment);
             flags.push_back(entry.flag);
         }
-        const diagram_points points = run_points(reserve_figure_lines(diagram_lines));
+        const diagram_points points = run_points(m, reserve_figure_lines(diagram_lines));
         draw_moment_polyline(points, values_at_nodes(values, flags));
     }
     for (const run_moment_entry& entry : m.moments)
@@ -542,7 +540,7 @@ void run_report::short_term_shear() {
                     values.emplace_back(shear.node, shear.shear);
                     flags.push_back(shear.flag);
                 }
-                const diagram_points points = run_points(reserve_figure_lines(diagram_lines));
+                const diagram_points points = run_points(m, reserve_figure_lines(diagram_lines));
                 draw_shear_steps(points, values_at_nodes(values, flags));
             }
             listed = true;

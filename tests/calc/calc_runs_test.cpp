@@ -5,6 +5,7 @@
 #include "calc/calc_sequences.h"
 
 #include "app/haichi_form.h"
+#include "input/text_input_form.h"
 #include "model/storey_result_fields.h"
 #include "platform/simulate.h"
 #include "tests/app/main_window_fixture.h"
@@ -111,6 +112,9 @@ protected:
         heights.eaves_height = 3.0f * storeys;
         heights.maximum_height = heights.eaves_height + 1;
         rebuild_node_index();
+        // The text input shows the building as a project open would, so that the store
+        // before each run writes this building back unchanged.
+        if (Tinp) Tinp->Label81Click();
     }
 
     // Zone analysis split at X grid line 3 into a one-storey and a two-storey zone.

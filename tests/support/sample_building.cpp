@@ -17,6 +17,11 @@ void add_sample_building() {
     vkcom.kai = 1;
     vkcom.penthouse_flag = 0;
     vkcom.storey_heights.storey_height[0] = 2.9f;  // m
+    // What the text input derives from the general items when the project is opened, so
+    // that opening the sample and closing it again asks nothing.
+    vkcom.effective_shear_coefficient = 0.2f;
+    vkcom.effective_velocity_pressure_reduction = 100;
+    vkcom.effective_heavy_snow_unit_weight = 30;
     building_shape_area& shape = vkcom.building_shape;
     // Only the sample's grid lines: a new project's own spans and names go.
     std::memset(shape.axis_names_x, 0, sizeof shape.axis_names_x);

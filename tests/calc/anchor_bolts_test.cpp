@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 2916 mm2 washer: 6 x 2916 = 17496 N below the steel's 84.8 x 240 = 20352 N.
         tension_case{"m12_8_kn", 12, 8.0, 0, 17.50},
-        tension_case{"m12_steel_governs", 12, 20.0, -1, 20.352},
+        tension_case{"m12_steel_governs", 12, 20.0, 0, 20.352},
+        tension_case{"force_beyond_the_steel", 12, 20.36, -1, 20.352},
         // Exactly 30 kN is shared: the 6400 mm2 washer (38400 N) against 157 x 240 = 37680 N.
         tension_case{"m16_exactly_30_kn", 16, 30.0, 0, 37.68},
         tension_case{"m16_29_9_kn_no_washer", 16, 29.9, -1, 0.0},

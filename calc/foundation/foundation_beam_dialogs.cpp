@@ -267,38 +267,38 @@ TKISOGJYO::TKISOGJYO()
 }
 
 void TKISOGJYO::lay_out() {
-    set_client_size(600, 560);
+    set_client_size(600, 612);
     KGJTabControl1.set_bounds(8, 8, 584, 28);
     KGJLabel1.set_bounds(16, 48, 60, 18);
     KGJEdit1.set_bounds(80, 44, 300, 24);
-    KGJRadioGroup2.set_bounds(16, 76, 400, 44);
-    KGJLabel2.set_bounds(16, 132, 80, 18);
-    KGJLabel3.set_bounds(16, 162, 80, 18);
-    lay_out_bar_rows(bar_boxes(*this), 100, 128);
-    KGJLabel4.set_bounds(16, 196, 170, 18);
-    KGJEdit4.set_bounds(190, 192, 70, 24);
-    KGJLabel5.set_bounds(270, 196, 300, 18);
-    KGJRadioGroup3.set_bounds(16, 224, 400, 44);
-    KGJLabel6.set_bounds(16, 280, 60, 18);
-    KGJLabel7.set_bounds(80, 280, 60, 18);
-    ComboBox1.set_bounds(140, 276, 56, 24);
-    KGJComboBox1.set_bounds(204, 276, 68, 24);
-    KGJLabel8.set_bounds(280, 280, 20, 18);
-    KGJEdit3.set_bounds(300, 276, 70, 24);
-    CheckBox1.set_bounds(16, 308, 400, 22);
-    KGJLabel9.set_bounds(36, 330, 540, 18);
-    KGJGroupBox1.set_bounds(16, 356, 568, 104);
-    KGJLabel10.set_bounds(10, 24, 100, 18);
-    KGJEdit2.set_bounds(110, 20, 70, 24);
-    KGJRadioGroup1.set_bounds(200, 14, 356, 44);
-    KGJLabel11.set_bounds(10, 70, 40, 18);
-    KGJComboBox7.set_bounds(56, 66, 68, 24);
-    KGJLabel12.set_bounds(132, 70, 20, 18);
-    KGJEdit24.set_bounds(152, 66, 70, 24);
-    KGJGroupBox2.set_bounds(16, 468, 568, 84);
-    KGJRadioGroup4.set_bounds(10, 18, 340, 60);
-    Label4.set_bounds(360, 28, 110, 18);
-    KGJEdit5.set_bounds(470, 24, 80, 24);
+    KGJRadioGroup2.set_bounds(16, 74, 420, 56);
+    KGJLabel2.set_bounds(16, 142, 80, 18);
+    KGJLabel3.set_bounds(16, 172, 80, 18);
+    lay_out_bar_rows(bar_boxes(*this), 100, 138);
+    KGJLabel4.set_bounds(16, 206, 170, 18);
+    KGJEdit4.set_bounds(190, 202, 70, 24);
+    KGJLabel5.set_bounds(270, 206, 300, 18);
+    KGJRadioGroup3.set_bounds(16, 234, 420, 56);
+    KGJLabel6.set_bounds(16, 302, 60, 18);
+    KGJLabel7.set_bounds(80, 302, 60, 18);
+    ComboBox1.set_bounds(140, 298, 56, 24);
+    KGJComboBox1.set_bounds(204, 298, 68, 24);
+    KGJLabel8.set_bounds(280, 302, 20, 18);
+    KGJEdit3.set_bounds(300, 298, 70, 24);
+    CheckBox1.set_bounds(16, 328, 400, 22);
+    KGJLabel9.set_bounds(36, 350, 540, 18);
+    KGJGroupBox1.set_bounds(16, 376, 568, 112);
+    KGJLabel10.set_bounds(10, 28, 100, 18);
+    KGJEdit2.set_bounds(110, 24, 70, 24);
+    KGJRadioGroup1.set_bounds(200, 18, 356, 56);
+    KGJLabel11.set_bounds(10, 80, 40, 18);
+    KGJComboBox7.set_bounds(56, 76, 68, 24);
+    KGJLabel12.set_bounds(132, 80, 20, 18);
+    KGJEdit24.set_bounds(152, 76, 70, 24);
+    KGJGroupBox2.set_bounds(16, 496, 568, 110);
+    KGJRadioGroup4.set_bounds(10, 20, 340, 84);
+    Label4.set_bounds(360, 32, 110, 18);
+    KGJEdit5.set_bounds(470, 28, 80, 24);
 }
 
 void TKISOGJYO::FormShow() {
@@ -349,24 +349,25 @@ Tjintuko::Tjintuko()
 }
 
 void Tjintuko::lay_out() {
-    set_client_size(600, 400);
+    set_client_size(600, 410);
     JTTabControl1.set_bounds(8, 8, 584, 28);
     JTLabel1.set_bounds(16, 48, 60, 18);
-    KGJEdit1.set_bounds(80, 44, 300, 24);
-    GroupBox1.set_bounds(16, 80, 260, 96);
+    KGJEdit1.set_bounds(80, 44, 200, 24);
+    GroupBox1.set_bounds(16, 80, 264, 96);
     JTLabel2.set_bounds(10, 28, 90, 18);
     Edit1.set_bounds(110, 24, 80, 24);
     JTLabel3.set_bounds(10, 60, 90, 18);
     Edit2.set_bounds(110, 56, 80, 24);
-    Image1.set_bounds(300, 48, 280, 140);
+    Image1.set_bounds(304, 44, 280, 140);
     Image1.set_picture_size(280, 140);
     CheckBox1.set_bounds(16, 200, 570, 22);
-    Panel1.set_bounds(16, 230, 568, 160);
-    JTLabel4.set_bounds(10, 34, 80, 18);
-    JTLabel5.set_bounds(10, 64, 80, 18);
-    lay_out_bar_rows(bar_boxes(*this), 100, 30);
-    JTLabel6.set_bounds(10, 104, 170, 18);
-    KGJEdit4.set_bounds(184, 100, 70, 24);
+    // The panel's caption stands in its middle, between the bar rows and the depth.
+    Panel1.set_bounds(16, 230, 568, 164);
+    JTLabel4.set_bounds(10, 12, 80, 18);
+    JTLabel5.set_bounds(10, 42, 80, 18);
+    lay_out_bar_rows(bar_boxes(*this), 100, 8);
+    JTLabel6.set_bounds(10, 130, 170, 18);
+    KGJEdit4.set_bounds(184, 126, 70, 24);
 }
 
 // A rising wall on its footing with the rectangular opening cut into it, its height and
@@ -374,16 +375,20 @@ void Tjintuko::lay_out() {
 void Tjintuko::draw_opening_picture() {
     platform::Canvas& canvas = Image1.canvas();
     canvas.brush = {0xC0C0C0, platform::BrushStyle::backward_diagonal};
-    canvas.polygon({{30, 20}, {250, 20}, {250, 100}, {170, 100}, {170, 50}, {110, 50},
-                    {110, 100}, {30, 100}});
-    canvas.rectangle({10, 100, 270, 120});
+    canvas.polygon({{30, 40}, {250, 40}, {250, 110}, {190, 110}, {190, 70}, {100, 70},
+                    {100, 110}, {30, 110}});
+    canvas.rectangle({10, 110, 270, 130});
     canvas.brush.style = platform::BrushStyle::clear;
-    canvas.move_to(190, 50);
-    canvas.line_to(190, 100);
-    canvas.text_out(196, 66, "高さ");
-    canvas.move_to(110, 40);
-    canvas.line_to(170, 40);
-    canvas.text_out(124, 22, "横幅");
+    const auto line = [&canvas](int x1, int y1, int x2, int y2) {
+        canvas.move_to(x1, y1);
+        canvas.line_to(x2, y2);
+    };
+    line(180, 70, 180, 110);
+    canvas.text_out(140, 82, "高さ");
+    line(100, 30, 190, 30);
+    line(100, 26, 100, 70);
+    line(190, 26, 190, 70);
+    canvas.text_out(130, 10, "横幅");
 }
 
 void Tjintuko::FormShow() { load_shown_set(); }

@@ -5,6 +5,7 @@
 
 #include "app/haichi_dialogs.h"
 #include "model/building_model.h"
+#include "platform/folders.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 
@@ -65,6 +66,17 @@ TEST_F(FoundationBeamDialogs, CreatedAsTheDialogOfThePlacementEditor) {
     EXPECT_FALSE(KISOG->GroupBox1.visible());
     platform::free_form(KISOG);
     EXPECT_EQ(foundation_beam_dialog(), nullptr);
+}
+
+TEST_F(FoundationBeamDialogs, PicturesToLookAt) {
+    const std::string folder = platform::current_directory() + "/";
+    condition_set(0).strip_shape() = 2;
+    opening_set(0).own_reinforcement() = 1;
+    KISOGJYO->load_shown_set();
+    jintuko->load_shown_set();
+    EXPECT_TRUE(KISOG->grab_to_png(folder + "foundation_beam_dialog.png"));
+    EXPECT_TRUE(KISOGJYO->grab_to_png(folder + "foundation_condition_list.png"));
+    EXPECT_TRUE(jintuko->grab_to_png(folder + "foundation_opening_list.png"));
 }
 
 TEST_F(FoundationBeamDialogs, CheckBoxesEnableTheEditsTheyGovern) {

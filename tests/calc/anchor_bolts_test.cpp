@@ -290,6 +290,22 @@ TEST_F(AnchorBoltTables, SillBendingRows) {
                                 "└─────┴─────┴─────┴──┘"}));
 }
 
+TEST_F(AnchorBoltTables, SillBendingRowKeepsItsLineAcrossAPageBreak) {
+    column_at_grid(2, 1).joint_spec = 1;
+    select_canvas(nullptr);
+    set_line_count(66);  // the X1 row fills the page
+    EXPECT_EQ(check_sill_bending(0), 0);
+    const Lines lines = written();
+    ASSERT_EQ(lines.size(), 26u);
+    EXPECT_EQ(lines[13], "│      Y1　│      X1　│    13.46 │ OK │");
+    EXPECT_EQ(lines[14], "└─────┴─────┴─────┴──┘");
+    EXPECT_EQ(lines[15], "\f");
+    EXPECT_EQ(lines[16], "・土台の短期許容曲げ応力度＝18.00(N/mm2)");
+    EXPECT_EQ(lines[22], "│  Ｙ通り  │  Ｘ通り  │　(N/mm2) │　　│");
+    EXPECT_EQ(lines[24], "│　　　　　│      X2　│    13.46 │ OK │");
+    EXPECT_EQ(lines[25], "└─────┴─────┴─────┴──┘");
+}
+
 TEST_F(AnchorBoltTables, SillBendingNeedsSpeciesAndSection) {
     for (const std::function<void()>& change : std::vector<std::function<void()>>{
              [] { vkcom.sills[0].sill_species = 0; },

@@ -1,21 +1,17 @@
 // Condition-list controls bound to the elements of a condition set.
 #include "calc/foundation/condition_set_bindings.h"
 
-#include "construction/derivation_lines.h"
+#include "input/field_bindings.h"
 #include "input/text_numbers.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/lists.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 namespace {
-
-// A set name keeps room for its terminating NUL.
-constexpr int kept_name_bytes = sizeof condition_entry::condition_texts[0] - 1;
 
 template <typename Choice>
 condition_binding bind_choice(Choice& choice, condition_int field, int first) {
@@ -37,15 +33,14 @@ condition_binding bind_name(platform::Edit& edit) {
                 edit.set_text(std::string(name, strnlen(name, sizeof set.condition_texts[0])));
             },
             [&edit](condition_entry& set) {
-                const std::string name = cut_text(edit.text().c_str(), kept_name_bytes);
-                std::memset(set.condition_texts[0], 0, sizeof set.condition_texts[0]);
-                std::memcpy(set.condition_texts[0], name.data(), name.size());
+                store_field_text(set.condition_texts[0], sizeof set.condition_texts[0],
+                                 edit.text());
             }};
 }
 
 condition_binding bind_real(platform::Edit& edit, condition_real field) {
     return {[&edit, field](condition_entry& set) {
-                edit.set_text(platform::format_text("%g", static_cast<double>((set.*field)())));
+                edit.set_text(float_to_text((set.*field)()));
             },
             [&edit, field](condition_entry& set) {
                 (set.*field)() = static_cast<float>(text_to_double(edit.text()));

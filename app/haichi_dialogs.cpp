@@ -260,11 +260,9 @@ std::vector<std::string> beam_end_hardware_items() {
     return items;
 }
 
-// The dialog offers the first ten sets of each condition list.
-constexpr int condition_sets_offered = 10;
+}  // namespace
 
-// The condition sets offered, as "%2d: %s" with their names.
-std::vector<std::string> condition_items(const condition_entry* sets) {
+std::vector<std::string> condition_set_items(const condition_entry* sets) {
     std::vector<std::string> items;
     for (int number = 1; number <= condition_sets_offered; ++number) {
         const char* name = sets[number - 1].condition_texts[0];
@@ -274,7 +272,12 @@ std::vector<std::string> condition_items(const condition_entry* sets) {
     return items;
 }
 
-}  // namespace
+std::vector<std::string> opening_set_items() {
+    std::vector<std::string> items{" 0: 無し"};
+    for (const std::string& item : condition_set_items(vkcom.foundation_beam_openings))
+        items.push_back(item);
+    return items;
+}
 
 platform::Form* beam_spec_dialog() { return registered_beam_spec_dialog; }
 platform::Form* foundation_beam_dialog() { return registered_foundation_beam_dialog; }
@@ -307,11 +310,8 @@ dialog_answer ask_foundation_beam(int storey, int y, int x, int last, int direct
     const grid_segment segment{x + 1, y + 1, direction == 0 ? last + 2 : x + 1,
                                direction == 1 ? last + 2 : y + 1};
     set_title(form, title_of(storey, segment, direction, "基礎梁"));
-    refill_list(form, "ComboBox3", condition_items(vkcom.foundation_beam_conditions));
-    std::vector<std::string> openings{" 0: 無し"};
-    for (const std::string& item : condition_items(vkcom.foundation_beam_openings))
-        openings.push_back(item);
-    refill_list(form, "ComboBox4", openings);
+    refill_list(form, "ComboBox3", condition_set_items(vkcom.foundation_beam_conditions));
+    refill_list(form, "ComboBox4", opening_set_items());
     if (const int16_t present = vkcom.htbl[storey][y][x].fg[direction])
         show_record(form, foundation_beam_controls(),
                     vkcom.foundation_beam_layout[record_index(present)]);

@@ -4,7 +4,11 @@
 // makes a dialog registers it; while none is registered, nothing is asked.
 #pragma once
 
+#include "model/foundation_records.h"
 #include "model/member_records.h"
+
+#include <string>
+#include <vector>
 
 namespace platform {
 class Form;
@@ -42,6 +46,12 @@ dialog_answer ask_beam_spec(int storey, int y, int x, int direction);
 // `last` in the direction, filled from the foundation beam at the node. 0 when no dialog
 // is registered.
 dialog_answer ask_foundation_beam(int storey, int y, int x, int last, int direction);
+
+// The foundation-beam dialog offers the first ten sets of each condition list.
+constexpr int condition_sets_offered = 10;
+// The sets offered, as "%2d: %s" with their names; the access openings after " 0: 無し".
+std::vector<std::string> condition_set_items(const condition_entry* sets);
+std::vector<std::string> opening_set_items();
 
 // The dialog's values, as it was answered, into a record being placed.
 void read_beam_spec_dialog(beam_spec_record& setting);

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "app/work_windows.h"
+#include "calc/foundation/foundation_beam_dialogs.h"
 #include "calc/keisan_form.h"
 #include "input/text_input_form.h"
 #include "output/dxf_file.h"
@@ -20,6 +21,9 @@ void create_main_program_forms() {
     create_text_input();
     platform::create_form(Moni);
     Moni->show();
+    platform::create_form(KISOG);
+    platform::create_form(KISOGJYO);
+    platform::create_form(jintuko);
     platform::create_form(DXFGETD);
     MainForm->Label3Click();
     register_built_work_windows();

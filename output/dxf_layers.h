@@ -15,6 +15,7 @@ constexpr int roof = 9;
 constexpr int joists = 11;
 constexpr int floors = 12;
 constexpr int lower_columns = 13;   // framing plans
+constexpr int anchor_bolts = 13;    // foundation sheets
 constexpr int column_crosses = 14;  // framing plans
 constexpr int values = 14;          // general drawings
 constexpr int braces = 15;          // framing plans

@@ -8,7 +8,6 @@
 #include "platform/edits.h"
 #include "platform/static_controls.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -17,8 +16,7 @@ constexpr int line_height = 22;
 constexpr int margin = 8;
 constexpr int indent_step = 20;
 constexpr int gap = 4;
-constexpr int box_width = 20;      // a check box without its caption
-constexpr int pixels_per_byte = 6;  // of a caption in the page's font
+constexpr int box_width = 22;  // a check box without its caption
 
 // Where the next control goes: a new line for an item with an indent, after the last
 // control for one that continues its line.
@@ -43,8 +41,12 @@ private:
     int next_left_ = margin;
 };
 
-int caption_width(const char* caption) {
-    return box_width + static_cast<int>(std::strlen(caption)) * pixels_per_byte;
+// A check box as wide as its caption: the caption measured by a hidden label on the
+// same area, in the same font.
+int box_width_for(platform::Label& ruler, const char* caption) {
+    if (*caption == '\0') return box_width;
+    ruler.set_caption(caption);
+    return box_width + ruler.width();
 }
 
 }  // namespace
@@ -67,6 +69,7 @@ void checklist_page::build_items() {
     std::vector<platform::Edit*> edits(checklist_note_count);
     line_cursor cursor;
     platform::ScrollBox* area = nullptr;
+    platform::Label* ruler = nullptr;
     for (const checklist_item& item : checklist_items()) {
         switch (item.kind) {
         case checklist_item_kind::sub_page: {
@@ -77,6 +80,9 @@ void checklist_page::build_items() {
                 sub_pages.back().get(), "ChecklistScrollBox" + number));
             area = scroll_boxes.back().get();
             area->set_align(platform::Align::client);
+            items_.push_back(std::make_unique<platform::Label>(area, ""));
+            ruler = static_cast<platform::Label*>(items_.back().get());
+            ruler->hide();
             cursor.start_page();
             break;
         }
@@ -97,7 +103,7 @@ void checklist_page::build_items() {
             if (item.kind == checklist_item_kind::hidden_mark)
                 box->hide();
             else
-                cursor.place(*box, item.indent, caption_width(item.caption), 20);
+                cursor.place(*box, item.indent, box_width_for(*ruler, item.caption), 20);
             boxes[item.number] = box.get();
             items_.push_back(std::move(box));
             break;

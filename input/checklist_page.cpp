@@ -57,12 +57,7 @@ checklist_page::checklist_page(TTinp& owner) : form(owner), sheet(owner.TabSheet
     fill_steps();
 }
 
-checklist_page::~checklist_page() {
-    // Controls go before the parents that hold them.
-    items_.clear();
-    scroll_boxes.clear();
-    sub_pages.clear();
-}
+checklist_page::~checklist_page() = default;
 
 void checklist_page::build_items() {
     std::vector<platform::CheckBox*> boxes(checklist_mark_count);

@@ -166,7 +166,7 @@ void joints_braces_page::lay_out() {
     TabControl4.set_tab_index(0);
     TabControl4.set_bounds(8, 8, 590, 26);
     Label401.set_bounds(8, 38, 590, 16);
-    shape_grid(StringGrid5, {40, 70, 260, 100, 100}, horizontal_joints_per_group, grid_left, 58);
+    shape_grid(StringGrid5, {40, 70, 240, 120, 100}, horizontal_joints_per_group, grid_left, 58);
     beam_joint_uses = make_use_boxes(TabSheet30, 56, horizontal_joints_per_group, 58);
 
     Label99.set_bounds(use_box_left, 10, 30, 16);

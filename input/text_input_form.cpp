@@ -5,8 +5,10 @@
 #include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "calc/wall_strengths.h"
+#include "input/checklist_page.h"
 #include "input/column_joint_values.h"
 #include "input/general_items_page.h"
+#include "input/joints_braces_page.h"
 #include "model/building_model.h"
 
 #include <cstring>
@@ -73,6 +75,8 @@ void TTinp::set_hints() {
 
 void TTinp::build_pages() {
     general_items = std::make_unique<general_items_page>(*this);
+    joints_braces = std::make_unique<joints_braces_page>(*this);
+    checklist = std::make_unique<checklist_page>(*this);
 }
 
 void TTinp::FormCreate() {

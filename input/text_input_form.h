@@ -24,6 +24,8 @@
 #include <memory>
 
 class general_items_page;
+class joints_braces_page;
+class checklist_page;
 
 using text_input_step = std::function<void()>;
 
@@ -154,6 +156,8 @@ public:
 
     // The pages, built by build_pages().
     std::unique_ptr<general_items_page> general_items;
+    std::unique_ptr<joints_braces_page> joints_braces;
+    std::unique_ptr<checklist_page> checklist;
 
     void FormCreate();
     void FormActivate();

@@ -23,7 +23,8 @@ void beam_band(int pass, int direction, int number, double width, const foundati
                const model_segment& axis, model_point* band) {
     const int shape = beam_strip_shape(*foundation_beam(number));
     if (pass == footing_band_width && shape > 0) {
-        const int swap = shape == 1 ? l_footing_side_swap(1 - direction, rect.start.level, rect) : 0;
+        const int swap =
+            shape == 1 ? l_footing_side_swap(1 - direction, rect.start.level, rect) : 0;
         eccentric_footing_band(direction, swap, number, axis, band);
         return;
     }

@@ -1,6 +1,7 @@
 // What every foundation figure shares.
 #include "calc/foundation/foundation_figure.h"
 
+#include "calc/foundation/division_geometry.h"
 #include "output/draw_primitives.h"
 #include "output/figure_page.h"
 
@@ -50,6 +51,13 @@ int spans_along(int direction, const foundation_grid_rect& rect) {
     return direction == 0 ? rect.start.x < rect.end.x : rect.start.y < rect.end.y;
 }
 
+int clamp_section_to_window(const foundation_window& window, const foundation_grid_rect& rect,
+                            foundation_grid_rect& clamped) {
+    if (grid_rect_outside_window(window.first, window.last, rect) != 0) return 0;
+    clamped = clamp_to_window(window, rect);
+    return spans_along(0, clamped) != 0 && spans_along(1, clamped) != 0 ? 1 : 0;
+}
+
 model_segment grid_rect_axis(const foundation_grid_rect& rect) {
     const int storey = rect.start.level;
     return {foundation_node_position(storey, rect.start.y - 1, rect.start.x - 1),
@@ -62,7 +70,8 @@ model_point grid_rect_label_point(const foundation_grid_rect& rect) {
         foundation_node_position(storey, rect.start.y - 1, rect.start.x - 1);
     const model_point lower_right =
         foundation_node_position(storey, rect.start.y - 1, rect.end.x - 1);
-    const model_point upper_right = foundation_node_position(storey, rect.end.y - 1, rect.end.x - 1);
+    const model_point upper_right =
+        foundation_node_position(storey, rect.end.y - 1, rect.end.x - 1);
     return {(lower_left.x + lower_right.x) / 2.0, (lower_left.y + upper_right.y) / 2.0, 0.0};
 }
 

@@ -37,6 +37,10 @@ foundation_grid_rect clamp_to_window(const foundation_window& window,
 // 1 when the clamped rectangle still reaches from one grid line to another along the
 // direction (0 X, 1 Y), else 0.
 int spans_along(int direction, const foundation_grid_rect& rect);
+// A mat section's rectangle cut to the window: 1 with the cut rectangle when some of it
+// lies inside in both directions, else 0.
+int clamp_section_to_window(const foundation_window& window, const foundation_grid_rect& rect,
+                            foundation_grid_rect& clamped);
 // The model points of the rectangle's start and end nodes.
 model_segment grid_rect_axis(const foundation_grid_rect& rect);
 // The label point of a mat section's rectangle: x midway between its lower corners, y

@@ -167,8 +167,8 @@ std::vector<std::string> used_set_rows(const int* used, condition_entry* sets,
 void mark_beam(int number) {
     foundation_beam_record& beam = *foundation_beam(number);
     if (!mat_foundation()) add_foundation_shape(number, foundation_work.foundation_shape_table);
-    const int set = beam.condition_set();
-    if (set >= 0 && set < foundation_condition_set_count) foundation_work.reinforcement_set_used[set] = 1;
+    if (beam_condition_set(beam) != nullptr)
+        foundation_work.reinforcement_set_used[beam.condition_set()] = 1;
     condition_entry* opening = beam_opening_set(beam);
     if (opening != nullptr && opening->own_reinforcement() != 0)
         foundation_work.opening_set_used[beam.opening_set() - 1] = 1;
@@ -203,7 +203,8 @@ foundation_shape_entry foundation_shape_key(int number) {
     key.strip_shape = static_cast<int16_t>(beam_strip_shape(*beam));
     if (condition_entry* set = beam_condition_set(*beam)) {
         key.slab_thickness = whole_mm(set->slab_thickness(), 10.0f);
-        if (key.strip_shape == 2) key.eccentric_distance = whole_mm(set->eccentric_distance(), 10.0f);
+        if (key.strip_shape == 2)
+            key.eccentric_distance = whole_mm(set->eccentric_distance(), 10.0f);
     }
     return key;
 }

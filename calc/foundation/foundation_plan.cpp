@@ -1,7 +1,6 @@
 // The foundation plans and load diagrams.
 #include "calc/foundation/foundation_plan.h"
 
-#include "calc/foundation/division_geometry.h"
 #include "calc/foundation/foundation_bands.h"
 #include "calc/foundation/foundation_beam_types.h"
 #include "calc/foundation/foundation_queries.h"
@@ -167,7 +166,8 @@ void label_runs(const foundation_window& w, int direction, run_key key, run_load
         [&](int y, int x) {
             double width = 0.0;
             const int number = figure_beam_at(w, rising_wall_width, direction, y, x, width);
-            if (number == 0 || dummy_foundation_beam_at_node(direction, w.storey, y, x) != 0) return;
+            if (number == 0 || dummy_foundation_beam_at_node(direction, w.storey, y, x) != 0)
+                return;
             if (key == strip_run_key && is_valid_foundation_beam(number) == 0) return;
             foundation_grid_rect rect;
             foundation_beam_grid_rect(direction, w.storey, y, x, rect);
@@ -176,7 +176,8 @@ void label_runs(const foundation_window& w, int direction, run_key key, run_load
             }
             run.rect.end = rect.end;
             run.load += beam_load(load, number);
-            if (!run_continues(key, direction, w.storey, number, rect)) close_run(w, direction, run);
+            if (!run_continues(key, direction, w.storey, number, rect))
+                close_run(w, direction, run);
         },
         [&] { close_run(w, direction, run); });
 }
@@ -252,9 +253,8 @@ void draw_first_floor_divisions(int storey) {
 
 // The section's load and contact pressure at its middle, when it reaches into the window.
 void label_ground_reaction(const foundation_window& w, const mat_division_result& result) {
-    if (grid_rect_outside_window(w.first, w.last, result.rect) != 0) return;
-    const foundation_grid_rect clamped = clamp_to_window(w, result.rect);
-    if (spans_along(0, clamped) == 0 || spans_along(1, clamped) == 0) return;
+    foundation_grid_rect clamped;
+    if (clamp_section_to_window(w, result.rect, clamped) == 0) return;
     const model_point paper = foundation_paper_point(w, grid_rect_label_point(clamped));
     const double pressure = result.area > 0.0 ? result.load / result.area : 0.0;
     set_layer_for_dxf(dxf_layer::values);
@@ -352,7 +352,8 @@ int draw_foundation_plan(int kind, int storey) {
 int prepare_mat_division_loads() {
     if (!mat_foundation() || use_mean_ground_reaction() == 0) return 0;
     for (int storey : foundation_storeys())
-        if (floor_has_foundation_beams(storey) != 0) draw_foundation_diagram(mat_division_only, storey);
+        if (floor_has_foundation_beams(storey) != 0)
+            draw_foundation_diagram(mat_division_only, storey);
     return 0;
 }
 

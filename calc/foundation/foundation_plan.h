@@ -8,13 +8,13 @@ enum foundation_figure_kind {
     access_opening_plan = 7,
     list_number_plan = 8,
     shape_plan = 9,
-    floor_load_plan = 12,         // loads entered on the beams
-    load_division_plan = 13,      // the tortoise-shell division
+    floor_load_plan = 12,     // loads entered on the beams
+    load_division_plan = 13,  // the tortoise-shell division
     ground_reaction_plan = 14,
     total_load_plan = 15,
     load_detail_plan = 16,
     foundation_outline_plan = 17,
-    division_load_plan = 18,      // run totals of the division loads
+    division_load_plan = 18,  // run totals of the division loads
     structural_foundation_plan = 19,
     mat_division_only = 20,
 };

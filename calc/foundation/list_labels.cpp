@@ -92,7 +92,8 @@ int slab_set_along(int direction, const foundation_grid_rect& section) {
         const int y = direction == 0 ? section.start.y - 1 : k;
         const int x = direction == 0 ? k : section.start.x - 1;
         double width = 0.0;
-        const int entry = foundation_beam_at_node(rising_wall_width, direction, storey, y, x, width);
+        const int entry =
+            foundation_beam_at_node(rising_wall_width, direction, storey, y, x, width);
         if (entry <= 0) continue;
         foundation_beam_record& beam = *foundation_beam(entry);
         if (beam_slab_thickness(beam) != 0.0) return beam.condition_set();
@@ -179,8 +180,8 @@ void draw_mat_section_list_labels(int kind, int storey) {
     for (int section = 1; section <= foundation_work.mat_division_count; ++section) {
         mat_division_result result;
         if (mat_load_division(divide_section, storey, section, result) == 0) continue;
-        const foundation_grid_rect clamped = clamp_to_window(window, result.rect);
-        if (spans_along(0, clamped) == 0 || spans_along(1, clamped) == 0) continue;
+        foundation_grid_rect clamped;
+        if (clamp_section_to_window(window, result.rect, clamped) == 0) continue;
         label_section(kind, result.rect,
                       foundation_paper_point(window, grid_rect_label_point(clamped)));
     }

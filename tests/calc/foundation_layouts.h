@@ -5,6 +5,8 @@
 
 #include "tests/support/foundation_builder.h"
 
+#include <vector>
+
 namespace vk_test {
 
 struct layout_f_beams {
@@ -39,6 +41,14 @@ inline layout_f_beams build_loaded_layout_f() {
     place_foundation_columns(
         0, {{1, 1, 10.0f}, {2, 1, 10.0f}, {3, 1, 10.0f}, {1, 2, 10.0f}, {3, 2, 10.0f}});
     return f;
+}
+
+// The division loads and areas of every beam record (reals 10-13), to compare whole.
+inline std::vector<float> division_values() {
+    std::vector<float> values;
+    for (const foundation_beam_record& b : vkcom.foundation_beam_layout)
+        values.insert(values.end(), b.beam_reals + 10, b.beam_reals + 14);
+    return values;
 }
 
 }  // namespace vk_test

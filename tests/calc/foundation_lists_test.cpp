@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         omitted_case{"mat_foundation_has_no_shapes",
                      [](const layout_f_beams&) { vkcom.design_policy.mat_foundation_flag = 1; },
                      false, true}),
-    [](const ::testing::TestParamInfo<omitted_case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<omitted_case>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(FoundationLists, ASetUsedByNoValidRealBeamIsNotListed) {
     const layout_f_beams f = build_listed_layout_f();
@@ -182,12 +184,7 @@ TEST_F(FoundationLists, SixtyShapesFillAPageAndRepeatTheHeading) {
     PageSetupAnswer answer(1, 0);
     place_sixty_shapes();
     ASSERT_EQ(foundation_work.foundation_shape_table.size(), 60u);
-    begin_print_document();
-    select_text_target(nullptr, 1);
-    select_canvas(nullptr);
-    set_full_page_view();
-    set_line_count(6);
-    setup_figure_extent(0);
+    begin_printed_report();
     print_foundation_shape_list(0);
     report_new_page();
     restore_view();

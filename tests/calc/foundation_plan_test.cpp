@@ -1,7 +1,7 @@
 // The foundation plans drawn into a DXF file and read back: the list labels of kinds 7-9,
 // the loads of kinds 12 and 14-18, the division of kind 13, the silent division of kind 20,
-// the bands of kind 19 with their joins and FG labels, a page window over part of the grid,
-// and one kind each on a result-window image and a printed page.
+// the bands of kind 19 with their joins and FG labels, a page window over a few spans of
+// the grid, and one kind each on a result-window image and a printed page.
 #include "calc/foundation/foundation_plan.h"
 #include "calc/foundation/foundation_work.h"
 #include "output/figure_page.h"
@@ -242,13 +242,6 @@ TEST(FoundationPlanMat, TheDivisionFigureDrawsTheFourTilesWithTheirLoads) {
     EXPECT_EQ(count_text(values, "29.2"), 2);
     EXPECT_EQ(count_text(values, "9.7"), 2);
     EXPECT_EQ(values.size(), 4u);
-}
-
-std::vector<float> division_values() {
-    std::vector<float> values;
-    for (const foundation_beam_record& b : vkcom.foundation_beam_layout)
-        values.insert(values.end(), b.beam_reals + 10, b.beam_reals + 14);
-    return values;
 }
 
 TEST(FoundationPlanMat, KindTwentyDrawsNothingAndDividesAsTheReactionFigure) {

@@ -171,9 +171,7 @@ void label_runs(const foundation_window& w, int direction, run_key key, run_load
             if (key == strip_run_key && is_valid_foundation_beam(number) == 0) return;
             foundation_grid_rect rect;
             foundation_beam_grid_rect(direction, w.storey, y, x, rect);
-            if (!run.open) {
-                run = {true, rect, 0.0};
-            }
+            if (!run.open) run = {true, rect, 0.0};
             run.rect.end = rect.end;
             run.load += beam_load(load, number);
             if (!run_continues(key, direction, w.storey, number, rect))

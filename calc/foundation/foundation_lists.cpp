@@ -20,10 +20,9 @@ const char* shape_name(int shape) {
     return shape >= 0 && shape < shape_name_count ? shape_names[shape] : "";
 }
 
-// A size kept in single precision turned into whole millimetres, truncated toward zero;
-// the product stays single precision so that a stored 0.35 m reads 350 mm.
-int16_t whole_mm(float value, float factor) {
-    return static_cast<int16_t>(value * factor);
+// A size of the shape table.
+int16_t shape_mm(float value, float factor) {
+    return static_cast<int16_t>(whole_mm(value, factor));
 }
 
 bool mat_foundation() {
@@ -176,6 +175,10 @@ void mark_beam(int number) {
 
 }  // namespace
 
+int whole_mm(float value, float factor) {
+    return static_cast<int>(value * factor);
+}
+
 int number_foundation_lists() {
     for (int storey : foundation_storeys())
         if (floor_has_foundation_beams(storey) != 0) mark_foundation_lists(storey);
@@ -196,15 +199,15 @@ foundation_shape_entry foundation_shape_key(int number) {
     foundation_shape_entry key;
     foundation_beam_record* beam = foundation_beam(number);
     if (beam == nullptr) return key;
-    key.rising_width = whole_mm(beam->rising_width(), 10.0f);
-    key.footing_width = whole_mm(beam->footing_width(), 10.0f);
-    key.rising_height = whole_mm(beam->rising_height(), 10.0f);
-    key.embedment = whole_mm(static_cast<float>(foundation_embedment_depth(number)), 1000.0f);
+    key.rising_width = shape_mm(beam->rising_width(), 10.0f);
+    key.footing_width = shape_mm(beam->footing_width(), 10.0f);
+    key.rising_height = shape_mm(beam->rising_height(), 10.0f);
+    key.embedment = shape_mm(static_cast<float>(foundation_embedment_depth(number)), 1000.0f);
     key.strip_shape = static_cast<int16_t>(beam_strip_shape(*beam));
     if (condition_entry* set = beam_condition_set(*beam)) {
-        key.slab_thickness = whole_mm(set->slab_thickness(), 10.0f);
+        key.slab_thickness = shape_mm(set->slab_thickness(), 10.0f);
         if (key.strip_shape == 2)
-            key.eccentric_distance = whole_mm(set->eccentric_distance(), 10.0f);
+            key.eccentric_distance = shape_mm(set->eccentric_distance(), 10.0f);
     }
     return key;
 }

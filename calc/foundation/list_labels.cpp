@@ -26,15 +26,15 @@ double text_length(const std::string& text) {
     return static_cast<double>(text.size());
 }
 
-int whole_mm(float cm) {
-    return static_cast<int>(cm * 10.0f);
+int cm_to_mm(float cm) {
+    return whole_mm(cm, 10.0f);
 }
 
 // The access opening of the beam with a height and a width, or null.
 condition_entry* sized_opening(foundation_beam_record& beam) {
     condition_entry* opening = beam_opening_set(beam);
-    if (opening == nullptr || whole_mm(opening->opening_height()) == 0 ||
-        whole_mm(opening->opening_width()) == 0)
+    if (opening == nullptr || cm_to_mm(opening->opening_height()) == 0 ||
+        cm_to_mm(opening->opening_width()) == 0)
         return nullptr;
     return opening;
 }
@@ -42,8 +42,8 @@ condition_entry* sized_opening(foundation_beam_record& beam) {
 void label_opening(foundation_beam_record& beam, const model_point& paper) {
     condition_entry* opening = sized_opening(beam);
     if (opening == nullptr) return;
-    const int values[3] = {whole_mm(opening->opening_height()), whole_mm(opening->opening_width()),
-                           whole_mm(beam.opening_position())};
+    const int values[3] = {cm_to_mm(opening->opening_height()), cm_to_mm(opening->opening_width()),
+                           cm_to_mm(beam.opening_position())};
     const int largest = *std::max_element(values, values + 3);
     const double centring = text_length(platform::format_text("%d", largest)) + 1;
     const double rows[3] = {1.5, 0.5, -0.5};
@@ -69,7 +69,7 @@ void label_shape(int number, const model_point& paper,
                  const std::vector<foundation_shape_entry>& shapes) {
     foundation_beam_record& beam = *foundation_beam(number);
     if (vkcom.design_policy.mat_foundation_flag != 0) {
-        const int height = whole_mm(beam.rising_height()), width = whole_mm(beam.rising_width());
+        const int height = cm_to_mm(beam.rising_height()), width = cm_to_mm(beam.rising_width());
         const double centring =
             text_length(platform::format_text("%d", std::max(height, width))) + 2;
         write_label(paper, 1.0, centring, platform::format_text("%d", height));
@@ -102,7 +102,7 @@ int slab_set_along(int direction, const foundation_grid_rect& section) {
 }
 
 int slab_thickness_mm(int set) {
-    return set < 0 ? 0 : whole_mm(vkcom.foundation_beam_conditions[set].slab_thickness());
+    return set < 0 ? 0 : cm_to_mm(vkcom.foundation_beam_conditions[set].slab_thickness());
 }
 
 void label_section(int kind, const foundation_grid_rect& section, const model_point& paper) {

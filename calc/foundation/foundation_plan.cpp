@@ -344,6 +344,9 @@ int draw_foundation_plan(int kind, int storey) {
         draw_foundation_bands(w, passes, kind == structural_foundation_plan);
     }
     draw_kind_content(kind, w);
+    // The clipping belongs to this drawing only: a division run later for the calculation
+    // must reach every section, wherever the last window lay.
+    foundation_work.division_clip_flag = 0;
     return 0;
 }
 

@@ -23,7 +23,8 @@ enum foundation_figure_kind {
 // the page cannot be prepared (no grid spans), else 1. For a mat foundation using the mean
 // ground reaction it first refreshes the storey's mean ground reaction (not for kind 12).
 int draw_foundation_diagram(int kind, int storey);
-// Draws the figure into the page already prepared. Returns 0.
+// Draws the figure into the page already prepared; the division of kinds 12 and 13 is
+// clipped to a partial window on screen and printer while it is drawn. Returns 0.
 int draw_foundation_plan(int kind, int storey);
 // For a mat foundation using the mean ground reaction, divides every mat section of every
 // storey with foundation beams once with the refreshed mean. Returns 0.

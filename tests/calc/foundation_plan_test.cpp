@@ -393,6 +393,14 @@ TEST(FoundationPlanWindow, ABeamEnteringFromTheLeftGetsNoTypeAndNoLoadLabel) {
     EXPECT_TRUE(drawing.dxf.texts(values_layer).empty());
 }
 
+Lines image_texts(OutputFixture& fixture) {
+    Lines texts;
+    for (const platform::CanvasRecord& record : fixture.image_recorder("Image13").records())
+        if (record.operation == "text_out") texts.push_back(record.text);
+    return texts;
+}
+
+// A window over X2-X3: the left triangle of the section lies outside it.
 TEST(FoundationPlanWindow, TheDivisionClipsToAPartialWindowOnlyOnScreen) {
     build_listed_mat();
     build_and_number();
@@ -400,13 +408,10 @@ TEST(FoundationPlanWindow, TheDivisionClipsToAPartialWindowOnlyOnScreen) {
     select_screen_page("Image13");
     one_span_window(1)();
     EXPECT_EQ(draw_foundation_diagram(load_division_plan, 0), 1);
-    EXPECT_EQ(foundation_work.division_clip_flag, 1);
-    draw_plan(fixture, load_division_plan, one_span_window(1));
-    EXPECT_EQ(foundation_work.division_clip_flag, 0) << "DXF drawings are not clipped";
-    select_screen_page("Image13");
-    whole_grid_window();
-    draw_foundation_diagram(floor_load_plan, 0);
-    EXPECT_EQ(foundation_work.division_clip_flag, 0) << "the whole grid needs no clipping";
+    EXPECT_EQ(count_text(image_texts(fixture), "9.7"), 1);
+    EXPECT_EQ(foundation_work.division_clip_flag, 0) << "a later division is not clipped";
+    const plan_drawing drawing = draw_plan(fixture, load_division_plan, one_span_window(1));
+    EXPECT_EQ(count_text(drawing.dxf.texts(values_layer), "9.7"), 2) << "DXF is not clipped";
 }
 
 TEST(FoundationPlanWindow, AGridWithoutSpansDrawsNothing) {
@@ -427,12 +432,10 @@ TEST(FoundationPlanOutputs, TheDetailOnAResultWindowImage) {
     select_screen_page("Image13");
     whole_grid_window();
     EXPECT_EQ(draw_foundation_diagram(load_detail_plan, 0), 1);
-    std::vector<std::string> texts;
+    const Lines texts = image_texts(fixture);
     std::map<int, int> lines_by_pen;
-    for (const platform::CanvasRecord& record : fixture.image_recorder("Image13").records()) {
-        if (record.operation == "text_out") texts.push_back(record.text);
+    for (const platform::CanvasRecord& record : fixture.image_recorder("Image13").records())
         if (record.operation == "line_to") ++lines_by_pen[record.pen.width];
-    }
     EXPECT_EQ(count_text(texts, "20.0"), 1);
     EXPECT_EQ(count_text(texts, "5.8"), 2) << "FB1 and FB2";
     ASSERT_EQ(lines_by_pen.size(), 2u) << "grid lines and band sides";

@@ -22,7 +22,7 @@ const char* shape_name(int shape) {
 
 // A size of the shape table.
 int16_t shape_mm(float value, float factor) {
-    return static_cast<int16_t>(whole_mm(value, factor));
+    return static_cast<int16_t>(truncated_mm(value, factor));
 }
 
 bool mat_foundation() {
@@ -84,7 +84,7 @@ std::string main_bar_cells(condition_entry& set) {
            platform::format_text("%4s│%2d│", rebar_size_name(set.lower_bar_size()),
                                  set.lower_bar_count()) +
            second_bar_group(set.lower_bar_size2(), set.lower_bar_count2()) +
-           platform::format_text("%4d│", whole_mm(set.bar_centroid_depth(), 10.0f));
+           platform::format_text("%4d│", truncated_mm(set.bar_centroid_depth(), 10.0f));
 }
 
 std::string shape_row(int number, const foundation_shape_entry& shape) {
@@ -175,7 +175,7 @@ void mark_beam(int number) {
 
 }  // namespace
 
-int whole_mm(float value, float factor) {
+int truncated_mm(float value, float factor) {
     return static_cast<int>(value * factor);
 }
 

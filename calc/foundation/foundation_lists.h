@@ -16,7 +16,7 @@ void mark_foundation_lists(int storey);
 
 // A size kept in single precision (cm or m) turned into whole millimetres by the factor,
 // truncated toward zero; the product stays single precision, so a stored 0.35 m is 350 mm.
-int whole_mm(float value, float factor);
+int truncated_mm(float value, float factor);
 
 // The shape of beam k in mm: its sizes, the slab thickness, shape and (eccentric T footings
 // only) eccentric distance of its condition set, and its embedment depth.

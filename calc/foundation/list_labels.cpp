@@ -27,7 +27,7 @@ double text_length(const std::string& text) {
 }
 
 int cm_to_mm(float cm) {
-    return whole_mm(cm, 10.0f);
+    return truncated_mm(cm, 10.0f);
 }
 
 // The access opening of the beam with a height and a width, or null.

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "calc/calc_sequences.h"
+#include "calc/foundation/foundation_lists.h"
 #include "calc/foundation/foundation_model_build.h"
 #include "calc/keisan_form.h"
 #include "input/text_input_form.h"
@@ -138,6 +139,7 @@ void open_result_display() {
     int split_x = 0, split_y = 0;
     setup_page_split(0, split_x, split_y);
     build_foundation_model();
+    number_foundation_lists();
     show_maximised(*form);
 }
 

@@ -12,6 +12,7 @@ constexpr int beams = 6;
 constexpr int walls = 7;  // walls and braces
 constexpr int hardware = 8;
 constexpr int roof = 9;
+constexpr int foundations = 10;  // foundations and foundation beams
 constexpr int joists = 11;
 constexpr int floors = 12;
 constexpr int lower_columns = 13;   // framing plans

@@ -22,6 +22,24 @@ struct foundation_beam_type_entry {
     int beam_count = 0;
 };
 
+// One strip-footing shape of the foundation lists, mm (the sizes truncated toward zero).
+struct foundation_shape_entry {
+    int16_t rising_width = 0;
+    int16_t footing_width = 0;
+    int16_t rising_height = 0;
+    int16_t slab_thickness = 0;
+    int16_t strip_shape = 0;
+    int16_t eccentric_distance = 0;  // eccentric T footings only, else 0
+    int16_t embedment = 0;
+
+    bool operator==(const foundation_shape_entry& other) const {
+        return rising_width == other.rising_width && footing_width == other.footing_width &&
+               rising_height == other.rising_height && slab_thickness == other.slab_thickness &&
+               strip_shape == other.strip_shape &&
+               eccentric_distance == other.eccentric_distance && embedment == other.embedment;
+    }
+};
+
 struct foundation_work_area {
     // Mat section number of every grid cell [y][x] of the storey (0 none).
     int mat_section_grid[mat_section_grid_size][mat_section_grid_size];
@@ -38,6 +56,8 @@ struct foundation_work_area {
     // Condition sets used by the beams of the storey the lists were made for.
     int reinforcement_set_used[foundation_condition_set_count];
     int opening_set_used[foundation_condition_set_count];
+    // Distinct strip-footing shapes of that storey; a shape's number is its index + 1.
+    std::vector<foundation_shape_entry> foundation_shape_table;
     int division_clip_flag;
 };
 

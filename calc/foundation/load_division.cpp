@@ -3,6 +3,7 @@
 
 #include "app/member_tables.h"
 #include "calc/foundation/division_geometry.h"
+#include "calc/foundation/foundation_figure.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/section_label_point.h"
 #include "drawings/plan_grid.h"
@@ -227,15 +228,9 @@ model_point relative_to_window(const model_point& p) {
 // The clip frame of a section inside the page window; nothing when the section lies
 // outside the window or has nothing inside it.
 std::optional<clip_frame> window_clip(const foundation_grid_rect& rect) {
-    grid_window_index first, last;
-    get_page_window_range(first, last);
-    if (grid_rect_outside_window(first, last, rect) != 0) return std::nullopt;
-    foundation_grid_rect clamped = rect;
-    clamped.start.x = std::max(rect.start.x, first.x + 1);
-    clamped.start.y = std::max(rect.start.y, first.y + 1);
-    clamped.end.x = std::min(rect.end.x, last.x + 1);
-    clamped.end.y = std::min(rect.end.y, last.y + 1);
-    if (clamped.start.x >= clamped.end.x || clamped.start.y >= clamped.end.y) return std::nullopt;
+    foundation_grid_rect clamped;
+    if (clamp_section_to_window(current_foundation_window(rect.start.level), rect, clamped) == 0)
+        return std::nullopt;
     clip_frame frame;
     rect_corners(clamped, frame.corners);
     for (model_point& corner : frame.corners) corner = relative_to_window(corner);
@@ -292,8 +287,7 @@ void write_tile_load(const division_tile& tile, double load,
     to_paper_points(1, &at, &paper);
     const std::string text = platform::format_text("%.1f", load);
     set_layer_for_dxf(dxf_layer::values);
-    draw_text(paper.x - static_cast<double>(text.size()) * 0.5 * figure_cell_width * 0.8,
-              paper.y + figure_cell_height * 0.5, text);
+    draw_centred_text(paper, 0.5, static_cast<double>(text.size()), 0.8, text);
 }
 
 // Adds the amounts to the receiving beam's slot of its side.

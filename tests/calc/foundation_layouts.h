@@ -5,6 +5,8 @@
 
 #include "tests/support/foundation_builder.h"
 
+#include <vector>
+
 namespace vk_test {
 
 struct layout_f_beams {
@@ -26,6 +28,27 @@ inline layout_f_beams build_layout_f() {
     beams.fb1 = place_foundation_beam(0, {1, 1, 3, 1});
     beams.fb2 = place_foundation_beam(0, {1, 2, 3, 2});
     return beams;
+}
+
+// Layout F with FB4 as wide as the others, five columns of 10 kN each, an added line load
+// and a floor width on FB1 and a first-floor load of 1800 N/m2; strip footings.
+inline layout_f_beams build_loaded_layout_f() {
+    const layout_f_beams f = build_layout_f();
+    vkcom.foundation_beam_layout[f.fb4 - 1].rising_width() = 15.0f;
+    vkcom.foundation_beam_layout[f.fb1 - 1].added_line_load() = 1000.0f;
+    vkcom.foundation_beam_layout[f.fb1 - 1].floor_load_width() = 91.0f;
+    vkcom.kkjv[0].kval[1] = 1800.0f;
+    place_foundation_columns(
+        0, {{1, 1, 10.0f}, {2, 1, 10.0f}, {3, 1, 10.0f}, {1, 2, 10.0f}, {3, 2, 10.0f}});
+    return f;
+}
+
+// The division loads and areas of every beam record (reals 10-13), to compare whole.
+inline std::vector<float> division_values() {
+    std::vector<float> values;
+    for (const foundation_beam_record& b : vkcom.foundation_beam_layout)
+        values.insert(values.end(), b.beam_reals + 10, b.beam_reals + 14);
+    return values;
 }
 
 }  // namespace vk_test

@@ -23,19 +23,6 @@ foundation_beam_record& beam(int number) {
     return vkcom.foundation_beam_layout[number - 1];
 }
 
-// Layout F with FB4 as wide as the others, five columns of 10 kN each, an added line load
-// and a floor width on FB1 and a first-floor load of 1800 N/m2; strip footings.
-layout_f_beams build_loaded_layout_f() {
-    const layout_f_beams f = build_layout_f();
-    beam(f.fb4).rising_width() = 15.0f;
-    beam(f.fb1).added_line_load() = 1000.0f;
-    beam(f.fb1).floor_load_width() = 91.0f;
-    vkcom.kkjv[0].kval[1] = 1800.0f;
-    place_foundation_columns(
-        0, {{1, 1, 10.0f}, {2, 1, 10.0f}, {3, 1, 10.0f}, {1, 2, 10.0f}, {3, 2, 10.0f}});
-    return f;
-}
-
 int number_of(const layout_f_beams& f, int which) {
     const int numbers[4] = {f.fb1, f.fb2, f.fb3, f.fb4};
     return numbers[which];

@@ -258,13 +258,6 @@ TEST(LoadDivisionDrawing, ClippingKeepsLinesAndLabelsInsideThePageWindow) {
     EXPECT_EQ(count_text(dxf.texts(values_layer), "9.7"), 1) << "the left triangle is outside";
 }
 
-std::vector<float> division_values() {
-    std::vector<float> values;
-    for (const foundation_beam_record& b : vkcom.foundation_beam_layout)
-        values.insert(values.end(), b.beam_reals + 10, b.beam_reals + 14);
-    return values;
-}
-
 TEST(LoadDivisionDrawing, FirstFloorModeDrawsOnlySectionsClosedByDividedBeams) {
     const layout_f_beams f = start_loaded_mat();
     mat_division_result result;

@@ -150,12 +150,7 @@ TEST_F(ProjectedAreaReportTest, WithoutSectionsOnlyTheAreasUsedShowTypedValues) 
 TEST_F(ProjectedAreaReportTest, PageBreakRepeatsTheTitleAndTheHeader) {
     for (int i = 1; i <= 120; ++i)
         add_section(0, {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}, std::to_string(i));
-    begin_print_document();
-    select_text_target(nullptr, 1);
-    select_canvas(nullptr);
-    set_full_page_view();
-    set_line_count(6);
-    setup_figure_extent(0);
+    begin_printed_report();
     print_projected_area_table(0);
     print_text_target(10, 6);
     end_print_document();

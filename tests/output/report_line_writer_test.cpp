@@ -24,9 +24,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A chapter begun in a printed document as the chapter writers begin one: the main form's
-// rich edit collecting lines on the printer page under the full-page view, six header
-// rows taken, a plan figure set up.
+// A chapter begun in a printed document on a small building.
 class ReportWriter : public ::testing::Test {
 protected:
     ReportWriter() : fixture_(vk_test::ResultWindowLayout().image("Image13", 800, 600)) {
@@ -34,12 +32,7 @@ protected:
         b.spans_x.assign(3, 0.91);
         b.spans_y.assign(2, 0.91);
         vk_test::build_figure_building(b);
-        begin_print_document();
-        select_text_target(nullptr, 1);
-        select_canvas(nullptr);
-        set_full_page_view();
-        set_line_count(6);
-        setup_figure_extent(0);
+        vk_test::begin_printed_report();
     }
     ~ReportWriter() override {
         if (document_open_) end_print_document();

@@ -1,7 +1,11 @@
 #include "tests/support/print_readback.h"
 
 #include "model/building_model.h"
+#include "output/figure_page.h"
+#include "output/output_context.h"
+#include "output/page_views.h"
 #include "output/paged_printing.h"
+#include "output/text_targets.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -60,6 +64,15 @@ PageSetupAnswer::PageSetupAnswer(int start_page, int page_number_mode, int split
 
 PageSetupAnswer::~PageSetupAnswer() {
     page_setup_dialog_hook = nullptr;
+}
+
+void begin_printed_report() {
+    begin_print_document();
+    select_text_target(nullptr, 1);
+    select_canvas(nullptr);
+    set_full_page_view();
+    set_line_count(6);
+    setup_figure_extent(0);
 }
 
 std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physical_layout) {

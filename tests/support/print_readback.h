@@ -22,6 +22,11 @@ public:
     int times_shown = 0;
 };
 
+// Begins a printed document as the report chapters begin one: the main form's rich edit
+// collecting lines on the printer page under the full-page view, six header rows taken, a
+// plan figure set up.
+void begin_printed_report();
+
 // The text of each page of the PDF at the CP932 path, CP932, with blanks and line ends
 // removed. Empty when the PDF cannot be read. In the physical layout the texts follow
 // each other line by line as they stand on the page, wide gaps within a line included.

@@ -1,0 +1,82 @@
+// What every foundation figure shares.
+#include "calc/foundation/foundation_figure.h"
+
+#include "calc/foundation/division_geometry.h"
+#include "output/draw_primitives.h"
+#include "output/figure_page.h"
+
+#include <algorithm>
+
+foundation_window current_foundation_window(int storey) {
+    foundation_window window;
+    window.storey = storey;
+    get_page_window_range(window.first, window.last);
+    get_page_window_origin(window.origin);
+    return window;
+}
+
+void for_each_window_node(const foundation_window& window, int direction,
+                          const std::function<void(int y, int x)>& visit,
+                          const std::function<void()>& line_end) {
+    const bool along_x = direction == 0;
+    const int outer_first = along_x ? window.first.y : window.first.x;
+    const int outer_last = along_x ? window.last.y : window.last.x;
+    const int inner_first = along_x ? window.first.x : window.first.y;
+    const int inner_last = along_x ? window.last.x : window.last.y;
+    for (int outer = outer_first; outer <= outer_last; ++outer) {
+        for (int inner = inner_first; inner <= inner_last; ++inner)
+            visit(along_x ? outer : inner, along_x ? inner : outer);
+        if (line_end) line_end();
+    }
+}
+
+model_point foundation_paper_point(const foundation_window& window, const model_point& p) {
+    const model_point relative{p.x - window.origin.x, p.y - window.origin.y, 0.0};
+    model_point paper;
+    to_paper_points(1, &relative, &paper);
+    return paper;
+}
+
+foundation_grid_rect clamp_to_window(const foundation_window& window,
+                                     const foundation_grid_rect& rect) {
+    foundation_grid_rect clamped = rect;
+    clamped.start.x = std::max(rect.start.x, window.first.x + 1);
+    clamped.start.y = std::max(rect.start.y, window.first.y + 1);
+    clamped.end.x = std::min(rect.end.x, window.last.x + 1);
+    clamped.end.y = std::min(rect.end.y, window.last.y + 1);
+    return clamped;
+}
+
+int spans_along(int direction, const foundation_grid_rect& rect) {
+    return direction == 0 ? rect.start.x < rect.end.x : rect.start.y < rect.end.y;
+}
+
+int clamp_section_to_window(const foundation_window& window, const foundation_grid_rect& rect,
+                            foundation_grid_rect& clamped) {
+    if (grid_rect_outside_window(window.first, window.last, rect) != 0) return 0;
+    clamped = clamp_to_window(window, rect);
+    return spans_along(0, clamped) != 0 && spans_along(1, clamped) != 0 ? 1 : 0;
+}
+
+model_segment grid_rect_axis(const foundation_grid_rect& rect) {
+    const int storey = rect.start.level;
+    return {foundation_node_position(storey, rect.start.y - 1, rect.start.x - 1),
+            foundation_node_position(storey, rect.end.y - 1, rect.end.x - 1)};
+}
+
+model_point grid_rect_label_point(const foundation_grid_rect& rect) {
+    const int storey = rect.start.level;
+    const model_point lower_left =
+        foundation_node_position(storey, rect.start.y - 1, rect.start.x - 1);
+    const model_point lower_right =
+        foundation_node_position(storey, rect.start.y - 1, rect.end.x - 1);
+    const model_point upper_right =
+        foundation_node_position(storey, rect.end.y - 1, rect.end.x - 1);
+    return {(lower_left.x + lower_right.x) / 2.0, (lower_left.y + upper_right.y) / 2.0, 0.0};
+}
+
+void draw_centred_text(const model_point& paper, double rows, double centring_chars,
+                       double cell_share, const std::string& text) {
+    draw_text(paper.x - centring_chars * 0.5 * figure_cell_width * cell_share,
+              paper.y + rows * figure_cell_height, text);
+}

@@ -1,0 +1,53 @@
+// What every foundation figure shares: the page window it covers on a storey, the turn of
+// model points into paper points relative to the window, beams and mat sections cut to the
+// window, and numbers centred at a label point.
+#pragma once
+
+#include "calc/foundation/foundation_beams.h"
+#include "geometry/geometry_types.h"
+#include "output/page_windows.h"
+
+#include <functional>
+#include <string>
+
+// The current page window of the figure of a storey.
+struct foundation_window {
+    int storey = 0;
+    grid_window_index first;  // first X and Y grid index
+    grid_window_index last;   // last X and Y grid index
+    model_point origin;       // model point of the window's lower-left node
+};
+
+foundation_window current_foundation_window(int storey);
+
+// Visits the window's nodes in the order beams of the direction are taken: for beams along
+// X row by row (y outer, x inner), for beams along Y column by column; line_end, when
+// given, after each row or column.
+void for_each_window_node(const foundation_window& window, int direction,
+                          const std::function<void(int y, int x)>& visit,
+                          const std::function<void()>& line_end = {});
+
+// The paper point of a model point (mm) of the window.
+model_point foundation_paper_point(const foundation_window& window, const model_point& p);
+
+// The rectangle (stored 1-based grid numbers) cut to the window: its start raised to the
+// window's first line, its end lowered to its last.
+foundation_grid_rect clamp_to_window(const foundation_window& window,
+                                     const foundation_grid_rect& rect);
+// 1 when the clamped rectangle still reaches from one grid line to another along the
+// direction (0 X, 1 Y), else 0.
+int spans_along(int direction, const foundation_grid_rect& rect);
+// A mat section's rectangle cut to the window: 1 with the cut rectangle when some of it
+// lies inside in both directions, else 0.
+int clamp_section_to_window(const foundation_window& window, const foundation_grid_rect& rect,
+                            foundation_grid_rect& clamped);
+// The model points of the rectangle's start and end nodes.
+model_segment grid_rect_axis(const foundation_grid_rect& rect);
+// The label point of a mat section's rectangle: x midway between its lower corners, y
+// midway between its lower-left and upper-right corners (model mm).
+model_point grid_rect_label_point(const foundation_grid_rect& rect);
+
+// Writes the text centred at the paper point: moved left by half of `centring_chars`
+// character cells of `cell_share` of the cell width, and up by `rows` cell heights.
+void draw_centred_text(const model_point& paper, double rows, double centring_chars,
+                       double cell_share, const std::string& text);

@@ -1,0 +1,188 @@
+// The list numbers of the foundation plan.
+#include "calc/foundation/list_labels.h"
+
+#include "calc/foundation/foundation_figure.h"
+#include "calc/foundation/foundation_lists.h"
+#include "calc/foundation/load_division.h"
+#include "model/building_model.h"
+#include "output/dxf_layers.h"
+#include "output/figure_page.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Labels are centred on half-width characters.
+constexpr double label_cell_share = 0.5;
+
+void write_label(const model_point& paper, double rows, double centring_chars,
+                 const std::string& text) {
+    draw_centred_text(paper, rows, centring_chars, label_cell_share, text);
+}
+
+double text_length(const std::string& text) {
+    return static_cast<double>(text.size());
+}
+
+int cm_to_mm(float cm) {
+    return truncated_mm(cm, 10.0f);
+}
+
+// The access opening of the beam with a height and a width, or null.
+condition_entry* sized_opening(foundation_beam_record& beam) {
+    condition_entry* opening = beam_opening_set(beam);
+    if (opening == nullptr || cm_to_mm(opening->opening_height()) == 0 ||
+        cm_to_mm(opening->opening_width()) == 0)
+        return nullptr;
+    return opening;
+}
+
+void label_opening(foundation_beam_record& beam, const model_point& paper) {
+    condition_entry* opening = sized_opening(beam);
+    if (opening == nullptr) return;
+    const int values[3] = {cm_to_mm(opening->opening_height()), cm_to_mm(opening->opening_width()),
+                           cm_to_mm(beam.opening_position())};
+    const int largest = *std::max_element(values, values + 3);
+    const double centring = text_length(platform::format_text("%d", largest)) + 1;
+    const double rows[3] = {1.5, 0.5, -0.5};
+    for (int k = 0; k < 3; ++k)
+        write_label(paper, rows[k], centring, platform::format_text("%d", values[k]));
+}
+
+void label_list_numbers(foundation_beam_record& beam, const model_point& paper) {
+    const std::string set = platform::format_text("K:%d", beam.condition_set() + 1);
+    condition_entry* opening = sized_opening(beam);
+    if (opening == nullptr) {
+        write_label(paper, 0.5, text_length(set) + 2, set);
+        return;
+    }
+    write_label(paper, 1.0, text_length(set) + 2, set);
+    const std::string under = opening->own_reinforcement() != 0
+                                  ? platform::format_text("J:%d", beam.opening_set())
+                                  : std::string("J:K");
+    write_label(paper, 0.0, text_length(under) + 2, under);
+}
+
+void label_shape(int number, const model_point& paper,
+                 const std::vector<foundation_shape_entry>& shapes) {
+    foundation_beam_record& beam = *foundation_beam(number);
+    if (vkcom.design_policy.mat_foundation_flag != 0) {
+        const int height = cm_to_mm(beam.rising_height()), width = cm_to_mm(beam.rising_width());
+        const double centring =
+            text_length(platform::format_text("%d", std::max(height, width))) + 2;
+        write_label(paper, 1.0, centring, platform::format_text("%d", height));
+        write_label(paper, 0.0, centring, platform::format_text("%d", width));
+        return;
+    }
+    const int shape = foundation_shape_number(number, shapes);
+    if (shape == 0) return;
+    const std::string text = platform::format_text("(%d)", shape);
+    write_label(paper, 0.5, text_length(text) + 2, text);
+}
+
+// The condition set of the first beam starting along the section's lower side (direction
+// 0) or left side (1) whose set has a slab, -1 when none.
+int slab_set_along(int direction, const foundation_grid_rect& section) {
+    const int storey = section.start.level;
+    const int first = direction == 0 ? section.start.x : section.start.y;
+    const int last = direction == 0 ? section.end.x : section.end.y;
+    for (int k = first - 1; k < last - 1; ++k) {
+        const int y = direction == 0 ? section.start.y - 1 : k;
+        const int x = direction == 0 ? k : section.start.x - 1;
+        double width = 0.0;
+        const int entry =
+            foundation_beam_at_node(rising_wall_width, direction, storey, y, x, width);
+        if (entry <= 0) continue;
+        foundation_beam_record& beam = *foundation_beam(entry);
+        if (beam_slab_thickness(beam) != 0.0) return beam.condition_set();
+    }
+    return -1;
+}
+
+int slab_thickness_mm(int set) {
+    return set < 0 ? 0 : cm_to_mm(vkcom.foundation_beam_conditions[set].slab_thickness());
+}
+
+void label_section(int kind, const foundation_grid_rect& section, const model_point& paper) {
+    const int lower = slab_set_along(0, section), left = slab_set_along(1, section);
+    if (kind == list_number_labels) {
+        if (lower < 0 || left < 0) return;
+        if (lower == left) {
+            const std::string text = platform::format_text("T:%d", lower + 1);
+            write_label(paper, 0.5, text_length(text) + 1, text);
+            return;
+        }
+        const std::string up = platform::format_text("↑T:%d", lower + 1);
+        const std::string across = platform::format_text("←T:%d", left + 1);
+        write_label(paper, 1.0, text_length(up) + 1, up);
+        write_label(paper, 0.0, text_length(across) + 1, across);
+        return;
+    }
+    const int a = slab_thickness_mm(lower), b = slab_thickness_mm(left);
+    if (a == 0 && b == 0) return;
+    const int thickness = a != 0 && b != 0 ? std::min(a, b) : std::max(a, b);
+    const std::string text = platform::format_text("%d", thickness);
+    write_label(paper, 0.5, text_length(text) + 1, text);
+}
+
+void label_beams_of(int direction, int kind, const foundation_window& window) {
+    for_each_window_node(window, direction, [&](int y, int x) {
+        double width = 0.0;
+        const int entry =
+            foundation_beam_at_node(rising_wall_width, direction, window.storey, y, x, width);
+        if (entry <= 0 || dummy_foundation_beam_at_node(direction, window.storey, y, x) != 0 ||
+            is_valid_foundation_beam(entry) == 0)
+            return;
+        foundation_grid_rect rect;
+        foundation_beam_grid_rect(direction, window.storey, y, x, rect);
+        const foundation_grid_rect clamped = clamp_to_window(window, rect);
+        if (spans_along(direction, clamped) == 0) return;
+        const model_segment axis = grid_rect_axis(clamped);
+        const model_segment relative{
+            {axis.start.x - window.origin.x, axis.start.y - window.origin.y, 0.0},
+            {axis.end.x - window.origin.x, axis.end.y - window.origin.y, 0.0}};
+        draw_beam_list_label(kind, entry, relative, foundation_work.foundation_shape_table);
+    });
+}
+
+}  // namespace
+
+void draw_foundation_list_labels(int kind, int storey) {
+    const foundation_window window = current_foundation_window(storey);
+    label_beams_of(0, kind, window);
+    label_beams_of(1, kind, window);
+    if (vkcom.design_policy.mat_foundation_flag != 0 &&
+        (kind == list_number_labels || kind == shape_labels))
+        draw_mat_section_list_labels(kind, storey);
+}
+
+void draw_beam_list_label(int kind, int number, const model_segment& axis,
+                          const std::vector<foundation_shape_entry>& shapes) {
+    foundation_beam_record* beam = foundation_beam(number);
+    if (beam == nullptr) return;
+    set_layer_for_dxf(dxf_layer::values);
+    const model_point middle{(axis.start.x + axis.end.x) / 2.0, (axis.start.y + axis.end.y) / 2.0,
+                             0.0};
+    model_point paper;
+    to_paper_points(1, &middle, &paper);
+    if (kind == access_opening_labels)
+        label_opening(*beam, paper);
+    else if (kind == list_number_labels)
+        label_list_numbers(*beam, paper);
+    else if (kind == shape_labels)
+        label_shape(number, paper, shapes);
+}
+
+void draw_mat_section_list_labels(int kind, int storey) {
+    const foundation_window window = current_foundation_window(storey);
+    for (int section = 1; section <= foundation_work.mat_division_count; ++section) {
+        mat_division_result result;
+        if (mat_load_division(divide_section, storey, section, result) == 0) continue;
+        foundation_grid_rect clamped;
+        if (clamp_section_to_window(window, result.rect, clamped) == 0) continue;
+        label_section(kind, result.rect,
+                      foundation_paper_point(window, grid_rect_label_point(clamped)));
+    }
+}

@@ -6,6 +6,7 @@
 #include "app/monitor_form.h"
 #include "app/work_windows.h"
 #include "calc/keisan_form.h"
+#include "diagnosis/skeleton_curve_form.h"
 #include "output/dxf_file.h"
 #include "output/output_context.h"
 #include "platform/program_run.h"
@@ -19,6 +20,7 @@ void create_main_program_forms() {
     platform::create_form(Moni);
     Moni->show();
     platform::create_form(DXFGETD);
+    platform::create_form(Kokyo1);
     MainForm->Label3Click();
     register_built_work_windows();
     // The working windows and dialogs follow the main window in their fixed order, each

@@ -1,0 +1,340 @@
+// The construction-list tab as a designer uses it: the lists it shows, a first wall
+// construction typed in, the stores that follow a height change, every bound control, the
+// visibility of the kinds, the capacity entries, the skeleton curve and the default files.
+#include "input/text_numbers.h"
+#include "model/project_file.h"
+#include "tests/input/spec_tab_fixture.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+TEST_F(SpecTabTest, ShowFillsEveryListOfAnEmptyProject) {
+    const spec_tab_page& p = page();
+    for (const platform::ListBox* list : {&p.ListBox2, &p.ListBox10, &p.ListBox13}) {
+        ASSERT_EQ(list->item_count(), 99) << list->name();
+        EXPECT_EQ(list->item(0), " 1.        ") << list->name();
+        EXPECT_EQ(list->item_index(), 0) << list->name();
+    }
+    EXPECT_EQ(p.ListBox16.item_count(), 50);
+    EXPECT_EQ(p.ListBox17.item_count(), 30);
+    for (const platform::ListBox* list : {&p.ListBox16, &p.ListBox17})
+        for (int i = 0; i < list->item_count(); ++i) EXPECT_EQ(list->item(i).back(), ' ') << list->name() << i;
+    EXPECT_EQ(p.ListBox3.item_count(), 100);
+    EXPECT_EQ(p.ListBox4.item_count(), 100);
+    EXPECT_EQ(p.ComboBox50.item_count(), 51);
+    EXPECT_EQ(p.ComboBox51.item_count(), 51);
+    EXPECT_EQ(p.ComboBox52.item_count(), 31);
+    for (const platform::ItemList* choice : std::vector<const platform::ItemList*>{
+             &p.ListBox3, &p.ListBox4, &p.ComboBox50, &p.ComboBox51, &p.ComboBox52})
+        EXPECT_EQ(choice->item(0), " 0.選択無し") << choice->name();
+    EXPECT_EQ(std::vector<int>(spec_tab_selection, spec_tab_selection + 5), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
+// Board B1, wall face F1 on it and wall construction W1 on that face, typed in as a
+// designer does, each field left by clicking the next.
+class FirstWallConstruction : public SpecTabTest {
+protected:
+    void type_board() {
+        spec_tab_page& p = page();
+        p.PageControl4.set_active_page(&p.BoardListSheet);
+        type(p.Edit89, "B1");
+        type(p.Edit90, "構造用合板");
+        type(p.Edit91, "910");
+        type(p.Edit92, "3030");
+        type(p.Edit93, "455");
+        type(p.Edit94, "150");
+        type(p.Edit95, "0.5");
+        type(p.Edit96, "0.05");
+        type(p.Edit97, "1.2");
+        type(p.Edit99, "15");
+        type(p.Edit100, "25");
+        type(p.Edit107, "15");
+        platform::simulate_click(p.RadioGroup16);
+        p.RadioGroup16.set_item_index(0);
+        p.RadioGroup25.set_item_index(0);
+        platform::simulate_click(p.Label291);
+    }
+
+    void type_wall_face() {
+        spec_tab_page& p = page();
+        platform::simulate_tab_choice(p.PageControl4, p.FaceListSheet.page_index());
+        type(p.Edit84, "F1");
+        type(p.Edit85, "大壁");
+        platform::simulate_click(p.RadioGroup23);
+        p.RadioGroup23.set_item_index(0);
+        click_line(p.ListBox11, 1);
+        platform::simulate_click(p.ComboBox26);
+        p.ComboBox26.set_item_index(0);
+        type(p.Edit98, "12");
+        platform::simulate_click(p.Label287);
+    }
+
+    void type_wall_construction() {
+        spec_tab_page& p = page();
+        platform::simulate_tab_choice(p.PageControl4, p.SpecListSheet.page_index());
+        type(p.Edit80, "W1");
+        type(p.Edit81, "構造用合板");
+        type(p.Edit105, "0.5");
+        type(p.ComboBox46, "1");
+        type(p.Edit106, "2.5");
+        click_line(p.ListBox3, 1);
+        click_line(p.ListBox2, 0);
+    }
+
+    void type_all() {
+        type_board();
+        type_wall_face();
+        type_wall_construction();
+    }
+};
+
+TEST_F(FirstWallConstruction, DerivesTheMultipliersAsItIsTyped) {
+    type_all();
+    const spec_tab_page& p = page();
+    const wall_floor_spec_tables_area& lists = vkcom.wall_floor_spec_tables;
+    EXPECT_EQ(std::vector<float>(lists.board_list[0].floats, lists.board_list[0].floats + 10),
+              (std::vector<float>{910, 3030, 455, 150, 0.5f, 0.05f, 1.2f, 15, 25, 15}));
+    EXPECT_EQ(p.ListBox13.item(0), " 1.B1     構造用合板 ");
+    EXPECT_EQ(p.ListBox11.item(1), " 1.B1     構造用合板 ");
+    EXPECT_EQ(lists.wall_face_list[0].ints[1], 1);
+    EXPECT_EQ(lists.wall_face_list[0].ints[4], 1);
+    EXPECT_EQ(lists.wall_face_list[0].floats[0], 12.0f);
+    EXPECT_EQ(p.Label338.caption(), "0.841316");
+    EXPECT_EQ(p.Label341.caption(), "1.34132");
+    EXPECT_EQ(p.Label339.caption(), "0");
+    EXPECT_EQ(p.Label342.caption(), "0");
+    EXPECT_EQ(float_to_text(lists.wall_spec_list[0].floats[2]), "0.841316");
+    EXPECT_EQ(float_to_text(lists.wall_spec_list[0].floats[5]), "1.34132");
+}
+
+TEST_F(FirstWallConstruction, ComesBackFromTheSavedProject) {
+    type_all();
+    const std::string saved = folder.file("FIRST.VKP");
+    ASSERT_EQ(write_project_file(saved.c_str()), 0);
+    const std::vector<std::string> lines = items_of(page().ListBox2);
+    reset_model(false);
+    host = std::make_unique<SpecTabHost>();
+    host->show();
+    ASSERT_EQ(read_project_file(saved.c_str()), 0);
+    page().show_lists();
+    const spec_tab_page& p = page();
+    EXPECT_EQ(items_of(p.ListBox2), lines);
+    EXPECT_EQ(p.ListBox3.item_index(), 1);
+    EXPECT_EQ(p.Edit80.text(), "W1");
+    EXPECT_EQ(p.Edit106.text(), "2.5");
+    EXPECT_EQ(p.Label338.caption(), "0.841316");
+    EXPECT_EQ(p.Label341.caption(), "1.34132");
+    EXPECT_EQ(p.ListBox13.item(0), " 1.B1     構造用合板 ");
+    EXPECT_EQ(p.Edit97.text(), "1.2");
+    EXPECT_EQ(p.ListBox10.item(0), " 1.F1     大壁 ");
+    EXPECT_EQ(p.ListBox11.item_index(), 1);
+}
+
+TEST_F(FirstWallConstruction, TheSecondStorePartFollowsAHeightChange) {
+    type_all();
+    vkcom.storey_heights.storey_height[0] = 2.9f;
+    page().store_second_part();
+    EXPECT_EQ(float_to_text(vkcom.wall_floor_spec_tables.wall_spec_list[0].floats[2]), "0.812305");
+}
+
+TEST_F(FirstWallConstruction, OnlyAnotherEntryClickedRederives) {
+    type_all();
+    const float* derived = vkcom.wall_floor_spec_tables.wall_spec_list[0].floats + 2;
+    vkcom.storey_heights.storey_height[0] = 2.9f;
+    click_line(page().ListBox2, 0);
+    EXPECT_EQ(float_to_text(*derived), "0.841316");
+    click_line(page().ListBox2, 1);
+    EXPECT_EQ(float_to_text(*derived), "0.812305");
+    EXPECT_EQ(spec_tab_selection[0], 1);
+}
+
+// What the designer enters into a control: the text of an edit or a free combo box, the
+// index of a fixed list, a list box or a radio group, "1" or "0" for a check box.
+void enter(platform::Control& control, const std::string& value) {
+    if (auto* combo = dynamic_cast<platform::ComboBox*>(&control)) {
+        if (combo->style() == platform::ComboStyle::drop_down_list)
+            combo->set_item_index(std::atoi(value.c_str()));
+        else
+            combo->set_text(value);
+    } else if (auto* list = dynamic_cast<platform::ListBox*>(&control)) {
+        list->set_item_index(std::atoi(value.c_str()));
+    } else if (auto* edit = dynamic_cast<platform::Edit*>(&control)) {
+        edit->set_text(value);
+    } else if (auto* box = dynamic_cast<platform::CheckBox*>(&control)) {
+        box->set_checked(value == "1");
+    } else if (auto* group = dynamic_cast<platform::RadioGroup*>(&control)) {
+        group->set_item_index(std::atoi(value.c_str()));
+    }
+}
+
+// What the control shows, in the terms of `enter`.
+std::string shown(const platform::Control& control) {
+    if (auto* combo = dynamic_cast<const platform::ComboBox*>(&control))
+        return combo->style() == platform::ComboStyle::drop_down_list ? std::to_string(combo->item_index())
+                                                                      : combo->text();
+    if (auto* list = dynamic_cast<const platform::ListBox*>(&control)) return std::to_string(list->item_index());
+    if (auto* edit = dynamic_cast<const platform::Edit*>(&control)) return edit->text();
+    if (auto* box = dynamic_cast<const platform::CheckBox*>(&control)) return box->checked() ? "1" : "0";
+    if (auto* group = dynamic_cast<const platform::RadioGroup*>(&control))
+        return std::to_string(group->item_index());
+    return "?";
+}
+
+enum class bound_list { wall_specs, floor_specs, wall_faces, floor_faces, boards, wall_boards, braces };
+
+struct binding_case {
+    const char* name;
+    bound_list list;
+    const char* control;
+    const char* entered;
+    char part;   // 't' text, 'i' int, 'r' real
+    int field;
+    const char* stored;
+};
+
+std::string stored_field(bound_list list, char part, int field) {
+    spec_tables_area& tables = vkcom.spec_tables;
+    if (list == bound_list::wall_boards)
+        return part == 't' ? tables.wall_board_capacity_specs[0].name
+                           : float_to_text(tables.wall_board_capacity_specs[0].capacity_reals[field]);
+    if (list == bound_list::braces)
+        return part == 't' ? tables.brace_capacity_specs[0].description
+                           : float_to_text(tables.brace_capacity_specs[0].capacity_reals[field]);
+    wall_floor_spec_tables_area& lists = vkcom.wall_floor_spec_tables;
+    const spec_list_entry* entries[] = {lists.wall_spec_list, lists.floor_spec_list, lists.wall_face_list,
+                                        lists.floor_face_list, lists.board_list};
+    const spec_list_entry& entry = entries[static_cast<int>(list)][0];
+    if (part == 't') return entry.texts[field];
+    if (part == 'i') return std::to_string(entry.ints[field]);
+    return float_to_text(entry.floats[field]);
+}
+
+class SpecTabBinding : public SpecTabTest, public ::testing::WithParamInterface<binding_case> {
+protected:
+    // Floor constructions and floor faces are shown on the second tab of their page.
+    void show_kind(bound_list list) {
+        spec_tab_page& p = page();
+        if (list == bound_list::floor_specs) {
+            p.TabControl2.set_tab_index(1);
+            p.TabControl2Change();
+        }
+        if (list == bound_list::floor_faces) {
+            p.TabControl1.set_tab_index(1);
+            p.TabControl1Change();
+        }
+    }
+};
+
+TEST_P(SpecTabBinding, StoresTheFieldAndShowsItAgain) {
+    const binding_case& c = GetParam();
+    show_kind(c.list);
+    platform::Control* control = host->find_component(c.control);
+    ASSERT_NE(control, nullptr);
+    enter(*control, c.entered);
+    page().store_second_part();
+    EXPECT_EQ(stored_field(c.list, c.part, c.field), c.stored);
+    // Another project shown in between, then this one again.
+    const std::vector<unsigned char> stored(reinterpret_cast<unsigned char*>(&vkcom),
+                                            reinterpret_cast<unsigned char*>(&vkcom) + sizeof vkcom);
+    reset_model(false);
+    set_new_project_defaults();
+    page().show_lists();
+    std::memcpy(&vkcom, stored.data(), sizeof vkcom);
+    page().show_lists();
+    EXPECT_EQ(shown(*control), c.entered);
+}
+
+using L = bound_list;
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SpecTabBinding,
+    ::testing::ValuesIn(std::vector<binding_case>{
+        {"WallSymbol", L::wall_specs, "Edit80", "W1", 't', 1, "W1"},
+        {"WallText", L::wall_specs, "Edit81", "構造用合板", 't', 0, "構造用合板"},
+        {"WallInputMultiplier", L::wall_specs, "Edit105", "0.5", 'r', 0, "0.5"},
+        {"WallOpeningFactor", L::wall_specs, "ComboBox46", "0.5", 'r', 8, "0.5"},
+        {"WallArt46", L::wall_specs, "Edit106", "2.5", 'r', 1, "2.5"},
+        {"WallFace1", L::wall_specs, "ListBox3", "3", 'i', 0, "3"},
+        {"WallFace2", L::wall_specs, "ListBox4", "2", 'i', 1, "2"},
+        {"FirstStoreyUnused", L::wall_specs, "CheckBox38", "0", 'i', 3, "1"},
+        {"SecondStoreyUsed", L::wall_specs, "CheckBox39", "1", 'i', 4, "0"},
+        {"ThirdStoreyUnused", L::wall_specs, "CheckBox40", "0", 'i', 5, "1"},
+        {"CapacityFace1", L::wall_specs, "ComboBox50", "4", 'i', 10, "4"},
+        {"CapacityFace2", L::wall_specs, "ComboBox51", "50", 'i', 11, "50"},
+        {"CapacityBrace", L::wall_specs, "ComboBox52", "30", 'i', 12, "30"},
+        {"FloorInputMultiplier", L::floor_specs, "Edit105", "1.5", 'r', 0, "1.5"},
+        {"FloorFace1", L::floor_specs, "ListBox3", "2", 'i', 0, "2"},
+        {"FaceSymbol", L::wall_faces, "Edit84", "F1", 't', 1, "F1"},
+        {"FaceText", L::wall_faces, "Edit85", "大壁", 't', 0, "大壁"},
+        {"WallKind", L::wall_faces, "RadioGroup23", "1", 'i', 0, "1"},
+        {"Board1", L::wall_faces, "ListBox11", "2", 'i', 1, "2"},
+        {"Board2", L::wall_faces, "ListBox12", "3", 'i', 2, "3"},
+        {"Board3", L::wall_faces, "ListBox14", "4", 'i', 3, "4"},
+        {"NailKind", L::wall_faces, "ComboBox26", "6", 'i', 4, "7"},
+        {"ShearModulus", L::wall_faces, "RadioGroup22", "1", 'i', 5, "2"},
+        {"Thickness", L::wall_faces, "Edit98", "12", 'r', 0, "12"},
+        {"ReceivingSpecies", L::wall_faces, "RadioGroup30", "1", 'i', 6, "2"},
+        {"ReceivingPitch", L::wall_faces, "ComboBox21", "200", 'r', 1, "200"},
+        {"ReceivingWidth", L::wall_faces, "ComboBox22", "75", 'r', 10, "75"},
+        {"ReceivingDepth", L::wall_faces, "ComboBox23", "36", 'r', 11, "36"},
+        {"LeftColumnSpecies", L::wall_faces, "ComboBox27", "11", 'i', 7, "12"},
+        {"RightColumnSpecies", L::wall_faces, "ComboBox28", "2", 'i', 8, "3"},
+        {"LeftColumnWidth", L::wall_faces, "ComboBox11", "120", 'r', 2, "120"},
+        {"LeftColumnDepth", L::wall_faces, "ComboBox12", "150", 'r', 3, "150"},
+        {"RightColumnWidth", L::wall_faces, "ComboBox14", "135", 'r', 4, "135"},
+        {"RightColumnDepth", L::wall_faces, "ComboBox16", "180", 'r', 5, "180"},
+        {"LowerMemberSpecies", L::wall_faces, "ComboBox29", "3", 'i', 9, "4"},
+        {"UpperMemberSpecies", L::wall_faces, "ComboBox30", "4", 'i', 10, "5"},
+        {"LowerOpening", L::wall_faces, "ComboBox24", "1", 'i', 11, "10"},
+        {"UpperOpening", L::wall_faces, "ComboBox25", "1", 'i', 11, "1"},
+        {"LowerMemberWidth", L::wall_faces, "ComboBox17", "105", 'r', 6, "105"},
+        {"LowerMemberDepth", L::wall_faces, "ComboBox18", "240", 'r', 7, "240"},
+        {"UpperMemberWidth", L::wall_faces, "ComboBox19", "150", 'r', 8, "150"},
+        {"UpperMemberDepth", L::wall_faces, "ComboBox20", "300", 'r', 9, "300"},
+        {"ContactSpare", L::wall_faces, "Edit102", "30", 'r', 13, "30"},
+        {"ColumnClearance", L::wall_faces, "Edit103", "2", 'r', 14, "2"},
+        {"MemberClearance", L::wall_faces, "Edit104", "3", 'r', 15, "3"},
+        {"FaceKind", L::floor_faces, "RadioGroup17", "1", 'i', 19, "1"},
+        {"JoistWidth", L::floor_faces, "ComboBox53", "75", 'r', 24, "75"},
+        {"JoistDepth", L::floor_faces, "ComboBox54", "45", 'r', 25, "45"},
+        {"JoistLength", L::floor_faces, "ComboBox55", "910", 'r', 26, "910"},
+        {"JoistSpecies", L::floor_faces, "ComboBox56", "4", 'i', 15, "5"},
+        {"JoistJoint", L::floor_faces, "RadioGroup26", "2", 'i', 16, "2"},
+        {"Blocking", L::floor_faces, "RadioGroup27", "1", 'i', 17, "1"},
+        {"Rolling", L::floor_faces, "Edit118", "45", 'r', 27, "45"},
+        {"RafterJoint", L::floor_faces, "RadioGroup28", "1", 'i', 20, "1"},
+        {"BlockingJoint", L::floor_faces, "RadioGroup29", "3", 'i', 21, "3"},
+        {"RoofPitch", L::floor_faces, "Edit119", "4.5", 'r', 30, "4.5"},
+        {"RafterLength", L::floor_faces, "Edit120", "3640", 'r', 31, "3640"},
+        {"EndRafterPitch", L::floor_faces, "Edit121", "150", 'r', 32, "150"},
+        {"EndRafterCase", L::floor_faces, "RadioGroup31", "1", 'i', 22, "1"},
+        {"EndRafterNail", L::floor_faces, "ComboBox59", "2", 'i', 23, "3"},
+        {"FloorBoard1", L::floor_faces, "ListBox11", "5", 'i', 1, "5"},
+        {"BoardSymbol", L::boards, "Edit89", "B1", 't', 1, "B1"},
+        {"BoardText", L::boards, "Edit90", "構造用合板", 't', 0, "構造用合板"},
+        {"BoardSide1", L::boards, "Edit91", "910", 'r', 0, "910"},
+        {"BoardSide2", L::boards, "Edit92", "3030", 'r', 1, "3030"},
+        {"StudPitch", L::boards, "Edit93", "455", 'r', 2, "455"},
+        {"NailPitch", L::boards, "Edit94", "150", 'r', 3, "150"},
+        {"Ixy", L::boards, "Edit95", "0.5", 'r', 4, "0.5"},
+        {"Zxy", L::boards, "Edit96", "0.05", 'r', 5, "0.05"},
+        {"Cxy", L::boards, "Edit97", "1.2", 'r', 6, "1.2"},
+        {"EndDistance", L::boards, "Edit99", "15", 'r', 7, "15"},
+        {"MemberDistance", L::boards, "Edit100", "25", 'r', 8, "25"},
+        {"EdgeDistance", L::boards, "Edit107", "12", 'r', 9, "12"},
+        {"VisibleWidth", L::boards, "Edit101", "105", 'r', 11, "105"},
+        {"Orientation", L::boards, "RadioGroup25", "1", 'i', 3, "1"},
+        {"Arrangement", L::boards, "RadioGroup16", "3", 'i', 0, "4"},
+        {"WallBoardName", L::wall_boards, "Edit117", "合板9mm", 't', 0, "合板9mm"},
+        {"WallBoardCorrection", L::wall_boards, "ComboBox48", "0.5", 'r', 15, "0.5"},
+        {"BraceName", L::braces, "Edit116", "筋かい45x90", 't', 0, "筋かい45x90"},
+        {"BraceCorrection", L::braces, "ComboBox49", "0.25", 'r', 15, "0.75"},
+    }),
+    [](const ::testing::TestParamInfo<binding_case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vk_test

@@ -272,7 +272,7 @@ public:
     void Button16Click();
     void Button17Click();
 
-    // The text input's steps: the show, and the two parts of the store.
+    // The text input's steps: the show, and the store's first and second rounds.
     void show_lists();
     void store_first_part();
     void store_second_part();

@@ -1,4 +1,4 @@
-// The construction-list tab's part of the text input's show and store, and its buttons that
+// The construction-list tab's share of the text input's show and store, and its buttons that
 // save the current lists as the defaults of new projects.
 #include "input/spec_tab.h"
 
@@ -100,7 +100,7 @@ void spec_tab_page::store_second_part() {
     store_board_entry(spec_tab_selection[2]);
     fill_board_lines();
     fill_board_choices();
-    // The storey heights and count are stored after the first part: the multipliers
+    // The storey heights and count are stored after the first round: the multipliers
     // follow them here, so a save or a calculation never sees those of the old heights.
     recompute_spec_multipliers();
 }

@@ -64,7 +64,7 @@ protected:
     static void click_line(platform::ListBox& list, int index) {
         platform::simulate_click(list, 20, index * list_line_height + list_line_height / 2);
     }
-    static constexpr int list_line_height = 16;
+    static constexpr int list_line_height = 14;
 
     static std::vector<std::string> items_of(const platform::ItemList& list) {
         std::vector<std::string> items;

@@ -1,13 +1,21 @@
 // The construction-list tab as a designer uses it: the lists it shows, a first wall
 // construction typed in, the stores that follow a height change, every bound control, the
 // visibility of the kinds, the capacity entries, the skeleton curve and the default files.
+#include "construction/nail_array.h"
+#include "diagnosis/skeleton_curve_form.h"
 #include "input/text_numbers.h"
 #include "model/project_file.h"
+#include "platform/files.h"
 #include "tests/input/spec_tab_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vk_test {
@@ -135,7 +143,7 @@ TEST_F(FirstWallConstruction, ComesBackFromTheSavedProject) {
     EXPECT_EQ(p.ListBox11.item_index(), 1);
 }
 
-TEST_F(FirstWallConstruction, TheSecondStorePartFollowsAHeightChange) {
+TEST_F(FirstWallConstruction, TheSecondStoreRoundFollowsAHeightChange) {
     type_all();
     vkcom.storey_heights.storey_height[0] = 2.9f;
     page().store_second_part();
@@ -192,25 +200,25 @@ struct binding_case {
     bound_list list;
     const char* control;
     const char* entered;
-    char part;   // 't' text, 'i' int, 'r' real
+    char slot;   // 't' text, 'i' int, 'r' real
     int field;
     const char* stored;
 };
 
-std::string stored_field(bound_list list, char part, int field) {
+std::string stored_field(bound_list list, char slot, int field) {
     spec_tables_area& tables = vkcom.spec_tables;
     if (list == bound_list::wall_boards)
-        return part == 't' ? tables.wall_board_capacity_specs[0].name
+        return slot == 't' ? tables.wall_board_capacity_specs[0].name
                            : float_to_text(tables.wall_board_capacity_specs[0].capacity_reals[field]);
     if (list == bound_list::braces)
-        return part == 't' ? tables.brace_capacity_specs[0].description
+        return slot == 't' ? tables.brace_capacity_specs[0].description
                            : float_to_text(tables.brace_capacity_specs[0].capacity_reals[field]);
     wall_floor_spec_tables_area& lists = vkcom.wall_floor_spec_tables;
     const spec_list_entry* entries[] = {lists.wall_spec_list, lists.floor_spec_list, lists.wall_face_list,
                                         lists.floor_face_list, lists.board_list};
     const spec_list_entry& entry = entries[static_cast<int>(list)][0];
-    if (part == 't') return entry.texts[field];
-    if (part == 'i') return std::to_string(entry.ints[field]);
+    if (slot == 't') return entry.texts[field];
+    if (slot == 'i') return std::to_string(entry.ints[field]);
     return float_to_text(entry.floats[field]);
 }
 
@@ -237,7 +245,7 @@ TEST_P(SpecTabBinding, StoresTheFieldAndShowsItAgain) {
     ASSERT_NE(control, nullptr);
     enter(*control, c.entered);
     page().store_second_part();
-    EXPECT_EQ(stored_field(c.list, c.part, c.field), c.stored);
+    EXPECT_EQ(stored_field(c.list, c.slot, c.field), c.stored);
     // Another project shown in between, then this one again.
     const std::vector<unsigned char> stored(reinterpret_cast<unsigned char*>(&vkcom),
                                             reinterpret_cast<unsigned char*>(&vkcom) + sizeof vkcom);
@@ -335,6 +343,356 @@ INSTANTIATE_TEST_SUITE_P(
         {"BraceCorrection", L::braces, "ComboBox49", "0.25", 'r', 15, "0.75"},
     }),
     [](const ::testing::TestParamInfo<binding_case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vk_test
+
+namespace vk_test {
+namespace {
+
+// A switch the designer makes, and what the pages show afterwards.
+struct switch_case {
+    const char* name;
+    std::function<void(spec_tab_page&)> act;
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+    std::vector<std::pair<const char*, const char*>> captions;  // label or group, caption
+};
+
+std::string caption_of(const platform::Control& control) {
+    if (auto* label = dynamic_cast<const platform::Label*>(&control)) return label->caption();
+    if (auto* group = dynamic_cast<const platform::GroupBox*>(&control)) return group->caption();
+    if (auto* radio = dynamic_cast<const platform::RadioGroup*>(&control)) return radio->caption();
+    return "?";
+}
+
+class SpecTabSwitch : public SpecTabTest, public ::testing::WithParamInterface<switch_case> {};
+
+TEST_P(SpecTabSwitch, ShowsTheControlsOfTheKind) {
+    const switch_case& c = GetParam();
+    c.act(page());
+    for (const char* name : c.shown) EXPECT_TRUE(host->find_component(name)->visible()) << name;
+    for (const char* name : c.hidden) EXPECT_FALSE(host->find_component(name)->visible()) << name;
+    for (const auto& [name, caption] : c.captions) EXPECT_EQ(caption_of(*host->find_component(name)), caption) << name;
+}
+
+void to_floor_constructions(spec_tab_page& p) {
+    platform::simulate_tab_choice(p.TabControl2, 1);
+}
+
+void to_floor_faces(spec_tab_page& p) {
+    platform::simulate_tab_choice(p.PageControl4, p.FaceListSheet.page_index());
+    platform::simulate_tab_choice(p.TabControl1, 1);
+}
+
+void to_roof(spec_tab_page& p) {
+    to_floor_faces(p);
+    p.RadioGroup17.set_item_index(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SpecTabSwitch,
+    ::testing::Values(
+        switch_case{"FloorConstructions", to_floor_constructions,
+                    {"Label338", "Label341", "Edit105"},
+                    {"Label339", "Label340", "Label368", "Label342", "Label343", "Label380", "StoreyCaption1",
+                     "StoreyCaption2", "StoreyCaptionPH", "Edit106", "Art46Note", "ComboBox46", "OpeningLabel",
+                     "CapacityGroup"},
+                    {{"Face1Label", "床面１"},
+                     {"Face2Label", "床面２"},
+                     {"InputMultiplierLabel", "（ 入力床倍率"},
+                     {"InputMultiplierNote", "※詳細計算しない分の床倍率"},
+                     {"DerivedHeading", "床面換算床倍率"},
+                     {"AdoptedHeading", "採用床倍率"}}},
+        switch_case{"BackToWallConstructions",
+                    [](spec_tab_page& p) {
+                        to_floor_constructions(p);
+                        platform::simulate_tab_choice(p.TabControl2, 0);
+                    },
+                    {"Label339", "Label340", "Label368", "Label342", "Label343", "Label380", "StoreyCaption2",
+                     "Edit106", "ComboBox46", "CapacityGroup"},
+                    {},
+                    {{"Face1Label", "壁面１"}, {"AdoptedHeading", "採用壁倍率"}}},
+        switch_case{"BetweenPostWall",
+                    [](spec_tab_page& p) {
+                        platform::simulate_tab_choice(p.PageControl4, p.FaceListSheet.page_index());
+                        p.RadioGroup23.set_item_index(0);
+                        p.RadioGroup23.set_item_index(1);
+                    },
+                    {"BetweenPostGroup", "RadioGroup23"}, {"JoistGroup", "RadioGroup17"}, {}},
+        switch_case{"FloorFaces", to_floor_faces, {"RadioGroup17", "RadioGroup23"}, {"BetweenPostGroup"},
+                    {{"RadioGroup23", "根太"}}},
+        switch_case{"SunkJoists",
+                    [](spec_tab_page& p) {
+                        to_floor_faces(p);
+                        p.RadioGroup23.set_item_index(1);
+                        p.RadioGroup26.set_item_index(2);
+                    },
+                    {"JoistGroup", "Edit118", "RollingLabel", "RadioGroup26", "ComboBox55"},
+                    {"RadioGroup27", "RadioGroup28", "RadioGroup29", "RoofPanel"},
+                    {{"JoistGroup", "根太用データ"}}},
+        switch_case{"Roof", to_roof,
+                    {"JoistGroup", "RoofPanel", "Edit118", "RadioGroup27", "RadioGroup28"},
+                    {"RadioGroup23", "RadioGroup26", "ComboBox55", "JoistLengthLabel", "RadioGroup29"},
+                    {{"JoistGroup", "屋根・垂木用データ"}}},
+        switch_case{"RoofWithBlocking",
+                    [](spec_tab_page& p) {
+                        to_roof(p);
+                        p.RadioGroup27.set_item_index(1);
+                    },
+                    {"RadioGroup29"}, {}, {}}),
+    [](const ::testing::TestParamInfo<switch_case>& info) { return std::string(info.param.name); });
+
+TEST_F(SpecTabTest, FloorFacesMoveTheJoistChoiceAndKeepWallFacesOnTheWallPage) {
+    std::strcpy(vkcom.wall_floor_spec_tables.wall_face_list[0].texts[1], "F1");
+    std::strcpy(vkcom.wall_floor_spec_tables.floor_face_list[0].texts[1], "Y1");
+    page().show_lists();
+    spec_tab_page& p = page();
+    to_floor_faces(p);
+    EXPECT_EQ(p.RadioGroup23.item(0), "無し");
+    EXPECT_EQ(p.RadioGroup23.item(1), "有り");
+    EXPECT_EQ(p.RadioGroup23.left(), 404);
+    EXPECT_EQ(p.RadioGroup23.top(), 22);
+    EXPECT_EQ(p.ListBox10.item(0), " 1.Y1      ");
+    EXPECT_EQ(p.ListBox3.item(1), " 1.F1      ");
+    to_floor_constructions(p);
+    EXPECT_EQ(p.ListBox3.item(1), " 1.Y1      ");
+}
+
+TEST_F(SpecTabTest, TheEndRafterNailCountsOnlyInsideTheRoofFrame) {
+    to_roof(page());
+    page().RadioGroup31.set_item_index(1);
+    EXPECT_FALSE(page().ComboBox59.enabled());
+    EXPECT_FALSE(page().EndRafterNailLabel.enabled());
+    page().RadioGroup31.set_item_index(0);
+    EXPECT_TRUE(page().ComboBox59.enabled());
+}
+
+class RenamedWallFace : public SpecTabTest {
+protected:
+    void rename_face_5() {
+        spec_tab_page& p = page();
+        platform::simulate_tab_choice(p.PageControl4, p.FaceListSheet.page_index());
+        click_line(p.ListBox10, 4);
+        type(p.Edit84, "F5");
+        platform::simulate_click(p.Edit85);
+    }
+    static constexpr const char* renamed = " 5.F5      ";
+};
+
+TEST_F(RenamedWallFace, ItsChoiceFollowsAPageSwitch) {
+    rename_face_5();
+    spec_tab_page& p = page();
+    EXPECT_EQ(p.ListBox10.item(4), renamed);
+    EXPECT_EQ(p.ListBox4.item(5), " 5.        ");
+    platform::simulate_tab_choice(p.PageControl4, p.SpecListSheet.page_index());
+    EXPECT_EQ(p.ListBox4.item(5), renamed);
+}
+
+TEST_F(RenamedWallFace, ItsChoiceFollowsTheNextFaceClicked) {
+    rename_face_5();
+    click_line(page().ListBox10, 5);
+    EXPECT_EQ(page().ListBox4.item(5), renamed);
+}
+
+class CapacityEntries : public SpecTabTest {
+protected:
+    void show_wall_boards() {
+        spec_tab_page& p = page();
+        platform::simulate_tab_choice(p.PageControl4, p.CapacitySheet.page_index());
+    }
+    const float& correction() { return vkcom.spec_tables.wall_board_capacity_specs[0].capacity_reals[15]; }
+};
+
+TEST_F(CapacityEntries, ANamedEntryIsListedAndOfferedAtOnce) {
+    show_wall_boards();
+    spec_tab_page& p = page();
+    type(p.Edit117, "合板9mm");
+    type(p.ComboBox48, "0.5");
+    click_line(p.ListBox16, 0);
+    EXPECT_EQ(p.ListBox16.item(0), " 1.合板9mm ");
+    EXPECT_EQ(p.ComboBox50.item(1), " 1.合板9mm ");
+    EXPECT_EQ(correction(), 0.5f);
+    EXPECT_EQ(p.ComboBox48.text(), "0.5");
+}
+
+TEST_F(CapacityEntries, TheCorrectionIsKeptAsOneMinusTheFactor) {
+    show_wall_boards();
+    spec_tab_page& p = page();
+    const struct {
+        const char* typed;
+        float stored;
+        const char* shown;
+    } cases[] = {{"1", 0.0f, "1"}, {"", 1.0f, "0"}, {"0.8", 0.2f, "0.8"}};
+    for (const auto& c : cases) {
+        type(p.ComboBox48, c.typed);
+        platform::simulate_click(p.Edit117);
+        EXPECT_FLOAT_EQ(correction(), c.stored) << c.typed;
+        EXPECT_EQ(p.ComboBox48.text(), c.shown) << c.typed;
+    }
+}
+
+TEST_F(CapacityEntries, AnUnchosenCapacityLeavesTheConstructionsEntry) {
+    spec_tab_page& p = page();
+    vkcom.wall_floor_spec_tables.wall_spec_list[0].ints[10] = 3;
+    const std::function<void()> stores[] = {[&] { p.Label368Click(); }, [&] { p.store_first_part(); },
+                                            [&] { p.store_second_part(); }};
+    for (const std::function<void()>& store : stores) {
+        p.ComboBox50.set_item_index(-1);
+        store();
+        EXPECT_EQ(vkcom.wall_floor_spec_tables.wall_spec_list[0].ints[10], 3);
+    }
+}
+
+TEST_F(CapacityEntries, TheSkeletonCurveIsEditedInItsForm) {
+    platform::create_form(Kokyo1);
+    float* curve = vkcom.spec_tables.wall_board_capacity_specs[0].capacity_reals;
+    for (int k = 0; k < skeleton_curve_points; ++k) curve[k] = 0.5f * k;
+    show_wall_boards();
+    spec_tab_page& p = page();
+    type(p.Edit117, "合板9mm");
+    platform::script_modal_form("標準骨格曲線の入力", platform::modal_none, [](platform::Form& form) {
+        TKokyo1& curve_form = static_cast<TKokyo1&>(form);
+        EXPECT_EQ(curve_form.Label2.caption(), "合板9mm");
+        EXPECT_EQ(curve_form.HKKStringGrid1.cell(1, 4), "1.5");
+        EXPECT_EQ(curve_form.HKKStringGrid1.column(), 1);
+        EXPECT_EQ(curve_form.HKKStringGrid1.row(), 1);
+        curve_form.HKKStringGrid1.set_cell(1, 3, "12.5");
+        platform::simulate_close_box(form);
+    });
+    platform::simulate_click(p.Button14);
+    EXPECT_EQ(curve[2], 12.5f);
+    EXPECT_EQ(curve[3], 1.5f);
+    platform::free_form(Kokyo1);
+}
+
+// Board 2 typed in and its section values computed by the button.
+TEST_F(SpecTabTest, TheSectionValuesOfABoardAreComputedFromItsNails) {
+    spec_tab_page& p = page();
+    platform::simulate_tab_choice(p.PageControl4, p.BoardListSheet.page_index());
+    click_line(p.ListBox13, 1);
+    type(p.Edit91, "200");
+    type(p.Edit92, "200");
+    type(p.Edit94, "100");
+    p.RadioGroup16.set_item_index(1);
+    platform::simulate_click(p.Button10);
+    EXPECT_EQ(p.Edit95.text(), "0.75");
+    EXPECT_EQ(p.Edit96.text(), "0.106");
+    EXPECT_EQ(p.Edit97.text(), "1.038");
+}
+
+TEST(BoardSectionValues, TakeTheSidesInTheOrderOfTheBoard) {
+    reset_model(false);
+    spec_list_entry& board = vkcom.wall_floor_spec_tables.board_list[3];
+    board.ints[0] = 1;
+    board.floats[0] = 910;
+    board.floats[1] = 1820;
+    board.floats[2] = 455;
+    board.floats[3] = 150;
+    board.floats[7] = 15;
+    board.floats[9] = 15;
+    for (const auto& [orientation, width, height] : {std::tuple{1, 182.0f, 91.0f}, std::tuple{0, 91.0f, 182.0f}}) {
+        board.ints[3] = orientation;
+        store_board_section_values(3);
+        nail_array_coefficients expected;
+        calc_nail_array_coefficients(1, width, height, 15.0f, 45.5f, 1.5f, 1.5f, expected);
+        EXPECT_EQ(board.floats[4], expected.ixy) << orientation;
+        EXPECT_EQ(board.floats[5], expected.zxy) << orientation;
+        EXPECT_EQ(board.floats[6], expected.cxy) << orientation;
+    }
+}
+
+}  // namespace
+}  // namespace vk_test
+
+namespace vk_test {
+namespace {
+
+constexpr const char* board_question =
+    "既存の面材リストの標準値用ファイルが現在の面材リストの内容に書き換えられます！よろしいですか？";
+constexpr const char* wall_face_question =
+    "既存の壁面リストの標準値用ファイルが現在の壁面リストの内容に書き換えられます！よろしいですか？";
+constexpr const char* floor_face_question =
+    "既存の床面リストの標準値用ファイルが現在の床面リストの内容に書き換えられます！よろしいですか？";
+constexpr const char* wall_spec_question =
+    "既存の壁仕様リストの標準値用ファイルが現在の壁仕様リストの内容に書き換えられます！よろしいですか？";
+constexpr const char* floor_spec_question =
+    "既存の床仕様リストの標準値用ファイルが現在の床仕様リストの内容に書き換えられます！よろしいですか？";
+
+struct default_files_case {
+    const char* name;
+    const char* button;
+    bool floor_kind;
+    std::vector<std::pair<const char*, int>> questions;  // question, answer (1 Yes)
+    std::vector<const char*> written;
+};
+
+class DefaultFiles : public SpecTabTest, public ::testing::WithParamInterface<default_files_case> {};
+
+const char* const default_file_names[] = {"KABESIYM.TXT", "KABEMENM.TXT", "MENZAIM.TXT", "YUKASIYM.TXT",
+                                          "YUKAMENM.TXT"};
+
+TEST_P(DefaultFiles, AreWrittenAfterYes) {
+    const default_files_case& c = GetParam();
+    spec_tab_page& p = page();
+    if (c.floor_kind) {
+        p.TabControl1.set_tab_index(1);
+        p.TabControl2.set_tab_index(1);
+    }
+    for (const auto& [question, answer] : c.questions) platform::script_prompt(platform::PromptKind::yes_no, question, answer);
+    platform::simulate_click(*host->find_component(c.button));
+    for (const char* name : default_file_names) {
+        const bool expected = std::find_if(c.written.begin(), c.written.end(), [&](const char* written) {
+                                  return std::string(written) == name;
+                              }) != c.written.end();
+        EXPECT_EQ(platform::file_exists(folder.file(name)), expected) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, DefaultFiles,
+    ::testing::Values(
+        default_files_case{"AllWallLists", "Button17", false,
+                           {{wall_spec_question, 1}, {wall_face_question, 1}, {board_question, 1}},
+                           {"KABESIYM.TXT", "KABEMENM.TXT", "MENZAIM.TXT"}},
+        default_files_case{"NoToTheConstructions", "Button17", false, {{wall_spec_question, 0}}, {}},
+        default_files_case{"WallFacesKept", "Button17", false,
+                           {{wall_spec_question, 1}, {wall_face_question, 0}, {board_question, 1}},
+                           {"KABESIYM.TXT", "MENZAIM.TXT"}},
+        default_files_case{"FloorListsWithoutBoards", "Button17", true,
+                           {{floor_spec_question, 1}, {floor_face_question, 1}, {board_question, 0}},
+                           {"YUKASIYM.TXT", "YUKAMENM.TXT"}},
+        default_files_case{"NoToTheFloorFaces", "Button16", true, {{floor_face_question, 0}}, {}},
+        default_files_case{"Boards", "Button15", false, {{board_question, 1}}, {"MENZAIM.TXT"}}),
+    [](const ::testing::TestParamInfo<default_files_case>& info) { return std::string(info.param.name); });
+
+TEST_F(SpecTabTest, DefaultListsComeBackInANewProject) {
+    std::strcpy(vkcom.wall_floor_spec_tables.wall_spec_list[0].texts[1], "W1");
+    vkcom.wall_floor_spec_tables.wall_face_list[1].floats[0] = 12.0f;
+    std::strcpy(vkcom.wall_floor_spec_tables.board_list[2].texts[0], "構造用合板");
+    page().show_lists();
+    const wall_floor_spec_tables_area lists = vkcom.wall_floor_spec_tables;
+    for (const char* question : {wall_spec_question, wall_face_question, board_question})
+        platform::script_prompt(platform::PromptKind::yes_no, question, 1);
+    platform::simulate_click(page().Button17);
+    reset_model(false);
+    set_new_project_defaults();
+    for (const auto& [loaded, saved] : {std::pair{vkcom.wall_floor_spec_tables.wall_spec_list, lists.wall_spec_list},
+                                        std::pair{vkcom.wall_floor_spec_tables.wall_face_list, lists.wall_face_list},
+                                        std::pair{vkcom.wall_floor_spec_tables.board_list, lists.board_list}})
+        EXPECT_EQ(std::memcmp(loaded, saved, sizeof lists.wall_spec_list), 0);
+}
+
+TEST_F(SpecTabTest, AFailedDefaultFileIsToldAndTheOthersStillWritten) {
+    ASSERT_TRUE(std::filesystem::create_directory(folder.file("KABESIYM.TXT")));
+    platform::script_prompt(platform::PromptKind::yes_no, wall_spec_question, 1);
+    platform::script_prompt(platform::PromptKind::confirm_box, "データの書き込みに失敗しました[KABESIYM.TXT]");
+    for (const char* question : {wall_face_question, board_question})
+        platform::script_prompt(platform::PromptKind::yes_no, question, 1);
+    platform::simulate_click(page().Button17);
+    EXPECT_TRUE(platform::file_exists(folder.file("KABEMENM.TXT")));
+    EXPECT_TRUE(platform::file_exists(folder.file("MENZAIM.TXT")));
+}
 
 }  // namespace
 }  // namespace vk_test

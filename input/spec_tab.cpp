@@ -5,6 +5,7 @@
 #include "construction/board_list_fields.h"
 #include "construction/floor_list_fields.h"
 #include "construction/wall_list_fields.h"
+#include "input/text_input_form.h"
 
 #include <initializer_list>
 #include <string>
@@ -36,11 +37,14 @@ void on_exit(std::initializer_list<platform::Control*> controls, const std::func
 
 }  // namespace
 
-spec_tab_page::spec_tab_page(platform::TabSheet& tab_sheet) : sheet(tab_sheet) {
+spec_tab_page::spec_tab_page(TTinp& form) : sheet(form.TabSheet21) {
     set_items();
     lay_out();
     bind_events();
     build_bindings();
+    form.steps.load.spec_tab_show = [this] { show_lists(); };
+    form.steps.store.spec_tab_first_part = [this] { store_first_part(); };
+    form.steps.store.spec_tab_second_part = [this] { store_second_part(); };
 }
 
 void spec_tab_page::set_items() {

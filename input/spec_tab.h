@@ -23,9 +23,13 @@ extern int spec_tab_selection[5];
 // nail arrangement, sides, pitches and edge distances and stored into the entry.
 void store_board_section_values(int index);
 
+class TTinp;
+
 class spec_tab_page {
 public:
-    explicit spec_tab_page(platform::TabSheet& sheet);
+    // Builds the page on the text input's tab "壁床仕様" and fills the form's steps of the
+    // page: the show, and the first and second rounds of the store.
+    explicit spec_tab_page(TTinp& form);
 
     platform::TabSheet& sheet;
     platform::PageControl PageControl4{&sheet, "PageControl4"};
@@ -272,7 +276,7 @@ public:
     void Button16Click();
     void Button17Click();
 
-    // The text input's steps: the show, and the store's first and second rounds.
+    // The page's steps of the text input: the show, and the store's first and second rounds.
     void show_lists();
     void store_first_part();
     void store_second_part();

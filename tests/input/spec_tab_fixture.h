@@ -3,6 +3,7 @@
 #pragma once
 
 #include "input/spec_tab.h"
+#include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "model/new_project.h"
 #include "platform/edits.h"
@@ -14,22 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace vk_test {
-
-// A window holding the tab as the text input does.
-struct SpecTabHost : platform::Form {
-    SpecTabHost() : platform::Form("SpecTabHost") {
-        set_client_size(1280, 720);
-        PageControl1.set_align(platform::Align::client);
-    }
-    platform::PageControl PageControl1{this, "PageControl1"};
-    platform::TabSheet TabSheet21{&PageControl1, "TabSheet21", "壁床仕様"};
-    spec_tab_page page{TabSheet21};
-};
 
 class SpecTabTest : public ::testing::Test {
 protected:
@@ -38,17 +27,23 @@ protected:
         set_new_project_defaults();
         vkcom.kai = 1;
         vkcom.storey_heights.storey_height[0] = 2.8f;
-        host = std::make_unique<SpecTabHost>();
-        host->show();
-        page().show_lists();
+        open_text_input();
     }
 
     void TearDown() override {
-        host.reset();
+        platform::free_form(Tinp);
         for (const std::string& problem : platform::finish_prompt_script()) ADD_FAILURE() << problem;
     }
 
-    spec_tab_page& page() { return host->page; }
+    // The text input, created (which shows and loads it) on the tab "壁床仕様".
+    static void open_text_input() {
+        create_text_input();
+        Tinp->set_bounds(0, 0, 1280, 720);
+        Tinp->PageControl1.set_active_page(&Tinp->TabSheet21);
+    }
+
+    static TTinp& form() { return *Tinp; }
+    static spec_tab_page& page() { return *Tinp->spec_tab; }
 
     // The designer clicks into the control (leaving the one before) and types the text
     // over what it showed.
@@ -74,7 +69,6 @@ protected:
 
     TempFolder folder;
     StartFolderScope start_folder{folder.path()};
-    std::unique_ptr<SpecTabHost> host;
 };
 
 }  // namespace vk_test

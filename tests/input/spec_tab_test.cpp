@@ -125,11 +125,10 @@ TEST_F(FirstWallConstruction, ComesBackFromTheSavedProject) {
     const std::string saved = folder.file("FIRST.VKP");
     ASSERT_EQ(write_project_file(saved.c_str()), 0);
     const std::vector<std::string> lines = items_of(page().ListBox2);
+    platform::free_form(Tinp);
     reset_model(false);
-    host = std::make_unique<SpecTabHost>();
-    host->show();
     ASSERT_EQ(read_project_file(saved.c_str()), 0);
-    page().show_lists();
+    open_text_input();
     const spec_tab_page& p = page();
     EXPECT_EQ(items_of(p.ListBox2), lines);
     EXPECT_EQ(p.ListBox3.item_index(), 1);
@@ -241,19 +240,19 @@ protected:
 TEST_P(SpecTabBinding, StoresTheFieldAndShowsItAgain) {
     const binding_case& c = GetParam();
     show_kind(c.list);
-    platform::Control* control = host->find_component(c.control);
+    platform::Control* control = form().find_component(c.control);
     ASSERT_NE(control, nullptr);
     enter(*control, c.entered);
-    page().store_second_part();
+    form().Label82Click();
     EXPECT_EQ(stored_field(c.list, c.slot, c.field), c.stored);
     // Another project shown in between, then this one again.
     const std::vector<unsigned char> stored(reinterpret_cast<unsigned char*>(&vkcom),
                                             reinterpret_cast<unsigned char*>(&vkcom) + sizeof vkcom);
     reset_model(false);
     set_new_project_defaults();
-    page().show_lists();
+    form().Label81Click();
     std::memcpy(&vkcom, stored.data(), sizeof vkcom);
-    page().show_lists();
+    form().Label81Click();
     EXPECT_EQ(shown(*control), c.entered);
 }
 
@@ -371,9 +370,9 @@ class SpecTabSwitch : public SpecTabTest, public ::testing::WithParamInterface<s
 TEST_P(SpecTabSwitch, ShowsTheControlsOfTheKind) {
     const switch_case& c = GetParam();
     c.act(page());
-    for (const char* name : c.shown) EXPECT_TRUE(host->find_component(name)->visible()) << name;
-    for (const char* name : c.hidden) EXPECT_FALSE(host->find_component(name)->visible()) << name;
-    for (const auto& [name, caption] : c.captions) EXPECT_EQ(caption_of(*host->find_component(name)), caption) << name;
+    for (const char* name : c.shown) EXPECT_TRUE(form().find_component(name)->visible()) << name;
+    for (const char* name : c.hidden) EXPECT_FALSE(form().find_component(name)->visible()) << name;
+    for (const auto& [name, caption] : c.captions) EXPECT_EQ(caption_of(*form().find_component(name)), caption) << name;
 }
 
 void to_floor_constructions(spec_tab_page& p) {
@@ -640,7 +639,7 @@ TEST_P(DefaultFiles, AreWrittenAfterYes) {
         p.TabControl2.set_tab_index(1);
     }
     for (const auto& [question, answer] : c.questions) platform::script_prompt(platform::PromptKind::yes_no, question, answer);
-    platform::simulate_click(*host->find_component(c.button));
+    platform::simulate_click(*form().find_component(c.button));
     for (const char* name : default_file_names) {
         const bool expected = std::find_if(c.written.begin(), c.written.end(), [&](const char* written) {
                                   return std::string(written) == name;

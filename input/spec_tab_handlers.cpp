@@ -129,10 +129,8 @@ void spec_tab_page::show_kind_of_face_page() {
     RadioGroup23.set_caption(floor ? "根太" : "壁種");
     RadioGroup23.set_items(floor ? std::vector<std::string>{"無し", "有り"}
                                  : std::vector<std::string>{"大壁", "真壁"});
-    if (floor)
-        RadioGroup23.set_bounds(404, 22, RadioGroup23.width(), RadioGroup23.height());
-    else
-        RadioGroup23.set_bounds(276, 44, RadioGroup23.width(), RadioGroup23.height());
+    RadioGroup23.set_left(floor ? 404 : 276);
+    RadioGroup23.set_top(floor ? 22 : 44);
 }
 
 void spec_tab_page::apply_face_visibility() {

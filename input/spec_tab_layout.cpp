@@ -89,14 +89,14 @@ void spec_tab_page::lay_out_face_page() {
     put({{TabControl1, 8, 8, 240, 24},
          {ListBox10, 8, 34, 260, list_h},
          {Button16, 8, 562, 260, 25},
-         {RadioGroup23, 276, 44, 116, 60},
-         {RadioGroup17, 276, 44, 116, 60},
+         {RadioGroup23, 276, 44, 120, 70},
+         {RadioGroup17, 276, 44, 120, 70},
          {Label287, 530, 48, 44, text_h},
          {Edit84, 580, 44, 120, row},
          {FaceTextLabel, 530, 74, 44, text_h},
          {Edit85, 580, 70, 360, row},
-         {ThicknessLabel, 276, 114, 60, text_h},
-         {Edit98, 340, 110, 60, row},
+         {ThicknessLabel, 404, 118, 60, text_h},
+         {Edit98, 468, 114, 60, row},
          {FaceBoardHeading, 276, 140, 100, text_h},
          {Board1Label, 276, 158, 60, text_h},
          {ListBox11, 276, 176, 230, 150},
@@ -106,15 +106,16 @@ void spec_tab_page::lay_out_face_page() {
          {ListBox14, 756, 176, 230, 150},
          {NailLabel, 276, 338, 240, text_h},
          {ComboBox26, 520, 334, 330, row},
-         {RadioGroup22, 860, 100, 300, 50},
-         {BetweenPostGroup, 276, 364, 740, 232},
-         {JoistGroup, 276, 364, 740, 232}});
+         {RadioGroup22, 860, 100, 300, 56},
+         {BetweenPostGroup, 276, 364, 740, 236},
+         {JoistGroup, 276, 364, 740, 236}});
     RadioGroup22.set_columns(2);
+    RadioGroup30.set_columns(2);
 }
 
 void spec_tab_page::lay_out_between_post_group() {
     put({{ReceivingGroup, 8, 18, 190, 150},
-         {RadioGroup30, 8, 16, 174, 44},
+         {RadioGroup30, 8, 16, 174, 50},
          {ReceivingPitchLabel, 8, 72, 76, text_h},
          {ComboBox21, 90, 68, 80, row},
          {ReceivingWidthLabel, 8, 98, 76, text_h},
@@ -163,14 +164,14 @@ void spec_tab_page::lay_out_joist_group() {
          {ComboBox55, 262, 20, 70, row},
          {JoistSpeciesLabel, 344, 24, 60, text_h},
          {ComboBox56, 406, 20, 60, row},
-         {RadioGroup26, 8, 50, 300, 78},
-         {RadioGroup27, 316, 50, 110, 44},
-         {RollingLabel, 316, 102, 70, text_h},
-         {Edit118, 386, 98, 50, row},
-         {RollingUnit, 440, 102, 24, text_h},
-         {RadioGroup28, 8, 134, 200, 60},
-         {RadioGroup29, 216, 134, 210, 92},
-         {RoofPanel, 440, 50, 292, 176},
+         {RadioGroup26, 8, 48, 300, 96},
+         {RadioGroup27, 316, 48, 140, 56},
+         {RollingLabel, 316, 112, 70, text_h},
+         {Edit118, 386, 108, 50, row},
+         {RollingUnit, 440, 112, 24, text_h},
+         {RadioGroup28, 8, 148, 200, 76},
+         {RadioGroup29, 216, 148, 250, 76},
+         {RoofPanel, 474, 48, 262, 180},
          {PitchLabel, 4, 6, 120, text_h},
          {Edit119, 130, 2, 60, row},
          {RafterLengthLabel, 4, 30, 120, text_h},
@@ -178,9 +179,9 @@ void spec_tab_page::lay_out_joist_group() {
          {EndRafterLabel, 4, 54, 120, text_h},
          {EndRafterPitchLabel, 4, 72, 120, text_h},
          {Edit121, 130, 68, 60, row},
-         {RadioGroup31, 4, 94, 280, 40},
-         {EndRafterNailLabel, 4, 136, 280, text_h},
-         {ComboBox59, 4, 152, 284, row}});
+         {RadioGroup31, 4, 90, 254, 44},
+         {EndRafterNailLabel, 4, 138, 254, text_h},
+         {ComboBox59, 4, 156, 254, row}});
     RadioGroup31.set_columns(2);
     RadioGroup27.set_columns(2);
     RadioGroup29.set_columns(2);
@@ -202,8 +203,8 @@ void spec_tab_page::lay_out_board_page() {
          {StudPitchNote, 520, 98, 320, text_h},
          {NailPitchLabel, 320, 124, 116, text_h},
          {Edit94, 440, 120, 70, row},
-         {RadioGroup16, 320, 152, 260, 48},
-         {RadioGroup25, 590, 152, 150, 48},
+         {RadioGroup16, 320, 150, 260, 56},
+         {RadioGroup25, 590, 150, 150, 56},
          {EdgeHeading, 320, 216, 136, text_h},
          {Edit99, 460, 212, 60, row},
          {MemberEdgeLabel, 530, 216, 66, text_h},

@@ -6,6 +6,7 @@
 #include "input/text_numbers.h"
 #include "model/project_file.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "tests/input/spec_tab_fixture.h"
 
 #include <algorithm>
@@ -691,6 +692,38 @@ TEST_F(SpecTabTest, AFailedDefaultFileIsToldAndTheOthersStillWritten) {
     platform::simulate_click(page().Button17);
     EXPECT_TRUE(platform::file_exists(folder.file("KABEMENM.TXT")));
     EXPECT_TRUE(platform::file_exists(folder.file("MENZAIM.TXT")));
+}
+
+}  // namespace
+}  // namespace vk_test
+
+namespace vk_test {
+namespace {
+
+// Pictures of every page at the size of a maximised text input on a desktop, kept in the
+// build folder to look at.
+TEST_F(FirstWallConstruction, EveryPageIsPictured) {
+    type_all();
+    spec_tab_page& p = page();
+    const std::string folder_path = platform::program_folder() + "/spec_tab_";
+    const auto grab = [&](const char* name) {
+        EXPECT_TRUE(form().grab_to_png(folder_path + name + ".png")) << name;
+    };
+    grab("wall_constructions");
+    platform::simulate_tab_choice(p.TabControl2, 1);
+    grab("floor_constructions");
+    platform::simulate_tab_choice(p.PageControl4, p.FaceListSheet.page_index());
+    p.RadioGroup23.set_item_index(1);
+    grab("between_post_face");
+    platform::simulate_tab_choice(p.TabControl1, 1);
+    p.RadioGroup23.set_item_index(1);
+    grab("floor_face");
+    p.RadioGroup17.set_item_index(1);
+    grab("roof_face");
+    platform::simulate_tab_choice(p.PageControl4, p.BoardListSheet.page_index());
+    grab("boards");
+    platform::simulate_tab_choice(p.PageControl4, p.CapacitySheet.page_index());
+    grab("wall_board_capacities");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/project_file.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "tests/input/control_values.h"
 #include "tests/input/spec_tab_fixture.h"
 
 #include <algorithm>
@@ -161,38 +162,6 @@ TEST_F(FirstWallConstruction, OnlyAnotherEntryClickedRederives) {
     EXPECT_EQ(spec_tab_selection[0], 1);
 }
 
-// What the designer enters into a control: the text of an edit or a free combo box, the
-// index of a fixed list, a list box or a radio group, "1" or "0" for a check box.
-void enter(platform::Control& control, const std::string& value) {
-    if (auto* combo = dynamic_cast<platform::ComboBox*>(&control)) {
-        if (combo->style() == platform::ComboStyle::drop_down_list)
-            combo->set_item_index(std::atoi(value.c_str()));
-        else
-            combo->set_text(value);
-    } else if (auto* list = dynamic_cast<platform::ListBox*>(&control)) {
-        list->set_item_index(std::atoi(value.c_str()));
-    } else if (auto* edit = dynamic_cast<platform::Edit*>(&control)) {
-        edit->set_text(value);
-    } else if (auto* box = dynamic_cast<platform::CheckBox*>(&control)) {
-        box->set_checked(value == "1");
-    } else if (auto* group = dynamic_cast<platform::RadioGroup*>(&control)) {
-        group->set_item_index(std::atoi(value.c_str()));
-    }
-}
-
-// What the control shows, in the terms of `enter`.
-std::string shown(const platform::Control& control) {
-    if (auto* combo = dynamic_cast<const platform::ComboBox*>(&control))
-        return combo->style() == platform::ComboStyle::drop_down_list ? std::to_string(combo->item_index())
-                                                                      : combo->text();
-    if (auto* list = dynamic_cast<const platform::ListBox*>(&control)) return std::to_string(list->item_index());
-    if (auto* edit = dynamic_cast<const platform::Edit*>(&control)) return edit->text();
-    if (auto* box = dynamic_cast<const platform::CheckBox*>(&control)) return box->checked() ? "1" : "0";
-    if (auto* group = dynamic_cast<const platform::RadioGroup*>(&control))
-        return std::to_string(group->item_index());
-    return "?";
-}
-
 enum class bound_list { wall_specs, floor_specs, wall_faces, floor_faces, boards, wall_boards, braces };
 
 struct binding_case {
@@ -246,14 +215,7 @@ TEST_P(SpecTabBinding, StoresTheFieldAndShowsItAgain) {
     enter(*control, c.entered);
     form().Label82Click();
     EXPECT_EQ(stored_field(c.list, c.slot, c.field), c.stored);
-    // Another project shown in between, then this one again.
-    const std::vector<unsigned char> stored(reinterpret_cast<unsigned char*>(&vkcom),
-                                            reinterpret_cast<unsigned char*>(&vkcom) + sizeof vkcom);
-    reset_model(false);
-    set_new_project_defaults();
-    form().Label81Click();
-    std::memcpy(&vkcom, stored.data(), sizeof vkcom);
-    form().Label81Click();
+    reload_after_another_project(form());
     EXPECT_EQ(shown(*control), c.entered);
 }
 

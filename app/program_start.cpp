@@ -7,6 +7,7 @@
 #include "app/work_windows.h"
 #include "calc/foundation/foundation_beam_dialogs.h"
 #include "calc/keisan_form.h"
+#include "diagnosis/skeleton_curve_form.h"
 #include "input/text_input_form.h"
 #include "output/dxf_file.h"
 #include "output/output_context.h"
@@ -25,6 +26,7 @@ void create_main_program_forms() {
     platform::create_form(KISOGJYO);
     platform::create_form(jintuko);
     platform::create_form(DXFGETD);
+    platform::create_form(Kokyo1);
     MainForm->Label3Click();
     register_built_work_windows();
     // The working windows and dialogs follow the main window in their fixed order, each

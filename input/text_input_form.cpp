@@ -9,6 +9,7 @@
 #include "input/column_joint_values.h"
 #include "input/general_items_page.h"
 #include "input/joints_braces_page.h"
+#include "input/spec_tab.h"
 #include "model/building_model.h"
 
 #include <cstring>
@@ -77,6 +78,7 @@ void TTinp::build_pages() {
     general_items = std::make_unique<general_items_page>(*this);
     joints_braces = std::make_unique<joints_braces_page>(*this);
     checklist = std::make_unique<checklist_page>(*this);
+    spec_tab = std::make_unique<spec_tab_page>(*this);
 }
 
 void TTinp::FormCreate() {

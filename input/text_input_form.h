@@ -26,6 +26,7 @@
 class general_items_page;
 class joints_braces_page;
 class checklist_page;
+class spec_tab_page;
 
 using text_input_step = std::function<void()>;
 
@@ -158,6 +159,7 @@ public:
     std::unique_ptr<general_items_page> general_items;
     std::unique_ptr<joints_braces_page> joints_braces;
     std::unique_ptr<checklist_page> checklist;
+    std::unique_ptr<spec_tab_page> spec_tab;
 
     void FormCreate();
     void FormActivate();

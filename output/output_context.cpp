@@ -58,6 +58,10 @@ int select_canvas(const char* name) {
     platform::Image* image = nullptr;
     if (output_ctx.result_window)
         image = dynamic_cast<platform::Image*>(output_ctx.result_window->find_component(name));
+    return select_image_canvas(image);
+}
+
+int select_image_canvas(platform::Image* image) {
     output_ctx.canvas_owner = image;
     output_ctx.current_canvas = image ? &image->canvas() : nullptr;
     return 0;

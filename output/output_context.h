@@ -120,6 +120,9 @@ int set_output_zone(int z);
 // The image of that name on the result window becomes the current canvas; with no name
 // (null) the printer's canvas. A name the window lacks leaves no canvas current. Returns 0.
 int select_canvas(const char* name);
+// The image (of any form) becomes the current canvas; null leaves no canvas current.
+// Returns 0.
+int select_image_canvas(platform::Image* image);
 int is_dxf_output();
 void save_scale_unit();
 void restore_scale();

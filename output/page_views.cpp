@@ -1,6 +1,7 @@
 #include "output/page_views.h"
 
 #include "output/output_context.h"
+#include "platform/image.h"
 #include "platform/printer.h"
 
 #include <algorithm>
@@ -215,5 +216,15 @@ int fit_drawing_view(double x0, double y0, double w, double h, double sw, double
 int restore_drawing_view() {
     const std::array<double, 4>& saved = output_ctx.drawing_view_save;
     apply({saved[1], saved[2], saved[0], saved[3]});
+    return 0;
+}
+
+int set_graph_view_on_image() {
+    output_context& c = output_ctx;
+    c.drawing_view_save = {c.BAIBAI, c.output_origin.x, c.output_origin.y, c.page_flip_height};
+    const platform::Image* image = c.canvas_owner;
+    if (!image) return 0;
+    const double height = image->height();
+    apply({0, 0, std::min(image->width() / 460.0, height / 400.0), height});
     return 0;
 }

@@ -33,3 +33,7 @@ int restore_view();
 int fit_drawing_view(double x0, double y0, double w, double h, double sw, double sh,
                      const char* image_name);
 int restore_drawing_view();
+
+// Fits the graph field of about 460 x 400 units, y upward, onto the current image of a
+// screen form, and saves the transform it replaces for `restore_drawing_view`.
+int set_graph_view_on_image();

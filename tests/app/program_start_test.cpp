@@ -2,6 +2,8 @@
 // the window drawn offscreen, and the built program running on its own.
 #include "tests/app/main_window_fixture.h"
 
+#include "diagnosis/skeleton_curve_form.h"
+
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -23,6 +25,8 @@ TEST_F(ProgramStartTest, TheSampleComesBackAtStart) {
     EXPECT_EQ(vkcom.spnmax[1], 4);
     EXPECT_EQ(vkcom.roof_model[1].plane_count, 1);
     EXPECT_EQ(plane_vertex(vkcom.roof_model[1].planes[0], 2).x, 7280.0);
+    ASSERT_NE(Kokyo1, nullptr);
+    EXPECT_FALSE(Kokyo1->visible());
     // A picture of the window to look at: menu and panels in Japanese.
     EXPECT_TRUE(MainForm->grab_to_png(earlier_directory + "/main_window.png"));
 }

@@ -1,6 +1,7 @@
 // The page "一般事項": every bound control stored into its field and loaded back, the values
 // the store derives, the scale, structure and penthouse rules, and the snow switches.
 #include "input/text_numbers.h"
+#include "tests/input/control_values.h"
 #include "tests/input/text_input_fixture.h"
 #include "tests/support/named_cases.h"
 
@@ -12,40 +13,6 @@
 
 namespace vk_test {
 namespace {
-
-// What the user enters into a control: the text of an edit or a free combo box, the index
-// of a fixed list or a radio group, "1" for a check box or a radio button.
-void enter(platform::Control& control, const std::string& value) {
-    if (auto* list = dynamic_cast<platform::ComboBox*>(&control)) {
-        if (list->style() == platform::ComboStyle::drop_down_list)
-            list->set_item_index(std::atoi(value.c_str()));
-        else
-            list->set_text(value);
-    } else if (auto* edit = dynamic_cast<platform::Edit*>(&control)) {
-        edit->set_text(value);
-    } else if (auto* box = dynamic_cast<platform::CheckBox*>(&control)) {
-        box->set_checked(value == "1");
-    } else if (auto* button = dynamic_cast<platform::RadioButton*>(&control)) {
-        button->set_checked(value == "1");
-    } else if (auto* group = dynamic_cast<platform::RadioGroup*>(&control)) {
-        group->set_item_index(std::atoi(value.c_str()));
-    }
-}
-
-// What the control shows, in the terms of `enter`.
-std::string shown(platform::Control& control) {
-    if (auto* list = dynamic_cast<platform::ComboBox*>(&control))
-        return list->style() == platform::ComboStyle::drop_down_list
-                   ? std::to_string(list->item_index())
-                   : list->text();
-    if (auto* edit = dynamic_cast<platform::Edit*>(&control)) return edit->text();
-    if (auto* box = dynamic_cast<platform::CheckBox*>(&control)) return box->checked() ? "1" : "0";
-    if (auto* button = dynamic_cast<platform::RadioButton*>(&control))
-        return button->checked() ? "1" : "0";
-    if (auto* group = dynamic_cast<platform::RadioGroup*>(&control))
-        return std::to_string(group->item_index());
-    return "?";
-}
 
 std::string text_of(const char* field) { return field; }
 std::string number_of(float field) { return float_to_text(field); }
@@ -69,14 +36,7 @@ TEST_P(GeneralItemsBinding, StoresTheFieldAndLoadsItBack) {
     enter(*control, c.entered);
     form().Label82Click();
     EXPECT_EQ(c.field(), c.stored);
-    // Another project shown in between, then this one again.
-    const std::vector<unsigned char> stored(reinterpret_cast<unsigned char*>(&vkcom),
-                                            reinterpret_cast<unsigned char*>(&vkcom) + sizeof vkcom);
-    reset_model(false);
-    set_new_project_defaults();
-    form().Label81Click();
-    std::memcpy(&vkcom, stored.data(), sizeof vkcom);
-    form().Label81Click();
+    reload_after_another_project(form());
     EXPECT_EQ(shown(*control), c.entered);
 }
 

@@ -2,6 +2,7 @@
 #include "tests/support/sample_building.h"
 
 #include "app/member_tables.h"
+#include "construction/recompute_multipliers.h"
 #include "model/building_model.h"
 #include "tests/support/two_by_three.h"
 
@@ -11,6 +12,41 @@
 #include <cstring>
 
 namespace vk_test {
+
+namespace {
+
+void name_entry(spec_list_entry& entry, const char* symbol, const char* text) {
+    std::strcpy(entry.texts[1], symbol);
+    std::strcpy(entry.texts[0], text);
+}
+
+// Board B1 (plywood nailed in rows), wall face F1 of it, wall construction W1 of that
+// face, and floor construction Y1 of an entered multiplier, with the derived multipliers.
+void add_construction_lists() {
+    wall_floor_spec_tables_area& lists = vkcom.wall_floor_spec_tables;
+    spec_list_entry& board = lists.board_list[0];
+    name_entry(board, "B1", "構造用合板");
+    const float board_values[] = {910, 3030, 455, 150, 0.5f, 0.05f, 1.2f, 15, 25, 15};
+    std::copy(std::begin(board_values), std::end(board_values), board.floats);
+    board.ints[0] = 1;
+    spec_list_entry& face = lists.wall_face_list[0];
+    name_entry(face, "F1", "大壁");
+    face.ints[1] = 1;
+    face.ints[4] = 1;
+    face.floats[0] = 12;
+    spec_list_entry& wall = lists.wall_spec_list[0];
+    name_entry(wall, "W1", "構造用合板");
+    wall.ints[0] = 1;
+    wall.floats[0] = 0.5f;
+    wall.floats[1] = 2.5f;
+    wall.floats[8] = 1;
+    spec_list_entry& floor = lists.floor_spec_list[0];
+    name_entry(floor, "Y1", "構造用合板24mm");
+    floor.floats[0] = 3;
+    recompute_spec_multipliers();
+}
+
+}  // namespace
 
 void add_sample_building() {
     std::strcpy(vkcom.general_items.project_name, "SAMPLE1");
@@ -56,6 +92,7 @@ void add_sample_building() {
     beam.dt = 1;
     for (int x = 1; x <= 2; ++x)
         for (int y = 1; y <= 3; ++y) floor_cell_grid[0][y][x].dt = 129;
+    add_construction_lists();
     rebuild_node_index();
 }
 

@@ -5,8 +5,14 @@
 #include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "calc/wall_strengths.h"
+#include "input/calculation_conditions_page.h"
 #include "input/column_joint_values.h"
+#include "input/design_policy_page.h"
 #include "input/general_items_page.h"
+#include "input/grid_line_page.h"
+#include "input/line_load_page.h"
+#include "input/materials_page.h"
+#include "input/timber_page.h"
 #include "model/building_model.h"
 
 #include <cstring>
@@ -73,6 +79,13 @@ void TTinp::set_hints() {
 
 void TTinp::build_pages() {
     general_items = std::make_unique<general_items_page>(*this);
+    grid_lines = std::make_unique<grid_line_page>(*this);
+    timber = std::make_unique<timber_page>(*this);
+    design_policy = std::make_unique<design_policy_page>(*this);
+    // The materials memo goes before the line loads in their shared step.
+    materials = std::make_unique<materials_page>(*this);
+    calculation_conditions = std::make_unique<calculation_conditions_page>(*this);
+    line_loads = std::make_unique<line_load_page>(*this);
 }
 
 void TTinp::FormCreate() {

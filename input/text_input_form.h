@@ -24,6 +24,12 @@
 #include <memory>
 
 class general_items_page;
+class grid_line_page;
+class timber_page;
+class design_policy_page;
+class materials_page;
+class calculation_conditions_page;
+class line_load_page;
 
 using text_input_step = std::function<void()>;
 
@@ -154,6 +160,12 @@ public:
 
     // The pages, built by build_pages().
     std::unique_ptr<general_items_page> general_items;
+    std::unique_ptr<grid_line_page> grid_lines;
+    std::unique_ptr<timber_page> timber;
+    std::unique_ptr<design_policy_page> design_policy;
+    std::unique_ptr<materials_page> materials;
+    std::unique_ptr<calculation_conditions_page> calculation_conditions;
+    std::unique_ptr<line_load_page> line_loads;
 
     void FormCreate();
     void FormActivate();

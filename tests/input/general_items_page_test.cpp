@@ -13,72 +13,10 @@
 namespace vk_test {
 namespace {
 
-// What the user enters into a control: the text of an edit or a free combo box, the index
-// of a fixed list or a radio group, "1" for a check box or a radio button.
-void enter(platform::Control& control, const std::string& value) {
-    if (auto* list = dynamic_cast<platform::ComboBox*>(&control)) {
-        if (list->style() == platform::ComboStyle::drop_down_list)
-            list->set_item_index(std::atoi(value.c_str()));
-        else
-            list->set_text(value);
-    } else if (auto* edit = dynamic_cast<platform::Edit*>(&control)) {
-        edit->set_text(value);
-    } else if (auto* box = dynamic_cast<platform::CheckBox*>(&control)) {
-        box->set_checked(value == "1");
-    } else if (auto* button = dynamic_cast<platform::RadioButton*>(&control)) {
-        button->set_checked(value == "1");
-    } else if (auto* group = dynamic_cast<platform::RadioGroup*>(&control)) {
-        group->set_item_index(std::atoi(value.c_str()));
-    }
-}
-
-// What the control shows, in the terms of `enter`.
-std::string shown(platform::Control& control) {
-    if (auto* list = dynamic_cast<platform::ComboBox*>(&control))
-        return list->style() == platform::ComboStyle::drop_down_list
-                   ? std::to_string(list->item_index())
-                   : list->text();
-    if (auto* edit = dynamic_cast<platform::Edit*>(&control)) return edit->text();
-    if (auto* box = dynamic_cast<platform::CheckBox*>(&control)) return box->checked() ? "1" : "0";
-    if (auto* button = dynamic_cast<platform::RadioButton*>(&control))
-        return button->checked() ? "1" : "0";
-    if (auto* group = dynamic_cast<platform::RadioGroup*>(&control))
-        return std::to_string(group->item_index());
-    return "?";
-}
-
-std::string text_of(const char* field) { return field; }
-std::string number_of(float field) { return float_to_text(field); }
-std::string int_of(int field) { return std::to_string(field); }
-
-struct binding_case {
-    const char* name;
-    const char* control;
-    const char* entered;
-    std::function<std::string()> field;
-    const char* stored;
-};
-
 class GeneralItemsBinding : public TextInputTest,
                             public ::testing::WithParamInterface<binding_case> {};
 
-TEST_P(GeneralItemsBinding, StoresTheFieldAndLoadsItBack) {
-    const binding_case& c = GetParam();
-    platform::Control* control = form().find_component(c.control);
-    ASSERT_NE(control, nullptr);
-    enter(*control, c.entered);
-    form().Label82Click();
-    EXPECT_EQ(c.field(), c.stored);
-    // Another project shown in between, then this one again.
-    const std::vector<unsigned char> stored(reinterpret_cast<unsigned char*>(&vkcom),
-                                            reinterpret_cast<unsigned char*>(&vkcom) + sizeof vkcom);
-    reset_model(false);
-    set_new_project_defaults();
-    form().Label81Click();
-    std::memcpy(&vkcom, stored.data(), sizeof vkcom);
-    form().Label81Click();
-    EXPECT_EQ(shown(*control), c.entered);
-}
+TEST_P(GeneralItemsBinding, StoresTheFieldAndLoadsItBack) { check_binding_round_trip(form(), GetParam()); }
 
 // The model's fields, reached only when a case runs: the model is allocated at start.
 general_items_area& general() { return vkcom.general_items; }
@@ -341,9 +279,10 @@ TEST_F(TextInputTest, ALongNameIsCutAtACharacterWithinTheField) {
     EXPECT_EQ(stored, name.substr(0, 126));
 }
 
-// Stand-ins for controls of 一般事項２ and 設計方針, which the page finds by name.
+// Stand-ins for controls of 一般事項２, and the control of 設計方針, which the page finds
+// by name.
 TEST_F(TextInputTest, SwitchesReachTheControlsOfOtherPages) {
-    platform::CheckBox mean_reaction{&form().TabSheet2, "CheckBox76"};
+    platform::Control& mean_reaction = *form().find_component("CheckBox76");
     platform::Edit penthouse_height{&form().TabSheet6, "Edit108"};
     platform::Label penthouse_label{&form().TabSheet6, "PenthouseHeightLabel", "PH階階高"};
     vkcom.design_policy.mat_foundation_flag = 1;

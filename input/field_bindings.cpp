@@ -46,3 +46,18 @@ void store_bindings(const std::vector<flag_binding>& bindings) {
     for (const flag_binding& binding : bindings)
         *binding.field = binding.box->checked() ? binding.set_value : 0;
 }
+
+void load_bindings(const std::vector<scaled_number_binding>& bindings) {
+    for (const scaled_number_binding& binding : bindings)
+        binding.box.set_text(float_to_text(static_cast<float>(*binding.field * binding.load_factor)));
+}
+
+void store_bindings(const std::vector<scaled_number_binding>& bindings) {
+    for (const scaled_number_binding& binding : bindings)
+        *binding.field = static_cast<float>(text_to_double(binding.box.text()) * binding.store_factor);
+}
+
+text_box cell_box(platform::StringGrid& grid, int column, int row) {
+    return {[&grid, column, row] { return grid.cell(column, row); },
+            [&grid, column, row](const std::string& text) { grid.set_cell(column, row, text); }};
+}

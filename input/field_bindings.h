@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/buttons.h"
+#include "platform/string_grid.h"
 
 #include <cstddef>
 #include <functional>
@@ -51,3 +52,18 @@ void store_bindings(const std::vector<text_binding>& bindings);
 // A check box shows checked for any value but 0; setting it raises its click reaction.
 void load_bindings(const std::vector<flag_binding>& bindings);
 void store_bindings(const std::vector<flag_binding>& bindings);
+
+// A number shown in another unit than the model holds it (N/mm2 for N/cm2, % for a
+// fraction): shown = held × load_factor, held = shown × store_factor.
+struct scaled_number_binding {
+    text_box box;
+    float* field;
+    double load_factor;
+    double store_factor;
+};
+
+void load_bindings(const std::vector<scaled_number_binding>& bindings);
+void store_bindings(const std::vector<scaled_number_binding>& bindings);
+
+// The text of one cell of a string grid.
+text_box cell_box(platform::StringGrid& grid, int column, int row);

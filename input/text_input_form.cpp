@@ -1,15 +1,21 @@
 // The text input's frame: its pages, creation, activation and resize, and the fixed order
 // of the load and the store over the pages' steps.
-#include "input/text_input_form.h"
 
 #include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "calc/wall_strengths.h"
+#include "input/calculation_conditions_page.h"
 #include "input/checklist_page.h"
 #include "input/column_joint_values.h"
+#include "input/design_policy_page.h"
 #include "input/general_items_page.h"
+#include "input/grid_line_page.h"
 #include "input/joints_braces_page.h"
+#include "input/line_load_page.h"
+#include "input/materials_page.h"
 #include "input/spec_tab.h"
+#include "input/text_input_form.h"
+#include "input/timber_page.h"
 #include "model/building_model.h"
 
 #include <cstring>
@@ -79,6 +85,13 @@ void TTinp::build_pages() {
     joints_braces = std::make_unique<joints_braces_page>(*this);
     checklist = std::make_unique<checklist_page>(*this);
     spec_tab = std::make_unique<spec_tab_page>(*this);
+    grid_lines = std::make_unique<grid_line_page>(*this);
+    timber = std::make_unique<timber_page>(*this);
+    design_policy = std::make_unique<design_policy_page>(*this);
+    // The materials memo goes before the line loads in their shared step.
+    materials = std::make_unique<materials_page>(*this);
+    calculation_conditions = std::make_unique<calculation_conditions_page>(*this);
+    line_loads = std::make_unique<line_load_page>(*this);
 }
 
 void TTinp::FormCreate() {

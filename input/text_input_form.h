@@ -27,6 +27,12 @@ class general_items_page;
 class joints_braces_page;
 class checklist_page;
 class spec_tab_page;
+class grid_line_page;
+class timber_page;
+class design_policy_page;
+class materials_page;
+class calculation_conditions_page;
+class line_load_page;
 
 using text_input_step = std::function<void()>;
 
@@ -160,6 +166,12 @@ public:
     std::unique_ptr<joints_braces_page> joints_braces;
     std::unique_ptr<checklist_page> checklist;
     std::unique_ptr<spec_tab_page> spec_tab;
+    std::unique_ptr<grid_line_page> grid_lines;
+    std::unique_ptr<timber_page> timber;
+    std::unique_ptr<design_policy_page> design_policy;
+    std::unique_ptr<materials_page> materials;
+    std::unique_ptr<calculation_conditions_page> calculation_conditions;
+    std::unique_ptr<line_load_page> line_loads;
 
     void FormCreate();
     void FormActivate();

@@ -155,13 +155,13 @@ struct design_policy_area {
     float overturn_foundation_weight;  // kN
     int rigid_floor_note_flag;         // nonzero: the rigid-floor statement is left out
     int reference_flags[11];           // standards and references followed
-    float young_modulus_reduction;     // %
-    float beam_shear_safety;           // %
+    float young_modulus_reduction;     // 1.0 = 100 %
+    float beam_shear_safety;           // 1.0 = 100 %
     float stiffness_drift_angle;       // n of 1/n
     int route2_flag_x;
     int route2_flag_y;
     float first_storey_structural_height;  // m, of a first storey that is not timber
-    float seismic_displacement_x;      // cm
+    float seismic_displacement_x;      // m
     float seismic_displacement_y;
     float allowable_drift_upper;       // n of 1/n, storeys 2 and 3
     float allowable_drift_first;

@@ -1,7 +1,7 @@
 // The page "一般事項": every bound control stored into its field and loaded back, the values
 // the store derives, the scale, structure and penthouse rules, and the snow switches.
 #include "input/text_numbers.h"
-#include "tests/input/control_values.h"
+#include "tests/input/control_entry.h"
 #include "tests/input/text_input_fixture.h"
 #include "tests/support/named_cases.h"
 
@@ -14,31 +14,10 @@
 namespace vk_test {
 namespace {
 
-std::string text_of(const char* field) { return field; }
-std::string number_of(float field) { return float_to_text(field); }
-std::string int_of(int field) { return std::to_string(field); }
-
-struct binding_case {
-    const char* name;
-    const char* control;
-    const char* entered;
-    std::function<std::string()> field;
-    const char* stored;
-};
-
 class GeneralItemsBinding : public TextInputTest,
                             public ::testing::WithParamInterface<binding_case> {};
 
-TEST_P(GeneralItemsBinding, StoresTheFieldAndLoadsItBack) {
-    const binding_case& c = GetParam();
-    platform::Control* control = form().find_component(c.control);
-    ASSERT_NE(control, nullptr);
-    enter(*control, c.entered);
-    form().Label82Click();
-    EXPECT_EQ(c.field(), c.stored);
-    reload_after_another_project(form());
-    EXPECT_EQ(shown(*control), c.entered);
-}
+TEST_P(GeneralItemsBinding, StoresTheFieldAndLoadsItBack) { check_binding_round_trip(form(), GetParam()); }
 
 // The model's fields, reached only when a case runs: the model is allocated at start.
 general_items_area& general() { return vkcom.general_items; }
@@ -301,9 +280,10 @@ TEST_F(TextInputTest, ALongNameIsCutAtACharacterWithinTheField) {
     EXPECT_EQ(stored, name.substr(0, 126));
 }
 
-// Stand-ins for controls of 一般事項２ and 設計方針, which the page finds by name.
+// Stand-ins for controls of 一般事項２, and the control of 設計方針, which the page finds
+// by name.
 TEST_F(TextInputTest, SwitchesReachTheControlsOfOtherPages) {
-    platform::CheckBox mean_reaction{&form().TabSheet2, "CheckBox76"};
+    platform::Control& mean_reaction = *form().find_component("CheckBox76");
     platform::Edit penthouse_height{&form().TabSheet6, "Edit108"};
     platform::Label penthouse_label{&form().TabSheet6, "PenthouseHeightLabel", "PH階階高"};
     vkcom.design_policy.mat_foundation_flag = 1;

@@ -7,7 +7,7 @@
 #include "model/project_file.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "tests/input/control_values.h"
+#include "tests/input/control_entry.h"
 #include "tests/input/spec_tab_fixture.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include "model/building_model.h"
 #include "model/new_project.h"
 #include "platform/form.h"
+#include "tests/input/control_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,27 @@
-// Values the designer enters into the text input's controls and reads back from them, for
-// the tables of bound controls: the text of an edit or a free combo box, the index of a
-// fixed list, a list box or a radio group, "1" or "0" for a check box or a radio button.
+// Entering values into the controls of the text input as the user would, and reading back
+// what they show; the round trip of one bound control through a store and a load.
 #pragma once
 
 #include "input/text_input_form.h"
+#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/new_project.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/lists.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace vk_test {
 
+// What the user enters into a control: the text of an edit or a free combo box, the index
+// of a fixed list, a list box or a radio group, "1" or "0" for a check box or a radio button.
 inline void enter(platform::Control& control, const std::string& value) {
     if (auto* combo = dynamic_cast<platform::ComboBox*>(&control)) {
         if (combo->style() == platform::ComboStyle::drop_down_list)
@@ -61,6 +66,31 @@ inline void reload_after_another_project(TTinp& form) {
     form.Label81Click();
     std::memcpy(&vkcom, stored.data(), sizeof vkcom);
     form.Label81Click();
+}
+
+inline std::string text_of(const char* field) { return field; }
+inline std::string number_of(float field) { return float_to_text(field); }
+inline std::string int_of(int field) { return std::to_string(field); }
+
+// A control, what is entered into it, and the model field with what the store puts there.
+struct binding_case {
+    const char* name;
+    const char* control;
+    const char* entered;
+    std::function<std::string()> field;
+    const char* stored;
+};
+
+// Enters the value, stores, checks the field; shows another project and then this one
+// again, and checks the control shows the value entered.
+inline void check_binding_round_trip(TTinp& form, const binding_case& c) {
+    platform::Control* control = form.find_component(c.control);
+    ASSERT_NE(control, nullptr);
+    enter(*control, c.entered);
+    form.Label82Click();
+    EXPECT_EQ(c.field(), c.stored);
+    reload_after_another_project(form);
+    EXPECT_EQ(shown(*control), c.entered);
 }
 
 }  // namespace vk_test

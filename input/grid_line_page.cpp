@@ -1,0 +1,242 @@
+// The page "通り": its grid bound to the grid-line names and spans, the recount of the
+// building's grid, and the fill rules of its two buttons.
+#include "input/grid_line_page.h"
+
+#include "input/field_bindings.h"
+#include "input/text_input_form.h"
+#include "input/text_numbers.h"
+#include "model/building_model.h"
+#include "platform/text.h"
+
+#include <cstddef>
+#include <initializer_list>
+
+namespace {
+
+constexpr int first_line_row = 2;
+constexpr int x_name_column = 1;
+constexpr int x_spacing_column = 2;
+constexpr int y_name_column = 3;
+constexpr int y_spacing_column = 4;
+constexpr double mm_per_m = 1000.0;
+constexpr double m_per_mm = 0.001;
+
+// The kana sequences of the name fill (46 characters each, without ゐ and ゑ), in Shift-JIS:
+// one byte a character in the half-width table, two in the others.
+const std::string half_width_iroha = "ｲﾛﾊﾆﾎﾍﾄﾁﾘﾇﾙｦﾜｶﾖﾀﾚｿﾂﾈﾅﾗﾑｳﾉｵｸﾔﾏｹﾌｺｴﾃｱｻｷﾕﾒﾐｼﾋﾓｾｽﾝ";
+const std::string katakana_iroha =
+    "イロハニホヘトチリヌルヲワカヨタレソツネナラムウノオクヤマケフコエテアサキユメミシヒモセスン";
+const std::string hiragana_iroha =
+    "いろはにほへとちりぬるをわかよたれそつねならむうのおくやまけふこえてあさきゆめみしひもせすん";
+const std::string katakana_gojuon =
+    "アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲン";
+const std::string hiragana_gojuon =
+    "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん";
+
+// The lines from the typed first and last line; a first line of 0 runs from line 1 to
+// `default_last`, and no line reaches beyond `line_limit`.
+grid_fill_lines fill_lines(const std::string& first_line, const std::string& last_line,
+                           int default_last, int line_limit) {
+    int first = text_to_int(first_line);
+    int last = text_to_int(last_line);
+    if (first < 0) return {};
+    if (first == 0) {
+        first = 1;
+        last = default_last;
+    }
+    grid_fill_lines lines{first - 1, last < line_limit ? last : line_limit};
+    if (lines.end < lines.first) lines.end = lines.first;
+    return lines;
+}
+
+// The byte offset of the character `start` begins with in any of the tables (a later
+// table's match wins), or -1.
+int kana_offset(const std::string& start, std::initializer_list<const std::string*> tables,
+                std::size_t width) {
+    int offset = -1;
+    for (const std::string* table : tables)
+        for (std::size_t q = 0; q + width <= table->size(); q += width)
+            if (table->compare(q, width, start, 0, width) == 0) offset = static_cast<int>(q);
+    return offset;
+}
+
+// The start character's sequence and place in it; `table` stays null when the start is no
+// kana of the pattern's tables.
+struct kana_sequence {
+    const std::string* table = nullptr;
+    std::size_t position = 0;
+    std::size_t width = 2;
+};
+
+kana_sequence find_kana_start(grid_name_pattern pattern, const std::string& start) {
+    kana_sequence sequence;
+    int offset = -1;
+    if (pattern == grid_name_pattern::iroha && start.size() >= 2) {
+        offset = kana_offset(start, {&katakana_iroha, &hiragana_iroha}, 2);
+        sequence.table = &hiragana_iroha;
+    } else if (pattern == grid_name_pattern::iroha && start.size() == 1) {
+        offset = kana_offset(start, {&half_width_iroha}, 1);
+        sequence.table = &half_width_iroha;
+        sequence.width = 1;
+    } else if (pattern == grid_name_pattern::next_character && start.size() >= 2) {
+        offset = kana_offset(start, {&katakana_gojuon, &hiragana_gojuon}, 2);
+        sequence.table = &hiragana_gojuon;
+    }
+    if (offset < 0) return {};
+    sequence.position = static_cast<std::size_t>(offset);
+    return sequence;
+}
+
+}  // namespace
+
+grid_fill_lines spacing_fill_lines(const std::string& first_line, const std::string& last_line) {
+    return fill_lines(first_line, last_line, grid_line_capacity - 1, grid_line_capacity - 1);
+}
+
+grid_name_fill fill_grid_names(const std::string& first_line, const std::string& last_line,
+                               grid_name_pattern pattern, const std::string& prefix,
+                               const std::string& start) {
+    grid_name_fill fill;
+    fill.lines = fill_lines(first_line, last_line, grid_line_capacity, grid_line_capacity);
+    kana_sequence kana = find_kana_start(pattern, start);
+    long long number = text_to_int(start);
+    std::string varying = start;
+    for (int line = fill.lines.first; line < fill.lines.end; ++line) {
+        if (kana.table) {
+            const bool within = kana.position < kana.table->size();
+            fill.names.push_back(prefix + (within ? kana.table->substr(kana.position, kana.width) : ""));
+            if (within) kana.position += kana.width;
+        } else if (pattern == grid_name_pattern::number) {
+            fill.names.push_back(prefix + std::to_string(number++));
+        } else {
+            fill.names.push_back(prefix + varying);
+            if (pattern == grid_name_pattern::next_character && !varying.empty())
+                varying.back() = static_cast<char>(static_cast<unsigned char>(varying.back()) + 1);
+        }
+    }
+    return fill;
+}
+
+grid_line_page::grid_line_page(TTinp& owner) : form(owner), sheet(owner.TabSheet5) {
+    set_items_and_hints();
+    lay_out();
+    Button1.on_click = [this] { Button1Click(); };
+    Button2.on_click = [this] { Button2Click(); };
+    form.steps.create.grid_line_rows = [this] { StringGrid1.set_row_count(first_line_row + grid_line_capacity); };
+    form.steps.create.grid_line_heads = [this] { write_heads(); };
+    form.steps.load.grid_lines = [this] { load(); };
+    form.steps.store.grid_lines = [this] { store(); };
+}
+
+void grid_line_page::set_items_and_hints() {
+    StringGrid1.set_column_count(5);
+    StringGrid1.set_fixed_rows(first_line_row);
+    StringGrid1.set_fixed_columns(1);
+    StringGrid1.set_editing(true);
+    ComboBox15.set_items({"450", "455", "500", "900", "910", "1000"});
+    ComboBox15.set_text("910");
+    RadioGroup12.set_items({"両方", "Ｘ", "Ｙ"});
+    RadioGroup12.set_item_index(0);
+    RadioGroup13.set_items({"通常", "順文字", "いろは"});
+    RadioGroup13.set_item_index(0);
+    StringGrid1.set_hint("通りの名称と、その間隔を入力します。間隔に０を入力するとその通りまでしか計算や表示をおこないません。");
+    ComboBox15.set_hint("通り間隔の初期化をおこなう場合に設定する間隔を入力します");
+    Edit66.set_hint("初期化開始行|初期化開始行を入力します");
+    Edit67.set_hint("初期化終了行|初期化終了行を入力します");
+    Edit68.set_hint("名称に付加する頭文字列を入力します");
+    Edit69.set_hint("変化部分の開始文字あるいは数字を入力します");
+    RadioGroup12.set_hint("初期化する通りの方向を選択します");
+    RadioGroup13.set_hint("初期化時の変化文字の変化パターンを選択します");
+    Button1.set_hint("通りの名称を設定内容に合わせて初期化します");
+    Button2.set_hint("通りの間隔を設定内容に合わせて初期化します");
+}
+
+void grid_line_page::lay_out() {
+    StringGrid1.set_bounds(8, 8, 330, 470);
+    StringGrid1.set_default_column_width(60);
+    StringGrid1.set_column_width(0, 40);
+    StringGrid1.set_default_row_height(18);
+    int top = 8;
+    for (platform::Label* note : {&Note1, &Note2, &Note3, &Note4}) {
+        note->set_bounds(350, top, 300, 16);
+        top += 20;
+    }
+    FillGroup.set_bounds(350, 96, 290, 290);
+    struct labelled {
+        platform::Label& label;
+        platform::Control& box;
+    };
+    top = 22;
+    for (const labelled& row : {labelled{SpacingLabel, ComboBox15}, labelled{FirstLineLabel, Edit66},
+                                labelled{LastLineLabel, Edit67}, labelled{PrefixLabel, Edit68},
+                                labelled{StartLabel, Edit69}}) {
+        row.label.set_bounds(8, top + 3, 100, 16);
+        row.box.set_bounds(110, top, 80, 21);
+        top += 26;
+    }
+    RadioGroup12.set_bounds(8, 156, 130, 90);
+    RadioGroup13.set_bounds(146, 156, 130, 90);
+    Button1.set_bounds(350, 396, 140, 26);
+    Button2.set_bounds(500, 396, 140, 26);
+}
+
+void grid_line_page::write_heads() {
+    StringGrid1.set_cell(x_name_column, 0, "Ｘ方向");
+    StringGrid1.set_cell(y_name_column, 0, "Ｙ方向");
+    const char* const heads[] = {"No", "名称", "間隔", "名称", "間隔"};
+    for (int column = 0; column < 5; ++column) StringGrid1.set_cell(column, 1, heads[column]);
+    for (int line = 0; line < grid_line_capacity; ++line)
+        StringGrid1.set_cell(0, first_line_row + line, platform::format_text(" %2d", line + 1));
+}
+
+void grid_line_page::load() {
+    building_shape_area& shape = vkcom.building_shape;
+    for (int line = 0; line < grid_line_capacity; ++line) {
+        const int row = first_line_row + line;
+        StringGrid1.set_cell(x_name_column, row, shape.axis_names_x[line]);
+        StringGrid1.set_cell(x_spacing_column, row,
+                             float_to_text(static_cast<float>(shape.span_lengths_x[line + 1] * mm_per_m)));
+        StringGrid1.set_cell(y_name_column, row, shape.axis_names_y[line]);
+        StringGrid1.set_cell(y_spacing_column, row,
+                             float_to_text(static_cast<float>(shape.span_lengths_y[line + 1] * mm_per_m)));
+    }
+    recount_spnmax();
+    ComboBox15.set_text(float_to_text(static_cast<float>(shape.grid_init_spacing * mm_per_m)));
+}
+
+void grid_line_page::store() {
+    building_shape_area& shape = vkcom.building_shape;
+    for (int line = 0; line < grid_line_capacity; ++line) {
+        const int row = first_line_row + line;
+        store_field_text(shape.axis_names_x[line], sizeof shape.axis_names_x[line],
+                         StringGrid1.cell(x_name_column, row));
+        shape.span_lengths_x[line + 1] = text_to_double(StringGrid1.cell(x_spacing_column, row)) * m_per_mm;
+        store_field_text(shape.axis_names_y[line], sizeof shape.axis_names_y[line],
+                         StringGrid1.cell(y_name_column, row));
+        shape.span_lengths_y[line + 1] = text_to_double(StringGrid1.cell(y_spacing_column, row)) * m_per_mm;
+    }
+    recount_spnmax();
+    shape.grid_init_spacing = static_cast<float>(text_to_double(ComboBox15.text()) * m_per_mm);
+}
+
+void grid_line_page::write_both_directions(int line, int x_column, const std::string& text) {
+    const int row = first_line_row + line;
+    const int direction = RadioGroup12.item_index();
+    if (direction == 0 || direction == 1) StringGrid1.set_cell(x_column, row, text);
+    if (direction == 0 || direction == 2) StringGrid1.set_cell(x_column + 2, row, text);
+}
+
+void grid_line_page::Button1Click() {
+    const grid_name_fill fill =
+        fill_grid_names(Edit66.text(), Edit67.text(),
+                        static_cast<grid_name_pattern>(RadioGroup13.item_index()), Edit68.text(),
+                        Edit69.text());
+    for (int line = fill.lines.first; line < fill.lines.end; ++line)
+        write_both_directions(line, x_name_column, fill.names[static_cast<std::size_t>(line - fill.lines.first)]);
+}
+
+void grid_line_page::Button2Click() {
+    const grid_fill_lines lines = spacing_fill_lines(Edit66.text(), Edit67.text());
+    for (int line = lines.first; line < lines.end; ++line)
+        write_both_directions(line, x_spacing_column, ComboBox15.text());
+}

@@ -70,9 +70,17 @@ std::string extra_live_load_text(const dead_load_row& row) {
     return text.empty() ? text : text + ")";
 }
 
+// Truncated toward zero. Loads beyond two billion N/m2 come only from a damaged file: they
+// stop there, where rounding up to 5 still fits an int.
+int truncated(double load) {
+    constexpr double limit = 2000000000.0;
+    if (std::isnan(load)) return 0;
+    return static_cast<int>(std::clamp(load, -limit, limit));
+}
+
 // The total rounded up to 5 after the roof slope; a value on a multiple of 5 stays.
 float sloped_total_of(float total, double slope_factor) {
-    return static_cast<float>(round_up_to_5(static_cast<int>(total * slope_factor)));
+    return static_cast<float>(round_up_to_5(truncated(total * slope_factor)));
 }
 
 // An item's text, the blanks before it included: "name value" when it ends in a run of
@@ -120,7 +128,7 @@ void parse_extra_live_loads(const std::string& line, load_kind_record& kind) {
 
 // Live loads and snow add up to multiples of 5 on the kinds that carry snow.
 float rounded_up_to_5(float load) {
-    return static_cast<float>(round_up_to_5(static_cast<int>(load + 0.0001f)));
+    return static_cast<float>(round_up_to_5(truncated(load + 0.0001)));
 }
 
 int live_load_slot(int kind) {

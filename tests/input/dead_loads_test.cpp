@@ -233,6 +233,22 @@ TEST(DeadLoadLineFields, LongNamesAreCutOnACharacterBoundary) {
     EXPECT_EQ(std::string(kind.item_names[0]), name.substr(0, 62));
 }
 
+// Totals and live loads no building has, as a damaged file may hold them.
+TEST(DeadLoadLineFields, HugeNumbersStopAtTheirLimit) {
+    pitched_roof_building();
+    set_line(roof, "屋根:瓦 1e30 = 1e999(_SY1e30,_SH-1e999)");
+    vkcom.general_items.snow_load_flag = -1;
+    vkcom.general_items.max_snow_depth = 1e30f;
+    vkcom.snow_unit_weight = 1e30f;
+    vkcom.general_items.snow_slope_factor = 0.0f;
+    evaluate_dead_load_kinds();
+    const load_kind_record& kind = vkcom.kkjv[roof];
+    EXPECT_FLOAT_EQ(kind.sloped_total, 2e9f);
+    EXPECT_FLOAT_EQ(kind.sval[0], 2e9f);
+    EXPECT_FLOAT_EQ(kind.sval[1], -2e9f);
+    EXPECT_FLOAT_EQ(kind.sval[3], 0.0f);  // infinite snow on a roof that sheds it all
+}
+
 dead_load_row floor_row() {
     dead_load_row row;
     row.name = "２階床";

@@ -25,9 +25,9 @@ constexpr int derived_uses = 6;
 
 constexpr int roof_kind = 3;
 constexpr int ceiling_kind = 4;
-constexpr int first_other_kind = 11;   // その他１
-constexpr int last_other_kind = 19;    // その他９
-constexpr int no_live_load_row = 3;    // 積載なし
+constexpr int first_other_kind = 11;  // その他１
+constexpr int last_other_kind = 19;   // その他９
+constexpr int no_live_load_row = 3;   // 積載なし
 
 // Live loads in N/m2 of each row of the choice lists ("居室", "事務室", "店舗", "積載なし",
 // "居室の1/2"), for floors, columns and beams, seismic use and short-term vertical use.
@@ -106,8 +106,8 @@ void parse_items(const std::string& body, std::size_t start, load_kind_record& k
     for (int item = 0; item < 8 && start <= body.size(); ++item) {
         const std::size_t separator = body.find_first_of("+=", start);
         const std::size_t end = separator == std::string::npos ? body.size() : separator;
-        parse_item(without_trailing_blanks(body.substr(start, end - start)),
-                   kind.item_names[item], kind.item_values[item]);
+        parse_item(without_trailing_blanks(body.substr(start, end - start)), kind.item_names[item],
+                   kind.item_values[item]);
         if (separator == std::string::npos || body[separator] == '=') return;
         start = separator + 1;
     }
@@ -121,7 +121,8 @@ void parse_extra_live_loads(const std::string& line, load_kind_record& kind) {
     while (position + 3 < line.size()) {
         for (int k = 0; k < 3; ++k)
             if (line.compare(position, 3, extra_live_load_codes[k]) == 0)
-                kind.extra_live_loads[k] = static_cast<float>(text_to_double(line.substr(position + 3)));
+                kind.extra_live_loads[k] =
+                    static_cast<float>(text_to_double(line.substr(position + 3)));
         position += is_sjis_lead_byte(static_cast<unsigned char>(line[position])) ? 2 : 1;
     }
 }
@@ -143,8 +144,8 @@ int live_load_row(int kind) {
 
 bool carries_snow(int kind) {
     if (kind == roof_kind) return true;
-    return kind >= first_other_kind && kind <= last_other_kind
-           && vkcom.building_shape.outdoor_load_flags[kind - first_other_kind] != 0;
+    return kind >= first_other_kind && kind <= last_other_kind &&
+           vkcom.building_shape.outdoor_load_flags[kind - first_other_kind] != 0;
 }
 
 // The snow of the kind for the snow, short-term vertical and seismic uses, each rounded up
@@ -177,16 +178,16 @@ void derive_kind_loads(int kind) {
     std::memset(record.kkval, 0, sizeof record.kkval);
     if (is_wall_kind(kind)) return;
 
-    const float dead = kind == roof_kind
-                           ? record.sloped_total + vkcom.kkjv[ceiling_kind].tval
-                           : record.tval;
+    const float dead =
+        kind == roof_kind ? record.sloped_total + vkcom.kkjv[ceiling_kind].tval : record.tval;
     for (int use : live_load_table_uses) record.kkval[use] = dead;
     // A kind without a dead load carries nothing.
     if (record.kkval[floor_use] > -0.00001f && record.kkval[floor_use] < 0.00001f) return;
 
     const float* live = live_load_table[live_load_row(kind)];
     for (int k = 0; k < 4; ++k) record.sval[live_load_table_uses[k]] = live[k];
-    for (int use = floor_use; use <= seismic_use; ++use) record.sval[use] += record.extra_live_loads[use];
+    for (int use = floor_use; use <= seismic_use; ++use)
+        record.sval[use] += record.extra_live_loads[use];
     record.kkval[seismic_without_snow_use] = record.kkval[seismic_use];
     record.sval[seismic_without_snow_use] = record.sval[seismic_use];
 
@@ -195,9 +196,11 @@ void derive_kind_loads(int kind) {
         record.sval[seismic_use] += snow.seismic;
         record.sval[snow_use] += snow.full;
         record.sval[short_term_use] += snow.short_term;
-        for (int use = 0; use < derived_uses; ++use) record.sval[use] = rounded_up_to_5(record.sval[use]);
+        for (int use = 0; use < derived_uses; ++use)
+            record.sval[use] = rounded_up_to_5(record.sval[use]);
     }
-    for (int use = 0; use < derived_uses; ++use) record.kval[use] = record.sval[use] + record.kkval[use];
+    for (int use = 0; use < derived_uses; ++use)
+        record.kval[use] = record.sval[use] + record.kkval[use];
 }
 
 }  // namespace
@@ -263,8 +266,9 @@ void evaluate_dead_load_kinds() {
     vkcom.roof_slope_factor = roof_slope_factor_of(heights.roof_pitch_x, heights.roof_pitch_y);
     for (int kind = 0; kind < load_kind_count; ++kind) {
         const char* line = vkcom.dead_load_finishes[kind];
-        parse_dead_load_line(std::string(line, strnlen(line, sizeof vkcom.dead_load_finishes[kind])),
-                             vkcom.roof_slope_factor, vkcom.kkjv[kind]);
+        parse_dead_load_line(
+            std::string(line, strnlen(line, sizeof vkcom.dead_load_finishes[kind])),
+            vkcom.roof_slope_factor, vkcom.kkjv[kind]);
     }
     for (int kind = 0; kind < load_kind_count; ++kind) derive_kind_loads(kind);
 }

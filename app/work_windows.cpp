@@ -5,7 +5,9 @@
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "calc/calc_sequences.h"
+#include "calc/foundation/foundation_model_build.h"
 #include "calc/keisan_form.h"
+#include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "output/output_context.h"
 #include "output/page_windows.h"
@@ -74,6 +76,9 @@ void register_work_window(work_window window, work_window_entry entry) {
 void register_built_work_windows() {
     for (work_window_entry& entry : entries) entry = {};
     register_work_window(work_window::placement_editor, work_window_of(Haiti));
+    register_work_window(work_window::text_input,
+                         {[]() -> platform::Form* { return Tinp; }, create_text_input,
+                          show_text_input_page});
     register_work_window(work_window::monitor, work_window_of(Moni));
     register_work_window(work_window::calculation, work_window_of(Keisan));
 }
@@ -132,6 +137,7 @@ void open_result_display() {
     }
     int split_x = 0, split_y = 0;
     setup_page_split(0, split_x, split_y);
+    build_foundation_model();
     show_maximised(*form);
 }
 

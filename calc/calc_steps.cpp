@@ -1,6 +1,7 @@
 #include "calc/calc_steps.h"
 #include "calc/column_joints.h"
 
+#include "calc/foundation/foundation_model_build.h"
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/mat_sections.h"
 #include "calc/horizontal_wall_stresses.h"
@@ -31,6 +32,10 @@ void register_calc_steps(calc_step_table& table) {
     table.build_wall_element_lists = build_wall_element_lists;
     table.floor_has_foundation_beams = floor_has_foundation_beams;
     table.check_mat_section_closure = check_mat_section_closure;
+    table.build_foundation_model = [] {
+        build_foundation_model();
+        return 0;
+    };
     table.check_grid_shape = check_grid_shape;
     table.check_foundation_beam_layout = check_foundation_beam_layout;
     table.fill_floor_areas_from_regions = fill_floor_areas_from_regions;

@@ -361,10 +361,7 @@ void calc_joints_by_n_value(bool by_shape) {
 
 const node_force_record* node_forces_at(int level, int x, int y) {
     const node_record* node = grid_node(level, x, y);
-    if (node == nullptr || node->force_no <= 0 ||
-        node->force_no > std::min(vkcom.node_force_count, node_force_block_length()))
-        return nullptr;
-    return &vkcom.node_force_block[node->force_no - 1];
+    return node == nullptr ? nullptr : node_force_entry(*node);
 }
 
 double beta_of(const column_record& column, int level, int x, int y, int d) {

@@ -65,16 +65,9 @@ bearing_wall_record* live_wall(int storey, int number) {
     return wall.start_x < 0 ? nullptr : &wall;
 }
 
-node_force_record* node_entry(const node_record& node) {
-    if (node.force_no <= 0 ||
-        node.force_no > std::min(vkcom.node_force_count, node_force_block_length()))
-        return nullptr;
-    return &vkcom.node_force_block[node.force_no - 1];
-}
-
 node_force_record* node_entry_at(int storey, int x, int y) {
     const node_record* node = grid_node(storey, x, y);
-    return node == nullptr ? nullptr : node_entry(*node);
+    return node == nullptr ? nullptr : node_force_entry(*node);
 }
 
 void compute_wall_forces(int storey) {
@@ -133,14 +126,14 @@ void carry_node(int storey, int top, int x, int y, int d, double sign) {
     const bearing_wall_record* wall = live_wall(storey, number);
     const wall_forces forces = wall ? forces_of(storey, number, *wall, sign) : wall_forces{};
     if (storey < top && vkcom.htbl[storey + 1][y][x].cc > 0)
-        if (node_force_record* above = node_entry(vkcom.htbl[storey + 1][y][x]))
+        if (node_force_record* above = node_force_entry(vkcom.htbl[storey + 1][y][x]))
             for (int field = 0; field < force_fields; ++field)
                 values[field] = node_force_value(*above, field, d);
     if (wall)
         for (int field = 0; field < force_fields; ++field)
             values[field] += field == 2 ? forces.value[field] : -forces.value[field];
     if (storey < top) add_transferred_forces(storey, x, y, d, values);
-    add_to_entry(node_entry(node), d, values);
+    add_to_entry(node_force_entry(node), d, values);
     if (wall)
         add_to_entry(node_entry_at(storey, wall->end_x - 1, wall->end_y - 1), d, forces.value);
 }

@@ -16,10 +16,6 @@ constexpr int sg2_marker = 121;
 constexpr int top_storey = 4;
 constexpr int dropped_line = -1;
 
-bool is_live(const beam_spec_record& record) {
-    return record.storey > 0 && record.start_x >= 0;
-}
-
 int& beam_spec_count() {
     return vkcom.hcnt[4][0];
 }

@@ -479,6 +479,9 @@ inline bool is_live(const column_record& column) { return column.grid_x >= 0; }
 inline bool is_live(const beam_record& beam) { return beam.start_x >= 0; }
 inline bool is_live(const bearing_wall_record& wall) { return wall.start_x >= 0; }
 inline bool is_live(const wall_record& wall) { return wall.start_x >= 0; }
+inline bool is_live(const beam_spec_record& setting) {
+    return setting.storey > 0 && setting.start_x >= 0;
+}
 
 // The roof-load area of a member for roof load kind k (1-11), m2; null for any other k.
 constexpr bool is_roof_load_kind(int k) { return k >= 1 && k <= 11; }

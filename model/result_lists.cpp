@@ -35,6 +35,13 @@ void point_node_force_block(int analysis_case) {
     vkcom.node_force_block = result_lists.node_force_blocks[analysis_case].data();
 }
 
+node_force_record* node_force_entry(const node_record& node) {
+    if (vkcom.node_force_block == nullptr || node.force_no <= 0 ||
+        node.force_no > std::min(vkcom.node_force_count, node_force_block_length()))
+        return nullptr;
+    return &vkcom.node_force_block[node.force_no - 1];
+}
+
 const beam_check_record* find_beam_check_record(int number) {
     const int records = std::min<int>(vkcom.beam_check_count,
                                       static_cast<int>(result_lists.beam_check_results.size()));

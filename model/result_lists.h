@@ -39,6 +39,9 @@ int node_force_block_length();
 int reserve_node_force_records(int count);
 // Points vkcom.node_force_block at the block of the analysis case (null while it is empty).
 void point_node_force_block(int analysis_case);
+// The record of the current block that the node names by its force_no (from 1); null when
+// it names none of the records held.
+node_force_record* node_force_entry(const node_record& node);
 
 // The section-check record a member names by its section-check number (from 1); null when
 // the number lies outside 1 .. beam_check_count or beyond the records held.

@@ -18,6 +18,7 @@ constexpr int lower_columns = 13;   // framing plans
 constexpr int column_crosses = 14;  // framing plans
 constexpr int values = 14;          // general drawings
 constexpr int braces = 15;          // framing plans
+constexpr int load_lines = 15;      // general drawings
 }  // namespace dxf_layer
 
 // Puts the following entities on `layer` when the drawing goes to a DXF file; screen and

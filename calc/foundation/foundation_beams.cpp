@@ -22,11 +22,6 @@ bool is_counted_node(int storey, int y, int x) {
 
 int span_count(int direction) { return direction == 0 ? plan_span_count_x : plan_span_count_y; }
 
-model_point node_position(int storey, int y, int x) {
-    const double* za = vkcom.htbl[storey][y][x].za;
-    return {za[0], za[1], 0.0};
-}
-
 // The node one step back along the grid line of the direction.
 void step_back(int direction, int& y, int& x) {
     if (direction == 0)
@@ -53,8 +48,11 @@ foundation_beam_record* outline_beam(int direction, int storey, int y, int x, do
 
 // The span's ends along the grid line the node lies on.
 model_segment span_segment(int direction, int storey, int y, int x, int span) {
-    if (direction == 0) return {node_position(storey, y, span), node_position(storey, y, span + 1)};
-    return {node_position(storey, span, x), node_position(storey, span + 1, x)};
+    if (direction == 0)
+        return {foundation_node_position(storey, y, span),
+                foundation_node_position(storey, y, span + 1)};
+    return {foundation_node_position(storey, span, x),
+            foundation_node_position(storey, span + 1, x)};
 }
 
 // The span segment moved sideways by r to its left and by s to its right, ordered as the
@@ -135,6 +133,20 @@ int dummy_foundation_beam_at_node(int direction, int storey, int y, int x) {
     const int entry = foundation_beam_entry(direction, storey, y, x);
     foundation_beam_record* beam = foundation_beam(std::abs(entry));
     return beam != nullptr && beam->dummy() == 1 ? entry : 0;
+}
+
+int foundation_or_dummy_beam_at_node(int direction, int storey, int y, int x) {
+    double width = 0.0;
+    const int entry = foundation_beam_at_node(rising_wall_width, direction, storey, y, x, width);
+    return entry != 0 ? entry : dummy_foundation_beam_at_node(direction, storey, y, x);
+}
+
+model_point foundation_node_position(int storey, int y, int x) {
+    if (storey < 0 || storey >= storey_slot_count || y < 0 || y >= node_grid_size || x < 0 ||
+        x >= node_grid_size)
+        return {};
+    const double* za = vkcom.htbl[storey][y][x].za;
+    return {za[0], za[1], 0.0};
 }
 
 void foundation_beam_grid_rect(int direction, int storey, int y, int x, foundation_grid_rect& rect) {

@@ -55,6 +55,11 @@ int foundation_beam_over_node(int width_kind, int direction, int storey, int y, 
                               double& width);
 // The signed entry when the beam it names is a dummy (whatever its width), else 0.
 int dummy_foundation_beam_at_node(int direction, int storey, int y, int x);
+// The signed entry of a beam that passes foundation_beam_at_node, else of a dummy beam
+// whatever its width; 0 none.
+int foundation_or_dummy_beam_at_node(int direction, int storey, int y, int x);
+// Plan coordinates of the node (mm); the origin for a node off the node grid.
+model_point foundation_node_position(int storey, int y, int x);
 // The stored ends of the beam named at the node, with the storey as level; rect is left
 // alone when the node names no beam.
 void foundation_beam_grid_rect(int direction, int storey, int y, int x, foundation_grid_rect& rect);

@@ -28,9 +28,7 @@ int& section_cell(int y, int x) { return foundation_work.mat_section_grid[y][x];
 
 // The node's entry of a beam or dummy beam of the direction, 0 none.
 int section_entry(int direction, int storey, int y, int x) {
-    double width = 0.0;
-    const int entry = foundation_beam_at_node(rising_wall_width, direction, storey, y, x, width);
-    return entry != 0 ? entry : dummy_foundation_beam_at_node(direction, storey, y, x);
+    return foundation_or_dummy_beam_at_node(direction, storey, y, x);
 }
 
 bool storey_has_sections(int storey) { return floor_has_foundation_beams(storey) != 0; }

@@ -14,19 +14,7 @@
 
 namespace {
 
-constexpr int beam_bit = 1;
-constexpr int bearing_wall_bit = 4;
-constexpr int wall_bit = 8;
-constexpr int cantilever_bit = 256;
-constexpr int fixed_at_start_bit = 16;
-constexpr int fixed_at_end_bit = 32;
 constexpr int transfer_spare_records = 512;
-
-// Support kinds: columns under both ends, the end only, the start only, neither.
-constexpr int on_both_columns = 1;
-constexpr int on_end_column = 2;
-constexpr int on_start_column = 3;
-constexpr int on_no_column = 4;
 
 // Marks the node as a calculation node; the numbering replaces the mark.
 void mark_node(men3d_node& node) {

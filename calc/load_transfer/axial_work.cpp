@@ -53,6 +53,11 @@ men3d_node* men3d_at(int storey, int y, int x) {
     return &MEN3D[(static_cast<std::size_t>(storey) * rows + y) * row_length + x];
 }
 
+const men3d_node* floor_cell_at(int storey, int cell_y, int cell_x) {
+    if (cell_y >= axial_y_last || cell_x >= axial_x_last) return nullptr;
+    return men3d_at(storey, cell_y, cell_x);
+}
+
 void reserve_zeroed_nodes(std::vector<men3d_node>& nodes, std::size_t count) {
     nodes.assign(count, men3d_node{});
 }
@@ -75,21 +80,34 @@ void free_axial_work_area() {
     std::vector<men3d_node>().swap(MEN3D);
 }
 
+selected_member select_member(int beam, int bearing_wall, int wall) {
+    if (wall != 0) return {member_kind_code::wall, std::abs(wall)};
+    if (bearing_wall != 0) return {member_kind_code::bearing_wall, std::abs(bearing_wall)};
+    if (beam != 0) return {member_kind_code::beam, std::abs(beam)};
+    return {member_kind_code::none, 0};
+}
+
 int member_end_nodes(int storey, int beam, int bearing_wall, int wall, member_end_indices& out) {
     if (storey < 0 || storey >= storey_slot_count) return -1;
-    beam = std::abs(beam);
-    bearing_wall = std::abs(bearing_wall);
-    wall = std::abs(wall);
     const int(&hcnt)[7][6] = vkcom.hcnt;
+    const selected_member member = select_member(beam, bearing_wall, wall);
     member_end_indices ends{};
     bool found = false;
-    if (wall != 0)
-        found = member_grid_numbers(vkcom.k_h[storey], hcnt[wall_kind][storey], wall, ends);
-    else if (bearing_wall != 0)
+    switch (member.kind) {
+    case member_kind_code::wall:
+        found = member_grid_numbers(vkcom.k_h[storey], hcnt[wall_kind][storey], member.number,
+                                    ends);
+        break;
+    case member_kind_code::bearing_wall:
         found = member_grid_numbers(vkcom.w_h[storey], hcnt[bearing_wall_kind][storey],
-                                    bearing_wall, ends);
-    else if (beam != 0)
-        found = member_grid_numbers(vkcom.g_h[storey], hcnt[beam_kind][storey], beam, ends);
+                                    member.number, ends);
+        break;
+    case member_kind_code::beam:
+        found = member_grid_numbers(vkcom.g_h[storey], hcnt[beam_kind][storey], member.number,
+                                    ends);
+        break;
+    case member_kind_code::none: break;
+    }
     if (!found || !within_work_area(storey, ends.start_y, ends.start_x) ||
         !within_work_area(storey, ends.end_y, ends.end_x))
         return -1;

@@ -57,6 +57,20 @@ struct men3d_node {
     axial_transfer_record dok2;  // what the node receives from columns above it
 };
 
+// Member bits of BUZAI.
+constexpr int beam_bit = 1;
+constexpr int bearing_wall_bit = 4;
+constexpr int wall_bit = 8;
+// Bits of a beam's dt in type_bits.
+constexpr int fixed_at_start_bit = 16;
+constexpr int fixed_at_end_bit = 32;
+constexpr int cantilever_bit = 256;
+// Support kinds: columns under both ends, the end only, the start only, neither.
+constexpr int on_both_columns = 1;
+constexpr int on_end_column = 2;
+constexpr int on_start_column = 3;
+constexpr int on_no_column = 4;
+
 // Sizes of the work table, set by every allocation.
 extern int axial_x_last;        // spnmax[0] - 1
 extern int axial_y_last;        // spnmax[1] - 1
@@ -69,6 +83,14 @@ extern std::vector<men3d_node> MEN3D;
 // The node of MEN3D at storey, Y index, X index (0-based); null outside the table.
 men3d_node* men3d_at(int storey, int y, int x);
 
+// The node that holds the floor fields of the cell between X lines cell_x and cell_x + 1 and
+// Y lines cell_y and cell_y + 1 (its lower-left corner); null outside the building's cells:
+// a floor code on the last row or column of nodes belongs to no cell.
+const men3d_node* floor_cell_at(int storey, int cell_y, int cell_x);
+// Joists along Y (odd codes) carry onto members along X, joists along X onto members along Y.
+inline bool has_floor(const men3d_node& cell) { return cell.floor_code != 0; }
+inline bool joists_along_y(const men3d_node& cell) { return (cell.floor_code & 1) != 0; }
+
 // How the work area takes its memory: fills `nodes` with `count` zero records or throws
 // std::bad_alloc.
 using work_area_reserve = void (*)(std::vector<men3d_node>& nodes, std::size_t count);
@@ -78,6 +100,17 @@ void reserve_zeroed_nodes(std::vector<men3d_node>& nodes, std::size_t count);
 // memory runs out; nothing is allocated then.
 int alloc_axial_work_area(work_area_reserve reserve = reserve_zeroed_nodes);
 void free_axial_work_area();
+
+// The member that a beam, bearing-wall and wall number name together: negative numbers
+// count by their absolute value, and of the non-zero numbers the wall wins over the bearing
+// wall and that over the beam. Kinds as the joist-less strips count them, which are also
+// the member tables' rows of hcnt.
+enum class member_kind_code : int { none = 0, beam = 1, bearing_wall = 2, wall = 3 };
+struct selected_member {
+    member_kind_code kind;
+    int number;  // from 1
+};
+selected_member select_member(int beam, int bearing_wall, int wall);
 
 // The plan ends of a member of the storey (0-based), mm, from the node grid.
 struct member_end_points {

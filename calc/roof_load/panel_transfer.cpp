@@ -140,18 +140,11 @@ int transfer_panel_load(int mode, const model_segment& line, const std::vector<m
     return 0;
 }
 
-namespace {
-
-struct crossing {
-    plane_point point;
-    int edge;
-};
-
-// Where the polygon's edges, each lengthened a little, meet the infinite line.
-std::vector<crossing> line_crossings(const plane_point& line_start, const plane_point& line_end,
-                                     const std::vector<plane_point>& polygon) {
+std::vector<polygon_crossing> polygon_line_crossings(const plane_point& line_start,
+                                                     const plane_point& line_end,
+                                                     const std::vector<plane_point>& polygon) {
     const int n = static_cast<int>(polygon.size());
-    std::vector<crossing> crossings;
+    std::vector<polygon_crossing> crossings;
     for (int i = 0; i < n; ++i) {
         plane_point at;
         const int code = intersect_extended_segments(
@@ -161,22 +154,21 @@ std::vector<crossing> line_crossings(const plane_point& line_start, const plane_
     return crossings;
 }
 
-}  // namespace
-
 bool line_cuts_polygon(const plane_point& line_start, const plane_point& line_end,
                        const std::vector<plane_point>& polygon) {
-    return line_crossings(line_start, line_end, polygon).size() >= 2;
+    return polygon_line_crossings(line_start, line_end, polygon).size() >= 2;
 }
 
 int cut_polygon_by_line(const plane_point& line_start, const plane_point& line_end,
                         std::vector<plane_point>& polygon, int side) {
     const int n = static_cast<int>(polygon.size());
-    const std::vector<crossing> crossings = line_crossings(line_start, line_end, polygon);
+    const std::vector<polygon_crossing> crossings =
+        polygon_line_crossings(line_start, line_end, polygon);
     if (crossings.size() < 2) return n;
 
-    const crossing* lowest = &crossings[0];
-    const crossing* highest = &crossings[0];
-    for (const crossing& c : crossings) {
+    const polygon_crossing* lowest = &crossings[0];
+    const polygon_crossing* highest = &crossings[0];
+    for (const polygon_crossing& c : crossings) {
         if (c.point.x < lowest->point.x) lowest = &c;
         if (c.point.x > highest->point.x) highest = &c;
     }
@@ -203,4 +195,38 @@ int cut_polygon_by_line(const plane_point& line_start, const plane_point& line_e
 int clip_polygon_to_span(const plane_point& start, const plane_point& end,
                          std::vector<plane_point>& polygon, int flags) {
     return span_clipping::clip_to_span(polygon, start.x, end.x, flags, span_cut_reach);
+}
+
+namespace {
+
+// The plan portion with each vertex lifted onto the polygon's plane; false when the plane
+// cannot be found above a vertex.
+bool lift_onto_polygon(const std::vector<model_point>& polygon,
+                       const std::vector<plane_point>& portion, std::vector<model_point>& lifted) {
+    lifted.clear();
+    for (const plane_point& p : portion) {
+        model_point point{p.x, p.y, 0.0};
+        if (!lift_onto_panel(polygon, point)) return false;
+        lifted.push_back(point);
+    }
+    return true;
+}
+
+}  // namespace
+
+void transfer_polygon_portions(const plane_point& cut_start, const plane_point& cut_end,
+                               const std::vector<model_point>& polygon, int sides, int clip_flags,
+                               const panel_destination& destination) {
+    std::vector<plane_point> outline;
+    for (const model_point& p : polygon) outline.push_back({p.x, p.y});
+    for (int side = 0; side < sides; ++side) {
+        std::vector<plane_point> portion = outline;
+        cut_polygon_by_line(cut_start, cut_end, portion, side);
+        clip_polygon_to_span(cut_start, cut_end, portion, clip_flags);
+        std::vector<model_point> lifted;
+        if (!lift_onto_polygon(polygon, portion, lifted)) continue;
+        set_load_transfer_context(1, 0, 0, 0);
+        transfer_panel_load(destination.mode, destination.line, lifted, destination.load_kind,
+                            destination.storey, destination.totals, destination.member_tag);
+    }
 }

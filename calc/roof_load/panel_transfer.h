@@ -67,9 +67,39 @@ int cut_polygon_by_line(const plane_point& line_start, const plane_point& line_e
 bool line_cuts_polygon(const plane_point& line_start, const plane_point& line_end,
                        const std::vector<plane_point>& polygon);
 
+// Where the infinite line meets the polygon's edges, each lengthened by 20 mm at both ends;
+// `edge` i runs from point i to the next.
+struct polygon_crossing {
+    plane_point point;
+    int edge;
+};
+std::vector<polygon_crossing> polygon_line_crossings(const plane_point& line_start,
+                                                     const plane_point& line_end,
+                                                     const std::vector<plane_point>& polygon);
+
 // Trims a polygon in the frame of the line from start to end (along +X) to
 // start.x <= x <= end.x: bit 0 of
 // flags leaves the start untrimmed, bit 1 the end. Vertex order is kept, so a ring that starts
 // with its base keeps it first; repeated points are dropped. Returns the new count.
 int clip_polygon_to_span(const plane_point& start, const plane_point& end,
                          std::vector<plane_point>& polygon, int flags);
+
+// Where the portions of a load polygon go: the transfer mode, the supporting line (two 3-D
+// points), load kind, storey, totals and member tag, as transfer_panel_load takes them.
+struct panel_destination {
+    int mode;
+    model_segment line;
+    int load_kind;
+    int storey;
+    end_force_totals* totals;
+    int member_tag;
+};
+
+// Cuts the polygon (3-D, in the frame of the cut line) by the cut line and transfers the
+// portion on each of the first `sides` sides (1: side 0 only, 2: both): each trimmed with
+// clip_polygon_to_span(cut_start, cut_end, clip_flags), lifted onto the polygon's plane and
+// transferred with the context (1, 0, 0, 0). A portion whose vertices cannot be lifted onto the
+// plane, or whose transfer fails, is skipped.
+void transfer_polygon_portions(const plane_point& cut_start, const plane_point& cut_end,
+                               const std::vector<model_point>& polygon, int sides, int clip_flags,
+                               const panel_destination& destination);

@@ -2,10 +2,9 @@
 #include "calc/roof_load/roof_beam_loads.h"
 
 #include "calc/roof_load/end_forces.h"
-#include "calc/roof_load/rotations.h"
+#include "calc/roof_load/roof_polygons.h"
 #include "geometry/plane_geometry.h"
-#include "geometry/solid_geometry.h"
-#include "model/building_model.h"
+#include "model/member_records.h"
 
 #include <algorithm>
 #include <array>
@@ -21,30 +20,10 @@ namespace {
 constexpr double support_reach = 5.0;
 // Reactions within this of zero count as none.
 constexpr double no_reaction = 0.000001;
-// Angles up to this are taken as none, degrees.
-constexpr double angle_tolerance = 0.0001;
-// Reach of the vertical through a vertex when it is lifted onto its polygon's plane, mm.
-constexpr double lift_reach = 1000000.0;
 // The hand-over always makes this many passes over the storey.
 constexpr int hand_over_passes = 5;
 // A target beam shorter than this in plan takes nothing, mm.
 constexpr double shortest_target = 0.00001;
-constexpr int roof_load_kind = 1;  // loaded on its horizontal projection
-constexpr int polygon_deleted = 1;
-
-roof_storey* active_storey(int storey) {
-    const int slots = std::min(active_roof_model.slot_count, roof_beam_result_storeys);
-    if (active_roof_model.storeys == nullptr || storey < 0 || storey >= slots) return nullptr;
-    return &active_roof_model.storeys[storey];
-}
-
-int in_table(int count) {
-    return std::clamp(count, 0, roof_item_capacity);
-}
-
-plane_point plan(const model_point& p) {
-    return {p.x, p.y};
-}
 
 end_force_totals& record_of(int kind, int storey, int beam) {
     return roof_beam_results[kind - 1][storey][beam];
@@ -75,7 +54,7 @@ void clear_end(end_force_totals& record, int end) {
 // segment, else to the nearer end.
 double distance_to_segment(const model_point& a, const model_point& b, const model_point& p) {
     double distance = 0.0;
-    project_point_on_segment(plan(a), plan(b), plan(p), distance);
+    project_point_on_segment(plan_point(a), plan_point(b), plan_point(p), distance);
     return distance;
 }
 
@@ -87,49 +66,13 @@ model_point beam_point(const roof_beam& beam, int end) {
 
 // A beam's own frame: origin at its start, the beam along +X in plan.
 struct beam_frame {
-    model_point origin;
-    double turn;         // degrees about Z that bring a point into the frame; 0 none
+    line_frame frame;
     model_segment axis;  // the beam in its frame
 };
 
 beam_frame frame_of(const roof_beam& beam) {
-    const model_point start = beam_start(beam);
-    const model_point end = beam_end(beam);
-    model_point along{end.x - start.x, end.y - start.y, end.z - start.z};
-    const double heading = direction_angle_deg(0.0, 0.0, along.x, along.y);
-    const double turn = heading > angle_tolerance ? 360.0 - heading : 0.0;
-    if (turn != 0.0) rotate_points(1, &along, turn, rotation_axis_z);
-    return {start, turn, {{0.0, 0.0, 0.0}, along}};
-}
-
-// The polygon taken into the beam's frame; a roof-load polygon lies flat, as its load acts on
-// the horizontal projection.
-std::vector<model_point> polygon_in_frame(const load_polygon& polygon, const beam_frame& frame) {
-    const bool flat = polygon_load_kind(polygon) == roof_load_kind;
-    std::vector<model_point> points;
-    for (int k = 0; k < polygon_vertex_count(polygon); ++k) {
-        const model_point p = polygon_vertex(polygon, k);
-        points.push_back(
-            {p.x - frame.origin.x, p.y - frame.origin.y, flat ? 0.0 : p.z - frame.origin.z});
-    }
-    if (frame.turn != 0.0)
-        rotate_points(static_cast<int>(points.size()), points.data(), frame.turn, rotation_axis_z);
-    return points;
-}
-
-// The plan part with each vertex lifted onto the polygon's plane; false when the plane
-// cannot be found above a vertex.
-bool lift_onto_polygon(const std::vector<model_point>& polygon,
-                       const std::vector<plane_point>& part, std::vector<model_point>& lifted) {
-    lifted.clear();
-    for (const plane_point& p : part) {
-        model_point hit;
-        if (segment_polygon_hit(polygon.data(), {p.x, p.y, -lift_reach}, {p.x, p.y, lift_reach},
-                                static_cast<int>(polygon.size()), hit) == -10)
-            return false;
-        lifted.push_back({p.x, p.y, hit.z});
-    }
-    return true;
+    const line_frame frame = frame_along(beam_start(beam), beam_end(beam));
+    return {frame, {{0.0, 0.0, 0.0}, into_frame(frame, beam_end(beam))}};
 }
 
 // Transfers the polygon onto the beam, the part on each side of its axis apart. A polygon
@@ -137,30 +80,12 @@ bool lift_onto_polygon(const std::vector<model_point>& polygon,
 void transfer_polygon(const beam_frame& frame, const std::vector<model_point>& polygon, int kind,
                       int storey, end_force_totals& totals) {
     std::vector<plane_point> outline;
-    for (const model_point& p : polygon) outline.push_back(plan(p));
-    const plane_point from = plan(frame.axis.start);
-    const plane_point to = plan(frame.axis.end);
+    for (const model_point& p : polygon) outline.push_back(plan_point(p));
+    const plane_point from = plan_point(frame.axis.start);
+    const plane_point to = plan_point(frame.axis.end);
     const int sides = line_cuts_polygon(from, to, outline) ? 2 : 1;
-    for (int side = 0; side < sides; ++side) {
-        std::vector<plane_point> part = outline;
-        cut_polygon_by_line(from, to, part, side);
-        clip_polygon_to_span(from, to, part, 3);
-        std::vector<model_point> lifted;
-        if (!lift_onto_polygon(polygon, part, lifted)) continue;
-        set_load_transfer_context(1, 0, 0, 0);
-        transfer_panel_load(panel_to_member, frame.axis, lifted, kind, storey, &totals, -1);
-    }
-}
-
-// The load polygon numbered `number` (1-based) when it takes part in this run.
-const load_polygon* loading_polygon(const roof_storey& slot, int number) {
-    if (number < 1 || number > in_table(slot.load_polygon_count)) return nullptr;
-    const load_polygon& polygon = slot.load_polygons[number - 1];
-    if (polygon_state(polygon) == polygon_deleted || polygon_vertex_count(polygon) < 1 ||
-        !is_roof_load_kind(polygon_load_kind(polygon)))
-        return nullptr;
-    if (current_zone != 0 && polygon_zone(polygon) + 1 != current_zone) return nullptr;
-    return &polygon;
+    transfer_polygon_portions(from, to, polygon, sides, 3,
+                              {panel_to_member, frame.axis, kind, storey, &totals, -1});
 }
 
 void load_beam_from_polygons(int storey, const roof_storey& slot, int beam) {
@@ -168,11 +93,11 @@ void load_beam_from_polygons(int storey, const roof_storey& slot, int beam) {
         record_of(kind, storey, beam) = end_force_totals{};
     const beam_frame frame = frame_of(slot.beams[beam]);
     for (int entry = 0; entry < allocated_polygon_slots; ++entry) {
-        const load_polygon* polygon =
-            loading_polygon(slot, beam_allocated_polygon(slot.beams[beam], entry));
+        const load_polygon* polygon = loading_polygon(
+            slot, beam_allocated_polygon(slot.beams[beam], entry), polygon_state_rule::not_deleted);
         if (polygon == nullptr) continue;
         const int kind = polygon_load_kind(*polygon);
-        transfer_polygon(frame, polygon_in_frame(*polygon, frame), kind, storey,
+        transfer_polygon(frame, polygon_in_frame(*polygon, frame.frame), kind, storey,
                          record_of(kind, storey, beam));
     }
 }
@@ -215,10 +140,16 @@ void hand_over_ends(int storey, const roof_storey& slot, int beam, int kind) {
 
 }  // namespace
 
+roof_storey* active_roof_storey(int storey) {
+    const int slots = std::min(active_roof_model.slot_count, roof_beam_result_storeys);
+    if (active_roof_model.storeys == nullptr || storey < 0 || storey >= slots) return nullptr;
+    return &active_roof_model.storeys[storey];
+}
+
 int wj_yanehari(int storey) {
-    roof_storey* slot = active_storey(storey);
+    roof_storey* slot = active_roof_storey(storey);
     if (slot == nullptr) return 0;
-    const int beams = in_table(slot->beam_count);
+    const int beams = roof_item_count(slot->beam_count);
     for (int beam = 0; beam < beams; ++beam) load_beam_from_polygons(storey, *slot, beam);
     for (int pass = 0; pass < hand_over_passes; ++pass)
         for (int beam = 0; beam < beams; ++beam)
@@ -235,23 +166,24 @@ float roof_beam_reaction(int storey, int beam, int end, int component, int kind)
 }
 
 int beam_end_support(int storey, const model_point& point, int& index) {
-    const roof_storey* slot = active_storey(storey);
+    const roof_storey* slot = active_roof_storey(storey);
     if (slot == nullptr) return 0;
-    for (int k = 0; k < in_table(slot->strut_count); ++k)
-        if (point_distance_xy(plan(strut_position(slot->struts[k])), plan(point)) < support_reach) {
+    for (int k = 0; k < roof_item_count(slot->strut_count); ++k)
+        if (point_distance_xy(plan_point(strut_position(slot->struts[k])), plan_point(point)) <
+            support_reach) {
             index = k;
             return 1;
         }
-    for (int k = 0; k < in_table(slot->beam_count); ++k) {
+    for (int k = 0; k < roof_item_count(slot->beam_count); ++k) {
         const roof_beam& beam = slot->beams[k];
         if (distance_to_segment(beam_start(beam), beam_end(beam), point) < support_reach &&
-            point_distance_xy(plan(beam_start(beam)), plan(point)) >= support_reach &&
-            point_distance_xy(plan(beam_end(beam)), plan(point)) >= support_reach) {
+            point_distance_xy(plan_point(beam_start(beam)), plan_point(point)) >= support_reach &&
+            point_distance_xy(plan_point(beam_end(beam)), plan_point(point)) >= support_reach) {
             index = k;
             return 2;
         }
     }
-    for (int k = 0; k < in_table(slot->support_count); ++k) {
+    for (int k = 0; k < roof_item_count(slot->support_count); ++k) {
         const support_line& line = slot->support_lines[k];
         if (distance_to_segment(support_start(line), support_end(line), point) < support_reach) {
             index = k;
@@ -263,11 +195,11 @@ int beam_end_support(int storey, const model_point& point, int& index) {
 
 int beams_through_point(int storey, const model_point& point, std::vector<int>& list, int beam) {
     list.clear();
-    const roof_storey* slot = active_storey(storey);
-    if (slot == nullptr || beam < 0 || beam >= in_table(slot->beam_count)) return 0;
+    const roof_storey* slot = active_roof_storey(storey);
+    if (slot == nullptr || beam < 0 || beam >= roof_item_count(slot->beam_count)) return 0;
     const int priority = beam_transfer_priority(slot->beams[beam]);
     if (priority < 1) return 0;
-    for (int k = 0; k < in_table(slot->beam_count); ++k) {
+    for (int k = 0; k < roof_item_count(slot->beam_count); ++k) {
         const roof_beam& other = slot->beams[k];
         if (k != beam && beam_transfer_priority(other) < priority &&
             distance_to_segment(beam_start(other), beam_end(other), point) < support_reach)
@@ -282,9 +214,10 @@ int move_end_reaction(const model_point& point, const roof_beam& target,
     const model_point start = beam_start(target);
     const model_point finish = beam_end(target);
     const double length = std::hypot(finish.x - start.x, finish.y - start.y, finish.z - start.z);
-    const double plan_length = point_distance_xy(plan(start), plan(finish));
+    const double plan_length = point_distance_xy(plan_point(start), plan_point(finish));
     if (plan_length < shortest_target) return -1;
-    const double along = length * point_distance_xy(plan(start), plan(point)) / plan_length;
+    const double along =
+        length * point_distance_xy(plan_point(start), plan_point(point)) / plan_length;
     const ou_dt forces = point_load_end_forces(point_load(factor, length * 0.001, along * 0.001));
     const std::array<const float*, 3> from = reaction_pairs(source);
     const std::array<float*, 3> to = reaction_pairs(dest);

@@ -20,6 +20,8 @@ struct roof_model_ref {
     int slot_count = 0;
 };
 extern roof_model_ref active_roof_model;
+// Roof storey `storey` of active_roof_model; null for a storey it does not compute.
+roof_storey* active_roof_storey(int storey);
 
 // The end reactions of every roof beam, [load kind - 1][roof storey][beam]. Zero at start;
 // wj_yanehari rebuilds the records of the beams of the storey it is given.

@@ -12,8 +12,11 @@
 
 #include "calc/load_transfer/axial_initial.h"
 #include "calc/load_transfer/axial_work.h"
+#include "calc/load_transfer/nodal_loads.h"
 #include "tests/calc/plan_model.h"
 #include "tests/calc/wall_step_model.h"
+
+#include <gtest/gtest.h>
 
 namespace vk_test {
 
@@ -131,6 +134,24 @@ public:
         clear_warnings();
         ASSERT_EQ(alloc_axial_work_area(), 0);
         ASSERT_EQ(prepare_axial_calculation(), 0);
+    }
+
+    // The initial processing, then the member loads gathered and the node forces built.
+    static void run_nodal_loads() {
+        prepare();
+        ASSERT_EQ(collect_member_loads_to_nodes(), 0);
+        ASSERT_EQ(build_node_forces(), 0);
+    }
+
+    // The node force of grid numbers (x, y) of the storey index, found by its force_no.
+    static node_force_record& force_at(int x, int y, int storey = 0) {
+        const int number = vkcom.htbl[storey][y - 1][x - 1].force_no;
+        EXPECT_GT(number, 0) << "X" << x << " Y" << y << " storey " << storey;
+        return vkcom.node_force_block[number - 1];
+    }
+
+    static double n_at(int x, int y, int storey = 0) {
+        return force_at(x, y, storey).values[node_force_n];
     }
 
     // MEN3D node of grid numbers (x, y) of the storey index.

@@ -3,6 +3,7 @@
 
 #include "app/member_tables.h"
 #include "drawings/plan_grid.h"
+#include "model/result_lists.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/member_placement.h"
 #include "tests/support/two_by_three.h"
@@ -32,6 +33,26 @@ int place_foundation_beam(int storey, const foundation_beam_spec& shape) {
     beam.dummy() = static_cast<int16_t>(shape.dummy);
     rebuild_node_index();
     return number;
+}
+
+void place_foundation_columns(int storey, const std::vector<foundation_column>& columns) {
+    for (const foundation_column& column_at : columns) {
+        column_record& column = vkcom.c_h[storey][vkcom.hcnt[column_kind][storey]++];
+        column = column_record{};
+        column.grid_x = static_cast<int16_t>(column_at.x);
+        column.grid_y = static_cast<int16_t>(column_at.y);
+        column.d = 12.0f;
+        const int number = ++vkcom.node_force_count;
+        reserve_node_force_records(number);
+        node_force_record& forces = vkcom.node_force_block[number - 1];
+        forces = node_force_record{};
+        forces.storey = static_cast<int16_t>(storey + 1);
+        forces.y_line = static_cast<int16_t>(column_at.y);
+        forces.x_line = static_cast<int16_t>(column_at.x);
+        forces.values[node_force_n] = column_at.n;
+        forces.values[node_force_ns] = column_at.ns;
+    }
+    rebuild_node_index();
 }
 
 }  // namespace vk_test

@@ -28,4 +28,15 @@ struct foundation_beam_spec {
 // Places the beam on the storey index (from 0); returns its number.
 int place_foundation_beam(int storey, const foundation_beam_spec& shape);
 
+// A column standing at grid numbers (x, y) from 1, with a node-force record holding its
+// long-term axial force n and its snow load ns (kN).
+struct foundation_column {
+    int x, y;
+    float n = 0.0f;
+    float ns = 0.0f;
+};
+
+// Places the columns on the storey index with their node-force records.
+void place_foundation_columns(int storey, const std::vector<foundation_column>& columns);
+
 }  // namespace vk_test

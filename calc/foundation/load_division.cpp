@@ -1,0 +1,524 @@
+// The tortoise-shell division of mat sections onto their beams.
+#include "calc/foundation/load_division.h"
+
+#include "app/member_tables.h"
+#include "calc/foundation/division_geometry.h"
+#include "calc/foundation/foundation_work.h"
+#include "calc/foundation/section_label_point.h"
+#include "drawings/plan_grid.h"
+#include "geometry/plane_geometry.h"
+#include "output/draw_primitives.h"
+#include "output/drawing_helpers.h"
+#include "output/dxf_layers.h"
+#include "output/figure_page.h"
+#include "output/page_windows.h"
+#include "output/pen_font.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr double bisector_reach = 10000.0;     // mm
+constexpr double bisector_tolerance = 0.0001;  // mm
+constexpr int tile_pen_width = 3;
+
+using side_lists = std::array<std::vector<int>, 4>;
+
+foundation_beam_record& beam_of(int number) {
+    return *foundation_beam(number);
+}
+
+bool uses_mean_ground_reaction() {
+    return vkcom.zone_info.average_ground_reaction_flag != 0;
+}
+
+// The beam starting at the node in the direction, real or dummy, that passes the validity
+// test; 0 none.
+int valid_beam_starting_at(int direction, int storey, int y, int x) {
+    const int entry = foundation_or_dummy_beam_at_node(direction, storey, y, x);
+    return entry > 0 && is_valid_foundation_beam(entry) != 0 ? entry : 0;
+}
+
+bool borders(foundation_beam_record& beam, int section) {
+    return beam.mat_section(0) == section || beam.mat_section(1) == section;
+}
+
+// The beams of a section (or mat area) with their shared load and extent.
+struct gathered_beams {
+    int count = 0;
+    double load = 0.0;  // kN
+    foundation_grid_rect rect;
+    model_point box[2];
+};
+
+// The beam's share of its load: split between the sections on its two sides.
+double shared_load(foundation_beam_record& beam) {
+    int sides = (beam.mat_section(0) > 0 ? 1 : 0) + (beam.mat_section(1) > 0 ? 1 : 0);
+    if (beam.mat_section(0) == beam.mat_section(1) || sides == 0) sides = 1;
+    return (beam.column_load() + beam.wall_weight() + beam.added_load()) / sides;
+}
+
+// Widens the extent [low, high] to hold the point.
+void extend_box(model_point* box, const model_point& p) {
+    box[0] = {std::min(box[0].x, p.x), std::min(box[0].y, p.y), 0.0};
+    box[1] = {std::max(box[1].x, p.x), std::max(box[1].y, p.y), 0.0};
+}
+
+void widen(gathered_beams& found, foundation_beam_record& beam, int storey) {
+    const model_point ends[2] = {
+        foundation_node_position(storey, beam.start_y - 1, beam.start_x - 1),
+        foundation_node_position(storey, beam.end_y - 1, beam.end_x - 1)};
+    if (found.count == 0) {
+        found.rect = {{beam.start_x, beam.start_y, storey}, {beam.end_x, beam.end_y, storey}};
+        found.box[0] = found.box[1] = ends[0];
+    }
+    found.rect.start.x = std::min<int>(found.rect.start.x, beam.start_x);
+    found.rect.start.y = std::min<int>(found.rect.start.y, beam.start_y);
+    found.rect.end.x = std::max<int>(found.rect.end.x, beam.end_x);
+    found.rect.end.y = std::max<int>(found.rect.end.y, beam.end_y);
+    for (const model_point& p : ends) extend_box(found.box, p);
+    ++found.count;
+}
+
+// Every beam starting on the storey whose sections (by_area false) or mat areas (true)
+// include the number.
+gathered_beams gather_beams(bool by_area, int storey, int number) {
+    gathered_beams found;
+    const bool mat = vkcom.design_policy.mat_foundation_flag != 0;
+    for (int y = 0; y <= plan_span_count_y; ++y)
+        for (int x = 0; x <= plan_span_count_x; ++x)
+            for (int direction = 0; direction < 2; ++direction) {
+                const int k = valid_beam_starting_at(direction, storey, y, x);
+                if (k == 0) continue;
+                foundation_beam_record& beam = beam_of(k);
+                const bool belongs = by_area
+                                         ? beam.mat_area(0) == number || beam.mat_area(1) == number
+                                         : borders(beam, number);
+                if (!belongs) continue;
+                if (beam.dummy() != 1 && mat) found.load += shared_load(beam);
+                widen(found, beam, storey);
+            }
+    return found;
+}
+
+// The storey's node at grid indices of a corner of the rectangle.
+model_point rect_node(const foundation_grid_rect& rect, bool high_x, bool high_y) {
+    return foundation_node_position(rect.start.level, (high_y ? rect.end.y : rect.start.y) - 1,
+                                    (high_x ? rect.end.x : rect.start.x) - 1);
+}
+
+void rect_corners(const foundation_grid_rect& rect, model_point* corners) {
+    corners[0] = rect_node(rect, false, false);
+    corners[1] = rect_node(rect, true, false);
+    corners[2] = rect_node(rect, true, true);
+    corners[3] = rect_node(rect, false, true);
+}
+
+// Area of the rectangle's grid cells, each as two triangles of its nodes, m2.
+double grid_rect_area(const foundation_grid_rect& rect) {
+    const int storey = rect.start.level;
+    double area = 0.0;
+    for (int y = rect.start.y - 1; y < rect.end.y - 1; ++y)
+        for (int x = rect.start.x - 1; x < rect.end.x - 1; ++x) {
+            const model_point lower_left = foundation_node_position(storey, y, x);
+            const model_point lower_right = foundation_node_position(storey, y, x + 1);
+            const model_point upper_right = foundation_node_position(storey, y + 1, x + 1);
+            const model_point upper_left = foundation_node_position(storey, y + 1, x);
+            area += heron_area_m2(lower_left, lower_right, upper_right) +
+                    heron_area_m2(lower_left, upper_right, upper_left);
+        }
+    return area;
+}
+
+plane_point plan_of(const model_point& p) {
+    return {p.x, p.y};
+}
+
+// The far end of the bisector of the corner's angle.
+plane_point bisector_end(const model_point* corners, int corner) {
+    const plane_point at = plan_of(corners[corner]);
+    const double to_next = points_angle_deg(at, plan_of(corners[(corner + 1) % 4]));
+    const double to_previous = points_angle_deg(at, plan_of(corners[(corner + 3) % 4]));
+    plane_point end;
+    point_at_angle(at, deg_to_rad(mean_angle_deg(to_next, to_previous)), bisector_reach, end);
+    return end;
+}
+
+// Where the bisectors of corners a and b meet; nothing when they do not.
+std::optional<model_point> bisector_crossing(const model_point* corners, int a, int b) {
+    plane_point crossing;
+    if (intersect_extended_segments(bisector_tolerance, plan_of(corners[a]),
+                                    bisector_end(corners, a), plan_of(corners[b]),
+                                    bisector_end(corners, b), crossing) != 0)
+        return std::nullopt;
+    return model_point{crossing.x, crossing.y, 0.0};
+}
+
+// The four figures of the tortoise shell, each beginning with its section side; false when
+// the bisectors do not meet.
+bool shell_figures(const model_point* c, std::array<division_tile, 4>& figures) {
+    const double length_x = std::min(point_distance_xy(plan_of(c[0]), plan_of(c[1])),
+                                     point_distance_xy(plan_of(c[2]), plan_of(c[3])));
+    const double length_y = std::min(point_distance_xy(plan_of(c[1]), plan_of(c[2])),
+                                     point_distance_xy(plan_of(c[3]), plan_of(c[0])));
+    if (length_x >= length_y) {  // the triangles on the right and left sides
+        const auto p03 = bisector_crossing(c, 0, 3);
+        const auto p12 = bisector_crossing(c, 1, 2);
+        if (!p03 || !p12) return false;
+        figures = {division_tile{c[0], c[1], *p12, *p03}, division_tile{c[1], c[2], *p12},
+                   division_tile{c[2], c[3], *p03, *p12}, division_tile{c[3], c[0], *p03}};
+    } else {  // the triangles on the bottom and top sides
+        const auto p01 = bisector_crossing(c, 0, 1);
+        const auto p23 = bisector_crossing(c, 2, 3);
+        if (!p01 || !p23) return false;
+        figures = {division_tile{c[0], c[1], *p01}, division_tile{c[1], c[2], *p23, *p01},
+                   division_tile{c[2], c[3], *p23}, division_tile{c[3], c[0], *p01, *p23}};
+    }
+    return true;
+}
+
+int slot_of_side(int side) {
+    return side < 2 ? 0 : 1;
+}
+
+// The beams starting on each side of the section, in side order (counter-clockwise).
+side_lists beams_on_sides(int section, const foundation_grid_rect& rect) {
+    const int storey = rect.start.level;
+    const int x0 = rect.start.x - 1, x1 = rect.end.x - 1, y0 = rect.start.y - 1,
+              y1 = rect.end.y - 1;
+    side_lists sides;
+    const auto take = [&](int side, int direction, int y, int x) {
+        const int k = valid_beam_starting_at(direction, storey, y, x);
+        if (k != 0 && borders(beam_of(k), section)) sides[side].push_back(k);
+    };
+    for (int x = x0; x < x1; ++x) take(0, 0, y0, x);
+    for (int y = y0; y < y1; ++y) take(1, 1, y, x1);
+    for (int x = x1 - 1; x >= x0; --x) take(2, 0, y1, x);
+    for (int y = y1 - 1; y >= y0; --y) take(3, 1, y, x0);
+    return sides;
+}
+
+double beam_length(int number, int storey) {
+    const foundation_beam_record& beam = beam_of(number);
+    return point_distance_xy(
+        plan_of(foundation_node_position(storey, beam.start_y - 1, beam.start_x - 1)),
+        plan_of(foundation_node_position(storey, beam.end_y - 1, beam.end_x - 1)));
+}
+
+// The page window the drawing is clipped to: its corners relative to the window origin.
+struct clip_frame {
+    model_point corners[4];
+    bool inside(const model_point& p) const {
+        return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y &&
+               p.y <= corners[2].y;
+    }
+};
+
+model_point relative_to_window(const model_point& p) {
+    return {p.x - page_window_origin.x, p.y - page_window_origin.y, 0.0};
+}
+
+// The clip frame of a section inside the page window; nothing when the section lies
+// outside the window or has nothing inside it.
+std::optional<clip_frame> window_clip(const foundation_grid_rect& rect) {
+    grid_window_index first, last;
+    get_page_window_range(first, last);
+    if (grid_rect_outside_window(first, last, rect) != 0) return std::nullopt;
+    foundation_grid_rect clamped = rect;
+    clamped.start.x = std::max(rect.start.x, first.x + 1);
+    clamped.start.y = std::max(rect.start.y, first.y + 1);
+    clamped.end.x = std::min(rect.end.x, last.x + 1);
+    clamped.end.y = std::min(rect.end.y, last.y + 1);
+    if (clamped.start.x >= clamped.end.x || clamped.start.y >= clamped.end.y) return std::nullopt;
+    clip_frame frame;
+    rect_corners(clamped, frame.corners);
+    for (model_point& corner : frame.corners) corner = relative_to_window(corner);
+    round_points(4, frame.corners);
+    return frame;
+}
+
+void draw_segment(const model_point& a, const model_point& b) {
+    model_point paper[2];
+    const model_point ends[2] = {a, b};
+    to_paper_points(2, ends, paper);
+    draw_line(paper[0].x, paper[0].y, paper[1].x, paper[1].y);
+}
+
+void draw_tile(const division_tile& tile, const std::optional<clip_frame>& clip) {
+    const int n = static_cast<int>(tile.size());
+    if (n < 2) return;
+    set_pen_width(tile_pen_width);
+    set_layer_for_dxf(dxf_layer::load_lines);
+    for (int i = 0; i < n; ++i) {
+        model_point a = relative_to_window(tile[i]);
+        model_point b = relative_to_window(tile[(i + 1) % n]);
+        if (clip) {
+            model_point inside[2];
+            if (clip_segment_to_rectangle(clip->corners, a, b, inside) != 2) continue;
+            a = inside[0];
+            b = inside[1];
+        }
+        draw_segment(a, b);
+    }
+    set_pen_width(1);
+}
+
+// The label point of a tile: a triangle's incentre, else the middle of its extent.
+model_point label_point(const division_tile& tile) {
+    if (tile.size() == 3) {
+        const plane_point corners[3] = {plan_of(tile[0]), plan_of(tile[1]), plan_of(tile[2])};
+        plane_point centre;
+        if (corner_of_end_edges(3, corners, centre) != 4) return {centre.x, centre.y, 0.0};
+    }
+    model_point box[2] = {tile[0], tile[0]};
+    for (const model_point& p : tile) extend_box(box, p);
+    return {(box[0].x + box[1].x) / 2.0, (box[0].y + box[1].y) / 2.0, 0.0};
+}
+
+void write_tile_load(const division_tile& tile, double load,
+                     const std::optional<clip_frame>& clip) {
+    model_point at = relative_to_window(label_point(tile));
+    if (clip) {
+        snap_point_to_coordinates(4, clip->corners, at, at);
+        if (!clip->inside(at)) return;
+    }
+    model_point paper;
+    to_paper_points(1, &at, &paper);
+    const std::string text = platform::format_text("%.1f", load);
+    set_layer_for_dxf(dxf_layer::values);
+    draw_text(paper.x - static_cast<double>(text.size()) * 0.5 * figure_cell_width * 0.8,
+              paper.y + figure_cell_height * 0.5, text);
+}
+
+// Adds the amounts to the receiving beam's slot of its side.
+void give_share(int number, int side, double load, double area) {
+    if (number == 0) return;
+    foundation_beam_record& beam = beam_of(number);
+    const int slot = slot_of_side(side);
+    beam.division_load(slot) += static_cast<float>(load);
+    beam.division_area(slot) += static_cast<float>(area);
+}
+
+// The first real beam of the side, or failing that of the opposite side; the last when
+// from_end is set.
+std::pair<int, int> receiver_on(const side_lists& sides, int side, bool from_end) {
+    const int backward = from_end ? 1 : 0;
+    if (int k = nearest_real_beam_in_list(backward, -1, sides[side])) return {k, side};
+    const int opposite = (side + 2) % 4;
+    return {nearest_real_beam_in_list(backward, -1, sides[opposite]), opposite};
+}
+
+// Each dummy beam hands its division to the real beams beside it on its side, or, with
+// none there, half to the next side and half to the previous side.
+void pass_on_dummy_shares(const side_lists& sides) {
+    for (int side = 0; side < 4; ++side) {
+        const int slot = slot_of_side(side);
+        const std::vector<int>& list = sides[side];
+        for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+            foundation_beam_record& dummy = beam_of(list[i]);
+            if (dummy.dummy() != 1) continue;
+            const double load = dummy.division_load(slot), area = dummy.division_area(slot);
+            dummy.division_load(slot) = dummy.division_area(slot) = 0.0f;
+            const int after = nearest_real_beam_in_list(0, i, list);
+            const int before = nearest_real_beam_in_list(1, i, list);
+            if (after != 0 && before != 0) {
+                give_share(after, side, load / 2, area / 2);
+                give_share(before, side, load / 2, area / 2);
+            } else if (after != 0 || before != 0) {
+                give_share(after != 0 ? after : before, side, load, area);
+            } else {
+                const auto next = receiver_on(sides, (side + 1) % 4, false);
+                const auto previous = receiver_on(sides, (side + 3) % 4, true);
+                give_share(next.first, next.second, load / 2, area / 2);
+                give_share(previous.first, previous.second, load / 2, area / 2);
+            }
+        }
+    }
+}
+
+// Sections of the area on the storey: each met through the beam on its upper edge (side 0
+// of a beam along X) or on its left edge (side 1 of a beam along Y).
+std::vector<int16_t> sections_of_area(int storey, int area, const foundation_grid_rect& rect) {
+    std::vector<int16_t> sections;
+    for (int y = rect.start.y - 1; y <= rect.end.y - 1; ++y)
+        for (int x = rect.start.x - 1; x <= rect.end.x - 1; ++x) {
+            const foundation_node node{x, y, storey};
+            const int along_x = foundation_beam_on_edge(0, 0, node);
+            if (along_x > 0 && beam_of(along_x).mat_area(0) == area)
+                add_unique_number(sections, beam_of(along_x).mat_section(0));
+            const int along_y = foundation_beam_on_edge(0, 1, node);
+            if (along_y > 0 && beam_of(along_y).mat_area(1) == area)
+                add_unique_number(sections, beam_of(along_y).mat_section(1));
+        }
+    return sections;
+}
+
+// Whether a beam starting on the side of the section borders it with no section beyond.
+bool side_on_outline(int section, const foundation_grid_rect& rect, int side) {
+    const int storey = rect.start.level;
+    const bool along_x = side == 0 || side == 2;
+    const int fixed = side == 0   ? rect.start.y
+                      : side == 1 ? rect.end.x
+                      : side == 2 ? rect.end.y
+                                  : rect.start.x;
+    const int from = (along_x ? rect.start.x : rect.start.y) - 1;
+    const int to = (along_x ? rect.end.x : rect.end.y) - 1;
+    for (int k = from; k <= to; ++k) {
+        const foundation_node node =
+            along_x ? foundation_node{k, fixed - 1, storey} : foundation_node{fixed - 1, k, storey};
+        const int number = foundation_beam_on_edge(0, along_x ? 0 : 1, node);
+        if (number <= 0) continue;
+        foundation_beam_record& beam = beam_of(number);
+        for (int s = 0; s < 2; ++s)
+            if (beam.mat_section(s) == section && beam.mat_section(1 - s) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int mat_load_division(int mode, int storey, int number, mat_division_result& result) {
+    if (number <= 0) return 0;
+    const gathered_beams found = gather_beams(mode == find_mat_area, storey, number);
+    if (found.count < 2) return 0;
+    if (mode == draw_first_floor_division &&
+        section_closed_by_divided_beams(storey, found.rect) != 0)
+        return 0;
+    const double area = grid_rect_area(found.rect);
+    const bool mean = uses_mean_ground_reaction();
+    const double mean_reaction = foundation_work.mean_ground_reaction;
+    result.area = area;
+    result.load = static_cast<float>(mean ? mean_reaction * area : found.load);
+    result.box[0] = found.box[0];
+    result.box[1] = found.box[1];
+    result.rect = found.rect;
+    if (mode == find_mat_area) return 1;
+    // A section of no area carries nothing rather than an infinite load per area.
+    const double load_per_area = mean ? mean_reaction : area > 0.0 ? found.load / area : 0.0;
+    model_point corners[4];
+    rect_corners(found.rect, corners);
+    divide_section_load(mode, number, found.rect, 4, corners, load_per_area);
+    return 1;
+}
+
+int divide_section_load(int mode, int section, const foundation_grid_rect& rect, int corner_count,
+                        const model_point* corners, double load_per_area) {
+    if (corner_count != 4) return -1;
+    std::array<division_tile, 4> figures;
+    if (!shell_figures(corners, figures)) return -1;
+    std::optional<clip_frame> clip;
+    if (foundation_work.division_clip_flag != 0) {
+        clip = window_clip(rect);
+        if (!clip) return 0;
+    }
+    const bool drawing = mode == divide_and_draw_section || mode == draw_first_floor_division;
+    const bool writing = mode != draw_first_floor_division;
+    const side_lists sides = beams_on_sides(section, rect);
+    for (int side = 0; side < 4; ++side) {
+        if (sides[side].empty()) continue;
+        std::vector<double> lengths;
+        for (int k : sides[side]) lengths.push_back(beam_length(k, rect.start.level));
+        std::vector<division_tile> tiles;
+        split_tributary_polygon(static_cast<int>(figures[side].size()), figures[side].data(),
+                                lengths, tiles);
+        for (std::size_t k = 0; k < tiles.size(); ++k) {
+            foundation_beam_record& beam = beam_of(sides[side][k]);
+            if (drawing && (writing || beam.divide_first_floor() == 1)) draw_tile(tiles[k], clip);
+            if (!writing) continue;
+            const double area = tile_area_m2(tiles[k]);
+            if (area == 0.0) continue;
+            const int slot = slot_of_side(side);
+            beam.division_load(slot) = static_cast<float>(area * load_per_area);
+            beam.division_area(slot) = static_cast<float>(area);
+            if (mode == divide_and_draw_section)
+                write_tile_load(tiles[k], area * load_per_area, clip);
+        }
+    }
+    if (writing) pass_on_dummy_shares(sides);
+    return 0;
+}
+
+int nearest_real_beam_in_list(int backward, int start, const std::vector<int>& beams) {
+    const int count = static_cast<int>(beams.size());
+    const int step = backward != 0 ? -1 : 1;
+    int i = start >= 0 ? start : (backward != 0 ? count - 1 : 0);
+    for (; i >= 0 && i < count; i += step) {
+        foundation_beam_record* beam = foundation_beam(beams[i]);
+        if (beam != nullptr && beam->dummy() != 1) return beams[i];
+    }
+    return 0;
+}
+
+int section_closed_by_divided_beams(int storey, const foundation_grid_rect& rect) {
+    const auto divided_span = [storey](int direction, int y, int x) {
+        if (dummy_foundation_beam_at_node(direction, storey, y, x) < 0) {
+            double width = 0.0;
+            if (foundation_beam_at_node(rising_wall_width, direction, storey, y, x, width) == 0)
+                return false;
+        }
+        foundation_beam_record* beam =
+            foundation_beam(std::abs(foundation_beam_entry(direction, storey, y, x)));
+        return beam != nullptr && beam->divide_first_floor() == 1;
+    };
+    const int x0 = rect.start.x - 1, x1 = rect.end.x - 1, y0 = rect.start.y - 1,
+              y1 = rect.end.y - 1;
+    for (int x = x0; x < x1; ++x)
+        if (!divided_span(0, y0, x) || !divided_span(0, y1, x)) return -1;
+    for (int y = y0; y < y1; ++y)
+        if (!divided_span(1, y, x0) || !divided_span(1, y, x1)) return -1;
+    return 0;
+}
+
+int sum_mat_area_sections(int storey, int area, mat_area_sum& sum) {
+    sum = mat_area_sum{};
+    mat_division_result found;
+    if (mat_load_division(find_mat_area, storey, area, found) == 0) return 0;
+    bool first = true;
+    for (int section : sections_of_area(storey, area, found.rect)) {
+        mat_division_result divided;
+        if (mat_load_division(divide_section, storey, section, divided) == 0) continue;
+        sum.load += divided.load;
+        sum.area += divided.area;
+        if (first) sum.box[0] = sum.box[1] = divided.box[0];
+        extend_box(sum.box, divided.box[0]);
+        extend_box(sum.box, divided.box[1]);
+        first = false;
+    }
+    return 1;
+}
+
+void total_mat_load_and_area(int storey, float& load, double& area) {
+    load = 0.0f;
+    area = 0.0;
+    for (int k = 1; k <= foundation_work.mat_area_count; ++k) {
+        mat_area_sum sum;
+        if (sum_mat_area_sections(storey, k, sum) == 0) continue;
+        load += sum.load;
+        area += sum.area;
+    }
+}
+
+void mat_area_outer_sides(int storey, int area, int* flags) {
+    std::fill(flags, flags + 4, 0);
+    std::vector<int16_t> sections;
+    const int count = std::min(vkcom.hcnt[foundation_beam_kind][0], foundation_beam_capacity);
+    for (int k = 1; k <= count; ++k) {
+        foundation_beam_record* beam = foundation_beam(k);
+        if (beam == nullptr) continue;
+        for (int s = 0; s < 2; ++s)
+            if (beam->mat_area(s) == area && beam->mat_section(s) > 0)
+                add_unique_number(sections, beam->mat_section(s));
+    }
+    for (int section : sections) {
+        const gathered_beams found = gather_beams(false, storey, section);
+        if (found.count < 2) continue;
+        for (int side = 0; side < 4; ++side)
+            if (flags[side] == 0 && side_on_outline(section, found.rect, side)) flags[side] = 1;
+    }
+}

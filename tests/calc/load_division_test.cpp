@@ -1,0 +1,325 @@
+// The tortoise-shell division of mat sections: the tiles each beam receives for sections
+// of different shapes and beam layouts, the dummy pass-on, strip footings and degenerate
+// sections, the sides of a mat area on the outline, the drawn division in a DXF file and
+// the small point helpers.
+#include "calc/foundation/division_geometry.h"
+#include "calc/foundation/foundation_work.h"
+#include "calc/foundation/load_division.h"
+#include "calc/foundation/mat_sections.h"
+#include "tests/calc/foundation_layouts.h"
+#include "tests/support/dxf_readout.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+foundation_beam_record& beam(int number) {
+    return vkcom.foundation_beam_layout[number - 1];
+}
+
+// Expected division of one beam: areas of slots 0 and 1 (m2), then loads (kN).
+using beam_division = std::array<double, 4>;
+
+struct division_case {
+    const char* name;
+    std::vector<double> spans_x, spans_y;
+    std::vector<foundation_beam_spec> beams;  // bottom, right, top, left, then the rest
+    bool mat;
+    std::function<void(const std::vector<int>&)> alter;  // after the sections are numbered
+    int handled;
+    std::vector<beam_division> expected;  // per beam, in the order placed
+};
+
+// The four sides of a rectangle of grid numbers (1, 1)-(x, y).
+std::vector<foundation_beam_spec> closed_by_four(int x, int y) {
+    return {{1, 1, x, 1}, {x, 1, x, y}, {1, y, x, y}, {1, 1, 1, y}};
+}
+
+std::vector<foundation_beam_spec> with_bottom(std::vector<foundation_beam_spec> bottom, int x,
+                                              int y) {
+    bottom.insert(bottom.end(), {{x, 1, x, y}, {1, y, x, y}, {1, 1, 1, y}});
+    return bottom;
+}
+
+foundation_beam_spec dummy_of(foundation_beam_spec shape) {
+    shape.dummy = 1;
+    return shape;
+}
+
+class LoadDivisionTable : public ::testing::TestWithParam<division_case> {};
+
+TEST_P(LoadDivisionTable, EachBeamReceivesTheAreaOfItsTile) {
+    const division_case& c = GetParam();
+    start_foundation_building(c.spans_x, c.spans_y);
+    vkcom.design_policy.mat_foundation_flag = c.mat ? 1 : 0;
+    vkcom.zone_info.average_ground_reaction_flag = c.mat ? 1 : 0;
+    foundation_work.mean_ground_reaction = 1.0f;
+    std::vector<int> numbers;
+    for (const foundation_beam_spec& shape : c.beams)
+        numbers.push_back(place_foundation_beam(0, shape));
+    build_mat_sections();
+    ASSERT_EQ(foundation_work.mat_section_count, 1);
+    if (c.alter) c.alter(numbers);
+    mat_division_result result;
+    EXPECT_EQ(mat_load_division(divide_section, 0, 1, result), c.handled);
+    for (std::size_t k = 0; k < c.expected.size(); ++k) {
+        const foundation_beam_record& b = beam(numbers[k]);
+        const float got[4] = {b.beam_reals[12], b.beam_reals[13], b.beam_reals[10],
+                              b.beam_reals[11]};
+        for (int v = 0; v < 4; ++v) {
+            EXPECT_TRUE(std::isfinite(got[v])) << "beam " << k << " value " << v;
+            EXPECT_NEAR(got[v], c.expected[k][v], 1e-4) << "beam " << k << " value " << v;
+        }
+    }
+}
+
+const beam_division untouched{0, 0, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, LoadDivisionTable,
+    ::testing::Values(division_case{"square",
+                                    {2.0},
+                                    {2.0},
+                                    closed_by_four(2, 2),
+                                    true,
+                                    {},
+                                    1,
+                                    {{1, 0, 1, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}, {0, 1, 0, 1}}},
+                      division_case{"long_in_y",
+                                    {2.0},
+                                    {6.0},
+                                    closed_by_four(2, 2),
+                                    true,
+                                    {},
+                                    1,
+                                    {{1, 0, 1, 0}, {5, 0, 5, 0}, {0, 1, 0, 1}, {0, 5, 0, 5}}},
+                      division_case{"two_beams_on_the_bottom",
+                                    {1.0, 3.0},
+                                    {4.0},
+                                    with_bottom({{1, 1, 2, 1}, {2, 1, 3, 1}}, 3, 2),
+                                    true,
+                                    {},
+                                    1,
+                                    {{0.5, 0, 0.5, 0}, {3.5, 0, 3.5, 0}}},
+                      division_case{
+                          "dummy_between_two_real_beams",
+                          {1.0, 2.0, 1.0},
+                          {4.0},
+                          with_bottom({{1, 1, 2, 1}, dummy_of({2, 1, 3, 1}), {3, 1, 4, 1}}, 4, 2),
+                          true,
+                          {},
+                          1,
+                          {{2, 0, 2, 0}, untouched, {2, 0, 2, 0}}},
+                      division_case{"strip_footings_give_areas_only",
+                                    {2.0},
+                                    {2.0},
+                                    closed_by_four(2, 2),
+                                    false,
+                                    {},
+                                    1,
+                                    {{1, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}},
+                      division_case{"a_section_with_one_beam",
+                                    {2.0},
+                                    {2.0},
+                                    closed_by_four(2, 2),
+                                    true,
+                                    [](const std::vector<int>& n) {
+                                        for (int k : {n[1], n[2], n[3]})
+                                            beam(k).mat_section(0) = beam(k).mat_section(1) = 0;
+                                        beam(n[0]).division_load(0) = 7.0f;
+                                    },
+                                    0,
+                                    {{0, 0, 7, 0}}},
+                      division_case{"a_section_of_no_area",
+                                    {2.0},
+                                    {2.0},
+                                    closed_by_four(2, 2),
+                                    true,
+                                    [](const std::vector<int>& n) {
+                                        vkcom.zone_info.average_ground_reaction_flag = 0;
+                                        for (int k : n) beam(k).column_load() = 10.0f;
+                                        for (int x = 0; x < 2; ++x) vkcom.htbl[0][1][x].za[1] = 0.0;
+                                    },
+                                    1,
+                                    {untouched, untouched, untouched, untouched}}),
+    [](const ::testing::TestParamInfo<division_case>& info) {
+        return std::string(info.param.name);
+    });
+
+// Layout M: layout F with FB1 and FB2 split at X2 and FB5 along Y on X2.
+TEST(MatAreaOuterSides, SidesWithoutASectionBeyondLieOnTheOutline) {
+    int fb3 = 0, fb4 = 0;
+    start_layout_f_grid(fb3, fb4);
+    for (const foundation_beam_spec& shape :
+         std::vector<foundation_beam_spec>{{1, 1, 2, 1}, {2, 1, 3, 1}, {1, 2, 2, 2}, {2, 2, 3, 2}})
+        place_foundation_beam(0, shape);
+    const int fb5 = place_foundation_beam(0, {2, 1, 2, 2});
+    vkcom.design_policy.mat_foundation_flag = 1;
+    build_mat_sections();
+    int flags[4] = {};
+    mat_area_outer_sides(0, 1, flags);
+    EXPECT_EQ(std::vector<int>(flags, flags + 4), (std::vector<int>{1, 0, 1, 1}));
+
+    beam(fb5).dummy() = 1;
+    build_mat_sections();
+    mat_area_outer_sides(0, 1, flags);
+    EXPECT_EQ(std::vector<int>(flags, flags + 4), (std::vector<int>{1, 1, 1, 1}));
+}
+
+TEST(MatAreaTotals, TheStoreyTotalSumsTheSectionsOfEveryArea) {
+    int fb3 = 0, fb4 = 0;
+    start_layout_f_grid(fb3, fb4);
+    for (const foundation_beam_spec& shape : std::vector<foundation_beam_spec>{
+             {1, 1, 2, 1}, {2, 1, 3, 1}, {1, 2, 2, 2}, {2, 2, 3, 2}, {2, 1, 2, 2}})
+        place_foundation_beam(0, shape);
+    vkcom.design_policy.mat_foundation_flag = 1;
+    vkcom.zone_info.average_ground_reaction_flag = 1;
+    foundation_work.mean_ground_reaction = 2.0f;
+    build_mat_sections();
+    ASSERT_EQ(foundation_work.mat_area_count, 2);
+    float load = 0.0f;
+    double area = 0.0;
+    total_mat_load_and_area(0, load, area);
+    EXPECT_NEAR(area, 8.0, 1e-6);
+    EXPECT_NEAR(load, 16.0, 1e-4);
+}
+
+// --- The drawn division ---
+
+const char* const load_lines_layer = "荷重線";
+const char* const values_layer = "数値";
+
+// Layout F as a mat foundation whose beams carry the loads of the model build's example:
+// one section of 8 m2 at 9.729 kN/m2.
+layout_f_beams start_loaded_mat() {
+    const layout_f_beams f = build_layout_f();
+    vkcom.design_policy.mat_foundation_flag = 1;
+    const float loads[4] = {36.312f, 15.76f, 12.88f, 12.88f};
+    const int numbers[4] = {f.fb1, f.fb2, f.fb3, f.fb4};
+    for (int k = 0; k < 4; ++k) beam(numbers[k]).column_load() = loads[k];
+    build_mat_sections();
+    return f;
+}
+
+plane_point incentre(const plane_point& a, const plane_point& b, const plane_point& c) {
+    const double la = std::hypot(b.x - c.x, b.y - c.y), lb = std::hypot(a.x - c.x, a.y - c.y),
+                 lc = std::hypot(a.x - b.x, a.y - b.y), sum = la + lb + lc;
+    return {(la * a.x + lb * b.x + lc * c.x) / sum, (la * a.y + lb * b.y + lc * c.y) / sum};
+}
+
+// A text's top-left corner for a model point of the unit view: centred, half a cell up.
+bool label_at(const dxf_readout& dxf, const std::string& text, const plane_point& at) {
+    return text_top_left_at(dxf, values_layer, text, at.x - text.size() * 0.5 * 90 * 0.8,
+                            26500 + at.y + 60);
+}
+
+TEST(LoadDivisionDrawing, TilesAreClosedOutlinesAndTheirLoadsLabelThem) {
+    start_loaded_mat();
+    OutputFixture fixture;
+    const dxf_readout dxf = drawn_in_unit_view(fixture, [] {
+        mat_division_result result;
+        EXPECT_EQ(mat_load_division(divide_and_draw_section, 0, 1, result), 1);
+    });
+    EXPECT_EQ(dxf.of_kind("LINE", load_lines_layer).size(), 4u + 3u + 4u + 3u);
+    EXPECT_TRUE(label_at(dxf, "29.2", {2000, 500}));
+    EXPECT_TRUE(label_at(dxf, "29.2", {2000, 1500}));
+    EXPECT_TRUE(label_at(dxf, "9.7", incentre({4000, 0}, {4000, 2000}, {3000, 1000})));
+    EXPECT_TRUE(label_at(dxf, "9.7", incentre({0, 2000}, {0, 0}, {1000, 1000})));
+    EXPECT_EQ(dxf.texts(values_layer).size(), 4u);
+}
+
+TEST(LoadDivisionDrawing, ClippingKeepsLinesAndLabelsInsideThePageWindow) {
+    start_loaded_mat();
+    OutputFixture fixture;
+    const dxf_readout dxf = drawn_in_unit_view(fixture, [] {
+        page_window_split[0] = 1;
+        set_page_window_start({1, 0, 0});
+        set_page_window_origin(0, 0, 0, 1, 0);
+        foundation_work.division_clip_flag = 1;
+        mat_division_result result;
+        mat_load_division(divide_and_draw_section, 0, 1, result);
+        foundation_work.division_clip_flag = 0;
+    });
+    const Lines lines = dxf.of_kind("LINE", load_lines_layer);
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        for (int end : {3, 5}) {
+            EXPECT_GE(number(fields(line)[end]), -1e-6) << line;
+            EXPECT_LE(number(fields(line)[end]), 2000 + 1e-6) << line;
+        }
+    EXPECT_EQ(count_text(dxf.texts(values_layer), "29.2"), 2);
+    EXPECT_EQ(count_text(dxf.texts(values_layer), "9.7"), 1) << "the left triangle is outside";
+}
+
+std::vector<float> division_values() {
+    std::vector<float> values;
+    for (const foundation_beam_record& b : vkcom.foundation_beam_layout)
+        values.insert(values.end(), b.beam_reals + 10, b.beam_reals + 14);
+    return values;
+}
+
+TEST(LoadDivisionDrawing, FirstFloorModeDrawsOnlySectionsClosedByDividedBeams) {
+    const layout_f_beams f = start_loaded_mat();
+    mat_division_result result;
+    mat_load_division(divide_section, 0, 1, result);
+    const std::vector<float> divided = division_values();
+    OutputFixture fixture;
+    beam(f.fb1).divide_first_floor() = 1;
+    dxf_readout dxf = drawn_in_unit_view(fixture, [&result] {
+        EXPECT_EQ(mat_load_division(draw_first_floor_division, 0, 1, result), 0);
+    });
+    EXPECT_TRUE(dxf.of_kind("LINE", load_lines_layer).empty()) << "FB1 alone divides";
+
+    for (int k : {f.fb2, f.fb3, f.fb4}) beam(k).divide_first_floor() = 1;
+    dxf = drawn_in_unit_view(fixture, [&result] {
+        EXPECT_EQ(mat_load_division(draw_first_floor_division, 0, 1, result), 1);
+    });
+    EXPECT_EQ(dxf.of_kind("LINE", load_lines_layer).size(), 4u + 3u + 4u + 3u);
+    EXPECT_TRUE(dxf.texts(values_layer).empty());
+    EXPECT_EQ(division_values(), divided);
+}
+
+// --- Point helpers ---
+
+TEST(DivisionGeometry, ClippingRoundingAndDuplicates) {
+    const model_point window[4] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    model_point clipped[2];
+    ASSERT_EQ(clip_segment_to_rectangle(window, {-5, 5, 0}, {15, 5, 0}, clipped), 2);
+    EXPECT_NEAR(clipped[0].x, 0.0, 1e-9);
+    EXPECT_NEAR(clipped[1].x, 10.0, 1e-9);
+    EXPECT_NEAR(clipped[1].y, 5.0, 1e-9);
+    EXPECT_EQ(clip_segment_to_rectangle(window, {-5, 15, 0}, {15, 15, 0}, clipped), 0);
+
+    model_point point{1.23456789, -1.23456789, 0};
+    round_points(1, &point);
+    EXPECT_EQ(point.x, 1.234568);
+    EXPECT_EQ(point.y, -1.234568);
+
+    const model_point near[3] = {{0, 0, 0}, {0.000005, 0, 0}, {1, 1, 0}};
+    EXPECT_EQ(points_have_duplicate(3, near), 1);
+    const model_point apart[2] = {{0, 0, 0}, {0.0001, 0, 0}};
+    EXPECT_EQ(points_have_duplicate(2, apart), 0);
+
+    model_point snapped;
+    snap_point_to_coordinates(4, window, {9.9995, 4.0, 0}, snapped);
+    EXPECT_EQ(snapped.x, 10.0);
+    EXPECT_EQ(snapped.y, 4.0);
+}
+
+TEST(DivisionGeometry, AWindowOutsideTheRectangleInEitherDirection) {
+    const foundation_grid_rect rect{{3, 2, 0}, {5, 4, 0}};  // grid indices 2-4 and 1-3
+    EXPECT_EQ(grid_rect_outside_window({0, 0, 0}, {1, 5, 0}, rect), -1);
+    EXPECT_EQ(grid_rect_outside_window({5, 0, 0}, {8, 5, 0}, rect), -1);
+    EXPECT_EQ(grid_rect_outside_window({0, 4, 0}, {8, 8, 0}, rect), -1);
+    EXPECT_EQ(grid_rect_outside_window({3, 3, 0}, {8, 8, 0}, rect), 0);
+}
+
+}  // namespace
+}  // namespace vk_test

@@ -5,8 +5,10 @@
 #include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "calc/wall_strengths.h"
+#include "input/building_shape_page.h"
 #include "input/column_joint_values.h"
 #include "input/general_items_page.h"
+#include "input/loads_page.h"
 #include "model/building_model.h"
 
 #include <cstring>
@@ -73,6 +75,8 @@ void TTinp::set_hints() {
 
 void TTinp::build_pages() {
     general_items = std::make_unique<general_items_page>(*this);
+    building_shape = std::make_unique<building_shape_page>(*this);
+    loads = std::make_unique<loads_page>(*this);
 }
 
 void TTinp::FormCreate() {

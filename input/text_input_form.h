@@ -23,7 +23,9 @@
 #include <functional>
 #include <memory>
 
+class building_shape_page;
 class general_items_page;
+class loads_page;
 
 using text_input_step = std::function<void()>;
 
@@ -154,6 +156,8 @@ public:
 
     // The pages, built by build_pages().
     std::unique_ptr<general_items_page> general_items;
+    std::unique_ptr<building_shape_page> building_shape;
+    std::unique_ptr<loads_page> loads;
 
     void FormCreate();
     void FormActivate();

@@ -6,7 +6,6 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -37,23 +36,11 @@ void show_recent_items(const std::vector<std::string>& entries) {
 }  // namespace
 
 std::vector<std::string> read_recent_projects() {
-    std::vector<std::string> entries;
-    FILE* file = platform::open_for_reading(recent_list_path());
-    if (!file) return entries;
-    std::string line;
-    while (static_cast<int>(entries.size()) < recent_projects_read
-           && platform::read_line(file, line))
-        entries.push_back(line);
-    std::fclose(file);
-    return entries;
+    return platform::read_text_lines(recent_list_path(), recent_projects_read);
 }
 
 bool write_recent_projects(const std::vector<std::string>& entries) {
-    platform::AtomicFileWriter writer(recent_list_path());
-    if (!writer.is_open()) return false;
-    for (const std::string& entry : entries)
-        if (!platform::write_line(writer.stream(), entry)) writer.mark_failed();
-    return writer.commit();
+    return platform::write_text_lines(recent_list_path(), entries);
 }
 
 std::string main_window_caption() {

@@ -3,6 +3,7 @@
 // switches.
 #include "input/general_items_page.h"
 
+#include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "input/text_numbers.h"
 #include "model/building_model.h"
@@ -118,12 +119,7 @@ void general_items_page::set_hints() {
 }
 
 void general_items_page::lay_out() {
-    struct labelled {
-        platform::Label& label;
-        platform::Control& box;
-        int left, top, label_width, box_width;
-    };
-    const labelled rows[] = {
+    place_labelled_boxes({
         {ProjectNameLabel, Edit8, 8, 8, 72, 300},
         {SiteLabel, Edit9, 8, 32, 72, 300},
         {OwnerLabel, Edit11, 8, 56, 72, 300},
@@ -148,11 +144,7 @@ void general_items_page::lay_out() {
         {OverturnEmbedmentLabel, Edit37, 400, 456, 120, 60},
         {OverturnWeightLabel, Edit38, 400, 480, 120, 60},
         {ColumnCutLabel, Edit53, 8, 500, 120, 60},
-    };
-    for (const labelled& row : rows) {
-        row.label.set_bounds(row.left, row.top + 3, row.label_width, 16);
-        row.box.set_bounds(row.left + row.label_width, row.top, row.box_width, 21);
-    }
+    });
     Edit63.set_bounds(Edit62.left(), Edit62.top(), Edit62.width(), Edit62.height());
     CheckBox4.set_bounds(8, 282, 140, 20);
     CheckBox5.set_bounds(400, 8, 90, 20);

@@ -1,9 +1,11 @@
 // The text input's frame: its pages, creation, activation and resize, and the fixed order
 // of the load and the store over the pages' steps.
+#include "input/text_input_form.h"
 
 #include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "calc/wall_strengths.h"
+#include "input/building_shape_page.h"
 #include "input/calculation_conditions_page.h"
 #include "input/checklist_page.h"
 #include "input/column_joint_values.h"
@@ -12,9 +14,9 @@
 #include "input/grid_line_page.h"
 #include "input/joints_braces_page.h"
 #include "input/line_load_page.h"
+#include "input/loads_page.h"
 #include "input/materials_page.h"
 #include "input/spec_tab.h"
-#include "input/text_input_form.h"
 #include "input/timber_page.h"
 #include "model/building_model.h"
 
@@ -92,6 +94,8 @@ void TTinp::build_pages() {
     materials = std::make_unique<materials_page>(*this);
     calculation_conditions = std::make_unique<calculation_conditions_page>(*this);
     line_loads = std::make_unique<line_load_page>(*this);
+    building_shape = std::make_unique<building_shape_page>(*this);
+    loads = std::make_unique<loads_page>(*this);
 }
 
 void TTinp::FormCreate() {

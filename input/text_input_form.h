@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+class building_shape_page;
 class general_items_page;
 class joints_braces_page;
 class checklist_page;
@@ -33,6 +34,7 @@ class design_policy_page;
 class materials_page;
 class calculation_conditions_page;
 class line_load_page;
+class loads_page;
 
 using text_input_step = std::function<void()>;
 
@@ -172,6 +174,8 @@ public:
     std::unique_ptr<materials_page> materials;
     std::unique_ptr<calculation_conditions_page> calculation_conditions;
     std::unique_ptr<line_load_page> line_loads;
+    std::unique_ptr<building_shape_page> building_shape;
+    std::unique_ptr<loads_page> loads;
 
     void FormCreate();
     void FormActivate();

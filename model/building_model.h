@@ -222,6 +222,7 @@ struct building_model_record {
     // penthouse interior and exterior wall, 23-27 walls 1-5; derived by the input form,
     // stored by no section.
     load_kind_record kkjv[load_kind_count];
+    double roof_slope_factor;          // 1 / cos of the roof pitch; derived with kkjv
     // 9. zai (ZAIRYOU)
     char zai[64][256];
     int material_line_count;

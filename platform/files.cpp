@@ -187,4 +187,22 @@ bool write_file_atomically(const std::string& cp932_path, const std::string& byt
     return writer.commit();
 }
 
+std::vector<std::string> read_text_lines(const std::string& cp932_path, std::size_t max_lines) {
+    std::vector<std::string> lines;
+    FILE* file = open_for_reading(cp932_path);
+    if (!file) return lines;
+    std::string line;
+    while (lines.size() < max_lines && read_line(file, line)) lines.push_back(line);
+    std::fclose(file);
+    return lines;
+}
+
+bool write_text_lines(const std::string& cp932_path, const std::vector<std::string>& lines) {
+    AtomicFileWriter writer(cp932_path);
+    if (!writer.is_open()) return false;
+    for (const std::string& line : lines)
+        if (!write_line(writer.stream(), line)) writer.mark_failed();
+    return writer.commit();
+}
+
 }  // namespace platform

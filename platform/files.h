@@ -6,8 +6,10 @@
 // file that was there before.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -76,5 +78,13 @@ private:
 
 // Writes `bytes` to a file through the atomic writer.
 bool write_file_atomically(const std::string& cp932_path, const std::string& bytes);
+
+// The lines of a text file as read_line reads them, at most `max_lines`; none when the
+// file cannot be opened.
+std::vector<std::string> read_text_lines(const std::string& cp932_path,
+                                         std::size_t max_lines = SIZE_MAX);
+// Writes the lines, each followed by "\r\n", through the atomic writer. False when the
+// file could not be written; the old file is then kept as it was.
+bool write_text_lines(const std::string& cp932_path, const std::vector<std::string>& lines);
 
 }  // namespace platform

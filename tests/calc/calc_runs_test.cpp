@@ -64,6 +64,9 @@ protected:
         // The placement editor would give the walls it draws their construction list's
         // multipliers whenever a log line lets it redraw; these runs check the entered ones.
         platform::free_form(Haiti);
+        // The text input shows the project of the start; the store before every run would
+        // put its heights and areas over the model built here.
+        platform::free_form(Tinp);
         build_two_storeys();
     }
     void TearDown() override {

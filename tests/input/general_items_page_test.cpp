@@ -1,5 +1,6 @@
 // The page "一般事項": every bound control stored into its field and loaded back, the values
 // the store derives, the scale, structure and penthouse rules, and the snow switches.
+#include "input/building_shape_page.h"
 #include "input/text_numbers.h"
 #include "tests/input/control_entry.h"
 #include "tests/input/text_input_fixture.h"
@@ -280,12 +281,12 @@ TEST_F(TextInputTest, ALongNameIsCutAtACharacterWithinTheField) {
     EXPECT_EQ(stored, name.substr(0, 126));
 }
 
-// Stand-ins for controls of 一般事項２, and the control of 設計方針, which the page finds
-// by name.
+// The penthouse controls of 一般事項２ and the control of 設計方針, which the page finds by
+// name.
 TEST_F(TextInputTest, SwitchesReachTheControlsOfOtherPages) {
     platform::Control& mean_reaction = *form().find_component("CheckBox76");
-    platform::Edit penthouse_height{&form().TabSheet6, "Edit108"};
-    platform::Label penthouse_label{&form().TabSheet6, "PenthouseHeightLabel", "PH階階高"};
+    platform::Edit& penthouse_height = form().building_shape->Edit108;
+    platform::Label& penthouse_label = form().building_shape->PenthouseHeightLabel;
     vkcom.design_policy.mat_foundation_flag = 1;
     vkcom.penthouse_flag = 1;
     form().Label81Click();

@@ -145,6 +145,9 @@ protected:
             << "see tests/fixtures/calc/" << name << ".txt.out";
     }
 
+    // The building brings the centres of gravity of its axial forces with it; the step's
+    // own lines and warnings are checked where it is tested.
+    AxialForcesGiven axial_forces_given;
     StepRecorder recorder;
 };
 

@@ -7,6 +7,7 @@
 #include "calc/calc_sequences.h"
 #include "calc/roof_load/roof_file.h"
 #include "calc/wall_strengths.h"
+#include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
@@ -246,6 +247,7 @@ int TMainForm::save_project() {
         preset_save_dialog_for_unnamed_project();
         main_flags[2] = 1;
         if (!SaveDialog1.execute()) return 1;
+        store_text_input();
         if (write_project_file(SaveDialog1.file_name.c_str()) != 0) {
             show_confirm_box("データの書き込みに失敗しました(1)[" + SaveDialog1.file_name + "]");
             return 2;
@@ -256,6 +258,7 @@ int TMainForm::save_project() {
         return 0;
     }
     const std::string file_name = project_path + ".VKP";
+    store_text_input();
     if (write_project_file(file_name.c_str()) != 0) {
         show_confirm_box("データの書き込みに失敗しました(2)[" + file_name + "]");
         return 2;
@@ -266,6 +269,7 @@ int TMainForm::save_project() {
 void TMainForm::FileSaveItemClick() { save_project(); }
 
 int TMainForm::save_as() {
+    store_text_input();
     restore_wall_strengths();
     if (main_flags[0]) preset_save_dialog_for_unnamed_project();
     main_flags[2] = 1;
@@ -286,6 +290,7 @@ void TMainForm::FileSaveAsItemClick() { save_as(); }
 
 void TMainForm::FileSaveAsItemClick2() {
     close_placement_editor();
+    create_text_input_maximised();
     save_as();
 }
 
@@ -302,6 +307,10 @@ void TMainForm::K4Click() {
 
 void TMainForm::Label1Click() {
     rebuild_node_index();
+    if (Tinp) {
+        Tinp->Label81Click();
+        Tinp->Label82Click();
+    }
     current_zone = 0;
     if (Haiti) {
         Haiti->ScrollBox1.set_vertical_position(2000);
@@ -318,6 +327,10 @@ void TMainForm::close_placement_editor() {
 
 void TMainForm::Label2Click() {
     close_placement_editor();
+    if (Tinp)
+        Tinp->Label82Click();
+    else
+        create_text_input_maximised();
     restore_wall_strengths();
     const std::string project_file = project_path + ".VKP";
     // The model is written to a scratch file of its own, so that no file beside the

@@ -4,6 +4,7 @@
 
 #include "app/placement_window_link.h"
 #include "app/wireframe.h"
+#include "input/text_input_form.h"
 #include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "output/frame_drawing.h"
@@ -51,8 +52,21 @@ void setup_monitor_view_of(TMoni& form) {
                        text_to_double(form.Edit3.text()), text_to_double(form.Edit4.text()));
 }
 
+namespace {
+
+// Once the program is up, the text input stands in front on its first page.
+void show_general_items_maximised() {
+    if (!Tinp) return;
+    Tinp->PageControl1.set_active_page(&Tinp->TabSheet3);
+    Tinp->set_window_state(platform::WindowState::maximized);
+    Tinp->show();
+}
+
+}  // namespace
+
 monitor_setup main_program_monitor_setup() {
-    return {draw_main_program_wireframe, true, nullptr, platform::FormKind::mdi_child};
+    return {draw_main_program_wireframe, true, show_general_items_maximised,
+            platform::FormKind::mdi_child};
 }
 
 TMoni::TMoni(monitor_setup setup)

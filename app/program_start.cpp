@@ -6,6 +6,7 @@
 #include "app/monitor_form.h"
 #include "app/work_windows.h"
 #include "calc/keisan_form.h"
+#include "input/text_input_form.h"
 #include "output/dxf_file.h"
 #include "output/output_context.h"
 #include "platform/program_run.h"
@@ -16,6 +17,7 @@ void create_main_program_forms() {
     platform::create_form(Haiti);
     Haiti->set_window_state(platform::WindowState::maximized);
     Haiti->show();
+    create_text_input();
     platform::create_form(Moni);
     Moni->show();
     platform::create_form(DXFGETD);

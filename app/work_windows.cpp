@@ -7,6 +7,7 @@
 #include "calc/calc_sequences.h"
 #include "calc/foundation/foundation_model_build.h"
 #include "calc/keisan_form.h"
+#include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "output/output_context.h"
 #include "output/page_windows.h"
@@ -75,6 +76,9 @@ void register_work_window(work_window window, work_window_entry entry) {
 void register_built_work_windows() {
     for (work_window_entry& entry : entries) entry = {};
     register_work_window(work_window::placement_editor, work_window_of(Haiti));
+    register_work_window(work_window::text_input,
+                         {[]() -> platform::Form* { return Tinp; }, create_text_input,
+                          show_text_input_page});
     register_work_window(work_window::monitor, work_window_of(Moni));
     register_work_window(work_window::calculation, work_window_of(Keisan));
 }

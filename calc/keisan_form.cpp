@@ -2,6 +2,7 @@
 
 #include "app/main_form.h"
 #include "calc/calc_sequences.h"
+#include "input/text_input_form.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
@@ -42,11 +43,13 @@ void TKeisan::bind_events() {
 // The runs reach the window only through `Keisan`, so one that frees it ends safely.
 void TKeisan::Button1Click() {
     if (calculation_in_progress()) return;
+    store_text_input();
     run_simple_calculation();
 }
 
 void TKeisan::Button2Click() {
     if (calculation_in_progress()) return;
+    store_text_input();
     run_detailed_calculation();
 }
 

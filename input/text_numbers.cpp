@@ -2,6 +2,7 @@
 #include "input/text_numbers.h"
 
 #include "platform/c_locale.h"
+#include "platform/text.h"
 
 #include <climits>
 
@@ -74,3 +75,20 @@ int text_to_int(const std::string& text) {
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
 }
+
+std::string float_to_text(float value) {
+    return platform::format_text("%g", static_cast<double>(value));
+}
+
+int trim_text(std::string& text) {
+    const size_t last = text.find_last_not_of(' ');
+    if (last == std::string::npos) {
+        text.clear();
+        return 0;
+    }
+    text.erase(last + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    return 0;
+}
+
+int get_curve_method_code() { return 96; }

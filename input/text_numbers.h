@@ -1,4 +1,4 @@
-// Numbers typed into edit boxes and grid cells.
+// Numbers typed into edit boxes and grid cells, and the texts that show them.
 #pragma once
 
 #include <string>
@@ -12,3 +12,14 @@ double text_to_double(const std::string& text);
 // The value of the leading decimal integer (after blanks and white space: sign, digits);
 // 0 without digits. A value beyond the int range gives the nearest limit.
 int text_to_int(const std::string& text);
+
+// The value as "%g" shows it in the C locale (six significant digits): 0.1 gives "0.1",
+// 0.00001 "1e-05", 910 "910".
+std::string float_to_text(float value);
+
+// Removes the trailing, then the leading blanks (0x20 only) of the text. Returns 0.
+int trim_text(std::string& text);
+
+// The code of the method by which the report and the result display evaluate the
+// load-deformation curves; they print those pages only for 96 or 97.
+int get_curve_method_code();

@@ -68,6 +68,8 @@ TEST_F(EditorInMainWindow, TheRefreshRedrawsTheOpenEditor) {
 
 TEST_F(EditorInMainWindow, TheChangeCheckAndItsSaveAsFreeTheEditor) {
     start_on_sample();
+    // The sample's file lacks the values the text input derives when a project opens.
+    script(platform::PromptKind::yes_no, unsaved_question, 0);
     MainForm->Label2Click();
     EXPECT_EQ(Haiti, nullptr);
     EXPECT_FALSE(placement_window.redraw_plan);

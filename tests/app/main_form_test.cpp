@@ -6,6 +6,7 @@
 #include "app/monitor_form.h"
 #include "app/recent_projects.h"
 #include "calc/keisan_form.h"
+#include "input/text_input_form.h"
 #include "platform/application.h"
 #include "platform/simulate.h"
 #include "platform/timer.h"
@@ -216,6 +217,7 @@ TEST_F(MainWindowTest, SaveCommandsNeedAnOpenWorkingWindow) {
     platform::free_form(Keisan);
     platform::free_form(Haiti);
     platform::free_form(Moni);
+    platform::free_form(Tinp);
     MainForm->UpdateMenuItems();
     EXPECT_FALSE(MainForm->FileSaveItem.enabled());
     EXPECT_FALSE(MainForm->FileSaveAsItem.enabled());

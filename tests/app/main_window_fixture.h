@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "app/program_start.h"
 #include "calc/roof_load/roof_file.h"
+#include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
@@ -62,14 +63,16 @@ protected:
     std::string bytes_of(const std::string& name) const { return read_file_bytes(file(name)); }
     bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
 
-    // Writes `<name>.VKP` as the program saves a project it has read, with `project_name`
-    // as its project name so that a test can tell which project is open. The model then
-    // holds that project.
+    // Writes `<name>.VKP` as the program saves a project it has read, after the store of
+    // the text input, with `project_name` as its project name so that a test can tell which
+    // project is open. The model then holds that project.
     void write_project(const std::string& name, const char* project_name) {
         const std::string path = file(name + ".VKP");
         std::strcpy(vkcom.general_items.project_name, project_name);
         ASSERT_EQ(write_project_file(path.c_str()), 0);
         ASSERT_EQ(read_project_file(path.c_str()), 0);
+        create_text_input();
+        platform::free_form(Tinp);
         ASSERT_EQ(write_project_file(path.c_str()), 0);
     }
 

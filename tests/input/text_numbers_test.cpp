@@ -1,10 +1,11 @@
-// Numbers read from edit boxes.
+// Numbers read from edit boxes and the texts that show them.
 #include "input/text_numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <clocale>
+#include <string>
 
 namespace {
 
@@ -52,5 +53,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(int_case{" 42.9", 42}, int_case{"-7x", -7},
                       int_case{"99999999999", INT_MAX}, int_case{"-99999999999", INT_MIN},
                       int_case{"", 0}, int_case{"x1", 0}, int_case{"+5", 5}));
+
+struct float_text_case {
+    float value;
+    const char* text;
+};
+
+class FloatToText : public ::testing::TestWithParam<float_text_case> {};
+
+// The six significant digits of "%g", with a point whatever the process locale says.
+TEST_P(FloatToText, ShowsSixSignificantDigitsWithAPoint) {
+    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    const std::string text = float_to_text(GetParam().value);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(text, GetParam().text);
+    if (german == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FloatToText,
+                         ::testing::Values(float_text_case{0.1f, "0.1"},
+                                           float_text_case{0.00001f, "1e-05"},
+                                           float_text_case{910.0f, "910"},
+                                           float_text_case{1234567.0f, "1.23457e+06"},
+                                           float_text_case{-1.5f, "-1.5"}));
+
+struct trim_case {
+    std::string text;
+    std::string trimmed;
+};
+
+class TrimText : public ::testing::TestWithParam<trim_case> {};
+
+TEST_P(TrimText, DropsOuterBlanksOnly) {
+    std::string text = GetParam().text;
+    EXPECT_EQ(trim_text(text), 0);
+    EXPECT_EQ(text, GetParam().trimmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TrimText,
+    ::testing::Values(trim_case{"  a b  ", "a b"}, trim_case{"   ", ""}, trim_case{"", ""},
+                      trim_case{"\ta\t", "\ta\t"},
+                      // Longer than any work buffer: trimmed whole.
+                      trim_case{std::string(300, ' ') + std::string(400, 'x') + std::string(300, ' '),
+                                std::string(400, 'x')}));
+
+TEST(CurveMethodCode, IsTheLoadDeformationMethod) {
+    EXPECT_EQ(get_curve_method_code(), 96);
+    EXPECT_EQ(get_curve_method_code(), 96);
+}
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Loads and stores of the text input's bound controls.
+#include "input/field_bindings.h"
+
+#include "input/text_numbers.h"
+#include "platform/sjis_text.h"
+
+#include <cstring>
+
+void store_field_text(char* field, std::size_t size, const std::string& text) {
+    if (size == 0) return;
+    std::size_t bytes = 0;
+    while (bytes < text.size()) {
+        const bool double_byte = is_sjis_lead_byte(text[bytes]) && bytes + 1 < text.size();
+        const std::size_t next = bytes + (double_byte ? 2 : 1);
+        if (next > size - 1) break;
+        bytes = next;
+    }
+    std::memcpy(field, text.data(), bytes);
+    field[bytes] = '\0';
+}
+
+void load_bindings(const std::vector<number_binding>& bindings) {
+    for (const number_binding& binding : bindings) binding.box.set_text(float_to_text(*binding.field));
+}
+
+void store_bindings(const std::vector<number_binding>& bindings) {
+    for (const number_binding& binding : bindings)
+        *binding.field = static_cast<float>(text_to_double(binding.box.text()));
+}
+
+void load_bindings(const std::vector<text_binding>& bindings) {
+    for (const text_binding& binding : bindings)
+        binding.box.set_text(std::string(binding.field, strnlen(binding.field, binding.size)));
+}
+
+void store_bindings(const std::vector<text_binding>& bindings) {
+    for (const text_binding& binding : bindings)
+        store_field_text(binding.field, binding.size, binding.box.text());
+}
+
+void load_bindings(const std::vector<flag_binding>& bindings) {
+    for (const flag_binding& binding : bindings) binding.box->set_checked(*binding.field != 0);
+}
+
+void store_bindings(const std::vector<flag_binding>& bindings) {
+    for (const flag_binding& binding : bindings)
+        *binding.field = binding.box->checked() ? binding.set_value : 0;
+}

@@ -1,0 +1,53 @@
+// Bindings of the text input's controls to fields of the building model: numbers shown
+// with float_to_text and read back with text_to_double, texts cut to their fixed field,
+// check boxes as a flag value. A page lists its bindings once and loads and stores them
+// with the same list.
+#pragma once
+
+#include "platform/buttons.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The text of an edit box or of a combo box.
+struct text_box {
+    std::function<std::string()> text;
+    std::function<void(const std::string&)> set_text;
+};
+
+template <class Box>
+text_box text_box_of(Box& box) {
+    return {[&box] { return box.text(); }, [&box](const std::string& text) { box.set_text(text); }};
+}
+
+struct number_binding {
+    text_box box;
+    float* field;
+};
+
+// A fixed text field of `size` bytes with its terminating zero.
+struct text_binding {
+    text_box box;
+    char* field;
+    std::size_t size;
+};
+
+struct flag_binding {
+    platform::CheckBox* box;
+    int* field;
+    int set_value;  // stored when checked (1 or -1); 0 when clear
+};
+
+// Copies the text into a field of `size` bytes: cut to size - 1 bytes without splitting a
+// double-byte character, and terminated.
+void store_field_text(char* field, std::size_t size, const std::string& text);
+
+void load_bindings(const std::vector<number_binding>& bindings);
+void store_bindings(const std::vector<number_binding>& bindings);
+void load_bindings(const std::vector<text_binding>& bindings);
+void store_bindings(const std::vector<text_binding>& bindings);
+// A check box shows checked for any value but 0; setting it raises its click reaction.
+void load_bindings(const std::vector<flag_binding>& bindings);
+void store_bindings(const std::vector<flag_binding>& bindings);

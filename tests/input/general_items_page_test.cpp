@@ -1,0 +1,366 @@
+// The page "一般事項": every bound control stored into its field and loaded back, the values
+// the store derives, the scale, structure and penthouse rules, and the snow switches.
+#include "input/text_numbers.h"
+#include "tests/input/text_input_fixture.h"
+#include "tests/support/named_cases.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+// What the user enters into a control: the text of an edit or a free combo box, the index
+// of a fixed list or a radio group, "1" for a check box or a radio button.
+void enter(platform::Control& control, const std::string& value) {
+    if (auto* list = dynamic_cast<platform::ComboBox*>(&control)) {
+        if (list->style() == platform::ComboStyle::drop_down_list)
+            list->set_item_index(std::atoi(value.c_str()));
+        else
+            list->set_text(value);
+    } else if (auto* edit = dynamic_cast<platform::Edit*>(&control)) {
+        edit->set_text(value);
+    } else if (auto* box = dynamic_cast<platform::CheckBox*>(&control)) {
+        box->set_checked(value == "1");
+    } else if (auto* button = dynamic_cast<platform::RadioButton*>(&control)) {
+        button->set_checked(value == "1");
+    } else if (auto* group = dynamic_cast<platform::RadioGroup*>(&control)) {
+        group->set_item_index(std::atoi(value.c_str()));
+    }
+}
+
+// What the control shows, in the terms of `enter`.
+std::string shown(platform::Control& control) {
+    if (auto* list = dynamic_cast<platform::ComboBox*>(&control))
+        return list->style() == platform::ComboStyle::drop_down_list
+                   ? std::to_string(list->item_index())
+                   : list->text();
+    if (auto* edit = dynamic_cast<platform::Edit*>(&control)) return edit->text();
+    if (auto* box = dynamic_cast<platform::CheckBox*>(&control)) return box->checked() ? "1" : "0";
+    if (auto* button = dynamic_cast<platform::RadioButton*>(&control))
+        return button->checked() ? "1" : "0";
+    if (auto* group = dynamic_cast<platform::RadioGroup*>(&control))
+        return std::to_string(group->item_index());
+    return "?";
+}
+
+std::string text_of(const char* field) { return field; }
+std::string number_of(float field) { return float_to_text(field); }
+std::string int_of(int field) { return std::to_string(field); }
+
+struct binding_case {
+    const char* name;
+    const char* control;
+    const char* entered;
+    std::function<std::string()> field;
+    const char* stored;
+};
+
+class GeneralItemsBinding : public TextInputTest,
+                            public ::testing::WithParamInterface<binding_case> {};
+
+TEST_P(GeneralItemsBinding, StoresTheFieldAndLoadsItBack) {
+    const binding_case& c = GetParam();
+    platform::Control* control = form().find_component(c.control);
+    ASSERT_NE(control, nullptr);
+    enter(*control, c.entered);
+    form().Label82Click();
+    EXPECT_EQ(c.field(), c.stored);
+    // Another project shown in between, then this one again.
+    const std::vector<unsigned char> stored(reinterpret_cast<unsigned char*>(&vkcom),
+                                            reinterpret_cast<unsigned char*>(&vkcom) + sizeof vkcom);
+    reset_model(false);
+    set_new_project_defaults();
+    form().Label81Click();
+    std::memcpy(&vkcom, stored.data(), sizeof vkcom);
+    form().Label81Click();
+    EXPECT_EQ(shown(*control), c.entered);
+}
+
+// The model's fields, reached only when a case runs: the model is allocated at start.
+general_items_area& general() { return vkcom.general_items; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, GeneralItemsBinding,
+    ::testing::Values(
+        binding_case{"ProjectName", "Edit8", "物件名Ａ", [] { return text_of(general().project_name); }, "物件名Ａ"},
+        binding_case{"Site", "Edit9", "東京都", [] { return text_of(general().building_site); }, "東京都"},
+        binding_case{"Owner", "Edit11", "山田", [] { return text_of(general().building_owner); }, "山田"},
+        binding_case{"Designer", "Edit12", "設計室", [] { return text_of(general().designer_name); }, "設計室"},
+        binding_case{"StructuralDesigner", "Edit122", "構造室",
+                     [] { return text_of(general().structural_designer_name); }, "構造室"},
+        binding_case{"Use", "ComboBox33", "事務所", [] { return text_of(vkcom.building_use); }, "事務所"},
+        binding_case{"Ground", "Edit13", "35.5", [] { return number_of(general().ground_bearing_capacity); }, "35.5"},
+        binding_case{"Embedment", "Edit14", "0.45", [] { return number_of(general().embedment_depth); }, "0.45"},
+        binding_case{"ShearCoefficient", "ComboBox6", "0.3", [] { return number_of(general().shear_coefficient); }, "0.3"},
+        binding_case{"ZoneFactor", "ComboBox10", "0.9", [] { return number_of(general().seismic_zone_factor); }, "0.9"},
+        binding_case{"WindReduction", "ComboBox9", "70",
+                     [] { return number_of(general().velocity_pressure_reduction); }, "70"},
+        binding_case{"SoftGround", "CheckBox4", "1", [] { return int_of(general().soft_ground_flag); }, "-1"},
+        binding_case{"HeavySnow", "CheckBox5", "1", [] { return int_of(general().heavy_snow_flag); }, "-1"},
+        binding_case{"SnowConsidered", "CheckBox6", "1", [] { return int_of(general().snow_load_flag); }, "-1"},
+        binding_case{"WallRuleNotHeavySnow", "CheckBox30", "1",
+                     [] { return int_of(vkcom.no_heavy_snow_for_wall_quantity); }, "1"},
+        binding_case{"SnowDepth", "Edit52", "150", [] { return number_of(general().max_snow_depth); }, "150"},
+        binding_case{"SnowUnitWeight", "Edit62", "21", [] { return number_of(vkcom.snow_unit_weight); }, "21"},
+        binding_case{"HeavySnowUnitWeight", "Edit63", "30",
+                     [] { return number_of(vkcom.heavy_snow_unit_weight); }, "30"},
+        binding_case{"ShortTermSnow", "Edit59", "70",
+                     [] { return number_of(vkcom.short_term_snow_reduction); }, "70"},
+        binding_case{"LongTermSnow", "Edit60", "35",
+                     [] { return number_of(general().long_term_snow_reduction); }, "35"},
+        binding_case{"SeismicSnow", "Edit61", "40", [] { return number_of(general().seismic_snow_reduction); }, "40"},
+        binding_case{"CombinationSeismic", "Edit64", "50",
+                     [] { return number_of(vkcom.seismic_combination_snow_reduction); }, "50"},
+        binding_case{"CombinationWind", "Edit65", "60",
+                     [] { return number_of(vkcom.wind_combination_snow_reduction); }, "60"},
+        binding_case{"RoofFactor", "ComboBox34", "0.75", [] { return number_of(general().snow_slope_factor); }, "0.75"},
+        binding_case{"TwoStoreys", "RadioButton2", "1", [] { return int_of(vkcom.kai); }, "2"},
+        binding_case{"ThreeStoreys", "RadioButton3", "1", [] { return int_of(vkcom.kai); }, "3"},
+        binding_case{"Structure", "RadioGroup2", "2",
+                     [] { return int_of(vkcom.building_shape.structure_kind); }, "3"},
+        binding_case{"FirstStoreyWeight", "Edit55", "2.5",
+                     [] { return int_of(vkcom.building_shape.first_storey_weight); }, "250"},
+        binding_case{"Penthouse", "CheckBox50", "1", [] { return int_of(vkcom.penthouse_flag); }, "1"},
+        binding_case{"PenthouseAsFourth", "CheckBox55", "1",
+                     [] { return int_of(vkcom.penthouse_as_fourth); }, "1"},
+        binding_case{"MatFoundation", "RadioGroup10", "1",
+                     [] { return int_of(vkcom.design_policy.mat_foundation_flag); }, "1"},
+        binding_case{"OverturnEmbedment", "Edit37", "0.6",
+                     [] { return number_of(vkcom.design_policy.overturn_embedment); }, "0.6"},
+        binding_case{"OverturnWeight", "Edit38", "12.5",
+                     [] { return number_of(vkcom.design_policy.overturn_foundation_weight); }, "12.5"},
+        binding_case{"Torsion", "RadioGroup1", "1", [] { return int_of(vkcom.torsion_correction); }, "1"},
+        binding_case{"SeismicGrade", "ComboBox5", "3", [] { return int_of(vkcom.seismic_grade); }, "3"},
+        binding_case{"WindGrade", "ComboBox7", "2", [] { return int_of(vkcom.wind_grade); }, "2"},
+        binding_case{"SnowGrade", "ComboBox13", "1", [] { return int_of(vkcom.snow_grade); }, "1"},
+        binding_case{"ColumnCut", "Edit53", "0.15",
+                     [] { return number_of(vkcom.building_shape.column_cutout_length); }, "0.15"}),
+    case_name());
+
+struct weight_case {
+    const char* name;
+    const char* entered;
+    int stored;
+};
+
+class FirstStoreyWeight : public TextInputTest, public ::testing::WithParamInterface<weight_case> {};
+
+// Shown in kN, held in 0.01 kN and truncated toward zero after a small lift.
+TEST_P(FirstStoreyWeight, IsHeldInHundredthsOfAKilonewton) {
+    page().RadioGroup2.set_item_index(1);
+    page().Edit55.set_text(GetParam().entered);
+    form().Label82Click();
+    EXPECT_EQ(vkcom.building_shape.first_storey_weight, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, FirstStoreyWeight,
+                         ::testing::Values(weight_case{"Exact", "1.25", 125},
+                                           weight_case{"JustBelowInFloatingPoint", "1.15", 115},
+                                           weight_case{"BelowOneHundredth", "0.004", 0},
+                                           weight_case{"Negative", "-1.5", -149},
+                                           weight_case{"BeyondTheField", "1e30", 2147483647}),
+                         case_name());
+
+TEST_F(TextInputTest, AStoredFirstStoreyWeightShowsInKilonewtons) {
+    vkcom.building_shape.structure_kind = 2;
+    vkcom.building_shape.first_storey_weight = 125;
+    form().Label81Click();
+    EXPECT_EQ(page().Edit55.text(), "1.25");
+    EXPECT_TRUE(page().Edit55.enabled());
+}
+
+struct grade_case {
+    const char* name;
+    int seismic_grade;
+    const char* shear;
+    int wind_grade;
+    const char* wind;
+    int snow_grade;
+    const char* heavy_snow;
+    float effective_shear, effective_wind, effective_snow;
+};
+
+class GradeRaisedValues : public TextInputTest, public ::testing::WithParamInterface<grade_case> {};
+
+TEST_P(GradeRaisedValues, FollowTheGradeChosenBeforeThem) {
+    const grade_case& c = GetParam();
+    page().ComboBox5.set_item_index(c.seismic_grade);
+    page().ComboBox6.set_text(c.shear);
+    page().ComboBox7.set_item_index(c.wind_grade);
+    page().ComboBox9.set_text(c.wind);
+    page().ComboBox13.set_item_index(c.snow_grade);
+    page().Edit63.set_text(c.heavy_snow);
+    form().Label82Click();
+    EXPECT_FLOAT_EQ(vkcom.effective_shear_coefficient, c.effective_shear);
+    EXPECT_FLOAT_EQ(vkcom.effective_velocity_pressure_reduction, c.effective_wind);
+    EXPECT_FLOAT_EQ(vkcom.effective_heavy_snow_unit_weight, c.effective_snow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grades, GradeRaisedValues,
+    ::testing::Values(grade_case{"Highest", 3, "0.20", 2, "80", 2, "30", 0.3f, 96.0f, 36.0f},
+                      grade_case{"Second", 2, "0.20", 1, "80", 1, "30", 0.25f, 80.0f, 30.0f},
+                      grade_case{"NotEvaluated", 0, "0.20", 0, "80", 0, "30", 0.2f, 80.0f, 30.0f}),
+    case_name());
+
+TEST_F(TextInputTest, LoadWritesBackTheTorsionChoiceAndTheStoreTheWallCapacity) {
+    vkcom.torsion_correction = 3;
+    vkcom.wall_capacity_per_multiplier = 1300;
+    form().Label81Click();
+    EXPECT_EQ(page().RadioGroup1.item_index(), 1);
+    EXPECT_EQ(page().RadioGroup1.item(1), "する（下限1.0で補正）");
+    EXPECT_EQ(vkcom.torsion_correction, 1);
+    EXPECT_EQ(page().ComboBox37.text(), "1960");
+    EXPECT_EQ(vkcom.wall_capacity_per_multiplier, 1300.0f);
+    form().Label82Click();
+    EXPECT_EQ(vkcom.wall_capacity_per_multiplier, 1960.0f);
+}
+
+TEST_F(TextInputTest, AnUnsetStructureKeepsTheShownOne) {
+    page().RadioGroup2.set_item_index(2);
+    vkcom.building_shape.structure_kind = 0;
+    form().Label81Click();
+    EXPECT_EQ(page().RadioGroup2.item_index(), 2);
+    EXPECT_FALSE(page().Edit55.enabled());
+    form().Label82Click();
+    EXPECT_EQ(vkcom.building_shape.structure_kind, 3);
+}
+
+TEST_F(TextInputTest, ANewProjectWithoutStoreysIsOneStorey) {
+    page().RadioButton3.set_checked(true);
+    vkcom.kai = 0;
+    form().Label81Click();
+    EXPECT_TRUE(page().RadioButton1.checked());
+    form().Label82Click();
+    EXPECT_EQ(vkcom.kai, 1);
+}
+
+TEST_F(TextInputTest, PenthouseAsFourthMakesThreeStoreysWithAPenthouse) {
+    vkcom.kai = 2;
+    form().Label81Click();
+    page().CheckBox55.set_checked(true);
+    EXPECT_TRUE(page().RadioButton3.checked());
+    EXPECT_TRUE(page().CheckBox50.checked());
+    EXPECT_FALSE(page().CheckBox50.enabled());
+    for (platform::RadioButton* scale : {&page().RadioButton1, &page().RadioButton2, &page().RadioButton3})
+        EXPECT_FALSE(scale->enabled());
+    page().CheckBox55.set_checked(false);
+    EXPECT_FALSE(page().CheckBox50.checked());
+    EXPECT_TRUE(page().CheckBox50.enabled());
+    EXPECT_TRUE(page().RadioButton3.checked());
+    EXPECT_TRUE(page().RadioButton1.enabled());
+}
+
+// The previous project's switch must not clear the penthouse of the project loaded next.
+TEST_F(TextInputTest, ALoadedPenthouseSurvivesTheSwitchOfThePreviousProject) {
+    vkcom.kai = 3;
+    vkcom.penthouse_flag = 1;
+    vkcom.penthouse_as_fourth = 1;
+    form().Label81Click();
+    vkcom.kai = 2;
+    vkcom.penthouse_flag = 1;
+    vkcom.penthouse_as_fourth = 0;
+    form().Label81Click();
+    form().Label82Click();
+    EXPECT_EQ(vkcom.kai, 2);
+    EXPECT_EQ(vkcom.penthouse_flag, 1);
+    EXPECT_EQ(vkcom.penthouse_as_fourth, 0);
+}
+
+struct control_state {
+    const char* control;
+    int visible;  // -1: not looked at
+    int enabled;
+};
+
+struct snow_case {
+    const char* name;
+    bool heavy_before, considered_before;
+    bool heavy, considered;
+    std::vector<control_state> expected;
+};
+
+class SnowSwitches : public TextInputTest, public ::testing::WithParamInterface<snow_case> {};
+
+TEST_P(SnowSwitches, ApplyTheSnowValuesOfTheArea) {
+    const snow_case& c = GetParam();
+    vkcom.general_items.heavy_snow_flag = c.heavy_before ? -1 : 0;
+    vkcom.general_items.snow_load_flag = c.considered_before ? -1 : 0;
+    form().Label81Click();
+    page().CheckBox6.set_checked(c.considered);
+    page().CheckBox5.set_checked(c.heavy);
+    for (const control_state& state : c.expected) {
+        platform::Control* control = form().find_component(state.control);
+        ASSERT_NE(control, nullptr) << state.control;
+        if (state.visible >= 0) {
+            EXPECT_EQ(control->visible(), state.visible == 1) << state.control;
+        }
+        if (state.enabled >= 0) {
+            EXPECT_EQ(control->enabled(), state.enabled == 1) << state.control;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, SnowSwitches,
+    ::testing::Values(
+        snow_case{"HeavySnowOn", false, false, true, false,
+                  {{"Edit63", 1, 1}, {"Edit62", 0, -1}, {"Edit60", -1, 1}, {"Edit65", -1, 1},
+                   {"CheckBox30", -1, 1}, {"CheckBox6", -1, 0}, {"ComboBox34", -1, 1}}},
+        snow_case{"HeavySnowOffWithSnowConsidered", true, true, false, true,
+                  {{"Edit62", 1, 1}, {"Edit63", 0, -1}, {"Edit59", -1, 1}, {"Edit52", -1, 1},
+                   {"Edit60", -1, 0}, {"CheckBox30", -1, 0}, {"CheckBox6", -1, 1},
+                   {"ComboBox34", -1, 1}}},
+        snow_case{"NoSnow", false, true, false, false,
+                  {{"Edit52", -1, 0}, {"Edit59", -1, 0}, {"Edit62", 1, 0}, {"ComboBox34", -1, 1}}}),
+    case_name());
+
+TEST_F(TextInputTest, HiddenSnowValuesAreStoredToo) {
+    vkcom.general_items.heavy_snow_flag = -1;
+    vkcom.snow_unit_weight = 20;
+    form().Label81Click();
+    ASSERT_FALSE(page().Edit62.visible());
+    form().Label82Click();
+    EXPECT_EQ(vkcom.snow_unit_weight, 20.0f);
+    page().Edit62.set_text("25");
+    form().Label82Click();
+    EXPECT_EQ(vkcom.snow_unit_weight, 25.0f);
+}
+
+TEST_F(TextInputTest, ALongNameIsCutAtACharacterWithinTheField) {
+    std::string name = "ab";
+    for (int i = 0; i < 64; ++i) name += "あ";
+    ASSERT_EQ(name.size(), 130u);
+    page().Edit8.set_text(name);
+    form().Label82Click();
+    const std::string stored = vkcom.general_items.project_name;
+    EXPECT_EQ(stored, name.substr(0, 126));
+}
+
+// Stand-ins for controls of 一般事項２ and 設計方針, which the page finds by name.
+TEST_F(TextInputTest, SwitchesReachTheControlsOfOtherPages) {
+    platform::CheckBox mean_reaction{&form().TabSheet2, "CheckBox76"};
+    platform::Edit penthouse_height{&form().TabSheet6, "Edit108"};
+    platform::Label penthouse_label{&form().TabSheet6, "PenthouseHeightLabel", "PH階階高"};
+    vkcom.design_policy.mat_foundation_flag = 1;
+    vkcom.penthouse_flag = 1;
+    form().Label81Click();
+    EXPECT_TRUE(mean_reaction.enabled());
+    EXPECT_TRUE(penthouse_height.enabled());
+    EXPECT_TRUE(penthouse_label.enabled());
+    page().RadioGroup10.set_item_index(0);
+    page().CheckBox50.set_checked(false);
+    EXPECT_FALSE(mean_reaction.enabled());
+    EXPECT_FALSE(penthouse_height.enabled());
+    EXPECT_FALSE(penthouse_label.enabled());
+    vkcom.design_policy.mat_foundation_flag = 1;
+    form().Label81Click();
+    EXPECT_TRUE(mean_reaction.enabled());
+}
+
+}  // namespace
+}  // namespace vk_test

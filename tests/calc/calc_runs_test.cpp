@@ -5,6 +5,7 @@
 #include "calc/calc_sequences.h"
 
 #include "app/haichi_form.h"
+#include "input/text_input_form.h"
 #include "model/storey_result_fields.h"
 #include "platform/simulate.h"
 #include "tests/app/main_window_fixture.h"
@@ -63,6 +64,9 @@ protected:
         // The placement editor would give the walls it draws their construction list's
         // multipliers whenever a log line lets it redraw; these runs check the entered ones.
         platform::free_form(Haiti);
+        // The text input shows the project of the start; the runs' buttons would store its
+        // values over the building built here.
+        platform::free_form(Tinp);
         build_two_storeys();
     }
     void TearDown() override {

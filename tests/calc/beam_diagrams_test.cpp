@@ -1,0 +1,208 @@
+// The small figures of the foundation pages as DXF entities in page units: the line-to-y
+// and length conversions, the footing section's chains by ground case, the moment polyline
+// and the point-load arrows at their edges, the reservation of figure lines on a printed
+// page, and a printed run whose text and figures reach the page.
+#include "calc/foundation/beam_diagrams.h"
+
+#include "output/figure_page.h"
+#include "output/output_context.h"
+#include "output/page_views.h"
+#include "output/paged_printing.h"
+#include "output/report_line_writer.h"
+#include "output/text_targets.h"
+#include "tests/calc/foundation_run_building.h"
+#include "tests/support/dxf_readout.h"
+#include "tests/support/print_readback.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vk_test {
+namespace {
+
+std::vector<DxfEntity> of_type(const std::vector<DxfEntity>& entities, const std::string& type) {
+    std::vector<DxfEntity> found;
+    for (const DxfEntity& e : entities)
+        if (e.type == type) found.push_back(e);
+    return found;
+}
+
+std::vector<DxfPiece> lines_of(const std::vector<DxfEntity>& entities) {
+    std::vector<DxfPiece> segments;
+    for (const DxfEntity& e : of_type(entities, "LINE"))
+        segments.push_back({{e.number(10), e.number(20)}, {e.number(11), e.number(21)}});
+    return segments;
+}
+
+std::vector<std::string> texts_right_of(const std::vector<DxfEntity>& entities, double x) {
+    std::vector<std::string> texts;
+    for (const DxfEntity& e : of_type(entities, "TEXT"))
+        if (e.number(10) > x) texts.push_back(e.groups.at(1));
+    return texts;
+}
+
+bool near(const plane_point& a, const plane_point& b) {
+    return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6;
+}
+
+TEST(BeamDiagramTest, ReportLinesAndLengthsBecomeFigureUnits) {
+    EXPECT_DOUBLE_EQ(report_line_to_figure_y(5), 1616.0);
+    EXPECT_DOUBLE_EQ(report_line_to_figure_y(6), 1597.45);
+    set_diagram_length_scale(0.0);
+    EXPECT_DOUBLE_EQ(diagram_length_scale(), 100.0 / (385.0 / 0.000001));
+    set_diagram_length_scale(10.0);
+    DxfSheet sheet;
+    const diagram_points points{{30.0, 500.0}, {500.0, 500.0}, {"X1", "X2", "X3"}};
+    draw_moment_polyline(points, {{0.0, 0.0, 0.0}, {0, 0, 0}});
+    const std::vector<DxfPiece> segments = lines_of(sheet.entities());
+    ASSERT_FALSE(segments.empty());
+    EXPECT_TRUE(near(segments.back().from, {30.0, 500.0}));
+    EXPECT_TRUE(near(segments.back().to, {415.0, 500.0}));
+}
+
+TEST(BeamDiagramTest, AMomentPolylineFlaggedOnlyAtItsLastPointIsOneLineFromTheOrigin) {
+    set_diagram_length_scale(4.0);
+    DxfSheet sheet;
+    const diagram_points points{{30.0, 500.0}, {200.0, 200.0}, {"X1", "X2", "X3"}};
+    draw_moment_polyline(points, {{0.0, 7.0, -10.0}, {0, 0, 1}});
+    const std::vector<DxfEntity> entities = sheet.entities();
+    const std::vector<DxfPiece> segments = lines_of(entities);
+    ASSERT_EQ(segments.size(), 2u);  // the moment line and the base line
+    EXPECT_TRUE(near(segments[0].from, {30.0, 500.0}));
+    EXPECT_TRUE(near(segments[0].to, {415.0, 500.0 + 10.0 / 20.0 * 37.1}));
+    EXPECT_EQ(of_type(entities, "TEXT").size(), 3u);  // the names only
+}
+
+TEST(BeamDiagramTest, ShearStepsRiseAndFallAtTheFlaggedPointsAndCloseAtTheLast) {
+    set_diagram_length_scale(4.0);
+    DxfSheet sheet;
+    const diagram_points points{{30.0, 500.0}, {200.0, 200.0}, {"X1", "X2", "X3"}};
+    draw_shear_steps(points, {{0.0, -2.0, 3.0}, {1, 1, 1}});
+    const double first = 500.0 + 2.0 / 20.0 * 37.1;
+    const double second = 500.0 - 3.0 / 20.0 * 37.1;
+    expect_pieces(lines_of(sheet.entities()), {{{30.0, 500.0}, {30.0, first}},
+                                              {{30.0, first}, {222.5, first}},
+                                              {{222.5, first}, {222.5, second}},
+                                              {{222.5, second}, {415.0, second}},
+                                              {{415.0, second}, {415.0, 500.0}},
+                                              {{30.0, 500.0}, {415.0, 500.0}}});
+}
+
+TEST(BeamDiagramTest, PointLoadsAllZeroLeaveTheReactionArrowsPointingAtTheBaseLine) {
+    set_diagram_length_scale(4.0);
+    DxfSheet sheet;
+    const diagram_points points{{30.0, 500.0}, {200.0, 200.0}, {"X1", "X2", "X3"}};
+    draw_point_load_arrows(points, {{0.0, 0.0, 0.0}, {1, 1, 1}}, 2.0);
+    const std::vector<DxfEntity> entities = sheet.entities();
+    const std::vector<DxfPiece> segments = lines_of(entities);
+    ASSERT_EQ(segments.size(), 7u);  // two arrows of three strokes and the base line
+    for (int arrow = 0; arrow < 2; ++arrow) {
+        const double x = arrow == 0 ? 30.0 : 415.0;
+        EXPECT_TRUE(near(segments[3 * arrow].from, {x, 500.0}));
+        EXPECT_TRUE(near(segments[3 * arrow].to, {x, 500.0 - 18.55}));
+        for (int stroke = 1; stroke <= 2; ++stroke) {
+            const DxfPiece& head = segments[3 * arrow + stroke];
+            EXPECT_TRUE(near(head.from, {x, 500.0}));
+            EXPECT_LT(head.to.y, 500.0);
+        }
+    }
+    const std::vector<DxfEntity> texts = of_type(entities, "TEXT");
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const DxfEntity& e) { return e.groups.at(1) == "2.00"; }),
+              2);
+    EXPECT_EQ(texts.size(), 5u);
+}
+
+struct GroundCase {
+    const char* name;
+    double embedment;
+    std::vector<std::string> right_labels;
+    bool ground_line;
+};
+
+class FootingSketch : public ::testing::TestWithParam<GroundCase> {};
+
+TEST_P(FootingSketch, ShowsTheRightChainsOfItsGroundCase) {
+    const GroundCase& c = GetParam();
+    footing_section section;
+    section.rising_width = 15.0;
+    section.footing_width = 45.0;
+    section.slab_thickness = 15.0;
+    section.rising_height = 40.0;
+    section.embedment = c.embedment;
+    const double w = 92.75 / (0.1 * (40.0 + c.embedment) + 30.0 + 55.65);
+    const double slab_right = 100.0 + 45.0 * w;
+    const double ground = 500.0 - 33.55 - 40.0 * w;
+    DxfSheet sheet;
+    draw_footing_section(section, {100.0, 500.0});
+    const std::vector<DxfEntity> entities = sheet.entities();
+    EXPECT_EQ(texts_right_of(entities, slab_right), c.right_labels);
+    const std::vector<DxfPiece> segments = lines_of(entities);
+    const bool ground_line = std::any_of(segments.begin(), segments.end(), [&](const DxfPiece& p) {
+        return near(p.from, {90.0, ground}) && near(p.to, {slab_right + 10.0, ground});
+    });
+    EXPECT_EQ(ground_line, c.ground_line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FootingSketch,
+                         ::testing::Values(GroundCase{"slab_on_the_surface", 0.0, {"150"}, false},
+                                           GroundCase{"slab_just_buried", 15.0, {"150", "0", "400"}, true},
+                                           GroundCase{"slab_above_the_ground", 10.0,
+                                                      {"150", "100", "400"}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A printed report page collecting lines from line 6 on.
+class PrintedRunTest : public ::testing::Test {
+protected:
+    PrintedRunTest() {
+        begin_print_document();
+        select_text_target(nullptr, 1);
+        select_canvas(nullptr);
+        set_full_page_view();
+        set_line_count(6);
+    }
+    ~PrintedRunTest() override { set_report_output_mode(0); }
+
+    OutputFixture output;
+    PageSetupAnswer answer{1, 0};
+};
+
+TEST_F(PrintedRunTest, AReservationThatBreaksThePageIsMadeAgainAfterOneEmptyLine) {
+    build_run_r();
+    setup_figure_extent(0);
+    output_ctx.line_counter = 84;
+    EXPECT_DOUBLE_EQ(reserve_figure_lines(8), report_line_to_figure_y(8));
+    EXPECT_EQ(output_ctx.line_counter, 15);
+    output_ctx.line_counter = 20;
+    EXPECT_DOUBLE_EQ(reserve_figure_lines(8), report_line_to_figure_y(21));
+    EXPECT_EQ(output_ctx.line_counter, 28);
+    end_print_document();
+}
+
+TEST_F(PrintedRunTest, ARunReachesThePageWithItsFigures) {
+    build_run_r();
+    add_bearing_wall(2, 1, 3, 1, 2.0f);
+    add_column_forces(1, {{2, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
+    setup_figure_extent(0);
+    set_diagram_length_scale(4.0);
+    set_report_output_mode(0);
+    EXPECT_EQ(check_foundation_beam_run(run_r(0)), 1);
+    report_new_page();
+    end_print_document();
+    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file());
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_NE(pages[0].find("●Y1通り（X1～X3）"), std::string::npos);
+    std::string all;
+    for (const std::string& page : pages) all += page;
+    EXPECT_NE(all.find("X2～X3：3.00"), std::string::npos);
+    EXPECT_NE(all.find("中央モーメント"), std::string::npos);
+    const std::vector<std::string> calls = output.printer_calls();
+    EXPECT_GT(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("line_to", 0) == 0; }),
+              100);
+}
+
+}  // namespace
+}  // namespace vk_test

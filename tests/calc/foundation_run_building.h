@@ -1,0 +1,105 @@
+// Run R of the foundation-beam run tests, built in code: an X run on Y1 from X1 to X3 (spans
+// 2.0, 2.0 m; L 4.0 m) of strip footings, b 15 cm, B 45 cm, rising height 40 cm over an
+// embedment of 0.3 m (D 700 mm), condition set 1: dt 7.0 cm, 2-D13 SD295A top and bottom,
+// slab D13@200 SD295A of 15 cm, shear bars 1-D10@200 SR235 without hooks, T shape; Fc21.
+// Columns carry node-force records of the selected analysis case; the run is checked as the
+// driver hands it over, its lines collected in the main form's memo.
+#pragma once
+
+#include "app/member_tables.h"
+#include "calc/foundation/run_verification.h"
+#include "model/building_model.h"
+#include "model/case_zone_selection.h"
+#include "model/result_lists.h"
+#include "output/report_line_writer.h"
+#include "output/text_targets.h"
+#include "tests/support/foundation_builder.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/two_by_three.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vk_test {
+
+using Lines = std::vector<std::string>;
+
+inline condition_entry& run_r_set() { return vkcom.foundation_beam_conditions[0]; }
+
+// Run R's grid, set 1 and its one beam FB1 (X1-X3 on Y1, 4.0 m long); returns FB1's number.
+// More X spans of 2.0 m lengthen the grid and the beam; the beam may stop short of the
+// grid's last line after beam_spans.
+inline int build_run_r(int x_spans = 2, int beam_spans = 0) {
+    if (beam_spans == 0) beam_spans = x_spans;
+    start_foundation_building(std::vector<double>(static_cast<std::size_t>(x_spans), 2.0), {2.0});
+    condition_entry& set = run_r_set();
+    set.bar_centroid_depth() = 7.0f;
+    set.main_bar_grade() = 1;
+    set.upper_bar_count() = 2;
+    set.lower_bar_count() = 2;
+    set.upper_bar_size() = 1;
+    set.lower_bar_size() = 1;
+    set.slab_bar_grade() = 1;
+    set.slab_bar_size() = 1;
+    set.slab_bar_pitch() = 200.0f;
+    set.shear_bar_grade() = 0;
+    set.shear_bar_size() = 0;
+    set.shear_bar_pitch() = 200.0f;
+    vkcom.kiso.kiso_concrete_grade = 1;
+    const int number = place_foundation_beam(0, {1, 1, beam_spans + 1, 1});
+    foundation_beam(number)->length() = 2.0f * static_cast<float>(beam_spans);
+    return number;
+}
+
+// Run R as the driver describes it, with the load sum V (kN), over its X spans.
+inline foundation_run run_r(int type, double load_sum = 72.0, int x_spans = 2) {
+    foundation_run run;
+    run.type = type;
+    run.start = {1, 1, 0};
+    run.end = {x_spans + 1, 1, 0};
+    run.length = 2.0 * x_spans;
+    run.first_beam = 1;
+    run.load_sum = load_sum;
+    return run;
+}
+
+// A column at grid numbers (x, y) of storey 1 with its node-force record: the horizontal
+// column-foot force A and the overturning term B along X (kN).
+struct column_forces {
+    int x, y;
+    float a_x, b_x;
+};
+
+// Columns with their records in the block of the analysis case, which stays selected.
+inline void add_column_forces(int analysis_case, const std::vector<column_forces>& columns) {
+    select_analysis_case(analysis_case);
+    ASSERT_EQ(reserve_node_force_records(static_cast<int>(columns.size())), 0);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const column_forces& c = columns[i];
+        add_column(c.x, c.y);
+        node_force_record& record = vkcom.node_force_block[i];
+        record = node_force_record{};
+        record.storey = 1;
+        record.x_line = static_cast<int16_t>(c.x);
+        record.y_line = static_cast<int16_t>(c.y);
+        record.values[node_force_horizontal_values] = c.a_x;
+        record.values[node_force_horizontal_values + 4] = c.b_x;
+    }
+    vkcom.node_force_count = static_cast<int>(columns.size());
+    rebuild_node_index();
+}
+
+// The lines the run writes in the result display (type 1) into the main form's memo.
+inline Lines displayed_run_lines(OutputFixture& output, const foundation_run& run,
+                                 int* result = nullptr) {
+    select_text_target(nullptr, 4);
+    set_report_output_mode(1);
+    const int checked = check_foundation_beam_run(run);
+    if (result != nullptr) *result = checked;
+    set_report_output_mode(0);
+    return output.target_lines("Memo2");
+}
+
+}  // namespace vk_test

@@ -6,6 +6,7 @@
 #include "calc/foundation/mat_sections.h"
 #include "calc/horizontal_wall_stresses.h"
 #include "calc/load_transfer/area_loads.h"
+#include "calc/load_transfer/axial_force_step.h"
 #include "calc/load_transfer/two_way_strips.h"
 #include "calc/wall_quantity/automatic_areas.h"
 #include "calc/wall_quantity/bearing_wall_step.h"
@@ -53,6 +54,7 @@ void register_calc_steps(calc_step_table& table) {
     table.process_two_way_floor_loads = process_two_way_floor_loads;
     table.distribute_area_loads = distribute_area_loads;
     table.show_computed_shape_values = show_computed_shape_values;
+    table.calc_long_term_axial_forces = [] { return calc_long_term_axial_forces(); };
 }
 
 calc_step_table& calc_steps() {

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+// Load classes of the tributary areas: 0 roof, 1 floor, 2-10 other 1-9.
+constexpr int load_class_count = 11;
+
 // One grid node of one storey during the axial-force calculation. Per direction, index 0 is
 // the member along X, 1 along Y; member numbers are positive at a member's start node and
 // negated at the nodes it passes.

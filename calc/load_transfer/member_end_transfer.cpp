@@ -17,7 +17,6 @@ constexpr int transfer_passes = 20;
 constexpr int column_support = 300000;
 constexpr int wall_support = 100000;
 constexpr int bearing_wall_support = 200000;
-constexpr int load_class_count = 11;
 // A beam type above this marks a cantilever.
 constexpr int last_plain_beam_type = 254;
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int load_class_count = 11;
 constexpr int floor_class = 1;
 
 // Design loads of a load kind by use.

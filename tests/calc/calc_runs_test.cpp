@@ -115,9 +115,6 @@ protected:
         heights.eaves_height = 3.0f * storeys;
         heights.maximum_height = heights.eaves_height + 1;
         rebuild_node_index();
-        // The text input shows the building as a project open would, so that the store
-        // before each run writes this building back unchanged.
-        if (Tinp) Tinp->Label81Click();
     }
 
     // Zone analysis split at X grid line 3 into a one-storey and a two-storey zone.
@@ -152,6 +149,9 @@ protected:
             << "see tests/fixtures/calc/" << name << ".txt.out";
     }
 
+    // The building brings the centres of gravity of its axial forces with it; the step's
+    // own lines and warnings are checked where it is tested.
+    AxialForcesGiven axial_forces_given;
     StepRecorder recorder;
 };
 

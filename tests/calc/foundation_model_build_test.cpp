@@ -8,6 +8,7 @@
 #include "calc/foundation/load_division.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/foundation_layouts.h"
+#include "tests/calc/step_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,11 @@ protected:
 TEST_F(FoundationModelRuns, TheDetailedRunBuildsTheFoundationModel) {
     const layout_f_beams f = build_loaded_layout_f();
     vkcom.design_policy.mat_foundation_flag = 1;
-    run_detailed_calculation();
+    {
+        // The columns' axial forces are those the layout gives them.
+        const AxialForcesGiven axial_forces_given;
+        run_detailed_calculation();
+    }
     const std::vector<float> after_run = computed_fields();
     EXPECT_NEAR(beam(f.fb1).column_load(), 20.0, 1e-4);
     clear_computed_fields();

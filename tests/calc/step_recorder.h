@@ -128,4 +128,18 @@ private:
     }
 };
 
+// While alive, the long-term axial-force step of the program's step table does nothing, so
+// that a run keeps the node forces and column results the test's building brings with it;
+// the table is registered anew after it.
+class AxialForcesGiven {
+public:
+    AxialForcesGiven() { calc_steps().calc_long_term_axial_forces = calc_step_defaults::none; }
+    ~AxialForcesGiven() {
+        calc_steps() = calc_step_table{};
+        register_calc_steps(calc_steps());
+    }
+    AxialForcesGiven(const AxialForcesGiven&) = delete;
+    AxialForcesGiven& operator=(const AxialForcesGiven&) = delete;
+};
+
 }  // namespace vk_test

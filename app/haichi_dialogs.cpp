@@ -40,7 +40,7 @@ void show_real(platform::Form& form, const char* name, double value) {
 }
 
 float real_of(platform::Form& form, const char* name) {
-    return static_cast<float>(text_to_double(text_of(form, name)));
+    return text_to_float(text_of(form, name));
 }
 
 // The selected item of a list or a radio group; -1 when none is.

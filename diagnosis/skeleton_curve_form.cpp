@@ -63,7 +63,7 @@ void TKokyo1::FormCreate() {
 
 void TKokyo1::read_strengths(float* strengths) const {
     for (int row = 1; row <= skeleton_curve_points; ++row)
-        strengths[row - 1] = static_cast<float>(text_to_double(HKKStringGrid1.cell(strength_column, row)));
+        strengths[row - 1] = text_to_float(HKKStringGrid1.cell(strength_column, row));
 }
 
 void TKokyo1::show_strengths(const float* strengths) {

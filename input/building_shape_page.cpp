@@ -304,7 +304,7 @@ void building_shape_page::store_texts() {
     store_bindings(roofing_texts_);
     store_bindings(roofing_values_);
     vkcom.general_items.wind_wall_length_per_area =
-        static_cast<float>(text_to_double(ComboBox8.text()) * 0.01);
+        clamp_to_float(text_to_double(ComboBox8.text()) * 0.01);
 }
 
 void building_shape_page::load_values() {

@@ -91,7 +91,7 @@ void parse_item(const std::string& text, char (&name)[64], float& value) {
     std::size_t name_end = text.size();
     value = 0.0f;
     if (run < text.size() && run > 0 && text[run - 1] == ' ') {
-        value = static_cast<float>(text_to_double(text.substr(run)));
+        value = text_to_float(text.substr(run));
         name_end = run - 1;
     }
     const std::size_t name_start = std::min(text.find_first_not_of(' '), name_end);
@@ -122,7 +122,7 @@ void parse_extra_live_loads(const std::string& line, load_kind_record& kind) {
         for (int k = 0; k < 3; ++k)
             if (line.compare(position, 3, extra_live_load_codes[k]) == 0)
                 kind.extra_live_loads[k] =
-                    static_cast<float>(text_to_double(line.substr(position + 3)));
+                    text_to_float(line.substr(position + 3));
         position += is_sjis_lead_byte(static_cast<unsigned char>(line[position])) ? 2 : 1;
     }
 }
@@ -244,9 +244,9 @@ void parse_dead_load_line(const std::string& line, double slope_factor, load_kin
     const std::size_t blank = last == std::string::npos ? std::string::npos : line.rfind(' ', last);
     std::string body = line;
     if (blank == std::string::npos) {
-        kind.tval = static_cast<float>(text_to_double(line));
+        kind.tval = text_to_float(line);
     } else {
-        kind.tval = static_cast<float>(text_to_double(line.substr(blank + 1)));
+        kind.tval = text_to_float(line.substr(blank + 1));
         kind.sloped_total = sloped_total_of(kind.tval, slope_factor);
         body.erase(blank + 1);
     }

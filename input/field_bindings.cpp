@@ -25,7 +25,7 @@ void load_bindings(const std::vector<number_binding>& bindings) {
 
 void store_bindings(const std::vector<number_binding>& bindings) {
     for (const number_binding& binding : bindings)
-        *binding.field = static_cast<float>(text_to_double(binding.box.text()));
+        *binding.field = text_to_float(binding.box.text());
 }
 
 void load_bindings(const std::vector<text_binding>& bindings) {
@@ -54,7 +54,7 @@ void load_bindings(const std::vector<scaled_number_binding>& bindings) {
 
 void store_bindings(const std::vector<scaled_number_binding>& bindings) {
     for (const scaled_number_binding& binding : bindings)
-        *binding.field = static_cast<float>(text_to_double(binding.box.text()) * binding.store_factor);
+        *binding.field = clamp_to_float(text_to_double(binding.box.text()) * binding.store_factor);
 }
 
 text_box cell_box(platform::StringGrid& grid, int column, int row) {

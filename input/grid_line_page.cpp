@@ -216,7 +216,7 @@ void grid_line_page::store() {
         shape.span_lengths_y[line + 1] = text_to_double(StringGrid1.cell(y_spacing_column, row)) * m_per_mm;
     }
     recount_spnmax();
-    shape.grid_init_spacing = static_cast<float>(text_to_double(ComboBox15.text()) * m_per_mm);
+    shape.grid_init_spacing = clamp_to_float(text_to_double(ComboBox15.text()) * m_per_mm);
 }
 
 void grid_line_page::write_both_directions(int line, int x_column, const std::string& text) {

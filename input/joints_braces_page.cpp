@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -244,12 +245,21 @@ void joints_braces_page::TabControl4Changing(bool& allow) {
 
 void joints_braces_page::PageControl2Change() {
     write_frame(StringGrid4, brace_heads, 1, shown_brace_count);
-    load_rows(brace_rows(StringGrid4, brace_uses));
+    const grid_rows rows = brace_rows(StringGrid4, brace_uses);
+    load_rows(rows);
+    brace_texts_shown_.clear();
+    for (const text_binding& text : rows.texts) brace_texts_shown_.push_back(text.box.text());
 }
 
 void joints_braces_page::PageControl2Changing(bool& allow) {
     allow = true;
-    store_rows(brace_rows(StringGrid4, brace_uses), false);
+    grid_rows rows = brace_rows(StringGrid4, brace_uses);
+    std::vector<text_binding> changed;
+    for (std::size_t k = 0; k < rows.texts.size(); ++k)
+        if (k >= brace_texts_shown_.size() || rows.texts[k].box.text() != brace_texts_shown_[k])
+            changed.push_back(rows.texts[k]);
+    rows.texts = std::move(changed);
+    store_rows(rows, false);
 }
 
 void joints_braces_page::Button20Click() {

@@ -11,6 +11,7 @@
 #include "platform/string_grid.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class TTinp;
@@ -65,11 +66,17 @@ public:
     // Shows the braces (on every change of page).
     void PageControl2Change();
     // Writes the braces back whenever a page is left; their multipliers are never written.
+    // The brace names are also edited on the construction-list tab, whose store runs first:
+    // a name or symbol is written only when it was changed in this grid since it was shown,
+    // so a name typed on the other tab is never put back to its old text.
     void PageControl2Changing(bool& allow);
     // Saves all column-end joints as the master of new projects, after the store.
     void Button20Click();
 
 private:
+    // The brace texts as the grid showed them, in the order of their bindings.
+    std::vector<std::string> brace_texts_shown_;
+
     void lay_out();
     void bind_events();
     void fill_steps();

@@ -4,6 +4,8 @@
 #include "platform/c_locale.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <climits>
 
 namespace {
@@ -58,8 +60,15 @@ double text_to_double(const std::string& text) {
     const size_t end = decimal_number_end(text, start);
     if (end == start) return 0.0;
     const std::string number = text.substr(start, end - start);
-    return platform::c_strtod(number.c_str(), nullptr);
+    const double value = platform::c_strtod(number.c_str(), nullptr);
+    return std::clamp(value, -DBL_MAX, DBL_MAX);
 }
+
+float clamp_to_float(double value) {
+    return static_cast<float>(std::clamp(value, double(-FLT_MAX), double(FLT_MAX)));
+}
+
+float text_to_float(const std::string& text) { return clamp_to_float(text_to_double(text)); }
 
 int text_to_int(const std::string& text) {
     const size_t start = skip_leading_space(text);

@@ -7,7 +7,15 @@
 // digits, decimal point, exponent); 0 when the text starts with none. What follows the
 // number is ignored. Only decimal notation counts: "inf", "nan" and hexadecimal give the
 // value of their decimal prefix.
+// A number beyond the double range gives the nearest finite limit.
 double text_to_double(const std::string& text);
+
+// A value for a field held in single precision: beyond the float range the nearest finite
+// limit, so that a typed "1e39" never becomes an infinity in the project.
+float clamp_to_float(double value);
+
+// text_to_double for a field held in single precision, through clamp_to_float.
+float text_to_float(const std::string& text);
 
 // The value of the leading decimal integer (after blanks and white space: sign, digits);
 // 0 without digits. A value beyond the int range gives the nearest limit.

@@ -150,7 +150,7 @@ void timber_page::store_second_stage() {
     store_bindings(values_);
     float& angle = vkcom.design_policy.stiffness_drift_angle;
     if (angle >= 0.0001f) {
-        angle = static_cast<float>(text_to_double(ComboBox47.text()));
+        angle = text_to_float(ComboBox47.text());
         return;
     }
     angle = default_stiffness_drift_angle;

@@ -43,7 +43,7 @@ condition_binding bind_real(platform::Edit& edit, condition_real field) {
                 edit.set_text(float_to_text((set.*field)()));
             },
             [&edit, field](condition_entry& set) {
-                (set.*field)() = static_cast<float>(text_to_double(edit.text()));
+                (set.*field)() = text_to_float(edit.text());
             }};
 }
 

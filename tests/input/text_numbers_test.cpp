@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <clocale>
 #include <string>
@@ -27,7 +28,16 @@ INSTANTIATE_TEST_SUITE_P(
                       double_case{"12abc", 12.0}, double_case{"0x1A", 0.0},
                       double_case{"inf", 0.0}, double_case{"-nan", 0.0},
                       double_case{"2.5e", 2.5}, double_case{"+.", 0.0},
-                      double_case{"0.91 m", 0.91}));
+                      double_case{"0.91 m", 0.91}, double_case{"1e999", DBL_MAX},
+                      double_case{"-1e999", -DBL_MAX}));
+
+// A typed number beyond the float range stays finite in a single-precision field.
+TEST(TextToFloat, GivesTheNearestFiniteLimit) {
+    EXPECT_EQ(text_to_float("1e39"), FLT_MAX);
+    EXPECT_EQ(text_to_float("-1e999"), -FLT_MAX);
+    EXPECT_EQ(text_to_float("2.5"), 2.5f);
+    EXPECT_EQ(clamp_to_float(1e39 * 0.01), 1e37f);
+}
 
 TEST(TextToDouble, ReadsAPointWhateverTheProcessLocale) {
     const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");

@@ -1,9 +1,12 @@
 #include "calc/calc_steps.h"
 #include "calc/column_joints.h"
 
+#include "calc/foundation/contact_pressure.h"
+#include "calc/foundation/foundation_beam_design.h"
 #include "calc/foundation/foundation_model_build.h"
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/mat_sections.h"
+#include "calc/foundation/mat_slab.h"
 #include "calc/horizontal_wall_stresses.h"
 #include "calc/load_transfer/area_loads.h"
 #include "calc/load_transfer/axial_force_step.h"
@@ -38,6 +41,10 @@ void register_calc_steps(calc_step_table& table) {
         build_foundation_model();
         return 0;
     };
+    table.design_foundation_beams = design_foundation_beams;
+    table.check_strip_footing_pressure = check_strip_footing_pressure;
+    table.check_mat_foundation_pressure = check_mat_foundation_pressure;
+    table.check_mat_slab = check_mat_slab;
     table.check_grid_shape = check_grid_shape;
     table.check_foundation_beam_layout = check_foundation_beam_layout;
     table.fill_floor_areas_from_regions = fill_floor_areas_from_regions;

@@ -473,6 +473,7 @@ int sum_mat_area_sections(int storey, int area, mat_area_sum& sum) {
     sum = mat_area_sum{};
     mat_division_result found;
     if (mat_load_division(find_mat_area, storey, area, found) == 0) return 0;
+    sum.rect = found.rect;
     bool first = true;
     for (int section : sections_of_area(storey, area, found.rect)) {
         mat_division_result divided;

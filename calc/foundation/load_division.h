@@ -51,6 +51,7 @@ struct mat_area_sum {
     float load = 0.0f;   // kN
     double area = 0.0;   // m2
     model_point box[2];  // joined extent of the sections
+    foundation_grid_rect rect;  // the area's grid rectangle, stored grid numbers
 };
 // 1 with the sums over the sections of the area (each divided in section mode), 0 when the
 // area is not found.

@@ -1,6 +1,7 @@
 // The rules that end a foundation-beam run.
 #include "calc/foundation/run_rules.h"
 
+#include "drawings/plan_grid.h"
 #include "geometry/plane_geometry.h"
 
 #include <cstdlib>
@@ -19,6 +20,13 @@ foundation_node step_along(int direction, const foundation_node& node, int step)
 bool is_real(int number) {
     foundation_beam_record* beam = foundation_beam(number);
     return beam != nullptr && beam->dummy() != 1;
+}
+
+// Whether the run of these properties ends at the end node of one of its beams.
+bool run_closes_at(int direction, const foundation_node& end, const run_properties& run) {
+    if (beam_meets_node(1 - direction, end)) return true;
+    const int next = real_beam_starting_at(direction, end);
+    return next == 0 || !same_run_properties(run, run_properties_of(next));
 }
 
 }  // namespace
@@ -85,4 +93,39 @@ double run_beam_load(int number) {
     if (beam == nullptr) return 0.0;
     if (mat_foundation()) return beam->division_load(0) + beam->division_load(1);
     return beam->column_load() + beam->wall_weight() + beam->added_load();
+}
+
+void for_each_foundation_run(int direction, int storey,
+                             const std::function<void(const walked_run&)>& visit) {
+    const int last_line = direction == 0 ? plan_span_count_y : plan_span_count_x;
+    const int last_node = direction == 0 ? plan_span_count_x : plan_span_count_y;
+    for (int line = 0; line <= last_line; ++line) {
+        walked_run run;
+        run_properties properties;
+        bool open = false;
+        for (int k = 0; k <= last_node; ++k) {
+            const foundation_node node =
+                direction == 0 ? foundation_node{k, line, storey} : foundation_node{line, k, storey};
+            const int number = real_beam_starting_at(direction, node);
+            if (number == 0) continue;
+            if (!open) {
+                run = walked_run{};
+                run.direction = direction;
+                run.line = line;
+                run.start = node;
+                run.first_beam = number;
+                properties = run_properties_of(number);
+                open = true;
+            }
+            foundation_beam_record& beam = *foundation_beam(number);
+            run.load += run_beam_load(number);
+            run.beam_length += beam.length();
+            const foundation_node end = to_zero_based_node({beam.end_x, beam.end_y, storey});
+            if (!run_closes_at(direction, end, properties)) continue;
+            run.end = end;
+            run.last_beam = number;
+            visit(run);
+            open = false;
+        }
+    }
 }

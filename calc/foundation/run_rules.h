@@ -6,6 +6,8 @@
 
 #include "calc/foundation/foundation_beams.h"
 
+#include <functional>
+
 // What must stay equal along a run (reals within 0.00001).
 struct run_properties {
     int condition_set = 0;
@@ -32,3 +34,18 @@ bool beam_meets_node(int direction, const foundation_node& node);
 
 // The strip loads (mat foundations: the two mat division loads) of beam k, kN.
 double run_beam_load(int number);
+
+// One run as the walk along a grid line finds it; nodes are grid indices with the storey.
+struct walked_run {
+    int direction = 0;
+    int line = 0;  // grid index of the line carrying the run
+    foundation_node start;
+    foundation_node end;
+    int first_beam = 0;
+    int last_beam = 0;
+    double load = 0.0;         // run_beam_load of its beams, kN
+    double beam_length = 0.0;  // stored lengths of its beams, m
+};
+// Every run of the direction on the storey, line after line, each line from its first node.
+void for_each_foundation_run(int direction, int storey,
+                             const std::function<void(const walked_run&)>& visit);

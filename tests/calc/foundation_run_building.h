@@ -28,12 +28,8 @@ using Lines = std::vector<std::string>;
 
 inline condition_entry& run_r_set() { return vkcom.foundation_beam_conditions[0]; }
 
-// Run R's grid, set 1 and its one beam FB1 (X1-X3 on Y1, 4.0 m long); returns FB1's number.
-// More X spans of 2.0 m lengthen the grid and the beam; the beam may stop short of the
-// grid's last line after beam_spans.
-inline int build_run_r(int x_spans = 2, int beam_spans = 0) {
-    if (beam_spans == 0) beam_spans = x_spans;
-    start_foundation_building(std::vector<double>(static_cast<std::size_t>(x_spans), 2.0), {2.0});
+// Condition set 1 and the concrete as run R has them.
+inline void fill_run_r_set() {
     condition_entry& set = run_r_set();
     set.bar_centroid_depth() = 7.0f;
     set.main_bar_grade() = 1;
@@ -48,6 +44,15 @@ inline int build_run_r(int x_spans = 2, int beam_spans = 0) {
     set.shear_bar_size() = 0;
     set.shear_bar_pitch() = 200.0f;
     vkcom.kiso.kiso_concrete_grade = 1;
+}
+
+// Run R's grid, set 1 and its one beam FB1 (X1-X3 on Y1, 4.0 m long); returns FB1's number.
+// More X spans of 2.0 m lengthen the grid and the beam; the beam may stop short of the
+// grid's last line after beam_spans.
+inline int build_run_r(int x_spans = 2, int beam_spans = 0) {
+    if (beam_spans == 0) beam_spans = x_spans;
+    start_foundation_building(std::vector<double>(static_cast<std::size_t>(x_spans), 2.0), {2.0});
+    fill_run_r_set();
     const int number = place_foundation_beam(0, {1, 1, beam_spans + 1, 1});
     foundation_beam(number)->length() = 2.0f * static_cast<float>(beam_spans);
     return number;

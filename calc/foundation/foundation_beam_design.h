@@ -1,0 +1,32 @@
+// The foundation-beam design as the detailed calculation, the report and the result display
+// reach it: the input check of the beams and their reinforcement condition sets, and the
+// walk that hands every foundation-beam run of the building to the run check.
+#pragma once
+
+#include <cstdint>
+
+// Modes of design_foundation_beams.
+enum foundation_design_mode {
+    design_report = 0,         // printed calculation report, analysis cases 1 and 4
+    design_display = 1,        // result display, analysis cases 1 and 4
+    design_calculation = 2,    // the analysis case selected, failures as warnings
+    input_check_logged = 10,   // input check writing its messages to the warning log
+    input_check_quiet = 11,    // the same check without messages
+};
+
+// -1 when an input check finds a defective condition set, else 0. Every mode first counts
+// the grid and refreshes the mat division loads; modes other than the above do nothing more.
+int design_foundation_beams(int mode);
+
+// Hands every run (beams along X of every storey, then along Y) to the run check with the
+// type (0 print, 1 display, 2 calculation, 4 length survey); the analysis case chooses the
+// heading of types 0 and 1. The longest run (m) for type 4, else 0.
+double check_foundation_beam_runs(int type, int analysis_case);
+
+// The number of values of condition set `number` (1-10) that the design cannot work with;
+// mode 10 writes one message naming them.
+int check_rebar_condition_input(int mode, int number);
+
+// Enters the number into the first free slot (0) of the list unless one of the first
+// `count` slots holds it; 1 when entered, 0 when present or the list is full.
+int add_to_number_list(int count, int number, int16_t* list);

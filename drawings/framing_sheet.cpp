@@ -3,11 +3,11 @@
 
 #include "drawings/band_joins.h"
 #include "drawings/brace_triangles.h"
-#include "drawings/column_joint_label.h"
 #include "drawings/joint_plan_parts.h"
 #include "drawings/member_bands.h"
 #include "drawings/plan_geometry.h"
 #include "drawings/plan_marks.h"
+#include "drawings/sheet_columns.h"
 #include "drawings/sheet_tables.h"
 #include "drawings/size_notes.h"
 #include "geometry/plane_geometry.h"
@@ -35,7 +35,6 @@ namespace {
 constexpr int dash_dot = 4;
 constexpr int solid = 1;
 
-constexpr double through_column_radius = 100.0;  // page units
 constexpr double lower_column_enlargement = 2.0;
 constexpr double log_band_share = 0.25;      // a log's band is a quarter of its diameter
 constexpr double brace_mark_half = 70.0;     // mm either side of the wall's middle
@@ -72,13 +71,6 @@ struct sheet_member {
     bool braced = false;
 };
 
-int last_x() {
-    return std::min(figure_span_limit_x, node_grid_size - 1);
-}
-int last_y() {
-    return std::min(figure_span_limit_y, node_grid_size - 1);
-}
-
 model_point plan_node(int floor, int iy, int ix) {
     const double* za = vkcom.htbl[floor][iy][ix].za;
     return {za[0], za[1], 0.0};
@@ -106,66 +98,19 @@ bool in_grid_numbers(int grid_x, int grid_y) {
 
 // --- Columns ---
 
-void draw_through_columns(sheet_state& s) {
-    set_dxf_layer(dxf_layer::columns);
-    for (int ix = 0; ix <= last_x(); ++ix)
-        for (int iy = 0; iy <= last_y(); ++iy) {
-            const column_record* column = column_at_node(s.floor, iy, ix);
-            if (column == nullptr || !is_through_column(*column) ||
-                !in_grid_numbers(column->grid_x, column->grid_y))
-                continue;
-            const model_point plan = grid_node_plan_point(s.floor, column->grid_x, column->grid_y);
-            const model_point c = figure_paper_point(plan.x, plan.y);
-            const double r = through_column_radius;
-            draw_circle(c.x - r, c.y - r, c.x + r, c.y + r);
-            s.through_column = true;
-        }
-}
-
-// The joint hardware shown at a column: the chosen joint's symbol, "[*]" when none could
-// be chosen, the placed joint's symbol in brackets before any choice; its code, 0 for none.
-int column_joint_text(const column_record& column, std::string& text) {
-    std::string symbol;
-    const int code = column_joint_label(column, symbol);
-    if (code == -1)
-        text = "[*]";
-    else if (code == 0)
-        text.clear();
-    else
-        text = column.joint_spec != 0 ? symbol : "[" + symbol + "]";
-    return code;
-}
-
 void draw_column(sheet_state& s, int iy, int ix) {
-    model_point outline[4], p[4];
-    const int number = column_outline_at_node(s.floor, iy, ix, outline);
+    model_point p[4];
+    const int number =
+        draw_sheet_column(s.floor, iy, ix, dxf_layer::column_crosses, s.default_column_group, p);
     if (number < 1) return;
-    const column_record& column = vkcom.c_h[s.floor][number - 1];
-    to_paper_quad(outline, p);
-    set_dxf_layer(dxf_layer::column_crosses);
-    draw_between(p[0], p[2]);
-    draw_between(p[1], p[3]);
-    set_dxf_layer(dxf_layer::columns);
-    draw_closed_polygon(4, p);
-    if (column.group_number > 0 && column.group_number != s.default_column_group) {
-        const std::string label = platform::format_text("C%d", column.group_number);
-        draw_text(p[0].x - static_cast<double>(label.size()) * figure_cell_width * 0.8, p[0].y,
-                  label);
-    }
-    std::string joint;
-    const int code = column_joint_text(column, joint);
-    if (code == 0) return;
-    set_dxf_layer(dxf_layer::hardware);
-    draw_text(p[1].x, p[1].y, joint);
-    if (code_in_list(code, static_cast<int>(s.joint_codes.size()), s.joint_codes.data()) == 0)
-        s.joint_codes.push_back(code);
+    draw_column_joint_symbol(vkcom.c_h[s.floor][number - 1], p[1], s.joint_codes);
 }
 
 // An x of twice the column's size over every column of the storey below.
 void draw_lower_storey_columns(int floor) {
     set_dxf_layer(dxf_layer::lower_columns);
-    for (int ix = 0; ix <= last_x(); ++ix)
-        for (int iy = 0; iy <= last_y(); ++iy) {
+    for (int ix = 0; ix <= sheet_last_x(); ++ix)
+        for (int iy = 0; iy <= sheet_last_y(); ++iy) {
             model_point outline[4], p[4];
             if (column_outline_at_node(floor - 1, iy, ix, outline) < 1) continue;
             const model_point centre = midpoint(outline[0], outline[2]);
@@ -344,7 +289,7 @@ void draw_member(sheet_state& s, int direction, int iy, int ix) {
     member_grid_range range{};
     member_end_indices(direction, s.floor, iy, ix, m.kind, range);
     const int end_index = range.end[direction] - 1;
-    if (end_index < 0 || end_index > (direction == 0 ? last_x() : last_y())) return;
+    if (end_index < 0 || end_index > (direction == 0 ? sheet_last_x() : sheet_last_y())) return;
     const model_segment axis{plan_node(s.floor, iy, ix), direction == 0
                                                              ? plan_node(s.floor, iy, end_index)
                                                              : plan_node(s.floor, end_index, ix)};
@@ -382,7 +327,7 @@ void draw_cell_joists(sheet_state& s, int iy, int ix) {
     const int panel = vkcom.htbl[s.floor][iy][ix].ss;
     if (panel <= 0) return;
     s.joists = true;
-    if (ix + 1 > last_x() || iy + 1 > last_y()) return;
+    if (ix + 1 > sheet_last_x() || iy + 1 > sheet_last_y()) return;
     const int f = s.floor;
     const model_point a = plan_node(f, iy, ix), b = plan_node(f, iy, ix + 1);
     const model_point c = plan_node(f, iy + 1, ix + 1), d = plan_node(f, iy + 1, ix);
@@ -412,7 +357,7 @@ void write_note(model_point& at, double rise, const std::string& text) {
 void draw_legend(const sheet_state& s) {
     set_dxf_layer(dxf_layer::legend);
     const double h = figure_cell_height;
-    model_point at = node_point_on_paper(s.floor, 0, last_x(), figure_paper_point);
+    model_point at = node_point_on_paper(s.floor, 0, sheet_last_x(), figure_paper_point);
     at.x += 5.0 * figure_cell_width;
     at.y += h;
     if (!s.joint_codes.empty()) {
@@ -471,12 +416,12 @@ int draw_framing_sheet_content(int floor) {
     s.default_column_group = most_common_member_size(column_size_note, floor);
     if (framing_label_mode != 0) member_section_by_key(s.default_beam_group, floor, s.reference);
     set_line_style(solid);
-    draw_through_columns(s);
-    for (int ix = 0; ix <= last_x(); ++ix)
-        for (int iy = 0; iy <= last_y(); ++iy) draw_column(s, iy, ix);
+    s.through_column = draw_sheet_through_columns(floor);
+    for (int ix = 0; ix <= sheet_last_x(); ++ix)
+        for (int iy = 0; iy <= sheet_last_y(); ++iy) draw_column(s, iy, ix);
     if (floor > 0) draw_lower_storey_columns(floor);
-    for (int ix = 0; ix <= last_x(); ++ix)
-        for (int iy = 0; iy <= last_y(); ++iy) {
+    for (int ix = 0; ix <= sheet_last_x(); ++ix)
+        for (int iy = 0; iy <= sheet_last_y(); ++iy) {
             draw_member(s, 0, iy, ix);
             draw_member(s, 1, iy, ix);
             draw_cell_joists(s, iy, ix);

@@ -95,14 +95,6 @@ int whole_mm(float cm) {
     return static_cast<int>(cm * 10.0);
 }
 
-// The last node indices of the sheet's grid, inside the node grid.
-int last_x() {
-    return std::clamp(figure_span_limit_x, -1, node_grid_size - 1);
-}
-int last_y() {
-    return std::clamp(figure_span_limit_y, -1, node_grid_size - 1);
-}
-
 bool valid_floor(int floor) {
     return floor >= 0 && floor < storey_slot_count;
 }
@@ -133,9 +125,16 @@ int edge_member_number(int kind, const node_record& node, int direction) {
 
 }  // namespace
 
+int sheet_last_x() {
+    return std::clamp(figure_span_limit_x, -1, node_grid_size - 1);
+}
+int sheet_last_y() {
+    return std::clamp(figure_span_limit_y, -1, node_grid_size - 1);
+}
+
 void draw_sheet_grid_lines(int floor) {
     if (!valid_floor(floor)) return;
-    const int nx = last_x(), ny = last_y();
+    const int nx = sheet_last_x(), ny = sheet_last_y();
     for (int ix = 0; ix < nx; ++ix)
         for (int iy = 0; iy <= ny; ++iy) {
             model_segment line{grid_node_plan_point(floor, ix + 1, iy + 1),
@@ -153,6 +152,11 @@ void draw_sheet_grid_lines(int floor) {
             if (iy == ny - 1) line.end.y += grid_line_overrun;
             draw_page_segment(line);
         }
+}
+
+void draw_legend_table(const std::vector<int>& boundaries, const std::string& header,
+                       const std::vector<std::string>& rows, model_point& origin) {
+    draw_ruled_table({boundaries, -1, 0.0}, header, rows, origin);
 }
 
 int code_in_list(int code, int count, const int* list) {
@@ -187,8 +191,8 @@ int draw_beam_size_table(int floor, model_point& origin) {
     };
     std::vector<tally> groups(group_limit + 1);
     bool any_member = false;
-    for (int ix = 0; ix <= last_x(); ++ix)
-        for (int iy = 0; iy <= last_y(); ++iy)
+    for (int ix = 0; ix <= sheet_last_x(); ++ix)
+        for (int iy = 0; iy <= sheet_last_y(); ++iy)
             for (int direction = 0; direction < 2; ++direction) {
                 double width = 0.0;
                 const int kind = widest_member_at_node(direction, floor, iy, ix, width);
@@ -215,8 +219,8 @@ int draw_column_size_table(int floor, model_point& origin) {
     if (!valid_floor(floor)) return -1;
     std::array<const column_record*, group_limit + 1> first_column{};
     bool any_column = false;
-    for (int ix = 0; ix <= last_x(); ++ix)
-        for (int iy = 0; iy <= last_y(); ++iy) {
+    for (int ix = 0; ix <= sheet_last_x(); ++ix)
+        for (int iy = 0; iy <= sheet_last_y(); ++iy) {
             const column_record* column = column_at_node(floor, iy, ix);
             if (column == nullptr) continue;
             any_column = true;

@@ -10,12 +10,23 @@
 #include <string>
 #include <vector>
 
+// The last node indices (X, Y) of the sheet's grid: the figure's span limits inside the node
+// grid.
+int sheet_last_x();
+int sheet_last_y();
+
 // The floor's grid lines span by span in the caller's line style and layer. The X lines
 // reach 200 mm beyond the first and last grid line, the Y lines 200 page units.
 void draw_sheet_grid_lines(int floor);
 
 // 1 when code is one of the first count numbers of the list, else 0.
 int code_in_list(int code, int count, const int* list);
+
+// A ruled legend table: its column boundaries in characters (each line over the whole
+// height), the header on the top row (hanging from the top edge) and the rows under it
+// from the first.
+void draw_legend_table(const std::vector<int>& boundaries, const std::string& header,
+                       const std::vector<std::string>& rows, model_point& origin);
 
 // The table of the column-end joints whose codes are listed (entries 1-50 of the joint
 // list, -1 for columns whose joint could not be chosen), by entry number, listed entries

@@ -11,7 +11,6 @@
 #include "output/paged_printing.h"
 #include "platform/form.h"
 #include "platform/image.h"
-#include "platform/printer.h"
 #include "tests/drawings/sheet_building.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -103,21 +102,12 @@ std::string without_blanks(std::string text) {
     return text;
 }
 
-// The legend tables keep their sheet sizes (a row 150 units high beside a plan about 1000
-// units wide): the page shows page units -500 to 8500 across and up to 3500.
-void show_whole_sheet_on_the_page() {
-    output_context& c = output_ctx;
-    c.BAIBAI = platform::printer().page_width() / 9000.0;
-    c.output_origin = {500.0, 500.0};
-    c.page_flip_height = 4000.0 * c.BAIBAI;
-}
-
 TEST(FramingSheetPrint, NotesAndTableRowsOnThePage) {
     vk_test::OutputFixture fixture;
     vk_test::PageSetupAnswer answer(1, 0);
     build_labelled_sheet();
     begin_print_document();
-    show_whole_sheet_on_the_page();
+    vk_test::show_whole_sheet_on_the_page();
     EXPECT_EQ(draw_structural_framing_plan(0, 0), 1);
     end_print_document();
     std::string all;

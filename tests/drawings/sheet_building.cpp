@@ -5,6 +5,8 @@
 #include "drawings/framing_sheet.h"
 #include "drawings/joint_plan_parts.h"
 #include "model/builtin_joint_tables.h"
+#include "output/output_context.h"
+#include "platform/printer.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/two_by_three.h"
 
@@ -59,6 +61,13 @@ column_record& add_sheet_column(int storey, int grid_x, int grid_y, float size, 
     column.d = size;
     column.group_number = static_cast<int16_t>(group);
     return column;
+}
+
+void show_whole_sheet_on_the_page() {
+    output_context& c = output_ctx;
+    c.BAIBAI = platform::printer().page_width() / 9000.0;
+    c.output_origin = {500.0, 500.0};
+    c.page_flip_height = 4000.0 * c.BAIBAI;
 }
 
 drawn_sheet draw_sheet_in_dxf(OutputFixture& fixture, int label_mode, int floor) {

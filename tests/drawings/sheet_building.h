@@ -40,6 +40,10 @@ struct drawn_sheet {
     int result = -1;
 };
 
+// The legend tables keep their sheet sizes (a row 150 units high beside a plan about 1000
+// units wide): the printed page shows page units -500 to 8500 across and up to 3500.
+void show_whole_sheet_on_the_page();
+
 drawn_sheet draw_sheet_in_dxf(OutputFixture& fixture, int label_mode, int floor);
 
 // The lines of the layer that join the two points (mm from node X1/Y1) either way.

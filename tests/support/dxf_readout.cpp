@@ -72,10 +72,10 @@ void whole_grid_window() {
 }
 
 dxf_readout drawn_in_dxf(OutputFixture& fixture, const std::function<void()>& draw,
-                         int layer_mode) {
+                         int layer_mode, int storey_index) {
     set_dxf_layer_mode(layer_mode);
     const std::string path = fixture.folder.file("図.DXF");
-    EXPECT_EQ(open_dxf_file(path, 1, 0, 0), 0);
+    EXPECT_EQ(open_dxf_file(path, 1, 0, storey_index), 0);
     fit_drawing_view(0, 0, 14000, 10000, 1000, 1000, nullptr);
     draw();
     restore_drawing_view();

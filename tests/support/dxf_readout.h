@@ -38,9 +38,9 @@ void whole_grid_window();
 
 // Draws into a DXF file with named layers of storey 1 at scale 1 (page origin (1080, 600)
 // lands at DXF (1080, 27100)) and reads it back; layer mode 2 names the layers of a framing
-// sheet.
+// sheet, a storey index below 0 gives the plain layer names.
 dxf_readout drawn_in_dxf(OutputFixture& fixture, const std::function<void()>& draw,
-                         int layer_mode = 1);
+                         int layer_mode = 1, int storey_index = 0);
 
 // Draws into a DXF file at figure scale 1 with the paper origin at (0, 0), so that a model
 // point (mm) relative to the window lands at DXF (x, 26500 + y), over one window of the

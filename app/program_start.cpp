@@ -8,7 +8,11 @@
 #include "calc/foundation/foundation_beam_dialogs.h"
 #include "calc/keisan_form.h"
 #include "diagnosis/skeleton_curve_form.h"
+#include "input/ai_input_dialog.h"
+#include "input/beam_spec_dialog.h"
+#include "input/comment_dialog.h"
 #include "input/text_input_form.h"
+#include "input/zone_dialog.h"
 #include "output/dxf_file.h"
 #include "output/output_context.h"
 #include "platform/program_run.h"
@@ -20,13 +24,17 @@ void create_main_program_forms() {
     Haiti->set_window_state(platform::WindowState::maximized);
     Haiti->show();
     create_text_input();
+    platform::create_form(CHari);
     platform::create_form(Moni);
     Moni->show();
     platform::create_form(KISOG);
     platform::create_form(KISOGJYO);
     platform::create_form(jintuko);
     platform::create_form(DXFGETD);
+    platform::create_form(Zone);
     platform::create_form(Kokyo1);
+    platform::create_form(Aiinp);
+    platform::create_form(meinp1);
     MainForm->Label3Click();
     register_built_work_windows();
     // The working windows and dialogs follow the main window in their fixed order, each

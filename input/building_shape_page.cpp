@@ -3,6 +3,7 @@
 // proposes for the eaves height and the total floor area.
 #include "input/building_shape_page.h"
 
+#include "input/ai_input_dialog.h"
 #include "input/choice_bindings.h"
 #include "input/general_items_page.h"
 #include "input/labelled_boxes.h"
@@ -384,7 +385,7 @@ void building_shape_page::CheckBox7Click() {
 }
 
 void building_shape_page::Button18Click() {
-    if (show_ai_input) show_ai_input();
+    if (Aiinp) Aiinp->show_modal();
 }
 
 void building_shape_page::show_projected_areas() {

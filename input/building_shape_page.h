@@ -12,7 +12,6 @@
 #include "platform/pages.h"
 #include "platform/static_controls.h"
 
-#include <functional>
 #include <vector>
 
 class TTinp;
@@ -148,9 +147,6 @@ public:
     platform::CheckBox CheckBox54{&sheet, "CheckBox54",
                                   "外壁屋根面までの荷重を自動で考慮（屋根入力必要)"};
     platform::Button Button18{&sheet, "Button18", "Ai直接入力"};
-
-    // Shows the Ai direct-input dialog modally; empty while the program has none.
-    std::function<void()> show_ai_input;
 
     // "軒高" left at 0 becomes the storeys' heights in use plus the first-floor height.
     void Edit2Enter();

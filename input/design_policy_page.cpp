@@ -2,7 +2,9 @@
 // route with the deflection limits and their defaults, and the referenced standards.
 #include "input/design_policy_page.h"
 
+#include "input/comment_dialog.h"
 #include "input/text_input_form.h"
+#include "input/zone_dialog.h"
 #include "input/text_numbers.h"
 #include "model/building_model.h"
 
@@ -26,6 +28,8 @@ design_policy_page::design_policy_page(TTinp& owner) : form(owner), sheet(owner.
     CheckBox27.on_click = [this] { CheckBox27Click(); };
     CheckBox52.on_click = [this] { CheckBox52Click(); };
     CheckBox76.on_click = [this] { CheckBox52Click(); };
+    Button12.on_click = [this] { Button12Click(); };
+    Button19.on_click = [this] { Button19Click(); };
     fill_steps();
 }
 
@@ -135,3 +139,11 @@ void design_policy_page::CheckBox27Click() {
 }
 
 void design_policy_page::CheckBox52Click() { Button12.set_enabled(CheckBox52.checked()); }
+
+void design_policy_page::Button12Click() {
+    if (Zone) Zone->show_modal();
+}
+
+void design_policy_page::Button19Click() {
+    if (meinp1) meinp1->show_modal();
+}

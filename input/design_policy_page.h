@@ -65,6 +65,9 @@ public:
     void CheckBox27Click();
     // The zone settings can be entered while the zone analysis is on.
     void CheckBox52Click();
+    // The zone-analysis dialog and the designer's comment dialog.
+    void Button12Click();
+    void Button19Click();
 
 private:
     void set_items();

@@ -24,9 +24,6 @@ int get_analysis_case() {
     return current_analysis_case;
 }
 
-namespace {
-
-// The eight heights a zone has of its own, in the order of zone_heights.
 void get_zone_heights(const storey_heights_area& heights, float (&values)[8]) {
     const float named[8] = {
         heights.storey_height[0],         heights.storey_height[1],       heights.storey_height[2],
@@ -34,6 +31,8 @@ void get_zone_heights(const storey_heights_area& heights, float (&values)[8]) {
         heights.storey_height_difference, heights.penthouse_storey_height};
     std::memcpy(values, named, sizeof values);
 }
+
+namespace {
 
 void set_zone_heights(const float (&values)[8], storey_heights_area& heights) {
     heights.storey_height[0] = values[0];

@@ -20,3 +20,7 @@ int get_analysis_case();
 // storey results and the node forces are left as they are, so callers select a case
 // afterwards. Returns 0.
 int select_zone(int zone);
+
+struct storey_heights_area;
+// The eight heights a zone has of its own, in the order of zone_heights.
+void get_zone_heights(const storey_heights_area& heights, float (&values)[8]);

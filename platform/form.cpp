@@ -225,8 +225,11 @@ void Form::set_border_style(BorderStyle style) {
     QWidget* window = widget_of(*this);
     Qt::WindowFlags flags = window_flags(form_data_->kind);
     if (style == BorderStyle::none) flags |= Qt::FramelessWindowHint;
-    if (style == BorderStyle::dialog || style == BorderStyle::single)
+    if (style == BorderStyle::dialog || style == BorderStyle::single ||
+        style == BorderStyle::dialog_without_close_box)
         flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (style == BorderStyle::dialog_without_close_box)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     const bool shown = window->isVisible();
     window->setWindowFlags(flags);
     if (shown) window->show();

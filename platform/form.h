@@ -25,7 +25,9 @@ enum class FormKind {
     tool_window,  // a small window that stays above the others
 };
 
-enum class BorderStyle { sizeable, single, dialog, none };
+// `dialog_without_close_box`: a fixed dialog border whose title bar has no close box, so
+// that only the dialog's own buttons end it.
+enum class BorderStyle { sizeable, single, dialog, none, dialog_without_close_box };
 
 enum class WindowState { normal, minimized, maximized };
 

@@ -1,0 +1,90 @@
+// The beam-calculation dialog as the placement editor uses it: filled, answered and read
+// back into the beam-calculation table.
+#include "app/haichi_dialogs.h"
+#include "app/haichi_place.h"
+#include "app/member_tables.h"
+#include "input/beam_spec_dialog.h"
+#include "platform/prompt_script.h"
+#include "tests/app/editor_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+constexpr int main_beam_kind = 2;
+constexpr int beam_spec_kind = 11;
+
+// The segment along X on line Y1 from X1 to X3.
+placement_request along_y1_x1_to_x3(int kind) { return {kind, 0, 0, 0, 0, 1, 0, 0, 0, 0.0f}; }
+
+class BeamSpecThroughTheEditor : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        lay_out_grid(6);
+        open_editor();
+        reset_free_slot_rings();
+        platform::create_form(CHari);
+        ASSERT_EQ(place_member(*Haiti, along_y1_x1_to_x3(main_beam_kind)), 0);
+    }
+
+    void TearDown() override {
+        platform::free_form(CHari);
+        EditorTest::TearDown();
+    }
+
+    // Places the beam calculation, the dialog set by `drive` and ended with `answer`.
+    static int place_setting(int answer, std::function<void(TCHari&)> drive) {
+        platform::script_modal_form("梁の計算指定", answer,
+                                    [drive](platform::Form& form) { drive(static_cast<TCHari&>(form)); });
+        return place_member(*Haiti, along_y1_x1_to_x3(beam_spec_kind));
+    }
+};
+
+TEST_F(BeamSpecThroughTheEditor, AddedSettingsHoldTheChosenSectionAndSpeciesAndCancelKeepsThem) {
+    std::string title;
+    ASSERT_EQ(place_setting(dialog_add,
+                            [&](TCHari& d) {
+                                title = d.Label1.caption();
+                                d.ComboBox1.set_text("12.0");
+                                d.ComboBox2.set_text("24.0");
+                                d.RadioGroup1.set_item_index(2);  // "3"
+                                // A picture of the dialog, kept to look at.
+                                EXPECT_TRUE(d.grab_to_png("beam_spec_dialog.png"));
+                            }),
+              0);
+    EXPECT_EQ(title, "1階  Y1通り  X1 - X3  大梁");
+    ASSERT_EQ(vkcom.htbl[0][0][0].sg[0], 1);
+    beam_spec_record& setting = vkcom.beam_spec_table_ptr[0];
+    EXPECT_FLOAT_EQ(setting.spec_width, 12.0f);
+    EXPECT_FLOAT_EQ(setting.spec_depth, 24.0f);
+    EXPECT_EQ(setting.spec_grade, 3);
+    // What was not touched is the first setting of the dialog: no notch, no reduction, n = 1.
+    EXPECT_EQ(setting.notch_kind, 0);
+    EXPECT_FLOAT_EQ(setting.i_reduction_complement, 0.0f);
+    EXPECT_FLOAT_EQ(setting.z_reduction(), 0.0f);
+    EXPECT_EQ(setting.combination_n()[0], 0);
+
+    std::vector<unsigned char> before(sizeof setting);
+    std::memcpy(before.data(), &setting, sizeof setting);
+    std::string width_shown;
+    ASSERT_EQ(place_setting(dialog_cancel,
+                            [&](TCHari& d) {
+                                width_shown = d.ComboBox1.text();
+                                d.ComboBox1.set_text("15.0");
+                                d.RadioGroup1.set_item_index(7);
+                            }),
+              0);
+    EXPECT_EQ(width_shown, "12");
+    std::vector<unsigned char> after(sizeof setting);
+    std::memcpy(after.data(), &setting, sizeof setting);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(vkcom.htbl[0][0][0].sg[0], 1);
+}
+
+}  // namespace
+}  // namespace vk_test

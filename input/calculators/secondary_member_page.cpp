@@ -61,16 +61,16 @@ secondary_member_page::secondary_member_page(TTinp& owner)
 
 void secondary_member_page::lay_out() {
     B2RadioGroup1.set_bounds(8, 172, 160, 220);
-    B2RadioGroup2.set_bounds(8, 30, 400, 50);
-    B2CheckBox1.set_bounds(8, 86, 200, 20);
-    place_labelled_boxes({{B2Label1, B2Edit1, 8, 112, 210, 80},  {B2Label2, B2Edit2, 8, 136, 210, 80},
-                          {B2Label3, B2Edit3, 8, 160, 210, 80},  {B2Label4, B2Edit4, 8, 184, 210, 80},
-                          {B2Label5, B2Edit5, 8, 208, 210, 80},  {B2Label6, B2Edit6, 8, 232, 210, 80},
-                          {B2Label7, B2Edit7, 8, 256, 210, 80},  {B2Label8, B2Edit8, 8, 280, 210, 80},
-                          {B2Label9, B2Edit9, 8, 304, 210, 80},  {B2Label10, B2Edit10, 8, 328, 210, 80},
-                          {B2Label11, B2Edit11, 8, 352, 210, 80}, {B2Label12, B2Edit12, 8, 376, 210, 80},
-                          {B2Label13, B2Edit13, 8, 400, 210, 80}});
-    B2Label14.set_bounds(302, 235, 30, 16);
+    B2RadioGroup2.set_bounds(8, 28, 400, 72);
+    B2CheckBox1.set_bounds(8, 104, 200, 20);
+    place_labelled_boxes({{B2Label1, B2Edit1, 8, 128, 210, 80},  {B2Label2, B2Edit2, 8, 152, 210, 80},
+                          {B2Label3, B2Edit3, 8, 176, 210, 80},  {B2Label4, B2Edit4, 8, 200, 210, 80},
+                          {B2Label5, B2Edit5, 8, 224, 210, 80},  {B2Label6, B2Edit6, 8, 248, 210, 80},
+                          {B2Label7, B2Edit7, 8, 272, 210, 80},  {B2Label8, B2Edit8, 8, 296, 210, 80},
+                          {B2Label9, B2Edit9, 8, 320, 210, 80},  {B2Label10, B2Edit10, 8, 344, 210, 80},
+                          {B2Label11, B2Edit11, 8, 368, 210, 80}, {B2Label12, B2Edit12, 8, 392, 210, 80},
+                          {B2Label13, B2Edit13, 8, 416, 210, 80}});
+    B2Label14.set_bounds(302, 251, 30, 16);
 }
 
 void secondary_member_page::B2Label15Click() {

@@ -8,6 +8,7 @@
 #include "input/calculators/secondary_member_page.h"
 #include "input/calculators/secondary_members.h"
 #include "output/paged_printing.h"
+#include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
 #include "tests/support/print_readback.h"
@@ -72,6 +73,9 @@ int occurrences(const std::string& text, const std::string& wanted) {
 }
 
 TEST_F(CalculatorPrintTest, ThePopupOffersTheSelectedEntry) {
+    show_text_input_page("TabSheet9");
+    platform::process_messages();
+    EXPECT_TRUE(Tinp->grab_to_png(earlier_directory + "/text_input_secondary_members.png"));
     open_popup_on_tab(4);
     EXPECT_EQ(popup_entry_index, 4);
     EXPECT_TRUE(menu().K_print.visible());

@@ -6,6 +6,8 @@
 #include "app/placement_window_link.h"
 #include "calc/wall_strengths.h"
 #include "input/building_shape_page.h"
+#include "input/calculators/calculator_prints.h"
+#include "input/calculators/secondary_member_page.h"
 #include "input/calculation_conditions_page.h"
 #include "input/checklist_page.h"
 #include "input/column_joint_values.h"
@@ -96,6 +98,8 @@ void TTinp::build_pages() {
     line_loads = std::make_unique<line_load_page>(*this);
     building_shape = std::make_unique<building_shape_page>(*this);
     loads = std::make_unique<loads_page>(*this);
+    calculator_prints = std::make_unique<calculator_print_menu>(*this);
+    secondary_member_calculator = std::make_unique<secondary_member_page>(*this);
 }
 
 void TTinp::FormCreate() {

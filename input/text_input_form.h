@@ -35,6 +35,8 @@ class materials_page;
 class calculation_conditions_page;
 class line_load_page;
 class loads_page;
+class secondary_member_page;
+class calculator_print_menu;
 
 using text_input_step = std::function<void()>;
 
@@ -176,6 +178,8 @@ public:
     std::unique_ptr<line_load_page> line_loads;
     std::unique_ptr<building_shape_page> building_shape;
     std::unique_ptr<loads_page> loads;
+    std::unique_ptr<calculator_print_menu> calculator_prints;  // before the calculators
+    std::unique_ptr<secondary_member_page> secondary_member_calculator;
 
     void FormCreate();
     void FormActivate();

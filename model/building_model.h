@@ -290,6 +290,8 @@ struct building_model_record {
     ground_beam_entry ground_beams[calculator_entry_count];
     sill_entry sills[calculator_entry_count];
     secondary_member_entry secondary_members[calculator_entry_count];
+    int calculator_output_to_memo;  // calculator lines: 0 report, 1 memo, 2 verdicts only
+    int foundation_input_ok;        // 1: the foundation calculator's common items are given
     // 15. kiso (KI)
     foundation_calculator_input kiso;
     // 16. foundation_beam_conditions, foundation_beam_openings

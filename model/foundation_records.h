@@ -62,6 +62,7 @@ struct foundation_calculator_input {
 
 // One ground beam of the calculator.
 struct ground_beam_entry {
+    int32_t valid;  // 1: accepted by the last input check; in memory only
     int32_t gb_kind;  // 0 simple beam, 1 continuous beam
     int32_t gb_rebar_grade;
     float gb_values[6];          // ground pressure kN/m, D cm, dt cm, L1 m, L2 m, VT kN
@@ -71,6 +72,7 @@ struct ground_beam_entry {
 
 // One sill of the calculator.
 struct sill_entry {
+    int32_t valid;  // 1: accepted by the last input check; in memory only
     int32_t sill_part;     // 0 general part, 1 corner
     int32_t sill_species;  // timber species 1-12
     float sill_values[5];  // VT kN, b cm, D cm, bolt distances l1, l2 cm
@@ -78,6 +80,7 @@ struct sill_entry {
 
 // One secondary member of the calculator.
 struct secondary_member_entry {
+    int32_t valid;  // 1: accepted by the last input check; in memory only
     int32_t sm_kind;       // 0-7: rafters, purlins, ridge, joist, stud, wind beam
     int32_t sm_species;    // timber species 1-12
     int32_t sm_snow_flag;  // 1: the snow coefficient is considered

@@ -13,6 +13,8 @@
 #include <vector>
 
 std::function<void()> page_setup_dialog_hook;
+int report_document_open = 0;
+int report_page_pending = 0;
 
 namespace {
 

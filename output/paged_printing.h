@@ -15,6 +15,12 @@
 // installed the model's values are used as they stand.
 extern std::function<void()> page_setup_dialog_hook;
 
+// The print run shared by every writer of printed chapters: 1 once the run's document has
+// been begun; 1 while the current printed page holds output, so that the next chapter
+// starts a new page. The caller of a run clears both when it ends the document.
+extern int report_document_open;
+extern int report_page_pending;
+
 // Starts a printed document with page headers: saves the working directory and the scale,
 // selects the printer, starts its job, asks for the page set-up, and numbers pages from
 // the model's first page number. While output is suppressed only marks a new document.

@@ -224,7 +224,10 @@ void fill_settings_and_calculators() {
     vkcom.ground_beams[0].gb_kind = 1;
     vkcom.ground_beams[9].gb_results_int[79] = -2;
     vkcom.sills[2].sill_species = 4;
-    vkcom.secondary_members[1] = {7, 2, 1, {10.5f}};
+    vkcom.secondary_members[1].sm_kind = 7;
+    vkcom.secondary_members[1].sm_species = 2;
+    vkcom.secondary_members[1].sm_snow_flag = 1;
+    vkcom.secondary_members[1].sm_values[0] = 10.5f;
     std::strcpy(vkcom.foundation_beam_conditions[9].condition_texts[7], "備考");
     std::strcpy(vkcom.foundation_beam_openings[0].condition_texts[0], "人通口1");
 }

@@ -66,7 +66,10 @@ void fill_sections() {
     std::strcpy(vkcom.kiso.footing_names[4], " X5通り");
     vkcom.ground_beams[9].gb_results_int[79] = -2;
     vkcom.sills[2].sill_species = 4;
-    vkcom.secondary_members[1] = {7, 2, 1, {10.5f}};
+    vkcom.secondary_members[1].sm_kind = 7;
+    vkcom.secondary_members[1].sm_species = 2;
+    vkcom.secondary_members[1].sm_snow_flag = 1;
+    vkcom.secondary_members[1].sm_values[0] = 10.5f;
     vkcom.htbl[0][5][6].floor_panel_codes[brace_multiplier_y_kind] = 2;
     vkcom.htbl[3][0][0].floor_panel_codes[brace_placement_kind] = 1;
 }

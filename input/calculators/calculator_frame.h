@@ -1,0 +1,76 @@
+// What the member calculators of the text input share: ten entries switched by tabs "1" to
+// "10", a panel with the kind's explanatory diagram and the buttons "入力" / "計算" /
+// "ALL計算", and a result memo that covers the entry's boxes while it is shown. Each
+// calculator page builds one frame with its control names and its routines.
+#pragma once
+
+#include "model/building_model.h"
+#include "platform/buttons.h"
+#include "platform/image.h"
+#include "platform/pages.h"
+#include "platform/static_controls.h"
+#include "platform/text_views.h"
+
+#include <functional>
+#include <string>
+
+class TTinp;
+
+// The result of the last input check per entry: 0 not in use, 1 accepted, 2 input errors.
+// One list serves every calculator; it describes the one whose check ran last.
+extern int calculator_entry_status[calculator_entry_count];
+// The entry that the popup's single-entry print offers, set when the popup opens.
+extern int popup_entry_index;
+
+// A calculator's line: appended to its memo in memo mode (`calculator_output_to_memo` 1,
+// and the page is open), else to the output layer's text target.
+void write_calculator_line(platform::Memo* memo, const std::string& text);
+
+struct calculator_control_names {
+    const char* tabs;
+    const char* panel;
+    const char* image;
+    const char* input_button;
+    const char* calculate_button;
+    const char* calculate_all_button;  // null: the calculator has none
+    const char* memo;
+};
+
+struct calculator_routines {
+    std::function<void(int entry)> store_entry;  // the boxes into the cleared record
+    std::function<void(int entry)> load_entry;   // the record into the boxes
+    std::function<void(int selector)> check;
+    std::function<void(int entry)> calculate;
+    std::function<void()> calculate_all;
+};
+
+class calculator_frame {
+public:
+    calculator_frame(TTinp& form, platform::TabSheet& sheet, const calculator_control_names& names,
+                     calculator_routines routines);
+
+    TTinp& form;
+    platform::Panel panel;
+    platform::Image image;
+    platform::Button input_button;
+    platform::Button calculate_button;
+    platform::Button calculate_all_button;
+    // Carries the entry's boxes.
+    platform::TabControl tabs;
+    platform::Memo memo;
+
+    // The entry shown, 0..9.
+    int entry() const;
+    void store_entry();
+    void load_entry();
+    // "計算": the entry shown is stored with the whole form, checked and calculated into
+    // the memo; "ALL計算" likewise for every entry; "入力" uncovers the boxes again.
+    void calculate_entry();
+    void calculate_every_entry();
+    void show_input();
+
+private:
+    void begin_memo_output();
+
+    calculator_routines routines_;
+};

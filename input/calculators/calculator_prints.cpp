@@ -1,0 +1,180 @@
+#include "input/calculators/calculator_prints.h"
+
+#include "app/main_form.h"
+#include "input/calculators/calculator_frame.h"
+#include "input/calculators/secondary_members.h"
+#include "input/text_input_form.h"
+#include "model/building_model.h"
+#include "output/contents_pages.h"
+#include "output/page_views.h"
+#include "output/paged_printing.h"
+#include "output/pen_font.h"
+#include "output/text_targets.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char* form_caption = "テキスト入力";
+constexpr int secondary_member_contents_entry = 37;
+constexpr int secondary_member_row_step = 39;
+constexpr int entry_text_column = 10;
+
+bool any_status(bool (*wanted)(int status), int from) {
+    for (int i = from; i < calculator_entry_count; ++i)
+        if (wanted(calculator_entry_status[i])) return true;
+    return false;
+}
+
+bool accepted(int status) { return status == 1; }
+bool in_use(int status) { return status != 0; }
+
+void begin_document_if_needed() {
+    if (report_document_open == 0) begin_print_document();
+}
+
+void start_new_page_if_pending() {
+    if (report_page_pending == 0) return;
+    new_page();
+    report_page_pending = 0;
+}
+
+// The common start of a writer: its calculator's silent check, then nothing at all when
+// there is nothing to print; else the document is begun and a pending page is broken, in
+// the order of page writers (document first) or of check printers (page first).
+bool start_calculator_print(const std::function<void(int)>& check, bool page_writer) {
+    vkcom.calculator_output_to_memo = 0;
+    check(99);
+    if (!any_status(page_writer ? accepted : in_use, 0)) return false;
+    if (page_writer) {
+        begin_document_if_needed();
+        start_new_page_if_pending();
+    } else {
+        start_new_page_if_pending();
+        begin_document_if_needed();
+    }
+    return true;
+}
+
+}  // namespace
+
+void print_secondary_member_pages() {
+    if (!start_calculator_print(check_secondary_member_input, true)) return;
+    int row = 0;
+    int sketch = 1;
+    for (int j = 0; j < calculator_entry_count; ++j) {
+        const bool printable = calculator_entry_status[j] == 1;
+        select_text_target(nullptr, 1);
+        if (j == 0) {
+            record_contents_page(secondary_member_contents_entry);
+            for (const char* line : {"", "", "3.4   たる木・母屋他の設計", ""}) out_secondary_member_line(line);
+        }
+        calc_secondary_member(j);
+        print_richedit_pages_126x83(entry_text_column, row + (j == 0 ? 5 : 6));
+        set_pen_width(2);
+        if (printable) {
+            draw_secondary_member_figure(j, sketch++);
+            restore_view();
+        }
+        const bool later = any_status(accepted, j + 1);
+        if (printable && later) row += secondary_member_row_step;
+        if (is_page_full(60)) {
+            if (later) new_page();
+            row = 0;
+        }
+        if (printable) report_page_pending = report_document_open = 1;
+    }
+}
+
+void print_secondary_member_input_check() {
+    if (!start_calculator_print(check_secondary_member_input, false)) return;
+    check_secondary_member_input(-1);
+    vkcom.calculator_output_to_memo = 2;
+    out_secondary_member_line("２次部材　計算チェック");
+    out_secondary_member_line("");
+    for (int i = 0; i < calculator_entry_count; ++i) calc_secondary_member(i);
+    vkcom.calculator_output_to_memo = 0;
+    print_text_target(entry_text_column, 1);
+    report_document_open = report_page_pending = 1;
+}
+
+calculator_print_menu::calculator_print_menu(TTinp& form) : form_(form) {
+    PopupMenu1.on_popup = [this] { PopupMenu1Popup(); };
+    K_print.on_click = [this] { K_printClick(); };
+    A_print.on_click = [this] { A_printClick(); };
+    check.on_click = [this] { checkClick(); };
+}
+
+void calculator_print_menu::add(calculator_print_row row) {
+    platform::set_popup_menu(*row.memo, &PopupMenu1);
+    rows_.push_back(std::move(row));
+}
+
+const calculator_print_row* calculator_print_menu::opened_row() const {
+    for (const calculator_print_row& row : rows_)
+        if (row.memo == PopupMenu1.popup_component()) return &row;
+    return nullptr;
+}
+
+void calculator_print_menu::PopupMenu1Popup() {
+    const calculator_print_row* row = opened_row();
+    if (!row) return;
+    K_print.set_visible(row->tabs != nullptr);
+    if (row->tabs) {
+        popup_entry_index = row->tabs->tab_index() < 0 ? 0 : row->tabs->tab_index();
+        K_print.set_caption(platform::format_text("NO.%dを印刷", popup_entry_index + 1));
+    }
+    A_print.set_caption(row->all_caption);
+    check.set_caption(row->check_caption);
+}
+
+void calculator_print_menu::K_printClick() {
+    const calculator_print_row* row = opened_row();
+    if (!row || !MainForm || !MainForm->PrintDialog1.execute()) return;
+    form_.set_caption("計算結果  [印　刷　中]");
+    vkcom.calculator_output_to_memo = 0;
+    row->check(99);
+    const int entry = popup_entry_index;
+    if (calculator_entry_status[entry] == 1) {
+        begin_print_document();
+        select_text_target(nullptr, 1);
+        row->line(row->heading);
+        row->line("");
+        row->calculate(entry);
+        print_richedit_pages_126x83(entry_text_column, 5);
+        set_pen_width(2);
+        row->figure(entry);
+        restore_view();
+        end_print_document();
+        show_confirm_box("印刷終了");
+    } else {
+        show_confirm_box(platform::format_text("NO.%dはデータがありません", entry + 1));
+    }
+    report_document_open = report_page_pending = 0;
+    form_.set_caption(form_caption);
+}
+
+void calculator_print_menu::print_by_writer(const char* caption, const std::function<void()>& writer) {
+    if (!MainForm || !MainForm->PrintDialog1.execute()) return;
+    form_.set_caption(caption);
+    writer();
+    if (report_document_open) {
+        end_print_document();
+        show_confirm_box("印刷終了");
+    } else {
+        show_confirm_box("印刷できるデータがありません");
+    }
+    report_document_open = report_page_pending = 0;
+    form_.set_caption(form_caption);
+}
+
+void calculator_print_menu::A_printClick() {
+    if (const calculator_print_row* row = opened_row()) print_by_writer("計算結果  [印　刷　中]", row->print_pages);
+}
+
+void calculator_print_menu::checkClick() {
+    if (const calculator_print_row* row = opened_row())
+        print_by_writer("入力チェック結果  [印　刷　中]", row->print_check);
+}

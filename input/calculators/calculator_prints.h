@@ -1,0 +1,60 @@
+// Printing the member calculators: the page writers that lay out every ready entry's sheet
+// with its sketch, the input-check printers, and the popup menu of the result memos that
+// runs them, one entry or all, from the text input. The report body calls the same writers.
+#pragma once
+
+#include "platform/menus.h"
+#include "platform/pages.h"
+#include "platform/text_views.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TTinp;
+
+// The pages of every accepted secondary member, two to a page, headed by the chapter
+// "3.4"; nothing when no entry is accepted.
+void print_secondary_member_pages();
+// The input check of the secondary members, then the verdict of each accepted entry.
+void print_secondary_member_input_check();
+
+// What the popup prints for the memo of one calculator.
+struct calculator_print_row {
+    platform::Memo* memo = nullptr;
+    platform::TabControl* tabs = nullptr;  // null: no single-entry print
+    std::string all_caption = "全部印刷";
+    std::string check_caption;
+    std::string heading;  // of the single-entry print
+    std::function<void(int selector)> check;
+    std::function<void(int entry)> calculate;
+    std::function<void(const std::string&)> line;
+    std::function<void(int entry)> figure;  // on its printed page, single-entry placement
+    std::function<void()> print_pages;
+    std::function<void()> print_check;
+};
+
+// The popup menu "PopupMenu1" shared by the calculators' result memos.
+class calculator_print_menu {
+public:
+    explicit calculator_print_menu(TTinp& form);
+
+    void add(calculator_print_row row);
+
+    platform::PopupMenu PopupMenu1;
+    platform::MenuItem K_print{&PopupMenu1, "K_print"};
+    platform::MenuItem A_print{&PopupMenu1, "A_print"};
+    platform::MenuItem check{&PopupMenu1, "check"};
+
+    void PopupMenu1Popup();
+    void K_printClick();
+    void A_printClick();
+    void checkClick();
+
+private:
+    const calculator_print_row* opened_row() const;
+    void print_by_writer(const char* caption, const std::function<void()>& writer);
+
+    TTinp& form_;
+    std::vector<calculator_print_row> rows_;
+};

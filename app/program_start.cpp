@@ -9,7 +9,7 @@
 #include "calc/keisan_form.h"
 #include "diagnosis/skeleton_curve_form.h"
 #include "input/ai_input_dialog.h"
-#include "input/beam_spec_dialog.h"
+#include "input/beam_setting_dialog.h"
 #include "input/comment_dialog.h"
 #include "input/text_input_form.h"
 #include "input/zone_dialog.h"

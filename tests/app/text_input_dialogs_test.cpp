@@ -4,7 +4,7 @@
 
 #include "app/monitor_form.h"
 #include "input/ai_input_dialog.h"
-#include "input/beam_spec_dialog.h"
+#include "input/beam_setting_dialog.h"
 #include "input/building_shape_page.h"
 #include "input/comment_dialog.h"
 #include "input/design_policy_page.h"

@@ -3,7 +3,7 @@
 #include "app/haichi_dialogs.h"
 #include "app/haichi_place.h"
 #include "app/member_tables.h"
-#include "input/beam_spec_dialog.h"
+#include "input/beam_setting_dialog.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"
 

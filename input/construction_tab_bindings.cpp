@@ -1,5 +1,5 @@
 // Loads and stores of the construction-list tab's bound controls.
-#include "input/spec_tab_bindings.h"
+#include "input/construction_tab_bindings.h"
 
 #include "input/field_bindings.h"
 #include "input/text_numbers.h"

@@ -5,7 +5,7 @@
 // multipliers shown always match what is entered.
 #pragma once
 
-#include "input/spec_tab_bindings.h"
+#include "input/construction_tab_bindings.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/lists.h"

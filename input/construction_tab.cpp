@@ -1,6 +1,6 @@
 // The construction-list tab: its controls, their items and places, the events they raise
 // and the binding table of every page.
-#include "input/spec_tab.h"
+#include "input/construction_tab.h"
 
 #include "construction/board_list_fields.h"
 #include "construction/floor_list_fields.h"

@@ -1,5 +1,5 @@
 // The beam-calculation dialog.
-#include "input/beam_spec_dialog.h"
+#include "input/beam_setting_dialog.h"
 
 #include "app/haichi_dialogs.h"
 

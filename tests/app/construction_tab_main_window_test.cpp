@@ -2,7 +2,7 @@
 // shown by its button, a board changed and the derived multipliers following at once.
 #include "tests/app/main_window_fixture.h"
 
-#include "input/spec_tab.h"
+#include "input/construction_tab.h"
 #include "input/text_input_form.h"
 #include "platform/simulate.h"
 

@@ -1,6 +1,6 @@
 // What the construction-list tab does when the designer clicks, leaves a field or switches
 // a kind: stores the entry shown, re-derives the multipliers, and shows the entry chosen.
-#include "input/spec_tab.h"
+#include "input/construction_tab.h"
 
 #include "calc/wall_strengths.h"
 #include "construction/board_list_fields.h"

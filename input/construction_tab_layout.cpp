@@ -1,5 +1,5 @@
 // Places of the construction-list tab's controls, laid out for the maximised text input.
-#include "input/spec_tab.h"
+#include "input/construction_tab.h"
 
 namespace {
 

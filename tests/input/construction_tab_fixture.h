@@ -2,7 +2,7 @@
 // start folder (so every list is empty), one storey 2.8 m high, shown on its tab.
 #pragma once
 
-#include "input/spec_tab.h"
+#include "input/construction_tab.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "model/new_project.h"

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "tests/input/control_entry.h"
-#include "tests/input/spec_tab_fixture.h"
+#include "tests/input/construction_tab_fixture.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The numbered lines of the construction-list tab's lists and choices, and the loads and
 // stores of one entry through the page's binding table.
-#include "input/spec_tab.h"
+#include "input/construction_tab.h"
 
 #include "model/building_model.h"
 #include "platform/text.h"

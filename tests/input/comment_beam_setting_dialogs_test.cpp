@@ -1,6 +1,6 @@
 // The designer's comment dialog (thirty lines of the model's comment, cut to their field)
 // and the beam-calculation dialog (its notch-height rule and the results of its buttons).
-#include "input/beam_spec_dialog.h"
+#include "input/beam_setting_dialog.h"
 #include "input/comment_dialog.h"
 
 #include "app/haichi_dialogs.h"

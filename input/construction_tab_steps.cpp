@@ -1,6 +1,6 @@
 // The construction-list tab's share of the text input's show and store, and its buttons that
 // save the current lists as the defaults of new projects.
-#include "input/spec_tab.h"
+#include "input/construction_tab.h"
 
 #include "construction/recompute_multipliers.h"
 #include "model/master_files.h"

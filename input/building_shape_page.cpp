@@ -46,8 +46,10 @@ void store_terrain(int category) {
     vkcom.wind_alpha = row.alpha;
 }
 
-// The speed's place in the list; a speed that is not in it shows the first.
+// The speed's place in the list; a speed that is not in it (also one from a damaged file that
+// is not a number) shows the first.
 int base_wind_speed_index(float speed) {
+    if (!(speed > -1.0f && speed < 1000.0f)) return 0;
     const int whole = static_cast<int>(speed + 0.001f);
     for (int index = 0; index < static_cast<int>(std::size(base_wind_speed_values)); ++index)
         if (base_wind_speed_values[index] == whole) return index;

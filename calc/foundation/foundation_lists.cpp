@@ -3,6 +3,7 @@
 
 #include "calc/foundation/foundation_beams.h"
 #include "calc/foundation/foundation_queries.h"
+#include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/rebar_tables.h"
 #include "model/building_model.h"
 #include "output/report_line_writer.h"
@@ -102,11 +103,11 @@ std::string rebar_row(int number, condition_entry& set) {
            platform::format_text("%6s│%4s│%4d│%2d│%2s│%6s│%4s│%4d│",
                                  steel_grade_name(set.shear_bar_grade()),
                                  rebar_size_name(set.shear_bar_size()),
-                                 static_cast<int>(set.shear_bar_pitch()), set.shear_bar_count() + 1,
+                                 whole(set.shear_bar_pitch()), set.shear_bar_count() + 1,
                                  set.shear_in_capacity() != 0 ? "有" : "無",
                                  steel_grade_name(set.slab_bar_grade()),
                                  rebar_size_name(set.slab_bar_size()),
-                                 static_cast<int>(set.slab_bar_pitch()));
+                                 whole(set.slab_bar_pitch()));
 }
 
 std::string opening_row(int number, condition_entry& set) {
@@ -176,7 +177,7 @@ void mark_beam(int number) {
 }  // namespace
 
 int truncated_mm(float value, float factor) {
-    return static_cast<int>(value * factor);
+    return whole(value * factor);
 }
 
 int number_foundation_lists() {

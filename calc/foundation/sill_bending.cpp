@@ -2,6 +2,7 @@
 #include "calc/foundation/sill_bending.h"
 
 #include "calc/foundation/anchor_bolts.h"
+#include "calc/foundation/foundation_ratios.h"
 #include "geometry/plane_geometry.h"
 #include "output/frame_drawing.h"
 #include "construction/derivation_lines.h"
@@ -26,8 +27,8 @@ const char* const sill_closing = "└─────┴─────┴──�
 void put_sill_heading(const sill_section& sill) {
     put_text_line(platform::format_text("・土台の短期許容曲げ応力度＝%.2f(N/mm2)",
                                         sill_short_term_bending()));
-    put_text_line(platform::format_text("・土台寸法＝%dmm×%dmm", static_cast<int>(sill.width * 10.0),
-                                        static_cast<int>(sill.depth * 10.0)));
+    put_text_line(platform::format_text("・土台寸法＝%dmm×%dmm", whole(sill.width * 10.0),
+                                        whole(sill.depth * 10.0)));
     put_text_line("");
     for (const char* line : {"┌───────────┬─────┬──┐",
                              "│ 　　   柱位置  　　　│　　　　　│　　│",

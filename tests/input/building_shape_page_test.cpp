@@ -9,6 +9,7 @@
 #include "tests/support/named_cases.h"
 #include "tests/support/sample_building.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -193,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BaseWindSpeed,
                                            wind_speed_case{"Above", 48.0f, "30"},
                                            wind_speed_case{"FarAbove", 50.0f, "30"},
                                            wind_speed_case{"Listed", 34.0f, "34"},
-                                           wind_speed_case{"JustBelowListed", 33.9995f, "34"}),
+                                           wind_speed_case{"JustBelowListed", 33.9995f, "34"},
+                                           wind_speed_case{"NotANumber", std::nanf(""), "30"},
+                                           wind_speed_case{"Huge", 3e38f, "30"}),
                          case_name());
 
 TEST_F(BuildingShapeTest, TerrainWithoutCategoryIsStoredAsFour) {

@@ -251,6 +251,9 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         start();
+        // The text input shows the project of the start; a store while the run waits for
+        // its window would put its values over the layout built here.
+        platform::free_form(Tinp);
     }
     void TearDown() override {
         MainWindowTest::TearDown();

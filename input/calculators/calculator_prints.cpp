@@ -41,9 +41,8 @@ void start_new_page_if_pending() {
     report_page_pending = 0;
 }
 
-// The common start of a writer: its calculator's silent check, then nothing at all when
-// there is nothing to print; else the document is begun and a pending page is broken, in
-// the order of page writers (document first) or of check printers (page first).
+}  // namespace
+
 bool start_calculator_print(const std::function<void(int)>& check, bool page_writer) {
     vkcom.calculator_output_to_memo = 0;
     check(99);
@@ -58,34 +57,55 @@ bool start_calculator_print(const std::function<void(int)>& check, bool page_wri
     return true;
 }
 
-}  // namespace
-
-void print_secondary_member_pages() {
-    if (!start_calculator_print(check_secondary_member_input, true)) return;
+void print_entry_pages(const calculator_print_routines& calculator, const entry_page_layout& layout) {
+    if (!start_calculator_print(calculator.check, true)) return;
+    const auto printable = layout.prints_rejected ? in_use : accepted;
     int row = 0;
     int sketch = 1;
     for (int j = 0; j < calculator_entry_count; ++j) {
-        const bool printable = calculator_entry_status[j] == 1;
+        const bool shown = printable(calculator_entry_status[j]);
         select_text_target(nullptr, 1);
         if (j == 0) {
-            record_contents_page(secondary_member_contents_entry);
-            for (const char* line : {"", "", "3.4   たる木・母屋他の設計", ""}) out_secondary_member_line(line);
+            if (layout.contents_entry != 0) record_contents_page(layout.contents_entry);
+            for (const std::string& line : layout.heading) calculator.line(line);
         }
-        calc_secondary_member(j);
+        calculator.calculate(j);
         print_richedit_pages_126x83(entry_text_column, row + (j == 0 ? 5 : 6));
         set_pen_width(2);
-        if (printable) {
-            draw_secondary_member_figure(j, sketch++);
+        if (shown) {
+            calculator.figure(j, sketch++);
             restore_view();
         }
-        const bool later = any_status(accepted, j + 1);
-        if (printable && later) row += secondary_member_row_step;
+        const bool later = any_status(printable, j + 1);
+        if (shown && later) row += layout.row_step;
         if (is_page_full(60)) {
             if (later) new_page();
             row = 0;
         }
-        if (printable) report_page_pending = report_document_open = 1;
+        if (accepted(calculator_entry_status[j])) report_page_pending = report_document_open = 1;
     }
+}
+
+void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
+                                    bool with_heading) {
+    select_text_target(nullptr, 1);
+    calculator.check(-1);
+    vkcom.calculator_output_to_memo = 2;
+    if (with_heading)
+        for (const char* line : {"", verdict_heading, ""}) calculator.line(line);
+    for (int i = 0; i < calculator_entry_count; ++i) calculator.calculate(i);
+    vkcom.calculator_output_to_memo = 0;
+    print_text_target(entry_text_column, 6);
+    report_document_open = report_page_pending = 1;
+}
+
+void print_secondary_member_pages() {
+    print_entry_pages({check_secondary_member_input, calc_secondary_member, out_secondary_member_line,
+                       draw_secondary_member_figure},
+                      {{"", "", "3.4   たる木・母屋他の設計", ""},
+                       secondary_member_contents_entry,
+                       secondary_member_row_step,
+                       false});
 }
 
 void print_secondary_member_input_check() {

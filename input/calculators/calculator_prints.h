@@ -13,6 +13,38 @@
 
 class TTinp;
 
+// What a calculator gives its printers: its input check (99 silent, -1 every entry with its
+// list written), the calculation of one entry, its line writer and its sketch (entry, sketch
+// number; the number chooses the place on the page).
+struct calculator_print_routines {
+    std::function<void(int selector)> check;
+    std::function<void(int entry)> calculate;
+    std::function<void(const std::string&)> line;
+    std::function<void(int entry, int sketch)> figure;
+};
+
+// How a calculator's entries are laid out on the printed pages.
+struct entry_page_layout {
+    std::vector<std::string> heading;  // lines before entry 0
+    int contents_entry = 0;            // recorded before entry 0; 0: none
+    int row_step = 0;                  // rows between two printed entries
+    bool prints_rejected = false;      // entries with input errors are printed too
+};
+
+// The common start of every writer: the calculator's silent check, then false when there is
+// nothing to print (a page writer needs an accepted entry, a check printer any entry in use);
+// else the document is begun and a pending page broken, in the writer's order.
+bool start_calculator_print(const std::function<void(int)>& check, bool page_writer);
+
+// The sheets of the printable entries with their sketches, filling each page from the top,
+// once any entry is accepted.
+void print_entry_pages(const calculator_print_routines& calculator, const entry_page_layout& layout);
+
+// The input check list of every entry in use, then, under `verdict_heading` when
+// `with_heading`, the verdict of each entry; printed from row 6.
+void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
+                                    bool with_heading);
+
 // The pages of every accepted secondary member, two to a page, headed by the chapter
 // "3.4"; nothing when no entry is accepted.
 void print_secondary_member_pages();

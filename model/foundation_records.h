@@ -73,7 +73,7 @@ struct ground_beam_entry {
 // One sill of the calculator.
 struct sill_entry {
     int32_t valid;  // 1: accepted by the last input check; in memory only
-    int32_t sill_part;     // 0 general part, 1 corner
+    int32_t sill_part;     // 1 general run (一般部), 0 corner (隅角部)
     int32_t sill_species;  // timber species 1-12
     float sill_values[5];  // VT kN, b cm, D cm, bolt distances l1, l2 cm
 };

@@ -197,6 +197,10 @@ int clip_segment_to_window(const clip_window& window, plane_point& p1, plane_poi
     return 1;
 }
 
+void draw_segments(std::initializer_list<figure_segment> segments) {
+    for (const figure_segment& s : segments) draw_line(s.x1, s.y1, s.x2, s.y2);
+}
+
 void draw_closed_polygon(int n, const model_point* points) {
     for (int i = 0; i < n; ++i) {
         const model_point& from = points[i];

@@ -8,6 +8,7 @@
 
 #include "geometry/geometry_types.h"
 
+#include <initializer_list>
 #include <string>
 
 // The box a figure part is clipped to: xmin, ymin, xmax, ymax; points on its border count
@@ -36,6 +37,13 @@ int draw_clipped_polyline(int m, const plane_point* samples, const clip_window& 
 // Shortens p1-p2 to the part inside the window: 0 when something is left to draw, 1 when
 // nothing of it is visible. An end moved onto a side lies exactly on it.
 int clip_segment_to_window(const clip_window& window, plane_point& p1, plane_point& p2);
+
+// A straight line of a figure from (x1, y1) to (x2, y2).
+struct figure_segment {
+    double x1, y1, x2, y2;
+};
+// Each segment through draw_line.
+void draw_segments(std::initializer_list<figure_segment> segments);
 
 // The outline from each point to the next and from the last back to the first.
 void draw_closed_polygon(int n, const model_point* points);

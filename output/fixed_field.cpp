@@ -90,3 +90,10 @@ int format_fixed_field(const char* code, double x, char* out) {
     std::memcpy(out + blanks, text.data(), text.size());
     return 1;
 }
+
+std::string with_fixed_field(std::string line, const char* code, std::size_t width, double x,
+                             std::size_t column) {
+    char field[512] = {};
+    if (format_fixed_field(code, x, field) == 1) line.replace(column, width, field, width);
+    return line;
+}

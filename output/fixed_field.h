@@ -2,6 +2,9 @@
 // style of a FORTRAN edit descriptor.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 // Writes x right-aligned and blank-filled into the w bytes at `out` (no terminator) under
 // `code`: "F[k]w.d" fixed point with d decimals (d = 0 without "."), "I[k]w" integer; "k"
 // puts a comma before every group of three integer digits. The value is truncated to its
@@ -10,3 +13,8 @@
 // (nothing written) for a malformed code: neither "F" nor "I", no width, an "F" width not
 // above d + 1, w above 511 or d above 6.
 int format_fixed_field(const char* code, double x, char* out);
+
+// The line with x written under `code` over its `width` bytes from byte `column`; the line
+// unchanged for a malformed code.
+std::string with_fixed_field(std::string line, const char* code, std::size_t width, double x,
+                             std::size_t column);

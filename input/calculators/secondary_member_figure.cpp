@@ -4,21 +4,12 @@
 
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
+#include "output/drawing_helpers.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/pen_font.h"
 
-#include <initializer_list>
-
 namespace {
-
-struct segment {
-    double x1, y1, x2, y2;
-};
-
-void draw_segments(std::initializer_list<segment> segments) {
-    for (const segment& s : segments) draw_line(s.x1, s.y1, s.x2, s.y2);
-}
 
 void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3) {
     draw_segments({{x1, y1, x2, y2}, {x2, y2, x3, y3}, {x3, y3, x1, y1}});

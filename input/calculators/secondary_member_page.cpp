@@ -3,6 +3,7 @@
 #include "input/calculators/calculator_diagrams.h"
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/secondary_members.h"
+#include "input/calculators/species_stresses.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "input/text_numbers.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int species_count = 12;
 constexpr double diagram_scale = 1.0;
 constexpr int single_entry_position = 3;  // the upper half of the page
 
@@ -35,7 +35,7 @@ secondary_member_page::secondary_member_page(TTinp& owner)
     B2RadioGroup1.set_items({"たる木（一般）", "たる木（軒先）", "母屋（一般）", "母屋（軒先）", "棟木", "根太",
                              "間柱", "耐風梁"});
     B2RadioGroup1.set_item_index(0);
-    for (int s = 1; s <= species_count; ++s) B2RadioGroup2.add_item(std::to_string(s));
+    for (int s = 1; s <= timber_species_count; ++s) B2RadioGroup2.add_item(std::to_string(s));
     B2RadioGroup2.set_columns(6);
     B2RadioGroup2.set_item_index(0);
     B2Edit7.set_text("100");
@@ -106,9 +106,8 @@ void secondary_member_page::load_entry(int entry) {
     // A kind or species outside the lists shows the first item, so that the store never
     // writes an index of no item.
     const bool known_kind = record.sm_kind >= 0 && record.sm_kind < secondary_member_kind_count;
-    const bool known_species = record.sm_species >= 1 && record.sm_species <= species_count;
     B2RadioGroup1.set_item_index(known_kind ? record.sm_kind : 0);
-    B2RadioGroup2.set_item_index(known_species ? record.sm_species - 1 : 0);
+    B2RadioGroup2.set_item_index(known_species(record.sm_species) ? record.sm_species - 1 : 0);
     B2CheckBox1.set_checked(record.sm_snow_flag != 0);
     for (int k = 0; k < 13; ++k) edits_[k]->set_text(float_to_text(record.sm_values[k]));
 }

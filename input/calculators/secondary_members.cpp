@@ -3,6 +3,7 @@
 #include "calc/wall_quantity/storey_forces.h"
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/secondary_member_page.h"
+#include "input/calculators/species_stresses.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "output/fixed_field.h"
@@ -17,8 +18,6 @@
 using platform::format_text;
 
 namespace {
-
-constexpr int species_count = 12;
 
 // Acceptance ranges of a kind (cm): b, D and the length, then the tributary width.
 struct kind_limits {
@@ -46,18 +45,6 @@ bool has_slope(int kind) { return kind == rafter_span || kind == rafter_eaves; }
 bool carries_roof_loads(int kind) { return kind <= ridge_beam; }
 bool bears_wind(int kind) { return kind <= purlin_eaves || kind == stud || kind == wind_beam; }
 bool has_deflection(int kind) { return kind <= joist; }
-
-// Allowable stresses of a species in N/cm2, before any snow factor.
-struct species_stresses {
-    float bending, shear, young, short_bending, short_shear;
-};
-
-bool known_species(int species) { return species >= 1 && species <= species_count; }
-
-species_stresses stresses_of(int species) {
-    const float* row = vkcom.wood_stresses.wood_stress_table[species - 1];
-    return {row[2], row[3], row[5], row[8], row[9]};
-}
 
 bool stresses_missing(int kind, const species_stresses& s) {
     return s.bending < 0.00001f || s.shear < 0.00001f || (kind != wind_beam && s.young < 0.00001f);
@@ -114,8 +101,7 @@ void write_messages(const secondary_member_entry& entry) {
     // A species outside the table has no stresses to look up: it is named like one
     // whose stresses are missing.
     if (!known_species(entry.sm_species) || stresses_missing(kind, stresses_of(entry.sm_species)))
-        out_secondary_member_line(
-            format_text(" エラー！　　　材種[ %d ]の許容応力度を入力して下さい", entry.sm_species));
+        out_secondary_member_line(missing_stresses_message(entry.sm_species));
 }
 
 void begin_listing_document() {
@@ -281,19 +267,11 @@ secondary_member_result calculate(const secondary_member_entry& entry) {
     return r;
 }
 
-// The text with `value` written into its blank field of `width` bytes at byte `column`.
-std::string with_fixed_field(std::string text, const char* code, std::size_t width, float value,
-                             std::size_t column) {
-    char field[16] = {};
-    if (format_fixed_field(code, value, field) == 1) text.replace(column, width, field, width);
-    return text;
-}
-
 // The species name blank-padded, or cut between characters, to byte 30.
 std::string species_column(int species) {
     char name[160] = {};
     std::string line = "材種　 ";
-    line += vkcom.wood_stresses.wood_kind_names[species - 1];
+    line += species_name(species);
     std::strncpy(name, line.c_str(), sizeof name - 1);
     cut_sjis_text(name, 30);
     line = name;
@@ -304,7 +282,7 @@ std::string species_column(int species) {
 void write_allowable_lines(const secondary_member_result& r, int species) {
     const species_stresses& a = r.allow;
     if (r.kind == wind_beam) {
-        out_secondary_member_line(format_text("材種　 %s", vkcom.wood_stresses.wood_kind_names[species - 1]));
+        out_secondary_member_line(format_text("材種　 %s", species_name(species)));
         out_secondary_member_line(format_text("曲げ許容応力度      fb      %7.2f (N/mm2)", a.bending / 100));
         out_secondary_member_line(format_text("せん断許容応力度    fs      %7.2f (N/mm2)", a.shear / 100));
         return;

@@ -17,6 +17,14 @@ constexpr int button_top = 400;
 
 }  // namespace
 
+checked_entries::checked_entries(int selector) {
+    if (selector == -1 || selector == 99) {
+        last = calculator_entry_count - 1;
+    } else if (selector >= 0 && selector < calculator_entry_count) {
+        first = last = selector;
+    }
+}
+
 void write_calculator_line(platform::Memo* memo, const std::string& text) {
     if (vkcom.calculator_output_to_memo == 1) {
         if (memo) memo->add_line(text);

@@ -22,6 +22,15 @@ extern int calculator_entry_status[calculator_entry_count];
 // The entry that the popup's single-entry print offers, set when the popup opens.
 extern int popup_entry_index;
 
+// The entries an input check examines: the one entry of a selector 0..9, all ten for -1
+// and 99; none (first above last) for any other selector.
+struct checked_entries {
+    explicit checked_entries(int selector);
+    bool none() const { return first > last; }
+    int first = 0;
+    int last = -1;
+};
+
 // A calculator's line: appended to its memo in memo mode (`calculator_output_to_memo` 1,
 // and the page is open), else to the output layer's text target.
 void write_calculator_line(platform::Memo* memo, const std::string& text);

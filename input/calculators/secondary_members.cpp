@@ -119,12 +119,10 @@ void out_secondary_member_line(const std::string& text) {
 }
 
 void check_secondary_member_input(int selector) {
-    const bool all = selector == -1 || selector == 99;
-    const int first = all ? 0 : selector;
-    const int last = all ? calculator_entry_count - 1 : selector;
-    if (first < 0 || last >= calculator_entry_count) return;
+    const checked_entries scope(selector);
+    if (scope.none()) return;
     bool any_in_use = false;
-    for (int i = first; i <= last; ++i) {
+    for (int i = scope.first; i <= scope.last; ++i) {
         secondary_member_entry& entry = vkcom.secondary_members[i];
         calculator_entry_status[i] = entry_status(entry);
         entry.valid = calculator_entry_status[i] == 1 ? 1 : 0;
@@ -134,7 +132,7 @@ void check_secondary_member_input(int selector) {
     if (selector == -1 && vkcom.calculator_output_to_memo != 1 && any_in_use) begin_listing_document();
     out_secondary_member_line("２次部材　入力チェック");
     out_secondary_member_line("");
-    for (int i = first; i <= last; ++i) {
+    for (int i = scope.first; i <= scope.last; ++i) {
         if (calculator_entry_status[i] == 0) continue;
         out_secondary_member_line(format_text("No.%d", i + 1));
         if (calculator_entry_status[i] == 2) write_messages(vkcom.secondary_members[i]);

@@ -56,11 +56,9 @@ void out_sill_line(const std::string& text) {
 }
 
 void check_sill_input(int selector) {
-    const bool all = selector == -1 || selector == 99;
-    const int first = all ? 0 : selector;
-    const int last = all ? calculator_entry_count - 1 : selector;
-    if (first < 0 || last >= calculator_entry_count) return;
-    for (int i = first; i <= last; ++i) {
+    const checked_entries scope(selector);
+    if (scope.none()) return;
+    for (int i = scope.first; i <= scope.last; ++i) {
         sill_entry& sill = vkcom.sills[i];
         const bool used = in_use(sill);
         calculator_entry_status[i] = !used ? 0 : faults_of(sill).any() ? 2 : 1;
@@ -69,7 +67,7 @@ void check_sill_input(int selector) {
     }
     if (selector == 99) return;
     out_sill_line("土台　入力チェック");
-    for (int i = first; i <= last; ++i) {
+    for (int i = scope.first; i <= scope.last; ++i) {
         if (calculator_entry_status[i] == 0) continue;
         out_sill_line("");
         out_sill_line(format_text("No.%d", i + 1));

@@ -69,14 +69,6 @@ protected:
     }
 };
 
-bool holds(const std::string& text, const std::string& wanted) { return text.find(wanted) != std::string::npos; }
-
-int occurrences(const std::string& text, const std::string& wanted) {
-    int count = 0;
-    for (std::size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + wanted.size())) ++count;
-    return count;
-}
-
 TEST_F(SillPrintTest, ThePopupOfTheSillMemoOffersTheSelectedEntry) {
     open_popup_on_tab(6);
     EXPECT_EQ(popup_entry_index, 6);

@@ -42,8 +42,6 @@ protected:
     report_figure_output figure_output;
 };
 
-bool holds(const std::string& page, const std::string& text) { return page.find(text) != std::string::npos; }
-
 TEST_F(OverviewSampleRun, TheSampleProjectIsImportedPrintedAndSaved) {
     ASSERT_TRUE(start());
     EXPECT_EQ(view().Tabs.tab_count(), 6);

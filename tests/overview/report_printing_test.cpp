@@ -17,8 +17,6 @@ using platform::PromptKind;
 
 class ReportPrinting : public OverviewFrameTest {};
 
-bool holds(const std::string& page, const std::string& text) { return page.find(text) != std::string::npos; }
-
 TEST_F(ReportPrinting, PrintFromTheMenuWritesTheReportPageByPage) {
     ASSERT_TRUE(start());
     int stored = 0;

@@ -75,6 +75,14 @@ void begin_printed_report() {
     setup_figure_extent(0);
 }
 
+bool holds(const std::string& text, const std::string& wanted) { return text.find(wanted) != std::string::npos; }
+
+int occurrences(const std::string& text, const std::string& wanted) {
+    int count = 0;
+    for (std::size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + wanted.size())) ++count;
+    return count;
+}
+
 std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physical_layout) {
     const std::string options = physical_layout ? "-q -layout " : "-q ";
     command_output text =

@@ -32,6 +32,10 @@ void begin_printed_report();
 // each other line by line as they stand on the page, wide gaps within a line included.
 std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physical_layout = false);
 
+// Whether the text holds `wanted`, and how many times it holds it without overlap.
+bool holds(const std::string& text, const std::string& wanted);
+int occurrences(const std::string& text, const std::string& wanted);
+
 // Page `page` (from 1) of the PDF written as a PNG picture of 50 pixels per inch to look
 // at; false when it cannot be rendered.
 bool pdf_page_to_png(const std::string& pdf_path, int page, const std::string& png_path);

@@ -57,7 +57,7 @@ sill_page::sill_page(TTinp& owner)
 }
 
 void sill_page::lay_out() {
-    DORadioGroup1.set_bounds(8, 172, 160, 60);
+    DORadioGroup1.set_bounds(8, 172, 160, 80);
     DORadioGroup2.set_bounds(8, 28, 400, 72);
     place_labelled_boxes({{DOLabel1, DOEdit1, 8, 112, 210, 80},
                           {DOLabel2, DOEdit2, 8, 136, 210, 80},

@@ -100,6 +100,12 @@ const sheet_case sheet_cases[] = {
       // τ 1.3605; σ 10.366 is truncated to its two decimals
       "                 =   1.36 (N/mm2) ＞  1.20 (sfs)  ＮＧ！！", "                 =  10.36 (N/mm2) ≦ 14.54 (sfb)  ＯＫ"},
      {"アンカーボルト間距離  l2      0.00 (cm)"}},
+    {"corner ignores l2",
+     with({}, [](sill_input& s) { s.l2 = 80; }),
+     1,
+     1,
+     {corner_title, "引抜きによる曲げ  M  = Q × l1         =   200.00 (kN･cm)"},
+     {"アンカーボルト間距離  l2     80.00 (cm)"}},
     {"general run",
      general(80),
      1,

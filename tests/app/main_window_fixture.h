@@ -9,6 +9,7 @@
 #include "model/building_model.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
+#include "output/output_context.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/form.h"
@@ -45,6 +46,8 @@ protected:
 
     void TearDown() override {
         platform::free_form(MainForm);
+        // The output layer forgets the text targets and canvases of the forms just freed.
+        reset_output_context();
         platform::set_current_directory(earlier_directory);
     }
 

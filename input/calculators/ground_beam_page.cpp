@@ -65,15 +65,15 @@ ground_beam_page::ground_beam_page(TTinp& owner)
 }
 
 void ground_beam_page::lay_out() {
-    CHRadioGroup1.set_bounds(8, 172, 160, 60);
-    CHRadioGroup2.set_bounds(8, 28, 400, 44);
-    place_labelled_boxes({{CHLabel1, CHEdit1, 8, 88, 160, 80},
-                          {CHLabel2, CHEdit2, 8, 112, 160, 80},
-                          {CHLabel3, CHEdit3, 8, 136, 160, 80},
-                          {CHLabel4, CHEdit4, 8, 160, 160, 80},
-                          {CHLabel5, CHEdit5, 8, 184, 160, 80},
-                          {CHLabel6, CHEdit6, 8, 208, 160, 80},
-                          {CHLabel8, CHEdit7, 8, 232, 160, 80}});
+    CHRadioGroup1.set_bounds(8, 172, 160, 76);
+    CHRadioGroup2.set_bounds(8, 28, 400, 60);
+    place_labelled_boxes({{CHLabel1, CHEdit1, 8, 104, 160, 80},
+                          {CHLabel2, CHEdit2, 8, 128, 160, 80},
+                          {CHLabel3, CHEdit3, 8, 152, 160, 80},
+                          {CHLabel4, CHEdit4, 8, 176, 160, 80},
+                          {CHLabel5, CHEdit5, 8, 200, 160, 80},
+                          {CHLabel6, CHEdit6, 8, 224, 160, 80},
+                          {CHLabel8, CHEdit7, 8, 248, 160, 80}});
 }
 
 void ground_beam_page::CHLabel7Click() {

@@ -46,8 +46,12 @@ bool cover_fits(const ground_beam_entry& entry) {
 
 bool lists_second_span(const ground_beam_entry& entry) { return entry.gb_kind == continuous_ground_beam; }
 
-// The input check of one entry: status 0 not in use, 1 accepted, 2 input errors. A bar grade
-// or a foundation concrete outside the tables has no stresses to design with.
+// A bar grade or a foundation concrete outside the tables has no stresses to design with.
+bool has_allowables(const ground_beam_entry& entry) {
+    return is_bar_grade(entry.gb_rebar_grade) && is_concrete_grade(vkcom.kiso.kiso_concrete_grade);
+}
+
+// The input check of one entry: status 0 not in use, 1 accepted, 2 input errors.
 int entry_status(const ground_beam_entry& entry) {
     int zero = 0;
     int accepted = 0;
@@ -63,8 +67,7 @@ int entry_status(const ground_beam_entry& entry) {
     if (lists_second_span(entry) &&
         (!within(entry.gb_values[gb_span2], span2_range) || !within(entry.gb_values[gb_uplift], uplift_range)))
         return 2;
-    if (!is_bar_grade(entry.gb_rebar_grade) || !is_concrete_grade(vkcom.kiso.kiso_concrete_grade)) return 2;
-    return 1;
+    return has_allowables(entry) ? 1 : 2;
 }
 
 void write_messages(const ground_beam_entry& entry) {
@@ -237,7 +240,7 @@ void write_continuous_beam(const ground_beam_result& r) {
 void calc_ground_beam(int entry) {
     if (entry < 0 || entry >= calculator_entry_count) return;
     const ground_beam_entry& beam = vkcom.ground_beams[entry];
-    if (beam.valid != 1 || vkcom.calculator_output_to_memo == 2) return;
+    if (beam.valid != 1 || !has_allowables(beam) || vkcom.calculator_output_to_memo == 2) return;
     const ground_beam_result r = calculate(beam, ground_beam_width(entry));
     out_ground_beam_line("");
     if (r.kind == simple_ground_beam) out_ground_beam_line(format_text("No.%d  単純梁", entry + 1));

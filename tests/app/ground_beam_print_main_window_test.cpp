@@ -1,16 +1,12 @@
 // Printing the ground-beam calculator from the popup of its result memo: one entry, every
 // ready entry two to a page, and the input check, into a PDF that is read back.
-#include "tests/app/main_window_fixture.h"
+#include "tests/app/calculator_print_fixture.h"
 
-#include "input/calculators/calculator_frame.h"
-#include "input/calculators/calculator_prints.h"
 #include "input/calculators/ground_beam_page.h"
 #include "input/calculators/ground_beams.h"
-#include "output/paged_printing.h"
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
-#include "tests/support/print_readback.h"
 
 #include <memory>
 #include <string>
@@ -19,17 +15,13 @@
 namespace vk_test {
 namespace {
 
-using platform::PromptKind;
-
-class GroundBeamPrintTest : public MainWindowTest {
+class GroundBeamPrintTest : public CalculatorPrintTestBase {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        start();
+        CalculatorPrintTestBase::SetUp();
         vkcom.kiso.kiso_concrete_grade = 1;
     }
 
-    calculator_print_menu& menu() { return *Tinp->calculator_prints; }
     calculator_frame& frame() { return Tinp->ground_beam_calculator->frame; }
 
     // A simple beam, or with a second span of 0 a continuous beam that the check rejects.
@@ -42,11 +34,7 @@ protected:
         e.gb_results[0] = 13;
     }
 
-    void open_popup_on_tab(int tab) {
-        frame().tabs.set_tab_index(tab);
-        menu().PopupMenu1.popup_over(frame().memo, 0, 0);
-        menu().PopupMenu1.close();
-    }
+    void open_popup_on_tab(int tab) { open_popup(frame(), tab); }
 
     // Runs a popup command, recording the printer, and gives the heights at which the
     // sketches' span marks "Ｌ１" were drawn, in printed order.
@@ -65,21 +53,7 @@ protected:
 
     bool in_upper_half(int y) const { return y >= 0 && y < platform::printer().page_height() / 2; }
     bool in_lower_half(int y) const { return y >= platform::printer().page_height() / 2; }
-
-    void expect_run_ended() {
-        EXPECT_EQ(report_document_open, 0);
-        EXPECT_EQ(report_page_pending, 0);
-        EXPECT_EQ(Tinp->caption(), "テキスト入力");
-    }
 };
-
-bool holds(const std::string& text, const std::string& wanted) { return text.find(wanted) != std::string::npos; }
-
-int occurrences(const std::string& text, const std::string& wanted) {
-    int count = 0;
-    for (std::size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + wanted.size())) ++count;
-    return count;
-}
 
 TEST_F(GroundBeamPrintTest, ThePopupOnTheGroundBeamsOffersTheSelectedEntry) {
     put_beam(0);
@@ -87,20 +61,13 @@ TEST_F(GroundBeamPrintTest, ThePopupOnTheGroundBeamsOffersTheSelectedEntry) {
     show_text_input_page("TabSheet10");
     platform::process_messages();
     EXPECT_TRUE(Tinp->grab_to_png(earlier_directory + "/text_input_ground_beams.png"));
-    open_popup_on_tab(2);
-    EXPECT_EQ(popup_entry_index, 2);
-    EXPECT_TRUE(menu().K_print.visible());
-    EXPECT_EQ(menu().K_print.caption(), "NO.3を印刷");
-    EXPECT_EQ(menu().A_print.caption(), "全部印刷");
-    EXPECT_EQ(menu().check.caption(), "地中梁チェック印刷");
+    expect_popup_offers(frame(), 2, "NO.3を印刷", "地中梁チェック印刷");
 }
 
 TEST_F(GroundBeamPrintTest, OneEntryPrintsItsSheetWithTheSketchInTheLowerHalf) {
     put_beam(1);
     open_popup_on_tab(1);
-    const std::string pdf = file("entry.pdf");
-    script(PromptKind::print_dialog, "印刷", 1, pdf);
-    script(PromptKind::confirm_box, "印刷終了");
+    const std::string pdf = print_to("entry.pdf", "印刷終了");
     const std::vector<int> heights = sketch_heights(menu().K_print);
     ASSERT_EQ(heights.size(), 1u);
     EXPECT_TRUE(in_lower_half(heights[0])) << heights[0];
@@ -116,9 +83,7 @@ TEST_F(GroundBeamPrintTest, AllReadyEntriesFillThePagesTwoByTwo) {
     for (int entry : {0, 2, 5}) put_beam(entry);
     put_beam(1, continuous_ground_beam);  // rejected: not printed
     open_popup_on_tab(0);
-    const std::string pdf = file("all.pdf");
-    script(PromptKind::print_dialog, "印刷", 1, pdf);
-    script(PromptKind::confirm_box, "印刷終了");
+    const std::string pdf = print_to("all.pdf", "印刷終了");
     const std::vector<int> heights = sketch_heights(menu().A_print);
     // Upper and lower half of the first page, then the upper half of the next.
     ASSERT_EQ(heights.size(), 4u);
@@ -139,8 +104,7 @@ TEST_F(GroundBeamPrintTest, AllReadyEntriesFillThePagesTwoByTwo) {
 TEST_F(GroundBeamPrintTest, OnlyRejectedEntriesPrintNothing) {
     put_beam(0, continuous_ground_beam);
     open_popup_on_tab(0);
-    script(PromptKind::print_dialog, "印刷", 1, file("none.pdf"));
-    script(PromptKind::confirm_box, "印刷できるデータがありません");
+    print_to("none.pdf", "印刷できるデータがありません");
     menu().A_print.click();
     EXPECT_FALSE(exists("none.pdf"));
     expect_run_ended();
@@ -150,12 +114,9 @@ TEST_F(GroundBeamPrintTest, TheCheckPrintListsTheInputsWithoutVerdicts) {
     put_beam(0);
     put_beam(3, continuous_ground_beam);
     open_popup_on_tab(0);
-    const std::string pdf = file("check.pdf");
-    script(PromptKind::print_dialog, "印刷", 1, pdf);
-    script(PromptKind::confirm_box, "印刷終了");
+    const std::string pdf = print_to("check.pdf", "印刷終了");
     menu().check.click();
-    std::string text;
-    for (const std::string& page : pdf_page_texts(pdf)) text += page;
+    const std::string text = all_text(pdf);
     EXPECT_TRUE(holds(text, "地中梁入力チェック"));
     EXPECT_TRUE(holds(text, "No.1") && holds(text, "No.4"));
     EXPECT_EQ(occurrences(text, "エラー!スパンＬ２の値が不正です"), 1);

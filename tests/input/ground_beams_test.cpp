@@ -76,17 +76,6 @@ protected:
         check_ground_beam_input(0);
         calc_ground_beam(0);
     }
-
-    // The lines appear in the memo in this order.
-    void expect_in_order(const std::vector<std::string>& expected) {
-        const std::vector<std::string> all = lines();
-        auto at = all.begin();
-        for (const std::string& line : expected) {
-            at = std::find(at, all.end(), line);
-            EXPECT_NE(at, all.end()) << line;
-            if (at == all.end()) return;
-        }
-    }
 };
 
 struct sheet_case {
@@ -168,7 +157,7 @@ TEST_F(GroundBeamTest, TheSheetWorksOutDepthMomentsBarsAndShear) {
         vkcom.kiso.kiso_concrete_grade = c.concrete;
         run_entry(c.beam);
         EXPECT_EQ(calculator_entry_status[0], 1);
-        expect_in_order(c.in_order);
+        expect_lines_in_order(lines(), c.in_order);
         for (const std::string& line : c.absent) EXPECT_FALSE(has_line(line)) << line;
     }
 }
@@ -227,6 +216,14 @@ TEST_F(GroundBeamTest, TheCheckAcceptsTheEntryOrNamesItsFaults) {
         if (c.status == 1) listing.resize(c.listing.size());
         EXPECT_EQ(listing, c.listing);
     }
+}
+
+TEST_F(GroundBeamTest, AConcreteOutsideTheTableSinceTheCheckWritesNoSheet) {
+    put(0, beam_values{});
+    check_ground_beam_input(99);
+    vkcom.kiso.kiso_concrete_grade = 7;
+    calc_ground_beam(0);
+    EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(GroundBeamTest, CalculatingAllListsEveryEntryThenTheAcceptedSheets) {

@@ -39,9 +39,12 @@ constexpr float default_width = 15.0f;
 
 bool within(float value, const value_range& range) { return value >= range.low && value <= range.high; }
 
-// A cover deeper than the beam leaves no effective depth: it counts as a cover out of range.
+// A cover deeper than a valid beam depth leaves no effective depth: it counts as a cover out
+// of range.
 bool cover_fits(const ground_beam_entry& entry) {
-    return within(entry.gb_values[gb_cover], cover_range) && entry.gb_values[gb_cover] <= entry.gb_values[gb_depth];
+    const float cover = entry.gb_values[gb_cover];
+    const float depth = entry.gb_values[gb_depth];
+    return within(cover, cover_range) && !(within(depth, depth_range) && cover > depth);
 }
 
 bool lists_second_span(const ground_beam_entry& entry) { return entry.gb_kind == continuous_ground_beam; }

@@ -196,6 +196,8 @@ const check_case check_cases[] = {
       "", "", ""}},
     {"cover deeper than the beam", changed([](beam_values& b) { b.cover = 61; }), fc21, 2,
      {"地中梁　入力チェック", "", "No.1", "エラー!　　　かぶり厚の値が不正です", "", "", ""}},
+    {"no depth: the cover is not blamed", changed([](beam_values& b) { b.depth = 0; }), fc21, 2,
+     {"地中梁　入力チェック", "", "No.1", "エラー!　　　梁せいの値が不正です", "", "", ""}},
     {"a pressure that is not a number",
      changed([](beam_values& b) { b.pressure = std::numeric_limits<float>::quiet_NaN(); }), fc21, 2,
      {"地中梁　入力チェック", "", "No.1", "エラー!　　　接地圧の値が不正です", "", "", ""}},

@@ -2,6 +2,7 @@
 
 #include "input/text_input_form.h"
 #include "output/text_targets.h"
+#include "platform/text.h"
 
 #include <string>
 #include <utility>
@@ -23,6 +24,19 @@ checked_entries::checked_entries(int selector) {
     } else if (selector >= 0 && selector < calculator_entry_count) {
         first = last = selector;
     }
+}
+
+void write_check_listing(const checked_entries& scope, const char* heading,
+                         const std::function<void(const std::string&)>& line,
+                         const std::function<void(int entry)>& messages, int closing_blanks) {
+    line(heading);
+    for (int i = scope.first; i <= scope.last; ++i) {
+        if (calculator_entry_status[i] == 0) continue;
+        line("");
+        line(platform::format_text("No.%d", i + 1));
+        if (calculator_entry_status[i] == 2) messages(i);
+    }
+    for (int blank = 0; blank < closing_blanks; ++blank) line("");
 }
 
 void write_calculator_line(platform::Memo* memo, const std::string& text) {
@@ -82,24 +96,31 @@ void calculator_frame::store_entry() { routines_.store_entry(entry()); }
 void calculator_frame::load_entry() { routines_.load_entry(entry()); }
 
 void calculator_frame::begin_memo_output() {
+    if (memo_shown_after_calculation) memo.hide();
     store_entry();
     form.Label82Click();
     memo.clear();
-    memo.show();
-    memo.bring_to_front();
+    if (!memo_shown_after_calculation) show_memo();
     input_button.show();
     vkcom.calculator_output_to_memo = 1;
+}
+
+void calculator_frame::show_memo() {
+    memo.show();
+    memo.bring_to_front();
 }
 
 void calculator_frame::calculate_entry() {
     begin_memo_output();
     routines_.check(entry());
     routines_.calculate(entry());
+    if (memo_shown_after_calculation) show_memo();
 }
 
 void calculator_frame::calculate_every_entry() {
     begin_memo_output();
     routines_.calculate_all();
+    if (memo_shown_after_calculation) show_memo();
 }
 
 void calculator_frame::show_input() {

@@ -31,6 +31,13 @@ struct checked_entries {
     int last = -1;
 };
 
+// The check listing of the entries in scope: `heading`, then for each entry in use an empty
+// line and "No.%d", followed by the messages of an entry with input errors; then
+// `closing_blanks` empty lines.
+void write_check_listing(const checked_entries& scope, const char* heading,
+                         const std::function<void(const std::string&)>& line,
+                         const std::function<void(int entry)>& messages, int closing_blanks);
+
 // A calculator's line: appended to its memo in memo mode (`calculator_output_to_memo` 1,
 // and the page is open), else to the output layer's text target.
 void write_calculator_line(platform::Memo* memo, const std::string& text);
@@ -67,6 +74,8 @@ public:
     // Carries the entry's boxes.
     platform::TabControl tabs;
     platform::Memo memo;
+    // The memo stays hidden from the start of "計算" / "ALL計算" until the lines are written.
+    bool memo_shown_after_calculation = false;
 
     // The entry shown, 0..9.
     int entry() const;
@@ -80,6 +89,7 @@ public:
 
 private:
     void begin_memo_output();
+    void show_memo();
 
     calculator_routines routines_;
 };

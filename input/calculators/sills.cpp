@@ -66,15 +66,7 @@ void check_sill_input(int selector) {
         sill.valid = used && known_species(sill.sill_species) ? 1 : 0;
     }
     if (selector == 99) return;
-    out_sill_line("土台　入力チェック");
-    for (int i = scope.first; i <= scope.last; ++i) {
-        if (calculator_entry_status[i] == 0) continue;
-        out_sill_line("");
-        out_sill_line(format_text("No.%d", i + 1));
-        if (calculator_entry_status[i] == 2) write_messages(vkcom.sills[i]);
-    }
-    out_sill_line("");
-    out_sill_line("");
+    write_check_listing(scope, "土台　入力チェック", out_sill_line, [](int i) { write_messages(vkcom.sills[i]); }, 2);
 }
 
 namespace {

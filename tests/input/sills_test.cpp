@@ -76,7 +76,7 @@ struct sheet_case {
     sill_input input;
     int status;
     int valid;
-    std::vector<std::string> present;
+    std::vector<std::string> in_order;
     std::vector<std::string> absent;
 };
 
@@ -155,7 +155,7 @@ TEST_F(SillTest, TheCheckAndTheSheetFollowTheInput) {
         calc_sill(0);
         EXPECT_EQ(calculator_entry_status[0], c.status);
         EXPECT_EQ(vkcom.sills[0].valid, c.valid);
-        for (const std::string& line : c.present) EXPECT_TRUE(has_line(line)) << line;
+        expect_lines_in_order(lines(), c.in_order);
         for (const std::string& line : c.absent) EXPECT_FALSE(has_line(line)) << line;
     }
 }
@@ -195,12 +195,9 @@ TEST_F(SillTest, CalculatingAllShowsTheListingThenEverySheetInOrder) {
     put(2, general(0));
     form().Label81Click();
     calculator().frame.calculate_all_button.click();
-    const std::vector<std::string> all = lines();
-    auto at = [&all](const std::string& text) { return std::find(all.begin(), all.end(), text) - all.begin(); };
-    EXPECT_EQ(all.front(), "土台　入力チェック");
-    EXPECT_LT(at("No.3"), at("No.1  一般部"));
-    EXPECT_LT(at("No.1  一般部"), at("No.3  一般部"));
-    EXPECT_EQ(at("No.2  隅角部"), static_cast<long>(all.size()));
+    EXPECT_EQ(lines().front(), "土台　入力チェック");
+    expect_lines_in_order(lines(), {"No.1", "No.3", "No.1  一般部", "No.3  一般部"});
+    EXPECT_FALSE(has_line("No.2"));
     EXPECT_TRUE(calculator().frame.memo.visible());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
+#include "tests/support/timber_species.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,10 +24,7 @@ class CalculatorPrintTest : public CalculatorPrintTestBase {
 protected:
     void SetUp() override {
         CalculatorPrintTestBase::SetUp();
-        float* stresses = vkcom.wood_stresses.wood_stress_table[0];
-        stresses[2] = 800;
-        stresses[3] = 66;
-        stresses[5] = 700000;
+        set_timber_species(0, "すぎ", 800, 66, 700000);
     }
 
     calculator_frame& frame() { return Tinp->secondary_member_calculator->frame; }

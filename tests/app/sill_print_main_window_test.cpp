@@ -7,6 +7,7 @@
 #include "input/calculators/sills.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
+#include "tests/support/timber_species.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,11 +21,7 @@ class SillPrintTest : public CalculatorPrintTestBase {
 protected:
     void SetUp() override {
         CalculatorPrintTestBase::SetUp();
-        float* stresses = vkcom.wood_stresses.wood_stress_table[0];
-        stresses[2] = 800;
-        stresses[3] = 66;
-        stresses[8] = 0;  // short-term stresses 1.818 times the long-term ones
-        stresses[9] = 0;
+        set_timber_species(0, "すぎ", 800, 66, 700000);
     }
 
     calculator_frame& frame() { return Tinp->sill_calculator->frame; }

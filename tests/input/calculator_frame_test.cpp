@@ -9,6 +9,7 @@
 #include "platform/canvas_recorder.h"
 #include "platform/simulate.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/timber_species.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,7 @@ class CalculatorFrameTest : public TextInputTest {
 protected:
     void SetUp() override {
         TextInputTest::SetUp();
-        float* stresses = vkcom.wood_stresses.wood_stress_table[0];
-        stresses[2] = 800;
-        stresses[3] = 66;
-        stresses[5] = 700000;
+        set_timber_species(0, "すぎ", 800, 66, 700000);
         form().Label81Click();
     }
 

@@ -64,10 +64,7 @@ protected:
 
     std::vector<std::string> lines() { return page().frame.memo.lines(); }
 
-    bool has_line(const std::string& text) {
-        const std::vector<std::string> all = lines();
-        return std::find(all.begin(), all.end(), text) != all.end();
-    }
+    bool has_line(const std::string& text) { return contains_line(lines(), text); }
 
     // The check of entry 0 with its listing, then its sheet.
     void run_entry(const beam_values& b) {

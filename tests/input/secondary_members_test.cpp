@@ -7,6 +7,7 @@
 #include "output/output_context.h"
 #include "platform/text_views.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/timber_species.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +37,7 @@ protected:
         vkcom.calculator_output_to_memo = 1;
     }
 
-    static void set_species(int row, float young) {
-        std::strcpy(vkcom.wood_stresses.wood_kind_names[row], "すぎ");
-        float* stresses = vkcom.wood_stresses.wood_stress_table[row];
-        stresses[2] = 800;
-        stresses[3] = 66;
-        stresses[5] = young;
-        stresses[8] = 0;
-        stresses[9] = 0;
-    }
+    static void set_species(int row, float young) { set_timber_species(row, "すぎ", 800, 66, young); }
 
     static void put(int entry, const member_values& m) {
         secondary_member_entry& e = vkcom.secondary_members[entry];
@@ -57,10 +50,7 @@ protected:
 
     std::vector<std::string> lines() { return form().secondary_member_calculator->frame.memo.lines(); }
 
-    bool has_line(const std::string& text) {
-        const std::vector<std::string> all = lines();
-        return std::find(all.begin(), all.end(), text) != all.end();
-    }
+    bool has_line(const std::string& text) { return contains_line(lines(), text); }
 
     // The check of entry 0 with its listing, then its sheet.
     void run_entry(const member_values& m) {

@@ -10,11 +10,11 @@
 #include "platform/simulate.h"
 #include "platform/text_views.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/timber_species.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -41,12 +41,7 @@ protected:
     void SetUp() override {
         TextInputTest::SetUp();
         // Species 1 as the timber tab gives it; species 2 without stresses.
-        std::strcpy(vkcom.wood_stresses.wood_kind_names[0], "すぎ");
-        float* stresses = vkcom.wood_stresses.wood_stress_table[0];
-        stresses[2] = 800;
-        stresses[3] = 66;
-        stresses[8] = 0;
-        stresses[9] = 0;
+        set_timber_species(0, "すぎ", 800, 66, 700000);
         std::fill_n(vkcom.wood_stresses.wood_stress_table[1], 20, 0.0f);
         vkcom.calculator_output_to_memo = 1;
     }
@@ -65,10 +60,7 @@ protected:
     sill_page& calculator() { return *form().sill_calculator; }
     std::vector<std::string> lines() { return calculator().frame.memo.lines(); }
 
-    bool has_line(const std::string& text) {
-        const std::vector<std::string> all = lines();
-        return std::find(all.begin(), all.end(), text) != all.end();
-    }
+    bool has_line(const std::string& text) { return contains_line(lines(), text); }
 };
 
 struct sheet_case {

@@ -32,6 +32,11 @@ protected:
     general_items_page& page() { return *Tinp->general_items; }
 };
 
+// Whether the line stands among `lines`.
+inline bool contains_line(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 // Each expected line stands among `lines` after the one before it; others may come between.
 inline void expect_lines_in_order(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
     auto at = lines.begin();

@@ -10,3 +10,9 @@
 // (nothing written) for a malformed code: neither "F" nor "I", no width, an "F" width not
 // above d + 1, w above 511 or d above 6.
 int format_fixed_field(const char* code, double x, char* out);
+
+#include <string>
+
+// The text with x written by format_fixed_field into its blank field of `width` bytes at
+// byte `column`; the text unchanged when the code is malformed or the field lies beyond it.
+std::string with_fixed_field(std::string text, const char* code, int width, double x, int column);

@@ -281,14 +281,6 @@ secondary_member_result calculate(const secondary_member_entry& entry) {
     return r;
 }
 
-// The text with `value` written into its blank field of `width` bytes at byte `column`.
-std::string with_fixed_field(std::string text, const char* code, std::size_t width, float value,
-                             std::size_t column) {
-    char field[16] = {};
-    if (format_fixed_field(code, value, field) == 1) text.replace(column, width, field, width);
-    return text;
-}
-
 // The species name blank-padded, or cut between characters, to byte 30.
 std::string species_column(int species) {
     char name[160] = {};

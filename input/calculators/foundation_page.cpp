@@ -91,32 +91,32 @@ foundation_page::foundation_page(TTinp& owner)
 
 void foundation_page::lay_out() {
     KIRadioGroup1.set_bounds(8, 172, 160, 64);
-    Button4.set_bounds(8, 432, 164, 25);
+    Button4.set_bounds(8, 244, 164, 25);
     const int x = 184;
-    KIRadioGroup2.set_bounds(x, 0, 420, 40);
-    KIRadioGroup3.set_bounds(x, 42, 420, 40);
-    place_labelled_boxes({{KILabel1, KIEdit1, x, 88, 180, 80},
-                          {KILabel2, KIEdit2, x, 112, 180, 80},
-                          {KILabel3, KIEdit3, x, 136, 180, 80}});
-    KILabel11.set_bounds(x, 166, 120, 16);
-    KILabel18.set_bounds(x, 166, 120, 16);
-    place_labelled_boxes({{KILabel4, KIEdit4, x, 184, 180, 80},
-                          {KILabel5, KIEdit5, x, 208, 180, 80},
-                          {KILabel7, KIEdit7, x, 232, 180, 80},
-                          {KILabel6, KIEdit6, x, 256, 180, 80},
-                          {KILabel12, KIEdit12, x, 184, 180, 80},
-                          {KILabel13, KIEdit13, x, 208, 180, 80},
-                          {KILabel14, KIEdit14, x, 232, 180, 80},
-                          {KILabel15, KIEdit15, x, 256, 180, 80},
-                          {KILabel16, KIEdit16, x, 280, 180, 80}});
+    KIRadioGroup2.set_bounds(x, 0, 420, 54);
+    KIRadioGroup3.set_bounds(x, 54, 420, 54);
+    place_labelled_boxes({{KILabel1, KIEdit1, x, 112, 180, 80},
+                          {KILabel2, KIEdit2, x, 136, 180, 80},
+                          {KILabel3, KIEdit3, x, 160, 180, 80}});
+    KILabel11.set_bounds(x, 190, 120, 16);
+    KILabel18.set_bounds(x, 190, 120, 16);
+    place_labelled_boxes({{KILabel4, KIEdit4, x, 208, 180, 80},
+                          {KILabel5, KIEdit5, x, 232, 180, 80},
+                          {KILabel7, KIEdit7, x, 256, 180, 80},
+                          {KILabel6, KIEdit6, x, 280, 180, 80},
+                          {KILabel12, KIEdit12, x, 208, 180, 80},
+                          {KILabel13, KIEdit13, x, 232, 180, 80},
+                          {KILabel14, KIEdit14, x, 256, 180, 80},
+                          {KILabel15, KIEdit15, x, 280, 180, 80},
+                          {KILabel16, KIEdit16, x, 304, 180, 80}});
     const int shape_x = 460;
-    KILabel17.set_bounds(shape_x, 166, 120, 16);
-    place_labelled_boxes({{KILabel8, KIEdit8, shape_x, 184, 60, 80},
-                          {KILabel9, KIEdit9, shape_x, 208, 60, 80},
-                          {KILabel10, KIEdit10, shape_x, 232, 60, 80}});
-    RadioGroup5.set_bounds(shape_x, 166, 140, 80);
-    frame.tabs.set_bounds(x - 4, 310, 430, 160);
-    KITabControl2.set_bounds(x - 4, 310, 430, 160);
+    KILabel17.set_bounds(shape_x, 190, 120, 16);
+    place_labelled_boxes({{KILabel8, KIEdit8, shape_x, 208, 60, 80},
+                          {KILabel9, KIEdit9, shape_x, 232, 60, 80},
+                          {KILabel10, KIEdit10, shape_x, 256, 60, 80}});
+    RadioGroup5.set_bounds(shape_x, 104, 140, 84);
+    frame.tabs.set_bounds(x - 4, 334, 430, 136);
+    KITabControl2.set_bounds(x - 4, 334, 430, 136);
     place_labelled_boxes({{KILabel19, KIEdit17, 8, 32, 140, 240},
                           {KILabel20, KIEdit18, 8, 60, 140, 80},
                           {KILabel21, KIEdit19, 8, 88, 140, 80},

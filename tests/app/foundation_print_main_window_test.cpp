@@ -8,6 +8,7 @@
 #include "input/calculators/foundation_calculator.h"
 #include "input/calculators/foundation_page.h"
 #include "output/paged_printing.h"
+#include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
 #include "tests/support/print_readback.h"
@@ -84,6 +85,9 @@ bool drawn_text(const platform::CanvasRecorder& recorder, const std::string& tex
 }
 
 TEST_F(FoundationPrintTest, ThePopupOffersThePrintAndTheCheckOnly) {
+    show_text_input_page("TabSheet12");
+    platform::process_messages();
+    EXPECT_TRUE(Tinp->grab_to_png(earlier_directory + "/text_input_foundation.png"));
     open_popup();
     EXPECT_FALSE(menu().K_print.visible());
     EXPECT_EQ(menu().A_print.caption(), "印刷");

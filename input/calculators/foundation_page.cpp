@@ -55,6 +55,7 @@ foundation_page::foundation_page(TTinp& owner)
             {[this](int) { KITabControl1Changing(); }, [this](int) { KITabControl1Change(); }, check_foundation_input,
              calc_foundation, nullptr}) {
     KIRadioGroup1.set_items({"布", "べた"});
+    KIRadioGroup1.set_item_index(strip_footing);
     KIRadioGroup2.set_items({"SR235", "SD295A", "SD345", "SD295B"});
     KIRadioGroup2.set_columns(4);
     KIRadioGroup3.set_items({"FC18", "FC21", "FC24", "FC27", "FC30"});
@@ -126,8 +127,11 @@ void foundation_page::lay_out() {
 
 void foundation_page::KILabel26Click() {
     const int kind = KIRadioGroup1.item_index();
-    draw_calculator_diagram(diagram_strip_footing + kind, 80, 80, diagram_scale, 160, 160, frame.image.canvas());
-    if (kind != strip_footing && kind != mat_foundation) return;
+    const bool known = kind == strip_footing || kind == mat_foundation;
+    // A kind of no item has no diagram: the background alone.
+    draw_calculator_diagram(known ? diagram_strip_footing + kind : -1, 80, 80, diagram_scale, 160, 160,
+                            frame.image.canvas());
+    if (!known) return;
     const bool strip = kind == strip_footing;
     show(strip, {&frame.tabs, &KIEdit4, &KIEdit5, &KIEdit6, &KIEdit7, &KILabel4, &KILabel5, &KILabel6, &KILabel7,
                  &KILabel11, &KILabel17, &KILabel8, &KILabel9, &KILabel10, &KIEdit8, &KIEdit9, &KIEdit10});
@@ -194,14 +198,9 @@ void foundation_page::KITabControl2Change() {
 }
 
 void foundation_page::cal_kisoClick() {
-    KILabel28Click();
-    form.Label82Click();
-    frame.memo.clear();
-    frame.memo.show();
-    frame.memo.bring_to_front();
-    frame.input_button.show();
+    // The form's store takes this whole page with it.
+    frame.begin_memo_output();
     Button4.hide();
-    vkcom.calculator_output_to_memo = 1;
     check_foundation_input(KIRadioGroup1.item_index());
     for (int index = -1; index < calculator_entry_count; ++index) calc_foundation(index);
 }

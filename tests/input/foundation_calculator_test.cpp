@@ -298,6 +298,15 @@ TEST_F(FoundationCalculatorTest, TheKindShowsItsOwnInputsAndDiagram) {
         const std::string title = strip ? "text_out 0 0 布基礎" : "text_out 0 0 べた基礎";
         EXPECT_NE(std::find(calls.begin(), calls.end(), title), calls.end());
     }
+    // A kind read from a file outside the group: no item, the background alone, the inputs
+    // as they were.
+    recorder->clear();
+    vkcom.kiso.kiso_type = 5;
+    p.KILabel27Click();
+    EXPECT_EQ(p.KIRadioGroup1.item_index(), -1);
+    ASSERT_EQ(recorder->records().size(), 1u);
+    EXPECT_EQ(recorder->records()[0].text_form(), "fill_rect 0 0 160 160");
+    EXPECT_TRUE(p.frame.tabs.visible());
     platform::attach_recorder(p.frame.image.canvas(), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 
 #include <cmath>
+#include <initializer_list>
 
 using platform::format_text;
 
@@ -35,21 +36,31 @@ void message(bool broken, const char* text) {
     if (broken) out_foundation_line(text);
 }
 
+// A common item with its bounds and the line that names it when it lies outside them.
+struct bounded_item {
+    float value, low, high;
+    const char* text;
+};
+
+void write_out_of_bounds(std::initializer_list<bounded_item> items) {
+    for (const bounded_item& item : items) message(outside(item.value, item.low, item.high), item.text);
+}
+
 // The common items out of their bounds; a cover that leaves no slab also stops the
 // calculation.
 void write_common_messages() {
     const foundation_calculator_input& k = vkcom.kiso;
-    message(outside(k.val[0], 0.009999f, 1000), "エラー！！　　共通項目　地耐力の値が不正です");
-    message(outside(k.val[1], 0.09999f, 100000), "エラー！！　　共通項目　建物総重量の値が不正です");
+    write_out_of_bounds({{k.val[0], 0.009999f, 1000, "エラー！！　　共通項目　地耐力の値が不正です"},
+                         {k.val[1], 0.09999f, 100000, "エラー！！　　共通項目　建物総重量の値が不正です"}});
     if (is_strip(k)) {
         const float* s = k.strip_values;
-        message(outside(s[strip_embedment], 1, 1000), "エラー！！　　共通項目　根入れの値が不正です");
-        message(outside(s[strip_total_length], 1, 10000), "エラー！！　　共通項目　基礎全長の値が不正です");
-        message(outside(s[strip_safety], 1, 1.5f), "エラー！！　　共通項目　安全率の値が不正です");
-        message(outside(s[strip_cover], 1, 100), "エラー！！　　共通項目　かぶり厚の値が不正です");
-        message(outside(s[strip_stem], 1, 1000), "エラー！！　　共通項目　基礎幅の形状ｂの値が不正です");
-        message(outside(s[strip_slab], 1, 1000), "エラー！！　　共通項目　基礎幅の形状ｄの値が不正です");
-        message(outside(s[strip_height], 1, 1000), "エラー！！　　共通項目　基礎幅の形状Ｄの値が不正です");
+        write_out_of_bounds({{s[strip_embedment], 1, 1000, "エラー！！　　共通項目　根入れの値が不正です"},
+                             {s[strip_total_length], 1, 10000, "エラー！！　　共通項目　基礎全長の値が不正です"},
+                             {s[strip_safety], 1, 1.5f, "エラー！！　　共通項目　安全率の値が不正です"},
+                             {s[strip_cover], 1, 100, "エラー！！　　共通項目　かぶり厚の値が不正です"},
+                             {s[strip_stem], 1, 1000, "エラー！！　　共通項目　基礎幅の形状ｂの値が不正です"},
+                             {s[strip_slab], 1, 1000, "エラー！！　　共通項目　基礎幅の形状ｄの値が不正です"},
+                             {s[strip_height], 1, 1000, "エラー！！　　共通項目　基礎幅の形状Ｄの値が不正です"}});
         if (s[strip_cover] >= s[strip_slab]) {
             out_foundation_line("エラー！！　　共通項目　dt < d で入力して下さい");
             vkcom.foundation_input_ok = 0;
@@ -57,11 +68,11 @@ void write_common_messages() {
         return;
     }
     const float* m = k.mat_values;
-    message(outside(m[mat_area], 1, 10000), "エラー！！　　共通項目　基礎断面積の値が不正です");
-    message(outside(m[mat_weight], 0.1f, 100000), "エラー！！　　共通項目　基礎重量の値が不正です");
-    message(outside(m[mat_thickness], 0.1f, 100), "エラー！！　　共通項目　底板厚の値が不正です");
-    message(outside(m[mat_cover], 1, 100), "エラー！！　　共通項目　かぶり厚の値が不正です");
-    message(outside(m[mat_safety], 1, 1.5f), "エラー！！　　共通項目　安全率の値が不正です");
+    write_out_of_bounds({{m[mat_area], 1, 10000, "エラー！！　　共通項目　基礎断面積の値が不正です"},
+                         {m[mat_weight], 0.1f, 100000, "エラー！！　　共通項目　基礎重量の値が不正です"},
+                         {m[mat_thickness], 0.1f, 100, "エラー！！　　共通項目　底板厚の値が不正です"},
+                         {m[mat_cover], 1, 100, "エラー！！　　共通項目　かぶり厚の値が不正です"},
+                         {m[mat_safety], 1, 1.5f, "エラー！！　　共通項目　安全率の値が不正です"}});
     if (m[mat_thickness] <= m[mat_cover]) {
         out_foundation_line("エラー！！　　共通項目　dt < t で入力して下さい");
         vkcom.foundation_input_ok = 0;
@@ -155,14 +166,30 @@ void out_foundation_heading(const char* number, const char* title) {
     if (vkcom.calculator_output_to_memo == 1) out_foundation_line(title);
 }
 
-void out_foundation_load_lines() {
+foundation_basis foundation_basis_of_data() {
     const foundation_calculator_input& k = vkcom.kiso;
-    out_foundation_line(format_text("地耐力            fe   %7.2f (kN/m2)", k.val[0]));
-    out_foundation_line(format_text("建物総重量        Σw  %7.2f (kN)", k.val[1]));
-    out_foundation_line(format_text("立ち上がり部重量       %7.2f (kN)", k.val[2]));
+    foundation_basis b;
+    b.fe = k.val[0];
+    b.total_weight = k.val[1];
+    b.stem_weight = k.val[2];
+    b.lft = bar_grades[k.kiso_rebar_grade].long_term_tension;
+    b.lfs = concrete_grades[k.kiso_concrete_grade].long_term_shear;
+    b.fc = concrete_grades[k.kiso_concrete_grade].fc;
+    return b;
 }
 
-void out_bar_grade_line() {
+void out_foundation_data_block(const char* title, const foundation_basis& basis,
+                               std::initializer_list<foundation_data_line> kind_lines, const std::string& concrete_line) {
+    out_foundation_line("");
+    out_foundation_line(title);
+    out_foundation_line("");
+    const foundation_data_line loads[] = {{"地耐力            fe   %7.2f (kN/m2)", basis.fe},
+                                          {"建物総重量        Σw  %7.2f (kN)", basis.total_weight},
+                                          {"立ち上がり部重量       %7.2f (kN)", basis.stem_weight}};
+    for (const foundation_data_line& line : loads) out_foundation_line(format_text(line.format, line.value));
+    for (const foundation_data_line& line : kind_lines) out_foundation_line(format_text(line.format, line.value));
+    out_foundation_line("");
+    out_foundation_line(concrete_line);
     const int rebar = vkcom.kiso.kiso_rebar_grade;
     if (!is_bar_grade(rebar)) return;
     out_foundation_line(format_text("%-6s 鉄筋引張許容応力度      Lft = %7.0f (N/mm2)", bar_grades[rebar].grade,

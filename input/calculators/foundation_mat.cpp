@@ -16,30 +16,24 @@ namespace {
 
 // The quantities every call shares (m, cm, kN, N/mm2 as the sheet prints them).
 struct mat_common {
-    double fe = 0, total_weight = 0, stem_weight = 0;
+    foundation_basis base;
     double area = 0, weight = 0, thickness = 0, cover = 0, alpha = 0;
     double pressure = 0, design_load = 0;  // w and ω, kN/m2
     double dx = 0, jx = 0, dy = 0, jy = 0;
-    double lft = 0;
-    int fc = 0;
 };
 
 mat_common mat_quantities() {
     const foundation_calculator_input& k = vkcom.kiso;
     mat_common c;
-    c.fe = k.val[0];
-    c.total_weight = k.val[1];
-    c.stem_weight = k.val[2];
+    c.base = foundation_basis_of_data();
     c.area = k.mat_values[mat_area];
     c.weight = k.mat_values[mat_weight];
     c.thickness = k.mat_values[mat_thickness];
     c.cover = k.mat_values[mat_cover];
     c.alpha = k.mat_values[mat_safety];
-    c.lft = bar_grades[k.kiso_rebar_grade].long_term_tension;
-    c.fc = concrete_grades[k.kiso_concrete_grade].fc;
     if (c.area != 0) {
-        c.pressure = c.alpha * (c.total_weight + c.weight) / c.area;
-        c.design_load = c.alpha * (c.total_weight + c.stem_weight) / c.area;
+        c.pressure = c.alpha * (c.base.total_weight + c.weight) / c.area;
+        c.design_load = c.alpha * (c.base.total_weight + c.base.stem_weight) / c.area;
     }
     c.dx = c.thickness - c.cover;
     c.jx = 0.875 * c.dx;
@@ -49,40 +43,35 @@ mat_common mat_quantities() {
 }
 
 double bar_area(const mat_common& c, double moment, double lever_arm) {
-    return lever_arm != 0 ? moment * 1000 / (c.lft * lever_arm) : 0;
+    return lever_arm != 0 ? moment * 1000 / (c.base.lft * lever_arm) : 0;
 }
 
 void write_common(const mat_common& c) {
     out_foundation_heading("3.6.2", "地耐力の検討");
-    out_foundation_line(format_text("w  = α × (∑w ＋ WF) / A = %.2f × (%.2f + %.2f) / %.2f", c.alpha, c.total_weight,
+    out_foundation_line(format_text("w  = α × (∑w ＋ WF) / A = %.2f × (%.2f + %.2f) / %.2f", c.alpha, c.base.total_weight,
                                     c.weight, c.area));
-    const std::string pressure = format_text(c.pressure <= c.fe ? "   =         (kN/m2) ≦ %7.1f　ＯＫ"
+    const std::string pressure = format_text(c.pressure <= c.base.fe ? "   =         (kN/m2) ≦ %7.1f　ＯＫ"
                                                                  : "   =         (kN/m2) ＞ %7.1f　ＮＧ！！",
-                                             c.fe);
+                                             c.base.fe);
     out_foundation_line(with_fixed_field(pressure, "F7.2", 7, c.pressure, 5));
     out_foundation_line("");
-    if (c.stem_weight > 0)
+    if (c.base.stem_weight > 0)
         out_foundation_line(
-            format_text("ω = α × ∑w / A = %.2f × (%.2f + %.2f) / %.2f", c.alpha, c.total_weight, c.stem_weight, c.area));
+            format_text("ω = α × ∑w / A = %.2f × (%.2f + %.2f) / %.2f", c.alpha, c.base.total_weight, c.base.stem_weight, c.area));
     else
-        out_foundation_line(format_text("ω = α × ∑w / A = %.2f × %.2f / %.2f", c.alpha, c.total_weight, c.area));
+        out_foundation_line(format_text("ω = α × ∑w / A = %.2f × %.2f / %.2f", c.alpha, c.base.total_weight, c.area));
     out_foundation_line(format_text("   = %7.2f (kN/m2)", c.design_load));
     out_foundation_line("");
     out_foundation_line("");
     out_foundation_heading("3.6.3", "スラブの配筋");
     if (foundation_listing_mode()) return;
-    out_foundation_line("");
-    out_foundation_line("べた基礎");
-    out_foundation_line("");
-    out_foundation_load_lines();
-    out_foundation_line(format_text("基礎版面積        A    %7.2f (m2)", c.area));
-    out_foundation_line(format_text("基礎重量          WF   %7.2f (kN)", c.weight));
-    out_foundation_line(format_text("底版厚            t    %7.2f (cm)", c.thickness));
-    out_foundation_line(format_text("かぶり厚          dt   %7.2f (cm)", c.cover));
-    out_foundation_line(format_text("安全率            α   %7.2f", c.alpha));
-    out_foundation_line("");
-    out_foundation_line(format_text("FC%2.0f", static_cast<double>(c.fc)));
-    out_bar_grade_line();
+    out_foundation_data_block("べた基礎", c.base,
+                              {{"基礎版面積        A    %7.2f (m2)", c.area},
+                               {"基礎重量          WF   %7.2f (kN)", c.weight},
+                               {"底版厚            t    %7.2f (cm)", c.thickness},
+                               {"かぶり厚          dt   %7.2f (cm)", c.cover},
+                               {"安全率            α   %7.2f", c.alpha}},
+                              format_text("FC%2.0f", static_cast<double>(c.base.fc)));
 }
 
 void write_panel(const mat_common& c, int i) {
@@ -125,7 +114,7 @@ void calc_mat_foundation(int index) {
     }
     if (foundation_listing_mode()) {
         if (index != 0) return;
-        out_foundation_line(c.pressure <= c.fe && c.pressure > 0 ? "地耐力の検討　　ＯＫ" : "地耐力の検討　　ＮＧ！！");
+        out_foundation_line(c.pressure <= c.base.fe && c.pressure > 0 ? "地耐力の検討　　ＯＫ" : "地耐力の検討　　ＮＧ！！");
         out_foundation_line("");
         return;
     }

@@ -18,20 +18,16 @@ namespace {
 
 // The quantities every call shares (cm, m, kN, N/mm2 as the sheet prints them).
 struct strip_common {
-    double fe = 0, total_weight = 0, stem_weight = 0;
+    foundation_basis base;
     double embedment = 0, total_length = 0, alpha = 0, cover = 0, stem = 0, slab = 0, height = 0;
     double effective_fe = 0, required_width = 0, width = 30;
     double effective_depth = 0, lever_arm = 0;
-    double lft = 0, lfs = 0;
-    int fc = 0;
 };
 
 strip_common strip_quantities() {
     const foundation_calculator_input& k = vkcom.kiso;
     strip_common c;
-    c.fe = k.val[0];
-    c.total_weight = k.val[1];
-    c.stem_weight = k.val[2];
+    c.base = foundation_basis_of_data();
     c.embedment = k.strip_values[strip_embedment];
     c.total_length = k.strip_values[strip_total_length];
     c.alpha = k.strip_values[strip_safety];
@@ -39,12 +35,9 @@ strip_common strip_quantities() {
     c.stem = k.strip_values[strip_stem];
     c.slab = k.strip_values[strip_slab];
     c.height = k.strip_values[strip_height];
-    c.lft = bar_grades[k.kiso_rebar_grade].long_term_tension;
-    c.lfs = concrete_grades[k.kiso_concrete_grade].long_term_shear;
-    c.fc = concrete_grades[k.kiso_concrete_grade].fc;
-    c.effective_fe = c.fe - 20.0 * c.embedment / 100;
+    c.effective_fe = c.base.fe - 20.0 * c.embedment / 100;
     if (c.total_length != 0 && c.alpha != 0 && c.effective_fe != 0)
-        c.required_width = (c.total_weight + c.stem_weight) / (c.effective_fe * c.total_length) * c.alpha * 100;
+        c.required_width = (c.base.total_weight + c.base.stem_weight) / (c.effective_fe * c.total_length) * c.alpha * 100;
     c.width = chosen_footing_width(c.required_width);
     c.effective_depth = c.slab - c.cover;
     c.lever_arm = 7 * c.effective_depth / 8;
@@ -69,10 +62,10 @@ footing_line footing_line_of(const strip_common& c, int i) {
     f.moment = omega * (f.projection / 100) * (f.projection / 100) / 2;
     f.shear = omega * f.projection / 100;
     if (c.effective_depth != 0) {
-        f.area = f.moment * 1000 / (c.lft * c.lever_arm);
+        f.area = f.moment * 1000 / (c.base.lft * c.lever_arm);
         f.tau = f.shear / (10 * c.lever_arm);
     }
-    f.ok = c.lfs >= f.tau && f.tau > 0;
+    f.ok = c.base.lfs >= f.tau && f.tau > 0;
     return f;
 }
 
@@ -83,36 +76,31 @@ std::string line_name(int i) {
 
 void write_common(const strip_common& c) {
     out_foundation_heading("3.6.2", "有効地耐力");
-    out_foundation_line(format_text("fe' = fe - 20.0 × Df = %.1f - 20.0 × %.2f", c.fe, c.embedment / 100));
+    out_foundation_line(format_text("fe' = fe - 20.0 × Df = %.1f - 20.0 × %.2f", c.base.fe, c.embedment / 100));
     out_foundation_line(format_text("    = %.1f (kN/m2)", c.effective_fe));
     out_foundation_line("");
     out_foundation_heading("3.6.3", "基礎幅(B)の検討");
-    if (c.stem_weight > 0)
-        out_foundation_line(format_text("Ｂ = ∑w / (fe' × ∑L) × α = (%.2f + %.2f) / (%.2f × %.2f) × %.1f", c.total_weight,
-                                        c.stem_weight, c.effective_fe, c.total_length, c.alpha));
+    if (c.base.stem_weight > 0)
+        out_foundation_line(format_text("Ｂ = ∑w / (fe' × ∑L) × α = (%.2f + %.2f) / (%.2f × %.2f) × %.1f", c.base.total_weight,
+                                        c.base.stem_weight, c.effective_fe, c.total_length, c.alpha));
     else
-        out_foundation_line(format_text("Ｂ = ∑w / (fe' × ∑L) × α = %.2f / (%.2f × %.2f) × %.2f", c.total_weight,
+        out_foundation_line(format_text("Ｂ = ∑w / (fe' × ∑L) × α = %.2f / (%.2f × %.2f) × %.2f", c.base.total_weight,
                                         c.effective_fe, c.total_length, c.alpha));
     out_foundation_line(format_text("   = %.1f → %.0f (cm)", c.required_width, c.width));
     out_foundation_line("");
     out_foundation_line("");
     out_foundation_line("個別基礎幅、基礎配筋の検討");
     if (foundation_listing_mode()) return;
-    out_foundation_line("");
-    out_foundation_line("布基礎");
-    out_foundation_line("");
-    out_foundation_load_lines();
-    out_foundation_line(format_text("根入れ            Df   %7.2f (cm)", c.embedment));
-    out_foundation_line(format_text("基礎全長          ∑L  %7.2f (m)", c.total_length));
-    out_foundation_line(format_text("かぶり厚          dt   %7.2f (cm)", c.cover));
-    out_foundation_line(format_text("安全率            α   %7.2f", c.alpha));
-    out_foundation_line(format_text("基礎の形状        b    %7.2f (cm)", c.stem));
-    out_foundation_line(format_text("基礎の形状        d    %7.2f (cm)", c.slab));
-    out_foundation_line(format_text("基礎の形状        D    %7.2f (cm)", c.height));
-    out_foundation_line("");
-    out_foundation_line(
-        format_text("FC%2.0f   ｺﾝｸﾘｰﾄせん断許容応力度  Lfs = %7.2f (N/mm2)", static_cast<double>(c.fc), c.lfs));
-    out_bar_grade_line();
+    out_foundation_data_block(
+        "布基礎", c.base,
+        {{"根入れ            Df   %7.2f (cm)", c.embedment},
+         {"基礎全長          ∑L  %7.2f (m)", c.total_length},
+         {"かぶり厚          dt   %7.2f (cm)", c.cover},
+         {"安全率            α   %7.2f", c.alpha},
+         {"基礎の形状        b    %7.2f (cm)", c.stem},
+         {"基礎の形状        d    %7.2f (cm)", c.slab},
+         {"基礎の形状        D    %7.2f (cm)", c.height}},
+        format_text("FC%2.0f   ｺﾝｸﾘｰﾄせん断許容応力度  Lfs = %7.2f (N/mm2)", static_cast<double>(c.base.fc), c.base.lfs));
 }
 
 void write_footing_line(const strip_common& c, const footing_line& f, int i) {
@@ -139,7 +127,7 @@ void write_footing_line(const strip_common& c, const footing_line& f, int i) {
     const std::string shear =
         format_text(f.ok ? "せん断応力度    τ = Q / (j × 100)   =           ≦%6.2f ＯＫ"
                          : "せん断応力度    τ = Q / (j × 100)   =           ＞%6.2f ＮＧ！！",
-                    c.lfs);
+                    c.base.lfs);
     out_foundation_line(with_fixed_field(shear, "F9.2", 9, f.tau, 40));
     out_foundation_line("");
 }

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
+#include "tests/input/foundation_examples.h"
 #include "tests/support/print_readback.h"
 
 #include <algorithm>
@@ -29,16 +30,9 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         start();
-        foundation_calculator_input& k = vkcom.kiso;
-        k.kiso_rebar_grade = 1;
-        k.kiso_concrete_grade = 1;
-        k.val[0] = 50;
-        k.val[1] = 600;
-        k.val[2] = 100;
-        const float strip[7] = {50, 40, 1.2f, 5, 12, 15, 60};
-        std::copy(strip, strip + 7, k.strip_values);
-        const float mat[5] = {100, 200, 15, 4.5f, 1.2f};
-        std::copy(mat, mat + 5, k.mat_values);
+        put_foundation_basis();
+        put_strip_values();
+        put_mat_values();
     }
 
     calculator_print_menu& menu() { return *Tinp->calculator_prints; }

@@ -12,6 +12,7 @@
 #include "platform/simulate.h"
 #include "platform/text_views.h"
 #include "tests/calc/foundation_layouts.h"
+#include "tests/input/foundation_examples.h"
 #include "tests/input/text_input_fixture.h"
 
 #include <gtest/gtest.h>
@@ -30,37 +31,14 @@ namespace {
 
 using lines = std::vector<std::string>;
 
-// fe 50, Df 50, Σw 600, Ws 100, ΣL 40, α 1.2, dt 5, b 12, d 15, D 60, SD295A, FC21; line 1
-// W 50 kN over 5 m.
-void put_strip_example() {
-    foundation_calculator_input& k = vkcom.kiso;
-    k.kiso_type = strip_footing;
-    k.kiso_rebar_grade = 1;
-    k.kiso_concrete_grade = 1;
-    k.val[0] = 50;
-    k.val[1] = 600;
-    k.val[2] = 100;
-    const float strip[7] = {50, 40, 1.2f, 5, 12, 15, 60};
-    std::copy(strip, strip + 7, k.strip_values);
-    std::strcpy(k.footing_names[0], "X1");
-    k.footing_loads[0] = 50;
-    k.footing_lengths[0] = 5;
-}
-
-// α 1.2, Σw 600, WF 200, Ws 100, A 100, fe 50, t 15, dt 4.5; panel 1 3.64 × 4.55 m.
-void put_mat_example() {
-    foundation_calculator_input& k = vkcom.kiso;
-    k.kiso_type = mat_foundation;
-    k.kiso_rebar_grade = 1;
-    k.kiso_concrete_grade = 1;
-    k.val[0] = 50;
-    k.val[1] = 600;
-    k.val[2] = 100;
-    const float mat[5] = {100, 200, 15, 4.5f, 1.2f};
-    std::copy(mat, mat + 5, k.mat_values);
-    k.mat_panels[0][0] = 3.64f;
-    k.mat_panels[0][1] = 4.55f;
-}
+struct sheet_case {
+    const char* name;
+    std::function<void(foundation_calculator_input&)> change;
+    int input_ok;
+    int status0;  // a listing that stops the calculation keeps the statuses it found
+    lines present;
+    lines absent;
+};
 
 class FoundationCalculatorTest : public TextInputTest {
 protected:
@@ -80,6 +58,10 @@ protected:
         for (int index = -1; index < calculator_entry_count; ++index) calc_foundation(index);
         return memo_lines();
     }
+
+    // Each case changes the example, then is listed and calculated as the form does.
+    template <std::size_t n>
+    void expect_cases(const sheet_case (&cases)[n], void (*put_example)(), int selector);
 };
 
 bool holds(const lines& all, const std::string& line) { return std::find(all.begin(), all.end(), line) != all.end(); }
@@ -128,15 +110,6 @@ TEST_F(FoundationCalculatorTest, TheChosenWidthIsTheFirstStepAboveTheRequiredWid
     EXPECT_GE(chosen_footing_width(1e30), 1e30);
 }
 
-struct sheet_case {
-    const char* name;
-    std::function<void(foundation_calculator_input&)> change;
-    int input_ok;
-    int status0;  // a listing that stops the calculation keeps the statuses it found
-    lines present;
-    lines absent;
-};
-
 const sheet_case strip_cases[] = {
     {"cover not above the slab stops everything",
      [](foundation_calculator_input& k) { k.strip_values[strip_cover] = 15; }, 0, 1,
@@ -169,19 +142,22 @@ const sheet_case strip_cases[] = {
      {}},
 };
 
-TEST_F(FoundationCalculatorTest, StripFootingCasesListAndCalculate) {
-    for (const sheet_case& c : strip_cases) {
+template <std::size_t n>
+void FoundationCalculatorTest::expect_cases(const sheet_case (&cases)[n], void (*put_example)(), int selector) {
+    for (const sheet_case& c : cases) {
         SCOPED_TRACE(c.name);
         vkcom.kiso = foundation_calculator_input{};
-        put_strip_example();
+        put_example();
         c.change(vkcom.kiso);
-        const lines all = calculate();
+        const lines all = calculate(selector);
         EXPECT_EQ(vkcom.foundation_input_ok, c.input_ok);
         EXPECT_EQ(calculator_entry_status[0], c.status0);
         for (const std::string& line : c.present) EXPECT_TRUE(holds(all, line)) << line;
         for (const std::string& line : c.absent) EXPECT_FALSE(holds(all, line)) << line;
     }
 }
+
+TEST_F(FoundationCalculatorTest, StripFootingCasesListAndCalculate) { expect_cases(strip_cases, put_strip_example, 0); }
 
 TEST_F(FoundationCalculatorTest, TheMatExampleGivesItsPressureAndPanelMoments) {
     put_mat_example();
@@ -221,19 +197,7 @@ const sheet_case mat_cases[] = {
      {"   =    9.60 (kN/m2) ＞     9.0　ＮＧ！！"}, {}},
 };
 
-TEST_F(FoundationCalculatorTest, MatFoundationCasesListAndCalculate) {
-    for (const sheet_case& c : mat_cases) {
-        SCOPED_TRACE(c.name);
-        vkcom.kiso = foundation_calculator_input{};
-        put_mat_example();
-        c.change(vkcom.kiso);
-        const lines all = calculate(1);
-        EXPECT_EQ(vkcom.foundation_input_ok, c.input_ok);
-        EXPECT_EQ(calculator_entry_status[0], c.status0);
-        for (const std::string& line : c.present) EXPECT_TRUE(holds(all, line)) << line;
-        for (const std::string& line : c.absent) EXPECT_FALSE(holds(all, line)) << line;
-    }
-}
+TEST_F(FoundationCalculatorTest, MatFoundationCasesListAndCalculate) { expect_cases(mat_cases, put_mat_example, 1); }
 
 TEST_F(FoundationCalculatorTest, TheSilentCheckCalculatesAThinSlabTheListingStops) {
     put_mat_example();

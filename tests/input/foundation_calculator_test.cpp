@@ -127,6 +127,9 @@ const sheet_case strip_cases[] = {
      [](foundation_calculator_input& k) { k.footing_loads[0] = 600; }, 1, 1,
      // B 360 → 375 cm, l 181.5 cm, τ = 72.6 / 87.5 = 0.830
      {"せん断応力度    τ = Q / (j × 100)   =      0.82 ＞  0.70 ＮＧ！！"}, {}},
+    {"an embedment that leaves a negative bearing capacity fails its lines",
+     [](foundation_calculator_input& k) { k.strip_values[strip_embedment] = 300; }, 1, 1,
+     {"    = -10.0 (kN/m2)", "   = -210.0 → 30 (cm)", "せん断応力度    τ = Q / (j × 100)   =     -0.01 ＞  0.70 ＮＧ！！"}, {}},
     {"no bearing capacity and no weight", [](foundation_calculator_input& k) { k.val[0] = k.val[1] = 0; }, 0, 0, {},
      {"基礎　入力チェック", "有効地耐力"}},
     {"a bar grade outside the table", [](foundation_calculator_input& k) { k.kiso_rebar_grade = 7; }, 0, 0, {},

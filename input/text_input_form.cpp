@@ -8,6 +8,7 @@
 #include "input/building_shape_page.h"
 #include "input/calculation_conditions_page.h"
 #include "input/calculators/calculator_prints.h"
+#include "input/calculators/ground_beam_page.h"
 #include "input/calculators/secondary_member_page.h"
 #include "input/calculators/foundation_page.h"
 #include "input/checklist_page.h"
@@ -101,6 +102,7 @@ void TTinp::build_pages() {
     loads = std::make_unique<loads_page>(*this);
     calculator_prints = std::make_unique<calculator_print_menu>(*this);
     secondary_member_calculator = std::make_unique<secondary_member_page>(*this);
+    ground_beam_calculator = std::make_unique<ground_beam_page>(*this);
     foundation_calculator = std::make_unique<foundation_page>(*this);
 }
 

@@ -36,6 +36,7 @@ class calculation_conditions_page;
 class line_load_page;
 class loads_page;
 class secondary_member_page;
+class ground_beam_page;
 class foundation_page;
 class calculator_print_menu;
 
@@ -181,6 +182,7 @@ public:
     std::unique_ptr<loads_page> loads;
     std::unique_ptr<calculator_print_menu> calculator_prints;  // before the calculators
     std::unique_ptr<secondary_member_page> secondary_member_calculator;
+    std::unique_ptr<ground_beam_page> ground_beam_calculator;
     std::unique_ptr<foundation_page> foundation_calculator;
 
     void FormCreate();

@@ -74,24 +74,31 @@ void calculator_frame::store_entry() { routines_.store_entry(entry()); }
 void calculator_frame::load_entry() { routines_.load_entry(entry()); }
 
 void calculator_frame::begin_memo_output() {
+    if (memo_shown_after_calculation) memo.hide();
     store_entry();
     form.Label82Click();
     memo.clear();
-    memo.show();
-    memo.bring_to_front();
+    if (!memo_shown_after_calculation) show_memo();
     input_button.show();
     vkcom.calculator_output_to_memo = 1;
+}
+
+void calculator_frame::show_memo() {
+    memo.show();
+    memo.bring_to_front();
 }
 
 void calculator_frame::calculate_entry() {
     begin_memo_output();
     routines_.check(entry());
     routines_.calculate(entry());
+    if (memo_shown_after_calculation) show_memo();
 }
 
 void calculator_frame::calculate_every_entry() {
     begin_memo_output();
     routines_.calculate_all();
+    if (memo_shown_after_calculation) show_memo();
 }
 
 void calculator_frame::show_input() {

@@ -58,6 +58,8 @@ public:
     // Carries the entry's boxes.
     platform::TabControl tabs;
     platform::Memo memo;
+    // The memo stays hidden from the start of "計算" / "ALL計算" until the lines are written.
+    bool memo_shown_after_calculation = false;
 
     // The entry shown, 0..9.
     int entry() const;
@@ -73,6 +75,7 @@ public:
     void begin_memo_output();
 
 private:
+    void show_memo();
 
     calculator_routines routines_;
 };

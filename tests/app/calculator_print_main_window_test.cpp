@@ -1,17 +1,13 @@
 // Printing the secondary-member calculator from the popup of its result memo: one entry,
 // every ready entry, and the input checks, through the main window's print dialog into a
 // PDF that is read back.
-#include "tests/app/main_window_fixture.h"
+#include "tests/app/calculator_print_fixture.h"
 
-#include "input/calculators/calculator_frame.h"
-#include "input/calculators/calculator_prints.h"
 #include "input/calculators/secondary_member_page.h"
 #include "input/calculators/secondary_members.h"
-#include "output/paged_printing.h"
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
-#include "tests/support/print_readback.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,18 +19,16 @@ namespace {
 
 using platform::PromptKind;
 
-class CalculatorPrintTest : public MainWindowTest {
+class CalculatorPrintTest : public CalculatorPrintTestBase {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        start();
+        CalculatorPrintTestBase::SetUp();
         float* stresses = vkcom.wood_stresses.wood_stress_table[0];
         stresses[2] = 800;
         stresses[3] = 66;
         stresses[5] = 700000;
     }
 
-    calculator_print_menu& menu() { return *Tinp->calculator_prints; }
     calculator_frame& frame() { return Tinp->secondary_member_calculator->frame; }
 
     static void put_purlin(int entry) {
@@ -45,51 +39,20 @@ protected:
         std::copy(values, values + 13, e.sm_values);
     }
 
-    void open_popup_on_tab(int tab) {
-        frame().tabs.set_tab_index(tab);
-        menu().PopupMenu1.popup_over(frame().memo, 0, 0);
-        menu().PopupMenu1.close();
-    }
-
-    std::string all_text(const std::string& pdf) {
-        std::string text;
-        for (const std::string& page : pdf_page_texts(pdf)) text += page;
-        return text;
-    }
-
-    void expect_run_ended() {
-        EXPECT_EQ(report_document_open, 0);
-        EXPECT_EQ(report_page_pending, 0);
-        EXPECT_EQ(Tinp->caption(), "テキスト入力");
-    }
+    void open_popup_on_tab(int tab) { open_popup(frame(), tab); }
 };
-
-bool holds(const std::string& text, const std::string& wanted) { return text.find(wanted) != std::string::npos; }
-
-int occurrences(const std::string& text, const std::string& wanted) {
-    int count = 0;
-    for (std::size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + wanted.size())) ++count;
-    return count;
-}
 
 TEST_F(CalculatorPrintTest, ThePopupOffersTheSelectedEntry) {
     show_text_input_page("TabSheet9");
     platform::process_messages();
     EXPECT_TRUE(Tinp->grab_to_png(earlier_directory + "/text_input_secondary_members.png"));
-    open_popup_on_tab(4);
-    EXPECT_EQ(popup_entry_index, 4);
-    EXPECT_TRUE(menu().K_print.visible());
-    EXPECT_EQ(menu().K_print.caption(), "NO.5を印刷");
-    EXPECT_EQ(menu().A_print.caption(), "全部印刷");
-    EXPECT_EQ(menu().check.caption(), "２次部材チェック印刷");
+    expect_popup_offers(frame(), 4, "NO.5を印刷", "２次部材チェック印刷");
 }
 
 TEST_F(CalculatorPrintTest, OneEntryPrintsItsHeadingSheetAndFigure) {
     put_purlin(3);
     open_popup_on_tab(3);
-    const std::string pdf = file("entry.pdf");
-    script(PromptKind::print_dialog, "印刷", 1, pdf);
-    script(PromptKind::confirm_box, "印刷終了");
+    const std::string pdf = print_to("entry.pdf", "印刷終了");
     auto recorder = std::make_shared<platform::CanvasRecorder>();
     platform::attach_recorder(platform::printer(), recorder);
     menu().K_print.click();
@@ -104,8 +67,7 @@ TEST_F(CalculatorPrintTest, OneEntryPrintsItsHeadingSheetAndFigure) {
 
 TEST_F(CalculatorPrintTest, AnEmptyEntryIsNotPrinted) {
     open_popup_on_tab(3);
-    script(PromptKind::print_dialog, "印刷", 1, file("empty.pdf"));
-    script(PromptKind::confirm_box, "NO.4はデータがありません");
+    print_to("empty.pdf", "NO.4はデータがありません");
     menu().K_print.click();
     EXPECT_FALSE(exists("empty.pdf"));
     expect_run_ended();
@@ -125,9 +87,7 @@ TEST_F(CalculatorPrintTest, ACancelledPrintDialogChangesNothing) {
 TEST_F(CalculatorPrintTest, AllReadyEntriesFillThePagesTwoByTwo) {
     for (int entry : {0, 3, 4}) put_purlin(entry);
     open_popup_on_tab(0);
-    const std::string pdf = file("all.pdf");
-    script(PromptKind::print_dialog, "印刷", 1, pdf);
-    script(PromptKind::confirm_box, "印刷終了");
+    const std::string pdf = print_to("all.pdf", "印刷終了");
     menu().A_print.click();
     const std::vector<std::string> pages = pdf_page_texts(pdf);
     ASSERT_EQ(pages.size(), 2u);
@@ -142,8 +102,7 @@ TEST_F(CalculatorPrintTest, AllReadyEntriesFillThePagesTwoByTwo) {
 
 TEST_F(CalculatorPrintTest, NothingReadyPrintsNothing) {
     open_popup_on_tab(0);
-    script(PromptKind::print_dialog, "印刷", 1, file("none.pdf"));
-    script(PromptKind::confirm_box, "印刷できるデータがありません");
+    print_to("none.pdf", "印刷できるデータがありません");
     menu().A_print.click();
     EXPECT_FALSE(exists("none.pdf"));
     expect_run_ended();
@@ -154,9 +113,7 @@ TEST_F(CalculatorPrintTest, TheCheckPrintListsTheInputsThenTheVerdicts) {
     put_purlin(1);
     vkcom.secondary_members[1].sm_values[sm_width] = 25;
     open_popup_on_tab(0);
-    const std::string pdf = file("check.pdf");
-    script(PromptKind::print_dialog, "印刷", 1, pdf);
-    script(PromptKind::confirm_box, "印刷終了");
+    const std::string pdf = print_to("check.pdf", "印刷終了");
     menu().check.click();
     // The listing and the verdicts in their order; the one accepted entry has one verdict.
     const std::string text = all_text(pdf);

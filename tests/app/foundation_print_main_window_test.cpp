@@ -1,18 +1,14 @@
 // Printing the foundation calculator from the popup of its result memo: the common sheet
 // with its sketch and the accepted footing lines or slab panels, and the input check with
 // the verdicts, through the main window's print dialog into a PDF that is read back.
-#include "tests/app/main_window_fixture.h"
+#include "tests/app/calculator_print_fixture.h"
 
-#include "input/calculators/calculator_frame.h"
-#include "input/calculators/calculator_prints.h"
 #include "input/calculators/foundation_calculator.h"
 #include "input/calculators/foundation_page.h"
-#include "output/paged_printing.h"
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
 #include "tests/input/foundation_examples.h"
-#include "tests/support/print_readback.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,40 +19,29 @@
 namespace vk_test {
 namespace {
 
-using platform::PromptKind;
-
-class FoundationPrintTest : public MainWindowTest {
+class FoundationPrintTest : public CalculatorPrintTestBase {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        start();
+        CalculatorPrintTestBase::SetUp();
         put_foundation_basis();
         put_strip_values();
         put_mat_values();
     }
 
-    calculator_print_menu& menu() { return *Tinp->calculator_prints; }
-    platform::Memo& memo() { return Tinp->foundation_calculator->frame.memo; }
-
-    void open_popup() {
+    // The popup over the memo, on the page loaded from the model.
+    void open_foundation_popup() {
         Tinp->Label81Click();
-        menu().PopupMenu1.popup_over(memo(), 0, 0);
-        menu().PopupMenu1.close();
+        open_popup(Tinp->foundation_calculator->frame, 0);
     }
 
     // Prints with the popup command into the PDF and reads its pages back.
     std::vector<std::string> print(platform::MenuItem& command, const std::string& name) {
-        const std::string pdf = file(name);
-        script(PromptKind::print_dialog, "印刷", 1, pdf);
-        script(PromptKind::confirm_box, "印刷終了");
+        const std::string pdf = print_to(name, "印刷終了");
         command.click();
-        EXPECT_EQ(report_document_open, 0);
-        EXPECT_EQ(report_page_pending, 0);
+        expect_run_ended();
         return pdf_page_texts(pdf);
     }
 };
-
-bool holds(const std::string& text, const std::string& wanted) { return text.find(wanted) != std::string::npos; }
 
 // The device rows on which "No." begins, in the order printed.
 std::vector<int> entry_heading_rows(const platform::CanvasRecorder& recorder) {
@@ -82,14 +67,14 @@ TEST_F(FoundationPrintTest, ThePopupOffersThePrintAndTheCheckOnly) {
     show_text_input_page("TabSheet12");
     platform::process_messages();
     EXPECT_TRUE(Tinp->grab_to_png(earlier_directory + "/text_input_foundation.png"));
-    open_popup();
+    open_foundation_popup();
     EXPECT_FALSE(menu().K_print.visible());
     EXPECT_EQ(menu().A_print.caption(), "印刷");
     EXPECT_EQ(menu().check.caption(), "基礎チェック印刷");
 }
 
 TEST_F(FoundationPrintTest, TheCommonItemsAlonePrintTheCommonSheetAndItsSketch) {
-    open_popup();
+    open_foundation_popup();
     auto recorder = std::make_shared<platform::CanvasRecorder>();
     platform::attach_recorder(platform::printer(), recorder);
     const std::vector<std::string> pages = print(menu().A_print, "common.pdf");
@@ -109,7 +94,7 @@ TEST_F(FoundationPrintTest, FourReadyPanelsFollowTheCommonSheetAndBreakThePage) 
         vkcom.kiso.mat_panels[i][0] = 3.64f;
         vkcom.kiso.mat_panels[i][1] = 4.55f;
     }
-    open_popup();
+    open_foundation_popup();
     auto recorder = std::make_shared<platform::CanvasRecorder>();
     platform::attach_recorder(platform::printer(), recorder);
     const std::vector<std::string> pages = print(menu().A_print, "mat.pdf");
@@ -132,7 +117,7 @@ TEST_F(FoundationPrintTest, TheCheckPrintListsTheInputsThenTheVerdicts) {
     vkcom.kiso.footing_lengths[0] = 5;
     vkcom.kiso.footing_loads[1] = 2000;
     vkcom.kiso.footing_lengths[1] = 5;
-    open_popup();
+    open_foundation_popup();
     const std::vector<std::string> pages = print(menu().check, "check.pdf");
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(holds(pages[0], "基礎入力チェック"));
@@ -148,10 +133,9 @@ TEST_F(FoundationPrintTest, ACoverThatLeavesNoSlabPrintsNothing) {
     vkcom.kiso.strip_values[strip_cover] = 15;
     vkcom.kiso.footing_loads[0] = 50;
     vkcom.kiso.footing_lengths[0] = 5;
-    open_popup();
+    open_foundation_popup();
     for (platform::MenuItem* command : {&menu().A_print, &menu().check}) {
-        script(PromptKind::print_dialog, "印刷", 1, file("none.pdf"));
-        script(PromptKind::confirm_box, "印刷できるデータがありません");
+        print_to("none.pdf", "印刷できるデータがありません");
         command->click();
     }
     EXPECT_FALSE(exists("none.pdf"));

@@ -66,22 +66,13 @@ protected:
 
 bool holds(const lines& all, const std::string& line) { return std::find(all.begin(), all.end(), line) != all.end(); }
 
-// Every expected line, in this order, among the lines.
-void expect_in_order(const lines& all, const lines& expected) {
-    auto at = all.begin();
-    for (const std::string& line : expected) {
-        at = std::find(at, all.end(), line);
-        ASSERT_NE(at, all.end()) << line;
-    }
-}
-
 TEST_F(FoundationCalculatorTest, TheStripExampleGivesItsWidthsMomentAndShear) {
     put_strip_example();
     const lines all = calculate();
     EXPECT_EQ(vkcom.foundation_input_ok, 1);
     EXPECT_EQ(calculator_entry_status[0], 1);
     EXPECT_EQ(calculator_entry_status[1], 0);
-    expect_in_order(all, {"基礎　入力チェック", "No.1", "有効地耐力", "fe' = fe - 20.0 × Df = 50.0 - 20.0 × 0.50",
+    expect_lines_in_order(all, {"基礎　入力チェック", "No.1", "有効地耐力", "fe' = fe - 20.0 × Df = 50.0 - 20.0 × 0.50",
                           "    = 40.0 (kN/m2)", "基礎幅(B)の検討",
                           "Ｂ = ∑w / (fe' × ∑L) × α = (600.00 + 100.00) / (40.00 × 40.00) × 1.2",
                           "   = 52.5 → 60 (cm)", "個別基礎幅、基礎配筋の検討", "布基礎",
@@ -165,7 +156,7 @@ TEST_F(FoundationCalculatorTest, StripFootingCasesListAndCalculate) { expect_cas
 TEST_F(FoundationCalculatorTest, TheMatExampleGivesItsPressureAndPanelMoments) {
     put_mat_example();
     const lines all = calculate(1);
-    expect_in_order(all, {"地耐力の検討", "w  = α × (∑w ＋ WF) / A = 1.20 × (600.00 + 200.00) / 100.00",
+    expect_lines_in_order(all, {"地耐力の検討", "w  = α × (∑w ＋ WF) / A = 1.20 × (600.00 + 200.00) / 100.00",
                           "   =    9.60 (kN/m2) ≦    50.0　ＯＫ", "ω = α × ∑w / A = 1.20 × (600.00 + 100.00) / 100.00",
                           "   =    8.40 (kN/m2)", "スラブの配筋", "べた基礎", "FC21",
                           "SD295A 鉄筋引張許容応力度      Lft =     195 (N/mm2)", "No.1",

@@ -84,13 +84,7 @@ TEST_F(SecondaryMemberTest, ThePurlinSheetHoldsItsLoadsStressesAndDeflection) {
         "せん断応力度  τ = 1.5 × (Q / A) =    0.05 ≦   0.66(fs)　ＯＫ",
         "たわみ        δ = (5　×　ω × L^4) / (384 × E0 × I)",
         "                 =  0.09(cm) ≦  0.91(=l/200)"};
-    const std::vector<std::string> all = lines();
-    auto at = all.begin();
-    for (const std::string& line : expected) {
-        at = std::find(at, all.end(), line);
-        EXPECT_NE(at, all.end()) << line;
-        if (at == all.end()) return;
-    }
+    expect_lines_in_order(lines(), expected);
 }
 
 struct check_case {

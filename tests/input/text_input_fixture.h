@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace vk_test {
 
 class TextInputTest : public ::testing::Test {
@@ -27,5 +31,15 @@ protected:
     TTinp& form() { return *Tinp; }
     general_items_page& page() { return *Tinp->general_items; }
 };
+
+// Each expected line stands among `lines` after the one before it; others may come between.
+inline void expect_lines_in_order(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+    auto at = lines.begin();
+    for (const std::string& line : expected) {
+        at = std::find(at, lines.end(), line);
+        EXPECT_NE(at, lines.end()) << line;
+        if (at == lines.end()) return;
+    }
+}
 
 }  // namespace vk_test

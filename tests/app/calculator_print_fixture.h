@@ -1,0 +1,77 @@
+// The started main window with its text input, for printing a member calculator from the
+// popup of its result memo through the main window's print dialog into a PDF read back.
+#pragma once
+
+#include "tests/app/main_window_fixture.h"
+
+#include "input/calculators/calculator_frame.h"
+#include "input/calculators/calculator_prints.h"
+#include "output/paged_printing.h"
+#include "platform/prompt_script.h"
+#include "tests/support/print_readback.h"
+
+#include <string>
+
+namespace vk_test {
+
+class CalculatorPrintTestBase : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        start();
+    }
+
+    calculator_print_menu& menu() { return *Tinp->calculator_prints; }
+
+    // Opens and closes the popup over the calculator's memo with that tab chosen.
+    void open_popup(calculator_frame& frame, int tab) {
+        frame.tabs.set_tab_index(tab);
+        menu().PopupMenu1.popup_over(frame.memo, 0, 0);
+        menu().PopupMenu1.close();
+    }
+
+    // The popup over the memo offers the entry of the tab, every entry and the check.
+    void expect_popup_offers(calculator_frame& frame, int tab, const std::string& entry_caption,
+                             const std::string& check_caption) {
+        open_popup(frame, tab);
+        EXPECT_EQ(popup_entry_index, tab);
+        EXPECT_TRUE(menu().K_print.visible());
+        EXPECT_EQ(menu().K_print.caption(), entry_caption);
+        EXPECT_EQ(menu().A_print.caption(), "全部印刷");
+        EXPECT_EQ(menu().check.caption(), check_caption);
+    }
+
+    // Answers the print dialog with the PDF file of that name, then the closing message;
+    // gives the file's path.
+    std::string print_to(const std::string& name, const std::string& message) {
+        const std::string pdf = file(name);
+        script(platform::PromptKind::print_dialog, "印刷", 1, pdf);
+        script(platform::PromptKind::confirm_box, message);
+        return pdf;
+    }
+
+    std::string all_text(const std::string& pdf) {
+        std::string text;
+        for (const std::string& page : pdf_page_texts(pdf)) text += page;
+        return text;
+    }
+
+    void expect_run_ended() {
+        EXPECT_EQ(report_document_open, 0);
+        EXPECT_EQ(report_page_pending, 0);
+        EXPECT_EQ(Tinp->caption(), "テキスト入力");
+    }
+};
+
+inline bool holds(const std::string& text, const std::string& wanted) {
+    return text.find(wanted) != std::string::npos;
+}
+
+inline int occurrences(const std::string& text, const std::string& wanted) {
+    int count = 0;
+    for (std::size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + wanted.size()))
+        ++count;
+    return count;
+}
+
+}  // namespace vk_test

@@ -10,6 +10,7 @@
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/ground_beam_page.h"
 #include "input/calculators/secondary_member_page.h"
+#include "input/calculators/foundation_page.h"
 #include "input/calculators/sill_page.h"
 #include "input/checklist_page.h"
 #include "input/column_joint_values.h"
@@ -103,6 +104,7 @@ void TTinp::build_pages() {
     calculator_prints = std::make_unique<calculator_print_menu>(*this);
     secondary_member_calculator = std::make_unique<secondary_member_page>(*this);
     ground_beam_calculator = std::make_unique<ground_beam_page>(*this);
+    foundation_calculator = std::make_unique<foundation_page>(*this);
     sill_calculator = std::make_unique<sill_page>(*this);
 }
 

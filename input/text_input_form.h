@@ -37,6 +37,7 @@ class line_load_page;
 class loads_page;
 class secondary_member_page;
 class ground_beam_page;
+class foundation_page;
 class sill_page;
 class calculator_print_menu;
 
@@ -183,6 +184,7 @@ public:
     std::unique_ptr<calculator_print_menu> calculator_prints;  // before the calculators
     std::unique_ptr<secondary_member_page> secondary_member_calculator;
     std::unique_ptr<ground_beam_page> ground_beam_calculator;
+    std::unique_ptr<foundation_page> foundation_calculator;
     std::unique_ptr<sill_page> sill_calculator;
 
     void FormCreate();

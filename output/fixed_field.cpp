@@ -91,9 +91,9 @@ int format_fixed_field(const char* code, double x, char* out) {
     return 1;
 }
 
-std::string with_fixed_field(std::string line, const char* code, std::size_t width, double x,
-                             std::size_t column) {
-    char field[512] = {};
-    if (format_fixed_field(code, x, field) == 1) line.replace(column, width, field, width);
-    return line;
+std::string with_fixed_field(std::string text, const char* code, int width, double x, int column) {
+    if (width <= 0 || column < 0 || static_cast<std::size_t>(column + width) > text.size()) return text;
+    std::string field(max_field_width + 1, ' ');
+    if (format_fixed_field(code, x, &field[0]) == 1) text.replace(column, width, field, 0, width);
+    return text;
 }

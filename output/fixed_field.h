@@ -2,9 +2,6 @@
 // style of a FORTRAN edit descriptor.
 #pragma once
 
-#include <cstddef>
-#include <string>
-
 // Writes x right-aligned and blank-filled into the w bytes at `out` (no terminator) under
 // `code`: "F[k]w.d" fixed point with d decimals (d = 0 without "."), "I[k]w" integer; "k"
 // puts a comma before every group of three integer digits. The value is truncated to its
@@ -14,7 +11,8 @@
 // above d + 1, w above 511 or d above 6.
 int format_fixed_field(const char* code, double x, char* out);
 
-// The line with x written under `code` over its `width` bytes from byte `column`; the line
-// unchanged for a malformed code.
-std::string with_fixed_field(std::string line, const char* code, std::size_t width, double x,
-                             std::size_t column);
+#include <string>
+
+// The text with x written by format_fixed_field into its blank field of `width` bytes at
+// byte `column`; the text unchanged when the code is malformed or the field lies beyond it.
+std::string with_fixed_field(std::string text, const char* code, int width, double x, int column);

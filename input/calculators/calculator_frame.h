@@ -86,9 +86,11 @@ public:
     void calculate_entry();
     void calculate_every_entry();
     void show_input();
+    // The entry shown stored with the whole form, the memo cleared and shown over the
+    // boxes with "入力", and the lines sent to it.
+    void begin_memo_output();
 
 private:
-    void begin_memo_output();
     void show_memo();
 
     calculator_routines routines_;

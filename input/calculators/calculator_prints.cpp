@@ -47,6 +47,11 @@ bool start_calculator_print(const std::function<void(int)>& check, bool page_wri
     vkcom.calculator_output_to_memo = 0;
     check(99);
     if (!any_status(page_writer ? accepted : in_use, 0)) return false;
+    open_calculator_print(page_writer);
+    return true;
+}
+
+void open_calculator_print(bool page_writer) {
     if (page_writer) {
         begin_document_if_needed();
         start_new_page_if_pending();
@@ -54,7 +59,6 @@ bool start_calculator_print(const std::function<void(int)>& check, bool page_wri
         start_new_page_if_pending();
         begin_document_if_needed();
     }
-    return true;
 }
 
 void print_entry_pages(const calculator_print_routines& calculator, const entry_page_layout& layout) {
@@ -88,10 +92,15 @@ void print_entry_pages(const calculator_print_routines& calculator, const entry_
 
 void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
                                     bool with_heading) {
+    print_input_check_and_verdicts(calculator, verdict_heading, [with_heading] { return with_heading; });
+}
+
+void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
+                                    const std::function<bool()>& with_heading) {
     select_text_target(nullptr, 1);
     calculator.check(-1);
     vkcom.calculator_output_to_memo = 2;
-    if (with_heading)
+    if (with_heading())
         for (const char* line : {"", verdict_heading, ""}) calculator.line(line);
     for (int i = 0; i < calculator_entry_count; ++i) calculator.calculate(i);
     vkcom.calculator_output_to_memo = 0;

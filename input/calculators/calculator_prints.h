@@ -35,6 +35,9 @@ struct entry_page_layout {
 // nothing to print (a page writer needs an accepted entry, a check printer any entry in use);
 // else the document is begun and a pending page broken, in the writer's order.
 bool start_calculator_print(const std::function<void(int)>& check, bool page_writer);
+// The document begun and a pending page broken, in the order of a page writer or of a
+// check printer.
+void open_calculator_print(bool page_writer);
 
 // The sheets of the printable entries with their sketches, filling each page from the top,
 // once any entry is accepted.
@@ -44,12 +47,21 @@ void print_entry_pages(const calculator_print_routines& calculator, const entry_
 // `with_heading`, the verdict of each entry; printed from row 6.
 void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
                                     bool with_heading);
+// The same, the heading written when `with_heading` holds after the input check.
+void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
+                                    const std::function<bool()>& with_heading);
 
 // The pages of every accepted secondary member, two to a page, headed by the chapter
 // "3.4"; nothing when no entry is accepted.
 void print_secondary_member_pages();
 // The input check of the secondary members, then the verdict of each accepted entry.
 void print_secondary_member_input_check();
+
+// The foundation calculator's common sheet with its sketch, then every accepted footing line
+// or slab panel; nothing while the common items are not given.
+void print_foundation_calculator_pages();
+// The input check of the foundation calculator, then the verdict of each entry.
+void print_foundation_input_check();
 
 // What the popup prints for the memo of one calculator.
 struct calculator_print_row {

@@ -15,7 +15,8 @@ using platform::format_text;
 
 namespace {
 
-bool outside(float x, float low, float high) { return x < low || x > high; }
+// A value that is not a number (read from a file) lies outside every bound.
+bool outside(float x, float low, float high) { return !(x >= low && x <= high); }
 
 // A footing line is in use once its load and its length are both given.
 int footing_line_status(int i) {

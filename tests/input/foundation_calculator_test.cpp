@@ -127,6 +127,12 @@ const sheet_case strip_cases[] = {
      {"基礎　入力チェック", "有効地耐力"}},
     {"a concrete outside the table", [](foundation_calculator_input& k) { k.kiso_concrete_grade = -1; }, 0, 0, {},
      {"有効地耐力"}},
+    {"values from a file that are not numbers are listed",
+     [](foundation_calculator_input& k) {
+         k.val[0] = std::numeric_limits<float>::quiet_NaN();
+         k.footing_loads[0] = std::numeric_limits<float>::quiet_NaN();
+     },
+     1, 1, {"エラー！！　　共通項目　地耐力の値が不正です", " エラー!　　　合計軸力の値が不正です"}, {}},
     {"values out of bounds are listed", [](foundation_calculator_input& k) {
          k.strip_values[strip_safety] = 2;
          k.strip_values[strip_embedment] = 0;
@@ -189,6 +195,12 @@ const sheet_case mat_cases[] = {
      {}},
     {"a pressure above the bearing capacity", [](foundation_calculator_input& k) { k.val[0] = 9; }, 1, 1,
      {"   =    9.60 (kN/m2) ＞     9.0　ＮＧ！！"}, {}},
+    {"a slab thickness and a short side that are not numbers are listed",
+     [](foundation_calculator_input& k) {
+         k.mat_values[mat_thickness] = std::numeric_limits<float>::quiet_NaN();
+         k.mat_panels[0][0] = std::numeric_limits<float>::quiet_NaN();
+     },
+     1, 0, {"エラー！！　　共通項目　底板厚の値が不正です", "No.1", " エラー!　　　短辺 lx の値が不正です"}, {}},
 };
 
 TEST_F(FoundationCalculatorTest, MatFoundationCasesListAndCalculate) { expect_cases(mat_cases, put_mat_example, 1); }

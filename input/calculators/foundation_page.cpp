@@ -4,6 +4,7 @@
 #include "input/calculators/calculator_diagrams.h"
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/foundation_calculator.h"
+#include "input/choice_bindings.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "input/text_numbers.h"
@@ -27,11 +28,6 @@ calculator_control_names page_names() {
 
 void show(bool shown, std::initializer_list<platform::Control*> controls) {
     for (platform::Control* control : controls) control->set_visible(shown);
-}
-
-// The group shows the item of a value in its list, and no item for any other value.
-void choose_item(platform::RadioGroup& group, int value) {
-    group.set_item_index(value >= 0 && value < group.item_count() ? value : -1);
 }
 
 float value_of(const platform::Edit& edit) { return text_to_float(edit.text()); }
@@ -146,10 +142,10 @@ int foundation_page::panel_shown() const {
 
 void foundation_page::KILabel27Click() {
     const foundation_calculator_input& k = vkcom.kiso;
-    choose_item(KIRadioGroup1, k.kiso_type);
-    choose_item(KIRadioGroup2, k.kiso_rebar_grade);
-    choose_item(KIRadioGroup3, k.kiso_concrete_grade);
-    choose_item(RadioGroup5, vkcom.mat_slab_bar_layout);
+    show_choice(KIRadioGroup1, k.kiso_type);
+    show_choice(KIRadioGroup2, k.kiso_rebar_grade);
+    show_choice(KIRadioGroup3, k.kiso_concrete_grade);
+    show_choice(RadioGroup5, vkcom.mat_slab_bar_layout);
     for (int i = 0; i < 3; ++i) show_value(*common_edits_[i], k.val[i]);
     for (int i = 0; i < 7; ++i) show_value(*strip_edits_[i], k.strip_values[i]);
     for (int i = 0; i < 5; ++i) show_value(*mat_edits_[i], k.mat_values[i]);
@@ -159,10 +155,11 @@ void foundation_page::KILabel27Click() {
 
 void foundation_page::KILabel28Click() {
     foundation_calculator_input& k = vkcom.kiso;
-    k.kiso_type = KIRadioGroup1.item_index();
-    k.kiso_rebar_grade = KIRadioGroup2.item_index();
-    k.kiso_concrete_grade = KIRadioGroup3.item_index();
-    vkcom.mat_slab_bar_layout = RadioGroup5.item_index();
+    // A kind or grade read from a file that the groups do not list is kept as it is.
+    store_choice(KIRadioGroup1, k.kiso_type);
+    store_choice(KIRadioGroup2, k.kiso_rebar_grade);
+    store_choice(KIRadioGroup3, k.kiso_concrete_grade);
+    store_choice(RadioGroup5, vkcom.mat_slab_bar_layout);
     for (int i = 0; i < 3; ++i) k.val[i] = value_of(*common_edits_[i]);
     for (int i = 0; i < 7; ++i) k.strip_values[i] = value_of(*strip_edits_[i]);
     for (int i = 0; i < 5; ++i) k.mat_values[i] = value_of(*mat_edits_[i]);

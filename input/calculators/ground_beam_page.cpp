@@ -4,6 +4,7 @@
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/ground_beams.h"
 #include "input/calculators/reinforced_concrete_allowables.h"
+#include "input/choice_bindings.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "input/text_numbers.h"
@@ -20,15 +21,6 @@ constexpr int single_entry_position = 4;  // the lower half of the page
 calculator_control_names page_names() {
     return {"CHTabControl1", "CHPanel1", "CHImage1", "nyu_chi", "cal_chityu", "all_cal_tityu", "Memo3"};
 }
-
-// The group's item, or the stored value while the group shows none: a kind or grade read
-// from a file that the group does not list is kept as it is.
-int chosen_or_kept(const platform::RadioGroup& group, int stored) {
-    return group.item_index() >= 0 ? group.item_index() : stored;
-}
-
-// The item of a stored value, or no item for a value the group does not list.
-int item_of(int stored, int item_count) { return stored >= 0 && stored < item_count ? stored : -1; }
 
 }  // namespace
 
@@ -92,16 +84,19 @@ void ground_beam_page::store_entry(int entry) {
     ground_beam_entry& record = vkcom.ground_beams[entry];
     const ground_beam_entry stored = record;
     record = ground_beam_entry{};
-    record.gb_kind = chosen_or_kept(CHRadioGroup1, stored.gb_kind);
-    record.gb_rebar_grade = chosen_or_kept(CHRadioGroup2, stored.gb_rebar_grade);
+    // A kind or grade read from a file that the groups do not list is kept as it is.
+    record.gb_kind = stored.gb_kind;
+    record.gb_rebar_grade = stored.gb_rebar_grade;
+    store_choice(CHRadioGroup1, record.gb_kind);
+    store_choice(CHRadioGroup2, record.gb_rebar_grade);
     for (int k = 0; k < 6; ++k) record.gb_values[k] = text_to_float(edits_[k]->text());
     record.gb_results[0] = text_to_float(CHEdit7.text());
 }
 
 void ground_beam_page::load_entry(int entry) {
     const ground_beam_entry& record = vkcom.ground_beams[entry];
-    CHRadioGroup1.set_item_index(item_of(record.gb_kind, CHRadioGroup1.item_count()));
-    CHRadioGroup2.set_item_index(item_of(record.gb_rebar_grade, CHRadioGroup2.item_count()));
+    show_choice(CHRadioGroup1, record.gb_kind);
+    show_choice(CHRadioGroup2, record.gb_rebar_grade);
     for (int k = 0; k < 6; ++k) edits_[k]->set_text(float_to_text(record.gb_values[k]));
     CHEdit7.set_text(float_to_text(record.gb_results[0]));
 }

@@ -305,10 +305,12 @@ TEST_F(FoundationCalculatorTest, StoreAndLoadKeepTheLinesAndPanelsApart) {
     EXPECT_FLOAT_EQ(vkcom.kiso.mat_panels[3][0], 2.5f);
     EXPECT_EQ(vkcom.kiso.strip_values[strip_slab], 0.0f);
 
-    // A grade read from a file outside the table shows no item, and is stored as none.
+    // A grade read from a file outside the table shows no item, and a store keeps it as read.
     vkcom.kiso.kiso_concrete_grade = 9;
     p.KILabel27Click();
     EXPECT_EQ(p.KIRadioGroup3.item_index(), -1);
+    p.KILabel28Click();
+    EXPECT_EQ(vkcom.kiso.kiso_concrete_grade, 9);
 }
 
 TEST_F(FoundationCalculatorTest, CalculateShowsTheMemoInsteadOfTheTransferButton) {

@@ -4,6 +4,7 @@
 
 #include "tests/app/main_window_fixture.h"
 
+#include "app/monitor_form.h"
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/calculator_prints.h"
 #include "output/paged_printing.h"
@@ -19,6 +20,9 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         start();
+        // The monitor's first tick shows 一般事項 once, as at every program start: done here,
+        // it never turns the text input away from the page a test shows.
+        Moni->Timer1Timer();
     }
 
     calculator_print_menu& menu() { return *Tinp->calculator_prints; }

@@ -5,6 +5,7 @@
 
 #include "input/calculators/sill_page.h"
 #include "input/calculators/sills.h"
+#include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
 #include "tests/support/timber_species.h"
@@ -53,6 +54,11 @@ protected:
 };
 
 TEST_F(SillPrintTest, ThePopupOfTheSillMemoOffersTheSelectedEntry) {
+    put_sill(0);
+    Tinp->Label81Click();
+    show_text_input_page("TabSheet11");
+    platform::process_messages();
+    EXPECT_TRUE(Tinp->grab_to_png(earlier_directory + "/text_input_sills.png"));
     expect_popup_offers(frame(), 6, "NO.7を印刷", "土台チェック印刷");
 }
 

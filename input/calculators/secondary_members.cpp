@@ -3,7 +3,7 @@
 #include "calc/wall_quantity/storey_forces.h"
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/secondary_member_page.h"
-#include "input/calculators/species_stresses.h"
+#include "input/calculators/timber_allowables.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "output/fixed_field.h"

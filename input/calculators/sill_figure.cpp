@@ -2,7 +2,7 @@
 // bolts and their distances, in model units with y upward, in a third of the printer page.
 #include "input/calculators/sills.h"
 
-#include "input/calculators/species_stresses.h"
+#include "input/calculators/timber_allowables.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"

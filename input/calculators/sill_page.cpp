@@ -3,7 +3,7 @@
 #include "input/calculators/calculator_diagrams.h"
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/sills.h"
-#include "input/calculators/species_stresses.h"
+#include "input/calculators/timber_allowables.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "input/text_numbers.h"

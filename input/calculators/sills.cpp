@@ -3,7 +3,7 @@
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/sill_page.h"
-#include "input/calculators/species_stresses.h"
+#include "input/calculators/timber_allowables.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "output/fixed_field.h"

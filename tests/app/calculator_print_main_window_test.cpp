@@ -8,7 +8,7 @@
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
-#include "tests/support/timber_species.h"
+#include "tests/support/timber_table.h"
 
 #include <algorithm>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "platform/canvas_recorder.h"
 #include "platform/simulate.h"
 #include "tests/input/text_input_fixture.h"
-#include "tests/support/timber_species.h"
+#include "tests/support/timber_table.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/simulate.h"
 #include "platform/text_views.h"
 #include "tests/input/text_input_fixture.h"
-#include "tests/support/timber_species.h"
+#include "tests/support/timber_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input/calculators/species_stresses.h"
+#include "input/calculators/timber_allowables.h"
 
 #include "model/building_model.h"
 #include "platform/text.h"

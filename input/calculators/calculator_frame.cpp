@@ -18,6 +18,12 @@ constexpr int button_top = 400;
 
 }  // namespace
 
+bool any_entry_from(int first, bool (*wanted)(int status)) {
+    for (int i = first; i < calculator_entry_count; ++i)
+        if (wanted(calculator_entry_status[i])) return true;
+    return false;
+}
+
 checked_entries::checked_entries(int selector) {
     if (selector == -1 || selector == 99) {
         last = calculator_entry_count - 1;

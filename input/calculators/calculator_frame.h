@@ -22,6 +22,12 @@ extern int calculator_entry_status[calculator_entry_count];
 // The entry that the popup's single-entry print offers, set when the popup opens.
 extern int popup_entry_index;
 
+// Statuses as the printers read them: accepted, or in use (accepted or with input errors).
+inline bool accepted_status(int status) { return status == 1; }
+inline bool in_use_status(int status) { return status != 0; }
+// True when an entry from `first` on has a status that `wanted` holds for.
+bool any_entry_from(int first, bool (*wanted)(int status));
+
 // The entries an input check examines: the one entry of a selector 0..9, all ten for -1
 // and 99; none (first above last) for any other selector.
 struct checked_entries {

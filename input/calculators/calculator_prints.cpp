@@ -22,14 +22,6 @@ constexpr int secondary_member_contents_entry = 37;
 constexpr int secondary_member_row_step = 39;
 constexpr int entry_text_column = 10;
 
-bool any_status(bool (*wanted)(int status), int from) {
-    for (int i = from; i < calculator_entry_count; ++i)
-        if (wanted(calculator_entry_status[i])) return true;
-    return false;
-}
-
-bool accepted(int status) { return status == 1; }
-bool in_use(int status) { return status != 0; }
 
 void begin_document_if_needed() {
     if (report_document_open == 0) begin_print_document();
@@ -46,7 +38,7 @@ void start_new_page_if_pending() {
 bool start_calculator_print(const std::function<void(int)>& check, bool page_writer) {
     vkcom.calculator_output_to_memo = 0;
     check(99);
-    if (!any_status(page_writer ? accepted : in_use, 0)) return false;
+    if (!any_entry_from(0, page_writer ? accepted_status : in_use_status)) return false;
     open_calculator_print(page_writer);
     return true;
 }
@@ -63,7 +55,7 @@ void open_calculator_print(bool page_writer) {
 
 void print_entry_pages(const calculator_print_routines& calculator, const entry_page_layout& layout) {
     if (!start_calculator_print(calculator.check, true)) return;
-    const auto printable = layout.prints_rejected ? in_use : accepted;
+    const auto printable = layout.prints_rejected ? in_use_status : accepted_status;
     int row = 0;
     int sketch = 1;
     for (int j = 0; j < calculator_entry_count; ++j) {
@@ -80,19 +72,14 @@ void print_entry_pages(const calculator_print_routines& calculator, const entry_
             calculator.figure(j, sketch++);
             restore_view();
         }
-        const bool later = any_status(printable, j + 1);
+        const bool later = any_entry_from(j + 1, printable);
         if (shown && later) row += layout.row_step;
         if (is_page_full(60)) {
             if (later) new_page();
             row = 0;
         }
-        if (accepted(calculator_entry_status[j])) report_page_pending = report_document_open = 1;
+        if (accepted_status(calculator_entry_status[j])) report_page_pending = report_document_open = 1;
     }
-}
-
-void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
-                                    bool with_heading) {
-    print_input_check_and_verdicts(calculator, verdict_heading, [with_heading] { return with_heading; });
 }
 
 void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,

@@ -44,10 +44,7 @@ void open_calculator_print(bool page_writer);
 void print_entry_pages(const calculator_print_routines& calculator, const entry_page_layout& layout);
 
 // The input check list of every entry in use, then, under `verdict_heading` when
-// `with_heading`, the verdict of each entry; printed from row 6.
-void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
-                                    bool with_heading);
-// The same, the heading written when `with_heading` holds after the input check.
+// `with_heading` holds after the check, the verdict of each entry; printed from row 6.
 void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
                                     const std::function<bool()>& with_heading);
 

@@ -15,23 +15,17 @@ namespace {
 constexpr int entry_text_column = 10;
 constexpr int steps = calculator_entry_count + 1;  // the common sheet, then the entries
 
-bool accepted_from(int first) {
-    for (int i = first; i < calculator_entry_count; ++i)
-        if (calculator_entry_status[i] == 1) return true;
-    return false;
-}
-
 // Rows below the sheet of step i, whose entry was accepted as the (ready_count - 1)-th.
 int row_advance(int kind, int step, int ready_count) {
     if (step == 0) return kind == strip_footing ? 26 : kind == mat_foundation ? 24 : 0;
     if (calculator_entry_status[step - 1] != 1) return 0;
     if (kind == strip_footing) {
         if (ready_count == 2 || (step < calculator_entry_count && calculator_entry_status[step] == 1)) return 25;
-        return accepted_from(step + 1) ? 30 : 0;
+        return any_entry_from(step + 1, accepted_status) ? 30 : 0;
     }
     if (kind == mat_foundation) {
         if (ready_count == 2 || ready_count == 3) return 15;
-        return accepted_from(step) ? 18 : 0;
+        return any_entry_from(step, accepted_status) ? 18 : 0;
     }
     return 0;
 }
@@ -61,7 +55,7 @@ void print_foundation_calculator_pages() {
         }
         row += row_advance(kind, step, ready_count);
         if (step >= 1 && step < calculator_entry_count && is_page_full(61)) {
-            if (accepted_from(step)) new_page();
+            if (any_entry_from(step, accepted_status)) new_page();
             row = 0;
         }
         report_page_pending = report_document_open = 1;

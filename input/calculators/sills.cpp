@@ -182,5 +182,5 @@ void print_sill_pages() {
 
 void print_sill_input_check() {
     if (!start_calculator_print(check_sill_input, false)) return;
-    print_input_check_and_verdicts(sill_print_routines(), "土台　計算チェック", true);
+    print_input_check_and_verdicts(sill_print_routines(), "土台　計算チェック", [] { return true; });
 }

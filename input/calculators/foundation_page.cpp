@@ -5,12 +5,12 @@
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/foundation_calculator.h"
 #include "input/choice_bindings.h"
+#include "input/field_bindings.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "platform/dialogs.h"
-#include "platform/sjis_text.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -33,14 +33,6 @@ void show(bool shown, std::initializer_list<platform::Control*> controls) {
 float value_of(const platform::Edit& edit) { return text_to_float(edit.text()); }
 
 void show_value(platform::Edit& edit, float value) { edit.set_text(float_to_text(value)); }
-
-// The name cut to its field without splitting a double-byte character.
-void store_line_name(char (&field)[32], const std::string& text) {
-    std::string name = text;
-    cut_sjis_text(&name[0], name_capacity);
-    std::memset(field, 0, sizeof field);
-    std::strncpy(field, name.c_str(), name_capacity);
-}
 
 }  // namespace
 
@@ -169,7 +161,7 @@ void foundation_page::KILabel28Click() {
 
 void foundation_page::KITabControl1Changing() {
     const int line = frame.entry();
-    store_line_name(vkcom.kiso.footing_names[line], KIEdit17.text());
+    store_field_text(vkcom.kiso.footing_names[line], sizeof vkcom.kiso.footing_names[line], KIEdit17.text());
     vkcom.kiso.footing_loads[line] = value_of(KIEdit18);
     vkcom.kiso.footing_lengths[line] = value_of(KIEdit19);
 }

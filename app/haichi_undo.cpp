@@ -7,9 +7,9 @@
 // coordinates, nor a count that covers a slot restored to zero.
 #include "app/haichi_undo.h"
 
-#include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "platform/fixed_memory.h"
 
 #include <cstring>

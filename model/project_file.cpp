@@ -1,9 +1,9 @@
 #include "model/project_file.h"
 
 #include "app/haichi_undo.h"
-#include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "model/new_project.h"
 #include "platform/files.h"
 

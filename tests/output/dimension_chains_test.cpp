@@ -1,9 +1,9 @@
 // Dimension chains of input-screen plans, frame elevations and the roof framing plan.
 #include "output/dimension_chains.h"
 
-#include "app/member_tables.h"
 #include "drawings/plan_grid.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/roof_model.h"
 #include "output/dxf_file.h"
 #include "output/figure_page.h"

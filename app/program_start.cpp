@@ -1,10 +1,12 @@
 #include "app/program_start.h"
 
 #include "app/dxf_import_dialog.h"
+#include "app/haichi_undo.h"
 #include "app/haichi_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "app/work_windows.h"
+#include "calc/calc_reset_hooks.h"
 #include "calc/foundation/foundation_beam_dialogs.h"
 #include "calc/keisan_form.h"
 #include "diagnosis/skeleton_curve_form.h"
@@ -42,7 +44,13 @@ void create_main_program_forms() {
     attach_output_forms(MainForm, nullptr);
 }
 
+void register_main_program_hooks() {
+    register_calc_reset_hooks();
+    register_undo_reset_hook();
+}
+
 int start_main_program(int argc, char** argv) {
+    register_main_program_hooks();
     return platform::run_program(argc, argv, [] {
         set_dxf_sheet_height();
         create_main_program_forms();

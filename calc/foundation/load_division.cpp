@@ -5,7 +5,6 @@
 #include "calc/foundation/foundation_figure.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/section_label_point.h"
-#include "drawings/plan_grid.h"
 #include "geometry/plane_geometry.h"
 #include "model/member_tables.h"
 #include "output/draw_primitives.h"
@@ -14,6 +13,7 @@
 #include "output/figure_page.h"
 #include "output/page_windows.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 #include "platform/text.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Counting the plan grid and finding walls on its spans.
-#include "drawings/plan_grid.h"
+#include "output/plan_grid.h"
 
 #include "model/building_model.h"
 #include "model/member_tables.h"

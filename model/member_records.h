@@ -99,12 +99,12 @@ struct column_record {
     int16_t output_flag;
     int16_t effective_support_grade;
     float words_50_51[2];
-    // Results of the governing case kept by the column design (float words 52-65), N and
-    // N.cm x 0.001: the long-term axial force with snow, the largest short-term axial force
-    // without beta, the four seismic combinations (X +E, Y +E, X -E, Y -E), the long-term
-    // and short-term axial-force ratios, the four wind moments (windward X, Y, leeward X,
-    // Y) and the larger ratio of axial force with wind bending on the windward and on the
-    // leeward side.
+    // Results of the governing case kept by the column design (float words 52-65; forces
+    // in N, moments in N.cm x 0.001): the long-term axial force with snow, the largest
+    // short-term axial force without beta, the four seismic combinations (X +E, Y +E, X -E,
+    // Y -E), the long-term and short-term axial-force ratios, the four wind moments
+    // (windward X, Y, leeward X, Y) and the larger ratio of axial force with wind bending on
+    // the windward and on the leeward side.
     float case_long_snow_axial;
     float case_max_short_axial;
     float case_seismic_axials[4];
@@ -143,7 +143,6 @@ struct column_record {
     // Figures of the column-end joint calculation (working, recomputed every run).
     column_joint_figures joint;
 };
-
 
 // One main beam, from grid node to grid node.
 struct beam_record {

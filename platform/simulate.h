@@ -72,10 +72,6 @@ FileDialogView simulate_file_dialog_view(const FileDialog& dialog);
 // slow for their intervals (true), or gives them back their own intervals (false).
 void simulate_timers_always_due(bool due);
 
-// Frees every form still alive, the dialogs that belong to no frame too, as the end of the
-// application does: a test that ends so leaves the next one no window of its own.
-void free_all_forms();
-
 // Chooses a tab of a page control or tab control as the user does.
 void simulate_tab_choice(Control& tabs, int index);
 

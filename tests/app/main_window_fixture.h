@@ -14,7 +14,6 @@
 #include "platform/folders.h"
 #include "platform/form.h"
 #include "platform/prompt_script.h"
-#include "platform/simulate.h"
 #include "tests/app/editor_state.h"
 #include "tests/support/temp_folder.h"
 
@@ -46,9 +45,7 @@ protected:
     }
 
     void TearDown() override {
-        // The start's dialogs belong to no frame; freed with the main window they leave the
-        // next test no window of this one.
-        platform::free_all_forms();
+        platform::free_form(MainForm);
         // The output layer forgets the text targets and canvases of the forms just freed.
         reset_output_context();
         platform::set_current_directory(earlier_directory);

@@ -42,8 +42,10 @@ TEST_F(RunWithWindowsTest, TheDetailedRunGivesTheResultsOfARunWithoutWindows) {
     platform::simulate_timers_always_due(false);
     const ModelImage with_windows = ModelImage::take();
 
-    platform::free_all_forms();
+    // The editor, the monitor, the text input and the calculation window go with the frame.
+    platform::free_form(MainForm);
     reset_output_context();
+    ASSERT_EQ(Keisan, nullptr);
     before_run.put_back();
     run_detailed_calculation();
     EXPECT_EQ(ModelImage::take().bytes_differing_from(with_windows), 0u);

@@ -44,6 +44,11 @@ protected:
         platform::create_form(Keisan);
     }
 
+    void TearDown() override {
+        platform::free_form(Keisan);
+        MainWindowTest::TearDown();
+    }
+
     // A building of `storeys` storeys over the spans, every storey of the given heights
     // (m), first floor 0.5 m, flat roof without eaves height or projections, no areas.
     static void start_box(int storeys, const std::vector<double>& spans_x,

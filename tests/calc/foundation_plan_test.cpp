@@ -3,13 +3,13 @@
 // the bands of kind 19 with their joins and FG labels, a page window over a few spans of
 // the grid, and one kind each on a result-window image and a printed page.
 #include "calc/foundation/foundation_plan.h"
-#include "app/member_tables.h"
 #include "calc/foundation/foundation_work.h"
-#include "drawings/plan_grid.h"
+#include "model/member_tables.h"
 #include "output/figure_page.h"
 #include "output/page_views.h"
 #include "output/page_windows.h"
 #include "output/paged_printing.h"
+#include "output/plan_grid.h"
 #include "tests/calc/listed_layout.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"

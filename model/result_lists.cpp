@@ -9,17 +9,7 @@
 result_list_storage result_lists;
 
 void clear_result_lists() {
-    // The node-force blocks of a large project hold tens of megabytes: they are emptied but
-    // keep their storage, so that the next project's read zeroes only the records it uses
-    // instead of freeing and taking the whole storage again.
-    std::vector<node_force_record> kept[analysis_case_count];
-    for (int analysis_case = 0; analysis_case < analysis_case_count; ++analysis_case) {
-        kept[analysis_case].swap(result_lists.node_force_blocks[analysis_case]);
-        kept[analysis_case].clear();
-    }
     result_lists = result_list_storage{};
-    for (int analysis_case = 0; analysis_case < analysis_case_count; ++analysis_case)
-        result_lists.node_force_blocks[analysis_case].swap(kept[analysis_case]);
 }
 
 int node_force_block_length() {
@@ -42,8 +32,7 @@ int reserve_node_force_records(int count) {
 }
 
 void point_node_force_block(int analysis_case) {
-    std::vector<node_force_record>& block = result_lists.node_force_blocks[analysis_case];
-    vkcom.node_force_block = block.empty() ? nullptr : block.data();
+    vkcom.node_force_block = result_lists.node_force_blocks[analysis_case].data();
 }
 
 node_force_record* node_force_entry(const node_record& node) {

@@ -28,8 +28,7 @@ struct result_list_storage {
 
 extern result_list_storage result_lists;
 
-// Empties every list; the caller points vkcom.node_force_block anew. The node-force blocks
-// keep their storage for the next project.
+// Releases every list; the caller points vkcom.node_force_block anew.
 void clear_result_lists();
 
 // Records each node-force block holds.

@@ -2,8 +2,8 @@
 // between the column faces of a 0.91 m grid, in a scrambled order, as a drawing program may
 // write them. The argument is the number of lines; the time should grow about in proportion.
 #include "app/dxf_convert.h"
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/new_project.h"
 
 #include <benchmark/benchmark.h>

@@ -187,19 +187,21 @@ bool joint_list_usable() {
     return false;
 }
 
+// Whether this run of the step has said that the list has no usable row.
+bool unusable_list_reported = false;
+
 // A column for which no usable row could be found. Without any usable row the fault lies
-// with the list, which the step reports once, not with each column.
+// with the list, which the step reports once, at the first column that needs a joint.
 void log_unchosen_joint(int level, int x, int y, const char* prefix, const char* text) {
-    if (joint_list_usable()) log_joint(level, x, y, prefix, text);
+    if (joint_list_usable()) {
+        log_joint(level, x, y, prefix, text);
+    } else if (!unusable_list_reported) {
+        append_warning_message("入力エラー   柱接合部リストに使用できる仕様がありません。");
+        unusable_list_reported = true;
+    }
 }
 
 const char* const n_too_large_text = "の接合部のＮ値が大きすぎます。";
-
-// Joints are about to be chosen from the list: without a usable row none can be.
-void check_joint_list() {
-    if (!joint_list_usable())
-        append_warning_message("入力エラー   柱接合部リストに使用できる仕様がありません。");
-}
 
 void store_joint_result(column_record& column, double n, int row) {
     column.joint.design_n = static_cast<float>(n);
@@ -568,13 +570,13 @@ int find_joint_spec(int start_row, int kind, double demand) {
 
 int calc_column_joints(int /*variant*/) {
     clear_joint_results();
+    unusable_list_reported = false;
     int16_t& method_used = vkcom.overall_results.overall_codes[0];
     if (vkcom.joint_method_simplified == 0) {
         method_used = joint_method_axial_forces;
         const bool checking = vkcom.sizing_mode == 0;
         const bool neighbour_forces =
             (checking ? vkcom.joint_calc_switch_b : vkcom.joint_calc_switch_a) != 0;
-        check_joint_list();
         calc_joints_by_pull_out();
         if (neighbour_forces) {
             add_neighbour_axial_forces();
@@ -587,7 +589,6 @@ int calc_column_joints(int /*variant*/) {
         if (levels < 3 || (levels == 3 && vkcom.penthouse_flag != 0)) {
             const bool by_shape = vkcom.joint_method_by_shape == 1;
             method_used = by_shape ? joint_method_shape : joint_method_n_value;
-            check_joint_list();
             calc_joints_by_n_value(by_shape);
             check_specified_joints(joint_n_capacity);
         }

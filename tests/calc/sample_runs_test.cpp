@@ -3,11 +3,11 @@
 // that gives the same whatever ran before it.
 #include "calc/calc_sequences.h"
 
-#include "app/member_tables.h"
+#include "app/keisan_form.h"
 #include "calc/calc_logs.h"
-#include "calc/keisan_form.h"
 #include "calc/wall_strengths.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "tests/app/main_window_fixture.h"
 
 #include <algorithm>

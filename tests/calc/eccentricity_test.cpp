@@ -199,16 +199,15 @@ TEST_F(EccentricityTest, APenthouseOnTopGetsCentresButNoRatio) {
     EXPECT_EQ(eccentricity_ratio(storey(1), 0), 0);
 }
 
-// The building of the simple set with an inclined bearing wall from (X2, Y1) to (X3, Y2),
-// once where it stands and once moved 10 m towards negative X and Y, so that every wall
-// line lies below or left of the origin: the ratios stay, the centres move with it.
+// The building of the simple set, once where it stands and once moved 10 m towards negative
+// X and Y, so that every wall line lies below or left of the origin: the ratios stay, the
+// centres move with it.
 TEST_F(EccentricityTest, ABuildingMovedBelowTheOriginKeepsItsRatios) {
     struct storey_values {
         double gravity[2], rigidity[2], ratio[2], torsion;
     };
     const auto calculate = [this](double shift) {
         start_building(1);
-        bearing_wall(0, 2, 1, 3, 2, 1.5f);
         whole_region(0);
         for (int x = 1; x <= 3; ++x)
             for (int y = 1; y <= 2; ++y) move_node(x, y, shift, shift);

@@ -6,6 +6,7 @@
 #include "calc/load_transfer/axial_force_step.h"
 #include "calc/load_transfer/two_way_strips.h"
 #include "calc/wall_quantity/bearing_wall_step.h"
+#include "calc/wall_quantity/eccentricity.h"
 #include "calc/wall_quantity/prepare_calculation.h"
 #include "model/case_zone_selection.h"
 #include "tests/calc/transfer_model.h"
@@ -20,6 +21,17 @@ namespace {
 
 class FloorAreaCheckTest : public TransferTest {
 protected:
+    // The axial-force step sets the snow case from the building; other tests find it as
+    // it was.
+    void SetUp() override {
+        TransferTest::SetUp();
+        kept_snow_case = snow_case;
+    }
+    void TearDown() override {
+        snow_case = kept_snow_case;
+        TransferTest::TearDown();
+    }
+
     // Two storeys on the plan of the sample project, 7.28 m by 8.19 m (X spans 3.64, 3.64,
     // Y spans 2.73 x 3), each with columns on the outer nodes, bearing walls along the outer
     // lines and a main beam along X2, and floor panels over the six cells: the floor of
@@ -60,6 +72,8 @@ protected:
             if (line.find("軸力エラー") != std::string::npos) found.push_back(line);
         return found;
     }
+
+    int kept_snow_case = 0;
 };
 
 TEST_F(FloorAreaCheckTest, EveryFloorOfATwoStoreyBuildingReachesItsColumns) {

@@ -5,6 +5,7 @@
 
 #include "app/keisan_form.h"
 #include "calc/calc_logs.h"
+#include "calc/wall_quantity/eccentricity.h"
 #include "calc/wall_strengths.h"
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
@@ -24,8 +25,11 @@ protected:
         provide_sample();
         start();
         set_calc_quiet(0);
+        kept_snow_case = snow_case;
     }
     void TearDown() override {
+        // The runs set the snow case from the building; other tests find it as it was.
+        snow_case = kept_snow_case;
         restore_wall_strengths();
         select_analysis_case(0);
         set_calc_quiet(0);
@@ -52,6 +56,8 @@ protected:
         }
         return results;
     }
+
+    int kept_snow_case = 0;
 };
 
 TEST_F(SampleRunTest, TheDetailedRunFindsEveryFloorAtTheNodes) {

@@ -3,6 +3,7 @@
 #include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
 #include "calc/calc_window_link.h"
+#include "calc/load_transfer/nodal_loads.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
@@ -195,6 +196,9 @@ void run_simple_calculation() {
     set_effective_wall_strengths(0);
     steps.fill_floor_areas_from_regions();
     clear_once_flags();
+    // The simple route works out no axial forces: its joint step must not find those an
+    // earlier detailed run left at the nodes.
+    detach_node_forces();
     clear_calc_logs();
     append_calc_message("簡易計算開始");
     steps.check_grid_shape();

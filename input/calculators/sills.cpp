@@ -117,6 +117,10 @@ sill_result calculate(const sill_entry& sill) {
     return r;
 }
 
+std::string sill_title(int entry, bool corner) {
+    return format_text(corner ? "No.%d  隅角部" : "No.%d  一般部", entry + 1);
+}
+
 // The stress written into its field of the verdict line against the allowed one.
 void write_stress_verdict(double stress, double allowed, bool ok, const char* name) {
     const std::string line = format_text(ok ? "                 =        (N/mm2) ≦%6.2f (%s)  ＯＫ"
@@ -127,7 +131,7 @@ void write_stress_verdict(double stress, double allowed, bool ok, const char* na
 
 void write_sheet(int entry, const sill_result& r, int species) {
     out_sill_line("");
-    out_sill_line(format_text(r.corner ? "No.%d  隅角部" : "No.%d  一般部", entry + 1));
+    out_sill_line(sill_title(entry, r.corner));
     out_sill_line("");
     out_sill_line(format_text("材種　%s", species_name(species)));
     out_sill_line(format_text("短期せん断許容応力度  sfs  %7.2f (N/mm2)", r.sfs));
@@ -156,10 +160,6 @@ void write_sheet(int entry, const sill_result& r, int species) {
     out_sill_line("");
 }
 
-}  // namespace
-
-namespace {
-
 bool has_input_errors(const sill_entry& sill) { return in_use(sill) && faults_of(sill).any(); }
 
 // An entry with input errors is listed and printed as such, without figures.
@@ -170,7 +170,7 @@ void write_input_error(int entry, const sill_entry& sill) {
         return;
     }
     out_sill_line("");
-    out_sill_line(format_text(sill.sill_part == sill_corner ? "No.%d  隅角部" : "No.%d  一般部", entry + 1));
+    out_sill_line(sill_title(entry, sill.sill_part == sill_corner));
     out_sill_line("");
     out_sill_line(input_error_notice);
     out_sill_line("");

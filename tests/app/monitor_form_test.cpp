@@ -3,6 +3,7 @@
 #include "tests/app/monitor_fixture.h"
 
 #include "app/haichi_undo.h"
+#include "platform/simulate.h"
 
 namespace vk_test {
 namespace {
@@ -101,6 +102,13 @@ TEST_F(MonitorTest, ThePopupItemTogglesTheOperatingPanel) {
     monitor().K1Click();
     EXPECT_TRUE(monitor().Panel1.visible());
     EXPECT_EQ(monitor().K1.caption(), "操作パネルをかくす");
+    // Its key works while the menu is closed, with the focus in the monitor (in an edit
+    // the same keys select the text).
+    monitor().Button2.set_focus();
+    EXPECT_TRUE(platform::simulate_shortcut(monitor(), "Ctrl+A"));
+    EXPECT_FALSE(monitor().Panel1.visible());
+    EXPECT_TRUE(platform::simulate_shortcut(monitor(), "Ctrl+A"));
+    EXPECT_TRUE(monitor().Panel1.visible());
 }
 
 TEST_F(MonitorTest, TheTabControlKeepsAUsableSize) {

@@ -462,10 +462,15 @@ void THaiti::centre_plan_view() {
     plan_origin_x = std::max<double>(plan_margin_pixels, half - middle_x * s);
     plan_origin_y = std::min<double>(plan_canvas_side - plan_margin_pixels, half + middle_y * s);
     drawn_scale_ = s;
-    ScrollBox1.set_horizontal_position(
-        static_cast<int>(plan_origin_x + middle_x * s) - ScrollBox1.visible_width() / 2);
-    ScrollBox1.set_vertical_position(
-        static_cast<int>(plan_origin_y - middle_y * s) - ScrollBox1.visible_height() / 2);
+    building_middle_x_ = static_cast<int>(plan_origin_x + middle_x * s);
+    building_middle_y_ = static_cast<int>(plan_origin_y - middle_y * s);
+    scroll_to_building();
+    scroll_to_building_pending_ = true;
+}
+
+void THaiti::scroll_to_building() {
+    ScrollBox1.set_horizontal_position(building_middle_x_ - ScrollBox1.visible_width() / 2);
+    ScrollBox1.set_vertical_position(building_middle_y_ - ScrollBox1.visible_height() / 2);
     shown_width_ = ScrollBox1.visible_width();
     shown_height_ = ScrollBox1.visible_height();
 }
@@ -656,6 +661,12 @@ void THaiti::CheckBox3Click() {
 }
 
 void THaiti::Timer1Timer() {
+    if (scroll_to_building_pending_) {
+        scroll_to_building_pending_ = false;
+        scroll_to_building();
+    } else {
+        keep_view_centre_at_new_size();
+    }
     const int x = ScrollBox1.horizontal_position(), y = ScrollBox1.vertical_position();
     if (x == last_scroll_x_ && y == last_scroll_y_) return;
     last_scroll_x_ = x;

@@ -345,6 +345,12 @@ private:
     int shown_width_ = 0;
     int shown_height_ = 0;
     void keep_view_centre_at_new_size();
+    // The canvas pixel of the building's middle, which the view scrolls to once the window
+    // is laid out (at the next timer tick): a window not yet shown has no scroll range.
+    int building_middle_x_ = 0;
+    int building_middle_y_ = 0;
+    bool scroll_to_building_pending_ = false;
+    void scroll_to_building();
     int last_scroll_x_ = 0;
     int last_scroll_y_ = 0;
 };

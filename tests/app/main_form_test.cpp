@@ -3,9 +3,9 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "app/haichi_form.h"
+#include "app/keisan_form.h"
 #include "app/monitor_form.h"
 #include "app/recent_projects.h"
-#include "calc/keisan_form.h"
 #include "input/text_input_form.h"
 #include "platform/application.h"
 #include "platform/simulate.h"

@@ -51,7 +51,7 @@ struct column_joint_figures {
     float largest_side_multiplier;  // largest side multiplier plus its direction's correction
     float pull_out_force;           // governing combined axial force, kN (negative: pull-out)
     float long_term_force;          // long-term axial force at the node, kN
-    float combined_forces[2][2];    // [sense][direction] combined axial forces, kN
+    float combined_forces[2][2];    // [0 seismic, 1 wind][direction] combined axial forces, kN
     // With the neighbour forces: per direction of the combined force, the long-term forces
     // of the columns at the far ends of the walls beside the column, and the combined force
     // they relieve (both 0 when that combined force is no pull-out), kN.

@@ -18,6 +18,7 @@ class MenuItem;
 void simulate_click(Control& control, int x = -1, int y = -1);
 void simulate_double_click(Control& control, int x = -1, int y = -1);
 
+// A press of the right button also asks for the context menu, as the window system does.
 enum class MouseAction { press, move, release };
 void simulate_mouse(Control& control, MouseAction action, MouseButton button, ShiftState shift,
                     int x, int y);
@@ -67,6 +68,10 @@ struct FileDialogView {
     std::vector<std::string> files;
 };
 FileDialogView simulate_file_dialog_view(const FileDialog& dialog);
+
+// Makes every running timer fire at each pass of the message pump, as on a machine too
+// slow for their intervals (true), or gives them back their own intervals (false).
+void simulate_timers_always_due(bool due);
 
 // Chooses a tab of a page control or tab control as the user does.
 void simulate_tab_choice(Control& tabs, int index);

@@ -73,9 +73,7 @@ bool DocumentFrame::open_chosen_document() {
 
 bool DocumentFrame::save_document() {
     if (document_.path_.empty()) return save_document_as();
-    if (!document_.on_save_document(document_.path_)) return false;
-    document_.modified_ = false;
-    return true;
+    return document_.on_save_document(document_.path_);
 }
 
 bool DocumentFrame::save_document_as() {
@@ -83,7 +81,6 @@ bool DocumentFrame::save_document_as() {
     if (!prompt_file_name(file_name, false)) return false;
     if (!document_.on_save_document(file_name)) return false;
     document_.path_ = file_name;
-    document_.modified_ = false;
     remember_recent_file(file_name);
     return true;
 }

@@ -95,6 +95,7 @@ void add_every_item() {
     bearing_wall_record& wall = vkcom.w_h[0][vkcom.htbl[0][0][0].tw[0] - 1];
     wall.wall_spec_no() = 3;
     vkcom.wall_floor_spec_tables.wall_spec_list[2].floats[1] = 2.5f;
+    std::strcpy(vkcom.wall_floor_spec_tables.wall_spec_list[2].texts[1], "W3");
     wall.brace_spec() = 3;
     wall.brace_shape() = 1;
     wall.shared_flag = 1;
@@ -282,6 +283,7 @@ TEST_F(PlanDrawing, BearingWallsShowAndKeepTheMultiplierOfTheirListEntry) {
     specified.wall_spec_no() = 3;
     specified.bai = 1.0f;
     vkcom.wall_floor_spec_tables.wall_spec_list[2].floats[1] = 2.5f;
+    std::strcpy(vkcom.wall_floor_spec_tables.wall_spec_list[2].texts[1], "W3");
     bearing_wall_record& plain = vkcom.w_h[0][vkcom.htbl[0][0][0].tw[1] - 1];
     THaiti& form = open_editor();
     {

@@ -132,7 +132,7 @@ struct tension_case {
     double capacity;  // -1: not written
 };
 
-// The case by its name: printing the record's raw bytes would read its padding.
+// A case prints by its name: printing the record's raw bytes would read its padding.
 void PrintTo(const tension_case& c, std::ostream* out) { *out << c.name; }
 
 class AnchorBoltTension : public ::testing::TestWithParam<tension_case> {};
@@ -175,6 +175,8 @@ struct bending_case {
     int result;
     double stress;  // -1: not written
 };
+
+void PrintTo(const bending_case& c, std::ostream* out) { *out << c.name; }
 
 class SillBendingStress : public ::testing::TestWithParam<bending_case> {};
 

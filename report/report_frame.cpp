@@ -10,9 +10,9 @@ namespace {
 
 constexpr int heading_cases = 5;
 
-const char* const short_headings[heading_cases] = {
-    "<<<  加力方向未考慮時  >>>", "<<<  正加力時  >>>", "<<<  正加力時  >>>",
-    "<<<  負加力時  >>>", "<<<  負加力時  >>>"};
+const char* const short_headings[heading_cases] = {"<<<  加力方向未考慮時  >>>",
+                                                   "<<<  正加力時  >>>", "<<<  正加力時  >>>",
+                                                   "<<<  負加力時  >>>", "<<<  負加力時  >>>"};
 const char* const full_headings[heading_cases] = {
     "<<<  加力方向未考慮時  >>>", "<<<  Ｘ方向正加力・Ｙ方向正加力時  >>>",
     "<<<  Ｘ方向正加力・Ｙ方向負加力時  >>>", "<<<  Ｘ方向負加力・Ｙ方向正加力時  >>>",

@@ -18,12 +18,9 @@ namespace {
 
 constexpr int eccentricity_contents_entry = 21;
 
-const char* const top_border =
-    " ┌──┬────┬────┬────┬──────┬────┬────┬──────┬────┐";
-const char* const separator =
-    " ├──┼────┼────┼────┼──────┼────┼────┼──────┼────┤";
-const char* const bottom_border =
-    " └──┴────┴────┴────┴──────┴────┴────┴──────┴────┘";
+const char* const top_border = " ┌──┬────┬────┬────┬──────┬────┬────┬──────┬────┐";
+const char* const separator = " ├──┼────┼────┼────┼──────┼────┼────┼──────┼────┤";
+const char* const bottom_border = " └──┴────┴────┴────┴──────┴────┴────┴──────┴────┘";
 const char* const row_format =
     " │  %d │%7.3f │%7.3f │%7.3f │%11.3f │%7.3f │%7.3f │    %s    │%7.3f │";
 
@@ -57,15 +54,15 @@ struct eccentricity_row {
 eccentricity_row row_of(storey_result_record& r, int d, bool simplified, bool wind) {
     eccentricity_row row{};
     if (simplified) {
-        row = {gravity_centre(r, d), rigidity_centre(r, d), eccentric_distance(r, d),
-               torsional_stiffness(r), elastic_radius(r, d), eccentricity_ratio(r, d)};
+        row = {gravity_centre(r, d),   rigidity_centre(r, d), eccentric_distance(r, d),
+               torsional_stiffness(r), elastic_radius(r, d),  eccentricity_ratio(r, d)};
     } else if (vkcom.general_items.heavy_snow_flag != 0) {
-        row = {gravity_centre_snow(r, d), rigidity_centre_snow(r, d),
-               eccentric_distance_snow(r, d), torsional_stiffness_2(r), elastic_radius_snow(r, d),
-               eccentricity_ratio_snow(r, d)};
+        row = {gravity_centre_snow(r, d),     rigidity_centre_snow(r, d),
+               eccentric_distance_snow(r, d), torsional_stiffness_2(r),
+               elastic_radius_snow(r, d),     eccentricity_ratio_snow(r, d)};
     } else {
         row = {gravity_centre_axial(r, d), rigidity_centre_2(r, d), eccentric_distance_2(r, d),
-               torsional_stiffness_2(r), elastic_radius_2(r, d), eccentricity_ratio_2(r, d)};
+               torsional_stiffness_2(r),   elastic_radius_2(r, d),  eccentricity_ratio_2(r, d)};
     }
     if (wind) {
         row.gravity = wind_pressure_centre(r, d);
@@ -75,7 +72,9 @@ eccentricity_row row_of(storey_result_record& r, int d, bool simplified, bool wi
     return row;
 }
 
-double ratio_limit() { return vkcom.design_route == 0 ? 0.3 : 0.15; }
+double ratio_limit() {
+    return vkcom.design_route == 0 ? 0.3 : 0.15;
+}
 
 void note_route2_ratio(double cut_ratio) {
     if (cut_ratio >= 0.15)
@@ -90,8 +89,8 @@ void print_direction(int d, bool simplified, bool wind) {
     put_text_line(top_border);
     put_text_line(platform::format_text(texts.headers[d],
                                         vkcom.design_route == 0 ? "判定(≦0.3) " : "判定(≦0.15)"));
-    const int top = std::min(vkcom.kai + (vkcom.penthouse_as_fourth != 0 ? 1 : 0),
-                             storey_result_slots) - 1;
+    const int top =
+        std::min(vkcom.kai + (vkcom.penthouse_as_fourth != 0 ? 1 : 0), storey_result_slots) - 1;
     for (int s = top; s >= 0; --s) {
         put_text_line(separator);
         if (s == 0 && vkcom.building_shape.structure_kind > 1) {

@@ -53,8 +53,9 @@ void walk_inclined_walls(int storey, int d, bool flagged_lines_only,
 }
 
 void add_inclined_walls(int storey, int d, bool flagged_lines_only, rigidity_sums& sums) {
-    walk_inclined_walls(storey, d, flagged_lines_only,
-                        [&sums](const inclined_wall& wall) { sums.add(wall.rigidity, wall.coordinate); });
+    walk_inclined_walls(storey, d, flagged_lines_only, [&sums](const inclined_wall& wall) {
+        sums.add(wall.rigidity, wall.coordinate);
+    });
 }
 
 int sum_line_rigidities(int storey) {

@@ -17,12 +17,20 @@ constexpr double eccentric_ratio = 0.15;
 
 int report_only = 0;
 
-int variant_of(int variant) { return variant == 1 ? 1 : 0; }
+int variant_of(int variant) {
+    return variant == 1 ? 1 : 0;
+}
 
 // The line's share of the storey force in the corrections: over the marked lines alone.
 double correction_share(const wall_line_frame& frame, int line) {
     if (std::fabs(frame.sum_lines) < least_sum) return 1.0;
     return frame.line_rigidity(line) / frame.sum_lines;
+}
+
+// A frame's share of the storey in the check: over Σα with the inclined walls, the whole
+// when the storey has no rigidity.
+double check_share(const wall_line_frame& frame, double rigidity) {
+    return std::fabs(frame.sum_total) < least_sum ? 1.0 : rigidity / frame.sum_total;
 }
 
 double checked_ratio(double share, double factor, double force, double strength) {
@@ -36,7 +44,8 @@ torsion_factor_values torsion_factor(double K, double G, double e, double J, dou
     // A line beyond the centre of rigidity, away from the centre of gravity, is relieved.
     const bool relieved = (G < K && L > K) || (G >= K && L < K);
     double formula = 1.0;
-    if (J > least_torsion) formula = 1.0 + (relieved ? -1.0 : 1.0) * std::fabs(K - L) * sum_alpha * e / J;
+    if (J > least_torsion)
+        formula = 1.0 + (relieved ? -1.0 : 1.0) * std::fabs(K - L) * sum_alpha * e / J;
     const bool corrected = (mode == 1 || mode == 2) && truncate_decimals(R_e, 3) > eccentric_ratio;
     return {formula, corrected && formula > 1.0 ? formula : 1.0};
 }
@@ -97,21 +106,22 @@ bool load_wall_line_frame(int storey, int d, int variant, wall_line_frame& frame
 
 frame_check check_line(const wall_line_frame& frame, double rigidity, double factor,
                        double force) {
-    const double share =
-        std::fabs(frame.sum_total) < least_sum ? 1.0 : rigidity / frame.sum_total;
+    const double share = check_share(frame, rigidity);
     if (share < least_sum || frame.strength < least_sum) return {share, 1.0};
     return {share, checked_ratio(share, factor, force, frame.strength)};
 }
 
 frame_check check_inclined_wall(const wall_line_frame& frame, double rigidity, double factor,
                                 double force) {
-    if (std::fabs(frame.sum_total) < least_sum || frame.strength < least_sum) return {1.0, 1.0};
-    const double share = rigidity / frame.sum_total;
+    const double share = check_share(frame, rigidity);
+    if (std::fabs(frame.sum_total) < least_sum || frame.strength < least_sum) return {share, 1.0};
     if (rigidity < least_sum) return {share, 0.0};
     return {share, checked_ratio(share, factor, force, frame.strength)};
 }
 
-bool ratio_fails(double ratio) { return truncate_decimals(ratio, 3) >= 1.0; }
+bool ratio_fails(double ratio) {
+    return truncate_decimals(ratio, 3) >= 1.0;
+}
 
 void calc_torsion_correction_seismic(int storey, int variant) {
     const bool keep_shares = get_wall_ratio_increase_flag() != 0 || get_report_only() != 0;
@@ -150,4 +160,6 @@ int set_report_only(int flag) {
     return flag;
 }
 
-int get_report_only() { return report_only; }
+int get_report_only() {
+    return report_only;
+}

@@ -56,8 +56,7 @@ struct frame_check {
     double share;
     double ratio;
 };
-frame_check check_line(const wall_line_frame& frame, double rigidity, double factor,
-                       double force);
+frame_check check_line(const wall_line_frame& frame, double rigidity, double factor, double force);
 frame_check check_inclined_wall(const wall_line_frame& frame, double rigidity, double factor,
                                 double force);
 

@@ -46,24 +46,21 @@ const rigidity_frame wind_rigidity = {
      " │  通り  │   Σαili    │  Ｌxi （ｍ） │ Σαili ・Ｌxi │Σαili ・Ｌxi2 │"},
     " │ %-7s│     %8.3f │%13.3f │%15.3f │%15.3f │",
     " │   計   │     %8.3f │              │%15.3f │%15.3f │"};
-const char* const centre_lines[2] = {
-    " Ｋy =Σ(αili ・Ｌy)／Σαili = %8.3f ／ %8.3f = %8.3f (ｍ)",
-    " Ｋx =Σ(αili ・Ｌx)／Σαili = %8.3f ／ %8.3f = %8.3f (ｍ)"};
+const char* const centre_lines[2] = {" Ｋy =Σ(αili ・Ｌy)／Σαili = %8.3f ／ %8.3f = %8.3f (ｍ)",
+                                     " Ｋx =Σ(αili ・Ｌx)／Σαili = %8.3f ／ %8.3f = %8.3f (ｍ)"};
 
 // The check table's frame; the headers differ by load.
-const char* const check_top =
-    " ┌────┬───────┬───────┬────────┬────────┬───────┐";
-const char* const check_separator =
-    " ├────┼───────┼───────┼────────┼────────┼───────┤";
-const char* const check_bottom =
-    " └────┴───────┴───────┴────────┴────────┴───────┘";
+const char* const check_top = " ┌────┬───────┬───────┬────────┬────────┬───────┐";
+const char* const check_separator = " ├────┼───────┼───────┼────────┼────────┼───────┤";
+const char* const check_bottom = " └────┴───────┴───────┴────────┴────────┴───────┘";
 const char* const seismic_check_headers[2] = {
     " │  通り  │計算に使用した│負担地震力(kN)│ 負担地震力(kN) │  許容耐力(kN)  │    判  定    │",
     " │        │ねじれ補正係数│   (補正前)   │  Qw(補正後)    │      Pa        │ Qw/Pa(≦1.0) │"};
 const char* const wind_check_headers[2] = {
     " │  通り  │計算に使用した│負担風圧力(kN)│ 負担風圧力(kN) │  許容耐力(kN)  │    判  定    │",
     " │        │ねじれ補正係数│   (補正前)   │  QEiW(補正後)  │      Pa        │ Qw/Pa(≦1.0) │"};
-const char* const check_row = " │ %-7s│     %8.3f │     %8.3f │       %8.3f │       %8.3f │%8.3f (%2s) │";
+const char* const check_row =
+    " │ %-7s│     %8.3f │     %8.3f │       %8.3f │       %8.3f │%8.3f (%2s) │";
 const char* const check_total =
     " │   計   │              │     %8.3f │       %8.3f │       %8.3f │              │";
 
@@ -137,11 +134,11 @@ void print_rigidity_table(const wall_line_frame& frame, load kind) {
         }
         const double r = row.rigidity, at = row.coordinate;
         put_text_line(f.separator);
-        put_text_line(kind == load::seismic
-                          ? platform::format_text(f.row, row.name.c_str(), r, at, r * at,
-                                                  r * at * at, frame.factor_at(at).formula)
-                          : platform::format_text(f.row, row.name.c_str(), r, at, r * at,
-                                                  r * at * at));
+        put_text_line(
+            kind == load::seismic
+                ? platform::format_text(f.row, row.name.c_str(), r, at, r * at, r * at * at,
+                                        frame.factor_at(at).formula)
+                : platform::format_text(f.row, row.name.c_str(), r, at, r * at, r * at * at));
         sum += r;
         moment += r * at;
         moment_2nd += r * at * at;
@@ -198,10 +195,9 @@ bool print_check_table(const wall_line_frame& frame, load kind) {
                                       : check_inclined_wall(frame, row.rigidity, factor, force);
         const double cut = truncate_decimals(check.ratio, 3);
         put_text_line(check_separator);
-        put_text_line(platform::format_text(check_row, row.name.c_str(), factor,
-                                            check.share * force, factor * check.share * force,
-                                            check.share * frame.strength, cut,
-                                            cut < 1.0 ? "OK" : "NG"));
+        put_text_line(platform::format_text(
+            check_row, row.name.c_str(), factor, check.share * force, factor * check.share * force,
+            check.share * frame.strength, cut, cut < 1.0 ? "OK" : "NG"));
         if (write_shares && row.line >= 0)
             line_allowable_share(*frame.result, frame.direction, row.line) =
                 static_cast<float>(check.share * frame.strength);

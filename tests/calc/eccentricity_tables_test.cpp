@@ -104,18 +104,19 @@ TEST_F(EccentricityTables, WindTableAgainstTheCentreOfWindPressure) {
     set_report_case_range(0, 1);
     const Lines lines = printed([] { print_eccentricity_table_wind(1, 0); });
     EXPECT_TRUE(matches_golden(fixture_path("calc/eccentricity_wind.txt"), utf8_text(lines)));
-    EXPECT_TRUE(holds(lines, " │  2 │  3.000 │  4.500 │  1.500 │    300.000 │  5.000 │  0.300 │     "
-                             "NG     │  1.500 │"));
+    EXPECT_TRUE(holds(lines,
+                      " │  2 │  3.000 │  4.500 │  1.500 │    300.000 │  5.000 │  0.300 │     "
+                      "NG     │  1.500 │"));
     EXPECT_EQ(route2_eccentricity_mark, 0);
 }
 
 TEST_F(EccentricityTables, LegendOfGravityAndOfCentroid) {
     const Lines gravity = printed([] { print_eccentricity_legend(0); });
     const Lines centroid = printed([] { print_eccentricity_legend(1); });
-    EXPECT_TRUE(matches_golden(fixture_path("calc/eccentricity_legend_gravity.txt"),
-                               utf8_text(gravity)));
-    EXPECT_TRUE(matches_golden(fixture_path("calc/eccentricity_legend_centroid.txt"),
-                               utf8_text(centroid)));
+    EXPECT_TRUE(
+        matches_golden(fixture_path("calc/eccentricity_legend_gravity.txt"), utf8_text(gravity)));
+    EXPECT_TRUE(
+        matches_golden(fixture_path("calc/eccentricity_legend_centroid.txt"), utf8_text(centroid)));
     ASSERT_EQ(gravity.size(), 28u);
     ASSERT_EQ(centroid.size(), 28u);
     EXPECT_EQ(gravity[0], "Ｇx      : 重心（原点からのＸ方向重心位置）（ｍ）");
@@ -172,8 +173,9 @@ TEST_F(EccentricityTables, TheRouteTwoMarkOnlyGrows) {
     EXPECT_EQ(route2_eccentricity_mark, 1);
     set_storey_2_ratio(0.15f);
     const Lines at_limit = printed([] { print_eccentricity_table(0, 0); });
-    EXPECT_TRUE(holds(at_limit, " │  2 │  4.000 │  4.500 │  0.500 │    300.000 │  5.000 │  0.150 │  "
-                                "   OK     │  1.000 │"));
+    EXPECT_TRUE(holds(at_limit,
+                      " │  2 │  4.000 │  4.500 │  0.500 │    300.000 │  5.000 │  0.150 │  "
+                      "   OK     │  1.000 │"));
     EXPECT_EQ(route2_eccentricity_mark, 2);
     set_storey_2_ratio(0.1f);
     printed([] { print_eccentricity_table(0, 0); });
@@ -190,9 +192,8 @@ TEST_F(EccentricityTables, SimplifiedTables) {
     EXPECT_EQ(seismic.front(), " Ｘ方向");
     EXPECT_TRUE(holds(seismic, " Ｙ方向"));
     EXPECT_TRUE(holds(seismic, storey_2_row));
-    EXPECT_FALSE(std::any_of(seismic.begin(), seismic.end(), [](const std::string& line) {
-        return line.rfind("<<<", 0) == 0;
-    }));
+    EXPECT_FALSE(std::any_of(seismic.begin(), seismic.end(),
+                             [](const std::string& line) { return line.rfind("<<<", 0) == 0; }));
     const Lines wind = printed([] { print_eccentricity_table_wind(0, 1); });
     EXPECT_EQ(wind.front(), "<<<  Ｘ方向正加力・Ｙ方向正加力時  >>>");
     EXPECT_TRUE(holds(wind, "<<<  Ｘ方向正加力・Ｙ方向負加力時  >>>"));

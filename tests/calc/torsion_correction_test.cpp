@@ -31,10 +31,10 @@ const correction_case correction_cases[] = {
     {"ModeTwoCorrectsLikeModeOne", [] { vkcom.torsion_correction = 2; }, 1.0, 2.06667, 16.6667,
      6.88889},
     {"NoCorrection", [] { vkcom.torsion_correction = 0; }, 1.0, 1.0, 16.6667, 3.33333},
-    {"RatioOfExactly015", [] { eccentricity_ratio_2(wall_line_storey(), 0) = 0.15f; }, 1.0,
-     1.0, 16.6667, 3.33333},
-    {"NoTorsionalRigidity", [] { torsional_stiffness_2(wall_line_storey()) = 0.0f; }, 1.0,
-     1.0, 16.6667, 3.33333},
+    {"RatioOfExactly015", [] { eccentricity_ratio_2(wall_line_storey(), 0) = 0.15f; }, 1.0, 1.0,
+     16.6667, 3.33333},
+    {"NoTorsionalRigidity", [] { torsional_stiffness_2(wall_line_storey()) = 0.0f; }, 1.0, 1.0,
+     16.6667, 3.33333},
     // In a heavy-snow area the snow set holds, ratio included, whatever the detailed one says.
     {"HeavySnowSetBelowTheLimit",
      [] {

@@ -25,10 +25,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string check_top =
-    " ┌────┬───────┬───────┬────────┬────────┬───────┐";
-const std::string check_bottom =
-    " └────┴───────┴───────┴────────┴────────┴───────┘";
+const std::string check_top = " ┌────┬───────┬───────┬────────┬────────┬───────┐";
+const std::string check_bottom = " └────┴───────┴───────┴────────┴────────┴───────┘";
 const std::string seismic_header_1 =
     " │  通り  │計算に使用した│負担地震力(kN)│ 負担地震力(kN) │  許容耐力(kN)  │    判  定    │";
 const std::string seismic_header_2 =
@@ -68,17 +66,20 @@ TEST_F(TorsionTables, EarthquakeTablesOfTheStorey) {
     EXPECT_TRUE(holds(lines, rigidity_y1));
     EXPECT_TRUE(holds(lines, rigidity_y3));
     EXPECT_TRUE(holds(lines, " Ｋy =Σ(αili ・Ｌy)／Σαili =   16.000 ／   12.000 =    1.333 (ｍ)"));
-    EXPECT_TRUE(holds(
-        lines, "      ねじれ補正の計算指定：   ねじれ補正をする（補正値の下限は1.0とする)"));
+    EXPECT_TRUE(
+        holds(lines, "      ねじれ補正の計算指定：   ねじれ補正をする（補正値の下限は1.0とする)"));
     EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("    偏心率", 0) == 0;
     }));
-    EXPECT_TRUE(holds(lines, " │ Y1     │        1.000 │       16.667 │         16.667 │         "
-                             "19.600 │   0.850 (OK) │"));
-    EXPECT_TRUE(holds(lines, " │ Y3     │        2.067 │        3.333 │          6.889 │          "
-                             "3.920 │   1.757 (NG) │"));
-    EXPECT_TRUE(holds(lines, " │   計   │              │       20.000 │         23.556 │         "
-                             "23.520 │              │"));
+    EXPECT_TRUE(holds(lines,
+                      " │ Y1     │        1.000 │       16.667 │         16.667 │         "
+                      "19.600 │   0.850 (OK) │"));
+    EXPECT_TRUE(holds(lines,
+                      " │ Y3     │        2.067 │        3.333 │          6.889 │          "
+                      "3.920 │   1.757 (NG) │"));
+    EXPECT_TRUE(holds(lines,
+                      " │   計   │              │       20.000 │         23.556 │         "
+                      "23.520 │              │"));
     // Nothing stands along Y.
     EXPECT_EQ(lines.back(), "");
     EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
@@ -90,12 +91,15 @@ TEST_F(TorsionTables, WindTablesOfTheStorey) {
     const Lines lines = printed(print_torsion_correction_wind);
     EXPECT_TRUE(matches_golden(fixture_path("calc/torsion_tables_wind.txt"), utf8_text(lines)));
     EXPECT_TRUE(holds(lines, " 1階 Ｘ方向　風圧時"));
-    EXPECT_TRUE(holds(lines, " │ Y3     │        2.000 │        8.000 │         16.000 │        "
-                             "128.000 │"));
-    EXPECT_TRUE(holds(lines, " │ Y3     │        1.000 │        2.500 │          2.500 │          "
-                             "3.920 │   0.637 (OK) │"));
-    EXPECT_TRUE(holds(lines, " │   計   │              │       15.000 │         15.000 │         "
-                             "23.520 │              │"));
+    EXPECT_TRUE(holds(lines,
+                      " │ Y3     │        2.000 │        8.000 │         16.000 │        "
+                      "128.000 │"));
+    EXPECT_TRUE(holds(lines,
+                      " │ Y3     │        1.000 │        2.500 │          2.500 │          "
+                      "3.920 │   0.637 (OK) │"));
+    EXPECT_TRUE(holds(lines,
+                      " │   計   │              │       15.000 │         15.000 │         "
+                      "23.520 │              │"));
     EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("ねじれ補正の計算指定") != std::string::npos;
     }));
@@ -114,14 +118,16 @@ const table_case table_cases[] = {
     {"RatioBelowTheLimit",
      [] { eccentricity_ratio_2(wall_line_storey(), 0) = 0.1205f; },
      {"    偏心率　0.120 ≦ 0.15 より、ねじれ補正係数は 1.0 ", rigidity_y1, rigidity_y3,
-      " │ Y3     │        1.000 │        3.333 │          3.333 │          3.920 │   0.850 (OK) │"}},
+      " │ Y3     │        1.000 │        3.333 │          3.333 │          3.920 │   0.850 (OK) "
+      "│"}},
     {"NoCorrection",
      [] {
          vkcom.torsion_correction = 0;
          qi(vkcom.kcal[1], 0) = 23.52f;
      },
      {"      ねじれ補正の計算指定：   ねじれ補正を行なわない",
-      " │ Y1     │        1.000 │       19.600 │         19.600 │         19.600 │   1.000 (NG) │"}},
+      " │ Y1     │        1.000 │       19.600 │         19.600 │         19.600 │   1.000 (NG) "
+      "│"}},
     {"LineWithoutStrength",
      [] {
          vkcom.torsion_correction = 0;
@@ -132,7 +138,8 @@ const table_case table_cases[] = {
          rename_y_line(2, "B");
      },
      {" │ A      │        1.000 │       10.000 │         10.000 │         19.600 │   0.510 (OK) │",
-      " │ B      │        1.000 │        0.000 │          0.000 │          0.000 │   1.000 (NG) │"}},
+      " │ B      │        1.000 │        0.000 │          0.000 │          0.000 │   1.000 (NG) "
+      "│"}},
     {"PenthouseNotAsFourthStorey",
      [] {
          vkcom.kai = 0;
@@ -147,7 +154,8 @@ const table_case table_cases[] = {
      [] { add_inclined_wall(); },
      {" │ X1     │        3.600 │        2.000 │          7.200 │         14.400 │        1.139 │",
       " │   計   │       15.600 │              │         23.200 │        142.400 │              │",
-      " │ X1     │        1.139 │        4.615 │          5.255 │          5.428 │   0.968 (OK) │"}},
+      " │ X1     │        1.139 │        4.615 │          5.255 │          5.428 │   0.968 (OK) "
+      "│"}},
     // Along Y nothing but the inclined wall's own line: its table opens naming Y.
     {"InclinedWallsOnly",
      [] {
@@ -155,7 +163,8 @@ const table_case table_cases[] = {
          for (int g = 0; g < 3; ++g) line_wall_flag(wall_line_storey(), 0, g) = 0;
      },
      {" 1階 Ｙ方向",
-      " │ X1     │        3.600 │        2.000 │          7.200 │         14.400 │        1.032 │"}},
+      " │ X1     │        3.600 │        2.000 │          7.200 │         14.400 │        1.032 "
+      "│"}},
 };
 
 class TorsionTableRows : public TorsionTables, public ::testing::WithParamInterface<table_case> {};
@@ -190,9 +199,11 @@ TEST_F(PrintedTorsionTables, ThePageBreaksInsideTheCheckTable) {
     ASSERT_GE(form_feed - lines.begin(), 1);
     EXPECT_EQ(*(form_feed - 1), check_bottom);
     ASSERT_GE(lines.end() - form_feed, 5);
-    EXPECT_EQ(Lines(form_feed + 1, form_feed + 4), (Lines{check_top, seismic_header_1, seismic_header_2}));
-    EXPECT_EQ(*(form_feed + 5), " │ X1     │        1.139 │        4.615 │          5.255 │          "
-                                "5.428 │   0.968 (OK) │");
+    EXPECT_EQ(Lines(form_feed + 1, form_feed + 4),
+              (Lines{check_top, seismic_header_1, seismic_header_2}));
+    EXPECT_EQ(*(form_feed + 5),
+              " │ X1     │        1.139 │        4.615 │          5.255 │          "
+              "5.428 │   0.968 (OK) │");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 1);
 
     print_text_target(10, 6);

@@ -19,7 +19,9 @@
 namespace vk_test {
 
 // The storey's own results in the current analysis case.
-inline storey_result_record& wall_line_storey() { return vkcom.kcal[0]; }
+inline storey_result_record& wall_line_storey() {
+    return vkcom.kcal[0];
+}
 
 inline void enter_wall_line(int g, float coordinate, float strength, bool marked) {
     line_coordinate(wall_line_storey(), 0, g) = coordinate;

@@ -1,6 +1,7 @@
 #include "calc/horizontal_wall_stresses.h"
 
 #include "calc/calc_logs.h"
+#include "calc/member_design/torsion_correction.h"
 #include "calc/member_nodes.h"
 #include "calc/storey_ranges.h"
 #include "model/building_model.h"
@@ -56,13 +57,6 @@ bool wall_height(int storey, const bearing_wall_record& wall, float& height) {
     height = penthouse ? vkcom.storey_heights.penthouse_storey_height
                        : vkcom.storey_heights.storey_height[storey];
     return true;
-}
-
-bearing_wall_record* live_wall(int storey, int number) {
-    const int count = std::min(vkcom.hcnt[bearing_wall_kind][storey], members_per_storey);
-    if (vkcom.w_h[storey] == nullptr || number <= 0 || number > count) return nullptr;
-    bearing_wall_record& wall = vkcom.w_h[storey][number - 1];
-    return wall.start_x < 0 ? nullptr : &wall;
 }
 
 node_force_record* node_entry_at(int storey, int x, int y) {
@@ -123,7 +117,7 @@ void carry_node(int storey, int top, int x, int y, int d, double sign) {
     const node_record& node = vkcom.htbl[storey][y][x];
     double values[force_fields] = {};
     const int number = node.tw[d];
-    const bearing_wall_record* wall = live_wall(storey, number);
+    const bearing_wall_record* wall = live_bearing_wall(storey, number);
     const wall_forces forces = wall ? forces_of(storey, number, *wall, sign) : wall_forces{};
     if (storey < top && vkcom.htbl[storey + 1][y][x].cc > 0)
         if (node_force_record* above = node_force_entry(vkcom.htbl[storey + 1][y][x]))
@@ -197,7 +191,7 @@ int wall_end_forces(int storey, bearing_wall_record& wall) {
 }
 
 float wall_capacity_moment(int storey, int wall_number) {
-    const bearing_wall_record* wall = live_wall(storey, wall_number);
+    const bearing_wall_record* wall = live_bearing_wall(storey, wall_number);
     float height = 0;
     if (wall == nullptr || !wall_height(storey, *wall, height)) return 0;
     return static_cast<float>(wall->bai * 1.96 * member_length(storey, *wall) * (height * 0.5));
@@ -205,7 +199,11 @@ float wall_capacity_moment(int storey, int wall_number) {
 
 int calc_horizontal_wall_stresses(int analysis_case) {
     append_calc_message("・ 水平応力の計算");
-    for (int storey = 0; storey < calc_storey_count(); ++storey) compute_wall_forces(storey);
+    for (int storey = 0; storey < calc_storey_count(); ++storey) {
+        calc_torsion_correction_seismic(storey + 1, 0);
+        calc_torsion_correction_wind(storey + 1, 0);
+        compute_wall_forces(storey);
+    }
     append_calc_message("・ 水平応力の伝達");
     clear_node_forces();
     carry_forces_down(analysis_case);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "model/building_model.h"
+#include "model/member_tables.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -10,6 +13,15 @@
 inline const node_record* grid_node(int storey, int x, int y) {
     if (x < 0 || y < 0 || x >= node_grid_size || y >= node_grid_size) return nullptr;
     return &vkcom.htbl[storey][y][x];
+}
+
+// Bearing wall `number` (from 1) of the storey's table; null when the number lies beyond
+// the storey's walls or the record is deleted.
+inline bearing_wall_record* live_bearing_wall(int storey, int number) {
+    const int count = std::min(vkcom.hcnt[bearing_wall_kind][storey], members_per_storey);
+    if (vkcom.w_h[storey] == nullptr || number <= 0 || number > count) return nullptr;
+    bearing_wall_record& wall = vkcom.w_h[storey][number - 1];
+    return wall.start_x < 0 ? nullptr : &wall;
 }
 
 // End node minus start node of a member (m) from its grid numbers (from 1); false when an

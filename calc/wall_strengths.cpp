@@ -4,6 +4,7 @@
 #include "construction/construction_lists.h"
 #include "construction/wall_list_fields.h"
 #include "model/member_tables.h"
+#include "model/storey_result_fields.h"
 
 #include <cmath>
 
@@ -70,9 +71,9 @@ float line_strength_ratio(const bearing_wall_record& record, int storey) {
     const int direction = runs_y ? 1 : 0;
     const int line = runs_y ? record.start_x : record.start_y;
     if (line < 1 || line > max_grid_lines) return 1.0f;
-    const float* line_values = vkcom.kcal[storey].spfv[direction][line - 1];
-    const float allowable = line_values[90];
-    const float held = line_values[91];
+    storey_result_record& result = vkcom.kcal[storey];
+    const float allowable = line_allowable_share(result, direction, line - 1);
+    const float held = result.spfv[direction][line - 1][91];
     const float ratio = allowable > 0.00001f ? held / allowable : 0.0f;
     return ratio > 1.0f ? ratio : 1.0f;
 }

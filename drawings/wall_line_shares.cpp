@@ -1,11 +1,10 @@
 #include "drawings/wall_line_shares.h"
 
-#include "calc/decimal_cut.h"
+#include "calc/member_design/torsion_correction.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -46,8 +45,7 @@ line_share share_of_line(int analysis_case, int direction, int storey, int line)
     return result;
 }
 
-// Torsion factor of the line under earthquake: above 1 only on the side away from the
-// centre of rigidity, and only when the correction is on and the storey is eccentric.
+// Torsion factor of the line under earthquake, with the plan's own rigidity sum ΣD.
 double torsion_factor(const line_share& s, int direction, int line) {
     storey_result_record& r = *s.slot;
     const bool snow = vkcom.general_items.heavy_snow_flag != 0;
@@ -57,15 +55,9 @@ double torsion_factor(const line_share& s, int direction, int line) {
                           : eccentric_distance_2(r, direction);
     const double ratio = snow ? eccentricity_ratio_snow(r, direction)
                               : eccentricity_ratio_2(r, direction);
-    const double x = r.spfv[direction][line][1];
-    const bool same_side = (g >= c && x >= c) || (g < c && x <= c);
-    const double kr = torsional_stiffness_2(r);
-    double alpha = 1.0;
-    if (kr > no_share)
-        alpha = 1.0 + (same_side ? 1.0 : -1.0) * std::fabs(c - x) * s.wall_sum * e / kr;
-    const int option = vkcom.torsion_correction;
-    const bool corrected = (option == 1 || option == 2) && truncate_decimals(ratio, 3) > 0.15;
-    return corrected && alpha > 1.0 ? alpha : 1.0;
+    return ::torsion_factor(c, g, e, torsional_stiffness_2(r), line_coordinate(r, direction, line),
+                            s.wall_sum, vkcom.torsion_correction, ratio)
+        .applied;
 }
 
 // Force over the line's share of Qa; 1.0 where there is no share to compare with.

@@ -234,6 +234,26 @@ inline float& line_unreduced_strength(storey_result_record& r, int d, int g) {
 inline float& line_unreduced_cross_strength(storey_result_record& r, int d, int g) {
     return r.spfv[d][g][72];
 }
+// What the torsion correction leaves on the line for the diaphragm checks, per result
+// variant v (0 the detailed eccentricity, 1 the simplified): the seismic torsion factor αe
+// and the line's corrected seismic shear Qw (kN), the wind factor αW and the line's wind
+// force QEiW (kN); and the line's share of the storey's allowable strength (kN), which the
+// wall-ratio increase reads.
+inline float& line_torsion_factor(storey_result_record& r, int d, int g, int v) {
+    return r.spfv[d][g][60 + v];
+}
+inline float& line_seismic_shear(storey_result_record& r, int d, int g, int v) {
+    return r.spfv[d][g][62 + v];
+}
+inline float& line_wind_factor(storey_result_record& r, int d, int g, int v) {
+    return r.spfv[d][g][66 + v];
+}
+inline float& line_wind_shear(storey_result_record& r, int d, int g, int v) {
+    return r.spfv[d][g][68 + v];
+}
+inline float& line_allowable_share(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][90];
+}
 // 1 when the line carries a bearing wall (the second of the line's flag pair).
 inline int16_t* line_flags(storey_result_record& r, int d, int g) { return r.line_codes[d][g]; }
 inline int16_t& line_wall_flag(storey_result_record& r, int d, int g) {

@@ -1,5 +1,6 @@
 #include "overview/model_transfer.h"
 
+#include "calc/member_design/eccentricity_tables.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/project_file.h"
@@ -262,14 +263,6 @@ void write_drift_and_stiffness(overview_document& doc) {
     }
     doc.set_integer(F::stiffness_below_06, below_06 ? 1 : 0);
     doc.set_integer(F::out_drift, 1);
-}
-
-// The eccentricity factor Fe of an eccentricity ratio. The ratio is compared as the single
-// real it is stored as, so that a ratio entered as 0.15 is 0.15.
-double eccentricity_factor(float ratio) {
-    if (ratio <= 0.15f) return 1.0;
-    if (ratio >= 0.3f) return 1.5;
-    return 1 + (double(ratio) - 0.15) * 3.3333333333333335;
 }
 
 // Centre of gravity, centre of rigidity, eccentric distance, elastic radius and

@@ -2,6 +2,8 @@
 // walls, their moments about the origin, and the centre of rigidity they give.
 #pragma once
 
+#include <functional>
+
 // Running sums of rigidities r at coordinates L: Σr, Σr·L, Σr·L².
 struct rigidity_sums {
     double sum = 0, moment = 0, moment_2nd = 0;
@@ -25,9 +27,23 @@ void add_wall_lines(storey_result_record& r, int d,
                     float& (*strength)(storey_result_record&, int, int), double unit_strength,
                     rigidity_sums& sums);
 
-// Adds, for loading direction d of storey index `storey`, the part along d of every bearing
-// wall that leaves a node in the other direction: bai × extent² / length at the mean of its
-// ends across d. With `flagged_lines_only` only the walls on lines that carry bearing walls.
+// A bearing wall of the other direction that also stiffens loading direction d: the grid
+// line of the other direction it leaves from (index from 0), its rigidity along d
+// (bai × extent² / length) and the mean of its ends' coordinates across d (m).
+struct inclined_wall {
+    int line;
+    double rigidity;
+    double coordinate;
+};
+
+// Hands, for loading direction d of storey index `storey`, every bearing wall that leaves a
+// node in the other direction with an extent along d to `found`, line by line of the other
+// direction. With `flagged_lines_only` only the walls on lines that carry bearing walls. A
+// node naming no live wall of the storey's table hands nothing.
+void walk_inclined_walls(int storey, int d, bool flagged_lines_only,
+                         const std::function<void(const inclined_wall&)>& found);
+
+// Adds the rigidities of those walls at their coordinates.
 void add_inclined_walls(int storey, int d, bool flagged_lines_only, rigidity_sums& sums);
 
 // Stores for storey number `storey` (from 1) and both directions the sums Σαili, Σαili·L,

@@ -55,6 +55,26 @@ std::vector<std::string> detailed_run_messages(bool foundation_beams) {
     return lines;
 }
 
+// The wind failure of a first-storey wall line of the building below: its storeys carry
+// no weight, but the wind on storey 1 (30.35 kN) exceeds the 19.6 kN of its Y walls.
+std::string first_storey_wind_failure(const char* direction, const char* line) {
+    return std::string("計算エラー   階[ 1] [ ") + direction + "方向] [ " + line +
+           "通り]   鉛直構面の検討(風圧時)で NG があります。";
+}
+
+// The case headings, each followed by the failures the wall-line check logs in that case.
+std::vector<std::string> headings_with(const std::vector<std::string>& failures) {
+    std::vector<std::string> lines;
+    for (const std::string& heading : case_headings) {
+        lines.push_back(heading);
+        lines.insert(lines.end(), failures.begin(), failures.end());
+    }
+    return lines;
+}
+
+const std::vector<std::string> whole_building_failures = {
+    first_storey_wind_failure("Y", "X1"), first_storey_wind_failure("Y", "X4")};
+
 class CalcRunTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -190,7 +210,7 @@ TEST_F(CalcRunTest, DetailedRunWritesEveryCase) {
     Keisan->Button2Click();
     EXPECT_EQ(messages(), detailed_run_messages(true));
     EXPECT_EQ(messages().size(), 122u);
-    EXPECT_EQ(warnings(), case_headings);
+    EXPECT_EQ(warnings(), headings_with(whole_building_failures));
     EXPECT_EQ(get_analysis_case(), 0);
     EXPECT_EQ(wall_strength_mode, 0);
     EXPECT_EQ(strengths(), entered);
@@ -221,11 +241,15 @@ TEST_F(CalcRunTest, ZoneAnalysisChecksTheWallLinesOfEachZone) {
     for (const std::string& line : messages())
         if (line.compare(0, 5, "=====") == 0) headings_in_messages.push_back(line);
     EXPECT_EQ(headings_in_messages, zone_headings);
-    std::vector<std::string> expected_warnings(case_headings);
+    // In zone 2 the X lines Y1 and Y3 of storey 1 fail under wind as well.
+    std::vector<std::string> expected_warnings = headings_with(whole_building_failures);
     expected_warnings.push_back("-------ゾーン1-----------------");
-    expected_warnings.insert(expected_warnings.end(), case_headings.begin(), case_headings.end());
+    const std::vector<std::string> zone_1 = headings_with({});
+    expected_warnings.insert(expected_warnings.end(), zone_1.begin(), zone_1.end());
     expected_warnings.push_back("-------ゾーン2-----------------");
-    expected_warnings.insert(expected_warnings.end(), case_headings.begin(), case_headings.end());
+    const std::vector<std::string> zone_2 = headings_with(
+        {first_storey_wind_failure("X", "Y1"), first_storey_wind_failure("X", "Y3")});
+    expected_warnings.insert(expected_warnings.end(), zone_2.begin(), zone_2.end());
     expected_warnings.push_back("-------------------------------");
     EXPECT_EQ(warnings(), expected_warnings);
 

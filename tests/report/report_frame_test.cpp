@@ -1,0 +1,92 @@
+// The report frame's case range and the heading that opens an analysis case's block, on
+// screen and on a printed page that is nearly full.
+#include "report/report_frame.h"
+
+#include "model/building_model.h"
+#include "model/case_zone_selection.h"
+#include "model/new_project.h"
+#include "output/output_context.h"
+#include "output/paged_printing.h"
+#include "output/text_target_lines.h"
+#include "output/text_targets.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ReportFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_model(false);
+        set_new_project_defaults();
+        select_analysis_case(0);
+    }
+    void TearDown() override {
+        set_report_case_range(0, 5);
+        select_analysis_case(0);
+    }
+
+    OutputFixture output;
+};
+
+TEST_F(ReportFrame, EveryCaseAtStartAndTheRangeAsSet) {
+    EXPECT_EQ(report_case_first, 0);
+    EXPECT_EQ(report_case_end, 5);
+    EXPECT_EQ(set_report_case_range(1, 5), 0);
+    EXPECT_EQ(report_case_first, 1);
+    EXPECT_EQ(report_case_end, 5);
+}
+
+struct heading_case {
+    std::string name;
+    int analysis_case;
+    int mode;
+    std::string heading;
+    int case_after;  // the case selected before the call is 4
+};
+
+const heading_case heading_cases[] = {
+    {"FullHeadingSelectingTheCase", 2, 0, "<<<  Ｘ方向正加力・Ｙ方向負加力時  >>>", 2},
+    {"ShortHeadingSelectingTheCase", 1, 1, "<<<  正加力時  >>>", 1},
+    {"FullHeadingKeepingTheCase", 0, 2, "<<<  加力方向未考慮時  >>>", 4},
+    {"ShortHeadingKeepingTheCase", 2, 3, "<<<  正加力時  >>>", 4},
+    {"NegativeLoading", 3, 3, "<<<  負加力時  >>>", 4},
+};
+
+class CaseHeadings : public ReportFrame, public ::testing::WithParamInterface<heading_case> {};
+
+TEST_P(CaseHeadings, HeadingAndSelectedCase) {
+    const heading_case& c = GetParam();
+    select_analysis_case(4);
+    select_text_target(nullptr, 1);
+    EXPECT_EQ(print_loading_case_heading(c.analysis_case, c.mode), 0);
+    EXPECT_EQ(current_text_target_lines(), Lines{c.heading});
+    EXPECT_EQ(get_analysis_case(), c.case_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, CaseHeadings, ::testing::ValuesIn(heading_cases), case_name());
+
+TEST_F(ReportFrame, AFullPrintedPageBreaksBeforeTheHeading) {
+    PageSetupAnswer answer{1, 0};
+    begin_printed_report();
+    set_line_count(69);
+    print_loading_case_heading(1, 3);
+    set_line_count(70);
+    print_loading_case_heading(3, 3);
+    EXPECT_EQ(current_text_target_lines(),
+              (Lines{"<<<  正加力時  >>>", "\f", "<<<  負加力時  >>>"}));
+    EXPECT_EQ(output_ctx.line_counter, 7);
+    end_print_document();
+}
+
+}  // namespace
+}  // namespace vk_test

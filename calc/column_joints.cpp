@@ -2,6 +2,7 @@
 
 #include "calc/calc_logs.h"
 #include "calc/load_transfer/located_message.h"
+#include "calc/member_design/column_factors.h"
 #include "calc/member_nodes.h"
 #include "calc/wall_quantity/outside_fill.h"
 #include "model/building_model.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -27,8 +27,8 @@ const char* const warning_prefix = "ワーニング";
 
 // The column forces that the horizontal-force step leaves at a node, X then Y: from the
 // bearing walls' end forces under earthquake, then under wind.
-constexpr int seismic_column_force = node_force_horizontal_values;
-constexpr int wind_column_force = node_force_horizontal_values + 2;
+constexpr int seismic_column_force = node_force_wall_end_force;
+constexpr int wind_column_force = node_force_wall_end_force_2;
 constexpr int seismic_set = 0, wind_set = 1;
 
 // Storey levels from the first storey up, a penthouse counted once whatever its flag holds.
@@ -55,13 +55,7 @@ column_record* column_at(int level, int x, int y) {
 // d, starting at that span's first node or passing it.
 const bearing_wall_record* side_wall(int level, int x, int y, int d, int side) {
     if (side < 0) (d == 0 ? x : y) -= 1;
-    const node_record* node = grid_node(level, x, y);
-    if (node == nullptr || vkcom.w_h[level] == nullptr) return nullptr;
-    const int number = std::abs(node->tw[d]);
-    const int count = std::min<int>(vkcom.hcnt[bearing_wall_kind][level], members_per_storey);
-    if (number <= 0 || number > count) return nullptr;
-    const bearing_wall_record& wall = vkcom.w_h[level][number - 1];
-    return wall.start_x < 0 ? nullptr : &wall;
+    return bearing_wall_at_node(level, x, y, d);
 }
 
 // Any member (bearing wall or wall) on the span after or before the node.
@@ -154,7 +148,7 @@ struct level_cells {
     }
 };
 
-std::unique_ptr<level_cells> mark_outside_cells() {
+std::unique_ptr<level_cells> mark_joint_outside_cells() {
     auto cells = std::make_unique<level_cells>();
     for (int level = 0; level < std::min(level_count(), max_levels); ++level) {
         cells->planes[level].clear();
@@ -382,7 +376,7 @@ void adjust_first_storey_joints(const level_cells& cells) {
 }
 
 void calc_joints_by_n_value(bool by_shape) {
-    const std::unique_ptr<level_cells> cells = mark_outside_cells();
+    const std::unique_ptr<level_cells> cells = mark_joint_outside_cells();
     for (int level = level_count() - 1; level >= 0; --level)
         for_each_column(level, [&](column_record& column, int x, int y) {
             evaluate_column(column, level, x, y, *cells);
@@ -398,13 +392,11 @@ const node_force_record* node_forces_at(int level, int x, int y) {
     return node == nullptr ? nullptr : node_force_entry(*node);
 }
 
-double beta_of(const column_record& column, int level, int x, int y, int d) {
-    const float entered = d == 0 ? column.beta_x : column.beta_y;
-    if (entered >= 1e-6f) return entered;
-    // Walls on both sides put the column between the first and the last grid line.
-    const bool walls_both_sides = side_wall(level, x, y, d, +1) != nullptr &&
-                                  side_wall(level, x, y, d, -1) != nullptr;
-    return walls_both_sides ? 0.5 : 0.8;
+// The factor the column check takes too, so the joint is chosen for the same forces.
+double beta_of(int level, int x, int y, int d) {
+    float factors[2];
+    get_column_buckling_factors(x, y, level, factors);
+    return factors[d];
 }
 
 // The governing combined force: the most severe of the seismic and the wind combinations
@@ -428,7 +420,7 @@ void pull_out_of_case(column_record& column, int level, int x, int y, int analys
     const double nl = forces->values[node_force_n];
     float combined[2][2];
     for (int d = 0; d < 2; ++d) {
-        const double beta = beta_of(column, level, x, y, d);
+        const double beta = beta_of(level, x, y, d);
         combined[seismic_set][d] =
             static_cast<float>(beta * forces->values[seismic_column_force + d] + nl);
         combined[wind_set][d] = static_cast<float>(beta * forces->values[wind_column_force + d] + nl);

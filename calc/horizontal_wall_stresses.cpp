@@ -145,21 +145,23 @@ void carry_forces_down(int analysis_case) {
 
 }  // namespace
 
-int zone_storey_height(bool runs_along_y, int start_x, int start_y, int height_index,
-                       float& height) {
+int zone_of_member(bool runs_along_y, int start_x, int start_y) {
     const zone_info_area& zones = vkcom.zone_info;
     const int split = zones.zone_direction == 0 ? 0 : 1;
     const int boundary = zones.zone_boundary_line;
     const int index = split == 0 ? start_x : start_y;
-    const float first = zones.zone_records[0].zone_heights[height_index];
-    const float second = zones.zone_records[1].zone_heights[height_index];
     const bool along_split = (runs_along_y ? 1 : 0) == split;
-    if (along_split)
-        height = index + 1 == boundary  ? std::max(first, second)
-                 : index > boundary - 1 ? second
-                                        : first;
-    else
-        height = index >= boundary - 1 ? second : first;
+    if (along_split) return index + 1 == boundary ? -1 : index > boundary - 1 ? 1 : 0;
+    return index >= boundary - 1 ? 1 : 0;
+}
+
+int zone_storey_height(bool runs_along_y, int start_x, int start_y, int height_index,
+                       float& height) {
+    const zone_record* zones = vkcom.zone_info.zone_records;
+    const float first = zones[0].zone_heights[height_index];
+    const float second = zones[1].zone_heights[height_index];
+    const int zone = zone_of_member(runs_along_y, start_x, start_y);
+    height = zone < 0 ? std::max(first, second) : zone == 1 ? second : first;
     return 0;
 }
 

@@ -18,6 +18,11 @@ int wall_end_forces(int storey, bearing_wall_record& wall);
 // counts from 1.
 float wall_capacity_moment(int storey, int wall_number);
 
+// The zone of the zone analysis a member belongs to: 0 zone 1, 1 zone 2, or -1 for a
+// member along the split direction that starts on the boundary line, which both zones take.
+// Grid indices from 0.
+int zone_of_member(bool runs_along_y, int start_x, int start_y);
+
 // The storey height (m) of height index h (0-2 storeys, 7 the penthouse) for a wall of the
 // zone analysis: the zone on the wall's side of the boundary line, the larger of both for
 // a wall along the split direction that starts on the line before it. Grid indices from 0.

@@ -481,6 +481,15 @@ constexpr int node_force_n = 46;                     // long-term total N
 constexpr int node_force_seismic_total = 47;
 constexpr int node_force_ns = 48;                    // snow total Ns
 constexpr int node_force_horizontal_values = 49;     // 49-58: from the horizontal loads
+// The five pairs of column forces (X then Y) the horizontal-force step leaves from the
+// bearing walls' ends: the end forces under the allowable shear as the seismic check takes
+// them, the same as the wind check takes them, the sum of the wall moments, and the end
+// forces under the seismic and under the wind storey shear.
+constexpr int node_force_wall_end_force = node_force_horizontal_values;
+constexpr int node_force_wall_end_force_2 = node_force_horizontal_values + 2;
+constexpr int node_force_wall_moment_sum = node_force_horizontal_values + 4;
+constexpr int node_force_seismic_wall_end_force = node_force_horizontal_values + 6;
+constexpr int node_force_wind_wall_end_force = node_force_horizontal_values + 8;
 constexpr int node_force_value_count = 59;
 
 constexpr int node_force_long_term_index(int load_class) {

@@ -52,7 +52,14 @@ void add_sample_building() {
     std::strcpy(vkcom.general_items.project_name, "SAMPLE1");
     vkcom.kai = 1;
     vkcom.penthouse_flag = 0;
-    vkcom.storey_heights.storey_height[0] = 2.9f;  // m
+    // The flat roof of the roof program lies 0.3 m above the storey's 2.9 m: eaves and
+    // maximum height 3.2 m, and the projected areas for wind follow from the roof.
+    storey_heights_area& heights = vkcom.storey_heights;
+    heights.storey_height[0] = 2.9f;  // m
+    heights.eaves_height = 3.2f;
+    heights.maximum_height = 3.2f;
+    heights.floor_areas.storey_area[0] = 7.28f * 8.19f;  // m2
+    vkcom.wind_area_from_roof = 1;
     // What the text input derives from the general items when the project is opened, so
     // that opening the sample and closing it again asks nothing.
     vkcom.effective_shear_coefficient = 0.2f;
@@ -80,10 +87,11 @@ void add_sample_building() {
                 column.d = 10.5f;
                 column.k = 1;
             }
-    add_bearing_wall(1, 1, 3, 1, 2.0f);
-    add_bearing_wall(1, 4, 3, 4, 2.0f);
-    add_bearing_wall(1, 1, 1, 4, 2.0f);
-    add_bearing_wall(3, 1, 3, 4, 2.0f);
+    // The outer bearing walls, one a span: a wall ends at every column it meets.
+    for (int x = 1; x <= 2; ++x)
+        for (int y : {1, 4}) add_bearing_wall(x, y, x + 1, y, 2.0f);
+    for (int y = 1; y <= 3; ++y)
+        for (int x : {1, 3}) add_bearing_wall(x, y, x, y + 1, 2.0f);
     beam_record& beam = beam_tables[0][vkcom.hcnt[beam_kind][0]++];
     beam.start_x = 2;
     beam.start_y = 1;
@@ -92,6 +100,14 @@ void add_sample_building() {
     beam.dt = 1;
     for (int x = 1; x <= 2; ++x)
         for (int y = 1; y <= 3; ++y) floor_cell_grid[0][y][x].dt = 129;
+    // The whole plan is the one region of the simple centre of gravity.
+    simplified_region_record& region = vkcom.simplified_regions[0][0];
+    region.region_values[0] = 1;
+    region.region_values[1] = 1;
+    region.region_values[2] = 3;
+    region.region_values[3] = 4;
+    vkcom.hcnt[region_kind][0] = 1;
+    vkcom.htbl[0][0][0].region_no = 1;
     add_construction_lists();
     rebuild_node_index();
 }

@@ -1,7 +1,8 @@
 // The sample project SAMPLE1 of data/samples, built in code: one storey 2.9 m high, X spans
 // 3.64 and 3.64 m and Y spans 2.73 m x 3 named X1-X3 and Y1-Y4, columns on the outer nodes,
-// bearing walls along the outer lines, a main beam along X2, floor panels, and a first wall
-// construction (board, face and construction) and floor construction.
+// bearing walls along the outer lines from column to column, a main beam along X2, floor
+// panels, the plan as the region of the simple centre of gravity, heights and floor area,
+// and a first wall construction (board, face and construction) and floor construction.
 #pragma once
 
 namespace vk_test {

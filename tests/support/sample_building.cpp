@@ -4,6 +4,7 @@
 #include "construction/recompute_multipliers.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "tests/support/foundation_builder.h"
 #include "tests/support/two_by_three.h"
 
 #include <algorithm>
@@ -44,6 +45,32 @@ void add_construction_lists() {
     name_entry(floor, "Y1", "構造用合板24mm");
     floor.floats[0] = 3;
     recompute_spec_multipliers();
+}
+
+// Strip footings under the outer walls, column to column: rising wall 15 x 40 cm on a footing
+// 45 cm wide, embedded 0.3 m in ground of 50 kN/m2; bars 2-D13 SD295A top and bottom, slab
+// D13@200 of 15 cm, stirrups D10@200; concrete Fc21.
+void add_foundation() {
+    vkcom.design_policy.mat_foundation_flag = 0;
+    vkcom.general_items.embedment_depth = 0.3f;
+    vkcom.general_items.ground_bearing_capacity = 50.0f;
+    vkcom.kiso.kiso_concrete_grade = 1;
+    condition_entry& bars = vkcom.foundation_beam_conditions[0];
+    bars.bar_centroid_depth() = 7.0f;
+    bars.main_bar_grade() = 1;
+    bars.upper_bar_count() = 2;
+    bars.lower_bar_count() = 2;
+    bars.upper_bar_size() = 1;
+    bars.lower_bar_size() = 1;
+    bars.slab_bar_grade() = 1;
+    bars.slab_bar_size() = 1;
+    bars.slab_bar_pitch() = 200.0f;
+    bars.slab_thickness() = 15.0f;
+    bars.shear_bar_pitch() = 200.0f;
+    for (int x = 1; x <= 2; ++x)
+        for (int y : {1, 4}) place_foundation_beam(0, {x, y, x + 1, y});
+    for (int y = 1; y <= 3; ++y)
+        for (int x : {1, 3}) place_foundation_beam(0, {x, y, x, y + 1});
 }
 
 }  // namespace
@@ -109,6 +136,7 @@ void add_sample_building() {
     vkcom.hcnt[region_kind][0] = 1;
     vkcom.htbl[0][0][0].region_no = 1;
     add_construction_lists();
+    add_foundation();
     rebuild_node_index();
 }
 

@@ -2,7 +2,8 @@
 // 3.64 and 3.64 m and Y spans 2.73 m x 3 named X1-X3 and Y1-Y4, columns on the outer nodes,
 // bearing walls along the outer lines from column to column, a main beam along X2, floor
 // panels, the plan as the region of the simple centre of gravity, heights and floor area,
-// and a first wall construction (board, face and construction) and floor construction.
+// strip footings under the outer walls, and a first wall construction (board, face and
+// construction) and floor construction.
 #pragma once
 
 namespace vk_test {

@@ -111,8 +111,12 @@ void add_every_item() {
     wall.beam_reduction = 0.1f;
     wall.beam_group() = 4;
     wall.line_load_no() = 2;
-    vkcom.w_h[0][vkcom.htbl[0][0][0].tw[1] - 1].brace_shape() = 3;
-    vkcom.w_h[0][vkcom.htbl[0][0][0].tw[1] - 1].brace_spec() = 2;
+    // The first two walls along X1 braced.
+    for (int y : {0, 1}) {
+        bearing_wall_record& braced = vkcom.w_h[0][vkcom.htbl[0][y][0].tw[1] - 1];
+        braced.brace_shape() = 3;
+        braced.brace_spec() = 2;
+    }
 
     const struct {
         int x1, y1, x2, y2, dt;

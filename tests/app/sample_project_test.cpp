@@ -1,34 +1,188 @@
 // The sample project of data/samples is the sample building written by the program after
 // the text input has shown and stored it, as every save does: opening the sample and closing
-// it again then finds nothing changed.
+// it again then finds nothing changed. Every shipped sample calculates without a fault of
+// its own in the working folder that the start script prepares.
+#include "app/keisan_form.h"
+#include "calc/roof_load/roof_file.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
+#include "model/storey_result_fields.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "platform/form.h"
+#include "platform/text.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/sample_building.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace vk_test {
 namespace {
 
-TEST(SampleProject, IsTheSampleBuildingAsTheProgramWritesIt) {
+// A shipped sample: its name, the building in code, and whether its roof file is the one the
+// roof program writes for that building (the first sample's roof was drawn in the program).
+struct sample_case {
+    const char* name;
+    void (*build)();
+    bool roof_from_code;
+};
+
+const sample_case sample_cases[] = {
+    {"SAMPLE1", add_sample_building, false},
+    {"SAMPLE2", [] { add_second_sample_building(); }, true},
+};
+
+class SampleProject : public ::testing::TestWithParam<sample_case> {};
+
+TEST_P(SampleProject, IsTheSampleBuildingAsTheProgramWritesIt) {
+    const sample_case& sample = GetParam();
     TempFolder folder;
     StartFolderScope start_folder(folder.path());
+    // The sample starts as a new project does after the start script: with the shipped
+    // column-end joints.
+    write_file_bytes(folder.file("CJOIN.TXT"),
+                     read_file_bytes(VK_TEST_SOURCE_DIR "/../data/CJOIN.TXT"));
     reset_model(false);
     set_new_project_defaults();
-    add_sample_building();
+    sample.build();
     platform::create_form(Tinp);
     Tinp->Label82Click();
     platform::free_form(Tinp);
-    const std::string written = folder.file("SAMPLE1.VKP");
-    ASSERT_EQ(write_project_file(written.c_str()), 0);
-    EXPECT_TRUE(matches_golden(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE1.VKP",
-                               read_file_bytes(written)));
+    const std::string shipped = VK_TEST_SOURCE_DIR "/../data/samples/" + std::string(sample.name);
+    const std::string written = folder.file(sample.name);
+    ASSERT_EQ(write_project_file((written + ".VKP").c_str()), 0);
+    EXPECT_TRUE(matches_golden(shipped + ".VKP", read_file_bytes(written + ".VKP")));
+    if (!sample.roof_from_code) return;
+    ASSERT_EQ(save_roof_file(written), 0);
+    EXPECT_TRUE(matches_golden(shipped + ".yne", read_file_bytes(written + ".yne")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleProject, ::testing::ValuesIn(sample_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The working folder as the start script leaves it: everything of data/ copied in, the
+// sample projects in samples/; the sample is the project the program reopens at its start.
+class SampleStartTest : public MainWindowTest {
+protected:
+    void start_with_sample(const std::string& name) {
+        std::filesystem::copy(VK_TEST_SOURCE_DIR "/../data", folder.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::skip_existing);
+        write_file_bytes(file("VKFNAM.TXT"), file("samples/" + name) + "\r\n");
+        start();
+        ASSERT_EQ(std::string(vkcom.general_items.project_name), name);
+        ASSERT_NE(Keisan, nullptr);
+    }
+
+    // The lines of both calculation logs that report a fault of the input or of the run,
+    // one a line.
+    static std::string fault_lines() {
+        std::string faults;
+        for (platform::RichEdit* log : {&Keisan->RichEdit1, &Keisan->RichEdit2})
+            for (const std::string& line : log->lines())
+                if (line.find("入力エラー") != std::string::npos ||
+                    line.find("計算エラー") != std::string::npos)
+                    faults += line + "\n";
+        return faults;
+    }
+};
+
+class SampleCalculationTest : public SampleStartTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SampleCalculationTest, SimpleAndDetailedCalculationsReportNoFault) {
+    start_with_sample(GetParam());
+    Keisan->Button1Click();
+    const std::string simple_faults = fault_lines();
+    EXPECT_TRUE(simple_faults.empty()) << "簡易計算:\n" << simple_faults;
+    Keisan->Button2Click();
+    const std::string detailed_faults = fault_lines();
+    EXPECT_TRUE(detailed_faults.empty()) << "詳細計算:\n" << detailed_faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleCalculationTest, ::testing::Values("SAMPLE1", "SAMPLE2"));
+
+// The figures of a detailed calculation that a designer reads first: per storey the wall
+// quantities, storey shears, quarter-division ratios and eccentricity, per column its N
+// value, chosen joint and forces.
+std::string detailed_results() {
+    std::string text;
+    for (int s = 0; s < vkcom.kai; ++s) {
+        storey_result_record& r = vkcom.kcal[s];
+        // The seismic figures of storey s are kept in the record of storey s + 1.
+        storey_result_record& seismic = vkcom.kcal[s + 1];
+        text += platform::format_text("storey %d: floor area %.3f m2, required length %.3f m\n",
+                                      s + 1, floor_area(r), required_quake_length(r));
+        for (int d = 0; d < 2; ++d) {
+            text += platform::format_text(
+                "  %c: length %.3f m, strength %.3f kN, Wi %.3f kN, Ci %.4f, Qi %.3f kN, "
+                "wind %.3f kN, ratios %.4f %.4f\n",
+                "XY"[d], existing_wall_length(r, d), existing_strength(r, d), weight_a(seismic, d),
+                ci(seismic, d), qi(seismic, d), wind_shear(r, d), seismic_shear_ratio(r, d),
+                wind_shear_ratio(r, d));
+            text += platform::format_text(
+                "     gravity %.4f m, rigidity %.4f m, eccentricity %.4f\n",
+                gravity_centre_axial(r, d), rigidity_centre_2(r, d), eccentricity_ratio_2(r, d));
+            text += "     quarters";
+            for (int k = 0; k < 4; ++k)
+                text += platform::format_text(" %.3f/%.3f", ratio_earthquake(r, d, k),
+                                              ratio_wind(r, d, k));
+            text += "\n";
+        }
+    }
+    for (int s = 0; s < vkcom.kai; ++s)
+        for (int i = 0; i < vkcom.hcnt[column_kind][s]; ++i) {
+            const column_record& column = vkcom.c_h[s][i];
+            const node_record& node = vkcom.htbl[s][column.grid_y - 1][column.grid_x - 1];
+            const float* forces =
+                node.force_no > 0 ? vkcom.node_force_block[node.force_no - 1].values : nullptr;
+            text += platform::format_text(
+                "column %d %s %s: N %.3f joint %d ok %d, long-term %.3f kN, snow %.3f kN\n", s + 1,
+                vkcom.building_shape.axis_names_x[column.grid_x - 1],
+                vkcom.building_shape.axis_names_y[column.grid_y - 1], column.joint.design_n,
+                column.joint_spec, column.joint.joint_ok, forces ? forces[node_force_n] : 0.0f,
+                forces ? forces[node_force_ns] : 0.0f);
+        }
+    return text;
+}
+
+// The detailed results of SAMPLE2 are the suite's end-to-end figures; a building changed in
+// one wall gives other figures.
+struct results_case {
+    const char* label;
+    float first_wall_multiplier;  // 0: as shipped
+};
+
+class SampleResultsTest : public SampleStartTest,
+                          public ::testing::WithParamInterface<results_case> {};
+
+TEST_P(SampleResultsTest, DetailedResultsOfTheSecondSampleAreTheGoldenOnes) {
+    start_with_sample("SAMPLE2");
+    const results_case& change = GetParam();
+    if (change.first_wall_multiplier > 0) vkcom.w_h[0][0].bai = change.first_wall_multiplier;
+    Keisan->Button2Click();
+    std::string warnings;
+    for (const std::string& line : Keisan->RichEdit2.lines())
+        if (!line.empty() && line.rfind("=====", 0) != 0) warnings += line + "\n";
+    const std::string golden = fixture_path("project/sample2_detailed_results.txt");
+    if (change.first_wall_multiplier > 0) {
+        EXPECT_NE(detailed_results(), read_file_bytes(golden));
+    } else {
+        EXPECT_TRUE(warnings.empty()) << warnings;
+        EXPECT_TRUE(matches_golden(golden, detailed_results()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleResultsTest,
+                         ::testing::Values(results_case{"as_shipped", 0},
+                                           results_case{"first_wall_weaker", 2.0f}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace vk_test

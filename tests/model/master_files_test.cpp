@@ -407,3 +407,40 @@ TEST_F(MasterFiles, ReadOnlyMasterIsNotReplaced) {
 }
 
 }  // namespace
+
+// The column-end joint master shipped in data/: the ten joint classes of the law, each with
+// the largest N value it covers and its required pull-out capacity, on the first row of its
+// class, offered for use; a new project takes them over.
+TEST_F(MasterFiles, ShippedColumnJointMasterGivesTheTenClassesToANewProject) {
+    const std::string shipped = read_file_bytes(VK_TEST_SOURCE_DIR "/../data/CJOIN.TXT");
+    write_file_bytes(start_file("CJOIN.TXT"), shipped);
+    vk_test::start_new_project();
+
+    struct joint_class {
+        float n_limit;
+        float capacity;  // kN
+    };
+    const joint_class classes[] = {{0, 0},        {0.65f, 3.4f}, {1.0f, 5.1f},  {1.4f, 7.5f},
+                                   {1.6f, 8.5f},  {1.8f, 10.0f}, {2.8f, 15.0f}, {3.7f, 20.0f},
+                                   {4.7f, 25.0f}, {5.6f, 30.0f}};
+    for (int row = 1; row <= 60; ++row) {
+        const column_joint_spec& joint = tables().column_joint_specs[row - 1];
+        SCOPED_TRACE(row);
+        if ((row - 1) % 5 != 0 || row > 50) {
+            EXPECT_EQ(joint.use_flag, 0);
+            continue;
+        }
+        const int class_number = (row - 1) / 5 + 1;
+        const joint_class& expected = classes[class_number - 1];
+        EXPECT_EQ(joint.joint_class, class_number);
+        EXPECT_EQ(joint.use_flag, 1);
+        EXPECT_EQ(joint.multiplier, expected.n_limit);
+        EXPECT_EQ(joint.third_value, expected.n_limit);
+        EXPECT_EQ(joint.capacity, expected.capacity);
+        EXPECT_GT(std::strlen(joint.description), 0u);
+    }
+
+    // The file is byte for byte what the program writes for that table.
+    ASSERT_EQ(write_column_joint_master("CJOIN.TXT"), 0);
+    EXPECT_TRUE(read_file_bytes(start_file("CJOIN.TXT")) == shipped);
+}

@@ -4,12 +4,15 @@
 #include "construction/recompute_multipliers.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
-#include "tests/support/two_by_three.h"
+#include "model/roof_model.h"
+#include "tests/support/foundation_builder.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
 
 namespace vk_test {
 
@@ -46,53 +49,194 @@ void add_construction_lists() {
     recompute_spec_multipliers();
 }
 
+// Strip footing condition set 1: rising wall 15 x 40 cm on a footing 45 cm wide, embedded
+// 0.3 m in ground of 50 kN/m2; bars 2-D13 SD295A top and bottom, slab D13@200 of 15 cm,
+// stirrups D10@200; concrete Fc21.
+void set_strip_footings() {
+    vkcom.design_policy.mat_foundation_flag = 0;
+    vkcom.general_items.embedment_depth = 0.3f;
+    vkcom.general_items.ground_bearing_capacity = 50.0f;
+    vkcom.kiso.kiso_concrete_grade = 1;
+    condition_entry& bars = vkcom.foundation_beam_conditions[0];
+    bars.bar_centroid_depth() = 7.0f;
+    bars.main_bar_grade() = 1;
+    bars.upper_bar_count() = 2;
+    bars.lower_bar_count() = 2;
+    bars.upper_bar_size() = 1;
+    bars.lower_bar_size() = 1;
+    bars.slab_bar_grade() = 1;
+    bars.slab_bar_size() = 1;
+    bars.slab_bar_pitch() = 200.0f;
+    bars.slab_thickness() = 15.0f;
+    bars.shear_bar_pitch() = 200.0f;
+}
+
+// The grid of the sample alone (a new project's own spans and names go): spans in m, lines
+// named X1.. and Y1...
+void set_grid(const std::vector<double>& spans_x, const std::vector<double>& spans_y) {
+    building_shape_area& shape = vkcom.building_shape;
+    std::memset(shape.axis_names_x, 0, sizeof shape.axis_names_x);
+    std::memset(shape.axis_names_y, 0, sizeof shape.axis_names_y);
+    std::fill(std::begin(shape.span_lengths_x), std::end(shape.span_lengths_x), 0.0);
+    std::fill(std::begin(shape.span_lengths_y), std::end(shape.span_lengths_y), 0.0);
+    for (std::size_t k = 0; k < spans_x.size(); ++k) shape.span_lengths_x[k + 1] = spans_x[k];
+    for (std::size_t k = 0; k < spans_y.size(); ++k) shape.span_lengths_y[k + 1] = spans_y[k];
+    for (std::size_t k = 0; k <= spans_x.size(); ++k)
+        std::snprintf(shape.axis_names_x[k], 8, "X%d", static_cast<int>(k + 1));
+    for (std::size_t k = 0; k <= spans_y.size(); ++k)
+        std::snprintf(shape.axis_names_y[k], 8, "Y%d", static_cast<int>(k + 1));
+    recount_spnmax();
+    update_node_coordinates();
+}
+
+// What the text input derives from the general items when the project is opened, so that
+// opening the sample and closing it again asks nothing.
+void set_derived_general_items() {
+    vkcom.effective_shear_coefficient = 0.2f;
+    vkcom.effective_velocity_pressure_reduction = 100;
+    vkcom.effective_heavy_snow_unit_weight = 30;
+}
+
+// A timber column 10.5 cm square at grid numbers (from 1) of the storey index.
+void add_sample_column(int storey, int x, int y) {
+    column_record& column = column_tables[storey][vkcom.hcnt[column_kind][storey]++];
+    column.grid_x = static_cast<int16_t>(x);
+    column.grid_y = static_cast<int16_t>(y);
+    column.d = 10.5f;
+    column.k = 1;
+}
+
+// A bearing wall of the storey index between grid numbers (from 1).
+void add_sample_wall(int storey, int start_x, int start_y, int end_x, int end_y, float bai) {
+    int& count = vkcom.hcnt[bearing_wall_kind][storey];
+    bearing_wall_record& wall = case_bearing_wall_tables[0][storey][count++];
+    wall.start_x = static_cast<int16_t>(start_x);
+    wall.start_y = static_cast<int16_t>(start_y);
+    wall.end_x = static_cast<int16_t>(end_x);
+    wall.end_y = static_cast<int16_t>(end_y);
+    wall.bai = bai;
+}
+
+// The whole plan up to grid numbers (x, y) as the one region of the storey's simple centre
+// of gravity.
+void add_plan_region(int storey, int x, int y) {
+    simplified_region_record& region = vkcom.simplified_regions[storey][0];
+    region.region_values[0] = 1;
+    region.region_values[1] = 1;
+    region.region_values[2] = static_cast<int16_t>(x);
+    region.region_values[3] = static_cast<int16_t>(y);
+    vkcom.hcnt[region_kind][storey] = 1;
+    vkcom.htbl[storey][0][0].region_no = 1;
+}
+
+// Panels with joists along Y over every cell of the storey index up to grid numbers (x, y).
+void add_panels(int storey, int x, int y) {
+    for (int i = 1; i < x; ++i)
+        for (int j = 1; j < y; ++j) floor_cell_grid[storey][j][i].dt = 129;
+}
+
+// A roof plane of the roof level through the corners (mm).
+void add_roof_plane(int level, std::initializer_list<model_point> corners) {
+    roof_storey& roof = vkcom.roof_model[level];
+    roof_plane& plane = roof.planes[roof.plane_count++];
+    set_plane_vertex_count(plane, static_cast<int>(corners.size()));
+    int vertex = 0;
+    for (const model_point& corner : corners) set_plane_vertex(plane, vertex++, corner);
+}
+
 }  // namespace
 
 void add_sample_building() {
     std::strcpy(vkcom.general_items.project_name, "SAMPLE1");
     vkcom.kai = 1;
     vkcom.penthouse_flag = 0;
-    vkcom.storey_heights.storey_height[0] = 2.9f;  // m
-    // What the text input derives from the general items when the project is opened, so
-    // that opening the sample and closing it again asks nothing.
-    vkcom.effective_shear_coefficient = 0.2f;
-    vkcom.effective_velocity_pressure_reduction = 100;
-    vkcom.effective_heavy_snow_unit_weight = 30;
-    building_shape_area& shape = vkcom.building_shape;
-    // Only the sample's grid lines: a new project's own spans and names go.
-    std::memset(shape.axis_names_x, 0, sizeof shape.axis_names_x);
-    std::memset(shape.axis_names_y, 0, sizeof shape.axis_names_y);
-    std::fill(std::begin(shape.span_lengths_x), std::end(shape.span_lengths_x), 0.0);
-    std::fill(std::begin(shape.span_lengths_y), std::end(shape.span_lengths_y), 0.0);
-    const double spans_x[] = {3.64, 3.64}, spans_y[] = {2.73, 2.73, 2.73};
-    for (int k = 0; k < 2; ++k) shape.span_lengths_x[k + 1] = spans_x[k];
-    for (int k = 0; k < 3; ++k) shape.span_lengths_y[k + 1] = spans_y[k];
-    for (int k = 0; k < 3; ++k) std::snprintf(shape.axis_names_x[k], 8, "X%d", k + 1);
-    for (int k = 0; k < 4; ++k) std::snprintf(shape.axis_names_y[k], 8, "Y%d", k + 1);
-    recount_spnmax();
-    update_node_coordinates();
+    // The flat roof of the roof program lies 0.3 m above the storey's 2.9 m: eaves and
+    // maximum height 3.2 m, and the projected areas for wind follow from the roof.
+    storey_heights_area& heights = vkcom.storey_heights;
+    heights.storey_height[0] = 2.9f;  // m
+    heights.eaves_height = 3.2f;
+    heights.maximum_height = 3.2f;
+    heights.floor_areas.storey_area[0] = 7.28f * 8.19f;  // m2
+    vkcom.wind_area_from_roof = 1;
+    set_derived_general_items();
+    set_grid({3.64, 3.64}, {2.73, 2.73, 2.73});
 
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 4; ++y)
-            if (x == 1 || x == 3 || y == 1 || y == 4) {
-                add_column(x, y);
-                column_record& column = column_tables[0][vkcom.hcnt[column_kind][0] - 1];
-                column.d = 10.5f;
-                column.k = 1;
-            }
-    add_bearing_wall(1, 1, 3, 1, 2.0f);
-    add_bearing_wall(1, 4, 3, 4, 2.0f);
-    add_bearing_wall(1, 1, 1, 4, 2.0f);
-    add_bearing_wall(3, 1, 3, 4, 2.0f);
+            if (x == 1 || x == 3 || y == 1 || y == 4) add_sample_column(0, x, y);
+    // The outer bearing walls, one a span: a wall ends at every column it meets.
+    for (int x = 1; x <= 2; ++x)
+        for (int y : {1, 4}) add_sample_wall(0, x, y, x + 1, y, 2.0f);
+    for (int y = 1; y <= 3; ++y)
+        for (int x : {1, 3}) add_sample_wall(0, x, y, x, y + 1, 2.0f);
     beam_record& beam = beam_tables[0][vkcom.hcnt[beam_kind][0]++];
     beam.start_x = 2;
     beam.start_y = 1;
     beam.end_x = 2;
     beam.end_y = 4;
     beam.dt = 1;
-    for (int x = 1; x <= 2; ++x)
-        for (int y = 1; y <= 3; ++y) floor_cell_grid[0][y][x].dt = 129;
+    add_panels(0, 3, 4);
+    add_plan_region(0, 3, 4);
     add_construction_lists();
+    // Strip footings under the outer walls, column to column.
+    set_strip_footings();
+    for (int x = 1; x <= 2; ++x)
+        for (int y : {1, 4}) place_foundation_beam(0, {x, y, x + 1, y});
+    for (int y = 1; y <= 3; ++y)
+        for (int x : {1, 3}) place_foundation_beam(0, {x, y, x, y + 1});
+    rebuild_node_index();
+}
+
+void add_second_sample_building(float bearing_wall_multiplier) {
+    std::strcpy(vkcom.general_items.project_name, "SAMPLE2");
+    vkcom.kai = 2;
+    vkcom.penthouse_flag = 0;
+    // Two storeys of 2.9 m under a gable roof of pitch 4/10 whose ridge runs along X over
+    // Y2-Y3's middle: eaves 5.8 m, ridge 6.892 m, eaves 455 mm out.
+    storey_heights_area& heights = vkcom.storey_heights;
+    heights.storey_height[0] = 2.9f;
+    heights.storey_height[1] = 2.9f;
+    heights.eaves_height = 5.8f;
+    heights.maximum_height = 6.892f;
+    for (int s = 0; s < 2; ++s) heights.floor_areas.storey_area[s] = 9.1f * 5.46f;
+    vkcom.wind_area_from_roof = 1;
+    // An ordinary site: Z 1.0, ordinary ground, V0 34 m/s, terrain III.
+    vkcom.general_items.seismic_zone_factor = 1.0f;
+    vkcom.base_wind_speed = 34.0f;
+    vkcom.terrain_category = 3;
+    vkcom.wind_zb = 5.0f;
+    vkcom.wind_zg = 450.0f;
+    vkcom.wind_alpha = 0.2f;
+    // Column-end joints by the N-value method.
+    vkcom.joint_method_simplified = 1;
+    vkcom.joint_method_by_shape = 0;
+    set_derived_general_items();
+    set_grid({1.82, 1.82, 1.82, 1.82, 1.82}, {1.82, 1.82, 1.82});
+
+    for (int s = 0; s < 2; ++s) {
+        // Columns on the outer lines and on the inner walls X3 and X4.
+        for (int x = 1; x <= 6; ++x)
+            for (int y = 1; y <= 4; ++y)
+                if (x == 1 || x == 6 || y == 1 || y == 4 || x == 3 || x == 4)
+                    add_sample_column(s, x, y);
+        // Bearing walls from column to column: the outer lines and the inner lines X3, X4.
+        for (int x = 1; x <= 5; ++x)
+            for (int y : {1, 4}) add_sample_wall(s, x, y, x + 1, y, bearing_wall_multiplier);
+        for (int y = 1; y <= 3; ++y)
+            for (int x : {1, 3, 4, 6}) add_sample_wall(s, x, y, x, y + 1, bearing_wall_multiplier);
+        add_panels(s, 6, 4);
+        add_plan_region(s, 6, 4);
+    }
+    add_roof_plane(
+        2, {{-455, -455, 5618}, {9555, -455, 5618}, {9555, 2730, 6892}, {-455, 2730, 6892}});
+    add_roof_plane(
+        2, {{-455, 2730, 6892}, {9555, 2730, 6892}, {9555, 5915, 5618}, {-455, 5915, 5618}});
+    add_construction_lists();
+    set_strip_footings();
+    for (int x = 1; x <= 5; ++x)
+        for (int y : {1, 4}) place_foundation_beam(0, {x, y, x + 1, y});
+    for (int y = 1; y <= 3; ++y)
+        for (int x : {1, 3, 4, 6}) place_foundation_beam(0, {x, y, x, y + 1});
     rebuild_node_index();
 }
 

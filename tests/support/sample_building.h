@@ -1,7 +1,9 @@
 // The sample project SAMPLE1 of data/samples, built in code: one storey 2.9 m high, X spans
 // 3.64 and 3.64 m and Y spans 2.73 m x 3 named X1-X3 and Y1-Y4, columns on the outer nodes,
-// bearing walls along the outer lines, a main beam along X2, floor panels, and a first wall
-// construction (board, face and construction) and floor construction.
+// bearing walls along the outer lines from column to column, a main beam along X2, floor
+// panels, the plan as the region of the simple centre of gravity, heights and floor area,
+// strip footings under the outer walls, and a first wall construction (board, face and
+// construction) and floor construction.
 #pragma once
 
 namespace vk_test {
@@ -9,5 +11,13 @@ namespace vk_test {
 // Puts the sample building into the model as it is (a fresh or a new project), with the
 // node grid indexed.
 void add_sample_building();
+
+// The sample project SAMPLE2, built in code: a two-storey house of 9.10 x 5.46 m on the
+// 910 mm module (X spans 1.82 m x 5, Y spans 1.82 m x 3), storeys of 2.9 m under a gable roof
+// of pitch 4/10 drawn on the roof level of storey 2, columns on the outer lines and the inner
+// lines X3 and X4, bearing walls of `bearing_wall_multiplier` between them on both storeys,
+// floor panels, strip footings under every bearing wall line, and the general items of an
+// ordinary site.
+void add_second_sample_building(float bearing_wall_multiplier = 2.5f);
 
 }  // namespace vk_test

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int text_limit = 120;
-constexpr int use_limit = 24;
 constexpr int short_number_limit = 7;
 // The allowable shear of a wall of multiplier 1, the only value the page stores.
 constexpr float wall_capacity_per_multiplier = 1960.0f;
@@ -99,9 +97,14 @@ void general_items_page::set_items() {
         grade->set_items({"評価しない", "等級　１　", "等級　２　"});
     for (platform::ComboBox* grade : {&ComboBox5, &ComboBox7, &ComboBox13}) grade->set_item_index(0);
     RadioButton1.set_checked(true);
-    for (platform::Edit* text : {&Edit8, &Edit9, &Edit11, &Edit12, &Edit122})
-        text->set_max_length(text_limit);
-    ComboBox33.set_max_length(use_limit);
+    // Each text box takes what its field holds, so that a store never cuts a text read.
+    const general_items_area& g = vkcom.general_items;
+    Edit8.set_max_length(sizeof g.project_name - 1);
+    Edit9.set_max_length(sizeof g.building_site - 1);
+    Edit11.set_max_length(sizeof g.building_owner - 1);
+    Edit12.set_max_length(sizeof g.designer_name - 1);
+    Edit122.set_max_length(sizeof g.structural_designer_name - 1);
+    ComboBox33.set_max_length(sizeof vkcom.building_use - 1);
     for (platform::Edit* number : {&Edit13, &Edit14, &Edit52}) number->set_max_length(short_number_limit);
 }
 

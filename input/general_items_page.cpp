@@ -129,11 +129,11 @@ void general_items_page::lay_out() {
         {DesignerLabel, Edit12, 8, 80, 72, 300},
         {StructuralDesignerLabel, Edit122, 8, 104, 72, 300},
         {UseLabel, ComboBox33, 8, 128, 72, 160},
-        {GroundLabel, Edit13, 8, 160, 110, 60},
-        {EmbedmentLabel, Edit14, 8, 184, 110, 60},
-        {ShearLabel, ComboBox6, 8, 208, 110, 70},
-        {ZoneLabel, ComboBox10, 8, 232, 110, 70},
-        {WindReductionLabel, ComboBox9, 8, 256, 110, 70},
+        {GroundLabel, Edit13, 8, 160, 114, 60},
+        {EmbedmentLabel, Edit14, 8, 184, 114, 60},
+        {ShearLabel, ComboBox6, 8, 208, 114, 70},
+        {ZoneLabel, ComboBox10, 8, 232, 114, 70},
+        {WindReductionLabel, ComboBox9, 8, 256, 114, 70},
         {SnowDepthLabel, Edit52, 400, 32, 206, 56},
         {SnowUnitLabel, Edit62, 400, 56, 206, 56},
         {ShortTermLabel, Edit59, 400, 80, 206, 56},
@@ -153,14 +153,14 @@ void general_items_page::lay_out() {
     CheckBox5.set_bounds(400, 8, 90, 20);
     CheckBox6.set_bounds(490, 8, 100, 20);
     CheckBox30.set_bounds(400, 226, 220, 20);
-    GradeGroup.set_bounds(8, 310, 300, 100);
+    GradeGroup.set_bounds(8, 310, 310, 100);
     SeismicGradeLabel.set_bounds(8, 22, 70, 16);
     ComboBox5.set_bounds(80, 18, 100, 21);
     WindGradeLabel.set_bounds(8, 46, 70, 16);
     ComboBox7.set_bounds(80, 42, 100, 21);
     SnowGradeLabel.set_bounds(8, 70, 70, 16);
     ComboBox13.set_bounds(80, 66, 100, 21);
-    SnowGradeNote.set_bounds(184, 70, 110, 16);
+    SnowGradeNote.set_bounds(184, 70, 120, 16);
     ScaleGroup.set_bounds(240, 160, 100, 80);
     RadioButton1.set_bounds(8, 16, 80, 18);
     RadioButton2.set_bounds(8, 36, 80, 18);

@@ -2,9 +2,10 @@
 // members placed at the nearest nodes.
 #include "app/dxf_convert.h"
 
-#include "app/member_tables.h"
+#include "app/placement_window_link.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -323,5 +324,13 @@ int place_member_run(int code, int floor, int x1, int y1, int x2, int y2) {
         start = along;
     }
     place_piece(code, floor, direction, start, to - 1, line);
+    return 0;
+}
+
+int place_imported_member(int kind, int storey, int y1, int x1, int y2, int x2, int direction,
+                          int flag, int material_number, float value) {
+    if (placement_window.place_member)
+        placement_window.place_member(kind, storey, y1, x1, y2, x2, direction, flag, material_number,
+                                      value);
     return 0;
 }

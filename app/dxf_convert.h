@@ -40,3 +40,8 @@ int lines_form_one_member(const dxf_line_record& a, const dxf_line_record& b, do
 // (0-based grid indices): 1 when both ends are the same node, 2 when they share no grid
 // line, else 0.
 int place_member_run(int code, int floor, int x1, int y1, int x2, int y2);
+
+// The DXF import's way into placement: hands its values unchanged to the placement editor
+// and returns 0 whatever the editor did with them.
+int place_imported_member(int kind, int storey, int y1, int x1, int y2, int x2, int direction,
+                          int flag, int material_number, float value);

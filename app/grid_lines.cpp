@@ -3,8 +3,8 @@
 #include "app/grid_lines.h"
 
 #include "app/haichi_place.h"
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,6 @@
 
 #include "app/haichi_place.h"
 #include "app/main_form.h"
-#include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
 #include "calc/calc_logs.h"
@@ -12,6 +11,7 @@
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "model/project_file.h"
 #include "model/storey_result_fields.h"
 #include "output/frame_drawing.h"

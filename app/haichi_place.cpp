@@ -5,9 +5,9 @@
 #include "app/haichi_dialogs.h"
 #include "app/haichi_form.h"
 #include "app/haichi_place_nodes.h"
-#include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "platform/c_locale.h"
 
 #include <algorithm>

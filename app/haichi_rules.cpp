@@ -1,8 +1,8 @@
 // The framing rules of the plan's mouse gestures.
 #include "app/haichi_rules.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 

@@ -7,9 +7,10 @@
 // coordinates, nor a count that covers a slot restored to zero.
 #include "app/haichi_undo.h"
 
-#include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
+#include "model/model_reset_hooks.h"
 #include "platform/fixed_memory.h"
 
 #include <cstring>
@@ -110,6 +111,8 @@ void reset_undo_history() {
     show_undo_button(false);
     show_redo_button(false);
 }
+
+void register_undo_reset_hook() { register_model_reset_hook(reset_undo_history); }
 
 int push_undo_snapshot() {
     if (placement_window.request_monitor_redraw) placement_window.request_monitor_redraw();

@@ -13,6 +13,9 @@ extern undo_ring_state undo_ring;
 
 // Forgets every step (pending 1, nothing to undo) and hides both buttons.
 void reset_undo_history();
+// Registers reset_undo_history with the model reset, at program start: a new or read project
+// starts with no undo step.
+void register_undo_reset_hook();
 // Saves the present placement state as the newest snapshot and drops the redo steps.
 int push_undo_snapshot();
 // Copies snapshot `slot` back into the model and re-selects its input storey; no redraw.

@@ -1,7 +1,6 @@
 #include "app/main_form.h"
 
 #include "app/haichi_form.h"
-#include "app/member_tables.h"
 #include "app/monitor_form.h"
 #include "app/recent_projects.h"
 #include "calc/calc_sequences.h"
@@ -9,6 +8,7 @@
 #include "calc/wall_strengths.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "platform/application.h"

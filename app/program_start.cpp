@@ -1,16 +1,19 @@
 #include "app/program_start.h"
 
 #include "app/dxf_import_dialog.h"
+#include "app/haichi_undo.h"
 #include "app/haichi_form.h"
+#include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "app/work_windows.h"
-#include "calc/foundation/foundation_beam_dialogs.h"
-#include "calc/keisan_form.h"
+#include "calc/calc_reset_hooks.h"
 #include "diagnosis/skeleton_curve_form.h"
 #include "input/ai_input_dialog.h"
 #include "input/beam_setting_dialog.h"
+#include "input/building_shape_page.h"
 #include "input/comment_dialog.h"
+#include "input/foundation_beam_dialogs.h"
 #include "input/text_input_form.h"
 #include "input/zone_dialog.h"
 #include "output/dxf_file.h"
@@ -42,7 +45,14 @@ void create_main_program_forms() {
     attach_output_forms(MainForm, nullptr);
 }
 
+void register_main_program_hooks() {
+    register_calc_reset_hooks();
+    register_undo_reset_hook();
+    register_shape_values_step();
+}
+
 int start_main_program(int argc, char** argv) {
+    register_main_program_hooks();
     return platform::run_program(argc, argv, [] {
         set_dxf_sheet_height();
         create_main_program_forms();

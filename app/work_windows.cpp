@@ -2,12 +2,12 @@
 #include "app/work_windows.h"
 
 #include "app/haichi_form.h"
+#include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "calc/calc_sequences.h"
 #include "calc/foundation/foundation_lists.h"
 #include "calc/foundation/foundation_model_build.h"
-#include "calc/keisan_form.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "output/output_context.h"

@@ -4,8 +4,8 @@
 // written to another file of the folder, one sync), so the ratios can be read from one run;
 // and the model reset that comes before every read. Reports the file's size and the bytes
 // per second.
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "model/result_lists.h"

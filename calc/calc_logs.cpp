@@ -1,20 +1,21 @@
 #include "calc/calc_logs.h"
 
-#include "calc/keisan_form.h"
+#include "calc/calc_window_link.h"
 #include "output/output_context.h"
 #include "platform/application.h"
+#include "platform/text_views.h"
 
 int calc_quiet = 0;
 
 namespace {
 
 bool logs_take_lines() {
-    return calc_quiet == 0 && is_output_suppressed() == 0 && Keisan != nullptr;
+    return calc_quiet == 0 && is_output_suppressed() == 0 && calc_window.message_log != nullptr;
 }
 
-int append_line(platform::RichEdit TKeisan::*log, const std::string& text) {
+int append_line(platform::RichEdit* calc_window_link::*log, const std::string& text) {
     if (!logs_take_lines()) return 0;
-    (Keisan->*log).add_line(text);
+    (calc_window.*log)->add_line(text);
     platform::process_messages();
     return 0;
 }
@@ -27,14 +28,14 @@ int set_calc_quiet(int value) {
     return previous;
 }
 
-int append_calc_message(const std::string& text) { return append_line(&TKeisan::RichEdit1, text); }
+int append_calc_message(const std::string& text) { return append_line(&calc_window_link::message_log, text); }
 
 int append_warning_message(const std::string& text) {
-    return append_line(&TKeisan::RichEdit2, text);
+    return append_line(&calc_window_link::warning_log, text);
 }
 
 void clear_calc_logs() {
-    if (!Keisan) return;
-    Keisan->RichEdit1.clear();
-    Keisan->RichEdit2.clear();
+    if (!calc_window.message_log) return;
+    calc_window.message_log->clear();
+    calc_window.warning_log->clear();
 }

@@ -2,12 +2,13 @@
 
 #include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
-#include "calc/keisan_form.h"
+#include "calc/calc_window_link.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "platform/text.h"
+#include "platform/text_views.h"
 
 #include <cstring>
 
@@ -33,9 +34,9 @@ struct calculation_scope {
 
 // The logs stay hidden while a run adds its lines; the window may be gone by then.
 void show_logs(bool visible) {
-    if (!Keisan) return;
-    Keisan->RichEdit1.set_visible(visible);
-    Keisan->RichEdit2.set_visible(visible);
+    if (!calc_window.message_log) return;
+    calc_window.message_log->set_visible(visible);
+    calc_window.warning_log->set_visible(visible);
 }
 
 // Every text page of the result display is worked out anew after a run.

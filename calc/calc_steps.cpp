@@ -22,7 +22,6 @@
 #include "calc/wall_quantity/walls_on_beams.h"
 #include "calc/zone_snapshots.h"
 #include "construction/diaphragm_omission.h"
-#include "input/building_shape_page.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
 
@@ -60,7 +59,6 @@ void register_calc_steps(calc_step_table& table) {
     table.calc_column_joints = calc_column_joints;
     table.process_two_way_floor_loads = process_two_way_floor_loads;
     table.distribute_area_loads = distribute_area_loads;
-    table.show_computed_shape_values = show_computed_shape_values;
     table.calc_long_term_axial_forces = [] { return calc_long_term_axial_forces(); };
 }
 

@@ -70,7 +70,7 @@ struct calc_step_table {
     calc_step_2 check_strip_footing_pressure = calc_step_defaults::none_2;  // mode, storey
     calc_step_2 check_mat_foundation_pressure = calc_step_defaults::none_2;
     calc_step_2 check_mat_slab = calc_step_defaults::none_2;
-    // The computed shape values shown in the text input.
+    // The computed shape values shown in the text input, which registers it at program start.
     calc_step show_computed_shape_values = calc_step_defaults::none;
 };
 

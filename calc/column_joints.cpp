@@ -1,11 +1,11 @@
 #include "calc/column_joints.h"
 
-#include "app/member_tables.h"
 #include "calc/load_transfer/located_message.h"
 #include "calc/member_nodes.h"
 #include "calc/wall_quantity/outside_fill.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "calc/horizontal_wall_stresses.h"
 
-#include "app/member_tables.h"
 #include "calc/calc_logs.h"
 #include "calc/member_nodes.h"
 #include "calc/storey_ranges.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "model/storey_result_fields.h"
 

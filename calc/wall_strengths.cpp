@@ -1,9 +1,9 @@
 #include "calc/wall_strengths.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
 #include "construction/construction_lists.h"
 #include "construction/wall_list_fields.h"
+#include "model/member_tables.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include "drawings/band_joins.h"
 
 #include "drawings/member_bands.h"
-#include "drawings/plan_geometry.h"
+#include "geometry/plan_geometry.h"
 #include "geometry/plane_geometry.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "drawings/elevation_marks.h"
 
 #include "drawings/elevation_outlines.h"
-#include "drawings/plan_geometry.h"
+#include "geometry/plan_geometry.h"
 #include "geometry/plane_geometry.h"
 #include "output/draw_primitives.h"
 #include "output/figure_page.h"

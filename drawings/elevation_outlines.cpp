@@ -2,10 +2,10 @@
 #include "drawings/elevation_outlines.h"
 
 #include "drawings/joint_plan_parts.h"
-#include "drawings/plan_geometry.h"
-#include "drawings/plan_grid.h"
+#include "geometry/plan_geometry.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
+#include "output/plan_grid.h"
 
 namespace {
 

@@ -4,9 +4,8 @@
 #include "drawings/elevation_marks.h"
 #include "drawings/elevation_outlines.h"
 #include "drawings/joint_plan_parts.h"
-#include "drawings/plan_geometry.h"
-#include "drawings/plan_grid.h"
 #include "drawings/size_notes.h"
+#include "geometry/plan_geometry.h"
 #include "model/building_model.h"
 #include "output/dimension_chains.h"
 #include "output/draw_primitives.h"
@@ -15,6 +14,7 @@
 #include "output/figure_page.h"
 #include "output/grid_measures.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 #include "platform/text.h"
 
 #include <algorithm>

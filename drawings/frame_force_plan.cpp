@@ -2,10 +2,9 @@
 
 #include "drawings/brace_triangles.h"
 #include "drawings/member_bands.h"
-#include "drawings/plan_geometry.h"
-#include "drawings/plan_grid.h"
 #include "drawings/plan_grid_lines.h"
 #include "drawings/wall_line_shares.h"
+#include "geometry/plan_geometry.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
@@ -14,6 +13,7 @@
 #include "output/output_context.h"
 #include "output/page_windows.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 #include "output/window_members.h"
 #include "platform/text.h"
 

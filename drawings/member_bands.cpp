@@ -1,7 +1,7 @@
 // Members of the grid edges of a framing plan and the bands they cover.
 #include "drawings/member_bands.h"
 
-#include "drawings/plan_geometry.h"
+#include "geometry/plan_geometry.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
 #include "output/figure_page.h"

@@ -6,8 +6,8 @@
 // Nothing here writes to the model.
 #pragma once
 
-#include "drawings/plan_grid.h"
 #include "geometry/geometry_types.h"
+#include "output/plan_grid.h"
 
 // Member kinds a grid edge shows, in the order that wins a tie of widths.
 enum edge_member_kind { no_member = 0, wall_member = 1, bearing_wall_member = 2, beam_member = 3 };

@@ -1,12 +1,12 @@
 #include "drawings/plan_grid_lines.h"
 
-#include "drawings/plan_grid.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
 #include "output/dxf_layers.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 
 #include <algorithm>
 #include <cstring>

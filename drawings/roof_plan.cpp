@@ -1,7 +1,6 @@
 // The roof plan.
 #include "drawings/roof_plan.h"
 
-#include "drawings/plan_grid.h"
 #include "model/building_model.h"
 #include "output/dimension_chains.h"
 #include "output/draw_primitives.h"
@@ -9,6 +8,7 @@
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 
 #include <algorithm>
 

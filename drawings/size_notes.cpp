@@ -1,9 +1,9 @@
 // Default member sizes of a floor and their section texts.
 #include "drawings/size_notes.h"
 
-#include "app/member_tables.h"
 #include "drawings/member_bands.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "output/figure_page.h"
 #include "platform/text.h"
 

@@ -3,6 +3,7 @@
 // proposes for the eaves height and the total floor area.
 #include "input/building_shape_page.h"
 
+#include "calc/calc_steps.h"
 #include "input/ai_input_dialog.h"
 #include "input/choice_bindings.h"
 #include "input/general_items_page.h"
@@ -397,4 +398,8 @@ void building_shape_page::show_projected_areas() {
 int show_computed_shape_values() {
     if (Tinp) Tinp->building_shape->show_projected_areas();
     return 0;
+}
+
+void register_shape_values_step() {
+    calc_steps().show_computed_shape_values = show_computed_shape_values;
 }

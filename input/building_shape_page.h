@@ -194,3 +194,5 @@ private:
 
 // After a calculation: the projected areas it filled in, into the open text input. Returns 0.
 int show_computed_shape_values();
+// Makes show_computed_shape_values the calculation's step of that name, at program start.
+void register_shape_values_step();

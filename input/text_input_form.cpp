@@ -2,7 +2,6 @@
 // of the load and the store over the pages' steps.
 #include "input/text_input_form.h"
 
-#include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "calc/wall_strengths.h"
 #include "input/building_shape_page.h"
@@ -24,6 +23,7 @@
 #include "input/materials_page.h"
 #include "input/timber_page.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <cstring>
 #include <initializer_list>

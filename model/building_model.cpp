@@ -1,8 +1,7 @@
 // Storage of the building model and its reset.
 #include "model/building_model.h"
 
-#include "calc/foundation/foundation_work.h"
-#include "calc/wall_strengths.h"
+#include "model/model_reset_hooks.h"
 #include "model/project_sections.h"
 #include "model/result_lists.h"
 #include "platform/fixed_memory.h"
@@ -93,9 +92,9 @@ void reset_model(bool clear_zone_copies) {
     // The references now lead to the whole building, so no zone may stay selected: the next
     // zone selection must take a fresh backup instead of restoring a previous project's.
     current_zone = 0;
-    // The cleared walls hold their entered strengths, nothing is parked.
-    wall_strength_mode = 0;
-    clear_foundation_work();
+    // What the folders above keep about the building goes with it: the cleared walls hold
+    // their entered strengths, nothing is parked, no foundation work data or undo step stays.
+    run_model_reset_hooks();
     // A model read next takes its grid's span slots from its own file's header, never from
     // the file read before.
     file_span_slots = 100;

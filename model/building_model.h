@@ -424,7 +424,8 @@ extern wall_record* whole_building_k_h[storey_slot_count];
 
 // Clears the record, the whole building's member tables and grids and the heap result
 // lists, and points every working reference at the whole building's tables, case 0;
-// `current_zone`, `current_analysis_case` and `wall_strength_mode` become 0. The project
+// `current_zone` and `current_analysis_case` become 0, and the model reset hooks clear what
+// the folders above keep about the building (model_reset_hooks.h). The project
 // reader also clears the zone copies; the new-project command keeps them. The zone
 // snapshots and the whole-building backup are left as they are.
 void reset_model(bool clear_zone_copies);

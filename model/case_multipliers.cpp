@@ -1,8 +1,8 @@
 // The bearing-wall multipliers of an analysis case.
 #include "model/case_multipliers.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // Selection of the analysis case and of the whole building or one zone.
 #include "model/case_zone_selection.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/case_multipliers.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "model/zone_cut.h"
 

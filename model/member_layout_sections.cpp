@@ -1,7 +1,7 @@
 #include "model/member_layout_sections.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/project_stream.h"
 #include "model/value_lines.h"
 

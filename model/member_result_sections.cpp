@@ -4,8 +4,8 @@
 // words are touched.
 #include "model/member_result_sections.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_record_lines.h"
 
 #include <vector>

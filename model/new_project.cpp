@@ -2,7 +2,6 @@
 // model reset that comes before.
 #include "model/new_project.h"
 
-#include "app/haichi_undo.h"
 #include "model/building_model.h"
 #include "model/list_files.h"
 #include "model/master_files.h"
@@ -238,7 +237,6 @@ void preset_diagnosis_state() {
 }  // namespace
 
 int set_new_project_defaults() {
-    reset_undo_history();
     clear_node_grid();
     preset_header_texts();
     preset_general_items();

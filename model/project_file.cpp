@@ -1,9 +1,8 @@
 #include "model/project_file.h"
 
-#include "app/haichi_undo.h"
-#include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "model/new_project.h"
 #include "platform/files.h"
 
@@ -77,7 +76,6 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
 }  // namespace
 
 int read_project_file(const char* path, const project_section_table& table) {
-    reset_undo_history();
     start_new_project();
     if (!path) return 3;
     std::optional<project_stream> file = project_stream::open_for_reading(path);

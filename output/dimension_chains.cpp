@@ -1,7 +1,6 @@
 // Dimension chains of input-screen plans, frame elevations and the roof framing plan.
 #include "output/dimension_chains.h"
 
-#include "drawings/plan_grid.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
@@ -11,6 +10,7 @@
 #include "output/grid_measures.h"
 #include "output/output_context.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 #include "output/window_points.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The bearing-wall plan.
 #include "output/wall_plan.h"
 
-#include "drawings/plan_geometry.h"
+#include "geometry/plan_geometry.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
 #include "output/dxf_layers.h"

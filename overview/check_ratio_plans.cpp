@@ -1,7 +1,7 @@
 #include "overview/check_ratio_plans.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "output/draw_primitives.h"
 #include "output/figure_axes.h"

@@ -1,7 +1,7 @@
 #include "overview/model_transfer.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/project_file.h"
 #include "model/storey_result_fields.h"
 #include "overview/report_composer.h"

@@ -1,5 +1,6 @@
 #include "overview/program_start.h"
 
+#include "calc/calc_reset_hooks.h"
 #include "overview/dizez_doc.h"
 #include "overview/main_frame.h"
 #include "overview/report_layer.h"
@@ -17,6 +18,8 @@ bool create_overview_program_forms(CDizezDoc& document, const std::vector<std::s
 }
 
 int start_overview_program(int argc, char** argv) {
+    // A project read here resets the model; the calculation state goes with it.
+    register_calc_reset_hooks();
     // The one document of the run, reused for every new or opened document.
     static CDizezDoc document;
     // The figure kernel draws the report's plans on the report page.

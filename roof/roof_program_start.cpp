@@ -1,5 +1,6 @@
 #include "roof/roof_program_start.h"
 
+#include "calc/calc_reset_hooks.h"
 #include "platform/application.h"
 #include "platform/program_run.h"
 #include "roof/monitor_roof_view.h"
@@ -23,6 +24,8 @@ void create_roof_program_forms(const std::vector<std::string>& arguments) {
 }
 
 int start_roof_program(int argc, char** argv) {
+    // A project read here resets the model; the calculation state goes with it.
+    register_calc_reset_hooks();
     return platform::run_program(argc, argv, [] {
         create_roof_program_forms(platform::command_line_arguments());
         Form1->show();

@@ -6,9 +6,9 @@
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/load_division.h"
 #include "calc/foundation/run_rules.h"
-#include "drawings/plan_grid.h"
 #include "output/figure_page.h"
 #include "output/frame_drawing.h"
+#include "output/plan_grid.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
 

@@ -5,9 +5,9 @@
 #include "calc/foundation/rebar_tables.h"
 #include "calc/foundation/run_report_lines.h"
 #include "calc/foundation/run_rules.h"
-#include "drawings/plan_grid.h"
 #include "geometry/plane_geometry.h"
 #include "output/frame_drawing.h"
+#include "output/plan_grid.h"
 #include "platform/text.h"
 
 #include <cmath>

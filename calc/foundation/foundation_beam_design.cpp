@@ -9,10 +9,10 @@
 #include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/run_rules.h"
 #include "calc/foundation/run_verification.h"
-#include "drawings/plan_grid.h"
 #include "model/case_zone_selection.h"
 #include "output/figure_page.h"
 #include "output/frame_drawing.h"
+#include "output/plan_grid.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
 

@@ -1,10 +1,10 @@
 // The foundation beams of the model: records, node references, validity, outlines and walks.
 #include "calc/foundation/foundation_beams.h"
 
-#include "app/member_tables.h"
-#include "drawings/plan_geometry.h"
-#include "drawings/plan_grid.h"
+#include "geometry/plan_geometry.h"
 #include "geometry/plane_geometry.h"
+#include "model/member_tables.h"
+#include "output/plan_grid.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,12 +6,12 @@
 #include "calc/foundation/load_division.h"
 #include "calc/foundation/mat_sections.h"
 #include "drawings/member_bands.h"
-#include "drawings/plan_grid.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
 #include "output/figure_page.h"
 #include "output/frame_drawing.h"
+#include "output/plan_grid.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 

@@ -7,7 +7,6 @@
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/list_labels.h"
 #include "calc/foundation/load_division.h"
-#include "drawings/plan_grid.h"
 #include "drawings/plan_grid_lines.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
@@ -17,6 +16,7 @@
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 #include "platform/text.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "calc/foundation/foundation_queries.h"
 
 #include "calc/foundation/foundation_beams.h"
-#include "drawings/plan_grid.h"
+#include "output/plan_grid.h"
 
 namespace {
 

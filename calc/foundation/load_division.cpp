@@ -1,19 +1,19 @@
 // The tortoise-shell division of mat sections onto their beams.
 #include "calc/foundation/load_division.h"
 
-#include "app/member_tables.h"
 #include "calc/foundation/division_geometry.h"
 #include "calc/foundation/foundation_figure.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/section_label_point.h"
-#include "drawings/plan_grid.h"
 #include "geometry/plane_geometry.h"
+#include "model/member_tables.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
 #include "output/dxf_layers.h"
 #include "output/figure_page.h"
 #include "output/page_windows.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 #include "platform/text.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "calc/foundation/foundation_beams.h"
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/foundation_work.h"
-#include "drawings/plan_grid.h"
 #include "output/frame_drawing.h"
+#include "output/plan_grid.h"
 #include "platform/text.h"
 
 #include <algorithm>

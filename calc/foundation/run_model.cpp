@@ -4,14 +4,14 @@
 
 #include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/rebar_tables.h"
-#include "app/member_tables.h"
 #include "calc/horizontal_wall_stresses.h"
 #include "calc/storey_ranges.h"
-#include "drawings/plan_grid.h"
 #include "geometry/plane_geometry.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "output/frame_drawing.h"
+#include "output/plan_grid.h"
 #include "platform/text.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The rules that end a foundation-beam run.
 #include "calc/foundation/run_rules.h"
 
-#include "drawings/plan_grid.h"
 #include "geometry/plane_geometry.h"
+#include "output/plan_grid.h"
 
 #include <cstdlib>
 

@@ -1,12 +1,12 @@
 // Initial processing of the long-term axial forces.
 #include "calc/load_transfer/axial_initial.h"
 
-#include "app/member_tables.h"
 #include "calc/load_transfer/axial_work.h"
 #include "calc/load_transfer/located_message.h"
 #include "calc/load_transfer/member_faces.h"
 #include "calc/load_transfer/wall_weight_kind.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The work table of the axial-force calculation and the member-end routines.
 #include "calc/load_transfer/axial_work.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Secondary-beam and cantilever transfer of the long-term axial forces.
 #include "calc/load_transfer/member_end_transfer.h"
 
-#include "app/member_tables.h"
 #include "calc/load_transfer/axial_work.h"
 #include "calc/load_transfer/nodal_loads.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <algorithm>
 #include <cmath>

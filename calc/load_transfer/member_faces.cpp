@@ -2,7 +2,6 @@
 #include "calc/load_transfer/member_faces.h"
 
 #include "calc/load_transfer/wall_weight_kind.h"
-#include "app/member_tables.h"
 #include "calc/member_nodes.h"
 #include "calc/roof_load/member_line_loads.h"
 #include "calc/roof_load/panel_transfer.h"
@@ -10,6 +9,7 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/solid_geometry.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <algorithm>
 #include <cmath>

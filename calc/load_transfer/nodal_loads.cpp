@@ -1,9 +1,9 @@
 // Nodal transfer loads of the long-term axial forces.
 #include "calc/load_transfer/nodal_loads.h"
 
-#include "app/member_tables.h"
 #include "calc/load_transfer/located_message.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 
 #include <algorithm>

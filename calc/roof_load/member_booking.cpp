@@ -1,9 +1,9 @@
 // The end reactions of a roof load booked on its member.
 #include "calc/roof_load/member_booking.h"
 
-#include "app/member_tables.h"
 #include "calc/load_transfer/axial_work.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <cmath>
 

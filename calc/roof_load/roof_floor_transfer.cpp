@@ -1,7 +1,6 @@
 // The roof framing of one roof block carried onto the members of its storey.
 #include "calc/roof_load/roof_floor_transfer.h"
 
-#include "app/member_tables.h"
 #include "calc/roof_load/member_booking.h"
 #include "calc/roof_load/panel_transfer.h"
 #include "calc/roof_load/roof_beam_loads.h"
@@ -9,6 +8,7 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/segment_pair.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "calc/wall_quantity/automatic_areas.h"
 
-#include "app/member_tables.h"
 #include "calc/storey_ranges.h"
 #include "geometry/polygon_geometry.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <algorithm>
 #include <cmath>

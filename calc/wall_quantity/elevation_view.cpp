@@ -1,7 +1,7 @@
 #include "calc/wall_quantity/elevation_view.h"
 
-#include "app/member_tables.h"
-#include "drawings/plan_grid.h"
+#include "model/member_tables.h"
+#include "output/plan_grid.h"
 
 #include <algorithm>
 #include <cmath>

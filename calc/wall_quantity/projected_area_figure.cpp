@@ -4,7 +4,6 @@
 #include "calc/storey_ranges.h"
 #include "calc/wall_quantity/area_sections.h"
 #include "calc/wall_quantity/projected_areas.h"
-#include "drawings/plan_grid.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
@@ -14,6 +13,7 @@
 #include "output/frame_drawing.h"
 #include "output/output_context.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 #include "output/window_points.h"
 #include "platform/text.h"
 

@@ -2,13 +2,13 @@
 // floor kinds, each for the seismic and the columns/beams use and a snow variant), the
 // columns' additional loads and the line loads, summed into the seismic weight A, the
 // columns/beams weight B and the snow-combination weight C of every level.
-#include "app/member_tables.h"
 #include "calc/load_transfer/member_faces.h"
 #include "calc/member_nodes.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_quantity/storey_forces.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "calc/wall_quantity/wall_elements.h"
 
-#include "app/member_tables.h"
 #include "calc/wall_quantity/outside_fill.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"

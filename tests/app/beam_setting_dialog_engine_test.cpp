@@ -2,8 +2,8 @@
 // back into the beam-calculation table.
 #include "app/haichi_dialogs.h"
 #include "app/haichi_place.h"
-#include "app/member_tables.h"
 #include "input/beam_setting_dialog.h"
+#include "model/member_tables.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"
 

@@ -3,6 +3,7 @@
 #include "app/dxf_convert.h"
 #include "app/dxf_import_dialog.h"
 #include "app/haichi_undo.h"
+#include "app/placement_window_link.h"
 #include "tests/app/dxf_drawing.h"
 #include "tests/app/dxf_log_capture.h"
 #include "tests/app/editor_fixture.h"
@@ -227,6 +228,21 @@ TEST_F(DxfConvertTest, NoFloorCheckedOnlyLogsTheRun) {
     EXPECT_TRUE(columns().empty());
     EXPECT_EQ(log.lines, (std::vector<std::string>{"ＤＸＦデータ取込み開始   ", "データ変換中・・・・   ",
                                                    "ＤＸＦデータ取込み終了   "}));
+}
+
+TEST(ImportedMember, ReachesTheEditorUnchangedAndAlwaysGivesZero) {
+    std::vector<int> received;
+    float received_value = 0.0f;
+    placement_window.place_member = [&](int a, int b, int c, int d, int e, int f, int g, int h,
+                                        int i, float value) {
+        received = {a, b, c, d, e, f, g, h, i};
+        received_value = value;
+        return 1;
+    };
+    EXPECT_EQ(place_imported_member(4, 1, 3, 2, 3, 7, 0, -1, 12, 2.5f), 0);
+    placement_window = placement_window_link{};
+    EXPECT_EQ(received, (std::vector<int>{4, 1, 3, 2, 3, 7, 0, -1, 12}));
+    EXPECT_FLOAT_EQ(received_value, 2.5f);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // starts it from the File menu.
 #include "app/dxf_import_dialog.h"
 #include "app/haichi_form.h"
-#include "app/member_tables.h"
+#include "model/member_tables.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "tests/app/main_window_fixture.h"

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "app/haichi_form.h"
-#include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "platform/canvas_recorder.h"
 #include "platform/form.h"
 #include "tests/app/editor_state.h"

@@ -2,7 +2,7 @@
 // start, asked by the placement editor, and their sets carried by the project file.
 #include "app/haichi_dialogs.h"
 #include "app/haichi_place.h"
-#include "calc/foundation/foundation_beam_dialogs.h"
+#include "input/foundation_beam_dialogs.h"
 #include "tests/app/editor_fixture.h"
 #include "tests/app/main_window_fixture.h"
 

@@ -1,7 +1,7 @@
 // The placement editor form: storey selectors at creation, the tab control on a small
 // form, the mouse press on the plan, the joint lists and the centroid display.
 #include "app/haichi_form.h"
-#include "app/member_tables.h"
+#include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 #include "tests/app/editor_fixture.h"
 #include "tests/support/sample_building.h"

@@ -1,8 +1,8 @@
 // Undo and redo of the placement editor.
 #include "app/haichi_undo.h"
-#include "app/member_tables.h"
 #include "app/placement_window_link.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <gtest/gtest.h>
 

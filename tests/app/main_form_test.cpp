@@ -3,10 +3,10 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "app/haichi_form.h"
+#include "app/keisan_form.h"
 #include "app/monitor_form.h"
 #include "app/recent_projects.h"
 #include "app/work_windows.h"
-#include "calc/keisan_form.h"
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/secondary_member_page.h"
 #include "input/calculators/sill_page.h"

@@ -2,11 +2,11 @@
 // recorder and read back pixel by pixel.
 #pragma once
 
-#include "app/member_tables.h"
 #include "app/monitor_form.h"
 #include "app/placement_window_link.h"
 #include "app/wireframe.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "platform/canvas_recorder.h"
 #include "platform/form.h"
 #include "tests/support/figure_grid.h"

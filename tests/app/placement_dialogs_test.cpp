@@ -2,7 +2,7 @@
 // stand-ins that carry the controls the engine fills and reads.
 #include "app/haichi_dialogs.h"
 #include "app/haichi_place.h"
-#include "app/member_tables.h"
+#include "model/member_tables.h"
 #include "platform/prompt_script.h"
 #include "tests/app/dialog_stand_ins.h"
 #include "tests/app/editor_fixture.h"

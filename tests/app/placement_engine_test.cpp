@@ -1,10 +1,10 @@
 // The placement engine on storey 1 of an empty building: what a placement replaces, what
 // it keeps of the member it changes, the node references, and full tables.
 #include "app/haichi_place.h"
-#include "app/member_tables.h"
 #include "construction/construction_lists.h"
 #include "construction/floor_list_fields.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"
 

@@ -1,9 +1,9 @@
 // A project with every placement kind applied once keeps, saved and reopened, everything
 // the placement engine wrote, and every analysis case carries the bearing walls' inputs.
 #include "app/haichi_place.h"
-#include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "platform/prompt_script.h"

@@ -1,7 +1,7 @@
 // The placement editor's plan: pixel mapping, items drawn and erased by exclusive-or, the
 // annotations, and the centroid and rigidity markers.
-#include "app/member_tables.h"
 #include "app/plan_drawing.h"
+#include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 #include "platform/text.h"
 #include "tests/app/editor_fixture.h"

@@ -3,7 +3,7 @@
 // named X1-X6 and Y1-Y3.
 #include "app/haichi_place.h"
 #include "app/haichi_undo.h"
-#include "app/member_tables.h"
+#include "model/member_tables.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "tests/app/editor_fixture.h"

@@ -4,9 +4,9 @@
 #include "tests/app/main_window_fixture.h"
 
 #include "app/haichi_form.h"
+#include "app/keisan_form.h"
 #include "app/monitor_form.h"
 #include "calc/calc_steps.h"
-#include "calc/keisan_form.h"
 #include "input/general_items_page.h"
 #include "input/text_input_form.h"
 #include "platform/application.h"

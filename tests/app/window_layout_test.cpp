@@ -2,10 +2,10 @@
 // caption whole at its own size, on every page. A window joins with one line of the table.
 #include "app/dxf_import_dialog.h"
 #include "app/haichi_form.h"
+#include "app/keisan_form.h"
 #include "app/monitor_form.h"
 #include "app/work_windows.h"
 #include "calc/foundation/foundation_beam_dialogs.h"
-#include "calc/keisan_form.h"
 #include "diagnosis/skeleton_curve_form.h"
 #include "input/ai_input_dialog.h"
 #include "input/beam_setting_dialog.h"

@@ -3,13 +3,13 @@
 // context around the result display, the pop-up panel toggles, the column display and the
 // window menu.
 #include "app/haichi_form.h"
+#include "app/keisan_form.h"
 #include "app/monitor_form.h"
 #include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
 #include "app/work_windows.h"
 #include "calc/calc_sequences.h"
 #include "calc/calc_steps.h"
-#include "calc/keisan_form.h"
 #include "output/output_context.h"
 #include "output/text_targets.h"
 #include "platform/text_views.h"

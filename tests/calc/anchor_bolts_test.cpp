@@ -3,8 +3,8 @@
 #include "calc/foundation/anchor_bolts.h"
 #include "calc/foundation/sill_bending.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"

@@ -3,9 +3,9 @@
 // project file and the members' roof-load areas.
 #include "calc/load_transfer/axial_work.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "model/project_file.h"
 #include "model/result_lists.h"
 #include "tests/support/member_placement.h"

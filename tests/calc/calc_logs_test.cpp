@@ -3,7 +3,7 @@
 // of the warning log.
 #include "calc/calc_logs.h"
 
-#include "calc/keisan_form.h"
+#include "app/keisan_form.h"
 #include "output/output_context.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"

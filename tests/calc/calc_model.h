@@ -3,8 +3,8 @@
 // indexed. Every test starts from here, so no model state of another test remains.
 #pragma once
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/new_project.h"
 
 #include <cstdint>

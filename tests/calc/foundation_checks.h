@@ -3,7 +3,7 @@
 // the calculation window.
 #pragma once
 
-#include "calc/keisan_form.h"
+#include "app/keisan_form.h"
 #include "output/report_line_writer.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"

@@ -6,10 +6,10 @@
 // driver hands it over, its lines collected in the main form's memo.
 #pragma once
 
-#include "app/member_tables.h"
 #include "calc/foundation/run_verification.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"

@@ -1,10 +1,10 @@
 // Mat sections and areas, the closure check of the sections and the storey queries.
 #include "calc/foundation/mat_sections.h"
 
+#include "app/keisan_form.h"
 #include "calc/calc_steps.h"
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/foundation_work.h"
-#include "calc/keisan_form.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/foundation_layouts.h"
 

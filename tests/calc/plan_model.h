@@ -4,8 +4,8 @@
 // j - 1 and j in Y.
 #pragma once
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/new_project.h"
 
 #include <cstdint>

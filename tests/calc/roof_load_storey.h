@@ -3,10 +3,10 @@
 // context as every caller sets it and nothing handed out yet.
 #pragma once
 
-#include "app/member_tables.h"
 #include "calc/load_transfer/axial_work.h"
 #include "calc/roof_load/member_line_loads.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "tests/support/member_placement.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // calculation, incomplete condition sets and the ratio rule for allowable values of 0.
 #include "calc/foundation/run_verification.h"
 
-#include "calc/keisan_form.h"
+#include "app/keisan_form.h"
 #include "platform/text.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/foundation_run_building.h"

@@ -5,9 +5,9 @@
 // the recorder stands in the program's step table; the table is registered anew after it.
 #pragma once
 
+#include "app/keisan_form.h"
 #include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
-#include "calc/keisan_form.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"

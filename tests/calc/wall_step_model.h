@@ -4,9 +4,9 @@
 // open, so the step's warning lines can be read.
 #pragma once
 
-#include "app/member_tables.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "tests/calc/wind_area_model.h"
 
 #include <cstring>

@@ -3,10 +3,10 @@
 // window open so that the checks' warning lines can be read.
 #pragma once
 
-#include "app/member_tables.h"
+#include "app/keisan_form.h"
 #include "calc/calc_logs.h"
-#include "calc/keisan_form.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/plan_model.h"
 

@@ -4,8 +4,8 @@
 // storey results the calculation would leave: both X lines of 14268.8 N, Qa 28.5376 kN.
 #pragma once
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 #include "tests/calc/plan_model.h"
 

@@ -2,9 +2,9 @@
 // region: the report table, its page rule, and the verdicts the detailed calculation logs.
 #include "construction/diaphragm_omission.h"
 
+#include "app/keisan_form.h"
 #include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
-#include "calc/keisan_form.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/page_views.h"

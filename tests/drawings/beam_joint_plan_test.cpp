@@ -1,8 +1,8 @@
 // The beam-joint plan of the two-by-three building in a DXF file.
 #include "drawings/beam_joint_plan.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "output/page_windows.h"
 #include "tests/drawings/joint_building.h"
 #include "tests/drawings/joint_plan_readout.h"

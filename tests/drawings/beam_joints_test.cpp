@@ -3,8 +3,8 @@
 #include "drawings/beam_joints.h"
 #include "drawings/column_joint_label.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "output/output_context.h"
 #include "output/text_targets.h"
 #include "tests/drawings/joint_building.h"

@@ -2,8 +2,8 @@
 // file, on a screen image and on a printed page.
 #include "drawings/centroid_plan.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"

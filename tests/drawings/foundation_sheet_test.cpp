@@ -5,10 +5,10 @@
 // Positions are millimetres from node X1/Y1, legend positions from the legend origin.
 #include "drawings/foundation_sheet.h"
 
-#include "app/member_tables.h"
 #include "drawings/joint_plan_parts.h"
 #include "model/building_model.h"
 #include "model/builtin_joint_tables.h"
+#include "model/member_tables.h"
 #include "output/paged_printing.h"
 #include "tests/calc/foundation_layouts.h"
 #include "tests/drawings/joint_plan_readout.h"

@@ -2,8 +2,8 @@
 // and texts, and the same figure on an image and a printed page.
 #include "drawings/frame_elevation.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "output/figure_page.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"

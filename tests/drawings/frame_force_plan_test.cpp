@@ -2,13 +2,13 @@
 // from DXF lines, and the line values beside the grid lines.
 #include "drawings/frame_force_plan.h"
 
-#include "app/member_tables.h"
-#include "drawings/plan_grid.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 #include "output/figure_page.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
+#include "output/plan_grid.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/named_cases.h"

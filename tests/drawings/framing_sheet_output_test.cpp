@@ -2,9 +2,9 @@
 // the text cells instead of along the members, and a printed document.
 #include "drawings/framing_sheet.h"
 
-#include "app/member_tables.h"
 #include "drawings/joint_plan_parts.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "output/device_mapping.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"

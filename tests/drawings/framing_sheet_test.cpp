@@ -3,8 +3,8 @@
 // and the notes of the legend. Positions are millimetres from node X1/Y1.
 #include "drawings/framing_sheet.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_records.h"
 #include "tests/drawings/joint_plan_readout.h"
 #include "tests/drawings/sheet_building.h"

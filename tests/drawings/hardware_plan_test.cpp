@@ -2,8 +2,8 @@
 // page window and the whole-floor DXF form.
 #include "drawings/hardware_plan.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "tests/drawings/joint_building.h"
 #include "tests/drawings/joint_plan_readout.h"
 #include "tests/support/dxf_readout.h"

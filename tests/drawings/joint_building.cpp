@@ -1,7 +1,7 @@
 // The two-by-three building of the joint plans.
 #include "tests/drawings/joint_building.h"
 
-#include "app/member_tables.h"
+#include "model/member_tables.h"
 #include "tests/support/two_by_three.h"
 
 #include <cstring>

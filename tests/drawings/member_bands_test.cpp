@@ -2,8 +2,8 @@
 // a grid of six X spans and two Y spans of 2.0 m.
 #include "drawings/member_bands.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "tests/drawings/framing_grid.h"
 #include "tests/support/two_by_three.h"
 

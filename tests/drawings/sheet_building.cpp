@@ -1,10 +1,10 @@
 // The building of the framing-sheet tests.
 #include "tests/drawings/sheet_building.h"
 
-#include "app/member_tables.h"
 #include "drawings/framing_sheet.h"
 #include "drawings/joint_plan_parts.h"
 #include "model/builtin_joint_tables.h"
+#include "model/member_tables.h"
 #include "output/output_context.h"
 #include "platform/printer.h"
 #include "tests/support/figure_grid.h"

@@ -2,8 +2,8 @@
 // page unit is one millimetre.
 #include "drawings/sheet_tables.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "tests/drawings/joint_plan_readout.h"
 #include "tests/drawings/sheet_building.h"
 #include "tests/support/dxf_readout.h"

@@ -1,8 +1,8 @@
 // The group a floor's notes state as the size not otherwise noted, and its section text.
 #include "drawings/size_notes.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "tests/drawings/framing_grid.h"
 #include "tests/support/two_by_three.h"
 

@@ -1,8 +1,8 @@
 #include "tests/model/busy_project.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/floor_ratio_sections.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "tests/model/result_section_support.h"
 #include "tests/support/member_placement.h"

@@ -2,8 +2,8 @@
 // of 1 m each way.
 #include "model/case_zone_selection.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Member layouts of four storeys: read into the tables and the node grid, written back with
 // only the live records and full floor grids, and read and written again byte for byte.
-#include "app/member_tables.h"
 #include "model/building_model.h"
 #include "model/member_layout_sections.h"
+#include "model/member_tables.h"
 #include "model/project_file.h"
 #include "platform/files.h"
 #include "platform/prompt_script.h"

@@ -2,8 +2,8 @@
 // and which words come back; the joist-less floor strips.
 #include "model/member_result_sections.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "tests/model/result_section_support.h"
 
 #include <gtest/gtest.h>

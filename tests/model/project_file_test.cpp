@@ -2,8 +2,8 @@
 // temporary file, the section order and the byte comparison with its recovery copy.
 #include "model/project_file.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "platform/files.h"
 
 #include "tests/model/project_fixtures.h"

@@ -1,9 +1,9 @@
 // The result sections as the project file holds them: every family read back into a fresh
 // model writes the same bytes again, files that break a capacity are bad files, and the
 // whole file keeps its section order and writes the same bytes twice.
-#include "app/member_tables.h"
 #include "model/axial_force_sections.h"
 #include "model/member_result_sections.h"
+#include "model/member_tables.h"
 #include "model/overall_result_sections.h"
 #include "model/project_file.h"
 #include "model/result_lists.h"

@@ -1,15 +1,15 @@
 // Dimension chains of input-screen plans, frame elevations and the roof framing plan.
 #include "output/dimension_chains.h"
 
-#include "app/member_tables.h"
-#include "drawings/plan_grid.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/roof_model.h"
 #include "output/dxf_file.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/two_by_three.h"
 #include "tests/support/output_fixture.h"

@@ -1,8 +1,8 @@
 // Floor-panel labels and centre lines.
 #include "output/floor_panel_marks.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "output/draw_primitives.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"

@@ -2,8 +2,8 @@
 // on a printed page; walls clipped to page windows.
 #include "output/wall_plan.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "output/figure_page.h"
 #include "output/page_views.h"
 #include "output/page_windows.h"

@@ -2,7 +2,7 @@
 // per cent, and the plan pages of every storey from the top.
 #include "tests/overview/report_table_fixture.h"
 
-#include "app/member_tables.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "output/figure_page.h"
 #include "overview/check_ratio_plans.h"

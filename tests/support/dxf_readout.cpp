@@ -1,13 +1,13 @@
 // Figures drawn into a DXF file in a test and read back.
 #include "tests/support/dxf_readout.h"
 
-#include "drawings/plan_grid.h"
 #include "output/dxf_file.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/page_windows.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 #include "platform/c_locale.h"
 #include "tests/support/print_readback.h"
 

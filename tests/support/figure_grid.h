@@ -2,8 +2,8 @@
 // and node moves, with the grid coordinates and node positions recomputed.
 #pragma once
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 
 #include <cstring>
 #include <vector>

@@ -1,9 +1,9 @@
 // Foundation layouts for the foundation tests.
 #include "tests/support/foundation_builder.h"
 
-#include "app/member_tables.h"
-#include "drawings/plan_grid.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
+#include "output/plan_grid.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/member_placement.h"
 #include "tests/support/two_by_three.h"

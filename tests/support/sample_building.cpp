@@ -1,9 +1,9 @@
 // The sample project built in code.
 #include "tests/support/sample_building.h"
 
-#include "app/member_tables.h"
 #include "construction/recompute_multipliers.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "tests/support/two_by_three.h"
 
 #include <algorithm>

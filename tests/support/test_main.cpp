@@ -3,6 +3,7 @@
 // Prompts are scripted in every test: a message box or dialog that a test did not queue,
 // or a queued answer no prompt took, fails the test. Executables whose tests open windows
 // or draw start the application offscreen first, so no display is needed.
+#include "app/program_start.h"
 #include "platform/prompt_script.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ private:
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // The lower floors reach the folders above through the hooks the program registers.
+    register_main_program_hooks();
     platform::enable_prompt_script();
     auto* check = new PromptScriptCheck;
     ::testing::UnitTest::GetInstance()->listeners().Append(check);

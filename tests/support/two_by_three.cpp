@@ -1,7 +1,7 @@
 // The building "two-by-three" of the figure tests.
 #include "tests/support/two_by_three.h"
 
-#include "app/member_tables.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "tests/support/figure_grid.h"
 

@@ -1,8 +1,8 @@
 // Counting the plan grid and finding walls on its spans.
-#include "drawings/plan_grid.h"
+#include "output/plan_grid.h"
 
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "tests/support/member_placement.h"
 

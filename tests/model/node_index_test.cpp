@@ -1,6 +1,6 @@
 // Storey levels, grid coordinates and the node grid's references to the members.
-#include "app/member_tables.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // the shown set; there is no cancel.
 #pragma once
 
-#include "calc/foundation/condition_set_bindings.h"
+#include "input/condition_set_bindings.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/form.h"

@@ -1,7 +1,8 @@
-#include "calc/keisan_form.h"
+#include "app/keisan_form.h"
 
 #include "app/main_form.h"
 #include "calc/calc_sequences.h"
+#include "calc/calc_window_link.h"
 #include "input/text_input_form.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -11,6 +12,11 @@ TKeisan* Keisan = nullptr;
 TKeisan::TKeisan() : platform::Form("Keisan", platform::FormKind::mdi_child) {
     lay_out_controls();
     bind_events();
+    calc_window = calc_window_link{&RichEdit1, &RichEdit2};
+}
+
+TKeisan::~TKeisan() {
+    if (calc_window.message_log == &RichEdit1) calc_window = calc_window_link{};
 }
 
 void TKeisan::lay_out_controls() {
@@ -40,7 +46,7 @@ void TKeisan::bind_events() {
     PageControl1.on_change = [this] { PageControl1Change(); };
 }
 
-// The runs reach the window only through `Keisan`, so one that frees it ends safely.
+// The runs reach the window only through `calc_window`, so one that frees it ends safely.
 void TKeisan::Button1Click() {
     if (calculation_in_progress()) return;
     store_text_input();

@@ -1,7 +1,6 @@
 // Free-slot rings: appending, reusing released slots once a table is full, and refusing.
-#include "app/member_tables.h"
-#include "app/placement_window_link.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "platform/dialogs.h"
 #include "platform/prompt_script.h"
 
@@ -136,21 +135,6 @@ TEST(ReleasedRecord, IsMarkedDeadInItsMarkField) {
     EXPECT_LT(column.grid_x, 0);
     EXPECT_EQ(column.grid_y, 4);
     EXPECT_EQ(vkcom.hcnt[beam_spec_kind][0], 1);
-}
-
-TEST(ImportedMember, ReachesTheEditorUnchangedAndAlwaysGivesZero) {
-    std::vector<int> received;
-    float received_value = 0.0f;
-    placement_window.place_member = [&](int a, int b, int c, int d, int e, int f, int g, int h,
-                                        int i, float value) {
-        received = {a, b, c, d, e, f, g, h, i};
-        received_value = value;
-        return 1;
-    };
-    EXPECT_EQ(place_imported_member(4, 1, 3, 2, 3, 7, 0, -1, 12, 2.5f), 0);
-    placement_window = placement_window_link{};
-    EXPECT_EQ(received, (std::vector<int>{4, 1, 3, 2, 3, 7, 0, -1, 12}));
-    EXPECT_FLOAT_EQ(received_value, 2.5f);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The foundation-beam dialog and its two condition lists.
-#include "calc/foundation/foundation_beam_dialogs.h"
+#include "input/foundation_beam_dialogs.h"
 
 #include "app/haichi_dialogs.h"
 #include "calc/foundation/rebar_tables.h"

@@ -1,5 +1,5 @@
-// Plan geometry of the drawings.
-#include "drawings/plan_geometry.h"
+// Plan geometry of the figures and the calculation.
+#include "geometry/plan_geometry.h"
 
 #include "geometry/plane_geometry.h"
 

@@ -10,7 +10,9 @@
 
 class TKeisan : public platform::Form {
 public:
+    // The calculation writes to the two logs through `calc_window` while the window exists.
     TKeisan();
+    ~TKeisan() override;
 
     platform::Panel Panel1{this, "Panel1"};
     platform::Button Button1{&Panel1, "Button1", "簡易計算"};

@@ -1,7 +1,7 @@
 // The foundation-beam dialog and its two condition lists, answered through the prompt
 // script: what each control stands for, what leaving a tab or closing a list stores, and
 // what the beam dialog's set boxes show afterwards.
-#include "calc/foundation/foundation_beam_dialogs.h"
+#include "input/foundation_beam_dialogs.h"
 
 #include "app/haichi_dialogs.h"
 #include "model/building_model.h"

@@ -73,8 +73,3 @@ void rebuild_node_index();
 // Whether bearing-wall strengths are raised by the ratio of holding to allowable strength.
 int set_wall_ratio_increase_flag(int value);
 int get_wall_ratio_increase_flag();
-
-// The DXF import's way into placement: hands its values unchanged to the placement editor
-// and returns 0 whatever the editor did with them.
-int place_imported_member(int kind, int storey, int y1, int x1, int y2, int x2, int direction,
-                          int flag, int material_number, float value);

@@ -1,5 +1,5 @@
 // Condition-list controls bound to the elements of a condition set.
-#include "calc/foundation/condition_set_bindings.h"
+#include "input/condition_set_bindings.h"
 
 #include "input/field_bindings.h"
 #include "input/text_numbers.h"

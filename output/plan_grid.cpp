@@ -1,7 +1,7 @@
 // The plan grid: counted spans and storeys, and the walls found on its spans.
-#include "drawings/plan_grid.h"
+#include "output/plan_grid.h"
 
-#include "drawings/plan_geometry.h"
+#include "geometry/plan_geometry.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
 #include "output/grid_measures.h"

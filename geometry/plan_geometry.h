@@ -1,6 +1,6 @@
-// Plan geometry of the drawings: crossings of member lines on the plan and the band a
-// member occupies on it. Points are model millimetres; only x and y are read, and only x
-// and y of an output are written.
+// Plan geometry of the figures and the calculation: crossings of member lines on the plan
+// and the band a member occupies on it. Points are model millimetres; only x and y are
+// read, and only x and y of an output are written.
 #pragma once
 
 #include "geometry/geometry_types.h"

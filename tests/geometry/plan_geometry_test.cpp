@@ -1,5 +1,5 @@
 // Crossings of member lines on the plan.
-#include "drawings/plan_geometry.h"
+#include "geometry/plan_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // Free-slot rings, storey levels and grid coordinates, and the node grid's cross references.
-#include "app/member_tables.h"
+#include "model/member_tables.h"
 
-#include "app/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
 #include "platform/dialogs.h"
@@ -308,12 +307,4 @@ int set_wall_ratio_increase_flag(int value) {
 
 int get_wall_ratio_increase_flag() {
     return wall_ratio_increase_flag;
-}
-
-int place_imported_member(int kind, int storey, int y1, int x1, int y2, int x2, int direction,
-                          int flag, int material_number, float value) {
-    if (placement_window.place_member)
-        placement_window.place_member(kind, storey, y1, x1, y2, x2, direction, flag, material_number,
-                                      value);
-    return 0;
 }

@@ -1,0 +1,7 @@
+// The calculation's part of the model reset: what the calculation keeps about the building
+// beside the model goes when the model is reset.
+#pragma once
+
+// Registers with the model reset, at program start: the parked wall strengths are forgotten
+// (every bearing wall holds its entered strength) and the foundation work data is emptied.
+void register_calc_reset_hooks();

@@ -343,6 +343,7 @@ void TMainForm::Label1Click() {
     if (Tinp) {
         Tinp->Label81Click();
         Tinp->Label82Click();
+        Tinp->clear_calculator_results();
     }
     current_zone = 0;
     if (Haiti) {

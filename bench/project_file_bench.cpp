@@ -34,14 +34,14 @@ void fill_members(int storey) {
         column.grid_y = y;
         column.d = 10.5f;
         column.k = 1;
-        for (int k = 0; k < 160; ++k) column.column_result_values[k] = 0.25f * static_cast<float>(k + i);
+        for (int k = 0; k < 144; ++k) column.words_66_209[k] = 0.25f * static_cast<float>(k + i);
         beam_record& beam = vkcom.g_h[storey][i];
         beam = beam_record{};
         beam.start_x = x;
         beam.start_y = beam.end_y = y;
         beam.end_x = grid_number(x + 1);
         beam.dt = 1;
-        for (int k = 0; k < 40; ++k) beam.beam_result_values[k] = 1.5f * k;
+        for (int k = 0; k < 34; ++k) beam.words_35_68[k] = 1.5f * k;
         bearing_wall_record& wall = vkcom.w_h[storey][i];
         wall.start_x = wall.end_x = x;
         wall.start_y = y;

@@ -16,7 +16,10 @@ bool logs_take_lines() {
 int append_line(platform::RichEdit* calc_window_link::*log, const std::string& text) {
     if (!logs_take_lines()) return 0;
     (calc_window.*log)->add_line(text);
-    platform::process_messages();
+    // The line shows at once, but no other part of the program runs here: a window's
+    // timer or a change of the active window would change the model the calculation is
+    // reading.
+    platform::repaint_windows();
     return 0;
 }
 

@@ -12,9 +12,9 @@ extern int calc_quiet;
 // Stores the value and returns the one it replaces.
 int set_calc_quiet(int value);
 
-// Each adds the text as one new last line of its log and lets the window process its
-// pending messages once. While the logs are quiet, output is suppressed or the window does
-// not exist it does nothing at all. Always returns 0.
+// Each adds the text as one new last line of its log and has the windows repaint; nothing
+// else of the program runs meanwhile. While the logs are quiet, output is suppressed or the
+// window does not exist it does nothing at all. Always returns 0.
 int append_calc_message(const std::string& text);
 int append_warning_message(const std::string& text);
 

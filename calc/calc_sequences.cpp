@@ -3,6 +3,7 @@
 #include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
 #include "calc/calc_window_link.h"
+#include "calc/load_transfer/nodal_loads.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
@@ -37,6 +38,27 @@ void show_logs(bool visible) {
     if (!calc_window.message_log) return;
     calc_window.message_log->set_visible(visible);
     calc_window.warning_log->set_visible(visible);
+}
+
+// Whether the model holds values the calculation can run on, asked without a log line.
+bool basis_usable_quietly(calc_step_table& steps) {
+    const int quiet = set_calc_quiet(1);
+    const bool usable = steps.check_calculation_basis() == 0;
+    set_calc_quiet(quiet);
+    return usable;
+}
+
+// A run whose input holds a value no building can have does nothing but say so: its logs
+// are cleared and name the values, and nothing of the model is touched.
+bool refuse_unusable_input(calc_step_table& steps, const char* start_message) {
+    if (basis_usable_quietly(steps)) return false;
+    set_calc_quiet(0);
+    clear_calc_logs();
+    append_calc_message(start_message);
+    steps.check_calculation_basis();
+    append_calc_message("入力エラーのため計算を中止しました");
+    show_logs(true);
+    return true;
 }
 
 // Every text page of the result display is worked out anew after a run.
@@ -168,14 +190,19 @@ int calculation_in_progress() { return calculation_nesting; }
 void run_simple_calculation() {
     const calculation_scope scope;
     calc_step_table& steps = calc_steps();
+    if (refuse_unusable_input(steps, "簡易計算開始")) return;
     set_calc_quiet(0);
     show_logs(false);
     set_effective_wall_strengths(0);
     steps.fill_floor_areas_from_regions();
     clear_once_flags();
+    // The simple route works out no axial forces: its joint step must not find those an
+    // earlier detailed run left at the nodes.
+    detach_node_forces();
     clear_calc_logs();
     append_calc_message("簡易計算開始");
     steps.check_grid_shape();
+    steps.check_calculation_basis();
     append_calc_message("＜ 準備計算 ＞");
     bring_zone_models_up_to_date(steps);
     find_projected_areas(steps);
@@ -201,6 +228,7 @@ void run_simple_calculation() {
 void run_detailed_calculation() {
     const calculation_scope scope;
     calc_step_table& steps = calc_steps();
+    if (refuse_unusable_input(steps, "詳細計算開始")) return;
     recalc_for_output();
     set_calc_quiet(0);
     show_logs(false);
@@ -210,6 +238,7 @@ void run_detailed_calculation() {
     clear_calc_logs();
     append_calc_message("詳細計算開始");
     steps.check_grid_shape();
+    steps.check_calculation_basis();
     steps.check_foundation_beam_layout();
     if (vkcom.design_policy.mat_foundation_flag != 0) steps.check_mat_section_closure();
     const bool foundation_beams_designable = steps.design_foundation_beams(11) != -1;
@@ -240,6 +269,7 @@ void run_detailed_calculation() {
 int recalc_silently() {
     const calculation_scope scope;
     calc_step_table& steps = calc_steps();
+    if (!basis_usable_quietly(steps)) return 0;
     set_calc_quiet(1);
     bring_zone_models_up_to_date(steps);
     find_projected_areas(steps);
@@ -284,6 +314,7 @@ int recalc_silently() {
 int recalc_for_output() {
     const calculation_scope scope;
     calc_step_table& steps = calc_steps();
+    if (!basis_usable_quietly(steps)) return 0;
     set_effective_wall_strengths(1);
     recalc_silently();
     set_effective_wall_strengths(1);

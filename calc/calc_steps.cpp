@@ -13,6 +13,7 @@
 #include "calc/load_transfer/two_way_strips.h"
 #include "calc/wall_quantity/automatic_areas.h"
 #include "calc/wall_quantity/bearing_wall_step.h"
+#include "calc/wall_quantity/calculation_basis.h"
 #include "calc/wall_quantity/eccentricity.h"
 #include "calc/wall_quantity/input_checks.h"
 #include "calc/wall_quantity/prepare_calculation.h"
@@ -46,6 +47,7 @@ void register_calc_steps(calc_step_table& table) {
     table.check_mat_slab = check_mat_slab;
     table.check_grid_shape = check_grid_shape;
     table.check_foundation_beam_layout = check_foundation_beam_layout;
+    table.check_calculation_basis = check_calculation_basis;
     table.fill_floor_areas_from_regions = fill_floor_areas_from_regions;
     table.fill_floor_areas_from_rectangles = fill_floor_areas_from_rectangles;
     table.set_member_check_marks = set_member_check_marks;

@@ -28,6 +28,7 @@ struct calc_step_table {
     calc_step fill_floor_areas_from_rectangles = calc_step_defaults::none;
     calc_step check_grid_shape = calc_step_defaults::none;
     calc_step check_foundation_beam_layout = calc_step_defaults::none;
+    calc_step check_calculation_basis = calc_step_defaults::none;  // -1: the run cannot go on
     calc_step set_member_check_marks = calc_step_defaults::none;
     // Projected areas for wind: estimated per direction (0 X, 1 Y) without a roof model.
     calc_step roof_model_present = calc_step_defaults::none;

@@ -1,5 +1,6 @@
 #include "calc/column_joints.h"
 
+#include "calc/calc_logs.h"
 #include "calc/load_transfer/located_message.h"
 #include "calc/member_nodes.h"
 #include "calc/wall_quantity/outside_fill.h"
@@ -24,9 +25,11 @@ constexpr double nearby_upper_reach = 1.0;  // m along the grid line
 const char* const error_prefix = "計算エラー";
 const char* const warning_prefix = "ワーニング";
 
-// The node forces of one sense of loading: wall end forces X and Y.
-constexpr int first_sense_force = 49;
-constexpr int second_sense_force = 51;
+// The column forces that the horizontal-force step leaves at a node, X then Y: from the
+// bearing walls' end forces under earthquake, then under wind.
+constexpr int seismic_column_force = node_force_horizontal_values;
+constexpr int wind_column_force = node_force_horizontal_values + 2;
+constexpr int seismic_set = 0, wind_set = 1;
 
 // Storey levels from the first storey up, a penthouse counted once whatever its flag holds.
 int level_count() {
@@ -178,6 +181,28 @@ void log_joint(int level, int x, int y, const char* prefix, const char* text) {
     write_located_message(located_at_point, level, y, x, 0, 0, prefix, text);
 }
 
+bool joint_list_usable() {
+    for (int row = 1; row <= joint_rows; ++row)
+        if (vkcom.spec_tables.column_joint_specs[row - 1].use_flag == 1) return true;
+    return false;
+}
+
+// Whether this run of the step has said that the list has no usable row.
+bool unusable_list_reported = false;
+
+// A column for which no usable row could be found. Without any usable row the fault lies
+// with the list, which the step reports once, at the first column that needs a joint.
+void log_unchosen_joint(int level, int x, int y, const char* prefix, const char* text) {
+    if (joint_list_usable()) {
+        log_joint(level, x, y, prefix, text);
+    } else if (!unusable_list_reported) {
+        append_warning_message("入力エラー   柱接合部リストに使用できる仕様がありません。");
+        unusable_list_reported = true;
+    }
+}
+
+const char* const n_too_large_text = "の接合部のＮ値が大きすぎます。";
+
 void store_joint_result(column_record& column, double n, int row) {
     column.joint.design_n = static_cast<float>(n);
     column.joint_spec = static_cast<int16_t>(row);
@@ -271,9 +296,15 @@ void choose_joint(column_record& column, int level, int x, int y, bool by_shape)
         if (row == -1) log_joint(level, x, y, warning_prefix, "の接合部の仕様がありません。");
     } else {
         row = find_joint_spec(1, joint_n_capacity, column.joint.design_n);
-        if (row == -1) log_joint(level, x, y, error_prefix, "の接合部のＮ値が大きすぎます。");
+        if (row == -1) log_unchosen_joint(level, x, y, error_prefix, n_too_large_text);
     }
-    if (row > 0) row = find_joint_spec(row, joint_n_capacity, column.joint.design_n);
+    if (row > 0) {
+        // The class row of the shape tables and the usable rows after it.
+        row = find_joint_spec(row, joint_n_capacity, column.joint.design_n);
+        if (row == -1)
+            log_unchosen_joint(level, x, y, error_prefix,
+                               "の接合部に合う仕様が柱接合部リストにありません。");
+    }
     store_joint_result(column, column.joint.design_n, row);
 }
 
@@ -327,7 +358,10 @@ void n_value_with_nearby_upper_column(column_record& column, int x, int y) {
     for (int d = 0; d < 2; ++d)
         if (!found[d]) n[d] = column.joint.n_a1[d] * b1_of(column.joint.corner_flags[0] == 1) - l;
     const double governing = std::max(n[0], n[1]);
-    store_joint_result(column, governing, find_joint_spec(1, joint_n_capacity, governing));
+    const int row = find_joint_spec(1, joint_n_capacity, governing);
+    // A column that had no row before has been reported already.
+    if (row == -1 && column.joint_spec != -1) log_unchosen_joint(0, x, y, error_prefix, n_too_large_text);
+    store_joint_result(column, governing, row);
 }
 
 // First-storey columns after all levels: the upper column's larger joint carries down, and
@@ -373,12 +407,11 @@ double beta_of(const column_record& column, int level, int x, int y, int d) {
     return walls_both_sides ? 0.5 : 0.8;
 }
 
-// The governing combined force: the largest of all four when both second-sense values are
-// compressions, else the smaller second-sense value.
+// The governing combined force: the most severe of the seismic and the wind combinations
+// of both directions (the largest pull-out, or the least compression).
 double governing_pull_out(const float (&combined)[2][2]) {
-    if (combined[1][0] > 0 && combined[1][1] > 0)
-        return std::max({combined[0][0], combined[0][1], combined[1][0], combined[1][1]});
-    return std::min(combined[1][0], combined[1][1]);
+    return std::min({combined[seismic_set][0], combined[seismic_set][1], combined[wind_set][0],
+                     combined[wind_set][1]});
 }
 
 const char* const pull_out_texts[analysis_cases] = {
@@ -396,8 +429,9 @@ void pull_out_of_case(column_record& column, int level, int x, int y, int analys
     float combined[2][2];
     for (int d = 0; d < 2; ++d) {
         const double beta = beta_of(column, level, x, y, d);
-        combined[0][d] = static_cast<float>(beta * forces->values[first_sense_force + d] + nl);
-        combined[1][d] = static_cast<float>(beta * forces->values[second_sense_force + d] + nl);
+        combined[seismic_set][d] =
+            static_cast<float>(beta * forces->values[seismic_column_force + d] + nl);
+        combined[wind_set][d] = static_cast<float>(beta * forces->values[wind_column_force + d] + nl);
     }
     const double governing = governing_pull_out(combined);
     if (analysis_case > 1 && !(governing < column.joint.pull_out_force - joint_tolerance)) return;
@@ -406,7 +440,7 @@ void pull_out_of_case(column_record& column, int level, int x, int y, int analys
     column.joint.long_term_force = static_cast<float>(nl);
     std::copy(&combined[0][0], &combined[0][0] + 4, &column.joint.combined_forces[0][0]);
     const int row = find_joint_spec(1, joint_pull_out_capacity, -governing);
-    if (row == -1) log_joint(level, x, y, error_prefix, pull_out_texts[analysis_case]);
+    if (row == -1) log_unchosen_joint(level, x, y, error_prefix, pull_out_texts[analysis_case]);
     store_joint_result(column, 0.0, row);
 }
 
@@ -467,7 +501,9 @@ void select_joint_with_neighbour_forces() {
     for (int level = level_count() - 1; level >= 0; --level)
         for_each_column(level, [&](column_record& column, int x, int y) {
             const int row = find_joint_spec(1, joint_pull_out_capacity, -neighbour_pull_out(column.joint));
-            if (row == -1) log_joint(level, x, y, error_prefix, pull_out_texts[column.joint.governing_case]);
+            if (row == -1)
+                log_unchosen_joint(level, x, y, error_prefix,
+                                   pull_out_texts[column.joint.governing_case]);
             store_joint_result(column, 0.0, row);
         });
 }
@@ -534,6 +570,7 @@ int find_joint_spec(int start_row, int kind, double demand) {
 
 int calc_column_joints(int /*variant*/) {
     clear_joint_results();
+    unusable_list_reported = false;
     int16_t& method_used = vkcom.overall_results.overall_codes[0];
     if (vkcom.joint_method_simplified == 0) {
         method_used = joint_method_axial_forces;

@@ -168,6 +168,12 @@ void TTinp::Label82Click() {
     complete_column_joint_values();
 }
 
+void TTinp::clear_calculator_results() {
+    for (calculator_frame* frame : {&secondary_member_calculator->frame, &ground_beam_calculator->frame,
+                                    &foundation_calculator->frame, &sill_calculator->frame})
+        frame->clear_results();
+}
+
 void create_text_input() {
     platform::create_form(Tinp);
     Tinp->show();

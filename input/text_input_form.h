@@ -194,6 +194,8 @@ public:
     void Label81Click();
     // The store: every control back into the model.
     void Label82Click();
+    // A new or opened project: no calculator keeps the results of the one before.
+    void clear_calculator_results();
 
 private:
     void set_hints();

@@ -370,6 +370,9 @@ struct building_model_record {
     // roof make-ups of ybsiyou.txt, both set for every new and opened project.
     diagnosis_state_block diagnosis_state;
     floor_roof_spec_entry floor_roof_spec_table[floor_roof_spec_capacity];
+    // The building's lengths in X and in Y that the overturning check takes; worked out
+    // again by every calculation, never stored.
+    float overturning_lengths[2];
 };
 
 static_assert(std::is_trivially_copyable_v<building_model_record>);

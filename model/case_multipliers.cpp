@@ -33,7 +33,7 @@ void copy_shared_fields(const bearing_wall_record& base, bearing_wall_record& wa
     std::copy(base.words_20_30, base.words_20_30 + 3, wall.words_20_30);  // words 20-22
     wall.words_32_36[35 - 32] = base.words_32_36[35 - 32];
     wall.words_32_36[36 - 32] = base.words_32_36[36 - 32];
-    wall.words_38_71[0] = base.words_38_71[0];
+    wall.words_38_64[0] = base.words_38_64[0];
     wall.words_41_92[76 - 41] = base.words_41_92[76 - 41];
 }
 

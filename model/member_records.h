@@ -51,13 +51,27 @@ struct column_joint_figures {
     float largest_side_multiplier;  // largest side multiplier plus its direction's correction
     float pull_out_force;           // governing combined axial force, kN (negative: pull-out)
     float long_term_force;          // long-term axial force at the node, kN
-    float combined_forces[2][2];    // [sense][direction] combined axial forces, kN
+    float combined_forces[2][2];    // [0 seismic, 1 wind][direction] combined axial forces, kN
     // With the neighbour forces: per direction of the combined force, the long-term forces
     // of the columns at the far ends of the walls beside the column, and the combined force
     // they relieve (both 0 when that combined force is no pull-out), kN.
     float neighbour_sums[2];
     float neighbour_totals[2];
 };
+
+// Named slots of column_record::column_load_items(), kN.
+constexpr int column_own_load_slot = 0;       // slots 0-6: the column's own loads
+constexpr int column_n = 7;                   // long-term total N
+constexpr int column_checked_tenon_slot = 8;  // slots 8, 9: the checked tenon size, cm
+constexpr int column_snow_load_slot = 10;     // slots 10-12: snow loads
+constexpr int column_ns = 13;                 // snow total Ns
+constexpr int column_storey_p = 28;           // the storey's own long-term load P
+constexpr int column_storey_ps = 29;          // the storey's own snow load Ps
+constexpr int column_class_pair_slot = 60;    // slots 60-73: long-term and snow of classes 4-10
+constexpr int column_line_load_slot = 74;
+constexpr int column_wall_kind_slot = 75;     // slots 75-79: wall weight kinds 1-5
+constexpr int column_snow_line_load_slot = 80;
+constexpr int column_load_item_count = 81;
 
 // One column.
 struct column_record {
@@ -73,58 +87,62 @@ struct column_record {
     float beta_y;
     int16_t k;                     // timber kind, 1-based
     int16_t OPT;                   // option bits (bit 0: through column)
-    int16_t column_result_codes[80];    // int16 words 20-99
-    float column_result_values[160];    // float words 50-209
+    int16_t words_20_93[74];
+    // Left by the column design (words 94-99): the report's output switch (0 printed, 1
+    // not), the analysis case whose results are kept, the column group, the running number
+    // of the reported column (from 1; 0 not reported), 1 when the column is reported, and
+    // the grade of the supporting member the bearing check took.
+    int16_t output_switch;
+    int16_t governing_case;
+    int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
+    int16_t output_number;
+    int16_t output_flag;
+    int16_t effective_support_grade;
+    float words_50_51[2];
+    // Results of the governing case kept by the column design (float words 52-65; forces
+    // in N, moments in N.cm x 0.001): the long-term axial force with snow, the largest
+    // short-term axial force without beta, the four seismic combinations (X +E, Y +E, X -E,
+    // Y -E), the long-term and short-term axial-force ratios, the four wind moments
+    // (windward X, Y, leeward X, Y) and the larger ratio of axial force with wind bending on
+    // the windward and on the leeward side.
+    float case_long_snow_axial;
+    float case_max_short_axial;
+    float case_seismic_axials[4];
+    float case_long_ratio;
+    float case_short_ratio;
+    float case_wind_moments[4];
+    float case_wind_ratio;
+    float case_wind_ratio_leeward;
+    float words_66_209[144];
 
     // The 81 load items of the axial-force calculation, float words 129-209 (stored with the
     // column's results, so an opened project shows its axial forces before a recalculation).
     // Slots by name below; the others belong to the column design.
-    float* column_load_items() { return column_result_values + 79; }
-    const float* column_load_items() const { return column_result_values + 79; }
+    float* column_load_items() { return words_66_209 + (129 - 66); }
+    const float* column_load_items() const { return words_66_209 + (129 - 66); }
 
     // Placement inputs kept among the stored words.
-    int16_t& user_group() { return column_result_codes[0]; }    // group number, word 20
-    int16_t& placed_joint() { return column_result_codes[1]; }  // joint entry, word 21
-    int16_t placed_joint() const { return column_result_codes[1]; }
+    int16_t& user_group() { return words_20_93[0]; }            // group number, word 20
+    int16_t& placed_joint() { return words_20_93[1]; }          // joint entry, word 21
+    int16_t placed_joint() const { return words_20_93[1]; }
     // Base shape 0 normal, 1 through column, 2 on the foundation, 3 plate, 4 with studs.
-    int16_t& base_shape() { return column_result_codes[2]; }    // word 22
-    float& size_y() { return column_result_values[0]; }         // cm, 0: as d; float 50
-    float size_y() const { return column_result_values[0]; }
+    int16_t& base_shape() { return words_20_93[2]; }            // word 22
+    float& size_y() { return words_50_51[0]; }                  // cm, 0: as d; float 50
+    float size_y() const { return words_50_51[0]; }
     // Long-term capacity (kN) for base shape 3, added area (cm2) for shape 4; float 51.
-    float& base_value() { return column_result_values[1]; }
-    // Check ratios of the governing case kept by the column design (float words 58, 59, 64,
-    // 65): axial-force ratio of the long-term and of the short-term loads, and the larger
-    // ratio of axial force with wind bending on the windward and on the leeward side.
-    float& case_long_ratio() { return column_result_values[8]; }
-    float case_long_ratio() const { return column_result_values[8]; }
-    float& case_short_ratio() { return column_result_values[9]; }
-    float case_short_ratio() const { return column_result_values[9]; }
-    float& case_wind_ratio() { return column_result_values[14]; }
-    float case_wind_ratio() const { return column_result_values[14]; }
-    float& case_wind_ratio_leeward() { return column_result_values[15]; }
-    float case_wind_ratio_leeward() const { return column_result_values[15]; }
+    float& base_value() { return words_50_51[1]; }
+    // Copies of the tenon size taken when the column's check record is built (load-item
+    // slots 8 and 9, float words 137 and 138).
+    float& checked_tenon_width() { return column_load_items()[column_checked_tenon_slot]; }
+    float& checked_tenon_depth() { return column_load_items()[column_checked_tenon_slot + 1]; }
 
     // Working fields after the stored words.
-    int16_t group_number;          // column group of the section grouping ("C%d"), 0 none
     // The column-end joint the joint calculation chose (entry from 1), -1 when it found no
     // suitable joint, 0 when it has chosen none.
     int16_t joint_spec;
     // Figures of the column-end joint calculation (working, recomputed every run).
     column_joint_figures joint;
 };
-
-// Named slots of column_record::column_load_items(), kN.
-constexpr int column_own_load_slot = 0;       // slots 0-6: the column's own loads
-constexpr int column_n = 7;                   // long-term total N
-constexpr int column_snow_load_slot = 10;     // slots 10-12: snow loads
-constexpr int column_ns = 13;                 // snow total Ns
-constexpr int column_storey_p = 28;           // the storey's own long-term load P
-constexpr int column_storey_ps = 29;          // the storey's own snow load Ps
-constexpr int column_class_pair_slot = 60;    // slots 60-73: long-term and snow of classes 4-10
-constexpr int column_line_load_slot = 74;
-constexpr int column_wall_kind_slot = 75;     // slots 75-79: wall weight kinds 1-5
-constexpr int column_snow_line_load_slot = 80;
-constexpr int column_load_item_count = 81;
 
 // One main beam, from grid node to grid node.
 struct beam_record {
@@ -134,27 +152,41 @@ struct beam_record {
     int16_t end_y;
     int16_t dt;                    // 0x1 main, 0x2 small, 0x8 log, 0x100 cantilever
     int16_t word_5;
-    int16_t beam_result_codes[20];      // int16 words 6-25
+    int16_t words_6_18[13];
+    // The member design's output switch (0 printed, 1 not) and calculation switch (0
+    // simple, 1 detailed) of the result window's check pages (words 19, 20), then what the
+    // member design leaves (words 21-25): the grade the sizing used, the analysis case whose
+    // sizing governed, the member's section type ("G%d", 0 none), its record of
+    // beam_check_results (from 1, 0 none) and its check mark (1 checked as the
+    // representative of its section type, 2 as another member, 0 not yet grouped).
+    int16_t output_switch;
+    int16_t calculation_switch;
+    int16_t sized_grade;
+    int16_t governing_case;
+    int16_t section_number;
+    int16_t section_check_number;
+    int16_t report_flag;
     float roof_load_areas[11];         // m2 per roof load kind 1-11, not in the file
     float words_24_34[11];             // not in the file
-    float beam_result_values[40];       // float words 35-74
+    float words_35_68[34];
+    // Left by the sizing (float words 69-74): the span (m), width and required depth (cm),
+    // the section after rounding to the beam-depth table that the verification uses (cm; a
+    // log's diameter and depth 0), and the largest required depth of the short-term loads
+    // over the analysis cases sized so far (cm).
+    float sized_span;
+    float sized_width;
+    float sized_depth;
+    float design_width;
+    float design_depth;
+    float short_required_depth;
     // Working fields after the stored words.
     float end_loads[2];                // loads moved to the start and end node, N
     float eave_area;               // m2 of eave the beam carries on the perimeter
     float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
     float eave_end_correction;
 
-    // Left by the beam design.
-    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
-    int16_t section_check_number;  // the beam's record of beam_check_results (from 1), 0 none
-    float design_width;            // designed section, cm (a log's diameter)
-    float design_depth;            // cm; 0 for a log
-    // Check mark of the member design: 1 checked as a representative, 2 as another member
-    // of its group.
-    int16_t report_flag;
-
-    int16_t& beam_group() { return beam_result_codes[0]; }      // word 6
-    int16_t& line_load_no() { return beam_result_codes[1]; }    // word 7
+    int16_t& beam_group() { return words_6_18[0]; }             // word 6
+    int16_t& line_load_no() { return words_6_18[1]; }           // word 7
 };
 
 // Beam types (beam_record::dt) that the plans draw with their own marks.
@@ -192,17 +224,34 @@ struct bearing_wall_record {
     int16_t word_31;
     int16_t words_32_36[5];
     int16_t shared_flag;           // word 37: nonzero when the wall belongs to both zones
-    int16_t words_38_71[34];
+    int16_t words_38_64[27];
+    // As for beams: the switches of the check pages (words 65, 66) and what the member
+    // design leaves (words 67-71). Each analysis case's own table holds the grade its sizing
+    // used; the table of case 0 holds the other fields for every case, and the switches.
+    int16_t output_switch;
+    int16_t calculation_switch;
+    int16_t sized_grade;
+    int16_t governing_case;
+    int16_t section_number;
+    int16_t section_check_number;
+    int16_t report_flag;
     float words_36_40[5];          // float word 40 is not in the file
     float words_41_92[52];
     float zone_share;              // float word 93: the part zone 1 takes of a shared wall
     float words_94_95[2];
     float strength_ratio;          // float word 96: holding / allowable strength
-    float words_97_115[19];
+    float words_97_109[13];
+    // As for beams (float words 110-115). Each analysis case's own table holds the span,
+    // width and required depth its sizing found; the table of case 0 holds the designed
+    // section and the short-term required depth for every case.
+    float sized_span;
+    float sized_width;
+    float sized_depth;
+    float design_width;
+    float design_depth;
+    float short_required_depth;
     // Working fields after the stored words.
     float beam_reduction;          // 1 - Ck of the beam over the wall; 0 no reduction
-    int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0
-                                   // none; the table of case 0 holds it for every case
     float roof_load_areas_1_4[4];  // m2 per roof load kind 1-4
     float roof_load_areas_5_11[7]; // m2 per roof load kind 5-11
     float end_loads[2];            // loads moved to the start and end node, N
@@ -210,11 +259,6 @@ struct bearing_wall_record {
     float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
     float eave_end_correction;
     wall_element_fields elements;
-    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none; the
-                                   // table of case 0 holds it, as the two sizes
-    float design_width;            // designed section, cm
-    float design_depth;
-    int16_t report_flag;           // check mark of the member design, as for beams
     // Left by the bearing-wall step, recomputed by every run before it is read.
     int16_t counted;               // 1 once the wall was found on its grid line
     int16_t wall_storey;           // storey index of that line
@@ -276,10 +320,35 @@ struct wall_record {
     int16_t start_y;
     int16_t end_x;
     int16_t end_y;
-    int16_t words_4_28[25];        // word 26 is not in the file
+    int16_t words_4_18[15];
+    // The member design's output switch (0 printed, 1 not) and calculation switch (0
+    // simple, 1 detailed) of the result window's check pages (words 19, 20), then what the
+    // member design leaves (words 21-25): the grade the sizing used, the analysis case whose
+    // sizing governed, the member's section type ("G%d", 0 none), its record of
+    // beam_check_results (from 1, 0 none) and its check mark (1 checked as the
+    // representative of its section type, 2 as another member, 0 not yet grouped).
+    int16_t output_switch;
+    int16_t calculation_switch;
+    int16_t sized_grade;
+    int16_t governing_case;
+    int16_t section_number;
+    int16_t section_check_number;
+    int16_t report_flag;
+    int16_t words_26_28[3];        // word 26 is not in the file
     int16_t shared_flag;           // word 29: nonzero when the wall belongs to both zones
     int16_t words_30_67[38];       // not in the file
-    float words_34_72[39];         // float words 62, 63 and 70-72 are not in the file
+    float words_34_63[30];         // float words 62 and 63 are not in the file
+    // Left by the sizing (float words 64-69): the span (m), width and required depth (cm),
+    // the section after rounding to the beam-depth table that the verification uses (cm; a
+    // log's diameter and depth 0), and the largest required depth of the short-term loads
+    // over the analysis cases sized so far (cm).
+    float sized_span;
+    float sized_width;
+    float sized_depth;
+    float design_width;
+    float design_depth;
+    float short_required_depth;
+    float words_70_72[3];          // not in the file
     float zone_share;              // float word 73: the part zone 1 takes of a shared wall
     // Working fields after the stored words.
     float roof_load_areas_1_4[4];  // m2 per roof load kind 1-4
@@ -293,22 +362,15 @@ struct wall_record {
     float length;                  // m, the spans the wall covers
     int16_t exterior;              // 1 the wall faces the outside, 0 interior; bearing-wall step
 
-    // Left by the beam design.
-    int16_t section_number;        // beam group of the section grouping ("G%d"), 0 none
-    int16_t section_check_number;  // the wall's record of beam_check_results (from 1), 0 none
-    float design_width;            // designed section, cm
-    float design_depth;
-    int16_t report_flag;           // check mark of the member design, as for beams
-
-    int16_t& wall_load_selection() { return words_4_28[0]; }    // word 4
-    int16_t& beam_group() { return words_4_28[1]; }             // word 5
-    int16_t& line_load_no() { return words_4_28[2]; }           // word 6
+    int16_t& wall_load_selection() { return words_4_18[0]; }    // word 4
+    int16_t& beam_group() { return words_4_18[1]; }             // word 5
+    int16_t& line_load_no() { return words_4_18[2]; }           // word 6
     // Wall-board entries (from 1; 0 none) of face 1 (above an X wall, left of a Y wall) and
     // face 2 (words 7, 8), and the opening entry the boards count through (word 9).
-    int16_t face_board(int face) const { return words_4_28[7 - 4 + face]; }
-    int16_t& face_board(int face) { return words_4_28[7 - 4 + face]; }
-    int16_t opening_spec_no() const { return words_4_28[9 - 4]; }
-    int16_t& opening_spec_no() { return words_4_28[9 - 4]; }
+    int16_t face_board(int face) const { return words_4_18[7 - 4 + face]; }
+    int16_t& face_board(int face) { return words_4_18[7 - 4 + face]; }
+    int16_t opening_spec_no() const { return words_4_18[9 - 4]; }
+    int16_t& opening_spec_no() { return words_4_18[9 - 4]; }
 };
 
 // One beam-calculation setting (building-wide list). Dead when start_x is negative.
@@ -509,14 +571,42 @@ static_assert(offsetof(column_record, beta_x) == 28);
 static_assert(offsetof(column_record, beta_y) == 32);
 static_assert(offsetof(column_record, k) == 36);
 static_assert(offsetof(column_record, OPT) == 38);
-static_assert(offsetof(column_record, column_result_codes) == 2 * 20);
-static_assert(offsetof(column_record, column_result_values) == 4 * 50);
+static_assert(offsetof(column_record, words_20_93) == 2 * 20);
+static_assert(offsetof(column_record, output_switch) == 2 * 94);
+static_assert(offsetof(column_record, governing_case) == 2 * 95);
+static_assert(offsetof(column_record, group_number) == 2 * 96);
+static_assert(offsetof(column_record, output_number) == 2 * 97);
+static_assert(offsetof(column_record, output_flag) == 2 * 98);
+static_assert(offsetof(column_record, effective_support_grade) == 2 * 99);
+static_assert(offsetof(column_record, words_50_51) == 4 * 50);
+static_assert(offsetof(column_record, case_long_snow_axial) == 4 * 52);
+static_assert(offsetof(column_record, case_max_short_axial) == 4 * 53);
+static_assert(offsetof(column_record, case_seismic_axials) == 4 * 54);
+static_assert(offsetof(column_record, case_long_ratio) == 4 * 58);
+static_assert(offsetof(column_record, case_short_ratio) == 4 * 59);
+static_assert(offsetof(column_record, case_wind_moments) == 4 * 60);
+static_assert(offsetof(column_record, case_wind_ratio) == 4 * 64);
+static_assert(offsetof(column_record, case_wind_ratio_leeward) == 4 * 65);
+static_assert(offsetof(column_record, words_66_209) == 4 * 66);
 
 static_assert(offsetof(beam_record, dt) == 2 * 4);
-static_assert(offsetof(beam_record, beam_result_codes) == 2 * 6);
+static_assert(offsetof(beam_record, words_6_18) == 2 * 6);
+static_assert(offsetof(beam_record, output_switch) == 2 * 19);
+static_assert(offsetof(beam_record, calculation_switch) == 2 * 20);
+static_assert(offsetof(beam_record, sized_grade) == 2 * 21);
+static_assert(offsetof(beam_record, governing_case) == 2 * 22);
+static_assert(offsetof(beam_record, section_number) == 2 * 23);
+static_assert(offsetof(beam_record, section_check_number) == 2 * 24);
+static_assert(offsetof(beam_record, report_flag) == 2 * 25);
+static_assert(offsetof(beam_record, sized_span) == 4 * 69);
+static_assert(offsetof(beam_record, sized_width) == 4 * 70);
+static_assert(offsetof(beam_record, sized_depth) == 4 * 71);
+static_assert(offsetof(beam_record, design_width) == 4 * 72);
+static_assert(offsetof(beam_record, design_depth) == 4 * 73);
+static_assert(offsetof(beam_record, short_required_depth) == 4 * 74);
 static_assert(offsetof(beam_record, roof_load_areas) == 4 * 13);
 static_assert(offsetof(beam_record, words_24_34) == 4 * 24);
-static_assert(offsetof(beam_record, beam_result_values) == 4 * 35);
+static_assert(offsetof(beam_record, words_35_68) == 4 * 35);
 
 static_assert(offsetof(bearing_wall_record, bai) == 8);
 static_assert(offsetof(bearing_wall_record, bai_saved) == 12);
@@ -525,15 +615,45 @@ static_assert(offsetof(bearing_wall_record, factor_class) == 2 * 18);
 static_assert(offsetof(bearing_wall_record, direction_kind) == 2 * 19);
 static_assert(offsetof(bearing_wall_record, word_31) == 2 * 31);
 static_assert(offsetof(bearing_wall_record, shared_flag) == 2 * 37);
+static_assert(offsetof(bearing_wall_record, words_38_64) == 2 * 38);
+static_assert(offsetof(bearing_wall_record, output_switch) == 2 * 65);
+static_assert(offsetof(bearing_wall_record, calculation_switch) == 2 * 66);
+static_assert(offsetof(bearing_wall_record, sized_grade) == 2 * 67);
+static_assert(offsetof(bearing_wall_record, governing_case) == 2 * 68);
+static_assert(offsetof(bearing_wall_record, section_number) == 2 * 69);
+static_assert(offsetof(bearing_wall_record, section_check_number) == 2 * 70);
+static_assert(offsetof(bearing_wall_record, report_flag) == 2 * 71);
+static_assert(offsetof(bearing_wall_record, sized_span) == 4 * 110);
+static_assert(offsetof(bearing_wall_record, sized_width) == 4 * 111);
+static_assert(offsetof(bearing_wall_record, sized_depth) == 4 * 112);
+static_assert(offsetof(bearing_wall_record, design_width) == 4 * 113);
+static_assert(offsetof(bearing_wall_record, design_depth) == 4 * 114);
+static_assert(offsetof(bearing_wall_record, short_required_depth) == 4 * 115);
 static_assert(offsetof(bearing_wall_record, words_36_40) == 4 * 36);
 static_assert(offsetof(bearing_wall_record, words_41_92) == 4 * 41);
 static_assert(offsetof(bearing_wall_record, zone_share) == 4 * 93);
 static_assert(offsetof(bearing_wall_record, strength_ratio) == 4 * 96);
+static_assert(offsetof(bearing_wall_record, words_97_109) == 4 * 97);
 static_assert(offsetof(bearing_wall_record, beam_reduction) == 4 * 116);
 
-static_assert(offsetof(wall_record, words_4_28) == 2 * 4);
+static_assert(offsetof(wall_record, words_4_18) == 2 * 4);
+static_assert(offsetof(wall_record, words_26_28) == 2 * 26);
 static_assert(offsetof(wall_record, shared_flag) == 2 * 29);
-static_assert(offsetof(wall_record, words_34_72) == 4 * 34);
+static_assert(offsetof(wall_record, words_34_63) == 4 * 34);
+static_assert(offsetof(wall_record, output_switch) == 2 * 19);
+static_assert(offsetof(wall_record, calculation_switch) == 2 * 20);
+static_assert(offsetof(wall_record, sized_grade) == 2 * 21);
+static_assert(offsetof(wall_record, governing_case) == 2 * 22);
+static_assert(offsetof(wall_record, section_number) == 2 * 23);
+static_assert(offsetof(wall_record, section_check_number) == 2 * 24);
+static_assert(offsetof(wall_record, report_flag) == 2 * 25);
+static_assert(offsetof(wall_record, sized_span) == 4 * 64);
+static_assert(offsetof(wall_record, sized_width) == 4 * 65);
+static_assert(offsetof(wall_record, sized_depth) == 4 * 66);
+static_assert(offsetof(wall_record, design_width) == 4 * 67);
+static_assert(offsetof(wall_record, design_depth) == 4 * 68);
+static_assert(offsetof(wall_record, short_required_depth) == 4 * 69);
+static_assert(offsetof(wall_record, words_70_72) == 4 * 70);
 static_assert(offsetof(wall_record, zone_share) == 4 * 73);
 static_assert(offsetof(wall_record, roof_load_areas_1_4) == 4 * 74);
 

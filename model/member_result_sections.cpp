@@ -32,25 +32,76 @@ int exchange_member_results(int mode, project_stream& file, int marker, Member* 
         }));
 }
 
-// Column result codes are int16 words 20-99, result values float words 50-209.
+// The member design's switches and results at int16 words output_switch .. report_flag of a
+// beam, a bearing wall or a wall, in word order.
+template <typename Member>
+value_line& design_codes(value_line& line, Member& member) {
+    return line.hd(member.output_switch)
+        .hd(member.calculation_switch)
+        .hd(member.sized_grade)
+        .hd(member.governing_case)
+        .hd(member.section_number)
+        .hd(member.section_check_number)
+        .hd(member.report_flag);
+}
+
+// The sizes the member design leaves, float words sized_span .. short_required_depth.
+template <typename Member>
+value_line& design_sizes(value_line& line, Member& member) {
+    return line.g(member.sized_span)
+        .g(member.sized_width)
+        .g(member.sized_depth)
+        .g(member.design_width)
+        .g(member.design_depth)
+        .g(member.short_required_depth);
+}
+
+// Column int16 words 20-39 and float words 50-89.
 bool kc_lines(int mode, project_stream& file, column_record& column) {
-    return exchange_short_rows(mode, file, column.column_result_codes, 1) &&  // 20-39
-           exchange_real_rows(mode, file, column.column_result_values, 2);    // 50-89
+    return exchange_short_rows(mode, file, column.words_20_93, 1) &&
+           value_line()
+               .g(column.words_50_51, 2)
+               .g(column.case_long_snow_axial)
+               .g(column.case_max_short_axial)
+               .g(column.case_seismic_axials, 4)
+               .g(column.case_long_ratio)
+               .g(column.case_short_ratio)
+               .g(column.case_wind_moments, 4)
+               .g(column.case_wind_ratio)
+               .g(column.case_wind_ratio_leeward)
+               .g(column.words_66_209, 4)  // 66-69
+               .exchange(mode, file) &&
+           exchange_real_rows(mode, file, column.words_66_209 + 4, 1);  // 70-89
 }
 
 bool k2c_lines(int mode, project_stream& file, column_record& column) {
-    return exchange_short_rows(mode, file, column.column_result_codes + 20, 1) &&  // 40-59
-           exchange_real_rows(mode, file, column.column_result_values + 40, 1);    // 90-109
+    return exchange_short_rows(mode, file, column.words_20_93 + 20, 1) &&   // 40-59
+           exchange_real_rows(mode, file, column.words_66_209 + 24, 1);     // 90-109
 }
 
 bool k3c_lines(int mode, project_stream& file, column_record& column) {
-    return exchange_short_rows(mode, file, column.column_result_codes + 40, 2) &&  // 60-99
-           exchange_real_rows(mode, file, column.column_result_values + 60, 5);    // 110-209
+    return exchange_short_rows(mode, file, column.words_20_93 + 40, 1) &&  // 60-79
+           value_line()
+               .hd(column.words_20_93 + 60, 14)  // 80-93
+               .hd(column.output_switch)
+               .hd(column.governing_case)
+               .hd(column.group_number)
+               .hd(column.output_number)
+               .hd(column.output_flag)
+               .hd(column.effective_support_grade)
+               .exchange(mode, file) &&
+           exchange_real_rows(mode, file, column.words_66_209 + 44, 5);  // 110-209
 }
 
+// Int16 words 6-25, float words 35-74.
 bool kg_lines(int mode, project_stream& file, beam_record& beam) {
-    return exchange_short_rows(mode, file, beam.beam_result_codes, 1) &&
-           exchange_real_rows(mode, file, beam.beam_result_values, 2);
+    value_line codes;
+    codes.hd(beam.words_6_18, 13);
+    value_line sizes;
+    sizes.g(beam.words_35_68 + 20, 14);  // 55-68
+    return design_codes(codes, beam).exchange(mode, file) &&
+           exchange_real_rows(mode, file, beam.words_35_68, 1) &&  // 35-54
+           design_sizes(sizes, beam).exchange(mode, file);
 }
 
 // Int16 words 8-27 and 31, float words 36-39 and 41-75; float word 40 stays out of the file.
@@ -71,32 +122,39 @@ bool kt_lines(int mode, project_stream& file, bearing_wall_record& wall) {
 
 // Int16 words 32-71, float words 76-115.
 bool kt2_lines(int mode, project_stream& file, bearing_wall_record& wall) {
+    value_line codes;
+    codes.hd(wall.words_38_64 + 14, 13);  // 52-64
+    value_line sizes;
+    sizes.g(wall.strength_ratio).g(wall.words_97_109, 13);
     return value_line()
                .hd(wall.words_32_36, 5)
                .hd(wall.shared_flag)
-               .hd(wall.words_38_71, 14)
+               .hd(wall.words_38_64, 14)  // 38-51
                .exchange(mode, file) &&
-           exchange_short_rows(mode, file, wall.words_38_71 + 14, 1) &&  // 52-71
+           design_codes(codes, wall).exchange(mode, file) &&
            value_line()
                .g(wall.words_41_92 + 35, 17)
                .g(wall.zone_share)
                .g(wall.words_94_95, 2)
                .exchange(mode, file) &&
-           value_line().g(wall.strength_ratio).g(wall.words_97_115, 19).exchange(mode, file);
+           design_sizes(sizes, wall).exchange(mode, file);
 }
 
 // Int16 words 4-25 and 27-29, float words 34-61, 64-69 and 73.
 bool kw_lines(int mode, project_stream& file, wall_record& wall) {
-    return exchange_short_rows(mode, file, wall.words_4_28, 1) &&  // 4-23
-           exchange_real_rows(mode, file, wall.words_34_72, 1) &&  // 34-53
-           value_line()
-               .g(wall.words_34_72 + 20, 8)  // 54-61
-               .hd(wall.words_4_28 + 20, 2)  // 24, 25
-               .g(wall.words_34_72 + 30, 6)  // 64-69
-               .hd(wall.words_4_28 + 23, 2)  // 27, 28
-               .hd(wall.shared_flag)
-               .g(wall.zone_share)
-               .exchange(mode, file);
+    value_line codes;
+    codes.hd(wall.words_4_18, 15).hd(wall.output_switch).hd(wall.calculation_switch);
+    codes.hd(wall.sized_grade).hd(wall.governing_case).hd(wall.section_number);  // 4-23
+    value_line results;
+    results.g(wall.words_34_63 + 20, 8);  // 54-61
+    results.hd(wall.section_check_number).hd(wall.report_flag);
+    design_sizes(results, wall)
+        .hd(wall.words_26_28 + 1, 2)  // 27, 28
+        .hd(wall.shared_flag)
+        .g(wall.zone_share);
+    return codes.exchange(mode, file) &&
+           exchange_real_rows(mode, file, wall.words_34_63, 1) &&  // 34-53
+           results.exchange(mode, file);
 }
 
 // The three coordinates of the points of both strips, a line per coordinate: the plan

@@ -60,12 +60,150 @@ struct axial_transfer_record {
     float hi;             // share the receiving node takes
 };
 
-// The section check of one numbered column.
+// The section check of one reported column: forces in N, lengths in cm, stresses in N/cm2
+// unless an accessor says otherwise. Words that no accessor names are always 0 and are
+// still kept in the project file.
 struct column_check_record {
     float column_section_values[62];
-    int16_t column_section_codes[4];  // [0] wood grade number
+    int16_t column_section_codes[4];
     float column_axial_values[20];
     int16_t column_check_codes[10];
+
+    // Section (cm) and buckling length (m), section area, modulus (cm3), radius of gyration,
+    // slenderness and the bearing area less the tenon.
+    float& d() { return column_section_values[0]; }
+    float d() const { return column_section_values[0]; }
+    float& depth() { return column_section_values[1]; }
+    float depth() const { return column_section_values[1]; }
+    float& lk() { return column_section_values[2]; }
+    float lk() const { return column_section_values[2]; }
+    float& area() { return column_section_values[3]; }
+    float area() const { return column_section_values[3]; }
+    float& z_modulus() { return column_section_values[4]; }
+    float z_modulus() const { return column_section_values[4]; }
+    float& radius() { return column_section_values[5]; }
+    float radius() const { return column_section_values[5]; }
+    float& slenderness() { return column_section_values[6]; }
+    float slenderness() const { return column_section_values[6]; }
+    float& bearing_area() { return column_section_values[7]; }
+    float bearing_area() const { return column_section_values[7]; }
+    // Axial forces: long term, seismic X and Y, wind X and Y, snow.
+    float& n_long() { return column_section_values[8]; }
+    float n_long() const { return column_section_values[8]; }
+    float* e_axial() { return column_section_values + 9; }
+    const float* e_axial() const { return column_section_values + 9; }
+    float* w_axial() { return column_section_values + 11; }
+    const float* w_axial() const { return column_section_values + 11; }
+    float& s_axial() { return column_section_values[13]; }
+    float s_axial() const { return column_section_values[13]; }
+    // Allowable stresses, long and short term: buckling and bearing with the snow factor
+    // applied, bearing raised at the lowest storey where it applies.
+    float& lfk() { return column_section_values[14]; }
+    float lfk() const { return column_section_values[14]; }
+    float& sfk() { return column_section_values[15]; }
+    float sfk() const { return column_section_values[15]; }
+    float& lfb() { return column_section_values[16]; }
+    float lfb() const { return column_section_values[16]; }
+    float& sfb() { return column_section_values[17]; }
+    float sfb() const { return column_section_values[17]; }
+    float& lfcv() { return column_section_values[18]; }
+    float lfcv() const { return column_section_values[18]; }
+    float& sfcv() { return column_section_values[19]; }
+    float sfcv() const { return column_section_values[19]; }
+    // Ratios: compression and bearing, long and short term; combined ratios with wind
+    // bending under the windward and the leeward coefficient.
+    float& long_compression_ratio() { return column_section_values[20]; }
+    float long_compression_ratio() const { return column_section_values[20]; }
+    float& short_compression_ratio() { return column_section_values[21]; }
+    float short_compression_ratio() const { return column_section_values[21]; }
+    float& long_bearing_ratio() { return column_section_values[28]; }
+    float long_bearing_ratio() const { return column_section_values[28]; }
+    float& short_bearing_ratio() { return column_section_values[29]; }
+    float short_bearing_ratio() const { return column_section_values[29]; }
+    float& wind_ratio() { return column_section_values[36]; }
+    float wind_ratio() const { return column_section_values[36]; }
+    float& wind_ratio_leeward() { return column_section_values[37]; }
+    float wind_ratio_leeward() const { return column_section_values[37]; }
+    // Wind loads per length and wind moments, windward X and Y, leeward X (leeward Y below);
+    // velocity pressure of the storey X and Y; pressure coefficients; tributary widths X, Y.
+    float& w_x() { return column_section_values[44]; }
+    float w_x() const { return column_section_values[44]; }
+    float& w_y() { return column_section_values[45]; }
+    float w_y() const { return column_section_values[45]; }
+    float& w_x_leeward() { return column_section_values[46]; }
+    float w_x_leeward() const { return column_section_values[46]; }
+    float& m_x() { return column_section_values[47]; }
+    float m_x() const { return column_section_values[47]; }
+    float& m_y() { return column_section_values[48]; }
+    float m_y() const { return column_section_values[48]; }
+    float& m_x_leeward() { return column_section_values[49]; }
+    float m_x_leeward() const { return column_section_values[49]; }
+    float* q() { return column_section_values + 50; }
+    const float* q() const { return column_section_values + 50; }
+    float& cf_windward() { return column_section_values[53]; }
+    float cf_windward() const { return column_section_values[53]; }
+    float& cf_leeward() { return column_section_values[54]; }
+    float cf_leeward() const { return column_section_values[54]; }
+    float* width() { return column_section_values + 56; }
+    const float* width() const { return column_section_values + 56; }
+    // Long-term compressive and bending stress of the column's grade, bearing stress of the
+    // supporting member's grade.
+    float& fc() { return column_section_values[59]; }
+    float fc() const { return column_section_values[59]; }
+    float& fb() { return column_section_values[60]; }
+    float fb() const { return column_section_values[60]; }
+    float& fcv_support() { return column_section_values[61]; }
+    float fcv_support() const { return column_section_values[61]; }
+    // Timber grade, 1 when the lowest-storey bearing increase applied, column group.
+    int16_t& grade() { return column_section_codes[0]; }
+    int16_t grade() const { return column_section_codes[0]; }
+    int16_t& bearing_raised() { return column_section_codes[1]; }
+    int16_t bearing_raised() const { return column_section_codes[1]; }
+    int16_t& group_number() { return column_section_codes[2]; }
+    int16_t group_number() const { return column_section_codes[2]; }
+    // Combinations: long term with snow, the largest short-term one without beta, the eight
+    // short-term ones; snow reductions (long term, seismic, wind; 0 outside heavy-snow areas).
+    float& n_long_snow() { return column_axial_values[0]; }
+    float n_long_snow() const { return column_axial_values[0]; }
+    float& n_short_max() { return column_axial_values[1]; }
+    float n_short_max() const { return column_axial_values[1]; }
+    float* n_short() { return column_axial_values + 2; }
+    const float* n_short() const { return column_axial_values + 2; }
+    float* snow_reductions() { return column_axial_values + 10; }
+    const float* snow_reductions() const { return column_axial_values + 10; }
+    float& w_y_leeward() { return column_axial_values[13]; }
+    float w_y_leeward() const { return column_axial_values[13]; }
+    float& m_y_leeward() { return column_axial_values[14]; }
+    float m_y_leeward() const { return column_axial_values[14]; }
+    // Allowable tensile stresses, the short-term snow combination and its reduction, the
+    // largest short-term combination with beta.
+    float& lft() { return column_axial_values[15]; }
+    float lft() const { return column_axial_values[15]; }
+    float& sft() { return column_axial_values[16]; }
+    float sft() const { return column_axial_values[16]; }
+    float& n_snow_short() { return column_axial_values[17]; }
+    float n_snow_short() const { return column_axial_values[17]; }
+    float& snow_short_reduction() { return column_axial_values[18]; }
+    float snow_short_reduction() const { return column_axial_values[18]; }
+    float& n_short_beta_max() { return column_axial_values[19]; }
+    float n_short_beta_max() const { return column_axial_values[19]; }
+    // Wind bending 0 none, 1 X only, 2 Y only, 3 both; the axis (0 X, 1 Y) governing each
+    // wind ratio; snow factors x 100 (0: no snow force); snow check 0 none, 2 heavy-snow
+    // area, 10 snow considered elsewhere; 1 when the result window leaves the column out.
+    int16_t& wind_direction() { return column_check_codes[0]; }
+    int16_t wind_direction() const { return column_check_codes[0]; }
+    int16_t& wind_ratio_axis() { return column_check_codes[2]; }
+    int16_t wind_ratio_axis() const { return column_check_codes[2]; }
+    int16_t& wind_ratio_leeward_axis() { return column_check_codes[3]; }
+    int16_t wind_ratio_leeward_axis() const { return column_check_codes[3]; }
+    int16_t& long_snow_factor() { return column_check_codes[6]; }
+    int16_t long_snow_factor() const { return column_check_codes[6]; }
+    int16_t& short_snow_factor() { return column_check_codes[7]; }
+    int16_t short_snow_factor() const { return column_check_codes[7]; }
+    int16_t& snow_mode() { return column_check_codes[8]; }
+    int16_t snow_mode() const { return column_check_codes[8]; }
+    int16_t& report_skip() { return column_check_codes[9]; }
+    int16_t report_skip() const { return column_check_codes[9]; }
 };
 
 // One point load of a beam check.

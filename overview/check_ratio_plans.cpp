@@ -152,9 +152,9 @@ void draw_beam(int storey, const beam_record& beam, int direction, int term, int
 // The ratio a column plan shows: the long-term axial-force ratio, or the largest of the
 // short-term axial-force ratio and the two ratios with wind bending.
 double column_ratio(const column_record& column, int term) {
-    if (term == long_term_loads) return round_down_to_places(column.case_long_ratio(), 2);
-    double ratio = round_down_to_places(column.case_short_ratio(), 2);
-    for (double bending : {column.case_wind_ratio(), column.case_wind_ratio_leeward()})
+    if (term == long_term_loads) return round_down_to_places(column.case_long_ratio, 2);
+    double ratio = round_down_to_places(column.case_short_ratio, 2);
+    for (double bending : {column.case_wind_ratio, column.case_wind_ratio_leeward})
         if (bending >= ratio) ratio = bending;
     return ratio;
 }

@@ -247,12 +247,17 @@ void write_drift_and_stiffness(overview_document& doc) {
             doc.set_real(F::drift_displacement, round_to_places(drift.drift, 2), row, d);
             doc.set_real(F::drift_inverse_angle, rs[q], row, d);
         }
-        const double mean = n == 0 ? 0 : sum / n;
+        // A storey without a drift result was never checked: the direction then has no
+        // stiffness ratios, and its Rs and Fs cells stay blank (0) rather than fail.
+        const bool checked = n > 0 && std::all_of(rs.begin(), rs.begin() + n,
+                                                  [](double r) { return r > 0; });
+        const double mean = checked ? sum / n : 0;
         for (int q = 0; q < n; ++q) {
-            const double ratio = mean == 0 ? 0 : rs[q] / mean;
+            const double ratio = checked ? rs[q] / mean : 0;
             doc.set_real(F::drift_stiffness_ratio, ratio, row_of_storey(q), d);
-            doc.set_real(F::drift_fs, ratio >= 0.6 ? 1.0 : 2.0 - ratio / 0.6, row_of_storey(q), d);
-            if (ratio < 0.6 && !is_left_out_of_flags(q)) below_06 = true;
+            doc.set_real(F::drift_fs, !checked ? 0 : ratio >= 0.6 ? 1.0 : 2.0 - ratio / 0.6,
+                         row_of_storey(q), d);
+            if (checked && ratio < 0.6 && !is_left_out_of_flags(q)) below_06 = true;
         }
     }
     doc.set_integer(F::stiffness_below_06, below_06 ? 1 : 0);

@@ -76,7 +76,7 @@ std::string shown_line_count_text(const overview_document& record, doc_field fie
 
 void store_bound_values(const platform::DialogItems& items, const page_bindings& bindings,
                         overview_document& record) {
-    for (const text_binding& text : bindings.texts)
+    for (const document_text_binding& text : bindings.texts)
         record.set_text(text.field, items.item_text(text.id));
     for (const check_binding& check : bindings.checks)
         record.set_integer(check.field, items.button_checked(check.id) ? 1 : 0);
@@ -88,7 +88,7 @@ void store_bound_values(const platform::DialogItems& items, const page_bindings&
 
 void load_bound_values(platform::DialogItems& items, const page_bindings& bindings,
                        const overview_document& record) {
-    for (const text_binding& text : bindings.texts)
+    for (const document_text_binding& text : bindings.texts)
         set_item_text_quietly(items, text.id, record.text(text.field));
     for (const check_binding& check : bindings.checks)
         check_button_quietly(items, check.id, record.integer(check.field) != 0);

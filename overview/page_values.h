@@ -51,7 +51,7 @@ std::string shown_line_count_text(const overview_document& record, doc_field fie
 double leading_real(const std::string& text);
 
 // Which control of a page holds which document field, and by which rule.
-struct text_binding {
+struct document_text_binding {
     int id;
     doc_field field;
 };
@@ -70,7 +70,7 @@ struct count_binding {
     count_edit_rule rule;
 };
 struct page_bindings {
-    std::vector<text_binding> texts;  // cut to the field on a character boundary
+    std::vector<document_text_binding> texts;  // cut to the field on a character boundary
     std::vector<check_binding> checks;  // 0 or 1
     std::vector<real_binding> reals;
     std::vector<count_binding> counts;

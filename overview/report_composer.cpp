@@ -220,7 +220,7 @@ std::optional<std::string> value_line(const report_script_entry& entry, const ov
     }
     case 109:
         if (!set(F::out_drift)) return std::nullopt;
-        return ticked_if(transferred && !set(F::stiffness_below_06), 7);
+        return ticked_if(transferred && !set(F::stiffness_below_06) && stiffness_ratios_present(d), 7);
     case 110:
         if (!set(F::out_eccentricity_table)) return std::nullopt;
         return ticked_if(transferred && !set(F::eccentricity_over_015), 7);

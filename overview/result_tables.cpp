@@ -27,6 +27,7 @@ struct result_cell {
     int column;
     const char* format;
     shown as = shown::as_stored;
+    bool blank_when_zero = false;  // 0 stands for a result that was never computed
 };
 
 // A whole number of a stored real, kept inside the range a report cell can hold.
@@ -93,8 +94,11 @@ int listed_rows(const result_table& table, const overview_document& d) {
 void draw_row(const result_table& table, const overview_document& d, int row, int direction, int at) {
     const std::string label = d.text(table.storey_label, row, table.label_per_direction ? direction : 0);
     put_table_text(storey_column, at, 0.0, 0.0, platform::format_text("%5s", label.c_str()), 0);
-    for (const result_cell& cell : table.cells)
-        put_table_text(cell.column, at, 0.0, 0.0, result_text(cell, d.real(cell.field, row, direction)), 0);
+    for (const result_cell& cell : table.cells) {
+        const double value = d.real(cell.field, row, direction);
+        if (cell.blank_when_zero && value == 0.0) continue;
+        put_table_text(cell.column, at, 0.0, 0.0, result_text(cell, value), 0);
+    }
     for (int column : table.verticals) draw_table_rule(column, at, 0.0, 0.0, 1, false);
 }
 
@@ -254,9 +258,9 @@ const result_table storey_drift{
     {4, 10, 16, 26, 36, 46, 59, 72, 82, 92},
     {{F::drift_storey_height, 19, "%5d", shown::millimetres},
      {F::drift_displacement, 49, "%7.2f", shown::tenfold_cut_to_2},
-     {F::drift_inverse_angle, 62, "1/%6d", shown::whole_part},
-     {F::drift_stiffness_ratio, 73, "%7.3f", shown::cut_to_3},
-     {F::drift_fs, 82, "%7.3f", shown::cut_to_3}},
+     {F::drift_inverse_angle, 62, "1/%6d", shown::whole_part, true},
+     {F::drift_stiffness_ratio, 73, "%7.3f", shown::cut_to_3, true},
+     {F::drift_fs, 82, "%7.3f", shown::cut_to_3, true}},
     11,
     {0, 0}};
 
@@ -298,6 +302,14 @@ int wall_quantity_table(int line, const overview_document& document) {
 
 int storey_drift_table(int line, const overview_document& document) {
     return draw_result_table(storey_drift, line, document);
+}
+
+bool stiffness_ratios_present(const overview_document& document) {
+    const int rows = listed_rows(storey_drift, document);
+    for (int row = 0; row < rows; ++row)
+        for (int direction = 0; direction < 2; ++direction)
+            if (document.real(F::drift_stiffness_ratio, row, direction) == 0.0) return false;
+    return rows > 0;
 }
 
 int eccentricity_table(int line, const overview_document& document) {

@@ -11,4 +11,7 @@ int seismic_force_table(int line, const overview_document& document);
 int force_sharing_table(int line, const overview_document& document);
 int wall_quantity_table(int line, const overview_document& document);
 int storey_drift_table(int line, const overview_document& document);
+// Whether every storey of the drift table has its stiffness ratio in both directions: a
+// building whose drift was never checked has none, and no verdict on it.
+bool stiffness_ratios_present(const overview_document& document);
 int eccentricity_table(int line, const overview_document& document);

@@ -7,6 +7,7 @@
 #include "platform/qt_bridge.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QScreen>
@@ -116,6 +117,12 @@ int run_event_loop() {
 // start while one runs.
 void process_messages() {
     if (state().application) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The windows' pending repaints are their update requests; painting calls no handler of
+// the program.
+void repaint_windows() {
+    if (state().application) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void quit_application() { end_event_loop(); }

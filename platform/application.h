@@ -31,6 +31,11 @@ int run_event_loop();
 // input waits until the running handler has returned.
 void process_messages();
 
+// Draws what the windows have waiting to be drawn, and runs nothing else: no timer, no
+// posted work and no window event (activation, resize) reaches the program. Work that
+// must see the model unchanged until it ends (a calculation) shows its progress this way.
+void repaint_windows();
+
 // Ends the message loop.
 void quit_application();
 

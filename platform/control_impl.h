@@ -44,8 +44,9 @@ struct ControlData {
     // Set when the client scrolls inside the control (a scroll box, an auto-scrolling
     // form): the client grows to hold every child control.
     QPointer<QScrollArea> scroller;
-    // The scrolled area's size set by code; the client is at least this big.
-    QSize scroll_range;
+    // The scrolled area's size set by code; the client is at least this big. An
+    // auto-scrolling form sets none: its area is as big as its children reach.
+    QSize scroll_range{0, 0};
     // The popup menu the control carries; null when it carries none.
     PopupMenu* popup_menu = nullptr;
     // Every named control of a form, in creation order (kept on the form only).

@@ -70,6 +70,10 @@ struct FileDialogView {
 };
 FileDialogView simulate_file_dialog_view(const FileDialog& dialog);
 
+// Makes every running timer fire at each pass of the message pump, as on a machine too
+// slow for their intervals (true), or gives them back their own intervals (false).
+void simulate_timers_always_due(bool due);
+
 // Chooses a tab of a page control or tab control as the user does.
 void simulate_tab_choice(Control& tabs, int index);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test, offscreen.
+# runs every test, offscreen, then the calculation tests once more in another order. With
+# arguments (ctest's, such as -R test_platform) it runs only the tests they choose.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -18,4 +19,20 @@ export GTEST_SHUFFLE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/debug --output-on-failure -j "$(nproc)" "$@"
+# Each shard prints the shuffle seed it ran under at its start; --output-on-failure shows it.
+status=0
+ctest --test-dir build/debug --output-on-failure -j "$(nproc)" "$@" || status=$?
+
+# The calculation tests share the model most, so a full run runs them once more in a second
+# order; a failure names the seed that replays it.
+if [ $# -eq 0 ]; then
+  second_seed=$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))
+  echo "The calculation tests once more, under shuffle seed $second_seed"
+  if ! GTEST_RANDOM_SEED=$second_seed ctest --test-dir build/debug --output-on-failure \
+      -j "$(nproc)" -R '^test_calc[.]'; then
+    echo "The calculation tests failed under shuffle seed $second_seed; replay with:" >&2
+    echo "  GTEST_RANDOM_SEED=$second_seed ctest --test-dir build/debug -R '^test_calc[.]'" >&2
+    status=1
+  fi
+fi
+exit "$status"

@@ -271,7 +271,7 @@ void divide_mat_sections(int kind, const foundation_window& w) {
         divided = true;
         if (kind == ground_reaction_plan) label_ground_reaction(w, result);
     }
-    if (kind == division_load_plan && divided) label_mat_division_runs();
+    if (kind == division_load_plan && divided) label_mat_division_runs(w.storey);
 }
 
 void draw_grid_lines(int storey) {
@@ -358,9 +358,7 @@ int prepare_mat_division_loads() {
     return 0;
 }
 
-int label_mat_division_runs() {
-    count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
-    for (int storey = 0; storey < plan_storey_count; ++storey)
-        label_all_runs(current_foundation_window(storey), beam_run_key, division_loads);
+int label_mat_division_runs(int storey) {
+    label_all_runs(current_foundation_window(storey), beam_run_key, division_loads);
     return 0;
 }

@@ -29,6 +29,6 @@ int draw_foundation_plan(int kind, int storey);
 // For a mat foundation using the mean ground reaction, divides every mat section of every
 // storey with foundation beams once with the refreshed mean. Returns 0.
 int prepare_mat_division_loads();
-// The run totals of the division loads of every storey's beams in the current window.
+// The run totals of the division loads of the storey's beams in the current window.
 // Returns 0.
-int label_mat_division_runs();
+int label_mat_division_runs(int storey);

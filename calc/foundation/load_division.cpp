@@ -71,26 +71,47 @@ void extend_box(model_point* box, const model_point& p) {
     box[1] = {std::max(box[1].x, p.x), std::max(box[1].y, p.y), 0.0};
 }
 
-void widen(gathered_beams& found, foundation_beam_record& beam, int storey) {
-    const model_point ends[2] = {
-        foundation_node_position(storey, beam.start_y - 1, beam.start_x - 1),
-        foundation_node_position(storey, beam.end_y - 1, beam.end_x - 1)};
-    if (found.count == 0) {
-        found.rect = {{beam.start_x, beam.start_y, storey}, {beam.end_x, beam.end_y, storey}};
-        found.box[0] = found.box[1] = ends[0];
+// A range of grid lines (1-based); empty until a line is added.
+struct line_range {
+    int low = 0, high = 0;
+    void add(int from, int to) {
+        low = low == 0 ? std::min(from, to) : std::min({low, from, to});
+        high = std::max({high, from, to});
     }
-    found.rect.start.x = std::min<int>(found.rect.start.x, beam.start_x);
-    found.rect.start.y = std::min<int>(found.rect.start.y, beam.start_y);
-    found.rect.end.x = std::max<int>(found.rect.end.x, beam.end_x);
-    found.rect.end.y = std::max<int>(found.rect.end.y, beam.end_y);
-    for (const model_point& p : ends) extend_box(found.box, p);
-    ++found.count;
+};
+
+// The lines a section's beams reach along X and Y, and the lines they stand on: the X lines
+// of the beams along Y and the Y lines of the beams along X. The section lies between the
+// lines its beams stand on, so that a beam running on past its corner into the next section
+// lends it none of its further length; along an axis where the beams stand on fewer than
+// two lines, the beams' reach is all there is.
+struct gathered_lines {
+    line_range reach[2], standing[2];
+
+    void add(const foundation_beam_record& beam, int direction) {
+        reach[0].add(beam.start_x, beam.end_x);
+        reach[1].add(beam.start_y, beam.end_y);
+        const int line = direction == 0 ? beam.start_y : beam.start_x;
+        standing[1 - direction].add(line, line);
+    }
+    const line_range& limits(int axis) const {
+        return standing[axis].low < standing[axis].high ? standing[axis] : reach[axis];
+    }
+};
+
+// The node position of a beam end, held within the section's grid rectangle.
+model_point end_within(const foundation_grid_rect& rect, int x, int y) {
+    return foundation_node_position(rect.start.level,
+                                    std::clamp<int>(y, rect.start.y, rect.end.y) - 1,
+                                    std::clamp<int>(x, rect.start.x, rect.end.x) - 1);
 }
 
 // Every beam starting on the storey whose sections (by_area false) or mat areas (true)
 // include the number.
 gathered_beams gather_beams(bool by_area, int storey, int number) {
     gathered_beams found;
+    gathered_lines lines;
+    std::vector<foundation_beam_record*> beams;
     const bool mat = vkcom.design_policy.mat_foundation_flag != 0;
     for (int y = 0; y <= plan_span_count_y; ++y)
         for (int x = 0; x <= plan_span_count_x; ++x)
@@ -103,8 +124,20 @@ gathered_beams gather_beams(bool by_area, int storey, int number) {
                                          : borders(beam, number);
                 if (!belongs) continue;
                 if (beam.dummy() != 1 && mat) found.load += shared_load(beam);
-                widen(found, beam, storey);
+                lines.add(beam, direction);
+                beams.push_back(&beam);
             }
+    found.count = static_cast<int>(beams.size());
+    if (found.count == 0) return found;
+    const line_range& x = lines.limits(0);
+    const line_range& y = lines.limits(1);
+    found.rect = {{x.low, y.low, storey}, {x.high, y.high, storey}};
+    for (const foundation_beam_record* beam : beams) {
+        const model_point ends[2] = {end_within(found.rect, beam->start_x, beam->start_y),
+                                     end_within(found.rect, beam->end_x, beam->end_y)};
+        if (beam == beams.front()) found.box[0] = found.box[1] = ends[0];
+        for (const model_point& p : ends) extend_box(found.box, p);
+    }
     return found;
 }
 

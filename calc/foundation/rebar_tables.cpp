@@ -52,6 +52,10 @@ double steel_short_term_tension(int grade_index) {
                                                     : 0.0;
 }
 
+double steel_long_term_tension(int grade_index) {
+    return in_table(grade_index, steel_grade_count) ? steel_grades[grade_index].long_term_tension : 0.0;
+}
+
 int long_term_rebar_tension(int grade_number, int size_number, double& stress) {
     const int grade = grade_number - 1;
     const int size = size_number - 1;

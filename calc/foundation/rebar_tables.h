@@ -13,8 +13,13 @@ const char* rebar_size_name(int size_index);
 // Nominal cross-section area of one bar, mm2.
 double rebar_area(int size_index);
 
+inline bool is_steel_grade(int grade_index) { return grade_index >= 0 && grade_index < steel_grade_count; }
+inline bool is_concrete_grade(int grade_index) { return grade_index >= 0 && grade_index < concrete_grade_count; }
+
 // "SR235", "SD295A", "SD345", "SD295B", or "".
 const char* steel_grade_name(int grade_index);
+// Long-term allowable tensile stress of the grade's bars below D29, N/mm2.
+double steel_long_term_tension(int grade_index);
 // Short-term allowable tensile stress F, N/mm2.
 double steel_short_term_tension(int grade_index);
 

@@ -17,12 +17,13 @@ namespace {
 
 constexpr double area_tolerance = 0.05;  // m2
 
-// Floor area of level `level` by load class: the roof with the roofed area, the floor, and
-// the other classes 1-9, as the storey's weight table holds them.
+// Floor area of level `level` by load class: the roof (whose item already holds the roofed
+// area of the eaves), the floor, and the other classes 1-9, as the storey's weight table
+// holds them.
 double level_floor_area(int level) {
     storey_result_record& r = vkcom.kcal[level];
     const float* items = item_areas(r);
-    double sum = items[0] + roof_area(r) + items[2] + items[6] + items[8];
+    double sum = items[0] + items[2] + items[6] + items[8];
     for (int n = 0; n < 7; ++n) sum += other_item_areas(r)[2 * n];
     return sum;
 }

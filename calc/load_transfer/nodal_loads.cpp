@@ -421,12 +421,19 @@ void fill_node_force(int storey, int y, int x, const men3d_node& node, node_forc
 
 }  // namespace
 
-int build_node_forces() {
-    for (int storey = 0; storey < axial_storey_count; ++storey) {
-        node_row* grid = vkcom.htbl[storey];
+void detach_node_forces() {
+    for (node_row* grid : vkcom.htbl) {
         if (grid == nullptr) continue;
         for (int y = 0; y < node_grid_size; ++y)
             for (node_record& point : grid[y]) point.force_no = 0;
+    }
+}
+
+int build_node_forces() {
+    detach_node_forces();
+    for (int storey = 0; storey < axial_storey_count; ++storey) {
+        node_row* grid = vkcom.htbl[storey];
+        if (grid == nullptr) continue;
         for (int y = 0; y <= axial_y_last; ++y)
             for (int x = 0; x <= axial_x_last; ++x) {
                 const men3d_node* node = men3d_at(storey, y, x);

@@ -40,6 +40,10 @@ int transfer_joist_floor_area(int side, int x, int y, int storey, int beam, int 
 // force_no on every node of the grid. Returns 0.
 int build_node_forces();
 
+// Leaves every node of the grid without a node force (force_no 0), as a project read from
+// its file has them, so that no step finds the forces of an earlier run.
+void detach_node_forces();
+
 // The node force of a calculation node, or null.
 node_force_record* node_force_of(const men3d_node& node);
 

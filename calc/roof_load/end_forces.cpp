@@ -25,18 +25,25 @@ bool adds_nothing(const in_dt& load) {
     return load.l <= 0.0 || load.lx1 == 0.0;
 }
 
+// The forces of the load under one edge of the diagram, from (xa, ya) to (xb, yb). An edge
+// that runs back along the member takes its load away again: the closed forms pick their
+// mid-span moment and deflection by where a stretch lies, so the stretch is laid forwards
+// and its forces are taken with the opposite sign.
+ou_dt edge_end_forces(double w, double l, double xa, double ya, double xb, double yb) {
+    if (xb >= xa) return trapezoid_end_forces(stretch_load(w, l, xa, xb - xa, ya, yb));
+    const ou_dt forwards = trapezoid_end_forces(stretch_load(w, l, xb, xa - xb, yb, ya));
+    return {-forwards.cb, -forwards.ca, -forwards.qb, -forwards.qa, -forwards.mo, -forwards.dl};
+}
+
 // Steps of a diagram already within its supports: the rising edge from the first to the last
 // point, the top edge point by point back towards the end, the falling edge from the third
 // point to the second.
 void add_diagram_stretches(const load_diagram& p, double w, double l, ou_dt& out) {
     const std::size_t n = p.size();
-    add_end_forces(out, rising_triangle_end_forces(
-                            stretch_load(w, l, p[0].x, p[n - 1].x - p[0].x, p[n - 1].y)));
+    add_end_forces(out, edge_end_forces(w, l, p[0].x, 0.0, p[n - 1].x, p[n - 1].y));
     for (std::size_t i = 3; i < n; ++i)
-        add_end_forces(out, trapezoid_end_forces(stretch_load(w, l, p[i].x, p[i - 1].x - p[i].x,
-                                                              p[i].y, p[i - 1].y)));
-    add_end_forces(
-        out, falling_triangle_end_forces(stretch_load(w, l, p[2].x, p[1].x - p[2].x, p[2].y)));
+        add_end_forces(out, edge_end_forces(w, l, p[i].x, p[i].y, p[i - 1].x, p[i - 1].y));
+    add_end_forces(out, edge_end_forces(w, l, p[2].x, p[2].y, p[1].x, 0.0));
 }
 
 // Reactions that do not add up to the load keep their magnitudes when those add up, else

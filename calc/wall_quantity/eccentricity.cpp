@@ -163,7 +163,7 @@ void line_rigidity(int storey, int d, int line, double& rigidity, double& coordi
         const double length = std::hypot(b.x - a.x, b.y - a.y);
         if (length < least_length) continue;
         const double extent = d == 0 ? std::fabs(b.x - a.x) : std::fabs(b.y - a.y);
-        const double across = d == 0 ? std::fabs(a.y + b.y) * 0.5 : std::fabs(a.x + b.x) * 0.5;
+        const double across = d == 0 ? (a.y + b.y) * 0.5 : (a.x + b.x) * 0.5;
         const double part = wall.bai * extent * extent / length;
         rigidity += part;
         moment += part * across;

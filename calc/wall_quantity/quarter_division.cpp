@@ -239,9 +239,12 @@ void clear_quarter_results(int storeys) {
                     quarter_division_block_size * sizeof(float));
 }
 
+int quarter_division_storeys() {
+    return std::min(vkcom.kai + (vkcom.penthouse_as_fourth != 0 ? 1 : 0), storey_slot_count);
+}
+
 int calc_quarter_division() {
-    int storeys = vkcom.kai + (vkcom.penthouse_as_fourth != 0 ? 1 : 0);
-    if (storeys > storey_slot_count) storeys = storey_slot_count;
+    const int storeys = quarter_division_storeys();
     if (storeys < 1) return 0;
     const std::unique_ptr<plan_enclosure_grids> grids(
         new (std::nothrow) plan_enclosure_grids(cut_tolerance));

@@ -15,6 +15,9 @@ using multiplier_bins = std::map<int, float>;
 // Kept from the last run for the report's wall lines.
 extern multiplier_bins wall_length_by_multiplier[storey_slot_count][2][4];
 
+// Storeys the check covers: the storeys, and the penthouse when it counts as a fourth.
+int quarter_division_storeys();
+
 // Fills the quarter blocks and the wind requirement of the storeys of the loaded analysis
 // case and zone, and the wall-length table. 0, or -1 when the work tables cannot be had
 // (then nothing has changed).

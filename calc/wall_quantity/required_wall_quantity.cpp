@@ -1,9 +1,9 @@
 #include "calc/wall_quantity/required_wall_quantity.h"
 
 #include "calc/wall_quantity/plan_enclosure.h"
+#include "calc/wall_quantity/quarter_division.h"
 #include "model/building_model.h"
 
-#include <limits>
 #include <memory>
 #include <new>
 
@@ -80,12 +80,15 @@ double required_wall_ratio(int storey, int direction, int quarter, int& uncounte
     double areas[table_storeys] = {};
     try {
         classify_plan_cells(*grids, storeys, false);
-        // One origin and extent for the whole building: no top-storey offset limits it.
-        grids->top_wall_offset[0] = grids->top_wall_offset[1] = std::numeric_limits<double>::max();
+        // The side quarter of the storey being checked: its own quarter lines, where the
+        // quarter-division check cuts that storey, not those of the whole building.
+        const int checked_storeys = quarter_division_storeys();
+        top_storey_wall_offsets(*grids, checked_storeys - 1);
         double extent[2];
-        storey_wall_extent(*grids, 0, storeys, extent);
+        storey_wall_extent(*grids, storey, checked_storeys, extent);
         const int axis = 1 - direction;
-        const quarter_cuts cuts = cuts_of(grids->origin[0][axis], extent[axis], grids->tolerance);
+        const quarter_cuts cuts =
+            cuts_of(grids->origin[storey][axis], extent[axis], grids->tolerance);
         for (int t = 0; t < storeys && t < table_storeys; ++t) {
             double quarters[4] = {};
             split_cells_by_quarter_ranges(*grids, axis, t, cuts, quarters);

@@ -9,7 +9,8 @@
 float required_wall_length_per_area(int storeys, int position);
 
 // Unit length (m/m2) for the first (0) or last (3) quarter of storey `storey` in the check
-// of direction `direction` (0 X: quarters across Y; 1 Y: across X). `uncounted` receives
-// how many storeys above have no floor over the quarter; the caller presets it to 0.
+// of direction `direction` (0 X: quarters across Y; 1 Y: across X), the quarter cut where
+// the quarter-division check cuts that storey. `uncounted` receives how many storeys above
+// have no floor over the quarter; the caller presets it to 0.
 // Returns 0 for a storey index of 3 or more and -1 when the work table cannot be had.
 double required_wall_ratio(int storey, int direction, int quarter, int& uncounted);

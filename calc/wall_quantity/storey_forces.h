@@ -22,6 +22,11 @@ int calc_wind_shear(wall_step_work& work);
 // heights of the levels (m).
 void calc_velocity_pressure_old(wall_step_work& work, const double* reference_heights);
 
+// The velocity pressure (N/m2) of the older formula at the height h (m): a × 60√h in kgf/m2
+// with the project's velocity-pressure factor a, plus 0.9, times 10 into N/m2. The storey
+// forces and the member calculators both take it from here.
+double older_velocity_pressure(double height);
+
 // q, Cf and the gust values of every level and direction by the 2000 notice.
 void calc_velocity_pressure_2000(wall_step_work& work, const double* reference_heights);
 

@@ -225,15 +225,17 @@ void set_storey_forces(wall_step_work& work, int storeys) {
 
 }  // namespace
 
+double older_velocity_pressure(double height) {
+    return (0.01 * pressure_factor() * 60 * std::sqrt(height) + 0.9) * 10;
+}
+
 void calc_velocity_pressure_old(wall_step_work& work, const double* reference) {
     const int top = calc_storey_count();
     const double a = pressure_factor();
     for (int d = 0; d < 2; ++d)
         for (int k = top; k >= 0; --k) {
             const double entered = entered_pressure(k, d);
-            work.wind_pressure_q[k][d] = entered > 0
-                                             ? 0.01 * a * entered
-                                             : (0.01 * a * 60 * std::sqrt(reference[k]) + 0.9) * 10;
+            work.wind_pressure_q[k][d] = entered > 0 ? 0.01 * a * entered : older_velocity_pressure(reference[k]);
             work.force_coefficient[k][d] = older_force_coefficient(d, k == top);
         }
 }

@@ -16,6 +16,22 @@ constexpr int panel_width = 176;
 constexpr int diagram_side = 160;
 constexpr int button_top = 400;
 
+// A number that prints as zero carries no sign: "-0.00" becomes " 0.00", the blank keeping
+// the columns of a fixed-pitch sheet. A minus stands for such a number when no digit goes
+// before it and only zeros and the point follow it up to the next character that is
+// neither.
+std::string without_signed_zeros(std::string text) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '-' || (i > 0 && digit(text[i - 1]))) continue;
+        std::size_t end = i + 1;
+        bool zero_digit = false;
+        while (end < text.size() && (text[end] == '0' || text[end] == '.')) zero_digit |= text[end++] == '0';
+        if (zero_digit && (end == text.size() || !digit(text[end]))) text[i] = ' ';
+    }
+    return text;
+}
+
 }  // namespace
 
 bool any_entry_from(int first, bool (*wanted)(int status)) {
@@ -45,7 +61,12 @@ void write_check_listing(const checked_entries& scope, const char* heading,
     for (int blank = 0; blank < closing_blanks; ++blank) line("");
 }
 
-void write_calculator_line(platform::Memo* memo, const std::string& text) {
+const char* const input_error_notice = "入力エラーのため計算しません";
+
+std::string input_error_verdict(int entry) { return platform::format_text("No.%d　　入力エラー", entry + 1); }
+
+void write_calculator_line(platform::Memo* memo, const std::string& line) {
+    const std::string text = without_signed_zeros(line);
     if (vkcom.calculator_output_to_memo == 1) {
         if (memo) memo->add_line(text);
         return;
@@ -77,7 +98,10 @@ calculator_frame::calculator_frame(TTinp& owner, platform::TabSheet& sheet, cons
     tabs.set_tabs(numbers);
     tabs.set_tab_index(0);
     tabs.set_bounds(panel_width + 4, 0, 430, 470);
-    memo.set_bounds(panel_width + 4, 0, 430, 470);
+    // The sheets are fixed-pitch lines wider than the boxes: the memo takes the whole page
+    // beside the panel and grows with it.
+    panel.set_align(platform::Align::left);
+    memo.set_align(platform::Align::client);
     memo.set_font("ＭＳ ゴシック", 12);
     memo.set_scroll_bars(platform::ScrollBars::both);
     memo.set_word_wrap(false);
@@ -132,4 +156,9 @@ void calculator_frame::calculate_every_entry() {
 void calculator_frame::show_input() {
     memo.hide();
     input_button.hide();
+}
+
+void calculator_frame::clear_results() {
+    memo.clear();
+    if (input_button.visible()) input_button.click();
 }

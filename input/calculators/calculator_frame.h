@@ -44,6 +44,12 @@ void write_check_listing(const checked_entries& scope, const char* heading,
                          const std::function<void(const std::string&)>& line,
                          const std::function<void(int entry)>& messages, int closing_blanks);
 
+// The verdict line of an entry in use whose input check failed: such an entry is neither
+// calculated nor judged.
+std::string input_error_verdict(int entry);
+// The line that stands in place of such an entry's sheet.
+extern const char* const input_error_notice;
+
 // A calculator's line: appended to its memo in memo mode (`calculator_output_to_memo` 1,
 // and the page is open), else to the output layer's text target.
 void write_calculator_line(platform::Memo* memo, const std::string& text);
@@ -92,6 +98,9 @@ public:
     void calculate_entry();
     void calculate_every_entry();
     void show_input();
+    // The results of another project gone: the memo emptied and, when it was shown, the
+    // boxes uncovered as "入力" does.
+    void clear_results();
     // The entry shown stored with the whole form, the memo cleared and shown over the
     // boxes with "入力", and the lines sent to it.
     void begin_memo_output();

@@ -1,9 +1,9 @@
 #include "input/calculators/foundation_calculator.h"
 
+#include "calc/foundation/rebar_tables.h"
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/foundation_page.h"
 #include "input/calculators/foundation_sheets.h"
-#include "input/calculators/reinforced_concrete_allowables.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "platform/text.h"
@@ -18,10 +18,28 @@ namespace {
 // A value that is not a number (read from a file) lies outside every bound.
 bool outside(float x, float low, float high) { return !(x >= low && x <= high); }
 
-// A footing line is in use once its load and its length are both given.
+// The faults of a footing line: its load or length outside their bounds, or a stem wider
+// than the footing the line is given, which would leave the slab a negative projection.
+struct footing_line_faults {
+    bool load, length, stem;
+    bool any() const { return load || length || stem; }
+};
+
+footing_line_faults faults_of_footing_line(int i) {
+    const foundation_calculator_input& k = vkcom.kiso;
+    footing_line_faults f{};
+    f.load = outside(k.footing_loads[i], 0.000099999f, 1000);
+    f.length = outside(k.footing_lengths[i], 0.099999f, 1000);
+    f.stem = !f.load && !f.length && k.strip_values[strip_stem] > chosen_line_width(i);
+    return f;
+}
+
+// A footing line is in use once its load or its length is given; it is accepted without
+// faults.
 int footing_line_status(int i) {
     const foundation_calculator_input& k = vkcom.kiso;
-    return k.footing_loads[i] != 0 && k.footing_lengths[i] != 0 ? 1 : 0;
+    if (k.footing_loads[i] < 0.0001f && k.footing_lengths[i] < 0.1f) return 0;
+    return faults_of_footing_line(i).any() ? 2 : 1;
 }
 
 // A slab panel is in use when both spans are within 1 to 100 m, the short one first.
@@ -84,14 +102,13 @@ void write_common_messages() {
 }
 
 void write_footing_line_messages() {
-    const foundation_calculator_input& k = vkcom.kiso;
     for (int i = 0; i < calculator_entry_count; ++i) {
-        const float w = k.footing_loads[i];
-        const float l = k.footing_lengths[i];
-        if (w < 0.0001f && l < 0.1f) continue;
+        if (footing_line_status(i) == 0) continue;
         out_foundation_line(format_text("No.%d", i + 1));
-        message(outside(w, 0.000099999f, 1000), " エラー!　　　合計軸力の値が不正です");
-        message(outside(l, 0.099999f, 1000), " エラー!　　　基礎長さの値が不正です");
+        const footing_line_faults f = faults_of_footing_line(i);
+        message(f.load, " エラー!　　　合計軸力の値が不正です");
+        message(f.length, " エラー!　　　基礎長さの値が不正です");
+        message(f.stem, " エラー!　　　基礎の形状ｂが基礎幅Ｂを超えています");
         out_foundation_line("");
     }
     out_foundation_line("");
@@ -130,7 +147,7 @@ void check_foundation_input(int selector) {
     const foundation_calculator_input& k = vkcom.kiso;
     const bool no_loads = k.val[0] == 0 && k.val[1] == 0;
     // A grade outside the tables has no allowable stress to design with.
-    const bool grades_known = is_bar_grade(k.kiso_rebar_grade) && is_concrete_grade(k.kiso_concrete_grade);
+    const bool grades_known = is_steel_grade(k.kiso_rebar_grade) && is_concrete_grade(k.kiso_concrete_grade);
     vkcom.foundation_input_ok = !no_loads && grades_known ? 1 : 0;
     if (selector == 99) {
         if (k.kiso_type == strip_footing && k.strip_values[strip_cover] >= k.strip_values[strip_slab])
@@ -173,9 +190,9 @@ foundation_basis foundation_basis_of_data() {
     b.fe = k.val[0];
     b.total_weight = k.val[1];
     b.stem_weight = k.val[2];
-    b.lft = bar_grades[k.kiso_rebar_grade].long_term_tension;
-    b.lfs = concrete_grades[k.kiso_concrete_grade].long_term_shear;
-    b.fc = concrete_grades[k.kiso_concrete_grade].fc;
+    b.lft = steel_long_term_tension(k.kiso_rebar_grade);
+    b.lfs = concrete_long_term_shear(k.kiso_concrete_grade);
+    b.fc = concrete_design_strength(k.kiso_concrete_grade);
     return b;
 }
 
@@ -192,7 +209,7 @@ void out_foundation_data_block(const char* title, const foundation_basis& basis,
     out_foundation_line("");
     out_foundation_line(concrete_line);
     const int rebar = vkcom.kiso.kiso_rebar_grade;
-    if (!is_bar_grade(rebar)) return;
-    out_foundation_line(format_text("%-6s 鉄筋引張許容応力度      Lft = %7.0f (N/mm2)", bar_grades[rebar].grade,
-                                    bar_grades[rebar].long_term_tension));
+    if (!is_steel_grade(rebar)) return;
+    out_foundation_line(format_text("%-6s 鉄筋引張許容応力度      Lft = %7.0f (N/mm2)", steel_grade_name(rebar),
+                                    steel_long_term_tension(rebar)));
 }

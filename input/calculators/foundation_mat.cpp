@@ -3,7 +3,6 @@
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/foundation_calculator.h"
 #include "input/calculators/foundation_sheets.h"
-#include "input/calculators/reinforced_concrete_allowables.h"
 #include "model/building_model.h"
 #include "output/fixed_field.h"
 #include "platform/text.h"
@@ -71,7 +70,7 @@ void write_common(const mat_common& c) {
                                {"底版厚            t    %7.2f (cm)", c.thickness},
                                {"かぶり厚          dt   %7.2f (cm)", c.cover},
                                {"安全率            α   %7.2f", c.alpha}},
-                              format_text("FC%2.0f", static_cast<double>(c.base.fc)));
+                              format_text("FC%2.0f", c.base.fc));
 }
 
 void write_panel(const mat_common& c, int i) {

@@ -12,7 +12,7 @@
 struct foundation_basis {
     double fe = 0, total_weight = 0, stem_weight = 0;
     double lft = 0, lfs = 0;  // N/mm2
-    int fc = 0;
+    double fc = 0;
 };
 // Of the foundation data, whose grades are in their tables.
 foundation_basis foundation_basis_of_data();
@@ -30,6 +30,10 @@ struct foundation_data_line {
 // concrete's line and the allowable tension of the bars.
 void out_foundation_data_block(const char* title, const foundation_basis& basis,
                                std::initializer_list<foundation_data_line> kind_lines, const std::string& concrete_line);
+
+// The footing width (cm) chosen for strip footing line i: the first step above the width
+// its load needs on the effective bearing capacity.
+double chosen_line_width(int i);
 
 // The sheets of the two kinds, -1 the common sheet and 0..9 an entry.
 void calc_strip_footing(int index);

@@ -1,10 +1,10 @@
 // Strip footings: the effective bearing capacity after the embedment, the footing width the
 // whole building needs, and per footing line its width, the slab's cantilever moment, the
 // reinforcement it needs and its shear stress against the concrete's allowable shear.
+#include "input/calculators/allowable_stress_text.h"
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/foundation_calculator.h"
 #include "input/calculators/foundation_sheets.h"
-#include "input/calculators/reinforced_concrete_allowables.h"
 #include "model/building_model.h"
 #include "output/fixed_field.h"
 #include "platform/text.h"
@@ -100,7 +100,8 @@ void write_common(const strip_common& c) {
          {"基礎の形状        b    %7.2f (cm)", c.stem},
          {"基礎の形状        d    %7.2f (cm)", c.slab},
          {"基礎の形状        D    %7.2f (cm)", c.height}},
-        format_text("FC%2.0f   ｺﾝｸﾘｰﾄせん断許容応力度  Lfs = %7.2f (N/mm2)", static_cast<double>(c.base.fc), c.base.lfs));
+        format_text("FC%2.0f   ｺﾝｸﾘｰﾄせん断許容応力度  Lfs = %7s (N/mm2)", c.base.fc,
+                    allowable_stress_text(c.base.lfs).c_str()));
 }
 
 void write_footing_line(const strip_common& c, const footing_line& f, int i) {
@@ -125,14 +126,16 @@ void write_footing_line(const strip_common& c, const footing_line& f, int i) {
     out_foundation_line(format_text("せん断力        Q  = ω × l          = %9.2f (kN)", f.shear));
     out_foundation_line(format_text("必要鉄筋断面積  at = M / (Lft × j)   = %9.2f (cm2)", f.area));
     const std::string shear =
-        format_text(f.ok ? "せん断応力度    τ = Q / (j × 100)   =           ≦%6.2f ＯＫ"
-                         : "せん断応力度    τ = Q / (j × 100)   =           ＞%6.2f ＮＧ！！",
-                    c.base.lfs);
+        format_text(f.ok ? "せん断応力度    τ = Q / (j × 100)   =           ≦%6s ＯＫ"
+                         : "せん断応力度    τ = Q / (j × 100)   =           ＞%6s ＮＧ！！",
+                    allowable_stress_text(c.base.lfs).c_str());
     out_foundation_line(with_fixed_field(shear, "F9.2", 9, f.tau, 40));
     out_foundation_line("");
 }
 
 }  // namespace
+
+double chosen_line_width(int i) { return footing_line_of(strip_quantities(), i).width; }
 
 void calc_strip_footing(int index) {
     const strip_common c = strip_quantities();
@@ -143,7 +146,9 @@ void calc_strip_footing(int index) {
     const int status = calculator_entry_status[index];
     if (foundation_listing_mode()) {
         if (status == 1 || status == 2) {
-            out_foundation_line(format_text(footing_line_of(c, index).ok ? "No.%d　　ＯＫ" : "No.%d　　ＮＧ！！", index + 1));
+            out_foundation_line(status == 2 ? input_error_verdict(index)
+                                            : format_text(footing_line_of(c, index).ok ? "No.%d　　ＯＫ" : "No.%d　　ＮＧ！！",
+                                                          index + 1));
             out_foundation_line("");
         }
         if (index == calculator_entry_count - 1) {
@@ -152,5 +157,5 @@ void calc_strip_footing(int index) {
         }
         return;
     }
-    if (status == 1 || status == 2) write_footing_line(c, footing_line_of(c, index), index);
+    if (status == 1) write_footing_line(c, footing_line_of(c, index), index);
 }

@@ -1,9 +1,9 @@
 #include "input/calculators/ground_beam_page.h"
 
+#include "calc/foundation/rebar_tables.h"
 #include "input/calculators/calculator_diagrams.h"
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/ground_beams.h"
-#include "input/calculators/reinforced_concrete_allowables.h"
 #include "input/choice_bindings.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
@@ -33,8 +33,8 @@ ground_beam_page::ground_beam_page(TTinp& owner)
     frame.memo_shown_after_calculation = true;
     CHRadioGroup1.set_items({"単純梁", "連続梁"});
     CHRadioGroup1.set_item_index(simple_ground_beam);
-    for (const bar_allowables& bar : bar_grades) CHRadioGroup2.add_item(bar.grade);
-    CHRadioGroup2.set_columns(bar_grade_count);
+    for (int grade = 0; grade < steel_grade_count; ++grade) CHRadioGroup2.add_item(steel_grade_name(grade));
+    CHRadioGroup2.set_columns(steel_grade_count);
     CHRadioGroup2.set_item_index(0);
     CHLabel7.hide();
     CHRadioGroup1.on_click = [this] { CHLabel7Click(); };

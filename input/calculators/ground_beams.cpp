@@ -1,8 +1,9 @@
 #include "input/calculators/ground_beams.h"
 
+#include "calc/foundation/rebar_tables.h"
+#include "input/calculators/allowable_stress_text.h"
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/ground_beam_page.h"
-#include "input/calculators/reinforced_concrete_allowables.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "platform/text.h"
@@ -51,7 +52,7 @@ bool lists_second_span(const ground_beam_entry& entry) { return entry.gb_kind ==
 
 // A bar grade or a foundation concrete outside the tables has no stresses to design with.
 bool has_allowables(const ground_beam_entry& entry) {
-    return is_bar_grade(entry.gb_rebar_grade) && is_concrete_grade(vkcom.kiso.kiso_concrete_grade);
+    return is_steel_grade(entry.gb_rebar_grade) && is_concrete_grade(vkcom.kiso.kiso_concrete_grade);
 }
 
 // The input check of one entry: status 0 not in use, 1 accepted, 2 input errors.
@@ -131,8 +132,9 @@ struct ground_beam_result {
     int kind = 0;
     bool continuous = false;
     float pressure = 0, width = 0, depth = 0, cover = 0, span1 = 0, span2 = 0, uplift = 0;
-    bar_allowables bar{};
-    concrete_allowables concrete{};
+    int rebar = 0, concrete = 0;       // grade indices
+    float lft = 0, sft = 0;            // the bars' allowable tension, N/mm2
+    float lfs = 0, sfs = 0;            // the concrete's allowable shear, N/mm2
     float effective_depth = 0, lever_arm = 0;
     float moment = 0, bars = 0, shear = 0;  // the simple beam's ML, at, QL; the governing ML
     float moment1 = 0, moment2 = 0, uplift_moment = 0, design_moment = 0;
@@ -158,8 +160,12 @@ ground_beam_result calculate(const ground_beam_entry& entry, float width) {
     r.span1 = v[gb_span1];
     r.span2 = v[gb_span2];
     r.uplift = v[gb_uplift];
-    r.bar = bar_grades[entry.gb_rebar_grade];
-    r.concrete = concrete_grades[vkcom.kiso.kiso_concrete_grade];
+    r.rebar = entry.gb_rebar_grade;
+    r.concrete = vkcom.kiso.kiso_concrete_grade;
+    r.lft = static_cast<float>(steel_long_term_tension(r.rebar));
+    r.sft = static_cast<float>(steel_short_term_tension(r.rebar));
+    r.lfs = static_cast<float>(concrete_long_term_shear(r.concrete));
+    r.sfs = static_cast<float>(concrete_short_term_shear(r.concrete));
 
     r.effective_depth = r.depth - r.cover;
     r.lever_arm = 0.875f * r.effective_depth;
@@ -167,7 +173,7 @@ ground_beam_result calculate(const ground_beam_entry& entry, float width) {
     r.shear1 = r.pressure * r.span1 / 2;
     if (!r.continuous) {
         r.moment = r.moment1;
-        r.bars = required_bars(r.moment, r.bar.long_term_tension, r);
+        r.bars = required_bars(r.moment, r.lft, r);
         r.shear = r.shear1;
     } else {
         r.moment2 = r.pressure * r.span2 * r.span2 / 12;
@@ -175,23 +181,24 @@ ground_beam_result calculate(const ground_beam_entry& entry, float width) {
         r.second_span_governs = r.moment2 > r.moment1;
         r.moment = r.second_span_governs ? r.moment2 : r.moment1;
         r.design_moment = r.moment + r.uplift_moment;
-        r.long_bars = required_bars(r.moment, r.bar.long_term_tension, r);
-        r.short_bars = required_bars(r.design_moment, r.bar.short_term_tension, r);
+        r.long_bars = required_bars(r.moment, r.lft, r);
+        r.short_bars = required_bars(r.design_moment, r.sft, r);
         r.shear2 = r.pressure * r.span2 / 2;
         r.uplift_governs = r.shear1 + r.uplift >= r.shear2;
         r.design_shear = r.uplift_governs ? r.shear1 + r.uplift : r.shear2;
     }
-    r.long_shear_capacity = r.width * r.lever_arm * r.concrete.long_term_shear * 0.1f;
-    r.short_shear_capacity = r.width * r.lever_arm * r.concrete.short_term_shear * 0.1f;
+    r.long_shear_capacity = r.width * r.lever_arm * r.lfs * 0.1f;
+    r.short_shear_capacity = r.width * r.lever_arm * r.sfs * 0.1f;
     return r;
 }
 
 void write_inputs(const ground_beam_result& r) {
-    out_ground_beam_line(r.bar.grade);
-    out_ground_beam_line(format_text("鉄筋引張応力度(長期)  Lft  %8.2f (N/mm2)", r.bar.long_term_tension));
-    out_ground_beam_line(format_text("              (短期)  sft  %8.2f (N/mm2)", r.bar.short_term_tension));
-    out_ground_beam_line(format_text("コンクリート Fc=%d(N/mm2)   Lfs=%.2f(N/mm2)   sFs=%.2f(N/mm2)", r.concrete.fc,
-                                     r.concrete.long_term_shear, r.concrete.short_term_shear));
+    out_ground_beam_line(steel_grade_name(r.rebar));
+    out_ground_beam_line(format_text("鉄筋引張応力度(長期)  Lft  %8.2f (N/mm2)", r.lft));
+    out_ground_beam_line(format_text("              (短期)  sft  %8.2f (N/mm2)", r.sft));
+    out_ground_beam_line(format_text("コンクリート Fc=%.0f(N/mm2)   Lfs=%s(N/mm2)   sFs=%s(N/mm2)",
+                                     concrete_design_strength(r.concrete), allowable_stress_text(r.lfs).c_str(),
+                                     allowable_stress_text(r.sfs).c_str()));
     out_ground_beam_line(format_text("接地圧                ω    %7.2f (kN/m)", r.pressure));
     out_ground_beam_line(format_text("梁幅                  ｂ   %7.1f  (cm)", r.width));
     out_ground_beam_line(format_text("梁せい                Ｄ   %7.1f  (cm)", r.depth));

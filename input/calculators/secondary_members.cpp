@@ -219,9 +219,8 @@ secondary_member_result calculate(const secondary_member_entry& entry) {
     const float k = has_slope(r.kind) && r.slope != 0 ? std::sqrt(r.slope * r.slope + 100) / 10 : 1.0f;
     const float width_m = r.tributary / 100;
     r.omega_g = (r.wg + r.wl) * width_m * k;
-    r.q_b = vkcom.revised_wind_flag != 0
-                ? width_m * static_cast<float>(velocity_pressure(r.height))
-                : 60 * std::sqrt(r.height) * vkcom.effective_velocity_pressure_reduction / 100 * width_m;
+    r.q_b = width_m * static_cast<float>(vkcom.revised_wind_flag != 0 ? velocity_pressure(r.height)
+                                                                      : older_velocity_pressure(r.height));
     r.omega_w = r.coefficient * r.q_b * k;
     if (carries_roof_loads(r.kind)) {
         r.omega_ls = r.snow_long * width_m * k;
@@ -408,6 +407,11 @@ bool listing_verdict_ok(const secondary_member_result& r) {
 void calc_secondary_member(int entry) {
     if (entry < 0 || entry >= calculator_entry_count) return;
     const secondary_member_entry& member = vkcom.secondary_members[entry];
+    if (vkcom.calculator_output_to_memo == 2 && entry_status(member) == 2) {
+        out_secondary_member_line(input_error_verdict(entry));
+        out_secondary_member_line("");
+        return;
+    }
     if (member.valid != 1) return;
     const secondary_member_result r = calculate(member);
     if (vkcom.calculator_output_to_memo == 2) {

@@ -9,6 +9,8 @@
 #include "output/fixed_field.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 using platform::format_text;
 
 namespace {
@@ -62,8 +64,7 @@ void check_sill_input(int selector) {
         sill_entry& sill = vkcom.sills[i];
         const bool used = in_use(sill);
         calculator_entry_status[i] = !used ? 0 : faults_of(sill).any() ? 2 : 1;
-        // A species without a row has nothing to calculate with.
-        sill.valid = used && known_species(sill.sill_species) ? 1 : 0;
+        sill.valid = calculator_entry_status[i] == 1 ? 1 : 0;
     }
     if (selector == 99) return;
     write_check_listing(scope, "土台　入力チェック", out_sill_line, [](int i) { write_messages(vkcom.sills[i]); }, 2);
@@ -99,12 +100,25 @@ sill_result calculate(const sill_entry& sill) {
     r.sfb = short_term(s.short_bending, s.bending);
     r.area = r.b * r.d;
     r.modulus = r.b * r.d * r.d / 6;
-    // In the general run the bolts share the pull-out by the lever rule.
-    r.force = r.corner ? r.uplift : quotient_or_zero(r.uplift * r.l1, r.l1 + r.l2);
-    r.moment = r.force * (r.corner ? r.l1 : r.l2);
-    r.tau = quotient_or_zero(1.5 * r.force * 1000, r.area) / 100;
-    r.sigma = quotient_or_zero(r.moment * 1000, r.modulus) / 100;
+    // In the general run the bolts share the pull-out by the lever rule: the sill is
+    // sheared by the larger reaction, that of the bolt nearer the column, and bent under
+    // the column.
+    if (r.corner) {
+        r.force = r.uplift;
+        r.moment = r.force * r.l1;
+    } else {
+        // A part read from a file that is neither place goes unchecked l2 and may leave
+        // no distance between the bolts.
+        r.force = quotient_or_zero(r.uplift * std::max(r.l1, r.l2), r.l1 + r.l2);
+        r.moment = quotient_or_zero(r.uplift * r.l1 * r.l2, r.l1 + r.l2);
+    }
+    r.tau = 1.5 * r.force * 1000 / r.area / 100;
+    r.sigma = r.moment * 1000 / r.modulus / 100;
     return r;
+}
+
+std::string sill_title(int entry, bool corner) {
+    return format_text(corner ? "No.%d  隅角部" : "No.%d  一般部", entry + 1);
 }
 
 // The stress written into its field of the verdict line against the allowed one.
@@ -117,7 +131,7 @@ void write_stress_verdict(double stress, double allowed, bool ok, const char* na
 
 void write_sheet(int entry, const sill_result& r, int species) {
     out_sill_line("");
-    out_sill_line(format_text(r.corner ? "No.%d  隅角部" : "No.%d  一般部", entry + 1));
+    out_sill_line(sill_title(entry, r.corner));
     out_sill_line("");
     out_sill_line(format_text("材種　%s", species_name(species)));
     out_sill_line(format_text("短期せん断許容応力度  sfs  %7.2f (N/mm2)", r.sfs));
@@ -134,8 +148,8 @@ void write_sheet(int entry, const sill_result& r, int species) {
         out_sill_line(format_text("引抜き力          Q  = VT              = %8.2f (kN)", r.force));
         out_sill_line(format_text("引抜きによる曲げ  M  = Q × l1         = %8.2f (kN･cm)", r.moment));
     } else {
-        out_sill_line(format_text("引抜き力          Q  = VT × l1 / (l1 + l2) = %8.2f (kN)", r.force));
-        out_sill_line(format_text("引抜きによる曲げ  M  = Q × l2　　　　　　　= %8.2f (kN･cm)", r.moment));
+        out_sill_line(format_text("引抜き力          Q  = VT × max(l1, l2) / (l1 + l2) = %8.2f (kN)", r.force));
+        out_sill_line(format_text("引抜きによる曲げ  M  = VT × l1 × l2 / (l1 + l2)     = %8.2f (kN･cm)", r.moment));
     }
     out_sill_line("");
     out_sill_line("せん断応力度  τ = ((1.5 × Q × 1000) / Ao) / 100");
@@ -146,11 +160,32 @@ void write_sheet(int entry, const sill_result& r, int species) {
     out_sill_line("");
 }
 
+bool has_input_errors(const sill_entry& sill) { return in_use(sill) && faults_of(sill).any(); }
+
+// An entry with input errors is listed and printed as such, without figures.
+void write_input_error(int entry, const sill_entry& sill) {
+    if (vkcom.calculator_output_to_memo == 2) {
+        out_sill_line(input_error_verdict(entry));
+        out_sill_line("");
+        return;
+    }
+    out_sill_line("");
+    out_sill_line(sill_title(entry, sill.sill_part == sill_corner));
+    out_sill_line("");
+    out_sill_line(input_error_notice);
+    out_sill_line("");
+    out_sill_line("");
+}
+
 }  // namespace
 
 void calc_sill(int entry) {
     if (entry < 0 || entry >= calculator_entry_count) return;
     const sill_entry& sill = vkcom.sills[entry];
+    if (has_input_errors(sill)) {
+        write_input_error(entry, sill);
+        return;
+    }
     if (sill.valid != 1) return;
     const sill_result r = calculate(sill);
     if (vkcom.calculator_output_to_memo == 2) {
@@ -165,7 +200,7 @@ void calc_sill(int entry) {
 void calc_all_sills() {
     check_sill_input(-1);
     for (int i = 0; i < calculator_entry_count; ++i)
-        if (vkcom.sills[i].valid == 1) calc_sill(i);
+        if (calculator_entry_status[i] != 0) calc_sill(i);
 }
 
 namespace {

@@ -22,13 +22,14 @@ constexpr int sill_corner = 0;
 constexpr int sill_general = 1;
 
 // Checks the entries: 0..9 one entry with its listing, -1 all ten with their listing,
-// 99 all ten silently. An entry is in use when 1 <= l1 <= 1000; one in use with input
-// errors is still calculated, unless its species has no row of stresses.
+// 99 all ten silently. An entry is in use when 1 <= l1 <= 1000; only an entry in use
+// without input errors is accepted and calculated.
 void check_sill_input(int selector);
 // The calculation sheet of an entry whose `valid` is 1 (report and memo modes) or its
-// verdict line (listing mode).
+// verdict line (listing mode); for an entry in use with input errors, in place of either,
+// that its input is in error.
 void calc_sill(int entry);
-// The listing of all entries, then the sheets of those to calculate.
+// The listing of all entries, then the sheets of those in use.
 void calc_all_sills();
 // To the page's memo in memo mode, else to the output layer's text target.
 void out_sill_line(const std::string& text);
@@ -39,5 +40,5 @@ void draw_sill_figure(int entry, int position);
 // The pages of the chapter on sills: every entry in use with its sketch, three to a page,
 // once any entry is accepted.
 void print_sill_pages();
-// The input check of the sills, then the verdict of each calculated entry.
+// The input check of the sills, then the verdict of each entry in use.
 void print_sill_input_check();

@@ -119,7 +119,10 @@ TEST_F(CalculatorPrintTest, TheCheckPrintListsTheInputsThenTheVerdicts) {
     EXPECT_TRUE(holds(text, "エラー！材幅の値が不正です"));
     EXPECT_TRUE(holds(text, "計算チェック"));
     EXPECT_EQ(occurrences(text, "ＯＫ"), 1);
-    EXPECT_EQ(occurrences(text, "No.2"), 1);
+    // The entry in error is named so among the verdicts, not judged.
+    EXPECT_EQ(occurrences(text, "No.2"), 2);
+    EXPECT_TRUE(holds(text, "No.2入力エラー"));
+    EXPECT_EQ(occurrences(text, "ＮＧ"), 0);
     EXPECT_EQ(vkcom.calculator_output_to_memo, 0);
     expect_run_ended();
 }

@@ -125,7 +125,9 @@ TEST_F(FoundationPrintTest, TheCheckPrintListsTheInputsThenTheVerdicts) {
     EXPECT_TRUE(holds(pages[0], "合計軸力の値が不正です"));
     EXPECT_TRUE(holds(pages[0], "計算チェック"));
     EXPECT_TRUE(holds(pages[0], "No.1ＯＫ"));
-    EXPECT_TRUE(holds(pages[0], "No.2ＮＧ！！"));
+    // Line 2's load is out of bounds: it is not judged.
+    EXPECT_TRUE(holds(pages[0], "No.2入力エラー"));
+    EXPECT_FALSE(holds(pages[0], "No.2ＮＧ！！"));
     EXPECT_EQ(vkcom.calculator_output_to_memo, 0);
 }
 

@@ -64,6 +64,22 @@ TEST_F(GroundBeamPrintTest, ThePopupOnTheGroundBeamsOffersTheSelectedEntry) {
     expect_popup_offers(frame(), 2, "NO.3を印刷", "地中梁チェック印刷");
 }
 
+TEST_F(GroundBeamPrintTest, AContinuousBeamOfFC24PrintsTheShortTermShearItDesignsWith) {
+    vkcom.kiso.kiso_concrete_grade = 2;
+    put_beam(0, continuous_ground_beam);
+    vkcom.ground_beams[0].gb_values[gb_span2] = 2.73f;
+    vkcom.ground_beams[0].gb_results[0] = 15;
+    open_popup_on_tab(0);
+    const std::string pdf = print_to("fc24.pdf", "印刷終了");
+    menu().K_print.click();
+    // 15 × 47.25 × 1.095 × 0.1 = 77.61 kN
+    const std::string text = all_text(pdf);
+    EXPECT_TRUE(holds(text, "sFs=1.09(N/mm2)")) << text;
+    EXPECT_TRUE(holds(text, "77.61")) << text;
+    EXPECT_FALSE(holds(text, "78.67"));
+    expect_run_ended();
+}
+
 TEST_F(GroundBeamPrintTest, OneEntryPrintsItsSheetWithTheSketchInTheLowerHalf) {
     put_beam(1);
     open_popup_on_tab(1);

@@ -103,7 +103,9 @@ TEST_F(SillPrintTest, AnEntryWithInputErrorsIsPrintedOnceAnotherIsReady) {
     const std::vector<std::string> pages = print(menu().A_print, 0, "印刷終了");
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(holds(pages[0], "No.1一般部"));
+    EXPECT_EQ(occurrences(pages[0], "入力エラーのため計算しません"), 1);
     EXPECT_TRUE(holds(pages[0], "No.2一般部"));
+    EXPECT_EQ(occurrences(pages[0], "(sfs)"), 1);
 }
 
 TEST_F(SillPrintTest, EntriesThatAllHaveInputErrorsPrintNoPagesButTheirCheck) {
@@ -115,9 +117,11 @@ TEST_F(SillPrintTest, EntriesThatAllHaveInputErrorsPrintNoPagesButTheirCheck) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(holds(pages[0], "土台入力チェック"));
     EXPECT_EQ(occurrences(pages[0], "アンカーボルト間距離Ｌ２の値が不正です"), 2);
-    // Both are still judged: Q = VT fails in shear.
+    // Neither is judged.
     EXPECT_TRUE(holds(pages[0], "土台計算チェック"));
-    EXPECT_EQ(occurrences(pages[0], "ＮＧ！！"), 2);
+    EXPECT_EQ(occurrences(pages[0], "入力エラー"), 2);
+    EXPECT_EQ(occurrences(pages[0], "ＮＧ！！"), 0);
+    EXPECT_EQ(occurrences(pages[0], "ＯＫ"), 0);
 }
 
 }  // namespace

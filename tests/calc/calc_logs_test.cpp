@@ -1,10 +1,11 @@
 // The calculation logs: the append operations and when they take no line, the quiet flag,
-// the message pump after each line, the tab switch that offers "警告印刷" and the printing
-// of the warning log.
+// the repaint after each line that runs no other part of the program, the tab switch that
+// offers "警告印刷" and the printing of the warning log.
 #include "calc/calc_logs.h"
 
 #include "app/keisan_form.h"
 #include "output/output_context.h"
+#include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
 #include "platform/simulate.h"
@@ -35,7 +36,7 @@ protected:
     }
 
     // A timer already due (the platform's shortest interval, waited out), that counts its
-    // firings: the next pass of the message pump fires it.
+    // firings: the next pass of the message pump would fire it.
     void queue_tick() {
         tick.set_enabled(false);
         tick.set_interval(1);
@@ -56,15 +57,18 @@ TEST_F(CalcLogTest, SetCalcQuietReturnsTheValueItReplaces) {
     EXPECT_EQ(set_calc_quiet(0), 1);
 }
 
-TEST_F(CalcLogTest, AnAppendAddsOneLineAndPumpsOnce) {
+TEST_F(CalcLogTest, AnAppendAddsOneLineAndRunsNoTimer) {
     queue_tick();
     EXPECT_EQ(append_calc_message("＜ 準備計算 ＞"), 0);
-    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(ticks, 0) << "a timer's handler would change the model under the calculation";
     Keisan->RichEdit1.hide();
     EXPECT_EQ(append_warning_message(""), 0);
     EXPECT_EQ(append_warning_message("ワーニング　１階"), 0);
     EXPECT_EQ(Keisan->RichEdit1.lines(), std::vector<std::string>{"＜ 準備計算 ＞"});
     EXPECT_EQ(Keisan->RichEdit2.lines(), (std::vector<std::string>{"", "ワーニング　１階"}));
+    EXPECT_EQ(ticks, 0);
+    platform::process_messages();
+    EXPECT_EQ(ticks, 1) << "the timer fires once the calculation gives the pump back";
 }
 
 TEST_F(CalcLogTest, SilencedLogsTakeNoLineAndDoNotPump) {

@@ -103,7 +103,10 @@ protected:
                 gravity_centre_axial(r, 0) = 2.0f;
                 gravity_centre_axial(r, 1) = 3.0f;
             }
-        // Every area entered, so that the runs find nothing to report.
+        // Every area and the seismic and wind basis entered, so that the runs find nothing
+        // to report.
+        vkcom.effective_shear_coefficient = 0.2f;
+        vkcom.effective_velocity_pressure_reduction = 100.0f;
         for (float& area : vkcom.storey_heights.floor_areas.storey_area) area = 36;
         for (auto& set : vkcom.wind_areas)
             for (auto& direction : set)

@@ -74,11 +74,20 @@ protected:
         calc_column_joints(0);
     }
 
-    static std::string error_line(int y, int x, const std::string& prefix, const std::string& text) {
-        return prefix + "   階[ 1 ]   [ Y" + std::to_string(y) + "       ，X" + std::to_string(x) +
-               "       ] " + text;
+    static std::string error_line(int y, int x, const std::string& prefix, const std::string& text,
+                                  int storey = 1) {
+        return prefix + "   階[ " + std::to_string(storey) + " ]   [ Y" + std::to_string(y) +
+               "       ，X" + std::to_string(x) + "       ] " + text;
+    }
+
+    // Only the first row of the list (い, N up to 0, no pull-out) stays usable.
+    static void keep_only_the_first_row() {
+        for (int row = 1; row < column_joint_written_entries; ++row)
+            vkcom.spec_tables.column_joint_specs[row].use_flag = 0;
     }
 };
+
+const std::string unusable_list_line = "入力エラー   柱接合部リストに使用できる仕様がありません。";
 
 TEST_F(ColumnJointTest, NValueOfOneStoreyColumnsAndTheirJointRows) {
     const struct {
@@ -226,6 +235,66 @@ TEST_F(ColumnJointTest, ShapeTablesByClassAndColumnPair) {
                               1, 1, "ワーニング", "の接合部の仕様がありません。")});
 }
 
+// A shape class row that no usable row from there on covers, and a first-storey column whose
+// upper column close by raises its N beyond the list, are each reported at the column.
+TEST_F(ColumnJointTest, AJointNoUsableRowCoversIsReportedAtItsColumn) {
+    start_grid(1, 3);
+    vkcom.joint_method_by_shape = 1;
+    keep_only_the_first_row();
+    bearing_wall(0, 2, 2, 3, 2, 2.0f);  // class 4: row 6, N 0.4
+    column(0, 2, 2);
+    run();
+    EXPECT_EQ(column_at(0, 2, 2).joint_spec, -1);
+    EXPECT_EQ(warnings(), std::vector<std::string>{error_line(
+                              2, 2, "計算エラー", "の接合部に合う仕様が柱接合部リストにありません。")});
+
+    // As in the test of the upper column within one metre: N -0.6 alone, 0.4 with it.
+    start_joints(2, {0.9, 2.0}, {2.0, 2.0});
+    keep_only_the_first_row();
+    for (int storey = 0; storey < 2; ++storey) wall_round(storey, 3, 3);
+    bearing_wall(0, 1, 2, 3, 2, 2.0f);
+    bearing_wall(1, 2, 2, 3, 2, 2.0f);
+    column(0, 1, 2);
+    column(1, 2, 2);
+    run();
+    EXPECT_EQ(column_at(0, 1, 2).joint_spec, -1);
+    const std::string n_too_large = "の接合部のＮ値が大きすぎます。";
+    EXPECT_EQ(warnings(), (std::vector<std::string>{
+                              error_line(2, 2, "計算エラー", n_too_large, 2),
+                              error_line(2, 1, "計算エラー", n_too_large)}));
+}
+
+// Without one usable row in the list no joint can be chosen: one line says so instead of a
+// line for every column.
+TEST_F(ColumnJointTest, AListWithoutUsableRowsIsReportedOnce) {
+    const struct {
+        const char* name;
+        int simplified, by_shape;
+    } cases[] = {{"N value", 1, 0}, {"shape", 1, 1}, {"axial forces", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_grid(1, 3);
+        for (column_joint_spec& joint : vkcom.spec_tables.column_joint_specs) joint.use_flag = 0;
+        vkcom.joint_method_simplified = c.simplified;
+        vkcom.joint_method_by_shape = c.by_shape;
+        bearing_wall(0, 1, 2, 2, 2, 2.0f);
+        ASSERT_EQ(reserve_node_force_records(3), 0);
+        vkcom.node_force_count = 3;
+        for (int x = 1; x <= 3; ++x) {
+            column(0, x, 2);
+            node_force_record& entry = vkcom.node_force_block[x - 1];
+            entry = node_force_record{};
+            entry.storey = 1;
+            entry.y_line = 2;
+            entry.x_line = static_cast<int16_t>(x);
+            entry.values[node_force_horizontal_values] = -20.0f;
+        }
+        run();
+        for (int x = 1; x <= 3; ++x) EXPECT_EQ(column_at(0, x, 2).joint_spec, -1) << x;
+        EXPECT_EQ(warnings(), std::vector<std::string>{unusable_list_line});
+    }
+}
+
 TEST_F(ColumnJointTest, PlacedJointIsCheckedAgainstN) {
     const struct {
         float wall_y;  // multiplier of the Y wall beside the corner
@@ -300,6 +369,39 @@ TEST_F(PullOutTest, SevereCaseGovernsAndTheRowCoversItsPullOut) {
         EXPECT_EQ(result.joint_spec, c.row);
         EXPECT_EQ(vkcom.overall_results.overall_codes[0], joint_method_axial_forces);
         EXPECT_EQ(get_analysis_case(), 0);
+        EXPECT_TRUE(warnings().empty());
+    }
+}
+
+// The node's seismic forces (X, Y) and its wind forces (X, Y) from the horizontal-force
+// step: with Nl 10 kN and β 0.8 the more severe combination of either governs.
+TEST_F(PullOutTest, TheSeismicAndTheWindForcesBothCount) {
+    const struct {
+        const char* name;
+        float seismic_x, wind_x;
+        float governing;
+        int row;
+    } cases[] = {
+        {"earthquake more severe", -30, -5, -14, 31},
+        {"wind more severe", -5, -30, -14, 31},
+        {"compression only", 5, 10, 10, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        build({0, 0, 0, 0, 0});
+        for (int analysis_case = 0; analysis_case < 5; ++analysis_case) {
+            select_analysis_case(analysis_case);
+            float* values = vkcom.node_force_block[0].values;
+            values[node_force_horizontal_values] = c.seismic_x;
+            values[node_force_horizontal_values + 2] = c.wind_x;
+        }
+        select_analysis_case(0);
+        run();
+        const column_record& result = column_at(0, 2, 2);
+        EXPECT_NEAR(result.joint.pull_out_force, c.governing, 1e-4);
+        EXPECT_NEAR(result.joint.combined_forces[0][0], 0.8f * c.seismic_x + 10, 1e-4);
+        EXPECT_NEAR(result.joint.combined_forces[1][0], 0.8f * c.wind_x + 10, 1e-4);
+        EXPECT_EQ(result.joint_spec, c.row);
         EXPECT_TRUE(warnings().empty());
     }
 }

@@ -199,6 +199,40 @@ TEST_F(EccentricityTest, APenthouseOnTopGetsCentresButNoRatio) {
     EXPECT_EQ(eccentricity_ratio(storey(1), 0), 0);
 }
 
+// The building of the simple set, once where it stands and once moved 10 m towards negative
+// X and Y, so that every wall line lies below or left of the origin: the ratios stay, the
+// centres move with it.
+TEST_F(EccentricityTest, ABuildingMovedBelowTheOriginKeepsItsRatios) {
+    struct storey_values {
+        double gravity[2], rigidity[2], ratio[2], torsion;
+    };
+    const auto calculate = [this](double shift) {
+        start_building(1);
+        whole_region(0);
+        for (int x = 1; x <= 3; ++x)
+            for (int y = 1; y <= 2; ++y) move_node(x, y, shift, shift);
+        run(1);
+        storey_values v{};
+        for (int d = 0; d < 2; ++d) {
+            v.gravity[d] = gravity_centre(storey(0), d);
+            v.rigidity[d] = rigidity_centre(storey(0), d);
+            v.ratio[d] = eccentricity_ratio(storey(0), d);
+        }
+        v.torsion = torsional_stiffness(storey(0));
+        return v;
+    };
+    const storey_values in_place = calculate(0);
+    const storey_values moved = calculate(-10000);
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_NEAR(moved.gravity[d], in_place.gravity[d] - 10, 1e-4);
+        EXPECT_NEAR(moved.rigidity[d], in_place.rigidity[d] - 10, 1e-4);
+        EXPECT_NEAR(moved.ratio[d], in_place.ratio[d], 1e-4);
+    }
+    EXPECT_NEAR(moved.torsion, in_place.torsion, 1e-2);
+    EXPECT_GT(in_place.ratio[0], 0.01);
+}
+
 TEST(QuadCentroid, OfARectangle) {
     double x[5] = {0, 4, 4, 0, 0}, y[5] = {0, 0, 2, 2, 0};
     quad_centroid(x, y);

@@ -168,6 +168,43 @@ TEST(LoadDiagram, ASlopedStartGainsAFlatBaseInTheCallersList) {
     EXPECT_DOUBLE_EQ(diagram[1].z, 7.0) << "the third value goes with the copy";
 }
 
+// A beam carrying a uniform load that starts inside the span, given with a sloped base (so
+// that the diagram gains its flat start), and a point load: the simple-beam moment and
+// deflection at mid-span of the two together, worked by hand.
+struct sloped_base_case {
+    const char* name;
+    double span;
+    load_diagram diagram;
+    double point, at;
+    double mo, dl;  // M(l/2); EI times the deflection at l/2
+};
+
+class SlopedBaseWithPointLoad : public ::testing::TestWithParam<sloped_base_case> {};
+
+TEST_P(SlopedBaseWithPointLoad, GivesTheMidSpanMomentAndDeflection) {
+    const sloped_base_case& c = GetParam();
+    load_diagram diagram = c.diagram;
+    ou_dt forces;
+    ASSERT_EQ(load_diagram_end_forces(diagram, 1.0, 0.0, c.span, 0.0, forces), 0);
+    ASSERT_EQ(diagram.size(), c.diagram.size() + 1) << "the flat start was inserted";
+    add_end_forces(forces, point_load_end_forces(point(c.point, c.at, c.span)));
+    EXPECT_NEAR(forces.mo, c.mo, 1e-3);
+    EXPECT_NEAR(forces.dl, c.dl, 1e-3);
+}
+
+// q = 2 from 1 to 3 on a 4 m span and 3 at mid-span: M max = 1.5 q + P = 6 at mid-span,
+// EI δ = 4.75 (the load) + P l³/48 = 4. q = 2 from 1.5 to 4 on 5 m and 4 at 1 m: the load
+// gives R = 2.25 and M(2.5) = 2.25 × 2.5 - 2 × 1² / 2 = 4.625, the point R = 0.8 and
+// M(2.5) = 2; EI δ = 11.450521 + P a (3 l² - 4 a²) / 48 = 5.916667.
+INSTANTIATE_TEST_SUITE_P(
+    Beams, SlopedBaseWithPointLoad,
+    ::testing::Values(
+        sloped_base_case{"symmetric_with_the_point_at_mid_span", 4,
+                         {{1, 0}, {3, 0.5}, {3, 2.5}, {1, 2}}, 3, 2, 6.0, 8.75},
+        sloped_base_case{"towards_the_end_with_the_point_near_the_start", 5,
+                         {{1.5, 0}, {4, 0.5}, {4, 2.5}, {1.5, 2}}, 4, 1, 6.625, 17.367188}),
+    vk_test::case_name());
+
 TEST(LoadDiagram, TheMultiplierScalesEveryForce) {
     load_diagram diagram{{0, 0}, {3, 0}, {3, 2}, {0, 2}};
     ou_dt forces;

@@ -4,10 +4,12 @@
 // the grid, and one kind each on a result-window image and a printed page.
 #include "calc/foundation/foundation_plan.h"
 #include "calc/foundation/foundation_work.h"
+#include "model/member_tables.h"
 #include "output/figure_page.h"
 #include "output/page_views.h"
 #include "output/page_windows.h"
 #include "output/paged_printing.h"
+#include "output/plan_grid.h"
 #include "tests/calc/listed_layout.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
@@ -221,6 +223,44 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"29.2", 2000, 0, -144, 1}, {"(7.3)", 2000, 0, -180, 0}},
                    8}),
     [](const ::testing::TestParamInfo<label_case>& info) { return std::string(info.param.name); });
+
+// Layout F as a mat on storey 2 as well, its beams given the same loads once the model is
+// built; storey 1 keeps its beams, which the sections of storey 2 leave undivided. The
+// division-load figure of storey 2 labels storey 2's four runs and nothing of storey 1.
+TEST(FoundationPlanMat, TheDivisionLoadRunsAreThoseOfTheStoreyDrawn) {
+    const layout_f_beams lower = build_listed_mat();
+    vkcom.kai = 2;
+    vkcom.storey_heights.storey_height[1] = 3.0f;
+    update_node_coordinates();
+    count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
+    std::vector<int> upper;
+    for (int number : {lower.fb1, lower.fb2, lower.fb3, lower.fb4}) {
+        foundation_beam_record& below = beam(number);
+        foundation_beam_spec shape{below.start_x, below.start_y, below.end_x, below.end_y};
+        shape.rising_width = below.rising_width();
+        upper.push_back(place_foundation_beam(1, shape));
+    }
+    build_and_number();
+    const int lower_beams[4] = {lower.fb1, lower.fb2, lower.fb3, lower.fb4};
+    for (int k = 0; k < 4; ++k) {
+        foundation_beam_record& below = beam(lower_beams[k]);
+        foundation_beam_record& above = beam(upper[k]);
+        above.column_load() = below.column_load();
+        above.wall_weight() = below.wall_weight();
+        above.added_load() = below.added_load();
+    }
+    OutputFixture fixture;
+    plan_drawing drawing;
+    drawing.dxf = drawn_in_dxf(fixture, [&] {
+        whole_grid_window();
+        drawing.result = draw_foundation_diagram(division_load_plan, 1);
+    });
+    EXPECT_EQ(drawing.result, 1);
+    const Lines values = drawing.dxf.texts(values_layer);
+    EXPECT_EQ(count_text(values, "29.2"), 2) << "the two runs along X";
+    EXPECT_EQ(count_text(values, "0.0"), 0) << "no run of storey 1";
+    EXPECT_EQ(values.size(), 8u);
+}
 
 TEST(FoundationPlanMat, TheReactionFigureKeepsTheMeanAndItsTotals) {
     build_listed_mat();

@@ -191,6 +191,37 @@ TEST(MatAreaTotals, TheStoreyTotalSumsTheSectionsOfEveryArea) {
     EXPECT_NEAR(load, 16.0, 1e-4);
 }
 
+// Layout F with a real beam along Y on X2: two sections of 2 m x 2 m, each its own mat area,
+// under FB1 and FB2 that run on along both. Each section and each area keeps its 4 m2.
+TEST(MatAreaTotals, BeamsRunningOnPastACornerLendTheSectionNoArea) {
+    const layout_f_beams f = build_layout_f();
+    place_foundation_beam(0, {2, 1, 2, 2});
+    vkcom.design_policy.mat_foundation_flag = 1;
+    vkcom.zone_info.average_ground_reaction_flag = 1;
+    foundation_work.mean_ground_reaction = 2.0f;
+    build_mat_sections();
+    ASSERT_EQ(foundation_work.mat_section_count, 2);
+    ASSERT_EQ(foundation_work.mat_area_count, 2);
+    for (int section = 1; section <= 2; ++section) {
+        mat_division_result result;
+        ASSERT_EQ(mat_load_division(divide_section, 0, section, result), 1);
+        EXPECT_NEAR(result.area, 4.0, 1e-6) << "section " << section;
+        EXPECT_NEAR(result.box[1].x - result.box[0].x, 2000.0, 1e-6) << "section " << section;
+    }
+    EXPECT_NEAR(beam(f.fb3).division_area(1), 1.0, 1e-4) << "the left quarter of section 1";
+    for (int area = 1; area <= 2; ++area) {
+        mat_area_sum sum;
+        ASSERT_EQ(sum_mat_area_sections(0, area, sum), 1);
+        EXPECT_NEAR(sum.area, 4.0, 1e-6) << "area " << area;
+        EXPECT_NEAR(sum.load, 8.0, 1e-4) << "area " << area;
+    }
+    float load = 0.0f;
+    double area = 0.0;
+    total_mat_load_and_area(0, load, area);
+    EXPECT_NEAR(area, 8.0, 1e-6);
+    EXPECT_NEAR(load, 16.0, 1e-4);
+}
+
 // --- The drawn division ---
 
 const char* const load_lines_layer = "荷重線";

@@ -2,6 +2,8 @@
 // storey that some storeys above do not cover.
 #include "calc/wall_quantity/required_wall_quantity.h"
 
+#include "calc/wall_quantity/quarter_division.h"
+#include "model/storey_result_fields.h"
 #include "tests/calc/wall_step_model.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,45 @@ TEST_F(RequiredWallQuantityTest, StoreysWithoutFloorOverTheQuarterAreNotCounted)
                     c.storey < 3 ? required_wall_length_per_area(3, c.storey) : 0.0, 1e-6)
             << c.name;
     }
+}
+
+// Three storeys stepping back towards X1 and Y1 on grid lines every 2 m: storey 1 over
+// 0-12 m, storey 2 over 2-12 m, storey 3 over 4-12 m in both X and Y. The quarter lines of
+// storey 2 fall at 4.5, 7 and 9.5 m (those of the building at 3, 6 and 9 m), so storey 3
+// stands over its first quarter 2-4.5 m; over storey 1's first quarter 0-3 m only storey 2
+// stands.
+TEST_F(RequiredWallQuantityTest, ASetBackStoreyTakesItsOwnSideQuarter) {
+    const struct {
+        int storey, direction, quarter;
+        int uncounted;
+        double expected;
+    } cases[] = {
+        {1, 0, 0, 0, 0.34}, {1, 1, 0, 0, 0.34}, {1, 0, 3, 0, 0.34}, {1, 1, 3, 0, 0.34},
+        {0, 0, 0, 1, 0.29}, {0, 1, 0, 1, 0.29}, {0, 0, 3, 0, 0.46}, {0, 1, 3, 0, 0.46},
+    };
+    start_walls(3, std::vector<double>(6, 2.0), std::vector<double>(6, 2.0));
+    for (int s = 0; s < 3; ++s) add_wall_outline(s, s + 1, s + 1, 7, 7);
+    finish();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "storey " << c.storey + 1 << " direction "
+                                        << c.direction << " quarter " << c.quarter);
+        int uncounted = 0;
+        EXPECT_NEAR(required_wall_ratio(c.storey, c.direction, c.quarter, uncounted), c.expected,
+                    1e-6);
+        EXPECT_EQ(uncounted, c.uncounted);
+    }
+}
+
+// The same building with a bearing wall of multiplier 1.0 along the whole first edge of
+// storey 2 (Y2, X2-X7): its bottom quarter of 2.5 m by 10 m needs 25 x 0.34 = 8.5 m.
+TEST_F(RequiredWallQuantityTest, TheSetBackStoreysRatioTakesItsOwnRequirement) {
+    start_walls(3, std::vector<double>(6, 2.0), std::vector<double>(6, 2.0));
+    for (int s = 0; s < 3; ++s) add_wall_outline(s, s + 1, s + 1, 7, 7);
+    bearing_wall(1, 2, 2, 7, 2, 1.0f);
+    finish();
+    ASSERT_EQ(calc_quarter_division(), 0);
+    EXPECT_NEAR(side_floor_area(vkcom.kcal[1], 0, 0), 25.0, 1e-4);
+    EXPECT_NEAR(ratio_earthquake(vkcom.kcal[1], 0, 0), 10.0 / 8.5, 1e-4);
 }
 
 TEST_F(RequiredWallQuantityTest, QuartersAcrossXFollowTheYCheck) {

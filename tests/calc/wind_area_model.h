@@ -1,6 +1,6 @@
 // Boxes of the projected-area and input-check tests, built in code from a new project: the
 // spans and walls of a small timber building with its heights, and the calculation
-// window open so that the checks' warning lines can be read.
+// window open (alone) so that the checks' warning lines can be read.
 #pragma once
 
 #include "app/keisan_form.h"
@@ -36,10 +36,17 @@ inline void expect_wind_areas_near(const wind_area_values& expected, double tole
 
 class WindAreaTest : public MainWindowTest {
 protected:
+    // The steps write their lines into the calculation window's logs; no other window of
+    // the program takes part, so only that one is made.
     void SetUp() override {
         MainWindowTest::SetUp();
         set_calc_quiet(0);
-        start();
+        platform::create_form(Keisan);
+    }
+
+    void TearDown() override {
+        platform::free_form(Keisan);
+        MainWindowTest::TearDown();
     }
 
     // A building of `storeys` storeys over the spans, every storey of the given heights

@@ -110,9 +110,25 @@ const sheet_case strip_cases[] = {
      {"FC27   ｺﾝｸﾘｰﾄせん断許容応力度  Lfs =    0.76 (N/mm2)",
       "せん断応力度    τ = Q / (j × 100)   =      0.07 ≦  0.76 ＯＫ"},
      {}},
-    {"a load out of bounds is named and still calculated",
-     [](foundation_calculator_input& k) { k.footing_loads[0] = 2000; }, 1, 1,
-     {" エラー!　　　合計軸力の値が不正です", "合計軸力  W  = 2000.00 (kN)", "             = 1200.0 → 1215 (cm)"},
+    {"a load out of bounds is named and not calculated",
+     [](foundation_calculator_input& k) { k.footing_loads[0] = 2000; }, 1, 2,
+     {" エラー!　　　合計軸力の値が不正です"}, {"No.1  通り名称  X1", "合計軸力  W  = 2000.00 (kN)"}},
+    {"a length without a load is named and not calculated",
+     [](foundation_calculator_input& k) { k.footing_loads[0] = 0; }, 1, 2,
+     {" エラー!　　　合計軸力の値が不正です"}, {"No.1  通り名称  X1"}},
+    // Line 1 needs B 30 cm and is given 45 cm.
+    {"a stem wider than the footing is named and not calculated",
+     [](foundation_calculator_input& k) { k.strip_values[strip_stem] = 60; }, 1, 2,
+     {"No.1", " エラー!　　　基礎の形状ｂが基礎幅Ｂを超えています"},
+     {"No.1  通り名称  X1", "出の長さ  l  =  -7.5 (cm)　　　地反力          ω =   40.0  (kN/m2)"}},
+    {"a stem as wide as the footing is accepted",
+     [](foundation_calculator_input& k) { k.strip_values[strip_stem] = 45; }, 1, 1,
+     {"出の長さ  l  =   0.0 (cm)　　　地反力          ω =   40.0  (kN/m2)"},
+     {" エラー!　　　基礎の形状ｂが基礎幅Ｂを超えています"}},
+    {"FC24 prints the shear it designs with",
+     [](foundation_calculator_input& k) { k.kiso_concrete_grade = 2; }, 1, 1,
+     {"FC24   ｺﾝｸﾘｰﾄせん断許容応力度  Lfs =    0.73 (N/mm2)",
+      "せん断応力度    τ = Q / (j × 100)   =      0.07 ≦  0.73 ＯＫ"},
      {}},
     {"a wide footing fails in shear",
      [](foundation_calculator_input& k) { k.footing_loads[0] = 600; }, 1, 1,
@@ -132,7 +148,7 @@ const sheet_case strip_cases[] = {
          k.val[0] = std::numeric_limits<float>::quiet_NaN();
          k.footing_loads[0] = std::numeric_limits<float>::quiet_NaN();
      },
-     1, 1, {"エラー！！　　共通項目　地耐力の値が不正です", " エラー!　　　合計軸力の値が不正です"}, {}},
+     1, 2, {"エラー！！　　共通項目　地耐力の値が不正です", " エラー!　　　合計軸力の値が不正です"}, {}},
     {"values out of bounds are listed", [](foundation_calculator_input& k) {
          k.strip_values[strip_safety] = 2;
          k.strip_values[strip_embedment] = 0;
@@ -238,7 +254,9 @@ TEST_F(FoundationListingTest, StripLinesGetTheirVerdictsThenTwoBlankLines) {
     put_strip_example();
     vkcom.kiso.footing_loads[2] = 600;
     vkcom.kiso.footing_lengths[2] = 5;
-    EXPECT_EQ(listing(), (lines{"No.1　　ＯＫ", "", "No.3　　ＮＧ！！", "", "", ""}));
+    vkcom.kiso.footing_loads[4] = 2000;  // out of bounds: not judged
+    vkcom.kiso.footing_lengths[4] = 5;
+    EXPECT_EQ(listing(), (lines{"No.1　　ＯＫ", "", "No.3　　ＮＧ！！", "", "No.5　　入力エラー", "", "", ""}));
 }
 
 TEST_F(FoundationListingTest, TheMatVerdictIsWrittenOnceWithoutPanels) {

@@ -120,13 +120,32 @@ const sheet_case sheet_cases[] = {
       "設計   せん断力   Qs  = QL2            =   90.00 (kN)"},
      {}},
     {"FC18", beam_values{}, fc18, {"コンクリート Fc=18(N/mm2)   Lfs=0.60(N/mm2)   sFs=0.90(N/mm2)", lqa("  36.86")}, {}},
+    // The concrete's shear by hand, b 13 or 15 cm, j 47.25 cm: LQa = b × j × Lfs, sQa = b × j × sFs
+    // with the notification's sFs (1.5 × Lfs), printed cut to two decimals.
     {"FC24 within the Order's long-term shear",
      beam_values{},
      fc24,
-     {"コンクリート Fc=24(N/mm2)   Lfs=0.73(N/mm2)   sFs=1.11(N/mm2)", lqa("  44.84")},
+     {"コンクリート Fc=24(N/mm2)   Lfs=0.73(N/mm2)   sFs=1.09(N/mm2)", lqa("  44.84")},
      {lqa("  45.45")}},
-    {"FC27", beam_values{}, fc27, {"コンクリート Fc=27(N/mm2)   Lfs=0.76(N/mm2)   sFs=1.15(N/mm2)", lqa("  46.68")}, {}},
-    {"FC30", beam_values{}, fc30, {"コンクリート Fc=30(N/mm2)   Lfs=0.79(N/mm2)   sFs=1.20(N/mm2)", lqa("  48.53")}, {}},
+    {"FC24 short-term shear of a continuous beam 15 cm wide",
+     [] {
+         beam_values b = continuous(2.73f, 20);
+         b.width = 15;
+         return b;
+     }(),
+     fc24,
+     // 15 × 47.25 × 1.095 × 0.1 = 77.61, not 78.67 at 1.11
+     {"コンクリート Fc=24(N/mm2)   Lfs=0.73(N/mm2)   sFs=1.09(N/mm2)", lqa("  51.74"),
+      "短期許容せん断力  sQa = b × j × sfs  =   77.61 (kN) (補強筋無視)"},
+     {}},
+    {"FC27", continuous(2.73f, 20), fc27,
+     {"コンクリート Fc=27(N/mm2)   Lfs=0.76(N/mm2)   sFs=1.14(N/mm2)", lqa("  46.68"),
+      "短期許容せん断力  sQa = b × j × sfs  =   70.02 (kN) (補強筋無視)"},
+     {}},
+    {"FC30", continuous(2.73f, 20), fc30,
+     {"コンクリート Fc=30(N/mm2)   Lfs=0.79(N/mm2)   sFs=1.18(N/mm2)", lqa("  48.53"),
+      "短期許容せん断力  sQa = b × j × sfs  =   72.79 (kN) (補強筋無視)"},
+     {}},
     {"cover equal to the depth",
      [] {
          beam_values b;

@@ -1,10 +1,12 @@
 // The secondary-member calculator's check and sheet, with the lines captured in the memo of
 // the open text input.
+#include "calc/wall_quantity/storey_forces.h"
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/secondary_member_page.h"
 #include "input/calculators/secondary_members.h"
 #include "model/building_model.h"
 #include "output/output_context.h"
+#include "platform/text.h"
 #include "platform/text_views.h"
 #include "tests/input/text_input_fixture.h"
 #include "tests/support/timber_table.h"
@@ -66,14 +68,16 @@ TEST_F(SecondaryMemberTest, ThePurlinSheetHoldsItsLoadsStressesAndDeflection) {
     const std::vector<std::string> expected = {
         "No.1  母屋・一般部",
         "スパン              L         182.0 (cm)",
-        "長期荷重            ωg      455.00 (N/m)    風圧時荷重          ωw     -133.74 (N/m)",
-        "長期設計荷重        ωl      455.00 (N/m)    短期設計荷重        ωs      321.26 (N/m)",
-        "最大曲げモーメント  M         18.84 (kN･cm)",
-        "せん断力            Q        414.05 (N)",
-        "曲げ応力度    σ = M / Z          =    0.97 ≦   8.00(fb)　ＯＫ",
-        "せん断応力度  τ = 1.5 × (Q / A) =    0.05 ≦   0.66(fs)　ＯＫ",
-        "たわみ        δ = (5　×　ω × L^4) / (384 × E0 × I)",
-        "                 =  0.09(cm) ≦  0.91(=l/200)"};
+        // q = (60 × √6 + 0.9) × 10 = 1478.69 N/m2 over B 0.91 m: the wind lifts the purlin
+        // and the short-term load governs.
+        "長期荷重            ωg      455.00 (N/m)    風圧時荷重          ωw    -1345.61 (N/m)",
+        "長期設計荷重        ωl      455.00 (N/m)    短期設計荷重        ωs     -890.61 (N/m)",
+        "最大曲げモーメント  M         36.88 (kN･cm)",
+        "せん断力            Q        810.46 (N)",
+        "曲げ応力度    σ = M / Z          =    1.91 ≦  14.54(fb)　ＯＫ",
+        "せん断応力度  τ = 1.5 × (Q / A) =    0.11 ≦   1.20(fs)　ＯＫ",
+        "たわみ        δ = (5　×　ω × L^4) / (384 × E × I)",
+        "                 =  0.17(cm) ≦  0.91(=l/200)"};
     expect_lines_in_order(lines(), expected);
 }
 
@@ -146,13 +150,43 @@ TEST_F(SecondaryMemberTest, AWindBeamPrintsItsPressureAndUsesTheShortTermBending
     member_values beam;
     beam.kind = wind_beam;
     run_entry(beam);
-    // qB = 60 × √6 × 0.91 = 133.74 N/m over 0.91 m.
-    EXPECT_TRUE(has_line("速度圧  　                    147.0 (N/m2)"));
-    EXPECT_TRUE(has_line("設計荷重            ωs      133.74 (N/m)"));
+    // q = (60 × √6 + 0.9) × 10 = 1478.7 N/m2; qB = 0.91 q = 1345.61 N/m.
+    EXPECT_TRUE(has_line("速度圧  　                   1478.7 (N/m2)"));
+    EXPECT_TRUE(has_line("設計荷重            ωs     1345.61 (N/m)"));
     const std::vector<std::string> all = lines();
     EXPECT_NE(std::find_if(all.begin(), all.end(),
                            [](const std::string& l) { return l.find("≦  14.54(fb)　ＯＫ") != std::string::npos; }),
               all.end());
+}
+
+TEST_F(SecondaryMemberTest, TheOlderWindFormulaIsTheBuildingsOwn) {
+    // q = (a × 60 × √h + 0.9) × 10 N/m2 by hand; a wind beam prints q and designs with
+    // qB = q × B = 0.91 q.
+    const struct {
+        float height, factor;
+        const char* pressure;
+        const char* load;
+    } cases[] = {{5, 100, "1350.6", "1229.08"}, {5, 80, "1082.3", " 984.90"}, {6, 100, "1478.7", "1345.61"}};
+    member_values beam;
+    beam.kind = wind_beam;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pressure);
+        vkcom.effective_velocity_pressure_reduction = c.factor;
+        beam.height = c.height;
+        form().secondary_member_calculator->frame.memo.clear();
+        run_entry(beam);
+        EXPECT_TRUE(has_line(std::string("速度圧  　                   ") + c.pressure + " (N/m2)"));
+        EXPECT_TRUE(has_line(std::string("設計荷重            ωs     ") + c.load + " (N/m)"));
+        EXPECT_EQ(platform::format_text("%6.1f", older_velocity_pressure(c.height)), c.pressure);
+    }
+}
+
+TEST_F(SecondaryMemberTest, AWindLoadThatRoundsToZeroPrintsWithoutSign) {
+    member_values purlin;
+    purlin.coefficient = -0.000001f;  // ωw = -0.0012 N/m
+    run_entry(purlin);
+    EXPECT_TRUE(has_line("長期荷重            ωg      455.00 (N/m)    風圧時荷重          ωw        0.00 (N/m)"));
+    EXPECT_TRUE(has_line("風力係数　          C           0.0 (-:吹上　+:吹下)"));
 }
 
 TEST_F(SecondaryMemberTest, TheSnowFactorsOfAHeavySnowAreaScaleTheAllowableStresses) {
@@ -162,23 +196,26 @@ TEST_F(SecondaryMemberTest, TheSnowFactorsOfAHeavySnowAreaScaleTheAllowableStres
     EXPECT_TRUE(has_line("曲げ許容応力度      fb      1.30 ×   8.00=  10.40   0.80 ×  14.54=  11.64 (N/mm2)"));
 }
 
-TEST_F(SecondaryMemberTest, TheListingVerdictFailsAnEntryThatBendsTooFar) {
+TEST_F(SecondaryMemberTest, TheListingVerdictFailsAnEntryThatBendsTooFarAndNamesOneInError) {
     platform::RichEdit target{&form().TabSheet9, "ListingTarget"};
     platform::RichEdit* const saved_target = output_ctx.richedit_target;
     const int saved_flag = output_ctx.memo_target_flag;
     output_ctx.richedit_target = &target;
     output_ctx.memo_target_flag = 0;
     member_values soft;
-    soft.species = 2;  // σ 0.97 and τ 0.05 pass, δ 0.92 cm exceeds 0.91 cm
+    soft.species = 2;  // σ 1.91 and τ 0.11 pass, δ 1.79 cm exceeds 0.91 cm
     put(0, soft);
     put(1, member_values{});
+    member_values narrow;
+    narrow.b = 0.5f;  // an input error: not judged
+    put(2, narrow);
     check_secondary_member_input(99);
     vkcom.calculator_output_to_memo = 2;
-    calc_secondary_member(0);
-    calc_secondary_member(1);
+    for (int i = 0; i < calculator_entry_count; ++i) calc_secondary_member(i);
     output_ctx.richedit_target = saved_target;
     output_ctx.memo_target_flag = saved_flag;
-    EXPECT_EQ(target.lines(), (std::vector<std::string>{"No.1　　ＮＧ！！", "", "No.2　　ＯＫ", ""}));
+    EXPECT_EQ(target.lines(),
+              (std::vector<std::string>{"No.1　　ＮＧ！！", "", "No.2　　ＯＫ", "", "No.3　　入力エラー", ""}));
 }
 
 }  // namespace

@@ -98,22 +98,39 @@ const sheet_case sheet_cases[] = {
      1,
      {corner_title, "引抜きによる曲げ  M  = Q × l1         =   200.00 (kN･cm)"},
      {"アンカーボルト間距離  l2     80.00 (cm)"}},
-    {"general run",
+    // The general run by hand: Q = VT × max(l1, l2) / (l1 + l2), M = VT × l1 × l2 / (l1 + l2).
+    {"general run, the column near bolt 1",
      general(80),
      1,
      1,
      {"No.1  一般部", "アンカーボルト間距離  l2     80.00 (cm)",
-      "引抜き力          Q  = VT × l1 / (l1 + l2) =     2.00 (kN)",
-      "引抜きによる曲げ  M  = Q × l2　　　　　　　=   160.00 (kN･cm)"},
+      "引抜き力          Q  = VT × max(l1, l2) / (l1 + l2) =     8.00 (kN)",
+      "引抜きによる曲げ  M  = VT × l1 × l2 / (l1 + l2)     =   160.00 (kN･cm)",
+      // τ = 1.5 × 8000 / 110.25 / 100 = 1.088
+      "                 =   1.08 (N/mm2) ≦  1.20 (sfs)  ＯＫ"},
      {}},
-    {"general run without l2 is still calculated",
+    {"general run, 12 kN between bolts at 20 and 40 cm",
+     with(general(40), [](sill_input& s) { s.uplift = 12; }),
+     1,
+     1,
+     {"引抜き力          Q  = VT × max(l1, l2) / (l1 + l2) =     8.00 (kN)",
+      "引抜きによる曲げ  M  = VT × l1 × l2 / (l1 + l2)     =   160.00 (kN･cm)",
+      // σ = 160000 / 192.94 / 100 = 8.293
+      "                 =   8.29 (N/mm2) ≦ 14.54 (sfb)  ＯＫ"},
+     {}},
+    {"general run, the column midway",
+     general(20),
+     1,
+     1,
+     {"引抜き力          Q  = VT × max(l1, l2) / (l1 + l2) =     5.00 (kN)",
+      "引抜きによる曲げ  M  = VT × l1 × l2 / (l1 + l2)     =   100.00 (kN･cm)"},
+     {}},
+    {"general run without l2 is not calculated",
      general(0),
      2,
-     1,
-     {" エラー!　　　アンカーボルト間距離Ｌ２の値が不正です", "No.1  一般部",
-      "引抜き力          Q  = VT × l1 / (l1 + l2) =    10.00 (kN)",
-      "引抜きによる曲げ  M  = Q × l2　　　　　　　=     0.00 (kN･cm)"},
-     {}},
+     0,
+     {" エラー!　　　アンカーボルト間距離Ｌ２の値が不正です", "No.1  一般部", "入力エラーのため計算しません"},
+     {"引抜き力          Q  = VT × max(l1, l2) / (l1 + l2) =    10.00 (kN)"}},
     {"l1 0 is not in use", with({}, [](sill_input& s) { s.l1 = 0; }), 0, 0, {"土台　入力チェック"}, {"No.1", corner_title}},
     {"l1 1200 is not in use", with({}, [](sill_input& s) { s.l1 = 1200; }), 0, 0, {}, {"No.1", corner_title}},
     {"l1 not a number is not in use",
@@ -126,16 +143,16 @@ const sheet_case sheet_cases[] = {
               s.d = 101;
           }),
      2,
-     1,
+     0,
      {" エラー!　　　引き抜き力の値が不正です", " エラー!　　　有効幅の値が不正です", " エラー!　　　有効せいの値が不正です",
-      shear_ok_at_zero, "                 =   0.00 (N/mm2) ≦ 14.54 (sfb)  ＯＫ"},
-     {}},
-    {"species without stresses", with({}, [](sill_input& s) { s.species = 2; }), 2, 1,
-     {" エラー！　　　材種[ 2 ]の許容応力度を入力して下さい", corner_title,
-      "                 =   1.36 (N/mm2) ＞  0.00 (sfs)  ＮＧ！！"},
-     {}},
+      corner_title, "入力エラーのため計算しません"},
+     {shear_ok_at_zero, "                 =   0.00 (N/mm2) ≦ 14.54 (sfb)  ＯＫ"}},
+    {"species without stresses", with({}, [](sill_input& s) { s.species = 2; }), 2, 0,
+     {" エラー！　　　材種[ 2 ]の許容応力度を入力して下さい", corner_title, "入力エラーのため計算しません"},
+     {"                 =   1.36 (N/mm2) ＞  0.00 (sfs)  ＮＧ！！"}},
     {"species without a row", with({}, [](sill_input& s) { s.species = 13; }), 2, 0,
-     {"No.1", " エラー！　　　材種[ 13 ]の許容応力度を入力して下さい"}, {corner_title}},
+     {"No.1", " エラー！　　　材種[ 13 ]の許容応力度を入力して下さい", corner_title, "入力エラーのため計算しません"},
+     {}},
 };
 
 TEST_F(SillTest, TheCheckAndTheSheetFollowTheInput) {
@@ -161,7 +178,7 @@ TEST_F(SillTest, TheListingNamesEveryEntryInUseWithItsErrors) {
     EXPECT_EQ(calculator_entry_status[1], 0);
 }
 
-TEST_F(SillTest, TheListingModeWritesOneVerdictPerCalculatedEntry) {
+TEST_F(SillTest, TheListingModeJudgesEveryAcceptedEntryAndNamesTheRestAsInError) {
     platform::RichEdit target{&form().TabSheet11, "ListingTarget"};
     platform::RichEdit* const saved_target = output_ctx.richedit_target;
     const int saved_flag = output_ctx.memo_target_flag;
@@ -169,15 +186,17 @@ TEST_F(SillTest, TheListingModeWritesOneVerdictPerCalculatedEntry) {
     output_ctx.memo_target_flag = 0;
     put(0, {});            // shear fails
     put(1, general(80));   // passes
-    put(2, general(0));    // an input error, still judged: Q = VT fails in shear
+    put(2, general(0));    // an input error: not judged
     put(3, with({}, [](sill_input& s) { s.species = 13; }));
+    put(4, with({}, [](sill_input& s) { s.b = 0; }));  // τ and σ would be 0
     check_sill_input(99);
     vkcom.calculator_output_to_memo = 2;
     for (int i = 0; i < calculator_entry_count; ++i) calc_sill(i);
     output_ctx.richedit_target = saved_target;
     output_ctx.memo_target_flag = saved_flag;
     EXPECT_EQ(target.lines(),
-              (std::vector<std::string>{"No.1　　ＮＧ！！", "", "No.2　　ＯＫ", "", "No.3　　ＮＧ！！", ""}));
+              (std::vector<std::string>{"No.1　　ＮＧ！！", "", "No.2　　ＯＫ", "", "No.3　　入力エラー", "",
+                                        "No.4　　入力エラー", "", "No.5　　入力エラー", ""}));
     EXPECT_TRUE(lines().empty());
 }
 
@@ -188,7 +207,7 @@ TEST_F(SillTest, CalculatingAllShowsTheListingThenEverySheetInOrder) {
     form().Label81Click();
     calculator().frame.calculate_all_button.click();
     EXPECT_EQ(lines().front(), "土台　入力チェック");
-    expect_lines_in_order(lines(), {"No.1", "No.3", "No.1  一般部", "No.3  一般部"});
+    expect_lines_in_order(lines(), {"No.1", "No.3", "No.1  一般部", "No.3  一般部", "入力エラーのため計算しません"});
     EXPECT_FALSE(has_line("No.2"));
     EXPECT_TRUE(calculator().frame.memo.visible());
 }

@@ -135,7 +135,7 @@ TEST_F(SmallPlan, CaseTakesTheSharedFieldsAndKeepsItsOwn) {
     base.words_32_36[3] = 35;
     base.words_32_36[4] = 36;
     base.shared_flag = 1;
-    base.words_38_71[0] = 38;
+    base.words_38_64[0] = 38;
     base.words_41_92[76 - 41] = 7.6f;
     base.words_41_92[77 - 41] = 7.7f;
     base.zone_share = 0.25f;
@@ -157,7 +157,7 @@ TEST_F(SmallPlan, CaseTakesTheSharedFieldsAndKeepsItsOwn) {
     EXPECT_EQ(own.words_20_30[2], 22);
     EXPECT_EQ(own.words_32_36[3], 35);
     EXPECT_EQ(own.words_32_36[4], 36);
-    EXPECT_EQ(own.words_38_71[0], 38);
+    EXPECT_EQ(own.words_38_64[0], 38);
     EXPECT_FLOAT_EQ(own.words_41_92[76 - 41], 7.6f);
     EXPECT_EQ(own.shared_flag, 1);
     EXPECT_FLOAT_EQ(own.zone_share, 0.25f);
@@ -166,6 +166,29 @@ TEST_F(SmallPlan, CaseTakesTheSharedFieldsAndKeepsItsOwn) {
     EXPECT_EQ(own.words_20_30[3], 0);
     EXPECT_FLOAT_EQ(own.words_41_92[77 - 41], 0);
     EXPECT_FLOAT_EQ(own.strength_ratio, 1.5f);
+}
+
+// The sizing of each case stays in the case's own table; the fields every case reads from
+// case 0 are not copied either.
+TEST_F(SmallPlan, CaseKeepsItsOwnSizing) {
+    int index = add_bearing_wall(x_wall, 2.0f, 1, 1);
+    bearing_wall_record& base = case_bearing_wall_tables[0][0][index];
+    base.sized_depth = 24;
+    base.governing_case = 3;
+    base.section_number = 4;
+    base.design_depth = 24;
+    base.zone_share = 0.25f;
+    bearing_wall_record& own = case_bearing_wall_tables[3][0][index];
+    own.sized_depth = 21;
+
+    select_analysis_case(3);
+    EXPECT_FLOAT_EQ(own.sized_depth, 21);
+    EXPECT_EQ(own.governing_case, 0);
+    EXPECT_EQ(own.section_number, 0);
+    EXPECT_FLOAT_EQ(own.design_depth, 0);
+    EXPECT_FLOAT_EQ(own.bai, 3.0f);
+    EXPECT_FLOAT_EQ(own.zone_share, 0.25f);
+    EXPECT_FLOAT_EQ(base.sized_depth, 24);
 }
 
 TEST_F(SmallPlan, CaseZeroAfterCaseThreeChangesOnlyTheReferences) {

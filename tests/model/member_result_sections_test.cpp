@@ -24,8 +24,8 @@ TEST_F(MemberResultSections, WritesLiveColumnsOnlyAndReadsThemIntoTheLeadingSlot
     vkcom.hcnt[column_kind][0] = 3;
     for (int slot = 0; slot < 3; ++slot) {
         columns[slot].grid_x = slot == 1 ? -1 : 1;
-        columns[slot].column_result_codes[0] = static_cast<int16_t>(100 + slot);
-        columns[slot].column_result_values[0] = 10.5f + slot;
+        columns[slot].user_group() = static_cast<int16_t>(100 + slot);
+        columns[slot].size_y() = 10.5f + slot;
     }
     const std::string bytes = section_bytes(storey_section(kc_section, 0));
     const std::vector<std::string> lines = body_lines(bytes);
@@ -38,9 +38,9 @@ TEST_F(MemberResultSections, WritesLiveColumnsOnlyAndReadsThemIntoTheLeadingSlot
     // The layout section has moved the former slot 2 to slot 1 before the results are read.
     reset_model(true);
     ASSERT_EQ(read_section_bytes(storey_section(kc_section, 0), bytes), 0);
-    EXPECT_EQ(columns[0].column_result_codes[0], 100);
-    EXPECT_EQ(columns[1].column_result_codes[0], 102);
-    EXPECT_FLOAT_EQ(columns[1].column_result_values[0], 12.5f);
+    EXPECT_EQ(columns[0].user_group(), 100);
+    EXPECT_EQ(columns[1].user_group(), 102);
+    EXPECT_FLOAT_EQ(columns[1].size_y(), 12.5f);
     EXPECT_EQ(vkcom.hcnt[column_kind][0], 0) << "the record count belongs to the layout";
 }
 

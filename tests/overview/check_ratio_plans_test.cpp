@@ -3,11 +3,13 @@
 #include "tests/overview/report_table_fixture.h"
 
 #include "model/member_tables.h"
+#include "model/project_file.h"
 #include "model/result_lists.h"
 #include "output/figure_page.h"
 #include "overview/check_ratio_plans.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/named_cases.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/two_by_three.h"
 
 namespace vk_test {
@@ -105,6 +107,17 @@ protected:
         return ::testing::AssertionFailure() << "no \"" << text << "\" at figure (" << fx << ", " << fy << ")";
     }
 
+    // A beam of type 5 from X1 to X3 on Y1 with shear 0.8 and bending 0.876.
+    static void add_unmarked_beam() {
+        add_beam(1, 1, 3, 1, {check_record(0.8f, 0.876f), 0, 12.0f, 24.0f}).dt = 5;
+    }
+    void expect_unmarked_beam_ratios() const {
+        const model_point a = paper(50, 0), b = paper(3950, 0);
+        const double x = a.x + (b.x - a.x) / 2, y = (a.y + b.y) / 2;
+        EXPECT_TRUE(has_figure_text("80", x, y + 1.5 * figure_half_cell));
+        EXPECT_TRUE(has_figure_text("87", x, y));
+    }
+
     report_figure_output output;
 };
 
@@ -127,14 +140,23 @@ TEST_F(CheckRatioPlans, AStoreyWithoutAPlanStillGetsItsLinesAndItsPages) {
 }
 
 TEST_F(CheckRatioPlans, ABeamOfAnUnmarkedTypeShowsOnlyItsRatios) {
-    beam_record& beam = add_beam(1, 1, 3, 1, {check_record(0.8f, 0.876f), 0, 12.0f, 24.0f});
-    beam.dt = 5;
+    add_unmarked_beam();
     draw_members(long_term_loads, beam_ratios);
     EXPECT_TRUE(lines().empty());
-    const model_point a = paper(50, 0), b = paper(3950, 0);
-    const double x = a.x + (b.x - a.x) / 2, y = (a.y + b.y) / 2;
-    EXPECT_TRUE(has_figure_text("80", x, y + 1.5 * figure_half_cell));
-    EXPECT_TRUE(has_figure_text("87", x, y));
+    expect_unmarked_beam_ratios();
+}
+
+// The beam's check number is kept in the project file, so an opened project labels it.
+TEST_F(CheckRatioPlans, AnOpenedProjectShowsItsBeamRatios) {
+    add_unmarked_beam();
+    TempFolder folder;
+    StartFolderScope start_folder(folder.path());
+    const std::string path = folder.file("plan.VKP");
+    ASSERT_EQ(write_project_file(path.c_str()), 0);
+    reset_model(true);
+    ASSERT_EQ(read_project_file(path.c_str()), 0);
+    draw_members(long_term_loads, beam_ratios);
+    expect_unmarked_beam_ratios();
 }
 
 TEST_F(CheckRatioPlans, AMemberInYHasItsRatiosBesideIt) {
@@ -202,10 +224,10 @@ class ColumnRatios : public CheckRatioPlans, public ::testing::WithParamInterfac
 TEST_P(ColumnRatios, TheColumnPlanShowsTheGoverningRatio) {
     const column_case& c = GetParam();
     column_record& column = add_column(2, 2);
-    column.case_long_ratio() = c.long_ratio;
-    column.case_short_ratio() = c.short_ratio;
-    column.case_wind_ratio() = c.windward;
-    column.case_wind_ratio_leeward() = c.leeward;
+    column.case_long_ratio = c.long_ratio;
+    column.case_short_ratio = c.short_ratio;
+    column.case_wind_ratio = c.windward;
+    column.case_wind_ratio_leeward = c.leeward;
     draw_members(c.term, column_ratios);
     const model_point centre = paper(2000, 2000);
     EXPECT_TRUE(has_figure_text(c.shown, centre.x + 0.2 * figure_cell_width, centre.y + 1.8 * figure_half_cell));

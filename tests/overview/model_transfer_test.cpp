@@ -269,8 +269,11 @@ const DriftCase drift_cases[] = {
     // neither flag.
     {"ConcreteFirstStorey", 2, 0.5f, 1.5f, 0.31f, 3.0f, 1.5f, 200.0f, 2.9f, 100.0f, 4.0f / 3, 1.0f,
      2.0f / 3, 1.0f, 1.5f, 0, 0, 0},
-    // Without drift every inverse angle is 0, and so is every stiffness ratio.
-    {"NoDrift", 1, 0.0f, 0.0f, 0.0f, 2.9f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 2.0f, 0.0f, 2.0f, 1.0f, 1, 0, 0},
+    // A storey without a drift result was never checked: no stiffness ratio, no Fs and no
+    // verdict for any storey (0 leaves the report's cells blank).
+    {"NoDrift", 1, 0.0f, 0.0f, 0.0f, 2.9f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0, 0, 0},
+    {"UpperStoreyWithoutDrift", 1, 0.5f, 0.0f, 0.15f, 2.9f, 0.97f, 300.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+     0.0f, 0.0f, 1.0f, 0, 0, 0},
 };
 
 // The house of the case, with its drift settings and ratios, transferred.

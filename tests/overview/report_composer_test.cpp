@@ -80,6 +80,16 @@ TEST_P(ValueLines, DocumentValuesAreFormattedIntoTheirLine) {
 
 using D = overview_document;
 
+// A transferred one-storey building whose drift table is printed, with the stiffness ratio
+// of both directions (0: the drift was never checked).
+void transferred_drift(D& d, double ratio) {
+    d.set_integer(doc_field::model_transferred, 1);
+    d.set_integer(doc_field::out_drift, 1);
+    d.set_integer(doc_field::storey_count, 1);
+    for (int direction = 0; direction < 2; ++direction)
+        d.set_real(doc_field::drift_stiffness_ratio, ratio, 0, direction);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ReportComposer, ValueLines,
     ::testing::Values(
@@ -121,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueLineCase{"reference page", [](D& d) { d.set_text(doc_field::reference_pages, "12", 37); },
                       "   【１．建築物の名称】", "   【１．建築物の名称】  （参照頁  12  ）"},
         ValueLineCase{"allowable stress calculation ticked", [](D& d) { d.set_integer(doc_field::calc_allowable, 1); },
-                      "       ■", "       ■ 許容応力度等計算"}),
+                      "       ■", "       ■ 許容応力度等計算"},
+        ValueLineCase{"stiffness ratios of every storey", [](D& d) { transferred_drift(d, 1.0); },
+                      "       ■ 各階の剛性率", "       ■ 各階の剛性率≧０．６"},
+        ValueLineCase{"drift never checked", [](D& d) { transferred_drift(d, 0.0); },
+                      "       □ 各階の剛性率", "       □ 各階の剛性率≧０．６"}),
     [](const ::testing::TestParamInfo<ValueLineCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(ReportComposer, TheStructuralArchitectLineTakesNoSpaceWhenNotChecked) {

@@ -146,6 +146,21 @@ TEST_F(ResultTables, DriftValuesAreShownInMillimetresAndCutDown) {
     for (int column = 27; column < 46; ++column) EXPECT_FALSE(anything_at(text_x(column), row_y(19))) << column;
 }
 
+// Storey 2 has no drift result, so neither storey has a stiffness ratio or Fs: the cells
+// stay blank instead of showing a failing 0.000 and 2.000.
+TEST_F(ResultTables, DriftNeverCheckedLeavesTheRatioCellsBlank) {
+    overview_document d = transferred(2);
+    for (int row = 0; row < 2; ++row) d.set_real(F::drift_storey_height, 2.9, row, 0);
+    d.set_real(F::drift_displacement, 0.97, 1, 0);
+    d.set_real(F::drift_inverse_angle, 300.0, 1, 0);
+    // Line 10: X rows 19 (storey 2) and 20 (storey 1).
+    EXPECT_EQ(storey_drift_table(10, d), 16);
+    EXPECT_TRUE(has_text("1/   300", text_x(62), row_y(20)));
+    EXPECT_TRUE(has_text("   0.00", text_x(49), row_y(19))) << "a zero drift is still shown";
+    for (int column : {62, 73, 82}) EXPECT_FALSE(anything_at(text_x(column), row_y(19))) << column;
+    for (int column : {73, 82}) EXPECT_FALSE(anything_at(text_x(column), row_y(20))) << column;
+}
+
 TEST_F(ResultTables, EccentricityRowsShowTheirSixValues) {
     overview_document d = transferred(1);
     const F fields[] = {F::drift_centre_of_gravity, F::drift_centre_of_rigidity, F::drift_elastic_radius,

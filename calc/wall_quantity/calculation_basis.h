@@ -1,0 +1,11 @@
+// The run's check of the values every storey's forces rest on: the seismic and wind basis
+// of the general items, the terrain and snow values, and the coordinates of the grid and of
+// the roof. Findings go to the warning log.
+#pragma once
+
+// A zero standard shear coefficient or velocity-pressure value is an input error; a shear
+// coefficient below 0.3 on soft ground or a velocity pressure reduced below one half is
+// warned about. Those leave the run going. A value that no building can have (a terrain
+// ZG of 0, a snow depth beyond any snow area, a coordinate that is not a number or lies
+// kilometres away) is refused: the answer is -1 and the run must not go on; else 0.
+int check_calculation_basis();

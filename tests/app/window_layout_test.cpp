@@ -11,6 +11,7 @@
 #include "input/comment_dialog.h"
 #include "input/foundation_beam_dialogs.h"
 #include "input/zone_dialog.h"
+#include "platform/application.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/whole_layout.h"
 
@@ -54,6 +55,28 @@ TEST_F(WindowLayoutTest, EveryWindowShowsItsControlsWhole) {
         ASSERT_NE(form, nullptr) << window.picture;
         expect_whole_layout(*form, window.picture);
     }
+}
+
+// In a window too short for the inputs of a placement kind, the editor's side panel scrolls
+// up and down to them; beside its scroll bar every input of every kind shows its full width.
+TEST_F(WindowLayoutTest, PlacementSidePanelScrollsUpAndDownOnly) {
+    start();
+    open_placement_kind(0);
+    Haiti->set_window_state(platform::WindowState::normal);
+    Haiti->set_bounds(0, 0, 600, 400);
+    platform::ScrollBox& side = Haiti->Panel1;
+    for (int tab = 0; tab < placement_tab_count; ++tab) {
+        open_placement_kind(tab);
+        platform::process_messages();
+        for (const platform::Control* input : side.children())
+            if (input->visible())
+                EXPECT_LE(input->left() + input->width(), side.visible_width())
+                    << input->name() << " on tab " << tab;
+    }
+    // Bearing walls, the longest list of inputs.
+    open_placement_kind(0);
+    platform::process_messages();
+    EXPECT_GT(side.vertical_range(), side.visible_height());
 }
 
 }  // namespace

@@ -48,10 +48,6 @@ bool written_project(std::string& bytes) {
 // change check compares with, so that only a change of the user's counts.
 std::string settled_project;
 
-void remember_settled_project() {
-    if (!written_project(settled_project)) settled_project.clear();
-}
-
 // True when the model, written as a project, differs from the project as it was begun,
 // opened or saved last (or cannot be written). The write also refreshes the recovery copy.
 bool project_changed() {
@@ -66,6 +62,10 @@ std::string without_extension(const std::string& file_name) {
 }
 
 }  // namespace
+
+void remember_settled_project() {
+    if (!written_project(settled_project)) settled_project.clear();
+}
 
 const std::string& get_project_path() { return project_path; }
 
@@ -255,6 +255,7 @@ void TMainForm::FileOpenItemClick() {
     std::string path = OpenDialog.file_name;
     open_project(path);
     Label1Click();
+    remember_settled_project();
 }
 
 void TMainForm::RecentItemClick(int index) {
@@ -263,6 +264,7 @@ void TMainForm::RecentItemClick(int index) {
     std::string path = items[index]->caption().substr(3) + ".VKP";
     open_project(path);
     Label1Click();
+    remember_settled_project();
 }
 
 void TMainForm::preset_save_dialog_for_unnamed_project() {

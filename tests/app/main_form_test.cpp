@@ -328,7 +328,6 @@ TEST_F(MainWindowTest, CommandsAndCloseRequestsWaitForTheRunningCommand) {
         platform::simulate_close_box(*MainForm);
     };
     write_file_bytes(file("bad.VKP"), "");
-    script(PromptKind::yes_no, unsaved_question, 0);
     script(PromptKind::open_file, dialog_filter, 1, file("bad.VKP"));
     script(PromptKind::confirm_box, "データの読み込みに失敗しました[" + file("bad.VKP") + "]");
     intruder.set_enabled(true);

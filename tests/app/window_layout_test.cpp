@@ -68,10 +68,11 @@ TEST_F(WindowLayoutTest, PlacementSidePanelScrollsUpAndDownOnly) {
     for (int tab = 0; tab < placement_tab_count; ++tab) {
         open_placement_kind(tab);
         platform::process_messages();
-        for (const platform::Control* input : side.children())
-            if (input->visible())
-                EXPECT_LE(input->left() + input->width(), side.visible_width())
-                    << input->name() << " on tab " << tab;
+        for (const platform::Control* input : side.children()) {
+            if (!input->visible()) continue;
+            EXPECT_LE(input->left() + input->width(), side.visible_width())
+                << input->name() << " on tab " << tab;
+        }
     }
     // Bearing walls, the longest list of inputs.
     open_placement_kind(0);

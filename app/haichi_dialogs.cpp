@@ -14,11 +14,13 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 platform::Form* registered_beam_spec_dialog;
+std::function<void()> beam_spec_first_setting;
 platform::Form* registered_foundation_beam_dialog;
 
 template <typename Control>
@@ -281,7 +283,10 @@ std::vector<std::string> opening_set_items() {
 
 platform::Form* beam_spec_dialog() { return registered_beam_spec_dialog; }
 platform::Form* foundation_beam_dialog() { return registered_foundation_beam_dialog; }
-void register_beam_spec_dialog(platform::Form* dialog) { registered_beam_spec_dialog = dialog; }
+void register_beam_spec_dialog(platform::Form* dialog, std::function<void()> show_first_setting) {
+    registered_beam_spec_dialog = dialog;
+    beam_spec_first_setting = std::move(show_first_setting);
+}
 void register_foundation_beam_dialog(platform::Form* dialog) {
     registered_foundation_beam_dialog = dialog;
 }
@@ -300,6 +305,8 @@ dialog_answer ask_beam_spec(int storey, int y, int x, int direction) {
     const grid_segment& s = member.segment;
     if (const int16_t present = vkcom.htbl[storey][s.start_y - 1][s.start_x - 1].sg[direction])
         show_beam_spec(form, vkcom.beam_spec_table_ptr[record_index(present)]);
+    else if (beam_spec_first_setting)
+        beam_spec_first_setting();
     return {form.show_modal(), member.segment, member.code};
 }
 

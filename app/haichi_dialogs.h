@@ -7,6 +7,7 @@
 #include "model/foundation_records.h"
 #include "model/member_records.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ class Form;
 // The dialogs, or null while none is registered.
 platform::Form* beam_spec_dialog();
 platform::Form* foundation_beam_dialog();
-void register_beam_spec_dialog(platform::Form* dialog);
+// `show_first_setting` puts the dialog back to the values a new setting starts from; it
+// may be empty (the dialog then shows what it showed last).
+void register_beam_spec_dialog(platform::Form* dialog, std::function<void()> show_first_setting = nullptr);
 void register_foundation_beam_dialog(platform::Form* dialog);
 
 // Modal results of the two dialogs.

@@ -389,8 +389,10 @@ void THaiti::keep_tab_control_usable() {
 }
 
 void THaiti::lay_out_panels() {
-    // Below the row of tabs: the left panel, the plan, the right panel.
-    const int tabs_height = 24, left_width = 120, right_width = 190;
+    // Below the row of tabs: the left panel, the plan, the right panel. The right panel
+    // keeps room for its scroll bar, so its inputs never scroll sideways.
+    const int tabs_height = 24, left_width = 120;
+    const int right_width = Panel1.width_beside_vertical_bar(190);
     const int width = HITabControl1.width();
     const int height = std::max(HITabControl1.height() - tabs_height, 1);
     const int plan_width = std::max(width - left_width - right_width, 1);

@@ -80,8 +80,9 @@ public:
     platform::Label Label29{&Panel3, "Label29", "偏心率"};
     platform::Label Label30{&Panel3, "Label30", "壁量"};
 
-    // Right panel: storey selectors and the inputs of each placement kind.
-    platform::Panel Panel1{&HITabControl1, "Panel1"};
+    // Right panel: storey selectors and the inputs of each placement kind, scrolled up and
+    // down when the window is too short for them.
+    platform::ScrollBox Panel1{&HITabControl1, "Panel1"};
     platform::GroupBox GroupBox7{&Panel1, "GroupBox7", "階選択"};
     platform::RadioButton RadioButton1{&GroupBox7, "RadioButton1", "１階 (２床)"};
     platform::RadioButton RadioButton2{&GroupBox7, "RadioButton2", "２階 (３床)"};

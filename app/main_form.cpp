@@ -34,11 +34,38 @@ const char* const project_file_filter =
 // The open dialog starts in the data folder of the earlier version where it exists.
 const char* const earlier_data_folder = "/ZELTA/TOBRIN3DATA";
 
+// The model written as a project file, as bytes; false when it cannot be written. It goes
+// to a scratch file of its own, so that no file beside the project is ever touched.
+bool written_project(std::string& bytes) {
+    const std::string probe = platform::create_temporary_file(".CHK");
+    if (probe.empty()) return false;
+    const bool written = write_project_file(probe.c_str()) == 0 && platform::read_whole_file(probe, bytes);
+    platform::remove_file(probe);
+    return written;
+}
+
+// The project file the model made when it was last begun, opened or saved: what the
+// change check compares with, so that only a change of the user's counts.
+std::string settled_project;
+
+// True when the model, written as a project, differs from the project as it was begun,
+// opened or saved last (or cannot be written). The write also refreshes the recovery copy.
+bool project_changed() {
+    std::string project;
+    if (!written_project(project)) return true;
+    platform::write_file_atomically(start_folder_file("DRAVEL.CRN"), project);
+    return project != settled_project;
+}
+
 std::string without_extension(const std::string& file_name) {
     return file_name.size() > 4 ? file_name.substr(0, file_name.size() - 4) : file_name;
 }
 
 }  // namespace
+
+void remember_settled_project() {
+    if (!written_project(settled_project)) settled_project.clear();
+}
 
 const std::string& get_project_path() { return project_path; }
 
@@ -67,11 +94,13 @@ void open_project(std::string& path) {
         show_confirm_box("データの読み込みに失敗しました[" + path + "]");
         project_path = unnamed_project_name;
         update_recent_projects(0);
+        remember_settled_project();
         return;
     }
     if (path.size() >= 4) path.resize(path.size() - 4);
     project_path = path;
     update_recent_projects(1);
+    remember_settled_project();
 }
 
 TMainForm::TMainForm() : platform::Form("MainForm", platform::FormKind::mdi_frame) {
@@ -217,6 +246,7 @@ void TMainForm::FileNewItemClick() {
     project_path = unnamed_project_name;
     update_recent_projects(0);
     Label1Click();
+    remember_settled_project();
 }
 
 void TMainForm::FileOpenItemClick() {
@@ -225,6 +255,7 @@ void TMainForm::FileOpenItemClick() {
     std::string path = OpenDialog.file_name;
     open_project(path);
     Label1Click();
+    remember_settled_project();
 }
 
 void TMainForm::RecentItemClick(int index) {
@@ -233,6 +264,7 @@ void TMainForm::RecentItemClick(int index) {
     std::string path = items[index]->caption().substr(3) + ".VKP";
     open_project(path);
     Label1Click();
+    remember_settled_project();
 }
 
 void TMainForm::preset_save_dialog_for_unnamed_project() {
@@ -255,6 +287,7 @@ int TMainForm::save_project() {
         main_flags[2] = 0;
         project_path = without_extension(SaveDialog1.file_name);
         update_recent_projects(1);
+        remember_settled_project();
         return 0;
     }
     const std::string file_name = project_path + ".VKP";
@@ -263,6 +296,7 @@ int TMainForm::save_project() {
         show_confirm_box("データの書き込みに失敗しました(2)[" + file_name + "]");
         return 2;
     }
+    remember_settled_project();
     return 0;
 }
 
@@ -283,6 +317,7 @@ int TMainForm::save_as() {
     save_roof_file(project_path);
     update_recent_projects(1);
     main_flags[0] = 0;
+    remember_settled_project();
     return 0;
 }
 
@@ -336,15 +371,13 @@ void TMainForm::Label2Click() {
     else
         create_text_input_maximised();
     restore_wall_strengths();
-    const std::string project_file = project_path + ".VKP";
-    // The model is written to a scratch file of its own, so that no file beside the
-    // project is ever touched.
-    const std::string probe = platform::create_temporary_file(".CHK");
-    const int written = probe.empty() ? 2 : write_project_file(probe.c_str());
-    // The comparison also refreshes the recovery copy DRAVEL.CRN.
-    const int difference = compare_files(project_file.c_str(), probe.c_str());
-    if (!probe.empty()) platform::remove_file(probe);
-    const bool unnamed = main_flags[0] != 0;
-    if (written == 0 && difference == 0 && !unnamed) return;
-    if (ask_yes_no("変更が保存されていません！保存しますか？") == 1) FileSaveAsItemClick2();
+    if (!project_changed()) return;
+    if (ask_yes_no("変更が保存されていません！保存しますか？") != 1) return;
+    if (main_flags[0]) {
+        FileSaveAsItemClick2();
+        return;
+    }
+    // A project with a file is saved to it; a failed save stops the command that asked.
+    if (save_project() != 0) main_flags[2] = 1;
 }
+

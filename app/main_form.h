@@ -193,6 +193,11 @@ extern TMainForm* MainForm;
 // the file and makes it the open project. `path` loses its extension.
 void open_project(std::string& path);
 
+// Takes the project as the windows now hold it as the one the change check compares with:
+// after the project is begun, opened or saved, and once the program's windows are built,
+// since the text input words some values of the model its own way.
+void remember_settled_project();
+
 // Copies the recovery copy DRAVEL.CRN of the start folder to "(BACK_UP).VKP" beside it.
 void preserve_recovery_copy();
 

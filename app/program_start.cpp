@@ -44,6 +44,7 @@ void create_main_program_forms() {
     // The working windows and dialogs follow the main window in their fixed order, each
     // where its form exists; the result window is not built yet.
     attach_output_forms(MainForm, nullptr);
+    remember_settled_project();
 }
 
 void register_main_program_hooks() {

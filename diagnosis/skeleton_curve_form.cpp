@@ -32,7 +32,8 @@ TKokyo1::TKokyo1() : Form("Kokyo1", platform::FormKind::dialog) {
 }
 
 void TKokyo1::lay_out() {
-    set_client_size(580, 340);
+    // The client holds the whole graph below the button panel.
+    set_client_size(580, 368);
     HKKPanel1.set_bounds(0, 0, 580, 61);
     HKKPanel1.set_align(platform::Align::top);
     Label2.set_bounds(8, 8, 560, 16);

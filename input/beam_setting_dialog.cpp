@@ -30,7 +30,7 @@ TCHari::TCHari() : Form("CHari", platform::FormKind::dialog) {
     // The placement editor hides rows before showing: the notch height follows them.
     on_show = [this] { RadioGroup2Click(); };
     on_activate = [this] { RadioGroup2Click(); };
-    on_create = [this] { register_beam_spec_dialog(this); };
+    on_create = [this] { register_beam_spec_dialog(this, [this] { show_first_setting(); }); };
     on_destroy = [this] {
         if (beam_spec_dialog() == this) register_beam_spec_dialog(nullptr);
     };
@@ -57,10 +57,14 @@ void TCHari::set_items() {
     show_first_setting();
 }
 
-// A setting made new starts without notch, added loads, reductions or joint hardware, and
-// with n = 1: an empty inertia factor would read as 0, a beam without stiffness.
+// A setting made new starts without section, species, notch, added loads, reductions or
+// joint hardware, and with n = 1: an empty inertia factor would read as 0, a beam without
+// stiffness.
 void TCHari::show_first_setting() {
+    for (platform::ComboBox* size : {&ComboBox1, &ComboBox2}) size->set_text("");
+    RadioGroup1.set_item_index(-1);
     RadioGroup2.set_item_index(notch_none);
+    CheckBox1.set_checked(false);
     ComboBox3.set_text("1.0");
     ComboBox4.set_text("0");
     ComboBox6.set_text("0");

@@ -62,6 +62,7 @@ public:
 
 private:
     void set_items();
+    // The values a new setting starts from.
     void show_first_setting();
     void lay_out();
 };

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int text_limit = 120;
-constexpr int use_limit = 24;
 constexpr int short_number_limit = 7;
 // The allowable shear of a wall of multiplier 1, the only value the page stores.
 constexpr float wall_capacity_per_multiplier = 1960.0f;
@@ -99,9 +97,14 @@ void general_items_page::set_items() {
         grade->set_items({"評価しない", "等級　１　", "等級　２　"});
     for (platform::ComboBox* grade : {&ComboBox5, &ComboBox7, &ComboBox13}) grade->set_item_index(0);
     RadioButton1.set_checked(true);
-    for (platform::Edit* text : {&Edit8, &Edit9, &Edit11, &Edit12, &Edit122})
-        text->set_max_length(text_limit);
-    ComboBox33.set_max_length(use_limit);
+    // Each text box takes what its field holds, so that a store never cuts a text read.
+    const general_items_area& g = vkcom.general_items;
+    Edit8.set_max_length(sizeof g.project_name - 1);
+    Edit9.set_max_length(sizeof g.building_site - 1);
+    Edit11.set_max_length(sizeof g.building_owner - 1);
+    Edit12.set_max_length(sizeof g.designer_name - 1);
+    Edit122.set_max_length(sizeof g.structural_designer_name - 1);
+    ComboBox33.set_max_length(sizeof vkcom.building_use - 1);
     for (platform::Edit* number : {&Edit13, &Edit14, &Edit52}) number->set_max_length(short_number_limit);
 }
 
@@ -126,11 +129,11 @@ void general_items_page::lay_out() {
         {DesignerLabel, Edit12, 8, 80, 72, 300},
         {StructuralDesignerLabel, Edit122, 8, 104, 72, 300},
         {UseLabel, ComboBox33, 8, 128, 72, 160},
-        {GroundLabel, Edit13, 8, 160, 110, 60},
-        {EmbedmentLabel, Edit14, 8, 184, 110, 60},
-        {ShearLabel, ComboBox6, 8, 208, 110, 70},
-        {ZoneLabel, ComboBox10, 8, 232, 110, 70},
-        {WindReductionLabel, ComboBox9, 8, 256, 110, 70},
+        {GroundLabel, Edit13, 8, 160, 114, 60},
+        {EmbedmentLabel, Edit14, 8, 184, 114, 60},
+        {ShearLabel, ComboBox6, 8, 208, 114, 70},
+        {ZoneLabel, ComboBox10, 8, 232, 114, 70},
+        {WindReductionLabel, ComboBox9, 8, 256, 114, 70},
         {SnowDepthLabel, Edit52, 400, 32, 206, 56},
         {SnowUnitLabel, Edit62, 400, 56, 206, 56},
         {ShortTermLabel, Edit59, 400, 80, 206, 56},
@@ -150,14 +153,14 @@ void general_items_page::lay_out() {
     CheckBox5.set_bounds(400, 8, 90, 20);
     CheckBox6.set_bounds(490, 8, 100, 20);
     CheckBox30.set_bounds(400, 226, 220, 20);
-    GradeGroup.set_bounds(8, 310, 300, 100);
+    GradeGroup.set_bounds(8, 310, 310, 100);
     SeismicGradeLabel.set_bounds(8, 22, 70, 16);
     ComboBox5.set_bounds(80, 18, 100, 21);
     WindGradeLabel.set_bounds(8, 46, 70, 16);
     ComboBox7.set_bounds(80, 42, 100, 21);
     SnowGradeLabel.set_bounds(8, 70, 70, 16);
     ComboBox13.set_bounds(80, 66, 100, 21);
-    SnowGradeNote.set_bounds(184, 70, 110, 16);
+    SnowGradeNote.set_bounds(184, 70, 120, 16);
     ScaleGroup.set_bounds(240, 160, 100, 80);
     RadioButton1.set_bounds(8, 16, 80, 18);
     RadioButton2.set_bounds(8, 36, 80, 18);

@@ -68,6 +68,18 @@ struct kana_sequence {
     std::size_t width = 2;
 };
 
+// The sequence's next name: its kana, and once the sequence has run out, the kana from
+// the beginning again with the round's number ("い1", "ろ1", ...), so that no two lines
+// share a name.
+std::string next_kana_name(kana_sequence& kana) {
+    const std::size_t table_size = kana.table->size();
+    const std::size_t round = kana.position / table_size;
+    std::string name = kana.table->substr(kana.position % table_size, kana.width);
+    if (round > 0) name += std::to_string(round);
+    kana.position += kana.width;
+    return name;
+}
+
 kana_sequence find_kana_start(grid_name_pattern pattern, const std::string& start) {
     kana_sequence sequence;
     int offset = -1;
@@ -103,9 +115,7 @@ grid_name_fill fill_grid_names(const std::string& first_line, const std::string&
     std::string varying = start;
     for (int line = fill.lines.first; line < fill.lines.end; ++line) {
         if (kana.table) {
-            const bool within = kana.position < kana.table->size();
-            fill.names.push_back(prefix + (within ? kana.table->substr(kana.position, kana.width) : ""));
-            if (within) kana.position += kana.width;
+            fill.names.push_back(prefix + next_kana_name(kana));
         } else if (pattern == grid_name_pattern::number) {
             fill.names.push_back(prefix + std::to_string(number++));
         } else {

@@ -166,7 +166,7 @@ void joints_braces_page::lay_out() {
     TabControl4.set_tabs({"継手・仕口 ", "梁受け"});
     TabControl4.set_tab_index(0);
     TabControl4.set_bounds(8, 8, 590, 26);
-    Label401.set_bounds(8, 38, 590, 16);
+    Label401.set_bounds(8, 38, 600, 16);
     shape_grid(StringGrid5, {40, 70, 240, 120, 100}, horizontal_joints_per_group, grid_left, 58);
     beam_joint_uses = make_use_boxes(TabSheet30, 56, horizontal_joints_per_group, 58);
 

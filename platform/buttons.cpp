@@ -18,6 +18,9 @@
 namespace platform {
 namespace {
 
+// Room beside the items of a radio group, left of the circles and right of the captions.
+constexpr int radio_group_margin = 6;
+
 QAbstractButton* button_widget(const Control& control) {
     return static_cast<QAbstractButton*>(widget_of(control));
 }
@@ -166,7 +169,12 @@ void RadioButton::set_checked(bool checked) {
 RadioGroup::RadioGroup(Control* parent, const std::string& name, const std::string& caption)
     : Control(parent, name) {
     auto* box = new QGroupBox(to_qt(caption));
-    new QGridLayout(box);
+    // The items share the box below its caption evenly, as the system's radio groups do:
+    // the toolkit's usual margins and row spacing would leave a short group too little
+    // height for a radio circle and its caption.
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(radio_group_margin, 0, radio_group_margin, 0);
+    layout->setVerticalSpacing(0);
     auto* group = new QButtonGroup(box);
     attach_widget(*this, box);
     QObject::connect(group, &QButtonGroup::idClicked, box, [this](int id) { user_chose(id); });

@@ -38,6 +38,9 @@ std::string DocumentFrame::document_title() const {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// "<document> - <program>", as the window list and the task bar show it.
+void DocumentFrame::show_document_title() { set_caption(document_title() + " - " + setup_.caption); }
+
 bool DocumentFrame::start(const std::vector<std::string>& arguments) {
     return arguments.empty() ? new_document() : open_document(arguments.front());
 }
@@ -47,6 +50,7 @@ bool DocumentFrame::new_document() {
     if (!document_.on_new_document()) return false;
     document_.path_.clear();
     document_.modified_ = false;
+    show_document_title();
     fire(on_document_loaded);
     return true;
 }
@@ -60,6 +64,7 @@ bool DocumentFrame::open_document(const std::string& path) {
     if (!document_.on_open_document(path)) return false;
     document_.path_ = path;
     document_.modified_ = false;
+    show_document_title();
     remember_recent_file(path);
     fire(on_document_loaded);
     return true;
@@ -73,7 +78,9 @@ bool DocumentFrame::open_chosen_document() {
 
 bool DocumentFrame::save_document() {
     if (document_.path_.empty()) return save_document_as();
-    return document_.on_save_document(document_.path_);
+    if (!document_.on_save_document(document_.path_)) return false;
+    document_.modified_ = false;
+    return true;
 }
 
 bool DocumentFrame::save_document_as() {
@@ -81,6 +88,8 @@ bool DocumentFrame::save_document_as() {
     if (!prompt_file_name(file_name, false)) return false;
     if (!document_.on_save_document(file_name)) return false;
     document_.path_ = file_name;
+    document_.modified_ = false;
+    show_document_title();
     remember_recent_file(file_name);
     return true;
 }

@@ -37,7 +37,7 @@ private:
 };
 
 struct DocumentTemplate {
-    std::string caption;            // the frame's caption, whatever document is open
+    std::string caption;            // the program's name, after the document's in the frame's caption
     std::string default_title;      // the name a new document goes by
     std::string filter;             // file dialog filter, "name|pattern"
     std::string default_extension;  // without the dot
@@ -81,6 +81,7 @@ public:
     std::function<void()> on_document_loaded;
 
 private:
+    void show_document_title();
     void remember_recent_file(const std::string& path);
     void show_recent_files();
 

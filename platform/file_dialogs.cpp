@@ -4,10 +4,31 @@
 #include "platform/prompt_script.h"
 #include "platform/qt_bridge.h"
 
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace platform {
 namespace {
+
+// The type column of the dialog's list names folders and files in Japanese, as the rest of
+// the program speaks, whatever translations the toolkit has.
+class JapaneseFileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isRoot()) return to_qt("ドライブ");
+        if (info.isDir()) return to_qt("ファイル フォルダー");
+        if (info.isSymLink()) return to_qt("ショートカット");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? to_qt("ファイル") : suffix.toUpper() + to_qt(" ファイル");
+    }
+};
+
+// One for every dialog, alive as long as the program: a dialog only borrows it.
+QAbstractFileIconProvider* japanese_file_types() {
+    static QAbstractFileIconProvider* const types = new JapaneseFileTypes;
+    return types;
+}
 
 // "name|pattern|name|pattern" as the toolkit's list of "name (patterns)" filters.
 QStringList toolkit_filters(const std::string& filter) {
@@ -48,6 +69,7 @@ void set_up_toolkit_dialog(const FileDialog& settings, QFileDialog& dialog) {
     // Without a title of the program's own the dialog carries the usual one.
     const char* usual_title = kind == FileDialogKind::open ? "ファイルを開く" : "名前を付けて保存";
     dialog.setWindowTitle(to_qt(settings.title.empty() ? usual_title : settings.title));
+    dialog.setIconProvider(japanese_file_types());
     dialog.setAcceptMode(kind == FileDialogKind::open ? QFileDialog::AcceptOpen
                                                       : QFileDialog::AcceptSave);
     dialog.setFileMode(kind == FileDialogKind::open && settings.file_must_exist

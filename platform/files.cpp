@@ -110,6 +110,18 @@ bool write_line(FILE* stream, const std::string& line) {
            fwrite("\r\n", 1, 2, stream) == 2;
 }
 
+bool read_whole_file(const std::string& cp932_path, std::string& bytes) {
+    bytes.clear();
+    FILE* stream = open_for_reading(cp932_path);
+    if (!stream) return false;
+    char buffer[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, count);
+    const bool read = !std::ferror(stream);
+    std::fclose(stream);
+    return read;
+}
+
 int compare_file_bytes(const std::string& first, const std::string& second) {
     FILE* a = open_for_reading(first);
     if (!a) return 2;

@@ -43,6 +43,9 @@ bool read_bounded_line(FILE* stream, std::string& line, std::size_t max_bytes);
 // Writes a line followed by "\r\n". False on a write error.
 bool write_line(FILE* stream, const std::string& line);
 
+// The whole content of a file as bytes; false when it cannot be read.
+bool read_whole_file(const std::string& cp932_path, std::string& bytes);
+
 // Compares two files byte for byte: 0 equal, 1 different (a prefix counts as different),
 // 2 the first cannot be opened, 3 the second cannot be opened.
 int compare_file_bytes(const std::string& first, const std::string& second);

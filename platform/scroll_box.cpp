@@ -3,6 +3,7 @@
 #include "platform/control_impl.h"
 
 #include <QScrollBar>
+#include <QStyle>
 
 namespace platform {
 namespace {
@@ -44,6 +45,17 @@ int ScrollBox::visible_height() const { return area(*this)->viewport()->height()
 void ScrollBox::set_tracking(bool on) {
     area(*this)->horizontalScrollBar()->setTracking(on);
     area(*this)->verticalScrollBar()->setTracking(on);
+}
+
+int ScrollBox::width_beside_vertical_bar(int content_width) const {
+    const QScrollArea& scroller = *area(*this);
+    const QStyle& style = *scroller.style();
+    const int spacing =
+        style.styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, &scroller)
+            ? style.pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, &scroller)
+            : 0;
+    return content_width + 2 * scroller.frameWidth() + spacing +
+           scroller.verticalScrollBar()->sizeHint().width();
 }
 
 }  // namespace platform

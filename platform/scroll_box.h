@@ -25,6 +25,9 @@ public:
     int visible_height() const;
     // Whether the area moves while a scroll bar's thumb is dragged (on by default).
     void set_tracking(bool on);
+    // The width at which contents `content_width` wide show whole beside the vertical scroll
+    // bar, frame included: a box that wide scrolls up and down, never sideways.
+    int width_beside_vertical_bar(int content_width) const;
 };
 
 }  // namespace platform

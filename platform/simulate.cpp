@@ -324,8 +324,10 @@ FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {
     for (int row = 0; row < files->rowCount(folder); ++row) {
         const QModelIndex entry = files->index(row, 0, folder);
         if (!files->isDir(entry)) view.files.push_back(from_qt(files->fileName(entry)));
+        view.type_column.push_back(from_qt(files->fileName(entry)) + ": " + from_qt(files->type(entry)));
     }
     std::sort(view.files.begin(), view.files.end());
+    std::sort(view.type_column.begin(), view.type_column.end());
     shown.hide();
     return view;
 }

@@ -58,14 +58,16 @@ std::vector<std::string> simulate_submenu_entries(MenuItem& item);
 
 // What an open or save dialog shows as it opens, read without waiting for the user: its
 // title, the file-type lines, the chosen one and the index it would report (as
-// filter_index), and the names of the files it lists in its folder under the chosen type
-// (folders left out), in byte order.
+// filter_index), the names of the files it lists in its folder under the chosen type
+// (folders left out), in byte order, and its type column: "name: type" for every entry it
+// lists, folders included, in byte order.
 struct FileDialogView {
     std::string title;
     std::vector<std::string> file_types;
     std::string chosen_type;
     int chosen_index = 0;
     std::vector<std::string> files;
+    std::vector<std::string> type_column;
 };
 FileDialogView simulate_file_dialog_view(const FileDialog& dialog);
 

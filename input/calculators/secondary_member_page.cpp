@@ -4,6 +4,7 @@
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/secondary_members.h"
 #include "input/calculators/timber_allowables.h"
+#include "input/choice_bindings.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "input/text_numbers.h"
@@ -94,20 +95,24 @@ void secondary_member_page::B2Label15Click() {
 
 void secondary_member_page::store_entry(int entry) {
     secondary_member_entry& record = vkcom.secondary_members[entry];
+    // A species the list does not offer (an entry never filled has 0) shows no item and
+    // stays as read.
+    int species_item = record.sm_species - 1;
+    store_choice(B2RadioGroup2, species_item);
     record = secondary_member_entry{};
     record.sm_kind = B2RadioGroup1.item_index();
-    record.sm_species = B2RadioGroup2.item_index() + 1;
+    record.sm_species = species_item + 1;
     record.sm_snow_flag = B2CheckBox1.checked() ? 1 : 0;
     for (int k = 0; k < 13; ++k) record.sm_values[k] = static_cast<float>(text_to_double(edits_[k]->text()));
 }
 
 void secondary_member_page::load_entry(int entry) {
     const secondary_member_entry& record = vkcom.secondary_members[entry];
-    // A kind or species outside the lists shows the first item, so that the store never
-    // writes an index of no item.
+    // A kind outside the list shows the first item, so that the store never writes an index
+    // of no item.
     const bool known_kind = record.sm_kind >= 0 && record.sm_kind < secondary_member_kind_count;
     B2RadioGroup1.set_item_index(known_kind ? record.sm_kind : 0);
-    B2RadioGroup2.set_item_index(known_species(record.sm_species) ? record.sm_species - 1 : 0);
+    show_choice(B2RadioGroup2, record.sm_species - 1);
     B2CheckBox1.set_checked(record.sm_snow_flag != 0);
     for (int k = 0; k < 13; ++k) edits_[k]->set_text(float_to_text(record.sm_values[k]));
 }

@@ -4,6 +4,7 @@
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/sills.h"
 #include "input/calculators/timber_allowables.h"
+#include "input/choice_bindings.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "input/text_numbers.h"
@@ -75,17 +76,19 @@ void sill_page::DOLabel6Click() {
 
 void sill_page::store_entry(int entry) {
     sill_entry& record = vkcom.sills[entry];
+    // A species the list does not offer (an entry never filled has 0) shows no item and
+    // stays as read.
+    int species_item = record.sill_species - 1;
+    store_choice(DORadioGroup2, species_item);
     record = sill_entry{};
     record.sill_part = DORadioGroup1.item_index() == general_item ? sill_general : sill_corner;
-    record.sill_species = DORadioGroup2.item_index() + 1;
+    record.sill_species = species_item + 1;
     for (int k = 0; k < sill_value_count; ++k) record.sill_values[k] = text_to_float(value_edits_[k]->text());
 }
 
 void sill_page::load_entry(int entry) {
     const sill_entry& record = vkcom.sills[entry];
     DORadioGroup1.set_item_index(record.sill_part == sill_general ? general_item : corner_item);
-    // A species outside the list shows the first item, so that the store never writes an
-    // index of no item.
-    DORadioGroup2.set_item_index(known_species(record.sill_species) ? record.sill_species - 1 : 0);
+    show_choice(DORadioGroup2, record.sill_species - 1);
     for (int k = 0; k < sill_value_count; ++k) value_edits_[k]->set_text(float_to_text(record.sill_values[k]));
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace vk_test {
@@ -84,6 +85,38 @@ TEST_F(BeamSpecThroughTheEditor, AddedSettingsHoldTheChosenSectionAndSpeciesAndC
     std::memcpy(after.data(), &setting, sizeof setting);
     EXPECT_EQ(after, before);
     EXPECT_EQ(vkcom.htbl[0][0][0].sg[0], 1);
+}
+
+// A setting made after another was deleted starts from the dialog's first values, not from
+// what the dialog showed last.
+TEST_F(BeamSpecThroughTheEditor, ANewSettingStartsFromTheFirstValues) {
+    ASSERT_EQ(place_setting(dialog_add,
+                            [](TCHari& d) {
+                                d.ComboBox1.set_text("12.0");
+                                d.RadioGroup1.set_item_index(2);
+                                d.RadioGroup2.set_item_index(1);
+                                d.Edit3.set_text("800");
+                                d.CheckBox1.set_checked(true);
+                            }),
+              0);
+    ASSERT_EQ(place_setting(dialog_delete, [](TCHari&) {}), 0);
+    ASSERT_EQ(vkcom.htbl[0][0][0].sg[0], 0);
+    struct shown_values {
+        std::string width, distributed;
+        int species = 0, notch = 0;
+        bool transfer = true;
+    } shown;
+    ASSERT_EQ(place_setting(dialog_cancel,
+                            [&shown](TCHari& d) {
+                                shown = {d.ComboBox1.text(), d.Edit3.text(), d.RadioGroup1.item_index(),
+                                         d.RadioGroup2.item_index(), d.CheckBox1.checked()};
+                            }),
+              0);
+    EXPECT_EQ(shown.width, "");
+    EXPECT_EQ(shown.distributed, "0");
+    EXPECT_EQ(shown.species, -1);
+    EXPECT_EQ(shown.notch, 0);
+    EXPECT_FALSE(shown.transfer);
 }
 
 }  // namespace

@@ -65,12 +65,11 @@ protected:
 
 TEST_F(CalculatorPaneTest, ANewOrOpenedProjectLeavesNoPaneWithTheResultsBefore) {
     ASSERT_EQ(write_project_file(file("P.VKP").c_str()), 0);
+    // Results on the panes are no change of the project: neither command asks to save.
     show_results_everywhere();
-    script(platform::PromptKind::yes_no, unsaved_question, 0);
     MainForm->FileNewItemClick();
     expect_no_results_anywhere();
     show_results_everywhere();
-    script(platform::PromptKind::yes_no, unsaved_question, 0);
     script(platform::PromptKind::open_file, dialog_filter, 1, file("P.VKP"));
     MainForm->FileOpenItemClick();
     expect_no_results_anywhere();

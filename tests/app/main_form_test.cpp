@@ -6,8 +6,14 @@
 #include "app/keisan_form.h"
 #include "app/monitor_form.h"
 #include "app/recent_projects.h"
+#include "app/work_windows.h"
+#include "input/calculators/calculator_frame.h"
+#include "input/calculators/secondary_member_page.h"
+#include "input/calculators/sill_page.h"
+#include "input/general_items_page.h"
 #include "input/text_input_form.h"
 #include "platform/application.h"
+#include "platform/pages.h"
 #include "platform/simulate.h"
 #include "platform/timer.h"
 
@@ -84,9 +90,16 @@ TEST_F(MainWindowTest, AFailedReadAtStartLeavesAnUnnamedProject) {
     EXPECT_EQ(bytes_of("VKFNAM.TXT"), list);
 }
 
+// The project name typed on the page 一般事項, as the user changes a project.
+void type_project_name(const std::string& name) {
+    open_text_input_page("TabSheet3");
+    Tinp->general_items->Edit8.set_text(name);
+}
+
 struct CloseCase {
     const char* name;
-    int answer;           // to the unsaved-changes question
+    bool changed;         // the user typed a project name
+    int answer;           // to the unsaved-changes question, when it comes
     bool dialog_shown;    // Yes leads to the save dialog, which is cancelled
     bool closes;
 };
@@ -94,11 +107,14 @@ struct CloseCase {
 class CloseNewProjectTest : public MainWindowTest,
                             public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(CloseNewProjectTest, AlwaysAsksForAnUnnamedProject) {
+TEST_P(CloseNewProjectTest, AsksForAnUnnamedProjectOnlyWhenChanged) {
     const CloseCase& c = GetParam();
     start();
     MainForm->show();
-    script(PromptKind::yes_no, unsaved_question, c.answer);
+    if (c.changed) {
+        type_project_name("新築");
+        script(PromptKind::yes_no, unsaved_question, c.answer);
+    }
     if (c.dialog_shown) script(PromptKind::save_file, dialog_filter, 0);
     MainForm->close();
     EXPECT_EQ(MainForm->visible(), !c.closes);
@@ -107,9 +123,53 @@ TEST_P(CloseNewProjectTest, AlwaysAsksForAnUnnamedProject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CloseNewProjectTest,
-                         ::testing::Values(CloseCase{"no_closes", 0, false, true},
-                                           CloseCase{"yes_then_cancel_stays", 1, true, false}),
+                         ::testing::Values(CloseCase{"untouched_closes", false, 0, false, true},
+                                           CloseCase{"no_closes", true, 0, false, true},
+                                           CloseCase{"yes_then_cancel_stays", true, 1, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// はい saves a project that has a file to that file: no dialog, and the window closes.
+TEST_F(MainWindowTest, YesSavesANamedProjectToItsFile) {
+    start();
+    write_project("P", "旧名");
+    std::string path = file("P.VKP");
+    open_project(path);
+    MainForm->show();
+    type_project_name("新名");
+    script(PromptKind::yes_no, unsaved_question, 1);
+    MainForm->close();
+    EXPECT_FALSE(MainForm->visible());
+    reset_model(false);
+    ASSERT_EQ(read_project_file(file("P.VKP").c_str()), 0);
+    EXPECT_STREQ(vkcom.general_items.project_name, "新名");
+}
+
+// A save settles the project: the next open asks nothing.
+TEST_F(MainWindowTest, NothingIsAskedAfterASave) {
+    start();
+    write_project("P", "P");
+    type_project_name("保存済み");
+    script(PromptKind::save_file, dialog_filter, 1, file("Y"));
+    MainForm->FileSaveAsItemClick();
+    script(PromptKind::open_file, dialog_filter, 1, file("P.VKP"));
+    platform::simulate_menu_choice(MainForm->FileOpenItem);
+    EXPECT_EQ(project_path, file("P"));
+}
+
+// Going through the pages of the text input, the calculators' entries included (whose
+// species of an entry never filled reads 0), changes nothing to save.
+TEST_F(MainWindowTest, LookingThroughTheTextInputChangesNothing) {
+    provide_sample();
+    start();
+    MainForm->show();
+    for (const char* page : {"TabSheet3", "TabSheet9", "TabSheet11", "TabSheet12", "TabSheet10", "TabSheet21"})
+        open_text_input_page(page);
+    for (platform::TabControl* entries : {&Tinp->secondary_member_calculator->frame.tabs,
+                                          &Tinp->sill_calculator->frame.tabs})
+        for (int entry : {3, 1, 0}) platform::simulate_tab_choice(*entries, entry);
+    MainForm->close();
+    EXPECT_FALSE(MainForm->visible());
+}
 
 TEST_F(MainWindowTest, ClosingAnUnchangedProjectAsksNothingAndTouchesNothingBesideIt) {
     start();
@@ -268,7 +328,6 @@ TEST_F(MainWindowTest, CommandsAndCloseRequestsWaitForTheRunningCommand) {
         platform::simulate_close_box(*MainForm);
     };
     write_file_bytes(file("bad.VKP"), "");
-    script(PromptKind::yes_no, unsaved_question, 0);
     script(PromptKind::open_file, dialog_filter, 1, file("bad.VKP"));
     script(PromptKind::confirm_box, "データの読み込みに失敗しました[" + file("bad.VKP") + "]");
     intruder.set_enabled(true);

@@ -137,7 +137,7 @@ TEST_F(TextInputMainWindowTest, OpeningAProjectLoadsItAndDerivesItsValues) {
     write_project("P", "物件Ｐ");
     start();
     ASSERT_NE(Tinp, nullptr);
-    script(platform::PromptKind::yes_no, unsaved_question, 0);
+    // The untouched new project of the start asks nothing before the open.
     script(platform::PromptKind::open_file, dialog_filter, 1, file("P.VKP"));
     MainForm->FileOpenItemClick();
     EXPECT_EQ(general_page().Edit8.text(), "物件Ｐ");

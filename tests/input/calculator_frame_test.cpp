@@ -63,7 +63,7 @@ TEST_F(CalculatorFrameTest, SwitchingTabsStoresTheEntryLeftAndLoadsTheEntryChose
     const secondary_member_entry& left = vkcom.secondary_members[2];
     EXPECT_EQ(left.valid, 0);
     EXPECT_EQ(left.sm_kind, joist);
-    EXPECT_EQ(left.sm_species, 1);
+    EXPECT_EQ(left.sm_species, 0);  // never chosen: the entry's species as read
     EXPECT_FLOAT_EQ(left.sm_values[sm_width], 10.5f);
     EXPECT_FLOAT_EQ(left.sm_values[sm_live_load], 0);
     EXPECT_EQ(calculator().B2Edit4.text(), "364.5");
@@ -74,6 +74,23 @@ TEST_F(CalculatorFrameTest, SwitchingTabsStoresTheEntryLeftAndLoadsTheEntryChose
     EXPECT_EQ(calculator().B2Edit6.text(), "0.3");
     EXPECT_EQ(calculator().B2Edit9.text(), "0");
     EXPECT_EQ(calculator().B2RadioGroup1.item_index(), joist);
+}
+
+// Species 0 (an entry never filled) or beyond the list shows no item, and going through
+// the entry leaves it as read; a species chosen is stored.
+TEST_F(CalculatorFrameTest, ASpeciesTheListDoesNotOfferStaysAsRead) {
+    for (const int species : {0, 13}) {
+        put_purlin(3, 15);
+        vkcom.secondary_members[3].sm_species = species;
+        platform::simulate_tab_choice(calculator().frame.tabs, 3);
+        EXPECT_EQ(calculator().B2RadioGroup2.item_index(), -1) << species;
+        platform::simulate_tab_choice(calculator().frame.tabs, 0);
+        EXPECT_EQ(vkcom.secondary_members[3].sm_species, species);
+    }
+    platform::simulate_tab_choice(calculator().frame.tabs, 3);
+    calculator().B2RadioGroup2.set_item_index(4);
+    platform::simulate_tab_choice(calculator().frame.tabs, 0);
+    EXPECT_EQ(vkcom.secondary_members[3].sm_species, 5);
 }
 
 struct kind_inputs {

@@ -2,9 +2,12 @@
 // the store derives, the scale, structure and penthouse rules, and the snow switches.
 #include "input/building_shape_page.h"
 #include "input/text_numbers.h"
+#include "model/project_file.h"
+#include "platform/simulate.h"
 #include "tests/input/control_entry.h"
 #include "tests/input/text_input_fixture.h"
 #include "tests/support/named_cases.h"
+#include "tests/support/temp_folder.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -279,6 +282,27 @@ TEST_F(TextInputTest, ALongNameIsCutAtACharacterWithinTheField) {
     form().Label82Click();
     const std::string stored = vkcom.general_items.project_name;
     EXPECT_EQ(stored, name.substr(0, 126));
+}
+
+// The site takes what its field holds: a 200-byte name typed in goes whole into the model,
+// into the project file and back.
+TEST_F(TextInputTest, ATwoHundredByteSiteIsKeptThroughStoreAndSave) {
+    std::string site;
+    for (int i = 0; i < 100; ++i) site += "東";
+    page().Edit9.set_text("");
+    platform::simulate_typing(page().Edit9, site);
+    EXPECT_EQ(page().Edit9.text(), site);
+    form().Label82Click();
+    EXPECT_EQ(std::string(vkcom.general_items.building_site), site);
+    TempFolder folder;
+    const std::string file = folder.file("SITE.VKP");
+    ASSERT_EQ(write_project_file(file.c_str()), 0);
+    reset_model(false);
+    ASSERT_EQ(read_project_file(file.c_str()), 0);
+    EXPECT_EQ(std::string(vkcom.general_items.building_site), site);
+    form().Label81Click();
+    form().Label82Click();
+    EXPECT_EQ(std::string(vkcom.general_items.building_site), site);
 }
 
 // The penthouse controls of 一般事項２ and the control of 設計方針, which the page finds by

@@ -240,6 +240,20 @@ TEST_F(SillTest, ThePageStoresTheBoxesIntoTheirValuesAndTheCornerHidesL2) {
     EXPECT_EQ(vkcom.sills[2].sill_part, sill_general);
 }
 
+// Species 0 (an entry never filled) or beyond the list shows no item and stays as read.
+TEST_F(SillTest, ASpeciesTheListDoesNotOfferStaysAsRead) {
+    for (const int species : {0, 13}) {
+        sill_input sill;
+        sill.species = species;
+        put(1, sill);
+        form().Label81Click();
+        platform::simulate_tab_choice(calculator().frame.tabs, 1);
+        EXPECT_EQ(calculator().DORadioGroup2.item_index(), -1) << species;
+        platform::simulate_tab_choice(calculator().frame.tabs, 0);
+        EXPECT_EQ(vkcom.sills[1].sill_species, species);
+    }
+}
+
 TEST_F(SillTest, ThePlaceChoiceDrawsItsDiagram) {
     auto recorder = std::make_shared<platform::CanvasRecorder>();
     platform::attach_recorder(calculator().frame.image.canvas(), recorder);

@@ -28,8 +28,8 @@ TEST_F(DocumentFileTest, SavedFileIsOneRecordWithTheStampAndThePagesStoredFirst)
     EXPECT_EQ(range(bytes, 718304, 718308), "\xEC\x51\x80\x40");
     EXPECT_EQ(bytes[463172], 1);
     EXPECT_EQ(range(bytes, 128, 133), std::string("倉庫", 4) + '\0');
-    // Storing the pages marks the document modified, and saving keeps the mark.
-    EXPECT_TRUE(document.modified());
+    // The pages stored are in the file: nothing is left to save.
+    EXPECT_FALSE(document.modified());
 }
 
 TEST_F(DocumentFileTest, ReservedBytesOfAnOpenedDocumentSurviveASave) {

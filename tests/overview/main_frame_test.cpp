@@ -16,7 +16,7 @@ class MainFrameTest : public OverviewFrameTest {};
 TEST_F(MainFrameTest, StartedWithoutADocumentShowsANewOne) {
     ASSERT_TRUE(start());
     EXPECT_TRUE(MainFrame->visible());
-    EXPECT_EQ(MainFrame->caption(), "Tobrin概要");
+    EXPECT_EQ(MainFrame->caption(), "Dizez - Tobrin概要");
     EXPECT_EQ(MainFrame->document_title(), "Dizez");
     EXPECT_EQ(document.record().integer(doc_field::document_era_year), 17);
     const platform::ScreenSize screen = platform::screen_size();
@@ -34,7 +34,7 @@ TEST_F(MainFrameTest, StartedWithADocumentOpensItAndReadsItsProject) {
     EXPECT_EQ(document.path(), file("start.ovz"));
     EXPECT_EQ(document.record().text(doc_field::building_name), "鈴木邸");
     EXPECT_STREQ(vkcom.general_items.project_name, "鈴木邸");
-    EXPECT_EQ(MainFrame->caption(), "Tobrin概要");
+    EXPECT_EQ(MainFrame->caption(), "start.ovz - Tobrin概要");
 }
 
 TEST_F(MainFrameTest, AStartWhoseDocumentCannotBeOpenedEndsTheProgram) {
@@ -77,20 +77,20 @@ TEST_F(MainFrameTest, KeysReachTheirCommands) {
     platform::simulate_menu_choice(MainFrame->PrintItem);
 }
 
-TEST_F(MainFrameTest, CaptionStaysWhateverDocumentIsOpen) {
+TEST_F(MainFrameTest, CaptionNamesTheOpenDocument) {
     write_project("C.VKP", "Ｃ棟");
     write_document("c.ovz", "Ｃ棟", file("C.VKP"));
     ASSERT_TRUE(start());
     script(PromptKind::open_file, filter, 1, file("c.ovz"));
     platform::simulate_menu_choice(MainFrame->FileOpenItem);
     EXPECT_EQ(document.path(), file("c.ovz"));
-    EXPECT_EQ(MainFrame->caption(), "Tobrin概要");
+    EXPECT_EQ(MainFrame->caption(), "c.ovz - Tobrin概要");
     // Save As of a name without extension writes the overview document's extension.
     script(PromptKind::save_file, "名前を付けて保存", 1, file("report"));
     platform::simulate_menu_choice(MainFrame->FileSaveAsItem);
     EXPECT_EQ(document.path(), file("report.ovz"));
     EXPECT_EQ(read_file_bytes(file("report.ovz")).size(), overview_document::size);
-    EXPECT_EQ(MainFrame->caption(), "Tobrin概要");
+    EXPECT_EQ(MainFrame->caption(), "report.ovz - Tobrin概要");
 }
 
 TEST_F(MainFrameTest, RecentFilesAreListedNewestFirstAndComeBackAtTheNextStart) {

@@ -77,9 +77,8 @@ TEST_F(OverviewSampleRun, TheSampleProjectIsImportedPrintedAndSaved) {
 
     script(PromptKind::save_file, "名前を付けて保存", 1, file("a"));
     platform::simulate_menu_choice(MainFrame->FileSaveAsItem);
-    // Saving stores the pages, which leaves the document modified: the program asks first.
+    // What was just saved is not asked about again.
     script(PromptKind::open_file, filter, 1, file("a.ovz"));
-    script(PromptKind::yes_no_cancel, "a.ovz への変更を保存しますか?", 0);
     platform::simulate_menu_choice(MainFrame->FileOpenItem);
     EXPECT_EQ(document.path(), file("a.ovz"));
     EXPECT_EQ(view().BuildingPage.item_text(CBuildingPage::building_name_edit), "SAMPLE1");

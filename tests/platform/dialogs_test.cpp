@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <vector>
 
 namespace {
@@ -110,6 +112,18 @@ TEST_P(FileTypes, ShowTheProgramsNamesAndMatchWhateverTheCase) {
     EXPECT_EQ(view.chosen_index, c.filter_index);
     EXPECT_EQ(view.title, "ファイルを開く");
     EXPECT_EQ(view.files, c.listed);
+}
+
+// The list's type column names folders and files in Japanese.
+TEST(FileDialogList, TypeColumnSpeaksJapanese) {
+    vk_test::TempFolder folder;
+    std::filesystem::create_directory(folder.file("data"));
+    for (const char* name : {"A.VKP", "b.vkp", "NOEXT"}) vk_test::write_file_bytes(folder.file(name), "x");
+    platform::OpenDialog dialog;
+    dialog.filter = "全て(*.*)|*";
+    dialog.initial_folder = folder.path();
+    EXPECT_EQ(platform::simulate_file_dialog_view(dialog).type_column,
+              (Names{"A.VKP: VKP ファイル", "NOEXT: ファイル", "b.vkp: VKP ファイル", "data: ファイル フォルダー"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -62,10 +62,32 @@ TEST_F(DocumentView, StartOpensTheNamedDocumentOrMakesANewOne) {
     ASSERT_TRUE(Frame->start({folder.file("a.ovz")}));
     EXPECT_EQ(document.text, "saved text");
     EXPECT_EQ(Frame->document_title(), "a.ovz");
-    EXPECT_EQ(Frame->caption(), "Tobrin概要");
+    EXPECT_EQ(Frame->caption(), "a.ovz - Tobrin概要");
     ASSERT_TRUE(Frame->start({}));
     EXPECT_EQ(document.text, "new");
     EXPECT_EQ(Frame->document_title(), "Dizez");
+    EXPECT_EQ(Frame->caption(), "Dizez - Tobrin概要");
+}
+
+// A save that reached the file leaves nothing to ask about; one that failed keeps the mark.
+TEST_F(DocumentView, ASuccessfulSaveClearsTheModifiedMark) {
+    Frame->start({});
+    document.text = "first";
+    document.set_modified(true);
+    platform::script_prompt(PromptKind::save_file, "Tobrin概要ファイル(*.ovz)|*.ovz", 1, folder.file("d.ovz"));
+    ASSERT_TRUE(Frame->save_document());
+    EXPECT_FALSE(document.modified());
+    EXPECT_EQ(Frame->caption(), "d.ovz - Tobrin概要");
+    document.set_modified(true);
+    ASSERT_TRUE(Frame->save_document());
+    EXPECT_FALSE(document.modified());
+    EXPECT_TRUE(Frame->new_document());
+    document.set_modified(true);
+    platform::script_prompt(PromptKind::save_file, "Tobrin概要ファイル(*.ovz)|*.ovz", 1,
+                            folder.file("missing/e.ovz"));
+    EXPECT_FALSE(Frame->save_document());
+    EXPECT_TRUE(document.modified());
+    EXPECT_EQ(Frame->caption(), "Dizez - Tobrin概要");
 }
 
 TEST_F(DocumentView, SaveAsOfANameWithoutExtensionWritesTheDefaultExtension) {

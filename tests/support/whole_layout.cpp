@@ -1,0 +1,77 @@
+#include "tests/support/whole_layout.h"
+
+#include "platform/application.h"
+#include "platform/layout_check.h"
+#include "platform/pages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+class LayoutWalk {
+public:
+    explicit LayoutWalk(platform::Form& form) : form_(form) {}
+
+    // The view as it stands, then each page of the page controls shown in it.
+    void visit(platform::Control& scope, const std::string& view) {
+        look(view);
+        for (platform::PageControl* pages : page_controls_within(scope)) {
+            platform::TabSheet* chosen = pages->active_page();
+            for (int i = 0; i < pages->page_count(); ++i) {
+                platform::TabSheet* page = pages->page(i);
+                pages->set_active_page(page);
+                platform::process_messages();
+                visit(*page, view + "_" + page->name());
+            }
+            pages->set_active_page(chosen);
+        }
+    }
+
+    std::set<std::string> faults;
+
+private:
+    void look(const std::string& view) {
+        const std::filesystem::path folder = std::filesystem::path(VK_TEST_OUTPUT_DIR) / "layout";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(form_.grab_to_png((folder / (view + ".png")).string())) << view;
+        for (const platform::CutOff& cut : platform::find_cut_offs(form_))
+            faults.insert(cut.control + ": " + cut.fault);
+    }
+
+    // The page controls shown under the scope, outside any nested page control.
+    static std::vector<platform::PageControl*> page_controls_within(platform::Control& scope) {
+        std::vector<platform::PageControl*> found;
+        for (platform::Control* child : scope.children()) {
+            if (!child->visible()) continue;
+            if (auto* pages = dynamic_cast<platform::PageControl*>(child)) {
+                found.push_back(pages);
+                continue;
+            }
+            for (platform::PageControl* inner : page_controls_within(*child)) found.push_back(inner);
+        }
+        return found;
+    }
+
+    platform::Form& form_;
+};
+
+}  // namespace
+
+void expect_whole_layout(platform::Form& form, const std::string& picture) {
+    const bool was_visible = form.visible();
+    form.set_visible(true);
+    platform::process_messages();
+    LayoutWalk walk(form);
+    walk.visit(form, picture);
+    if (!was_visible) form.set_visible(false);
+    std::string list;
+    for (const std::string& fault : walk.faults) list += "\n  " + fault;
+    EXPECT_TRUE(walk.faults.empty()) << picture << " cuts off:" << list;
+}
+
+}  // namespace vk_test

@@ -41,6 +41,9 @@ exchange_outcome exchange_table_records(
     count = exchanged_count;
     for (int index = 0; index < count; ++index) {
         exchange_outcome outcome = exchange_record(index);
+        // Records the count names but the file does not hold would be invented.
+        if (outcome == exchange_outcome::stopped && mode == section_read_mode)
+            return exchange_outcome::out_of_range;
         if (outcome != exchange_outcome::done) return outcome;
     }
     return exchange_outcome::done;

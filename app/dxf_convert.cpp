@@ -172,15 +172,17 @@ void enter_grid_value(std::vector<double>& values, double value) {
 }
 
 // Spans (m) between the grid values; the count then follows every span of the table from
-// the first on that is not too short, at most the model's grid lines.
-void set_grid_lines(const std::vector<double>& values, double (&spans)[grid_table_slots],
-                    int& count) {
+// the first on that is not too short, at most the model's grid lines. Returns the spans
+// the values gave.
+int set_grid_lines(const std::vector<double>& values, double (&spans)[grid_table_slots],
+                   int& count) {
     const int written = std::min(static_cast<int>(values.size()) - 1, max_grid_lines - 1);
     for (int i = 1; i <= written; ++i)
         spans[i] = (values[static_cast<std::size_t>(i)] - values[static_cast<std::size_t>(i - 1)]) * 0.001;
     int counted = 0;
     while (counted < max_grid_lines - 1 && spans[counted + 1] >= shortest_span_m) ++counted;
     count = counted + 1;
+    return std::max(written, 0);
 }
 
 void column_pass(const dxf_import_request& request, conversion_state& state) {
@@ -206,9 +208,10 @@ void column_pass(const dxf_import_request& request, conversion_state& state) {
                 enter_grid_value(xs, cluster.centre_x);
                 enter_grid_value(ys, cluster.centre_y);
             }
-        set_grid_lines(xs, vkcom.building_shape.span_lengths_x, vkcom.spnmax[0]);
-        set_grid_lines(ys, vkcom.building_shape.span_lengths_y, vkcom.spnmax[1]);
-        ++created_items;
+        // Grid lines are made only where the column outlines give at least two of them.
+        const int spans = set_grid_lines(xs, vkcom.building_shape.span_lengths_x, vkcom.spnmax[0]) +
+                          set_grid_lines(ys, vkcom.building_shape.span_lengths_y, vkcom.spnmax[1]);
+        if (spans > 0) ++created_items;
     }
     if (!(mode & dxf_column_mode_members)) return;
     rebuild_node_index();

@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, UnopenableNewestTest,
 // A folder named like a project, chosen in the open dialog, is a file that cannot be read.
 TEST_F(MainWindowTest, OpeningAFolderNamedLikeAProjectFailsReadably) {
     start();
+    MainForm->show();
     std::filesystem::create_directory(file("folder.VKP"));
     script(PromptKind::open_file, dialog_filter, 1, file("folder.VKP"));
     script(PromptKind::confirm_box, "データの読み込みに失敗しました[" + file("folder.VKP") + "]");

@@ -10,7 +10,7 @@ constexpr int values_per_row = 20;
 }  // namespace
 
 bool exchange_lines(int mode, project_stream& file, std::initializer_list<value_line> lines) {
-    for (value_line line : lines) {
+    for (const value_line& line : lines) {
         if (!line.exchange(mode, file)) return false;
     }
     return true;

@@ -103,8 +103,12 @@ INSTANTIATE_TEST_SUITE_P(Entries, UnopenableNewestTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A folder named like a project, chosen in the open dialog, is a file that cannot be read.
+// The project open before is unchanged, so the open asks nothing about it.
 TEST_F(MainWindowTest, OpeningAFolderNamedLikeAProjectFailsReadably) {
     start();
+    write_project("P", "P");
+    std::string path = file("P.VKP");
+    open_project(path);
     MainForm->show();
     std::filesystem::create_directory(file("folder.VKP"));
     script(PromptKind::open_file, dialog_filter, 1, file("folder.VKP"));
@@ -118,10 +122,18 @@ TEST_F(MainWindowTest, OpeningAFolderNamedLikeAProjectFailsReadably) {
 // same new project as without the table.
 TEST_F(MainWindowTest, FileNewWithAFolderInPlaceOfAMasterTable) {
     start();
-    platform::simulate_menu_choice(MainForm->FileNewItem);
+    write_project("P", "P");
+    // File New from a project just opened, as File Open leaves it: nothing is asked about it.
+    auto file_new = [this] {
+        std::string path = file("P.VKP");
+        open_project(path);
+        MainForm->Label1Click();
+        platform::simulate_menu_choice(MainForm->FileNewItem);
+    };
+    file_new();
     ASSERT_EQ(write_project_file(file("missing.VKP").c_str()), 0);
     std::filesystem::create_directory(file("CJOIN.TXT"));
-    platform::simulate_menu_choice(MainForm->FileNewItem);
+    file_new();
     EXPECT_EQ(project_path, "新規データ");
     ASSERT_EQ(write_project_file(file("folder.VKP").c_str()), 0);
     EXPECT_EQ(bytes_of("folder.VKP"), bytes_of("missing.VKP"));

@@ -5,6 +5,7 @@
 #include "app/haichi_place.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "model/result_lists.h"
 
 #include <algorithm>
 #include <cstring>
@@ -165,8 +166,7 @@ void shift_floor_cells(int storey, int axis, int line, int delta) {
     }
 }
 
-void shift_nodes(int storey, int axis, int line, int delta) {
-    node_row* nodes = vkcom.htbl[storey];
+void shift_nodes(node_row* nodes, int axis, int line, int delta) {
     for (int across = 0; across < node_grid_size; ++across) {
         if (delta < 0) {
             for (int k = std::max(line, 0); k + 1 < node_grid_size; ++k)
@@ -185,6 +185,53 @@ void shift_nodes(int storey, int axis, int line, int delta) {
             added.attic_height = before.attic_height;
         }
     }
+}
+
+// The bearing walls, walls and beams of one storey of a zone copy, as the whole
+// building's tables of that storey count them.
+void shift_zone_copy_records(int zone, int storey, int axis, int line, int delta) {
+    const int (&hcnt)[7][6] = vkcom.hcnt;
+    for (auto& case_tables : zone_bearing_wall_tables[zone])
+        shift_line_records(case_tables[storey], hcnt[bearing_wall_kind][storey], members_per_storey,
+                           axis, line, delta);
+    shift_line_records(zone_wall_tables[zone][storey], hcnt[wall_kind][storey], members_per_storey,
+                       axis, line, delta);
+    shift_line_records(zone_beam_tables[zone][storey], hcnt[beam_kind][storey], members_per_storey,
+                       axis, line, delta);
+    shift_nodes(zone_node_grids[zone][storey], axis, line, delta);
+}
+
+// The zone copies follow the whole building; while a zone is the working model its copy is
+// what the working references already shift.
+void shift_zone_copies(int axis, int line, int delta) {
+    for (int zone = 0; zone < 2; ++zone) {
+        if (vkcom.htbl[0] == zone_node_grids[zone][0]) continue;
+        for (int storey = 0; storey < storey_slot_count; ++storey)
+            shift_zone_copy_records(zone, storey, axis, line, delta);
+    }
+    zone_info_area& zones = vkcom.zone_info;
+    const int boundary_axis = zones.zone_direction == 0 ? x_grid_line_axis : y_grid_line_axis;
+    if (boundary_axis == axis) shift_index(zones.zone_boundary_line, line, delta);
+}
+
+// The node forces stand at nodes named by grid line: those on a deleted line go in every
+// analysis case, the others follow their lines.
+void shift_node_forces(int axis, int line, int delta) {
+    const int count = std::min(vkcom.node_force_count, node_force_block_length());
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const node_force_record& force = result_lists.node_force_blocks[0][i];
+        const int on = axis == x_grid_line_axis ? force.x_line : force.y_line;
+        if (delta < 0 && on - 1 == line) continue;
+        for (std::vector<node_force_record>& block : result_lists.node_force_blocks) {
+            node_force_record& moved = block[kept] = block[i];
+            shift_index(axis == x_grid_line_axis ? moved.x_line : moved.y_line, line, delta);
+        }
+        ++kept;
+    }
+    for (std::vector<node_force_record>& block : result_lists.node_force_blocks)
+        std::fill(block.begin() + kept, block.begin() + count, node_force_record{});
+    vkcom.node_force_count = kept;
 }
 
 }  // namespace
@@ -209,8 +256,10 @@ int shift_grid_indices(int axis, int line, int delta) {
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         shift_storey_records(storey, axis, line, delta);
         shift_floor_cells(storey, axis, line, delta);
-        shift_nodes(storey, axis, line, delta);
+        shift_nodes(vkcom.htbl[storey], axis, line, delta);
     }
+    shift_zone_copies(axis, line, delta);
+    shift_node_forces(axis, line, delta);
     shift_line_records(vkcom.foundation_beam_layout, vkcom.hcnt[foundation_beam_kind][0],
                        foundation_beam_capacity, axis, line, delta);
     shift_line_records(vkcom.beam_spec_table_ptr, vkcom.hcnt[beam_spec_kind][0],
@@ -218,9 +267,11 @@ int shift_grid_indices(int axis, int line, int delta) {
     return 0;
 }
 
+bool grid_line_can_be_inserted(int axis) { return tables_of(axis).count < max_grid_lines; }
+
 bool insert_grid_line(int axis, int line, const char* name) {
     grid_line_tables grid = tables_of(axis);
-    if (grid.count >= max_grid_lines || line < 0 || line >= max_grid_lines) return false;
+    if (!grid_line_can_be_inserted(axis) || line < 0 || line >= max_grid_lines) return false;
     for (int i = max_grid_lines - 2; i >= line; --i) std::memcpy(grid.names[i + 1], grid.names[i], 8);
     set_name(grid.names[line], name);
     for (int i = max_grid_lines - 1; i >= line + 1; --i) grid.spans[i + 1] = grid.spans[i];

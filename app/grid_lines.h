@@ -19,6 +19,9 @@ int remove_members_on_grid_line(THaiti& form, int axis, int line);
 // them. Always 0.
 int shift_grid_indices(int axis, int line, int delta);
 
+// Whether the axis has room for one more grid line.
+bool grid_line_can_be_inserted(int axis);
+
 // Inserts a grid line named `name` before line `line` of the axis, halving the span it
 // falls in. Returns false (and changes nothing) when the axis already has all its lines.
 bool insert_grid_line(int axis, int line, const char* name);

@@ -285,9 +285,10 @@ void THaiti::Button12Click() {
 
 void THaiti::Edit1Change() {
     const double scale = scale_of(Edit1);
-    if (scale <= -1.0 || scale >= 1.0)
+    if (scale <= -1.0 || scale >= 1.0) {
+        keep_view_centre_at_new_scale();
         Button1Click();
-    else
+    } else
         Edit1.set_text("75");
 }
 

@@ -33,10 +33,38 @@ const char* const tab_captions[tab_count] = {
 constexpr int tab_kinds[tab_count] = {1,  4,  0,  2,  3,  7,  5,  6,  8,  9,  12, 19,
                                       18, 10, 11, 14, 15, 29, 13, 32, 33, 34, 35};
 
-// Captions of the placement kinds in the status panel.
-const char* kind_caption(int kind) {
-    for (int tab = 0; tab < tab_count; ++tab)
-        if (tab_kinds[tab] == kind) return tab_captions[tab];
+// What the mouse buttons do in each placement kind, shown in the status panel.
+const char* kind_guidance(int kind) {
+    static const struct {
+        int kind;
+        const char* text;
+    } guidance[] = {
+        {0, "柱配置　　: マウスボタン 左->配置 右->削除    SHIFT->変更"},
+        {1, "耐力壁配置: マウスボタン 左->配置 右->削除    SHIFT->変更"},
+        {2, "大梁配置　: マウスボタン 左->配置 右->削除"},
+        {3, "床配置　　: マウスボタン 左->配置 右->削除"},
+        {4, "壁配置　　: マウスボタン 左->配置 右->削除"},
+        {5, "小梁配置　: マウスボタン 左->配置 右->削除"},
+        {6, "丸太配置　: マウスボタン 左->配置 右->削除"},
+        {7, "片持梁配置: マウスボタン 左->配置 右->削除"},
+        {8, "図心用領域配置: マウスボタン 左->配置 右->削除"},
+        {9, "柱追加配置: マウスボタン 左->配置 右->取り込み"},
+        {10, "柱検定配置: マウスボタン 左->配置 右->取り込み"},
+        {11, "梁検定配置: マウスボタン 左->配置 右->削除"},
+        {12, "通し柱配置: マウスボタン 左->配置 右->削除"},
+        {13, "特殊機能: マウスボタン 左->なし 右->全部材削除"},
+        {14, "柱グループ番号: マウスボタン 左->配置 右->削除"},
+        {15, "梁グループ番号: マウスボタン 左->配置 右->削除"},
+        {18, "筋かい配置: マウスボタン 左->配置 右->削除"},
+        {19, "柱接合部配置: マウスボタン 左->配置 右->削除"},
+        {29, "床倍率配置: マウスボタン 左->配置 右->削除"},
+        {32, "節点移動配置: マウスボタン 左->配置(類加)   右->削除(初期位置へ)"},
+        {33, "基礎梁配置: マウスボタン 左->配置 右->削除"},
+        {34, "節点直線補間: マウスボタン 左(ドラッグ)->区間指定"},
+        {35, "線荷重: マウスボタン 左->配置 右->削除"},
+    };
+    for (const auto& entry : guidance)
+        if (entry.kind == kind) return entry.text;
     return "";
 }
 
@@ -193,6 +221,10 @@ void THaiti::fill_side_panel_items() {
     RadioGroup7.set_items({"指定", "削除"});
     RadioGroup8.set_items({"左上がり", "右上がり", "たすき"});
     RadioGroup9.set_items({"Ｘ通り", "Ｙ通り"});
+    // A click on the plan places what the side panel shows, so every choice starts chosen.
+    for (platform::RadioGroup* choice :
+         {&RadioGroup2, &RadioGroup3, &RadioGroup4, &RadioGroup6, &RadioGroup7, &RadioGroup8})
+        choice->set_item_index(0);
     ListBox3.set_items({" 1:鉄筋", " 2:15×90", " 3:30×90", " 4:45×90", " 5:90×90"});
     const std::vector<std::string> sizes = {"10.5", "12.0", "13.5", "15.0", "18.0"};
     ComboBox1.set_items(sizes);
@@ -325,8 +357,10 @@ void THaiti::FormCreate() {
         RadioButton1.set_checked(false);
         CheckBox1.set_checked(false);
     }
-    // The plan opens on its lower part, where the building is drawn.
-    ScrollBox1.set_vertical_position(plan_canvas_side);
+    // The plan opens with the building in the middle of the view.
+    keep_tab_control_usable();
+    lay_out_panels();
+    centre_plan_view();
     Button1Click();
 }
 
@@ -369,6 +403,7 @@ void THaiti::lay_out_panels() {
 void THaiti::Button1Click() {
     keep_tab_control_usable();
     lay_out_panels();
+    keep_view_centre_at_new_size();
     if (!plan_image_) return;
     plan_drag_state.dragging = 0;
     plan_drag_state.cancelled = 0;
@@ -396,6 +431,8 @@ void THaiti::Label1Click() {
         plan_image_->set_bounds(0, 0, plan_canvas_side, plan_canvas_side);
         plan_image_->set_picture_size(plan_canvas_side, plan_canvas_side);
         plan_image_->set_enabled(true);
+        // Right presses on the plan remove members; the form's pop-up menu stays on the panels.
+        platform::keep_right_button(*plan_image_);
         plan_image_->on_mouse_down = [this](platform::MouseButton, platform::ShiftState shift,
                                             int x, int y) { Panel2MouseDown(shift, x, y); };
         plan_image_->on_mouse_move = [this](platform::ShiftState shift, int x, int y) {
@@ -410,12 +447,66 @@ void THaiti::Label1Click() {
 
 void THaiti::Label2Click() { rebuild_node_index(); }
 
+void THaiti::centre_plan_view() {
+    const double s = plan_pixels_per_mm(*this);
+    const int storey = std::clamp(input_storey, 0, storey_slot_count - 1);
+    const int columns = std::clamp(vkcom.spnmax[0], 1, max_grid_lines);
+    const int rows = std::clamp(vkcom.spnmax[1], 1, max_grid_lines);
+    double left = 0, bottom = 0, right = 0, top = 0;
+    node_plan_position(storey, 0, 0, left, bottom);
+    node_plan_position(storey, columns - 1, rows - 1, right, top);
+    const double middle_x = 0.5 * (left + right), middle_y = 0.5 * (bottom + top);
+    // The building's middle goes to the middle of the canvas, unless the building is too
+    // large for that: then its lower-left corner keeps the margin.
+    const double half = 0.5 * plan_canvas_side;
+    plan_origin_x = std::max<double>(plan_margin_pixels, half - middle_x * s);
+    plan_origin_y = std::min<double>(plan_canvas_side - plan_margin_pixels, half + middle_y * s);
+    drawn_scale_ = s;
+    building_middle_x_ = static_cast<int>(plan_origin_x + middle_x * s);
+    building_middle_y_ = static_cast<int>(plan_origin_y - middle_y * s);
+    scroll_to_building();
+    scroll_to_building_pending_ = true;
+}
+
+void THaiti::scroll_to_building() {
+    ScrollBox1.set_horizontal_position(building_middle_x_ - ScrollBox1.visible_width() / 2);
+    ScrollBox1.set_vertical_position(building_middle_y_ - ScrollBox1.visible_height() / 2);
+    shown_width_ = ScrollBox1.visible_width();
+    shown_height_ = ScrollBox1.visible_height();
+}
+
+void THaiti::keep_view_centre_at_new_size() {
+    const int width = ScrollBox1.visible_width(), height = ScrollBox1.visible_height();
+    if (shown_width_ > 0 && (width != shown_width_ || height != shown_height_)) {
+        ScrollBox1.set_horizontal_position(ScrollBox1.horizontal_position() +
+                                           (shown_width_ - width) / 2);
+        ScrollBox1.set_vertical_position(ScrollBox1.vertical_position() +
+                                         (shown_height_ - height) / 2);
+    }
+    shown_width_ = width;
+    shown_height_ = height;
+}
+
+void THaiti::keep_view_centre_at_new_scale() {
+    const double s = plan_pixels_per_mm(*this);
+    if (drawn_scale_ != 0.0 && s != drawn_scale_) {
+        const double view_x = ScrollBox1.horizontal_position() + 0.5 * ScrollBox1.visible_width();
+        const double view_y = ScrollBox1.vertical_position() + 0.5 * ScrollBox1.visible_height();
+        const double plan_x = (view_x - plan_origin_x) / drawn_scale_;
+        const double plan_y = (plan_origin_y - view_y) / drawn_scale_;
+        plan_origin_x = view_x - plan_x * s;
+        plan_origin_y = view_y + plan_y * s;
+    }
+    drawn_scale_ = s;
+}
+
 void THaiti::Panel2MouseDown(platform::ShiftState shift, int x, int y) {
     if (plan_drag_state.dragging) {
         plan_drag_state.cancelled = 1;
         if (plan_drag_state.band_drawn) draw_plan_band(*this);
         plan_drag_state.band_drawn = 0;
     }
+    show_kind_guidance();
     plan_drag_state.dragging = 1;
     plan_drag_state.press_x = plan_drag_state.current_x = x;
     plan_drag_state.press_y = plan_drag_state.current_y = y;
@@ -526,10 +617,14 @@ void THaiti::HITabControl1Change() {
     std::copy(tab_kinds, tab_kinds + tab_count, tab_kind_map);
     const int tab = HITabControl1.tab_index();
     if (tab >= 0 && tab < tab_count) placement_kind = tab_kind_map[tab];
-    Panel10.set_caption(kind_caption(placement_kind));
+    show_kind_guidance();
     show_kind_controls();
     Button1Click();
 }
+
+void THaiti::show_kind_guidance() { Panel10.set_caption(kind_guidance(placement_kind)); }
+
+void THaiti::show_placement_note(const std::string& note) { Panel10.set_caption(note); }
 
 void THaiti::select_single_storey(int storey) {
     std::fill(storey_selected, storey_selected + storey_slot_count, 0);
@@ -566,6 +661,12 @@ void THaiti::CheckBox3Click() {
 }
 
 void THaiti::Timer1Timer() {
+    if (scroll_to_building_pending_) {
+        scroll_to_building_pending_ = false;
+        scroll_to_building();
+    } else {
+        keep_view_centre_at_new_size();
+    }
     const int x = ScrollBox1.horizontal_position(), y = ScrollBox1.vertical_position();
     if (x == last_scroll_x_ && y == last_scroll_y_) return;
     last_scroll_x_ = x;

@@ -2,6 +2,7 @@
 // members of one storey on a black plan of the grid lines, one placement kind per tab.
 #pragma once
 
+#include "app/plan_drawing.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/form.h"
@@ -302,8 +303,19 @@ public:
     void ComboBox6Change();
     // Shows the side-panel controls of the current placement kind and fills their lists.
     void show_kind_controls();
+    // The status panel tells what the last placement did beside what the user asked; the
+    // next press on the plan brings back the guidance of the kind.
+    void show_placement_note(const std::string& note);
+    void show_kind_guidance();
     // The controls of the side panel that only some placement kinds show.
     std::vector<platform::Control*> kind_dependent_controls();
+
+    // Canvas pixel of the plan point (0, 0) mm: at first 50 pixels in from the lower-left
+    // corner of the canvas; centring the view and zooming move it.
+    double plan_origin_x = plan_margin_pixels;
+    double plan_origin_y = plan_canvas_side - plan_margin_pixels;
+    // Puts the middle of the input storey's grid in the middle of the visible plan.
+    void centre_plan_view();
 
     // The plan canvas and its panel; null until Label1Click made them.
     platform::Panel* plan_panel() const { return plan_panel_.get(); }
@@ -324,6 +336,21 @@ private:
 
     std::unique_ptr<platform::Panel> plan_panel_;
     std::unique_ptr<platform::Image> plan_image_;
+    // Pixels per millimetre of the plan as last drawn: a new scale keeps the plan point in
+    // the middle of the view where it is.
+    double drawn_scale_ = 0.0;
+    void keep_view_centre_at_new_scale();
+    // The visible plan's size at the last drawing: a window that changes size keeps the
+    // plan point in the middle of the view where it is.
+    int shown_width_ = 0;
+    int shown_height_ = 0;
+    void keep_view_centre_at_new_size();
+    // The canvas pixel of the building's middle, which the view scrolls to once the window
+    // is laid out (at the next timer tick): a window not yet shown has no scroll range.
+    int building_middle_x_ = 0;
+    int building_middle_y_ = 0;
+    bool scroll_to_building_pending_ = false;
+    void scroll_to_building();
     int last_scroll_x_ = 0;
     int last_scroll_y_ = 0;
 };

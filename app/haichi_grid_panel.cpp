@@ -52,35 +52,36 @@ void THaiti::RadioGroup9Click() {
 }
 
 void THaiti::Button9Click() {
+    // An execution that changes nothing (no line chosen, a full grid, the deletion declined)
+    // keeps the undo steps as they are, the redo steps included.
+    const int line = ListBox1.item_index();
+    if (line < 0 || line >= max_grid_lines) return;
+    const int axis = chosen_axis(*this);
+    const bool inserting = grid_edit_mode == insert_mode;
+    if (inserting && !grid_line_can_be_inserted(axis)) {
+        show_confirm_box(platform::format_text("通りの数が制限値[%d]を超えました", max_grid_lines));
+        return;
+    }
+    if (!inserting) {
+        const int direction = axis == x_grid_line_axis ? 0 : 1;
+        if (ask_yes_no(platform::format_text("%s通りを使用するデータも削除されますがよろしいですか",
+                                             grid_name(direction, line).c_str())) != 1)
+            return;
+    }
     if (undo_ring.pending) {
         push_undo_snapshot();
         undo_ring.pending = 0;
     }
-    const int line = ListBox1.item_index();
-    if (line >= 0 && line < max_grid_lines) {
-        const int axis = chosen_axis(*this);
-        bool changed = false;
-        if (grid_edit_mode == insert_mode) {
-            changed = insert_grid_line(axis, line, Edit8.text().c_str());
-            if (!changed)
-                show_confirm_box(
-                    platform::format_text("通りの数が制限値[%d]を超えました", max_grid_lines));
-        } else {
-            const int direction = axis == x_grid_line_axis ? 0 : 1;
-            changed = ask_yes_no(platform::format_text(
-                          "%s通りを使用するデータも削除されますがよろしいですか",
-                          grid_name(direction, line).c_str())) == 1;
-            if (changed) delete_grid_line(*this, axis, line);
-        }
-        if (changed) {
-            recount_spnmax();
-            Label1Click();
-            Label2Click();
-            Button1Click();
-            // The list names the lines as they now are, so the next choice is the line seen.
-            RadioGroup9Click();
-            platform::process_messages();
-        }
-    }
+    if (inserting)
+        insert_grid_line(axis, line, Edit8.text().c_str());
+    else
+        delete_grid_line(*this, axis, line);
+    recount_spnmax();
+    Label1Click();
+    Label2Click();
+    Button1Click();
+    // The list names the lines as they now are, so the next choice is the line seen.
+    RadioGroup9Click();
+    platform::process_messages();
     push_undo_snapshot();
 }

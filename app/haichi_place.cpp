@@ -6,9 +6,11 @@
 #include "app/haichi_form.h"
 #include "app/haichi_place_nodes.h"
 #include "app/placement_window_link.h"
+#include "construction/construction_lists.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "platform/c_locale.h"
+#include "platform/text.h"
 
 #include <algorithm>
 
@@ -278,6 +280,10 @@ void fill_line_record(THaiti& form, const placement_request& r, bearing_wall_rec
     const int spec_item = form.ListBox2.item_index();
     wall.wall_spec_no() =
         static_cast<int16_t>(form.ListBox2.visible() && spec_item >= 0 ? spec_item + 1 : 0);
+    const spec_list_entry* entry = spec_entry(spec_list_kind::wall_spec, wall.wall_spec_no());
+    if (entry && !spec_entry_defined(*entry))
+        form.show_placement_note(platform::format_text(
+            "壁仕様%dは空です：倍率%.1fで配置しました", wall.wall_spec_no(), wall.bai));
 }
 
 template <typename Record>

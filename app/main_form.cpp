@@ -314,12 +314,15 @@ void TMainForm::Label1Click() {
     }
     current_zone = 0;
     if (Haiti) {
-        Haiti->ScrollBox1.set_vertical_position(2000);
         Haiti->Label2Click();
+        Haiti->centre_plan_view();
         Haiti->Button1Click();
         Haiti->Panel4.hide();
     }
-    if (Moni) Moni->Button1Click();
+    if (Moni) {
+        Moni->centre_views();
+        Moni->Button1Click();
+    }
 }
 
 void TMainForm::close_placement_editor() {

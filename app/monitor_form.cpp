@@ -10,6 +10,7 @@
 #include "output/frame_drawing.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 TMoni* Moni = nullptr;
@@ -62,11 +63,21 @@ void show_general_items_maximised() {
     Tinp->show();
 }
 
+// The building from its first grid lines to its last and from the base level to the top.
+bool main_building_extent(model_point& low, model_point& high) {
+    const int columns = std::clamp(vkcom.spnmax[0], 1, max_grid_lines);
+    const int rows = std::clamp(vkcom.spnmax[1], 1, max_grid_lines);
+    const int top_level = std::clamp(vkcom.kai + vkcom.penthouse_flag, 0, 7);
+    low = {vkcom.xx[0], vkcom.yy[0], vkcom.zz[0]};
+    high = {vkcom.xx[columns - 1], vkcom.yy[rows - 1], vkcom.zz[top_level]};
+    return true;
+}
+
 }  // namespace
 
 monitor_setup main_program_monitor_setup() {
     return {draw_main_program_wireframe, true, show_general_items_maximised,
-            platform::FormKind::mdi_child};
+            platform::FormKind::mdi_child, main_building_extent};
 }
 
 TMoni::TMoni(monitor_setup setup)
@@ -221,8 +232,78 @@ void TMoni::Edit1Change() {
         return;
     }
     if (update_lock_) return;
-    monitor_view.scale[monitor_view.current_view] = 3.0 / n;
+    set_view_scale(3.0 / n);
     Button1Click();
+}
+
+void TMoni::visible_middle(double& x, double& y) const {
+    const int left = ScrollBox1.horizontal_position(), top = ScrollBox1.vertical_position();
+    x = 0.5 * (left + std::min(left + ScrollBox1.visible_width(), image_side));
+    y = 0.5 * (top + std::min(top + ScrollBox1.visible_height(), image_side));
+}
+
+void TMoni::set_view_scale(double scale) {
+    const int view = monitor_view.current_view;
+    const double old_scale = monitor_view.scale[view];
+    if (old_scale != 0.0 && scale != old_scale) {
+        // Screen x = model x × scale + 50 + x offset; screen y = image height - model z ×
+        // scale - y offset: the model point at the middle keeps its screen point.
+        double middle_x = 0, middle_y = 0;
+        visible_middle(middle_x, middle_y);
+        const double ratio = scale / old_scale;
+        const double from_left = middle_x - 50.0 - monitor_view.x_offset[view];
+        const double from_bottom = Image1.height() - middle_y - monitor_view.y_offset[view];
+        monitor_view.x_offset[view] =
+            static_cast<int>(std::lround(middle_x - 50.0 - from_left * ratio));
+        monitor_view.y_offset[view] =
+            static_cast<int>(std::lround(Image1.height() - middle_y - from_bottom * ratio));
+        show_offsets();
+    }
+    monitor_view.scale[view] = scale;
+}
+
+void TMoni::pan_views(double dx, double dy) {
+    for (int view = 0; view < monitor_view_count; ++view) {
+        monitor_view.x_offset[view] += static_cast<int>(std::lround(dx));
+        monitor_view.y_offset[view] -= static_cast<int>(std::lround(dy));
+    }
+    show_offsets();
+}
+
+void TMoni::show_offsets() {
+    const int view = monitor_view.current_view;
+    update_lock_ = 1;
+    Edit5.set_text(platform::format_text("%d", monitor_view.x_offset[view]));
+    Edit6.set_text(platform::format_text("%d", monitor_view.y_offset[view]));
+    update_lock_ = 0;
+}
+
+void TMoni::centre_views() {
+    model_point low, high;
+    if (!setup_.drawing_extent || !setup_.drawing_extent(low, high)) return;
+    double middle_x = 0, middle_y = 0;
+    visible_middle(middle_x, middle_y);
+    const int shown_view = monitor_view.current_view;
+    for (int view = 0; view < monitor_view_count; ++view) {
+        monitor_view.current_view = view;
+        setup_monitor_view_of(*this);
+        double xs[8], ys[8], zs[8];
+        for (int corner = 0; corner < 8; ++corner) {
+            xs[corner] = corner & 1 ? high.x : low.x;
+            ys[corner] = corner & 2 ? high.y : low.y;
+            zs[corner] = corner & 4 ? high.z : low.z;
+        }
+        int sx[8], sy[8];
+        project_monitor_points(8, xs, ys, zs, sx, sy);
+        const auto [left, right] = std::minmax_element(sx, sx + 8);
+        const auto [top, bottom] = std::minmax_element(sy, sy + 8);
+        monitor_view.x_offset[view] +=
+            static_cast<int>(std::lround(middle_x - 0.5 * (*left + *right)));
+        monitor_view.y_offset[view] -=
+            static_cast<int>(std::lround(middle_y - 0.5 * (*top + *bottom)));
+    }
+    monitor_view.current_view = shown_view;
+    show_offsets();
 }
 
 void TMoni::show_rotation_controls(bool shown) {
@@ -268,7 +349,7 @@ void TMoni::zoom(int sense) {
     // Steps of 5 below 25 on the side the step goes to, steps of 25 beyond.
     const bool fine = sense < 0 ? (n > -24.9999 && n < 25.0001) : (n > -25.0001 && n < 24.9999);
     n += sense * (fine ? 5 : 25);
-    monitor_view.scale[monitor_view.current_view] = std::abs(n) < 0.0001 ? 1.0 : 3.0 / n;
+    set_view_scale(std::abs(n) < 0.0001 ? 1.0 : 3.0 / n);
     Edit1.set_text(platform::format_text("%g", n));
 }
 
@@ -320,6 +401,12 @@ void TMoni::FormResize() {
     }
     ScrollBox1.set_bounds(0, tab_row_height, TabControl1.width(),
                           std::max(TabControl1.height() - tab_row_height, 1));
+    double middle_x = 0, middle_y = 0;
+    visible_middle(middle_x, middle_y);
+    if (shown_middle_x_ > 0.0 && (middle_x != shown_middle_x_ || middle_y != shown_middle_y_))
+        pan_views(middle_x - shown_middle_x_, middle_y - shown_middle_y_);
+    shown_middle_x_ = middle_x;
+    shown_middle_y_ = middle_y;
 }
 
 void TMoni::Button1Click() {

@@ -5,6 +5,7 @@
 
 #include "platform/buttons.h"
 #include "platform/edits.h"
+#include "geometry/geometry_types.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/lists.h"
@@ -28,6 +29,9 @@ struct monitor_setup {
     std::function<void()> first_tick;
     // A window inside the main program's frame, or one of its own.
     platform::FormKind form_kind = platform::FormKind::mdi_child;
+    // The box the drawing fills (model mm), which the views centre on; empty, or false
+    // from it, for none.
+    std::function<bool(model_point& low, model_point& high)> drawing_extent;
 };
 
 // The main program's monitor: the wireframe of the building and the list of grid lines
@@ -105,6 +109,10 @@ public:
     // The full redraw.
     void Button1Click();
 
+    // Pans every view so that the drawing stands in the middle of the visible image; the
+    // next redraw shows it.
+    void centre_views();
+
     // Asks the next timer tick for a full redraw.
     void request_redraw() { redraw_request_ = 1; }
     bool redraw_requested() const { return redraw_request_ != 0; }
@@ -118,6 +126,13 @@ private:
     int step_edit(platform::Edit& edit, int step);
     void show_list(int list, const std::vector<std::string>& items);
     void show_rotation_controls(bool shown);
+    // The middle of the part of the image the scroll box shows.
+    void visible_middle(double& x, double& y) const;
+    // Gives the current view a new scale about the middle of the visible image.
+    void set_view_scale(double scale);
+    // Moves every view's drawing by (dx, dy) pixels, right and down.
+    void pan_views(double dx, double dy);
+    void show_offsets();
 
     monitor_setup setup_;
     int redraw_request_ = 1;
@@ -127,6 +142,10 @@ private:
     int shown_list_ = -1;
     int saved_selections_[3] = {0, 0, 0};
     int update_lock_ = 0;
+    // The middle of the visible image at the last layout: a window that changes size keeps
+    // the drawing where it is in the view.
+    double shown_middle_x_ = 0.0;
+    double shown_middle_y_ = 0.0;
 };
 
 extern TMoni* Moni;

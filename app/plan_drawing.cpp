@@ -631,8 +631,8 @@ void plan_to_pixels(const THaiti& form, int count, const double x[], const doubl
                     int py[]) {
     const double s = plan_pixels_per_mm(form);
     for (int i = 0; i < count; ++i) {
-        px[i] = device_pixel(x[i] * s + plan_margin_pixels);
-        py[i] = device_pixel(plan_canvas_side - y[i] * s - plan_margin_pixels);
+        px[i] = device_pixel(x[i] * s + form.plan_origin_x);
+        py[i] = device_pixel(form.plan_origin_y - y[i] * s);
     }
 }
 

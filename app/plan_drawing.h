@@ -22,7 +22,8 @@ constexpr platform::Colour green = 0x008000;
 constexpr platform::Colour white = 0xFFFFFF;
 }  // namespace plan_colour
 
-// The plan's origin lies this many pixels in from the lower-left corner of the canvas.
+// The plan's origin lies at first this many pixels in from the lower-left corner of the
+// canvas; no centring puts it nearer the edges.
 constexpr int plan_margin_pixels = 50;
 
 // Width of every span in equal-spacing display, mm.
@@ -31,7 +32,7 @@ constexpr double equal_span_mm = 910.0;
 // Pixels per millimetre: 3 / the scale denominator of `Edit1` (infinite for 0).
 double plan_pixels_per_mm(const THaiti& form);
 
-// Converts `count` plan points (mm) to canvas pixels.
+// Converts `count` plan points (mm) to canvas pixels, about the form's plan origin.
 void plan_to_pixels(const THaiti& form, int count, const double x[], const double y[], int px[],
                     int py[]);
 

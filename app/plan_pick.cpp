@@ -74,8 +74,8 @@ int pick_plan_position(int px, int py, int& x, int& y, int& direction, int kind)
     if (!Haiti) return -1;
     const double s = plan_pixels_per_mm(*Haiti);
     if (!(s >= 0.000001)) return -1;
-    const plane_point point{std::trunc((px - plan_margin_pixels) / s + 0.0001),
-                            std::trunc((plan_canvas_side - py - plan_margin_pixels) / s + 0.0001)};
+    const plane_point point{std::trunc((px - Haiti->plan_origin_x) / s + 0.0001),
+                            std::trunc((Haiti->plan_origin_y - py) / s + 0.0001)};
     if (column_like_kind(kind)) return pick_node(point, x, y);
     if (kind == 3 || kind == 8 || kind == 16) {
         // The cell between the nearest edge along X and the nearest edge along Y.

@@ -30,6 +30,7 @@ void create_main_program_forms() {
     platform::create_form(CHari);
     platform::create_form(Moni);
     Moni->show();
+    Moni->centre_views();
     platform::create_form(KISOG);
     platform::create_form(KISOGJYO);
     platform::create_form(jintuko);

@@ -55,16 +55,12 @@ platform::Form* prepare(work_window window, bool& created) {
     return entry.form();
 }
 
+// Every opener shows its window as it first opens: maximised, in front. The frame hands
+// its maximised state on to whichever child comes to the front, so a window built at start
+// may be standing at its small size since.
 void show_maximised(platform::Form& form) {
     form.show();
     form.set_window_state(platform::WindowState::maximized);
-    form.bring_to_front();
-}
-
-void restore_and_raise(platform::Form& form) {
-    if (form.window_state() == platform::WindowState::minimized)
-        form.set_window_state(platform::WindowState::normal);
-    form.show();
     form.bring_to_front();
 }
 
@@ -100,19 +96,17 @@ void open_text_input_page(const std::string& page) {
     bool created = false;
     platform::Form* form = prepare(work_window::text_input, created);
     if (!form) return;
-    if (created) form->set_window_state(platform::WindowState::maximized);
     if (entry_of(work_window::text_input).show_page)
         entry_of(work_window::text_input).show_page(page);
-    restore_and_raise(*form);
+    show_maximised(*form);
 }
 
 void open_placement_kind(int tab) {
     bool created = false;
     if (!prepare(work_window::placement_editor, created) || !Haiti) return;
-    if (created) Haiti->set_window_state(platform::WindowState::maximized);
     Haiti->HITabControl1.set_tab_index(tab);
     Haiti->HITabControl1Change();
-    restore_and_raise(*Haiti);
+    show_maximised(*Haiti);
 }
 
 void open_monitor() {

@@ -139,8 +139,10 @@ int wall_effective_strength(int storey, int wall, int route, float& result) {
         return 0;
     bearing_wall_record& record = wall_record_of(storey, wall);
     float strength = base_strength(record);
+    // An entry with no symbol describes no wall: the wall keeps the multiplier typed for it.
     const spec_list_entry* entry = spec_entry(spec_list_kind::wall_spec, record.wall_spec_no());
-    if (entry && storey <= vkcom.kai) strength = listed_multiplier(*entry, storey, route);
+    if (entry && spec_entry_defined(*entry) && storey <= vkcom.kai)
+        strength = listed_multiplier(*entry, storey, route);
     if (get_wall_ratio_increase_flag()) {
         record.strength_ratio = line_strength_ratio(record, storey);
         strength *= record.strength_ratio;

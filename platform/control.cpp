@@ -129,9 +129,11 @@ private:
     Control& control_;
 };
 
-// Opens the popup menu of the control, or of its nearest parent that carries one.
+// Opens the popup menu of the control, or of its nearest parent that carries one. Over a
+// control that keeps the right button the request is taken and nothing opens.
 bool open_popup_menu(Control& control, const QPoint& at) {
     for (Control* carrier = &control; carrier; carrier = carrier->parent()) {
+        if (carrier->data().keeps_right_button) return true;
         if (PopupMenu* menu = carrier->data().popup_menu) {
             menu->popup_over(*carrier, at.x(), at.y());
             return true;

@@ -49,6 +49,8 @@ struct ControlData {
     QSize scroll_range{0, 0};
     // The popup menu the control carries; null when it carries none.
     PopupMenu* popup_menu = nullptr;
+    // The right button is the control's own: no popup menu opens over it.
+    bool keeps_right_button = false;
     // Every named control of a form, in creation order (kept on the form only).
     std::vector<Control*> components;
 };

@@ -163,7 +163,17 @@ bool PopupMenu::is_open() const { return menu_data().submenu->isVisible(); }
 
 void PopupMenu::close() { menu_data().submenu->hide(); }
 
-void set_popup_menu(Control& control, PopupMenu* menu) { control.data().popup_menu = menu; }
+void set_popup_menu(Control& control, PopupMenu* menu) {
+    PopupMenu*& carried = control.data().popup_menu;
+    QWidget* widget = widget_of(control);
+    // A menu's items reach the shortcut map only through a widget on screen that holds them.
+    if (carried && widget)
+        for (QAction* action : carried->menu_data().submenu->actions()) widget->removeAction(action);
+    carried = menu;
+    if (menu && widget) widget->addActions(menu->menu_data().submenu->actions());
+}
+
+void keep_right_button(Control& control) { control.data().keeps_right_button = true; }
 
 PopupMenu* popup_menu_of(const Control& control) { return control.data().popup_menu; }
 

@@ -99,9 +99,14 @@ private:
     Control* popup_component_ = nullptr;
 };
 
-// Gives the control a popup menu (null takes it away).
+// Gives the control a popup menu (null takes it away). The shortcut keys of the menu's
+// items answer while the control's window is the active one, also when the menu is closed.
 void set_popup_menu(Control& control, PopupMenu* menu);
 PopupMenu* popup_menu_of(const Control& control);
+
+// The right button over the control goes to the control's own mouse events only: no popup
+// menu opens over it, not even one that a parent carries.
+void keep_right_button(Control& control);
 
 // Makes the item the MDI frame's window menu: it lists the frame's children, and
 // choosing one activates it.

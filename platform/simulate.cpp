@@ -156,6 +156,12 @@ void simulate_mouse(Control& control, MouseAction action, MouseButton button, Sh
     case MouseAction::press:
         give_click_focus(target);
         send_mouse(target, QEvent::MouseButtonPress, at, qt, qt, qt_modifiers(shift));
+        // The window system asks for a context menu as the right button goes down.
+        if (button == MouseButton::right) {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at),
+                                      qt_modifiers(shift));
+            QApplication::sendEvent(target, &request);
+        }
         break;
     case MouseAction::move:
         send_mouse(target, QEvent::MouseMove, at, Qt::NoButton,

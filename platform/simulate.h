@@ -18,6 +18,7 @@ class MenuItem;
 void simulate_click(Control& control, int x = -1, int y = -1);
 void simulate_double_click(Control& control, int x = -1, int y = -1);
 
+// A press of the right button also asks for the context menu, as the window system does.
 enum class MouseAction { press, move, release };
 void simulate_mouse(Control& control, MouseAction action, MouseButton button, ShiftState shift,
                     int x, int y);

@@ -53,6 +53,14 @@ protected:
 
     platform::Canvas& plan() { return Haiti->plan_image()->canvas(); }
 
+    // Puts the plan origin where it lies before the view is centred, 50 pixels in from the
+    // lower-left corner of the canvas: the plan point (x, y) mm is then the pixel
+    // (50 + x s, 2350 - y s) at s pixels per millimetre.
+    void put_plan_origin_at_margin() {
+        Haiti->plan_origin_x = plan_margin_pixels;
+        Haiti->plan_origin_y = plan_canvas_side - plan_margin_pixels;
+    }
+
     // Records what is drawn on the plan from now on.
     platform::CanvasRecorder& record_plan() {
         recorder = std::make_shared<platform::CanvasRecorder>();

@@ -19,6 +19,13 @@ protected:
     static platform::Colour pixel(int x, int y) {
         return Haiti->plan_image()->canvas().pixel(x, y);
     }
+
+    // The pixel `dx`, `dy` pixels away from where the plan point (x, y) mm is drawn.
+    static platform::Colour pixel_beside(double x, double y, int dx, int dy) {
+        int px = 0, py = 0;
+        plan_to_pixels(*Haiti, 1, &x, &y, &px, &py);
+        return pixel(px + dx, py + dy);
+    }
 };
 
 TEST_F(EditorInMainWindow, TheSampleOpensOnItsPlan) {
@@ -40,10 +47,10 @@ TEST_F(EditorInMainWindow, TheSampleOpensOnItsPlan) {
     EXPECT_EQ(form.ScrollBox1.vertical_range(), 2400);
     // Node (1, 1) at (3640, 2730) mm: a grey node mark; node (0, 0) carries a column; the
     // wall along Y1 runs from X1 to X3; the background is black.
-    EXPECT_EQ(pixel(194, 2239), plan_colour::grey);
-    EXPECT_EQ(pixel(46, 2350), plan_colour::aqua);
-    EXPECT_EQ(pixel(120, 2347), plan_colour::white);
-    EXPECT_EQ(pixel(120, 2300), platform::colour_black);
+    EXPECT_EQ(pixel_beside(3640, 2730, -1, -1), plan_colour::grey);
+    EXPECT_EQ(pixel_beside(0, 0, -4, 0), plan_colour::aqua);
+    EXPECT_EQ(pixel_beside(0, 0, 70, -3), plan_colour::white);
+    EXPECT_EQ(pixel_beside(0, 0, 70, -50), platform::colour_black);
     form.Label1Click();
     EXPECT_EQ(form.plan_image(), plan);
     EXPECT_EQ(form.find_component("wi00"), plan);
@@ -55,15 +62,26 @@ TEST_F(EditorInMainWindow, TheSampleOpensOnItsPlan) {
 TEST_F(EditorInMainWindow, TheRefreshRedrawsTheOpenEditor) {
     start_on_sample();
     platform::ScrollBox& scroll = Haiti->ScrollBox1;
+    scroll.set_horizontal_position(0);
     scroll.set_vertical_position(0);
     Haiti->Panel4.show();
-    Haiti->plan_image()->canvas().set_pixel(120, 2300, plan_colour::red);
+    // A stray red pixel inside the building, 70 pixels right of and 50 above node (0, 0).
+    const double origin = 0;
+    int stray_x = 0, stray_y = 0;
+    plan_to_pixels(*Haiti, 1, &origin, &origin, &stray_x, &stray_y);
+    stray_x += 70;
+    stray_y -= 50;
+    Haiti->plan_image()->canvas().set_pixel(stray_x, stray_y, plan_colour::red);
     MainForm->Label1Click();
-    // Position 2000, as far as the scroll box reaches.
-    EXPECT_EQ(scroll.vertical_position(), std::min(2000, 2400 - scroll.visible_height()));
-    EXPECT_GT(scroll.vertical_position(), 1500);
+    // The view goes back to the building: its middle, (3640, 4095) mm between X1-X3 and
+    // Y1-Y4, in the middle of the visible plan.
+    const double middle_x = 3640, middle_y = 4095;
+    int px = 0, py = 0;
+    plan_to_pixels(*Haiti, 1, &middle_x, &middle_y, &px, &py);
+    EXPECT_NEAR(scroll.horizontal_position() + scroll.visible_width() / 2, px, 1);
+    EXPECT_NEAR(scroll.vertical_position() + scroll.visible_height() / 2, py, 1);
     EXPECT_FALSE(Haiti->Panel4.visible());
-    EXPECT_EQ(pixel(120, 2300), platform::colour_black);
+    EXPECT_EQ(pixel(stray_x, stray_y), platform::colour_black);
 }
 
 TEST_F(EditorInMainWindow, TheChangeCheckAndItsSaveAsFreeTheEditor) {

@@ -2,6 +2,7 @@
 // records that stand on a deleted line, the renumbered records and the shifted node grid.
 #include "app/grid_lines.h"
 #include "app/haichi_undo.h"
+#include "model/result_lists.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"
 #include "tests/support/member_placement.h"
@@ -68,6 +69,7 @@ struct grid_case {
     command action;
     int line;  // 0-based
     std::function<void()> check;
+    int undo_steps = 1;  // an execution that changes nothing keeps the undo ring as it was
 };
 
 class GridLines : public EditorTest, public ::testing::WithParamInterface<grid_case> {};
@@ -102,7 +104,7 @@ TEST_P(GridLines, RenumbersEverything) {
                                 "通りの数が制限値[100]を超えました");
     form.Button9.click();
 
-    EXPECT_EQ(undo_ring.count, 1) << "one undo step per execution";
+    EXPECT_EQ(undo_ring.count, c.undo_steps);
     c.check();
 }
 
@@ -203,7 +205,8 @@ const grid_case grid_cases[] = {
          EXPECT_EQ(x_name(99), "X100");
          EXPECT_EQ(live_beams(), (std::vector<ends>{{99, 1, 100, 1}}));
          expect_spare_slots();
-     }},
+     },
+     0},
     {"DeletingInAFullGridStaysWithinTheTables",
      hundred_lines,
      [] {
@@ -231,7 +234,8 @@ const grid_case grid_cases[] = {
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{1.0, 1.0}));
          EXPECT_EQ(live_beams(), (std::vector<ends>{{1, 1, 3, 1}}));
-     }},
+     },
+     0},
     {"AnsweringNoChangesNothing",
      {1.0, 1.0},
      [] { add_beam({1, 1, 3, 1}); },
@@ -240,6 +244,37 @@ const grid_case grid_cases[] = {
          EXPECT_EQ(x_spans(), (std::vector<double>{1.0, 1.0}));
          EXPECT_EQ(x_name(1), "X2");
          EXPECT_EQ(live_beams(), (std::vector<ends>{{1, 1, 3, 1}}));
+     },
+     0},
+    {"NodeForcesAndZoneCopiesFollowTheirLines",
+     {1.0, 1.0, 1.0},
+     [] {
+         ASSERT_EQ(reserve_node_force_records(2), 0);
+         // Per analysis case a force at X3-Y1 and one on the line to be deleted, X2-Y1.
+         for (int c = 0; c < analysis_case_count; ++c) {
+             result_lists.node_force_blocks[c][0] = {1, 1, 3, {}};
+             result_lists.node_force_blocks[c][0].values[0] = 10.0f + c;
+             result_lists.node_force_blocks[c][1] = {1, 1, 2, {}};
+         }
+         vkcom.node_force_count = 2;
+         add_beam({1, 1, 4, 1});
+         zone_beam_tables[1][0][0] = vkcom.g_h[0][0];
+         zone_node_grids[1][0][0][2].node_move_x = 50.0;
+         vkcom.zone_info.zone_direction = 0;
+         vkcom.zone_info.zone_boundary_line = 3;
+     },
+     command::remove, 1,
+     [] {
+         ASSERT_EQ(vkcom.node_force_count, 1);
+         for (int c = 0; c < analysis_case_count; ++c) {
+             const node_force_record& force = result_lists.node_force_blocks[c][0];
+             EXPECT_EQ(force.x_line, 2) << c;
+             EXPECT_EQ(force.values[0], 10.0f + c) << c;
+         }
+         EXPECT_EQ(vkcom.htbl[0][0][1].force_no, 1) << "the node of X3 now at X2 keeps its force";
+         EXPECT_EQ(zone_beam_tables[1][0][0].end_x, 3);
+         EXPECT_EQ(zone_node_grids[1][0][0][1].node_move_x, 50.0);
+         EXPECT_EQ(vkcom.zone_info.zone_boundary_line, 2);
      }},
 };
 

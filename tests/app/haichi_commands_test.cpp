@@ -52,6 +52,7 @@ struct kind_case {
     int tab;
     int zone_analysis;
     int kind;
+    const char* guidance;  // what the mouse buttons do, in the status panel
     std::vector<std::string> shown;
 };
 
@@ -63,7 +64,7 @@ TEST_P(KindSwitch, ShowsTheControlsOfTheKind) {
     open_editor();
     THaiti& form = switch_to(c.tab);
     EXPECT_EQ(placement_kind, c.kind);
-    EXPECT_EQ(form.Panel10.caption(), form.HITabControl1.tab(c.tab));
+    EXPECT_EQ(form.Panel10.caption(), c.guidance);
     std::vector<std::string> expected = c.shown;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown_kind_controls(form), expected);
@@ -79,29 +80,43 @@ std::vector<std::string> with_zone_panel(std::vector<std::string> names) {
     return names;
 }
 
+const char* const bearing_wall_guidance =
+    "耐力壁配置: マウスボタン 左->配置 右->削除    SHIFT->変更";
+
 const kind_case kind_cases[] = {
-    {"BearingWalls", 0, 0, 1, bearing_wall_controls},
-    {"BearingWallsWithZones", 0, 1, 1, with_zone_panel(bearing_wall_controls)},
-    {"Walls", 1, 1, 4, {"Panel8", "GroupBox9", "GroupBox13"}},
-    {"Columns", 2, 0, 0,
+    {"BearingWalls", 0, 0, 1, bearing_wall_guidance, bearing_wall_controls},
+    {"BearingWallsWithZones", 0, 1, 1, bearing_wall_guidance, with_zone_panel(bearing_wall_controls)},
+    {"Walls", 1, 1, 4, "壁配置　　: マウスボタン 左->配置 右->削除",
+     {"Panel8", "GroupBox9", "GroupBox13"}},
+    {"Columns", 2, 0, 0, "柱配置　　: マウスボタン 左->配置 右->削除    SHIFT->変更",
      {"GroupBox1", "RadioGroup2", "Label6", "ComboBox1", "ComboBox18", "Label47", "Label48"}},
-    {"MainBeams", 3, 0, 2, {"GroupBox1"}},
-    {"Floors", 4, 0, 3, {"GroupBox1", "RadioGroup4", "ComboBox5", "Label46"}},
-    {"AddedLoads", 9, 0, 9,
+    {"MainBeams", 3, 0, 2, "大梁配置　: マウスボタン 左->配置 右->削除", {"GroupBox1"}},
+    {"Floors", 4, 0, 3, "床配置　　: マウスボタン 左->配置 右->削除",
+     {"GroupBox1", "RadioGroup4", "ComboBox5", "Label46"}},
+    {"AddedLoads", 9, 0, 9, "柱追加配置: マウスボタン 左->配置 右->取り込み",
      {"Edit2", "Edit3", "Edit4", "Label1", "Label2", "Label9", "Label10", "GroupBox2"}},
-    {"ColumnJoints", 11, 0, 19, {"GroupBox1", "GroupBox11", "Button17", "Label34", "ListBox4"}},
-    {"Braces", 12, 0, 18, {"Label33", "ListBox3", "RadioGroup8", "Label39", "GroupBox9"}},
-    {"ColumnChecks", 13, 0, 10,
+    {"ColumnJoints", 11, 0, 19, "柱接合部配置: マウスボタン 左->配置 右->削除",
+     {"GroupBox1", "GroupBox11", "Button17", "Label34", "ListBox4"}},
+    {"Braces", 12, 0, 18, "筋かい配置: マウスボタン 左->配置 右->削除",
+     {"Label33", "ListBox3", "RadioGroup8", "Label39", "GroupBox9"}},
+    {"ColumnChecks", 13, 0, 10, "柱検定配置: マウスボタン 左->配置 右->取り込み",
      {"Edit5", "Edit6", "Edit7", "RadioGroup6", "Label11", "Label12", "Label13", "RadioGroup7",
       "GroupBox3", "Label55", "ComboBox7"}},
-    {"BeamChecks", 14, 0, 11, {"GroupBox1", "GroupBox4"}},
-    {"ColumnGroups", 15, 0, 14, {"GroupBox1", "Label4", "Label7", "Edit9", "UpDown1", "GroupBox5"}},
-    {"BeamGroups", 16, 0, 15, {"GroupBox1", "Label4", "Label7", "Edit9", "UpDown1", "GroupBox6"}},
-    {"FloorRatios", 17, 0, 29, {"GroupBox1", "ComboBox3", "Label36", "Button21"}},
-    {"Special", 18, 0, 13, {"GroupBox1"}},
-    {"NodeMoves", 19, 0, 32, {"GroupBox1", "Label44", "Label53", "Edit11", "Edit12"}},
-    {"FoundationBeams", 20, 0, 33, {"GroupBox1", "GroupBox10"}},
-    {"LineLoads", 22, 0, 35, {"GroupBox1", "ListBox6", "Label54"}},
+    {"BeamChecks", 14, 0, 11, "梁検定配置: マウスボタン 左->配置 右->削除",
+     {"GroupBox1", "GroupBox4"}},
+    {"ColumnGroups", 15, 0, 14, "柱グループ番号: マウスボタン 左->配置 右->削除",
+     {"GroupBox1", "Label4", "Label7", "Edit9", "UpDown1", "GroupBox5"}},
+    {"BeamGroups", 16, 0, 15, "梁グループ番号: マウスボタン 左->配置 右->削除",
+     {"GroupBox1", "Label4", "Label7", "Edit9", "UpDown1", "GroupBox6"}},
+    {"FloorRatios", 17, 0, 29, "床倍率配置: マウスボタン 左->配置 右->削除",
+     {"GroupBox1", "ComboBox3", "Label36", "Button21"}},
+    {"Special", 18, 0, 13, "特殊機能: マウスボタン 左->なし 右->全部材削除", {"GroupBox1"}},
+    {"NodeMoves", 19, 0, 32, "節点移動配置: マウスボタン 左->配置(類加)   右->削除(初期位置へ)",
+     {"GroupBox1", "Label44", "Label53", "Edit11", "Edit12"}},
+    {"FoundationBeams", 20, 0, 33, "基礎梁配置: マウスボタン 左->配置 右->削除",
+     {"GroupBox1", "GroupBox10"}},
+    {"LineLoads", 22, 0, 35, "線荷重: マウスボタン 左->配置 右->削除",
+     {"GroupBox1", "ListBox6", "Label54"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KindSwitch, ::testing::ValuesIn(kind_cases), case_name());

@@ -1,6 +1,7 @@
 // The placement editor form: storey selectors at creation, the tab control on a small
 // form, the mouse press on the plan, the joint lists and the centroid display.
 #include "app/haichi_form.h"
+#include "app/plan_pick.h"
 #include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 #include "tests/app/editor_fixture.h"
@@ -57,7 +58,7 @@ TEST_F(PlacementEditor, CreationSelectsTheStoreysTheBuildingHas) {
         EXPECT_EQ(form.HITabControl1.tab_count(), 23);
         EXPECT_EQ(form.HITabControl1.tab(22), "線荷重");
         EXPECT_EQ(placement_kind, 1);
-        EXPECT_EQ(form.Panel10.caption(), "耐力壁");
+        EXPECT_EQ(form.Panel10.caption(), "耐力壁配置: マウスボタン 左->配置 右->削除    SHIFT->変更");
         platform::free_form(Haiti);
     }
 }
@@ -65,15 +66,19 @@ TEST_F(PlacementEditor, CreationSelectsTheStoreysTheBuildingHas) {
 TEST_F(PlacementEditor, TabsSelectTheirPlacementKinds) {
     const struct {
         int tab, kind;
-        const char* caption;
-    } cases[] = {{3, 2, "大梁"}, {11, 19, "柱金物"}, {22, 35, "線荷重"}, {0, 1, "耐力壁"}};
+        const char* guidance;  // what the mouse buttons do, in the status panel
+    } cases[] = {{3, 2, "大梁配置　: マウスボタン 左->配置 右->削除"},
+                 {11, 19, "柱接合部配置: マウスボタン 左->配置 右->削除"},
+                 {22, 35, "線荷重: マウスボタン 左->配置 右->削除"},
+                 {19, 32, "節点移動配置: マウスボタン 左->配置(類加)   右->削除(初期位置へ)"},
+                 {0, 1, "耐力壁配置: マウスボタン 左->配置 右->削除    SHIFT->変更"}};
     THaiti& form = open_editor();
     for (const auto& c : cases) {
         form.HITabControl1.set_tab_index(c.tab);
         form.HITabControl1Change();
         EXPECT_EQ(placement_kind, c.kind);
         EXPECT_EQ(tab_kind_map[c.tab], c.kind);
-        EXPECT_EQ(form.Panel10.caption(), c.caption);
+        EXPECT_EQ(form.Panel10.caption(), c.guidance);
     }
 }
 
@@ -107,6 +112,50 @@ TEST_F(PlacementEditor, TheTimerRedrawsOnlyAfterTheViewScrolled) {
     form.ScrollBox1.set_vertical_position(form.ScrollBox1.vertical_position() - 100);
     form.Timer1Timer();
     EXPECT_FALSE(records.records().empty());
+}
+
+// The canvas pixel in the middle of the visible plan.
+void view_middle(const THaiti& form, int& x, int& y) {
+    x = form.ScrollBox1.horizontal_position() + form.ScrollBox1.visible_width() / 2;
+    y = form.ScrollBox1.vertical_position() + form.ScrollBox1.visible_height() / 2;
+}
+
+TEST_F(PlacementEditor, TheBuildingOpensInTheMiddleOfTheViewAndZoomKeepsItThere) {
+    lay_out_grid(5);  // 4 m by 4 m, its middle at (2000, 2000) mm
+    THaiti& form = open_editor();
+    form.Timer1Timer();  // the first tick after the window is laid out
+    const double middle = 2000.0;
+    int px = 0, py = 0, vx = 0, vy = 0;
+    plan_to_pixels(form, 1, &middle, &middle, &px, &py);
+    view_middle(form, vx, vy);
+    EXPECT_NEAR(px, vx, 1);
+    EXPECT_NEAR(py, vy, 1);
+    for (void (THaiti::*step)() : {&THaiti::Button4Click, &THaiti::Button4Click,
+                                   &THaiti::Button3Click}) {
+        (form.*step)();
+        plan_to_pixels(form, 1, &middle, &middle, &px, &py);
+        EXPECT_NEAR(px, vx, 1) << form.Edit1.text();
+        EXPECT_NEAR(py, vy, 1) << form.Edit1.text();
+    }
+    // A window that grows keeps the building in the middle too.
+    form.set_bounds(30, 50, 900, 700);
+    form.Timer1Timer();
+    view_middle(form, vx, vy);
+    plan_to_pixels(form, 1, &middle, &middle, &px, &py);
+    EXPECT_NEAR(px, vx, 1);
+    EXPECT_NEAR(py, vy, 1);
+    // A click still finds the node under the pointer.
+    int x = -1, y = -1, direction = -1;
+    pick_plan_position(px, py, x, y, direction, 0);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 2);
+}
+
+TEST_F(PlacementEditor, SidePanelChoicesStartChosen) {
+    THaiti& form = open_editor();
+    for (platform::RadioGroup* choice : {&form.RadioGroup2, &form.RadioGroup3, &form.RadioGroup4,
+                                         &form.RadioGroup6, &form.RadioGroup7, &form.RadioGroup8})
+        EXPECT_EQ(choice->item_index(), 0) << choice->name();
 }
 
 TEST_F(PlacementEditor, TheTabControlKeepsAUsableSizeOnASmallForm) {

@@ -42,8 +42,9 @@ TEST_F(MonitorTest, ColumnsLandWhereTheViewProjectsThem) {
              rebuild_node_index();
          },
          0, 0, 1, {}},
+        // about the middle of the visible image, which a new scale keeps in place
         {"a negative scale mirrors", monitor_x_frame_view, 0, "-50", nullptr, 3, 0, 0,
-         {"move_to -300 780", "line_to -300 960"}},
+         {"move_to 161 -54", "line_to 161 126"}},
     };
     for (const projection_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,10 @@
 #include "tests/app/monitor_fixture.h"
 
 #include "app/haichi_undo.h"
+#include "platform/simulate.h"
+#include "platform/text.h"
+
+#include <algorithm>
 
 namespace vk_test {
 namespace {
@@ -30,7 +34,9 @@ TEST_F(MonitorTest, ZoomStepsByFiveBelowTwentyFiveAndByTwentyFiveAbove) {
 }
 
 TEST_F(MonitorTest, EachViewKeepsItsOwnScaleAndPan) {
-    monitor().Edit1.set_text("50");
+    monitor().Edit1.set_text("50");  // about the middle of the view: the pan follows
+    const std::string pan_x = monitor().Edit5.text(), pan_y = monitor().Edit6.text();
+    EXPECT_NE(pan_x, "100");
     show_view(monitor_x_frame_view);
     EXPECT_EQ(monitor().Edit1.text(), "100");
     EXPECT_EQ(monitor().Edit5.text(), "10");
@@ -44,8 +50,8 @@ TEST_F(MonitorTest, EachViewKeepsItsOwnScaleAndPan) {
     EXPECT_EQ(monitor_view.x_offset[monitor_x_frame_view], 70);
     show_view(monitor_3d_view);
     EXPECT_EQ(monitor().Edit1.text(), "50");
-    EXPECT_EQ(monitor().Edit5.text(), "100");
-    EXPECT_EQ(monitor().Edit6.text(), "20");
+    EXPECT_EQ(monitor().Edit5.text(), pan_x);
+    EXPECT_EQ(monitor().Edit6.text(), pan_y);
     EXPECT_DOUBLE_EQ(monitor_view.scale[monitor_3d_view], 0.06);
     EXPECT_DOUBLE_EQ(monitor_view.scale[monitor_x_frame_view], 0.03);
     show_view(monitor_x_frame_view);
@@ -101,6 +107,39 @@ TEST_F(MonitorTest, ThePopupItemTogglesTheOperatingPanel) {
     monitor().K1Click();
     EXPECT_TRUE(monitor().Panel1.visible());
     EXPECT_EQ(monitor().K1.caption(), "操作パネルをかくす");
+    // Its key works while the menu is closed, with the focus in the monitor (in an edit
+    // the same keys select the text).
+    monitor().Button2.set_focus();
+    EXPECT_TRUE(platform::simulate_shortcut(monitor(), "Ctrl+A"));
+    EXPECT_FALSE(monitor().Panel1.visible());
+    EXPECT_TRUE(platform::simulate_shortcut(monitor(), "Ctrl+A"));
+    EXPECT_TRUE(monitor().Panel1.visible());
+}
+
+TEST_F(MonitorTest, EveryViewOpensOnTheBuildingAndZoomKeepsTheMiddle) {
+    monitor().centre_views();
+    // The middle of the building, and the middle of the image part the scroll box shows.
+    const double x = 0.5 * (vkcom.xx[0] + vkcom.xx[vkcom.spnmax[0] - 1]);
+    const double y = 0.5 * (vkcom.yy[0] + vkcom.yy[vkcom.spnmax[1] - 1]);
+    const double z = 0.5 * (vkcom.zz[0] + vkcom.zz[vkcom.kai]);
+    const auto expect_in_the_middle = [&](const char* when) {
+        setup_monitor_view_of(monitor());
+        int sx = 0, sy = 0;
+        project_monitor_points(1, &x, &y, &z, &sx, &sy);
+        const platform::ScrollBox& box = monitor().ScrollBox1;
+        const int left = box.horizontal_position(), top = box.vertical_position();
+        EXPECT_NEAR(sx, (left + std::min(left + box.visible_width(), 800)) / 2, 2) << when;
+        EXPECT_NEAR(sy, (top + std::min(top + box.visible_height(), 800)) / 2, 2) << when;
+    };
+    for (int view = 0; view < monitor_view_count; ++view) {
+        SCOPED_TRACE(view);
+        show_view(view);
+        expect_in_the_middle("opened");
+        monitor().Button2Click();
+        expect_in_the_middle("zoomed in");
+        EXPECT_EQ(monitor().Edit5.text(),
+                  platform::format_text("%d", monitor_view.x_offset[view]));
+    }
 }
 
 TEST_F(MonitorTest, TheTabControlKeepsAUsableSize) {

@@ -256,6 +256,30 @@ TEST_F(PlacementEngine, BearingWallTakesTheSidePanelValues) {
     EXPECT_EQ(wall.wall_spec_no(), 3);
 }
 
+TEST_F(PlacementEngine, AnEmptyWallSpecificationEntryLeavesTheTypedMultiplier) {
+    spec_list_entry& second = vkcom.wall_floor_spec_tables.wall_spec_list[1];
+    second.floats[5] = 3.0f;  // an adopted multiplier of storey 1, but no symbol
+    for (const char* item : {"1", "2"}) Haiti->ListBox2.add_item(item);
+    Haiti->ListBox2.set_item_index(1);
+    Haiti->ListBox2.set_visible(true);
+
+    EXPECT_EQ(place(along_x(1, 1, 3, 2.5f)), 0);
+    bearing_wall_record& wall = bearing_wall(node(0, 1).tw[0]);
+    EXPECT_EQ(wall.wall_spec_no(), 2);
+    EXPECT_EQ(Haiti->Panel10.caption(), "壁仕様2は空です：倍率2.5で配置しました");
+    Haiti->Button1Click();  // the plan shows, and keeps, the effective multiplier
+    EXPECT_FLOAT_EQ(wall.bai, 2.5f);
+
+    // Once the entry has a symbol the wall counts with the entry's multiplier.
+    std::strcpy(second.texts[1], "W2");
+    Haiti->show_kind_guidance();
+    EXPECT_EQ(place(along_x(1, 3, 5, 2.5f)), 0);
+    EXPECT_EQ(Haiti->Panel10.caption(), "耐力壁配置: マウスボタン 左->配置 右->削除    SHIFT->変更");
+    float strength = 0.0f;
+    wall_effective_strength(0, node(0, 3).tw[0], 1, strength);
+    EXPECT_FLOAT_EQ(strength, 3.0f);
+}
+
 TEST_F(PlacementEngine, RemovalOfABeamTakesItsCalculationSettingAlong) {
     EXPECT_EQ(place(along_x(2, 1, 3)), 0);
     vkcom.hcnt[beam_spec_kind][0] = 1;

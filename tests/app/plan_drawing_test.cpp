@@ -50,26 +50,33 @@ protected:
 
 TEST_F(PlanDrawing, PlanPointsBecomePixelsOfTheScale) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double margin_x = plan_margin_pixels, margin_y = plan_canvas_side - plan_margin_pixels;
     const struct {
         const char* scale;
+        double origin_x, origin_y;  // canvas pixel of the plan point (0, 0)
         double x, y;
         int px, py;
     } cases[] = {
-        {"75", 3640, 0, 195, 2350},
-        {"-75", 3640, 0, -95, 2350},  // truncation toward zero
-        {"75", 1e30, -1e30, 100000000, 100000000},
-        {"75", nan, nan, 0, 0},
+        {"75", margin_x, margin_y, 3640, 0, 195, 2350},
+        {"-75", margin_x, margin_y, 3640, 0, -95, 2350},  // truncation toward zero
+        {"75", margin_x, margin_y, 1e30, -1e30, 100000000, 100000000},
+        {"75", margin_x, margin_y, nan, nan, 0, 0},
+        // The building centred on the canvas: x = trunc(1000 + 145.6), y = trunc(1300 - 109.2).
+        {"75", 1000, 1300, 3640, 2730, 1145, 1190},
     };
     THaiti& form = open_editor();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         form.Edit1.set_text(c.scale);
+        form.plan_origin_x = c.origin_x;
+        form.plan_origin_y = c.origin_y;
         int px = 0, py = 0;
         plan_to_pixels(form, 1, &c.x, &c.y, &px, &py);
         EXPECT_EQ(px, c.px);
         EXPECT_EQ(py, c.py);
     }
     form.Edit1.set_text("75");
+    put_plan_origin_at_margin();
     equal_spacing_flag = 1;
     double x = 0, y = 0;
     node_plan_position(0, 4, 0, x, y);
@@ -95,6 +102,7 @@ void add_every_item() {
     bearing_wall_record& wall = vkcom.w_h[0][vkcom.htbl[0][0][0].tw[0] - 1];
     wall.wall_spec_no() = 3;
     vkcom.wall_floor_spec_tables.wall_spec_list[2].floats[1] = 2.5f;
+    std::strcpy(vkcom.wall_floor_spec_tables.wall_spec_list[2].texts[1], "W3");
     wall.brace_spec() = 3;
     wall.brace_shape() = 1;
     wall.shared_flag = 1;
@@ -192,6 +200,7 @@ void show_every_annotation(THaiti& form) {
 TEST_F(PlanDrawing, DrawingAnItemTwiceLeavesThePlanAsItWas) {
     add_every_item();
     THaiti& form = open_editor();
+    put_plan_origin_at_margin();
     show_every_annotation(form);
     const struct {
         int item, direction, x, y;
@@ -227,6 +236,7 @@ TEST_F(PlanDrawing, OtherStoreysShowOnlyTheColumnsNextToTheInputStorey) {
     }
     rebuild_node_index();
     THaiti& form = open_editor();
+    put_plan_origin_at_margin();
     input_storey = 0;
     platform::CanvasRecorder& records = record_plan();
     EXPECT_EQ(draw_plan_item(form, 1, 0, 0, 0, 1), 1);
@@ -252,6 +262,7 @@ TEST_F(PlanDrawing, FloorPanelsShowTheirKindAndJoistDirection) {
         {128, 1, "1", {"move_to 122 2342", "line_to 122 2248", "move_to 58 2295", "line_to 187 2295"}},
     };
     THaiti& form = open_editor();
+    put_plan_origin_at_margin();
     {
         platform::QuietChanges quiet(form.CheckBox7);
         form.CheckBox7.set_checked(true);
@@ -282,6 +293,7 @@ TEST_F(PlanDrawing, BearingWallsShowAndKeepTheMultiplierOfTheirListEntry) {
     specified.wall_spec_no() = 3;
     specified.bai = 1.0f;
     vkcom.wall_floor_spec_tables.wall_spec_list[2].floats[1] = 2.5f;
+    std::strcpy(vkcom.wall_floor_spec_tables.wall_spec_list[2].texts[1], "W3");
     bearing_wall_record& plain = vkcom.w_h[0][vkcom.htbl[0][0][0].tw[1] - 1];
     THaiti& form = open_editor();
     {
@@ -330,6 +342,7 @@ TEST_F(CentreMarkers, StatesSwitchTheMarkerOnAndOff) {
     gravity_centre(results, 1) = 3.0f;
     gravity_centre(results, 0) = 2.0f;
     THaiti& form = open_editor();
+    put_plan_origin_at_margin();
     platform::CanvasRecorder& records = record_plan();
     const struct {
         int state, result;
@@ -352,6 +365,7 @@ TEST_F(CentreMarkers, EqualSpacingPlacesCentresOnTheEqualGrid) {
     rigidity_centre(results, 1) = 3.0f;   // 1365 mm
     rigidity_centre(results, 0) = 7.0f;   // beyond the last grid line: 3185 mm
     THaiti& form = open_editor();
+    put_plan_origin_at_margin();
     equal_spacing_flag = 1;
     platform::CanvasRecorder& records = record_plan();
     EXPECT_EQ(draw_rigidity_marker(form, 1), 0);

@@ -8,6 +8,8 @@
 #include "platform/text.h"
 #include "tests/app/main_window_fixture.h"
 
+#include <functional>
+
 namespace vk_test {
 namespace {
 
@@ -126,6 +128,60 @@ TEST_F(PlanMouseInMainWindow, GesturesOnTheSampleShowOnThePlanAndInTheMonitor) {
     EXPECT_NE(monitor_after, monitor_before);
     Moni->Button1Click();
     EXPECT_EQ(monitor_pixels(), monitor_after);
+}
+
+TEST_F(PlanMouseInMainWindow, TheRightButtonRemovesOnThePlanAndTheMenuStaysOnThePanels) {
+    provide_sample();
+    start();
+    MainForm->show();
+    ASSERT_NE(Haiti, nullptr);
+    THaiti& form = *Haiti;
+    choose_tab("大梁");
+    click(MouseButton::right, 2, 1, 2, 2);  // the beam along X2 would split a column
+    choose_tab("柱");
+    click(MouseButton::left, 2, 2, 2, 2);
+    choose_tab("大梁");
+    drag(1, 2, 2, 2);
+    choose_tab("耐力壁");
+    drag(2, 2, 3, 2);
+    const node_record& x1_y2 = vkcom.htbl[0][1][0];
+    const node_record& x2_y2 = vkcom.htbl[0][1][1];
+    ASSERT_GT(x2_y2.tw[0], 0);
+    ASSERT_GT(x1_y2.gg[0], 0);
+    ASSERT_GT(x2_y2.cc, 0);
+
+    const struct {
+        const char* tab;
+        const char* guidance;
+        int ax, ay, bx, by;
+        std::function<int()> placed;
+    } members[] = {
+        {"耐力壁", "耐力壁配置: マウスボタン 左->配置 右->削除    SHIFT->変更", 2, 2, 3, 2,
+         [&] { return int{x2_y2.tw[0]}; }},
+        {"大梁", "大梁配置　: マウスボタン 左->配置 右->削除", 1, 2, 2, 2,
+         [&] { return int{x1_y2.gg[0]}; }},
+        {"柱", "柱配置　　: マウスボタン 左->配置 右->削除    SHIFT->変更", 2, 2, 2, 2,
+         [&] { return int{x2_y2.cc}; }},
+    };
+    for (const auto& member : members) {
+        SCOPED_TRACE(member.tab);
+        choose_tab(member.tab);
+        EXPECT_EQ(form.Panel10.caption(), member.guidance);
+        click(MouseButton::right, member.ax, member.ay, member.bx, member.by);
+        EXPECT_FALSE(form.PopupMenu1.is_open()) << "no menu over the plan";
+        EXPECT_EQ(member.placed(), 0);
+        form.Button19.click();
+        EXPECT_GT(member.placed(), 0) << "戻す brings it back";
+        click(MouseButton::right, member.ax, member.ay, member.bx, member.by);
+        EXPECT_EQ(member.placed(), 0);
+    }
+
+    platform::simulate_context_menu(form.Panel3);
+    EXPECT_TRUE(form.PopupMenu1.is_open());
+    platform::simulate_menu_choice(form.K1);
+    form.PopupMenu1.close();
+    EXPECT_FALSE(form.Panel3.visible());
+    EXPECT_EQ(form.K1.caption(), "サブパネルを表示");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST_F(PlanPicking, PixelsPickNodesCellsAndSegments) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scale << " " << c.px << " " << c.py << " kind " << c.kind);
         form.Edit1.set_text(c.scale);
+        put_plan_origin_at_margin();
         equal_spacing_flag = c.equal_spacing;
         int x = -1, y = -1, direction = -1;
         EXPECT_EQ(pick_plan_position(c.px, c.py, x, y, direction, c.kind), c.result);
@@ -48,6 +49,16 @@ TEST_F(PlanPicking, PixelsPickNodesCellsAndSegments) {
         EXPECT_EQ(y, c.y);
         EXPECT_EQ(direction, c.direction);
     }
+    // Once the view is centred the plan origin lies elsewhere on the canvas: point (3625, 0) mm
+    // is then 145 pixels right of it and picks node (1, 0) as before.
+    form.Edit1.set_text("75");
+    equal_spacing_flag = 0;
+    form.plan_origin_x = 1000;
+    form.plan_origin_y = 1300;
+    int x = -1, y = -1, direction = -1;
+    EXPECT_EQ(pick_plan_position(1000 + 145, 1300, x, y, direction, 0), 1);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 0);
 }
 
 TEST_F(PlanPicking, NodesFindTheNearestRoomAroundThem) {

@@ -2,6 +2,8 @@
 // the window drawn offscreen, and the built program running on its own.
 #include "tests/app/main_window_fixture.h"
 
+#include "app/haichi_form.h"
+#include "app/monitor_form.h"
 #include "diagnosis/skeleton_curve_form.h"
 
 #include <csignal>
@@ -29,6 +31,36 @@ TEST_F(ProgramStartTest, TheSampleComesBackAtStart) {
     EXPECT_FALSE(Kokyo1->visible());
     // A picture of the window to look at: menu and panels in Japanese.
     EXPECT_TRUE(MainForm->grab_to_png(earlier_directory + "/main_window.png"));
+}
+
+TEST_F(ProgramStartTest, WorkingWindowsOpenMaximisedAfterTheProjectCameBack) {
+    provide_sample();
+    start();
+    MainForm->show();
+    Moni->Timer1Timer();  // the text input comes to the front, maximised
+    const auto maximised = [](platform::Form* form) {
+        return form && form->window_state() == platform::WindowState::maximized;
+    };
+    platform::Form* (*const editor)() = [] { return static_cast<platform::Form*>(Haiti); };
+    platform::Form* (*const monitor)() = [] { return static_cast<platform::Form*>(Moni); };
+    platform::Form* (*const text_input)() = [] { return static_cast<platform::Form*>(Tinp); };
+    const struct {
+        const char* step;
+        platform::Button& button;
+        platform::Form* (*opened)();
+    } steps[] = {
+        {"editor built at start", MainForm->Button11, editor},
+        {"monitor", MainForm->Button19, monitor},
+        {"editor again", MainForm->Button12, editor},
+        {"text input built anew", MainForm->Button2, text_input},
+        {"monitor again", MainForm->Button19, monitor},
+        {"text input again", MainForm->Button4, text_input},
+    };
+    for (const auto& step : steps) {
+        step.button.click();
+        EXPECT_TRUE(maximised(step.opened())) << step.step;
+        EXPECT_EQ(MainForm->active_mdi_child(), step.opened()) << step.step;
+    }
 }
 
 TEST_F(ProgramStartTest, TheBuiltProgramKeepsRunning) {

@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,9 @@ struct tension_case {
     int result;
     double capacity;  // -1: not written
 };
+
+// The case by its name: printing the record's raw bytes would read its padding.
+void PrintTo(const tension_case& c, std::ostream* out) { *out << c.name; }
 
 class AnchorBoltTension : public ::testing::TestWithParam<tension_case> {};
 

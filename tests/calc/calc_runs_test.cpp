@@ -84,6 +84,7 @@ protected:
         vkcom.wall_floor_spec_tables.wall_spec_list[0].floats[1] = 2.5f;
         vkcom.wall_floor_spec_tables.wall_spec_list[0].floats[5] = 3.0f;
         vkcom.wall_floor_spec_tables.wall_spec_list[0].floats[6] = 3.5f;
+        std::strcpy(vkcom.wall_floor_spec_tables.wall_spec_list[0].texts[1], "W1");
         for (int storey = 0; storey < storeys; ++storey) {
             add_calc_wall(storey, 1, 1, 1, 3, 1.0f).wall_spec_no() = 1;
             add_calc_wall(storey, 1, 1, 4, 1, 2.0f);

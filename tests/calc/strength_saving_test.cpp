@@ -18,6 +18,7 @@ protected:
         start();
         add_calc_wall(0, 1, 1, 1, 3, 2.0f).wall_spec_no() = 3;
         vkcom.wall_floor_spec_tables.wall_spec_list[2].floats[1] = 3.0f;
+        std::strcpy(vkcom.wall_floor_spec_tables.wall_spec_list[2].texts[1], "W3");
         rebuild_node_index();
         write_project("P", "P");
         std::string path = file("P.VKP");

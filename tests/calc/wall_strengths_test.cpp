@@ -26,14 +26,19 @@ protected:
     }
 
     // Wall construction list entry 3: Art. 46 multiplier 2.5, adopted multipliers of
-    // storeys 1-3 3.1, 3.2, 3.3 and of the penthouse 3.4.
+    // storeys 1-3 3.1, 3.2, 3.3 and of the penthouse 3.4. Entry 4 holds the same numbers
+    // without a symbol: an entry nobody has defined.
     static void fill_wall_spec_3() {
-        float* floats = vkcom.wall_floor_spec_tables.wall_spec_list[2].floats;
-        floats[1] = 2.5f;
-        floats[5] = 3.1f;
-        floats[6] = 3.2f;
-        floats[7] = 3.3f;
-        floats[10] = 3.4f;
+        for (spec_list_entry* entry : {&vkcom.wall_floor_spec_tables.wall_spec_list[2],
+                                       &vkcom.wall_floor_spec_tables.wall_spec_list[3]}) {
+            float* floats = entry->floats;
+            floats[1] = 2.5f;
+            floats[5] = 3.1f;
+            floats[6] = 3.2f;
+            floats[7] = 3.3f;
+            floats[10] = 3.4f;
+        }
+        std::strcpy(vkcom.wall_floor_spec_tables.wall_spec_list[2].texts[1], "W3");
     }
 };
 
@@ -75,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectiveCase{"AdoptedOfPenthouse", 3, 1, 3, 3, 1, 3.4f},
                       EffectiveCase{"NoListEntry", 2, 0, 1, 0, 1, 1.0f},
                       EffectiveCase{"EntryBeyondTheList", 2, 0, 1, 150, 1, 1.0f},
+                      EffectiveCase{"EntryWithoutASymbol", 2, 0, 1, 4, 1, 1.0f},
                       EffectiveCase{"StoreyAboveTheBuilding", 1, 0, 2, 3, 1, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 

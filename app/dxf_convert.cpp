@@ -2,6 +2,7 @@
 // members placed at the nearest nodes.
 #include "app/dxf_convert.h"
 
+#include "app/dxf_line_grid.h"
 #include "app/placement_window_link.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
@@ -45,6 +46,18 @@ struct conversion_state {
     double origin_y = unset_origin;
 };
 
+// What the present conversion created: members handed to the placement engine, and the grid
+// lines once when they were set.
+int created_items = 0;
+
+// Lines of a pass looked at between two reports of the progress.
+constexpr std::size_t lines_per_progress_report = 4096;
+
+void report_progress(std::size_t looked_at, std::size_t lines) {
+    if (dxf_conversion_progress)
+        dxf_conversion_progress(static_cast<int>(looked_at), static_cast<int>(lines));
+}
+
 double distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
 double mid_distance(const dxf_line_record& a, const dxf_line_record& b) {
@@ -67,19 +80,29 @@ std::vector<dxf_line_record*> prepare_lines(int layer) {
 }
 
 // Numbers the clusters floor by floor: a line that may open a cluster and has none opens
-// one, and every later line of its floor that belongs with it takes its number.
+// one, and every later line of its floor that belongs with it takes its number. A line
+// belongs with an opener only when it lies within `reach` of it, so only the opener's
+// neighbours on the grid are asked.
 template <typename Opens, typename Joins>
-int number_clusters(const std::vector<dxf_line_record*>& lines, Opens opens, Joins joins) {
+int number_clusters(const std::vector<dxf_line_record*>& lines, double reach, Opens opens,
+                    Joins joins) {
     int clusters = 0;
-    for (int floor = 0; floor < 3; ++floor)
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            dxf_line_record& opener = *lines[i];
-            if (opener.floor != floor || opener.cluster_number != 0 || !opens(opener)) continue;
+    std::size_t looked_at = 0;
+    for (int floor = 0; floor < 3; ++floor) {
+        std::vector<dxf_line_record*> on_floor;
+        for (dxf_line_record* line : lines)
+            if (line->floor == floor) on_floor.push_back(line);
+        dxf_line_grid grid(on_floor);
+        for (std::size_t i = 0; i < on_floor.size(); ++i) {
+            if (++looked_at % lines_per_progress_report == 0) report_progress(looked_at, lines.size());
+            dxf_line_record& opener = *on_floor[i];
+            if (opener.cluster_number != 0 || !opens(opener)) continue;
             opener.cluster_number = ++clusters;
-            for (std::size_t j = i + 1; j < lines.size(); ++j)
-                if (lines[j]->floor == floor && joins(opener, *lines[j]))
-                    lines[j]->cluster_number = clusters;
+            for (std::size_t j : grid.lines_near(i, reach))
+                if (j > i && joins(opener, *on_floor[j])) on_floor[j]->cluster_number = clusters;
         }
+    }
+    report_progress(lines.size(), lines.size());
     return clusters;
 }
 
@@ -149,21 +172,23 @@ void enter_grid_value(std::vector<double>& values, double value) {
 }
 
 // Spans (m) between the grid values; the count then follows every span of the table from
-// the first on that is not too short, at most the model's grid lines.
-void set_grid_lines(const std::vector<double>& values, double (&spans)[grid_table_slots],
-                    int& count) {
+// the first on that is not too short, at most the model's grid lines. Returns the spans
+// the values gave.
+int set_grid_lines(const std::vector<double>& values, double (&spans)[grid_table_slots],
+                   int& count) {
     const int written = std::min(static_cast<int>(values.size()) - 1, max_grid_lines - 1);
     for (int i = 1; i <= written; ++i)
         spans[i] = (values[static_cast<std::size_t>(i)] - values[static_cast<std::size_t>(i - 1)]) * 0.001;
     int counted = 0;
     while (counted < max_grid_lines - 1 && spans[counted + 1] >= shortest_span_m) ++counted;
     count = counted + 1;
+    return std::max(written, 0);
 }
 
 void column_pass(const dxf_import_request& request, conversion_state& state) {
     const std::vector<dxf_line_record*> lines = prepare_lines(request.kind_layer[dxf_columns]);
     const int count = number_clusters(
-        lines,
+        lines, column_reach,
         [](const dxf_line_record& line) {
             return line.length >= column_line_min && line.length <= column_line_max;
         },
@@ -183,8 +208,10 @@ void column_pass(const dxf_import_request& request, conversion_state& state) {
                 enter_grid_value(xs, cluster.centre_x);
                 enter_grid_value(ys, cluster.centre_y);
             }
-        set_grid_lines(xs, vkcom.building_shape.span_lengths_x, vkcom.spnmax[0]);
-        set_grid_lines(ys, vkcom.building_shape.span_lengths_y, vkcom.spnmax[1]);
+        // Grid lines are made only where the column outlines give at least two of them.
+        const int spans = set_grid_lines(xs, vkcom.building_shape.span_lengths_x, vkcom.spnmax[0]) +
+                          set_grid_lines(ys, vkcom.building_shape.span_lengths_y, vkcom.spnmax[1]);
+        if (spans > 0) ++created_items;
     }
     if (!(mode & dxf_column_mode_members)) return;
     rebuild_node_index();
@@ -195,6 +222,7 @@ void column_pass(const dxf_import_request& request, conversion_state& state) {
             continue;
         const int x = node[0] - 1, y = node[1] - 1;
         if (vkcom.htbl[cluster.floor][y][x].cc != 0) continue;
+        ++created_items;
         place_imported_member(column_code, cluster.floor, y, x, y, x, 0, 0, 1,
                               cluster.extreme_length * 0.1f);
     }
@@ -204,7 +232,7 @@ void line_member_pass(const dxf_import_request& request, int kind, int code,
                       conversion_state& state) {
     const std::vector<dxf_line_record*> lines = prepare_lines(request.kind_layer[kind]);
     const int count = number_clusters(
-        lines,
+        lines, member_tolerance,
         [](const dxf_line_record& line) {
             return line.length >= member_line_min && line.length <= member_line_max;
         },
@@ -248,18 +276,20 @@ void place_piece(int code, int floor, int direction, int start, int end, int lin
     const int x1 = direction == 0 ? start : line, y1 = direction == 0 ? line : start;
     const int x2 = direction == 0 ? end : line, y2 = direction == 0 ? line : end;
     if (carries_line_member(node_at(floor, x1, y1), direction)) return;
+    ++created_items;
     place_imported_member(code, floor, y1, x1, y2, x2, direction, 0, code == wall_code ? 1 : 0, 0);
 }
 
 }  // namespace
 
 int convert_dxf_lines(const dxf_import_request& request) {
+    created_items = 0;
     conversion_state state;
     if (request.kind_mode[dxf_columns] != 0) column_pass(request, state);
     if (request.kind_mode[dxf_walls] != 0) line_member_pass(request, dxf_walls, wall_code, state);
     if (request.kind_mode[dxf_main_beams] != 0)
         line_member_pass(request, dxf_main_beams, main_beam_code, state);
-    return 0;
+    return created_items;
 }
 
 int snap_to_nearest_node(int floor, double x, double y, int16_t node[2]) {

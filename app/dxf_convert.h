@@ -6,6 +6,7 @@
 #include "app/dxf_reader.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // What one import run is asked to do.
@@ -23,8 +24,13 @@ enum dxf_data_kind { dxf_columns = 0, dxf_walls = 1, dxf_main_beams = 2 };
 constexpr int dxf_column_mode_members = 1;
 constexpr int dxf_column_mode_grid_lines = 2;
 
-// Runs the column, wall and beam passes the request asks for; returns 0.
+// Runs the column, wall and beam passes the request asks for. Returns what it created: the
+// members it handed to the placement engine, and one for the grid lines when it set them.
 int convert_dxf_lines(const dxf_import_request& request);
+
+// Told during each pass how many lines of its layer have been looked at, of how many: every
+// few thousand lines and once at the pass's end. Empty: nobody is told.
+inline std::function<void(int looked_at, int lines)> dxf_conversion_progress;
 
 // The node of the floor nearest to the point and closer than 130 mm, as grid x + 1 and
 // grid y + 1: 1 when found, else 0 with 0, 0. Among equally near nodes the first row by

@@ -1,10 +1,13 @@
 #include "app/dxf_import_dialog.h"
 
+#include "app/dxf_run_report.h"
 #include "app/haichi_undo.h"
 #include "app/main_form.h"
 #include "app/placement_window_link.h"
 #include "input/text_numbers.h"
+#include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
 
 TDXFGETD* DXFGETD = nullptr;
 
@@ -22,7 +25,7 @@ int run_dxf_import(const dxf_import_request& request) {
     // A Shift left over from the last mouse gesture would turn every column placement into
     // a change of an existing column; the import only adds members.
     shift_change_flag = 0;
-    convert_dxf_lines(request);
+    if (convert_dxf_lines(request) == 0) log_why_nothing_was_created(request);
     add_dxf_log_line("ＤＸＦデータ取込み終了");
     // The import pushes no snapshot; the next edit saves the imported state first, so that
     // undoing that edit keeps the imported members.
@@ -51,10 +54,21 @@ TDXFGETD::TDXFGETD() : Form("DXFGETD", platform::FormKind::dialog) {
     Button1.on_click = [this] { Button1Click(); };
     Button2.on_click = [this] { Button2Click(); };
     dxf_log_output = [this](const std::string& line) { RichEdit1.add_line(line); };
+    // A long conversion shows how far it has come in the main window's status bar, and the
+    // windows stay drawn meanwhile.
+    dxf_conversion_progress = [](int looked_at, int lines) {
+        if (!MainForm) return;
+        MainForm->StatusBar.set_simple_text(
+            platform::format_text("データ変換中・・・・ %d/%d", looked_at, lines));
+        platform::process_messages();
+    };
     lay_out();
 }
 
-TDXFGETD::~TDXFGETD() { dxf_log_output = nullptr; }
+TDXFGETD::~TDXFGETD() {
+    dxf_log_output = nullptr;
+    dxf_conversion_progress = nullptr;
+}
 
 void TDXFGETD::lay_out() {
     set_client_size(880, 520);

@@ -145,6 +145,8 @@ public:
     explicit dxf_file_reader(FILE* file) : file_(file) {}
     void read_sections();
     int error_count() const { return errors_; }
+    // Keeps the file's layer table as the present floor's in the run's contents.
+    void keep_layer_table() const;
 
 private:
     // Reads the next pair past comments; code -1 at the end of the file.
@@ -170,6 +172,8 @@ private:
 
     void add_line(const std::string& layer, double x1, double y1, double x2, double y2);
     int layer_number(const std::string& layer) const;
+    bool auxiliary_layer_first() const;
+    void note_unknown_name(const std::string& name);
 
     FILE* file_;
     int code_ = -1;
@@ -202,9 +206,28 @@ int dxf_file_reader::known(const char* const (&table)[n], const char* group) {
     const int found = lookup(table, value_);
     if (found < 0) {
         add_dxf_log_line(group, "名称未登録");
+        note_unknown_name(value_);
         ++errors_;
     }
     return found;
+}
+
+void dxf_file_reader::note_unknown_name(const std::string& name) {
+    constexpr std::size_t most_names_kept = 32;
+    std::vector<std::string>& names = dxf_run.unknown_names;
+    if (names.size() < most_names_kept && std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+}
+
+void dxf_file_reader::keep_layer_table() const {
+    if (current_floor < 0 || current_floor > 2) return;
+    dxf_run.layer_names[current_floor] = layers_;
+    dxf_run.first_layer_number[current_floor] = layers_.empty() || !auxiliary_layer_first() ? 1 : 0;
+}
+
+bool dxf_file_reader::auxiliary_layer_first() const {
+    return !layers_.empty()
+           && (layers_.front() == "_0-0_" || layers_.front().find("HOJO") != std::string::npos);
 }
 
 void dxf_file_reader::stop_with_section_error() {
@@ -249,9 +272,11 @@ void dxf_file_reader::read_header() {
         for (const header_variable_group& candidate : header_variable_groups)
             for (const char* variable : candidate.names)
                 if (value_ == variable) group = &candidate;
+        const std::string variable_name = value_;
         next_pair();
         if (!group) {
             add_dxf_log_line("グループ９", "名称未登録");
+            note_unknown_name(variable_name);
             pass_variable();
             continue;
         }
@@ -483,9 +508,7 @@ void dxf_file_reader::add_line(const std::string& layer, double x1, double y1, d
 int dxf_file_reader::layer_number(const std::string& layer) const {
     const auto found = std::find(layers_.begin(), layers_.end(), layer);
     if (found == layers_.end()) return 0;
-    const bool auxiliary_first =
-        layers_.front() == "_0-0_" || layers_.front().find("HOJO") != std::string::npos;
-    const int number = static_cast<int>(found - layers_.begin()) + (auxiliary_first ? 0 : 1);
+    const int number = static_cast<int>(found - layers_.begin()) + (auxiliary_layer_first() ? 0 : 1);
     return number > dxf_highest_layer_number ? 0 : number;
 }
 
@@ -498,6 +521,7 @@ void add_dxf_log_line(const std::string& a, const std::string& b, const std::str
 
 void start_dxf_run() {
     dxf_line_table.clear();
+    dxf_run = dxf_run_contents{};
     run_blocks.clear();
     current_floor = 0;
 }
@@ -515,6 +539,7 @@ int read_dxf_file(const std::string& cp932_path) {
     add_dxf_log_line("　ＤＸＦ", "読み込み中");
     dxf_file_reader reader(file);
     reader.read_sections();
+    reader.keep_layer_table();
     fclose(file);
     if (reader.error_count() == 0) add_dxf_log_line("　ＤＸＦ", "読み込み完");
     return 0;

@@ -30,13 +30,22 @@ struct dxf_line_record {
 // The imported lines of the present run (at most dxf_line_capacity).
 inline std::vector<dxf_line_record> dxf_line_table;
 
+// What the files of the present run held beside their lines, for the log of a run that
+// creates nothing: each floor's layer table and the names the reader does not know.
+struct dxf_run_contents {
+    std::vector<std::string> layer_names[3];  // the LAYER table of each floor's file, in order
+    int first_layer_number[3] = {1, 1, 1};    // the number of each table's first entry
+    std::vector<std::string> unknown_names;   // each once, in the order met, at most 32
+};
+inline dxf_run_contents dxf_run;
+
 // Where the import log goes: the import dialog, or a test. Empty: the lines are dropped.
 inline std::function<void(const std::string&)> dxf_log_output;
 // Appends one log line: the four texts joined by one blank each.
 void add_dxf_log_line(const std::string& a, const std::string& b = "", const std::string& c = "",
                       const std::string& d = "");
 
-// Starts an import run: no lines, no blocks, floor 0.
+// Starts an import run: no lines, no blocks, no contents, floor 0.
 void start_dxf_run();
 // Ends the run: the block definitions read are forgotten.
 void end_dxf_run();

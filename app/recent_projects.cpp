@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -21,6 +22,15 @@ void preset_save_dialog(platform::SaveDialog& dialog) {
         dialog.file_name = project_path.substr(slash + 1);
         dialog.initial_folder = project_path.substr(0, slash);
     }
+}
+
+// Whether the project file can be opened at all: a file that is gone, or a folder of that
+// name, fails at every start until its entry leaves the list.
+bool project_file_opens(const std::string& path) {
+    FILE* file = platform::open_for_reading(path);
+    if (!file) return false;
+    std::fclose(file);
+    return true;
 }
 
 void show_recent_items(const std::vector<std::string>& entries) {
@@ -60,6 +70,10 @@ int update_recent_projects(int mode) {
         main_flags[1] = 0;
         if (open_newest) {
             std::string newest = entries.front() + ".VKP";
+            if (!project_file_opens(newest)) {
+                entries.erase(entries.begin());
+                write_recent_projects(entries);  // a list that cannot be written stays
+            }
             open_project(newest);
             return 0;
         }

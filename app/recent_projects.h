@@ -16,7 +16,8 @@ bool write_recent_projects(const std::vector<std::string>& entries);
 
 // Saving mode (1): the open project is named and goes to the top of the list, which is
 // written. Reading mode (0): the project is unnamed and the list is only read; at program
-// start its newest entry is opened instead. Either mode then fills the recent items, sets
+// start its newest entry is opened instead, and dropped from the list first when its file
+// cannot be opened. Either mode then fills the recent items, sets
 // the caption, presets the save dialog and loads the project's roof data file. Returns 0.
 int update_recent_projects(int mode);
 

@@ -1,9 +1,9 @@
 // Writing and reading the largest project the model holds (every member table of every
 // storey at 2000 live records, every list full and the results filled) and the sample
 // project, beside a plain copy of the same bytes through the same atomic writer (read,
-// written to another file of the folder, one sync), so the ratios can be read from one run;
-// and the model reset that comes before every read. Reports the file's size and the bytes
-// per second.
+// written to another file of the folder, one sync); the read and the write of the largest
+// project also as multiples of that copy timed in the same iterations; and the model reset
+// that comes before every read. Reports the file's size and the bytes per second.
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/new_project.h"
@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -166,17 +167,49 @@ void BM_ReadMaximalProject(benchmark::State& state) {
 BENCHMARK(BM_ReadMaximalProject)->Unit(benchmark::kMillisecond);
 
 // The bytes of `path` read and written to another file of its folder with one sync.
+bool copy_bytes_once(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return platform::write_file_atomically(path + ".copy", bytes);
+}
+
 void copy_through_atomic_writer(benchmark::State& state, const std::string& path) {
-    const std::string copy = path + ".copy";
-    for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-        in.seekg(0);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!platform::write_file_atomically(copy, bytes)) state.SkipWithError("no copy");
-    }
+    for (auto _ : state)
+        if (!copy_bytes_once(path)) state.SkipWithError("no copy");
     report_size(state, path);
 }
+
+// Read and write of the largest project, each beside a byte copy of its file in the same
+// iteration, so that a busy machine slows the copy as much as what it is compared with.
+// Reports the read and the write as multiples of the copy.
+void BM_MaximalProjectAgainstCopy(benchmark::State& state) {
+    BenchFolder folder;
+    build_maximal_project();
+    const std::string path = folder.file("maximal.VKP");
+    const std::string written = folder.file("written.VKP");
+    if (write_project_file(path.c_str()) != 0) state.SkipWithError("the project was not written");
+    using clock = std::chrono::steady_clock;
+    clock::duration copy{}, read{}, write{};
+    auto timed = [](clock::duration& total, auto&& work) {
+        const clock::time_point start = clock::now();
+        work();
+        total += clock::now() - start;
+    };
+    for (auto _ : state) {
+        timed(copy, [&] { copy_bytes_once(path); });
+        timed(read, [&] { benchmark::DoNotOptimize(read_project_file(path.c_str())); });
+        timed(copy, [&] { copy_bytes_once(path); });
+        timed(write, [&] { benchmark::DoNotOptimize(write_project_file(written.c_str())); });
+    }
+    const double copy_seconds = std::chrono::duration<double>(copy).count() / 2;
+    state.counters["read_per_copy"] = std::chrono::duration<double>(read).count() / copy_seconds;
+    state.counters["write_per_copy"] = std::chrono::duration<double>(write).count() / copy_seconds;
+    state.counters["copy_ms"] = 1000 * copy_seconds / static_cast<double>(state.iterations());
+    report_size(state, path);
+}
+BENCHMARK(BM_MaximalProjectAgainstCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CopyMaximalProjectBytes(benchmark::State& state) {
     BenchFolder folder;

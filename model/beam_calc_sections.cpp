@@ -93,11 +93,9 @@ int read_sg(project_stream& file) {
     int slot = 0;
     while (slot < beam_spec_count()) {
         beam_spec_record& record = beam_spec_table[slot];
-        // A line that stops early still leaves its record in the table: what it took from
-        // the line is checked first.
+        // A line that stops early names a record the file does not hold.
         bool complete = exchange_sg_line(section_read_mode, file, record);
-        if (breaks_capacity(record)) return bad_project_file;
-        if (!complete) return 0;
+        if (!complete || breaks_capacity(record)) return bad_project_file;
         if (record.storey > 0) {
             notes.slot_of_line[notes.line_count++] = static_cast<int16_t>(slot++);
         } else {
@@ -124,7 +122,8 @@ int read_sg2(project_stream& file) {
     for (int line = 0; line < count; ++line) {
         beam_spec_record discarded{};
         beam_spec_record* target = follows_sg ? slot_of_sg_line(line) : &beam_spec_table[line];
-        if (!exchange_sg2_lines(section_read_mode, file, target ? *target : discarded)) return 0;
+        if (!exchange_sg2_lines(section_read_mode, file, target ? *target : discarded))
+            return bad_project_file;
     }
     return 0;
 }

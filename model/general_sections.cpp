@@ -142,14 +142,14 @@ int read_node_moves(project_stream& file) {
 }
 
 // The twenty lines of one room: its name, fifteen empty text lines, its values and reals,
-// each followed by a line of zeros.
-void exchange_room(int mode, project_stream& file, room_record& room) {
-    exchange_text_line(mode, file, room.room_name);
-    for (int i = 0; i < 15; ++i) exchange_spare_text_line(mode, file);
-    value_line().hd(room.room_values, 20).exchange(mode, file);
-    value_line().hd_zeros(20).exchange(mode, file);
-    value_line().g(room.room_reals, 16).g_zeros(4).exchange(mode, file);
-    value_line().g_zeros(20).exchange(mode, file);
+// each followed by a line of zeros. False when a line is missing or does not scan.
+bool exchange_room(int mode, project_stream& file, room_record& room) {
+    bool complete = exchange_text_line(mode, file, room.room_name);
+    for (int i = 0; i < 15; ++i) complete = exchange_spare_text_line(mode, file) && complete;
+    return value_line().hd(room.room_values, 20).exchange(mode, file) &&
+           value_line().hd_zeros(20).exchange(mode, file) &&
+           value_line().g(room.room_reals, 16).g_zeros(4).exchange(mode, file) &&
+           value_line().g_zeros(20).exchange(mode, file) && complete;
 }
 
 }  // namespace
@@ -268,8 +268,11 @@ int gstbl_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, gstbl_marker);
     int entries = exchange_table_count(mode, file, vkcom.beam_depth_count, beam_depth_capacity);
     if (entries < 0) return result_of_failed_count(entries);
+    // A count beyond the entries that follow it names entries the file does not hold.
     for (int i = 0; i < entries; ++i)
-        value_line().g(vkcom.beam_depth_table[i]).exchange(mode, file);
+        if (!value_line().g(vkcom.beam_depth_table[i]).exchange(mode, file) &&
+            mode == section_read_mode)
+            return bad_project_file;
     return 0;
 }
 
@@ -285,7 +288,9 @@ int heyamei_section(int mode, project_stream& file, int storey) {
                          per_storey_entry(heyamei_markers[0], heyamei_markers[1], storey));
     int entries = exchange_table_count(mode, file, vkcom.room_count[storey], rooms_per_storey);
     if (entries < 0) return result_of_failed_count(entries);
-    for (int i = 0; i < entries; ++i) exchange_room(mode, file, vkcom.room_names[storey][i]);
+    for (int i = 0; i < entries; ++i)
+        if (!exchange_room(mode, file, vkcom.room_names[storey][i]) && mode == section_read_mode)
+            return bad_project_file;
     return 0;
 }
 

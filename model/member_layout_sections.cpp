@@ -70,8 +70,9 @@ void write_members(project_stream& file, const char* marker, Record* records, in
         if (is_live(records[i])) member_line(records[i]).exchange(section_write_mode, file);
 }
 
-// Reads the count and that many records into slots 0, 1, ... A line that cannot be read
-// ends the section; the frame skips what is left of it.
+// Reads the count and that many records into slots 0, 1, ... A count beyond the records
+// that follow it (the file ends, or a line of them cannot be read) makes a bad file: the
+// members it counts are not in the file.
 template <typename Record>
 int read_members(project_stream& file, Record* records, int& count) {
     int file_count = 0;
@@ -80,8 +81,7 @@ int read_members(project_stream& file, Record* records, int& count) {
     count = file_count;
     for (int i = 0; i < file_count; ++i) {
         bool complete = member_line(records[i]).exchange(section_read_mode, file);
-        if (!grid_numbers_fit(records[i])) return bad_project_file;
-        if (!complete) return 0;
+        if (!complete || !grid_numbers_fit(records[i])) return bad_project_file;
     }
     return 0;
 }

@@ -5,11 +5,20 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 result_list_storage result_lists;
 
 void clear_result_lists() {
-    result_lists = result_list_storage{};
+    // The node-force blocks of a large project come to tens of megabytes: emptied, they keep
+    // their memory, so the next project read fills the same pages instead of faulting in
+    // fresh ones.
+    result_list_storage emptied;
+    for (int analysis_case = 0; analysis_case < analysis_case_count; ++analysis_case) {
+        emptied.node_force_blocks[analysis_case].swap(result_lists.node_force_blocks[analysis_case]);
+        emptied.node_force_blocks[analysis_case].clear();
+    }
+    result_lists = std::move(emptied);
 }
 
 int node_force_block_length() {

@@ -28,7 +28,8 @@ struct result_list_storage {
 
 extern result_list_storage result_lists;
 
-// Releases every list; the caller points vkcom.node_force_block anew.
+// Empties every list (the node-force blocks keep their memory for the next project); the
+// caller points vkcom.node_force_block anew.
 void clear_result_lists();
 
 // Records each node-force block holds.

@@ -10,7 +10,7 @@ constexpr int values_per_row = 20;
 }  // namespace
 
 bool exchange_lines(int mode, project_stream& file, std::initializer_list<value_line> lines) {
-    for (value_line line : lines) {
+    for (const value_line& line : lines) {
         if (!line.exchange(mode, file)) return false;
     }
     return true;
@@ -41,6 +41,9 @@ exchange_outcome exchange_table_records(
     count = exchanged_count;
     for (int index = 0; index < count; ++index) {
         exchange_outcome outcome = exchange_record(index);
+        // Records the count names but the file does not hold would be invented.
+        if (outcome == exchange_outcome::stopped && mode == section_read_mode)
+            return exchange_outcome::out_of_range;
         if (outcome != exchange_outcome::done) return outcome;
     }
     return exchange_outcome::done;

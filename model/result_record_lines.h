@@ -37,16 +37,17 @@ bool exchange_real_rows(int mode, project_stream& file, float* values, int rows)
 
 // The count line and records 0 .. count - 1 of a fixed table of `capacity` records. Reading
 // stores the count read in `count`; a count below 0 or above `capacity` is out_of_range and
-// no record is read.
+// no record is read, and so is a count beyond the records that follow it.
 exchange_outcome exchange_table_records(
     int mode, project_stream& file, int& count, int capacity,
     const std::function<exchange_outcome(int index)>& exchange_record);
 
 // The count line and the records of a heap list. Writing writes the records the list holds,
-// `count` of them at most. Reading replaces the list: it grows it record by record while
-// fewer records than the count line says have been read and the next group scans, and then
-// adds four zero spare records, to an empty list too when `empty_list_exists`; `count`
-// becomes the number of records read. A list that cannot grow is released with count 0.
+// `count` of them at most. Reading replaces the list: it grows it record by record up to
+// the count line's number, and then adds four zero spare records, to an empty list too when
+// `empty_list_exists`; `count` becomes the number of records read. A group that does not
+// scan before the count is reached makes the file a bad one (out_of_range). A list that
+// cannot grow is released with count 0.
 template <typename Record>
 exchange_outcome exchange_heap_list(
     int mode, project_stream& file, std::vector<Record>& list, int& count, bool empty_list_exists,
@@ -66,7 +67,12 @@ exchange_outcome exchange_heap_list(
         while (count < claimed && outcome == exchange_outcome::done) {
             Record record{};
             outcome = exchange_group(record);
-            if (outcome == exchange_outcome::stopped) break;
+            if (outcome == exchange_outcome::stopped) {
+                // The count names records the file does not hold: a damaged file.
+                std::vector<Record>().swap(list);
+                count = 0;
+                return exchange_outcome::out_of_range;
+            }
             list.push_back(record);
             ++count;
         }

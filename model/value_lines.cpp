@@ -8,12 +8,19 @@
 #include "model/project_stream.h"
 
 value_line& value_line::add(kind type, void* place, int count, std::size_t step) {
-    if (slots_.empty()) {
-        slots_.reserve(8);  // most lines hold a few runs
+    if (count <= 0) {
+        return *this;
     }
-    if (count > 0) {
-        slots_.push_back({type, static_cast<char*>(place), count, step});
+    const slot run{type, static_cast<char*>(place), count, step};
+    if (run_count_ < room_in_place) {
+        runs_in_place_[run_count_] = run;
+    } else {
+        if (runs_elsewhere_.empty()) {
+            runs_elsewhere_.assign(runs_in_place_, runs_in_place_ + room_in_place);
+        }
+        runs_elsewhere_.push_back(run);
     }
+    ++run_count_;
     return *this;
 }
 
@@ -66,7 +73,7 @@ value_line& value_line::ending_its_line() {
     return *this;
 }
 
-bool value_line::exchange(int mode, project_stream& stream) {
+bool value_line::exchange(int mode, project_stream& stream) const {
     if (mode == section_read_mode) {
         return read(stream);
     }
@@ -74,7 +81,7 @@ bool value_line::exchange(int mode, project_stream& stream) {
     return true;
 }
 
-bool value_line::exchange_within_line(int mode, project_stream& stream) {
+bool value_line::exchange_within_line(int mode, project_stream& stream) const {
     if (mode != section_read_mode) {
         write(stream);
         return true;
@@ -137,10 +144,10 @@ bool value_line::read_value(project_stream& stream, kind type, void* place) {
     return false;
 }
 
-bool value_line::read(project_stream& stream) {
-    for (const slot& run : slots_) {
-        for (int i = 0; i < run.count; ++i) {
-            if (!read_value(stream, run.type, run.first ? run.first + i * run.step : nullptr)) {
+bool value_line::read(project_stream& stream) const {
+    for (const slot* run = runs(), *end = run + run_count_; run != end; ++run) {
+        for (int i = 0; i < run->count; ++i) {
+            if (!read_value(stream, run->type, run->first ? run->first + i * run->step : nullptr)) {
                 return false;
             }
         }
@@ -186,12 +193,12 @@ void value_line::append_value(std::string& line, kind type, const void* place) {
 
 void value_line::write(project_stream& stream) const {
     std::string line;
-    for (const slot& run : slots_) {
-        for (int i = 0; i < run.count; ++i) {
+    for (const slot* run = runs(), *end = run + run_count_; run != end; ++run) {
+        for (int i = 0; i < run->count; ++i) {
             if (!line.empty()) {
                 line += ' ';
             }
-            append_value(line, run.type, run.first ? run.first + i * run.step : nullptr);
+            append_value(line, run->type, run->first ? run->first + i * run->step : nullptr);
         }
     }
     stream.write_line(line);

@@ -57,11 +57,11 @@ public:
     // Mode 0 reads the line into its values, any other mode writes it. Reading stops at the
     // first value that does not scan (the end of the file included) and returns false; the
     // values not reached keep what they held.
-    bool exchange(int mode, project_stream& stream);
+    bool exchange(int mode, project_stream& stream) const;
     // The same, except that reading takes the values from the current line alone and then
     // goes past its line end, dropping the rest of it: the next line is read as it stands,
     // leading blanks and all, even when it is empty.
-    bool exchange_within_line(int mode, project_stream& stream);
+    bool exchange_within_line(int mode, project_stream& stream) const;
 
 private:
     enum class kind {
@@ -83,13 +83,21 @@ private:
     };
     value_line& add(kind type, void* place, int count, std::size_t step);
 
-    bool read(project_stream& stream);
+    bool read(project_stream& stream) const;
     void write(project_stream& stream) const;
     // One value at `place` (null: not carried).
     static bool read_value(project_stream& stream, kind type, void* place);
     static void append_value(std::string& line, kind type, const void* place);
 
-    std::vector<slot> slots_;
+    const slot* runs() const { return runs_elsewhere_.empty() ? runs_in_place_ : runs_elsewhere_.data(); }
+
+    // A line is described and exchanged once per line of the file: its runs stay in the
+    // line itself, without a heap block of their own, unless it has more of them than that
+    // room holds; then all of them move to runs_elsewhere_.
+    static constexpr std::size_t room_in_place = 16;
+    slot runs_in_place_[room_in_place];
+    std::vector<slot> runs_elsewhere_;
+    std::size_t run_count_ = 0;
     bool ends_its_line_ = false;
 };
 

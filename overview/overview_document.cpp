@@ -3,6 +3,7 @@
 #include "model/project_stream.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -263,7 +264,18 @@ void overview_document::make_new(const calendar_date& today) {
 bool overview_document::replace_image(const std::string& bytes) {
     if (bytes.size() != size) return false;
     std::memcpy(image_.data(), bytes.data(), size);
+    blank_reals_that_are_no_numbers();
     return true;
+}
+
+void overview_document::blank_reals_that_are_no_numbers() {
+    for (const field_layout& layout : layouts) {
+        if (layout.kind != K::f32 && layout.kind != K::f64) continue;
+        for (int row = 0; row < layout.rows; ++row)
+            for (int column = 0; column < layout.columns; ++column)
+                if (!std::isfinite(real(layout.field, row, column)))
+                    set_blank(layout.field, row, column);
+    }
 }
 
 long overview_document::element_offset(doc_field field, int row, int column,
@@ -337,6 +349,13 @@ double overview_document::real(doc_field field, int row, int column) const {
 void overview_document::set_real(doc_field field, double value, int row, int column) {
     const long offset = element_offset(field, row, column, {K::f32, K::f64});
     if (offset < 0) return;
+    // No page, report or file can show a value that is no number (nor one beyond a single
+    // real): it is kept as nothing entered.
+    if (!std::isfinite(value)
+        || (layout_of(field).kind == K::f32 && !std::isfinite(static_cast<float>(value)))) {
+        set_blank(field, row, column);
+        return;
+    }
     if (layout_of(field).kind == K::f64) {
         std::uint64_t bits;
         std::memcpy(&bits, &value, sizeof bits);
@@ -354,8 +373,16 @@ void overview_document::set_blank(doc_field field, int row, int column) {
         set_integer(field, blank_count_byte, row, column);
         return;
     }
-    const long offset = element_offset(field, row, column, {K::f32});
-    if (offset >= 0) write_u32(offset, blank_real_bits);
+    const long offset = element_offset(field, row, column, {K::f32, K::f64});
+    if (offset < 0) return;
+    if (layout_of(field).kind == K::f64) {
+        const double blank = blank_real_value;
+        std::uint64_t bits;
+        std::memcpy(&bits, &blank, sizeof bits);
+        write_u64(offset, bits);
+        return;
+    }
+    write_u32(offset, blank_real_bits);
 }
 
 bool overview_document::is_blank(doc_field field, int row, int column) const {

@@ -233,6 +233,7 @@ public:
     // A real holding this bit pattern (−99.9) and a signed byte holding 157 (−99) mean that
     // nothing was entered.
     static constexpr std::uint32_t blank_real_bits = 0xC2C7CCCDu;
+    static constexpr double blank_real_value = -99.9;
     static constexpr int blank_count_byte = 157;
     // The stamp written every time the pages are stored.
     static constexpr float current_format = 4.01f;
@@ -247,6 +248,7 @@ public:
     // The whole image, as it is written to the file.
     const std::vector<unsigned char>& image() const { return image_; }
     // Replaces the image; false (and nothing changed) unless `bytes` is exactly one image.
+    // A real of the image that is no finite number is taken as blank.
     bool replace_image(const std::string& bytes);
 
     // A text reads up to its first NUL, or to the field's end when it holds none. A text is
@@ -259,11 +261,12 @@ public:
     int integer(doc_field field, int row = 0, int column = 0) const;
     void set_integer(doc_field field, int value, int row = 0, int column = 0);
 
-    // Reals of the f32 and f64 fields.
+    // Reals of the f32 and f64 fields. A value that is no finite number (or none as a
+    // single real) is stored as blank.
     double real(doc_field field, int row = 0, int column = 0) const;
     void set_real(doc_field field, double value, int row = 0, int column = 0);
 
-    // Stores the blank marker of a real or signed-byte field.
+    // Stores the blank marker of a real (−99.9) or signed-byte field.
     void set_blank(doc_field field, int row = 0, int column = 0);
     // A real is blank at −99 and below, a signed byte at −99 (157), as the report prints
     // them.
@@ -274,6 +277,8 @@ public:
     int clamped_count(doc_field field, int capacity, int row = 0, int column = 0) const;
 
 private:
+    void blank_reals_that_are_no_numbers();
+
     // The first byte of the element; −1 when the field has no such element or is not of
     // one of `kinds`.
     long element_offset(doc_field field, int row, int column,

@@ -17,10 +17,12 @@ std::string& start_folder_storage() {
     return folder;
 }
 
+// A new file, or an existing file that may be written; never a folder, which no rename of
+// a file can replace.
 bool is_writable_existing(const std::string& native) {
     struct stat info;
     if (stat(native.c_str(), &info) != 0) return true;  // a new file
-    return access(native.c_str(), W_OK) == 0;
+    return S_ISREG(info.st_mode) && access(native.c_str(), W_OK) == 0;
 }
 
 std::string folder_of(const std::string& native) {
@@ -79,7 +81,17 @@ bool copy_file(const std::string& from, const std::string& to) {
 }
 
 FILE* open_for_reading(const std::string& cp932_path) {
-    return fopen(native_path(cp932_path).c_str(), "rb");
+    FILE* file = fopen(native_path(cp932_path).c_str(), "rb");
+    if (!file) return nullptr;
+    // A folder (or a device) opens on this system, but it is no file of ours: its size and
+    // its reads mean nothing to a reader.
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+        fclose(file);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return file;
 }
 
 bool read_line(FILE* stream, std::string& line) {

@@ -30,7 +30,9 @@ bool remove_file(const std::string& cp932_path);
 // Copies a file through the atomic writer; false when either side fails.
 bool copy_file(const std::string& from, const std::string& to);
 
-// Opens a file for reading only ("rb"); null when it cannot be opened. Close with fclose.
+// Opens a file for reading only ("rb"); null when it cannot be opened, and for anything
+// that is not a plain file (a folder of that name reads as a file that cannot be opened).
+// Close with fclose.
 FILE* open_for_reading(const std::string& cp932_path);
 
 // Reads one line, without its line end: only a real "\r\n" or "\n" is stripped, and a last
@@ -62,7 +64,7 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     // False when the temporary file could not be made, or the target exists and may not
-    // be written.
+    // be written (a read-only file, or a folder of that name).
     bool is_open() const { return stream_ != nullptr; }
     FILE* stream() { return stream_; }
     // Marks the output failed (a writer that saw an error of its own).

@@ -33,25 +33,33 @@ struct item_slots {
     int count;        // the storey's count, cut to the capacity
 };
 
+// How many items of a kind one roof storey holds.
+int capacity_of_kind(int kind) {
+    switch (kind) {
+    case 1: return roof_plane_capacity;
+    case 2:
+    case 3:
+    case 4:
+    case 5: return roof_item_capacity;
+    default: return assist_point_capacity;
+    }
+}
+
 template <class Storey>
 auto slots_of_kind(Storey& storey, int kind) {
     using Byte = std::conditional_t<std::is_const_v<Storey>, const unsigned char, unsigned char>;
-    auto slots = [](Byte* first, int image_size, int capacity, int count) {
+    auto slots = [kind](Byte* first, int image_size, int count) {
+        const int capacity = capacity_of_kind(kind);
         return item_slots<Byte>{first, image_size, capacity, std::clamp(count, 0, capacity)};
     };
     switch (kind) {
-    case 1: return slots(storey.planes[0].bytes, roof_plane::size, roof_plane_capacity,
-                         storey.plane_count);
-    case 2: return slots(storey.beams[0].bytes, roof_beam::size, roof_item_capacity,
-                         storey.beam_count);
-    case 3: return slots(storey.struts[0].bytes, roof_strut::size, roof_item_capacity,
-                         storey.strut_count);
-    case 4: return slots(storey.support_lines[0].bytes, support_line::size, roof_item_capacity,
-                         storey.support_count);
-    case 5: return slots(storey.load_polygons[0].bytes, load_polygon::size, roof_item_capacity,
+    case 1: return slots(storey.planes[0].bytes, roof_plane::size, storey.plane_count);
+    case 2: return slots(storey.beams[0].bytes, roof_beam::size, storey.beam_count);
+    case 3: return slots(storey.struts[0].bytes, roof_strut::size, storey.strut_count);
+    case 4: return slots(storey.support_lines[0].bytes, support_line::size, storey.support_count);
+    case 5: return slots(storey.load_polygons[0].bytes, load_polygon::size,
                          storey.load_polygon_count);
-    default: return slots(storey.points[0].bytes, assist_point::size, assist_point_capacity,
-                          storey.point_count);
+    default: return slots(storey.points[0].bytes, assist_point::size, storey.point_count);
     }
 }
 
@@ -136,6 +144,11 @@ void unpack_storey_items(const unsigned char* records, int record_count, int sto
     }
 }
 
+// The records an item count of a kind takes: one per item, the points 64 to a record.
+int records_for_count(int kind, int count) {
+    return kind == assist_point_kind ? point_records(count) : count;
+}
+
 // --- writing
 
 int item_record_count(const roof_storey& storey) {
@@ -214,30 +227,57 @@ int unpack_roof_store(int storey, const unsigned char* records, int record_count
     return record_count;
 }
 
+bool roof_image_is_complete(const unsigned char* records, int record_count) {
+    // Records present per storey tag (1-10) and item kind (1-6); other tags and kinds are
+    // passed over as the unpacking passes over them.
+    int present[roof_header_block_count + 1][assist_point_kind + 1] = {};
+    for (int r = 1; r < record_count; ++r) {
+        const unsigned char* record = records + static_cast<size_t>(r) * roof_file_record_size;
+        const int tag = image_int32(record, 0);
+        const int kind = image_int32(record, 4);
+        if (tag >= 1 && tag <= roof_header_block_count && kind >= first_item_kind
+            && kind <= assist_point_kind)
+            ++present[tag][kind];
+    }
+    for (int storey = 0; storey < roof_header_block_count; ++storey)
+        for (int kind = first_item_kind; kind <= assist_point_kind; ++kind) {
+            const int count = image_int32(header_block(records, storey), 4 * (kind - 1));
+            if (count < 0 || count > capacity_of_kind(kind)
+                || records_for_count(kind, count) > present[storey + 1][kind])
+                return false;
+        }
+    return true;
+}
+
 std::string roof_file_name(const std::string& project_path) { return project_path + ".yne"; }
 
-std::vector<unsigned char> read_roof_file(const std::string& project_path) {
-    std::vector<unsigned char> records;
+int read_roof_file(const std::string& project_path, std::vector<unsigned char>& records) {
+    records.clear();
     FILE* file = platform::open_for_reading(roof_file_name(project_path));
-    if (!file) return records;
+    if (!file) return 0;
     unsigned char count_bytes[4];
     const bool have_count = std::fread(count_bytes, 1, 4, file) == 4;
     const int32_t count = have_count ? image_int32(count_bytes, 0) : 0;
+    size_t read = 0;
     if (count >= 1) {
+        // Never more room than the file can fill: a count beyond its bytes takes none.
         std::fseek(file, 0, SEEK_END);
         const long file_size = std::ftell(file);
         const long present = std::max(0L, (file_size - 4) / roof_file_record_size);
         const long wanted = std::min<long>(count, present);
         records.assign(static_cast<size_t>(wanted) * roof_file_record_size, 0);
         std::fseek(file, 4, SEEK_SET);
-        const size_t read = std::fread(records.data(), roof_file_record_size,
-                                       static_cast<size_t>(wanted), file);
-        records.resize(read * roof_file_record_size);
+        read = std::fread(records.data(), roof_file_record_size, static_cast<size_t>(wanted),
+                          file);
     }
     std::fclose(file);
-    if (count >= 1 && records.size() / roof_file_record_size < static_cast<size_t>(count))
+    if (count < 1) return 0;
+    if (read < static_cast<size_t>(count) || !roof_image_is_complete(records.data(), count)) {
+        records.clear();
         report_roof_file_error("fread error");
-    return records;
+        return -1;
+    }
+    return count;
 }
 
 int write_roof_file(const std::string& project_path, const unsigned char* records,
@@ -257,18 +297,22 @@ void delete_roof_file(const std::string& project_path) {
     platform::remove_file(roof_file_name(project_path));
 }
 
+std::string roof_write_error_text(const std::string& project_path) {
+    return "fwrite error [" + roof_file_name(project_path) + "]";
+}
+
 int unpack_roof_records(int storey, roof_storey* destination, int storey_slots) {
-    const std::vector<unsigned char> records = read_roof_file(roof_file_path);
-    return unpack_roof_store(storey, records.data(),
-                             static_cast<int>(records.size() / roof_file_record_size),
-                             destination, storey_slots);
+    std::vector<unsigned char> records;
+    const int read = read_roof_file(roof_file_path, records);
+    if (read < 0) return read;
+    return unpack_roof_store(storey, records.data(), read, destination, storey_slots);
 }
 
 int pack_roof_records(const roof_storey* model, int storey_slots) {
     const std::vector<unsigned char> records = pack_roof_image(model, storey_slots);
     const int record_count = static_cast<int>(records.size() / roof_file_record_size);
     if (write_roof_file(roof_file_path, records.data(), record_count) != 1)
-        report_roof_file_error("fwrite error");
+        report_roof_file_error(roof_write_error_text(roof_file_path));
     return record_count;
 }
 

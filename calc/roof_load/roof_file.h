@@ -50,16 +50,26 @@ int unpack_roof_store(int storey, const unsigned char* records, int record_count
 
 std::string roof_file_name(const std::string& project_path);
 
-// The complete records of the project's roof data file, at most as many as its count says;
-// empty when there is no file or its count is below 1. A file shorter than its count says
-// is reported once as "fread error".
-std::vector<unsigned char> read_roof_file(const std::string& project_path);
+// Whether an image of `record_count` records holds every item its header counts, each count
+// within what a roof storey takes.
+bool roof_image_is_complete(const unsigned char* records, int record_count);
+
+// Reads the records of the project's roof data file, as many as its count says. Returns
+// that count; 0 with no records when there is no file (or a folder of that name) or its
+// count is below 1; -1 with no records for a damaged file - one that ends before its count
+// of records, or whose header counts more items than its records hold or than a storey
+// takes - which is reported once as "fread error".
+int read_roof_file(const std::string& project_path, std::vector<unsigned char>& records);
 
 // Writes an image as the project's roof data file, replacing the old file only when every
-// byte was written. Returns 1 written, 0 the file could not be created, -1 the write
-// failed; the old file is intact on 0 and -1. Reports nothing.
+// byte was written. Returns 1 written, 0 the file could not be created (no permission, a
+// folder of that name: no retry can mend it), -1 the write failed; the old file is intact
+// on 0 and -1. Reports nothing.
 int write_roof_file(const std::string& project_path, const unsigned char* records,
                     int record_count);
+
+// The message of a roof data file that could not be written: "fwrite error" and the file.
+std::string roof_write_error_text(const std::string& project_path);
 
 // Removes the project's roof data file; a missing file is no error.
 void delete_roof_file(const std::string& project_path);
@@ -69,17 +79,17 @@ void delete_roof_file(const std::string& project_path);
 // The project path (without extension) of the last load or save; the file is this + ".yne".
 extern std::string roof_file_path;
 
-// Replaces the roof model by the project's roof data file; an absent file leaves it empty.
-// Returns 0.
+// Replaces the roof model by the project's roof data file; an absent file leaves it empty,
+// a damaged one leaves it as it was. Returns 0.
 int load_roof_file(const std::string& project_path);
 
 // Writes the roof model to the project's roof data file. Returns 0; a failed write shows
-// "fwrite error" and leaves the old file as it was.
+// the message of roof_write_error_text and leaves the old file as it was.
 int save_roof_file(const std::string& project_path);
 
 // Loads the roof data file of `roof_file_path` into roof storeys, as unpack_roof_store
 // fills them from the file's image. Returns the number of records read, 0 when there is
-// no file or no record.
+// no file or no record, -1 for a damaged file, which leaves the storeys as they were.
 int unpack_roof_records(int storey, roof_storey* destination, int storey_slots);
 
 // Writes `storey_slots` roof storeys (at most ten) to the roof data file of

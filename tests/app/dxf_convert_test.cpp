@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <random>
 #include <functional>
 #include <map>
 #include <string>
@@ -218,7 +221,8 @@ TEST_F(DxfConvertTest, UndoAfterTheImportKeepsImportedMembers) {
     EXPECT_EQ(columns().count({2, 1}), 1u);
 }
 
-TEST_F(DxfConvertTest, NoFloorCheckedOnlyLogsTheRun) {
+// A run that creates nothing says so and why.
+TEST_F(DxfConvertTest, NoFloorCheckedSaysThatNothingWasCreated) {
     dxf_import_request request{};
     request.kind_mode[dxf_columns] = 3;
     request.kind_layer[dxf_columns] = column_layer + 1;
@@ -226,8 +230,146 @@ TEST_F(DxfConvertTest, NoFloorCheckedOnlyLogsTheRun) {
     run_dxf_import(request);
     EXPECT_EQ(vkcom.spnmax[0], before);
     EXPECT_TRUE(columns().empty());
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"ＤＸＦデータ取込み開始   ", "データ変換中・・・・   ",
-                                                   "ＤＸＦデータ取込み終了   "}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "ＤＸＦデータ取込み開始   ", "データ変換中・・・・   ",
+                             "取込みにより作成されたデータはありません   ",
+                             "　取り込む階が選択されていません   ", "柱データ レイヤ5 線分 0本 ",
+                             "ＤＸＦデータ取込み終了   "}));
+}
+
+// Walls drawn on another layer than the one chosen, and an entity the reader does not know:
+// the log names the floor's layers with their lines, the empty layer chosen and the name.
+TEST_F(DxfConvertTest, ImportThatCreatesNothingNamesTheLayersReadAndTheUnknownNames) {
+    drawing d;
+    d.line(3, 0, -60, 1820, -60);
+    d.line(3, 0, 60, 1820, 60);
+    dxf_import_request request{};
+    request.floor_selected[0] = 1;
+    request.file_name[0] = start_folder.file("floor0.dxf");
+    std::string text = dxf_text(d.lines, 0);
+    text.insert(text.rfind("  0\nENDSEC"), "  0\nHELIX\n  8\nL3\n");
+    write_file_bytes(request.file_name[0], text);
+    request.kind_mode[dxf_walls] = 1;
+    request.kind_layer[dxf_walls] = wall_layer + 1;
+    run_dxf_import(request);
+    EXPECT_TRUE(walls().empty());
+    const std::vector<std::string> closing(log.lines.end() - std::min<std::size_t>(log.lines.size(), 6),
+                                           log.lines.end());
+    EXPECT_EQ(closing, (std::vector<std::string>{
+                           "取込みにより作成されたデータはありません   ",
+                           "===> 1階データ 線分 2本 レイヤ 10個 ", "　レイヤ3 [L3] 線分 2本 ",
+                           "壁データ レイヤ7 線分 0本 ", "未登録の名称: HELIX  ",
+                           "ＤＸＦデータ取込み終了   "}));
+}
+
+// The same run with the walls' own layer creates them and explains nothing.
+TEST_F(DxfConvertTest, ImportThatCreatesMembersExplainsNothing) {
+    drawing d;
+    d.square(0, 0);
+    d.square(910, 0);
+    import(d, {1, false, false});
+    EXPECT_EQ(columns().size(), 2u);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "取込みにより作成されたデータはありません   "), 0);
+}
+
+// The grouping finds the neighbours of each line on a grid instead of comparing every pair:
+// on a scrambled drawing of short and long lines over three floors, each line ends in the
+// group that comparing every pair of lines gives.
+struct reference_rule {
+    int layer;
+    double reach;
+    std::function<bool(const dxf_line_record&)> opens;
+    std::function<bool(const dxf_line_record&, const dxf_line_record&)> joins;
+};
+
+std::vector<int> groups_of_every_pair(std::vector<dxf_line_record> lines, const reference_rule& rule) {
+    for (dxf_line_record& line : lines) {
+        line.length = static_cast<float>(std::hypot(line.end_x - line.start_x, line.end_y - line.start_y));
+        line.mid_x = (line.start_x + line.end_x) / 2;
+        line.mid_y = (line.start_y + line.end_y) / 2;
+        line.cluster_number = 0;
+    }
+    int clusters = 0;
+    for (int floor = 0; floor < 3; ++floor)
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].layer_number != rule.layer || lines[i].floor != floor ||
+                lines[i].cluster_number != 0 || !rule.opens(lines[i]))
+                continue;
+            lines[i].cluster_number = ++clusters;
+            for (std::size_t j = i + 1; j < lines.size(); ++j)
+                if (lines[j].layer_number == rule.layer && lines[j].floor == floor && rule.joins(lines[i], lines[j]))
+                    lines[j].cluster_number = clusters;
+        }
+    std::vector<int> numbers;
+    for (const dxf_line_record& line : lines) numbers.push_back(line.layer_number == rule.layer ? line.cluster_number : -1);
+    return numbers;
+}
+
+TEST_F(DxfConvertTest, GroupsOfAScrambledDrawingAreThoseOfEveryPairCompared) {
+    std::mt19937 random(93);
+    std::uniform_real_distribution<double> place(-20000, 20000), jitter(-300, 300), unit(0, 1);
+    auto add = [&](int floor, int layer, double x1, double y1, double x2, double y2) {
+        dxf_line_record line{};
+        line.floor = floor;
+        line.layer_number = layer;
+        line.start_x = x1, line.start_y = y1, line.end_x = x2, line.end_y = y2;
+        dxf_line_table.push_back(line);
+    };
+    start_dxf_run();
+    for (int k = 0; k < 3000; ++k) {
+        const int floor = k % 3;
+        const double x = place(random), y = place(random);
+        const double roll = unit(random);
+        if (roll < 0.4) {  // column outline pieces, some too short to open a group
+            add(floor, column_layer + 1, x, y, x + 20 + 230 * unit(random), y + jitter(random) * 0.2);
+        } else if (roll < 0.8) {  // wall lines in pairs and near misses, mostly along the axes
+            const double length = 250 + 9000 * unit(random);
+            const bool along_x = unit(random) < 0.5;
+            const double dx = along_x ? length : jitter(random) * 0.1, dy = along_x ? jitter(random) * 0.1 : length;
+            add(floor, wall_layer + 1, x, y, x + dx, y + dy);
+            add(floor, wall_layer + 1, x + jitter(random), y + jitter(random), x + dx + jitter(random), y + dy);
+        } else if (roll < 0.95) {  // diagonal lines across the drawing
+            add(floor, wall_layer + 1, x, y, -x * unit(random), -y * unit(random));
+        } else {  // short lines beside the long ones
+            add(floor, wall_layer + 1, x, y, x + 100 * unit(random), y + 100 * unit(random));
+        }
+    }
+    std::shuffle(dxf_line_table.begin(), dxf_line_table.end(), random);
+    const reference_rule columns_rule{column_layer + 1, 250,
+                                      [](const dxf_line_record& l) { return l.length >= 50 && l.length <= 250; },
+                                      [](const dxf_line_record& a, const dxf_line_record& b) {
+                                          return b.length <= 250 && std::hypot(a.mid_x - b.mid_x, a.mid_y - b.mid_y) <= 250;
+                                      }};
+    const reference_rule walls_rule{wall_layer + 1, 250,
+                                    [](const dxf_line_record& l) { return l.length >= 250 && l.length <= 100000; },
+                                    [](const dxf_line_record& a, const dxf_line_record& b) {
+                                        return lines_form_one_member(a, b, 250) == 0 &&
+                                               std::hypot(a.mid_x - b.mid_x, a.mid_y - b.mid_y) <= 100000;
+                                    }};
+    const std::vector<int> expected_columns = groups_of_every_pair(dxf_line_table, columns_rule);
+    const std::vector<int> expected_walls = groups_of_every_pair(dxf_line_table, walls_rule);
+
+    dxf_import_request request{};
+    request.kind_mode[dxf_columns] = dxf_column_mode_grid_lines;
+    request.kind_layer[dxf_columns] = column_layer + 1;
+    request.kind_mode[dxf_walls] = 1;
+    request.kind_layer[dxf_walls] = wall_layer + 1;
+    std::vector<std::pair<int, int>> progress;
+    dxf_conversion_progress = [&](int looked_at, int lines) { progress.push_back({looked_at, lines}); };
+    convert_dxf_lines(request);
+    dxf_conversion_progress = nullptr;
+
+    int joined = 0;
+    for (std::size_t i = 0; i < dxf_line_table.size(); ++i) {
+        const dxf_line_record& line = dxf_line_table[i];
+        const int expected = line.layer_number == column_layer + 1 ? expected_columns[i] : expected_walls[i];
+        ASSERT_EQ(line.cluster_number, expected) << i;
+        joined += expected > 0;
+    }
+    EXPECT_GT(joined, 1000);
+    // Each pass reports its end; a pass of more than 4096 lines reports on the way as well.
+    ASSERT_EQ(progress.size(), 2u);
+    EXPECT_EQ(progress.back().first, progress.back().second);
 }
 
 TEST(ImportedMember, ReachesTheEditorUnchangedAndAlwaysGivesZero) {

@@ -79,15 +79,70 @@ TEST_F(MainWindowTest, StartOpensTheNewestRecentProject) {
     EXPECT_EQ(main_flags[0], 0);
 }
 
-TEST_F(MainWindowTest, AFailedReadAtStartLeavesAnUnnamedProject) {
-    const std::string list = file("gone") + "\r\n";
-    write_file_bytes(file("VKFNAM.TXT"), list);
+// The newest entry names a file that is gone, or a folder: the start says so once, leaves an
+// unnamed project and drops the entry, so the next start opens nothing and asks nothing.
+struct UnopenableNewestCase {
+    const char* name;
+    bool folder;
+};
+
+class UnopenableNewestTest : public MainWindowTest,
+                             public ::testing::WithParamInterface<UnopenableNewestCase> {};
+
+TEST_P(UnopenableNewestTest, IsDroppedFromTheListAtStart) {
+    write_project("B", "B");
+    if (GetParam().folder) std::filesystem::create_directory(file("gone.VKP"));
+    write_file_bytes(file("VKFNAM.TXT"), file("gone") + "\r\n" + file("B") + "\r\n");
     script(PromptKind::confirm_box, "データの読み込みに失敗しました[" + file("gone") + ".VKP]");
     start();
     EXPECT_EQ(project_path, "新規データ");
     EXPECT_EQ(main_flags[0], 1);
     EXPECT_EQ(MainForm->caption(), caption_of("新規データ"));
-    EXPECT_EQ(bytes_of("VKFNAM.TXT"), list);
+    EXPECT_EQ(bytes_of("VKFNAM.TXT"), file("B") + "\r\n");
+    EXPECT_EQ(MainForm->N11.caption(), "&0:" + file("B"));
+    EXPECT_FALSE(MainForm->N12.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, UnopenableNewestTest,
+                         ::testing::Values(UnopenableNewestCase{"file_gone", false},
+                                           UnopenableNewestCase{"folder", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder named like a project, chosen in the open dialog, is a file that cannot be read.
+// The project open before is unchanged, so the open asks nothing about it.
+TEST_F(MainWindowTest, OpeningAFolderNamedLikeAProjectFailsReadably) {
+    start();
+    write_project("P", "P");
+    std::string path = file("P.VKP");
+    open_project(path);
+    MainForm->show();
+    std::filesystem::create_directory(file("folder.VKP"));
+    script(PromptKind::open_file, dialog_filter, 1, file("folder.VKP"));
+    script(PromptKind::confirm_box, "データの読み込みに失敗しました[" + file("folder.VKP") + "]");
+    platform::simulate_menu_choice(MainForm->FileOpenItem);
+    EXPECT_EQ(project_path, "新規データ");
+    EXPECT_TRUE(MainForm->visible());
+}
+
+// A master table of the start folder that is a folder counts as missing: File New makes the
+// same new project as without the table.
+TEST_F(MainWindowTest, FileNewWithAFolderInPlaceOfAMasterTable) {
+    start();
+    write_project("P", "P");
+    // File New from a project just opened, as File Open leaves it: nothing is asked about it.
+    auto file_new = [this] {
+        std::string path = file("P.VKP");
+        open_project(path);
+        MainForm->Label1Click();
+        platform::simulate_menu_choice(MainForm->FileNewItem);
+    };
+    file_new();
+    ASSERT_EQ(write_project_file(file("missing.VKP").c_str()), 0);
+    std::filesystem::create_directory(file("CJOIN.TXT"));
+    file_new();
+    EXPECT_EQ(project_path, "新規データ");
+    ASSERT_EQ(write_project_file(file("folder.VKP").c_str()), 0);
+    EXPECT_EQ(bytes_of("folder.VKP"), bytes_of("missing.VKP"));
 }
 
 // The project name typed on the page 一般事項, as the user changes a project.

@@ -126,35 +126,78 @@ TEST_F(RoofFileTest, RecordsOfOtherStoreysAndKindsAreDropped) {
                                roof_record(1, 1, byte_pattern(roof_plane::size, 9))}));
 }
 
-TEST_F(RoofFileTest, CountsBeyondCapacityAreCut) {
-    std::vector<std::string> records = {roof_header(0, {301, 0, 0, 0, 0, 20000})};
-    for (int i = 0; i < 301; ++i) records.push_back(roof_record(1, 1, int32_bytes(i + 1)));
-    for (int i = 0; i < 161; ++i) records.push_back(roof_record(1, 6, byte_pattern(2048, i)));
-    write_file(roof_file_of(static_cast<int32_t>(records.size()), records));
+// A damaged file is refused whole, once: the roof model keeps what it held, and nothing of
+// the file's invented items reaches it.
+struct DamagedFileCase {
+    const char* name;
+    std::vector<std::string> records;  // header first
+    int32_t count_word;                // 0: the number of records given
+};
 
-    load_roof_file(project);
-    EXPECT_EQ(storey(0).plane_count, 300);
-    EXPECT_EQ(image_int32(storey(0).planes[299].bytes, 0), 300);
-    EXPECT_EQ(storey(0).beam_count, 0);
-    EXPECT_EQ(storey(0).point_count, assist_point_capacity);
+std::vector<std::string> plane_records(int storey_tag, int planes) {
+    std::vector<std::string> records;
+    for (int i = 0; i < planes; ++i) records.push_back(roof_record(storey_tag, 1, int32_bytes(i + 1)));
+    return records;
 }
 
-struct BadCountCase {
+std::vector<std::string> header_and(const std::string& header, std::vector<std::string> items) {
+    items.insert(items.begin(), header);
+    return items;
+}
+
+class RoofFileDamageTest : public RoofFileTest,
+                           public ::testing::WithParamInterface<DamagedFileCase> {};
+
+TEST_P(RoofFileDamageTest, IsRefusedWithOneMessageAndTheModelKept) {
+    const DamagedFileCase& c = GetParam();
+    const int32_t count =
+        c.count_word != 0 ? c.count_word : static_cast<int32_t>(c.records.size());
+    storey(0).plane_count = 1;
+    storey(0).planes[0].bytes[0] = 'k';
+    write_file(roof_file_of(count, c.records) + "partial record");
+    platform::script_prompt(PromptKind::confirm_box, "fread error");
+    load_roof_file(project);
+    EXPECT_EQ(storey(0).plane_count, 1);
+    EXPECT_EQ(storey(0).planes[0].bytes[0], 'k');
+    EXPECT_EQ(storey(0).point_count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RoofFileDamageTest,
+    ::testing::Values(
+        DamagedFileCase{"record_count_one_beyond_the_records",
+                        header_and(roof_header(0, {2}), plane_records(1, 2)), 4},
+        DamagedFileCase{"record_count_huge",
+                        header_and(roof_header(0, {2}), plane_records(1, 2)), 2147483647},
+        DamagedFileCase{"more_planes_counted_than_recorded",
+                        header_and(roof_header(0, {3000}), plane_records(1, 2)), 0},
+        DamagedFileCase{"planes_beyond_a_storey_with_every_record",
+                        header_and(roof_header(0, {301}), plane_records(1, 301)), 0},
+        DamagedFileCase{"points_beyond_their_records",
+                        {roof_header(9, {0, 0, 0, 0, 0, 65}), roof_record(10, 6, "p")}, 0},
+        DamagedFileCase{"negative_item_count",
+                        header_and(roof_header(2, {0, -1}), plane_records(3, 1)), 0},
+        DamagedFileCase{"items_counted_on_another_storey",
+                        header_and(roof_header(1, {2}), plane_records(1, 2)), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Counts below one read as no roof data; a count the records match reads whole, and
+// records beyond the count are left unread.
+struct RecordCountCase {
     const char* name;
     int32_t count;
-    bool message;
     int planes_loaded;
 };
 
 class RoofFileCountTest : public RoofFileTest,
-                          public ::testing::WithParamInterface<BadCountCase> {};
+                          public ::testing::WithParamInterface<RecordCountCase> {};
 
-TEST_P(RoofFileCountTest, LoadsOnlyTheRecordsPresent) {
-    const BadCountCase& c = GetParam();
+TEST_P(RoofFileCountTest, ReadsTheCountedRecords) {
+    const RecordCountCase& c = GetParam();
+    storey(0).plane_count = 1;
     write_file(roof_file_of(c.count,
                             {roof_header(0, {2}), roof_record(1, 1, "a"), roof_record(1, 1, "b")})
                + "partial record");
-    if (c.message) platform::script_prompt(PromptKind::confirm_box, "fread error");
     load_roof_file(project);
     EXPECT_EQ(storey(0).plane_count, c.planes_loaded);
     if (c.planes_loaded > 0) {
@@ -164,15 +207,13 @@ TEST_P(RoofFileCountTest, LoadsOnlyTheRecordsPresent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, RoofFileCountTest,
-    ::testing::Values(BadCountCase{"negative", -5, false, 0}, BadCountCase{"zero", 0, false, 0},
-                      BadCountCase{"exact", 3, false, 2},
-                      BadCountCase{"one_more_than_present", 4, true, 2},
-                      BadCountCase{"huge", 2147483647, true, 2}),
+    ::testing::Values(RecordCountCase{"negative", -5, 0}, RecordCountCase{"zero", 0, 0},
+                      RecordCountCase{"exact", 3, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofFileTest, FailedWriteLeavesNoTraceAndSaysSoOnce) {
     std::filesystem::create_directory(project + ".yne");
-    platform::script_prompt(PromptKind::confirm_box, "fwrite error");
+    platform::script_prompt(PromptKind::confirm_box, "fwrite error [" + project + ".yne]");
     save_roof_file(project);
     EXPECT_TRUE(std::filesystem::is_directory(project + ".yne"));
     EXPECT_TRUE(std::filesystem::is_empty(project + ".yne"));

@@ -58,7 +58,9 @@ TEST_F(AxialForceSections, ListsBeyondSixteenBitsKeepTheirLength) {
     EXPECT_EQ(result_lists.axial_transfer_table[39999].to_x, 2);
 }
 
-TEST_F(AxialForceSections, AClaimedCountBeyondTheRecordsReadsWhatIsThere) {
+// A count that names records the file does not hold makes the file a bad one: nothing of
+// the list is kept.
+TEST_F(AxialForceSections, AClaimedCountBeyondTheRecordsIsABadFile) {
     std::string text = crlf_lines({"*_DOK_軸力伝達_*", "1000000"});
     for (int i = 1; i <= 3; ++i)
         text += crlf_lines({"1 1 1 1 1 " + std::to_string(i) + " 1 1 1 0 0 0"});
@@ -67,10 +69,9 @@ TEST_F(AxialForceSections, AClaimedCountBeyondTheRecordsReadsWhatIsThere) {
         return kz_section(mode, file);
     });
     reset_model(true);
-    ASSERT_EQ(read_sections(text), 0);
-    EXPECT_EQ(vkcom.axial_transfer_count, 3);
-    EXPECT_EQ(result_lists.axial_transfer_table[2].to_x, 3);
-    EXPECT_EQ(vkcom.overall_results.overall_codes[0], 1) << "the next section is read";
+    EXPECT_EQ(read_sections(text), bad_project_file);
+    EXPECT_EQ(vkcom.axial_transfer_count, 0);
+    EXPECT_TRUE(result_lists.axial_transfer_table.empty());
 }
 
 TEST_F(AxialForceSections, NodeForceLines) {

@@ -34,6 +34,7 @@ void fill_model_with_marks() {
     }
     vkcom.kcal = vkcom.storey_result_blocks[3];
     reserve_node_force_records(2);
+    result_lists.node_force_blocks[3][1].values[58] = 4.5f;
     point_node_force_block(3);
     current_analysis_case = 3;
     current_zone = 2;
@@ -73,6 +74,9 @@ TEST_P(ModelReset, ClearsTheBuildingAndPointsAtTheWholeBuildingsCaseZero) {
     EXPECT_EQ(vkcom.kcal, vkcom.storey_result_blocks[0]);
     EXPECT_EQ(node_force_block_length(), 0);
     EXPECT_EQ(vkcom.node_force_block, result_lists.node_force_blocks[0].data());
+    // The next project's node forces start from zero, whatever memory they take over.
+    ASSERT_EQ(reserve_node_force_records(2), 0);
+    EXPECT_EQ(result_lists.node_force_blocks[3][1].values[58], 0.0f);
     EXPECT_EQ(current_analysis_case, 0);
     EXPECT_EQ(current_zone, 0);
 

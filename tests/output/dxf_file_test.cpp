@@ -184,9 +184,9 @@ TEST_F(DxfFile, MissingFolderLeavesPrimitivesOnTheCanvas) {
 TEST_F(DxfFile, TargetThatIsAFolderFailsAndStaysAsItWas) {
     std::string folder = path("図面.DXF");
     ASSERT_TRUE(std::filesystem::create_directory(platform::native_path(folder)));
-    ASSERT_EQ(open_dxf_file(folder, 1, 0, -1), 0);
-    EXPECT_EQ(close_dxf_file(), 1);
+    EXPECT_EQ(open_dxf_file(folder, 1, 0, -1), 1);
     EXPECT_EQ(is_dxf_output(), 0);
+    EXPECT_EQ(close_dxf_file(), 0);
     EXPECT_TRUE(platform::folder_exists(folder));
     EXPECT_TRUE(std::filesystem::is_empty(platform::native_path(folder)));
     Lines left;

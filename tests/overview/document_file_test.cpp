@@ -62,6 +62,21 @@ TEST_F(DocumentFileTest, AFileOfAnotherSizeIsRefusedAndTheDocumentBeforeStays) {
     }
 }
 
+// A folder named like a document is a file that cannot be opened, and a document naming a
+// folder as its project opens with the project warning.
+TEST_F(DocumentFileTest, AFolderInPlaceOfADocumentOrItsProjectIsRefusedReadably) {
+    std::filesystem::create_directory(file("folder.ovz"));
+    std::filesystem::create_directory(file("folder.VKP"));
+    write_document("names_a_folder.ovz", "Ｂ棟", file("folder.VKP"));
+    ASSERT_TRUE(start());
+    script(PromptKind::warning_box, file("folder.ovz") + "\nファイルを開けません。");
+    EXPECT_FALSE(MainFrame->open_document(file("folder.ovz")));
+    EXPECT_TRUE(document.path().empty());
+    script(PromptKind::warning_box, "物件データがありません\n" + file("folder.VKP"));
+    ASSERT_TRUE(MainFrame->open_document(file("names_a_folder.ovz")));
+    EXPECT_EQ(document.record().text(doc_field::building_name), "Ｂ棟");
+}
+
 TEST_F(DocumentFileTest, OpeningReadsTheProjectTheDocumentNames) {
     write_project("P1.VKP", "山田邸");
     write_document("with.ovz", "山田邸", file("P1.VKP"));

@@ -10,6 +10,7 @@
 #include "platform/text_views.h"
 #include "tests/support/print_readback.h"
 
+#include <cmath>
 #include <map>
 
 namespace vk_test {
@@ -196,6 +197,51 @@ TEST_F(OverviewViewTest, ASaveStoresThePagesAndStampsTheDocument) {
     EXPECT_EQ(saved.integer(doc_field::snow_reduction), 1);
     EXPECT_EQ(saved.integer(doc_field::pages_stored_flag), 1);
     EXPECT_FLOAT_EQ(static_cast<float>(saved.real(doc_field::format_stamp)), 4.01f);
+}
+
+// Values that are no numbers (a damaged or foreign document) read as blank, show blank and
+// come back the same from every save, as blank values do.
+TEST_F(OverviewViewTest, ValuesThatAreNoNumbersShowBlankAndSaveTheSameEachTime) {
+    overview_document record;
+    record.make_new({2024, 1, 10});
+    record.set_integer(doc_field::storey_count, 2);
+    std::string image(record.image().begin(), record.image().end());
+    const std::string single_nan("\x00\x00\xC0\x7F", 4);
+    const std::string double_nan("\x00\x00\x00\x00\x00\x00\xF8\x7F", 8);
+    const std::string single_infinity("\x00\x00\x80\x7F", 4);
+    image.replace(layout_of(doc_field::snow_depth).offset, 4, single_nan);
+    image.replace(layout_of(doc_field::velocity_pressure_q).offset, 4, single_infinity);
+    image.replace(layout_of(doc_field::seismic_wi).offset, 8, double_nan);
+    write_file_bytes(file("nan.ovz"), image);
+
+    script(PromptKind::warning_box, "物件データがありません\n");
+    ASSERT_TRUE(MainFrame->open_document(file("nan.ovz")));
+    for (doc_field field : {doc_field::snow_depth, doc_field::velocity_pressure_q, doc_field::seismic_wi})
+        EXPECT_TRUE(document.record().is_blank(field));
+    EXPECT_EQ(loads().item_text(1302), "");
+    EXPECT_EQ(loads().item_text(1181), "");
+
+    ASSERT_TRUE(MainFrame->save_document());
+    const std::string first_save = read_file_bytes(file("nan.ovz"));
+    script(PromptKind::warning_box, "物件データがありません\n");
+    ASSERT_TRUE(MainFrame->open_document(file("nan.ovz")));
+    ASSERT_TRUE(MainFrame->save_document());
+    EXPECT_EQ(read_file_bytes(file("nan.ovz")), first_save);
+    overview_document saved;
+    ASSERT_TRUE(saved.replace_image(first_save));
+    EXPECT_TRUE(saved.is_blank(doc_field::velocity_pressure_q));
+    EXPECT_TRUE(saved.is_blank(doc_field::seismic_wi));
+}
+
+// A value no single real can hold is kept as blank too, never as an infinity.
+TEST(OverviewDocumentReals, ValuesThatAreNoNumbersAreStoredAsBlank) {
+    overview_document record;
+    for (double value : {std::nan(""), 1e300, -HUGE_VAL}) {
+        record.set_real(doc_field::snow_depth, value);
+        EXPECT_TRUE(record.is_blank(doc_field::snow_depth)) << value;
+        record.set_real(doc_field::seismic_wi, value, 3, 1);
+        EXPECT_EQ(record.is_blank(doc_field::seismic_wi, 3, 1), !std::isfinite(value)) << value;
+    }
 }
 
 TEST_F(OverviewViewTest, SnowReductionWithoutAChoiceStoresNotShown) {

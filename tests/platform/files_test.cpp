@@ -96,6 +96,8 @@ TEST(AtomicFileWriter, FailedWriteLeavesTheOldFileAndNoTemporary) {
 TEST(AtomicFileWriter, TargetThatIsAFolderIsRefused) {
     vk_test::TempFolder folder;
     std::filesystem::create_directory(folder.file("sub"));
+    // Refused before anything is written, so a caller knows that no retry can help.
+    EXPECT_FALSE(platform::AtomicFileWriter(folder.file("sub")).is_open());
     EXPECT_FALSE(platform::write_file_atomically(folder.file("sub"), "x"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("sub")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
@@ -113,6 +115,18 @@ TEST(AtomicFileWriter, ReadOnlyFileOpensForReading) {
     vk_test::write_file_bytes(folder.file("ro.VKP"), "x\r\n");
     chmod(folder.file("ro.VKP").c_str(), 0444);
     EXPECT_EQ(lines_of(folder.file("ro.VKP")), std::vector<std::string>{"x"});
+}
+
+// A folder where a file is expected reads as a file that cannot be opened, in every
+// reader built on the platform's opening.
+TEST(OpenForReading, FolderIsAFileThatCannotBeOpened) {
+    vk_test::TempFolder folder;
+    std::filesystem::create_directory(platform::native_path(folder.file("物件.VKP")));
+    EXPECT_EQ(platform::open_for_reading(folder.file("物件.VKP")), nullptr);
+    EXPECT_TRUE(platform::read_text_lines(folder.file("物件.VKP")).empty());
+    vk_test::write_file_bytes(folder.file("a"), "abc");
+    EXPECT_EQ(platform::compare_file_bytes(folder.file("物件.VKP"), folder.file("a")), 2);
+    EXPECT_FALSE(platform::copy_file(folder.file("物件.VKP"), folder.file("b")));
 }
 
 TEST(CompareFileBytes, Results) {

@@ -280,8 +280,8 @@ TEST_F(RoofEditorTest, FailedWriteKeepsTheEditorOpen) {
     roof::roof_store[1].plane_count = 1;
     // A folder where the file belongs: no write can replace it.
     std::filesystem::create_directory(roof::project_name + ".yne");
-    for (int attempt = 0; attempt < 10; ++attempt)
-        platform::script_prompt(PromptKind::fatal_box, "fwrite error", 0);
+    platform::script_prompt(PromptKind::fatal_box,
+                            "fwrite error [" + roof::project_name + ".yne]", 0);
     platform::simulate_close_box(form);
     EXPECT_TRUE(form.visible());
     EXPECT_EQ(roof::roof_store[1].plane_count, 1);

@@ -208,13 +208,14 @@ protected:
     }
 };
 
-TEST_F(RoofStoreDamagedFileTest, ShortFileAnsweredCancelLoadsTheRecordsPresent) {
+TEST_F(RoofStoreDamagedFileTest, ShortFileAnsweredCancelLeavesTheStoreAsItWas) {
+    slot(0).plane_count = 1;
+    slot(0).planes[0].bytes[0] = 'k';
     write_overlong_count();
     platform::script_prompt(PromptKind::fatal_box, "fread error", 0);
-    EXPECT_EQ(roof::read_roof_store_file(-1, roof::roof_store), 3);
-    ASSERT_EQ(slot(0).plane_count, 2);
-    EXPECT_EQ(slot(0).planes[0].bytes[0], 'a');
-    EXPECT_EQ(slot(0).planes[1].bytes[0], 'b');
+    EXPECT_EQ(roof::read_roof_store_file(-1, roof::roof_store), -1);
+    ASSERT_EQ(slot(0).plane_count, 1);
+    EXPECT_EQ(slot(0).planes[0].bytes[0], 'k');
 }
 
 TEST_F(RoofStoreDamagedFileTest, ShortFileAnsweredOkEndsTheProgram) {
@@ -228,15 +229,13 @@ TEST_F(RoofStoreDamagedFileTest, ShortFileAnsweredOkEndsTheProgram) {
         ::testing::ExitedWithCode(1), "");
 }
 
-TEST_F(RoofStoreDamagedFileTest, PlaneCountBeyondCapacityIsCut) {
-    write_file(roof_file_of(2, {roof_header(0, {301}), roof_record(1, 1, "first plane")}));
-    roof::read_roof_store_file(-1, roof::roof_store);
-    ASSERT_EQ(slot(0).plane_count, roof_plane_capacity);
-    EXPECT_EQ(image_bytes(slot(0).planes[0].bytes, 11), "first plane");
-    const std::vector<roof_plane> zero_planes(roof_plane_capacity - 1);
-    EXPECT_EQ(std::memcmp(&slot(0).planes[1], zero_planes.data(),
-                          sizeof(roof_plane) * zero_planes.size()),
-              0);
+// A header that counts 3,000 planes over one plane record once became 300 planes, most of
+// them zero, written back at every close: the file is damaged and read as nothing.
+TEST_F(RoofStoreDamagedFileTest, HeaderCountBeyondItsRecordsIsRefused) {
+    write_file(roof_file_of(2, {roof_header(0, {3000}), roof_record(1, 1, "first plane")}));
+    platform::script_prompt(PromptKind::fatal_box, "fread error", 0);
+    EXPECT_EQ(roof::read_roof_store_file(-1, roof::roof_store), -1);
+    EXPECT_EQ(slot(0).plane_count, 0);
 }
 
 TEST_F(RoofStoreDamagedFileTest, NegativeCountLeavesTheStoreEmpty) {
@@ -261,11 +260,11 @@ TEST_F(RoofStoreDamagedFileTest, VertexCountsOutsideTheOutlineAreReadCutAndKept)
     EXPECT_EQ(file_bytes(), file);
 }
 
-TEST_F(RoofStoreTest, WriteThatCannotReplaceTheFileIsTriedTenTimes) {
+// No retry can put a file where a folder stands: one message naming the file.
+TEST_F(RoofStoreTest, WriteThatCannotReplaceTheFileSaysSoOnce) {
     std::filesystem::create_directory(file_name());
     fill_storey(slot(1), 1);
-    for (int attempt = 0; attempt < 10; ++attempt)
-        platform::script_prompt(PromptKind::fatal_box, "fwrite error", 0);
+    platform::script_prompt(PromptKind::fatal_box, "fwrite error [" + file_name() + "]", 0);
 
     EXPECT_FALSE(roof::write_roof_store_file(roof::roof_store));
     EXPECT_TRUE(std::filesystem::is_directory(file_name()));

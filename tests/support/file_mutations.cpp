@@ -1,6 +1,7 @@
 #include "tests/support/file_mutations.h"
 
 #include <climits>
+#include <cstdlib>
 #include <utility>
 
 namespace vk_test {
@@ -145,6 +146,37 @@ FileVariant one_byte_removed(const std::string& bytes, char which, const char* n
     return {removed, std::string(name) + " at " + std::to_string(at) + " removed"};
 }
 
+// A line that holds one whole number and nothing else (blanks aside): the count lines of
+// the text files.
+bool is_count_line(const std::string& bytes, const Piece& line) {
+    bool digit = false;
+    for (std::size_t at = line.first; at < line.second; ++at) {
+        const char ch = bytes[at];
+        if (is_digit(ch)) digit = true;
+        else if (ch != ' ' && ch != '\r' && ch != '\n' && !(ch == '-' && !digit)) return false;
+    }
+    return digit;
+}
+
+// A count raised a little, so that it stays within any capacity but names items the file
+// does not hold.
+FileVariant count_raised(const std::string& bytes, MutationRandom& random) {
+    std::vector<Piece> counts;
+    for (const Piece& line : lines_of(bytes))
+        if (is_count_line(bytes, line)) counts.push_back(line);
+    if (counts.empty()) return {bytes, "no count line to raise"};
+    const std::size_t index = random.below(counts.size());
+    const Piece line = counts[index];
+    std::size_t end = line.second;
+    while (end > line.first && (bytes[end - 1] == '\n' || bytes[end - 1] == '\r')) --end;
+    const long count = std::strtol(bytes.substr(line.first, end - line.first).c_str(), nullptr, 10);
+    const long raised = count + 1 + static_cast<long>(random.below(64));
+    std::string changed = bytes;
+    changed.replace(line.first, end - line.first, std::to_string(raised));
+    return {changed, "count line " + std::to_string(index) + " raised from " + std::to_string(count)
+                         + " to " + std::to_string(raised)};
+}
+
 const char* const huge_numbers[] = {"2147483647", "2147483648", "-2147483649",
                                     "99999999999999999999", "1e308", "-1e39"};
 const char* const non_numbers[] = {"x", "-", "1x", "."};
@@ -175,6 +207,18 @@ FileVariant count_word_replaced(const std::string& bytes, const BinaryLayout& la
                          value);
 }
 
+// A count word raised a little beyond the items that follow it.
+FileVariant count_word_raised(const std::string& bytes, const BinaryLayout& layout,
+                              MutationRandom& random) {
+    if (layout.count_words.empty()) return {bytes, "no count word"};
+    const std::size_t at = layout.count_words[random.below(layout.count_words.size())];
+    if (at + 4 > bytes.size()) return {bytes, "no word at " + std::to_string(at)};
+    std::uint32_t word = 0;
+    for (int i = 0; i < 4; ++i) word |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return word_replaced(bytes, at, static_cast<std::int32_t>(word) + 1
+                                        + static_cast<std::int32_t>(random.below(64)));
+}
+
 FileVariant any_word_replaced(const std::string& bytes, MutationRandom& random) {
     const std::int32_t values[] = {0, -1, INT_MAX, INT_MIN, 0x40000000};
     const std::size_t at = 4 * random.below(bytes.size() / 4);
@@ -190,8 +234,8 @@ FileVariant tail_added(const std::string& bytes, MutationRandom& random) {
 
 }  // namespace
 
-int text_damage_kinds() { return 11; }
-int binary_damage_kinds() { return 9; }
+int text_damage_kinds() { return 12; }
+int binary_damage_kinds() { return 10; }
 
 FileVariant damage_text_file(const std::string& bytes, int kind, MutationRandom& random) {
     switch (kind % text_damage_kinds()) {
@@ -205,7 +249,8 @@ FileVariant damage_text_file(const std::string& bytes, int kind, MutationRandom&
     case 7: return bytes_flipped(bytes, random);
     case 8: return line_grown(bytes, random);
     case 9: return one_byte_removed(bytes, '\r', "CR", random);
-    default: return one_byte_removed(bytes, '\n', "LF", random);
+    case 10: return one_byte_removed(bytes, '\n', "LF", random);
+    default: return count_raised(bytes, random);
     }
 }
 
@@ -220,7 +265,8 @@ FileVariant damage_binary_file(const std::string& bytes, const BinaryLayout& lay
     case 5: return count_word_replaced(bytes, layout, random.below(2) ? INT_MAX : 100000, random);
     case 6: return any_word_replaced(bytes, random);
     case 7: return bytes_flipped(bytes, random);
-    default: return tail_added(bytes, random);
+    case 8: return tail_added(bytes, random);
+    default: return count_word_raised(bytes, layout, random);
     }
 }
 

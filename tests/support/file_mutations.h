@@ -1,6 +1,7 @@
 // Damaged copies of a good file, made deterministically from a seed: the kinds of damage a
 // file meets on a disk, in a mail or in a hand edit - cut short, a line lost or doubled, a
-// count or number replaced, bytes flipped, a line grown past any buffer, line ends lost.
+// count or number replaced, a count raised beyond the items that follow it, bytes flipped,
+// a line grown past any buffer, line ends lost.
 #pragma once
 
 #include <cstddef>

@@ -34,6 +34,9 @@ struct ReaderUnderTest {
     std::string file_name;        // the name the reader looks for in the work folder
     const BinaryLayout* binary;   // null for a text file
     std::vector<ReaderFixture> fixtures;
+    // With a folder in place of the file: "" when the reader takes it as a file that cannot
+    // be opened, else what it did.
+    ReaderCheck folder_check;
     std::string allowed_prompt = {};  // the one message the reader may show, or none
 };
 
@@ -147,6 +150,55 @@ std::string check_dxf_drawing(const std::string& folder) {
     return {};
 }
 
+// --- a folder in place of the file: each reader answers as for a file it cannot open.
+
+std::string expect_result(const char* what, int result, int cannot_open) {
+    return result == cannot_open ? std::string() : outcome(what, result);
+}
+
+std::string project_folder(const std::string& folder) {
+    return expect_result("the read", read_project_file((folder + "/VARIANT.VKP").c_str()), 2);
+}
+
+std::string master_folder(const std::string&) {
+    return expect_result("the read", read_master_file("VARIANT.TXT"), 2);
+}
+
+std::string floor_roof_list_folder(const std::string&) {
+    return expect_result("the read", read_floor_roof_spec_file(), 1);
+}
+
+std::string material_list_folder(const std::string&) {
+    return expect_result("the read", read_material_list_file(), 1);
+}
+
+std::string roof_folder(const std::string& folder) {
+    vkcom.roof_model[0].plane_count = 1;
+    load_roof_file(folder + "/VARIANT");
+    return vkcom.roof_model[0].plane_count == 0 ? std::string()
+                                                : "the roof model kept the project before";
+}
+
+std::string recent_folder(const std::string&) {
+    return read_recent_projects().empty() ? std::string() : "entries read from a folder";
+}
+
+std::string settings_folder_in_place(const std::string& folder) {
+    platform::SettingsStore store("vk_mutation");
+    if (!store.read("a", "b").empty()) return "a setting read from a folder";
+    if (store.save()) return "the save went over the folder";
+    return std::filesystem::is_directory(folder + "/vk_mutation.ini") ? std::string()
+                                                                      : "the folder was replaced";
+}
+
+std::string dxf_drawing_folder(const std::string& folder) {
+    start_dxf_run();
+    const int read = read_dxf_file(folder + "/VARIANT.DXF");
+    end_dxf_run();
+    if (!dxf_line_table.empty()) return "lines read from a folder";
+    return expect_result("the read", read, 1);
+}
+
 // --- the fixtures
 
 const BinaryLayout& roof_file_layout() {
@@ -175,30 +227,34 @@ const std::vector<ReaderUnderTest>& readers() {
     static const std::vector<ReaderUnderTest> table = {
         {{"project", 6}, "VARIANT.VKP", nullptr,
          with_check({"project/section_order.VKP", "project/layout_4storeys.VKP"},
-                    check_project)},
+                    check_project),
+         project_folder},
         {{"master", 4}, "VARIANT.TXT", nullptr,
          {{"masters/CJOIN.TXT", master_check(write_column_joint_master)},
           {"masters/KYOYOUO.TXT", master_check(write_allowable_stress_master)},
           {"masters/wall_list_count_150.TXT", master_check(write_wall_spec_master)},
           {"masters/sheathing_count_120.TXT", master_check([](const char* name) {
                return write_diagnosis_sheathing_master(name, 0);
-           })}}},
+           })}},
+         master_folder},
         {{"floor_roof_list", 33}, "ybsiyou.txt", nullptr,
-         with_check({"masters/ybsiyou.txt"}, check_floor_roof_list)},
+         with_check({"masters/ybsiyou.txt"}, check_floor_roof_list), floor_roof_list_folder},
         {{"material_list", 22}, "Siyouzai.txt", nullptr,
          with_check({"masters/Siyouzai_two_lines.txt", "masters/Siyouzai_65_lines.txt"},
-                    check_material_list)},
+                    check_material_list),
+         material_list_folder},
         {{"roof", 27}, "VARIANT.yne", &roof_file_layout(),
-         with_check({"samples/SAMPLE1.yne"}, check_roof), short_roof_file_message},
+         with_check({"samples/SAMPLE1.yne"}, check_roof), roof_folder, short_roof_file_message},
         {{"recent", 22}, "VKFNAM.TXT", nullptr,
-         with_check({"readers/VKFNAM.TXT"}, check_recent)},
+         with_check({"readers/VKFNAM.TXT"}, check_recent), recent_folder},
         {{"settings", 22}, "vk_mutation.ini", nullptr,
-         with_check({"readers/settings.ini"}, check_settings)},
+         with_check({"readers/settings.ini"}, check_settings), settings_folder_in_place},
         {{"dxf_drawing", 6}, "VARIANT.DXF", nullptr,
          with_check({"dxf/floor1.dxf", "dxf/polylines.dxf", "dxf/block_inserts.dxf",
                      "dxf/block_names.dxf", "dxf/layers_zero_first.dxf", "dxf/header_snapbase.dxf",
                      "dxf/text_alignment.dxf"},
-                    check_dxf_drawing)},
+                    check_dxf_drawing),
+         dxf_drawing_folder},
     };
     return table;
 }
@@ -252,6 +308,21 @@ private:
     std::string previous_;
 };
 
+// A folder where the reader's file belongs, as a user may make by mistake: read as a file
+// that cannot be opened, without a message of the reader's own.
+void check_folder_in_place(const ReaderUnderTest& reader, const std::string& work_folder,
+                           MutationRun& run) {
+    empty_folder(work_folder);
+    std::filesystem::create_directory(work_folder + "/" + reader.file_name);
+    platform::finish_prompt_script();
+    std::string problem = reader.folder_check(work_folder);
+    if (problem.empty()) problem = unexpected_prompt(std::string());
+    platform::finish_prompt_script();
+    ++run.variants_read;
+    if (!problem.empty())
+        run.failures.push_back({reader.file_name, -1, "a folder in place of the file", problem, ""});
+}
+
 }  // namespace
 
 std::vector<MutatedReader> mutated_readers() {
@@ -273,6 +344,7 @@ MutationRun run_reader_mutations(const std::string& reader_name, int variants_pe
     if (!platform::prompt_script_enabled()) platform::enable_prompt_script();
     StartFolderScope start_folder(work_folder);
     SettingsFolderScope settings_folder(work_folder);
+    check_folder_in_place(*reader, work_folder, run);
     for (std::size_t index = 0; index < reader->fixtures.size(); ++index) {
         const ReaderFixture& fixture = reader->fixtures[index];
         const std::string bytes = fixture_bytes(fixture.path);

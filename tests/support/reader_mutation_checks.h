@@ -1,7 +1,8 @@
 // The mutation check of every reader of outside files: damaged copies of the reader's
 // fixtures are read, and each read must keep three promises - no crash or sanitizer report,
 // a result the reader defines, and, when the read succeeds and the file has a writer, a
-// save of what was read that reads back with success.
+// save of what was read that reads back with success. Each reader also meets a folder in
+// place of its file once, which it must take as a file it cannot open.
 //
 // Shared by the test run (a few variants per fixture) and the long-run executable in bench/
 // (any count and seed).

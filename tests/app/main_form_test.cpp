@@ -136,6 +136,9 @@ TEST_F(MainWindowTest, FileNewWithAFolderInPlaceOfAMasterTable) {
         MainForm->Label1Click();
         platform::simulate_menu_choice(MainForm->FileNewItem);
     };
+    // The column-end joint master ships in the start folder: first without it, then a folder
+    // in its place, which a new project must take as the same missing table.
+    std::filesystem::remove(file("CJOIN.TXT"));
     file_new();
     ASSERT_EQ(write_project_file(file("missing.VKP").c_str()), 0);
     std::filesystem::create_directory(file("CJOIN.TXT"));

@@ -15,6 +15,7 @@
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
+#include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,6 @@ using Lines = std::vector<std::string>;
 
 const std::string storey_2_row =
     " │  2 │  4.000 │  4.500 │  0.500 │    300.000 │  5.000 │  0.100 │     OK     │  1.000 │";
-
-bool holds(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::string utf8_text(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += platform::cp932_to_utf8(line) + "\n";
-    return text;
-}
 
 class EccentricityTables : public ::testing::Test {
 protected:

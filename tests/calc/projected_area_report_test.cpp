@@ -13,6 +13,7 @@
 #include "tests/calc/wall_step_model.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
+#include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +73,6 @@ const std::string storey_top =
 const std::string storey_bottom =
     " └────┴───────────────────────────┴──────────┴──────────┘";
 const std::string used_top = " ┌────┬──────────┬──────────┐";
-
-bool holds(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 TEST_F(ProjectedAreaReportTest, ThreeTablesOfADirection) {
     add_three_sections();

@@ -8,6 +8,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/foundation_run_building.h"
 #include "tests/support/fixture_paths.h"
+#include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,6 @@
 
 namespace vk_test {
 namespace {
-
-std::string utf8_text(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += platform::cp932_to_utf8(line) + "\n";
-    return text;
-}
-
-bool holds(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // Lines holding the text somewhere.
 int lines_with(const Lines& lines, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
+#include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -35,16 +36,6 @@ const std::string rigidity_y1 =
     " │ Y1     │       10.000 │        0.000 │          0.000 │          0.000 │        0.787 │";
 const std::string rigidity_y3 =
     " │ Y3     │        2.000 │        8.000 │         16.000 │        128.000 │        2.067 │";
-
-bool holds(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::string utf8_text(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += platform::cp932_to_utf8(line) + "\n";
-    return text;
-}
 
 class TorsionTables : public WallLineTest {
 protected:

@@ -9,28 +9,13 @@
 #include "output/paged_printing.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "tests/support/report_lines.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace vk_test {
-
-using Lines = std::vector<std::string>;
-
-inline bool holds(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-inline long count_of(const Lines& lines, const std::string& line) {
-    return std::count(lines.begin(), lines.end(), line);
-}
-
-inline std::string utf8_text(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += platform::cp932_to_utf8(line) + "\n";
-    return text;
-}
 
 // A printed document whose first page collects report lines from line `line_count` on.
 // The caller answers the page setup and ends the document.

@@ -97,12 +97,12 @@ void set_derived_general_items() {
     vkcom.effective_heavy_snow_unit_weight = 30;
 }
 
-// A timber column 10.5 cm square at grid numbers (from 1) of the storey index.
-void add_sample_column(int storey, int x, int y) {
+// A square timber column, 10.5 cm unless told, at grid numbers (from 1) of the storey index.
+void add_sample_column(int storey, int x, int y, float size = 10.5f) {
     column_record& column = column_tables[storey][vkcom.hcnt[column_kind][storey]++];
     column.grid_x = static_cast<int16_t>(x);
     column.grid_y = static_cast<int16_t>(y);
-    column.d = 10.5f;
+    column.d = size;
     column.k = 1;
 }
 
@@ -161,9 +161,10 @@ void add_sample_building() {
     set_derived_general_items();
     set_grid({3.64, 3.64}, {2.73, 2.73, 2.73});
 
-    for (int x = 1; x <= 3; ++x)
-        for (int y = 1; y <= 4; ++y)
-            if (x == 1 || x == 3 || y == 1 || y == 4) add_sample_column(0, x, y);
+    for (int x : {1, 3})
+        for (int y = 1; y <= 4; ++y) add_sample_column(0, x, y);
+    // The middle columns of the long walls take the wind of a whole span: 12 cm.
+    for (int y : {1, 4}) add_sample_column(0, 2, y, 12.0f);
     // The outer bearing walls, one a span: a wall ends at every column it meets.
     for (int x = 1; x <= 2; ++x)
         for (int y : {1, 4}) add_sample_wall(0, x, y, x + 1, y, 2.0f);

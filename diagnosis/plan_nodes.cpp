@@ -6,12 +6,18 @@
 
 namespace {
 
-bool in_range(int value, int low, int high) { return value >= low && value <= high; }
+bool in_range(int value, int low, int high) {
+    return value >= low && value <= high;
+}
 
 }  // namespace
 
-int grid_lines_x() { return std::clamp(vkcom.spnmax[0], 0, node_grid_size); }
-int grid_lines_y() { return std::clamp(vkcom.spnmax[1], 0, node_grid_size); }
+int grid_lines_x() {
+    return std::clamp(vkcom.spnmax[0], 0, node_grid_size);
+}
+int grid_lines_y() {
+    return std::clamp(vkcom.spnmax[1], 0, node_grid_size);
+}
 
 const node_record* grid_node(int storey, int grid_x, int grid_y) {
     if (!in_range(grid_x, 1, node_grid_size) || !in_range(grid_y, 1, node_grid_size))
@@ -23,7 +29,9 @@ const node_record& node_at_index(int storey, int row, int column) {
     return vkcom.htbl[storey][row][column];
 }
 
-plane_point node_point(const node_record& node) { return {node.za[0], node.za[1]}; }
+plane_point node_point(const node_record& node) {
+    return {node.za[0], node.za[1]};
+}
 
 const column_record* node_column(int storey, const node_record& node) {
     if (!in_range(node.cc, 1, members_per_storey)) return nullptr;

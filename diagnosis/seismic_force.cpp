@@ -10,7 +10,9 @@ namespace {
 constexpr float ultimate_force_ratio = 5.0f;  // C0 1.0 against the design's 0.2
 
 // ΣeQi of storey number s in direction d (kN).
-float design_storey_shear(int s, int d) { return qi(vkcom.kcal[s], d); }
+float design_storey_shear(int s, int d) {
+    return qi(vkcom.kcal[s], d);
+}
 
 void copy_storey_seismic_force(int s) {
     for (int d = 0; d < diagnosis_directions; ++d)

@@ -3,7 +3,9 @@
 #include "diagnosis/diagnosis_results.h"
 #include "diagnosis/wall_elements.h"
 
-int out_wall_layout_strength() { return build_wall_curve_elements(0); }
+int out_wall_layout_strength() {
+    return build_wall_curve_elements(0);
+}
 
 int out_column_layout_strength() {
     for (int s : diagnosis_storey_walk())
@@ -14,10 +16,22 @@ int out_column_layout_strength() {
     return 1;
 }
 
-int build_column_curve_elements(int /*print_flag*/) { return out_column_layout_strength(); }
+int build_column_curve_elements(int /*print_flag*/) {
+    return out_column_layout_strength();
+}
 
-int out_required_strength_floor_areas() { return 0; }
-int out_seismic_force_table() { return 0; }
-int out_required_strength_per_area() { return 0; }
-int out_mean_floor_ratio() { return 0; }
-int Ssin_Jyusin11() { return 0; }
+int out_required_strength_floor_areas() {
+    return 0;
+}
+int out_seismic_force_table() {
+    return 0;
+}
+int out_required_strength_per_area() {
+    return 0;
+}
+int out_mean_floor_ratio() {
+    return 0;
+}
+int Ssin_Jyusin11() {
+    return 0;
+}

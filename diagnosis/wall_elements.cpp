@@ -13,22 +13,24 @@
 #include <cmath>
 #include <cstring>
 
-std::vector<element_record> element_records[4][2];
+std::vector<element_record> element_records[diagnosis_storeys][diagnosis_directions];
 
 namespace {
 
 constexpr int board_kind = 0;
 constexpr int brace_kind = 1;
 constexpr int cross_brace = 3;
-constexpr int curve_correction = 15;  // capacity real holding the stored correction c
-constexpr float strength_cap = 14.0f;  // kN/m
-constexpr double least_length = 0.00001;  // m
-constexpr double short_wall = 0.59999;  // m; shorter walls count only when continued
+constexpr int curve_correction = 15;            // capacity real holding the stored correction c
+constexpr float strength_cap = 14.0f;           // kN/m
+constexpr double least_length = 0.00001;        // m
+constexpr double short_wall = 0.59999;          // m; shorter walls count only when continued
 constexpr double least_brace_length = 0.89999;  // m; a shorter wall carries no brace
-constexpr double brace_height_ratio = 3.5;  // a brace steeper than this is scaled down
+constexpr double brace_height_ratio = 3.5;      // a brace steeper than this is scaled down
 const char* const unknown_wall_marks[] = {"診断基準", "不明壁"};
 
-wall_condition plan_condition(int, int) { return {}; }
+wall_condition plan_condition(int, int) {
+    return {};
+}
 
 wall_condition_source condition_source = plan_condition;
 
@@ -141,8 +143,8 @@ int storey_case(const storey_walk& walk, const plane_point& p, const plane_point
 
 // Length of the wall that counts (m): a wall shorter than 0.6 m counts only when walls in
 // line continue it at either end.
-double counted_length(const storey_walk& walk, int wall, const plane_point& p,
-                      const plane_point& q, double l) {
+double counted_length(const storey_walk& walk, int wall, const plane_point& p, const plane_point& q,
+                      double l) {
     if (l >= short_wall) return l;
     const double mm = l * 1000.0;
     if (wall_chain_is_long(walk.direction, 0, walk.storey, wall, p, mm) == 0 &&
@@ -196,8 +198,8 @@ void count_wall(storey_walk& walk, int number, int line, int row, int column) {
     const capacity brace = brace_capacity(make_up.brace, l, shape, condition, walk.storey);
     const capacity boards[2] = {board_capacity(make_up.boards[0], condition.fastener_pitch[0]),
                                 board_capacity(make_up.boards[1], condition.fastener_pitch[1])};
-    float strength = std::min(boards[0].strength + brace.strength + boards[1].strength,
-                              strength_cap);
+    float strength =
+        std::min(boards[0].strength + brace.strength + boards[1].strength, strength_cap);
     float stiffness = boards[0].stiffness + brace.stiffness + boards[1].stiffness;
     float length = static_cast<float>(counted_length(walk, number, p, q, l));
     const int s = storey_case(walk, p, q, foundation);
@@ -212,14 +214,12 @@ void count_wall(storey_walk& walk, int number, int line, int row, int column) {
 
     for (int face = 0; face < 2; ++face) {
         const int board = board_entry(make_up.boards[face]) != nullptr ? make_up.boards[face] : 0;
-        add_wall_element(walk.storey, walk.direction, board, element_board,
-                         boards[face].strength, length, 1.0f, 1.0f, make_up.opening_reduction,
-                         line + 1, shape);
+        add_wall_element(walk.storey, walk.direction, board, element_board, boards[face].strength,
+                         length, 1.0f, 1.0f, make_up.opening_reduction, line + 1, shape);
     }
     if (brace_entry(make_up.brace) != nullptr)
-        add_wall_element(walk.storey, walk.direction, make_up.brace, element_brace,
-                         brace.strength, length, 1.0f, 1.0f, make_up.opening_reduction,
-                         line + 1, shape);
+        add_wall_element(walk.storey, walk.direction, make_up.brace, element_brace, brace.strength,
+                         length, 1.0f, 1.0f, make_up.opening_reduction, line + 1, shape);
 }
 
 // Walks the grid lines of the storey in the direction: X lines are the rows, Y lines the
@@ -294,24 +294,25 @@ bool continues_chain(int direction, int side, int storey, int number, const plan
     const node_record* end = nullptr;
     if (wall == nullptr || !wall_end_nodes(storey, *wall, start, end)) return false;
     ends = {node_point(*start), node_point(*end)};
-    const bool touches = squared_distance(ends.start, p) <= 40.0 ||
-                         squared_distance(ends.end, p) <= 40.0;
+    const bool touches =
+        squared_distance(ends.start, p) <= 40.0 || squared_distance(ends.end, p) <= 40.0;
     return touches && (segment_orientation(direction, ends.start, ends.end) & 1) != 0 &&
            on_side(direction, side, p, ends.start) && on_side(direction, side, p, ends.end);
 }
 
 }  // namespace
 
-wall_condition wall_condition_of(int storey, int wall) { return condition_source(storey, wall); }
+wall_condition wall_condition_of(int storey, int wall) {
+    return condition_source(storey, wall);
+}
 
 void set_wall_condition_source(wall_condition_source source) {
     condition_source = source != nullptr ? source : plan_condition;
 }
 
-int add_wall_element(int storey, int direction, int spec_number, int element_kind,
-                     float strength, float length, float joint_factor,
-                     float deterioration_factor, float opening_reduction, int line_number,
-                     int brace_direction) {
+int add_wall_element(int storey, int direction, int spec_number, int element_kind, float strength,
+                     float length, float joint_factor, float deterioration_factor,
+                     float opening_reduction, int line_number, int brace_direction) {
     if (element_kind == element_brace && spec_number < 1) return 1;
     element_record e;
     std::memset(&e, 0, sizeof e);
@@ -367,16 +368,15 @@ int wall_chain_is_long(int direction, int side, int storey, int wall, const plan
                     !continues_chain(direction, side, storey, number, p, ends))
                     continue;
                 const double lambda = point_distance_xy(ends.start, ends.end);
-                if (std::fabs(bearing_wall(storey, number)->bai) < 0.01 || lambda < 6.0)
-                    continue;
+                if (std::fabs(bearing_wall(storey, number)->bai) < 0.01 || lambda < 6.0) continue;
                 if (lambda > 899.99) return 1;
                 if (plan_board_strength(storey, number) < 0.01) continue;
                 if (length + lambda > 599.99) return 1;
                 const plane_point& farther =
                     squared_distance(ends.start, p) > squared_distance(ends.end, p) ? ends.start
                                                                                     : ends.end;
-                if (wall_chain_is_long(direction, side, storey, number, farther,
-                                       length + lambda) == 1)
+                if (wall_chain_is_long(direction, side, storey, number, farther, length + lambda) ==
+                    1)
                     return 1;
             }
     return 0;

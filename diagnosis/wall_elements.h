@@ -7,6 +7,7 @@
 // braces, not the joint and deterioration reductions.
 #pragma once
 
+#include "diagnosis/diagnosis_results.h"
 #include "geometry/geometry_types.h"
 
 #include <cstdint>
@@ -26,28 +27,28 @@ struct element_record {
     int32_t direction_code;    // 1 X, 2 Y
     int32_t column_data[3];    // column elements only
     int32_t reserved_ints[7];
-    float strength;            // kN/m of the face or brace
-    float length;              // effective length of the wall (m), doubled for a cross brace
+    float strength;  // kN/m of the face or brace
+    float length;    // effective length of the wall (m), doubled for a cross brace
     float joint_factor;
     float deterioration_factor;
-    float opening_reduction;   // of the wall's make-up, 1 none
-    float lesser_factor;       // the lesser of the joint and the deterioration factor
-    float factor_product;      // lesser factor × opening reduction
-    float effective_length;    // factor product × length (m)
-    float line_coordinate;     // position of the grid line (m): y of an X line, x of a Y line
+    float opening_reduction;  // of the wall's make-up, 1 none
+    float lesser_factor;      // the lesser of the joint and the deterioration factor
+    float factor_product;     // lesser factor × opening reduction
+    float effective_length;   // factor product × length (m)
+    float line_coordinate;    // position of the grid line (m): y of an X line, x of a Y line
     float reserved_reals[7];
 };
 
 // Elements per storey index 0-3 and direction; the last build's elements only.
-extern std::vector<element_record> element_records[4][2];
+extern std::vector<element_record> element_records[diagnosis_storeys][diagnosis_directions];
 
 // What the diagnosis reads of a bearing wall besides its record. The plan keeps none of it
 // yet, so every wall reads as sound and unreinforced on foundation I with no nailing given.
 struct wall_condition {
-    int deterioration_class = 0;   // 0-3
-    int reinforcing_brace = 0;     // positive when the brace was added as reinforcement
+    int deterioration_class = 0;     // 0-3
+    int reinforcing_brace = 0;       // positive when the brace was added as reinforcement
     int fastener_pitch[2] = {0, 0};  // nail pitch of each face (mm), 0 none given
-    int foundation_spec = 0;       // 1-3 foundation I-III, 0 none given
+    int foundation_spec = 0;         // 1-3 foundation I-III, 0 none given
 };
 using wall_condition_source = wall_condition (*)(int storey, int wall);
 // The condition of wall number `wall` (from 1) of the storey.
@@ -61,10 +62,9 @@ int build_wall_curve_elements(int print_flag);
 
 // Appends an element to the list of the storey and direction (brace_direction 3: cross
 // brace, its length doubled). Returns 0, or 1 for a brace without a brace number.
-int add_wall_element(int storey, int direction, int spec_number, int element_kind,
-                     float strength, float length, float joint_factor,
-                     float deterioration_factor, float opening_reduction, int line_number,
-                     int brace_direction);
+int add_wall_element(int storey, int direction, int spec_number, int element_kind, float strength,
+                     float length, float joint_factor, float deterioration_factor,
+                     float opening_reduction, int line_number, int brace_direction);
 
 // How segment pq lies against the direction (0 X, 1 Y): 0 a point (both differences under
 // 1.5 mm), 1 along it, 2 across it, 3 oblique.

@@ -46,8 +46,8 @@ class seismic_forces : public ::testing::TestWithParam<force_case> {};
 
 TEST_P(seismic_forces, follow_the_storey_shear_of_the_storeys_taken) {
     const force_case& c = GetParam();
-    build_diagnosis_grid({{0.91}, {0.91}, c.kai, {2.8f, 2.8f, 2.8f}, c.penthouse_as_fourth,
-                          2.5f, c.structure_kind});
+    build_diagnosis_grid(
+        {{0.91}, {0.91}, c.kai, {2.8f, 2.8f, 2.8f}, c.penthouse_as_fourth, 2.5f, c.structure_kind});
     for (int s = 1; s <= 4; ++s) {
         qi(vkcom.kcal[s], 0) = c.shear_x[s - 1];
         qi(vkcom.kcal[s], 1) = 0.5f * c.shear_x[s - 1];
@@ -96,7 +96,8 @@ TEST(storey_seismic_force, is_copied_only_while_output_is_suppressed) {
 }
 
 TEST(column_steps, leave_no_column_strength_in_the_storeys_taken) {
-    for (int (*step)() : {out_column_layout_strength, +[] { return build_column_curve_elements(1); }}) {
+    for (int (*step)() :
+         {out_column_layout_strength, +[] { return build_column_curve_elements(1); }}) {
         build_diagnosis_grid({{0.91}, {0.91}, 3, {2.8f, 2.8f, 2.8f}, 1, 2.5f});
         soil_results();
         EXPECT_EQ(step(), 1);

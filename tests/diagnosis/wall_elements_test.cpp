@@ -15,7 +15,9 @@ namespace {
 
 using namespace vk_test;
 
-const diagnosis_result_arrays& results() { return diagnosis_results; }
+const diagnosis_result_arrays& results() {
+    return diagnosis_results;
+}
 
 // X lines X1-X4 at 0, 910, 1820, 2730 mm, Y lines Y1-Y3 at 0, 1820, 3640 mm, 2.8 m high;
 // make-up 1: a 9 mm plywood face and a 45x90 brace.
@@ -60,7 +62,7 @@ struct wall_case {
 };
 
 class fixture_w : public ::testing::TestWithParam<wall_case> {
-   protected:
+protected:
     void TearDown() override { set_wall_condition_source(nullptr); }
 };
 
@@ -99,90 +101,103 @@ void columns_at_both_ends(int notice_flag) {
     add_diagnosis_column(0, 3, 1, 3);
 }
 
-bearing_wall_record& the_wall() { return vkcom.w_h[0][0]; }
+bearing_wall_record& the_wall() {
+    return vkcom.w_h[0][0];
+}
 
-const std::vector<expected_element> board_board_brace = {
-    {1, element_board, 2.5f, 1.82f}, {0, element_board, 0.0f, 1.82f}, {1, element_brace, 1.2f, 1.82f}};
+const std::vector<expected_element> board_board_brace = {{1, element_board, 2.5f, 1.82f},
+                                                         {0, element_board, 0.0f, 1.82f},
+                                                         {1, element_brace, 1.2f, 1.82f}};
 
 INSTANTIATE_TEST_SUITE_P(
     wall_elements, fixture_w,
-    ::testing::Values(
-        wall_case{"as_built", [] {}, 3.80471f, 658.112f, board_board_brace},
-        wall_case{"conforming_joints", [] { columns_at_both_ends(0); }, 6.734f, 1164.8f,
-                  board_board_brace},
-        wall_case{"joints_not_conforming", [] { columns_at_both_ends(1); }, 5.942755f,
-                  1027.936f, board_board_brace},
-        wall_case{"cross_brace", [] { the_wall().brace_shape() = 3; }, 4.50359f, 808.808f,
-                  {{1, element_board, 2.5f, 1.82f},
-                   {0, element_board, 0.0f, 1.82f},
-                   {1, element_brace, 2.4f, 3.64f}}},
-        wall_case{"capacity_numbers_outside_the_tables",
-                  [] { set_wall_make_up(1, 51, 0, 31); }, 0.0f, 0.0f,
-                  {{0, element_board, 0.0f, 1.82f}, {0, element_board, 0.0f, 1.82f}}},
-        wall_case{"last_brace_entry",
-                  [] {
-                      set_brace_capacity(30, "筋かい45×90", 1.5f, 300.0f, 0.8f);
-                      set_wall_make_up(1, 1, 0, 30);
-                  },
-                  3.80471f, 658.112f,
-                  {{1, element_board, 2.5f, 1.82f},
-                   {0, element_board, 0.0f, 1.82f},
-                   {30, element_brace, 1.2f, 1.82f}}},
-        wall_case{"board_of_unknown_make_up",
-                  [] {
-                      set_board_capacity(2, "診断基準による不明壁", 1.0f, 100.0f);
-                      set_wall_make_up(1, 1, 2, 1);
-                  },
-                  0.0f, 0.0f, {}},
-        wall_case{"reinforcing_brace_keeps_its_full_strength",
-                  [] {
-                      set_wall_condition_source([](int, int) {
-                          wall_condition condition;
-                          condition.reinforcing_brace = 1;
-                          return condition;
-                      });
-                  },
-                  // Q = 4.0, f = 0.6 + (4.0 - 3.0) x (0.5 - 0.6) x 0.5 = 0.55
-                  4.004f, 700.7f,
-                  {{1, element_board, 2.5f, 1.82f},
-                   {0, element_board, 0.0f, 1.82f},
-                   {1, element_brace, 1.5f, 1.82f}}},
-        wall_case{"nails_wider_than_the_standard_pitch",
-                  [] {
-                      set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f, 0.0f, 100);
-                      set_wall_condition_source([](int, int) {
-                          wall_condition condition;
-                          condition.fastener_pitch[0] = 150;
-                          return condition;
-                      });
-                  },
-                  // p = 100 / 150: Q = 1.6667 + 1.2; S 2, F I, J IV:
-                  // f = 0.7 + (Q - 2) x (0.6 - 0.7)
-                  1.82f * 2.8666667f * 0.6133333f, (266.66667f + 240.0f) * 1.82f * 0.6133333f,
-                  {{1, element_board, 1.6666667f, 1.82f},
-                   {0, element_board, 0.0f, 1.82f},
-                   {1, element_brace, 1.2f, 1.82f}}},
-        wall_case{"foundation_ii",
-                  [] {
-                      columns_at_both_ends(0);
-                      set_wall_condition_source([](int, int) {
-                          wall_condition condition;
-                          condition.foundation_spec = 2;
-                          return condition;
-                      });
-                  },
-                  // S 2, F II, J I: f = 0.85 + 0.7 x (0.80 - 0.85) x 0.5
-                  1.82f * 3.7f * 0.8325f, 640.0f * 1.82f * 0.8325f, board_board_brace},
-        wall_case{"deteriorated",
-                  [] {
-                      set_wall_condition_source([](int, int) {
-                          wall_condition condition;
-                          condition.deterioration_class = 2;
-                          return condition;
-                      });
-                  },
-                  // g: S 2, band 1, class 2 below f = 0.565
-                  1.82f * 3.7f * 0.35f, 640.0f * 1.82f * 0.35f, board_board_brace}),
+    ::testing::Values(wall_case{"as_built", [] {}, 3.80471f, 658.112f, board_board_brace},
+                      wall_case{"conforming_joints", [] { columns_at_both_ends(0); }, 6.734f,
+                                1164.8f, board_board_brace},
+                      wall_case{"joints_not_conforming", [] { columns_at_both_ends(1); }, 5.942755f,
+                                1027.936f, board_board_brace},
+                      wall_case{"cross_brace",
+                                [] { the_wall().brace_shape() = 3; },
+                                4.50359f,
+                                808.808f,
+                                {{1, element_board, 2.5f, 1.82f},
+                                 {0, element_board, 0.0f, 1.82f},
+                                 {1, element_brace, 2.4f, 3.64f}}},
+                      wall_case{"capacity_numbers_outside_the_tables",
+                                [] { set_wall_make_up(1, 51, 0, 31); },
+                                0.0f,
+                                0.0f,
+                                {{0, element_board, 0.0f, 1.82f}, {0, element_board, 0.0f, 1.82f}}},
+                      wall_case{"last_brace_entry",
+                                [] {
+                                    set_brace_capacity(30, "筋かい45×90", 1.5f, 300.0f, 0.8f);
+                                    set_wall_make_up(1, 1, 0, 30);
+                                },
+                                3.80471f,
+                                658.112f,
+                                {{1, element_board, 2.5f, 1.82f},
+                                 {0, element_board, 0.0f, 1.82f},
+                                 {30, element_brace, 1.2f, 1.82f}}},
+                      wall_case{"board_of_unknown_make_up",
+                                [] {
+                                    set_board_capacity(2, "診断基準による不明壁", 1.0f, 100.0f);
+                                    set_wall_make_up(1, 1, 2, 1);
+                                },
+                                0.0f,
+                                0.0f,
+                                {}},
+                      wall_case{"reinforcing_brace_keeps_its_full_strength",
+                                [] {
+                                    set_wall_condition_source([](int, int) {
+                                        wall_condition condition;
+                                        condition.reinforcing_brace = 1;
+                                        return condition;
+                                    });
+                                },
+                                // Q = 4.0, f = 0.6 + (4.0 - 3.0) x (0.5 - 0.6) x 0.5 = 0.55
+                                4.004f,
+                                700.7f,
+                                {{1, element_board, 2.5f, 1.82f},
+                                 {0, element_board, 0.0f, 1.82f},
+                                 {1, element_brace, 1.5f, 1.82f}}},
+                      wall_case{"nails_wider_than_the_standard_pitch",
+                                [] {
+                                    set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f, 0.0f, 100);
+                                    set_wall_condition_source([](int, int) {
+                                        wall_condition condition;
+                                        condition.fastener_pitch[0] = 150;
+                                        return condition;
+                                    });
+                                },
+                                // p = 100 / 150: Q = 1.6667 + 1.2; S 2, F I, J IV:
+                                // f = 0.7 + (Q - 2) x (0.6 - 0.7)
+                                1.82f * 2.8666667f * 0.6133333f,
+                                (266.66667f + 240.0f) * 1.82f * 0.6133333f,
+                                {{1, element_board, 1.6666667f, 1.82f},
+                                 {0, element_board, 0.0f, 1.82f},
+                                 {1, element_brace, 1.2f, 1.82f}}},
+                      wall_case{"foundation_ii",
+                                [] {
+                                    columns_at_both_ends(0);
+                                    set_wall_condition_source([](int, int) {
+                                        wall_condition condition;
+                                        condition.foundation_spec = 2;
+                                        return condition;
+                                    });
+                                },
+                                // S 2, F II, J I: f = 0.85 + 0.7 x (0.80 - 0.85) x 0.5
+                                1.82f * 3.7f * 0.8325f, 640.0f * 1.82f * 0.8325f,
+                                board_board_brace},
+                      wall_case{"deteriorated",
+                                [] {
+                                    set_wall_condition_source([](int, int) {
+                                        wall_condition condition;
+                                        condition.deterioration_class = 2;
+                                        return condition;
+                                    });
+                                },
+                                // g: S 2, band 1, class 2 below f = 0.565
+                                1.82f * 3.7f * 0.35f, 640.0f * 1.82f * 0.35f, board_board_brace}),
     case_name());
 
 }  // namespace
@@ -196,7 +211,7 @@ struct storey_case_row {
     int kai;
     int wall_storey;
     std::vector<int> region;  // x1, y1, x2, y2 of a region on the storey above, or none
-    float strength;  // of the wall on Y1 from X1 to X3 with Q 3.7, J IV
+    float strength;           // of the wall on Y1 from X1 to X3 with Q 3.7, J IV
 };
 
 class storey_cases : public ::testing::TestWithParam<storey_case_row> {};
@@ -218,14 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         storey_case_row{"single_storey", 1, 0, {}, 1.82f * 3.7f * 0.565f},
         storey_case_row{"top_of_two", 2, 1, {}, 1.82f * 3.7f * 0.315f},
-        storey_case_row{"first_of_two_under_a_region", 2, 0, {1, 1, 3, 2},
-                        1.82f * 3.7f * 0.765f},
-        storey_case_row{"first_of_two_partly_outside", 2, 0, {1, 1, 2, 2},
-                        1.82f * 3.7f * 0.565f},
+        storey_case_row{"first_of_two_under_a_region", 2, 0, {1, 1, 3, 2}, 1.82f * 3.7f * 0.765f},
+        storey_case_row{"first_of_two_partly_outside", 2, 0, {1, 1, 2, 2}, 1.82f * 3.7f * 0.565f},
         storey_case_row{"first_of_two_without_regions", 2, 0, {}, 1.82f * 3.7f * 0.565f},
         storey_case_row{"middle_of_three_outside", 3, 1, {}, 1.82f * 3.7f * 0.315f},
-        storey_case_row{"middle_of_three_under_a_region", 3, 1, {1, 1, 4, 3},
-                        1.82f * 3.7f * 0.765f}),
+        storey_case_row{
+            "middle_of_three_under_a_region", 3, 1, {1, 1, 4, 3}, 1.82f * 3.7f * 0.765f}),
     case_name());
 
 // Board-only walls on Y1: a 0.455 m wall from X1 to X2 and what continues it.
@@ -258,10 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
     wall_elements, short_walls,
     ::testing::Values(chain_case{"alone", {}, false, 0.0f},
                       chain_case{"continued_by_a_long_wall", {2, 1, 4, 1}, false, 0.455f},
-                      chain_case{"continued_by_a_short_boarded_wall", {2, 1, 3, 1}, true,
-                                 0.455f},
-                      chain_case{"continued_by_a_short_wall_without_boards", {2, 1, 3, 1},
-                                 false, 0.0f},
+                      chain_case{"continued_by_a_short_boarded_wall", {2, 1, 3, 1}, true, 0.455f},
+                      chain_case{
+                          "continued_by_a_short_wall_without_boards", {2, 1, 3, 1}, false, 0.0f},
                       chain_case{"met_by_a_wall_across", {2, 1, 2, 2}, false, 0.0f}),
     case_name());
 
@@ -301,14 +313,14 @@ TEST_P(braces, weaken_on_short_walls) {
     EXPECT_NEAR(results().wall_stiffness[0][0], c.wall_stiffness, 1e-2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    wall_elements, braces,
-    ::testing::Values(
-        // Q 2.5, f 0.65
-        brace_case{"too_short_for_a_brace", 0.89, 2.8f, 0.0f, 1.44625f, 231.4f},
-        // the brace scaled by 0.91 x 3.5 / 3.5; Q 3.592, f 0.5704
-        brace_case{"steep_brace", 0.91, 3.5f, 1.092f, 1.864478f, 320.98918f}),
-    case_name());
+INSTANTIATE_TEST_SUITE_P(wall_elements, braces,
+                         ::testing::Values(
+                             // Q 2.5, f 0.65
+                             brace_case{"too_short_for_a_brace", 0.89, 2.8f, 0.0f, 1.44625f,
+                                        231.4f},
+                             // the brace scaled by 0.91 x 3.5 / 3.5; Q 3.592, f 0.5704
+                             brace_case{"steep_brace", 0.91, 3.5f, 1.092f, 1.864478f, 320.98918f}),
+                         case_name());
 
 TEST(concrete_first_storey, gives_no_walls_on_the_first_storey) {
     build_fixture_w({{0.91, 0.91, 0.91}, {1.82, 1.82}, 2, {2.8f, 2.8f}, 0, 0.0f, 2});

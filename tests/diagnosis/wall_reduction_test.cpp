@@ -30,8 +30,7 @@ TEST_P(factor_rules, read_the_tables_between_their_columns) {
     const factor_case& c = GetParam();
     EXPECT_NEAR(joint_factor(c.s, c.f, c.j, c.q, c.snow), c.joint, 1e-9);
     if (c.deterioration != no_factor) {
-        EXPECT_NEAR(deterioration_factor(c.s, c.deterioration_class, c.q), c.deterioration,
-                    1e-9);
+        EXPECT_NEAR(deterioration_factor(c.s, c.deterioration_class, c.q), c.deterioration, 1e-9);
     }
 }
 
@@ -47,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         factor_case{"ordinary_region", 1, 0, joint_class_iii, 5.0, ordinary, 0, 0.70, no_factor},
         factor_case{"top_storey_weak_wall", 0, 0, joint_class_iii, 1.5, ordinary, 0, 0.85,
                     no_factor},
-        factor_case{"beyond_last_column", 2, 0, joint_class_iv, 15.0, ordinary, 0, 0.30,
-                    no_factor},
+        factor_case{"beyond_last_column", 2, 0, joint_class_iv, 15.0, ordinary, 0, 0.30, no_factor},
         factor_case{"below_one_kn_ordinary", 2, 2, joint_class_iv, 0.8, ordinary, 2, 1.0, 1.0},
         factor_case{"below_one_kn_snow", 0, 1, joint_class_iii, 0.8, snow_150, 3, 1.0, 1.0}),
     case_name());
@@ -93,12 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                       joint_case{"not_conforming", 5, 5, false, joint_class_ii},
                       joint_case{"smaller_of_two_conforming", 7, 3, false, joint_class_i},
                       joint_case{"the_one_not_conforming_wins", 3, 5, false, joint_class_ii},
-                      joint_case{"the_one_not_conforming_wins_weak", 3, 9, false,
-                                 joint_class_iv},
+                      joint_case{"the_one_not_conforming_wins_weak", 3, 9, false, joint_class_iv},
                       joint_case{"smaller_of_two_not_conforming", 9, 5, false, joint_class_ii},
                       joint_case{"a_column_without_joint", 0, 3, false, joint_class_iv},
-                      joint_case{"joint_entry_outside_the_table", 3, 61, false,
-                                 joint_class_iv}),
+                      joint_case{"joint_entry_outside_the_table", 3, 61, false, joint_class_iv}),
     case_name());
 
 TEST(through_columns, count_only_distinct_through_columns_at_both_line_ends) {

@@ -23,15 +23,21 @@ void copy_name(char (&field)[N], const char* name) {
 
 void build_diagnosis_grid(const diagnosis_grid& grid) {
     const bool penthouse = grid.penthouse_as_fourth != 0;
-    build_figure_building({grid.spans_x, grid.spans_y, grid.kai, penthouse ? 1 : 0,
-                           grid.storey_heights, grid.penthouse_height, 0.0f, {}});
+    build_figure_building({grid.spans_x,
+                           grid.spans_y,
+                           grid.kai,
+                           penthouse ? 1 : 0,
+                           grid.storey_heights,
+                           grid.penthouse_height,
+                           0.0f,
+                           {}});
     vkcom.penthouse_as_fourth = grid.penthouse_as_fourth;
     vkcom.building_shape.structure_kind = grid.structure_kind;
     clear_diagnosis_results();
 }
 
-bearing_wall_record& add_diagnosis_wall(int storey, int start_x, int start_y, int end_x,
-                                        int end_y, int wall_spec, int brace_shape, float bai) {
+bearing_wall_record& add_diagnosis_wall(int storey, int start_x, int start_y, int end_x, int end_y,
+                                        int wall_spec, int brace_shape, float bai) {
     bearing_wall_record& wall = vkcom.w_h[storey][vkcom.hcnt[bearing_wall_kind][storey]++];
     place(wall, start_x, start_y, end_x, end_y);
     wall.bai = bai;
@@ -40,8 +46,7 @@ bearing_wall_record& add_diagnosis_wall(int storey, int start_x, int start_y, in
     return wall;
 }
 
-column_record& add_diagnosis_column(int storey, int grid_x, int grid_y, int joint,
-                                    bool through) {
+column_record& add_diagnosis_column(int storey, int grid_x, int grid_y, int joint, bool through) {
     column_record& column = vkcom.c_h[storey][vkcom.hcnt[column_kind][storey]++];
     column.grid_x = static_cast<int16_t>(grid_x);
     column.grid_y = static_cast<int16_t>(grid_y);
@@ -57,7 +62,9 @@ void add_simplified_region(int storey, int x1, int y1, int x2, int y2) {
     for (int k = 0; k < 4; ++k) region.region_values[k] = static_cast<int16_t>(corners[k]);
 }
 
-void index_plan() { rebuild_node_index(); }
+void index_plan() {
+    rebuild_node_index();
+}
 
 void set_column_joint(int entry, int joint_class, float class_capacity, int notice_flag) {
     spec_tables_area& tables = vkcom.spec_tables;
@@ -67,8 +74,7 @@ void set_column_joint(int entry, int joint_class, float class_capacity, int noti
     tables.column_joint_types[joint_class - 1].joint_capacity = class_capacity;
 }
 
-void set_wall_make_up(int number, int board_1, int board_2, int brace,
-                      float opening_reduction) {
+void set_wall_make_up(int number, int board_1, int board_2, int brace, float opening_reduction) {
     spec_list_entry& entry = vkcom.wall_floor_spec_tables.wall_spec_list[number - 1];
     entry.ints[wall_spec_capacity_board_1] = board_1;
     entry.ints[wall_spec_capacity_board_2] = board_2;

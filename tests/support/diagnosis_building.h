@@ -14,7 +14,7 @@ struct diagnosis_grid {
     std::vector<double> spans_y;
     int kai = 1;
     std::vector<float> storey_heights = {2.8f};  // metres, storeys 1-3
-    int penthouse_as_fourth = 0;  // 1: a penthouse storey used as storey 4
+    int penthouse_as_fourth = 0;                 // 1: a penthouse storey used as storey 4
     float penthouse_height = 0.0f;
     int structure_kind = 1;  // 2 or 3: the first storey is of concrete or steel
 };
@@ -24,9 +24,8 @@ void build_diagnosis_grid(const diagnosis_grid& grid);
 
 // A bearing wall of storey index `storey` between grid numbers (from 1), of make-up list
 // entry `wall_spec` with the brace shape (0 none, 1 and 2 single, 3 crossed).
-bearing_wall_record& add_diagnosis_wall(int storey, int start_x, int start_y, int end_x,
-                                        int end_y, int wall_spec, int brace_shape = 0,
-                                        float bai = 1.0f);
+bearing_wall_record& add_diagnosis_wall(int storey, int start_x, int start_y, int end_x, int end_y,
+                                        int wall_spec, int brace_shape = 0, float bai = 1.0f);
 // A column of storey index `storey` at grid numbers (from 1) with its joint entry.
 column_record& add_diagnosis_column(int storey, int grid_x, int grid_y, int joint = 0,
                                     bool through = false);

@@ -170,6 +170,27 @@ void publish_sums(const storey_walk& walk) {
     r.storey_strength_copy[s][d] = walk.strength_sum;
 }
 
+wall_make_up make_up_of(const spec_list_entry& spec) {
+    return {{spec.ints[wall_spec_capacity_board_1], spec.ints[wall_spec_capacity_board_2]},
+            spec.ints[wall_spec_capacity_brace],
+            spec.floats[wall_spec_opening_factor]};
+}
+
+// The elements of a wall: both board faces, a face without a board entry as entry 0, and
+// the brace when it has one.
+void append_elements(const storey_walk& walk, const wall_make_up& make_up,
+                     const capacity (&boards)[2], const capacity& brace, float length, int line,
+                     int shape) {
+    for (int face = 0; face < 2; ++face) {
+        const int board = board_entry(make_up.boards[face]) != nullptr ? make_up.boards[face] : 0;
+        add_wall_element(walk.storey, walk.direction, board, element_board, boards[face].strength,
+                         length, 1.0f, 1.0f, make_up.opening_reduction, line + 1, shape);
+    }
+    if (brace_entry(make_up.brace) != nullptr)
+        add_wall_element(walk.storey, walk.direction, make_up.brace, element_brace, brace.strength,
+                         length, 1.0f, 1.0f, make_up.opening_reduction, line + 1, shape);
+}
+
 // Counts bearing wall `number`, found on grid line `line` (from 0) at node (row, column).
 void count_wall(storey_walk& walk, int number, int line, int row, int column) {
     const bearing_wall_record* wall = bearing_wall(walk.storey, number);
@@ -178,10 +199,7 @@ void count_wall(storey_walk& walk, int number, int line, int row, int column) {
     if (wall == nullptr || wall->wall_spec_no() < 1) return;
     const spec_list_entry* spec = spec_entry(spec_list_kind::wall_spec, wall->wall_spec_no());
     if (spec == nullptr || !wall_end_nodes(walk.storey, *wall, start, end)) return;
-    const wall_make_up make_up = {
-        {spec->ints[wall_spec_capacity_board_1], spec->ints[wall_spec_capacity_board_2]},
-        spec->ints[wall_spec_capacity_brace],
-        spec->floats[wall_spec_opening_factor]};
+    const wall_make_up make_up = make_up_of(*spec);
     const wall_condition condition = wall_condition_of(walk.storey, number);
     int foundation = foundation_index(walk, condition);
 
@@ -211,15 +229,7 @@ void count_wall(storey_walk& walk, int number, int line, int row, int column) {
                          spec_adjustment_factor(strength, stiffness, length, phi);
     walk.stiffness_sum += static_cast<float>(stiffness * length * phi * cos_angle * cos_angle);
     publish_sums(walk);
-
-    for (int face = 0; face < 2; ++face) {
-        const int board = board_entry(make_up.boards[face]) != nullptr ? make_up.boards[face] : 0;
-        add_wall_element(walk.storey, walk.direction, board, element_board, boards[face].strength,
-                         length, 1.0f, 1.0f, make_up.opening_reduction, line + 1, shape);
-    }
-    if (brace_entry(make_up.brace) != nullptr)
-        add_wall_element(walk.storey, walk.direction, make_up.brace, element_brace, brace.strength,
-                         length, 1.0f, 1.0f, make_up.opening_reduction, line + 1, shape);
+    append_elements(walk, make_up, boards, brace, length, line, shape);
 }
 
 // Walks the grid lines of the storey in the direction: X lines are the rows, Y lines the

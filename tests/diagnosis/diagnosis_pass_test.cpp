@@ -18,12 +18,6 @@ namespace {
 
 using namespace vk_test;
 
-// Every result set to a number no routine writes.
-void soil_results() {
-    float* values = reinterpret_cast<float*>(&diagnosis_results);
-    for (std::size_t k = 0; k < sizeof diagnosis_results / sizeof(float); ++k) values[k] = 99.0f;
-}
-
 // Runs a routine with output suppressed and puts the flag back.
 template <typename Routine>
 void silently(Routine routine) {
@@ -52,7 +46,7 @@ TEST_P(seismic_forces, follow_the_storey_shear_of_the_storeys_taken) {
         qi(vkcom.kcal[s], 0) = c.shear_x[s - 1];
         qi(vkcom.kcal[s], 1) = 0.5f * c.shear_x[s - 1];
     }
-    soil_results();
+    soil_diagnosis_results();
     silently([] { out_seismic_force_chapter(); });
     for (int s = 1; s <= 4; ++s) {
         SCOPED_TRACE(s);
@@ -76,7 +70,7 @@ TEST(required_strength, sets_both_forces_silently_and_puts_the_output_flag_back)
     build_diagnosis_grid({{0.91}, {0.91}, 2, {2.8f, 2.8f}});
     qi(vkcom.kcal[1], 0) = 10.0f;
     qi(vkcom.kcal[2], 1) = 4.0f;
-    soil_results();
+    soil_diagnosis_results();
     set_output_suppressed(0);
     EXPECT_EQ(compute_required_strength(), 0);
     EXPECT_EQ(is_output_suppressed(), 0);
@@ -99,7 +93,7 @@ TEST(column_steps, leave_no_column_strength_in_the_storeys_taken) {
     for (int (*step)() :
          {out_column_layout_strength, +[] { return build_column_curve_elements(1); }}) {
         build_diagnosis_grid({{0.91}, {0.91}, 3, {2.8f, 2.8f, 2.8f}, 1, 2.5f});
-        soil_results();
+        soil_diagnosis_results();
         EXPECT_EQ(step(), 1);
         for (int s = 0; s < 4; ++s)
             for (int d = 0; d < 2; ++d) {
@@ -186,7 +180,7 @@ TEST(wall_step, leaves_what_the_element_build_leaves) {
     build_wall_curve_elements(0);
     const diagnosis_result_arrays built = diagnosis_results;
     const std::size_t elements = element_records[2][1].size();
-    soil_results();
+    soil_diagnosis_results();
     EXPECT_EQ(out_wall_layout_strength(), 0);
     for (int s = 0; s < 3; ++s)
         for (int d = 0; d < 2; ++d) {

@@ -71,6 +71,7 @@ TEST_P(fixture_w, gives_the_storey_strength_and_the_elements) {
     build_fixture_w();
     add_diagnosis_wall(0, 1, 1, 3, 1, 1, 1);
     c.change();
+    soil_diagnosis_results();
     build_walls();
     EXPECT_NEAR(results().wall_strength[0][0], c.strength, 1e-4);
     EXPECT_NEAR(results().wall_stiffness[0][0], c.stiffness, 1e-2);
@@ -79,6 +80,9 @@ TEST_P(fixture_w, gives_the_storey_strength_and_the_elements) {
     EXPECT_EQ(results().storey_stiffness[0][0], results().wall_stiffness[0][0]);
     EXPECT_EQ(results().wall_strength[0][1], 0.0f);
     EXPECT_EQ(results().wall_stiffness[0][1], 0.0f);
+    EXPECT_EQ(results().storey_strength[0][1], 0.0f);
+    EXPECT_EQ(results().storey_stiffness[0][1], 0.0f);
+    EXPECT_EQ(results().storey_strength_copy[0][1], 0.0f);
     EXPECT_TRUE(element_records[0][1].empty());
     expect_elements(0, 0, c.x_elements);
     for (const element_record& e : element_records[0][0]) {
@@ -377,5 +381,23 @@ INSTANTIATE_TEST_SUITE_P(wall_elements, unknown_make_up,
                                            unknown_case{"plywood", 0, 1, 0},
                                            unknown_case{"brace", 1, 1, 0}),
                          case_name());
+
+TEST(wall_element, derives_its_factors_and_refuses_a_brace_without_number) {
+    build_fixture_w();
+    index_plan();
+    element_records[0][1].clear();
+    EXPECT_EQ(add_wall_element(0, 1, 0, element_brace, 1.2f, 1.82f, 1.0f, 1.0f, 1.0f, 2, 3), 1);
+    EXPECT_TRUE(element_records[0][1].empty());
+    EXPECT_EQ(add_wall_element(0, 1, 4, element_brace, 1.2f, 1.82f, 0.8f, 0.6f, 0.5f, 2, 3), 0);
+    ASSERT_EQ(element_records[0][1].size(), 1u);
+    const element_record& e = element_records[0][1][0];
+    EXPECT_EQ(e.direction_code, 2);
+    EXPECT_FLOAT_EQ(e.length, 3.64f);
+    EXPECT_FLOAT_EQ(e.lesser_factor, 0.6f);
+    EXPECT_FLOAT_EQ(e.factor_product, 0.3f);
+    EXPECT_FLOAT_EQ(e.effective_length, 0.3f * 3.64f);
+    EXPECT_FLOAT_EQ(e.line_coordinate, 0.91f);  // X2
+    element_records[0][1].clear();
+}
 
 }  // namespace

@@ -36,6 +36,11 @@ void build_diagnosis_grid(const diagnosis_grid& grid) {
     clear_diagnosis_results();
 }
 
+void soil_diagnosis_results() {
+    float* values = reinterpret_cast<float*>(&diagnosis_results);
+    for (std::size_t k = 0; k < sizeof diagnosis_results / sizeof(float); ++k) values[k] = 99.0f;
+}
+
 bearing_wall_record& add_diagnosis_wall(int storey, int start_x, int start_y, int end_x, int end_y,
                                         int wall_spec, int brace_shape, float bai) {
     bearing_wall_record& wall = vkcom.w_h[storey][vkcom.hcnt[bearing_wall_kind][storey]++];

@@ -22,6 +22,9 @@ struct diagnosis_grid {
 // A fresh model with the grid and the diagnosis results cleared.
 void build_diagnosis_grid(const diagnosis_grid& grid);
 
+// Sets every diagnosis result to a number no routine writes, as an earlier pass leaves them.
+void soil_diagnosis_results();
+
 // A bearing wall of storey index `storey` between grid numbers (from 1), of make-up list
 // entry `wall_spec` with the brace shape (0 none, 1 and 2 single, 3 crossed).
 bearing_wall_record& add_diagnosis_wall(int storey, int start_x, int start_y, int end_x, int end_y,

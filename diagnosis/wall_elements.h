@@ -42,8 +42,9 @@ struct element_record {
 // Elements per storey index 0-3 and direction; the last build's elements only.
 extern std::vector<element_record> element_records[diagnosis_storeys][diagnosis_directions];
 
-// What the diagnosis reads of a bearing wall besides its record. The plan keeps none of it
-// yet, so every wall reads as sound and unreinforced on foundation I with no nailing given.
+// What the diagnosis reads of a bearing wall besides its record. Neither the plan nor the
+// project file keeps any of it, so every wall reads as sound and unreinforced on foundation
+// I with no nailing given.
 struct wall_condition {
     int deterioration_class = 0;     // 0-3
     int reinforcing_brace = 0;       // positive when the brace was added as reinforcement

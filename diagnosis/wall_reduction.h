@@ -4,9 +4,9 @@
 // by the snow depth), and the deterioration factor g. Both are 1.0 below 1.0 kN/m.
 #pragma once
 
-// Storey case S: 0 the top storey of a building of two or more storeys (or a storey part
-// with no storey above it), 1 a lower storey under storeys above, 2 a single storey (or
-// the first storey where no storey above covers the wall).
+// Storey case S: 0 the top storey of a building of two or more storeys, or a wall of a
+// storey above the first that the storeys above do not cover; 1 a wall under storeys
+// above; 2 a single storey, or a first-storey wall that the storeys above do not cover.
 constexpr int storey_case_top = 0;
 constexpr int storey_case_lower = 1;
 constexpr int storey_case_single = 2;

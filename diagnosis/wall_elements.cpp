@@ -20,7 +20,6 @@ namespace {
 constexpr int board_kind = 0;
 constexpr int brace_kind = 1;
 constexpr int cross_brace = 3;
-constexpr int curve_correction = 15;            // capacity real holding the stored correction c
 constexpr float strength_cap = 14.0f;           // kN/m
 constexpr double least_length = 0.00001;        // m
 constexpr double short_wall = 0.59999;          // m; shorter walls count only when continued
@@ -41,7 +40,7 @@ std::string fixed_text(const char* text, std::size_t size) {
 // A capacity value with the designer's correction factor 1 - c; a reinforcement entry
 // holds it negative.
 float corrected(float value, const float* capacity_reals) {
-    return std::fabs((1.0f - capacity_reals[curve_correction]) * value);
+    return std::fabs((1.0f - capacity_reals[capacity_correction_real]) * value);
 }
 
 // Storey height of storey index s (m); the penthouse height for the fourth storey.

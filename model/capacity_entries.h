@@ -5,6 +5,10 @@
 
 #include "model/building_model.h"
 
+// The capacity real of a wall-board or brace entry that holds the stored correction c: the
+// designer's correction factor of the entry is 1 - c.
+constexpr int capacity_correction_real = 15;
+
 inline const wall_face_capacity_record* board_entry(int number) {
     if (number < 1 || number > wall_face_capacity_count) return nullptr;
     return &vkcom.spec_tables.wall_board_capacity_specs[number - 1];

@@ -3,6 +3,7 @@
 
 #include "construction/wall_list_fields.h"
 #include "diagnosis/diagnosis_results.h"
+#include "model/capacity_entries.h"
 #include "model/member_tables.h"
 #include "tests/support/member_placement.h"
 
@@ -11,8 +12,6 @@
 namespace vk_test {
 
 namespace {
-
-constexpr int curve_correction = 15;
 
 template <std::size_t N>
 void copy_name(char (&field)[N], const char* name) {
@@ -93,7 +92,7 @@ void set_board_capacity(int number, const char* name, float strength, float stif
     copy_name(board.name, name);
     board.strength = strength;
     board.stiffness = stiffness;
-    board.capacity_reals[curve_correction] = correction;
+    board.capacity_reals[capacity_correction_real] = correction;
     board.reference_pitch = static_cast<int16_t>(pitch);
 }
 
@@ -104,7 +103,7 @@ void set_brace_capacity(int number, const char* name, float strength, float stif
     brace.strength = strength;
     brace.stiffness = stiffness;
     brace.joint_reduction = joint_reduction;
-    brace.capacity_reals[curve_correction] = correction;
+    brace.capacity_reals[capacity_correction_real] = correction;
 }
 
 }  // namespace vk_test

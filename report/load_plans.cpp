@@ -111,10 +111,6 @@ Record* place_member(const plan_frame& f, Record* table, int entry, int directio
     return &member;
 }
 
-void draw_page_line(const model_segment& line) {
-    draw_line(line.start.x, line.start.y, line.end.x, line.end.y);
-}
-
 // "W%d" of a wall-load or wall-specification number above the middle of the wall.
 void write_wall_number(int number, const model_point& m) {
     if (number <= 0) return;
@@ -131,7 +127,7 @@ void write_line_load_number(int number, const model_point& m) {
 }
 
 template <typename Record>
-void write_section_label(const plan_frame& f, Record& design, int direction,
+void write_section_label(const plan_frame& f, const Record& design, int direction,
                          const model_point& m) {
     draw_section_label(design.section_number, {design.design_width, design.design_depth},
                        f.default_size, direction, m);
@@ -163,7 +159,7 @@ void draw_bearing_wall(const plan_frame& f, int iy, int ix, int direction) {
     if (wall == nullptr) return;
     bearing_wall_record& design = vkcom.case_wall_tables[0][f.storey][m.number - 1];
     const model_segment line = trimmed_line(m.nodes);
-    draw_page_line(line);
+    draw_page_segment(line);
     const model_point middle = middle_of(line);
     if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), middle);
     if (f.kind == outline_plan) write_wall_number(wall->wall_spec_no(), middle);
@@ -181,7 +177,7 @@ void draw_wall(const plan_frame& f, int iy, int ix, int direction) {
                      direction, iy, ix, m);
     if (wall == nullptr) return;
     const model_segment line = trimmed_line(m.nodes);
-    draw_page_line(line);
+    draw_page_segment(line);
     const model_point middle = middle_of(line);
     if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), middle);
     if (is_outline_plan(f.kind)) write_section_label(f, *wall, direction, middle);

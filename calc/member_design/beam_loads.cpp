@@ -12,8 +12,10 @@
 #include "model/result_lists.h"
 #include "model/storey_result_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 

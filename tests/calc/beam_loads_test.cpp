@@ -190,6 +190,29 @@ TEST_F(BeamLoads, ANodeForceAtTheInnerNodeIsAPointLoad) {
     EXPECT_NEAR(work.items[0].deflection_position, 182.0, 1e-9);
 }
 
+// The same beam with the Y2 beam of B2 crossing its middle node: the horizontal forces of
+// that node load it along and across, seismic and wind.
+TEST_F(BeamLoads, ACrossingBeamBringsTheHorizontalForcesOfItsNode) {
+    start_b2(1);
+    add_plan_beam(1, 1, 1, 1, 3);
+    vkcom.horizontal_check_by_stress = 0;
+    finish();
+    give_node_forces(1, {{1, 2}}, {3});
+    float* values = vkcom.node_force_block[0].values;
+    values[node_force_wall_end_force] = 1;          // seismic X
+    values[node_force_wall_end_force + 1] = -2;     // seismic Y
+    values[node_force_wall_end_force_2] = 0.5f;     // wind X
+    values[node_force_wall_end_force_2 + 1] = 0.25f;  // wind Y
+    const std::vector<beam_load_item> items = items_tagged(set_up(1, 1, 1, 1), 1);
+    const double expected[] = {3000, 0, 2000, 1000, 250, 500};
+    ASSERT_EQ(items.size(), 5u);
+    for (const beam_load_item& item : items) {
+        SCOPED_TRACE("load case " + std::to_string(item.load_case));
+        expect_load(item.load, expected[item.load_case], "load");
+        expect_load(item.position, 182, "position");
+    }
+}
+
 TEST_F(BeamLoads, ACantileverTakesTheLoadOfItsTipOnly) {
     struct tip_case {
         int kind;

@@ -335,10 +335,10 @@ void draw_elevation_line_members(elevation_figure figure, int direction, int lin
     int first_storey = 0;
     if (w.wall_strength()) {
         figure_cell_width = wall_value_cell_width;
+        // A first storey that is not timber is left out; storey 2 stands where it stood.
         if (vkcom.building_shape.structure_kind >= 2) {
             first_storey = 1;
-            w.image = &zone_model_snapshots[0];
-            w.drop = w.paper(0.0, w.image->zz[1]).y - w.paper(0.0, w.image->zz[0]).y;
+            w.drop = w.paper(0.0, vkcom.zz[1]).y - w.paper(0.0, vkcom.zz[0]).y;
         }
     }
     set_line_style(1);

@@ -3,13 +3,13 @@
 // page; the transfer list added up per receiving node; the two zone passes.
 #include "report/wall_strength_elevation.h"
 
+#include "calc/zone_snapshots.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "output/figure_page.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
-#include "platform/folders.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "report/elevation_members.h"
@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,17 @@ void add_column_forces() {
     add_transfer(2, 2, 1, 1, 1, 1, 0.5f);
 }
 
+// The members' pass of the wall-strength figure with the transferred forces, on the figure
+// already set up.
+void draw_wall_strength_members(int direction, int line) {
+    ASSERT_EQ(accumulate_element_axial_forces(0), 1);
+    const transferred_force_arrays arrays{transferred_axial_forces[0].data(),
+                                          transferred_axial_forces[1].data(),
+                                          static_cast<int>(transferred_axial_forces[0].size())};
+    draw_elevation_line_members(elevation_figure::wall_strength, direction, line, arrays);
+    free_element_axial_force_arrays();
+}
+
 class WallStrengthScreen : public ::testing::Test {
 protected:
     WallStrengthScreen() : fixture_(vk_test::ResultWindowLayout().image("Image13", 800, 800)) {}
@@ -92,12 +104,7 @@ protected:
     void draw_members(int direction, int line) {
         ASSERT_EQ(begin_figure(direction + 1), 1);
         recorder().clear();
-        ASSERT_EQ(accumulate_element_axial_forces(0), 1);
-        const transferred_force_arrays arrays{transferred_axial_forces[0].data(),
-                                              transferred_axial_forces[1].data(),
-                                              static_cast<int>(transferred_axial_forces[0].size())};
-        draw_elevation_line_members(elevation_figure::wall_strength, direction, line, arrays);
-        free_element_axial_force_arrays();
+        draw_wall_strength_members(direction, line);
     }
 
     // The filled squares drawn, by their page centres.
@@ -164,7 +171,7 @@ TEST_F(WallStrengthScreen, FigureRestoresTheTextCellAndKeepsItsPicture) {
     EXPECT_EQ(transferred, 1);
     auto* image = dynamic_cast<platform::Image*>(fixture_.result_window().find_component("Image13"));
     ASSERT_NE(image, nullptr);
-    EXPECT_TRUE(image->save_png(platform::current_directory() + "/wall_strength_elevation.png"));
+    EXPECT_TRUE(image->save_png(VK_TEST_OUTPUT_DIR "/wall_strength_elevation.png"));
 }
 
 TEST(ElevationFigures, NothingOnAGridWithoutSpans) {
@@ -177,6 +184,129 @@ TEST(ElevationFigures, NothingOnAGridWithoutSpans) {
     EXPECT_TRUE(vk_test::paper_lines(fixture.image_recorder("Image13")).empty());
     EXPECT_TRUE(vk_test::paper_texts(fixture.image_recorder("Image13")).empty());
     EXPECT_EQ(figure_cell_width, 9);
+}
+
+// In a DXF file a model point (mm) lands at (x, 26500 + y); text cells 4 x 120.
+TEST(WallStrengthOutput, LayersOfADxfFile) {
+    vk_test::OutputFixture fixture;
+    vk_test::build_elevation_building();
+    add_column_forces();
+    const vk_test::dxf_readout dxf =
+        vk_test::drawn_in_unit_view(fixture, [] { draw_wall_strength_members(0, 0); });
+    const std::string walls = "1階壁・ブレース", beams = "2階梁", columns = "1階柱";
+    const double base = 26500.0, top = base + 3000.0;
+    struct layer_line {
+        const std::string& layer;
+        double x1, y1, x2, y2;
+    };
+    for (const layer_line& l : std::vector<layer_line>{
+             {walls, 0, top, 2000, top},       {walls, 0, top, 2000, base},
+             {walls, 4000, top, 6000, top},    {beams, 3950, top, 50, top},
+             {beams, 3800, top - 150, 200, top - 150},
+             {beams, 2000, top, 2000, top + 100},
+             {columns, 0, top, 0, base},       {columns, 4000, top, 4000, base},
+             {columns, -50, top - 50, 50, top - 50}, {columns, 50, top - 50, 50, top + 50},
+             {columns, 50, top + 50, -50, top + 50}, {columns, -50, top + 50, -50, top - 50}})
+        EXPECT_TRUE(dxf.has("LINE", l.layer, {l.x1, l.y1, l.x2, l.y2}, "CONTINUOUS"))
+            << l.layer << " " << l.x1 << " " << l.y1 << " " << l.x2 << " " << l.y2;
+    // Two outlines with the braces; the beam with its bracket and the arrow of the crossing
+    // beam; two columns and the square.
+    EXPECT_EQ(dxf.of_kind("LINE", walls).size(), 10u);
+    EXPECT_EQ(dxf.of_kind("LINE", beams).size(), 7u);
+    EXPECT_EQ(dxf.of_kind("LINE", columns).size(), 6u);
+    const double centre = base + 1500.0;
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, walls, "2.0", 4, centre + 120));
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, walls, "3.920", 4, centre));
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, walls, "2.500", 4, centre - 120));
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, columns, "-1.250", 4, base + 120));
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, columns, "(1.500)", 4, top + 240));
+    EXPECT_EQ(dxf.of_kind("TEXT").size(), 5u);
+}
+
+TEST(WallStrengthOutput, ValuesOnThePrintedPage) {
+    vk_test::OutputFixture fixture;
+    vk_test::PageSetupAnswer answer(1, 0);
+    vk_test::build_elevation_building();
+    add_column_forces();
+    begin_print_document();
+    set_plan_view_upper_half();
+    vk_test::whole_grid_window();
+    EXPECT_EQ(draw_wall_strength_elevation(0, 0), 1);
+    restore_view();
+    end_print_document();
+    const std::vector<std::string> pages = vk_test::pdf_page_texts(fixture.pdf_file());
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* text : {"3.920", "-1.250", "(1.500)"})
+        EXPECT_NE(pages[0].find(text), std::string::npos) << text;
+    // The printed figure kept beside the test program to look at.
+    std::filesystem::copy_file(fixture.pdf_file(), VK_TEST_OUTPUT_DIR "/wall_strength_elevation.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// --- Zone passes ---
+
+// A bearing wall Y3 X1-X4 and a bearing wall on X3 from Y1 to Y2 (multiplier 2.5, 1.0 kN,
+// 0.5 kN), the column X3/Y1 with 2.0 kN across Y and 1.5 kN passed on from the storey-2
+// node X4/Y1; with zone analysis split at X3.
+void build_zoned_lines(int zone_analysis) {
+    vk_test::build_elevation_building();
+    vk_test::add_bearing_wall(1, 3, 4, 3, 1.0f);
+    bearing_wall_record& wall = vk_test::add_bearing_wall(3, 1, 3, 2, 2.5f);
+    wall.allowable_shear = 1.0f;
+    wall.end_force = 0.5f;
+    zone_info_area& zone = vkcom.zone_info;
+    zone.zone_analysis_flag = zone_analysis;
+    zone.zone_direction = 0;
+    zone.zone_boundary_line = 3;
+    zone.zone_share_ratio = 0.5f;
+    for (zone_record& z : zone.zone_records) {
+        z.zone_kai = 2;
+        z.zone_heights[0] = 3.0f;
+        z.zone_heights[1] = 3.0f;
+    }
+    rebuild_node_index();
+    number_node(0, 0, 2, {0.0f, 2.0f});
+    number_node(1, 0, 3, {0.0f, 3.0f});
+    add_transfer(2, 1, 4, 1, 1, 3, 0.5f);
+    snapshot_zone_models();
+}
+
+class ZonePasses : public WallStrengthScreen {
+protected:
+    void SetUp() override { vk_test::select_fine_screen_page("Image13"); }
+
+    int heavy_lines(const model_point& a, const model_point& b) {
+        int count = 0;
+        for (const vk_test::pen_line& l : vk_test::pen_lines(recorder()))
+            count += l.pen == 3 && vk_test::count_lines({{l.a, l.b}}, a, b);
+        return count;
+    }
+};
+
+TEST_F(ZonePasses, CutAWallAtTheBoundary) {
+    for (int zone_analysis : {1, 0}) {
+        SCOPED_TRACE(zone_analysis);
+        build_zoned_lines(zone_analysis);
+        vk_test::whole_grid_window();
+        draw_members(0, 2);
+        const int parts = zone_analysis;
+        EXPECT_EQ(heavy_lines(paper_at(0, 3000), paper_at(4000, 3000)), parts);
+        EXPECT_EQ(heavy_lines(paper_at(4000, 3000), paper_at(6000, 3000)), parts);
+        EXPECT_EQ(heavy_lines(paper_at(0, 3000), paper_at(6000, 3000)), 1 - parts);
+    }
+}
+
+// On the boundary line the second pass leaves the wall values and the column-foot force
+// to the first and writes the transferred force again.
+TEST_F(ZonePasses, WriteLabelsOnTheBoundaryOnce) {
+    build_zoned_lines(1);
+    vk_test::whole_grid_window();
+    draw_members(1, 2);
+    std::vector<std::string> texts;
+    for (const paper_text& t : vk_test::paper_texts(recorder())) texts.push_back(t.text);
+    for (const char* once : {"2.5", "1.000", "0.500", "2.000"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), once), 1) << once;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "(1.500)"), 2);
 }
 
 // --- The transfer list ---

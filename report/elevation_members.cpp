@@ -32,7 +32,9 @@ constexpr double square_half_on_canvas = 5.0;  // page units
 constexpr double square_half_in_dxf = 50.0;
 constexpr double force_threshold = 1e-8;
 
-bool in_grid(int index) { return index >= 0 && index < node_grid_size; }
+bool in_grid(int index) {
+    return index >= 0 && index < node_grid_size;
+}
 
 // One walk over the line: the window, the image of the pass and how points reach the page.
 struct line_walk {
@@ -42,7 +44,7 @@ struct line_walk {
     grid_window_index first;
     grid_window_index last;
     model_point origin;
-    double lift;       // raises a base level below 0 to 0, mm
+    double lift;        // raises a base level below 0 to 0, mm
     double drop = 0.0;  // page height of a storey left out at the bottom
     const building_model_record* image = nullptr;
     bool labels = true;  // wall values and column-foot forces of this pass
@@ -60,11 +62,15 @@ struct line_walk {
         const node_record& n = node(storey, iy_, ix_);
         return direction == 0 ? n.za[0] - origin.x : n.za[1] - origin.y;
     }
+    // Position of the node `along` on the line whose other grid index is `across`.
+    double position_on(int storey, int along, int across) const {
+        return direction == 0 ? position(storey, across, along) : position(storey, along, across);
+    }
     model_point paper(double along, double level) const {
-        const model_point lifted[1] = {{along, level, 0.0}};
-        model_point moved[1], out;
-        translate_points(1, plane_point{0.0, lift}, lifted, moved);
-        to_paper_points(1, moved, &out);
+        const model_point point{along, level, 0.0};
+        model_point lifted, out;
+        translate_points(1, plane_point{0.0, lift}, &point, &lifted);
+        to_paper_points(1, &lifted, &out);
         out.y -= drop;
         return out;
     }
@@ -76,11 +82,15 @@ void set_layer(const line_walk& w, int layer) {
     if (w.wall_strength() && is_dxf_output()) set_dxf_layer(layer);
 }
 
-void line_between(const model_point& a, const model_point& b) { draw_line(a.x, a.y, b.x, b.y); }
+void line_between(const model_point& a, const model_point& b) {
+    draw_line(a.x, a.y, b.x, b.y);
+}
 
 // A member index read from the node: at the window's first node a passing member counts
 // from there.
-int read_index(int entry, bool first_node) { return first_node ? std::abs(entry) : entry; }
+int read_index(int entry, bool first_node) {
+    return first_node ? std::abs(entry) : entry;
+}
 
 // The live record the 1-based index names in the storey's table, or null.
 template <typename Record>
@@ -119,10 +129,8 @@ template <typename Record>
 bool wall_outline(const line_walk& w, int storey, const Record& r, rectangle& out) {
     int start = 0, end = 0, across = 0, clamped = 0;
     if (!clip_along(w, r, start, end, across, clamped)) return false;
-    const double xs = w.position(storey, w.direction == 0 ? across : start,
-                                 w.direction == 0 ? start : across);
-    const double xe = w.position(storey, w.direction == 0 ? across : end,
-                                 w.direction == 0 ? end : across);
+    const double xs = w.position_on(storey, start, across);
+    const double xe = w.position_on(storey, end, across);
     out.p[0] = w.paper(xs, w.top(storey));
     out.p[1] = w.paper(xe, w.top(storey));
     out.p[2] = w.paper(xe, w.bottom(storey));
@@ -158,7 +166,8 @@ void draw_bearing_wall(const line_walk& w, int storey, const node_record& n, boo
 }
 
 void draw_wall(const line_walk& w, int storey, const node_record& n, bool first_node) {
-    const wall_record* r = member_record(w.image->k_h, storey, read_index(n.ww[w.direction], first_node));
+    const wall_record* r =
+        member_record(w.image->k_h, storey, read_index(n.ww[w.direction], first_node));
     rectangle o;
     if (r == nullptr || !wall_outline(w, storey, *r, o)) return;
     set_layer(w, dxf_layer::walls);
@@ -192,16 +201,13 @@ void draw_main_beam(const line_walk& w, const model_point& end_point,
 }
 
 void draw_beam(const line_walk& w, int storey, const node_record& n, bool first_node) {
-    const beam_record* r = member_record(w.image->g_h, storey, read_index(n.gg[w.direction], first_node));
+    const beam_record* r =
+        member_record(w.image->g_h, storey, read_index(n.gg[w.direction], first_node));
     int start = 0, end = 0, across = 0, clamped = 0;
     if (r == nullptr || !clip_along(w, *r, start, end, across, clamped)) return;
     const double top = w.top(storey);
-    const model_point end_point{w.position(storey, w.direction == 0 ? across : end,
-                                           w.direction == 0 ? end : across),
-                                top, 0.0};
-    const model_point start_point{w.position(storey, w.direction == 0 ? across : start,
-                                             w.direction == 0 ? start : across),
-                                  top, 0.0};
+    const model_point end_point{w.position_on(storey, end, across), top, 0.0};
+    const model_point start_point{w.position_on(storey, start, across), top, 0.0};
     if (!values_differ(end_point.x, start_point.x) && !values_differ(end_point.y, start_point.y))
         return;
     set_layer(w, dxf_layer::beams);
@@ -236,7 +242,8 @@ void draw_crossing_marks(const line_walk& w, int storey, int n, bool first_node)
         if (stored < 0) line_between(w.paper(x, top), w.paper(x, top - passing_beam_drop));
         index = read_index(stored, first_node);
     }
-    const bool arrow = index >= 1 || (index == 0 && previous_line_entry(w, storey, n, crossing) != 0);
+    const bool arrow =
+        index >= 1 || (index == 0 && previous_line_entry(w, storey, n, crossing) != 0);
     if (!arrow) return;
     const model_point tip = w.paper(x, top);
     line_between(tip, w.paper(x, top + arrow_height));
@@ -258,8 +265,10 @@ void draw_column(const line_walk& w, int storey, const node_record& node) {
 void draw_transfer_square(const model_point& p) {
     if (is_dxf_output()) {
         const double h = square_half_in_dxf;
-        const model_point square[4] = {{p.x - h, p.y - h, 0.0}, {p.x + h, p.y - h, 0.0},
-                                       {p.x + h, p.y + h, 0.0}, {p.x - h, p.y + h, 0.0}};
+        const model_point square[4] = {{p.x - h, p.y - h, 0.0},
+                                       {p.x + h, p.y - h, 0.0},
+                                       {p.x + h, p.y + h, 0.0},
+                                       {p.x - h, p.y + h, 0.0}};
         draw_closed_polygon(4, square);
         return;
     }
@@ -280,7 +289,7 @@ void write_column_forces(const line_walk& w, int storey, int n, const node_recor
     if (std::fabs(force) > force_threshold && node.cc != 0 && w.labels) {
         const model_point p = w.paper(x, w.bottom(storey));
         draw_text(p.x + figure_cell_width, p.y + figure_cell_height,
-                     platform::format_text("%.3f", force));
+                  platform::format_text("%.3f", force));
     }
     const float* passed = w.direction == 0 ? w.transferred.x : w.transferred.y;
     const int e = node.force_no - 1;
@@ -288,7 +297,7 @@ void write_column_forces(const line_walk& w, int storey, int n, const node_recor
     if (std::fabs(passed[e]) <= force_threshold) return;
     const model_point p = w.paper(x, w.top(storey));
     draw_text(p.x + figure_cell_width, p.y + 2 * figure_cell_height,
-                 platform::format_text("(%.3f)", passed[e]));
+              platform::format_text("(%.3f)", passed[e]));
     draw_transfer_square(p);
 }
 
@@ -327,8 +336,8 @@ bool pass_labels(int pass, int direction, int line) {
 void draw_elevation_line_members(elevation_figure figure, int direction, int line,
                                  const transferred_force_arrays& transferred) {
     if ((direction != 0 && direction != 1) || !in_grid(line)) return;
-    line_walk w{figure, direction, line, {}, {}, {}, elevation_offset(), 0.0, nullptr, true,
-                transferred};
+    line_walk w{figure, direction, line, {},         {}, {}, elevation_offset(),
+                0.0,    nullptr,   true, transferred};
     get_page_window_range(w.first, w.last);
     get_page_window_origin(w.origin);
     const int saved_cell_width = figure_cell_width;

@@ -16,8 +16,8 @@
 namespace vk_test {
 
 void build_elevation_building(float first_floor_height) {
-    build_figure_building({{2.0, 2.0, 2.0}, {2.0, 2.0}, 2, 0, {3.0f, 3.0f}, 0.0f,
-                           first_floor_height, {}});
+    build_figure_building(
+        {{2.0, 2.0, 2.0}, {2.0, 2.0}, 2, 0, {3.0f, 3.0f}, 0.0f, first_floor_height, {}});
     name_grid_lines();
     bearing_wall_record& wall = add_bearing_wall(1, 1, 2, 1, 2.0f);
     wall.factor_class = 1;

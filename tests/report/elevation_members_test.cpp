@@ -4,6 +4,8 @@
 // first storey that is not timber.
 #include "report/elevation_members.h"
 
+#include "report/framing_elevation.h"
+
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "output/figure_page.h"
@@ -38,7 +40,9 @@ line_set operator+(line_set a, const line_set& b) {
 }
 
 line_set outline(double x1, double x2, int pen) {
-    return {{x1, 3000, x2, 3000, pen}, {x2, 3000, x2, 0, pen}, {x2, 0, x1, 0, pen},
+    return {{x1, 3000, x2, 3000, pen},
+            {x2, 3000, x2, 0, pen},
+            {x2, 0, x1, 0, pen},
             {x1, 0, x1, 3000, pen}};
 }
 
@@ -65,7 +69,8 @@ const line_set whole_y1 = y1_with(falling_brace + rising_brace, main_beam);
 
 // Window X1-X3 from X2 on (origin x 2000): the beam cut at its start.
 const line_set window_beam_end = {{1950, 3000, 50, 3000, 1}, {1950, 3000, 1800, 2850, 1}};
-const line_set window_rest = outline(2000, 4000, 1) + arrow_at(0) + line_set{{2000, 3000, 2000, 0, 3}};
+const line_set window_rest =
+    outline(2000, 4000, 1) + arrow_at(0) + line_set{{2000, 3000, 2000, 0, 3}};
 
 // The Y beam on X2 along its own line, Y1 to Y3, and the X beam crossing it at Y1.
 const line_set y_beam_on_x2 = main_beam + arrow_at(0);
@@ -97,14 +102,15 @@ bool near(const model_point& p, const model_point& q) {
 }
 
 bool same(const pen_line& a, const pen_line& b) {
-    return a.pen == b.pen && ((near(a.a, b.a) && near(a.b, b.b)) || (near(a.a, b.b) && near(a.b, b.a)));
+    return a.pen == b.pen &&
+           ((near(a.a, b.a) && near(a.b, b.b)) || (near(a.a, b.b) && near(a.b, b.a)));
 }
 
 // The lines drawn are exactly the expected ones with their pens, in any order.
 void expect_pen_lines(std::vector<pen_line> drawn, const line_set& expected, double shift) {
     for (const model_line& m : expected) {
-        const pen_line want{vk_test::paper_at(m.x1, m.y1 + shift), vk_test::paper_at(m.x2, m.y2 + shift),
-                            m.pen};
+        const pen_line want{vk_test::paper_at(m.x1, m.y1 + shift),
+                            vk_test::paper_at(m.x2, m.y2 + shift), m.pen};
         bool found = false;
         for (auto it = drawn.begin(); it != drawn.end() && !found; ++it)
             if (same(*it, want)) {
@@ -160,7 +166,9 @@ void first_storey_concrete() {
     column.grid_y = 1;
 }
 
-void brace_shape(int shape) { case_bearing_wall_tables[0][0][0].direction_kind = static_cast<int16_t>(shape); }
+void brace_shape(int shape) {
+    case_bearing_wall_tables[0][0][0].direction_kind = static_cast<int16_t>(shape);
+}
 
 member_case base_lifted(member_case c, float first_floor_height, double shift) {
     c.first_floor_height = first_floor_height;
@@ -200,10 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
         member_case{"log_beam_heavy_and_untrimmed", [] { beam_tables[0][0].dt = log_beam; },
                     y1_with(falling_brace + rising_brace, secondary_beam_line),
                     y1_with(falling_brace + rising_brace, secondary_beam_line)},
-        member_case{"first_storey_not_timber", first_storey_concrete,
-                    whole_y1 + line_set{{0, 6000, 0, 3000, 3}}, {{0, 3000, 0, 0, 3}}},
-        cut({"window_cuts_the_beam_start_and_drops_the_wall",
-             nullptr,
+        member_case{"first_storey_not_timber",
+                    first_storey_concrete,
+                    whole_y1 + line_set{{0, 6000, 0, 3000, 3}},
+                    {{0, 3000, 0, 0, 3}}},
+        cut({"window_cuts_the_beam_start_and_drops_the_wall", nullptr,
              window_beam_end + line_set{{1800, 2850, 0, 2850, 1}} + window_rest,
              window_beam_end + line_set{{1800, 2850, 50, 2850, 1}} + window_rest}),
         on_line({"crossing_beam_passing_y2", nullptr, arrow_at(2000), passing_line_at_x2}, 0, 1),
@@ -212,5 +221,22 @@ INSTANTIATE_TEST_SUITE_P(
                  y_beam_on_x2 + line_set{{0, 3000, 0, 2850, 1}}},
                 1, 1)),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The figure with its axes: the grid-line names along the bottom, the members drawn once.
+TEST(FramingElevationFigure, DrawsAxesAndMembers) {
+    vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 800));
+    vk_test::build_elevation_building();
+    vk_test::select_fine_screen_page("Image13");
+    vk_test::whole_grid_window();
+    EXPECT_EQ(draw_framing_elevation(0, 0), 1);
+    platform::CanvasRecorder& recorder = fixture.image_recorder("Image13");
+    int names = 0;
+    for (const vk_test::paper_text& t : vk_test::paper_texts(recorder))
+        names += t.text == "X1" || t.text == "X4";
+    EXPECT_EQ(names, 2);
+    EXPECT_EQ(vk_test::count_lines(vk_test::paper_lines(recorder), vk_test::paper_at(3800, 2850),
+                                   vk_test::paper_at(200, 2850)),
+              1);
+}
 
 }  // namespace

@@ -130,7 +130,9 @@ protected:
     vk_test::OutputFixture fixture_;
 };
 
-model_point offset(const model_point& p, double dx, double dy) { return {p.x + dx, p.y + dy, 0.0}; }
+model_point offset(const model_point& p, double dx, double dy) {
+    return {p.x + dx, p.y + dy, 0.0};
+}
 
 TEST_F(WallStrengthScreen, WritesWallValuesColumnForcesAndTransfers) {
     draw_members(0, 0);
@@ -150,7 +152,8 @@ TEST_F(WallStrengthScreen, WritesWallValuesColumnForcesAndTransfers) {
 // A force passed on across Y reaches only the X elevation.
 TEST_F(WallStrengthScreen, YElevationShowsNoForcePassedAcrossY) {
     draw_members(1, 0);
-    for (const paper_text& t : vk_test::paper_texts(recorder())) EXPECT_EQ(t.text.find('('), std::string::npos) << t.text;
+    for (const paper_text& t : vk_test::paper_texts(recorder()))
+        EXPECT_EQ(t.text.find('('), std::string::npos) << t.text;
     EXPECT_TRUE(square_centres().empty());
 }
 
@@ -169,7 +172,8 @@ TEST_F(WallStrengthScreen, FigureRestoresTheTextCellAndKeepsItsPicture) {
             EXPECT_NEAR(t.at.y, p0.y + 24, 0.11);
         }
     EXPECT_EQ(transferred, 1);
-    auto* image = dynamic_cast<platform::Image*>(fixture_.result_window().find_component("Image13"));
+    auto* image =
+        dynamic_cast<platform::Image*>(fixture_.result_window().find_component("Image13"));
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(image->save_png(VK_TEST_OUTPUT_DIR "/wall_strength_elevation.png"));
 }
@@ -178,6 +182,7 @@ TEST(ElevationFigures, NothingOnAGridWithoutSpans) {
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 800));
     vk_test::build_figure_building({{}, {}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
     vk_test::select_fine_screen_page("Image13");
+    vk_test::whole_grid_window();
     fixture.image_recorder("Image13").clear();
     EXPECT_EQ(draw_framing_elevation(0, 0), 0);
     EXPECT_EQ(draw_wall_strength_elevation(0, 0), 0);
@@ -199,14 +204,18 @@ TEST(WallStrengthOutput, LayersOfADxfFile) {
         const std::string& layer;
         double x1, y1, x2, y2;
     };
-    for (const layer_line& l : std::vector<layer_line>{
-             {walls, 0, top, 2000, top},       {walls, 0, top, 2000, base},
-             {walls, 4000, top, 6000, top},    {beams, 3950, top, 50, top},
-             {beams, 3800, top - 150, 200, top - 150},
-             {beams, 2000, top, 2000, top + 100},
-             {columns, 0, top, 0, base},       {columns, 4000, top, 4000, base},
-             {columns, -50, top - 50, 50, top - 50}, {columns, 50, top - 50, 50, top + 50},
-             {columns, 50, top + 50, -50, top + 50}, {columns, -50, top + 50, -50, top - 50}})
+    for (const layer_line& l : std::vector<layer_line>{{walls, 0, top, 2000, top},
+                                                       {walls, 0, top, 2000, base},
+                                                       {walls, 4000, top, 6000, top},
+                                                       {beams, 3950, top, 50, top},
+                                                       {beams, 3800, top - 150, 200, top - 150},
+                                                       {beams, 2000, top, 2000, top + 100},
+                                                       {columns, 0, top, 0, base},
+                                                       {columns, 4000, top, 4000, base},
+                                                       {columns, -50, top - 50, 50, top - 50},
+                                                       {columns, 50, top - 50, 50, top + 50},
+                                                       {columns, 50, top + 50, -50, top + 50},
+                                                       {columns, -50, top + 50, -50, top - 50}})
         EXPECT_TRUE(dxf.has("LINE", l.layer, {l.x1, l.y1, l.x2, l.y2}, "CONTINUOUS"))
             << l.layer << " " << l.x1 << " " << l.y1 << " " << l.x2 << " " << l.y2;
     // Two outlines with the braces; the beam with its bracket and the arrow of the crossing
@@ -239,7 +248,8 @@ TEST(WallStrengthOutput, ValuesOnThePrintedPage) {
     for (const char* text : {"3.920", "-1.250", "(1.500)"})
         EXPECT_NE(pages[0].find(text), std::string::npos) << text;
     // The printed figure kept beside the test program to look at.
-    std::filesystem::copy_file(fixture.pdf_file(), VK_TEST_OUTPUT_DIR "/wall_strength_elevation.pdf",
+    std::filesystem::copy_file(fixture.pdf_file(),
+                               VK_TEST_OUTPUT_DIR "/wall_strength_elevation.pdf",
                                std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -351,14 +361,30 @@ axial_transfer_record entry(int fs, int fy, int fx, int ts, int ty, int tx, floa
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransferredForces,
     ::testing::Values(
-        transfer_case{"across_y_passes_the_x_force", {entry(2, 2, 1, 1, 1, 1, 0.5f)}, 0, {1.5f, 0, 0}, {0, 0, 0}},
-        transfer_case{"across_x_passes_the_y_force", {entry(2, 1, 2, 1, 1, 1, 0.5f)}, 0, {0, 0, 0}, {4.0f, 0, 0}},
-        transfer_case{"allowable_strength_level", {entry(2, 2, 1, 1, 1, 1, 0.5f), entry(2, 1, 2, 1, 1, 1, 0.5f)}, 1,
-                      {2.5f, 0, 0}, {5.0f, 0, 0}},
-        transfer_case{"entries_add_up", {entry(2, 2, 1, 1, 1, 1, 0.5f), entry(2, 2, 1, 1, 1, 1, 0.25f)}, 0,
-                      {2.25f, 0, 0}, {0, 0, 0}},
-        transfer_case{"to_a_node_without_record", {entry(2, 2, 1, 1, 1, 2, 0.5f)}, 0, {0, 0, 0}, {0, 0, 0}},
-        transfer_case{"from_a_node_without_record", {entry(1, 2, 2, 1, 1, 1, 0.5f)}, 0, {0, 0, 0}, {0, 0, 0}},
+        transfer_case{"across_y_passes_the_x_force",
+                      {entry(2, 2, 1, 1, 1, 1, 0.5f)},
+                      0,
+                      {1.5f, 0, 0},
+                      {0, 0, 0}},
+        transfer_case{"across_x_passes_the_y_force",
+                      {entry(2, 1, 2, 1, 1, 1, 0.5f)},
+                      0,
+                      {0, 0, 0},
+                      {4.0f, 0, 0}},
+        transfer_case{"allowable_strength_level",
+                      {entry(2, 2, 1, 1, 1, 1, 0.5f), entry(2, 1, 2, 1, 1, 1, 0.5f)},
+                      1,
+                      {2.5f, 0, 0},
+                      {5.0f, 0, 0}},
+        transfer_case{"entries_add_up",
+                      {entry(2, 2, 1, 1, 1, 1, 0.5f), entry(2, 2, 1, 1, 1, 1, 0.25f)},
+                      0,
+                      {2.25f, 0, 0},
+                      {0, 0, 0}},
+        transfer_case{
+            "to_a_node_without_record", {entry(2, 2, 1, 1, 1, 2, 0.5f)}, 0, {0, 0, 0}, {0, 0, 0}},
+        transfer_case{
+            "from_a_node_without_record", {entry(1, 2, 2, 1, 1, 1, 0.5f)}, 0, {0, 0, 0}, {0, 0, 0}},
         transfer_case{"to_storey_6", {entry(2, 2, 1, 6, 1, 1, 0.5f)}, 0, {0, 0, 0}, {0, 0, 0}},
         transfer_case{"to_x_150", {entry(2, 2, 1, 1, 1, 150, 0.5f)}, 0, {0, 0, 0}, {0, 0, 0}},
         transfer_case{"from_storey_0", {entry(0, 2, 1, 1, 1, 1, 0.5f)}, 0, {0, 0, 0}, {0, 0, 0}}),

@@ -80,15 +80,15 @@ TsujikaiS::TsujikaiS()
 }
 
 void TsujikaiS::lay_out() {
+    const int record_columns[5] = {70, 80, 60, 70, 220};
     set_client_size(master_form_width, 640);
     texts.lay_out(Panel113,
                   {&Button16, &Button1, &Button4, &Button2, &Button3, &Button26, &Button25, &Button27,
                    &Button28, &Button5, &Button31},
-                  {&Edit111, &Edit112, &Edit113, &Edit114, &Edit115});
+                  {&Edit111, &Edit112, &Edit113, &Edit114, &Edit115}, record_columns);
     PageControl1.set_align(platform::Align::client);
     PageControl1.set_tabs_hidden(true);
     PageControl1.set_active_page(&DiagnosisPage);
-    const int record_columns[5] = {70, 80, 60, 70, 220};
     for (platform::StringGrid* grid : {&StringGrid4, &StringGrid1}) {
         grid->set_align(platform::Align::client);
         set_master_column_widths(*grid, record_columns);

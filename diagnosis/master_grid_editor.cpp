@@ -57,8 +57,9 @@ void master_grid_editor<Record>::set_up_grid(const master_grid_place& place) {
     grid.set_range_select(true);
     grid.set_editing(true);
     grid.set_column_count(master_grid_columns);
+    // No current cell yet: the grid opens on its heads, and the commands take the first data
+    // row until the user moves.
     grid.set_row_count(master_head_rows + place.rows);
-    grid.set_current(1, master_head_rows);
 }
 
 template <typename Record>

@@ -12,6 +12,7 @@ constexpr int curve_box_left = 52;
 constexpr int curve_box_step = 54;
 constexpr int curve_box_width = 50;
 constexpr int row_height = 22;
+constexpr int number_column_width = 40;
 
 }  // namespace
 
@@ -48,7 +49,8 @@ std::vector<platform::Edit*> master_panel_texts::curve_boxes() {
 }
 
 void master_panel_texts::lay_out(platform::Panel& panel, const std::vector<platform::Button*>& commands,
-                                 const std::vector<platform::Control*>& column_boxes) {
+                                 const std::vector<platform::Control*>& column_boxes,
+                                 const int (&record_columns)[5]) {
     panel.set_bounds(0, 0, master_form_width, master_panel_height);
     panel.set_align(platform::Align::top);
     // The select and close commands in the first line, the box commands in the second.
@@ -61,11 +63,11 @@ void master_panel_texts::lay_out(platform::Panel& panel, const std::vector<platf
     }
     SelectNote.set_bounds(8, 40, 1080, 16);
     PerMetreNote.set_bounds(8, 60, 1080, 16);
-    const int box_widths[] = {220, 70, 80, 100, 80};
-    x = 8;
+    // The boxes stand over their grid columns, right of the number column.
+    x = number_column_width + 2;
     for (std::size_t i = 0; i < column_boxes.size(); ++i) {
-        column_boxes[i]->set_bounds(x, 116, box_widths[i], row_height);
-        x += box_widths[i] + 8;
+        column_boxes[i]->set_bounds(x, 116, record_columns[i] - 4, row_height);
+        x += record_columns[i];
     }
     CurveLabel.set_bounds(8, 152, 40, 16);
     CurveLabel2.set_bounds(8, 178, 40, 16);
@@ -82,7 +84,7 @@ void master_panel_texts::lay_out(platform::Panel& panel, const std::vector<platf
 
 void set_master_column_widths(platform::StringGrid& grid, const int (&record_columns)[5]) {
     grid.set_default_row_height(20);
-    grid.set_column_width(0, 40);
+    grid.set_column_width(0, number_column_width);
     for (int column = 1; column <= 5; ++column) grid.set_column_width(column, record_columns[column - 1]);
     for (int column = 6; column < 18; ++column) grid.set_column_width(column, 48);
 }

@@ -32,15 +32,16 @@ public:
     // Places the commands (in the order 選択, 選択せずに終了, マスタを書き換えずに選択して終了,
     // マスタを書き換えずに終了, マスタの再読み込み, 行単位設定, 項目単位設定, 行単位取得,
     // 項目単位取得, １行挿入設定, ｸﾘｱ), the five column boxes, the notes and the curve boxes.
+    // Each column box is as wide as its grid column.
     void lay_out(platform::Panel& panel, const std::vector<platform::Button*>& commands,
-                 const std::vector<platform::Control*>& column_boxes);
+                 const std::vector<platform::Control*>& column_boxes, const int (&record_columns)[5]);
 
 private:
     std::vector<std::unique_ptr<platform::Label>> angle_labels_;
 };
 
 // The width of a master form's client: the grid's eighteen columns whole.
-constexpr int master_form_width = 1100;
+constexpr int master_form_width = 1200;
 constexpr int master_panel_height = 212;
 // Grid column widths: the number, the five record columns, then each curve column.
 void set_master_column_widths(platform::StringGrid& grid, const int (&record_columns)[5]);

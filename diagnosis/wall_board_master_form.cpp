@@ -112,17 +112,17 @@ TKabeS::TKabeS()
 }
 
 void TKabeS::lay_out() {
+    const int record_columns[5] = {220, 70, 80, 100, 70};
     set_client_size(master_form_width, 640);
     texts.lay_out(Panel7,
                   {&Button16, &Button1, &Button4, &Button2, &Button3, &Button19, &Button20, &Button21,
                    &Button22, &Button5, &Button24},
-                  {&Edit108, &Edit109, &Edit110, &ComboBox49, &ComboBox50});
+                  {&Edit108, &Edit109, &Edit110, &ComboBox49, &ComboBox50}, record_columns);
     PageControl1.set_align(platform::Align::client);
     PageControl1.set_tabs_hidden(true);
     PageControl1.set_active_page(&DiagnosisPage);
     for (platform::PageControl* pages : {&PageControl2, &PageControl3, &PageControl4, &PageControl5})
         pages->set_align(platform::Align::client);
-    const int record_columns[5] = {220, 70, 80, 100, 70};
     for (platform::StringGrid* grid : {&StringGrid9, &StringGrid1, &StringGrid2, &StringGrid3, &StringGrid4,
                                        &StringGrid5}) {
         grid->set_align(platform::Align::client);

@@ -97,7 +97,8 @@ void TKokyo1::Button2Click() {
 }
 
 void TKokyo1::Button3Click() {
-    const bool wall_boards = Tinp && Tinp->spec_tab->PageControl5.active_page() == &Tinp->spec_tab->TabSheet28;
+    const bool wall_boards = Tinp && Tinp->spec_tab &&
+                             Tinp->spec_tab->PageControl5.active_page() == &Tinp->spec_tab->TabSheet28;
     platform::Form* master = wall_boards ? static_cast<platform::Form*>(KabeS) : sujikaiS;
     if (master) master->show_modal();
     Label1Click();

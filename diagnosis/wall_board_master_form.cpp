@@ -152,7 +152,7 @@ platform::StringGrid& TKabeS::visible_grid() {
 void TKabeS::Button16Click() {
     platform::StringGrid& grid = visible_grid();
     if (Kokyo1) editor.hand_curve_over(grid, Kokyo1->HKKStringGrid1);
-    const int entry = Tinp ? Tinp->spec_tab->ListBox16.item_index() : -1;
+    const int entry = Tinp && Tinp->spec_tab ? Tinp->spec_tab->ListBox16.item_index() : -1;
     if (entry >= 0) {
         Label2Click();
         if (entry < wall_face_capacity_count)

@@ -10,6 +10,10 @@
 // The items of a stored count that lie inside the item table: 0-500 whatever the count says.
 int roof_item_count(int32_t stored_count);
 
+// Whether any roof block 1 to `levels` (the blocks the roof model has) holds load polygons,
+// whatever their state or zone: then the roof model, not the floor cells, carries the roofs.
+bool roof_model_has_load_polygons(int levels);
+
 // Which states of a load polygon count.
 enum class polygon_state_rule {
     not_deleted,  // every state but 1 (deleted)

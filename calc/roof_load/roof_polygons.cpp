@@ -50,6 +50,10 @@ const load_polygon* loading_polygon(const roof_storey& slot, int number, polygon
     return &polygon;
 }
 
+bool plane_in_current_zone(const roof_plane& plane) {
+    return current_zone == 0 || plane_zone(plane) + 1 == current_zone;
+}
+
 std::vector<model_point> polygon_outline(const load_polygon& polygon) {
     std::vector<model_point> points;
     for (int k = 0; k < polygon_vertex_count(polygon); ++k)

@@ -27,6 +27,10 @@ enum class polygon_state_rule {
 // equals the current zone). Null otherwise.
 const load_polygon* loading_polygon(const roof_storey& slot, int number, polygon_state_rule rule);
 
+// Whether the roof plane belongs to the current zone (current zone 0, or its zone + 1 equals
+// the current zone).
+bool plane_in_current_zone(const roof_plane& plane);
+
 // The polygon's vertices in use, mm.
 std::vector<model_point> polygon_outline(const load_polygon& polygon);
 

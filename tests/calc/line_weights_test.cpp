@@ -3,16 +3,19 @@
 // an L-shaped plan, and the weight table.
 #include "calc/member_design/line_weights.h"
 
+#include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "model/storey_result_fields.h"
 #include "tests/calc/wall_step_model.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace vk_test {
@@ -241,6 +244,33 @@ TEST_F(LineWeightTest, EavesOfAnLShapedPlanLoseTheInnerCornerOnce) {
         for (int line = 0; line < 3; ++line) total += own(d, line) + (line > 0 ? band(d, line) : 0);
         EXPECT_NEAR(total, 29.0, 1e-4) << d;
     }
+}
+
+// With the page full before Y2, the table closes, the page breaks and the table opens again
+// with its heading and header before Y2's band.
+TEST_F(LineWeightTest, PrintedTableBreaksThePageBeforeAWallLine) {
+    OutputFixture output;
+    PageSetupAnswer answer{1, 0};
+    finish();
+    begin_printed_report();
+    set_line_count(63);
+    print_storey_weight_table(1, 0, 0);
+    const Lines lines = current_text_target_lines();
+    const auto form_feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(form_feed, lines.end());
+    ASSERT_GE(form_feed - lines.begin(), 2);
+    EXPECT_EQ(*(form_feed - 2),
+              " │Y1      │屋根        │   1000 │         2.500      │    2.500 │    2.500 │");
+    EXPECT_EQ(*(form_feed - 1), " └────┴──────┴────┴──────────┴─────┴─────┘");
+    ASSERT_GE(lines.end() - form_feed, 7);
+    EXPECT_EQ(*(form_feed + 1), " 1階 Ｘ方向");
+    EXPECT_EQ(*(form_feed + 6),
+              " │   ～   │屋根        │   1000 │        15.000      │   15.000 │   15.000 │");
+
+    print_text_target(10, 6);
+    end_print_document();
+    EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), 1,
+                                std::string(VK_TEST_OUTPUT_DIR) + "/line_weight_table.png"));
 }
 
 }  // namespace

@@ -208,5 +208,25 @@ TEST_F(WindCentreTest, AreasUnderAFlatRoofOfTheRoofModel) {
     EXPECT_NEAR(lower, 9.150, 1e-6);
 }
 
+TEST_F(WindCentreTest, UnderTheRoofModelALowerBandFillsWhereTheStoreyAboveStands) {
+    // Two storeys of 3.0 m on a first floor of 0.5 m, direction Y over X lines at 0, 6 and
+    // 12 m; storey 2 stands on the first band only; no roof plane over storey 1. Strips of
+    // the first band fill the upper part from 3500.5 mm to the mid-height of storey 2 at
+    // 5000 mm and the lower part from 2000 to 3500 mm; the strip past the band's end and
+    // the band beyond storey 2 stay empty.
+    start_walls(2, {6.0, 6.0}, {6.0});
+    for (float& height : vkcom.storey_heights.storey_height) height = 3.0f;
+    vkcom.wind_area_from_roof = 1;
+    add_plan_wall(1, 1, 1, 2, 1);
+    finish();
+    double upper = 0, lower = 0;
+    band_elevation_area_from_roof(0, y_dir, 0, 1, upper, lower);
+    EXPECT_NEAR(upper, 60 * 2 * 1499.5 * 100 * 0.5 * 1e-6, 1e-6);
+    EXPECT_NEAR(lower, 60 * 2 * 1500.0 * 100 * 0.5 * 1e-6, 1e-6);
+    band_elevation_area_from_roof(0, y_dir, 1, 2, upper, lower);
+    EXPECT_EQ(upper, 0.0);
+    EXPECT_EQ(lower, 0.0);
+}
+
 }  // namespace
 }  // namespace vk_test

@@ -254,6 +254,11 @@ inline float& line_wind_shear(storey_result_record& r, int d, int g, int v) {
 inline float& line_allowable_share(storey_result_record& r, int d, int g) {
     return r.spfv[d][g][90];
 }
+// Ultimate strength the line holds by its load-deformation curve (kN), from the seismic
+// diagnosis; the raised wall strengths read it.
+inline float& line_held_strength(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][91];
+}
 // 1 when the line carries a bearing wall (the second of the line's flag pair).
 inline int16_t* line_flags(storey_result_record& r, int d, int g) { return r.line_codes[d][g]; }
 inline int16_t& line_wall_flag(storey_result_record& r, int d, int g) {

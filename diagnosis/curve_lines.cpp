@@ -159,8 +159,11 @@ int group_storey_elements() {
         if (curve_storey_skipped(s)) return;
         std::vector<element_record> groups = group_elements(merged_element_records[s][d]);
         // The storey groups carry no line.
-        for (element_record& group : groups)
-            group.line_number = group.direction_code = 0, group.line_coordinate = 0.0f;
+        for (element_record& group : groups) {
+            group.line_number = 0;
+            group.direction_code = 0;
+            group.line_coordinate = 0.0f;
+        }
         storey_element_groups[s][d] = std::move(groups);
     });
     return 0;

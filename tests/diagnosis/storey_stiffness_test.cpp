@@ -7,11 +7,13 @@
 #include "diagnosis/diagnosis_results.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
+#include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "tests/support/diagnosis_building.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,27 @@ TEST_F(storey_tables, count_a_concrete_first_storey_by_its_entered_drift) {
     EXPECT_TRUE(holds(lines, " │   1階  │        │   60.00│ 15000.1│   0.004│   250.0│    1.25│"))
         << utf8_text(lines);
     EXPECT_EQ(results().storey_stiffness[0][1], 999999.9f);
+}
+
+// On a page with fewer than 50 lines left the stiffness-ratio table starts a new page; the
+// printed page is kept as a picture in the build folder.
+TEST(printed_stiffness_ratio, starts_a_new_page_when_the_page_is_nearly_full) {
+    OutputFixture output;
+    PageSetupAnswer answer{1, 0};
+    build_storeys(two_storeys);
+    out_strength_stiffness_table();
+    begin_printed_report();
+    set_line_count(50);
+    out_stiffness_ratio_table();
+    const Lines lines = current_text_target_lines();
+    // Two boxes of 11 lines each follow the heading.
+    ASSERT_GE(lines.size(), 25u);
+    EXPECT_EQ(Lines(lines.end() - 25, lines.end() - 22), (Lines{"\f", " ", "　剛性率"}));
+    EXPECT_EQ(count_of(lines, "\f"), 1);
+    print_text_target(10, 6);
+    end_print_document();
+    EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), 2,
+                                std::string(VK_TEST_OUTPUT_DIR) + "/stiffness_ratio_table.png"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/keisan_form.h"
 #include "output/output_context.h"
+#include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
@@ -12,10 +13,12 @@
 #include "tests/calc/step_recorder.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
+#include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -216,6 +219,33 @@ TEST_F(LineDrift, TheSectionRecordsItsContentsEntry) {
     table_of(1);
     set_counting_pass(0);
     EXPECT_EQ(vkcom.overall_results.chapter_first_page()[46], 7);
+}
+
+class PrintedLineDrift : public DriftTest {
+protected:
+    PageSetupAnswer answer{1, 0};
+};
+
+// With the page full before Y3, the table closes, the page breaks and the table opens again
+// with its head.
+TEST_F(PrintedLineDrift, ThePageBreaksInsideTheTable) {
+    begin_printed_report();
+    // The heading and the table head take 12 lines and Y1 two more: 77 lines before Y3.
+    set_line_count(63);
+    print_line_drift_table(1);
+    const Lines lines = current_text_target_lines();
+    const auto form_feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(form_feed, lines.end());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 1);
+    EXPECT_EQ(Lines(form_feed - 3, form_feed), (Lines{" ├────┼──────┼──────┼──────┼────┤", y1_row,
+                                                      " └────┴──────┴──────┴──────┴────┘"}));
+    EXPECT_EQ(Lines(form_feed + 1, lines.end()),
+              (Lines{" ┌────┬──────┬──────┬──────┬────┐",
+                     " │  通り  │   Qi/Pi    │    δi     │    γsi    │  判定  │",
+                     " │        │  (地震時)  │    (cm)    │            │        │",
+                     " ├────┼──────┼──────┼──────┼────┤", y3_row,
+                     " └────┴──────┴──────┴──────┴────┘", ""}));
+    end_print_document();
 }
 
 // With the secondary design on, every case of the detailed run logs both lines of the

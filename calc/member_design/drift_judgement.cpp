@@ -18,10 +18,6 @@ constexpr float default_drift_limit = 150.0f;
 constexpr int max_rc_storeys = 3;
 constexpr int penthouse_level = 3;
 
-bool flag_index_valid(int flag) {
-    return flag >= 0 && flag < route2_flag_count;
-}
-
 }  // namespace
 
 void reset_route2_flags() {
@@ -29,7 +25,6 @@ void reset_route2_flags() {
 }
 
 void record_route2_result(int flag, bool passed) {
-    if (!flag_index_valid(flag)) return;
     int& value = route2_judgement_flags[flag];
     if (!passed)
         value = 2;

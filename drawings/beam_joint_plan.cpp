@@ -23,7 +23,6 @@ namespace {
 constexpr double column_half = 50.0;       // mm
 constexpr double end_at_column = 70.0;     // mm a member stops short of a column
 constexpr double brace_end_gap = 25.0;     // mm
-constexpr int group_limit = 999;
 
 // The plan's window, default section and the floor.
 struct plan_frame {
@@ -65,26 +64,14 @@ bool locate(const plan_frame& f, const Record& member, located_member& out) {
     return true;
 }
 
-// The section of a member whose group is 1-999 and whose section differs from the default:
-// "width×depth" along an X member, width, "×" and depth stacked on a Y member.
+// The member's section label at the middle of its drawn line.
 template <typename Record>
 void draw_size_label(const plan_frame& f, const Record& member, int direction,
                      const model_segment& drawn) {
-    if (member.section_number < 1 || member.section_number > group_limit) return;
-    const int width = static_cast<int>(member.design_width * 10.0);
-    const int depth = static_cast<int>(member.design_depth * 10.0);
-    if (width == f.default_width && depth == f.default_depth) return;
-    const double cw = figure_cell_width, ch = figure_cell_height;
-    const double mx = (drawn.start.x + drawn.end.x) / 2, my = (drawn.start.y + drawn.end.y) / 2;
-    if (direction == 0) {
-        const std::string text = platform::format_text("%d×%d", width, depth);
-        const int n = static_cast<int>(text.size()) / 2;
-        draw_text(mx - (n - 1) * cw, my - 0.2 * ch, text);
-        return;
-    }
-    draw_text(mx, my + 1.6 * ch, platform::format_text("%d", width));
-    draw_text(mx + 0.5 * cw, my + 0.6 * ch, "×");
-    draw_text(mx, my - 0.5 * ch, platform::format_text("%d", depth));
+    const model_point middle{(drawn.start.x + drawn.end.x) / 2, (drawn.start.y + drawn.end.y) / 2,
+                             0.0};
+    draw_section_label(member.section_number, {member.design_width, member.design_depth},
+                       {f.default_width, f.default_depth}, direction, middle);
 }
 
 // The brace mark beside a bearing wall: its nodes 25 mm in, kept 70 mm short at a column.
@@ -96,7 +83,8 @@ void draw_wall_brace(const plan_frame& f, const bearing_wall_record& wall,
     const bool end_column = column_at_grid(f.floor, m.run.end_x, m.run.end_y);
     const model_segment mark{start_column ? m.drawn.start : paper(inner.start),
                              end_column ? m.drawn.end : paper(inner.end)};
-    draw_offset_brace_triangles(static_cast<uint8_t>(wall.direction_kind), mark);
+    draw_offset_brace_triangles(static_cast<uint8_t>(wall.direction_kind), report_brace_base,
+                                report_brace_corner, mark);
 }
 
 int entry_at(const plan_frame& f, int entry, int direction, int iy, int ix,

@@ -9,8 +9,6 @@ namespace {
 
 constexpr int brace_down_flag = 1;  // "＼": high corner over the start
 constexpr int brace_up_flag = 2;    // "／": high corner over the end
-constexpr double offset_base = 10.0;
-constexpr double offset_corner = 20.0;
 constexpr double dxf_height = 70.0;
 constexpr double plan_mark_base = 50.0;     // mm left of the wall axis
 constexpr double plan_mark_corner = 150.0;
@@ -50,10 +48,11 @@ void draw_triangles_over(uint8_t flags, const model_segment& base, const model_s
 
 }  // namespace
 
-void draw_offset_brace_triangles(uint8_t flags, const model_segment& segment) {
+void draw_offset_brace_triangles(uint8_t flags, double base_offset, double corner_offset,
+                                 const model_segment& segment) {
     model_segment base, corners;
-    offset_segment_left(segment, offset_base, base);
-    offset_segment_left(segment, offset_corner, corners);
+    offset_segment_left(segment, base_offset, base);
+    offset_segment_left(segment, corner_offset, corners);
     draw_triangles_over(flags, base, corners);
 }
 

@@ -7,9 +7,15 @@
 
 #include <cstdint>
 
-// The report form beside the wall's drawn line (page units): base 10 units, corners 20 units
-// to the left of start -> end, the same size at every scale.
-void draw_offset_brace_triangles(uint8_t flags, const model_segment& segment);
+// Offsets of the report form on paper and screen, page units.
+constexpr double report_brace_base = 10.0;
+constexpr double report_brace_corner = 20.0;
+
+// The report form beside the wall's drawn line (page units): the base `base` units and the
+// corners `corner` units to the left of start -> end (negative offsets: to its right), the
+// same size at every scale.
+void draw_offset_brace_triangles(uint8_t flags, double base, double corner,
+                                 const model_segment& segment);
 
 // Triangles standing on the segment itself, their corners `height` to its left (a negative
 // height to its right).

@@ -61,8 +61,8 @@ void draw_report_bearing_wall(int floor, const bearing_wall_record& wall,
     if (wall.factor_class <= 0) return;
     model_segment brace;
     trim_segment(drawn, report_brace_gap, brace);
-    draw_offset_brace_triangles(static_cast<uint8_t>(wall.direction_kind),
-                                paper_segment(brace, window_paper_point));
+    draw_offset_brace_triangles(static_cast<uint8_t>(wall.direction_kind), report_brace_base,
+                                report_brace_corner, paper_segment(brace, window_paper_point));
 }
 
 void draw_report_column(int floor, int iy, int ix) {

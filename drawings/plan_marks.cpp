@@ -1,10 +1,13 @@
-// Brackets, joist hatching, log-beam outlines and points placed along a direction.
+// Brackets, joist hatching, log-beam outlines, beam symbols and points placed along a
+// direction.
 #include "drawings/plan_marks.h"
 
 #include "geometry/plane_geometry.h"
+#include "model/member_records.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
 #include "output/figure_page.h"
+#include "output/member_marks.h"
 
 #include <cmath>
 
@@ -16,6 +19,9 @@ constexpr double bracket_reach = 0.6;  // text-cell heights off the segment
 constexpr double coincident_points = 0.0001;
 constexpr double hatch_overrun = 100.0;  // mm the cut lines reach past the quadrilateral
 constexpr double log_peak_factor = 4.0;  // a log band is a quarter of the diameter wide
+constexpr double beam_end_gap = 50.0;    // mm a beam's line stops short of each node
+constexpr double beam_mark_distance = 50.0;  // mm of the bracket and of a cantilever's bar
+constexpr double log_mark_offset = 90.0;     // mm the peak of a log beam's mark stands aside
 
 plane_point plan_of(const model_point& p) {
     return {p.x, p.y};
@@ -53,7 +59,66 @@ void draw_cut(const plane_point& from, const plane_point& to, const model_point&
     draw_segment(paper[0], paper[1]);
 }
 
+// A line between two model points (mm, relative to the page window), drawn on the page.
+void draw_model_line(const model_point& a, const model_point& b) {
+    const model_point ends[2] = {a, b};
+    model_point paper[2];
+    to_paper_points(2, ends, paper);
+    draw_segment(paper[0], paper[1]);
+}
+
+// The main beam's line and bracket; at an end the window cuts, the bracket's corner stands
+// straight beside the line's end and no connector leads to it.
+void draw_main_beam_symbol(model_segment segment, bool start_cut, bool end_cut) {
+    model_point corners[2];
+    segment_mark_points(segment, beam_mark_distance, corners);
+    if (start_cut || end_cut) {
+        model_segment beside;
+        offset_segment_left(segment, beam_mark_distance, beside);
+        if (start_cut) corners[0] = beside.start;
+        if (end_cut) corners[1] = beside.end;
+    }
+    draw_model_line(segment.start, segment.end);
+    draw_model_line(corners[0], corners[1]);
+    if (!start_cut) draw_model_line(segment.start, corners[0]);
+    if (!end_cut) draw_model_line(segment.end, corners[1]);
+}
+
 }  // namespace
+
+void draw_plan_beam_symbol(int type, const model_segment& nodes, bool start_cut, bool end_cut) {
+    model_segment segment = nodes;
+    switch (type) {
+    case main_beam:
+        draw_main_beam_symbol(segment, start_cut, end_cut);
+        break;
+    case secondary_beam:
+        trim_segment(nodes, beam_end_gap, segment);
+        draw_model_line(segment.start, segment.end);
+        break;
+    case log_beam: {
+        model_point third;
+        segment_third_point(segment, log_mark_offset, third);
+        draw_model_line(segment.start, segment.end);
+        draw_model_line(segment.start, third);
+        draw_model_line(segment.end, third);
+        break;
+    }
+    case cantilever_from_start:
+    case cantilever_from_end: {
+        const int at_end = type == cantilever_from_end ? 1 : 0;
+        model_segment bar;
+        segment_end_bar(segment, beam_mark_distance, bar, at_end);
+        const model_point& fixed = at_end ? segment.end : segment.start;
+        draw_model_line(segment.start, segment.end);
+        draw_model_line(fixed, bar.start);
+        draw_model_line(fixed, bar.end);
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 void draw_side_bracket(int side, const model_point& p1, model_point& p2) {
     if (std::abs(p2.x - p1.x) < coincident_points && std::abs(p2.y - p1.y) < coincident_points) {

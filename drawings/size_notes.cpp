@@ -4,6 +4,7 @@
 #include "drawings/member_bands.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "output/draw_primitives.h"
 #include "output/figure_page.h"
 #include "platform/text.h"
 
@@ -53,14 +54,8 @@ const Record* first_in_group(const Record* table, int count, int key) {
     return nullptr;
 }
 
-// Width and depth in whole millimetres, truncated toward zero.
-struct section_mm {
-    int width = 0;
-    int depth = 0;
-};
-
-// A stored section (cm) in whole millimetres.
-section_mm section_of(float width, float depth) {
+// A stored section (cm) in whole millimetres, truncated toward zero.
+section_size section_of(float width, float depth) {
     return {static_cast<int>(width * 10.0), static_cast<int>(depth * 10.0)};
 }
 
@@ -82,7 +77,7 @@ void visit_first_in_each_table(int key, int floor, Visit visit) {
 
 // The section of the floor's first member in group key: beams, then walls, then bearing
 // walls; false when none carries it.
-bool find_group_section(int key, int floor, section_mm& section) {
+bool find_group_section(int key, int floor, section_size& section) {
     bool found = false;
     visit_first_in_each_table(key, floor, [&](float width, float depth) {
         section = section_of(width, depth);
@@ -106,14 +101,14 @@ int most_common_member_size(int kind, int floor) {
 }
 
 int format_member_size_by_key(int key, int floor, std::string& text) {
-    section_mm section;
+    section_size section;
     if (!find_group_section(key, floor, section)) return 0;
     text = platform::format_text("%d×%d", section.width, section.depth);
     return 1;
 }
 
 int member_size_by_key(int key, int floor, int& width, int& depth) {
-    section_mm section;
+    section_size section;
     if (!find_group_section(key, floor, section)) return 0;
     width = section.width;
     depth = section.depth;
@@ -137,4 +132,21 @@ int section_matches_key(int key, int floor, const member_section& section) {
         return matches == 1;
     });
     return matches;
+}
+
+void draw_section_label(int key, const member_section& section, const section_size& default_size,
+                        int direction, const model_point& middle) {
+    if (key < 1 || key > group_limit) return;
+    const section_size size = section_of(section.width, section.depth);
+    if (size.width == default_size.width && size.depth == default_size.depth) return;
+    const double cw = figure_cell_width, ch = figure_cell_height;
+    if (direction == 0) {
+        const std::string text = platform::format_text("%d×%d", size.width, size.depth);
+        const int n = static_cast<int>(text.size()) / 2;
+        draw_text(middle.x - (n - 1) * cw, middle.y - 0.2 * ch, text);
+        return;
+    }
+    draw_text(middle.x, middle.y + 1.6 * ch, platform::format_text("%d", size.width));
+    draw_text(middle.x + 0.5 * cw, middle.y + 0.6 * ch, "×");
+    draw_text(middle.x, middle.y - 0.5 * ch, platform::format_text("%d", size.depth));
 }

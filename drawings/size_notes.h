@@ -3,6 +3,8 @@
 // the section text of a group.
 #pragma once
 
+#include "geometry/geometry_types.h"
+
 #include <string>
 
 // Kinds of most_common_member_size.
@@ -39,3 +41,17 @@ int member_section_by_key(int key, int floor, member_section& section);
 // bearing-wall table has exactly that section; a table whose first member of the key
 // differs, or that has none, leaves the question to the next. 0 when none matches.
 int section_matches_key(int key, int floor, const member_section& section);
+
+// A section in whole millimetres.
+struct section_size {
+    int width = 0;
+    int depth = 0;
+};
+
+// The section label of a member of group key 1-999 whose section (as stored, truncated to
+// whole millimetres) differs from the floor's default section in width or depth, placed at
+// `middle`, the middle of the member's drawn line (page units): "width×depth" beside a member
+// along X (direction 0), its width, "×" and depth stacked beside a member along Y. Nothing
+// for any other key or for the default section.
+void draw_section_label(int key, const member_section& section, const section_size& default_size,
+                        int direction, const model_point& middle);

@@ -1,5 +1,6 @@
 #include "overview/check_ratio_plans.h"
 
+#include "drawings/plan_marks.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
@@ -20,8 +21,6 @@ namespace {
 using F = doc_field;
 
 constexpr double end_gap = 50.0;        // mm left open at each end of a member
-constexpr double mark_distance = 50.0;  // mm of a beam's bracket mark and end bar
-constexpr double third_point_offset = 90.0;  // mm the peak of a log beam's mark stands aside
 constexpr double column_radius = 50.0;  // mm
 
 bool valid_storey(int storey) { return storey >= 0 && storey < storey_slot_count; }
@@ -99,50 +98,9 @@ void draw_wall(int storey, const Record& wall, int direction, int term, int kind
     if (kind == beam_ratios) write_member_ratios(trimmed, direction, term, wall.section_check_number);
 }
 
-// The beam's line and the mark of its type; other types are not drawn.
-void draw_beam_mark(model_segment segment, int type) {
-    switch (type) {
-    case main_beam: {
-        model_point marks[2];
-        segment_mark_points(segment, mark_distance, marks);
-        draw_paper_line(segment.start, segment.end);
-        draw_paper_line(marks[0], marks[1]);
-        draw_paper_line(segment.start, marks[0]);
-        draw_paper_line(segment.end, marks[1]);
-        break;
-    }
-    case secondary_beam: {
-        model_segment trimmed;
-        trim_segment(segment, end_gap, trimmed);
-        draw_paper_line(trimmed.start, trimmed.end);
-        break;
-    }
-    case log_beam: {
-        model_point third;
-        segment_third_point(segment, third_point_offset, third);
-        draw_paper_line(segment.start, segment.end);
-        draw_paper_line(segment.start, third);
-        draw_paper_line(segment.end, third);
-        break;
-    }
-    case cantilever_from_start:
-    case cantilever_from_end: {
-        const int at_end = type == cantilever_from_end ? 1 : 0;
-        model_segment bar;
-        segment_end_bar(segment, mark_distance, bar, at_end);
-        const model_point& fixed = at_end ? segment.end : segment.start;
-        draw_paper_line(segment.start, segment.end);
-        draw_paper_line(fixed, bar.start);
-        draw_paper_line(fixed, bar.end);
-        break;
-    }
-    default: break;
-    }
-}
-
 void draw_beam(int storey, const beam_record& beam, int direction, int term, int kind) {
     const model_segment segment = member_segment(storey, beam);
-    draw_beam_mark(segment, beam.dt);
+    draw_plan_beam_symbol(beam.dt, segment);
     if (kind != beam_ratios) return;
     model_segment trimmed;
     trim_segment(segment, end_gap, trimmed);

@@ -2,6 +2,7 @@
 
 #include "platform/c_locale.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <iconv.h>
@@ -10,14 +11,40 @@
 namespace platform {
 namespace {
 
+// An iconv conversion opened once for its thread: opening one costs far more than
+// converting a caption, and the windows convert thousands of them as they are built.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (opened()) iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool opened() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t handle() const { return handle_; }
+
+private:
+    iconv_t handle_;
+};
+
+// Both encodings keep the ASCII bytes as they are.
+bool is_ascii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Converts with iconv; an input sequence the target lacks (or that is not valid in the
 // source) is replaced by "?" and skipped: by one byte, or by a whole character when the
 // source is UTF-8 and the character was valid but has no CP932 form.
-std::string convert(const char* to, const char* from, const std::string& input,
-                    int* unconvertible, bool source_is_utf8) {
+std::string convert(const Converter& conversion, const std::string& input, int* unconvertible,
+                    bool source_is_utf8) {
     if (unconvertible) *unconvertible = 0;
-    iconv_t converter = iconv_open(to, from);
-    if (converter == reinterpret_cast<iconv_t>(-1)) return std::string();
+    if (is_ascii(input)) return input;
+    if (!conversion.opened()) return std::string();
+    iconv_t converter = conversion.handle();
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
 
     std::string output;
     std::vector<char> buffer(input.size() * 4 + 16);
@@ -48,18 +75,19 @@ std::string convert(const char* to, const char* from, const std::string& input,
         in_left -= skip;
         iconv(converter, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(converter);
     return output;
 }
 
 }  // namespace
 
 std::string cp932_to_utf8(const std::string& cp932, int* unconvertible) {
-    return convert("UTF-8", "CP932", cp932, unconvertible, false);
+    thread_local const Converter to_utf8("UTF-8", "CP932");
+    return convert(to_utf8, cp932, unconvertible, false);
 }
 
 std::string utf8_to_cp932(const std::string& utf8, int* unconvertible) {
-    return convert("CP932", "UTF-8", utf8, unconvertible, true);
+    thread_local const Converter to_cp932("CP932", "UTF-8");
+    return convert(to_cp932, utf8, unconvertible, true);
 }
 
 std::string format_text_v(const char* format, va_list arguments) {

@@ -126,6 +126,15 @@ int TextView::longest_line_length() const {
     return static_cast<int>(longest);
 }
 
+int TextView::hidden_width() const {
+    const QPlainTextEdit* edit = editor(*this);
+    const QFontMetrics metrics(edit->font());
+    int widest = 0;
+    for (const std::string& text : lines()) widest = std::max(widest, metrics.horizontalAdvance(to_qt(text)));
+    const int margins = 2 * static_cast<int>(edit->document()->documentMargin());
+    return std::max(0, widest - (edit->viewport()->width() - margins));
+}
+
 bool TextView::read_only() const { return editor(*this)->isReadOnly(); }
 void TextView::set_read_only(bool read_only) { editor(*this)->setReadOnly(read_only); }
 

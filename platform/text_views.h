@@ -26,6 +26,9 @@ public:
     void clear();
     // The byte length of the longest line.
     int longest_line_length() const;
+    // How many pixels of the widest line lie beyond the visible text area, as laid out now:
+    // 0 when every line shows whole without scrolling sideways.
+    int hidden_width() const;
 
     bool read_only() const;
     void set_read_only(bool read_only);

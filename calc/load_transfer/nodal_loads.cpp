@@ -1,7 +1,9 @@
 // Nodal transfer loads of the long-term axial forces.
 #include "calc/load_transfer/nodal_loads.h"
 
+#include "calc/floor_load_kind.h"
 #include "calc/load_transfer/located_message.h"
+#include "calc/member_nodes.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
@@ -20,50 +22,17 @@ constexpr int seismic_use = 5;
 
 // Load kinds of the loads tab that the classes take.
 constexpr int roof_load_kind = 3;
-constexpr int penthouse_floor_load_kind = 20;
 constexpr int other_1_load_kind = 11;
 
-// The load kind whose design loads apply to the load class on the storey: the floor of a
-// storey is the floor of the storey above, and the top storey's floor the penthouse floor.
+// The load kind whose design loads apply to the load class on the storey.
 int class_load_kind(int storey, int load_class) {
     if (load_class == 0) return roof_load_kind;
-    if (load_class == floor_class)
-        return storey == vkcom.kai - 1 ? penthouse_floor_load_kind : storey + 1;
+    if (load_class == floor_class) return carried_floor_load_kind(storey);
     return other_1_load_kind + load_class - 2;
 }
 
 double unit_load(int storey, int load_class, int use) {
     return vkcom.kkjv[class_load_kind(storey, load_class)].kval[use];
-}
-
-// The member's line-load entry, or null when it names none of the list's entries 1-99.
-const line_load_record* member_line_load(int storey, const selected_member& member) {
-    const int count =
-        std::min(vkcom.hcnt[static_cast<int>(member.kind)][storey], members_per_storey);
-    if (member.number > count) return nullptr;
-    int entry = 0;
-    switch (member.kind) {
-        case member_kind_code::beam:
-            if (vkcom.g_h[storey] != nullptr)
-                entry = vkcom.g_h[storey][member.number - 1].line_load_no();
-            break;
-        case member_kind_code::bearing_wall: {
-            // The placement input is kept with the walls of case 0.
-            bearing_wall_record* walls = vkcom.case_wall_tables[0][storey] != nullptr
-                                             ? vkcom.case_wall_tables[0][storey]
-                                             : vkcom.w_h[storey];
-            if (walls != nullptr) entry = walls[member.number - 1].line_load_no();
-            break;
-        }
-        case member_kind_code::wall:
-            if (vkcom.k_h[storey] != nullptr)
-                entry = vkcom.k_h[storey][member.number - 1].line_load_no();
-            break;
-        case member_kind_code::none:
-            break;
-    }
-    if (entry < 1 || entry > spec_list_written_entries) return nullptr;
-    return &vkcom.wall_floor_spec_tables.line_load_list[entry - 1];
 }
 
 // A member resolved onto MEN3D: its ends and its direction.
@@ -99,6 +68,35 @@ void add_shares(const member_nodes& m, double start_share, double end_share, dou
 
 }  // namespace
 
+const line_load_record* member_line_load(int storey, const selected_member& member) {
+    const int count =
+        std::min(vkcom.hcnt[static_cast<int>(member.kind)][storey], members_per_storey);
+    if (member.number < 1 || member.number > count) return nullptr;
+    int entry = 0;
+    switch (member.kind) {
+        case member_kind_code::beam:
+            if (vkcom.g_h[storey] != nullptr)
+                entry = vkcom.g_h[storey][member.number - 1].line_load_no();
+            break;
+        case member_kind_code::bearing_wall: {
+            // The placement input is kept with the walls of case 0.
+            bearing_wall_record* walls = vkcom.case_wall_tables[0][storey] != nullptr
+                                             ? vkcom.case_wall_tables[0][storey]
+                                             : vkcom.w_h[storey];
+            if (walls != nullptr) entry = walls[member.number - 1].line_load_no();
+            break;
+        }
+        case member_kind_code::wall:
+            if (vkcom.k_h[storey] != nullptr)
+                entry = vkcom.k_h[storey][member.number - 1].line_load_no();
+            break;
+        case member_kind_code::none:
+            break;
+    }
+    if (entry < 1 || entry > spec_list_written_entries) return nullptr;
+    return &vkcom.wall_floor_spec_tables.line_load_list[entry - 1];
+}
+
 void apply_cantilever_rule(const men3d_node& node, int d, double& start_share, double& end_share) {
     const int bits = node.type_bits[d];
     if ((bits & cantilever_bit) == 0) return;
@@ -113,8 +111,12 @@ void apply_cantilever_rule(const men3d_node& node, int d, double& start_share, d
 }
 
 const beam_spec_record* beam_setting_at(int storey, int y, int x, int d) {
-    if (men3d_at(storey, y, x) == nullptr || d < 0 || d > 1) return nullptr;
-    const int number = vkcom.htbl[storey][y][x].sg[d];
+    // The settings are read after the axial-force work area is gone, so the node grid bounds
+    // the look-up.
+    if (storey < 0 || storey >= storey_slot_count || d < 0 || d > 1) return nullptr;
+    const node_record* node = grid_node(storey, x, y);
+    if (node == nullptr) return nullptr;
+    const int number = node->sg[d];
     if (number < 1 || number > std::min(vkcom.hcnt[beam_spec_kind][0], beam_spec_capacity))
         return nullptr;
     return &beam_spec_table[number - 1];

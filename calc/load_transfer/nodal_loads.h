@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/load_transfer/axial_work.h"
+#include "model/construction_records.h"
 #include "model/member_records.h"
 
 // Gathers the loads of every member, members along X of every storey first. 0, or -1 when
@@ -18,6 +19,10 @@ int member_line_load_to_ends(int storey, int beam, int bearing_wall, int wall);
 // The joist-less strips of the member added to the tributary areas of its ends. 0, or -1
 // when no member is named.
 int member_added_loads_to_ends(int storey, int beam, int bearing_wall, int wall);
+
+// The member's line-load entry, or null when it names none of the list's entries 1-99 or
+// a number beyond the storey's members.
+const line_load_record* member_line_load(int storey, const selected_member& member);
 
 // The beam setting that the node names for members of direction d (sg), or null when its
 // number lies outside the settings in use. The record may be dead.

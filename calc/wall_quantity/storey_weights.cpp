@@ -2,6 +2,7 @@
 // floor kinds, each for the seismic and the columns/beams use and a snow variant), the
 // columns' additional loads and the line loads, summed into the seismic weight A, the
 // columns/beams weight B and the snow-combination weight C of every level.
+#include "calc/floor_load_kind.h"
 #include "calc/load_transfer/member_faces.h"
 #include "calc/member_nodes.h"
 #include "calc/storey_ranges.h"
@@ -75,8 +76,11 @@ double storey_height(int storey) {
     return storey >= 0 && storey < 3 ? vkcom.storey_heights.storey_height[storey] : 0.0;
 }
 
-// The floor kind of a level: floors 1-3, the penthouse floor on the penthouse's level.
+// The floor kind of a level: level k carries the floor of storey k - 1; the roof level
+// over the top storey carries none and keeps the kind of its number.
 int floor_kind(int level) {
+    const bool carries_floor = level >= 1 && (level < vkcom.kai || penthouse_storey(level));
+    if (carries_floor) return carried_floor_load_kind(level - 1);
     return level <= 2 ? level : penthouse_floor_kind;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/wall_quantity/outside_fill.h"
 #include "model/building_model.h"
+#include "model/capacity_entries.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "platform/sjis_text.h"
@@ -57,16 +58,6 @@ struct opening_type {
     float quasi_multiplier[3];  // ⑧
     int16_t opening_code[3];    // 2 with an opening height, 1 without
 };
-
-const wall_face_capacity_record* board_entry(int number) {
-    if (number < 1 || number > wall_face_capacity_count) return nullptr;
-    return &vkcom.spec_tables.wall_board_capacity_specs[number - 1];
-}
-
-const brace_capacity_record* brace_entry(int number) {
-    if (number < 1 || number > brace_spec_count) return nullptr;
-    return &vkcom.spec_tables.brace_capacity_specs[number - 1];
-}
 
 const opening_spec* opening_entry(int number) {
     if (number < 1 || number > opening_spec_count) return nullptr;

@@ -107,5 +107,24 @@ TEST_F(CalculatorPaneTest, EachPaneTakesThePageBesideThePanel) {
     }
 }
 
+// The text input opens maximised and each pane takes the page beside the fixed entry panel,
+// so on a screen of 1024 x 768, the smallest a designer works at, a pane is as much wider
+// than here as that screen is wider than the main window now: enough for the longest lines
+// of the sheets (the snow purlin's allowable stresses) to show whole, without scrolling
+// sideways.
+TEST_F(CalculatorPaneTest, APaneShowsTheLongestLinesWholeOnTheSmallestScreen) {
+    put_snow_purlin();
+    Tinp->Label81Click();
+    calculator_frame& purlin = Tinp->secondary_member_calculator->frame;
+    show_text_input_page("TabSheet9");
+    purlin.calculate_button.click();
+    platform::process_messages();
+    ASSERT_TRUE(purlin.memo.visible());
+    EXPECT_GE(purlin.memo.longest_line_length(), 84);
+    const int smallest_screen_width = 1024;
+    EXPECT_LT(purlin.memo.hidden_width(), smallest_screen_width - MainForm->width())
+        << purlin.memo.width() << " px wide in a main window " << MainForm->width() << " px wide";
+}
+
 }  // namespace
 }  // namespace vk_test

@@ -217,6 +217,25 @@ TEST_F(NodalLoads, VariationsOfS1) {
     }
 }
 
+// The floor class on the top storey and on the penthouse storey weighs as the penthouse
+// floor; below them as the floor of the storey above.
+TEST_F(NodalLoads, TheFloorClassWeighsAsTheFloorTheStoreyCarries) {
+    struct floor_case {
+        int kai, penthouse, storey, kind;
+    };
+    const floor_case cases[] = {{2, 0, 0, 1}, {2, 0, 1, 20}, {2, 1, 2, 20}, {3, 1, 3, 20}};
+    for (const floor_case& c : cases) {
+        SCOPED_TRACE("kai " + std::to_string(c.kai) + " storey " + std::to_string(c.storey));
+        start_s1();
+        vkcom.kai = c.kai;
+        vkcom.penthouse_flag = c.penthouse;
+        for (int kind = 0; kind < load_kind_count; ++kind) vkcom.kkjv[kind].kval[1] = 1000 + kind;
+        node_force_record force{};
+        write_class_loads(force, c.storey, 1, 1.0);
+        EXPECT_NEAR(force.values[node_force_long_term_index(1)], (1000 + c.kind) * 0.001, 1e-6);
+    }
+}
+
 class JoistlessPanelLoads : public TwoWayFloorTest {
 protected:
     void TearDown() override {

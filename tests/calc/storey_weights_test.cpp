@@ -113,6 +113,17 @@ TEST_F(StoreyWeightTest, AMiddleLevelCarriesItsFloorAndTheWallsAboveAndBelow) {
     EXPECT_EQ(w.item_print_flags[1][0], 0);
 }
 
+TEST_F(StoreyWeightTest, ThePenthouseLevelOfATwoStoreyBuildingCarriesThePenthouseFloor) {
+    build(2);
+    vkcom.penthouse_flag = 1;
+    vkcom.kkjv[1].kval[1] = 1500;
+    vkcom.kkjv[2].kval[1] = 1600;
+    vkcom.kkjv[20].kval[1] = 1800;
+    const wall_step_work& w = weigh();
+    EXPECT_EQ(w.unit_loads[2][floor_item + 1], 1800);
+    EXPECT_EQ(w.unit_loads[1][floor_item + 1], 1500);
+}
+
 TEST_F(StoreyWeightTest, ALevelWithoutRoofPanelsOrRoofPolygonsHasNoRoofItems) {
     for (int y = 1; y <= 2; ++y)
         for (int x = 1; x <= 3; ++x) vkcom.s_h[0][y][x].DM1 = 0;

@@ -2,6 +2,7 @@
 // sheet whose coordinates are page units, in a view where page units equal model units.
 #include "drawings/plan_marks.h"
 
+#include "model/member_records.h"
 #include "output/figure_page.h"
 #include "tests/support/dxf_readout.h"
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +99,38 @@ INSTANTIATE_TEST_SUITE_P(
                                   {30 + 120 * std::sqrt(2.0), 120 * std::sqrt(2.0)},
                                   {30, 2000},
                                   {-30, 2000}})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The plan symbol of a beam 1000 mm long along X (along Y where named), by its type and by
+// the ends a page window cuts.
+mark_case beam_symbol(const char* name, int type, bool start_cut, bool end_cut,
+                      std::vector<DxfPiece> lines, bool along_y = false) {
+    const model_segment nodes{{0, 0, 0}, along_y ? model_point{0, 1000, 0} : model_point{1000, 0, 0}};
+    return {name, [=] { draw_plan_beam_symbol(type, nodes, start_cut, end_cut); }, std::move(lines)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeamSymbols, PlanMarks,
+    ::testing::Values(
+        beam_symbol("main_beam", main_beam, false, false,
+                    {{{50, 0}, {950, 0}}, {{100, 50}, {900, 50}}, {{50, 0}, {100, 50}}, {{950, 0}, {900, 50}}}),
+        beam_symbol("main_beam_cut_at_its_start", main_beam, true, false,
+                    {{{50, 0}, {950, 0}}, {{50, 50}, {900, 50}}, {{950, 0}, {900, 50}}}),
+        beam_symbol("main_beam_cut_at_its_end", main_beam, false, true,
+                    {{{50, 0}, {950, 0}}, {{100, 50}, {950, 50}}, {{50, 0}, {100, 50}}}),
+        beam_symbol("main_beam_cut_at_both_ends", main_beam, true, true,
+                    {{{50, 0}, {950, 0}}, {{50, 50}, {950, 50}}}),
+        beam_symbol("main_beam_along_y", main_beam, false, false,
+                    {{{0, 50}, {0, 950}}, {{-50, 100}, {-50, 900}}, {{0, 50}, {-50, 100}}, {{0, 950}, {-50, 900}}},
+                    true),
+        beam_symbol("secondary_beam", secondary_beam, true, true, {{{50, 0}, {950, 0}}}),
+        beam_symbol("log_beam", log_beam, false, false,
+                    {{{50, 0}, {950, 0}}, {{50, 0}, {350, 90}}, {{950, 0}, {350, 90}}}),
+        beam_symbol("cantilever_fixed_at_its_start", cantilever_from_start, false, false,
+                    {{{50, 0}, {950, 0}}, {{50, 0}, {50, 50}}, {{50, 0}, {50, -50}}}),
+        beam_symbol("cantilever_fixed_at_its_end", cantilever_from_end, false, false,
+                    {{{50, 0}, {950, 0}}, {{950, 0}, {950, 50}}, {{950, 0}, {950, -50}}}),
+        beam_symbol("other_type", 5, false, false, {})),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlanMarks, BracketOnAPointMovesTheCallersSecondPoint) {

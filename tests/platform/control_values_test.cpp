@@ -77,6 +77,23 @@ TEST_F(ControlValues, MemoKeepsPageBreakLinesAndTabs) {
     }
 }
 
+// A line longer than the memo is wide hides its end until the memo grows or the line goes.
+TEST_F(ControlValues, MemoTellsWhetherItsLinesShowWhole) {
+    platform::Memo& memo = Sample->Memo1;
+    memo.set_font("ＭＳ ゴシック", 12);
+    memo.set_bounds(0, 0, 200, 100);
+    memo.add_line(std::string(100, '0'));
+    platform::process_messages();
+    EXPECT_GT(memo.hidden_width(), 0);
+    memo.set_width(1000);
+    platform::process_messages();
+    EXPECT_EQ(memo.hidden_width(), 0);
+    memo.set_width(200);
+    memo.set_lines({"１階"});
+    platform::process_messages();
+    EXPECT_EQ(memo.hidden_width(), 0);
+}
+
 TEST_F(ControlValues, RichEditPrintsItsLinesPageByPageToThePrintersFile) {
     vk_test::TempFolder folder;
     std::string pdf = folder.file("警告.pdf");

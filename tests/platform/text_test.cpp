@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <clocale>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -57,6 +60,26 @@ TEST(Cp932Conversion, BrokenShiftJisBecomesQuestionMark) {
     int lost = 0;
     EXPECT_EQ(platform::cp932_to_utf8("A\x81", &lost), "A?");
     EXPECT_EQ(lost, 1);
+}
+
+// The converters are kept between texts: a text that ends inside a character leaves nothing
+// behind for the next one, and texts converted at once on other threads keep to their own.
+TEST(Cp932Conversion, EachTextIsConvertedOnItsOwn) {
+    EXPECT_EQ(platform::cp932_to_utf8("\x95"), "?");
+    EXPECT_EQ(platform::cp932_to_utf8("\x5C"), "\\");
+    EXPECT_EQ(platform::utf8_to_cp932("\xE8\x80"), "??");
+    EXPECT_EQ(platform::utf8_to_cp932(u8"耐"), "耐");
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&wrong] {
+            for (int i = 0; i < 200; ++i)
+                if (platform::cp932_to_utf8("耐力壁") != u8"耐力壁" ||
+                    platform::utf8_to_cp932(u8"耐力壁") != "耐力壁")
+                    ++wrong;
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(FormatText, WidthsCountBytes) {

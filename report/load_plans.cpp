@@ -1,0 +1,289 @@
+// The outline framing plans and the load plans.
+#include "report/load_plans.h"
+
+#include "drawings/brace_triangles.h"
+#include "drawings/joint_plan_parts.h"
+#include "drawings/plan_marks.h"
+#include "drawings/size_notes.h"
+#include "model/building_model.h"
+#include "output/draw_primitives.h"
+#include "output/dxf_layers.h"
+#include "output/figure_axes.h"
+#include "output/figure_page.h"
+#include "output/floor_panel_marks.h"
+#include "output/member_marks.h"
+#include "output/output_context.h"
+#include "output/page_windows.h"
+#include "output/pen_font.h"
+#include "output/window_members.h"
+#include "platform/text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr double member_end_gap = 50.0;   // mm a member's line stops short of each node
+constexpr double brace_end_gap = 165.0;   // mm the brace mark stays inside the wall's nodes
+constexpr double column_radius = 50.0;    // mm
+constexpr double dxf_brace_base = 50.0;   // DXF units beside the wall
+constexpr double dxf_brace_corner = 100.0;
+constexpr double smallest_load = 0.00001;  // N/m or N; smaller loads are not labelled
+constexpr int bearing_wall_pen = 3;
+constexpr int member_pen = 2;
+
+// What every member of the plan needs: the storey, the kind, the window and the default
+// section.
+struct plan_frame {
+    int storey = 0;
+    int kind = 0;
+    grid_window_index first;
+    grid_window_index last;
+    model_point origin;
+    section_size default_size;
+};
+
+// A member placed in the window: its number, its run clipped to the window, whether the
+// window cut its start or its end, and its nodes (mm relative to the window origin).
+struct placed_member {
+    int number = 0;
+    grid_run run;
+    bool start_cut = false;
+    bool end_cut = false;
+    model_segment nodes;
+};
+
+bool valid_storey(int storey) { return storey >= 0 && storey < storey_slot_count; }
+
+bool valid_grid_number(int number) { return number >= 1 && number <= node_grid_size; }
+
+bool on_node_grid(const grid_run& run) {
+    return valid_grid_number(run.start_x) && valid_grid_number(run.start_y) &&
+           valid_grid_number(run.end_x) && valid_grid_number(run.end_y);
+}
+
+bool is_outline_plan(int kind) { return kind == wall_quantity_outline_plan || kind == outline_plan; }
+
+model_point on_paper(const model_point& point) {
+    model_point paper;
+    to_paper_points(1, &point, &paper);
+    return paper;
+}
+
+model_segment on_paper(const model_segment& segment) {
+    return {on_paper(segment.start), on_paper(segment.end)};
+}
+
+model_point middle_of(const model_segment& segment) {
+    return {(segment.start.x + segment.end.x) / 2, (segment.start.y + segment.end.y) / 2, 0.0};
+}
+
+// The nodes of a run, relative to the window origin.
+model_segment window_nodes(const plan_frame& f, const grid_run& run) {
+    model_segment nodes = run_nodes(f.storey, run);
+    for (model_point* p : {&nodes.start, &nodes.end}) {
+        p->x -= f.origin.x;
+        p->y -= f.origin.y;
+    }
+    return nodes;
+}
+
+// The page line of the nodes, 50 mm short at each end.
+model_segment trimmed_line(const model_segment& nodes) {
+    model_segment trimmed;
+    trim_segment(nodes, member_end_gap, trimmed);
+    return on_paper(trimmed);
+}
+
+// The live member of the table that the node entry names for the window, clipped to it.
+template <typename Record>
+Record* place_member(const plan_frame& f, Record* table, int entry, int direction, int iy,
+                     int ix, placed_member& out) {
+    out.number = window_member_number(entry, direction, iy, ix, f.first);
+    if (out.number == 0) return nullptr;
+    Record& member = table[out.number - 1];
+    if (!is_live(member) || !clip_run_to_window(run_of(member), f.first, f.last, out.run))
+        return nullptr;
+    out.start_cut = out.run.start_x != member.start_x || out.run.start_y != member.start_y;
+    out.end_cut = out.run.end_x != member.end_x || out.run.end_y != member.end_y;
+    out.nodes = window_nodes(f, out.run);
+    return &member;
+}
+
+// "W%d" of a wall-load or wall-specification number above the middle of the wall.
+void write_wall_number(int number, const model_point& m) {
+    if (number <= 0) return;
+    draw_text(m.x - figure_cell_width, m.y + 0.5 * figure_cell_height,
+              platform::format_text("W%d", number));
+}
+
+// The number of the line-load list's entry, ending before the middle of the member.
+void write_line_load_number(int number, const model_point& m) {
+    if (number <= 0) return;
+    const std::string text = platform::format_text("%d", number);
+    const double n = static_cast<double>(text.size());
+    draw_text(m.x - (n - 1) * figure_cell_width, m.y - 0.2 * figure_cell_height, text);
+}
+
+template <typename Record>
+void write_section_label(const plan_frame& f, const Record& design, int direction,
+                         const model_point& m) {
+    draw_section_label(design.section_number, {design.design_width, design.design_depth},
+                       f.default_size, direction, m);
+}
+
+// The brace mark on the side of increasing y of a wall along X, of increasing x of a wall
+// along Y, inside the wall's nodes by 165 mm.
+void draw_brace_mark(const bearing_wall_record& wall, int direction, const model_segment& nodes) {
+    if (wall.brace_spec() <= 0) return;
+    model_segment inner;
+    trim_segment(nodes, brace_end_gap, inner);
+    const double side = direction == 0 ? 1.0 : -1.0;
+    const bool dxf = is_dxf_output() != 0;
+    const double base = side * (dxf ? dxf_brace_base : report_brace_base);
+    const double corner = side * (dxf ? dxf_brace_corner : report_brace_corner);
+    draw_offset_brace_triangles(static_cast<uint8_t>(wall.brace_shape()), base, corner,
+                                on_paper(inner));
+}
+
+// The bearing wall of the node in the direction. Its section and line-load number are
+// kept on the wall of analysis case 0, where the member design leaves them.
+void draw_bearing_wall(const plan_frame& f, int iy, int ix, int direction) {
+    set_pen_width(bearing_wall_pen);
+    set_layer_for_dxf(dxf_layer::walls);
+    placed_member m;
+    bearing_wall_record* wall =
+        place_member(f, vkcom.w_h[f.storey], vkcom.htbl[f.storey][iy][ix].tw[direction],
+                     direction, iy, ix, m);
+    if (wall == nullptr) return;
+    bearing_wall_record& design = vkcom.case_wall_tables[0][f.storey][m.number - 1];
+    const model_segment line = trimmed_line(m.nodes);
+    draw_page_segment(line);
+    const model_point middle = middle_of(line);
+    if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), middle);
+    if (f.kind == outline_plan) write_wall_number(wall->wall_spec_no(), middle);
+    if (is_outline_plan(f.kind)) write_section_label(f, design, direction, middle);
+    if (f.kind == line_load_plan) write_line_load_number(design.line_load_no(), middle);
+    draw_brace_mark(*wall, direction, m.nodes);
+}
+
+void draw_wall(const plan_frame& f, int iy, int ix, int direction) {
+    set_pen_width(member_pen);
+    set_layer_for_dxf(dxf_layer::walls);
+    placed_member m;
+    wall_record* wall =
+        place_member(f, vkcom.k_h[f.storey], vkcom.htbl[f.storey][iy][ix].ww[direction],
+                     direction, iy, ix, m);
+    if (wall == nullptr) return;
+    const model_segment line = trimmed_line(m.nodes);
+    draw_page_segment(line);
+    const model_point middle = middle_of(line);
+    if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), middle);
+    if (is_outline_plan(f.kind)) write_section_label(f, *wall, direction, middle);
+    if (f.kind == line_load_plan) write_line_load_number(wall->line_load_no(), middle);
+}
+
+bool is_cantilever(int type) { return type == cantilever_from_start || type == cantilever_from_end; }
+
+// The beam of the node in the direction; true when it is a cantilever.
+bool draw_beam(const plan_frame& f, int iy, int ix, int direction) {
+    set_layer_for_dxf(dxf_layer::beams);
+    placed_member m;
+    beam_record* beam =
+        place_member(f, vkcom.g_h[f.storey], vkcom.htbl[f.storey][iy][ix].gg[direction],
+                     direction, iy, ix, m);
+    if (beam == nullptr) return false;
+    draw_plan_beam_symbol(beam->dt, m.nodes, m.start_cut, m.end_cut);
+    const model_point middle = middle_of(trimmed_line(m.nodes));
+    if (is_outline_plan(f.kind)) write_section_label(f, *beam, direction, middle);
+    if (f.kind == line_load_plan) write_line_load_number(beam->line_load_no(), middle);
+    return is_cantilever(beam->dt);
+}
+
+// The added loads of the beam setting starting at the node, over the setting's own run:
+// the distributed load, and the tip load when the node's beam is a cantilever. "*" marks a
+// load taken into account only in the member's own section check.
+void write_setting_loads(const plan_frame& f, int iy, int ix, int direction, bool cantilever) {
+    set_layer_for_dxf(dxf_layer::values);
+    const int number = vkcom.htbl[f.storey][iy][ix].sg[direction];
+    if (number < 1 || number > beam_spec_capacity) return;
+    const beam_spec_record& setting = vkcom.beam_spec_table_ptr[number - 1];
+    const grid_run run = run_of(setting);
+    if (!is_live(setting) || !on_node_grid(run)) return;
+    const model_point m = middle_of(trimmed_line(window_nodes(f, run)));
+    const char* prefix = setting.transfer_added_load == 0 ? "*" : "";
+    std::string labels[2];
+    int count = 0;
+    if (std::fabs(setting.added_w) > smallest_load)
+        labels[count++] = platform::format_text("%s%g", prefix, static_cast<double>(setting.added_w));
+    if (cantilever && std::fabs(setting.added_p) > smallest_load)
+        labels[count++] =
+            platform::format_text("S:%s%g", prefix, static_cast<double>(setting.added_p));
+    const double w = figure_cell_width, h = figure_cell_height;
+    for (int i = 0; i < count; ++i) {
+        if (direction == 0)
+            draw_text(m.x - 2 * w, m.y - (i + 0.1) * h, labels[i]);
+        else
+            draw_text(m.x + 0.5 * w, m.y + (0.5 - i) * h, labels[i]);
+    }
+}
+
+// The column at the node, and on the column and wall load plan its added load.
+void draw_column(const plan_frame& f, int iy, int ix) {
+    set_layer_for_dxf(dxf_layer::columns);
+    const column_record* column = column_at_node(f.storey, iy, ix);
+    if (column == nullptr || !valid_grid_number(column->grid_x) ||
+        !valid_grid_number(column->grid_y))
+        return;
+    const model_point node = grid_node_plan_point(f.storey, column->grid_x, column->grid_y);
+    const model_point c = on_paper(model_point{node.x - f.origin.x, node.y - f.origin.y, 0.0});
+    const model_point zero = on_paper(model_point{0.0, 0.0, 0.0});
+    const model_point reach = on_paper(model_point{column_radius, 0.0, 0.0});
+    const double r = std::hypot(reach.x - zero.x, reach.y - zero.y);
+    draw_circle(c.x - r, c.y - r, c.x + r, c.y + r);
+    if (f.kind != column_wall_load_plan || !(std::fabs(column->additional_load) > 0.0f)) return;
+    set_layer_for_dxf(dxf_layer::values);
+    draw_text(c.x + 2 * r, c.y - 2 * r,
+              platform::format_text("%g", static_cast<double>(column->additional_load)));
+}
+
+void draw_node(const plan_frame& f, int iy, int ix) {
+    for (int direction = 0; direction < 2; ++direction) {
+        draw_bearing_wall(f, iy, ix, direction);
+        draw_wall(f, iy, ix, direction);
+        const bool cantilever = draw_beam(f, iy, ix, direction);
+        if (f.kind == beam_load_plan) write_setting_loads(f, iy, ix, direction, cantilever);
+    }
+    draw_column(f, iy, ix);
+}
+
+}  // namespace
+
+int draw_load_plan(int default_size_key, int storey, int kind) {
+    if (!valid_storey(storey)) return 0;
+    const int begun = is_dxf_output() ? setup_figure_extent(0) : begin_figure(0);
+    if (begun == 0) return 0;
+    figure_start_hook(0, 0, storey);
+    draw_figure_axes(axes_plan, storey, 0);
+    draw_plan_members(default_size_key, storey, kind);
+    return 1;
+}
+
+void draw_plan_members(int default_size_key, int storey, int kind) {
+    if (!valid_storey(storey)) return;
+    set_line_style(1);
+    plan_frame f;
+    f.storey = storey;
+    f.kind = kind;
+    if (is_outline_plan(kind))
+        member_size_by_key(default_size_key, storey, f.default_size.width, f.default_size.depth);
+    get_page_window_range(f.first, f.last);
+    get_page_window_origin(f.origin);
+    for (int ix = f.first.x; ix <= f.last.x; ++ix)
+        for (int iy = f.first.y; iy <= f.last.y; ++iy) draw_node(f, iy, ix);
+    if (is_outline_plan(kind)) draw_floor_panel_diagonals(storey);
+    if (kind == outline_plan) label_floor_panels(storey);
+    set_pen_width(1);
+    set_line_style(1);
+}

@@ -185,6 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
         value_case{"allowable_uplift", allowable_uplift_forces,
                    [] { return draw_allowable_uplift_plan(0); },
                    {{"1.000", p21, -9, 18}, {"2.200", p11, -9, 18}, {"2.200", p11, -9, -6}}},
+        value_case{"allowable_uplift_over_the_whole_grid_whatever_the_window",
+                   allowable_uplift_forces,
+                   [] {
+                       vk_test::x_page_window(1, 2);
+                       return draw_allowable_uplift_plan(0);
+                   },
+                   {{"1.000", p21, -9, 18}, {"2.200", p11, -9, 18}, {"2.200", p11, -9, -6}}},
         value_case{"uplift_less_the_seismic_force",
                    [] {
                        force(x2_y1, 51) = force(x2_y1, 53) = -4.0f;

@@ -15,7 +15,7 @@ namespace {
 
 class BeamSetUp : public BeamModelTest {
 protected:
-    // A specification of the beam X1-X2 on Y2 of the storey: width, depth and grade.
+    // A beam setting of the beam X1-X2 on Y2 of the storey: width, depth and grade.
     static void specify_y2(int storey, float width, float depth, int grade) {
         beam_spec_record& spec = beam_spec_table[vkcom.hcnt[beam_spec_kind][0]++];
         spec = beam_spec_record{};
@@ -44,7 +44,7 @@ TEST_F(BeamSetUp, AWallStartingWithABearingWallIsTheMember) {
     EXPECT_EQ(set_up(1, 1, 0, 0).kind, beam_on_wall);
 }
 
-TEST_F(BeamSetUp, AnUnmarkedMemberWithoutSpecificationIsLeftOutSilently) {
+TEST_F(BeamSetUp, AnUnmarkedMemberWithoutBeamSettingIsLeftOutSilently) {
     start_b2();
     beam_calc_mode = beam_verification;
     set_up(1, 2, 0, 0, beam_not_processed);

@@ -1,6 +1,7 @@
 #include "construction/diaphragm_spans.h"
 
 #include "calc/storey_ranges.h"
+#include "construction/floor_multiplier_regions.h"
 #include "drawings/wall_line_shares.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
@@ -11,19 +12,12 @@
 
 namespace {
 
-constexpr float region_multiplier_scale = 0.001f;
 constexpr float unit_shear = 1.96f;            // kN/m of a diaphragm of multiplier 1
 constexpr double line_strength_floor = 7.0;    // kN an effective wall line carries at least
 constexpr double no_width = 0.000001;
 constexpr double no_line_strength = 0.00001;
 constexpr float upper_walls_factor = 1.6f;
 constexpr int no_start = 999;
-
-// A floor-multiplier region by 0-based node indexes.
-struct region_rect {
-    int x0, y0, x1, y1;
-    float multiplier;
-};
 
 struct line_extent {
     int start = no_start;
@@ -35,35 +29,6 @@ struct line_extent {
 };
 
 using multiplier_grid = float[diaphragm_line_capacity][diaphragm_line_capacity];  // [y][x]
-
-int grid_count(int direction) {
-    return std::clamp(vkcom.spnmax[direction], 0, diaphragm_line_capacity);
-}
-
-// Region corners come from the file unchecked: held near the grid before they are shifted.
-int node_index(int32_t number) {
-    return std::clamp(number, -1, diaphragm_line_capacity + 1) - 1;
-}
-
-std::vector<region_rect> storey_regions(int storey) {
-    std::vector<region_rect> regions;
-    const int count = std::clamp(vkcom.room_count[storey], 0, rooms_per_storey);
-    for (int i = 0; i < count; ++i) {
-        const int32_t* v = vkcom.room_names[storey][i].room_values;
-        regions.push_back({node_index(v[0]), node_index(v[1]), node_index(v[2]), node_index(v[3]),
-                           v[4] * region_multiplier_scale});
-    }
-    return regions;
-}
-
-// Calls `visit(x, y)` for every cell of the region inside the grid.
-template <typename Visit>
-void for_each_cell(const region_rect& r, Visit visit) {
-    const int last_x = std::min(r.x1 - 1, grid_count(0) - 2);
-    const int last_y = std::min(r.y1 - 1, grid_count(1) - 2);
-    for (int y = std::max(r.y0, 0); y <= last_y; ++y)
-        for (int x = std::max(r.x0, 0); x <= last_x; ++x) visit(x, y);
-}
 
 const node_record& node_at(int storey, int direction, int line, int along) {
     return direction == 0 ? vkcom.htbl[storey][line][along] : vkcom.htbl[storey][along][line];
@@ -134,8 +99,8 @@ void merge(int& start, int& end, int from, int to) {
 
 // The regions' extents along each line of the direction, and which lines carry walls.
 std::vector<line_extent> region_extents(int storey, int direction) {
-    const int along_count = grid_count(direction);
-    const int line_count = grid_count(1 - direction);
+    const int along_count = region_grid_lines(direction);
+    const int line_count = region_grid_lines(1 - direction);
     std::vector<line_extent> extents(line_count);
     for (int line = 0; line < line_count; ++line)
         for (int along = 0; along < along_count; ++along)
@@ -163,7 +128,7 @@ std::vector<line_extent> region_extents(int storey, int direction) {
 // Walls along the line and walls or columns across it lengthen a line that has an extent.
 void extend_by_walls_and_columns(int storey, int direction, int line, line_extent& e) {
     if (e.end <= 1) return;
-    const int along_count = grid_count(direction);
+    const int along_count = region_grid_lines(direction);
     for (int along = 0; along + 1 < along_count; ++along)
         if (bearing_wall_starts_at_node(storey, direction, node_at(storey, direction, line, along)))
             merge(e.start, e.end, along, along + 1);
@@ -295,7 +260,7 @@ std::vector<diaphragm_span> pair_lines(int storey, int direction,
                                        const std::vector<diaphragm_wall_line>& lines) {
     multiplier_grid grid;
     fill_multiplier_grid(storey, grid);
-    const int last_grid_line = grid_count(1 - direction) - 1;
+    const int last_grid_line = region_grid_lines(1 - direction) - 1;
     int first = -1;
     int last = -1;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {

@@ -22,8 +22,10 @@
 namespace {
 
 const char* const direction_letters[2] = {"Ｘ", "Ｙ"};
-constexpr int first_table_lines = 64;  // a direction's first table starts on a fresh page past these
-constexpr int table_page_lines = 70;   // a wall line goes on the next page past these
+// A direction's first table starts on a fresh page once the page holds the first number of
+// lines; a wall line goes on to the next page once it holds the second.
+constexpr int first_table_lines = 64;
+constexpr int table_page_lines = 70;
 constexpr int result_variant = 0;
 constexpr int hardware_group = 0;      // the beam-joint hardware at member ends of diaphragm edges
 constexpr int description_bytes = 129;
@@ -90,10 +92,6 @@ const char* const check_line_row =
 const char* const totals_row =
     " │   計   │%9.3f │      　　│%9.3f │%9.3f │          │          │    │          │    │";
 
-int line_count(int d) {
-    return std::clamp(vkcom.spnmax[1 - d], 0, max_grid_lines);
-}
-
 bool valid_storey(int storey) {
     return storey >= 1 && storey <= storey_slot_count;
 }
@@ -112,7 +110,7 @@ std::string line_name(int d, int line) {
 template <typename Visit>
 void walk_wall_lines(int s, int d, Visit visit) {
     int previous = -1;
-    for (int line = 0; line < line_count(d); ++line) {
+    for (int line = 0; line < diaphragm_line_count(d); ++line) {
         if (line_wall_flag(vkcom.kcal[s], d, line) == 0) continue;
         visit(line, previous);
         previous = line;
@@ -132,7 +130,8 @@ void print_hardware_note() {
     put_text_line(" TN1：水平構面外周横架材端部の必要引張耐力＝1/2ｘ最大床倍率ΔQaｘP0(=1.96kN/m)ｘスパンl(m)");
     put_text_line(" ");
     bool first = true;
-    for (const horizontal_joint_spec& entry : vkcom.spec_tables.horizontal_joint_specs[hardware_group]) {
+    const auto& entries = vkcom.spec_tables.horizontal_joint_specs[hardware_group];
+    for (const horizontal_joint_spec& entry : entries) {
         if (entry.use_flag == 0) continue;
         put_text_line(platform::format_text(
             first ? "  金物  %8s：%-40s %6.3f (kN)" : "        %8s：%-40s %6.3f (kN)",
@@ -290,10 +289,14 @@ void print_check_header(const check_header& header, int d) {
 }
 
 void print_balance(const seismic_balance& b) {
-    put_text_line(platform::format_text("            ΣＰij                     = %7.3f", b.balance_sum_p));
-    put_text_line(platform::format_text("            C'i x Σ(αij-1 x Wij-1,j) = %7.3f", b.balance_sum_prev));
-    put_text_line(platform::format_text("            C'i x Σ(αij   x Wij-1,j) = %7.3f", b.balance_sum_cur));
-    put_text_line(platform::format_text("            ΣＶij                     = %7.3f", b.balance_sum_v));
+    const struct {
+        const char* text;
+        float value;
+    } sums[] = {{"            ΣＰij                     = %7.3f", b.balance_sum_p},
+                {"            C'i x Σ(αij-1 x Wij-1,j) = %7.3f", b.balance_sum_prev},
+                {"            C'i x Σ(αij   x Wij-1,j) = %7.3f", b.balance_sum_cur},
+                {"            ΣＶij                     = %7.3f", b.balance_sum_v}};
+    for (const auto& sum : sums) put_text_line(platform::format_text(sum.text, sum.value));
     put_text_line(platform::format_text(
         "         Ｃα = (%7.3f -%7.3f -%7.3f ) / (%7.3f -%7.3f ) = %7.3f", b.balance_sum_v,
         b.balance_sum_p, b.balance_sum_cur, b.balance_sum_prev, b.balance_sum_cur, b.c_alpha));
@@ -355,12 +358,13 @@ void log_check_direction(int storey, int d, const check_load& load) {
         load.kind == diaphragm_load::seismic
             ? "計算エラー   階[ %d] [ %s方向] [ %s通り]   水平構面の検定(地震時)で NG があります。"
             : "計算エラー   階[ %d] [ %s方向] [ %s通り]   水平構面の検定(風圧時)で NG があります。";
-    walk_intervals(storey - 1, d, load, [&](const line_result& line, const interval_result* interval) {
+    auto log_failure = [&](const line_result& line, const interval_result* interval) {
         if (interval == nullptr || (interval->first_ok && interval->second_ok)) return;
         append_warning_message(platform::format_text(message, printed_storey(storey),
                                                      d == 0 ? "X" : "Y",
                                                      line_name(d, line.line).c_str()));
-    });
+    };
+    walk_intervals(storey - 1, d, load, log_failure);
 }
 
 void prepare_seismic(int storey) {

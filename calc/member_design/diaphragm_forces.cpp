@@ -21,10 +21,6 @@ constexpr float unplaced_floor = 999.0f;
 constexpr float no_section = 1000000.0f;
 constexpr double short_side = 0.1;          // m
 
-int line_count(int d) {
-    return std::clamp(vkcom.spnmax[1 - d], 0, max_grid_lines);
-}
-
 bool wall_line(int s, int d, int i) {
     return line_wall_flag(vkcom.kcal[s], d, i) != 0;
 }
@@ -63,12 +59,12 @@ float lever_shares(int mode, int s, int d, int i, int c, int first, int last, do
 
 // Distance (mm) from line i to wall line n of the storey; 0 when there is none.
 double lever(int s, int d, int i, int n) {
-    return n >= 0 && n < line_count(d) ? std::fabs(line_position(s, d, i) - line_position(s, d, n))
-                                       : 0.0;
+    if (n < 0 || n >= diaphragm_line_count(d)) return 0.0;
+    return std::fabs(line_position(s, d, i) - line_position(s, d, n));
 }
 
 float shears_from_above(int mode, int s, int d, int i, int c) {
-    const int count = line_count(d);
+    const int count = diaphragm_line_count(d);
     float P = wall_line(s + 1, d, i) ? upper_shear(mode, s, d, i, c) : 0.0f;
     int p = i - 1;
     while (p >= 0 && !wall_line(s, d, p)) --p;
@@ -151,6 +147,10 @@ int hardware_for(float tension) {
 
 }  // namespace
 
+int diaphragm_line_count(int d) {
+    return std::clamp(vkcom.spnmax[1 - d], 0, max_grid_lines);
+}
+
 float line_diaphragm_force(int mode, int s, int d, int i, int c, float alpha, float C, float W) {
     float P = alpha * C * W;
     if (!is_top_storey(s) && s + 1 < storey_result_slots) P += shears_from_above(mode, s, d, i, c);
@@ -162,12 +162,13 @@ seismic_balance calc_seismic_balance(int s, int d, int c) {
     storey_result_record& r = vkcom.kcal[s];
     const float C = ki(vkcom.kcal[s + 1], d);
     float previous = 0;
-    const int count = line_count(d);
+    const int count = diaphragm_line_count(d);
     for (int i = 0; i < count; ++i) {
         if (!wall_line(s, d, i)) continue;
         const float alpha = line_torsion_factor(r, d, i, c);
         const float band = diaphragm_band_weight(r, d, i);
-        b.balance_sum_p += line_diaphragm_force(0, s, d, i, c, alpha, C, diaphragm_line_weight(r, d, i));
+        const float weight = diaphragm_line_weight(r, d, i);
+        b.balance_sum_p += line_diaphragm_force(0, s, d, i, c, alpha, C, weight);
         b.balance_sum_v += line_seismic_shear(r, d, i, c);
         if (previous > no_factor) {
             b.balance_sum_cur += band * alpha;
@@ -193,6 +194,7 @@ seismic_balance calc_seismic_balance(int s, int d, int c) {
 
 int interval_capacity(int s, int d, int from, int to, interval_capacity_record& record) {
     record = interval_capacity_record{};
+    // The routine's own work grid, filled afresh by every call.
     static cell_grid cells;
     fill_cells(s, cells);
     const int section = weakest_section(cells, d, from, to);

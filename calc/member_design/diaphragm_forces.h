@@ -7,6 +7,9 @@
 // c is the result variant of the line slots. Forces in kN, lengths in m.
 #pragma once
 
+// Grid lines of direction d; the wall lines among them are flagged in the storey results.
+int diaphragm_line_count(int d);
+
 // The force Pij = α × C × W of wall line i; below the top storey the line also takes the
 // line shears of the storey above (seismic for mode 0, wind otherwise): a line above on it
 // wholly, a line above between it and its neighbouring wall line by the lever rule, a line

@@ -69,6 +69,13 @@ std::string undrifted_line(const char* storey, const char* direction, const char
            "通り] 通り別層間変形角の計算で NG があります。[150][0.00]";
 }
 
+// The wind failure of a diaphragm interval of the building below: it has no floor
+// multiplier, so no diaphragm carries the wind shear that reaches it.
+std::string diaphragm_wind_failure(const char* storey, const char* direction, const char* line) {
+    return std::string("計算エラー   階[ ") + storey + "] [ " + direction + "方向] [ " + line +
+           "通り]   水平構面の検定(風圧時)で NG があります。";
+}
+
 // The case headings, each followed by the failures the wall-line checks log in that case.
 std::vector<std::string> headings_with(const std::vector<std::string>& failures) {
     std::vector<std::string> lines;
@@ -79,13 +86,16 @@ std::vector<std::string> headings_with(const std::vector<std::string>& failures)
     return lines;
 }
 
-// Storey 2 from the top, then storey 1; per storey the wall lines, then their drift.
+// Storey 2 from the top, then storey 1; per storey the wall lines, the diaphragms between
+// them, then their drift.
 const std::vector<std::string> whole_building_failures = {
-    undrifted_line("2", "X", "Y1"),       undrifted_line("2", "X", "Y3"),
-    undrifted_line("2", "Y", "X1"),       undrifted_line("2", "Y", "X4"),
-    first_storey_wind_failure("Y", "X1"), first_storey_wind_failure("Y", "X4"),
-    undrifted_line("1", "X", "Y1"),       undrifted_line("1", "X", "Y3"),
-    undrifted_line("1", "Y", "X1"),       undrifted_line("1", "Y", "X4")};
+    diaphragm_wind_failure("2", "X", "Y3"), diaphragm_wind_failure("2", "Y", "X4"),
+    undrifted_line("2", "X", "Y1"),         undrifted_line("2", "X", "Y3"),
+    undrifted_line("2", "Y", "X1"),         undrifted_line("2", "Y", "X4"),
+    first_storey_wind_failure("Y", "X1"),   first_storey_wind_failure("Y", "X4"),
+    diaphragm_wind_failure("1", "X", "Y3"), diaphragm_wind_failure("1", "Y", "X4"),
+    undrifted_line("1", "X", "Y1"),         undrifted_line("1", "X", "Y3"),
+    undrifted_line("1", "Y", "X1"),         undrifted_line("1", "Y", "X4")};
 
 class CalcRunTest : public MainWindowTest {
 protected:

@@ -8,6 +8,7 @@
 #include "tests/support/foundation_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -129,6 +130,16 @@ void add_plan_region(int storey, int x, int y) {
     vkcom.htbl[storey][0][0].region_no = 1;
 }
 
+// A floor-multiplier placement of the storey index over the whole plan up to grid numbers
+// (x, y), for the checks of its horizontal diaphragm.
+void add_floor_multiplier(int storey, const char* name, int x, int y, float multiplier) {
+    room_record& room = vkcom.room_names[storey][vkcom.room_count[storey]++];
+    room = room_record{};
+    std::strcpy(room.room_name, name);
+    const int32_t values[] = {1, 1, x, y, static_cast<int32_t>(multiplier * 1000)};
+    std::copy(std::begin(values), std::end(values), room.room_values);
+}
+
 // Panels with joists along Y over every cell of the storey index up to grid numbers (x, y).
 void add_panels(int storey, int x, int y) {
     for (int i = 1; i < x; ++i)
@@ -178,6 +189,8 @@ void add_sample_building() {
     beam.dt = 1;
     add_panels(0, 3, 4);
     add_plan_region(0, 3, 4);
+    // The roof plane's sheathing gives its diaphragm the multiplier 2.0.
+    add_floor_multiplier(0, "屋根面", 3, 4, 2.0f);
     add_construction_lists();
     // Strip footings under the outer walls, column to column.
     set_strip_footings();
@@ -228,6 +241,9 @@ void add_second_sample_building(float bearing_wall_multiplier) {
         add_panels(s, 6, 4);
         add_plan_region(s, 6, 4);
     }
+    // The second floor of structural plywood (multiplier 3.0) and the roof (1.0).
+    add_floor_multiplier(0, "２階床", 6, 4, 3.0f);
+    add_floor_multiplier(1, "屋根面", 6, 4, 1.0f);
     add_roof_plane(
         2, {{-455, -455, 5618}, {9555, -455, 5618}, {9555, 2730, 6892}, {-455, 2730, 6892}});
     add_roof_plane(

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,51 +22,75 @@ constexpr int row_break_lines = 75;
 
 const char* const line_table[] = {
     "┌─────────────────────────────────────────────────────────┐",
-    "│                                                                                                                  │",
+    "│                                                                                             "
+    "                     │",
     "├────────────────────────────┬────────────────────────────┤",
-    "│                Ｘ 方 向                                │                Ｙ 方 向                                │",
+    "│                Ｘ 方 向                                │                Ｙ 方 向            "
+    "                    │",
     "├─────┬────┬────┬─────┬──────┼─────┬────┬────┬─────┬──────┤",
-    "│通り      │  Y座標 │ 剛性Lx │  Lx･Y    │   Lx･      │通り      │  X座標 │ 剛性Ly │  Ly･X    │   Ly･      │",
-    "│          │   (m)  │(kN/rad)│          │ (Y-Ys)^2   │          │   (m)  │(kN/rad)│          │ (X-Xs)^2   │",
+    "│通り      │  Y座標 │ 剛性Lx │  Lx･Y    │   Lx･      │通り      │  X座標 │ 剛性Ly │  Ly･X    "
+    "│   Ly･      │",
+    "│          │   (m)  │(kN/rad)│          │ (Y-Ys)^2   │          │   (m)  │(kN/rad)│          "
+    "│ (X-Xs)^2   │",
     "├─────┼────┼────┼─────┼──────┼─────┼────┼────┼─────┼──────┤",
     "└─────┴────┴────┴─────┴──────┴─────┴────┴────┴─────┴──────┘",
     "├─────┴────┴────┴─────┴──────┼─────┴────┴────┴─────┴──────┤",
-    "│  合計            ΣLx      Σ(Lx･Y) Σ(Lx･(Y-Ys)^2)    │  合計            ΣLy      Σ(Ly･X) Σ(Ly･(X-Xs)^2)    │",
-    "│                                                        │                                                        │",
+    "│  合計            ΣLx      Σ(Lx･Y) Σ(Lx･(Y-Ys)^2)    │  合計            ΣLy      Σ(Ly･X) "
+    "Σ(Ly･(X-Xs)^2)    │",
+    "│                                                        │                                    "
+    "                    │",
     "└────────────────────────────┴────────────────────────────┘",
 };
 
 const char* const eccentricity_table[] = {
     "┌─────────────────────────────────────────────────────┐",
-    "│                                                                                                          │",
+    "│                                                                                             "
+    "             │",
     "├──────────────────────────┬──────────────────────────┤",
-    "│                Ｘ 方 向                            │                Ｙ 方 向                            │",
+    "│                Ｘ 方 向                            │                Ｙ 方 向                "
+    "            │",
     "├──────────────────────────┼──────────────────────────┤",
-    "│  重    心    Yg=ΣW･y/ΣW                       m  │  重    心    Xg=ΣW･x/ΣW                       m  │",
-    "│                                                    │                                                    │",
-    "│  剛    心    Ys=Σ(Lx･Y)/ΣLx                   m  │  剛    心    Xs=Σ(Ly･X)/ΣLy                   m  │",
-    "│                                                    │                                                    │",
-    "│  偏心距離    ey=|Yg-Ys|                         m  │  偏心距離    ex=|Xg-Xs|                         m  │",
-    "│                                                    │                                                    │",
+    "│  重    心    Yg=ΣW･y/ΣW                       m  │  重    心    Xg=ΣW･x/ΣW                  "
+    "     m  │",
+    "│                                                    │                                        "
+    "            │",
+    "│  剛    心    Ys=Σ(Lx･Y)/ΣLx                   m  │  剛    心    Xs=Σ(Ly･X)/ΣLy              "
+    "     m  │",
+    "│                                                    │                                        "
+    "            │",
+    "│  偏心距離    ey=|Yg-Ys|                         m  │  偏心距離    ex=|Xg-Xs|                "
+    "         m  │",
+    "│                                                    │                                        "
+    "            │",
     "├──────────────────────────┴──────────────────────────┤",
-    "│  ねじり剛性  Kr=Σ(Lx･(Y-Ys)^2)+Σ(Ly･(X－Xs)^2)                                                         │",
-    "│                                                                                                          │",
+    "│  ねじり剛性  Kr=Σ(Lx･(Y-Ys)^2)+Σ(Ly･(X－Xs)^2)                                              "
+    "           │",
+    "│                                                                                             "
+    "             │",
     "├──────────────────────────┬──────────────────────────┤",
-    "│  弾力半径    rex=√(Kr/ΣLx)                    m  │  弾力半径    rey=√(Kr/ΣLy)                    m  │",
-    "│                                                    │                                                    │",
-    "│  偏心率      Rex=ey/rex                            │  偏心率      Rey=ex/rey                            │",
-    "│                                                    │                                                    │",
+    "│  弾力半径    rex=√(Kr/ΣLx)                    m  │  弾力半径    rey=√(Kr/ΣLy)               "
+    "     m  │",
+    "│                                                    │                                        "
+    "            │",
+    "│  偏心率      Rex=ey/rex                            │  偏心率      Rey=ex/rey                "
+    "            │",
+    "│                                                    │                                        "
+    "            │",
     "└──────────────────────────┴──────────────────────────┘",
 };
 
 const char* const torsion_table[] = {
     "┌─────────────────────────────────────────────────────┐",
-    "│                                                                                                          │",
+    "│                                                                                             "
+    "             │",
     "├──────────────────────────┬──────────────────────────┤",
-    "│                Ｘ 方 向                            │                Ｙ 方 向                            │",
+    "│                Ｘ 方 向                            │                Ｙ 方 向                "
+    "            │",
     "├─────┬────┬────┬──────────┼─────┬────┬────┬──────────┤",
-    "│通り      │  Y座標 │剛心との│ ねじれ補正値       │通り      │  X座標 │剛心との│ ねじれ補正値       │",
-    "│          │   (m)  │距離Y(m)│                    │          │   (m)  │距離X(m)│                    │",
+    "│通り      │  Y座標 │剛心との│ ねじれ補正値       │通り      │  X座標 │剛心との│ ねじれ補正値 "
+    "      │",
+    "│          │   (m)  │距離Y(m)│                    │          │   (m)  │距離X(m)│              "
+    "      │",
     "├─────┼────┼────┼──────────┼─────┼────┼────┼──────────┤",
     "└─────┴────┴────┴──────────┴─────┴────┴────┴──────────┘",
 };
@@ -75,6 +100,7 @@ constexpr int bottom_line = 8;
 constexpr int title_byte = 40;
 constexpr int left_value_byte = 39;
 constexpr int right_value_byte = 93;
+constexpr int y_half_byte = 58;  // where the Y half of the wall-line table starts
 
 // The template line with the text's bytes written over it from the byte on.
 std::string written_at(std::string line, size_t byte, const std::string& text) {
@@ -120,7 +146,8 @@ void take_gravity_centre(int s) {
     const bool snow = items.heavy_snow_flag != 0 || items.snow_load_flag != 0;
     storey_result_record& r = vkcom.kcal[s];
     for (int d = 0; d < diagnosis_directions; ++d)
-        diagnosis_results.gravity_centre[s][d] = snow ? gravity_centre_snow(r, d) : gravity_centre_axial(r, d);
+        diagnosis_results.gravity_centre[s][d] =
+            snow ? gravity_centre_snow(r, d) : gravity_centre_axial(r, d);
 }
 
 // A boxed table whose rows may run over a page: its header with the storey's title, and
@@ -178,7 +205,7 @@ void put_line_table(int storey_number, direction_lines (&lines)[2]) {
     std::string sums = line_table[11];
     const char* const centre_formats[2] = {"Ys=%7.3f", "Xs=%7.3f"};
     for (int d = 0; d < diagnosis_directions; ++d) {
-        const int at = d == 0 ? 0 : 58;
+        const int at = d == 0 ? 0 : y_half_byte;
         sums = written_at(sums, at + 6, platform::format_text(centre_formats[d], lines[d].centre));
         sums = written_at(sums, at + 17, platform::format_text("%9.2f", lines[d].sum_k));
         sums = written_at(sums, at + 27, platform::format_text("%12.2f", lines[d].sum_kc));
@@ -201,7 +228,8 @@ struct eccentricity_values {
 
 eccentricity_values eccentricity_of(int s, int d, float torsional_rigidity, float sum_k) {
     eccentricity_values e;
-    e.distance = std::fabs(diagnosis_results.rigidity_centre[s][d] - diagnosis_results.gravity_centre[s][d]);
+    e.distance =
+        std::fabs(diagnosis_results.rigidity_centre[s][d] - diagnosis_results.gravity_centre[s][d]);
     if (sum_k > 0.000001f) e.radius = std::sqrt(torsional_rigidity / sum_k);
     if (e.radius > 0.000001f)
         e.ratio = e.distance / e.radius;
@@ -216,13 +244,15 @@ void put_eccentricity_table(int s, bool top_storey, float torsional_rigidity,
     const float* gravity = diagnosis_results.gravity_centre[s];
     const float* rigidity = diagnosis_results.rigidity_centre[s];
     const size_t at[2] = {left_value_byte, right_value_byte};
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < static_cast<int>(std::size(eccentricity_table)); ++k) {
         std::string line = eccentricity_table[k];
         auto pair = [&](float x, float y, bool shown_x = true, bool shown_y = true) {
             if (shown_x) line = written_at(line, at[0], value_text(x));
             if (shown_y) line = written_at(line, at[1], value_text(y));
         };
-        if (k == 1) line = written_at(line, title_byte, platform::format_text("%d 階 偏 心 率 計 算", s + 1));
+        if (k == 1)
+            line =
+                written_at(line, title_byte, platform::format_text("%d 階 偏 心 率 計 算", s + 1));
         if (k == 5) {
             // The top storey's centre is that of its floor area.
             if (top_storey) {
@@ -251,18 +281,18 @@ void put_torsion_table(int s, float torsional_rigidity, const eccentricity_value
             slope[d] = lines[d].sum_k * e[d].distance / torsional_rigidity;
     const row_table table(torsion_table, platform::format_text("%d 階  ねじれ補正値の計算", s + 1));
     table.put_header();
-    put_side_by_side(table, lines, "│%-52s│%-52s│", "          │        │        │                  ",
-                     [&](direction_lines& side, int i) {
-                         curve_result_record& line = side.line(i);
-                         const int d = side.direction;
-                         const bool gravity_beyond = side.centre <= diagnosis_results.gravity_centre[s][d];
-                         const float distance = gravity_beyond ? line.coordinate - side.centre
-                                                               : side.centre - line.coordinate;
-                         line.torsion_factor = slope[d] * distance + 1.0f;
-                         return platform::format_text("%-10s│%8.3f│%8.3f│%12.4f        ",
-                                                      side.name(i).c_str(), line.coordinate, distance,
-                                                      line.torsion_factor);
-                     });
+    put_side_by_side(
+        table, lines, "│%-52s│%-52s│", "          │        │        │                  ",
+        [&](direction_lines& side, int i) {
+            curve_result_record& line = side.line(i);
+            const int d = side.direction;
+            const bool gravity_beyond = side.centre <= diagnosis_results.gravity_centre[s][d];
+            const float distance =
+                gravity_beyond ? line.coordinate - side.centre : side.centre - line.coordinate;
+            line.torsion_factor = slope[d] * distance + 1.0f;
+            return platform::format_text("%-10s│%8.3f│%8.3f│%12.4f        ", side.name(i).c_str(),
+                                         line.coordinate, distance, line.torsion_factor);
+        });
     put_text_line(torsion_table[bottom_line]);
 }
 

@@ -49,7 +49,8 @@ void put_direction(int d) {
             const float pa = allowable_strength(s, d, i < lines.size() ? lines[i].grid_number : 0);
             float factor = pa > 0.0001f ? pu / pa : 1.0f;
             if (factor < 1.0f) factor = 1.0f;
-            const char* separator = first_row ? (d == 0 ? x_top_separator : y_top_separator) : inner_separator;
+            const char* separator =
+                first_row ? (d == 0 ? x_top_separator : y_top_separator) : inner_separator;
             if (is_page_full(row_break_lines) != 0) {
                 put_text_line(bottom);
                 break_text_page();
@@ -59,9 +60,9 @@ void put_direction(int d) {
             }
             put_text_line(separator);
             const std::string name = i < lines.size() ? lines[i].name : std::string();
-            put_text_line(platform::format_text(" │  %2d階  │ %6s │ %6s │%11.2f │%11.2f │ %10.3f │", s + 1,
-                                                direction_label(d, first_row).c_str(), name.c_str(), pu,
-                                                pa, factor));
+            put_text_line(platform::format_text(" │  %2d階  │ %6s │ %6s │%11.2f │%11.2f │ %10.3f │",
+                                                s + 1, direction_label(d, first_row).c_str(),
+                                                name.c_str(), pu, pa, factor));
             first_row = false;
         }
     }

@@ -76,21 +76,23 @@ int out_reduction_factors() {
                " │                  │   Re   │   Fe   │   Rs   │   Fs   │係数 Fes│"});
     for (int s = curve_storey_levels() - 1; s >= 0; --s)
         for (int d = 0; d < diagnosis_directions; ++d) {
-            eccentricity_shape_factor(results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d]);
+            eccentricity_shape_factor(results().eccentricity_ratio[s][d],
+                                      results().eccentricity_factor[s][d]);
             const float reduction = results().stiffness_ratio_reduction[s][d];
             results().shape_factor_fs[s][d] = reduction > 0.000001f ? 1.0f / reduction : 1.0f;
-            results().shape_factor_fes[s][d] = results().eccentricity_factor[s][d] * results().shape_factor_fs[s][d];
+            results().shape_factor_fes[s][d] =
+                results().eccentricity_factor[s][d] * results().shape_factor_fs[s][d];
         }
-    put_both_directions({" ├────┬────┼────┼────┼────┼────┼────┤",
-                         " ├────┼────┼────┼────┼────┼────┼────┤",
-                         " ├────┤        ├────┼────┼────┼────┼────┤"},
-                        [](int s, int d, const std::string& label) {
-                            return platform::format_text(
-                                " │  %2d階  │ %6s │%8.3f│%8.3f│%8.3f│%8.3f│%8.3f│", s + 1, label.c_str(),
-                                results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d],
-                                results().stiffness_ratio[s][d], results().shape_factor_fs[s][d],
-                                results().shape_factor_fes[s][d]);
-                        });
+    put_both_directions(
+        {" ├────┬────┼────┼────┼────┼────┼────┤", " ├────┼────┼────┼────┼────┼────┼────┤",
+         " ├────┤        ├────┼────┼────┼────┼────┤"},
+        [](int s, int d, const std::string& label) {
+            return platform::format_text(
+                " │  %2d階  │ %6s │%8.3f│%8.3f│%8.3f│%8.3f│%8.3f│", s + 1, label.c_str(),
+                results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d],
+                results().stiffness_ratio[s][d], results().shape_factor_fs[s][d],
+                results().shape_factor_fes[s][d]);
+        });
     put_text_line(" └────┴────┴────┴────┴────┴────┴────┘");
     return 0;
 }
@@ -120,49 +122,55 @@ int out_held_strength() {
                                                      results().shape_factor_fes[s][d] *
                                                      results().ultimate_seismic_force[d][s + 1];
         }
-    put_lines({"保有水平耐力と必要保有水平耐力の算定   ※Ds・Fesの数値前に*がある場合は直接入力値",
-               " ┌─────────┬──────┬──────┬──────┬──────┬──────┐",
-               " │                  │保有する耐力│構造特性係数│形状特性係数│地震力により│ 必要保有   │",
-               " │                  │(終局耐力Pu)│    Ｄｓ    │   Ｆｅｓ   │生じる力    │ 水平耐力   │",
-               " │                  │    (kN)    │            │            │ Ｑud　(kN) │ Ｑun  (kN) │"});
-    put_both_directions({" ├────┬────┼──────┼──────┼──────┼──────┼──────┤",
-                         " ├────┼────┼──────┼──────┼──────┼──────┼──────┤",
-                         " ├────┤        ├──────┼──────┼──────┼──────┼──────┤"},
-                        [](int s, int d, const std::string& label) {
-                            return platform::format_text(
-                                " │  %2d階  │ %6s │%11.2f │ %4s%6.3f │ %4s%6.3f │ %10.2f │%11.2f │", s + 1,
-                                label.c_str(), results().held_strength[s][d],
-                                entered_mark(results().ds_input_flag[s][d]), results().structure_factor_ds[s][d],
-                                entered_mark(results().fes_input_flag[s][d]), results().shape_factor_fes[s][d],
-                                results().ultimate_seismic_force[d][s + 1], results().required_held_strength[s][d]);
-                        });
+    put_lines(
+        {"保有水平耐力と必要保有水平耐力の算定   ※Ds・Fesの数値前に*がある場合は直接入力値",
+         " ┌─────────┬──────┬──────┬──────┬──────┬──────┐",
+         " │                  │保有する耐力│構造特性係数│形状特性係数│地震力により│ 必要保有   │",
+         " │                  │(終局耐力Pu)│    Ｄｓ    │   Ｆｅｓ   │生じる力    │ 水平耐力   │",
+         " │                  │    (kN)    │            │            │ Ｑud　(kN) │ Ｑun  (kN) │"});
+    put_both_directions(
+        {" ├────┬────┼──────┼──────┼──────┼──────┼──────┤",
+         " ├────┼────┼──────┼──────┼──────┼──────┼──────┤",
+         " ├────┤        ├──────┼──────┼──────┼──────┼──────┤"},
+        [](int s, int d, const std::string& label) {
+            return platform::format_text(
+                " │  %2d階  │ %6s │%11.2f │ %4s%6.3f │ %4s%6.3f │ %10.2f │%11.2f │", s + 1,
+                label.c_str(), results().held_strength[s][d],
+                entered_mark(results().ds_input_flag[s][d]), results().structure_factor_ds[s][d],
+                entered_mark(results().fes_input_flag[s][d]), results().shape_factor_fes[s][d],
+                results().ultimate_seismic_force[d][s + 1], results().required_held_strength[s][d]);
+        });
     put_text_line(" └────┴────┴──────┴──────┴──────┴──────┴──────┘");
     return 0;
 }
 
 int out_judgement() {
     break_page_when_full(page_check_lines);
-    put_lines({"判定", " ┌─────────┬──────┬──────┬──────┬─────────────┐",
-               " │                  │必要保有水平│保有水平耐力│ 耐力の評点 │                          │",
-               " │                  │耐力   Ｑun │ Ｑue(=Pu)  │ Ｑue／Ｑun │          判  定          │",
-               " │                  │    (kN)    │    (kN)    │            │                          │"});
+    put_lines(
+        {"判定", " ┌─────────┬──────┬──────┬──────┬─────────────┐",
+         " │                  │必要保有水平│保有水平耐力│ 耐力の評点 │                          │",
+         " │                  │耐力   Ｑun │ Ｑue(=Pu)  │ Ｑue／Ｑun │          判  定          │",
+         " │                  │    (kN)    │    (kN)    │            │                          "
+         "│"});
     for (int s : storeys_printed())
         for (int d = 0; d < diagnosis_directions; ++d) {
             const float required = results().required_held_strength[s][d];
             const float held = results().held_strength[s][d];
             results().strength_score[s][d] =
-                required > 0.00001f ? static_cast<float>(truncate_decimals(held / required, 2)) : 0.0f;
+                required > 0.00001f ? static_cast<float>(truncate_decimals(held / required, 2))
+                                    : 0.0f;
         }
-    put_both_directions({" ├────┬────┼──────┼──────┼──────┼─────────────┤",
-                         " ├────┼────┼──────┼──────┼──────┼─────────────┤",
-                         " ├────┤        ├──────┼──────┼──────┼─────────────┤"},
-                        [](int s, int d, const std::string& label) {
-                            const float score = results().strength_score[s][d];
-                            return platform::format_text(
-                                " │  %2d階  │ %6s │%11.2f │ %10.2f │ %10.2f │           %-4s           │", s + 1,
-                                label.c_str(), results().required_held_strength[s][d],
-                                results().held_strength[s][d], score, score >= 0.99999f ? "ＯＫ" : "ＮＧ");
-                        });
+    put_both_directions(
+        {" ├────┬────┼──────┼──────┼──────┼─────────────┤",
+         " ├────┼────┼──────┼──────┼──────┼─────────────┤",
+         " ├────┤        ├──────┼──────┼──────┼─────────────┤"},
+        [](int s, int d, const std::string& label) {
+            const float score = results().strength_score[s][d];
+            return platform::format_text(
+                " │  %2d階  │ %6s │%11.2f │ %10.2f │ %10.2f │           %-4s           │", s + 1,
+                label.c_str(), results().required_held_strength[s][d],
+                results().held_strength[s][d], score, score >= 0.99999f ? "ＯＫ" : "ＮＧ");
+        });
     put_lines({" └────┴────┴──────┴──────┴──────┴─────────────┘", " "});
     return 0;
 }

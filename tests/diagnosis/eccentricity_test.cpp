@@ -132,17 +132,28 @@ TEST_F(eccentricity, fixture_e_gives_centres_ratios_and_factors) {
     ASSERT_EQ(title.size(), 118u);
     const Lines expected = {
         title,
-        "│Y1        │   0.000│  1500.0│       0.0│      1500.0│X1        │   0.000│  1000.0│       0.0│     16000.0│",
-        "│Y2        │   4.000│   500.0│    2000.0│      4500.0│X2        │   8.000│  1000.0│    8000.0│     16000.0│",
-        "│    Ys=  1.000   2000.00      2000.00      6000.00      │    Xs=  4.000   2000.00      8000.00     32000.00      │",
-        "│  重    心    Yg=ΣA･y/ΣA                 2.000 m  │  重    心    Xg=ΣA･x/ΣA                 4.000 m  │",
-        "│  ねじり剛性  Kr=Σ(Lx･(Y-Ys)^2)+Σ(Ly･(X－Xs)^2)           38000.000                                     │",
-        "│  偏心率      Rex=ey/rex                   0.229    │  偏心率      Rey=ex/rey                   0.000    │",
-        "│Y1        │   0.000│  -1.000│      0.9474        │X1        │   0.000│  -4.000│      1.0000        │",
-        "│Y2        │   4.000│   3.000│      1.1579        │X2        │   8.000│   4.000│      1.0000        │",
+        "│Y1        │   0.000│  1500.0│       0.0│      1500.0│X1        │   0.000│  1000.0│       "
+        "0.0│     16000.0│",
+        "│Y2        │   4.000│   500.0│    2000.0│      4500.0│X2        │   8.000│  1000.0│    "
+        "8000.0│     16000.0│",
+        "│    Ys=  1.000   2000.00      2000.00      6000.00      │    Xs=  4.000   2000.00      "
+        "8000.00     32000.00      │",
+        "│  重    心    Yg=ΣA･y/ΣA                 2.000 m  │  重    心    Xg=ΣA･x/ΣA              "
+        "   4.000 m  │",
+        "│  ねじり剛性  Kr=Σ(Lx･(Y-Ys)^2)+Σ(Ly･(X－Xs)^2)           38000.000                      "
+        "               │",
+        "│  偏心率      Rex=ey/rex                   0.229    │  偏心率      Rey=ex/rey            "
+        "       0.000    │",
+        "│Y1        │   0.000│  -1.000│      0.9474        │X1        │   0.000│  -4.000│      "
+        "1.0000        │",
+        "│Y2        │   4.000│   3.000│      1.1579        │X2        │   8.000│   4.000│      "
+        "1.0000        │",
     };
-    for (const std::string& line : expected) EXPECT_EQ(count_of(lines, line), 1) << utf8_text({line});
-    EXPECT_TRUE(holds(lines, "│  弾力半径    rex=√(Kr/ΣLx)              4.359 m  │  弾力半径    rey=√(Kr/ΣLy)              4.359 m  │"))
+    for (const std::string& line : expected)
+        EXPECT_EQ(count_of(lines, line), 1) << utf8_text({line});
+    EXPECT_TRUE(holds(lines,
+                      "│  弾力半径    rex=√(Kr/ΣLx)              4.359 m  │  弾力半径    "
+                      "rey=√(Kr/ΣLy)              4.359 m  │"))
         << utf8_text(lines);
     // Line table 13 lines with its two rows, eccentricity table 20, torsion table 9 with
     // its two rows.
@@ -155,22 +166,26 @@ TEST_F(eccentricity, fixture_e_gives_centres_ratios_and_factors) {
 TEST_F(eccentricity, corrects_the_line_curves_and_forms_the_storey_curves_again) {
     build_fixture_e();
     storey_curve_results[0][0].pu = 12345.0f;
-    const std::vector<float> before(vkcom.kcal[0].spfv[0][0], vkcom.kcal[0].spfv[0][0] + sizeof vkcom.kcal[0].spfv / sizeof(float));
+    const std::vector<float> before(
+        vkcom.kcal[0].spfv[0][0],
+        vkcom.kcal[0].spfv[0][0] + sizeof vkcom.kcal[0].spfv / sizeof(float));
     printed_eccentricity(0);
     const std::vector<curve_result_record>& x_lines = line_curve_results[0][0];
     // Y1 (factor below 1) carries less at 1/1000 rad than its own curve, Y2 more.
     EXPECT_LT(x_lines[0].corrected_points[1][1], x_lines[0].points[1][1]);
     EXPECT_GT(x_lines[1].corrected_points[1][1], x_lines[1].points[1][1]);
     for (int k = 0; k < curve_points; ++k)
-        EXPECT_FLOAT_EQ(storey_curves[0][0][k], static_cast<float>(x_lines[0].corrected_points[k][1] +
-                                                                   x_lines[1].corrected_points[k][1]))
+        EXPECT_FLOAT_EQ(storey_curves[0][0][k],
+                        static_cast<float>(x_lines[0].corrected_points[k][1] +
+                                           x_lines[1].corrected_points[k][1]))
             << k;
     curve_result_record evaluated{};
     evaluate_curve(storey_curves[0][0], 2.8f, evaluated);
     EXPECT_EQ(storey_curve_results[0][0].pu, evaluated.pu);
     EXPECT_EQ(storey_curve_results[0][0].ds, evaluated.ds);
     EXPECT_GT(evaluated.pu, 0.0f);
-    const std::vector<float> after(vkcom.kcal[0].spfv[0][0], vkcom.kcal[0].spfv[0][0] + before.size());
+    const std::vector<float> after(vkcom.kcal[0].spfv[0][0],
+                                   vkcom.kcal[0].spfv[0][0] + before.size());
     EXPECT_TRUE(before == after) << "the wall-line results of the storey changed";
 }
 
@@ -208,10 +223,16 @@ void expect_no_x_lines(const Lines& lines, const char* rex_row) {
     EXPECT_TRUE(holds(lines, std::string(blank_x_row_start) +
                                  "X1        │   0.000│  1000.0│       0.0│     16000.0│"))
         << utf8_text(lines);
-    EXPECT_TRUE(holds(lines, "│    Ys=  0.000      0.00         0.00         0.00      │    Xs=  4.000   2000.00      8000.00     32000.00      │"));
-    EXPECT_TRUE(holds(lines, "│  弾力半径    rex=√(Kr/ΣLx)                    m  │  弾力半径    rey=√(Kr/ΣLy)              4.000 m  │"));
+    EXPECT_TRUE(holds(lines,
+                      "│    Ys=  0.000      0.00         0.00         0.00      │    Xs=  4.000   "
+                      "2000.00      8000.00     32000.00      │"));
+    EXPECT_TRUE(holds(lines,
+                      "│  弾力半径    rex=√(Kr/ΣLx)                    m  │  弾力半径    "
+                      "rey=√(Kr/ΣLy)              4.000 m  │"));
     EXPECT_TRUE(holds(lines, rex_row));
-    EXPECT_TRUE(holds(lines, "│          │        │        │                    │X1        │   0.000│  -4.000│      1.0000        │"));
+    EXPECT_TRUE(holds(lines,
+                      "│          │        │        │                    │X1        │   0.000│  "
+                      "-4.000│      1.0000        │"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,7 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
                               set_lines(0, 0, {});
                           },
                           [](const Lines& lines) {
-                              expect_no_x_lines(lines, "│  偏心率      Rex=ey/rex                 999.990    │  偏心率      Rey=ex/rey                   0.000    │");
+                              expect_no_x_lines(
+                                  lines,
+                                  "│  偏心率      Rex=ey/rex                 999.990    │  偏心率  "
+                                  "    Rey=ex/rey                   0.000    │");
                               EXPECT_EQ(results().rigidity_centre[0][0], 0.0f);
                               EXPECT_FLOAT_EQ(results().eccentricity_ratio[0][0], 999.99f);
                           }},
@@ -234,7 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
                               gravity_centre_axial(vkcom.kcal[0], 0) = 0.000005f;
                           },
                           [](const Lines& lines) {
-                              expect_no_x_lines(lines, "│  偏心率      Rex=ey/rex                   0.000    │  偏心率      Rey=ex/rey                   0.000    │");
+                              expect_no_x_lines(
+                                  lines,
+                                  "│  偏心率      Rex=ey/rex                   0.000    │  偏心率  "
+                                  "    Rey=ex/rey                   0.000    │");
                           }},
         eccentricity_case{"rigidity_on_the_centre_of_gravity",
                           [] {
@@ -255,15 +282,20 @@ INSTANTIATE_TEST_SUITE_P(
                               // Y1 now lies on the side of the centre of gravity.
                               EXPECT_NEAR(factor_of(0, 0, 0), 1.0 + 2.0 / 38.0, 1e-6);
                               EXPECT_NEAR(factor_of(0, 0, 1), 1.0 - 6.0 / 38.0, 1e-6);
-                              EXPECT_TRUE(holds(lines, "│Y1        │   0.000│   1.000│      1.0526        │X1        │   0.000│  -4.000│      1.0000        │"))
+                              EXPECT_TRUE(
+                                  holds(lines,
+                                        "│Y1        │   0.000│   1.000│      1.0526        │X1     "
+                                        "   │   0.000│  -4.000│      1.0000        │"))
                                   << utf8_text(lines);
                           }},
-        eccentricity_case{"lower_storey_keeps_the_weight_centre",
-                          [] { build_fixture_e(2, 0); },
+        eccentricity_case{"lower_storey_keeps_the_weight_centre", [] { build_fixture_e(2, 0); },
                           [](const Lines& lines) {
                               EXPECT_EQ(lines.front(), "　");
                               EXPECT_FALSE(holds(lines, "偏心率の計算"));
-                              EXPECT_TRUE(holds(lines, "│  重    心    Yg=ΣW･y/ΣW                 2.000 m  │  重    心    Xg=ΣW･x/ΣW                 4.000 m  │"))
+                              EXPECT_TRUE(
+                                  holds(lines,
+                                        "│  重    心    Yg=ΣW･y/ΣW                 2.000 m  │  重  "
+                                        "  心    Xg=ΣW･x/ΣW                 4.000 m  │"))
                                   << utf8_text(lines);
                           }},
         eccentricity_case{"heavy_snow_area",
@@ -309,8 +341,12 @@ TEST(printed_eccentricity, repeats_the_header_after_a_row_break) {
     OutputFixture output;
     PageSetupAnswer answer{1, 0};
     build_fixture_e();
-    set_lines(0, 0, {{"Y1", 0.0f, 100.0f, 1}, {"Y2", 1.0f, 100.0f, 2}, {"Y3", 2.0f, 100.0f, 3},
-                     {"Y4", 3.0f, 100.0f, 4}, {"Y5", 4.0f, 100.0f, 5}});
+    set_lines(0, 0,
+              {{"Y1", 0.0f, 100.0f, 1},
+               {"Y2", 1.0f, 100.0f, 2},
+               {"Y3", 2.0f, 100.0f, 3},
+               {"Y4", 3.0f, 100.0f, 4},
+               {"Y5", 4.0f, 100.0f, 5}});
     begin_printed_report();
     set_line_count(60);
     out_eccentricity(0);

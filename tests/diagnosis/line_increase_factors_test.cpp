@@ -112,7 +112,8 @@ TEST_F(increase_factors, take_pa_of_the_analysis_case_in_force) {
         " │   1階  │ Ｘ方向 │     Y1 │      30.00 │      16.00 │      1.875 │",
         " │   1階  │ Ｘ方向 │     Y1 │      30.00 │      18.00 │      1.667 │",
     };
-    for (int c = 0; c < 5; ++c) line_allowable_share(vkcom.storey_result_blocks[c][0], 0, 0) = 10.0f + 2.0f * c;
+    for (int c = 0; c < 5; ++c)
+        line_allowable_share(vkcom.storey_result_blocks[c][0], 0, 0) = 10.0f + 2.0f * c;
     for (int c = 0; c < 5; ++c) {
         select_analysis_case(c);
         const Lines lines = printed_factors();
@@ -155,7 +156,8 @@ TEST_F(increase_factors, label_the_first_row_of_a_direction) {
 TEST_F(increase_factors, print_a_long_name_whole) {
     build_one_storey();
     set_lines(0, 1, {{"X1,X2,X3", 1, 8.0f}});
-    EXPECT_TRUE(holds(printed_factors(), " │   1階  │ Ｙ方向 │ X1,X2,X3 │       8.00 │       0.00 │      1.000 │"));
+    EXPECT_TRUE(holds(printed_factors(),
+                      " │   1階  │ Ｙ方向 │ X1,X2,X3 │       8.00 │       0.00 │      1.000 │"));
 }
 
 // A row that meets the full page closes the table, breaks the page, repeats the header and
@@ -165,7 +167,8 @@ TEST(printed_increase_factors, repeat_the_header_after_a_row_break) {
     PageSetupAnswer answer{1, 0};
     build_one_storey();
     std::vector<line_input> x_lines;
-    for (const char* name : {"Y1", "Y2", "Y3", "Y4", "Y5", "Y6", "Y7", "Y8"}) x_lines.push_back({name, 1, 30.0f});
+    for (const char* name : {"Y1", "Y2", "Y3", "Y4", "Y5", "Y6", "Y7", "Y8"})
+        x_lines.push_back({name, 1, 30.0f});
     set_lines(0, 0, x_lines);
     begin_printed_report();
     // 61 + title and header 5 + eight X lines of 2 lines each: the Y row meets 82 lines.

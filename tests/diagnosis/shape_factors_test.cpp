@@ -122,7 +122,8 @@ TEST_F(closing, held_strength_takes_the_entered_fes) {
     const closing_tables tables = print_closing_tables();
     const Lines& lines = tables.held;
     ASSERT_EQ(lines.size(), 1u + 4u + 8u + 1u) << utf8_text(lines);
-    EXPECT_EQ(lines[0], "保有水平耐力と必要保有水平耐力の算定   ※Ds・Fesの数値前に*がある場合は直接入力値");
+    EXPECT_EQ(lines[0],
+              "保有水平耐力と必要保有水平耐力の算定   ※Ds・Fesの数値前に*がある場合は直接入力値");
     const Lines rows = {lines[6], lines[8], lines[10], lines[12]};
     const Lines expected = {
         " │   2階  │ Ｘ方向 │      62.50 │      0.500 │      1.000 │     100.00 │      50.00 │",
@@ -170,21 +171,35 @@ TEST_F(closing, judgement_scores_each_storey_and_direction) {
 }
 
 TEST_F(closing, entered_ds_is_marked_and_a_near_zero_entry_is_not) {
-    build_storeys({{{0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.4f, 0.4f}, {40.0f, 40.0f}, {100.0f, 100.0f}}});
+    build_storeys({{{0.0f, 0.0f},
+                    {1.0f, 1.0f},
+                    {1.0f, 1.0f},
+                    {0.4f, 0.4f},
+                    {40.0f, 40.0f},
+                    {100.0f, 100.0f}}});
     vkcom.ai_inputs[0][0][0][4] = 0.3f;
     vkcom.ai_inputs[0][0][0][5] = 0.000005f;
     vkcom.ai_inputs[0][0][1][4] = -0.000005f;
     const Lines held = print_closing_tables().held;
-    EXPECT_TRUE(holds(held, " │   1階  │ Ｘ方向 │      40.00 │    * 0.300 │      1.000 │     100.00 │      30.00 │"))
+    EXPECT_TRUE(holds(
+        held,
+        " │   1階  │ Ｘ方向 │      40.00 │    * 0.300 │      1.000 │     100.00 │      30.00 │"))
         << utf8_text(held);
-    EXPECT_TRUE(holds(held, " │   1階  │ Ｙ方向 │      40.00 │      0.400 │      1.000 │     100.00 │      40.00 │"));
+    EXPECT_TRUE(holds(
+        held,
+        " │   1階  │ Ｙ方向 │      40.00 │      0.400 │      1.000 │     100.00 │      40.00 │"));
     EXPECT_EQ(results().ds_input_flag[0][0], 1);
     EXPECT_EQ(results().fes_input_flag[0][0], 0);
     EXPECT_EQ(results().ds_input_flag[0][1], 0);
 }
 
 TEST_F(closing, take_the_entries_of_the_zone_in_force) {
-    build_storeys({{{0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.4f, 0.4f}, {40.0f, 40.0f}, {100.0f, 100.0f}}});
+    build_storeys({{{0.0f, 0.0f},
+                    {1.0f, 1.0f},
+                    {1.0f, 1.0f},
+                    {0.4f, 0.4f},
+                    {40.0f, 40.0f},
+                    {100.0f, 100.0f}}});
     vkcom.ai_inputs[0][0][0][4] = 0.3f;
     vkcom.ai_inputs[2][0][0][4] = 0.6f;
     current_zone = 2;
@@ -205,7 +220,8 @@ class shape_factor : public ::testing::TestWithParam<factor_case> {};
 
 TEST_P(shape_factor, follows_eccentricity_and_stiffness_ratio) {
     const factor_case& c = GetParam();
-    build_storeys({{{c.re, 0.0f}, {1.0f, 1.0f}, {c.reduction, 1.0f}, {0.4f, 0.4f}, {1, 1}, {1, 1}}});
+    build_storeys(
+        {{{c.re, 0.0f}, {1.0f, 1.0f}, {c.reduction, 1.0f}, {0.4f, 0.4f}, {1, 1}, {1, 1}}});
     set_output_suppressed(1);
     out_reduction_factors();
     set_output_suppressed(0);
@@ -246,23 +262,29 @@ protected:
 // With Ds 1, Fes 1 the required held strength is Qud.
 TEST_P(score, is_cut_to_two_decimals_and_judged) {
     const score_case& c = GetParam();
-    build_storeys({{{0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {c.qu, c.qu}, {c.qun, c.qun}}});
+    build_storeys(
+        {{{0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {c.qu, c.qu}, {c.qun, c.qun}}});
     const Lines lines = print_closing_tables().judgement;
     EXPECT_FLOAT_EQ(results().strength_score[0][0], c.score);
     EXPECT_FLOAT_EQ(results().strength_score[0][1], c.score);
     const std::string& x_row = lines.at(6);
     ASSERT_GE(x_row.size(), std::string(c.row_end).size());
-    EXPECT_EQ(x_row.substr(x_row.size() - std::string(c.row_end).size()), c.row_end) << utf8_text({x_row});
+    EXPECT_EQ(x_row.substr(x_row.size() - std::string(c.row_end).size()), c.row_end)
+        << utf8_text({x_row});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    cases, score,
-    ::testing::Values(score_case{"just_below_one", 99.996f, 100.0f, 0.99f, "       0.99 │           ＮＧ           │"},
-                      score_case{"equal", 100.0f, 100.0f, 1.0f, "       1.00 │           ＯＫ           │"},
-                      score_case{"one_and_a_half", 150.0f, 100.0f, 1.5f, "       1.50 │           ＯＫ           │"},
-                      score_case{"low", 69.99f, 100.0f, 0.69f, "       0.69 │           ＮＧ           │"},
-                      score_case{"nothing_required", 50.0f, 0.0f, 0.0f, "       0.00 │           ＮＧ           │"}),
-    case_name{});
+INSTANTIATE_TEST_SUITE_P(cases, score,
+                         ::testing::Values(score_case{"just_below_one", 99.996f, 100.0f, 0.99f,
+                                                      "       0.99 │           ＮＧ           │"},
+                                           score_case{"equal", 100.0f, 100.0f, 1.0f,
+                                                      "       1.00 │           ＯＫ           │"},
+                                           score_case{"one_and_a_half", 150.0f, 100.0f, 1.5f,
+                                                      "       1.50 │           ＯＫ           │"},
+                                           score_case{"low", 69.99f, 100.0f, 0.69f,
+                                                      "       0.69 │           ＮＧ           │"},
+                                           score_case{"nothing_required", 50.0f, 0.0f, 0.0f,
+                                                      "       0.00 │           ＮＧ           │"}),
+                         case_name{});
 
 TEST_F(closing, concrete_first_storey_has_no_rows_but_its_factors) {
     build_two_storeys(2);
@@ -275,7 +297,9 @@ TEST_F(closing, concrete_first_storey_has_no_rows_but_its_factors) {
     EXPECT_FLOAT_EQ(results().shape_factor_fes[0][0], 1.25f);
     EXPECT_FLOAT_EQ(results().eccentricity_factor[0][0], 1.25f);
     EXPECT_EQ(results().strength_score[0][0], 99.0f);
-    EXPECT_TRUE(holds(tables.judgement, " │   2階  │ Ｙ方向 │      37.50 │      37.50 │       1.00 │           ＯＫ           │"));
+    EXPECT_TRUE(holds(
+        tables.judgement,
+        " │   2階  │ Ｙ方向 │      37.50 │      37.50 │       1.00 │           ＯＫ           │"));
 }
 
 // The judgement printed on a page of its own; the picture stays in the build folder.
@@ -295,7 +319,8 @@ TEST(printed_judgement, starts_a_new_page_when_the_page_is_nearly_full) {
     EXPECT_EQ(lines[lines.size() - 15], "判定");
     print_text_target(10, 6);
     end_print_document();
-    EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), 2, std::string(VK_TEST_OUTPUT_DIR) + "/judgement_table.png"));
+    EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), 2,
+                                std::string(VK_TEST_OUTPUT_DIR) + "/judgement_table.png"));
 }
 
 }  // namespace

@@ -315,24 +315,19 @@ INSTANTIATE_TEST_SUITE_P(
                               vkcom.general_items.snow_load_flag = 1;
                               gravity_centre_snow(vkcom.kcal[0], 0) = 3.0f;
                           },
-                          [](const Lines&) { EXPECT_EQ(results().gravity_centre[0][0], 3.0f); }},
-        eccentricity_case{"concrete_first_storey",
-                          [] {
-                              build_fixture_e(2, 0, 2);
-                              line_curve_results[0][0][0].torsion_factor = 7.0f;
-                          },
-                          [](const Lines& lines) {
-                              EXPECT_TRUE(lines.empty()) << utf8_text(lines);
-                              EXPECT_EQ(factor_of(0, 0, 0), 7.0f);
-                              EXPECT_EQ(results().gravity_centre[0][0], 0.0f);
-                          }}),
+                          [](const Lines&) { EXPECT_EQ(results().gravity_centre[0][0], 3.0f); }}),
     case_name{});
 
-TEST_F(eccentricity, returns_1_for_a_concrete_first_storey) {
+// A first storey of concrete or steel takes no part: nothing is written or changed.
+TEST_F(eccentricity, leaves_a_concrete_first_storey_alone) {
     build_fixture_e(2, 0, 3);
+    line_curve_results[0][0][0].torsion_factor = 7.0f;
     int returned = 0;
-    EXPECT_TRUE(printed_eccentricity(0, &returned).empty());
+    const Lines lines = printed_eccentricity(0, &returned);
     EXPECT_EQ(returned, 1);
+    EXPECT_TRUE(lines.empty()) << utf8_text(lines);
+    EXPECT_EQ(factor_of(0, 0, 0), 7.0f);
+    EXPECT_EQ(results().gravity_centre[0][0], 0.0f);
 }
 
 // Rows that run over the page close the table, break the page and repeat its header with

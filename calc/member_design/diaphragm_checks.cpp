@@ -117,7 +117,7 @@ void walk_wall_lines(int s, int d, Visit visit) {
     }
 }
 
-// ---- The capacity table ----
+// The capacity table: per interval its segments, ΣQa, span, ΔQa, TN1 and the hardware.
 
 void print_capacity_heading(int storey, int d) {
     put_text_line(platform::format_text(" %d階 %s方向", printed_storey(storey), direction_letters[d]));
@@ -190,7 +190,7 @@ void print_capacity_direction(int storey, int d) {
     if (open) put_text_line(capacity_rules().bottom);
 }
 
-// ---- The interval shear check ----
+// The interval shear check, shared by the check tables and the run's silent checks.
 
 // What loads the diaphragm of one storey and direction: under earthquake C = C'i and the
 // band factors of the seismic balance, under wind C = 1 and the mean wind factors.

@@ -8,15 +8,18 @@
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/wall_elements.h"
 #include "model/building_model.h"
+#include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "tests/diagnosis/curve_example.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -281,5 +284,66 @@ TEST_F(element_table, screen_run_writes_four_tables_a_line) {
     EXPECT_EQ(count_of(lines, standard_row), 1);
     EXPECT_EQ(lines.back(), " └───────────────────┘");
 }
+
+// Elements of one entry that stay apart: opening factors 0.95, 0.90, ...
+std::vector<element_record> apart(int count, int kind) {
+    std::vector<element_record> elements;
+    for (int i = 0; i < count; ++i) {
+        element_record e = example_c_board(1.0f, 0.95f - 0.04f * i);
+        e.element_kind = kind;
+        e.spec_number = kind == element_brace ? 2 : 1;
+        elements.push_back(e);
+    }
+    return elements;
+}
+
+struct element_break_case {
+    const char* name;
+    int braces, boards;
+    const char* bottom;  // the line that closes the page
+    size_t rows_before;  // element rows on the first page
+};
+
+class element_table_page_break : public ::testing::TestWithParam<element_break_case> {
+protected:
+    OutputFixture output;
+};
+
+// From line 60 of a printed page the table reaches line 78 and goes on on the next page
+// under its header again.
+TEST_P(element_table_page_break, closes_the_box_and_repeats_the_header) {
+    const element_break_case& c = GetParam();
+    std::vector<element_record> elements = apart(c.braces, element_brace);
+    const std::vector<element_record> boards = apart(c.boards, element_board);
+    elements.insert(elements.end(), boards.begin(), boards.end());
+    build_example_c(elements);
+    set_brace_capacity(2, "筋かい45x90", 2.0f, 500.0f, 1.0f);
+    PageSetupAnswer answer{1, 0};
+    begin_printed_report();
+    set_line_count(60);
+    out_line_element_table(0, 0, 0);
+    const Lines lines = current_text_target_lines();
+    end_print_document();
+    const auto form_feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(form_feed, lines.end());
+    EXPECT_EQ(count_of(lines, "\f"), 1);
+    EXPECT_EQ(*(form_feed - 1), c.bottom);
+    EXPECT_EQ(Lines(form_feed + 1, form_feed + 5), Lines(std::begin(element_head), std::end(element_head)));
+    // The first row after the header is an element, never a reopening line.
+    EXPECT_EQ((form_feed + 5)->substr(0, 3), " │");
+    size_t rows = 0;
+    for (auto line = lines.begin(); line != form_feed; ++line)
+        if (line->rfind(" │筋かい", 0) == 0 || line->rfind(" │構造用合板", 0) == 0) ++rows;
+    EXPECT_EQ(rows, c.rows_before);
+    EXPECT_EQ(lines.back(), subtotal_bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    places, element_table_page_break,
+    ::testing::Values(
+        element_break_case{"among_rows", 0, 15,
+                           " └────────────────────────────────┴───┴───┴───┴───┴───┴─────┘", 11},
+        element_break_case{"after_a_subtotal", 10, 3, subtotal_bottom, 10}),
+    case_name{});
 
 }  // namespace

@@ -60,7 +60,7 @@ std::string reopening_line() {
 }
 
 // The line that joins the six factor cells of the element table into the subtotal's cell.
-std::string subtotal_opening_line() {
+std::string subtotal_joining_line() {
     return frame_line("├", "┴", "┼", {64, 6, 6, 6, 6, 6}) + last_cell(10, "┤");
 }
 
@@ -323,7 +323,7 @@ int out_line_element_table(int storey, int direction, int line) {
                 any = true;
             }
             if (!any) continue;
-            put(subtotal_opening_line());
+            put(subtotal_joining_line());
             put(platform::format_text(" │%-64s                                        │%9.3f │",
                                       "小計", subtotal));
             state = after_subtotal;

@@ -99,6 +99,17 @@ TEST(curve_pages, storey_pages_take_three_passes_over_storeys_and_directions) {
     EXPECT_TRUE(holds(texts[5], "終局耐力及び塑性率関連数値"));
 }
 
+TEST(curve_pages, storey_pages_leave_out_a_concrete_first_storey) {
+    OutputFixture output;
+    diagnosis_grid grid{{0.91}, {1.82}};
+    grid.kai = 3;
+    grid.storey_heights = {2.8f, 2.8f, 2.8f};
+    grid.structure_kind = 2;
+    build_diagnosis_grid(grid);
+    const int pages = printed_pages(output, [] { out_storey_curve_pages(1); });
+    EXPECT_EQ(pages, 3 * 2 * 2);
+}
+
 TEST(curve_pages, without_printing_only_the_storey_curves_are_worked_out_again) {
     OutputFixture output;
     build_lines(1);

@@ -32,31 +32,46 @@ struct filled_text {
     std::size_t nominal_bytes = 0;
 };
 
+// The field starting at format[i], if there is one: "%s", "%-Ns" (left-aligned in N bytes)
+// or "%Ns" (right-aligned). `end` is the position after it.
+struct note_field {
+    bool left = false;
+    std::size_t width = 0;
+    std::size_t end = 0;
+};
+bool field_at(const std::string& format, std::size_t i, note_field& field) {
+    if (format[i] != '%') return false;
+    std::size_t j = i + 1;
+    field.left = j < format.size() && format[j] == '-';
+    if (field.left) ++j;
+    field.width = 0;
+    while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j])))
+        field.width = field.width * 10 + static_cast<std::size_t>(format[j++] - '0');
+    if (j >= format.size() || format[j] != 's') return false;
+    field.end = j + 1;
+    return true;
+}
+
 // Fills the fields of the column text from cells[next], cells[next + 1] ... and advances
-// next. A field is "%s", "%-Ns" (left-aligned in N bytes) or "%Ns" (right-aligned); any
-// other percent sign stands as it is.
+// next; any other percent sign stands as it is.
 filled_text fill_fields(const std::string& format, const std::vector<int>& cells,
                         std::size_t& next) {
     filled_text filled;
     std::size_t i = 0;
     while (i < format.size()) {
-        std::size_t j = i + 1;
-        const bool left = j < format.size() && format[j] == '-';
-        if (left) ++j;
-        std::size_t width = 0;
-        while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j])))
-            width = width * 10 + static_cast<std::size_t>(format[j++] - '0');
-        if (format[i] != '%' || j >= format.size() || format[j] != 's') {
+        note_field field;
+        if (!field_at(format, i, field)) {
             filled.text += format[i++];
             ++filled.nominal_bytes;
             continue;
         }
         const std::string value = next < cells.size() ? get_checklist_text(cells[next]) : "";
         ++next;
+        const std::size_t width = field.width;
         const std::string blanks(width > value.size() ? width - value.size() : 0, ' ');
-        filled.text += left ? value + blanks : blanks + value;
+        filled.text += field.left ? value + blanks : blanks + value;
         filled.nominal_bytes += width > 0 ? width : value.size();
-        i = j + 1;
+        i = field.end;
     }
     return filled;
 }

@@ -1,7 +1,8 @@
 // Shapes the figures need beyond the drawing primitives: a smooth curve through a few
 // ordinates clipped to its diagram (moment curves of beams and foundation beams), closed
 // outlines, texts written along a segment (dimension values, member labels, axis names),
-// numbers with thousands separators, and the shift of a point list. Coordinates are figure
+// numbers with thousands separators, the shift of a point list, and the leader arrows and
+// hatches of section sketches (cut marks, gravel beds, soil). Coordinates are figure
 // page units; everything is drawn through draw_line and draw_text_rotated, so the same
 // calls make screen pictures, printed pages and DXF entities.
 #pragma once

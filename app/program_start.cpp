@@ -8,7 +8,9 @@
 #include "app/monitor_form.h"
 #include "app/work_windows.h"
 #include "calc/calc_reset_hooks.h"
+#include "diagnosis/brace_master_form.h"
 #include "diagnosis/skeleton_curve_form.h"
+#include "diagnosis/wall_board_master_form.h"
 #include "input/ai_input_dialog.h"
 #include "input/beam_setting_dialog.h"
 #include "input/building_shape_page.h"
@@ -37,6 +39,8 @@ void create_main_program_forms() {
     platform::create_form(DXFGETD);
     platform::create_form(Zone);
     platform::create_form(Kokyo1);
+    platform::create_form(KabeS);
+    platform::create_form(sujikaiS);
     platform::create_form(Aiinp);
     platform::create_form(meinp1);
     MainForm->Label3Click();

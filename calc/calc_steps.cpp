@@ -12,6 +12,7 @@
 #include "calc/load_transfer/axial_force_step.h"
 #include "calc/load_transfer/two_way_strips.h"
 #include "calc/member_design/column_design.h"
+#include "calc/member_design/line_drift.h"
 #include "calc/member_design/wall_line_check.h"
 #include "calc/wall_quantity/automatic_areas.h"
 #include "calc/wall_quantity/bearing_wall_step.h"
@@ -63,6 +64,7 @@ void register_calc_steps(calc_step_table& table) {
     table.calc_column_joints = calc_column_joints;
     table.check_wall_lines_seismic = check_wall_lines_seismic;
     table.check_wall_lines_wind = check_wall_lines_wind;
+    table.check_line_storey_drift = check_line_storey_drift;
     table.process_two_way_floor_loads = process_two_way_floor_loads;
     table.distribute_area_loads = distribute_area_loads;
     table.calc_long_term_axial_forces = [] { return calc_long_term_axial_forces(); };

@@ -42,3 +42,50 @@ double member_length(int storey, const Member& member) {
     double dx = 0, dy = 0;
     return member_offsets(storey, member, dx, dy) ? std::hypot(dx, dy) : 0.0;
 }
+
+// The record a node reference names where the member starts, or null; dead records and
+// members passing the node count as none.
+template <typename Member>
+Member* starting_member(Member* table, int count, int reference) {
+    if (table == nullptr || reference <= 0 || reference > std::min(count, members_per_storey))
+        return nullptr;
+    Member& member = table[reference - 1];
+    return member.start_x < 0 ? nullptr : &member;
+}
+
+// The live column standing at the node, or null.
+inline const column_record* column_at_node(int storey, const node_record& node) {
+    const column_record* columns = vkcom.c_h[storey];
+    const int count = std::min(vkcom.hcnt[column_kind][storey], members_per_storey);
+    if (columns == nullptr || node.cc <= 0 || node.cc > count) return nullptr;
+    const column_record& column = columns[node.cc - 1];
+    return column.grid_x < 0 ? nullptr : &column;
+}
+
+// Length (m) and line-load entry of the member that carries loads from the node in
+// direction d: the main beam, else the bearing wall, else the wall. False when none leaves it.
+inline bool leaving_member(int storey, const node_record& node, int d, double& length,
+                           int& line_load) {
+    const int(&hcnt)[7][6] = vkcom.hcnt;
+    if (beam_record* beam =
+            starting_member(vkcom.g_h[storey], hcnt[beam_kind][storey], node.gg[d])) {
+        length = member_length(storey, *beam);
+        line_load = beam->line_load_no();
+        return true;
+    }
+    if (starting_member(vkcom.w_h[storey], hcnt[bearing_wall_kind][storey], node.tw[d]) !=
+        nullptr) {
+        // Line-load numbers are kept with the walls of case 0.
+        bearing_wall_record& wall = vkcom.case_wall_tables[0][storey][node.tw[d] - 1];
+        length = member_length(storey, wall);
+        line_load = wall.line_load_no();
+        return true;
+    }
+    if (wall_record* wall =
+            starting_member(vkcom.k_h[storey], hcnt[wall_kind][storey], node.ww[d])) {
+        length = member_length(storey, *wall);
+        line_load = wall->line_load_no();
+        return true;
+    }
+    return false;
+}

@@ -73,7 +73,7 @@ float line_strength_ratio(const bearing_wall_record& record, int storey) {
     if (line < 1 || line > max_grid_lines) return 1.0f;
     storey_result_record& result = vkcom.kcal[storey];
     const float allowable = line_allowable_share(result, direction, line - 1);
-    const float held = result.spfv[direction][line - 1][91];
+    const float held = line_held_strength(result, direction, line - 1);
     const float ratio = allowable > 0.00001f ? held / allowable : 0.0f;
     return ratio > 1.0f ? ratio : 1.0f;
 }

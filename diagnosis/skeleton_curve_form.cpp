@@ -1,7 +1,11 @@
 // The skeleton-curve input: its grid of angles and strengths and the graph redraw.
 #include "diagnosis/skeleton_curve_form.h"
 
+#include "diagnosis/brace_master_form.h"
 #include "diagnosis/curve_graph.h"
+#include "diagnosis/wall_board_master_form.h"
+#include "input/construction_tab.h"
+#include "input/text_input_form.h"
 #include "input/text_numbers.h"
 #include "output/draw_primitives.h"
 #include "output/output_context.h"
@@ -21,12 +25,12 @@ constexpr int strength_column = 1;
 TKokyo1::TKokyo1() : Form("Kokyo1", platform::FormKind::dialog) {
     set_caption("標準骨格曲線の入力");
     Label1.hide();
-    Button3.set_enabled(false);
     on_create = [this] { FormCreate(); };
     on_show = [this] { Label1Click(); };
     Label1.on_click = [this] { Label1Click(); };
     Button1.on_click = [this] { Label1Click(); };
     Button2.on_click = [this] { Button2Click(); };
+    Button3.on_click = [this] { Button3Click(); };
     Button4.on_click = [this] { Button4Click(); };
     lay_out();
 }
@@ -89,6 +93,14 @@ void TKokyo1::Label1Click() {
 
 void TKokyo1::Button2Click() {
     for (int row = 1; row <= skeleton_curve_points; ++row) HKKStringGrid1.set_cell(strength_column, row, "0");
+    Label1Click();
+}
+
+void TKokyo1::Button3Click() {
+    const bool wall_boards = Tinp && Tinp->spec_tab &&
+                             Tinp->spec_tab->PageControl5.active_page() == &Tinp->spec_tab->TabSheet28;
+    platform::Form* master = wall_boards ? static_cast<platform::Form*>(KabeS) : sujikaiS;
+    if (master) master->show_modal();
     Label1Click();
 }
 

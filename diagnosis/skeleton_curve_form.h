@@ -21,7 +21,6 @@ public:
     platform::Label Label2{&HKKPanel1, "Label2"};
     platform::Button Button1{&HKKPanel1, "Button1", "グラフ再描画"};
     platform::Button Button2{&HKKPanel1, "Button2", "ｸﾘｱ"};
-    // Chooses a curve from the diagnosis masters, which this program does not have yet.
     platform::Button Button3{&HKKPanel1, "Button3", "マスタから選択"};
     platform::Button Button4{&HKKPanel1, "Button4", "入力終了"};
     platform::Label Label1{&HKKPanel1, "Label1"};
@@ -34,6 +33,10 @@ public:
     void Label1Click();
     // Every strength "0", then the redraw.
     void Button2Click();
+    // Chooses a specification and its curve from the diagnosis masters: the wall-board
+    // master while the text input shows its wall boards, the brace master otherwise; then
+    // the redraw.
+    void Button3Click();
     void Button4Click();
 
     // The strengths as the grid shows them (an empty or non-numeric cell gives 0), and

@@ -2,6 +2,7 @@
 
 #include "construction/construction_lists.h"
 #include "construction/wall_list_fields.h"
+#include "diagnosis/curve_lines.h"
 #include "diagnosis/diagnosis_results.h"
 #include "diagnosis/plan_nodes.h"
 #include "diagnosis/wall_reduction.h"
@@ -343,7 +344,7 @@ int add_wall_element(int storey, int direction, int spec_number, int element_kin
     return 0;
 }
 
-int build_wall_curve_elements(int /*print_flag: for the curves that follow*/) {
+int build_wall_curve_elements(int print_flag) {
     const std::vector<int> storeys = diagnosis_storey_walk();
     reset_wall_results(storeys);
     const int storey_count = diagnosis_storey_count();
@@ -352,7 +353,7 @@ int build_wall_curve_elements(int /*print_flag: for the curves that follow*/) {
             storey_walk walk{s, d, storey_count};
             walk_storey(walk);
         }
-    return 0;
+    return run_curve_evaluation(print_flag);
 }
 
 int segment_orientation(int direction, const plane_point& p, const plane_point& q) {

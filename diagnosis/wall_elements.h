@@ -58,7 +58,8 @@ wall_condition wall_condition_of(int storey, int wall);
 void set_wall_condition_source(wall_condition_source source);
 
 // Rebuilds the walls' strengths and stiffnesses of every storey taken and the element
-// lists. `print_flag` is for the load-deformation curves that follow. Returns 0.
+// lists, then the load-deformation curves from them (print_flag 1 for the report, 0 for the
+// screen). Returns 0.
 int build_wall_curve_elements(int print_flag);
 
 // Appends an element to the list of the storey and direction (brace_direction 3: cross

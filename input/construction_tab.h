@@ -317,6 +317,8 @@ private:
     void fill_capacity_choices(bool braces, bool trailing_blank);
 
     void capacity_click(bool braces);
+    // Shows the capacity entry being edited again, with its list line and choices.
+    void show_capacity_entry(bool braces);
     void skeleton_curve(bool braces);
     void show_kind_of_spec_page();
     void show_kind_of_face_page();

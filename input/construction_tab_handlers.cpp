@@ -245,10 +245,15 @@ void spec_tab_page::capacity_click(bool braces) {
         store_capacity_entry(braces, shown);
     }
     shown = chosen;
+    show_capacity_entry(braces);
+}
+
+void spec_tab_page::show_capacity_entry(bool braces) {
+    const int shown = spec_tab_selection[braces ? 4 : 3];
     load_capacity_entry(braces, shown);
     fill_capacity_lines(braces);
     fill_capacity_choices(braces, true);
-    list.set_item_index(shown);
+    (braces ? ListBox17 : ListBox16).set_item_index(shown);
 }
 
 void spec_tab_page::ListBox16Click() { capacity_click(false); }
@@ -276,6 +281,8 @@ void spec_tab_page::skeleton_curve(bool braces) {
     Kokyo1->show_modal();
     // The grid is read back however the form was closed: it has no cancel.
     Kokyo1->read_strengths(curve);
+    // A master chosen there may have replaced the whole entry, its name included.
+    show_capacity_entry(braces);
 }
 
 void spec_tab_page::Button14Click() { skeleton_curve(false); }

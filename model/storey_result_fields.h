@@ -254,6 +254,23 @@ inline float& line_wind_shear(storey_result_record& r, int d, int g, int v) {
 inline float& line_allowable_share(storey_result_record& r, int d, int g) {
     return r.spfv[d][g][90];
 }
+// The seismic weights the diaphragm checks take per wall line (kN): the weight on the line
+// itself and that of the band from the previous wall line up to the line.
+inline float& diaphragm_line_weight(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][58];
+}
+inline float& diaphragm_band_weight(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][59];
+}
+// The wind forces per wall line (kN): the force at the line itself and that of the band
+// from the line to the next wall line.
+inline float& line_wind_force(storey_result_record& r, int d, int g) { return r.spfv[d][g][64]; }
+inline float& band_wind_force(storey_result_record& r, int d, int g) { return r.spfv[d][g][65]; }
+// Ultimate strength the line holds by its load-deformation curve (kN), from the seismic
+// diagnosis; the raised wall strengths read it.
+inline float& line_held_strength(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][91];
+}
 // 1 when the line carries a bearing wall (the second of the line's flag pair).
 inline int16_t* line_flags(storey_result_record& r, int d, int g) { return r.line_codes[d][g]; }
 inline int16_t& line_wall_flag(storey_result_record& r, int d, int g) {

@@ -90,24 +90,26 @@ void write_wall_values(const bearing_wall_record& wall, int kind, const model_po
     draw_text(centred_text_x(middle.x, factor) + cw, middle.y - 0.5 * ch, factor);
 }
 
-// The wall clipped to the window, 50 mm short at both ends, with its multiplier.
-void draw_wall(int floor, const bearing_wall_record& wall, int kind,
-               const grid_window_index& first, const grid_window_index& last) {
+// The wall clipped to the window, 50 mm short at both ends; its page ends through `ends`.
+// False when nothing of it lies in the window.
+bool draw_wall_line(int floor, const bearing_wall_record& wall, const grid_window_index& first,
+                    const grid_window_index& last, model_segment& ends) {
     grid_run run;
-    if (!clip_run_to_window(run_of(wall), first, last, run)) return;
+    if (!clip_run_to_window(run_of(wall), first, last, run)) return false;
     const model_point a = node_point(floor, run.start_y - 1, run.start_x - 1);
     const model_point b = node_point(floor, run.end_y - 1, run.end_x - 1);
     model_segment trimmed;
     trim_segment({a, b}, wall_end_gap, trimmed);
-    const model_point pa = window_paper_point(trimmed.start.x, trimmed.start.y);
-    const model_point pb = window_paper_point(trimmed.end.x, trimmed.end.y);
+    ends.start = window_paper_point(trimmed.start.x, trimmed.start.y);
+    ends.end = window_paper_point(trimmed.end.x, trimmed.end.y);
     set_dxf_layer(dxf_layer::walls);
-    draw_paper_line(pa, pb);
-    write_wall_values(wall, kind, {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2, 0.0});
+    draw_paper_line(ends.start, ends.end);
+    return true;
 }
 
-void draw_walls(int floor, int kind, const grid_window_index& first,
-                const grid_window_index& last) {
+// The bearing walls of the window, with their multipliers by plan kind when asked.
+void sweep_walls(int floor, bool with_values, int kind, const grid_window_index& first,
+                 const grid_window_index& last) {
     set_pen_width(3);
     set_line_style(1);
     for (int iy = first.y; iy <= last.y; ++iy)
@@ -115,23 +117,44 @@ void draw_walls(int floor, int kind, const grid_window_index& first,
             for (int direction = 0; direction < 2; ++direction) {
                 const int number = window_member_number(vkcom.htbl[floor][iy][ix].tw[direction],
                                                         direction, iy, ix, first);
-                if (number != 0)
-                    draw_wall(floor, vkcom.w_h[floor][number - 1], kind, first, last);
+                model_segment ends;
+                if (number == 0 ||
+                    !draw_wall_line(floor, vkcom.w_h[floor][number - 1], first, last, ends))
+                    continue;
+                if (with_values)
+                    write_wall_values(vkcom.w_h[floor][number - 1], kind,
+                                      {(ends.start.x + ends.end.x) / 2,
+                                       (ends.start.y + ends.end.y) / 2, 0.0});
             }
 }
 
-void draw_columns(int floor, const grid_window_index& first, const grid_window_index& last) {
-    const double radius = is_dxf_output() ? 50.0 : 5.0;
+}  // namespace
+
+void draw_walls(int floor, const grid_window_index& first, const grid_window_index& last) {
+    sweep_walls(floor, false, 0, first, last);
+}
+
+void draw_columns(int floor, const grid_window_index& first, const grid_window_index& last,
+                  double dxf_radius) {
+    const double radius = is_dxf_output() ? dxf_radius : 5.0;
     set_dxf_layer(dxf_layer::columns);
     for (int iy = first.y; iy <= last.y; ++iy)
         for (int ix = first.x; ix <= last.x; ++ix) {
-            const int number = vkcom.htbl[floor][iy][ix].cc;
-            if (number < 1 || number > members_per_storey) continue;
-            const column_record& column = vkcom.c_h[floor][number - 1];
-            if (!valid_grid_number(column.grid_x) || !valid_grid_number(column.grid_y)) continue;
-            draw_paper_circle(node_paper_point(floor, column.grid_y - 1, column.grid_x - 1),
-                              radius);
+            const column_record* column = plan_column_at_node(floor, iy, ix);
+            if (column != nullptr)
+                draw_paper_circle(node_paper_point(floor, column->grid_y - 1, column->grid_x - 1),
+                                  radius);
         }
+}
+
+const column_record* plan_column_at_node(int floor, int iy, int ix) {
+    const int number = vkcom.htbl[floor][iy][ix].cc;
+    if (number < 1 || number > members_per_storey) return nullptr;
+    const column_record& column = vkcom.c_h[floor][number - 1];
+    if (!is_live(column) || !valid_grid_number(column.grid_x) ||
+        !valid_grid_number(column.grid_y))
+        return nullptr;
+    return &column;
 }
 
 // The centre of gravity (a circle in a circle) and the centre of rigidity (a crossed
@@ -161,8 +184,6 @@ void draw_centre_markers(int floor, int kind, const grid_window_index& first,
         draw_text(centred_text_x(p.x, text), p.y - figure_cell_height, text);
     }
 }
-
-}  // namespace
 
 int draw_wall_plan_figure(int mode, int kind, int quarter_lines, int floor) {
     if (!valid_floor(floor) || begin_figure(0) == 0) return 0;
@@ -204,8 +225,8 @@ void draw_wall_plan_members(int mode, int kind, int floor) {
     if (!valid_floor(floor)) return;
     grid_window_index first, last;
     get_page_window_range(first, last);
-    draw_walls(floor, kind, first, last);
-    draw_columns(floor, first, last);
+    sweep_walls(floor, true, kind, first, last);
+    draw_columns(floor, first, last, 50.0);
     if (mode == 2) draw_centre_markers(floor, kind, first, last);
     set_pen_width(1);
     set_line_style(1);

@@ -68,7 +68,11 @@ int Bitmap::height() const {
 
 bool Bitmap::set_size(int width, int height) {
     if (width != side_in_range(width) || height != side_in_range(height)) return false;
-    surface_->pixels = white_image(width, height);
+    // A picture of the same size is whitened where it lies rather than replaced.
+    if (width == this->width() && height == this->height())
+        surface_->pixels.fill(Qt::white);
+    else
+        surface_->pixels = white_image(width, height);
     if (on_change) on_change();
     return true;
 }

@@ -197,14 +197,15 @@ void simulate_typing_character(Control& control, char32_t code_point) {
     QApplication::processEvents();
 }
 
-void simulate_key(Control& control, int key) {
+void simulate_key(Control& control, int key, ShiftState shift) {
     QWidget* widget = widget_of(control);
     bring_window_forward(widget);
     if (!control.focused()) widget->setFocus(Qt::OtherFocusReason);
     QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
-    QKeyEvent press(QEvent::KeyPress, qt_key(key), Qt::NoModifier, key_text(key));
+    const Qt::KeyboardModifiers modifiers = qt_modifiers(shift);
+    QKeyEvent press(QEvent::KeyPress, qt_key(key), modifiers, key_text(key));
     QApplication::sendEvent(receiver, &press);
-    QKeyEvent release(QEvent::KeyRelease, qt_key(key), Qt::NoModifier, key_text(key));
+    QKeyEvent release(QEvent::KeyRelease, qt_key(key), modifiers, key_text(key));
     QApplication::sendEvent(receiver, &release);
     QApplication::processEvents();
 }

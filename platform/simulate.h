@@ -29,8 +29,8 @@ void simulate_typing(Control& control, const std::string& text);
 void simulate_typing_character(Control& control, char32_t code_point);
 
 // Presses a key: 13 Enter, 27 Escape, 9 Tab, 8 Backspace, 37..40 the arrow keys,
-// 35 End, 36 Home, 46 Delete.
-void simulate_key(Control& control, int key);
+// 35 End, 36 Home, 46 Delete; with Shift, Ctrl or Alt held as `shift` says.
+void simulate_key(Control& control, int key, ShiftState shift = {});
 
 // Presses a key combination such as "Ctrl+N" while the form is the active window, as the
 // window system delivers it: the shortcut of the form or of a menu item that answers to

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -99,9 +101,50 @@ void StringGrid::set_default_row_height(int height) {
 
 void StringGrid::set_editing(bool on) {
     editing_ = on;
-    table(*this)->setEditTriggers(on ? QAbstractItemView::AllEditTriggers
-                                     : QAbstractItemView::NoEditTriggers);
+    apply_edit_triggers();
     show_cells();
+}
+
+void StringGrid::apply_edit_triggers() {
+    QAbstractItemView::EditTriggers triggers = QAbstractItemView::NoEditTriggers;
+    if (editing_) triggers = QAbstractItemView::AllEditTriggers;
+    if (editing_ && range_select_) triggers &= ~QAbstractItemView::CurrentChanged;
+    table(*this)->setEditTriggers(triggers);
+}
+
+void StringGrid::set_range_select(bool on) {
+    range_select_ = on;
+    table(*this)->setSelectionMode(on ? QAbstractItemView::ContiguousSelection
+                                      : QAbstractItemView::SingleSelection);
+    apply_edit_triggers();
+}
+
+GridRect StringGrid::selection() const {
+    const QList<QTableWidgetSelectionRange> ranges = table(*this)->selectedRanges();
+    if (ranges.isEmpty()) return {column(), row(), column(), row()};
+    GridRect rect{ranges[0].leftColumn(), ranges[0].topRow(), ranges[0].rightColumn(),
+                  ranges[0].bottomRow()};
+    for (const QTableWidgetSelectionRange& range : ranges) {
+        rect.left = std::min(rect.left, range.leftColumn());
+        rect.top = std::min(rect.top, range.topRow());
+        rect.right = std::max(rect.right, range.rightColumn());
+        rect.bottom = std::max(rect.bottom, range.bottomRow());
+    }
+    return rect;
+}
+
+void StringGrid::set_selection(const GridRect& rect) {
+    const int left = std::max(rect.left, fixed_columns_);
+    const int top = std::max(rect.top, fixed_rows_);
+    const int right = std::min(rect.right, column_count() - 1);
+    const int bottom = std::min(rect.bottom, row_count() - 1);
+    if (left > right || top > bottom) return;
+    QTableWidget* grid = table(*this);
+    quietly(grid, [&] {
+        grid->setCurrentCell(top, left);
+        grid->clearSelection();
+        grid->setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+    });
 }
 
 int StringGrid::column() const { return table(*this)->currentColumn(); }

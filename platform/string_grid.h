@@ -14,6 +14,14 @@
 
 namespace platform {
 
+// A rectangle of grid cells, inclusive on every side.
+struct GridRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 class StringGrid : public Control {
 public:
     StringGrid(Control* parent, const std::string& name);
@@ -43,11 +51,22 @@ public:
     int row() const;
     void set_current(int column, int row);
 
+    // Range selection: the user marks a rectangle of cells with the mouse or with Shift and
+    // the arrow keys. Typing into a cell then opens its editor; moving keeps it closed, so
+    // that the arrow keys go on marking.
+    void set_range_select(bool on);
+    // The marked rectangle; the current cell alone when nothing is marked.
+    GridRect selection() const;
+    // Marks the rectangle (clipped to the cells that are not fixed) and makes its top-left
+    // cell the current one; fires nothing.
+    void set_selection(const GridRect& rect);
+
     // The user moves to a cell; clearing `can_select` keeps the current cell.
     std::function<void(int column, int row, bool& can_select)> on_select_cell;
 
 private:
     void show_cells();
+    void apply_edit_triggers();
     void show_cell(int column, int row);
     void user_moved(int column, int row, int previous_column, int previous_row);
     void user_edited(int column, int row);
@@ -56,6 +75,7 @@ private:
     int fixed_columns_ = 1;
     int fixed_rows_ = 1;
     bool editing_ = false;
+    bool range_select_ = false;
 };
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "output/pen_font.h"
 #include "output/window_members.h"
 #include "platform/text.h"
+#include "report/placed_members.h"
 
 #include <cmath>
 #include <cstdint>
@@ -26,32 +27,17 @@ namespace {
 
 constexpr double member_end_gap = 50.0;   // mm a member's line stops short of each node
 constexpr double brace_end_gap = 165.0;   // mm the brace mark stays inside the wall's nodes
-constexpr double column_radius = 50.0;    // mm
 constexpr double dxf_brace_base = 50.0;   // DXF units beside the wall
 constexpr double dxf_brace_corner = 100.0;
 constexpr double smallest_load = 0.00001;  // N/m or N; smaller loads are not labelled
 constexpr int bearing_wall_pen = 3;
 constexpr int member_pen = 2;
 
-// What every member of the plan needs: the storey, the kind, the window and the default
+// What every member of the plan needs: the storey and window, the kind and the default
 // section.
-struct plan_frame {
-    int storey = 0;
+struct plan_frame : member_window {
     int kind = 0;
-    grid_window_index first;
-    grid_window_index last;
-    model_point origin;
     section_size default_size;
-};
-
-// A member placed in the window: its number, its run clipped to the window, whether the
-// window cut its start or its end, and its nodes (mm relative to the window origin).
-struct placed_member {
-    int number = 0;
-    grid_run run;
-    bool start_cut = false;
-    bool end_cut = false;
-    model_segment nodes;
 };
 
 bool valid_storey(int storey) { return storey >= 0 && storey < storey_slot_count; }
@@ -79,36 +65,11 @@ model_point middle_of(const model_segment& segment) {
     return {(segment.start.x + segment.end.x) / 2, (segment.start.y + segment.end.y) / 2, 0.0};
 }
 
-// The nodes of a run, relative to the window origin.
-model_segment window_nodes(const plan_frame& f, const grid_run& run) {
-    model_segment nodes = run_nodes(f.storey, run);
-    for (model_point* p : {&nodes.start, &nodes.end}) {
-        p->x -= f.origin.x;
-        p->y -= f.origin.y;
-    }
-    return nodes;
-}
-
 // The page line of the nodes, 50 mm short at each end.
 model_segment trimmed_line(const model_segment& nodes) {
     model_segment trimmed;
     trim_segment(nodes, member_end_gap, trimmed);
     return on_paper(trimmed);
-}
-
-// The live member of the table that the node entry names for the window, clipped to it.
-template <typename Record>
-Record* place_member(const plan_frame& f, Record* table, int entry, int direction, int iy,
-                     int ix, placed_member& out) {
-    out.number = window_member_number(entry, direction, iy, ix, f.first);
-    if (out.number == 0) return nullptr;
-    Record& member = table[out.number - 1];
-    if (!is_live(member) || !clip_run_to_window(run_of(member), f.first, f.last, out.run))
-        return nullptr;
-    out.start_cut = out.run.start_x != member.start_x || out.run.start_y != member.start_y;
-    out.end_cut = out.run.end_x != member.end_x || out.run.end_y != member.end_y;
-    out.nodes = window_nodes(f, out.run);
-    return &member;
 }
 
 // "W%d" of a wall-load or wall-specification number above the middle of the wall.
@@ -236,12 +197,9 @@ void draw_column(const plan_frame& f, int iy, int ix) {
     if (column == nullptr || !valid_grid_number(column->grid_x) ||
         !valid_grid_number(column->grid_y))
         return;
-    const model_point node = grid_node_plan_point(f.storey, column->grid_x, column->grid_y);
-    const model_point c = on_paper(model_point{node.x - f.origin.x, node.y - f.origin.y, 0.0});
-    const model_point zero = on_paper(model_point{0.0, 0.0, 0.0});
-    const model_point reach = on_paper(model_point{column_radius, 0.0, 0.0});
-    const double r = std::hypot(reach.x - zero.x, reach.y - zero.y);
-    draw_circle(c.x - r, c.y - r, c.x + r, c.y + r);
+    model_point c;
+    double r = 0.0;
+    draw_window_column_circle(f, *column, c, r);
     if (f.kind != column_wall_load_plan || !(std::fabs(column->additional_load) > 0.0f)) return;
     set_layer_for_dxf(dxf_layer::values);
     draw_text(c.x + 2 * r, c.y - 2 * r,

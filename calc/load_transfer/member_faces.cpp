@@ -5,6 +5,7 @@
 #include "calc/member_nodes.h"
 #include "calc/roof_load/member_line_loads.h"
 #include "calc/roof_load/panel_transfer.h"
+#include "calc/roof_load/roof_polygons.h"
 #include "calc/sloped_polygon_area.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/solid_geometry.h"
@@ -24,10 +25,6 @@ constexpr double end_inset = 5.0;  // units the probes keep off the member's end
 constexpr double probe_bottom = -1000000.0;
 constexpr double probe_top = 10000000.0;
 constexpr int profile_intervals = roof_profile_capacity - 1;
-
-bool plane_in_zone(const roof_plane& plane) {
-    return current_zone == 0 || plane_zone(plane) + 1 == current_zone;
-}
 
 // A roof plane's outline in face units.
 struct scaled_outline {
@@ -59,7 +56,7 @@ void mark_planes_above(roof_storey& roof, const plane_point (&probes)[3]) {
     for (int p = 0; p < planes; ++p) {
         roof_plane& plane = roof.planes[p];
         set_plane_not_above_mark(plane, 0);
-        if (!plane_in_zone(plane)) continue;
+        if (!plane_in_current_zone(plane)) continue;
         const scaled_outline outline = scaled_plane(plane);
         bool above = false;
         for (const plane_point& probe : probes) {
@@ -168,7 +165,7 @@ int roof_profile_above_line(int block, const model_segment& line,
     std::vector<scaled_outline> outlines;
     const int planes = std::clamp(roof.plane_count, 0, roof_plane_capacity);
     for (int p = 0; p < planes; ++p)
-        if (plane_not_above_mark(roof.planes[p]) == 0 && plane_in_zone(roof.planes[p]))
+        if (plane_not_above_mark(roof.planes[p]) == 0 && plane_in_current_zone(roof.planes[p]))
             outlines.push_back(scaled_plane(roof.planes[p]));
 
     int count = 0;

@@ -77,10 +77,3 @@ int calc_rigidity_centre(int storey) {
     }
     return 0;
 }
-
-int calc_wind_pressure_centre(int storey) {
-    const int s = storey - 1;
-    if (s < 0 || s >= storey_result_slots) return 0;
-    for (int d = 0; d < 2; ++d) wind_pressure_centre(vkcom.kcal[s], d) = 0;
-    return 0;
-}

@@ -20,5 +20,7 @@ int calc_area_centroid(int storey);
 // line and no wall contributes. Returns 0.
 int calc_rigidity_centre(int storey);
 
-// The centre of wind pressure of the storey, 0 while the storey has no wind force. Returns 0.
+// The centre of wind pressure of the storey and every storey above into
+// wind_pressure_centre, 0 while they have no wind force; the wind forces of their wall lines
+// go to line_wind_force and band_wind_force. Returns 0.
 int calc_wind_pressure_centre(int storey);

@@ -34,6 +34,12 @@ int roof_item_count(int32_t stored_count) {
     return std::clamp(stored_count, 0, roof_item_capacity);
 }
 
+bool roof_model_has_load_polygons(int levels) {
+    for (int level = 1; level <= levels && level < roof_storey_count; ++level)
+        if (vkcom.roof_model[level].load_polygon_count > 0) return true;
+    return false;
+}
+
 const load_polygon* loading_polygon(const roof_storey& slot, int number, polygon_state_rule rule) {
     if (number < 1 || number > roof_item_count(slot.load_polygon_count)) return nullptr;
     const load_polygon& polygon = slot.load_polygons[number - 1];
@@ -42,6 +48,10 @@ const load_polygon* loading_polygon(const roof_storey& slot, int number, polygon
         return nullptr;
     if (current_zone != 0 && polygon_zone(polygon) + 1 != current_zone) return nullptr;
     return &polygon;
+}
+
+bool plane_in_current_zone(const roof_plane& plane) {
+    return current_zone == 0 || plane_zone(plane) + 1 == current_zone;
 }
 
 std::vector<model_point> polygon_outline(const load_polygon& polygon) {

@@ -10,6 +10,10 @@
 // The items of a stored count that lie inside the item table: 0-500 whatever the count says.
 int roof_item_count(int32_t stored_count);
 
+// Whether any roof block 1 to `levels` (the blocks the roof model has) holds load polygons,
+// whatever their state or zone: then the roof model, not the floor cells, carries the roofs.
+bool roof_model_has_load_polygons(int levels);
+
 // Which states of a load polygon count.
 enum class polygon_state_rule {
     not_deleted,  // every state but 1 (deleted)
@@ -22,6 +26,10 @@ enum class polygon_state_rule {
 // its load kind is 1-11 and it belongs to the current zone (current zone 0, or its zone + 1
 // equals the current zone). Null otherwise.
 const load_polygon* loading_polygon(const roof_storey& slot, int number, polygon_state_rule rule);
+
+// Whether the roof plane belongs to the current zone (current zone 0, or its zone + 1 equals
+// the current zone).
+bool plane_in_current_zone(const roof_plane& plane);
 
 // The polygon's vertices in use, mm.
 std::vector<model_point> polygon_outline(const load_polygon& polygon);

@@ -1,5 +1,6 @@
 #include "calc/wall_quantity/prepare_calculation.h"
 
+#include "calc/roof_load/roof_polygons.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_quantity/floor_panel_codes.h"
 #include "calc/wall_quantity/outside_fill.h"
@@ -34,12 +35,6 @@ struct level_planes {
     cell_plane roof_kind;      // the roof classification above
     cell_plane roof_marker;    // the DM1 value the cell receives
 };
-
-bool roof_model_has_load_polygons(int levels) {
-    for (int level = 1; level <= levels && level < roof_storey_count; ++level)
-        if (vkcom.roof_model[level].load_polygon_count > 0) return true;
-    return false;
-}
 
 template <typename Record>
 void clear_eaves(Record& member) {

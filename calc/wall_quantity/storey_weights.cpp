@@ -198,51 +198,6 @@ void set_print_flags(wall_step_work& work, int level, int top_level) {
     }
 }
 
-// The record a node reference names where the member starts, or null; dead records count
-// as none.
-template <typename Member>
-Member* starting_member(Member* table, int count, int reference) {
-    if (table == nullptr || reference <= 0 || reference > std::min(count, members_per_storey))
-        return nullptr;
-    Member& member = table[reference - 1];
-    return member.start_x < 0 ? nullptr : &member;
-}
-
-const column_record* column_at(int storey, const node_record& node) {
-    const column_record* columns = vkcom.c_h[storey];
-    const int count = std::min(vkcom.hcnt[column_kind][storey], members_per_storey);
-    if (columns == nullptr || node.cc <= 0 || node.cc > count) return nullptr;
-    const column_record& column = columns[node.cc - 1];
-    return column.grid_x < 0 ? nullptr : &column;
-}
-
-// Length and line-load entry of the member leaving the node in direction d: the main
-// beam, else the bearing wall, else the wall. False when none leaves it.
-bool leaving_member(int storey, const node_record& node, int d, double& length, int& line_load) {
-    const int(&hcnt)[7][6] = vkcom.hcnt;
-    if (beam_record* beam =
-            starting_member(vkcom.g_h[storey], hcnt[beam_kind][storey], node.gg[d])) {
-        length = member_length(storey, *beam);
-        line_load = beam->line_load_no();
-        return true;
-    }
-    if (starting_member(vkcom.w_h[storey], hcnt[bearing_wall_kind][storey], node.tw[d]) !=
-        nullptr) {
-        // Line-load numbers are kept with the walls of case 0.
-        bearing_wall_record& wall = vkcom.case_wall_tables[0][storey][node.tw[d] - 1];
-        length = member_length(storey, wall);
-        line_load = wall.line_load_no();
-        return true;
-    }
-    if (wall_record* wall =
-            starting_member(vkcom.k_h[storey], hcnt[wall_kind][storey], node.ww[d])) {
-        length = member_length(storey, *wall);
-        line_load = wall->line_load_no();
-        return true;
-    }
-    return false;
-}
-
 // Added loads of the beam-calculation setting starting at the node in direction d (kN),
 // when the setting sends them down as axial forces.
 double added_setting_load(const node_record& node, int d, double length) {
@@ -257,7 +212,7 @@ double added_setting_load(const node_record& node, int d, double length) {
 }
 
 void add_node_loads(int storey, const node_record& node, double* lines, double& columns) {
-    if (const column_record* column = column_at(storey, node))
+    if (const column_record* column = column_at_node(storey, node))
         columns += 0.001 * column->additional_load;
     for (int d = 0; d < 2; ++d) {
         double length = 0;

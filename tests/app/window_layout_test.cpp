@@ -5,7 +5,9 @@
 #include "app/keisan_form.h"
 #include "app/monitor_form.h"
 #include "app/work_windows.h"
+#include "diagnosis/brace_master_form.h"
 #include "diagnosis/skeleton_curve_form.h"
+#include "diagnosis/wall_board_master_form.h"
 #include "input/ai_input_dialog.h"
 #include "input/beam_setting_dialog.h"
 #include "input/comment_dialog.h"
@@ -39,6 +41,8 @@ const program_window main_program_windows[] = {
     {"dxf_import_dialog", [] { return DXFGETD; }},
     {"zone_dialog", [] { return Zone; }},
     {"skeleton_curves", [] { return Kokyo1; }},
+    {"wall_board_master", [] { return KabeS; }},
+    {"brace_master", [] { return sujikaiS; }},
     {"ai_input_dialog", [] { return Aiinp; }},
     {"comment_dialog", [] { return meinp1; }},
 };

@@ -62,7 +62,14 @@ std::string first_storey_wind_failure(const char* direction, const char* line) {
            "通り]   鉛直構面の検討(風圧時)で NG があります。";
 }
 
-// The case headings, each followed by the failures the wall-line check logs in that case.
+// The drift of a wall line of the building below: without weight its storeys take no
+// seismic shear, and a line that does not drift has the drift angle 0, which fails.
+std::string undrifted_line(const char* storey, const char* direction, const char* line) {
+    return std::string("計算エラー   階[ ") + storey + "] [ " + direction + "方向] [ " + line +
+           "通り] 通り別層間変形角の計算で NG があります。[150][0.00]";
+}
+
+// The case headings, each followed by the failures the wall-line checks log in that case.
 std::vector<std::string> headings_with(const std::vector<std::string>& failures) {
     std::vector<std::string> lines;
     for (const std::string& heading : case_headings) {
@@ -72,8 +79,13 @@ std::vector<std::string> headings_with(const std::vector<std::string>& failures)
     return lines;
 }
 
+// Storey 2 from the top, then storey 1; per storey the wall lines, then their drift.
 const std::vector<std::string> whole_building_failures = {
-    first_storey_wind_failure("Y", "X1"), first_storey_wind_failure("Y", "X4")};
+    undrifted_line("2", "X", "Y1"),       undrifted_line("2", "X", "Y3"),
+    undrifted_line("2", "Y", "X1"),       undrifted_line("2", "Y", "X4"),
+    first_storey_wind_failure("Y", "X1"), first_storey_wind_failure("Y", "X4"),
+    undrifted_line("1", "X", "Y1"),       undrifted_line("1", "X", "Y3"),
+    undrifted_line("1", "Y", "X1"),       undrifted_line("1", "Y", "X4")};
 
 class CalcRunTest : public MainWindowTest {
 protected:

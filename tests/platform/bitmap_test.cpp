@@ -27,6 +27,9 @@ TEST(Bitmap, StartsWhiteAndKeepsItsSidesWithinTheLimit) {
     EXPECT_TRUE(bitmap.set_size(40, 30));
     EXPECT_EQ(bitmap.canvas().width(), 40);
     EXPECT_EQ(bitmap.canvas().pixel(0, 0), platform::colour_white) << "a new size is white again";
+    bitmap.canvas().set_pixel(39, 29, platform::colour_black);
+    EXPECT_TRUE(bitmap.set_size(40, 30));
+    EXPECT_EQ(bitmap.canvas().pixel(39, 29), platform::colour_white) << "so is the same size";
 }
 
 TEST(Bitmap, TellsItsControlAfterEveryDrawingStep) {

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,37 @@ TEST_F(ControlValues, GridCurrentCellAndRefusedSelection) {
     platform::simulate_click(grid, 70, 55);  // column 1, row 2
     EXPECT_EQ(grid.column(), 1);
     EXPECT_EQ(grid.row(), 2);
+}
+
+// The user marks cells with Shift and the arrow keys; code marks a rectangle, clipped to the
+// cells that are not fixed, and its top-left cell becomes the current one.
+TEST_F(ControlValues, GridRangeSelectionMarksARectangle) {
+    platform::StringGrid& grid = Sample->StringGrid1;
+    grid.set_column_count(5);
+    grid.set_row_count(6);
+    grid.set_fixed_rows(2);
+    grid.set_range_select(true);
+    grid.set_editing(true);
+    grid.set_current(1, 2);
+    const auto marked = [&grid] {
+        const platform::GridRect rect = grid.selection();
+        return std::vector<int>{rect.left, rect.top, rect.right, rect.bottom};
+    };
+    EXPECT_EQ(marked(), (std::vector<int>{1, 2, 1, 2}));
+    platform::ShiftState shift;
+    shift.shift = true;
+    platform::simulate_key(grid, 40, shift);  // Shift+Down
+    platform::simulate_key(grid, 40, shift);
+    platform::simulate_key(grid, 39, shift);  // Shift+Right
+    EXPECT_EQ(marked(), (std::vector<int>{1, 2, 2, 4}));
+    EXPECT_EQ(grid.row(), 4);
+    grid.set_selection({0, 0, 3, 3});
+    EXPECT_EQ(marked(), (std::vector<int>{1, 2, 3, 3}));
+    EXPECT_EQ(grid.column(), 1);
+    EXPECT_EQ(grid.row(), 2);
+    // A plain arrow moves without marking.
+    platform::simulate_key(grid, 40);
+    EXPECT_EQ(marked(), (std::vector<int>{1, 3, 1, 3}));
 }
 
 TEST_F(ControlValues, MemoKeepsPageBreakLinesAndTabs) {

@@ -1,7 +1,9 @@
 // Plan figures read back in page units.
 #include "tests/report/plan_readout.h"
 
+#include "model/building_model.h"
 #include "output/output_context.h"
+#include "output/page_windows.h"
 #include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,14 @@ void select_fine_screen_page(const std::string& image_name) {
     select_screen_page(image_name);
     output_ctx.BAIBAI = pixels_per_unit;
     output_ctx.page_flip_height = flip_height;
+}
+
+void x_page_window(int unit, int start_x) {
+    vkcom.plan_split_unit[0] = unit;
+    int split_x = 0, split_y = 0;
+    setup_page_split(1, split_x, split_y);
+    set_page_window_origin(0, 0, 0, start_x, 0);
+    set_page_window_start({start_x, 0, 0});
 }
 
 std::vector<paper_line> paper_lines(const platform::CanvasRecorder& recorder) {

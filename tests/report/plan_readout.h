@@ -11,6 +11,9 @@
 
 namespace vk_test {
 
+// One page window over X indices start_x .. start_x + unit and every Y index of the grid.
+void x_page_window(int unit, int start_x);
+
 // Makes the result window's image current and clears it, at 10 pixels per page unit.
 void select_fine_screen_page(const std::string& image_name);
 

@@ -1,0 +1,32 @@
+// The wind force on each bearing-wall line of a storey: the building face strips that belong
+// to a line and to the band up to the next wall line, scaled so that they carry the storey's
+// wind forces, and the centre of wind pressure that the eccentricity under wind and the wind
+// diaphragm checks take.
+#pragma once
+
+// Forces of the wall lines of every storey from the top down to the storey (from 1) into
+// line_wind_force and band_wind_force; per loading direction the centre of wind pressure
+// (m), the moment Σ force × line coordinate (kN m) and the force sum (kN) of those storeys.
+// Returns 0.
+int calc_wind_pressure_centre(int storey, double (&centre)[2], double (&moment)[2],
+                              double (&force)[2]);
+
+// The scale factors of the upper and lower face parts of storey t (0-based) in direction d:
+// the storey's wind force of the part over the force its measured areas give, 1 without area.
+void wind_force_scale_factors(int t, int d, double& upper, double& lower);
+
+// The roof face outside wall line i of the top storey (m2), for its first and last wall line.
+double roof_end_area(int t, int d, int i);
+
+// The upper face area (m2) of the band between wall lines i and j, from the heights entered.
+double band_elevation_area(int t, int d, int i, int j);
+
+// The upper and lower face areas (m2) of the band between wall lines i and j, measured under
+// the roof planes of the roof model.
+void band_elevation_area_from_roof(int t, int d, int i, int j, double& upper, double& lower);
+
+// The tables " %d階 %s方向 風圧時重心位置" of both directions of the storey (from 1), with the
+// page breaks of the report. The further arguments are not used. Returns 0.
+int print_wind_centre_tables(int storey, int, int);
+// The table of direction d alone, as the print form writes it. Returns 0.
+int print_wind_centre_table(int d, int storey, int, int);

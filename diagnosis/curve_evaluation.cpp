@@ -1,0 +1,207 @@
+#include "diagnosis/curve_evaluation.h"
+
+#include "geometry/plane_geometry.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double piece_lengthening = 0.005;
+constexpr double same_crossing = 0.0001;  // squared distance
+
+// The displacement (mm) at 1/15 rad, where the curves end when they do not fall back.
+double limit_displacement(double h) {
+    return 1000.0 / 15.0 * h;
+}
+
+// Crossing of the probe with piece j lengthened at both ends; the code of intersect_segments.
+int cross_piece(const plane_point (&probe)[2], const plane_point* points, int j,
+                plane_point& out) {
+    plane_point start = points[j], end = points[j + 1];
+    point_at_distance(points[j], points[j + 1], -piece_lengthening, start);
+    point_at_distance(points[j + 1], points[j], -piece_lengthening, end);
+    return intersect_segments(probe[0], probe[1], start, end, out);
+}
+
+double squared_distance(const plane_point& a, const plane_point& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+// Horizontal probe across the whole curve at the load.
+void level_probe(double load, double h, plane_point (&probe)[2]) {
+    probe[0] = {-10.0, load};
+    probe[1] = {100.0 * h, load};
+}
+
+struct curve_shape {
+    plane_point points[curve_points];
+    plane_point found[curve_points];
+    double h;
+
+    int crossings(const plane_point (&probe)[2]) {
+        return intersect_with_curve(probe, curve_points, points, found);
+    }
+    // x of the first crossing with the level, 0 when the curve never reaches it.
+    double first_at_level(double load) {
+        plane_point probe[2];
+        level_probe(load, h, probe);
+        return crossings(probe) > 0 ? found[0].x : 0.0;
+    }
+};
+
+// Du at 0.8 Pmax, and the load there: on the falling branch when the curve falls back to
+// the level, else where the last piece reaches the level before 1/15 rad, else at 1/15 rad.
+void find_ultimate_displacement(curve_shape& curve, curve_result_record& result) {
+    plane_point probe[2];
+    level_probe(result.p08_load, curve.h, probe);
+    const int count = curve.crossings(probe);
+    if (count >= 2) result.du = static_cast<float>(curve.found[count - 1].x);
+    if (count != 1) return;
+    const plane_point& p10 = curve.points[10];
+    const plane_point& p11 = curve.points[11];
+    const double limit = limit_displacement(curve.h);
+    plane_point crossing;
+    if (intersect_segments(probe[0], probe[1], p10, p11, crossing) == 4) {
+        result.du = static_cast<float>(limit);
+        result.load_at_du = static_cast<float>(p11.y);
+        return;
+    }
+    if (crossing.x > p11.x && crossing.x < limit) {
+        result.du = static_cast<float>(crossing.x);
+        return;
+    }
+    result.du = static_cast<float>(limit);
+    const plane_point vertical[2] = {{limit, 0.0}, {limit, 1.0}};
+    if (intersect_segments(vertical[0], vertical[1], p10, p11, crossing) != 4)
+        result.load_at_du = static_cast<float>(crossing.y);
+}
+
+// Line 3: line 2 raised step by step until it leaves the curve; the last touch is the
+// average of the crossings of the last probe that met it.
+void find_line_3(curve_shape& curve, curve_result_record& result) {
+    const double step = 0.1 * result.pmax / 200.0;
+    plane_point tangent{0.0, 0.0};
+    plane_point probe[2];
+    for (int n = 1;; ++n) {
+        probe[0] = {result.p04_disp, result.p04_load + n * step};
+        probe[1] = {result.p09_disp, result.p09_load + n * step};
+        const int count = curve.crossings(probe);
+        if (count == 0) break;
+        tangent = {0.0, 0.0};
+        for (int i = 0; i < count; ++i) {
+            tangent.x += curve.found[i].x / count;
+            tangent.y += curve.found[i].y / count;
+        }
+    }
+    result.line3_a_disp = static_cast<float>(probe[0].x);
+    result.line3_a_load = static_cast<float>(probe[0].y);
+    result.line3_b_disp = static_cast<float>(probe[1].x);
+    result.line3_b_load = static_cast<float>(probe[1].y);
+    result.tangent_disp = static_cast<float>(tangent.x);
+    result.tangent_load = static_cast<float>(tangent.y);
+}
+
+void find_yield_point(curve_shape& curve, curve_result_record& result) {
+    const plane_point line_1[2] = {{result.p01_disp, result.p01_load},
+                                   {result.p04_disp, result.p04_load}};
+    const plane_point line_3[2] = {{result.line3_a_disp, result.line3_a_load},
+                                   {result.line3_b_disp, result.line3_b_load}};
+    plane_point crossing;
+    if (intersect_segments(line_1[0], line_1[1], line_3[0], line_3[1], crossing) != 4) {
+        result.cross13_disp = static_cast<float>(crossing.x);
+        result.cross13_load = static_cast<float>(crossing.y);
+    }
+    result.py = result.cross13_load;
+    result.dy = static_cast<float>(curve.first_at_level(result.py));
+    if (result.dy > 0.0001f && curve.h > 0.0001)
+        result.k = static_cast<float>(result.py / (result.dy / (1000.0 * curve.h)));
+}
+
+// Area under the curve up to Du by trapezoids, the last piece ending at Du.
+double area_up_to_du(const curve_shape& curve, const curve_result_record& result) {
+    const plane_point* p = curve.points;
+    double area = 0.0;
+    int n = 1;
+    while (n < curve_points && p[n].x < result.du) {
+        area += (p[n - 1].y + p[n].y) / 2.0 * (p[n].x - p[n - 1].x);
+        ++n;
+    }
+    return area + (p[n - 1].y + result.load_at_du) / 2.0 * (result.du - p[n - 1].x);
+}
+
+// Pu: the level between Pmax and Py whose elasto-plastic line along the K line encloses
+// the area under the curve most closely; among equal ones the higher level.
+void find_ultimate_strength(const curve_shape& curve, curve_result_record& result) {
+    const double area = result.area_s;
+    const double step = (result.pmax - result.py) / 10000.0;
+    const plane_point k_line[2] = {{0.0, 0.0}, {result.dy, result.py}};
+    double best = 10000.0;
+    for (int n = 0; n < 10000; ++n) {
+        const double load = result.pmax - n * step;
+        plane_point level[2];
+        level_probe(load, curve.h, level);
+        plane_point reach;
+        if (intersect_segments(level[0], level[1], k_line[0], k_line[1], reach) == 4) continue;
+        const double enclosed = (2.0 * result.du - reach.x) / 2.0 * reach.y;
+        const double difference = std::fabs(area - enclosed);
+        if (difference < best) {
+            best = difference;
+            result.pu = static_cast<float>(reach.y);
+            result.d0 = static_cast<float>(reach.x);
+        }
+    }
+}
+
+}  // namespace
+
+int intersect_with_curve(const plane_point (&probe)[2], int n, const plane_point* points,
+                         plane_point* out) {
+    int count = 0;
+    for (int j = 0; j + 1 < n; ++j) {
+        plane_point crossing;
+        if (cross_piece(probe, points, j, crossing) != 0) continue;
+        if (count > 0 && squared_distance(crossing, out[count - 1]) < same_crossing) continue;
+        out[count++] = crossing;
+    }
+    return count;
+}
+
+int intersect_with_curve_extended(const plane_point (&probe)[2], int n, const plane_point* points,
+                                  plane_point* out) {
+    const int count = intersect_with_curve(probe, n, points, out);
+    if (count > 0 || n < 2) return count;
+    plane_point crossing;
+    const int code = cross_piece(probe, points, n - 2, crossing);
+    if (code == 2 || code == 4) return 0;
+    out[0] = crossing;
+    return 1;
+}
+
+void evaluate_curve(const float (&loads)[curve_points], float h, curve_result_record& result) {
+    curve_shape curve;
+    curve.h = h;
+    result.pmax = 0.0f;
+    for (int k = 0; k < curve_points; ++k) {
+        curve.points[k] = {standard_deformation_angles[k] * static_cast<double>(h), loads[k]};
+        result.points[k][0] = curve.points[k].x;
+        result.points[k][1] = curve.points[k].y;
+        if (loads[k] > result.pmax) result.pmax = loads[k];
+    }
+    result.p01_load = 0.1f * result.pmax;
+    result.p04_load = 0.4f * result.pmax;
+    result.p08_load = 0.8f * result.pmax;
+    result.p09_load = 0.9f * result.pmax;
+    result.load_at_du = result.p08_load;
+    result.p01_disp = static_cast<float>(curve.first_at_level(result.p01_load));
+    result.p04_disp = static_cast<float>(curve.first_at_level(result.p04_load));
+    find_ultimate_displacement(curve, result);
+    result.p09_disp = static_cast<float>(curve.first_at_level(result.p09_load));
+    find_line_3(curve, result);
+    find_yield_point(curve, result);
+    result.area_s = static_cast<float>(area_up_to_du(curve, result));
+    find_ultimate_strength(curve, result);
+    if (result.d0 > 0.00001f) {
+        result.mu = result.du / result.d0;
+        if (result.mu > 0.50001f) result.ds = static_cast<float>(1.0 / std::sqrt(2.0 * result.mu - 1.0));
+    }
+}

@@ -1,0 +1,166 @@
+#include "diagnosis/storey_stiffness.h"
+
+#include "diagnosis/curve_tables.h"
+#include "diagnosis/diagnosis_results.h"
+#include "diagnosis/storey_table_rows.h"
+#include "model/building_model.h"
+#include "model/storey_result_fields.h"
+#include "output/text_targets.h"
+#include "platform/text.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float rigid_first_storey_stiffness = 999999.9f;
+
+diagnosis_result_arrays& results() {
+    return diagnosis_results;
+}
+
+void form_storey_totals() {
+    for (int s = 0; s < curve_storey_levels(); ++s)
+        for (int d = 0; d < diagnosis_directions; ++d) {
+            results().storey_strength[s][d] = results().wall_strength[s][d] + results().column_strength[s][d];
+            results().storey_stiffness[s][d] = results().wall_stiffness[s][d] + results().column_stiffness[s][d];
+            results().storey_strength_copy[s][d] = results().storey_strength[s][d];
+        }
+}
+
+// With a first storey of concrete or steel designed by the secondary design, the first
+// storey counts with the stiffness its entered drift under its seismic force gives; returns
+// whether it counts.
+bool count_non_timber_first_storey() {
+    const design_policy_area& policy = vkcom.design_policy;
+    if (!non_timber_first_storey() || policy.secondary_design_flag == 0) return false;
+    float h = policy.first_storey_structural_height;
+    if (h < 0.00001f) h = vkcom.storey_heights.storey_height[0];
+    if (h < 0.00001f) return false;
+    const float drift[diagnosis_directions] = {policy.seismic_displacement_x,
+                                               policy.seismic_displacement_y};
+    for (int d = 0; d < diagnosis_directions; ++d) {
+        const double angle = std::atan2(drift[d], h);
+        const float force = qi(vkcom.kcal[1], d);
+        results().storey_seismic_force[d][1] = force;
+        results().storey_stiffness[0][d] = std::fabs(angle) < 0.00001
+                                               ? rigid_first_storey_stiffness
+                                               : static_cast<float>(force / angle);
+    }
+    return true;
+}
+
+// Storeys of the stiffness ratio, and the mean rs of each direction.
+struct stiffness_ratio_walk {
+    std::vector<int> storeys;
+    float mean[diagnosis_directions] = {0.0f, 0.0f};
+};
+
+stiffness_ratio_walk compute_stiffness_ratio() {
+    const int n = curve_storey_levels();
+    for (int s = 1; s <= n && s <= diagnosis_storeys; ++s)
+        results().supported_weight_copy[s] = cumulative_weight_a(vkcom.kcal[s]);
+    const bool counted = count_non_timber_first_storey();
+    stiffness_ratio_walk walk;
+    walk.storeys = printed_storeys(n, non_timber_first_storey() && !counted);
+    const int m = non_timber_first_storey() && !counted ? n - 1 : n;
+    for (int d = 0; d < diagnosis_directions; ++d) {
+        float sum = 0.0f;
+        for (int s : walk.storeys) {
+            const float k = results().storey_stiffness[s][d];
+            const float theta = k >= 0.00001f ? results().storey_seismic_force[d][s + 1] / k : 0.0f;
+            const float rs = theta >= 0.00001f ? 1.0f / theta : 0.0f;
+            results().drift_angle[s][d] = theta;
+            results().drift_angle_inverse[s][d] = rs;
+            sum += rs;
+        }
+        walk.mean[d] = m > 0 ? sum / m : 0.0f;
+        for (int s : walk.storeys) {
+            const float ratio =
+                walk.mean[d] >= 0.00001f ? results().drift_angle_inverse[s][d] / walk.mean[d] : 0.0f;
+            const float reduction = ratio < 0.6f ? 1.0f / (2.0f - ratio / 0.6f) : 1.0f;
+            results().stiffness_ratio[s][d] = ratio;
+            results().stiffness_ratio_reduction[s][d] = reduction;
+            results().stiffness_ratio_reduction_copy[s][d] = reduction;
+        }
+    }
+    return walk;
+}
+
+void break_page_when_full(int lines) {
+    if (!is_page_full(lines)) return;
+    put_text_line("\f");
+    set_line_count(6);
+}
+
+void put_lines(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) put_text_line(line);
+}
+
+void put_ratio_box(const stiffness_ratio_walk& walk, int d) {
+    put_lines({" ┌─────────┬────┬────┬────┬────┬────┐",
+               " │                  │地震力　│　剛性　│  層間  │層間変形│ 剛性率 │",
+               d == 0 ? " │                  │  ＱE   │        │ 変形角 │角の逆数│  Ｒｓ  │"
+                      : " │                  │ ＱE    │        │ 変形角 │角の逆数│  Ｒｓ  │",
+               " │                  │  (kN)  │(kN/rad)│  (rad) │  ｒｓ  │        │"});
+    put_storey_rows(walk.storeys, d, " ├────┬────┼────┼────┼────┼────┼────┤",
+                    " ├────┤        ├────┼────┼────┼────┼────┤",
+                    [d](int s, const std::string& label) {
+                        return platform::format_text(
+                            " │  %2d階  │ %6s │%8.2f│%8.1f│%8.3f│%8.1f│%8.2f│", s + 1,
+                            label.c_str(), results().storey_seismic_force[d][s + 1],
+                            results().storey_stiffness[s][d], results().drift_angle[s][d],
+                            results().drift_angle_inverse[s][d], results().stiffness_ratio[s][d]);
+                    });
+    put_text_line(" └────┴────┴────┴────┴────┼────┼────┘");
+    put_text_line(platform::format_text(
+        "                                             (平均)│%8.1f│", walk.mean[d]));
+    put_text_line("                                                   └────┘");
+}
+
+}  // namespace
+
+int out_strength_stiffness_table() {
+    for (int s = 0; s < curve_storey_levels(); ++s)
+        for (int d = 0; d < diagnosis_directions; ++d) {
+            results().wall_strength[s][d] = storey_curve_results[s][d].pu;
+            results().wall_stiffness[s][d] = storey_curve_results[s][d].k;
+            results().column_strength[s][d] = 0.0f;
+            results().column_stiffness[s][d] = 0.0f;
+        }
+    form_storey_totals();
+    break_page_when_full(72);
+    put_lines({"  耐力と剛性", " ┌─────────┬──────┬──────┐",
+               " │                  │   耐  力   │   剛  性   │",
+               " │                  │　 （kN)    │  (kN/rad)  │"});
+    const std::vector<int> storeys = printed_storeys(curve_storey_levels(), non_timber_first_storey());
+    for (int d = 0; d < diagnosis_directions; ++d)
+        put_storey_rows(storeys, d,
+                        d == 0 ? " ├────┬────┼──────┼──────┤" : " ├────┼────┼──────┼──────┤",
+                        " ├────┤        ├──────┼──────┤",
+                        [d](int s, const std::string& label) {
+                            return platform::format_text(" │  %2d階  │ %6s │%10.2f  │%10.1f  │",
+                                                         s + 1, label.c_str(),
+                                                         results().storey_strength[s][d],
+                                                         results().storey_stiffness[s][d]);
+                        });
+    put_text_line(" └────┴────┴──────┴──────┘");
+    return 0;
+}
+
+int out_stiffness_ratio_table() {
+    const stiffness_ratio_walk walk = compute_stiffness_ratio();
+    break_page_when_full(50);
+    put_lines({" ", "　剛性率"});
+    for (int d = 0; d < diagnosis_directions; ++d) put_ratio_box(walk, d);
+    return 0;
+}
+
+int out_rigid_floor_strength_totals() {
+    form_storey_totals();
+    return 0;
+}
+
+int out_rigid_floor_stiffness_ratio() {
+    compute_stiffness_ratio();
+    return 0;
+}

@@ -1,0 +1,202 @@
+// The storey drift of every storey and the stiffness ratio: the tables of two timber
+// storeys, the rows of a first storey not of timber and of a concrete storey below, the
+// headings written once per call, and the stiffness judgement at its edge.
+#include "calc/member_design/storey_drift.h"
+
+#include "model/case_zone_selection.h"
+#include "output/output_context.h"
+#include "output/text_target_lines.h"
+#include "output/text_targets.h"
+#include "platform/text.h"
+#include "tests/calc/drift_model.h"
+#include "tests/support/fixture_paths.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/report_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const full_case_headings[5] = {
+    "<<<  加力方向未考慮時  >>>", "<<<  Ｘ方向正加力・Ｙ方向正加力時  >>>",
+    "<<<  Ｘ方向正加力・Ｙ方向負加力時  >>>", "<<<  Ｘ方向負加力・Ｙ方向正加力時  >>>",
+    "<<<  Ｘ方向負加力・Ｙ方向負加力時  >>>"};
+
+// Two timber storeys whose storey shear ratios give X 218.18 and 260.86, Y 141.17 and
+// 400.00 from the bottom.
+class StoreyDrift : public DriftTest {
+protected:
+    void SetUp() override {
+        DriftTest::SetUp();
+        vkcom.kai = 2;
+        in_every_case([] {
+            seismic_shear_ratio(vkcom.kcal[0], 0) = 0.55f;
+            seismic_shear_ratio(vkcom.kcal[1], 0) = 0.46f;
+            seismic_shear_ratio(vkcom.kcal[0], 1) = 0.85f;
+            seismic_shear_ratio(vkcom.kcal[1], 1) = 0.3f;
+        });
+    }
+
+    // The table of mode 1 or 2 for the cases from `first` up to, not including, `end`.
+    static Lines table_of(int mode, int first, int end) {
+        set_report_case_range(first, end);
+        select_text_target(nullptr, 1);
+        print_storey_drift_table(mode);
+        return current_text_target_lines();
+    }
+
+    static Lines stiffness_table_of(const storey_drift_angles& angles) {
+        select_text_target(nullptr, 1);
+        print_stiffness_ratio_table(angles, 0);
+        return current_text_target_lines();
+    }
+};
+
+TEST_F(StoreyDrift, DriftTableOfTwoStoreys) {
+    const Lines lines = table_of(1, 0, 1);
+    EXPECT_TRUE(matches_golden(fixture_path("calc/storey_drift_table.txt"), utf8_text(lines)));
+    for (const char* line : {" │  │      │Ｘ│     0.460  │      1.15  │    260.86  │≧150 OK│",
+                             " │ 2│ 3.00 ├─┼──────┼──────┼──────┼────┤",
+                             " │  │      │Ｙ│     0.300  │      0.75  │    400.00  │≧150 OK│",
+                             " │  │      │Ｘ│     0.550  │      1.38  │    218.18  │≧150 OK│",
+                             " │ 1│ 3.00 ├─┼──────┼──────┼──────┼────┤",
+                             " │  │      │Ｙ│     0.850  │      2.12  │    141.17  │＜150 NG│"})
+        EXPECT_TRUE(holds(lines, line)) << platform::cp932_to_utf8(line) << "\n"
+                                        << utf8_text(lines);
+}
+
+struct row_case {
+    std::string name;
+    std::function<void()> change;
+    Lines rows;
+};
+
+const row_case row_cases[] = {
+    // Storey 1 takes its drifts from the first-storey data, without Qi / Pi.
+    {"ConcreteFirstStorey",
+     [] {
+         vkcom.building_shape.structure_kind = 2;
+         vkcom.design_policy.first_storey_structural_height = 3.0f;
+         vkcom.design_policy.seismic_displacement_x = 0.015f;
+     },
+     {" │  │      │Ｘ│            │      1.50  │    200.00  │≧200 OK│",
+      " │ 1│ 3.00 ├─┼──────┼──────┼──────┼────┤",
+      " │  │      │Ｙ│            │      0.00  │      0.00  │＜200 NG│"}},
+    // A concrete storey below is numbered 1; the timber storeys above become 2 and 3.
+    {"ConcreteStoreyBelow",
+     [] {
+         vkcom.zone_info.storey_number_offset = 1;
+         vkcom.zone_info.rc_storey_data[0][0] = 3.0f;
+         vkcom.zone_info.rc_storey_data[0][2] = 1.5f;
+     },
+     {" │ 3│ 3.00 ├─┼──────┼──────┼──────┼────┤",
+      " │  │      │Ｘ│     0.550  │      1.38  │    218.18  │≧150 OK│",
+      " │ 2│ 3.00 ├─┼──────┼──────┼──────┼────┤",
+      " │  │      │Ｘ│            │      1.50  │    200.00  │≧200 OK│",
+      " │ 1│ 3.00 ├─┼──────┼──────┼──────┼────┤"}},
+};
+
+class StoreyDriftRows : public StoreyDrift, public ::testing::WithParamInterface<row_case> {};
+
+TEST_P(StoreyDriftRows, RowsOfTheStoreys) {
+    GetParam().change();
+    const Lines lines = table_of(1, 0, 1);
+    for (const std::string& line : GetParam().rows)
+        EXPECT_TRUE(holds(lines, line)) << platform::cp932_to_utf8(line) << "\n"
+                                        << utf8_text(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storeys, StoreyDriftRows, ::testing::ValuesIn(row_cases), case_name());
+
+// Over the whole case range the section heading stands once, each case heading once, and
+// the first case is current afterwards.
+TEST_F(StoreyDrift, EveryCaseOfTheRangeUnderOneHeading) {
+    select_analysis_case(3);
+    const Lines lines = table_of(1, 0, 5);
+    EXPECT_EQ(count_of(lines, "   層間変形角（令１０９ 条の２ ）"), 1);
+    EXPECT_EQ(count_of(lines, "    δi  = (hi / 120 ) × ( Qi / Pi )"), 1);
+    for (const char* heading : full_case_headings)
+        EXPECT_EQ(count_of(lines, heading), 1) << heading;
+    EXPECT_EQ(get_analysis_case(), 0);
+}
+
+TEST_F(StoreyDrift, StiffnessTableOfTwoStoreys) {
+    const Lines lines = table_of(2, 1, 3);
+    EXPECT_TRUE(matches_golden(fixture_path("calc/stiffness_ratio_table.txt"), utf8_text(lines)));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "4.3   剛性率                    Ｆｓ : Fes算出用の係数");
+    EXPECT_EQ(count_of(lines, lines[0]), 1);
+    EXPECT_EQ(count_of(lines, full_case_headings[1]), 1);
+    EXPECT_EQ(count_of(lines, full_case_headings[2]), 1);
+    for (const char* line : {" │ Ｘ │ 2│   260.87 │   479.05 │   239.53 │     1.09 │ OK │  1.00│",
+                             " │    │ 1│   218.18 │          │          │     0.91 │ OK │  1.00│",
+                             " │ Ｙ │ 2│   400.00 │   541.18 │   270.59 │     1.48 │ OK │  1.00│",
+                             " │    │ 1│   141.18 │          │          │     0.52 │ NG │  1.13│"})
+        EXPECT_EQ(count_of(lines, line), 2) << platform::cp932_to_utf8(line) << "\n"
+                                            << utf8_text(lines);
+    EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 2);
+    EXPECT_EQ(get_analysis_case(), 0);
+}
+
+TEST_F(StoreyDrift, StiffnessTableRecordsItsContentsEntry) {
+    output_ctx.page_number = 9;
+    set_counting_pass(1);
+    table_of(2, 0, 1);
+    set_counting_pass(0);
+    EXPECT_EQ(vkcom.overall_results.chapter_first_page()[47], 9);
+}
+
+// A ratio of exactly 0.6 is NG in the table, which marks the flag so, while the silent
+// judgement passes it; Fs stays 1.0.
+TEST_F(StoreyDrift, RatioOfExactlyTheLimit) {
+    storey_drift_angles angles;
+    for (int d = 0; d < 2; ++d) {
+        angles.angle[1][d] = 150.0f;
+        angles.angle[2][d] = 350.0f;
+    }
+    const Lines lines = stiffness_table_of(angles);
+    EXPECT_TRUE(holds(lines, " │    │ 1│   150.00 │          │          │     0.60 │ NG │  1.00│"))
+        << utf8_text(lines);
+    EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 2);
+    reset_route2_flags();
+    judge_stiffness_ratio(angles);
+    EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 1);
+}
+
+// The concrete storey's angle counts in the sum, but the mean divides by the timber
+// storeys alone.
+TEST_F(StoreyDrift, ConcreteStoreyInTheMean) {
+    vkcom.zone_info.storey_number_offset = 1;
+    storey_drift_angles angles;
+    for (int d = 0; d < 2; ++d) {
+        angles.angle[1][d] = 200.0f;
+        angles.angle[2][d] = 240.0f;
+        angles.angle[3][d] = 240.0f;
+    }
+    const Lines lines = stiffness_table_of(angles);
+    EXPECT_TRUE(holds(lines, " │ Ｘ │ 3│   240.00 │   680.00 │   340.00 │     0.71 │ OK │  1.00│"))
+        << utf8_text(lines);
+    EXPECT_TRUE(holds(lines, " │    │ 1│   200.00 │          │          │     0.59 │ NG │  1.02│"));
+    EXPECT_EQ(count_of(lines, "4.3   剛性率                    Ｆｓ : Fes算出用の係数"), 0);
+}
+
+// The silent twin judges the current case and returns to case 0.
+TEST_F(StoreyDrift, SilentDriftJudgesTheStiffness) {
+    select_analysis_case(2);
+    calc_storey_drift(2);
+    EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 2);
+    EXPECT_EQ(get_analysis_case(), 0);
+    reset_route2_flags();
+    calc_storey_drift(1);
+    EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 0);
+}
+
+}  // namespace
+}  // namespace vk_test

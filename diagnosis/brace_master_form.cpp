@@ -19,8 +19,8 @@ constexpr master_column brace_columns[] = {
     {"仕様", "", ""},
 };
 
-// Specifications beyond 125 bytes are outside the master file's lines.
-constexpr std::size_t specification_field = 126;
+// Descriptions beyond 125 bytes are outside the master file's lines.
+constexpr std::size_t description_field = 126;
 
 std::string shown_brace_text(brace_capacity_record& brace, int column) {
     switch (column) {
@@ -38,7 +38,7 @@ void store_brace_text(brace_capacity_record& brace, int column, const std::strin
     case 2: brace.stiffness = text_to_float(text); break;
     case 3: brace.joint_reduction = text_to_float(text); break;
     case 4: store_field_text(brace.symbol, sizeof brace.symbol, text); break;
-    default: store_field_text(brace.description, specification_field, text); break;
+    default: store_field_text(brace.description, description_field, text); break;
     }
 }
 

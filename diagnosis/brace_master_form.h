@@ -1,6 +1,6 @@
-// The brace master editor "筋交い（軸組）仕様マスタの選択": the brace specifications of the
+// The brace master editor "筋交い（軸組）仕様マスタの選択": the brace make-ups of the
 // seismic diagnosis (strength, stiffness and joint reduction per metre, symbol,
-// specification and standard skeleton curve), a diagnosis list of 200 records and a
+// description and standard skeleton curve), a diagnosis list of 200 records and a
 // reinforcement list of 300. Shown modally from the skeleton-curve input, it hands the
 // chosen row's curve to that form; the project's brace entries take it from there.
 #pragma once

@@ -1,4 +1,4 @@
-// A specification master of the seismic diagnosis kept in string grids: the grids are the
+// A make-up master of the seismic diagnosis kept in string grids: the grids are the
 // user's working copy of the master records, one grid row a record, with a row of edit
 // boxes above them for setting and reading whole rows or marked cells at once.
 //

@@ -33,7 +33,7 @@ public:
     void Label1Click();
     // Every strength "0", then the redraw.
     void Button2Click();
-    // Chooses a specification and its curve from the diagnosis masters: the wall-board
+    // Chooses a make-up and its curve from the diagnosis masters: the wall-board
     // master while the text input shows its wall boards, the brace master otherwise; then
     // the redraw.
     void Button3Click();

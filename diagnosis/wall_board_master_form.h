@@ -1,4 +1,4 @@
-// The wall-board master editor "壁面材仕様マスタの選択": the wall-board specifications of the
+// The wall-board master editor "壁面材仕様マスタの選択": the wall-board make-ups of the
 // seismic diagnosis (base strength and stiffness per metre, reference nail kind and pitch,
 // standard skeleton curve) in three sheets, exterior and interior faces of post-and-beam
 // construction and platform-frame walls, each a diagnosis list of 200 records and a

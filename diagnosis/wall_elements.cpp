@@ -170,10 +170,10 @@ void publish_sums(const storey_walk& walk) {
     r.storey_strength_copy[s][d] = walk.strength_sum;
 }
 
-wall_make_up make_up_of(const spec_list_entry& spec) {
-    return {{spec.ints[wall_spec_capacity_board_1], spec.ints[wall_spec_capacity_board_2]},
-            spec.ints[wall_spec_capacity_brace],
-            spec.floats[wall_spec_opening_factor]};
+wall_make_up make_up_of(const spec_list_entry& entry) {
+    return {{entry.ints[wall_spec_capacity_board_1], entry.ints[wall_spec_capacity_board_2]},
+            entry.ints[wall_spec_capacity_brace],
+            entry.floats[wall_spec_opening_factor]};
 }
 
 // The elements of a wall: both board faces, a face without a board entry as entry 0, and
@@ -197,9 +197,9 @@ void count_wall(storey_walk& walk, int number, int line, int row, int column) {
     const node_record* start = nullptr;
     const node_record* end = nullptr;
     if (wall == nullptr || wall->wall_spec_no() < 1) return;
-    const spec_list_entry* spec = spec_entry(spec_list_kind::wall_spec, wall->wall_spec_no());
-    if (spec == nullptr || !wall_end_nodes(walk.storey, *wall, start, end)) return;
-    const wall_make_up make_up = make_up_of(*spec);
+    const spec_list_entry* entry = spec_entry(spec_list_kind::wall_spec, wall->wall_spec_no());
+    if (entry == nullptr || !wall_end_nodes(walk.storey, *wall, start, end)) return;
+    const wall_make_up make_up = make_up_of(*entry);
     const wall_condition condition = wall_condition_of(walk.storey, number);
     int foundation = foundation_index(walk, condition);
 

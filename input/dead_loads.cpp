@@ -2,7 +2,7 @@
 // and the dead, live and design loads of every kind by use.
 #include "input/dead_loads.h"
 
-#include "calc/wall_quantity/storey_forces.h"
+#include "calc/decimal_cut.h"
 #include "input/text_numbers.h"
 #include "model/project_stream.h"
 #include "platform/sjis_text.h"
@@ -129,7 +129,7 @@ void parse_extra_live_loads(const std::string& line, load_kind_record& kind) {
 
 // Live loads and snow add up to multiples of 5 on the kinds that carry snow.
 float rounded_up_to_5(float load) {
-    return static_cast<float>(round_up_to_5(truncated(load + 0.0001)));
+    return static_cast<float>(round_up_load_to_5(load));
 }
 
 int live_load_slot(int kind) {

@@ -72,7 +72,7 @@ model_segment trimmed_line(const model_segment& nodes) {
     return on_paper(trimmed);
 }
 
-// "W%d" of a wall-load or wall-specification number above the middle of the wall.
+// "W%d" of a wall-load or wall make-up number above the middle of the wall.
 void write_wall_number(int number, const model_point& m) {
     if (number <= 0) return;
     draw_text(m.x - figure_cell_width, m.y + 0.5 * figure_cell_height,

@@ -9,7 +9,7 @@ enum load_plan_kind {
     // The outline framing plan of the wall-quantity report: sections that differ from the
     // storey's default beam section, floor-panel centre lines.
     wall_quantity_outline_plan = 0,
-    // The outline framing plan of the main report: as kind 0, plus the wall-specification
+    // The outline framing plan of the main report: as kind 0, plus the wall make-up
     // numbers of the bearing walls and the floor-panel symbols.
     outline_plan = 1,
     // Wall-load numbers of bearing walls and walls, added column loads.

@@ -48,10 +48,10 @@ int member_governing_case(const beam_work_record& work) {
     return analysis_case;
 }
 
-// The live specification the member's start node names, or null.
-const beam_spec_record* member_specification(const beam_work_record& work) {
-    const beam_spec_record* spec = beam_setting_at(work.storey, work.y, work.x, work.direction);
-    return spec != nullptr && is_live(*spec) ? spec : nullptr;
+// The live beam setting the member's start node names, or null.
+const beam_spec_record* live_beam_setting(const beam_work_record& work) {
+    const beam_spec_record* setting = beam_setting_at(work.storey, work.y, work.x, work.direction);
+    return setting != nullptr && is_live(*setting) ? setting : nullptr;
 }
 
 // Ends, line-load entry and roof mark from the member record; in verification its
@@ -71,13 +71,13 @@ void read_member_record(beam_work_record& work) {
     });
 }
 
-// Added loads and the deflection reduction of the specification.
-void take_added_loads(beam_work_record& work, const beam_spec_record& spec) {
-    work.notch_kind = spec.notch_kind;
-    work.notch_height = spec.notch_height;
-    work.w_added = spec.added_w * 0.01;
-    if (is_cantilever(work.kind)) work.p_added = spec.added_p;
-    work.i_factor = 1.0 - spec.i_reduction_complement;
+// Added loads and the deflection reduction of the beam setting.
+void take_added_loads(beam_work_record& work, const beam_spec_record& setting) {
+    work.notch_kind = setting.notch_kind;
+    work.notch_height = setting.notch_height;
+    work.w_added = setting.added_w * 0.01;
+    if (is_cantilever(work.kind)) work.p_added = setting.added_p;
+    work.i_factor = 1.0 - setting.i_reduction_complement;
 }
 
 bool section_has_size(const beam_work_record& work) {
@@ -136,8 +136,8 @@ void set_snow_shares(beam_work_record& work) {
     if (work.snow_mode != 0) work.snow_share[1] = vkcom.short_term_snow_reduction * 0.01;
 }
 
-void take_joint_data(beam_work_record& work, const beam_spec_record& spec) {
-    beam_spec_record setting = spec;
+void take_joint_data(beam_work_record& work, const beam_spec_record& given) {
+    beam_spec_record setting = given;
     work.z_reduction = setting.z_reduction();
     work.ae_reduction = setting.ae_reduction();
     for (int end = 0; end < 2; ++end) {
@@ -156,14 +156,14 @@ int load_beam_member_data(beam_work_record& work) {
     work.span_count = work.ends[2 + along] - work.ends[along];
     work.alpha = work.kind == beam_log ? 4.0 / 3.0 : 1.5;
     work.increase_flag = vkcom.creep_by_deformation_factor;
-    const beam_spec_record* spec = member_specification(work);
+    const beam_spec_record* setting = live_beam_setting(work);
     int code = beam_usable;
     if (beam_verifying()) {
-        if (spec != nullptr) {
-            work.width = spec->spec_width;
-            work.depth = spec->spec_depth;
-            work.grade = spec->spec_grade;
-            take_added_loads(work, *spec);
+        if (setting != nullptr) {
+            work.width = setting->spec_width;
+            work.depth = setting->spec_depth;
+            work.grade = setting->spec_grade;
+            take_added_loads(work, *setting);
             if (!section_has_size(work)) {
                 write_beam_member_message(work, beam_message_size_zero);
                 code = beam_size_zero;
@@ -174,7 +174,7 @@ int load_beam_member_data(beam_work_record& work) {
     } else {
         work.width = vkcom.design_beam_width;
         work.grade = std::max(vkcom.design_timber_grade, 1);
-        if (spec != nullptr) take_added_loads(work, *spec);
+        if (setting != nullptr) take_added_loads(work, *setting);
     }
     add_line_load(work);
     if (!load_allowable_stresses(work)) {
@@ -183,7 +183,7 @@ int load_beam_member_data(beam_work_record& work) {
     }
     beam_span_length(work);
     set_snow_shares(work);
-    if (spec != nullptr) take_joint_data(work, *spec);
+    if (setting != nullptr) take_joint_data(work, *setting);
     return code;
 }
 
@@ -209,7 +209,7 @@ int set_up_beam_member(int x, int y, int storey, int direction, beam_work_record
     work.kind = member.kind;
     work.member_no = member.number;
     work.spec_no = node->sg[direction];
-    if (beam_calc_mode == beam_verification && member_specification(work) == nullptr &&
+    if (beam_calc_mode == beam_verification && live_beam_setting(work) == nullptr &&
         member_report_flag(work) == 0)
         return beam_not_processed;
     work.setup_code = load_beam_member_data(work);

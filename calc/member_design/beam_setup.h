@@ -1,5 +1,5 @@
 // Finding a horizontal member on the node grid and loading its section, grade, allowable
-// stresses, specification and snow state into its working record.
+// stresses, beam setting and snow state into its working record.
 #pragma once
 
 #include "calc/member_design/beam_data.h"
@@ -17,7 +17,7 @@ constexpr int beam_not_processed = -99;
 // starts there. 0, or -99 when no member starts there or it is not to be processed.
 int set_up_beam_member(int x, int y, int storey, int direction, beam_work_record& work);
 
-// Section, grade, allowable stresses, specification and snow shares of the member named
+// Section, grade, allowable stresses, beam setting and snow shares of the member named
 // by the record's kind and number. 0 usable, 244 a grade without stresses, 245 a section
 // of size 0, -1 a member not to be verified; 244 and 245 are written to the warning log.
 int load_beam_member_data(beam_work_record& work);

@@ -7,9 +7,6 @@ struct wall_step_work;
 // The weight table of every level, its sums A, B, C and their cumulative sums. Returns 0.
 int calc_storey_weights(wall_step_work& work);
 
-// t rounded up to a multiple of 5: 5 × (t / 5, plus 1 when a remainder is left).
-int round_up_to_5(int t);
-
 // αi, Ai, Ci, ki, Qi and Qi over the allowable strength of every storey; Rt, T and H in
 // the overall results. Returns 0.
 int calc_seismic_shear(wall_step_work& work);

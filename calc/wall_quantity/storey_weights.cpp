@@ -2,6 +2,7 @@
 // floor kinds, each for the seismic and the columns/beams use and a snow variant), the
 // columns' additional loads and the line loads, summed into the seismic weight A, the
 // columns/beams weight B and the snow-combination weight C of every level.
+#include "calc/decimal_cut.h"
 #include "calc/floor_load_kind.h"
 #include "calc/load_transfer/member_faces.h"
 #include "calc/member_nodes.h"
@@ -361,10 +362,6 @@ void sum_cumulative(wall_step_work& work, int top_level) {
 }
 
 }  // namespace
-
-int round_up_to_5(int t) {
-    return 5 * (t / 5 + (t % 5 != 0 ? 1 : 0));
-}
 
 int calc_storey_weights(wall_step_work& work) {
     const int top_level = calc_storey_count();

@@ -1,6 +1,6 @@
 // The wall-board master as a new user meets it: the sample project opened, the capacity tab
 // of "壁床仕様", the skeleton-curve input of the first wall-board entry and its
-// "マスタから選択", a specification typed into the master's first row and chosen.
+// "マスタから選択", a make-up typed into the master's first row and chosen.
 #include "tests/app/main_window_fixture.h"
 
 #include "diagnosis/skeleton_curve_form.h"
@@ -17,7 +17,7 @@ using MasterEditorMainWindowTest = MainWindowTest;
 
 const char* const curve_texts[12] = {"0", "2", "3", "3.5", "4", "4.2", "4.4", "4.2", "4", "3.5", "3", "2"};
 
-TEST_F(MasterEditorMainWindowTest, AChosenSpecificationReachesTheEntryAndStaysInTheMaster) {
+TEST_F(MasterEditorMainWindowTest, AChosenMakeUpReachesTheEntryAndStaysInTheMaster) {
     provide_sample();
     start();
     MainForm->Button48.click();

@@ -256,7 +256,7 @@ TEST_F(PlacementEngine, BearingWallTakesTheSidePanelValues) {
     EXPECT_EQ(wall.wall_spec_no(), 3);
 }
 
-TEST_F(PlacementEngine, AnEmptyWallSpecificationEntryLeavesTheTypedMultiplier) {
+TEST_F(PlacementEngine, AnEmptyWallMakeUpEntryLeavesTheTypedMultiplier) {
     spec_list_entry& second = vkcom.wall_floor_spec_tables.wall_spec_list[1];
     second.floats[5] = 3.0f;  // an adopted multiplier of storey 1, but no symbol
     for (const char* item : {"1", "2"}) Haiti->ListBox2.add_item(item);

@@ -15,19 +15,19 @@ namespace {
 
 class BeamSetUp : public BeamModelTest {
 protected:
-    // A specification of the beam X1-X2 on Y2 of the storey: width, depth and grade.
-    static void specify_y2(int storey, float width, float depth, int grade) {
-        beam_spec_record& spec = beam_spec_table[vkcom.hcnt[beam_spec_kind][0]++];
-        spec = beam_spec_record{};
-        spec.storey = static_cast<int16_t>(storey + 1);
-        spec.kind_code = 1;
-        spec.start_x = 1;
-        spec.start_y = 2;
-        spec.end_x = 2;
-        spec.end_y = 2;
-        spec.spec_width = width;
-        spec.spec_depth = depth;
-        spec.spec_grade = static_cast<int16_t>(grade);
+    // A beam setting of the beam X1-X2 on Y2 of the storey: width, depth and grade.
+    static void set_beam_on_y2(int storey, float width, float depth, int grade) {
+        beam_spec_record& setting = beam_spec_table[vkcom.hcnt[beam_spec_kind][0]++];
+        setting = beam_spec_record{};
+        setting.storey = static_cast<int16_t>(storey + 1);
+        setting.kind_code = 1;
+        setting.start_x = 1;
+        setting.start_y = 2;
+        setting.end_x = 2;
+        setting.end_y = 2;
+        setting.spec_width = width;
+        setting.spec_depth = depth;
+        setting.spec_grade = static_cast<int16_t>(grade);
     }
 
     static void rename(int direction, int line, const char* name) {
@@ -44,7 +44,7 @@ TEST_F(BeamSetUp, AWallStartingWithABearingWallIsTheMember) {
     EXPECT_EQ(set_up(1, 1, 0, 0).kind, beam_on_wall);
 }
 
-TEST_F(BeamSetUp, AnUnmarkedMemberWithoutSpecificationIsLeftOutSilently) {
+TEST_F(BeamSetUp, AnUnmarkedMemberWithoutBeamSettingIsLeftOutSilently) {
     start_b2();
     beam_calc_mode = beam_verification;
     set_up(1, 2, 0, 0, beam_not_processed);
@@ -77,7 +77,7 @@ TEST_F(BeamSetUp, ASpecifiedMemberThatCannotBeCheckedIsReported) {
         std::fill_n(grade_3, 20, 0.0f);
         grade_3[2] = 1000;
         grade_3[5] = 700000;
-        specify_y2(c.storey, c.width, 24, c.grade);
+        set_beam_on_y2(c.storey, c.width, 24, c.grade);
         beam_calc_mode = beam_verification;
         const beam_work_record work = set_up(1, 2, c.storey, 0, beam_not_processed);
         EXPECT_EQ(work.setup_code, c.code);
@@ -90,7 +90,7 @@ TEST_F(BeamSetUp, LongGridNamesLengthenTheHeader) {
     rename(0, 1, "ABCDEFG1");
     rename(0, 2, "ABCDEFG2");
     rename(1, 2, "ABCDEFG3");
-    specify_y2(0, 0, 24, 1);
+    set_beam_on_y2(0, 0, 24, 1);
     beam_calc_mode = beam_verification;
     set_up(1, 2, 0, 0, beam_not_processed);
     const std::vector<std::string> lines = warnings();

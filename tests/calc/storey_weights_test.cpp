@@ -141,11 +141,6 @@ TEST_F(StoreyWeightTest, HeavySnowAddsTheRoundedSnowLoadsToTheRoofItems) {
     expect_sums(w, 1, 55.2, 24 * 1.865 + 33.6, 24 * 1.435 + 33.6);
 }
 
-TEST_F(StoreyWeightTest, RoundUpToFive) {
-    const int cases[][2] = {{863, 865}, {431, 435}, {860, 860}, {1, 5}, {0, 0}};
-    for (const auto& c : cases) EXPECT_EQ(round_up_to_5(c[0]), c[1]) << c[0];
-}
-
 TEST_F(StoreyWeightTest, AColumnLoadWeighsOnTheLevelAbove) {
     column(0, 2, 2);
     finish();

@@ -40,7 +40,7 @@ void build_one_storey() {
     set_curve(element_board, 1, example_c_curve);
 }
 
-struct element_spec {
+struct element_input {
     int spec_number = 1;
     int element_kind = element_board;
     float effective_length = 2.0f;
@@ -51,29 +51,29 @@ struct element_spec {
 };
 
 // A board of example C, 2 m effective, on grid line `grid` at the coordinate (m).
-element_spec board_at(float coordinate, int grid = 1) {
-    element_spec spec;
-    spec.coordinate = coordinate;
-    spec.grid = grid;
-    return spec;
+element_input board_at(float coordinate, int grid = 1) {
+    element_input input;
+    input.coordinate = coordinate;
+    input.grid = grid;
+    return input;
 }
 
-element_record& add_element(const element_spec& spec, int storey = 0) {
+element_record& add_element(const element_input& input, int storey = 0) {
     element_record e{};
-    e.spec_number = spec.spec_number;
-    e.element_kind = spec.element_kind;
-    e.line_number = spec.grid;
-    e.direction_code = spec.direction_code;
+    e.spec_number = input.spec_number;
+    e.element_kind = input.element_kind;
+    e.line_number = input.grid;
+    e.direction_code = input.direction_code;
     e.strength = 1.0f;
-    e.length = spec.effective_length;
-    e.joint_factor = spec.joint_factor;
+    e.length = input.effective_length;
+    e.joint_factor = input.joint_factor;
     e.deterioration_factor = 1.0f;
     e.opening_reduction = 1.0f;
     e.lesser_factor = 1.0f;
     e.factor_product = 1.0f;
-    e.effective_length = spec.effective_length;
-    e.line_coordinate = spec.coordinate;
-    std::vector<element_record>& list = element_records[storey][spec.direction_code - 1];
+    e.effective_length = input.effective_length;
+    e.line_coordinate = input.coordinate;
+    std::vector<element_record>& list = element_records[storey][input.direction_code - 1];
     list.push_back(e);
     return list.back();
 }

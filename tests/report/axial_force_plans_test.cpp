@@ -31,6 +31,8 @@
 namespace {
 
 using vk_test::paper_text;
+using vk_test::placed;
+using vk_test::placed_text;
 
 // Node-force record numbers of the two columns on Y1.
 constexpr int x1_y1 = 1;
@@ -66,21 +68,6 @@ model_point paper(double x, double y) {
 
 model_point p11() { return paper(0, 0); }
 model_point p21() { return paper(2000, 0); }
-
-struct placed_text {
-    std::string text;
-    model_point (*anchor)();
-    double dx, dy;
-};
-
-std::vector<paper_text> placed(const std::vector<placed_text>& texts) {
-    std::vector<paper_text> out;
-    for (const placed_text& t : texts) {
-        const model_point a = t.anchor();
-        out.push_back({t.text, {a.x + t.dx, a.y + t.dy, 0.0}});
-    }
-    return out;
-}
 
 // The plans on a fine screen page over the whole grid.
 class ColumnPlanScreen : public ::testing::Test {

@@ -37,11 +37,7 @@ void x_window(int unit, int start_x) {
         vk_test::whole_grid_window();
         return;
     }
-    vkcom.plan_split_unit[0] = unit;
-    int split_x = 0, split_y = 0;
-    setup_page_split(1, split_x, split_y);
-    set_page_window_origin(0, 0, 0, start_x, 0);
-    set_page_window_start({start_x, 0, 0});
+    vk_test::x_page_window(unit, start_x);
 }
 
 model_point at(double x, double y) { return window_paper_point(x, y); }

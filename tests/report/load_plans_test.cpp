@@ -29,6 +29,8 @@ namespace {
 
 using vk_test::paper_line;
 using vk_test::paper_text;
+using vk_test::placed;
+using vk_test::placed_text;
 
 constexpr int default_key = 1;  // group 1: 105 x 240, the section of W1
 
@@ -68,15 +70,6 @@ void build_load_plan_building() {
     rebuild_node_index();
 }
 
-// Page windows of `unit` X spans; the window starting at X index start_x.
-void x_window(int unit, int start_x) {
-    vkcom.plan_split_unit[0] = unit;
-    int split_x = 0, split_y = 0;
-    setup_page_split(1, split_x, split_y);
-    set_page_window_origin(0, 0, 0, start_x, 0);
-    set_page_window_start({start_x, 0, 0});
-}
-
 // Page point of a model point (mm) of the current window.
 model_point at(double x, double y) { return window_paper_point(x, y); }
 
@@ -105,19 +98,6 @@ model_point column_load_corner() {
     return shifted(at(0, 0), 2 * r, -2 * r);
 }
 model_point panel_centre() { return middle(70, 70, 1930, 1930); }
-
-// A text expected at a page offset from a point of the plan.
-struct placed_text {
-    std::string text;
-    model_point (*anchor)();
-    double dx, dy;
-};
-
-std::vector<paper_text> placed(const std::vector<placed_text>& texts) {
-    std::vector<paper_text> out;
-    for (const placed_text& t : texts) out.push_back({t.text, shifted(t.anchor(), t.dx, t.dy)});
-    return out;
-}
 
 // The members of the plan drawn on a screen page; the figure and its axes are drawn first
 // and left out of the record.
@@ -310,7 +290,7 @@ TEST_P(BeamSymbols, ByTypeAndWindow) {
         if (c.unit == 0)
             vk_test::whole_grid_window();
         else
-            x_window(c.unit, c.start_x);
+            vk_test::x_page_window(c.unit, c.start_x);
     });
     std::vector<paper_line> expected;
     for (const std::vector<double>& l : c.lines) expected.push_back({at(l[0], l[1]), at(l[2], l[3])});
@@ -347,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadPlanScreen, WallEnteringTheWindowIsDrawnOnceFromItsEdge) {
-    draw(line_load_plan, [] { x_window(2, 1); });
+    draw(line_load_plan, [] { vk_test::x_page_window(2, 1); });
     EXPECT_EQ(lines_between(at(2050, 0), at(5950, 0)), 1);
     EXPECT_EQ(lines_between(at(50, 0), at(5950, 0)), 0);
 }

@@ -45,6 +45,15 @@ void select_fine_screen_page(const std::string& image_name) {
     output_ctx.page_flip_height = flip_height;
 }
 
+std::vector<paper_text> placed(const std::vector<placed_text>& texts) {
+    std::vector<paper_text> out;
+    for (const placed_text& t : texts) {
+        const model_point a = t.anchor();
+        out.push_back({t.text, {a.x + t.dx, a.y + t.dy, 0.0}});
+    }
+    return out;
+}
+
 void x_page_window(int unit, int start_x) {
     vkcom.plan_split_unit[0] = unit;
     int split_x = 0, split_y = 0;

@@ -27,6 +27,16 @@ struct paper_text {
     model_point at;  // the text's point as the drawer gave it
 };
 
+// A text expected at a page offset from a point of the plan.
+struct placed_text {
+    std::string text;
+    model_point (*anchor)();
+    double dx, dy;
+};
+
+// The texts at their page points.
+std::vector<paper_text> placed(const std::vector<placed_text>& texts);
+
 // The lines (a move followed by a line) and texts recorded, in page units.
 std::vector<paper_line> paper_lines(const platform::CanvasRecorder& recorder);
 std::vector<paper_text> paper_texts(const platform::CanvasRecorder& recorder);

@@ -182,6 +182,7 @@ TEST(ElevationFigures, NothingOnAGridWithoutSpans) {
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 800));
     vk_test::build_figure_building({{}, {}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
     vk_test::select_fine_screen_page("Image13");
+    reset_figure_page();  // screen text cells, whatever page was drawn before
     vk_test::whole_grid_window();
     fixture.image_recorder("Image13").clear();
     EXPECT_EQ(draw_framing_elevation(0, 0), 0);

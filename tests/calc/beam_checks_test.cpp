@@ -344,6 +344,42 @@ TEST_F(BeamChecks, SnowCombinationAloneTakesTheSnowFactoredAllowable) {
     EXPECT_EQ(record.snow_state(), 1);
 }
 
+struct heavy_snow_case {
+    const char* name;
+    float snow;
+    int state;
+    float factors[2];
+};
+
+// In a heavy-snow area the record keeps the four shares, and the factors only for a member
+// carrying snow, with the grade's stresses unfactored either way.
+TEST_F(BeamChecks, TheRecordKeepsSnowSharesAndFactorsApartFromTheStresses) {
+    const heavy_snow_case cases[] = {
+        {"no snow on the member", 0, 0, {0, 0}},
+        {"snow on the member", 1000, 2, {1.3f, 0.8f}},
+    };
+    for (const heavy_snow_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_v1(2000, c.snow);
+        vkcom.general_items.heavy_snow_flag = 1;
+        vkcom.general_items.long_term_snow_reduction = 70;
+        vkcom.short_term_snow_reduction = 100;
+        vkcom.seismic_combination_snow_reduction = 35;
+        vkcom.wind_combination_snow_reduction = 35;
+        beam_check_record record;
+        check_v1(record);
+        const float shares[] = {0.7f, 1.0f, 0.35f, 0.35f};
+        for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(record.snow_share(k), shares[k]) << k;
+        EXPECT_EQ(record.snow_state(), c.state);
+        EXPECT_FLOAT_EQ(record.snow_factor(0), c.factors[0]);
+        EXPECT_FLOAT_EQ(record.snow_factor(1), c.factors[1]);
+        EXPECT_FLOAT_EQ(record.fb(0), 10);
+        EXPECT_FLOAT_EQ(record.fb(1), 18.18f);
+        EXPECT_FLOAT_EQ(record.fs(0), 0.7f);
+        EXPECT_FLOAT_EQ(record.fs(1), 1.2726f);
+    }
+}
+
 struct joint_case {
     const char* name;
     int left_number, right_number, n;

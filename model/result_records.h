@@ -213,6 +213,22 @@ struct point_load_block {
     float load_more[6];
     float load_position_values[5][12];
     int8_t load_flags[4];
+
+    // The load point (cm) and, per load case c, the load (N/cm, N or m2 as for the item),
+    // the moment (kN.cm), the end shears (N) and the deflection (cm) of the items of one tag.
+    float& position() { return load_values[0]; }
+    float& load(int c) { return load_values[1 + c]; }
+    float& moment(int c) { return load_values[7 + c]; }
+    float& shear_left(int c) { return load_units[c]; }
+    float& shear_right(int c) { return load_units[6 + c]; }
+    float& deflection(int c) { return load_more[c]; }
+    // Moment at check position j of load case c, kN.cm.
+    float& m_table(int j, int c) {
+        const int flat = 6 * j + c;
+        return load_position_values[flat / 12][flat % 12];
+    }
+    int8_t& tag() { return load_flags[0]; }
+    int8_t& valid() { return load_flags[1]; }
 };
 
 // The section check of one beam segment.
@@ -243,6 +259,81 @@ struct beam_check_record {
     float ratio_bending(int term) const { return beam_section_values[28 + term]; }
     float& ratio_shear(int term) { return beam_section_values[30 + term]; }
     float ratio_shear(int term) const { return beam_section_values[30 + term]; }
+    // Section (cm), allowable stresses without the snow factors (N/mm2; term 0 long, 1
+    // short) and the loads of the long-term and the snow case the member carries.
+    float& span() { return beam_values[2]; }
+    float& i() { return beam_values[3]; }
+    float& z() { return beam_values[4]; }
+    float& ae() { return beam_values[5]; }
+    float& fb(int term) { return beam_values[6 + term]; }
+    float& fs(int term) { return beam_values[8 + term]; }
+    float& w_added() { return beam_values[11]; }
+    float& w_long() { return beam_values[12]; }
+    float& floor_q1_long() { return beam_values[13]; }
+    float& floor_q2_long() { return beam_values[14]; }
+    float& floor_b1() { return beam_values[15]; }
+    float& floor_b2() { return beam_values[16]; }
+    float& wall_q_upper() { return beam_values[17]; }
+    float& wall_q_lower() { return beam_values[18]; }
+    float& wall_h_upper() { return beam_values[19]; }
+    float& wall_h_lower() { return beam_values[20]; }
+    float& i_factor() { return beam_values[21]; }
+    float& w_snow() { return beam_values[22]; }
+    float& floor_q2_snow() { return beam_values[23]; }
+    float& floor_q1_snow() { return beam_values[24]; }
+    float& floor_b2_snow() { return beam_values[25]; }
+    float& floor_b1_snow() { return beam_values[26]; }
+    float& p_added() { return beam_values[27]; }
+    // Moment at check position j (0-9; 0 midspan of a simple beam) of load case c, kN.cm.
+    float& m_table(int j, int c) {
+        const int flat = 6 * j + c;
+        return beam_position_values[flat / 12][flat % 12];
+    }
+    float m_table(int j, int c) const {
+        const int flat = 6 * j + c;
+        return beam_position_values[flat / 12][flat % 12];
+    }
+    // End shears (N) and deflections (cm) per load case; governing values of term 0 long,
+    // 1 short: moments kN.cm, shears N, deflections cm and their span ratios.
+    float& q_left(int c) { return beam_section_values[c]; }
+    float& q_right(int c) { return beam_section_values[6 + c]; }
+    float& delta(int c) { return beam_section_values[12 + c]; }
+    float& m_max(int term) { return beam_section_values[18 + term]; }
+    float& q_max(int term) { return beam_section_values[20 + term]; }
+    float& delta_max(int term) { return beam_section_values[22 + term]; }
+    float& span_ratio(int term) { return beam_section_values[24 + term]; }
+    float& alpha() { return beam_section_values[26]; }
+    float& notch_height() { return beam_section_values[27]; }
+    // Snow shares: long-term, short-term, seismic, wind; snow factors of the stresses.
+    float& snow_share(int k) { return beam_section_values[32 + k]; }
+    float snow_share(int k) const { return beam_section_values[32 + k]; }
+    float& snow_factor(int term) { return beam_extra_values[term]; }
+    float& z_reduction() { return beam_extra_values[2]; }
+    float& ae_reduction() { return beam_extra_values[3]; }
+    int16_t& grade() { return beam_codes[0]; }
+    int16_t& notch_kind() { return beam_codes[2]; }
+    // Check position of the largest long-term bending ratio; the short-term bending as
+    // combination x 10 + position; the governing short-term shear and deflection combinations.
+    int16_t& m_position() { return beam_codes[4]; }
+    int16_t& bending_code() { return beam_codes[5]; }
+    int16_t& shear_code() { return beam_codes[6]; }
+    int16_t& deflection_code() { return beam_codes[7]; }
+    int16_t& section_number() { return beam_codes[8]; }
+    int16_t& position_count() { return beam_codes[9]; }
+    int16_t& x() { return beam_codes[10]; }
+    int16_t& y() { return beam_codes[11]; }
+    int16_t& storey() { return beam_codes[12]; }
+    int16_t& direction() { return beam_codes[13]; }
+    int8_t& snow_mode() { return beam_flags[0]; }
+    int8_t snow_mode() const { return beam_flags[0]; }
+    // Bit 0: the deformation increase factor was in force.
+    int8_t& flags() { return beam_flags[3]; }
+    int16_t& snow_state() { return beam_codes2[0]; }
+    int16_t& bending_combination() { return beam_codes2[1]; }
+    int16_t& shear_combination() { return beam_codes2[2]; }
+    int16_t& spec_used() { return beam_codes2[3]; }
+    // The loads grouped by load point (tag): at most ten groups are kept.
+    point_load_block& load_group(int g) { return point_load_blocks[g]; }
 };
 
 constexpr int16_t log_beam_class = 8;

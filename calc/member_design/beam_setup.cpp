@@ -2,6 +2,7 @@
 #include "calc/member_design/beam_setup.h"
 
 #include "calc/load_transfer/nodal_loads.h"
+#include "calc/member_design/beam_checks.h"
 #include "calc/member_design/beam_loads.h"
 #include "calc/member_design/beam_member.h"
 #include "calc/member_design/beam_messages.h"
@@ -243,6 +244,8 @@ int collect_beam_member_loads(beam_work_record& work) {
     collect_floor_loads(work);
     combine_floor_loads(work);
     collect_wall_loads(work);
+    // The verified section is known; the load items' deflections take its I.
+    if (beam_verifying()) set_beam_member_section(work);
     if (is_cantilever(work.kind)) ++work.span_count;
     alloc_beam_work_arrays(work, 1);
     for (int load_case = long_term_case; load_case <= snow_case_of_member; ++load_case) {

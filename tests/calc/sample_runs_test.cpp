@@ -9,9 +9,11 @@
 #include "calc/wall_strengths.h"
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
+#include "model/result_lists.h"
 #include "tests/app/main_window_fixture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,43 @@ TEST_F(SampleRunTest, ASimpleRunAfterADetailedRunGivesTheSame) {
     EXPECT_EQ(warnings(), first);
     EXPECT_EQ(joint_results(), first_joints);
     EXPECT_EQ(get_analysis_case(), 0);
+}
+
+// Every checked member names its own record, and a silent recalculation afterwards leaves
+// every member as the detailed run did.
+TEST_F(SampleRunTest, TheDetailedRunDesignsAndVerifiesTheBeams) {
+    Keisan->Button2Click();
+    const std::vector<std::string> messages = Keisan->RichEdit1.lines();
+    for (const char* heading : {"＜ 梁の断面算定の計算 ＞", "＜ 梁の断面検定の計算 ＞"})
+        EXPECT_NE(std::find(messages.begin(), messages.end(), heading), messages.end()) << heading;
+    ASSERT_GT(vkcom.beam_check_count, 0);
+    select_analysis_case(0);
+    int checked = 0;
+    for (int storey = 0; storey < storey_slot_count; ++storey)
+        for (int k = 0; k < std::min(vkcom.hcnt[beam_kind][storey], members_per_storey); ++k) {
+            const beam_record& beam = vkcom.g_h[storey][k];
+            if (!is_live(beam) || beam.section_check_number == 0) continue;
+            ++checked;
+            beam_check_record& record =
+                result_lists.beam_check_results.at(static_cast<size_t>(beam.section_check_number - 1));
+            const node_record& start = vkcom.htbl[storey][record.y()][record.x()];
+            EXPECT_EQ(record.storey(), storey);
+            EXPECT_EQ(start.gg[record.direction()], k + 1) << "beam " << k + 1;
+        }
+    EXPECT_GT(checked, 0);
+
+    std::vector<beam_record> designed;
+    for (int storey = 0; storey < storey_slot_count; ++storey)
+        designed.insert(designed.end(), vkcom.g_h[storey],
+                        vkcom.g_h[storey] + std::min(vkcom.hcnt[beam_kind][storey], members_per_storey));
+    recalc_for_output();
+    std::vector<beam_record> again;
+    for (int storey = 0; storey < storey_slot_count; ++storey)
+        again.insert(again.end(), vkcom.g_h[storey],
+                     vkcom.g_h[storey] + std::min(vkcom.hcnt[beam_kind][storey], members_per_storey));
+    ASSERT_EQ(again.size(), designed.size());
+    for (size_t k = 0; k < designed.size(); ++k)
+        EXPECT_EQ(std::memcmp(&designed[k], &again[k], sizeof designed[k]), 0) << "beam " << k;
 }
 
 }  // namespace

@@ -122,6 +122,59 @@ TEST_F(BeamDesign, AStrengthDepthIsRaisedAboveTheNextMillimetre) {
     for (const auto& c : cases) EXPECT_NEAR(sized_depth_of(c.required), c.kept, 1e-9) << c.required;
 }
 
+struct strength_case {
+    const char* name;
+    int snow_mode;
+    int bending_combination;
+    double m_short;
+    double depth, depth_short;
+};
+
+// fb0L 1000 and fb0S 1818 N/cm2 (1454.4 with the snow factor of 0.8 in snow mode 1), a
+// long-term moment of 100000 N.cm, shears that need little.
+TEST_F(BeamDesign, TheGoverningMomentAndItsAllowableGiveTheStrengthDepth) {
+    const strength_case cases[] = {
+        {"long-term governs", 0, 2, 100000, 9.8, 7.3},
+        {"short-term governs", 0, 2, 400000, 14.5, 14.5},
+        {"seismic governs with snow considered", 1, 2, 400000, 14.5, 14.5},
+        {"snow governs with snow considered", 1, 1, 400000, 16.2, 16.2},
+    };
+    for (const strength_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        beam_work_record work;
+        work.kind = beam_main;
+        work.width = 10.5;
+        work.alpha = 1.5;
+        work.snow_mode = c.snow_mode;
+        work.fb0_long = 1000;
+        work.fb0_short = c.snow_mode == 1 ? 1454.4 : 1818;
+        work.short_unfactored[1] = 1818;
+        work.fs0_long = 70;
+        work.fs0_short = 127.26;
+        work.short_unfactored[3] = 127.26;
+        work.m_max_long = 100000;
+        work.m_max_short = c.m_short;
+        work.bending_combination = c.bending_combination;
+        work.q_max_long = work.q_max_short = 1000;
+        required_depth_by_strength(work);
+        EXPECT_NEAR(work.depth, c.depth, 1e-9);
+        EXPECT_NEAR(work.depth_short, c.depth_short, 1e-9);
+    }
+}
+
+TEST_F(BeamDesign, ASnowOnlyLineLoadStillMakesTheSnowItem) {
+    start_b1();
+    line_load_record& entry = vkcom.wall_floor_spec_tables.line_load_list[0];
+    entry.floats[0] = 0;
+    entry.floats[2] = 500;
+    vkcom.general_items.snow_load_flag = 1;
+    const beam_work_record work = set_up(1, 1, 0, 0);
+    const std::vector<beam_load_item> uniform = items_tagged(work, uniform_load_tag);
+    ASSERT_EQ(uniform.size(), 1u);
+    EXPECT_EQ(uniform[0].load_case, snow_case_of_member);
+    expect_load(uniform[0].load, 5, "snow w");
+}
+
 TEST_F(BeamDesign, TheSizingDeflectionIsCappedAtTwoCentimetres) {
     beam_work_record work;
     work.kind = beam_main;

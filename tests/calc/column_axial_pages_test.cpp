@@ -89,6 +89,18 @@ TEST_F(ColumnAxialPages, TinyItemsAreLeftOutAndNoWeightShowsNoArea) {
               " │Y1   X1   │ 1│屋根          │ 0.000 × 0.000         │  1.500 │   1.500    │  1.500 │");
 }
 
+TEST_F(ColumnAxialPages, AnOtherItemShowsItsEnteredNameCutToItsCell) {
+    roof_column();
+    item_unit_loads(vkcom.kcal[1])[7] = 500;
+    loads(0)[4] = 0.5f;
+    const std::string name = "バルコニー床荷重";
+    std::memcpy(vkcom.kkjv[12].load_name, name.c_str(), name.size() + 1);
+    const Lines lines = long_term_table();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4],
+              " │          │  │バルコニー床荷│ 0.500 × 1.000         │  0.500 │            │        │");
+}
+
 TEST_F(ColumnAxialPages, AForcePassedOnIsListedAtBothColumns) {
     start_columns({{1, 1}, {2, 2}});
     loads(0)[column_n] = 0.75f;

@@ -223,7 +223,10 @@ struct point_load_block {
     float& shear_right(int c) { return load_units[6 + c]; }
     float& deflection(int c) { return load_more[c]; }
     // Moment at check position j of load case c, kN.cm.
-    float& m_table(int j, int c) { return load_position_values[0][6 * j + c]; }
+    float& m_table(int j, int c) {
+        const int flat = 6 * j + c;
+        return load_position_values[flat / 12][flat % 12];
+    }
     int8_t& tag() { return load_flags[0]; }
     int8_t& valid() { return load_flags[1]; }
 };
@@ -282,8 +285,14 @@ struct beam_check_record {
     float& floor_b1_snow() { return beam_values[26]; }
     float& p_added() { return beam_values[27]; }
     // Moment at check position j (0-9; 0 midspan of a simple beam) of load case c, kN.cm.
-    float& m_table(int j, int c) { return beam_position_values[0][6 * j + c]; }
-    float m_table(int j, int c) const { return beam_position_values[0][6 * j + c]; }
+    float& m_table(int j, int c) {
+        const int flat = 6 * j + c;
+        return beam_position_values[flat / 12][flat % 12];
+    }
+    float m_table(int j, int c) const {
+        const int flat = 6 * j + c;
+        return beam_position_values[flat / 12][flat % 12];
+    }
     // End shears (N) and deflections (cm) per load case; governing values of term 0 long,
     // 1 short: moments kN.cm, shears N, deflections cm and their span ratios.
     float& q_left(int c) { return beam_section_values[c]; }

@@ -2,6 +2,8 @@
 // per cent, and the plan pages of every storey from the top.
 #include "tests/overview/report_table_fixture.h"
 
+#include "calc/member_design/beam_check_record.h"
+#include "calc/member_design/beam_checks.h"
 #include "model/member_tables.h"
 #include "model/project_file.h"
 #include "model/result_lists.h"
@@ -11,6 +13,8 @@
 #include "tests/support/named_cases.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/two_by_three.h"
+
+#include <cmath>
 
 namespace vk_test {
 namespace {
@@ -157,6 +161,62 @@ TEST_F(CheckRatioPlans, AnOpenedProjectShowsItsBeamRatios) {
     ASSERT_EQ(read_project_file(path.c_str()), 0);
     draw_members(long_term_loads, beam_ratios);
     expect_unmarked_beam_ratios();
+}
+
+// The record the verification keeps for a main beam of 10.5 x 24 cm in grade 1 (fbL 1000,
+// fsL 70, E 700000 N/cm2, kE 0.5) of span 364 cm under 20 N/cm: shear 0.309524 and bending
+// 0.328611 of the long-term loads. The beam is beam 1 of storey 1, which gets the record's
+// number.
+void keep_checked_main_beam() {
+    struct verification_mode {
+        verification_mode() { beam_calc_mode = beam_verification; }
+        ~verification_mode() { beam_calc_mode = beam_sizing; }
+    } verifying;
+    beam_work_record work;
+    work.kind = beam_main;
+    work.member_no = 1;
+    work.span = 364;
+    work.width = 10.5;
+    work.depth = 24;
+    work.grade = 1;
+    work.e = 700000;
+    work.e0 = 350000;
+    work.fb_long = work.fb0_long = 1000;
+    work.fb_short = work.fb0_short = 1818;
+    work.fs_long = work.fs0_long = 70;
+    work.fs_short = work.fs0_short = 127.26;
+    work.alpha = 1.5;
+    work.w_added = work.w[0] = 20;
+    set_beam_member_section(work);
+    beam_load_item uniform;
+    uniform.valid = 1;
+    uniform.position = 182;
+    uniform.load = uniform.load_deflection = 20;
+    uniform.moment = 331240;
+    uniform.shear_left = uniform.shear_right = 3640;
+    uniform.deflection = 5 * 20 * std::pow(364.0, 4) / (384 * 700000 * work.i);
+    work.items.push_back(uniform);
+    check_beam_member(work);
+    result_lists.beam_check_results.assign(1, beam_check_record{});
+    vkcom.beam_check_count = 1;
+    ASSERT_EQ(fill_beam_check_record(work, result_lists.beam_check_results[0], 0), 0);
+}
+
+// The checked beam's record and number go through the project file into the long-term plan.
+TEST_F(CheckRatioPlans, AnOpenedProjectLabelsACheckedBeam) {
+    add_beam(1, 1, 3, 1, {}).dt = 1;
+    keep_checked_main_beam();
+    TempFolder folder;
+    StartFolderScope start_folder(folder.path());
+    const std::string path = folder.file("plan.VKP");
+    ASSERT_EQ(write_project_file(path.c_str()), 0);
+    reset_model(true);
+    ASSERT_EQ(read_project_file(path.c_str()), 0);
+    draw_members(long_term_loads, beam_ratios);
+    const model_point a = paper(50, 0), b = paper(3950, 0);
+    const double x = a.x + (b.x - a.x) / 2, y = (a.y + b.y) / 2;
+    EXPECT_TRUE(has_figure_text("30", x, y + 1.5 * figure_half_cell));
+    EXPECT_TRUE(has_figure_text("32", x, y));
 }
 
 TEST_F(CheckRatioPlans, AMemberInYHasItsRatiosBesideIt) {

@@ -40,16 +40,13 @@ struct storey_inputs {
     float qud[2];  // kN
 };
 
+// A regular storey (Re 0, Rs 1, no reduction) of Ds 0.4, Pu 40 kN and Qud 100 kN.
+constexpr storey_inputs regular_storey_ds_04{
+    {0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.4f, 0.4f}, {40.0f, 40.0f}, {100.0f, 100.0f}};
+
 // Storeys from storey index 0 up, over results an earlier pass left.
 void build_storeys(const std::vector<storey_inputs>& storeys, int structure_kind = 1) {
-    diagnosis_grid grid{{0.91, 0.91}, {1.82}};
-    grid.kai = static_cast<int>(storeys.size());
-    grid.storey_heights.assign(storeys.size(), 2.8f);
-    grid.structure_kind = structure_kind;
-    build_diagnosis_grid(grid);
-    soil_diagnosis_results();
-    for (auto& storey : storey_curve_results)
-        for (auto& result : storey) result = curve_result_record{};
+    build_storeys_over_earlier_results(static_cast<int>(storeys.size()), structure_kind);
     for (size_t s = 0; s < storeys.size(); ++s)
         for (int d = 0; d < 2; ++d) {
             results().eccentricity_ratio[s][d] = storeys[s].re[d];
@@ -171,12 +168,7 @@ TEST_F(closing, judgement_scores_each_storey_and_direction) {
 }
 
 TEST_F(closing, entered_ds_is_marked_and_a_near_zero_entry_is_not) {
-    build_storeys({{{0.0f, 0.0f},
-                    {1.0f, 1.0f},
-                    {1.0f, 1.0f},
-                    {0.4f, 0.4f},
-                    {40.0f, 40.0f},
-                    {100.0f, 100.0f}}});
+    build_storeys({regular_storey_ds_04});
     vkcom.ai_inputs[0][0][0][4] = 0.3f;
     vkcom.ai_inputs[0][0][0][5] = 0.000005f;
     vkcom.ai_inputs[0][0][1][4] = -0.000005f;
@@ -194,12 +186,7 @@ TEST_F(closing, entered_ds_is_marked_and_a_near_zero_entry_is_not) {
 }
 
 TEST_F(closing, take_the_entries_of_the_zone_in_force) {
-    build_storeys({{{0.0f, 0.0f},
-                    {1.0f, 1.0f},
-                    {1.0f, 1.0f},
-                    {0.4f, 0.4f},
-                    {40.0f, 40.0f},
-                    {100.0f, 100.0f}}});
+    build_storeys({regular_storey_ds_04});
     vkcom.ai_inputs[0][0][0][4] = 0.3f;
     vkcom.ai_inputs[2][0][0][4] = 0.6f;
     current_zone = 2;

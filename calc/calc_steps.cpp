@@ -11,6 +11,8 @@
 #include "calc/load_transfer/area_loads.h"
 #include "calc/load_transfer/axial_force_step.h"
 #include "calc/load_transfer/two_way_strips.h"
+#include "calc/member_design/beam_design.h"
+#include "calc/member_design/beam_groups.h"
 #include "calc/member_design/column_design.h"
 #include "calc/member_design/diaphragm_checks.h"
 #include "calc/member_design/line_drift.h"
@@ -72,6 +74,9 @@ void register_calc_steps(calc_step_table& table) {
     table.distribute_area_loads = distribute_area_loads;
     table.calc_long_term_axial_forces = [] { return calc_long_term_axial_forces(); };
     table.calc_column_sections = calc_column_sections;
+    table.calc_beam_sections = calc_beam_sections;
+    table.design_beam_groups = design_beam_groups;
+    table.verify_beams = verify_beams;
 }
 
 calc_step_table& calc_steps() {

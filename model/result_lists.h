@@ -19,6 +19,8 @@ struct result_list_storage {
     std::vector<axial_transfer_record> axial_transfer_table;
     std::vector<column_check_record> column_check_results;
     std::vector<beam_check_record> beam_check_results;
+    // The verification of one storey for the beam groups; never written to the file.
+    std::vector<beam_check_record> beam_check_scratch;
     std::vector<wall_shape_record> wall_shape_list;
     // The three overall checks. All four lists of a check are empty while it has no results.
     check_list_set<slab_check_record> slab_check_lists;

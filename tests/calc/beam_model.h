@@ -40,6 +40,11 @@ protected:
         for (load_kind_record& kind : vkcom.kkjv) std::fill_n(kind.kval, 8, 0.0f);
         vkcom.kkjv[1].kval[1] = 2000;
         vkcom.kkjv[1].kval[2] = 1200;
+        use_grade_one();
+    }
+
+    // Grade 1 without short-term values, the factors and settings of B2, no snow, no eaves.
+    static void use_grade_one() {
         float* grade = vkcom.wood_stresses.wood_stress_table[0];
         std::fill_n(grade, 20, 0.0f);
         grade[2] = 1000;

@@ -9,9 +9,11 @@
 #include "calc/wall_strengths.h"
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
+#include "model/result_lists.h"
 #include "tests/app/main_window_fixture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,71 @@ TEST_F(SampleRunTest, ASimpleRunAfterADetailedRunGivesTheSame) {
     EXPECT_EQ(warnings(), first);
     EXPECT_EQ(joint_results(), first_joints);
     EXPECT_EQ(get_analysis_case(), 0);
+}
+
+// Every beam of the building, table by table.
+std::vector<beam_record> all_beams() {
+    std::vector<beam_record> beams;
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        const int count = std::min(vkcom.hcnt[beam_kind][storey], members_per_storey);
+        if (vkcom.g_h[storey] != nullptr)
+            beams.insert(beams.end(), vkcom.g_h[storey], vkcom.g_h[storey] + count);
+    }
+    return beams;
+}
+
+void expect_same_beams(const std::vector<beam_record>& expected, const char* what) {
+    const std::vector<beam_record> beams = all_beams();
+    ASSERT_EQ(beams.size(), expected.size()) << what;
+    for (size_t k = 0; k < beams.size(); ++k) {
+        const auto* now = reinterpret_cast<const unsigned char*>(&beams[k]);
+        const auto* kept = reinterpret_cast<const unsigned char*>(&expected[k]);
+        const auto differing = std::mismatch(now, now + sizeof beams[k], kept);
+        EXPECT_EQ(differing.first, now + sizeof beams[k])
+            << what << ": beam " << k << " differs at byte " << differing.first - now;
+    }
+}
+
+// Every checked beam names its own record; a silent recalculation leaves every beam as the
+// detailed run did, and saved and reopened the records and the beams come back.
+TEST_F(SampleRunTest, TheDetailedRunDesignsAndVerifiesTheBeams) {
+    Keisan->Button2Click();
+    const std::vector<std::string> messages = Keisan->RichEdit1.lines();
+    for (const char* heading : {"＜ 梁の断面算定の計算 ＞", "＜ 梁の断面検定の計算 ＞"})
+        EXPECT_NE(std::find(messages.begin(), messages.end(), heading), messages.end()) << heading;
+    ASSERT_GT(vkcom.beam_check_count, 0);
+    select_analysis_case(0);
+    int checked = 0;
+    for (int storey = 0; storey < storey_slot_count; ++storey)
+        for (int k = 0; k < std::min(vkcom.hcnt[beam_kind][storey], members_per_storey); ++k) {
+            const beam_record& beam = vkcom.g_h[storey][k];
+            if (!is_live(beam) || beam.section_check_number == 0) continue;
+            ++checked;
+            beam_check_record& record = result_lists.beam_check_results.at(
+                static_cast<size_t>(beam.section_check_number - 1));
+            const node_record& start = vkcom.htbl[storey][record.y()][record.x()];
+            EXPECT_EQ(record.storey(), storey);
+            EXPECT_EQ(start.gg[record.direction()], k + 1) << "beam " << k + 1;
+        }
+    EXPECT_GT(checked, 0);
+
+    const std::vector<beam_record> designed = all_beams();
+    recalc_for_output();
+    expect_same_beams(designed, "recalculated");
+    const std::vector<beam_check_record> records(
+        result_lists.beam_check_results.begin(),
+        result_lists.beam_check_results.begin() + vkcom.beam_check_count);
+    const std::string path = file("SAVED.VKP");
+    ASSERT_EQ(write_project_file(path.c_str()), 0);
+    ASSERT_EQ(read_project_file(path.c_str()), 0);
+    ASSERT_EQ(vkcom.beam_check_count, static_cast<int>(records.size()));
+    for (size_t k = 0; k < records.size(); ++k)
+        for (int term = 0; term < 2; ++term) {
+            beam_check_record& read = result_lists.beam_check_results.at(k);
+            EXPECT_NEAR(read.ratio_bending(term), records[k].ratio_bending(term), 1e-5) << k;
+            EXPECT_NEAR(read.ratio_shear(term), records[k].ratio_shear(term), 1e-5) << k;
+        }
+    expect_same_beams(designed, "reopened");
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "construction/diaphragm_omission.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
+#include "report/art46_wall_quantity.h"
+#include "report/strength_checks.h"
 
 void register_calc_steps(calc_step_table& table) {
     table.select_analysis_case = select_analysis_case;
@@ -69,6 +71,9 @@ void register_calc_steps(calc_step_table& table) {
     table.distribute_area_loads = distribute_area_loads;
     table.calc_long_term_axial_forces = [] { return calc_long_term_axial_forces(); };
     table.calc_column_sections = calc_column_sections;
+    table.check_art46_wall_quantity = check_art46_wall_quantity;
+    table.check_seismic_allowable_strength = check_seismic_allowable_strength;
+    table.check_wind_allowable_strength = check_wind_allowable_strength;
 }
 
 calc_step_table& calc_steps() {

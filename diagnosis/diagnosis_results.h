@@ -32,6 +32,24 @@ struct diagnosis_result_arrays {
     float stiffness_ratio[diagnosis_storeys][diagnosis_directions];
     float stiffness_ratio_reduction[diagnosis_storeys][diagnosis_directions];
     float stiffness_ratio_reduction_copy[diagnosis_storeys][diagnosis_directions];
+    // Centres of gravity and of rigidity (m): [s][0] the Y for loading in X, [s][1] the X
+    // for loading in Y; the eccentricity ratio Re of each direction.
+    float gravity_centre[diagnosis_storeys][diagnosis_directions];
+    float rigidity_centre[diagnosis_storeys][diagnosis_directions];
+    float eccentricity_ratio[diagnosis_storeys][diagnosis_directions];
+    // Fe from Re, Fs from the stiffness ratio, the shape factor Fes and the structural
+    // factor Ds, with 1 where Fes or Ds was entered by the designer.
+    float eccentricity_factor[diagnosis_storeys][diagnosis_directions];
+    float shape_factor_fs[diagnosis_storeys][diagnosis_directions];
+    float shape_factor_fes[diagnosis_storeys][diagnosis_directions];
+    float structure_factor_ds[diagnosis_storeys][diagnosis_directions];
+    int fes_input_flag[diagnosis_storeys][diagnosis_directions];
+    int ds_input_flag[diagnosis_storeys][diagnosis_directions];
+    // Held horizontal strength Qu, required held strength Qun = Ds Fes Qud (kN) and the
+    // score Qu / Qun cut to two decimals.
+    float held_strength[diagnosis_storeys][diagnosis_directions];
+    float required_held_strength[diagnosis_storeys][diagnosis_directions];
+    float strength_score[diagnosis_storeys][diagnosis_directions];
 };
 
 extern diagnosis_result_arrays diagnosis_results;

@@ -2,6 +2,7 @@
 // and holds the master tables. Projects of the tests are written by the program's writer.
 #pragma once
 
+#include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/program_start.h"
 #include "calc/roof_load/roof_file.h"
@@ -53,6 +54,14 @@ protected:
 
     // Runs the program's start up to its message loop.
     void start() { create_main_program_forms(); }
+
+    // Only the main window and the calculation window with its logs, for tests of a
+    // calculation step that need no editor, monitor or input form: far cheaper to start.
+    void start_calculation_window() {
+        platform::create_form(MainForm);
+        platform::create_form(Keisan);
+        attach_output_forms(MainForm, nullptr);
+    }
 
     // Puts the sample project in the start folder and lists it first.
     void provide_sample() {

@@ -35,7 +35,7 @@ struct sample_case {
 
 const sample_case sample_cases[] = {
     {"SAMPLE1", add_sample_building, false},
-    {"SAMPLE2", [] { add_second_sample_building(); }, true},
+    {"SAMPLE2", add_second_sample_building, true},
 };
 
 class SampleProject : public ::testing::TestWithParam<sample_case> {};

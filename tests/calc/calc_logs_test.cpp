@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         set_calc_quiet(0);
-        start();
+        start_calculation_window();
     }
     void TearDown() override {
         set_calc_quiet(0);

@@ -101,13 +101,11 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         set_calc_quiet(0);
-        start();
-        // The placement editor would give the walls it draws their construction list's
-        // multipliers whenever a log line lets it redraw; these runs check the entered ones.
-        platform::free_form(Haiti);
-        // The text input shows the project of the start; the store before every run would
-        // put its heights and areas over the model built here.
-        platform::free_form(Tinp);
+        // Without the placement editor, which would give the walls it draws their
+        // construction list's multipliers whenever a log line lets it redraw, and without
+        // the text input, whose store before every run would put its heights and areas
+        // over the model built here.
+        start_calculation_window();
         build_two_storeys();
     }
     void TearDown() override {

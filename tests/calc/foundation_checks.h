@@ -22,7 +22,7 @@ class FoundationCheckTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        start();
+        start_calculation_window();
     }
     void TearDown() override {
         set_report_output_mode(0);

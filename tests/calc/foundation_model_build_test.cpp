@@ -250,10 +250,9 @@ class FoundationModelRuns : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        start();
-        // The text input shows the project of the start; a store while the run waits for
-        // its window would put its values over the layout built here.
-        platform::free_form(Tinp);
+        // Without the text input, whose store while the run waits for its window would
+        // put its values over the layout built here.
+        start_calculation_window();
     }
     void TearDown() override {
         MainWindowTest::TearDown();

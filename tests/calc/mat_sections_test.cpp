@@ -89,7 +89,7 @@ class MatClosureTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        start();
+        start_calculation_window();
     }
     static std::vector<std::string> warnings() { return Keisan->RichEdit2.lines(); }
 };

@@ -342,7 +342,7 @@ class RunWarningTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        start();
+        start_calculation_window();
         build_run_r();
     }
     static Lines warnings_of(const foundation_run& run) {

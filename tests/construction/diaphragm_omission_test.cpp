@@ -169,7 +169,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         set_calc_quiet(0);
-        start();
+        start_calculation_window();
     }
 };
 

@@ -38,14 +38,7 @@ struct storey_values {
 };
 
 void build_storeys(const std::vector<storey_values>& storeys, int structure_kind = 1) {
-    diagnosis_grid grid{{0.91, 0.91}, {1.82}};
-    grid.kai = static_cast<int>(storeys.size());
-    grid.storey_heights.assign(storeys.size(), 2.8f);
-    grid.structure_kind = structure_kind;
-    build_diagnosis_grid(grid);
-    soil_diagnosis_results();
-    for (auto& storey : storey_curve_results)
-        for (auto& result : storey) result = curve_result_record{};
+    build_storeys_over_earlier_results(static_cast<int>(storeys.size()), structure_kind);
     for (size_t s = 0; s < storeys.size(); ++s)
         for (int d = 0; d < 2; ++d) {
             storey_curve_results[s][d].pu = storeys[s].pu[d];

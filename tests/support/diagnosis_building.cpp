@@ -2,6 +2,7 @@
 #include "tests/support/diagnosis_building.h"
 
 #include "construction/wall_list_fields.h"
+#include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
 #include "model/capacity_entries.h"
 #include "model/member_tables.h"
@@ -38,6 +39,17 @@ void build_diagnosis_grid(const diagnosis_grid& grid) {
 void soil_diagnosis_results() {
     float* values = reinterpret_cast<float*>(&diagnosis_results);
     for (std::size_t k = 0; k < sizeof diagnosis_results / sizeof(float); ++k) values[k] = 99.0f;
+}
+
+void build_storeys_over_earlier_results(int kai, int structure_kind) {
+    diagnosis_grid grid{{0.91, 0.91}, {1.82}};
+    grid.kai = kai;
+    grid.storey_heights.assign(static_cast<std::size_t>(kai), 2.8f);
+    grid.structure_kind = structure_kind;
+    build_diagnosis_grid(grid);
+    soil_diagnosis_results();
+    for (auto& storey : storey_curve_results)
+        for (auto& result : storey) result = curve_result_record{};
 }
 
 bearing_wall_record& add_diagnosis_wall(int storey, int start_x, int start_y, int end_x, int end_y,

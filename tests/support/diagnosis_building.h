@@ -25,6 +25,11 @@ void build_diagnosis_grid(const diagnosis_grid& grid);
 // Sets every diagnosis result to a number no routine writes, as an earlier pass leaves them.
 void soil_diagnosis_results();
 
+// `kai` storeys of 2.8 m over two 0.91 m spans in X and one 1.82 m span in Y, for the
+// storey tables: the diagnosis results as an earlier pass left them, the storey curve
+// results cleared for the test to fill.
+void build_storeys_over_earlier_results(int kai, int structure_kind);
+
 // A bearing wall of storey index `storey` between grid numbers (from 1), of make-up list
 // entry `wall_spec` with the brace shape (0 none, 1 and 2 single, 3 crossed).
 bearing_wall_record& add_diagnosis_wall(int storey, int start_x, int start_y, int end_x, int end_y,

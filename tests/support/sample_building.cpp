@@ -1,6 +1,7 @@
 // The sample project built in code.
 #include "tests/support/sample_building.h"
 
+#include "construction/construction_lists.h"
 #include "construction/recompute_multipliers.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
@@ -117,6 +118,60 @@ void add_sample_wall(int storey, int start_x, int start_y, int end_x, int end_y,
     wall.bai = bai;
 }
 
+// Brace entries of the built-in brace table and the shapes of a brace in its wall.
+constexpr int brace_30x90 = 3;
+constexpr int rising_left = 1;
+constexpr int rising_right = 2;
+constexpr int crossed = 3;
+
+// A bearing wall with a brace: the multiplier typed for it, the brace entry and its shape.
+void add_braced_wall(int storey, int start_x, int start_y, int end_x, int end_y, float bai,
+                     int brace, int shape) {
+    add_sample_wall(storey, start_x, start_y, end_x, end_y, bai);
+    bearing_wall_record& wall = case_bearing_wall_tables[0][storey][vkcom.hcnt[bearing_wall_kind][storey] - 1];
+    wall.brace_spec() = static_cast<int16_t>(brace);
+    wall.brace_shape() = static_cast<int16_t>(shape);
+}
+
+// A bearing wall of wall construction W1, whose listed multiplier the calculation takes.
+void add_plywood_wall(int storey, int start_x, int start_y, int end_x, int end_y) {
+    add_sample_wall(storey, start_x, start_y, end_x, end_y, 2.5f);
+    case_bearing_wall_tables[0][storey][vkcom.hcnt[bearing_wall_kind][storey] - 1].wall_spec_no() = 1;
+}
+
+// A main beam over the storey index between grid numbers (from 1); the member design
+// chooses its section.
+void add_main_beam(int storey, int start_x, int start_y, int end_x, int end_y) {
+    beam_record& beam = beam_tables[storey][vkcom.hcnt[beam_kind][storey]++];
+    beam.start_x = static_cast<int16_t>(start_x);
+    beam.start_y = static_cast<int16_t>(start_y);
+    beam.end_x = static_cast<int16_t>(end_x);
+    beam.end_y = static_cast<int16_t>(end_y);
+    beam.dt = main_beam;
+}
+
+// The wall round a window between grid numbers (from 1): no bearing wall, but it closes
+// the storey's outline.
+void add_window_wall(int storey, int start_x, int start_y, int end_x, int end_y) {
+    wall_record& wall = wall_tables[storey][vkcom.hcnt[wall_kind][storey]++];
+    wall.start_x = static_cast<int16_t>(start_x);
+    wall.start_y = static_cast<int16_t>(start_y);
+    wall.end_x = static_cast<int16_t>(end_x);
+    wall.end_y = static_cast<int16_t>(end_y);
+}
+
+// A floor-multiplier region over the whole plan up to grid numbers (x, y): the multiplier
+// in thousandths, of floor construction `number` (0: typed in).
+void add_floor_ratio_region(int storey, int x, int y, int thousandths, int number) {
+    room_record& region = vkcom.room_names[storey][vkcom.room_count[storey]++];
+    region = room_record{};
+    region.room_values[0] = 1;
+    region.room_values[1] = 1;
+    region.room_values[2] = x;
+    region.room_values[3] = y;
+    set_floor_ratio(region, thousandths, number);
+}
+
 // The whole plan up to grid numbers (x, y) as the one region of the storey's simple centre
 // of gravity.
 void add_plan_region(int storey, int x, int y) {
@@ -170,12 +225,7 @@ void add_sample_building() {
         for (int y : {1, 4}) add_sample_wall(0, x, y, x + 1, y, 2.0f);
     for (int y = 1; y <= 3; ++y)
         for (int x : {1, 3}) add_sample_wall(0, x, y, x, y + 1, 2.0f);
-    beam_record& beam = beam_tables[0][vkcom.hcnt[beam_kind][0]++];
-    beam.start_x = 2;
-    beam.start_y = 1;
-    beam.end_x = 2;
-    beam.end_y = 4;
-    beam.dt = 1;
+    add_main_beam(0, 2, 1, 2, 4);
     add_panels(0, 3, 4);
     add_plan_region(0, 3, 4);
     add_construction_lists();
@@ -188,7 +238,7 @@ void add_sample_building() {
     rebuild_node_index();
 }
 
-void add_second_sample_building(float bearing_wall_multiplier) {
+void add_second_sample_building() {
     std::strcpy(vkcom.general_items.project_name, "SAMPLE2");
     vkcom.kai = 2;
     vkcom.penthouse_flag = 0;
@@ -213,6 +263,7 @@ void add_second_sample_building(float bearing_wall_multiplier) {
     vkcom.joint_method_by_shape = 0;
     set_derived_general_items();
     set_grid({1.82, 1.82, 1.82, 1.82, 1.82}, {1.82, 1.82, 1.82});
+    add_construction_lists();
 
     for (int s = 0; s < 2; ++s) {
         // Columns on the outer lines and on the inner walls X3 and X4.
@@ -220,19 +271,39 @@ void add_second_sample_building(float bearing_wall_multiplier) {
             for (int y = 1; y <= 4; ++y)
                 if (x == 1 || x == 6 || y == 1 || y == 4 || x == 3 || x == 4)
                     add_sample_column(s, x, y);
-        // Bearing walls from column to column: the outer lines and the inner lines X3, X4.
-        for (int x = 1; x <= 5; ++x)
-            for (int y : {1, 4}) add_sample_wall(s, x, y, x + 1, y, bearing_wall_multiplier);
+        // The south front Y1: crossed 30 x 90 braces between the windows of X2-X3 and X4-X5,
+        // whose walls above and below are no bearing walls; lintels over the windows.
+        for (int x : {1, 3, 5}) add_braced_wall(s, x, 1, x + 1, 1, 3.0f, brace_30x90, crossed);
+        for (int x : {2, 4}) {
+            add_window_wall(s, x, 1, x + 1, 1);
+            add_main_beam(s, x, 1, x + 1, 1);
+        }
+        // The north side Y4 and the gables X1 and X6: structural plywood, construction W1.
+        for (int x = 1; x <= 5; ++x) add_plywood_wall(s, x, 4, x + 1, 4);
         for (int y = 1; y <= 3; ++y)
-            for (int x : {1, 3, 4, 6}) add_sample_wall(s, x, y, x, y + 1, bearing_wall_multiplier);
+            for (int x : {1, 6}) add_plywood_wall(s, x, y, x, y + 1);
+        // The inner lines X3 and X4: single 30 x 90 braces, rising towards each other.
+        for (int y = 1; y <= 3; ++y) {
+            add_braced_wall(s, 3, y, 3, y + 1, 1.5f, brace_30x90, rising_left);
+            add_braced_wall(s, 4, y, 4, y + 1, 1.5f, brace_30x90, rising_right);
+        }
         add_panels(s, 6, 4);
         add_plan_region(s, 6, 4);
     }
+    // The floor beams of Y2 and Y3 over the first storey, column to column, carry the joists.
+    for (int y : {2, 3}) {
+        add_main_beam(0, 1, y, 3, y);
+        add_main_beam(0, 3, y, 4, y);
+        add_main_beam(0, 4, y, 6, y);
+    }
+    // Diaphragms: the second floor of construction Y1 (24 mm plywood without joists, floor
+    // multiplier 3.0), the ceiling level under the roof with a multiplier of 1.0 as entered.
+    add_floor_ratio_region(0, 6, 4, 3000, 1);
+    add_floor_ratio_region(1, 6, 4, 1000, 0);
     add_roof_plane(
         2, {{-455, -455, 5618}, {9555, -455, 5618}, {9555, 2730, 6892}, {-455, 2730, 6892}});
     add_roof_plane(
         2, {{-455, 2730, 6892}, {9555, 2730, 6892}, {9555, 5915, 5618}, {-455, 5915, 5618}});
-    add_construction_lists();
     set_strip_footings();
     for (int x = 1; x <= 5; ++x)
         for (int y : {1, 4}) place_foundation_beam(0, {x, y, x + 1, y});

@@ -1,0 +1,176 @@
+#include "diagnosis/shape_factors.h"
+
+#include "calc/decimal_cut.h"
+#include "calc/member_design/eccentricity_tables.h"
+#include "diagnosis/curve_tables.h"
+#include "diagnosis/diagnosis_results.h"
+#include "diagnosis/storey_table_rows.h"
+#include "model/building_model.h"
+#include "output/text_targets.h"
+#include "platform/text.h"
+#include "report/report_frame.h"
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int page_check_lines = 64;
+constexpr int entered_ds = 4;  // of the Ai direct input of a storey and direction
+constexpr int entered_fes = 5;
+
+diagnosis_result_arrays& results() {
+    return diagnosis_results;
+}
+
+void put_lines(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) put_text_line(line);
+}
+
+std::vector<int> storeys_printed() {
+    return printed_storeys(curve_storey_levels(), non_timber_first_storey());
+}
+
+// The three separators of a closing table: before the X top row, before the Y top row and
+// between storeys.
+struct separators {
+    const char* x_top;
+    const char* y_top;
+    const char* inner;
+};
+
+void put_both_directions(const separators& lines,
+                         const std::function<std::string(int storey, int direction,
+                                                         const std::string& label)>& row_text) {
+    const std::vector<int> storeys = storeys_printed();
+    for (int d = 0; d < diagnosis_directions; ++d)
+        put_storey_rows(storeys, d, d == 0 ? lines.x_top : lines.y_top, lines.inner,
+                        [&](int s, const std::string& label) { return row_text(s, d, label); });
+}
+
+// A value the designer entered in the Ai direct input of the zone in force; 0 where none.
+float entered_value(int s, int d, int k) {
+    const float x = vkcom.ai_inputs[current_zone][s][d][k];
+    return std::fabs(x) > 0.00001f ? x : 0.0f;
+}
+
+const char* entered_mark(int flag) {
+    return flag != 0 ? "   *" : "    ";
+}
+
+}  // namespace
+
+int eccentricity_shape_factor(float ratio, float& fe) {
+    fe = static_cast<float>(eccentricity_factor(ratio));
+    return 0;
+}
+
+int out_reduction_factors() {
+    break_page_when_full(page_check_lines);
+    put_lines({" ", "偏心率と剛性率による形状特性係数Ｆｅｓ",
+               " ┌─────────┬────┬────┬────┬────┬────┐",
+               " │                  │ 偏心率 │(偏心率)│ 剛性率 │(剛性率)│形状特性│",
+               " │                  │   Re   │   Fe   │   Rs   │   Fs   │係数 Fes│"});
+    for (int s = curve_storey_levels() - 1; s >= 0; --s)
+        for (int d = 0; d < diagnosis_directions; ++d) {
+            eccentricity_shape_factor(results().eccentricity_ratio[s][d],
+                                      results().eccentricity_factor[s][d]);
+            const float reduction = results().stiffness_ratio_reduction[s][d];
+            results().shape_factor_fs[s][d] = reduction > 0.000001f ? 1.0f / reduction : 1.0f;
+            results().shape_factor_fes[s][d] =
+                results().eccentricity_factor[s][d] * results().shape_factor_fs[s][d];
+        }
+    put_both_directions(
+        {" ├────┬────┼────┼────┼────┼────┼────┤", " ├────┼────┼────┼────┼────┼────┼────┤",
+         " ├────┤        ├────┼────┼────┼────┼────┤"},
+        [](int s, int d, const std::string& label) {
+            return platform::format_text(
+                " │  %2d階  │ %6s │%8.3f│%8.3f│%8.3f│%8.3f│%8.3f│", s + 1, label.c_str(),
+                results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d],
+                results().stiffness_ratio[s][d], results().shape_factor_fs[s][d],
+                results().shape_factor_fes[s][d]);
+        });
+    put_text_line(" └────┴────┴────┴────┴────┴────┴────┘");
+    return 0;
+}
+
+int out_held_strength() {
+    break_page_when_full(page_check_lines);
+    // Every storey slot, whatever the building's height: an entered Fes or Ds replaces the
+    // computed one.
+    for (int s = diagnosis_storeys - 1; s >= 0; --s)
+        for (int d = 0; d < diagnosis_directions; ++d) {
+            results().structure_factor_ds[s][d] = storey_curve_results[s][d].ds;
+            results().fes_input_flag[s][d] = 0;
+            results().ds_input_flag[s][d] = 0;
+            if (const float fes = entered_value(s, d, entered_fes); fes != 0.0f) {
+                results().shape_factor_fes[s][d] = fes;
+                results().fes_input_flag[s][d] = 1;
+            }
+            if (const float ds = entered_value(s, d, entered_ds); ds != 0.0f) {
+                results().structure_factor_ds[s][d] = ds;
+                results().ds_input_flag[s][d] = 1;
+            }
+        }
+    for (int s : storeys_printed())
+        for (int d = 0; d < diagnosis_directions; ++d) {
+            results().held_strength[s][d] = storey_curve_results[s][d].pu;
+            results().required_held_strength[s][d] = results().structure_factor_ds[s][d] *
+                                                     results().shape_factor_fes[s][d] *
+                                                     results().ultimate_seismic_force[d][s + 1];
+        }
+    put_lines(
+        {"保有水平耐力と必要保有水平耐力の算定   ※Ds・Fesの数値前に*がある場合は直接入力値",
+         " ┌─────────┬──────┬──────┬──────┬──────┬──────┐",
+         " │                  │保有する耐力│構造特性係数│形状特性係数│地震力により│ 必要保有   │",
+         " │                  │(終局耐力Pu)│    Ｄｓ    │   Ｆｅｓ   │生じる力    │ 水平耐力   │",
+         " │                  │    (kN)    │            │            │ Ｑud　(kN) │ Ｑun  (kN) │"});
+    put_both_directions(
+        {" ├────┬────┼──────┼──────┼──────┼──────┼──────┤",
+         " ├────┼────┼──────┼──────┼──────┼──────┼──────┤",
+         " ├────┤        ├──────┼──────┼──────┼──────┼──────┤"},
+        [](int s, int d, const std::string& label) {
+            return platform::format_text(
+                " │  %2d階  │ %6s │%11.2f │ %4s%6.3f │ %4s%6.3f │ %10.2f │%11.2f │", s + 1,
+                label.c_str(), results().held_strength[s][d],
+                entered_mark(results().ds_input_flag[s][d]), results().structure_factor_ds[s][d],
+                entered_mark(results().fes_input_flag[s][d]), results().shape_factor_fes[s][d],
+                results().ultimate_seismic_force[d][s + 1], results().required_held_strength[s][d]);
+        });
+    put_text_line(" └────┴────┴──────┴──────┴──────┴──────┴──────┘");
+    return 0;
+}
+
+int out_judgement() {
+    break_page_when_full(page_check_lines);
+    put_lines(
+        {"判定", " ┌─────────┬──────┬──────┬──────┬─────────────┐",
+         " │                  │必要保有水平│保有水平耐力│ 耐力の評点 │                          │",
+         " │                  │耐力   Ｑun │ Ｑue(=Pu)  │ Ｑue／Ｑun │          判  定          │",
+         " │                  │    (kN)    │    (kN)    │            │                          "
+         "│"});
+    for (int s : storeys_printed())
+        for (int d = 0; d < diagnosis_directions; ++d) {
+            const float required = results().required_held_strength[s][d];
+            const float held = results().held_strength[s][d];
+            results().strength_score[s][d] =
+                required > 0.00001f ? static_cast<float>(truncate_decimals(held / required, 2))
+                                    : 0.0f;
+        }
+    put_both_directions(
+        {" ├────┬────┼──────┼──────┼──────┼─────────────┤",
+         " ├────┼────┼──────┼──────┼──────┼─────────────┤",
+         " ├────┤        ├──────┼──────┼──────┼─────────────┤"},
+        [](int s, int d, const std::string& label) {
+            const float score = results().strength_score[s][d];
+            return platform::format_text(
+                " │  %2d階  │ %6s │%11.2f │ %10.2f │ %10.2f │           %-4s           │", s + 1,
+                label.c_str(), results().required_held_strength[s][d],
+                results().held_strength[s][d], score, score >= 0.99999f ? "ＯＫ" : "ＮＧ");
+        });
+    put_lines({" └────┴────┴──────┴──────┴──────┴─────────────┘", " "});
+    return 0;
+}

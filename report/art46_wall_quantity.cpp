@@ -11,6 +11,7 @@
 #include "output/contents_pages.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/report_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,10 +102,6 @@ float printed_ratio(float existing, float required) {
     return required == 0 ? 0.0f : existing / required;
 }
 
-int storey_number(int storey) {
-    return storey + vkcom.zone_info.storey_number_offset + 1;
-}
-
 void line(const std::string& text) {
     put_text_line(text);
 }
@@ -126,8 +123,7 @@ void log_shortfalls(int storey) {
     };
     for (const auto& check : checks)
         if (check.ratio >= 0 && check.ratio < 1)
-            write_located_message(located_at_storey, storey, 0, 0, 0, 0, "計算エラー",
-                                  check.text);
+            write_located_message(located_at_storey, storey, 0, 0, 0, 0, "計算エラー", check.text);
 }
 
 void wind_requirement_block(int d, const projected_areas& areas) {
@@ -142,7 +138,7 @@ void wind_requirement_block(int d, const projected_areas& areas) {
         line(" ├──┼───────┼───────┼───────┼───────┼───────┤");
         line(platform::format_text(
             " │  %d │    %8.2f  │    %8.2f  │    %8.2f  │    %8.2f  │    %8.3f  │",
-            storey_number(s), areas.own(d, s), areas.cumulative(d, s),
+            report_storey_number(s), areas.own(d, s), areas.cumulative(d, s),
             wind_required_wall_length[d][s], floor_area(r), wind_unit_wall_length(r, d)));
     }
     line(" └──┴───────┴───────┴───────┴───────┴───────┘");
@@ -157,10 +153,10 @@ void ratio_group(int storey) {
     const char* const value_line =
         " │    │ %s │%8.2f│        │%8.2f│        │%8.2f│        │%8.2f│        │";
     line(platform::format_text(value_line, "Ld", ldx, ldy, ldx, ldy));
-    line(platform::format_text(
-        " │  %d ├──┼────┤%8.2f├────┤%8.2f├────┤%8.2f├────┤%8.2f│", storey_number(storey),
-        printed_ratio(ldx, lnwx), printed_ratio(ldy, lnwy), printed_ratio(ldx, lns),
-        printed_ratio(ldy, lns)));
+    line(platform::format_text(" │  %d ├──┼────┤%8.2f├────┤%8.2f├────┤%8.2f├────┤%8.2f│",
+                               report_storey_number(storey), printed_ratio(ldx, lnwx),
+                               printed_ratio(ldy, lnwy), printed_ratio(ldx, lns),
+                               printed_ratio(ldy, lns)));
     line(platform::format_text(value_line, "Ln", lnwx, lnwy, lns, lns));
 }
 
@@ -198,7 +194,7 @@ int print_seismic_required_wall_length() {
         storey_result_record& r = vkcom.kcal[s];
         line(" ├──┼───────┼───────┼───────┤");
         line(platform::format_text(" │  %d │   %8.2f   │   %8.3f   │   %8.2f   │",
-                                   storey_number(s), floor_area(r), art46_ratio(r),
+                                   report_storey_number(s), floor_area(r), art46_ratio(r),
                                    required_quake_length(r)));
     }
     line(" └──┴───────┴───────┴───────┘");
@@ -217,19 +213,24 @@ int print_wall_quantity_ratio_table() {
     line("2.2.3   Ｌｄ ／Ｌｎ の比率の表   ( 存在壁量／必要壁量 ) ");
     record_contents_page(12);
     line(" ┌─────┬───────────────────┬───────────────────┐");
-    line(" │          │          風 力 に 対 し て           │         地 震 力 に 対 し て         │");
+    line(
+        " │          │          風 力 に 対 し て           │         地 震 力 に 対 し て         "
+        "│");
     line(" │          ├─────────┬─────────┼─────────┬─────────┤");
-    line(" │          │      Ｘ 方向     │      Ｙ 方向     │      Ｘ 方向     │      Ｙ 方向     │");
+    line(
+        " │          │      Ｘ 方向     │      Ｙ 方向     │      Ｘ 方向     │      Ｙ 方向     "
+        "│");
     line(" │          ├────┬────┼────┬────┼────┬────┼────┬────┤");
     line(" │ 階       │ 壁長(m)│  Ld/Ln │ 壁長(m)│  Ld/Ln │ 壁長(m)│  Ld/Ln │ 壁長(m)│  Ld/Ln │");
     line(" ├──┬──┼────┼────┼────┼────┼────┼────┼────┼────┤");
     const std::vector<int> storeys = building_storey_range();
     for (size_t i = 0; i < storeys.size(); ++i) {
         ratio_group(storeys[i]);
-        if (i + 1 < storeys.size())
-            line(" ├──┼──┼────┼────┼────┼────┼────┼────┼────┼────┤");
+        if (i + 1 < storeys.size()) line(" ├──┼──┼────┼────┼────┼────┼────┼────┼────┼────┤");
     }
     line(" └──┴──┴────┴────┴────┴────┴────┴────┴────┴────┘");
-    line("  ※各階各方向の存在壁量(Ld)の集計は、壁倍率5.0を超える壁は令46条の規定により5.0として計算");
+    line(
+        "  "
+        "※各階各方向の存在壁量(Ld)の集計は、壁倍率5.0を超える壁は令46条の規定により5.0として計算");
     return 0;
 }

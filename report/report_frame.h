@@ -23,6 +23,10 @@ std::string get_loading_case_label(int analysis_case, int mode);
 // short one ("<<<  正加力時  >>>") for an odd mode, the full one for an even mode. Returns 0.
 int print_loading_case_heading(int analysis_case, int mode);
 
+// The number storey index `storey` prints as: counted from 1 above the concrete storeys
+// below the timber part.
+int report_storey_number(int storey);
+
 // The label of storey index `storey` in the report's tables: the storey number counted
 // above the concrete storeys below ("2"), or "PH" for the penthouse storey unless the
 // penthouse is numbered as the fourth storey.

@@ -32,17 +32,13 @@ const char* judgement(double cut) {
     return cut >= 1.0 ? "NG" : "OK";
 }
 
-int storey_number(int storey) {
-    return storey + vkcom.zone_info.storey_number_offset + 1;
-}
-
 void log_failures(float& (*ratio)(storey_result_record&, int), const char* force) {
     for (int storey : load_storey_range())
         for (int d = 0; d < 2; ++d)
             if (strength_ratio_fails(ratio(vkcom.kcal[storey], d)))
                 append_warning_message(platform::format_text(
                     "計算エラー   階[ %d] [ %s方向] %sに対する許容耐力の検定で NG があります。",
-                    storey_number(storey), direction_letters[d], force));
+                    report_storey_number(storey), direction_letters[d], force));
 }
 
 void line(const std::string& text) {
@@ -65,11 +61,10 @@ void wind_part_line(int storey, int d, int part) {
 void wind_storey_line(int storey, int d, bool top) {
     storey_result_record& own = vkcom.kcal[storey];
     const double ratio = cut_ratio(wind_shear_ratio(own, d));
-    line(platform::format_text(
-        " │%s│%2s├───┼────┼──┼───┼───┤ %6.2f │ %7.2f│ %7.2f│  %6.3f  │%s│",
-        top ? direction_marks[d] : "  ", report_storey_label(storey).c_str(),
-        storey_wind_force(own, d), wind_shear(own, d), existing_strength(own, d), ratio,
-        judgement(ratio)));
+    line(platform::format_text(" │%s│%2s├───┼────┼──┼───┼───┤ %6.2f │ %7.2f│ %7.2f│  %6.3f  │%s│",
+                               top ? direction_marks[d] : "  ", report_storey_label(storey).c_str(),
+                               storey_wind_force(own, d), wind_shear(own, d),
+                               existing_strength(own, d), ratio, judgement(ratio)));
 }
 
 void wind_force_block(int analysis_case) {
@@ -87,8 +82,7 @@ void wind_force_block(int analysis_case) {
             wind_part_line(storeys[i], d, 0);
             wind_storey_line(storeys[i], d, i == 0);
             wind_part_line(storeys[i], d, 1);
-            if (i + 1 < storeys.size())
-                line(" │  ├─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤");
+            if (i + 1 < storeys.size()) line(" │  ├─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤");
         }
         line(d == 0 ? " ├─┼─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤"
                     : " └─┴─┴───┴────┴──┴───┴───┴────┴────┴────┴─────┴─┘");
@@ -101,10 +95,10 @@ void strength_line(int storey, int d) {
     const double seismic = cut_ratio(seismic_shear_ratio(own, d));
     const double wind = cut_ratio(wind_shear_ratio(own, d));
     const double governing = std::max(seismic, wind);
-    line(platform::format_text(
-        " │  │%s│%7.2f │%7.2f │  %6.3f  │%7.2f │  %6.3f  │  %6.3f  │%s│", direction_marks[d],
-        existing_strength(own, d), qi(vkcom.kcal[storey + 1], d), seismic, wind_shear(own, d),
-        wind, governing, judgement(governing)));
+    line(platform::format_text(" │  │%s│%7.2f │%7.2f │  %6.3f  │%7.2f │  %6.3f  │  %6.3f  │%s│",
+                               direction_marks[d], existing_strength(own, d),
+                               qi(vkcom.kcal[storey + 1], d), seismic, wind_shear(own, d), wind,
+                               governing, judgement(governing)));
 }
 
 void wall_strength_block(int analysis_case) {

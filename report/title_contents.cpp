@@ -138,12 +138,12 @@ const contents_entry zone_settings_entry = {level::chapter, "ゾーン解析の�
 // title) and one more where needed so that the rule of "─" ends at byte 99, then the
 // chapter index in two bytes ("7 ", "43").
 std::string entry_line(const contents_entry& entry) {
-    const char* indent = entry.indent != nullptr ? entry.indent
+    const char* indent = entry.indent != nullptr         ? entry.indent
                          : entry.depth == level::chapter ? ""
                          : entry.depth == level::section ? "  "
                                                          : "    ";
-    std::string line = std::string(indent) + entry.title +
-                       (entry.depth == level::chapter ? "   " : "  ");
+    std::string line =
+        std::string(indent) + entry.title + (entry.depth == level::chapter ? "   " : "  ");
     if (line.size() % 2 == 0) line += ' ';
     while (static_cast<int>(line.size()) < rule_end) line += "─";
     return line + platform::format_text("%-2d", entry.index);
@@ -156,9 +156,12 @@ using Lines = std::vector<std::string>;
 // subsection; in the wall-quantity report one before every entry, two before a chapter.
 int main_blanks_before(const contents_entry& entry) {
     switch (entry.depth) {
-    case level::chapter: return 2;
-    case level::section: return 1;
-    case level::subsection: return 0;
+        case level::chapter:
+            return 2;
+        case level::section:
+            return 1;
+        case level::subsection:
+            return 0;
     }
     return 0;
 }
@@ -203,14 +206,12 @@ std::string numbered(const std::string& text, int recorded, int shown, bool omit
 
 int chapter_page(int index) {
     constexpr int chapters = 54;
-    return index >= 0 && index < chapters ? vkcom.overall_results.chapter_first_page()[index]
-                                          : 0;
+    return index >= 0 && index < chapters ? vkcom.overall_results.chapter_first_page()[index] : 0;
 }
 
 int zone_page(int zone, int index) {
-    return index >= 0 && index < zone_contents_entry_count
-               ? zone_contents_page_numbers[zone][index]
-               : 0;
+    return index >= 0 && index < zone_contents_entry_count ? zone_contents_page_numbers[zone][index]
+                                                           : 0;
 }
 
 bool is_entry(const std::string& line) {

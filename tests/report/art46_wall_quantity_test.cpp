@@ -93,26 +93,31 @@ struct sum_case {
 
 const sum_case sum_cases[] = {
     // Art. 46 counts no multiplier above 5.0.
-    {"MultiplierAboveFive", {1.82}, {1.82},
-     [] { wall(0, 1, 1, 2, 1, 7.0f); }, 9.10f, 0.0f},
+    {"MultiplierAboveFive", {1.82}, {1.82}, [] { wall(0, 1, 1, 2, 1, 7.0f); }, 9.10f, 0.0f},
     // 2.0 m at 30° to X: L cos²θ 1.5 m along X, L sin²θ 0.5 m along Y.
-    {"InclinedWall", {1.7320508}, {1.0},
-     [] { wall(0, 1, 1, 2, 2, 2.0f); }, 3.00f, 1.00f},
-    {"WallsOfBothDirections", {1.82}, {0.91},
+    {"InclinedWall", {1.7320508}, {1.0}, [] { wall(0, 1, 1, 2, 2, 2.0f); }, 3.00f, 1.00f},
+    {"WallsOfBothDirections",
+     {1.82},
+     {0.91},
      [] {
          wall(0, 1, 1, 1, 2, 2.5f);
          wall(0, 2, 1, 2, 2, 1.0f);
          wall(0, 1, 2, 2, 2, 0.0f);
      },
-     0.0f, 3.185f},
+     0.0f,
+     3.185f},
     // A node naming wall 57 of a table of three is no wall.
-    {"NodeNamingAWallBeyondTheTable", {1.82}, {1.82},
+    {"NodeNamingAWallBeyondTheTable",
+     {1.82},
+     {1.82},
      [] {
          wall(0, 1, 1, 2, 1, 2.0f);
          wall(0, 1, 2, 2, 2, 1.0f);
          wall(0, 2, 1, 2, 2, 1.0f);
      },
-     5.46f, 1.82f, true},
+     5.46f,
+     1.82f,
+     true},
 };
 
 class WallQuantitySums : public Art46WallQuantity,
@@ -284,10 +289,17 @@ TEST_F(FixtureF, WindRequirementTable) {
     compute_wall_quantities();
     const Lines lines = printed(print_wind_required_wall_length);
     EXPECT_TRUE(matches_golden(fixture_path("report/art46_wind_table.txt"), utf8_text(lines)));
-    EXPECT_TRUE(holds(lines, " │  2 │       15.00  │       15.00  │        7.50  │       40.00  │       0.190  │"));
-    EXPECT_TRUE(holds(lines, " │  1 │       10.00  │       25.00  │       12.50  │       60.00  │       0.210  │"));
-    EXPECT_TRUE(holds(lines, " │  1 │       13.00  │       31.00  │       15.50  │       60.00  │       0.260  │"));
-    EXPECT_TRUE(holds(lines, " │    │   Ａw (㎡)   │   ΣAw (㎡)  │ ΣAw × 0.50 │              │  （風圧時）  │"));
+    EXPECT_TRUE(holds(
+        lines,
+        " │  2 │       15.00  │       15.00  │        7.50  │       40.00  │       0.190  │"));
+    EXPECT_TRUE(holds(
+        lines,
+        " │  1 │       10.00  │       25.00  │       12.50  │       60.00  │       0.210  │"));
+    EXPECT_TRUE(holds(
+        lines,
+        " │  1 │       13.00  │       31.00  │       15.50  │       60.00  │       0.260  │"));
+    EXPECT_TRUE(holds(
+        lines, " │    │   Ａw (㎡)   │   ΣAw (㎡)  │ ΣAw × 0.50 │              │  （風圧時）  │"));
 }
 
 TEST_F(FixtureF, RatioTable) {
@@ -298,9 +310,13 @@ TEST_F(FixtureF, RatioTable) {
         " │  2 ├──┼────┤    1.21├────┤    0.40├────┤    1.52├────┤    0.61│";
     const std::string separator = " ├──┼──┼────┼────┼────┼────┼────┼────┼────┼────┤";
     ASSERT_EQ(lines.size(), 17u);
-    EXPECT_EQ(lines[8], " │    │ Ld │    9.10│        │    3.64│        │    9.10│        │    3.64│        │");
+    EXPECT_EQ(
+        lines[8],
+        " │    │ Ld │    9.10│        │    3.64│        │    9.10│        │    3.64│        │");
     EXPECT_EQ(lines[9], ratios_2);
-    EXPECT_EQ(lines[10], " │    │ Ln │    7.50│        │    9.00│        │    6.00│        │    6.00│        │");
+    EXPECT_EQ(
+        lines[10],
+        " │    │ Ln │    7.50│        │    9.00│        │    6.00│        │    6.00│        │");
     EXPECT_EQ(lines[11], separator);
     EXPECT_EQ(lines[13], " │  1 ├──┼────┤    0.00├────┤    0.00├────┤    0.00├────┤    0.00│");
     EXPECT_EQ(count_of(lines, separator), 1);
@@ -314,9 +330,9 @@ TEST_F(FixtureF, ConcreteFirstStoreyIsLeftOut) {
     vkcom.zone_info.storey_number_offset = 0;
     for (auto& storeys : vkcom.storey_result_blocks) storeys[2] = storeys[1];
     vkcom.wind_areas[1][0][2] = 1;
-    for (const Lines& lines : {printed(print_seismic_required_wall_length),
-                               printed(print_wind_required_wall_length),
-                               printed(print_wall_quantity_ratio_table), warnings_after_check()}) {
+    for (const Lines& lines :
+         {printed(print_seismic_required_wall_length), printed(print_wind_required_wall_length),
+          printed(print_wall_quantity_ratio_table), warnings_after_check()}) {
         for (const std::string& line : lines) {
             EXPECT_EQ(line.find(" │  1 "), std::string::npos) << line;
             EXPECT_EQ(line.find("階[ 1 ]"), std::string::npos) << line;

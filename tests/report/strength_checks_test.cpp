@@ -27,8 +27,7 @@ namespace {
 
 const std::string strength_x_line =
     " │  │Ｘ│  19.60 │  15.93 │   0.812  │  21.66 │   1.105  │   1.105  │NG│";
-const std::string strength_label_line =
-    " │ 1├─┼────┼────┼─────┼────┼─────┼─────┼─┤";
+const std::string strength_label_line = " │ 1├─┼────┼────┼─────┼────┼─────┼─────┼─┤";
 const std::string wind_x_storey_line =
     " │Ｘ│ 1├───┼────┼──┼───┼───┤  21.66 │   21.66│   19.60│   1.105  │NG│";
 const std::string wind_failure =
@@ -122,10 +121,15 @@ TEST_F(StrengthChecks, WindForceTableOfTheStorey) {
     EXPECT_TRUE(matches_golden(fixture_path("report/wind_force_table.txt"), utf8_text(lines)));
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0], "2.3.2   風圧力の算定");
-    EXPECT_EQ(lines[3], " │方│階│  Ｈ’│0.6EV0^2│ΣC │  Aw  │  wQ  │   wQi  │  ΣwQi │  ΣPi  │ΣwQi/ΣPi│判│");
-    EXPECT_EQ(lines[6], " │  │  │ 4.35 │   1063 │1.20│ 12.50│ 15.90│        │        │        │          │  │");
+    EXPECT_EQ(lines[3],
+              " │方│階│  Ｈ’│0.6EV0^2│ΣC │  Aw  │  wQ  │   wQi  │  ΣwQi │  ΣPi  │ΣwQi/ΣPi│判│");
+    EXPECT_EQ(
+        lines[6],
+        " │  │  │ 4.35 │   1063 │1.20│ 12.50│ 15.90│        │        │        │          │  │");
     EXPECT_EQ(lines[7], wind_x_storey_line);
-    EXPECT_EQ(lines[8], " │  │  │ 1.45 │   1063 │1.20│  4.25│  5.76│        │        │        │          │  │");
+    EXPECT_EQ(
+        lines[8],
+        " │  │  │ 1.45 │   1063 │1.20│  4.25│  5.76│        │        │        │          │  │");
     EXPECT_EQ(lines[9], " ├─┼─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤");
     EXPECT_EQ(lines[11], " │Ｙ│ 1├───┼────┼──┼───┼───┤   3.92 │    3.92│   15.68│   0.250  │OK│");
     EXPECT_EQ(lines[13], " └─┴─┴───┴────┴──┴───┴───┴────┴────┴────┴─────┴─┘");
@@ -136,7 +140,8 @@ TEST_F(StrengthChecks, FormerPressureFormulaAndNoHeadingOnTheResultWindow) {
     const Lines lines = printed(print_wind_force_table, 0);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "<<<  加力方向未考慮時  >>>");
-    EXPECT_EQ(lines[2], " │方│階│  ｈ  │ 60√h  │ΣC │  Aw  │  wQ  │   wQi  │  ΣwQi │  ΣPi  │ΣwQi/ΣPi│判│");
+    EXPECT_EQ(lines[2],
+              " │方│階│  ｈ  │ 60√h  │ΣC │  Aw  │  wQ  │   wQi  │  ΣwQi │  ΣPi  │ΣwQi/ΣPi│判│");
 }
 
 struct judgement_case {
@@ -193,16 +198,19 @@ TEST_F(StrengthChecks, PenthouseAndTheConcreteFirstStorey) {
         enter_storey_results(storeys + 1);
         enter_storey_results(storeys + 2);
     }
-    EXPECT_EQ(warnings_after(check_wind_allowable_strength),
-              (Lines{"計算エラー   階[ 3] [ X方向] 風圧力に対する許容耐力の検定で NG があります。",
-                     "計算エラー   階[ 2] [ X方向] 風圧力に対する許容耐力の検定で NG があります。"}));
+    EXPECT_EQ(
+        warnings_after(check_wind_allowable_strength),
+        (Lines{"計算エラー   階[ 3] [ X方向] 風圧力に対する許容耐力の検定で NG があります。",
+               "計算エラー   階[ 2] [ X方向] 風圧力に対する許容耐力の検定で NG があります。"}));
     const Lines strength = printed(print_wall_strength_table, 0);
     EXPECT_TRUE(holds(strength, " │PH├─┼────┼────┼─────┼────┼─────┼─────┼─┤"));
     EXPECT_TRUE(holds(strength, " │ 2├─┼────┼────┼─────┼────┼─────┼─────┼─┤"));
     EXPECT_FALSE(holds(strength, strength_label_line));
     const Lines wind = printed(print_wind_force_table, 0);
-    EXPECT_TRUE(holds(wind, " │Ｘ│PH├───┼────┼──┼───┼───┤  21.66 │   21.66│   19.60│   1.105  │NG│"));
-    EXPECT_TRUE(holds(wind, " │  │ 2├───┼────┼──┼───┼───┤  21.66 │   21.66│   19.60│   1.105  │NG│"));
+    EXPECT_TRUE(
+        holds(wind, " │Ｘ│PH├───┼────┼──┼───┼───┤  21.66 │   21.66│   19.60│   1.105  │NG│"));
+    EXPECT_TRUE(
+        holds(wind, " │  │ 2├───┼────┼──┼───┼───┤  21.66 │   21.66│   19.60│   1.105  │NG│"));
     // One separator between the two storeys of each direction, none below storey 2.
     EXPECT_EQ(count_of(wind, " │  ├─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤"), 2);
 }

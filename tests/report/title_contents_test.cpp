@@ -129,13 +129,13 @@ TEST_F(TitleAndContents, CoverDrawsTitleProjectLinesVersionAndFrame) {
             frame.push_back(record.text_form());
         }
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "text_out " + at(140, 1200) + " 　２階建て木造構造計算書",
-                         "text_out " + at(150, 400) + " 物件名称  :  テスト邸",
-                         "text_out " + at(150, 360) + " 建築場所  :  東京都",
-                         "text_out " + at(150, 320) + " 建 築 主  :  ",
-                         "text_out " + at(150, 280) + " 設 計 者  :  設計室",
-                         "text_out " + at(94, 160) + " Tobrin4.22"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"text_out " + at(140, 1200) + " 　２階建て木造構造計算書",
+                                        "text_out " + at(150, 400) + " 物件名称  :  テスト邸",
+                                        "text_out " + at(150, 360) + " 建築場所  :  東京都",
+                                        "text_out " + at(150, 320) + " 建 築 主  :  ",
+                                        "text_out " + at(150, 280) + " 設 計 者  :  設計室",
+                                        "text_out " + at(94, 160) + " Tobrin4.22"}));
     ASSERT_EQ(text_records.size(), 6u);
     EXPECT_EQ(text_records[0]->font.face, "IPAMincho");
     EXPECT_NEAR(std::abs(text_records[0]->font.height), 40 * scale, 1.0);
@@ -143,21 +143,19 @@ TEST_F(TitleAndContents, CoverDrawsTitleProjectLinesVersionAndFrame) {
     EXPECT_EQ(text_records[5]->font.face, "IPAGothic");
     EXPECT_NEAR(std::abs(text_records[5]->font.height), 18 * scale, 1.0);
     // The frame round the project lines, with a pen 3 units wide.
-    for (const std::string& corner :
-         {at(100, 170), at(800, 170), at(800, 450), at(100, 450)})
+    for (const std::string& corner : {at(100, 170), at(800, 170), at(800, 450), at(100, 450)})
         EXPECT_TRUE(std::any_of(frame.begin(), frame.end(), [&](const std::string& call) {
             return call.find(corner) != std::string::npos;
         })) << corner;
     const auto& records = output.printer_recorder().records();
-    const auto last_line = std::find_if(records.rbegin(), records.rend(), [](const auto& r) {
-        return r.operation == "line_to";
-    });
+    const auto last_line = std::find_if(records.rbegin(), records.rend(),
+                                        [](const auto& r) { return r.operation == "line_to"; });
     ASSERT_NE(last_line, records.rend());
     EXPECT_NEAR(last_line->pen.width, 3 * scale, 1.0);
 
     end_print_document();
-    EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), 1,
-                                std::string(VK_TEST_OUTPUT_DIR) + "/title_page.png"));
+    EXPECT_TRUE(
+        pdf_page_to_png(output.pdf_file(), 1, std::string(VK_TEST_OUTPUT_DIR) + "/title_page.png"));
 }
 
 TEST_F(TitleAndContents, EveryTableHasItsLinesAndEveryEntryIs101Bytes) {
@@ -217,8 +215,7 @@ TEST_P(ContentsEntries, TextRuleAndPage) {
     EXPECT_EQ(lines[c.line], c.printed) << utf8_text({lines[c.line]});
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, ContentsEntries, ::testing::ValuesIn(entry_cases),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(Contents, ContentsEntries, ::testing::ValuesIn(entry_cases), case_name());
 
 TEST_F(TitleAndContents, ZonePartTakesZoneTwoNumbersFromLine34) {
     zone_contents_page_numbers[1][7] = 12;

@@ -20,7 +20,9 @@
 #include "input/zone_dialog.h"
 #include "output/dxf_file.h"
 #include "output/output_context.h"
+#include "output/paged_printing.h"
 #include "platform/program_run.h"
+#include "results/print_job/page_settings_form.h"
 
 void create_main_program_forms() {
     platform::create_form(MainForm);
@@ -33,6 +35,9 @@ void create_main_program_forms() {
     platform::create_form(Moni);
     Moni->show();
     Moni->centre_views();
+    // Its creation lays out the main window's buttons.
+    platform::create_form(PageSet);
+    page_setup_dialog_hook = show_page_settings;
     platform::create_form(KISOG);
     platform::create_form(KISOGJYO);
     platform::create_form(jintuko);
@@ -43,7 +48,6 @@ void create_main_program_forms() {
     platform::create_form(sujikaiS);
     platform::create_form(Aiinp);
     platform::create_form(meinp1);
-    MainForm->Label3Click();
     register_built_work_windows();
     // The working windows and dialogs follow the main window in their fixed order, each
     // where its form exists; the result window is not built yet.

@@ -12,6 +12,7 @@
 #include "model/building_model.h"
 #include "output/output_context.h"
 #include "output/page_windows.h"
+#include "results/print_job/print_job_form.h"
 
 #include <cstring>
 #include <vector>
@@ -78,6 +79,7 @@ void register_built_work_windows() {
                           show_text_input_page});
     register_work_window(work_window::monitor, work_window_of(Moni));
     register_work_window(work_window::calculation, work_window_of(Keisan));
+    register_work_window(work_window::print_job, work_window_of(insatu));
 }
 
 platform::Form* work_window_form(work_window window) {

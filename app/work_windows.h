@@ -28,7 +28,8 @@ work_window_entry work_window_of(FormType*& global) {
             [&global] { platform::create_form(global); }, nullptr};
 }
 
-// Back to the windows the program has built: placement editor, monitor, calculation.
+// Back to the windows the program has built: text input, placement editor, monitor,
+// calculation, print job.
 void register_built_work_windows();
 
 // The window's form, or null while it is not open.

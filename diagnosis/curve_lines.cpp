@@ -1,6 +1,8 @@
 #include "diagnosis/curve_lines.h"
 
 #include "diagnosis/curve_evaluation.h"
+#include "diagnosis/curve_pages.h"
+#include "diagnosis/curve_report_tables.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
 #include "output/frame_drawing.h"
@@ -40,14 +42,6 @@ void sum_group_curves(const std::vector<element_record>& groups, float (&loads)[
         const float factor = capacity_correction_factor(group.element_kind, group.spec_number);
         for (int k = 0; k < curve_points; ++k) loads[k] += group.length * curve[k] * factor;
     }
-}
-
-// The storey group of the capacity entry, in X or else in Y; nullptr when neither holds it.
-const element_record* listed_storey_group(int storey, int kind, int number) {
-    for (int d = 0; d < diagnosis_directions; ++d)
-        for (const element_record& group : storey_element_groups[storey][d])
-            if (group.element_kind == kind && group.spec_number == number) return &group;
-    return nullptr;
 }
 
 curve_line* line_at(std::vector<curve_line>& lines, float coordinate) {
@@ -169,20 +163,6 @@ int group_storey_elements() {
     return 0;
 }
 
-int reset_invalid_corrections() {
-    const int levels = curve_storey_levels();
-    for (int s = 0; s < levels; ++s) {
-        if (curve_storey_skipped(s)) continue;
-        for (int kind : group_kinds)
-            for (int number = 1; number <= capacity_entry_count(kind); ++number) {
-                if (!listed_storey_group(s, kind, number)) continue;
-                float& stored = *capacity_stored_correction(kind, number);
-                if (stored < -0.00001f || stored > 1.00001f) stored = 0.0f;
-            }
-    }
-    return 0;
-}
-
 int sum_storey_curves() {
     std::memset(storey_curves, 0, sizeof storey_curves);
     for_each_storey_direction([](int s, int d) {
@@ -285,15 +265,16 @@ int sum_corrected_line_curves() {
     return 0;
 }
 
-int run_curve_evaluation(int /*print_flag: for the curve pages*/) {
+int run_curve_evaluation(int print_flag) {
     merge_storey_elements();
     group_storey_elements();
-    reset_invalid_corrections();
+    out_curve_chapter_head();
     sum_storey_curves();
     evaluate_storey_curves();
     build_curve_lines();
     group_line_elements();
     sum_line_curves();
     evaluate_line_curves();
+    out_line_curve_output(print_flag);
     return 0;
 }

@@ -9,9 +9,6 @@
 
 int merge_storey_elements();
 int group_storey_elements();
-// Sets back to 0 every stored correction of a capacity entry the storey curves hold that
-// lies outside 0..1, so that it counts as factor 1.
-int reset_invalid_corrections();
 int sum_storey_curves();
 int evaluate_storey_curves();
 int build_curve_lines();
@@ -23,8 +20,10 @@ int evaluate_line_curves();
 int correct_line_curves_for_torsion();
 int sum_corrected_line_curves();
 
-// The whole evaluation after the wall elements are built; print_flag 1 for the report, 0
-// for the screen. Returns 0.
+// The whole evaluation after the wall elements are built, with the chapter heading and the
+// wall lines' tables (print_flag 0, into the text target) or pages (print_flag 1); a stored
+// correction outside 0..1 of a capacity entry the storeys hold is set back to 0 on the way.
+// Returns 0.
 int run_curve_evaluation(int print_flag);
 
 // Adds the element to the list, into an element of equal make-up and factors when there is

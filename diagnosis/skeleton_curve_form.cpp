@@ -85,7 +85,8 @@ void TKokyo1::Label1Click() {
     set_graph_view_on_image();
     // The white page keeps the view: its flip height is that of the 300-pixel image.
     clear_canvas_page();
-    draw_curve_graph(skeleton_curve_points, loads, 0.0f, 1.0f, curve_graph_marks, nullptr);
+    draw_curve_graph(skeleton_curve_points, loads, 0.0f, 1.0f, curve_graph_marks, nullptr, nullptr,
+                     curve_load_unit::kn_per_metre);
     restore_drawing_view();
     output_ctx.canvas_owner = previous_owner;
     output_ctx.current_canvas = previous_canvas;

@@ -7,11 +7,21 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
 
 constexpr int samples_per_point = 20;
+constexpr double half_turn = 3.14159265358979323846;
+constexpr double arrow_opening_degrees = 60.0;
+constexpr double arrow_barb = 10.0;
+// A gravel stroke rises at 120 degrees; its ticks turn off at 265 (down to the lower edge)
+// and 75 degrees (up to the upper edge), an eighth of the stroke from its ends.
+constexpr double gravel_stroke_degrees = 120.0;
+constexpr double gravel_foot_tick_degrees = 265.0;
+constexpr double gravel_head_tick_degrees = 75.0;
+constexpr double gravel_tick_share = 1.0 / 8.0;
 constexpr double smallest_sample_step = 1e-6;
 
 plane_point plan_of(const model_point& p) {
@@ -249,5 +259,119 @@ void translate_points(int n, const plane_point& offset, const model_point* input
     for (int i = 0; i < n; ++i) {
         output[i].x = input[i].x + offset.x;
         output[i].y = input[i].y + offset.y;
+    }
+}
+
+namespace {
+
+void stroke(const plane_point& from, const plane_point& to) {
+    draw_line(from.x, from.y, to.x, to.y);
+}
+
+// Where the ray from `from` in the direction `angle` meets the line through e1 and e2 (on
+// either side of `from`); false when they run parallel. Both lines are taken as unit
+// steps, so that parallel means parallel whatever the lengths.
+bool meets_line(const plane_point& from, double angle, const plane_point& e1,
+                const plane_point& e2, plane_point& crossing) {
+    plane_point step, edge_step;
+    point_at_angle(from, angle, 1.0, step);
+    point_at_angle(e1, vector_angle_rad(e1, e2), 1.0, edge_step);
+    return intersect_segments(from, step, e1, edge_step, crossing) != 4;
+}
+
+void stroke_to_line(const plane_point& from, double angle, const plane_point& e1,
+                    const plane_point& e2) {
+    plane_point crossing;
+    if (meets_line(from, angle, e1, e2, crossing)) stroke(from, crossing);
+}
+
+void draw_gravel_hatch(double spacing, const hatch_band& band) {
+    const double along = vector_angle_rad(band.lower_left, band.lower_right);
+    const double length = point_distance_xy(band.lower_left, band.lower_right);
+    const double rise = deg_to_rad(gravel_stroke_degrees);
+    for (int k = 1; k * spacing <= length; ++k) {
+        plane_point start, crossing;
+        point_at_angle(band.lower_left, along, k * spacing, start);
+        if (!meets_line(start, rise, band.upper_left, band.upper_right, crossing)) continue;
+        stroke(start, crossing);
+        const double tick_at = point_distance_xy(start, crossing) * gravel_tick_share;
+        plane_point foot, head;
+        point_at_angle(start, rise, tick_at, foot);
+        point_at_angle(crossing, rise + half_turn, tick_at, head);
+        stroke_to_line(foot, deg_to_rad(gravel_foot_tick_degrees), band.lower_left,
+                       band.lower_right);
+        stroke_to_line(head, deg_to_rad(gravel_head_tick_degrees), band.upper_left,
+                       band.upper_right);
+    }
+}
+
+void draw_soil_hatch(double spacing, const hatch_band& band) {
+    const double top = band.upper_right.y;
+    const double bottom = band.lower_right.y;
+    int last = 0;
+    for (;; ++last) {
+        const double x = band.upper_right.x - last * spacing;
+        stroke({x, top}, {x - spacing / 2, bottom});
+        stroke({x - spacing / 2, bottom}, {x - spacing, top});
+        draw_soil_hatch_strokes(0, x, spacing, band);
+        if (!(x - spacing > band.upper_left.x)) break;
+    }
+    for (int gap = 0; gap < last; ++gap)
+        draw_soil_hatch_strokes(1, band.upper_right.x - gap * spacing, spacing, band);
+}
+
+}  // namespace
+
+void draw_arrow_head(const plane_point& tip, const plane_point& tail, double opening_degrees,
+                     double stroke_length) {
+    const double direction = direction_angle_deg(tip.x, tip.y, tail.x, tail.y);
+    for (double side : {-0.5, 0.5}) {
+        plane_point end;
+        point_at_angle(tip, deg_to_rad(direction + side * opening_degrees), stroke_length, end);
+        stroke(tip, end);
+    }
+}
+
+void draw_arrow(const plane_point& p, double angle, double shaft, double offset) {
+    plane_point tip, shaft_end;
+    point_at_angle(p, angle, offset, tip);
+    point_at_angle(tip, angle, shaft, shaft_end);
+    stroke(tip, shaft_end);
+    draw_arrow_head(tip, shaft_end, arrow_opening_degrees, arrow_barb);
+}
+
+void draw_parallel_hatch(const plane_point& a, const plane_point& b, const plane_point& p,
+                         const plane_point& q, double spacing, double angle, int n) {
+    const double along = vector_angle_rad(a, b);
+    for (int k = 1; k <= n; ++k) {
+        plane_point start;
+        point_at_angle(a, along, k * spacing, start);
+        stroke_to_line(start, angle, p, q);
+    }
+}
+
+void draw_band_hatch(int mode, double spacing, const hatch_band& band) {
+    if (!(spacing > 0.0)) return;
+    if (mode == 0) draw_gravel_hatch(spacing, band);
+    if (mode == 1) draw_soil_hatch(spacing, band);
+}
+
+void draw_soil_hatch_strokes(int mode, double x, double spacing, const hatch_band& band) {
+    const double top = band.upper_right.y;
+    const double bottom = band.lower_right.y;
+    // A V runs from its upper right end down to its tip and up to its upper left end; the
+    // gap left of it from its top down to the V's tip and down to the next V's tip.
+    const plane_point corner = mode == 0 ? plane_point{x, top} : plane_point{x - spacing, top};
+    const plane_point side_end = {x - spacing / 2, bottom};
+    const plane_point other_end =
+        mode == 0 ? plane_point{x - spacing, top} : plane_point{x - 1.5 * spacing, bottom};
+    const plane_point& other_start = mode == 0 ? side_end : corner;
+    const double parallel = vector_angle_rad(other_start, other_end);
+    const plane_point& edge_from = mode == 0 ? band.upper_left : band.lower_left;
+    const plane_point& edge_to = mode == 0 ? band.upper_right : band.lower_right;
+    for (double share : {1.0 / 3.0, 2.0 / 3.0}) {
+        const plane_point start = {corner.x + (side_end.x - corner.x) * share,
+                                   corner.y + (side_end.y - corner.y) * share};
+        stroke_to_line(start, parallel, edge_from, edge_to);
     }
 }

@@ -121,17 +121,6 @@ void draw_point_names(const std::vector<double>& widths, const plane_point& orig
     }
 }
 
-void draw_arrow_head(const plane_point& tip, const plane_point& tail, double opening_degrees,
-                     double stroke) {
-    const double direction = direction_angle_deg(tip.x, tip.y, tail.x, tail.y);
-    for (double side : {-0.5, 0.5}) {
-        plane_point end;
-        polar_point(tip.x, tip.y, deg_to_rad(direction + side * opening_degrees), stroke, end.x,
-                    end.y);
-        line(tip, end);
-    }
-}
-
 void draw_footing_section(const footing_section& s, const plane_point& origin) {
     set_font_face(1);
     const double total = s.rising_height + s.embedment;

@@ -35,10 +35,6 @@ struct diagram_points {
 // figure distances between consecutive points.
 void draw_point_names(const std::vector<double>& widths, const plane_point& origin,
                       const std::vector<std::string>& names);
-// Two strokes of the stroke length from the tip, opened by the angle (degrees) around the
-// direction from the tip to the tail.
-void draw_arrow_head(const plane_point& tip, const plane_point& tail, double opening_degrees,
-                     double stroke);
 
 // A strip footing as the sketch shows it, sizes in cm. Shape 0 T without eccentricity, 1 L,
 // 2 T with eccentricity e; right_edge puts the wall of an L footing at the slab's right edge.

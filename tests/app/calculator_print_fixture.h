@@ -11,6 +11,7 @@
 #include "platform/prompt_script.h"
 #include "tests/support/print_readback.h"
 
+#include <optional>
 #include <string>
 
 namespace vk_test {
@@ -23,6 +24,13 @@ protected:
         // The monitor's first tick shows 一般事項 once, as at every program start: done here,
         // it never turns the text input away from the page a test shows.
         Moni->Timer1Timer();
+        // The page set-up each print begins with, started as it first offers itself.
+        page_setup_.emplace(1, 0, vkcom.plan_split_unit[0], vkcom.plan_split_unit[1]);
+    }
+
+    void TearDown() override {
+        page_setup_.reset();
+        MainWindowTest::TearDown();
     }
 
     calculator_print_menu& menu() { return *Tinp->calculator_prints; }
@@ -65,6 +73,8 @@ protected:
         EXPECT_EQ(report_page_pending, 0);
         EXPECT_EQ(Tinp->caption(), "テキスト入力");
     }
+
+    std::optional<PageSetupAnswer> page_setup_;
 };
 
 }  // namespace vk_test

@@ -11,6 +11,7 @@
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "output/output_context.h"
+#include "output/paged_printing.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/form.h"
@@ -49,6 +50,9 @@ protected:
         platform::free_form(MainForm);
         // The output layer forgets the text targets and canvases of the forms just freed.
         reset_output_context();
+        // The page set-up the start installed shows a dialog that is not freed with the
+        // main window.
+        page_setup_dialog_hook = nullptr;
         platform::set_current_directory(earlier_directory);
     }
 

@@ -14,6 +14,8 @@
 #include "input/foundation_beam_dialogs.h"
 #include "input/zone_dialog.h"
 #include "platform/application.h"
+#include "results/print_job/page_settings_form.h"
+#include "results/print_job/print_job_form.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/whole_layout.h"
 
@@ -34,6 +36,8 @@ const program_window main_program_windows[] = {
     {"text_input", [] { return open_text_input_page("TabSheet3"), Tinp; }},
     {"monitor", [] { return open_monitor(), Moni; }},
     {"calculation_window", [] { return open_calculation_window(), Keisan; }},
+    {"print_job", [] { return open_print_job(), insatu; }},
+    {"page_settings", [] { return PageSet; }},
     {"beam_setting_dialog", [] { return CHari; }},
     {"foundation_beam_dialog", [] { return KISOG; }},
     {"foundation_beam_conditions", [] { return KISOGJYO; }},

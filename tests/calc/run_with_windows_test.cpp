@@ -9,6 +9,7 @@
 #include "calc/wall_strengths.h"
 #include "input/text_input_form.h"
 #include "model/case_zone_selection.h"
+#include "output/paged_printing.h"
 #include "platform/simulate.h"
 #include "tests/calc/axial_model.h"
 #include "tests/support/model_image.h"
@@ -20,6 +21,8 @@ class RunWithWindowsTest : public AxialTest {
 protected:
     void TearDown() override {
         platform::simulate_timers_always_due(false);
+        // The program start installs the page set-up dialog; the other tests answer it.
+        page_setup_dialog_hook = nullptr;
         restore_wall_strengths();
         select_analysis_case(0);
         AxialTest::TearDown();

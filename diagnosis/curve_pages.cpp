@@ -1,0 +1,135 @@
+#include "diagnosis/curve_pages.h"
+
+#include "diagnosis/curve_graph.h"
+#include "diagnosis/curve_lines.h"
+#include "diagnosis/curve_report_tables.h"
+#include "diagnosis/curve_tables.h"
+#include "output/output_context.h"
+#include "output/page_views.h"
+#include "output/paged_printing.h"
+#include "output/text_targets.h"
+
+namespace {
+
+template <typename function>
+void for_each_line(function&& f) {
+    for (int s = 0; s < curve_storey_levels(); ++s)
+        for (int d = 0; d < diagnosis_directions; ++d)
+            for (int line = 0; line < static_cast<int>(curve_lines[s][d].size()); ++line)
+                f(s, d, line);
+}
+
+template <typename function>
+void for_each_storey_taken(function&& f) {
+    for (int s = 0; s < curve_storey_levels(); ++s) {
+        if (curve_storey_skipped(s)) continue;
+        for (int d = 0; d < diagnosis_directions; ++d) f(s, d);
+    }
+}
+
+void clear_default_target() {
+    select_text_target(nullptr, 1);
+}
+
+// The next printed page with an empty text target; the first page of a sequence is the one
+// already begun.
+void next_page(bool& first) {
+    if (!first) {
+        new_page();
+        clear_default_target();
+    }
+    first = false;
+}
+
+// A graph in the upper or lower half of the printer page, the text target cleared after it.
+template <typename function>
+void draw_on_printer_half(int (*view)(), function&& draw) {
+    select_canvas(nullptr);
+    view();
+    draw();
+    restore_view();
+    clear_default_target();
+}
+
+void print_line_pages(int s, int d, int line) {
+    out_line_element_table(s, d, line);
+    out_line_curve_calculation_table(s, d, line);
+    if (is_page_full(46)) {
+        put_text_line("\f");
+        set_line_count(6);
+        put_text_line("  ");
+    }
+    print_text_target_default(0, 0, 0, 0, 0, 0, 0);
+    draw_on_printer_half(set_graph_view_lower_half, [&] { draw_line_curve_graph(s, d, 0, line); });
+    new_page();
+    draw_on_printer_half(set_graph_view_upper_half, [&] { draw_line_curve_graph(s, d, 1, line); });
+    out_line_yield_point_table(s, d, line);
+    print_text_target(26, 51);
+    new_page();
+    draw_on_printer_half(set_graph_view_upper_half, [&] { draw_line_curve_graph(s, d, 2, line); });
+    out_line_ultimate_strength_table(s, d, line);
+    print_text_target(26, 51);
+}
+
+}  // namespace
+
+int out_line_curve_output(int print_flag) {
+    if (print_flag == 0) {
+        for_each_line([](int s, int d, int line) {
+            out_line_element_table(s, d, line);
+            out_line_curve_calculation_table(s, d, line);
+            out_line_yield_point_table(s, d, line);
+            out_line_ultimate_strength_table(s, d, line);
+        });
+        return 0;
+    }
+    print_text_target_default(0, 0, 0, 0, 0, 0, 0);
+    new_page();
+    clear_default_target();
+    bool first = true;
+    for_each_line([&first](int s, int d, int line) {
+        next_page(first);
+        print_line_pages(s, d, line);
+    });
+    return 0;
+}
+
+int out_line_curve_pages(int print_flag) {
+    correct_line_curves_for_torsion();
+    if (print_flag != 0) {
+        bool first = true;
+        for_each_line([&first](int s, int d, int line) {
+            next_page(first);
+            draw_on_printer_half(set_graph_view_upper_half,
+                                 [&] { draw_corrected_line_curve_graph(s, d, 0, line); });
+            out_line_corrected_point_table(s, d, line);
+            print_text_target(10, 51);
+        });
+        new_page();
+    }
+    sum_corrected_line_curves();
+    evaluate_storey_curves();
+    return 0;
+}
+
+int out_storey_curve_pages(int print_flag) {
+    if (print_flag == 0) return 0;
+    find_curve_load_maximum();
+    struct page_kind {
+        int (*table)(int, int);
+        int column;
+    };
+    const page_kind kinds[] = {{out_storey_curve_point_table, 10},
+                               {out_yield_point_table, 26},
+                               {out_ultimate_strength_table, 26}};
+    bool first = true;
+    for (int kind = 0; kind < 3; ++kind)
+        for_each_storey_taken([&](int s, int d) {
+            next_page(first);
+            draw_on_printer_half(set_graph_view_upper_half,
+                                 [&] { draw_storey_curve_graph(s, d, kind); });
+            kinds[kind].table(s, d);
+            print_text_target(kinds[kind].column, 51);
+        });
+    return 0;
+}

@@ -1,0 +1,443 @@
+#include "diagnosis/curve_report_tables.h"
+
+#include "diagnosis/curve_tables.h"
+#include "model/building_model.h"
+#include "model/capacity_entries.h"
+#include "output/contents_pages.h"
+#include "output/text_targets.h"
+#include "platform/sjis_text.h"
+#include "platform/text.h"
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+// Byte widths of the cells of each table.
+constexpr std::initializer_list<int> standard_curve_cells = {4, 36, 72};
+constexpr std::initializer_list<int> element_cells = {64, 6, 6, 6, 6, 6, 10};
+constexpr std::initializer_list<int> subtotal_cells = {104, 10};
+constexpr std::initializer_list<int> calculation_cells = {4, 8, 100};
+constexpr std::initializer_list<int> total_cells = {14, 100};
+constexpr std::initializer_list<int> yield_cells = {12, 10, 10};
+constexpr std::initializer_list<int> ultimate_cells = {14, 10, 10};
+constexpr std::initializer_list<int> point_cells = {8, 96};
+
+constexpr const char* no_walls_line = "    ※該当する壁はありません";
+const int listed_kinds[2] = {element_brace, element_board};
+
+// A frame line over cells of the given byte widths: the left corner, the joint between
+// cells and the right corner.
+std::string frame_line(const char* left, const char* joint, const char* right,
+                       std::initializer_list<int> cells) {
+    std::string line = std::string(" ") + left;
+    bool first = true;
+    for (int width : cells) {
+        if (!first) line += joint;
+        first = false;
+        for (int i = 0; i < width / 2; ++i) line += "─";
+    }
+    return line + right;
+}
+
+std::string top_line(std::initializer_list<int> cells) { return frame_line("┌", "┬", "┐", cells); }
+std::string separator_line(std::initializer_list<int> cells) { return frame_line("├", "┼", "┤", cells); }
+std::string bottom_line(std::initializer_list<int> cells) { return frame_line("└", "┴", "┘", cells); }
+// The line under one wide cell that opens the cells below it.
+std::string opening_line(std::initializer_list<int> cells) { return frame_line("├", "┬", "┤", cells); }
+// The line over one wide cell that closes the cells above it.
+std::string closing_line(std::initializer_list<int> cells) { return frame_line("├", "┴", "┤", cells); }
+// One more cell of a frame line and its right corner.
+std::string last_cell(int width, const char* right) {
+    return frame_line("", "", right, {width}).substr(1);
+}
+
+// The line under a subtotal that opens the six factor cells again.
+std::string reopening_line() {
+    return frame_line("├", "┬", "┼", {64, 6, 6, 6, 6, 6}) + last_cell(10, "┤");
+}
+
+// The line that joins the six factor cells of the element table into the subtotal's cell.
+std::string subtotal_joining_line() {
+    return frame_line("├", "┴", "┼", {64, 6, 6, 6, 6, 6}) + last_cell(10, "┤");
+}
+
+void put(const std::string& line) { put_text_line(line); }
+
+// Before a title: a new page when the printed page holds n lines or more.
+void break_page_before_title(int n) {
+    if (!is_page_full(n)) return;
+    put("\f");
+    set_line_count(6);
+}
+
+// Inside a table: closes it with `bottom` when it is open on this page, breaks the page and
+// leaves the header to be written again. Returns whether it broke.
+bool break_page_in_table(int n, bool& open, const std::string& bottom) {
+    if (!is_page_full(n)) return false;
+    if (open) put(bottom);
+    put("\f");
+    set_line_count(6);
+    open = false;
+    return true;
+}
+
+int printed_storey_number(int storey) {
+    return storey + vkcom.zone_info.storey_number_offset + 1;
+}
+
+const char* half_width_direction(int direction) {
+    return direction == 0 ? "X" : "Y";
+}
+
+const char* full_width_direction(int direction) {
+    return direction == 0 ? "Ｘ" : "Ｙ";
+}
+
+bool takes_storey(int storey, int direction) {
+    return storey >= 0 && storey < curve_storey_levels() && direction >= 0 &&
+           direction < diagnosis_directions;
+}
+
+bool takes_line(int storey, int direction, int line) {
+    return takes_storey(storey, direction) && line >= 0 &&
+           line < static_cast<int>(curve_lines[storey][direction].size()) &&
+           line < static_cast<int>(line_curve_results[storey][direction].size());
+}
+
+std::string fixed_text(const char* text, std::size_t size) {
+    return std::string(text, strnlen(text, size));
+}
+
+// The name of a brace (kind 1) or wall-board capacity entry; empty outside the table.
+std::string capacity_name(int kind, int number) {
+    if (kind == element_brace) {
+        const brace_capacity_record* brace = brace_entry(number);
+        return brace ? fixed_text(brace->description, sizeof brace->description) : std::string();
+    }
+    const wall_face_capacity_record* board = board_entry(number);
+    return board ? fixed_text(board->name, sizeof board->name) : std::string();
+}
+
+// "J1 " for a brace, "M1 " for a wall board.
+std::string capacity_code(int kind, int number) {
+    return platform::format_text(kind == element_brace ? "J%-2d" : "M%-2d", number);
+}
+
+// Twelve values of a curve row: the first in `first`, the rest in `rest`.
+std::string curve_values(const char* first, const char* rest, const float* values, double factor) {
+    std::string text = platform::format_text(first, values[0] * factor);
+    for (int k = 1; k < curve_points; ++k) text += platform::format_text(rest, values[k] * factor);
+    return text;
+}
+
+// The twelve standard displacements of the storey (mm).
+void standard_displacements(int storey, float (&out)[curve_points]) {
+    const float h = curve_storey_height(storey);
+    for (int k = 0; k < curve_points; ++k) out[k] = standard_deformation_angles[k] * h;
+}
+
+// The storey group of the capacity entry, in X or else in Y; nullptr when neither holds it.
+const element_record* listed_storey_group(int storey, int kind, int number) {
+    for (int d = 0; d < diagnosis_directions; ++d)
+        for (const element_record& group : storey_element_groups[storey][d])
+            if (group.element_kind == kind && group.spec_number == number) return &group;
+    return nullptr;
+}
+
+void put_standard_curve_header(int storey) {
+    float displacements[curve_points];
+    standard_displacements(storey, displacements);
+    put(" ");
+    put(platform::format_text("    %d階", printed_storey_number(storey)));
+    put(top_line(standard_curve_cells));
+    put(platform::format_text(" │識別│壁種類              変形(mm) h=%4.0f │",
+                              curve_storey_height(storey) * 1000.0f) +
+        curve_values("%4.1f", "%6.1f", displacements, 1.0) + "  │");
+}
+
+// The entry's row, and the row of its designer's correction when it has a valid one; an
+// out-of-range correction is set back to 0.
+void put_standard_curve_rows(int kind, int number) {
+    const float* curve = capacity_skeleton_curve(kind, number);
+    std::string name = capacity_name(kind, number);
+    name.push_back('\0');
+    cut_sjis_text(name.data(), 36);
+    put(platform::format_text(" │ %s│%-36s│", capacity_code(kind, number).c_str(), name.c_str()) +
+        curve_values("%4.2f", "%6.2f", curve, 1.0) + "  │");
+    float& stored = *capacity_stored_correction(kind, number);
+    if (std::fabs(stored) <= 0.00001f) return;
+    if (stored < 0.0f || stored > 1.00001f) {
+        stored = 0.0f;
+        return;
+    }
+    const float factor = capacity_correction_factor(kind, number);
+    const std::string text = platform::format_text("設計者補正 %5.3f             補正後", factor);
+    put(platform::format_text(" │    │%-36s│", text.c_str()) +
+        curve_values("%4.2f", "%6.2f", curve, factor) + "  │");
+}
+
+void put_storey_standard_curves(int storey) {
+    bool open = false;
+    for (int kind : listed_kinds)
+        for (int number = 1; number <= capacity_entry_count(kind); ++number) {
+            if (!listed_storey_group(storey, kind, number)) continue;
+            break_page_in_table(82, open, bottom_line(standard_curve_cells));
+            if (!open) put_standard_curve_header(storey);
+            open = true;
+            put(separator_line(standard_curve_cells));
+            put_standard_curve_rows(kind, number);
+        }
+    if (open) put(bottom_line(standard_curve_cells));
+}
+
+// The text of an element's make-up: a brace's name, a board's name with the name of its
+// opening entry or two blanks.
+std::string element_text(const element_record& e) {
+    const std::string name = capacity_name(e.element_kind, e.spec_number);
+    if (e.element_kind == element_brace) return name;
+    std::string opening = "  ";
+    if (e.auxiliary_number > 0 && e.auxiliary_number <= opening_spec_count) {
+        const opening_spec& entry = vkcom.spec_tables.opening_specs[e.auxiliary_number - 1];
+        opening = fixed_text(entry.name, sizeof entry.name);
+    }
+    return name + " " + opening;
+}
+
+void put_element_header() {
+    put(top_line(element_cells));
+    put(" │ 仕様                                                           │ 開口 │接合部│ 劣化 │ 耐力 │壁長さ│骨格曲線に│");
+    put(" │    　                                                          │ 係数 │係数  │ 係数 │ 低減 │ (m)  │乗じる値  │");
+    put(separator_line(element_cells));
+}
+
+void put_calculation_header(int storey) {
+    float displacements[curve_points];
+    standard_displacements(storey, displacements);
+    put(top_line(calculation_cells));
+    put(" │識別│乗じる値│" + curve_values("%8.1f", "%8.1f", displacements, 1.0) + "    │");
+    put(separator_line(calculation_cells));
+}
+
+// The yield table of a storey or wall line from its second line on.
+void put_yield_rows(const curve_result_record& r) {
+    put(platform::format_text(" │     最大耐力   Pmax = %9.2f kN │", r.pmax));
+    put(opening_line(yield_cells));
+    put(" │ 符号等     │ 荷重 kN  │ 変位 mm  │");
+    put(separator_line(yield_cells));
+    put(platform::format_text(" │ 0.1Pmax 　 │ %9.2f│ %9.2f│", r.p01_load, r.p01_disp));
+    put(platform::format_text(" │ 0.4Pmax 　 │ %9.2f│ %9.2f│", r.p04_load, r.p04_disp));
+    put(platform::format_text(" │ 0.9Pmax 　 │ %9.2f│ %9.2f│", r.p09_load, r.p09_disp));
+    put(platform::format_text(" │ 線1,3交点  │ %9.2f│ %9.2f│", r.cross13_load, r.cross13_disp));
+    put(platform::format_text(" │ 降伏点　   │Py%8.2f│Dy%8.2f│", r.py, r.dy));
+    put(closing_line(yield_cells));
+    put(platform::format_text(" │ 剛性 K = Py/Dy =%10.2f (kN/rad)│", r.k));
+    put(bottom_line({36}));
+}
+
+void put_ultimate_rows(const curve_result_record& r) {
+    put(platform::format_text(" │       最大耐力   Pmax = %8.2f (kN)│", r.pmax));
+    put(opening_line(ultimate_cells));
+    put(" │ 符号等       │ 荷重 kN  │ 変位 mm  │");
+    put(separator_line(ultimate_cells));
+    put(platform::format_text(" │ 0.8Pmax 　   │ %9.2f│ %9.2f│", r.p08_load, r.du));
+    put(platform::format_text(" │ 降伏点　     │Py%8.2f│Dy%8.2f│", r.py, r.dy));
+    put(closing_line(ultimate_cells));
+    put(platform::format_text(" │ 剛性   K = Py/Dy =%10.2f (kN/rad)│", r.k));
+    put(platform::format_text(" │ Pu算出用面積   S =%10.2f  (kNmm) │", r.area_s));
+    put(platform::format_text(" │ 終局耐力        Pu =%8.2f   (kN)  │", r.pu));
+    put(platform::format_text(" │ 終局変位        Du =%9.3f  (mm)  │", r.du));
+    put(platform::format_text(" │ K,Pu 交点変位   D0 =%9.3f  (mm)  │", r.d0));
+    put(platform::format_text(" │ 塑性率  μ = Du/D0 =%9.3f        │", r.mu));
+    put(platform::format_text(" │ Ds = 1/sqrt(2μ-1) =%9.3f        │", r.ds));
+    put(bottom_line({38}));
+}
+
+// The twelve (displacement, load) points below the table's head line.
+void put_point_rows(const double (&points)[curve_points][2]) {
+    float displacements[curve_points], loads[curve_points];
+    for (int k = 0; k < curve_points; ++k) {
+        displacements[k] = static_cast<float>(points[k][0]);
+        loads[k] = static_cast<float>(points[k][1]);
+    }
+    put(opening_line(point_cells));
+    put(" │変位 mm │" + curve_values("%4.1f", "%8.1f", displacements, 1.0) + "    │");
+    put(separator_line(point_cells));
+    put(" │荷重 kN │" + curve_values("%4.2f", "%8.2f", loads, 1.0) + "    │");
+    put(bottom_line(point_cells));
+}
+
+}  // namespace
+
+int out_curve_chapter_head() {
+    break_page_before_title(1);
+    put("　");
+    put("　");
+    put("2.7 荷重変形曲線による保有水平耐力の検討");
+    record_contents_page(50);
+    put(" ");
+    put("  壁要素の標準骨格曲線");
+    for (int s = 0; s < curve_storey_levels(); ++s)
+        if (!curve_storey_skipped(s)) put_storey_standard_curves(s);
+    return 0;
+}
+
+int out_line_element_table(int storey, int direction, int line) {
+    if (!takes_line(storey, direction, line)) return 0;
+    const curve_line& wall_line = curve_lines[storey][direction][line];
+    break_page_before_title(64);
+    put(" ");
+    put(" ");
+    const float coordinate =
+        wall_line.elements.empty() ? wall_line.coordinate : wall_line.elements.front().line_coordinate;
+    put("  壁要素の耐力低減係数別集計  " +
+        platform::format_text("%d階　%s方向　", printed_storey_number(storey),
+                              full_width_direction(direction)) +
+        platform::format_text("%s%8.3fm", wall_line.name.c_str(), coordinate));
+    enum { nothing_open, after_row, after_subtotal } state = nothing_open;
+    bool open = false;
+    for (int kind : listed_kinds)
+        for (int number = 1; number <= capacity_entry_count(kind); ++number) {
+            float subtotal = 0.0f;
+            bool any = false;
+            for (const element_record& e : wall_line.elements) {
+                if (e.element_kind != kind || e.spec_number != number) continue;
+                if (break_page_in_table(78, open,
+                                        bottom_line(state == after_subtotal ? subtotal_cells
+                                                                            : element_cells)))
+                    state = nothing_open;
+                if (!open) {
+                    put_element_header();
+                    open = true;
+                    state = nothing_open;
+                }
+                if (state == after_subtotal) put(reopening_line());
+                put(platform::format_text(" │%-64s│%6.2f│%6.2f│%6.2f│%6.2f│%6.2f│%9.3f │",
+                                          element_text(e).c_str(), e.opening_reduction,
+                                          e.joint_factor, e.deterioration_factor, e.factor_product,
+                                          e.length, e.effective_length));
+                state = after_row;
+                subtotal += e.effective_length;
+                any = true;
+            }
+            if (!any) continue;
+            put(subtotal_joining_line());
+            put(platform::format_text(" │%-64s                                        │%9.3f │",
+                                      "小計", subtotal));
+            state = after_subtotal;
+        }
+    put(open ? bottom_line(subtotal_cells) : no_walls_line);
+    return 0;
+}
+
+int out_line_curve_calculation_table(int storey, int direction, int line) {
+    if (!takes_line(storey, direction, line)) return 0;
+    const curve_line& wall_line = curve_lines[storey][direction][line];
+    break_page_before_title(64);
+    put(" ");
+    const float coordinate =
+        wall_line.groups.empty() ? wall_line.coordinate : wall_line.groups.front().line_coordinate;
+    put("  各層各方向の骨格曲線の計算  " +
+        platform::format_text("%d階　%s方向  ", printed_storey_number(storey),
+                              full_width_direction(direction)) +
+        platform::format_text("%s%8.3fm", wall_line.name.c_str(), coordinate));
+    float totals[curve_points] = {};
+    bool open = false;
+    for (int kind : listed_kinds)
+        for (int number = 1; number <= capacity_entry_count(kind); ++number) {
+            const element_record* group = nullptr;
+            for (const element_record& g : wall_line.groups)
+                if (g.element_kind == kind && g.spec_number == number) {
+                    group = &g;
+                    break;
+                }
+            if (!group) continue;
+            break_page_in_table(78, open, bottom_line(calculation_cells));
+            if (!open) put_calculation_header(storey);
+            open = true;
+            const float* curve = capacity_skeleton_curve(kind, number);
+            const float factor = capacity_correction_factor(kind, number);
+            float loads[curve_points];
+            for (int k = 0; k < curve_points; ++k) {
+                loads[k] = group->length * curve[k] * factor;
+                totals[k] += loads[k];
+            }
+            put(platform::format_text(" │ %s│%7.2f │", capacity_code(kind, number).c_str(),
+                                      group->length) +
+                curve_values("%8.2f", "%8.2f", loads, 1.0) + "    │");
+        }
+    if (!open) put_calculation_header(storey);
+    put(frame_line("├", "┴", "┼", {4, 8}) + last_cell(100, "┤"));
+    put(" │   合  計     │" + curve_values("%8.2f", "%8.2f", totals, 1.0) + "    │");
+    put(bottom_line(total_cells));
+    return 0;
+}
+
+int out_yield_point_table(int storey, int direction) {
+    if (!takes_storey(storey, direction)) return 0;
+    put(top_line({36}));
+    put(platform::format_text(" │ %d階 %s方向　降伏点及び剛性関連数値　│", printed_storey_number(storey),
+                              half_width_direction(direction)));
+    put_yield_rows(storey_curve_results[storey][direction]);
+    return 0;
+}
+
+int out_ultimate_strength_table(int storey, int direction) {
+    if (!takes_storey(storey, direction)) return 0;
+    put(top_line({38}));
+    put(platform::format_text(" │ %d階 %s方向　終局耐力及び塑性率関連数値│", printed_storey_number(storey),
+                              half_width_direction(direction)));
+    put_ultimate_rows(storey_curve_results[storey][direction]);
+    return 0;
+}
+
+int out_line_yield_point_table(int storey, int direction, int line) {
+    if (!takes_line(storey, direction, line)) return 0;
+    const curve_result_record& r = line_curve_results[storey][direction][line];
+    put("   降伏点及び剛性関連数値 ");
+    put(top_line({36}));
+    put(platform::format_text(" │ %d階 %s方向　", printed_storey_number(storey),
+                              half_width_direction(direction)) +
+        platform::format_text("%-12s%8.3fm　 │", curve_lines[storey][direction][line].name.c_str(),
+                              r.coordinate));
+    put_yield_rows(r);
+    return 0;
+}
+
+int out_line_ultimate_strength_table(int storey, int direction, int line) {
+    if (!takes_line(storey, direction, line)) return 0;
+    const curve_result_record& r = line_curve_results[storey][direction][line];
+    put("   終局耐力及び塑性率関連数値");
+    put(top_line({38}));
+    put(platform::format_text(" │ %d階 %s方向　", printed_storey_number(storey),
+                              half_width_direction(direction)) +
+        platform::format_text("%12s%8.3fm　   │", curve_lines[storey][direction][line].name.c_str(),
+                              r.coordinate));
+    put_ultimate_rows(r);
+    return 0;
+}
+
+int out_storey_curve_point_table(int storey, int direction) {
+    if (!takes_storey(storey, direction)) return 0;
+    put("   荷重変形曲線の各点の値－階別方向別の集計値(ねじれ補正済み)");
+    put(top_line({106}));
+    put(platform::format_text(" │ %d階  %s方向　        　                                                                                   │",
+                              printed_storey_number(storey), half_width_direction(direction)));
+    put_point_rows(storey_curve_results[storey][direction].points);
+    return 0;
+}
+
+int out_line_corrected_point_table(int storey, int direction, int line) {
+    if (!takes_line(storey, direction, line)) return 0;
+    const curve_result_record& r = line_curve_results[storey][direction][line];
+    put("   ねじれ補正後の荷重変形曲線の各点の値 ");
+    put(top_line({106}));
+    put(platform::format_text(" │ %d階 %s方向　", printed_storey_number(storey),
+                              half_width_direction(direction)) +
+        platform::format_text("%-12s%8.3fm　                                                                       │",
+                              curve_lines[storey][direction][line].name.c_str(), r.coordinate));
+    put_point_rows(r.corrected_points);
+    return 0;
+}

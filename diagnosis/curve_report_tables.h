@@ -1,0 +1,21 @@
+// The report tables of the load-deformation curves: the chapter heading with the standard
+// skeleton curves of the capacity entries, per wall line its elements and the sum of its
+// curve, the yield and ultimate evaluations of storeys and wall lines, and the curve points
+// after the torsion correction. Boxed Shift-JIS lines go to the current text target; while
+// printing, a table that reaches the page's end closes, breaks the page and opens again.
+// Storey levels 0-3, directions X = 0, Y = 1, lines in the order of curve_lines. All
+// return 0.
+#pragma once
+
+// The chapter heading and the standard curves of every storey taken. A stored correction
+// of a listed entry below 0 or above 1.00001 is set back to 0 in the capacity table, as the
+// curves count it.
+int out_curve_chapter_head();
+int out_line_element_table(int storey, int direction, int line);
+int out_line_curve_calculation_table(int storey, int direction, int line);
+int out_yield_point_table(int storey, int direction);
+int out_ultimate_strength_table(int storey, int direction);
+int out_line_yield_point_table(int storey, int direction, int line);
+int out_line_ultimate_strength_table(int storey, int direction, int line);
+int out_storey_curve_point_table(int storey, int direction);
+int out_line_corrected_point_table(int storey, int direction, int line);

@@ -1,0 +1,134 @@
+// The printed pages of the load-deformation curves, counted in the PDF the printer writes:
+// three pages a wall line after the heading, one a wall line after the torsion correction,
+// and three passes over the storeys and directions.
+
+#include "diagnosis/curve_pages.h"
+
+#include "diagnosis/curve_lines.h"
+#include "diagnosis/curve_tables.h"
+#include "diagnosis/wall_elements.h"
+#include "model/building_model.h"
+#include "output/paged_printing.h"
+#include "output/text_target_lines.h"
+#include "tests/diagnosis/curve_example.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace vk_test;
+
+// Pages of the PDF of a print run begun as the report begins one.
+int printed_pages(const OutputFixture& output, const std::function<void()>& run) {
+    PageSetupAnswer answer{1, 0};
+    begin_printed_report();
+    run();
+    end_print_document();
+    return static_cast<int>(pdf_page_texts(output.pdf_file()).size());
+}
+
+// Example C with wall lines at 0 m and, when asked, at 1.82 m.
+void build_lines(int count) {
+    build_example_c();
+    std::memcpy(vkcom.building_shape.axis_names_y[0], "Y1", 3);
+    std::memcpy(vkcom.building_shape.axis_names_y[1], "Y2", 3);
+    for (auto& storey : element_records)
+        for (auto& elements : storey) elements.clear();
+    for (int i = 0; i < count; ++i) {
+        element_record e = example_c_board(2.0f);
+        e.line_number = i + 1;
+        e.line_coordinate = 1.82f * i;
+        element_records[0][0].push_back(e);
+    }
+}
+
+// Blanks are gone from the page texts.
+const char* const page_marks[] = {"壁要素の耐力低減係数別集計", "降伏点及び剛性関連数値",
+                                  "終局耐力及び塑性率関連数値"};
+
+TEST(curve_pages, evaluation_prints_three_pages_a_wall_line_after_the_heading) {
+    for (int count = 1; count <= 2; ++count) {
+        SCOPED_TRACE(count);
+        OutputFixture output;
+        build_lines(count);
+        const int pages = printed_pages(output, [] { run_curve_evaluation(1); });
+        const std::vector<std::string> texts = pdf_page_texts(output.pdf_file());
+        ASSERT_EQ(static_cast<int>(texts.size()), pages);
+        const int first_line_page = pages - 3 * count;
+        ASSERT_GE(first_line_page, 1);
+        EXPECT_TRUE(holds(texts[first_line_page - 1], "2.7荷重変形曲線による保有水平耐力の検討"));
+        EXPECT_TRUE(holds(texts[first_line_page - 1], "壁要素の標準骨格曲線"));
+        for (int line = 0; line < count; ++line)
+            for (int page = 0; page < 3; ++page)
+                EXPECT_TRUE(holds(texts[first_line_page + 3 * line + page], page_marks[page]))
+                    << line << " " << page;
+        if (count == 1) {
+            EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), pages - 1,
+                                        std::string(VK_TEST_OUTPUT_DIR) + "/curve_line_yield_page.png"));
+        }
+    }
+}
+
+TEST(curve_pages, torsion_pages_add_one_page_a_wall_line) {
+    int pages[2] = {};
+    for (int count = 1; count <= 2; ++count) {
+        OutputFixture output;
+        build_lines(count);
+        run_curve_evaluation(0);
+        pages[count - 1] = printed_pages(output, [] { out_line_curve_pages(1); });
+    }
+    EXPECT_EQ(pages[1] - pages[0], 1);
+}
+
+TEST(curve_pages, storey_pages_take_three_passes_over_storeys_and_directions) {
+    OutputFixture output;
+    build_lines(1);
+    run_curve_evaluation(0);
+    const int pages = printed_pages(output, [] { out_storey_curve_pages(1); });
+    EXPECT_EQ(pages, 3 * 2);
+    const std::vector<std::string> texts = pdf_page_texts(output.pdf_file());
+    ASSERT_EQ(static_cast<int>(texts.size()), pages);
+    EXPECT_TRUE(holds(texts[0], "荷重変形曲線の各点の値"));
+    EXPECT_TRUE(holds(texts[2], "降伏点及び剛性関連数値"));
+    EXPECT_TRUE(holds(texts[5], "終局耐力及び塑性率関連数値"));
+}
+
+TEST(curve_pages, storey_pages_leave_out_a_concrete_first_storey) {
+    OutputFixture output;
+    diagnosis_grid grid{{0.91}, {1.82}};
+    grid.kai = 3;
+    grid.storey_heights = {2.8f, 2.8f, 2.8f};
+    grid.structure_kind = 2;
+    build_diagnosis_grid(grid);
+    const int pages = printed_pages(output, [] { out_storey_curve_pages(1); });
+    EXPECT_EQ(pages, 3 * 2 * 2);
+}
+
+TEST(curve_pages, without_printing_only_the_storey_curves_are_worked_out_again) {
+    OutputFixture output;
+    build_lines(1);
+    run_curve_evaluation(0);
+    line_curve_results[0][0][0].torsion_factor = 2.0f;
+    PageSetupAnswer answer{1, 0};
+    begin_printed_report();
+    const size_t calls_before = output.printer_calls().size();
+    out_line_curve_pages(0);
+    out_storey_curve_pages(0);
+    EXPECT_EQ(output.printer_calls().size(), calls_before);
+    EXPECT_TRUE(current_text_target_lines().empty());
+    for (int k = 0; k < curve_points; ++k)
+        EXPECT_FLOAT_EQ(storey_curves[0][0][k],
+                        static_cast<float>(line_curve_results[0][0][0].corrected_points[k][1]))
+            << k;
+    // Stretched by 2, the line reaches the 60/1000 rad load at 30/1000 rad.
+    EXPECT_NEAR(storey_curves[0][0][9], 6.0f, 1e-4f);
+    end_print_document();
+}
+
+}  // namespace

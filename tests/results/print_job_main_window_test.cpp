@@ -1,0 +1,46 @@
+// The print job as a designer first meets it: the main program started on the sample
+// project, "印刷" pressed, a chapter ticked.
+#include "app/main_form.h"
+#include "app/work_windows.h"
+#include "output/paged_printing.h"
+#include "platform/simulate.h"
+#include "results/print_job/page_settings_form.h"
+#include "results/print_job/print_job_form.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace vk_test {
+namespace {
+
+class PrintJobMainWindowTest : public MainWindowTest {};
+
+TEST_F(PrintJobMainWindowTest, PrintOpensTheJobOnTheAllowableStressReport) {
+    provide_sample();
+    start();
+    MainForm->show();
+    EXPECT_EQ(insatu, nullptr) << "not built at start";
+    ASSERT_NE(PageSet, nullptr);
+    EXPECT_TRUE(static_cast<bool>(page_setup_dialog_hook));
+    platform::simulate_click(MainForm->Button31);
+    ASSERT_NE(insatu, nullptr);
+    EXPECT_EQ(insatu->caption(), "印刷");
+    EXPECT_TRUE(insatu->visible());
+    EXPECT_EQ(insatu->window_state(), platform::WindowState::maximized);
+    EXPECT_EQ(insatu->PageControl1.active_page(), &insatu->TabSheet1);
+    EXPECT_EQ(insatu->TabSheet1.caption(), "確認申請用（許容）");
+
+    platform::CheckBox& required_seismic = *insatu->check_box(15);
+    EXPECT_EQ(required_seismic.caption(), "2.2.1 地震力に対する所要壁長Ｌｎ");
+    platform::simulate_click(required_seismic);
+    EXPECT_TRUE(required_seismic.checked());
+    EXPECT_EQ(insatu->check_box(4)->caption(), "２．耐力壁の設計");
+    EXPECT_TRUE(insatu->check_box(4)->checked());
+    EXPECT_EQ(insatu->check_box(14)->caption(), "2.2 令第４６条に定める壁量算定");
+    EXPECT_TRUE(insatu->check_box(14)->checked());
+
+    // The calculation window takes the job's place.
+    platform::simulate_click(MainForm->Button20);
+    EXPECT_EQ(insatu, nullptr);
+}
+
+}  // namespace
+}  // namespace vk_test

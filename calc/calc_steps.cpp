@@ -31,6 +31,8 @@
 #include "construction/diaphragm_omission.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
+#include "report/art46_wall_quantity.h"
+#include "report/strength_checks.h"
 
 void register_calc_steps(calc_step_table& table) {
     table.select_analysis_case = select_analysis_case;
@@ -77,6 +79,9 @@ void register_calc_steps(calc_step_table& table) {
     table.calc_beam_sections = calc_beam_sections;
     table.design_beam_groups = design_beam_groups;
     table.verify_beams = verify_beams;
+    table.check_art46_wall_quantity = check_art46_wall_quantity;
+    table.check_seismic_allowable_strength = check_seismic_allowable_strength;
+    table.check_wind_allowable_strength = check_wind_allowable_strength;
 }
 
 calc_step_table& calc_steps() {

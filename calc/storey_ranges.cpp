@@ -32,3 +32,5 @@ std::vector<int> wall_line_storey_range() {
     const bool penthouse_as_fourth = vkcom.penthouse_as_fourth != 0 && penthouse_present();
     return storeys_from_top(building_storeys() + (penthouse_as_fourth ? 1 : 0));
 }
+
+std::vector<int> building_storey_range() { return storeys_from_top(building_storeys()); }

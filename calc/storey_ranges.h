@@ -15,3 +15,7 @@ std::vector<int> load_storey_range();
 // Storey indices of the wall-line walk (the penthouse only where it serves as the fourth
 // storey), from the top down; the first storey is left out when it is not of timber.
 std::vector<int> wall_line_storey_range();
+
+// Storey indices of the building without its penthouse, from the top down; the first
+// storey is left out when it is not of timber.
+std::vector<int> building_storey_range();

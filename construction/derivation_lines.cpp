@@ -3,7 +3,6 @@
 #include "construction/construction_storeys.h"
 #include "model/building_model.h"
 #include "output/report_line_writer.h"
-#include "output/text_targets.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 
@@ -17,15 +16,6 @@ void report_format(const char* format, ...) {
     const std::string line = platform::format_text_v(format, arguments);
     va_end(arguments);
     report_line(line);
-}
-
-void break_to_fresh_page() {
-    put_text_line("\f");
-    set_line_count(derivation_first_body_line);
-}
-
-void keep_lines_together(int n) {
-    if (is_page_full(n) != 0) break_to_fresh_page();
 }
 
 std::string cut_text(const char* text, int bytes) {

@@ -3,6 +3,8 @@
 // names the pages print.
 #pragma once
 
+#include "report/report_frame.h"
+
 #include <string>
 
 // The body of a derivation page starts below the page header, at this line.
@@ -10,13 +12,6 @@ constexpr int derivation_first_body_line = 6;
 
 // Writes one formatted report line (numbers in the C locale).
 void report_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// Breaks the printed page here and leaves room for the page header.
-void break_to_fresh_page();
-
-// Keeps the next n lines on one page: when the printed page already holds n lines or more,
-// breaks it and leaves room for the page header.
-void keep_lines_together(int n);
 
 // The first `bytes` bytes of the text, never half a double-byte character: symbols are
 // printed with 8 bytes, texts with 48. Reads no more than bytes + 1 bytes, so a fixed field

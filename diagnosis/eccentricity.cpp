@@ -166,7 +166,7 @@ struct row_table {
     void break_row_when_full() const {
         if (is_page_full(row_break_lines) == 0) return;
         put_text_line(bottom);
-        break_text_page();
+        break_to_fresh_page();
         put_header();
     }
 };
@@ -301,7 +301,7 @@ void put_torsion_table(int s, float torsional_rigidity, const eccentricity_value
 int out_eccentricity(int s) {
     if (s == 0 && non_timber_first_storey()) return 1;
     take_gravity_centre(s);
-    break_page_when_full(chapter_break_lines);
+    keep_lines_together(chapter_break_lines);
     direction_lines lines[2] = {rigidity_of(s, 0), rigidity_of(s, 1)};
     const bool top_storey = s == curve_storey_levels() - 1;
     if (top_storey) {
@@ -313,9 +313,9 @@ int out_eccentricity(int s) {
     const float torsional_rigidity = lines[0].sum_k_offset2 + lines[1].sum_k_offset2;
     const eccentricity_values e[2] = {eccentricity_of(s, 0, torsional_rigidity, lines[0].sum_k),
                                       eccentricity_of(s, 1, torsional_rigidity, lines[1].sum_k)};
-    break_page_when_full(chapter_break_lines);
+    keep_lines_together(chapter_break_lines);
     put_eccentricity_table(s, top_storey, torsional_rigidity, e, lines);
-    break_page_when_full(chapter_break_lines);
+    keep_lines_together(chapter_break_lines);
     put_torsion_table(s, torsional_rigidity, e, lines);
     correct_line_curves_for_torsion();
     sum_corrected_line_curves();

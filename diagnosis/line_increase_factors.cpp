@@ -53,7 +53,7 @@ void put_direction(int d) {
                 first_row ? (d == 0 ? x_top_separator : y_top_separator) : inner_separator;
             if (is_page_full(row_break_lines) != 0) {
                 put_text_line(bottom);
-                break_text_page();
+                break_to_fresh_page();
                 put_header();
                 first_row = true;
                 separator = x_top_separator;
@@ -71,7 +71,7 @@ void put_direction(int d) {
 }  // namespace
 
 int out_line_increase_factors() {
-    break_page_when_full(page_check_lines);
+    keep_lines_together(page_check_lines);
     put_text_line("保有水平耐力と許容耐力の比による通り別割増係数の算定");
     put_header();
     for (int d = 0; d < diagnosis_directions; ++d) put_direction(d);

@@ -69,7 +69,7 @@ int eccentricity_shape_factor(float ratio, float& fe) {
 }
 
 int out_reduction_factors() {
-    break_page_when_full(page_check_lines);
+    keep_lines_together(page_check_lines);
     put_lines({" ", "偏心率と剛性率による形状特性係数Ｆｅｓ",
                " ┌─────────┬────┬────┬────┬────┬────┐",
                " │                  │ 偏心率 │(偏心率)│ 剛性率 │(剛性率)│形状特性│",
@@ -98,7 +98,7 @@ int out_reduction_factors() {
 }
 
 int out_held_strength() {
-    break_page_when_full(page_check_lines);
+    keep_lines_together(page_check_lines);
     // Every storey slot, whatever the building's height: an entered Fes or Ds replaces the
     // computed one.
     for (int s = diagnosis_storeys - 1; s >= 0; --s)
@@ -145,7 +145,7 @@ int out_held_strength() {
 }
 
 int out_judgement() {
-    break_page_when_full(page_check_lines);
+    keep_lines_together(page_check_lines);
     put_lines(
         {"判定", " ┌─────────┬──────┬──────┬──────┬─────────────┐",
          " │                  │必要保有水平│保有水平耐力│ 耐力の評点 │                          │",

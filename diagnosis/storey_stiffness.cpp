@@ -6,6 +6,7 @@
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
 #include "output/text_targets.h"
+#include "report/report_frame.h"
 #include "platform/text.h"
 
 #include <cmath>
@@ -86,12 +87,6 @@ stiffness_ratio_walk compute_stiffness_ratio() {
     return walk;
 }
 
-void break_page_when_full(int lines) {
-    if (!is_page_full(lines)) return;
-    put_text_line("\f");
-    set_line_count(6);
-}
-
 void put_lines(std::initializer_list<const char*> lines) {
     for (const char* line : lines) put_text_line(line);
 }
@@ -128,7 +123,7 @@ int out_strength_stiffness_table() {
             results().column_stiffness[s][d] = 0.0f;
         }
     form_storey_totals();
-    break_page_when_full(72);
+    keep_lines_together(72);
     put_lines({"  耐力と剛性", " ┌─────────┬──────┬──────┐",
                " │                  │   耐  力   │   剛  性   │",
                " │                  │　 （kN)    │  (kN/rad)  │"});
@@ -149,7 +144,7 @@ int out_strength_stiffness_table() {
 
 int out_stiffness_ratio_table() {
     const stiffness_ratio_walk walk = compute_stiffness_ratio();
-    break_page_when_full(50);
+    keep_lines_together(50);
     put_lines({" ", "　剛性率"});
     for (int d = 0; d < diagnosis_directions; ++d) put_ratio_box(walk, d);
     return 0;

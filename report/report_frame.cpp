@@ -1,22 +1,46 @@
 #include "report/report_frame.h"
 
+#include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "output/text_targets.h"
+#include "platform/text.h"
 
 int report_case_first = 0;
 int report_case_end = 5;
 
 namespace {
 
-constexpr int heading_cases = 5;
+constexpr int labelled_cases = 5;
+constexpr int first_body_line = 6;
 
-const char* const short_headings[heading_cases] = {"<<<  加力方向未考慮時  >>>",
-                                                   "<<<  正加力時  >>>", "<<<  正加力時  >>>",
-                                                   "<<<  負加力時  >>>", "<<<  負加力時  >>>"};
-const char* const full_headings[heading_cases] = {
-    "<<<  加力方向未考慮時  >>>", "<<<  Ｘ方向正加力・Ｙ方向正加力時  >>>",
-    "<<<  Ｘ方向正加力・Ｙ方向負加力時  >>>", "<<<  Ｘ方向負加力・Ｙ方向正加力時  >>>",
-    "<<<  Ｘ方向負加力・Ｙ方向負加力時  >>>"};
+// The texts of one analysis case: its label and its heading, short and full.
+struct case_texts {
+    const char* short_label;
+    const char* full_label;
+    const char* short_heading;
+    const char* full_heading;
+};
+
+const case_texts cases[labelled_cases] = {
+    {"(加力方向未考慮時)", "(加力方向未考慮時)", "<<<  加力方向未考慮時  >>>",
+     "<<<  加力方向未考慮時  >>>"},
+    {"(正加力時)", "(Ｘ方向正加力・Ｙ方向正加力時)", "<<<  正加力時  >>>",
+     "<<<  Ｘ方向正加力・Ｙ方向正加力時  >>>"},
+    {"(正加力時)", "(Ｘ方向正加力・Ｙ方向負加力時)", "<<<  正加力時  >>>",
+     "<<<  Ｘ方向正加力・Ｙ方向負加力時  >>>"},
+    {"(負加力時)", "(Ｘ方向負加力・Ｙ方向正加力時)", "<<<  負加力時  >>>",
+     "<<<  Ｘ方向負加力・Ｙ方向正加力時  >>>"},
+    {"(負加力時)", "(Ｘ方向負加力・Ｙ方向負加力時)", "<<<  負加力時  >>>",
+     "<<<  Ｘ方向負加力・Ｙ方向負加力時  >>>"},
+};
+
+bool labelled(int analysis_case) {
+    return analysis_case >= 0 && analysis_case < labelled_cases;
+}
+
+bool short_form(int mode) {
+    return mode % 2 != 0;
+}
 
 }  // namespace
 
@@ -26,21 +50,39 @@ int set_report_case_range(int first, int end) {
     return 0;
 }
 
+std::string get_loading_case_label(int analysis_case, int mode) {
+    if (!labelled(analysis_case)) return "";
+    if (mode < 2) select_analysis_case(analysis_case);
+    const case_texts& texts = cases[analysis_case];
+    return short_form(mode) ? texts.short_label : texts.full_label;
+}
+
 int print_loading_case_heading(int analysis_case, int mode) {
     if (mode < 2) select_analysis_case(analysis_case);
-    break_page_when_full(70);
-    if (analysis_case < 0 || analysis_case >= heading_cases) return 0;
-    put_text_line(mode % 2 != 0 ? short_headings[analysis_case] : full_headings[analysis_case]);
+    keep_lines_together(70);
+    if (!labelled(analysis_case)) return 0;
+    const case_texts& texts = cases[analysis_case];
+    put_text_line(short_form(mode) ? texts.short_heading : texts.full_heading);
     return 0;
 }
 
-void break_text_page() {
-    put_text_line("\f");
-    set_line_count(6);
+int report_storey_number(int storey) {
+    return storey + vkcom.zone_info.storey_number_offset + 1;
 }
 
-bool break_page_when_full(int n) {
+std::string report_storey_label(int storey) {
+    if (vkcom.penthouse_flag != 0 && storey == vkcom.kai && vkcom.penthouse_as_fourth == 0)
+        return "PH";
+    return platform::format_text("%d", report_storey_number(storey));
+}
+
+void break_to_fresh_page() {
+    put_text_line("\f");
+    set_line_count(first_body_line);
+}
+
+bool keep_lines_together(int n) {
     if (is_page_full(n) == 0) return false;
-    break_text_page();
+    break_to_fresh_page();
     return true;
 }

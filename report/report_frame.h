@@ -1,6 +1,9 @@
 // The frame the report chapters share: the range of analysis cases that chapters repeating
-// a block per case print, and the heading that opens each case's block.
+// a block per case print, the label and heading of each case, the storey labels, and the
+// page breaks that keep a block on one printed page.
 #pragma once
+
+#include <string>
 
 // The cases printed: report_case_first up to, not including, report_case_end; (0, 5) at
 // start, every case. Set by the print job's choice of loading directions.
@@ -10,13 +13,28 @@ extern int report_case_end;
 // Stores the case range. Returns 0.
 int set_report_case_range(int first, int end);
 
+// The label of analysis case `analysis_case`, "(正加力時)" for an odd mode, the full
+// "(Ｘ方向正加力・Ｙ方向負加力時)" for an even one; with mode below 2 the case is selected
+// first. A case outside 0-4 gives "" and selects nothing.
+std::string get_loading_case_label(int analysis_case, int mode);
+
 // Opens the block of analysis case `analysis_case`: with mode below 2 the case is selected
 // first; a form feed when the printed page holds 70 lines; then the case's heading, the
 // short one ("<<<  正加力時  >>>") for an odd mode, the full one for an even mode. Returns 0.
 int print_loading_case_heading(int analysis_case, int mode);
 
-// A form-feed line and the line count 6 below the next page's header.
-void break_text_page();
-// Before a block that must not be split: when the printed page holds n lines, a form-feed
-// line and the line count 6 below the page header. True when the page was broken.
-bool break_page_when_full(int n);
+// The number storey index `storey` prints as: counted from 1 above the concrete storeys
+// below the timber part.
+int report_storey_number(int storey);
+
+// The label of storey index `storey` in the report's tables: the storey number counted
+// above the concrete storeys below ("2"), or "PH" for the penthouse storey unless the
+// penthouse is numbered as the fourth storey.
+std::string report_storey_label(int storey);
+
+// Breaks the printed page here: a form-feed line and the line count 6 below the next
+// page's header.
+void break_to_fresh_page();
+// Before a block of n lines that must not be split: when the printed page already holds n
+// lines, breaks it. True when the page was broken; never on screen.
+bool keep_lines_together(int n);

@@ -169,7 +169,7 @@ void print_capacity_direction(int storey, int d) {
     bool open = false;
     walk_wall_lines(s, d, [&](int line, int previous) {
         if (!open) {
-            break_page_when_full(first_table_lines);
+            keep_lines_together(first_table_lines);
             if (d == 0 && top_storey) print_hardware_note();
             put_text_line(" ");
             print_capacity_heading(storey, d);
@@ -177,7 +177,7 @@ void print_capacity_direction(int storey, int d) {
         }
         if (is_page_full(table_page_lines)) {
             put_text_line(capacity_rules().bottom);
-            break_text_page();
+            break_to_fresh_page();
             print_capacity_heading(storey, d);
         }
         put_text_line(capacity_rules().separator);
@@ -323,7 +323,7 @@ void print_check_direction(int storey, int d, const check_load& load) {
     const check_totals totals =
         walk_intervals(s, d, load, [&](const line_result& line, const interval_result* interval) {
             if (!open) {
-                break_page_when_full(first_table_lines);
+                keep_lines_together(first_table_lines);
                 put_text_line(" ");
                 put_text_line(heading);
                 if (seismic) print_balance(load.balance);
@@ -332,7 +332,7 @@ void print_check_direction(int storey, int d, const check_load& load) {
             }
             if (is_page_full(table_page_lines)) {
                 put_text_line(rules.bottom);
-                break_text_page();
+                break_to_fresh_page();
                 put_text_line(continued);
                 print_check_header(header, d);
             }

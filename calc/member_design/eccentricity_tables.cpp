@@ -109,7 +109,7 @@ void print_direction(int d, bool simplified, bool wind) {
 }
 
 void print_case(bool simplified, bool wind) {
-    break_page_when_full(48);
+    keep_lines_together(48);
     for (int d = 0; d < 2; ++d) print_direction(d, simplified, wind);
 }
 

@@ -133,7 +133,7 @@ void print_direction_table(int storey, int d) {
     bool open = false;
     walk_line_drifts(storey, d, [&](const drift_frame& frame, const line_drift& drift) {
         if (!open) {
-            break_page_when_full(table_start_lines);
+            keep_lines_together(table_start_lines);
             if (d == 0 && storey == numbered_storey_count()) print_section_heading();
             put_text_line(platform::format_text(" %d階 %s方向 hi=%.2f(m)", storey_number(storey),
                                                 d == 0 ? "Ｘ" : "Ｙ",
@@ -143,7 +143,7 @@ void print_direction_table(int storey, int d) {
         }
         if (is_page_full(page_lines)) {
             put_text_line(bottom_rule);
-            break_text_page();
+            break_to_fresh_page();
             print_table_head();
         }
         put_text_line(separator_rule);
@@ -169,7 +169,7 @@ int check_line_storey_drift(int storey, int log) {
 
 int print_line_drift_table(int storey) {
     print_direction_table(storey, 0);
-    break_page_when_full(direction_end_lines);
+    keep_lines_together(direction_end_lines);
     print_direction_table(storey, 1);
     return 0;
 }

@@ -449,14 +449,14 @@ void write_table_heading(const weight_table& table) {
 
 void open_line(weight_table& table) {
     if (!table.open) {
-        break_page_when_full(table_start_lines);
+        keep_lines_together(table_start_lines);
         put_text_line(" ");
         write_table_heading(table);
         table.open = true;
     }
     if (is_page_full(page_lines)) {
         put_text_line(table_bottom);
-        break_text_page();
+        break_to_fresh_page();
         write_table_heading(table);
     }
     put_text_line(table_separator);

@@ -109,7 +109,7 @@ void print_drift_row(const storey_drift_row& row, int d) {
 }
 
 void print_storey_drift_case(int analysis_case) {
-    break_page_when_full(drift_table_start_lines);
+    keep_lines_together(drift_table_start_lines);
     if (heading_pending) {
         put_text_line("   層間変形角（令１０９ 条の２ ）");
         print_drift_formula();

@@ -115,7 +115,7 @@ void print_rigidity_table(const wall_line_frame& frame, load kind) {
     visit_rows(frame, [&](const frame_row& row) {
         if (title.empty()) {
             if (row.line >= 0) {
-                break_page_when_full(table_start_lines);
+                keep_lines_together(table_start_lines);
                 put_text_line(" ");
                 title = storey_title(frame, kind);
             } else {
@@ -127,7 +127,7 @@ void print_rigidity_table(const wall_line_frame& frame, load kind) {
         }
         if (is_page_full(page_lines)) {
             put_text_line(f.bottom);
-            break_text_page();
+            break_to_fresh_page();
             put_text_line(title);
             put_text_line(f.top);
             put_text_line(header);
@@ -149,7 +149,7 @@ void print_rigidity_table(const wall_line_frame& frame, load kind) {
     put_text_line(f.bottom);
     put_text_line(platform::format_text(centre_lines[frame.direction], moment, sum,
                                         sum != 0 ? moment / sum : 0.0));
-    break_page_when_full(page_lines);
+    keep_lines_together(page_lines);
 }
 
 void print_check_heading(load kind) {
@@ -179,14 +179,14 @@ bool print_check_table(const wall_line_frame& frame, load kind) {
     double corrected_sum = 0;
     visit_rows(frame, [&](const frame_row& row) {
         if (!open) {
-            break_page_when_full(table_start_lines);
+            keep_lines_together(table_start_lines);
             if (seismic) print_correction_settings(frame);
             print_check_heading(kind);
             open = true;
         }
         if (is_page_full(page_lines)) {
             put_text_line(check_bottom);
-            break_text_page();
+            break_to_fresh_page();
             print_check_heading(kind);
         }
         const double factor = seismic ? frame.factor_at(row.coordinate).applied : 1.0;
@@ -216,7 +216,7 @@ int print_torsion_tables(int storey, int variant, load kind) {
         wall_line_frame frame;
         if (!load_wall_line_frame(storey, d, variant, frame)) return 0;
         print_rigidity_table(frame, kind);
-        if (print_check_table(frame, kind) && d == 0) break_page_when_full(page_lines);
+        if (print_check_table(frame, kind) && d == 0) keep_lines_together(page_lines);
     }
     return 0;
 }

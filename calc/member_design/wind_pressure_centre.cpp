@@ -336,7 +336,7 @@ void print_table(int d, int storey, bool paged) {
     const double cf_lower = force_coefficient(vkcom.kcal[t], d);
     const bool top = t == top_storey();
     if (paged) {
-        break_page_when_full(table_start_lines);
+        keep_lines_together(table_start_lines);
         if (d == 0 && top) put_text_line(" ");
         put_text_line(" ");
     }
@@ -345,7 +345,7 @@ void print_table(int d, int storey, bool paged) {
     for (size_t k = 0; k < faces.lines.size(); ++k) {
         if (paged && is_page_full(page_lines)) {
             put_text_line(table_bottom);
-            break_text_page();
+            break_to_fresh_page();
             write_header(storey, d, false);
         }
         put_text_line(table_separator);

@@ -81,11 +81,19 @@ void check_projected_areas() {
     if (vkcom.building_shape.structure_kind == 1) check_storey_parts(0, true);
 }
 
-// Cumulative projected area above each timber storey: from the top down, each storey adds
-// its upper part and the part above it (the lower part of the storey above, or the roof).
+}  // namespace
+
+int calc_required_wall_quantities(wall_step_work& work) {
+    art46_ratios(work.art46_ratio);
+    required_lengths(work);
+    check_projected_areas();
+    cumulative_projected_areas(work.projected_area);
+    return 0;
+}
+
 // Art. 46 takes its own set unless it shares the wind-pressure set; the wind-pressure set
 // keeps the penthouse apart, so then the penthouse's parts join the roof.
-void cumulative_projected_areas(wall_step_work& work) {
+void cumulative_projected_areas(double (&areas)[2][work_storeys]) {
     const bool shared = on(vkcom.same_wind_areas_flag);
     const int lowest = vkcom.building_shape.structure_kind > 1 ? 2 : 1;
     const int top = std::min(vkcom.kai, 3);
@@ -98,17 +106,8 @@ void cumulative_projected_areas(wall_step_work& work) {
         for (int t = top; t >= lowest; --t) {
             running += set[upper_part_slot + t - 1];
             running += t == top ? roof : set[lower_part_slot + t + 1];
-            work.projected_area[d][t - 1] = running;
+            areas[d][t - 1] = running;
         }
     }
 }
 
-}  // namespace
-
-int calc_required_wall_quantities(wall_step_work& work) {
-    art46_ratios(work.art46_ratio);
-    required_lengths(work);
-    check_projected_areas();
-    cumulative_projected_areas(work);
-    return 0;
-}

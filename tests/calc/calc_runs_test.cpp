@@ -86,9 +86,17 @@ std::vector<std::string> headings_with(const std::vector<std::string>& failures)
     return lines;
 }
 
-// Storey 2 from the top, then storey 1; per storey the wall lines, the diaphragms between
-// them, then their drift.
+// Storey 1 has 18 m of X walls (6 m ×2.0 and 6 m ×1.0) against the 20 m that its 40 m2 of
+// projected area ask for (0.5 m/m2).
+const std::string wall_quantity_shortfall =
+    "計算エラー   階[ 1 ]   Ｘ方向の風圧力に対する壁量が不足しています。(令46条)";
+
+// The Art. 46 shortfall and the wind on storey 1 against its Y walls (30.35 kN against
+// 19.6 kN); then storey 2 from the top and storey 1, per storey the wall lines, the
+// diaphragms between them (no floor multiplier is placed), then their drift.
 const std::vector<std::string> whole_building_failures = {
+    wall_quantity_shortfall,
+    "計算エラー   階[ 1] [ Y方向] 風圧力に対する許容耐力の検定で NG があります。",
     diaphragm_wind_failure("2", "X", "Y3"), diaphragm_wind_failure("2", "Y", "X4"),
     undrifted_line("2", "X", "Y1"),         undrifted_line("2", "X", "Y3"),
     undrifted_line("2", "Y", "X1"),         undrifted_line("2", "Y", "X4"),
@@ -207,7 +215,7 @@ TEST_F(CalcRunTest, SimpleRunWritesItsStepsAndLeavesTheCase) {
 
     Keisan->Button1Click();
     EXPECT_EQ(messages(), simple_run_messages);
-    EXPECT_TRUE(warnings().empty());
+    EXPECT_EQ(warnings(), std::vector<std::string>{wall_quantity_shortfall});
     EXPECT_EQ(get_analysis_case(), 2);
     EXPECT_EQ(wall_strength_mode, 0);
     EXPECT_TRUE(std::all_of(std::begin(vkcom.calc_once_flags), std::end(vkcom.calc_once_flags),

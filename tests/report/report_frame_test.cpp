@@ -88,5 +88,66 @@ TEST_F(ReportFrame, AFullPrintedPageBreaksBeforeTheHeading) {
     end_print_document();
 }
 
+struct label_case {
+    std::string name;
+    int analysis_case;
+    int mode;
+    std::string label;
+    int case_after;  // the case selected before the call is 4
+};
+
+const label_case label_cases[] = {
+    {"FullLabelSelectingTheCase", 2, 0, "(Ｘ方向正加力・Ｙ方向負加力時)", 2},
+    {"ShortLabelKeepingTheCase", 2, 3, "(正加力時)", 4},
+    {"ShortLabelSelectingTheCase", 3, 1, "(負加力時)", 3},
+    {"CaseWithoutLoadingDirection", 0, 2, "(加力方向未考慮時)", 4},
+    {"CaseBeyondTheFive", 7, 0, "", 4},
+    {"NegativeCase", -1, 0, "", 4},
+};
+
+class CaseLabels : public ReportFrame, public ::testing::WithParamInterface<label_case> {};
+
+TEST_P(CaseLabels, LabelAndSelectedCase) {
+    const label_case& c = GetParam();
+    select_analysis_case(4);
+    EXPECT_EQ(get_loading_case_label(c.analysis_case, c.mode), c.label);
+    EXPECT_EQ(get_analysis_case(), c.case_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, CaseLabels, ::testing::ValuesIn(label_cases), case_name());
+
+struct storey_label_case {
+    std::string name;
+    int storey;
+    int concrete_storeys;
+    int penthouse;
+    int penthouse_as_fourth;
+    std::string label;
+};
+
+const storey_label_case storey_label_cases[] = {
+    {"FirstStorey", 0, 0, 0, 0, "1"},
+    {"AboveOneConcreteStorey", 1, 1, 0, 0, "3"},
+    {"Penthouse", 2, 0, 1, 0, "PH"},
+    {"PenthouseNumberedAsFourth", 2, 1, 1, 1, "4"},
+    {"TopStoreyWithoutPenthouse", 2, 0, 0, 0, "3"},
+};
+
+class StoreyLabels : public ReportFrame,
+                     public ::testing::WithParamInterface<storey_label_case> {};
+
+// A two-storey building: index 2 is the penthouse storey when there is one.
+TEST_P(StoreyLabels, NumberOrPenthouse) {
+    const storey_label_case& c = GetParam();
+    vkcom.kai = 2;
+    vkcom.zone_info.storey_number_offset = c.concrete_storeys;
+    vkcom.penthouse_flag = c.penthouse;
+    vkcom.penthouse_as_fourth = c.penthouse_as_fourth;
+    EXPECT_EQ(report_storey_label(c.storey), c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, StoreyLabels, ::testing::ValuesIn(storey_label_cases),
+                         case_name());
+
 }  // namespace
 }  // namespace vk_test

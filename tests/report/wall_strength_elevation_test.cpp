@@ -96,6 +96,7 @@ protected:
         add_column_forces();
         vk_test::select_fine_screen_page("Image13");
         vk_test::whole_grid_window();
+        reset_figure_page();  // screen text cells, whatever page was drawn before
     }
 
     platform::CanvasRecorder& recorder() { return fixture_.image_recorder("Image13"); }

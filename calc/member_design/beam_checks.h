@@ -61,7 +61,7 @@ int shear_ratios(const beam_work_record& work, const double (&left)[beam_load_co
                  const double (&right)[beam_load_combinations], double (&shears)[2],
                  double (&ratios)[2], int& index);
 // The joint hardware at both ends under the end shears and pull-out forces; the failures go
-// to the warning log. 0, or -1 when the member has no specification.
+// to the warning log. 0, or -1 when the member has no beam setting.
 int check_beam_joints(const beam_work_record& work, const double (&left)[beam_load_combinations],
                       const double (&right)[beam_load_combinations]);
 // Long-term deflection (creep taken in) and the largest short-term one with their span

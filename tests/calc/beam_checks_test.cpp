@@ -42,21 +42,21 @@ protected:
         beam_calc_mode = beam_verification;
     }
 
-    // V1S: V1 with a specification of its section and grade carrying the same load as an
+    // V1S: V1 with a beam setting of its section and grade carrying the same load as an
     // added load instead of the line load.
     static beam_spec_record& specify_v1() {
         beam_on_y(1, top).line_load_no() = 0;
-        beam_spec_record& spec = beam_spec_table[vkcom.hcnt[beam_spec_kind][0]++];
-        spec = beam_spec_record{};
-        spec.storey = top + 1;
-        spec.kind_code = 1;
-        spec.start_x = spec.start_y = spec.end_y = 1;
-        spec.end_x = 2;
-        spec.spec_width = 10.5f;
-        spec.spec_depth = 24;
-        spec.spec_grade = 1;
-        spec.added_w = 2000;
-        return spec;
+        beam_spec_record& setting = beam_spec_table[vkcom.hcnt[beam_spec_kind][0]++];
+        setting = beam_spec_record{};
+        setting.storey = top + 1;
+        setting.kind_code = 1;
+        setting.start_x = setting.start_y = setting.end_y = 1;
+        setting.end_x = 2;
+        setting.spec_width = 10.5f;
+        setting.spec_depth = 24;
+        setting.spec_grade = 1;
+        setting.added_w = 2000;
+        return setting;
     }
 
     static horizontal_joint_spec& beam_end_joint(int number, float shear, float tension) {

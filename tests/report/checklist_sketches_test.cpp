@@ -10,7 +10,7 @@
 #include "output/pen_font.h"
 #include "output/text_targets.h"
 #include "platform/printer.h"
-#include "report/spec_checklist.h"
+#include "report/prescriptive_checklist.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"

@@ -1,6 +1,6 @@
 // The checklist pages: the framed lines with the designer's ticks and notes, the fill of
 // every column to the 110-byte line, notes longer than their field, and page 1 on paper.
-#include "report/spec_checklist.h"
+#include "report/prescriptive_checklist.h"
 
 #include "model/building_model.h"
 #include "output/paged_printing.h"

@@ -2,11 +2,11 @@
 // text is filled with the designer's ticks and notes, then padded to the column's width as
 // if every note were exactly as wide as its field, so that a longer note pushes the rest of
 // its line to the right instead of being cut.
-#include "report/spec_checklist.h"
+#include "report/prescriptive_checklist.h"
 
 #include "model/building_model.h"
 #include "output/text_targets.h"
-#include "report/spec_checklist_rows.h"
+#include "report/prescriptive_checklist_rows.h"
 
 #include <cctype>
 #include <cstddef>

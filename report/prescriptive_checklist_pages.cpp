@@ -3,7 +3,7 @@
 // horizontal forces and the Article 46 wall quantities, page 2 the checks against vertical
 // and local loads, page 3 the ground and the foundations (its blank lines leave room for
 // the two foundation sketches).
-#include "report/spec_checklist_rows.h"
+#include "report/prescriptive_checklist_rows.h"
 
 namespace {
 

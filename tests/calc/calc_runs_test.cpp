@@ -18,10 +18,6 @@
 namespace vk_test {
 namespace {
 
-const std::vector<std::string> case_headings = {
-    "=====加力方向未考慮=====", "=====Ｘ正加力・Ｙ正加力=====", "=====Ｘ正加力・Ｙ負加力=====",
-    "=====Ｘ負加力・Ｙ正加力=====", "=====Ｘ負加力・Ｙ負加力====="};
-
 const std::vector<std::string> simple_run_messages = {
     "簡易計算開始",          "＜ 準備計算 ＞",          "＜ 耐力壁の計算 ＞", "＜ 充足率の計算 ＞",
     "＜ 簡易版偏心率の計算 ＞", "・ 床面積による重心位置の計算", "・ 剛心位置の計算",
@@ -36,7 +32,7 @@ const std::vector<std::string> eccentricity_lines = {
 // The message log of a detailed run, as the run's steps write it.
 std::vector<std::string> detailed_run_messages(bool foundation_beams) {
     std::vector<std::string> lines = {"詳細計算開始"};
-    for (const std::string& heading : case_headings) {
+    for (const std::string& heading : analysis_case_headings) {
         lines.insert(lines.end(), {heading, "＜ 準備計算 ＞", "＜ 耐力壁の計算 ＞",
                                    "＜ 充足率の計算 ＞", "＜ 両方向荷重の処理 ＞",
                                    "＜ 長期軸力計算 ＞"});
@@ -79,7 +75,7 @@ std::string diaphragm_wind_failure(const char* storey, const char* direction, co
 // The case headings, each followed by the failures the wall-line checks log in that case.
 std::vector<std::string> headings_with(const std::vector<std::string>& failures) {
     std::vector<std::string> lines;
-    for (const std::string& heading : case_headings) {
+    for (const std::string& heading : analysis_case_headings) {
         lines.push_back(heading);
         lines.insert(lines.end(), failures.begin(), failures.end());
     }
@@ -264,7 +260,7 @@ TEST_F(CalcRunTest, ZoneAnalysisChecksTheWallLinesOfEachZone) {
 
     std::vector<std::string> zone_headings;
     for (int pass = 0; pass < 3; ++pass)
-        zone_headings.insert(zone_headings.end(), case_headings.begin(), case_headings.end());
+        zone_headings.insert(zone_headings.end(), analysis_case_headings.begin(), analysis_case_headings.end());
     std::vector<std::string> headings_in_messages;
     for (const std::string& line : messages())
         if (line.compare(0, 5, "=====") == 0) headings_in_messages.push_back(line);

@@ -369,21 +369,12 @@ protected:
 
 TEST_F(DiaphragmRun, ADetailedRunLogsTheWeakIntervalInEveryCase) {
     StepRecorder recorder;
-    recorder.answer = [](const std::string& call) -> std::optional<int> {
-        for (const char* kept : {"select_", "set_output_zone", "calc_horizontal_wall_stresses",
-                                 "check_wall_lines_", "check_diaphragm_seismic",
-                                 "check_diaphragm_wind"})
-            if (call.rfind(kept, 0) == 0) return std::nullopt;
-        return 0;
-    };
+    recorder.run_only({"select_", "set_output_zone", "calc_horizontal_wall_stresses", "check_wall_lines_", "check_diaphragm_seismic", "check_diaphragm_wind"});
     vkcom.effective_shear_coefficient = 0.2f;
     vkcom.effective_velocity_pressure_reduction = 100.0f;
     Keisan->Button2Click();
-    const Lines headings = {
-        "=====加力方向未考慮=====", "=====Ｘ正加力・Ｙ正加力=====", "=====Ｘ正加力・Ｙ負加力=====",
-        "=====Ｘ負加力・Ｙ正加力=====", "=====Ｘ負加力・Ｙ負加力====="};
     Lines expected;
-    for (const std::string& heading : headings)
+    for (const std::string& heading : analysis_case_headings)
         expected.insert(
             expected.end(),
             {heading, "計算エラー   階[ 1] [ X方向] [ Y3通り]   鉛直構面の検討(地震時)で NG があります。",

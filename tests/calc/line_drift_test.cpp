@@ -253,19 +253,13 @@ TEST_F(PrintedLineDrift, ThePageBreaksInsideTheTable) {
 TEST_F(LineDrift, ADetailedRunChecksTheStoreyInEveryCase) {
     second_design();
     StepRecorder recorder;
-    recorder.answer = [](const std::string& call) -> std::optional<int> {
-        for (const char* kept : {"select_", "set_output_zone", "check_line_storey_drift"})
-            if (call.rfind(kept, 0) == 0) return std::nullopt;
-        return 0;
-    };
+    recorder.run_only({"select_", "set_output_zone", "check_line_storey_drift"});
     vkcom.effective_shear_coefficient = 0.2f;
     vkcom.effective_velocity_pressure_reduction = 100.0f;
     Keisan->Button2Click();
     EXPECT_EQ(recorder.calls_of("check_line_storey_drift").size(), 5u);
     Lines expected;
-    for (const char* heading : {"=====加力方向未考慮=====", "=====Ｘ正加力・Ｙ正加力=====",
-                                "=====Ｘ正加力・Ｙ負加力=====", "=====Ｘ負加力・Ｙ正加力=====",
-                                "=====Ｘ負加力・Ｙ負加力====="})
+    for (const std::string& heading : analysis_case_headings)
         expected.insert(expected.end(), {heading, drift_warning(1, "Y1", "[200][171.42]"),
                                          drift_warning(1, "Y3", "[200][171.42]")});
     EXPECT_EQ(Keisan->RichEdit2.lines(), expected);

@@ -19,6 +19,12 @@
 
 namespace vk_test {
 
+// The warning log's headings of the five analysis cases, in the order the detailed run
+// takes them.
+inline const std::vector<std::string> analysis_case_headings = {
+    "=====加力方向未考慮=====", "=====Ｘ正加力・Ｙ正加力=====", "=====Ｘ正加力・Ｙ負加力=====",
+    "=====Ｘ負加力・Ｙ正加力=====", "=====Ｘ負加力・Ｙ負加力====="};
+
 class StepRecorder {
 public:
     StepRecorder() { wrap_all(calc_steps()); }
@@ -33,6 +39,16 @@ public:
     // Called with each call's text ("design_foundation_beams(11)") before the step runs;
     // a value answers the call in place of the step.
     std::function<std::optional<int>(const std::string& call)> answer;
+
+    // Lets only the steps whose calls begin with one of `prefixes` run; every other step
+    // answers 0 without running.
+    void run_only(std::vector<std::string> prefixes) {
+        answer = [prefixes](const std::string& call) -> std::optional<int> {
+            for (const std::string& kept : prefixes)
+                if (call.rfind(kept, 0) == 0) return std::nullopt;
+            return 0;
+        };
+    }
 
     // The recorded lines joined, one per line.
     std::string text() const {

@@ -106,21 +106,13 @@ INSTANTIATE_TEST_SUITE_P(Storey, WallLineCheck, ::testing::ValuesIn(check_cases)
 // the storey in its horizontal-stress step and logs the failing line under its heading.
 TEST_F(WallLineTest, ADetailedRunChecksTheStoreyInEveryCase) {
     StepRecorder recorder;
-    recorder.answer = [](const std::string& call) -> std::optional<int> {
-        for (const char* kept :
-             {"select_", "set_output_zone", "calc_horizontal_wall_stresses", "check_wall_lines_"})
-            if (call.rfind(kept, 0) == 0) return std::nullopt;
-        return 0;
-    };
+    recorder.run_only({"select_", "set_output_zone", "calc_horizontal_wall_stresses", "check_wall_lines_"});
     // The seismic and wind basis entered, so that the run finds nothing else to report.
     vkcom.effective_shear_coefficient = 0.2f;
     vkcom.effective_velocity_pressure_reduction = 100.0f;
     Keisan->Button2Click();
-    const Lines headings = {
-        "=====加力方向未考慮=====", "=====Ｘ正加力・Ｙ正加力=====", "=====Ｘ正加力・Ｙ負加力=====",
-        "=====Ｘ負加力・Ｙ正加力=====", "=====Ｘ負加力・Ｙ負加力====="};
     Lines expected;
-    for (const std::string& heading : headings)
+    for (const std::string& heading : analysis_case_headings)
         expected.insert(expected.end(), {heading, y3_seismic});
     EXPECT_EQ(Keisan->RichEdit2.lines(), expected);
     for (int c = 0; c < 5; ++c) {

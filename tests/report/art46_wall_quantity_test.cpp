@@ -347,19 +347,12 @@ TEST_F(FixtureF, ConcreteFirstStoreyIsLeftOut) {
 // under every case's heading.
 TEST_F(FixtureF, DetailedRunChecksEveryCase) {
     StepRecorder recorder;
-    recorder.answer = [](const std::string& call) -> std::optional<int> {
-        for (const char* kept : {"select_", "set_output_zone", "check_art46_wall_quantity"})
-            if (call.rfind(kept, 0) == 0) return std::nullopt;
-        return 0;
-    };
+    recorder.run_only({"select_", "set_output_zone", "check_art46_wall_quantity"});
     vkcom.effective_shear_coefficient = 0.2f;
     vkcom.effective_velocity_pressure_reduction = 100.0f;
     Keisan->Button2Click();
-    const Lines headings = {
-        "=====加力方向未考慮=====", "=====Ｘ正加力・Ｙ正加力=====", "=====Ｘ正加力・Ｙ負加力=====",
-        "=====Ｘ負加力・Ｙ正加力=====", "=====Ｘ負加力・Ｙ負加力====="};
     Lines expected;
-    for (const std::string& heading : headings) {
+    for (const std::string& heading : analysis_case_headings) {
         expected.push_back(heading);
         for (const std::string& line : fixture_f_shortfalls()) expected.push_back(line);
     }

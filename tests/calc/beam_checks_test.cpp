@@ -261,10 +261,10 @@ TEST_F(BeamChecks, NotchesWeakenTheSectionButNotALog) {
 
 TEST_F(BeamChecks, ADeepTensionSideNotchIsAWarningAndTheCheckGoesOn) {
     start_v1();
-    beam_spec_record& spec = specify_v1();
-    spec.spec_depth = 21;
-    spec.notch_kind = 2;
-    spec.notch_height = 6;
+    beam_spec_record& setting = specify_v1();
+    setting.spec_depth = 21;
+    setting.notch_kind = 2;
+    setting.notch_height = 6;
     const beam_work_record work = check_v1();
     expect_load(work.ae, 112.5, "Ae");
     expect_load(work.z, 236.25, "Z");
@@ -405,12 +405,12 @@ TEST_F(BeamChecks, JointHardwareAtTheEndsIsChecked) {
     for (const joint_case& c : joint_cases) {
         SCOPED_TRACE(c.name);
         start_v1();
-        beam_spec_record& spec = specify_v1();
+        beam_spec_record& setting = specify_v1();
         beam_end_joint(1, c.shear, c.tension);
-        spec.hardware()[0] = static_cast<int16_t>(c.left_number);
-        spec.hardware()[1] = static_cast<int16_t>(c.right_number);
-        spec.combination_n()[0] = spec.combination_n()[1] = static_cast<int16_t>(c.n);
-        spec.pullout_force()[0] = spec.pullout_force()[1] = c.pullout;
+        setting.hardware()[0] = static_cast<int16_t>(c.left_number);
+        setting.hardware()[1] = static_cast<int16_t>(c.right_number);
+        setting.combination_n()[0] = setting.combination_n()[1] = static_cast<int16_t>(c.n);
+        setting.pullout_force()[0] = setting.pullout_force()[1] = c.pullout;
         check_v1();
         std::vector<std::string> expected;
         for (std::string text : c.texts)

@@ -74,12 +74,9 @@ bool joint_row(int entry, bool first, std::string& row) {
     const column_joint_spec& joint = vkcom.spec_tables.column_joint_specs[entry - 1];
     if (joint.use_flag == 0 || joint.joint_class < 1 || joint.joint_class > column_joint_type_count)
         return false;
-    const std::string type =
-        joint.multiplier > over_strongest_class
-            ? std::string("ぬ超")
-            : slot_text(vkcom.spec_tables.column_joint_types[joint.joint_class - 1].joint_label);
     row = platform::format_text(" %-16s  %-8s  %-4s  %-52s    %5.2f", first ? "柱頭・柱脚" : "",
-                                slot_text(joint.symbol).c_str(), type.c_str(),
+                                slot_text(joint.symbol).c_str(),
+                                column_joint_class_text(joint).c_str(),
                                 slot_text(joint.description).c_str(),
                                 static_cast<double>(joint.multiplier));
     return true;
@@ -157,6 +154,12 @@ void draw_sheet_grid_lines(int floor) {
 void draw_legend_table(const std::vector<int>& boundaries, const std::string& header,
                        const std::vector<std::string>& rows, model_point& origin) {
     draw_ruled_table({boundaries, -1, 0.0}, header, rows, origin);
+}
+
+std::string column_joint_class_text(const column_joint_spec& joint) {
+    if (joint.multiplier > over_strongest_class) return "ぬ超";
+    if (joint.joint_class < 1 || joint.joint_class > column_joint_type_count) return "";
+    return slot_text(vkcom.spec_tables.column_joint_types[joint.joint_class - 1].joint_label);
 }
 
 int code_in_list(int code, int count, const int* list) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "geometry/geometry_types.h"
+#include "model/construction_records.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ int sheet_last_y();
 // The floor's grid lines span by span in the caller's line style and layer. The X lines
 // reach 200 mm beyond the first and last grid line, the Y lines 200 page units.
 void draw_sheet_grid_lines(int floor);
+
+// The class of a column-end joint as the tables print it: "ぬ超" when its required
+// multiplier is above the strongest class (5.6), else the label of its class, empty for a
+// class outside the joint types.
+std::string column_joint_class_text(const column_joint_spec& joint);
 
 // 1 when code is one of the first count numbers of the list, else 0.
 int code_in_list(int code, int count, const int* list);

@@ -9,6 +9,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "tests/support/box_columns.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -17,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -133,42 +133,6 @@ TEST_F(Materials, HeadingAndMaterialLinesWithAPageBreak) {
     const Lines lines = current_text_target_lines();
     end_print_document();
     EXPECT_EQ(lines, (Lines{"1.4   使用材料および許容応力度", "構造用製材 JAS", "\f", "構造用合板 JAS"}));
-}
-
-// The byte columns of the rules and junctions of a line.
-std::set<std::size_t> rule_columns(const std::string& line) {
-    static const std::set<std::string> rules = {"│", "├", "┤", "┼", "┬", "┴", "┌", "┐", "└", "┘"};
-    std::set<std::size_t> columns;
-    std::size_t column = 0;
-    for (const std::string& character : platform::cp932_characters(line)) {
-        if (rules.count(character) != 0) columns.insert(column);
-        column += character.size();
-    }
-    return columns;
-}
-
-// Every rule of every line of a box stands where its closing line has a junction.
-void expect_aligned(const Lines& box) {
-    ASSERT_FALSE(box.empty());
-    const std::set<std::size_t> closing = rule_columns(box.back());
-    for (const std::string& line : box)
-        for (std::size_t column : rule_columns(line))
-            EXPECT_EQ(closing.count(column), 1u) << utf8_text({line}) << "column " << column;
-}
-
-// The lines of each box: from a line opening it with "┌" to the line closing it with "┘".
-std::vector<Lines> boxes_of(const Lines& lines) {
-    std::vector<Lines> boxes;
-    bool inside = false;
-    for (const std::string& line : lines) {
-        if (line.find("┌") != std::string::npos) {
-            boxes.emplace_back();
-            inside = true;
-        }
-        if (inside) boxes.back().push_back(line);
-        if (line.find("┘") != std::string::npos) inside = false;
-    }
-    return boxes;
 }
 
 TEST_F(Materials, EveryBoxKeepsItsColumns) {

@@ -10,6 +10,7 @@
 #include "report/report_frame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,12 @@ bool has_penthouse() {
     return vkcom.penthouse_flag != 0;
 }
 
-// Loads print as their integer part.
+// Loads print as their integer part. Loads beyond two billion come only from a damaged
+// file: they stop there.
 int whole(float load) {
-    return static_cast<int>(load);
+    constexpr float limit = 2000000000.0f;
+    if (std::isnan(load)) return 0;
+    return static_cast<int>(std::clamp(load, -limit, limit));
 }
 
 std::string storey_text(int storey) {

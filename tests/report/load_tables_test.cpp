@@ -193,6 +193,13 @@ TEST_F(LoadTables, HeavySnowWidensTheColumnsThatCarrySnow) {
     EXPECT_EQ(lines[26], " └───────┴───┴─────┴───┘");
 }
 
+TEST_F(LoadTables, LoadsOfADamagedFileStopAtTheirLimit) {
+    give_uses(first_floor, 0, 2e9f, 2e9f);
+    const Lines lines = printed(print_design_loads);
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[6], " │床          用│     0│     0│     0│ 2000000000│ 2000000000│ 2000000000│");
+}
+
 TEST_F(LoadTables, ConcreteFirstStoreyHasNoFloorColumn) {
     vkcom.building_shape.structure_kind = 2;
     vkcom.general_items.snow_load_flag = 1;

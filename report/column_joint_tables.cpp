@@ -24,25 +24,24 @@ constexpr float offset_l = 1.6f;
 
 const char* const table_head[] = {
     "┌─┬───────┬─┬──────┬──┬──┬──┬──┬──┬──┬──┬───┬──┬──────┬─┐",
-    "│階│柱位置        │方│    倍率    │当補│上補│    │    │    │    │    │      │    │            │通│",
+    "│階│柱位置        │方│    倍率    │当補│上補│    │    │    │    │    │      │    │            "
+    "│通│",
     "│  ├───┬───┤  │  左     右 │該正│階正│Ａ１│Ｂ１│Ａ２│Ｂ２│ Ｌ │ Ｎ値 │仕様│    判 定   │し│",
-    "│  │Ｘ軸  │Ｙ軸  │向│            │階値│分値│    │    │    │    │    │      │(*1)│          　│柱│",
+    "│  │Ｘ軸  │Ｙ軸  │向│            │階値│分値│    │    │    │    │    │      │(*1)│          "
+    "　│柱│",
 };
-const char* const storey_separator =
-    "├─┼───┼───┼─┼──────┼──┼──┼──┼──┼──┼──┼──┼───┼──┼──────┼─┤";
-const char* const column_separator =
-    "│  ├───┼───┼─┼──────┼──┼──┼──┼──┼──┼──┼──┼───┼──┼──────┼─┤";
-const char* const table_bottom =
-    "└─┴───┴───┴─┴──────┴──┴──┴──┴──┴──┴──┴──┴───┴──┴──────┴─┘";
+const char* const storey_separator = "├─┼───┼───┼─┼──────┼──┼──┼──┼──┼──┼──┼──┼───┼──┼──────┼─┤";
+const char* const column_separator = "│  ├───┼───┼─┼──────┼──┼──┼──┼──┼──┼──┼──┼───┼──┼──────┼─┤";
+const char* const table_bottom = "└─┴───┴───┴─┴──────┴──┴──┴──┴──┴──┴──┴──┴───┴──┴──────┴─┘";
 
 const char* const legend_head[] = {
     " 柱接合部伏図凡例",
     "┌────────┬────┬──────────────────────────────┬──────┐",
-    "│     ①部位     │ ②記号 │                    ③仕様                                  │④引抜耐力kN│",
+    "│     ①部位     │ ②記号 │                    ③仕様                                  "
+    "│④引抜耐力kN│",
     "├────────┼────┼───┬──────────────────────────┼──────┤",
 };
-const char* const legend_bottom =
-    "└────────┴────┴───┴──────────────────────────┴──────┘";
+const char* const legend_bottom = "└────────┴────┴───┴──────────────────────────┴──────┘";
 
 template <std::size_t n>
 void put_lines(const char* const (&lines)[n]) {
@@ -82,10 +81,14 @@ struct wall_side {
 const char* brace_mark(const bearing_wall_record& wall) {
     if (wall.factor_class <= 0) return "  ";
     switch (wall.direction_kind) {
-    case 1: return "＼";
-    case 2: return "／";
-    case 3: return "Ｘ";
-    default: return "  ";
+        case 1:
+            return "＼";
+        case 2:
+            return "／";
+        case 3:
+            return "Ｘ";
+        default:
+            return "  ";
     }
 }
 
@@ -138,10 +141,9 @@ joint_row_values row_values(int storey, int x, int y, int d, const column_record
 
 // The cells from the multipliers to N: "2.0  Ⅱ／5.0│ 0.5│    │ 3.0│ 0.5│    │    │ 0.6│  0.90".
 std::string value_cells(const joint_row_values& v) {
-    std::string text = platform::format_text("%3.1f%2s%2s%2s%3.1f│%4.1f│",
-                                             static_cast<double>(v.left.multiplier), v.left.brace, "Ⅱ",
-                                             v.right.brace, static_cast<double>(v.right.multiplier),
-                                             static_cast<double>(v.correction));
+    std::string text = platform::format_text(
+        "%3.1f%2s%2s%2s%3.1f│%4.1f│", static_cast<double>(v.left.multiplier), v.left.brace, "Ⅱ",
+        v.right.brace, static_cast<double>(v.right.multiplier), static_cast<double>(v.correction));
     if (!v.upper)
         return text + platform::format_text("    │%4.1f│%4.1f│    │    │%4.1f│%6.2f",
                                             static_cast<double>(v.a1), static_cast<double>(v.b1),
@@ -149,10 +151,10 @@ std::string value_cells(const joint_row_values& v) {
     text += v.upper_correction_known
                 ? platform::format_text("%4.1f│", static_cast<double>(v.upper_correction))
                 : std::string("    │");
-    return text + platform::format_text("%4.1f│%4.1f│%4.1f│%4.1f│%4.1f│%6.2f", static_cast<double>(v.a1),
-                                        static_cast<double>(v.b1), static_cast<double>(v.a2),
-                                        static_cast<double>(v.b2), static_cast<double>(v.l),
-                                        static_cast<double>(v.n));
+    return text + platform::format_text("%4.1f│%4.1f│%4.1f│%4.1f│%4.1f│%6.2f",
+                                        static_cast<double>(v.a1), static_cast<double>(v.b1),
+                                        static_cast<double>(v.a2), static_cast<double>(v.b2),
+                                        static_cast<double>(v.l), static_cast<double>(v.n));
 }
 
 // ---- one column ----
@@ -172,7 +174,8 @@ column_texts texts_of(int storey, const column_record& column) {
         const std::string text = column_joint_class_text(*joint);
         t.class_text = text == "ぬ超" ? text : "(" + text + ")";
     }
-    const bool offset = storey == 0 && (column.joint.offset_upper[0] == 1 || column.joint.offset_upper[1] == 1);
+    const bool offset =
+        storey == 0 && (column.joint.offset_upper[0] == 1 || column.joint.offset_upper[1] == 1);
     t.offset_mark = offset ? "※" : "  ";
     t.through_mark = (column.OPT & 1) != 0 ? "○" : "  ";
     t.judgement = column.joint.joint_ok != 0 ? "OK" : "NG";
@@ -198,20 +201,25 @@ void write_column(storey_page_state& page, int x, int y, const column_record& co
     page.continued = true;
 
     const std::string x_name = grid_name(0, x), y_name = grid_name(1, y);
-    put_text_line(platform::format_text("│%2s│%-6s│%-6s│%-2s│", x_label, x_name.c_str(), y_name.c_str(), "Ｘ") +
+    put_text_line(platform::format_text("│%2s│%-6s│%-6s│%-2s│", x_label, x_name.c_str(),
+                                        y_name.c_str(), "Ｘ") +
                   value_cells(row_values(storey, x, y, 0, column)) +
                   platform::format_text("│%-4s│%-12s│%2s│", t.class_text.c_str(),
                                         comparison_text(column.joint.design_n, t.capacity).c_str(),
                                         t.through_mark));
     put_text_line(platform::format_text("│%2s│      │      │%-2s│", y_label, "Ｙ") +
                   value_cells(row_values(storey, x, y, 1, column)) +
-                  platform::format_text("│%4.2f│      %-2s    │%2s│", static_cast<double>(t.capacity),
-                                        t.judgement, t.offset_mark));
+                  platform::format_text("│%4.2f│      %-2s    │%2s│",
+                                        static_cast<double>(t.capacity), t.judgement,
+                                        t.offset_mark));
 }
 
 void write_table_end() {
     put_text_line(table_bottom);
-    put_text_line("1.通し柱に該当する部位（○付きの柱）については２階の出力は柱頭部、１階の出力は柱脚部の接合部仕様を示す");
+    put_text_line(
+        "1."
+        "通し柱に該当する部位（○付きの柱）については２階の出力は柱頭部、１階の出力は柱脚部の接合部"
+        "仕様を示す");
     put_text_line("2.上階に柱が１ｍ以内でずれている場合※印が表示されます。");
 }
 
@@ -245,9 +253,10 @@ void write_storey(int storey) {
 // ---- legend ----
 
 std::string legend_row(const char* part, const column_joint_spec& joint) {
-    return platform::format_text("│%-16s│%-8s│%-4s  │%-52s│   %5.2f    │", part, field_text(joint.symbol).c_str(),
-                                 column_joint_class_text(joint).c_str(), field_text(joint.description).c_str(),
-                                 static_cast<double>(joint.capacity));
+    return platform::format_text(
+        "│%-16s│%-8s│%-4s  │%-52s│   %5.2f    │", part, field_text(joint.symbol).c_str(),
+        column_joint_class_text(joint).c_str(), field_text(joint.description).c_str(),
+        static_cast<double>(joint.capacity));
 }
 
 }  // namespace
@@ -255,9 +264,14 @@ std::string legend_row(const char* part, const column_joint_spec& joint) {
 int print_column_joint_n_value_table() {
     put_text_line(" ");
     put_text_line("             倍率左（右）：柱の左（右）に取り付く軸組の壁倍率");
-    put_text_line("                       ＼：筋かい左上がり　／：筋かい右上がり　Ｘ：両方向筋かい　Ⅱ：柱");
-    put_text_line("             当該階補正値：Ａ１の値の補正に用いる、左右の軸組みの取り付き形状による補正値");
-    put_text_line("             上階分補正値：Ａ２の値の補正に用いる、上階の左右の軸組みの取り付き形状による補正値");
+    put_text_line(
+        "                       ＼：筋かい左上がり　／：筋かい右上がり　Ｘ：両方向筋かい　Ⅱ：柱");
+    put_text_line(
+        "             "
+        "当該階補正値：Ａ１の値の補正に用いる、左右の軸組みの取り付き形状による補正値");
+    put_text_line(
+        "             "
+        "上階分補正値：Ａ２の値の補正に用いる、上階の左右の軸組みの取り付き形状による補正値");
     put_lines(table_head);
     if (vkcom.kai >= 2) write_storey(1);
     write_storey(0);
@@ -280,8 +294,12 @@ int print_column_joint_plan_legend() {
         ++rows;
     }
     for (; rows == 1 || rows == 2; ++rows)
-        put_text_line("│                │        │      │                                                    │            │");
-    put_text_line("│                │*       │      │柱接合部選定不能時の記号                            │            │");
+        put_text_line(
+            "│                │        │      │                                                    "
+            "│            │");
+    put_text_line(
+        "│                │*       │      │柱接合部選定不能時の記号                            │   "
+        "         │");
     put_text_line(legend_bottom);
     return 0;
 }

@@ -42,13 +42,12 @@ std::string attic_text(int storey) {
     return platform::format_text("うち小屋裏考慮分加算面積%8.3f ㎡", area);
 }
 
-// A penthouse line: its number under the timber storeys' numbers, or "PH" one byte further
-// left so that the areas and heights stay in their columns.
-std::string penthouse_line(const char* numbered, const char* labelled, double value,
-                           const std::string& text) {
+// The start of a penthouse line: its number under the timber storeys' numbers, or "PH"
+// one byte further left, so that what follows stays in its column.
+std::string penthouse_prefix() {
     if (penthouse_numbered())
-        return platform::format_text(numbered, penthouse_storey_number(), value, text.c_str());
-    return platform::format_text(labelled, value, text.c_str());
+        return platform::format_text("                     %d階", penthouse_storey_number());
+    return "                    PH階";
 }
 
 void write_floor_areas() {
@@ -65,11 +64,11 @@ void write_floor_areas() {
                                             report_storey_number(2), areas.storey_area[2],
                                             attic_text(2).c_str()));
     if (has_penthouse())
-        put_text_line(penthouse_line("                     %d階  %8.3f ㎡    %s",
-                                     "                    PH階  %8.3f ㎡    %s",
-                                     areas.penthouse_floor_area, attic_text(penthouse_slot)));
-    put_text_line(platform::format_text("          延 面 積        %8.3f ㎡",
-                                        areas.total_floor_area));
+        put_text_line(penthouse_prefix() +
+                      platform::format_text("  %8.3f ㎡    %s", areas.penthouse_floor_area,
+                                            attic_text(penthouse_slot).c_str()));
+    put_text_line(
+        platform::format_text("          延 面 積        %8.3f ㎡", areas.total_floor_area));
 }
 
 std::string storey_count_text() {
@@ -83,10 +82,14 @@ std::string storey_count_text() {
 std::string structure_text() {
     if (concrete_storeys() > 0) return "木造＋RC造";
     switch (vkcom.building_shape.structure_kind) {
-    case 1: return "木造";
-    case 2: return "１階ＲＣ";
-    case 3: return "１階Ｓ";
-    default: return "";
+        case 1:
+            return "木造";
+        case 2:
+            return "１階ＲＣ";
+        case 3:
+            return "１階Ｓ";
+        default:
+            return "";
     }
 }
 
@@ -94,17 +97,17 @@ void write_storeys_and_structure() {
     put_text_line("          階    数   " + storey_count_text());
     // The penthouse stands on the timber storeys: only the concrete storeys count here.
     if (concrete_storeys() > 0)
-        put_text_line(platform::format_text("                     地上%d階までRC造",
-                                            concrete_storeys()));
+        put_text_line(
+            platform::format_text("                     地上%d階までRC造", concrete_storeys()));
     put_text_line(" 構  造 :            " + structure_text());
 }
 
 void write_heights() {
     const storey_heights_area& heights = vkcom.storey_heights;
-    put_text_line(platform::format_text("          軒    高          %6.3f ｍ",
-                                        heights.eaves_height));
-    put_text_line(platform::format_text("          最高高さ          %6.3f ｍ",
-                                        heights.maximum_height));
+    put_text_line(
+        platform::format_text("          軒    高          %6.3f ｍ", heights.eaves_height));
+    put_text_line(
+        platform::format_text("          最高高さ          %6.3f ｍ", heights.maximum_height));
     const char* const first_two = "          %8s   %d階    %6.3f ｍ";
     put_text_line(platform::format_text(first_two, "階    高", report_storey_number(0),
                                         heights.storey_height[0]));
@@ -115,20 +118,24 @@ void write_heights() {
         put_text_line(platform::format_text("                     %d階    %6.3f ｍ",
                                             report_storey_number(2), heights.storey_height[2]));
     if (has_penthouse())
-        put_text_line(penthouse_line("                     %d階    %6.3f ｍ%s",
-                                     "                    PH階    %6.3f ｍ%s",
-                                     heights.penthouse_storey_height, ""));
-    put_text_line(platform::format_text("          1階床高さ         %6.3f ｍ",
-                                        heights.first_floor_height));
+        put_text_line(penthouse_prefix() +
+                      platform::format_text("    %6.3f ｍ", heights.penthouse_storey_height));
+    put_text_line(
+        platform::format_text("          1階床高さ         %6.3f ｍ", heights.first_floor_height));
 }
 
 const char* roof_shape_text(int shape) {
     switch (shape) {
-    case 0: return "陸屋根";
-    case 1: return "切り妻";
-    case 2: return "寄せ棟";
-    case 3: return "片流れ";
-    default: return "";
+        case 0:
+            return "陸屋根";
+        case 1:
+            return "切り妻";
+        case 2:
+            return "寄せ棟";
+        case 3:
+            return "片流れ";
+        default:
+            return "";
     }
 }
 
@@ -156,13 +163,8 @@ void write_finishes() {
     if (vkcom.kai >= 3)
         put_text_line(platform::format_text("                     %d階 %s", report_storey_number(2),
                                             finish_of(first_outer_wall_kind + 2).c_str()));
-    if (has_penthouse()) {
-        const std::string finish = finish_of(penthouse_outer_wall_kind);
-        put_text_line(penthouse_numbered()
-                          ? platform::format_text("                     %d階 %s",
-                                                  penthouse_storey_number(), finish.c_str())
-                          : "                    PH階 " + finish);
-    }
+    if (has_penthouse())
+        put_text_line(penthouse_prefix() + " " + finish_of(penthouse_outer_wall_kind));
 }
 
 void write_site_and_ground() {
@@ -214,8 +216,9 @@ void write_references() {
     const design_policy_area& policy = vkcom.design_policy;
     put_text_line("        準拠した基準・参考図書");
     if (policy.reference_flags[0] != 0)
-        put_text_line(vkcom.revised_standard_flag != 0 ? "           ・改正基準法・同施行令・告示等"
-                                                       : "           ・建築基準法・同施行令・告示等");
+        put_text_line(vkcom.revised_standard_flag != 0
+                          ? "           ・改正基準法・同施行令・告示等"
+                          : "           ・建築基準法・同施行令・告示等");
     for (int i = 1; i < static_cast<int>(std::size(reference_texts)); ++i)
         if (policy.reference_flags[i] != 0) put_text_line(reference_texts[i]);
     if (vkcom.design_guide_2017 != 0)

@@ -85,21 +85,24 @@ void add_storey_rows(std::vector<load_block_row>& rows, const char* what, int fi
 }
 
 std::vector<load_block_row> dead_load_rows() {
-    std::vector<load_block_row> rows = {{"          屋 根", roof_kind}, {"          天 井", ceiling_kind}};
+    std::vector<load_block_row> rows = {{"          屋 根", roof_kind},
+                                        {"          天 井", ceiling_kind}};
     add_storey_rows(rows, "階床", first_floor_kind, penthouse_floor_kind);
     add_storey_rows(rows, "階外壁", first_outer_wall_kind, penthouse_outer_wall_kind);
     add_storey_rows(rows, "階内壁", first_inner_wall_kind, penthouse_inner_wall_kind);
     for (int other = 0; other < other_kinds; ++other)
-        rows.push_back({std::string("          その他") + full_width_digits[other],
-                        first_other_kind + other});
+        rows.push_back(
+            {std::string("          その他") + full_width_digits[other], first_other_kind + other});
     for (int wall = 0; wall < wall_kinds; ++wall)
-        rows.push_back({std::string("  壁 ") + full_width_digits[wall] + "  ", first_wall_kind + wall});
+        rows.push_back(
+            {std::string("  壁 ") + full_width_digits[wall] + "  ", first_wall_kind + wall});
     return rows;
 }
 
 // An item line; an item without a load shows its name only, cut on a character boundary.
 std::string item_line(const std::string& name, float load) {
-    std::string line = platform::format_text("               %-32s     %5d", name.c_str(), whole(load));
+    std::string line =
+        platform::format_text("               %-32s     %5d", name.c_str(), whole(load));
     if (load == 0.0f) {
         line.resize(line.size() + 1);
         cut_sjis_text(line.data(), zero_item_line_bytes);
@@ -117,15 +120,17 @@ void write_dead_load_block(const load_block_row& row) {
             put_text_line(item_line(name, kind.item_values[item]));
     }
     put_text_line("               ────────────────────────");
-    put_text_line(platform::format_text("               計                                   %5d N/㎡",
-                                        whole(kind.tval)));
+    put_text_line(platform::format_text(
+        "               計                                   %5d N/㎡", whole(kind.tval)));
     const load_kind_record& roof = vkcom.kkjv[roof_kind];
     if (row.kind == roof_kind)
-        put_text_line(platform::format_text(
-            "               水平見付け面積当たり                 %5d N/㎡", whole(roof.sloped_total)));
+        put_text_line(
+            platform::format_text("               水平見付け面積当たり                 %5d N/㎡",
+                                  whole(roof.sloped_total)));
     if (row.kind == ceiling_kind)
-        put_text_line(platform::format_text("               屋根＋天井                           %5d N/㎡",
-                                            whole(kind.tval) + whole(roof.sloped_total)));
+        put_text_line(
+            platform::format_text("               屋根＋天井                           %5d N/㎡",
+                                  whole(kind.tval) + whole(roof.sloped_total)));
     keep_lines_together(dead_load_block_lines);
     if (row.kind != second_other_kind) put_text_line("");
 }
@@ -161,10 +166,9 @@ std::vector<design_column> design_columns() {
         if (kind == roof_kind)
             header = "屋    根";
         else if (kind == penthouse_floor_kind)
-            header = penthouse_text() == "PH" ? "PH 階 床"
-                                             : platform::format_text("%d 階 床", penthouse_storey_number());
+            header = penthouse_text() + " 階 床";
         else if (kind < roof_kind)
-            header = platform::format_text("%d 階 床", report_storey_number(kind - first_floor_kind));
+            header = storey_text(kind - first_floor_kind) + " 階 床";
         else
             header = std::string("その他") + full_width_digits[kind - first_other_kind];
         columns.push_back({kind, header, carries_heavy_snow(kind)});
@@ -218,21 +222,29 @@ const table_row rule_row = {
 const table_row head_rows[] = {
     top_row,
     {" │              │",
-     [](const design_column& c) { return platform::format_text("      %10s      ", c.header.c_str()); },
-     [](const design_column& c) { return platform::format_text("       %10s         ", c.header.c_str()); },
+     [](const design_column& c) {
+         return platform::format_text("      %10s      ", c.header.c_str());
+     },
+     [](const design_column& c) {
+         return platform::format_text("       %10s         ", c.header.c_str());
+     },
      "│", "│"},
     {" │              ├", [](const design_column& c) { return fixed_text("───┬───┬───", c); },
      [](const design_column& c) { return fixed_text("───┬─────┬───", c); }, "┼", "┤"},
-    {" │              │", [](const design_column& c) { return fixed_text("固  定│積  載│設  計", c); },
+    {" │              │",
+     [](const design_column& c) { return fixed_text("固  定│積  載│設  計", c); },
      [](const design_column& c) { return fixed_text("固  定│  積  載  │設  計", c); }, "│", "│"},
     rule_row,
-    {" │床          用│", [](const design_column& c) { return use_cells(floor_use, c, normal_values); },
+    {" │床          用│",
+     [](const design_column& c) { return use_cells(floor_use, c, normal_values); },
      [](const design_column& c) { return use_cells(floor_use, c, wide_values); }, "│", "│"},
     rule_row,
-    {" │柱・梁・基礎用│", [](const design_column& c) { return use_cells(frame_use, c, normal_values); },
+    {" │柱・梁・基礎用│",
+     [](const design_column& c) { return use_cells(frame_use, c, normal_values); },
      [](const design_column& c) { return use_cells(frame_use, c, wide_values); }, "│", "│"},
     rule_row,
-    {" │地    震    用│", [](const design_column& c) { return use_cells(seismic_use, c, normal_values); },
+    {" │地    震    用│",
+     [](const design_column& c) { return use_cells(seismic_use, c, normal_values); },
      seismic_wide_cells, "│", "│"},
 };
 

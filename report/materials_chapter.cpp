@@ -27,27 +27,29 @@ constexpr int stresses_per_term = 5;
 const char* const timber_head[] = {
     " 木材  許容応力度表",
     " ┌────────┬───────────────────┬───────────────────┬───┐",
-    " │                │             長期 (N/mm2)             │             短期 (N/mm2)             │ヤング│",
+    " │                │             長期 (N/mm2)             │             短期 (N/mm2)           "
+    "  │ヤング│",
     " │      樹種      ├───┬───┬───┬───┬───┼───┬───┬───┬───┬───┤ 係数 │",
-    " │                │ 圧縮 │引張り│ 曲げ │せん断│めり込│ 圧縮 │引張り│ 曲げ │せん断│めり込│(x1000│",
-    " │                │      │      │      │      │  み  │      │      │      │      │  み  │N/mm2)│",
+    " │                │ 圧縮 │引張り│ 曲げ │せん断│めり込│ 圧縮 │引張り│ 曲げ "
+    "│せん断│めり込│(x1000│",
+    " │                │      │      │      │      │  み  │      │      │      │      │  み  "
+    "│N/mm2)│",
     " ├────────┼───┼───┼───┼───┼───┼───┼───┼───┼───┼───┼───┤",
 };
-const char* const timber_closing =
-    " └────────┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┘";
+const char* const timber_closing = " └────────┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┘";
 
 const char* const concrete_head[] = {
     " コンクリートの許容応力度",
     " ┌───┬───────────────────┬───────────────────┬────┐",
-    " │      │             長期 (N/mm2)             │             短期 (N/mm2)             │        │",
+    " │      │             長期 (N/mm2)             │             短期 (N/mm2)             │       "
+    " │",
     " │ 種類 ├───┬───┬───────────┼───┬───┬───────────┤  備考  │",
     " │      │ 圧縮 │せん断│        付  着        │ 圧縮 │せん断│        付  着        │        │",
     " │      │      │      ├─────┬─────┤      │      ├─────┬─────┤        │",
     " │      │      │      │  上端筋  │  その他  │      │      │  上端筋  │  その他  │        │",
     " ├───┼───┼───┼─────┼─────┼───┼───┼─────┼─────┼────┤",
 };
-const char* const concrete_closing =
-    " └───┴───┴───┴─────┴─────┴───┴───┴─────┴─────┴────┘";
+const char* const concrete_closing = " └───┴───┴───┴─────┴─────┴───┴───┴─────┴─────┴────┘";
 const char* const rebar_head[] = {
     " 鉄筋の許容応力度",
     " ┌────┬──────────────┬──────────────┬──────┬────┐",
@@ -56,8 +58,7 @@ const char* const rebar_head[] = {
     " │        │  圧縮  │ 引張り │ せん断 │  圧縮  │ 引張り │ せん断 │            │        │",
     " ├────┼────┼────┼────┼────┼────┼────┼──────┼────┤",
 };
-const char* const rebar_closing =
-    " └────┴────┴────┴────┴────┴────┴────┴──────┴────┘";
+const char* const rebar_closing = " └────┴────┴────┴────┴────┴────┴────┴──────┴────┘";
 
 const char* const hardware_head[] = {
     " 木造住宅用接合金物（Ｚマーク表示金物）短期許容応力度表 (kN)",
@@ -68,16 +69,11 @@ const char* const hardware_head[] = {
     " │                │            │べいまつ類│べいつが類│  すぎ類  │          │",
     " ├────────┼──────┼─────┼─────┼─────┼─────┤",
 };
-const char* const hardware_group_rule =
-    " ├────────┼──────┼─────┼─────┼─────┼─────┤";
-const char* const hardware_inner_rule =
-    " │%-16s├──────┼─────┼─────┼─────┼─────┤";
-const char* const hardware_values_row =
-    " │%-16s│%-12s│   %5.2f  │   %5.2f  │   %5.2f  │ %-9s│";
-const char* const hardware_note_row =
-    " │%-16s│%-12s│          │          │          │ %-9s│";
-const char* const hardware_closing =
-    " └────────┴──────┴─────┴─────┴─────┴─────┘";
+const char* const hardware_group_rule = " ├────────┼──────┼─────┼─────┼─────┼─────┤";
+const char* const hardware_inner_rule = " │%-16s├──────┼─────┼─────┼─────┼─────┤";
+const char* const hardware_values_row = " │%-16s│%-12s│   %5.2f  │   %5.2f  │   %5.2f  │ %-9s│";
+const char* const hardware_note_row = " │%-16s│%-12s│          │          │          │ %-9s│";
+const char* const hardware_closing = " └────────┴──────┴─────┴─────┴─────┴─────┘";
 const char* const joint_class_head[] = {
     " ",
     " 接合部の仕様（告示表３に対応）",
@@ -86,12 +82,9 @@ const char* const joint_class_head[] = {
     " │            │        │   (kN)   │                                                    │",
     " ├──────┼────┼─────┼──────────────────────────┤",
 };
-const char* const joint_class_rule =
-    " ├──────┼────┼─────┼──────────────────────────┤";
-const char* const joint_class_row =
-    " │ %-10s │  %-4s  │%8s  │ %-50s │";
-const char* const joint_class_closing =
-    " └──────┴────┴─────┴──────────────────────────┘";
+const char* const joint_class_rule = " ├──────┼────┼─────┼──────────────────────────┤";
+const char* const joint_class_row = " │ %-10s │  %-4s  │%8s  │ %-50s │";
+const char* const joint_class_closing = " └──────┴────┴─────┴──────────────────────────┘";
 
 template <std::size_t n>
 void put_lines(const char* const (&lines)[n]) {
@@ -105,16 +98,14 @@ void put_lines(const char* const (&lines)[n]) {
 // ceiling of the law: 0.70 long term and 1.40 short term.
 struct concrete_bond {
     const char* name;
-    double top, other;                           // deformed bars, long term
-    double plain_top, plain_other;               // plain bars, long term, before the ceiling
-    double plain_short_top, plain_short_other;   // plain bars, short term, before the ceiling
+    double top, other;                          // deformed bars, long term
+    double plain_top, plain_other;              // plain bars, long term, before the ceiling
+    double plain_short_top, plain_short_other;  // plain bars, short term, before the ceiling
 };
 
 const concrete_bond concrete_bonds[concrete_grade_count] = {
-    {"FC18", 1.20, 1.80, 0.72, 1.08, 1.08, 1.62},
-    {"FC21", 1.40, 2.10, 0.84, 1.26, 1.26, 1.89},
-    {"FC24", 1.54, 2.31, 0.90, 1.35, 1.35, 2.02},
-    {"FC27", 1.62, 2.43, 0.90, 1.35, 1.35, 2.02},
+    {"FC18", 1.20, 1.80, 0.72, 1.08, 1.08, 1.62}, {"FC21", 1.40, 2.10, 0.84, 1.26, 1.26, 1.89},
+    {"FC24", 1.54, 2.31, 0.90, 1.35, 1.35, 2.02}, {"FC27", 1.62, 2.43, 0.90, 1.35, 1.35, 2.02},
     {"FC30", 1.70, 2.55, 0.90, 1.35, 1.35, 2.02},
 };
 constexpr double plain_bond_long_ceiling = 0.70;
@@ -134,21 +125,27 @@ std::string concrete_row(int grade) {
     const concrete_bond& bond = concrete_bonds[grade];
     const double fc = concrete_design_strength(grade);
     const std::string long_term =
-        platform::format_text("%6.1f│%6.2f│", fc / 3.0, shown_shear(concrete_long_term_shear(grade))) +
+        platform::format_text("%6.1f│%6.2f│", fc / 3.0,
+                              shown_shear(concrete_long_term_shear(grade))) +
         bond_cell(bond.top, bond.plain_top, plain_bond_long_ceiling) + "│" +
         bond_cell(bond.other, bond.plain_other, plain_bond_long_ceiling);
     const std::string short_term =
-        platform::format_text("%6.1f│%6.2f│", fc * 2.0 / 3.0, shown_shear(concrete_short_term_shear(grade))) +
-        bond_cell(bond.top * short_term_bond_factor, bond.plain_short_top, plain_bond_short_ceiling) + "│" +
-        bond_cell(bond.other * short_term_bond_factor, bond.plain_short_other, plain_bond_short_ceiling);
-    return platform::format_text(" │%-6s│", bond.name) + long_term + "│" + short_term + "│        │";
+        platform::format_text("%6.1f│%6.2f│", fc * 2.0 / 3.0,
+                              shown_shear(concrete_short_term_shear(grade))) +
+        bond_cell(bond.top * short_term_bond_factor, bond.plain_short_top,
+                  plain_bond_short_ceiling) +
+        "│" +
+        bond_cell(bond.other * short_term_bond_factor, bond.plain_short_other,
+                  plain_bond_short_ceiling);
+    return platform::format_text(" │%-6s│", bond.name) + long_term + "│" + short_term +
+           "│        │";
 }
 
 // ---- reinforcing bars ----
 
 struct rebar_grade {
     const char* name;
-    int long_term[3];   // compression, tension, shear
+    int long_term[3];  // compression, tension, shear
     int short_term[3];
     int strength;
 };
@@ -210,12 +207,16 @@ const hardware_line hardware_lines[] = {
 
 std::string hardware_text(const hardware_line& line) {
     switch (line.kind) {
-    case hk::values:
-        return platform::format_text(hardware_values_row, line.name, line.symbol, line.capacities[0],
-                                     line.capacities[1], line.capacities[2], line.note);
-    case hk::note: return platform::format_text(hardware_note_row, line.name, line.symbol, line.note);
-    case hk::inner_rule: return platform::format_text(hardware_inner_rule, line.name);
-    case hk::group_rule: break;
+        case hk::values:
+            return platform::format_text(hardware_values_row, line.name, line.symbol,
+                                         line.capacities[0], line.capacities[1], line.capacities[2],
+                                         line.note);
+        case hk::note:
+            return platform::format_text(hardware_note_row, line.name, line.symbol, line.note);
+        case hk::inner_rule:
+            return platform::format_text(hardware_inner_rule, line.name);
+        case hk::group_rule:
+            break;
     }
     return hardware_group_rule;
 }
@@ -250,7 +251,8 @@ void write_joint_classes() {
     for (const joint_class_line& line : joint_class_lines) {
         if (!first) put_text_line(joint_class_rule);
         first = false;
-        put_text_line(platform::format_text(joint_class_row, line.n_value, line.letter, line.capacity, line.joint));
+        put_text_line(platform::format_text(joint_class_row, line.n_value, line.letter,
+                                            line.capacity, line.joint));
         if (line.joint_continued != nullptr)
             put_text_line(platform::format_text(joint_class_row, "", "", "", line.joint_continued));
     }
@@ -262,7 +264,8 @@ void write_joint_classes() {
 int print_materials_heading() {
     put_text_line("1.4   使用材料および許容応力度");
     record_contents_page(3);
-    const int lines = std::clamp(vkcom.material_line_count, 0, static_cast<int>(std::size(vkcom.zai)));
+    const int lines =
+        std::clamp(vkcom.material_line_count, 0, static_cast<int>(std::size(vkcom.zai)));
     for (int line = 0; line < lines; ++line) {
         put_text_line(field_text(vkcom.zai[line]));
         keep_lines_together(material_page_lines);
@@ -279,9 +282,11 @@ int print_timber_allowable_stress_table() {
     const wood_stresses_area& wood = vkcom.wood_stresses;
     if (wood.wood_kind_names[0][0] == '\0') return -1;
     print_timber_stress_header();
-    for (int grade = 0; grade < timber_grade_rows && wood.wood_kind_names[grade][0] != '\0'; ++grade) {
+    for (int grade = 0; grade < timber_grade_rows && wood.wood_kind_names[grade][0] != '\0';
+         ++grade) {
         const float* stress = wood.wood_stress_table[grade];
-        std::string line = platform::format_text(" │%-16s│", field_text(wood.wood_kind_names[grade]).c_str());
+        std::string line =
+            platform::format_text(" │%-16s│", field_text(wood.wood_kind_names[grade]).c_str());
         for (int k = 0; k < stresses_per_term; ++k)
             line += platform::format_text("%6.2f│", stress[k] * to_n_per_mm2);
         for (int k = 0; k < stresses_per_term; ++k)
@@ -300,10 +305,10 @@ int print_concrete_rebar_stress_tables() {
     put_text_line(concrete_closing);
     put_lines(rebar_head);
     for (const rebar_grade& bars : rebar_grades)
-        put_text_line(platform::format_text(" │%-8s│%8d│%8d│%8d│%8d│%8d│%8d│%12d│        │", bars.name,
-                                            bars.long_term[0], bars.long_term[1], bars.long_term[2],
-                                            bars.short_term[0], bars.short_term[1], bars.short_term[2],
-                                            bars.strength));
+        put_text_line(platform::format_text(" │%-8s│%8d│%8d│%8d│%8d│%8d│%8d│%12d│        │",
+                                            bars.name, bars.long_term[0], bars.long_term[1],
+                                            bars.long_term[2], bars.short_term[0],
+                                            bars.short_term[1], bars.short_term[2], bars.strength));
     put_text_line(rebar_closing);
     return 0;
 }

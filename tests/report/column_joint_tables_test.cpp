@@ -26,19 +26,19 @@
 namespace vk_test {
 namespace {
 
-const std::string storey_separator =
-    "├─┼───┼───┼─┼──────┼──┼──┼──┼──┼──┼──┼──┼───┼──┼──────┼─┤";
-const std::string table_bottom =
-    "└─┴───┴───┴─┴──────┴──┴──┴──┴──┴──┴──┴──┴───┴──┴──────┴─┘";
-const std::string legend_bottom =
-    "└────────┴────┴───┴──────────────────────────┴──────┘";
+const std::string storey_separator = "├─┼───┼───┼─┼──────┼──┼──┼──┼──┼──┼──┼──┼───┼──┼──────┼─┤";
+const std::string table_bottom = "└─┴───┴───┴─┴──────┴──┴──┴──┴──┴──┴──┴──┴───┴──┴──────┴─┘";
+const std::string legend_bottom = "└────────┴────┴───┴──────────────────────────┴──────┘";
 const std::string empty_legend_row =
-    "│                │        │      │                                                    │            │";
+    "│                │        │      │                                                    │       "
+    "     │";
 const std::string no_joint_row =
-    "│                │*       │      │柱接合部選定不能時の記号                            │            │";
+    "│                │*       │      │柱接合部選定不能時の記号                            │       "
+    "     │";
 
 const std::string x2_y1_x_row =
-    "│１│X2    │Y1    │Ｘ│2.0  Ⅱ／5.0│ 0.5│    │ 3.0│ 0.5│    │    │ 0.6│  0.90│(は)│  0.90≦1.00│  │";
+    "│１│X2    │Y1    │Ｘ│2.0  Ⅱ／5.0│ 0.5│    │ 3.0│ 0.5│    │    │ 0.6│  0.90│(は)│  0.90≦1.00│  "
+    "│";
 
 column_record& column_on(int storey, int grid_x, int grid_y) {
     column_record& column = column_tables[storey][vkcom.hcnt[column_kind][storey]++];
@@ -63,7 +63,8 @@ protected:
     void SetUp() override { build(1); }
 
     void build(int storeys) {
-        build_figure_building({{2.0, 2.0, 2.0}, {2.0, 2.0}, storeys, 0, {3.0f, 3.0f}, 0.0f, 0.0f, {}});
+        build_figure_building(
+            {{2.0, 2.0, 2.0}, {2.0, 2.0}, storeys, 0, {3.0f, 3.0f}, 0.0f, 0.0f, {}});
         name_grid_lines();
         copy_builtin_joint_tables();
         add_bearing_wall(1, 1, 2, 1, 2.0f);
@@ -101,16 +102,23 @@ TEST_F(ColumnJointTables, OneStoreyColumnRows) {
         "             倍率左（右）：柱の左（右）に取り付く軸組の壁倍率",
         "                       ＼：筋かい左上がり　／：筋かい右上がり　Ｘ：両方向筋かい　Ⅱ：柱",
         "             当該階補正値：Ａ１の値の補正に用いる、左右の軸組みの取り付き形状による補正値",
-        "             上階分補正値：Ａ２の値の補正に用いる、上階の左右の軸組みの取り付き形状による補正値",
+        "             "
+        "上階分補正値：Ａ２の値の補正に用いる、上階の左右の軸組みの取り付き形状による補正値",
         "┌─┬───────┬─┬──────┬──┬──┬──┬──┬──┬──┬──┬───┬──┬──────┬─┐",
-        "│階│柱位置        │方│    倍率    │当補│上補│    │    │    │    │    │      │    │            │通│",
-        "│  ├───┬───┤  │  左     右 │該正│階正│Ａ１│Ｂ１│Ａ２│Ｂ２│ Ｌ │ Ｎ値 │仕様│    判 定   │し│",
-        "│  │Ｘ軸  │Ｙ軸  │向│            │階値│分値│    │    │    │    │    │      │(*1)│          　│柱│",
+        "│階│柱位置        │方│    倍率    │当補│上補│    │    │    │    │    │      │    │        "
+        "    │通│",
+        "│  ├───┬───┤  │  左     右 │該正│階正│Ａ１│Ｂ１│Ａ２│Ｂ２│ Ｌ │ Ｎ値 │仕様│    判 定   "
+        "│し│",
+        "│  │Ｘ軸  │Ｙ軸  │向│            │階値│分値│    │    │    │    │    │      │(*1)│         "
+        " 　│柱│",
         storey_separator,
         x2_y1_x_row,
-        "│階│      │      │Ｙ│0.0  Ⅱ  0.0│ 0.0│    │ 0.0│ 0.0│    │    │ 0.0│  0.00│1.00│      OK    │  │",
+        "│階│      │      │Ｙ│0.0  Ⅱ  0.0│ 0.0│    │ 0.0│ 0.0│    │    │ 0.0│  0.00│1.00│      OK  "
+        "  │  │",
         table_bottom,
-        "1.通し柱に該当する部位（○付きの柱）については２階の出力は柱頭部、１階の出力は柱脚部の接合部仕様を示す",
+        "1."
+        "通し柱に該当する部位（○付きの柱）については２階の出力は柱頭部、１階の出力は柱脚部の接合部"
+        "仕様を示す",
         "2.上階に柱が１ｍ以内でずれている場合※印が表示されます。",
     };
     EXPECT_EQ(lines, expected);
@@ -125,9 +133,11 @@ TEST_F(ColumnJointTables, LaterColumnsOfTheStoreyAreSeparatedAndUnlabelled) {
     ASSERT_EQ(lines.size(), 9u + 1u + 2u + 1u + 2u + 3u);
     EXPECT_EQ(lines[12], "│  ├───┼───┼─┼──────┼──┼──┼──┼──┼──┼──┼──┼───┼──┼──────┼─┤");
     EXPECT_EQ(lines[13],
-              "│  │X4    │Y3    │Ｘ│0.0  Ⅱ  0.0│ 0.0│    │ 0.0│ 0.0│    │    │ 0.0│  0.00│    │  0.00≦0.00│○│");
+              "│  │X4    │Y3    │Ｘ│0.0  Ⅱ  0.0│ 0.0│    │ 0.0│ 0.0│    │    │ 0.0│  0.00│    │  "
+              "0.00≦0.00│○│");
     EXPECT_EQ(lines[14],
-              "│  │      │      │Ｙ│0.0  Ⅱ  0.0│ 0.0│    │ 0.0│ 0.0│    │    │ 0.0│  1.25│0.00│      NG    │  │");
+              "│  │      │      │Ｙ│0.0  Ⅱ  0.0│ 0.0│    │ 0.0│ 0.0│    │    │ 0.0│  1.25│0.00│    "
+              "  NG    │  │");
 }
 
 struct joint_case {
@@ -195,12 +205,15 @@ TEST_F(ColumnJointTables, ColumnAboveGivesTheEightValueRowsAndStoreyTwoComesFirs
     const Lines lines = printed(print_column_joint_n_value_table);
     ASSERT_EQ(lines.size(), 9u + 1u + 2u + 1u + 2u + 3u);
     EXPECT_EQ(lines[9], storey_separator);
-    EXPECT_EQ(lines[10].substr(0, std::string("│２│X2    │Y1    │Ｘ│").size()), "│２│X2    │Y1    │Ｘ│");
+    EXPECT_EQ(lines[10].substr(0, std::string("│２│X2    │Y1    │Ｘ│").size()),
+              "│２│X2    │Y1    │Ｘ│");
     EXPECT_EQ(lines[12], storey_separator);
     EXPECT_EQ(lines[13],
-              "│１│X2    │Y1    │Ｘ│2.0  Ⅱ／5.0│ 0.5│ 1.0│ 3.0│ 0.5│ 2.5│ 0.8│ 1.6│  0.90│(は)│  0.90≦1.00│  │");
+              "│１│X2    │Y1    │Ｘ│2.0  Ⅱ／5.0│ 0.5│ 1.0│ 3.0│ 0.5│ 2.5│ 0.8│ 1.6│  0.90│(は)│  "
+              "0.90≦1.00│  │");
     EXPECT_EQ(lines[14],
-              "│階│      │      │Ｙ│0.0  Ⅱ  0.0│ 0.0│ 0.0│ 0.0│ 0.0│ 0.0│ 0.0│ 0.0│  0.00│1.00│      OK    │  │");
+              "│階│      │      │Ｙ│0.0  Ⅱ  0.0│ 0.0│ 0.0│ 0.0│ 0.0│ 0.0│ 0.0│ 0.0│  0.00│1.00│    "
+              "  OK    │  │");
 }
 
 TEST_F(ColumnJointTables, OffsetUpperColumnAtACorner) {
@@ -217,7 +230,8 @@ TEST_F(ColumnJointTables, OffsetUpperColumnAtACorner) {
     EXPECT_EQ(lines[10], storey_separator);  // storey 2 has no column
     EXPECT_EQ(lines[11], x2_y1_x_row);
     EXPECT_EQ(lines[12],
-              "│階│      │      │Ｙ│0.0  Ⅱ  0.0│ 0.0│    │ 0.0│ 0.0│ 2.0│ 0.8│ 1.0│  0.00│1.00│      OK    │※│");
+              "│階│      │      │Ｙ│0.0  Ⅱ  0.0│ 0.0│    │ 0.0│ 0.0│ 2.0│ 0.8│ 1.0│  0.00│1.00│    "
+              "  OK    │※│");
     c.joint.corner_flags[0] = 0;
     const Lines not_corner = printed(print_column_joint_n_value_table);
     EXPECT_NE(not_corner[12].find("│ 0.8│ 1.6│"), std::string::npos);
@@ -254,7 +268,8 @@ column_joint_spec& legend_entry(int entry, const char* symbol, const char* text,
 }
 
 const std::string legend_cj1 =
-    "│柱頭・柱脚      │CJ1     │へ    │ホールダウン金物10kN                                │   10.00    │";
+    "│柱頭・柱脚      │CJ1     │へ    │ホールダウン金物10kN                                │   "
+    "10.00    │";
 
 TEST_F(ColumnJointTables, LegendOfOneJointKeepsThreeRows) {
     vkcom.spec_tables.column_joint_specs[0].use_flag = 0;
@@ -262,7 +277,8 @@ TEST_F(ColumnJointTables, LegendOfOneJointKeepsThreeRows) {
     const Lines expected = {
         " 柱接合部伏図凡例",
         "┌────────┬────┬──────────────────────────────┬──────┐",
-        "│     ①部位     │ ②記号 │                    ③仕様                                  │④引抜耐力kN│",
+        "│     ①部位     │ ②記号 │                    ③仕様                                  "
+        "│④引抜耐力kN│",
         "├────────┼────┼───┬──────────────────────────┼──────┤",
         legend_cj1,
         empty_legend_row,

@@ -58,8 +58,9 @@ TEST_F(GeneralItems, OutlineNamesAreasAndSite) {
         return line.rfind("構造設計者", 0) == 0;
     }));
     EXPECT_TRUE(holds(lines, "        : 床 面 積   1階    60.000 ㎡    "));
-    EXPECT_TRUE(holds(lines, "                     2階    40.000 ㎡    "
-                             "うち小屋裏考慮分加算面積   5.000 ㎡"));
+    EXPECT_TRUE(holds(lines,
+                      "                     2階    40.000 ㎡    "
+                      "うち小屋裏考慮分加算面積   5.000 ㎡"));
     EXPECT_TRUE(holds(lines, " 建設地 : 軟弱地盤地域多雪地域"));
     EXPECT_EQ(lines.back(), "          根入れ  0.000 ｍ");
 }
@@ -83,25 +84,52 @@ struct storey_case {
 };
 
 const storey_case storey_cases[] = {
-    {"OneTimberStorey", 1, 0, 0, 0, 1,
-     {"          階    数   平屋", " 構  造 :            木造"}, "                     地上1階までRC造"},
-    {"TwoStoreysOverConcrete", 2, 1, 0, 0, 1,
+    {"OneTimberStorey",
+     1,
+     0,
+     0,
+     0,
+     1,
+     {"          階    数   平屋", " 構  造 :            木造"},
+     "                     地上1階までRC造"},
+    {"TwoStoreysOverConcrete",
+     2,
+     1,
+     0,
+     0,
+     1,
      {"          階    数   3階建て", "                     地上1階までRC造",
       " 構  造 :            木造＋RC造", "          階    高   2階     3.000 ｍ",
       "                     3階     0.000 ｍ"},
      ""},
     // The penthouse counts among the storeys but stands on the timber ones; numbered as
     // the fourth storey above the concrete one.
-    {"PenthouseAsStoreyOverConcrete", 2, 1, 1, 1, 1,
+    {"PenthouseAsStoreyOverConcrete",
+     2,
+     1,
+     1,
+     1,
+     1,
      {"                     5階    12.500 ㎡    ", "          階    数   4階建て",
       "                     地上1階までRC造", "                     5階     2.500 ｍ"},
      "                     地上2階までRC造"},
-    {"PenthouseLabelled", 2, 0, 1, 0, 1,
+    {"PenthouseLabelled",
+     2,
+     0,
+     1,
+     0,
+     1,
      {"                    PH階    12.500 ㎡    ", "          階    数   2階建て",
       "                    PH階     2.500 ｍ", "                    PH階 "},
      ""},
-    {"ConcreteFirstStorey", 2, 0, 0, 0, 2,
-     {"          階    数   2階建て", " 構  造 :            １階ＲＣ"}, ""},
+    {"ConcreteFirstStorey",
+     2,
+     0,
+     0,
+     0,
+     2,
+     {"          階    数   2階建て", " 構  造 :            １階ＲＣ"},
+     ""},
     {"SteelFirstStorey", 2, 0, 0, 0, 3, {" 構  造 :            １階Ｓ"}, ""},
 };
 

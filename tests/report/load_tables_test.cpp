@@ -136,8 +136,7 @@ TEST_F(LoadTables, NoEmptyLineAfterTheSecondFurtherLoad) {
     give_kind(other_2, "バルコニー", 600.0f);
     give_kind(13, "庇", 300.0f);
     const Lines lines = printed(print_dead_loads);
-    const auto second = std::find(lines.begin(), lines.end(),
-                                  "          その他２    バルコニー");
+    const auto second = std::find(lines.begin(), lines.end(), "          その他２    バルコニー");
     ASSERT_LT(second + 3, lines.end());
     EXPECT_EQ(*(second + 3), "          その他３    庇");
 }
@@ -155,14 +154,16 @@ TEST_F(LoadTables, FourColumnsGiveABlockOfThreeAndOneWithoutSnow) {
     const Lines lines = printed(print_design_loads);
     ASSERT_EQ(lines.size(), 1u + 11u + 11u);
     EXPECT_EQ(lines[1], " ┌───────┬" + rule_of(11) + "┬" + rule_of(11) + "┬" + rule_of(11) + "┐");
-    EXPECT_EQ(lines[2], " │              │" + std::string(6, ' ') + "  屋    根" + std::string(6, ' ') +
-                            "│      " + "   1 階 床" + "      │      " + "  その他１" + "      │");
+    EXPECT_EQ(lines[2], " │              │" + std::string(6, ' ') + "  屋    根" +
+                            std::string(6, ' ') + "│      " + "   1 階 床" + "      │      " +
+                            "  その他１" + "      │");
     EXPECT_EQ(lines[12], " ┌───────┬" + rule_of(11) + "┐");
     EXPECT_EQ(lines[13], " │              │      " + std::string("  その他２") + "      │");
     EXPECT_EQ(lines[14], " │              ├───┬───┬───┤");
     EXPECT_EQ(lines[17], " │床          用│     0│     0│     0│");
     EXPECT_EQ(lines[22], " └───────┴───┴───┴───┘");
-    EXPECT_EQ(lines[6], " │床          用│     0│     0│     0│   500│  1800│  2300│     0│     0│     0│");
+    EXPECT_EQ(lines[6],
+              " │床          用│     0│     0│     0│   500│  1800│  2300│     0│     0│     0│");
     EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("積雪(固定除く)") != std::string::npos;
     }));
@@ -187,7 +188,9 @@ TEST_F(LoadTables, HeavySnowWidensTheColumnsThatCarrySnow) {
     ASSERT_EQ(lines.size(), 1u + 13u + 13u);
     // The roof's top rule is 4 bytes wider than the floor's.
     EXPECT_EQ(lines[1], " ┌───────┬" + rule_of(13) + "┬" + rule_of(11) + "┬" + rule_of(11) + "┐");
-    EXPECT_EQ(lines[10], " │地    震    用│   950│   0＋ 700│  1650│   500│   600│  1100│     0│     0│     0│");
+    EXPECT_EQ(
+        lines[10],
+        " │地    震    用│   950│   0＋ 700│  1650│   500│   600│  1100│     0│     0│     0│");
     EXPECT_EQ(lines[23], " │地    震    用│   900│   0＋ 700│  1600│");
     EXPECT_EQ(lines[25], " │積雪(固定除く)│ -----│      2000│  2900│");
     EXPECT_EQ(lines[26], " └───────┴───┴─────┴───┘");
@@ -197,7 +200,8 @@ TEST_F(LoadTables, LoadsOfADamagedFileStopAtTheirLimit) {
     give_uses(first_floor, 0, 2e9f, 2e9f);
     const Lines lines = printed(print_design_loads);
     ASSERT_GE(lines.size(), 7u);
-    EXPECT_EQ(lines[6], " │床          用│     0│     0│     0│ 2000000000│ 2000000000│ 2000000000│");
+    EXPECT_EQ(lines[6],
+              " │床          用│     0│     0│     0│ 2000000000│ 2000000000│ 2000000000│");
 }
 
 TEST_F(LoadTables, ConcreteFirstStoreyHasNoFloorColumn) {

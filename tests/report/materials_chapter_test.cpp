@@ -25,7 +25,8 @@ namespace vk_test {
 namespace {
 
 const std::string sugi_row =
-    " │すぎ            │  6.00│  4.50│  7.50│  0.60│  2.16│ 12.00│  9.00│ 15.00│  1.20│  4.32│  7.00│";
+    " │すぎ            │  6.00│  4.50│  7.50│  0.60│  2.16│ 12.00│  9.00│ 15.00│  1.20│  4.32│  "
+    "7.00│";
 
 void give_sugi(int grade, const std::string& name) {
     wood_stresses_area& wood = vkcom.wood_stresses;
@@ -78,10 +79,14 @@ struct concrete_case {
 };
 
 const concrete_case concrete_cases[] = {
-    {"FC18", 0, " │FC18  │   6.0│  0.60│1.20(0.70)│1.80(0.70)│  12.0│  0.90│1.80(1.08)│2.70(1.40)│        │"},
-    {"FC21", 1, " │FC21  │   7.0│  0.70│1.40(0.70)│2.10(0.70)│  14.0│  1.05│2.10(1.26)│3.15(1.40)│        │"},
-    {"FC24", 2, " │FC24  │   8.0│  0.73│1.54(0.70)│2.31(0.70)│  16.0│  1.09│2.31(1.35)│3.46(1.40)│        │"},
-    {"FC30", 4, " │FC30  │  10.0│  0.79│1.70(0.70)│2.55(0.70)│  20.0│  1.18│2.55(1.35)│3.82(1.40)│        │"},
+    {"FC18", 0,
+     " │FC18  │   6.0│  0.60│1.20(0.70)│1.80(0.70)│  12.0│  0.90│1.80(1.08)│2.70(1.40)│        │"},
+    {"FC21", 1,
+     " │FC21  │   7.0│  0.70│1.40(0.70)│2.10(0.70)│  14.0│  1.05│2.10(1.26)│3.15(1.40)│        │"},
+    {"FC24", 2,
+     " │FC24  │   8.0│  0.73│1.54(0.70)│2.31(0.70)│  16.0│  1.09│2.31(1.35)│3.46(1.40)│        │"},
+    {"FC30", 4,
+     " │FC30  │  10.0│  0.79│1.70(0.70)│2.55(0.70)│  20.0│  1.18│2.55(1.35)│3.82(1.40)│        │"},
 };
 
 class ConcreteRows : public Materials, public ::testing::WithParamInterface<concrete_case> {};
@@ -132,7 +137,8 @@ TEST_F(Materials, HeadingAndMaterialLinesWithAPageBreak) {
     print_materials_heading();
     const Lines lines = current_text_target_lines();
     end_print_document();
-    EXPECT_EQ(lines, (Lines{"1.4   使用材料および許容応力度", "構造用製材 JAS", "\f", "構造用合板 JAS"}));
+    EXPECT_EQ(lines,
+              (Lines{"1.4   使用材料および許容応力度", "構造用製材 JAS", "\f", "構造用合板 JAS"}));
 }
 
 TEST_F(Materials, EveryBoxKeepsItsColumns) {
@@ -159,7 +165,8 @@ TEST_F(Materials, PagePrintedToLookAt) {
     const std::vector<std::string> pages = pdf_page_texts(output.pdf_file());
     ASSERT_FALSE(pages.empty());
     EXPECT_TRUE(holds(pages[0], "コンクリートの許容応力度"));
-    EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), 1, std::string(VK_TEST_OUTPUT_DIR) + "/materials_page.png"));
+    EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), 1,
+                                std::string(VK_TEST_OUTPUT_DIR) + "/materials_page.png"));
 }
 
 }  // namespace

@@ -293,7 +293,8 @@ int print_column_joint_plan_legend() {
         put_text_line(legend_row(rows == 0 ? "柱頭・柱脚" : "", joint));
         ++rows;
     }
-    for (; rows == 1 || rows == 2; ++rows)
+    // The joints written since the head fill at least a group of three rows.
+    for (; rows > 0 && rows < legend_group_rows; ++rows)
         put_text_line(
             "│                │        │      │                                                    "
             "│            │");

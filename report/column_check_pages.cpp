@@ -105,8 +105,8 @@ const column_check_record* record_of(const checked_column& at) {
     const int columns = std::min(vkcom.hcnt[column_kind][at.storey], members_per_storey);
     if (at.column_index < 0 || at.column_index >= columns) return nullptr;
     const std::vector<column_check_record>& results = result_lists.column_check_results;
-    const long held = std::min(static_cast<long>(vkcom.column_check_count),
-                               static_cast<long>(results.size()));
+    const long held =
+        std::min(static_cast<long>(vkcom.column_check_count), static_cast<long>(results.size()));
     if (at.check_index < 0 || at.check_index >= held) return nullptr;
     return &results[at.check_index];
 }
@@ -178,18 +178,17 @@ void axial_force_lines(const column_page& page) {
     for (int force = 0; force < 2; ++force) {
         const float x = horizontal_axial(r, 2 * force);
         const float y = horizontal_axial(r, 2 * force + 1);
-        line(heads[force] + format_text("%8.2f<%8.2f>(N) %8.2f<%8.2f>(N)", x, page.beta[0] * x,
-                                        y, page.beta[1] * y));
+        line(heads[force] + format_text("%8.2f<%8.2f>(N) %8.2f<%8.2f>(N)", x, page.beta[0] * x, y,
+                                        page.beta[1] * y));
     }
 }
 
 // The eight short-term combinations: the long-term part plus and minus each horizontal
 // force, with the bearing-side value in angle brackets (the horizontal force times beta).
 void combination_lines(const column_page& page) {
-    static const char* const heads[8] = {"短期(地震)　[NkX] ", "                  ",
-                                         "            [NkY] ", "                  ",
-                                         "短期(風圧)　[NwX] ", "                  ",
-                                         "            [NwY] ", "                  "};
+    static const char* const heads[8] = {
+        "短期(地震)　[NkX] ", "                  ", "            [NkY] ", "                  ",
+        "短期(風圧)　[NwX] ", "                  ", "            [NwY] ", "                  "};
     const column_check_record& r = page.record;
     for (int k = 0; k < 8; ++k) {
         const int force = k / 2;
@@ -336,10 +335,14 @@ bool short_term(load_term term) {
 // with the bending-back factors.
 float term_force(const column_check_record& r, load_term term, bool bearing) {
     switch (term) {
-    case long_term: return r.n_long();
-    case long_term_snow: return r.n_long_snow();
-    case short_term_snow: return r.n_snow_short();
-    case horizontal_force: break;
+        case long_term:
+            return r.n_long();
+        case long_term_snow:
+            return r.n_long_snow();
+        case short_term_snow:
+            return r.n_snow_short();
+        case horizontal_force:
+            break;
     }
     return bearing ? r.n_short_beta_max() : r.n_short_max();
 }
@@ -364,7 +367,8 @@ void buckling_checks(const column_page& page, const working_stresses& f) {
         const float n = term_force(r, term, false);
         const float stress = buckling_stress(f, term);
         const float ratio = ratio_of(n, r.area(), stress);
-        line(with_ratio(heads[term] + format_text("%7.1f / (%6.1f × %7.2f) =", n, r.area(), stress) +
+        line(with_ratio(heads[term] +
+                            format_text("%7.1f / (%6.1f × %7.2f) =", n, r.area(), stress) +
                             judgement(ratio),
                         ratio, ratio_column));
     }
@@ -376,9 +380,11 @@ void combined_wind_checks(const column_page& page) {
     const column_check_record& r = page.record;
     const float n = page.heavy_snow ? r.n_long_snow() : r.n_long();
     for (bool windward : {true, false}) {
-        const int axis = (windward ? r.wind_ratio_axis() : r.wind_ratio_leeward_axis()) == 0 ? 0 : 1;
+        const int axis =
+            (windward ? r.wind_ratio_axis() : r.wind_ratio_leeward_axis()) == 0 ? 0 : 1;
         const float moment = wind_moment(r, axis, windward);
-        const float ratio = ratio_of(n, r.area(), r.sfk()) + ratio_of(moment, r.z_modulus(), r.sfb());
+        const float ratio =
+            ratio_of(n, r.area(), r.sfk()) + ratio_of(moment, r.z_modulus(), r.sfb());
         const std::string judged =
             with_ratio(std::string("=") + judgement(ratio), ratio, judgement_ratio_column);
         line(format_text("%sNw/(A ×sfk)+Mw/(Z×sfb) = %7.1f/(%6.1f×%6.1f)+%7.1f/(%6.1f×%6.1f) %s",
@@ -393,10 +399,17 @@ float plate_strength(const column_page& page, load_term term) {
     const bool raised = page.record.bearing_raised() == 1;
     double factor = 2.0 / 1.1;
     switch (term) {
-    case long_term: factor = raised ? 1.5 / 1.1 : 1.0; break;
-    case long_term_snow: factor = raised ? 1.5 / 1.1 : 1.43 / 1.1; break;
-    case short_term_snow: factor = raised ? 2.0 / 1.1 : 1.6 / 1.1; break;
-    case horizontal_force: break;
+        case long_term:
+            factor = raised ? 1.5 / 1.1 : 1.0;
+            break;
+        case long_term_snow:
+            factor = raised ? 1.5 / 1.1 : 1.43 / 1.1;
+            break;
+        case short_term_snow:
+            factor = raised ? 2.0 / 1.1 : 1.6 / 1.1;
+            break;
+        case horizontal_force:
+            break;
     }
     const double strength = std::max(1000.0 * page.bearing_value, 1e-5);
     return static_cast<float>(strength * factor);
@@ -409,43 +422,46 @@ std::string bearing_line(const column_page& page, load_term term, float n, float
     static const char* const plate_heads[] = {
         "めり込み(常時)     NL/プレート耐力  = ", "めり込み(雪長期)  NsL/プレート耐力  = ",
         "めり込み(雪短期)  Nss/プレート耐力  = ", "めり込み(水平力)   Ns/プレート耐力  = "};
-    static const char* const stud_heads[] = {nullptr, nullptr,
-                                             "めり込み(雪短期)  Nss/((Ae+間柱)×ssfm) = ",
-                                             "めり込み(水平力)   Ns/((Ae+間柱)×sfm)  = "};
+    static const char* const stud_heads[] = {
+        nullptr, nullptr,
+        "めり込み(雪短期)  Nss/((Ae+間柱)×ssfm) = ", "めり込み(水平力)   Ns/((Ae+間柱)×sfm)  = "};
     const float ae = page.record.bearing_area();
     const bool judged = !short_term(term) || page.short_term_bearing_judged;
-    const std::string normal = normal_heads[term] +
-                               format_text("%7.1f / (%6.1f × %7.2f) =", n, ae, stress);
+    const std::string normal =
+        normal_heads[term] + format_text("%7.1f / (%6.1f × %7.2f) =", n, ae, stress);
     switch (page.bearing_code) {
-    case through_column:
-    case on_foundation: {
-        const char* reference = page.bearing_code == through_column
-                                    ? "(通し柱のため未判定：参考値)"
-                                    : "(基礎直接のため未判定：参考値)";
-        return with_ratio(normal + "       " + reference, ratio_of(n, ae, stress), ratio_column);
-    }
-    case bearing_plate: {
-        const float strength = plate_strength(page, term);
-        const float ratio = n / strength;
-        const std::string tail = judged ? std::string(judgement(ratio)) + plate_mark
-                                        : std::string("        ") + plate_mark;
-        return with_ratio(plate_heads[term] + format_text("%7.1f / %7.1f  =", n, strength) + tail,
-                          ratio, plate_ratio_column);
-    }
-    case added_stud:
-        if (short_term(term)) {
-            const float ratio = ratio_of(n, ae + page.bearing_value, stress);
-            const std::string tail = judged                        ? judgement(ratio)
-                                     : term == horizontal_force ? twenty_blanks
-                                                                : eight_blanks;
-            return with_ratio(stud_heads[term] +
-                                  format_text("%7.1f / ((%6.1f+%5.1f) × %7.2f) =", n, ae,
-                                              page.bearing_value, stress) +
-                                  tail,
-                              ratio, stud_ratio_column);
+        case through_column:
+        case on_foundation: {
+            const char* reference = page.bearing_code == through_column
+                                        ? "(通し柱のため未判定：参考値)"
+                                        : "(基礎直接のため未判定：参考値)";
+            return with_ratio(normal + "       " + reference, ratio_of(n, ae, stress),
+                              ratio_column);
         }
-        break;
-    default: break;
+        case bearing_plate: {
+            const float strength = plate_strength(page, term);
+            const float ratio = n / strength;
+            const std::string tail = judged ? std::string(judgement(ratio)) + plate_mark
+                                            : std::string("        ") + plate_mark;
+            return with_ratio(
+                plate_heads[term] + format_text("%7.1f / %7.1f  =", n, strength) + tail, ratio,
+                plate_ratio_column);
+        }
+        case added_stud:
+            if (short_term(term)) {
+                const float ratio = ratio_of(n, ae + page.bearing_value, stress);
+                const std::string tail = judged                     ? judgement(ratio)
+                                         : term == horizontal_force ? twenty_blanks
+                                                                    : eight_blanks;
+                return with_ratio(stud_heads[term] +
+                                      format_text("%7.1f / ((%6.1f+%5.1f) × %7.2f) =", n, ae,
+                                                  page.bearing_value, stress) +
+                                      tail,
+                                  ratio, stud_ratio_column);
+            }
+            break;
+        default:
+            break;
     }
     const float ratio = ratio_of(n, ae, stress);
     return with_ratio(normal + (judged ? judgement(ratio) : twenty_blanks), ratio, ratio_column);
@@ -461,7 +477,7 @@ void bearing_checks(const column_page& page, const working_stresses& f) {
 struct legend_entry {
     const char* symbol;  // null for an empty line
     const char* description;
-    const char* unit;    // "" for none
+    const char* unit;  // "" for none
 };
 
 const legend_entry legend_entries[] = {

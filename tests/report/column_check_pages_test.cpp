@@ -166,21 +166,29 @@ TEST_F(ColumnCheckPages, PageOfTheColumn) {
     ASSERT_GT(lines.size(), 30u);
     EXPECT_EQ(lines[0], "階、通り、位置、ｸﾞﾙｰﾌﾟ番号：　 1階柱　Y2-X2　 1C1　[ 内 ]");
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], "柱サイズ 12.0×12.0(cm), lk=3.00(m), 材種：すぎ, A=144.0(cm2), Ae=135.0(cm2)");
+    EXPECT_EQ(lines[2],
+              "柱サイズ 12.0×12.0(cm), lk=3.00(m), 材種：すぎ, A=144.0(cm2), Ae=135.0(cm2)");
     EXPECT_EQ(lines[3], "Z=288.0(cm3), i=3.5(cm), λ=86.5, ほぞサイズ3.0×3.0(cm), 土台：すぎ");
     EXPECT_EQ(lines[4],
               "fc=6.00(N/mm2), fb=7.50(N/mm2), fm=6.00(N/mm2), ft=4.50(N/mm2), βx,y：0.50,0.80");
     EXPECT_EQ(lines[5], "30.0＜λ≦100.0 : fk=(1.3-0.01λ)×fc");
-    EXPECT_TRUE(holds(lines, "短期(地震)　[NkX] 10000.0 +  3000.0< 1500.0>　=　 13000.0< 11500.0>(N)"));
-    EXPECT_TRUE(holds(lines, "            [NkY] 10000.0 +  2000.0< 1600.0>　=　 12000.0< 11600.0>(N)"));
+    EXPECT_TRUE(
+        holds(lines, "短期(地震)　[NkX] 10000.0 +  3000.0< 1500.0>　=　 13000.0< 11500.0>(N)"));
+    EXPECT_TRUE(
+        holds(lines, "            [NkY] 10000.0 +  2000.0< 1600.0>　=　 12000.0< 11600.0>(N)"));
     EXPECT_TRUE(holds(lines, "長期軸力NL = 10000.0(N)， 短期軸力Ns = 13000.0<12400.0>(N)"));
     EXPECT_TRUE(holds(
-        lines, "座屈    (常時)     NL/(A×Lfk)   = 10000.0 / ( 144.0 ×  261.00) =  0.26  ＜ 1.0　ＯＫ"));
-    EXPECT_TRUE(holds(lines, "風上X　ω = 500.00 × 1.00 × 2.000 = 1000.00(N/m)　　Mw =  112.50(kN･cm)"));
-    EXPECT_TRUE(holds(lines, "風上Nw/(A ×sfk)+Mw/(Z×sfb) = 10000.0/( 144.0× 522.0)+112500.0/( 288.0×1500.0) "
-                             "=  0.39  ＜ 1.0　ＯＫ"));
-    EXPECT_EQ(lines.back(), "めり込み(水平力)   Ns/(Ae×sfm)  = 12400.0 / ( 135.0 ×  880.00) =  0.10" +
-                                std::string(14, ' '));
+        lines,
+        "座屈    (常時)     NL/(A×Lfk)   = 10000.0 / ( 144.0 ×  261.00) =  0.26  ＜ 1.0　ＯＫ"));
+    EXPECT_TRUE(
+        holds(lines, "風上X　ω = 500.00 × 1.00 × 2.000 = 1000.00(N/m)　　Mw =  112.50(kN･cm)"));
+    EXPECT_TRUE(
+        holds(lines,
+              "風上Nw/(A ×sfk)+Mw/(Z×sfb) = 10000.0/( 144.0× 522.0)+112500.0/( 288.0×1500.0) "
+              "=  0.39  ＜ 1.0　ＯＫ"));
+    EXPECT_EQ(lines.back(),
+              "めり込み(水平力)   Ns/(Ae×sfm)  = 12400.0 / ( 135.0 ×  880.00) =  0.10" +
+                  std::string(14, ' '));
     EXPECT_TRUE(matches_golden(fixture_path("report/column_check_page.txt"), utf8_text(lines)));
 }
 
@@ -190,11 +198,12 @@ TEST_F(ColumnCheckPages, PageOfTheColumnInAHeavySnowArea) {
     store(snowy_record_r());
     const Lines lines = page();
     EXPECT_TRUE(holds(lines, "長期軸力(積雪)NsL = 10000.0 + 1.00 × 4000.0 = 14000.0(N)"));
-    EXPECT_TRUE(holds(lines, "短期(地震)　[NkX] 10000.0 + 0.35 ×  4000.0 +  3000.0< 1500.0> = "
-                             " 13000.0< 11500.0>(N)"));
+    EXPECT_TRUE(holds(lines,
+                      "短期(地震)　[NkX] 10000.0 + 0.35 ×  4000.0 +  3000.0< 1500.0> = "
+                      " 13000.0< 11500.0>(N)"));
     EXPECT_TRUE(holds(lines, "短期(積雪)　[Nss] 10000.0 + 0.70 ×  4000.0　=　 12800.0(N)"));
-    EXPECT_TRUE(matches_golden(fixture_path("report/column_check_page_heavy_snow.txt"),
-                               utf8_text(lines)));
+    EXPECT_TRUE(
+        matches_golden(fixture_path("report/column_check_page_heavy_snow.txt"), utf8_text(lines)));
 }
 
 TEST_F(ColumnCheckPages, PagePrintedToPdf) {
@@ -224,7 +233,8 @@ TEST_F(ColumnCheckPages, HeadingNamesStoreyGridGroupAndPosition) {
              vkcom.penthouse_flag = 1;
              add_column(1);
          },
-         {1, 1, 1, 0, 0}, "階、通り、位置、ｸﾞﾙｰﾌﾟ番号：　PH階柱　Y2-X2　PC1　[ 内 ]"},
+         {1, 1, 1, 0, 0},
+         "階、通り、位置、ｸﾞﾙｰﾌﾟ番号：　PH階柱　Y2-X2　PC1　[ 内 ]"},
         {"above two concrete storeys", [] { vkcom.zone_info.storey_number_offset = 2; },
          column_x2_y2, "階、通り、位置、ｸﾞﾙｰﾌﾟ番号：　 3階柱　Y2-X2　 3C1　[ 内 ]"},
         {"unknown position", [] { stored().wind_direction() = 7; }, column_x2_y2, ""},
@@ -293,8 +303,9 @@ TEST_F(ColumnCheckPages, BearingLineByBearingCondition) {
         std::string field;
     } cases[] = {
         {"plate", 3, 20.0f, 0, long_head,
-         "めり込み(常時)     NL/プレート耐力  = 10000.0 / 20000.0  =   0.50 ＜ 1.0　ＯＫ(プレート設置)", 60,
-         " 0.50"},
+         "めり込み(常時)     NL/プレート耐力  = 10000.0 / 20000.0  =   0.50 ＜ "
+         "1.0　ＯＫ(プレート設置)",
+         60, " 0.50"},
         {"plate of no strength", 3, 0.0f, 0, long_head,
          "めり込み(常時)     NL/プレート耐力  = 10000.0 /     0.0  =  " + overflow +
              " ≧ 1.0　ＮＧ(プレート設置)",
@@ -384,7 +395,8 @@ TEST_F(ColumnCheckPages, SnowSettingsChooseTheLines) {
         c.set();
         const Lines lines = page();
         EXPECT_EQ(lines_beginning(lines, "短期(積雪)"), c.snow_short_line ? 1 : 0);
-        EXPECT_EQ(lines_beginning(lines, "座屈許容応力度") + lines_beginning(lines, "曲げ許容応力度") +
+        EXPECT_EQ(lines_beginning(lines, "座屈許容応力度") +
+                      lines_beginning(lines, "曲げ許容応力度") +
                       lines_beginning(lines, "めり込み許容応力度") +
                       lines_beginning(lines, "めり込み(積雪)") +
                       lines_beginning(lines, "引張り許容応力度"),
@@ -442,7 +454,8 @@ TEST_F(ColumnCheckPages, SnowCaseAllowableStresses) {
     }
     // A raised bearing stress holds with and without snow.
     stored().bearing_raised() = 1;
-    EXPECT_TRUE(holds(page(), "めり込み(積雪)            sLfm =   6.00(N/mm2)  ssfm =   8.80(N/mm2)　(割増)"));
+    EXPECT_TRUE(holds(
+        page(), "めり込み(積雪)            sLfm =   6.00(N/mm2)  ssfm =   8.80(N/mm2)　(割増)"));
 }
 
 // A record with a zero section or stress (damaged or edited by hand) shows overflowing
@@ -514,9 +527,9 @@ TEST_F(ColumnCheckPages, LegendPage) {
     }
     // Printed from column 10, row 6 of the 106 x 73 grid, then a new page.
     const int cell_width = 46, cell_height = 96;
-    EXPECT_EQ(rebuilt_cell_row(output.printer_recorder(), 9 * cell_height, 10 * cell_width,
-                               cell_width),
-              lk_line);
+    EXPECT_EQ(
+        rebuilt_cell_row(output.printer_recorder(), 9 * cell_height, 10 * cell_width, cell_width),
+        lk_line);
     const std::vector<std::string> calls = output.printer_calls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "new_page");

@@ -251,6 +251,28 @@ TEST_F(ColumnCheckPages, HeadingNamesStoreyGridGroupAndPosition) {
     }
 }
 
+// A grade number outside the sixteen timber grades names no grade; the sill of a column
+// that names none is grade 1.
+TEST_F(ColumnCheckPages, GradeNames) {
+    const struct {
+        int16_t grade;
+        int16_t sill_grade;
+        std::string section_tail;
+        std::string sill_tail;
+    } cases[] = {{0, 0, "材種：, A=144.0(cm2), Ae=135.0(cm2)", "土台：すぎ"},
+                 {17, 2, "材種：, A=144.0(cm2), Ae=135.0(cm2)", "土台：ひのき"},
+                 {2, 17, "材種：ひのき, A=144.0(cm2), Ae=135.0(cm2)", "土台："}};
+    std::strcpy(vkcom.wood_stresses.wood_kind_names[1], "ひのき");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        stored().grade() = c.grade;
+        column().second_kind = c.sill_grade;
+        const Lines lines = page();
+        EXPECT_TRUE(ends_with(lines[2], c.section_tail)) << lines[2];
+        EXPECT_TRUE(ends_with(lines[3], c.sill_tail)) << lines[3];
+    }
+}
+
 TEST_F(ColumnCheckPages, BucklingFormulaBySlenderness) {
     const struct {
         float slenderness;

@@ -14,9 +14,9 @@ constexpr int direct_below_contents_index = 49;
 
 // The walls and columns counted over the node grid, per storey index s.
 struct direct_below_sums {
-    double wall_length[storey_slot_count] = {};      // every wall of storey s
-    double walls_on_walls[storey_slot_count] = {};   // storey s + 1 over storey s, on s
-    double walls_through = 0;                        // every storey down to storey 1, on 1
+    double wall_length[storey_slot_count] = {};     // every wall of storey s
+    double walls_on_walls[storey_slot_count] = {};  // storey s + 1 over storey s, on s
+    double walls_through = 0;                       // every storey down to storey 1, on 1
     int columns[storey_slot_count] = {};
     int columns_on_columns[storey_slot_count] = {};  // storey s + 1 over storey s
     int columns_through = 0;
@@ -62,8 +62,7 @@ void add_segment(direct_below_sums& sums, int top, int x, int y, int d) {
     for (int s = top; s >= 1; --s)
         if (carries_wall(s, x, y, d) && carries_wall(s - 1, x, y, d))
             sums.walls_on_walls[s - 1] += segment_length(s - 1, x, y, d);
-    if (vkcom.kai == 3 &&
-        every_storey_holds(top, [&](int s) { return carries_wall(s, x, y, d); }))
+    if (vkcom.kai == 3 && every_storey_holds(top, [&](int s) { return carries_wall(s, x, y, d); }))
         sums.walls_through += segment_length(0, x, y, d);
 }
 
@@ -130,8 +129,8 @@ int print_direct_below_ratio() {
         pair_row(2, 1, sums.walls_on_walls[1], sums.wall_length[2], sums.columns_on_columns[1],
                  sums.columns[2]);
         if (vkcom.penthouse_as_fourth != 0)
-            pair_row(3, 2, sums.walls_on_walls[2], sums.wall_length[3],
-                     sums.columns_on_columns[2], sums.columns[3]);
+            pair_row(3, 2, sums.walls_on_walls[2], sums.wall_length[3], sums.columns_on_columns[2],
+                     sums.columns[3]);
         pair_row(top, 0, sums.walls_through, sums.wall_length[top], sums.columns_through,
                  sums.columns[top]);
     }

@@ -40,14 +40,12 @@ bool by_gust_factor() {
     return vkcom.revised_wind_flag != 0;
 }
 
-const char* const wind_rules_60[3] = {
-    " ┌──┬────┬─────────┬──────────┬────────┐",
-    " ├──┼────┼─────────┼──────────┼────────┤",
-    " └──┴────┴─────────┴──────────┴────────┘"};
-const char* const wind_rules_gust[3] = {
-    " ┌──┬──┬────────┬────┬───┬───┬──────────┬──────┐",
-    " ├──┼──┼────────┼────┼───┼───┼──────────┼──────┤",
-    " └──┴──┴────────┴────┴───┴───┴──────────┴──────┘"};
+const char* const wind_rules_60[3] = {" ┌──┬────┬─────────┬──────────┬────────┐",
+                                      " ├──┼────┼─────────┼──────────┼────────┤",
+                                      " └──┴────┴─────────┴──────────┴────────┘"};
+const char* const wind_rules_gust[3] = {" ┌──┬──┬────────┬────┬───┬───┬──────────┬──────┐",
+                                        " ├──┼──┼────────┼────┼───┼───┼──────────┼──────┤",
+                                        " └──┴──┴────────┴────┴───┴───┴──────────┴──────┘"};
 
 const char* wind_rule(int which) {
     return by_gust_factor() ? wind_rules_gust[which] : wind_rules_60[which];
@@ -96,9 +94,10 @@ void wind_row(int d, int level, int top_level) {
 
 void wind_table() {
     line(wind_rule(0));
-    line(by_gust_factor()
-             ? " │方向│ 階 │中心高さ ｈ(ｍ) │Ｈ’(ｍ)│ Ｇｆ │  Ｅ  │速度圧ａ×0.6ＥＶ0^2│  風力係数  │"
-             : " │方向│   階   │ 中心高さ  ｈ(ｍ) │ 速度圧 ａ× 60√ｈ │    風力係数    │");
+    line(
+        by_gust_factor()
+            ? " │方向│ 階 │中心高さ ｈ(ｍ) │Ｈ’(ｍ)│ Ｇｆ │  Ｅ  │速度圧ａ×0.6ＥＶ0^2│  風力係数  │"
+            : " │方向│   階   │ 中心高さ  ｈ(ｍ) │ 速度圧 ａ× 60√ｈ │    風力係数    │");
     line(wind_rule(1));
     // A first storey of concrete or steel takes no wind of its own.
     const int lowest_level = vkcom.building_shape.structure_kind > 1 ? 1 : 0;
@@ -118,8 +117,9 @@ const char* terrain_text(int category) {
 void natural_period_line(float height) {
     const float raised = std::max(height, 0.00001f);
     if (vkcom.building_shape.structure_kind != 2) {
-        line(platform::format_text("          固有周期      :  Ｔ  ＝   0.03Ｈ ＝ 0.03 × %.2f  ＝  %.3f",
-                                   raised, 0.03 * raised));
+        line(platform::format_text(
+            "          固有周期      :  Ｔ  ＝   0.03Ｈ ＝ 0.03 × %.2f  ＝  %.3f", raised,
+            0.03 * raised));
         return;
     }
     // A building without height has no period (as the seismic calculation takes it), and
@@ -149,15 +149,18 @@ int print_snow_load() {
                                    grade, snow_grade_factors[grade]));
     const int depth = static_cast<int>(items.max_snow_depth);
     line(platform::format_text("          積雪深さ                 :  %d cm", depth));
-    const float unit_weight = heavy ? vkcom.effective_heavy_snow_unit_weight : vkcom.snow_unit_weight;
+    const float unit_weight =
+        heavy ? vkcom.effective_heavy_snow_unit_weight : vkcom.snow_unit_weight;
     const float snow_load = items.max_snow_depth * unit_weight;
     if (graded)
-        line(platform::format_text("          積雪荷重                 :  %d × %6.2f × %3.2f ＝ %4d N/㎡",
-                                   depth, vkcom.heavy_snow_unit_weight, snow_grade_factors[grade],
-                                   round_up_load_to_5(snow_load)));
+        line(platform::format_text(
+            "          積雪荷重                 :  %d × %6.2f × %3.2f ＝ %4d N/㎡", depth,
+            vkcom.heavy_snow_unit_weight, snow_grade_factors[grade],
+            round_up_load_to_5(snow_load)));
     else
-        line(platform::format_text("          積雪荷重                 :  %d × %6.2f        ＝ %4d N/㎡",
-                                   depth, unit_weight, round_up_load_to_5(snow_load)));
+        line(platform::format_text(
+            "          積雪荷重                 :  %d × %6.2f        ＝ %4d N/㎡", depth,
+            unit_weight, round_up_load_to_5(snow_load)));
     snow_reduction_line("短期雪低減               ", snow_load, vkcom.short_term_snow_reduction);
     if (heavy) {
         snow_reduction_line("地震時低減               ", snow_load, items.seismic_snow_reduction);
@@ -172,18 +175,19 @@ int print_wind_velocity_pressure() {
     const int grade = known_grade(vkcom.wind_grade);
     line("1.5.4   速度圧");
     if (grade != 0)
-        line(platform::format_text("          耐風等級　    ：等級%d  速度圧を %.2f倍して計算", grade,
-                                   wind_grade_factors[grade]));
+        line(platform::format_text("          耐風等級　    ：等級%d  速度圧を %.2f倍して計算",
+                                   grade, wind_grade_factors[grade]));
     if (by_gust_factor())
         line(platform::format_text(
             "          地表面租度区分：%s   Ｚｂ ＝ %d   ＺＧ ＝ %d   α ＝ %.2f   Ｖ0 ＝ %d",
             terrain_text(vkcom.terrain_category), static_cast<int>(vkcom.wind_zb),
-            static_cast<int>(vkcom.wind_zg), vkcom.wind_alpha, static_cast<int>(vkcom.base_wind_speed)));
+            static_cast<int>(vkcom.wind_zg), vkcom.wind_alpha,
+            static_cast<int>(vkcom.base_wind_speed)));
     const double reduction = vkcom.general_items.velocity_pressure_reduction * 0.01;
     if (grade != 0)
         line(platform::format_text(
-            "          速度圧の低減値  ａ＝ %.2f    速度圧は耐風等級%dのため %.2f倍して算出", reduction,
-            grade, wind_grade_factors[grade]));
+            "          速度圧の低減値  ａ＝ %.2f    速度圧は耐風等級%dのため %.2f倍して算出",
+            reduction, grade, wind_grade_factors[grade]));
     else
         line(platform::format_text("          速度圧の低減値  ａ＝ %.2f", reduction));
     wind_table();
@@ -196,16 +200,18 @@ int print_seismic_force_basis() {
     const int grade = known_grade(vkcom.seismic_grade);
     line("1.5.5   地震力");
     if (grade != 0)
-        line(platform::format_text("          耐震等級　    :  等級%d  せん断力係数を %.2f倍して計算",
-                                   grade, seismic_grade_factors[grade]));
-    line(platform::format_text("          建物高さ      :  Ｈ  ＝ %6.2f (m)  (最高高さと軒高の平均)",
-                               height));
+        line(platform::format_text(
+            "          耐震等級　    :  等級%d  せん断力係数を %.2f倍して計算", grade,
+            seismic_grade_factors[grade]));
+    line(platform::format_text(
+        "          建物高さ      :  Ｈ  ＝ %6.2f (m)  (最高高さと軒高の平均)", height));
     line(platform::format_text("          地震地域係数  :  Ｚ  ＝ %6.2f",
                                vkcom.general_items.seismic_zone_factor));
     if (grade != 0)
         line(platform::format_text("          せん断力係数  :  Ｃｏ＝ %6.2f × %.2f  ＝  %6.2f",
                                    vkcom.general_items.shear_coefficient,
-                                   seismic_grade_factors[grade], vkcom.effective_shear_coefficient));
+                                   seismic_grade_factors[grade],
+                                   vkcom.effective_shear_coefficient));
     else
         line(platform::format_text("          せん断力係数  :  Ｃｏ＝ %6.2f",
                                    vkcom.effective_shear_coefficient));

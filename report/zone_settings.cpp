@@ -87,9 +87,11 @@ void zone_areas(const zone_record& zone) {
     area_row(zone, "                     屋    根", roof_slot);
     for (int storey = 3; storey >= 2; --storey) {
         if (zone.zone_kai < storey) continue;
-        area_row(zone, platform::format_text("                     %2d階上部", storey_number(storey)),
+        area_row(zone,
+                 platform::format_text("                     %2d階上部", storey_number(storey)),
                  upper_part_slots[storey - 1]);
-        area_row(zone, platform::format_text("                     %2d階下部", storey_number(storey)),
+        area_row(zone,
+                 platform::format_text("                     %2d階下部", storey_number(storey)),
                  lower_part_slots[storey - 1]);
     }
     area_row(zone, platform::format_text("                     %2d階上部", storey_number(1)),

@@ -113,7 +113,8 @@ TEST_F(DirectBelow, UpperStoreyWithoutColumns) {
 
 TEST_F(DirectBelow, ThreeStoreysAndANumberedPenthouseAsGolden) {
     three_storeys_and_a_numbered_penthouse();
-    EXPECT_TRUE(matches_golden(fixture_path("report/direct_below_ratio.txt"), utf8_text(printed())));
+    EXPECT_TRUE(
+        matches_golden(fixture_path("report/direct_below_ratio.txt"), utf8_text(printed())));
 }
 
 struct rows_case {
@@ -126,7 +127,9 @@ struct rows_case {
 const rows_case rows_cases[] = {
     {"TwoStoreysWithANumberedPenthouse", 2, 1, {" │  2→ 1階 │"}},
     {"ThreeStoreys", 3, 0, {" │  2→ 1階 │", " │  3→ 2階 │", " │  3→ 1階 │"}},
-    {"ThreeStoreysWithANumberedPenthouse", 3, 1,
+    {"ThreeStoreysWithANumberedPenthouse",
+     3,
+     1,
      {" │  2→ 1階 │", " │  3→ 2階 │", " │  4→ 3階 │", " │  4→ 1階 │"}},
 };
 
@@ -137,7 +140,8 @@ TEST_P(DirectBelowRows, OneRowPerPairAndTheTopOverTheFirst) {
     vkcom.kai = c.kai;
     vkcom.penthouse_flag = c.penthouse_as_fourth;
     vkcom.penthouse_as_fourth = c.penthouse_as_fourth;
-    for (int storey = 1; storey < c.kai + c.penthouse_as_fourth; ++storey) place_upper_storey(storey);
+    for (int storey = 1; storey < c.kai + c.penthouse_as_fourth; ++storey)
+        place_upper_storey(storey);
     const Lines lines = printed();
     ASSERT_EQ(lines.size(), head.size() + c.labels.size() + 1);
     for (size_t i = 0; i < c.labels.size(); ++i)
@@ -173,12 +177,9 @@ struct judgement_case {
 };
 
 const judgement_case judgement_cases[] = {
-    {"Sixty", 60.0f, " ＯＫ ", " ＯＫ "},
-    {"JustBelowSixty", 59.9f, "要注意", " ＯＫ "},
-    {"Fifty", 50.0f, "要注意", " ＯＫ "},
-    {"JustBelowFifty", 49.9f, "要改善", "要注意"},
-    {"Forty", 40.0f, "要改善", "要注意"},
-    {"JustBelowForty", 39.9f, "要改善", "要改善"},
+    {"Sixty", 60.0f, " ＯＫ ", " ＯＫ "}, {"JustBelowSixty", 59.9f, "要注意", " ＯＫ "},
+    {"Fifty", 50.0f, "要注意", " ＯＫ "}, {"JustBelowFifty", 49.9f, "要改善", "要注意"},
+    {"Forty", 40.0f, "要改善", "要注意"}, {"JustBelowForty", 39.9f, "要改善", "要改善"},
 };
 
 class DirectBelowJudgements : public ::testing::TestWithParam<judgement_case> {};

@@ -21,16 +21,17 @@
 namespace vk_test {
 namespace {
 
-const Lines header = {
-    "┌──┬─────┬──────┬──────┬──────┬─────────────────────┐",
-    "│ № │　 符号　 │ 柱梁用荷重 │ 地震用荷重 │  積雪加算  │　　　　　　　　 仕様等 　　　　　　　　　│",
-    "│ 　 │　　　　　│ 　 (N/m)   │ 　 (N/m)　 │  100%(N/m) │　　　　　　　　　　　　　　　　　　　　　│",
-    "├──┼─────┼──────┼──────┼──────┼─────────────────────┤"};
+const Lines header = {"┌──┬─────┬──────┬──────┬──────┬─────────────────────┐",
+                      "│ № │　 符号　 │ 柱梁用荷重 │ 地震用荷重 │  積雪加算  │　　　　　　　　 "
+                      "仕様等 　　　　　　　　　│",
+                      "│ 　 │　　　　　│ 　 (N/m)   │ 　 (N/m)　 │  100%(N/m) "
+                      "│　　　　　　　　　　　　　　　　　　　　　│",
+                      "├──┼─────┼──────┼──────┼──────┼─────────────────────┤"};
 const std::string bottom_rule = "└──┴─────┴──────┴──────┴──────┴─────────────────────┘";
-const std::string row_3 =
-    "│  3 │ L1       │   1500.000 │   1200.000 │    300.000 │ 外壁ﾀｲﾙ" + std::string(33, ' ') + " │";
-const std::string row_4 =
-    "│  4 │ L2       │    800.000 │    800.000 │      0.000 │ 手すり壁" + std::string(32, ' ') + " │";
+const std::string row_3 = "│  3 │ L1       │   1500.000 │   1200.000 │    300.000 │ 外壁ﾀｲﾙ" +
+                          std::string(33, ' ') + " │";
+const std::string row_4 = "│  4 │ L2       │    800.000 │    800.000 │      0.000 │ 手すり壁" +
+                          std::string(32, ' ') + " │";
 
 Lines with_header(const Lines& rows) {
     Lines lines = header;
@@ -86,7 +87,8 @@ TEST_F(LineLoadList, ListAsGolden) {
     entries_3_and_4();
     enter_line_load(12, -250.5f, 0, 0.001f, "外L", "下がり壁　２階");
     enter_line_load(100, 0, 0, 45, "L100", "最後の行");
-    EXPECT_TRUE(matches_golden(fixture_path("report/line_load_list.txt"), utf8_text(printed_on_screen())));
+    EXPECT_TRUE(
+        matches_golden(fixture_path("report/line_load_list.txt"), utf8_text(printed_on_screen())));
 }
 
 TEST_F(LineLoadList, NoEntryInUseWritesNothing) {

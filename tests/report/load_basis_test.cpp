@@ -110,7 +110,8 @@ protected:
 
     static Lines all_sections() {
         Lines lines;
-        for (int (*print)() : {print_snow_load, print_wind_velocity_pressure, print_seismic_force_basis})
+        for (int (*print)() :
+             {print_snow_load, print_wind_velocity_pressure, print_seismic_force_basis})
             for (const std::string& line : printed(print)) lines.push_back(line);
         return lines;
     }
@@ -127,12 +128,14 @@ protected:
 };
 
 TEST_F(LoadBasis, OrdinaryBuildingAsGolden) {
-    EXPECT_TRUE(matches_golden(fixture_path("report/load_basis_ordinary.txt"), utf8_text(all_sections())));
+    EXPECT_TRUE(
+        matches_golden(fixture_path("report/load_basis_ordinary.txt"), utf8_text(all_sections())));
 }
 
 TEST_F(LoadBasis, HeavySnowGradesAndPenthouseAsGolden) {
     heavy_snow_graded_penthouse();
-    EXPECT_TRUE(matches_golden(fixture_path("report/load_basis_heavy_snow.txt"), utf8_text(all_sections())));
+    EXPECT_TRUE(matches_golden(fixture_path("report/load_basis_heavy_snow.txt"),
+                               utf8_text(all_sections())));
 }
 
 struct snow_case {
@@ -146,16 +149,31 @@ struct snow_case {
 };
 
 const snow_case snow_cases[] = {
-    {"OrdinaryRegionIgnoresTheGrade", 0, 2, 123, 20, 70,
+    {"OrdinaryRegionIgnoresTheGrade",
+     0,
+     2,
+     123,
+     20,
+     70,
      {"          積雪深さ                 :  123 cm",
       "          積雪荷重                 :  123 ×  20.00        ＝ 2460 N/㎡",
       "          短期雪低減               :  積雪荷重  × 0.70   ＝ 1725 N/㎡"}},
     // 2465 × 0.7 = 1725.5: the fraction is dropped before the raise.
-    {"FractionAboveAMultipleOfFive", 0, 0, 85, 29, 70,
+    {"FractionAboveAMultipleOfFive",
+     0,
+     0,
+     85,
+     29,
+     70,
      {"          積雪深さ                 :  85 cm",
       "          積雪荷重                 :  85 ×  29.00        ＝ 2465 N/㎡",
       "          短期雪低減               :  積雪荷重  × 0.70   ＝ 1725 N/㎡"}},
-    {"HeavySnowGradeTwo", -1, 2, 100, 24, 100,
+    {"HeavySnowGradeTwo",
+     -1,
+     2,
+     100,
+     24,
+     100,
      {"          耐積雪等級　  :  等級2  積雪荷重を 1.20倍して計算",
       "          積雪深さ                 :  100 cm",
       "          積雪荷重                 :  100 ×  20.00 × 1.20 ＝ 2400 N/㎡",
@@ -164,7 +182,12 @@ const snow_case snow_cases[] = {
       "          短期時組み合わせ長期低減 :  積雪荷重  × 0.35   ＝  840 N/㎡",
       "          長期時低減               :  積雪荷重  × 0.70   ＝ 1680 N/㎡"}},
     // A grade outside 0-3 counts as no grade: the plain load line with the effective weight.
-    {"HeavySnowUnknownGrade", -1, 7, 100, 24, 100,
+    {"HeavySnowUnknownGrade",
+     -1,
+     7,
+     100,
+     24,
+     100,
      {"          積雪深さ                 :  100 cm",
       "          積雪荷重                 :  100 ×  24.00        ＝ 2400 N/㎡",
       "          短期雪低減               :  積雪荷重  × 1.00   ＝ 2400 N/㎡",
@@ -198,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(Snow, SnowLoad, ::testing::ValuesIn(snow_cases), case_n
 
 TEST_F(LoadBasis, WindRowAndTableWidthsOfBothFormulas) {
     const Lines lines = printed(print_wind_velocity_pressure);
-    EXPECT_TRUE(holds(lines, " │ Ｘ │ 屋  根 │           6.25   │             1020   │         1.20   │"));
+    EXPECT_TRUE(
+        holds(lines, " │ Ｘ │ 屋  根 │           6.25   │             1020   │         1.20   │"));
     EXPECT_TRUE(holds(lines, "          速度圧の低減値  ａ＝ 1.00"));
     for (size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 79u) << i;
     heavy_snow_graded_penthouse();
@@ -207,8 +231,11 @@ TEST_F(LoadBasis, WindRowAndTableWidthsOfBothFormulas) {
     EXPECT_EQ(gust[1], "          耐風等級　    ：等級2  速度圧を 1.20倍して計算");
     EXPECT_EQ(gust[2],
               "          地表面租度区分：Ⅲ   Ｚｂ ＝ 5   ＺＧ ＝ 450   α ＝ 0.20   Ｖ0 ＝ 34");
-    EXPECT_EQ(gust[3], "          速度圧の低減値  ａ＝ 0.70    速度圧は耐風等級2のため 1.20倍して算出");
-    EXPECT_EQ(gust[7], " │ Ｘ │PH階│         7.25   │   7.50 │  2.20│  1.15│           1020     │     1.20   │");
+    EXPECT_EQ(gust[3],
+              "          速度圧の低減値  ａ＝ 0.70    速度圧は耐風等級2のため 1.20倍して算出");
+    EXPECT_EQ(
+        gust[7],
+        " │ Ｘ │PH階│         7.25   │   7.50 │  2.20│  1.15│           1020     │     1.20   │");
     for (size_t i = 4; i < gust.size(); ++i) EXPECT_EQ(gust[i].size(), 95u) << i;
 }
 
@@ -230,24 +257,53 @@ struct wind_label_case {
     int penthouse_as_fourth;
     int structure_kind;
     int storey_number_offset;
-    int formula;  // 0 60√h, 1 0.6 E V0^2
+    int formula;   // 0 60√h, 1 0.6 E V0^2
     Lines x_rows;  // the row starts of direction X, top first; Y the same with "Ｙ"
 };
 
 const wind_label_case wind_label_cases[] = {
-    {"TwoStoreys", 2, 0, 0, 1, 0, 0,
-     {" │ Ｘ │ 屋  根 │", " │    │  2  階 │", " │    │  1  階 │"}},
+    {"TwoStoreys", 2, 0, 0, 1, 0, 0, {" │ Ｘ │ 屋  根 │", " │    │  2  階 │", " │    │  1  階 │"}},
     {"TwoStoreysGust", 2, 0, 0, 1, 0, 1, {" │ Ｘ │屋根│", " │    │ 2階│", " │    │ 1階│"}},
-    {"Penthouse", 2, 1, 0, 1, 0, 0,
+    {"Penthouse",
+     2,
+     1,
+     0,
+     1,
+     0,
+     0,
      {" │ Ｘ │ PH  階 │", " │    │ 屋  根 │", " │    │  2  階 │", " │    │  1  階 │"}},
-    {"PenthouseGust", 2, 1, 0, 1, 0, 1,
+    {"PenthouseGust",
+     2,
+     1,
+     0,
+     1,
+     0,
+     1,
      {" │ Ｘ │PH階│", " │    │屋根│", " │    │ 2階│", " │    │ 1階│"}},
-    {"PenthouseAsStoreyFour", 3, 1, 1, 1, 0, 0,
+    {"PenthouseAsStoreyFour",
+     3,
+     1,
+     1,
+     1,
+     0,
+     0,
      {" │ Ｘ │  4  階 │", " │    │ 屋  根 │", " │    │  3  階 │", " │    │  2  階 │",
       " │    │  1  階 │"}},
-    {"PenthouseAsStoreyFourGust", 3, 1, 1, 1, 0, 1,
+    {"PenthouseAsStoreyFourGust",
+     3,
+     1,
+     1,
+     1,
+     0,
+     1,
      {" │ Ｘ │屋根│", " │    │ 4階│", " │    │ 3階│", " │    │ 2階│", " │    │ 1階│"}},
-    {"ConcreteFirstStoreyOverAConcreteStorey", 2, 0, 0, 2, 1, 0,
+    {"ConcreteFirstStoreyOverAConcreteStorey",
+     2,
+     0,
+     0,
+     2,
+     1,
+     0,
      {" │ Ｘ │ 屋  根 │", " │    │  3  階 │"}},
     {"SteelFirstStoreyGust", 2, 0, 0, 3, 0, 1, {" │ Ｘ │屋根│", " │    │ 2階│"}},
 };
@@ -277,13 +333,12 @@ INSTANTIATE_TEST_SUITE_P(Wind, WindLabels, ::testing::ValuesIn(wind_label_cases)
 
 TEST_F(LoadBasis, SeismicHeightCoefficientAndPeriodOfTimber) {
     const Lines lines = printed(print_seismic_force_basis);
-    const Lines expected = {
-        "1.5.5   地震力",
-        "          建物高さ      :  Ｈ  ＝   7.00 (m)  (最高高さと軒高の平均)",
-        "          地震地域係数  :  Ｚ  ＝   1.00",
-        "          せん断力係数  :  Ｃｏ＝   0.20",
-        "          振動特性係数  :  Ｒｔ＝   1.00",
-        "          固有周期      :  Ｔ  ＝   0.03Ｈ ＝ 0.03 × 7.00  ＝  0.210"};
+    const Lines expected = {"1.5.5   地震力",
+                            "          建物高さ      :  Ｈ  ＝   7.00 (m)  (最高高さと軒高の平均)",
+                            "          地震地域係数  :  Ｚ  ＝   1.00",
+                            "          せん断力係数  :  Ｃｏ＝   0.20",
+                            "          振動特性係数  :  Ｒｔ＝   1.00",
+                            "          固有周期      :  Ｔ  ＝   0.03Ｈ ＝ 0.03 × 7.00  ＝  0.210"};
     EXPECT_EQ(lines, expected);
 }
 

@@ -4,6 +4,7 @@
 #include "output/contents_pages.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/report_frame.h"
 
 #include <cmath>
 #include <string>
@@ -94,9 +95,8 @@ std::string ratio_cell(double part, double whole, const char* (*judgement)(float
 }
 
 void pair_row(int upper, int lower, double walls_on, double walls, int columns_on, int columns) {
-    const int offset = vkcom.zone_info.storey_number_offset;
-    const std::string label =
-        platform::format_text("%2d→%2d階", upper + offset + 1, lower + offset + 1);
+    const std::string label = platform::format_text("%2d→%2d階", report_storey_number(upper),
+                                                    report_storey_number(lower));
     put_text_line(platform::format_text(" │ %8s │", label.c_str()) +
                   ratio_cell(walls_on, walls, wall_ratio_judgement) + "│" +
                   ratio_cell(columns_on, columns, column_ratio_judgement) + "│");

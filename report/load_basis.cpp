@@ -5,6 +5,7 @@
 #include "model/storey_result_fields.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/report_frame.h"
 
 #include <algorithm>
 #include <string>
@@ -59,16 +60,16 @@ bool penthouse_numbered() {
 // two tables name the top levels of a penthouse numbered as storey 4 in opposite order.
 std::string wind_level_label(int level) {
     const int kai = vkcom.kai;
-    const int offset = vkcom.zone_info.storey_number_offset;
     if (by_gust_factor()) {
         if (level == kai + (penthouse_numbered() ? 1 : 0)) return "屋根";
         if (level > kai) return "PH階";
-        return platform::format_text(" %d階", level + offset + 1);
+        return platform::format_text(" %d階", report_storey_number(level));
     }
     if (level == kai) return "屋  根";
     if (level > kai)
-        return penthouse_numbered() ? platform::format_text(" %d  階", offset + 4) : "PH  階";
-    return platform::format_text(" %d  階", level + offset + 1);
+        return penthouse_numbered() ? platform::format_text(" %d  階", report_storey_number(3))
+                                    : "PH  階";
+    return platform::format_text(" %d  階", report_storey_number(level));
 }
 
 bool is_roof_label(const std::string& label) {

@@ -4,6 +4,7 @@
 #include "output/frame_drawing.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/report_frame.h"
 
 #include <string>
 
@@ -26,8 +27,9 @@ void line(const std::string& text) {
     put_text_line(text);
 }
 
+// The printed number of storey `storey`, counted from 1.
 int storey_number(int storey) {
-    return storey + vkcom.zone_info.storey_number_offset;
+    return report_storey_number(storey - 1);
 }
 
 bool penthouse_numbered() {
@@ -55,8 +57,7 @@ void area_row(const zone_record& zone, const std::string& head, int slot) {
 // The penthouse rows name it by its number when it counts as the fourth storey.
 std::string penthouse_head(const char* part) {
     if (penthouse_numbered())
-        return platform::format_text("                      %d階%s",
-                                     vkcom.zone_info.storey_number_offset + 4, part);
+        return platform::format_text("                      %d階%s", storey_number(4), part);
     return platform::format_text("                     PH階%s", part);
 }
 

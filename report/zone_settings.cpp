@@ -12,7 +12,7 @@ namespace {
 
 // Slots of a zone's wind-facing areas.
 constexpr int upper_part_slots[3] = {0, 1, 2};  // storeys 1-3
-constexpr int lower_part_slots[3] = {-1, 7, 8};
+constexpr int lower_part_slots[3] = {-1, 7, 8};  // storey 1 has no lower part
 constexpr int penthouse_upper_slot = 4;
 constexpr int roof_slot = 9;
 constexpr int penthouse_lower_slot = 10;

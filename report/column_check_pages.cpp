@@ -415,55 +415,52 @@ float plate_strength(const column_page& page, load_term term) {
     return static_cast<float>(strength * factor);
 }
 
-std::string bearing_line(const column_page& page, load_term term, float n, float stress) {
-    static const char* const normal_heads[] = {
-        "めり込み(常時)     NL/(Ae×Lfm)  = ", "めり込み(雪長期)  NsL/(Ae×sLfm) = ",
-        "めり込み(雪短期)  Nss/(Ae×ssfm) = ", "めり込み(水平力)   Ns/(Ae×sfm)  = "};
-    static const char* const plate_heads[] = {
+// The bearing check against a plate: the force over the plate's strength.
+std::string plate_bearing_line(const column_page& page, load_term term, float n, bool judged) {
+    static const char* const heads[] = {
         "めり込み(常時)     NL/プレート耐力  = ", "めり込み(雪長期)  NsL/プレート耐力  = ",
         "めり込み(雪短期)  Nss/プレート耐力  = ", "めり込み(水平力)   Ns/プレート耐力  = "};
-    static const char* const stud_heads[] = {
-        nullptr, nullptr,
-        "めり込み(雪短期)  Nss/((Ae+間柱)×ssfm) = ", "めり込み(水平力)   Ns/((Ae+間柱)×sfm)  = "};
+    const float strength = plate_strength(page, term);
+    const float ratio = n / strength;
+    const std::string tail = (judged ? judgement(ratio) : eight_blanks) + plate_mark;
+    return with_ratio(heads[term] + format_text("%7.1f / %7.1f  =", n, strength) + tail, ratio,
+                      plate_ratio_column);
+}
+
+// A short-term bearing check with the added stud's area beside the column's.
+std::string stud_bearing_line(const column_page& page, load_term term, float n, float stress,
+                              bool judged) {
+    const char* head = term == horizontal_force ? "めり込み(水平力)   Ns/((Ae+間柱)×sfm)  = "
+                                                : "めり込み(雪短期)  Nss/((Ae+間柱)×ssfm) = ";
     const float ae = page.record.bearing_area();
+    const float ratio = ratio_of(n, ae + page.bearing_value, stress);
+    const std::string tail = judged                     ? judgement(ratio)
+                             : term == horizontal_force ? twenty_blanks
+                                                        : eight_blanks;
+    return with_ratio(
+        head + format_text("%7.1f / ((%6.1f+%5.1f) × %7.2f) =", n, ae, page.bearing_value, stress) +
+            tail,
+        ratio, stud_ratio_column);
+}
+
+// The bearing check of a loading as the column's bearing condition has it: normal, for
+// reference only, against a plate, or with an added stud in the short term.
+std::string bearing_line(const column_page& page, load_term term, float n, float stress) {
+    static const char* const heads[] = {
+        "めり込み(常時)     NL/(Ae×Lfm)  = ", "めり込み(雪長期)  NsL/(Ae×sLfm) = ",
+        "めり込み(雪短期)  Nss/(Ae×ssfm) = ", "めり込み(水平力)   Ns/(Ae×sfm)  = "};
     const bool judged = !short_term(term) || page.short_term_bearing_judged;
-    const std::string normal =
-        normal_heads[term] + format_text("%7.1f / (%6.1f × %7.2f) =", n, ae, stress);
-    switch (page.bearing_code) {
-        case through_column:
-        case on_foundation: {
-            const char* reference = page.bearing_code == through_column
-                                        ? "(通し柱のため未判定：参考値)"
-                                        : "(基礎直接のため未判定：参考値)";
-            return with_ratio(normal + "       " + reference, ratio_of(n, ae, stress),
-                              ratio_column);
-        }
-        case bearing_plate: {
-            const float strength = plate_strength(page, term);
-            const float ratio = n / strength;
-            const std::string tail = judged ? std::string(judgement(ratio)) + plate_mark
-                                            : std::string("        ") + plate_mark;
-            return with_ratio(
-                plate_heads[term] + format_text("%7.1f / %7.1f  =", n, strength) + tail, ratio,
-                plate_ratio_column);
-        }
-        case added_stud:
-            if (short_term(term)) {
-                const float ratio = ratio_of(n, ae + page.bearing_value, stress);
-                const std::string tail = judged                     ? judgement(ratio)
-                                         : term == horizontal_force ? twenty_blanks
-                                                                    : eight_blanks;
-                return with_ratio(stud_heads[term] +
-                                      format_text("%7.1f / ((%6.1f+%5.1f) × %7.2f) =", n, ae,
-                                                  page.bearing_value, stress) +
-                                      tail,
-                                  ratio, stud_ratio_column);
-            }
-            break;
-        default:
-            break;
-    }
+    if (page.bearing_code == bearing_plate) return plate_bearing_line(page, term, n, judged);
+    if (page.bearing_code == added_stud && short_term(term))
+        return stud_bearing_line(page, term, n, stress, judged);
+    const float ae = page.record.bearing_area();
     const float ratio = ratio_of(n, ae, stress);
+    const std::string normal =
+        heads[term] + format_text("%7.1f / (%6.1f × %7.2f) =", n, ae, stress);
+    if (page.bearing_code == through_column)
+        return with_ratio(normal + "       (通し柱のため未判定：参考値)", ratio, ratio_column);
+    if (page.bearing_code == on_foundation)
+        return with_ratio(normal + "       (基礎直接のため未判定：参考値)", ratio, ratio_column);
     return with_ratio(normal + (judged ? judgement(ratio) : twenty_blanks), ratio, ratio_column);
 }
 

@@ -6,7 +6,7 @@
 #include "output/frame_drawing.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/field_text.h"
+#include "report/report_text.h"
 #include "report/report_frame.h"
 
 #include <algorithm>
@@ -42,11 +42,6 @@ const char* const legend_head[] = {
     "├────────┼────┼───┬──────────────────────────┼──────┤",
 };
 const char* const legend_bottom = "└────────┴────┴───┴──────────────────────────┴──────┘";
-
-template <std::size_t n>
-void put_lines(const char* const (&lines)[n]) {
-    for (const char* line : lines) put_text_line(line);
-}
 
 // ---- the model as the table reads it ----
 

@@ -5,7 +5,7 @@
 #include "output/frame_drawing.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/field_text.h"
+#include "report/report_text.h"
 #include "report/report_frame.h"
 
 #include <algorithm>

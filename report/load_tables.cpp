@@ -6,7 +6,7 @@
 #include "output/text_targets.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
-#include "report/field_text.h"
+#include "report/report_text.h"
 #include "report/report_frame.h"
 
 #include <algorithm>

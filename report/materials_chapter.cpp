@@ -6,7 +6,7 @@
 #include "output/contents_pages.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/field_text.h"
+#include "report/report_text.h"
 #include "report/report_frame.h"
 
 #include <algorithm>
@@ -85,11 +85,6 @@ const char* const joint_class_head[] = {
 const char* const joint_class_rule = " ├──────┼────┼─────┼──────────────────────────┤";
 const char* const joint_class_row = " │ %-10s │  %-4s  │%8s  │ %-50s │";
 const char* const joint_class_closing = " └──────┴────┴─────┴──────────────────────────┘";
-
-template <std::size_t n>
-void put_lines(const char* const (&lines)[n]) {
-    for (const char* line : lines) put_text_line(line);
-}
 
 // ---- concrete ----
 

@@ -2,6 +2,7 @@
 
 #include "output/text_targets.h"
 #include "report/report_frame.h"
+#include "report/report_text.h"
 
 #include <vector>
 
@@ -293,11 +294,6 @@ const text_block joint_n_value_blocks[] = {
          " ",
      }},
 };
-template <std::size_t n>
-void put_lines(const char* const (&lines)[n]) {
-    for (const char* line : lines) put_text_line(line);
-}
-
 template <std::size_t n>
 void write_blocks(const text_block (&blocks)[n]) {
     for (const text_block& block : blocks) {

@@ -11,11 +11,8 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
-
-constexpr double unit_wall_strength = 1960;  // N per m of wall of multiplier 1
 
 // Letters of the axis a table yields, by loading direction: the walls along Y (direction 1)
 // give the x coordinate of the centre.
@@ -34,27 +31,27 @@ struct table_frame {
     const char* bottom;
 };
 
-// A table of one axis that opens at its first row with its heading lines, top rule and
-// header, and on a full page closes, breaks and opens again.
+// A table of one axis that opens at its first row with its heading, top rule and header,
+// and on a full page closes, breaks and opens again.
 class axis_table {
 public:
     axis_table(const table_frame& frame, const char* header, paging pages)
         : frame_(frame), header_(header), pages_(pages), limit_(pages.first) {}
 
-    bool opened() const { return !heading_.empty(); }
+    bool opened() const { return opened_; }
 
-    // Writes `blank_line` before the heading once, at the opening only.
-    void row(const std::string& text, const std::vector<std::string>& heading,
-             bool blank_line = false) {
+    // A row; the first opens the table under `heading`, after an empty line when asked.
+    void row(const std::string& text, const std::string& heading, bool empty_line_first = false) {
         if (limit_ != 0 && is_page_full(limit_) != 0) {
-            if (opened()) put_text_line(frame_.bottom);
+            if (opened_) put_text_line(frame_.bottom);
             break_to_fresh_page();
             limit_ = pages_.after_break;
-            if (opened()) open();
+            if (opened_) open();
         }
-        if (!opened()) {
+        if (!opened_) {
             heading_ = heading;
-            if (blank_line) put_text_line("");
+            opened_ = true;
+            if (empty_line_first) put_text_line("");
             open();
         }
         put_text_line(frame_.separator);
@@ -70,7 +67,7 @@ public:
 
 private:
     void open() {
-        for (const std::string& line : heading_) put_text_line(line);
+        put_text_line(heading_);
         put_text_line(frame_.top);
         put_text_line(header_);
     }
@@ -79,7 +76,8 @@ private:
     const char* header_;
     paging pages_;
     int limit_;
-    std::vector<std::string> heading_;
+    bool opened_ = false;
+    std::string heading_;
 };
 
 std::string storey_axis_heading(int s, int d) {
@@ -126,7 +124,7 @@ void print_rigidity_table(int s, int d, line_value strength, paging pages, bool 
             one_table && !inclined ? axis_heading(d) : storey_axis_heading(s, d);
         table.row(platform::format_text(rigidity_row, name.c_str(), rigidity, at, rigidity * at,
                                         rigidity * at * at),
-                  {heading});
+                  heading);
         sums.add(rigidity, at);
     };
     for (int line = 0; line < line_count(d); ++line)
@@ -181,7 +179,7 @@ void print_gravity_table(int s, int d, paging pages, bool one_table) {
         const double at = weight > 0.0001 ? moment / weight : 9999.999;
         table.row(
             platform::format_text(gravity_row, grid_name(1 - d, line).c_str(), weight, at, moment),
-            {heading}, true);
+            heading, true);
         weights += weight;
         moments += moment;
     }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double unit_wall_strength = 1960;  // N per m of wall of multiplier 1
-
 int top_storey_index() {
     const bool fourth = vkcom.penthouse_flag != 0 && vkcom.penthouse_as_fourth != 0;
     return vkcom.kai - 1 + (fourth ? 1 : 0);

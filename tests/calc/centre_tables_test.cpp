@@ -114,6 +114,24 @@ TEST_F(CentreTables, TheTableStoresTheCentroidTheCalculationStores) {
     EXPECT_EQ(printed_y, gravity_centre(vkcom.kcal[0], 0));
 }
 
+// On the printer a part that finds 43 lines on the page closes the table and opens it with
+// its header on the next page.
+TEST_F(CentreTables, AreaTablePageBreak) {
+    PageSetupAnswer answer{1, 0};
+    begin_printed_report();
+    // Heading, header and the first part end on line 43.
+    set_line_count(36);
+    print_area_centroid_table(1);
+    const Lines lines = current_text_target_lines();
+    const auto form_feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(form_feed, lines.end());
+    EXPECT_EQ(*(form_feed - 1), " └────┴────┴───┴──────┴───┴──────┘");
+    ASSERT_GE(lines.end() - form_feed, 7);
+    EXPECT_EQ(*(form_feed + 1), " ┌────┬────┬──────────┬──────────┐");
+    EXPECT_EQ(*(form_feed + 6), " │  1 (1) │  32.00 │ 2.00 │      64.00 │ 4.00 │     128.00 │");
+    end_print_document();
+}
+
 TEST_F(CentreTables, AreaRowsByRoofAndStorey) {
     vkcom.storey_heights.heavy_roof_flag = 1;
     EXPECT_TRUE(holds(printed([] { print_area_centroid_table(1); }),

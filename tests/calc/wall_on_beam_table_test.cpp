@@ -9,9 +9,11 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "report/report_frame.h"
+#include "output/paged_printing.h"
 #include "tests/calc/wall_step_model.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,12 @@ namespace {
 const std::string wall_row =
     " │  2 │ Y1     │ X1   - X2    │  2.000 │  2.000 │  240.0 │ 3640.0 │  7.000 │  0.437 │";
 const std::string top_rule = " ┌──┬────┬───────┬────┬────┬────┬────┬────┬────┐";
+const std::string header =
+    " │ 階 │ 通  り │   位   置    │ 壁倍率 │   A2   │   d    │   L    │   E    │   Ck   │";
+const std::string separator = " ├──┼────┼───────┼────┼────┼────┼────┼────┼────┤";
+const std::string bottom_rule = " └──┴────┴───────┴────┴────┴────┴────┴────┴────┘";
+const std::string y_wall_row =
+    " │  2 │ X3     │ Y1   - Y2    │  1.000 │  0.000 │    0.0 │    0.0 │  0.000 │  0.750 │";
 
 class WallOnBeamTable : public WallStepTest {
 protected:
@@ -66,7 +74,7 @@ TEST_F(WallOnBeamTable, TheReducedWallOfTheCase) {
     EXPECT_TRUE(matches_golden(fixture_path("calc/wall_on_beam_table.txt"), utf8_text(lines)));
     EXPECT_TRUE(holds(lines, wall_row));
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 2], " └──┴────┴───────┴────┴────┴────┴────┴────┴────┘");
+    EXPECT_EQ(lines[lines.size() - 2], bottom_rule);
     EXPECT_EQ(lines.back(), " ");
 }
 
@@ -112,14 +120,34 @@ TEST_F(WallOnBeamTable, PenthouseFirstAndYWallsAfterXWalls) {
         lines.begin(), lines.end(),
         " │ PH │ Y1     │ X2   - X3    │  1.500 │  0.000 │    0.0 │    0.0 │  0.000 │  0.500 │");
     const auto storey_2 = std::find(lines.begin(), lines.end(), wall_row);
-    const auto y_wall = std::find(
-        lines.begin(), lines.end(),
-        " │  2 │ X3     │ Y1   - Y2    │  1.000 │  0.000 │    0.0 │    0.0 │  0.000 │  0.750 │");
+    const auto y_wall = std::find(lines.begin(), lines.end(), y_wall_row);
     ASSERT_NE(penthouse, lines.end());
     ASSERT_NE(storey_2, lines.end());
     ASSERT_NE(y_wall, lines.end());
     EXPECT_LT(penthouse, storey_2);
     EXPECT_LT(storey_2, y_wall);
+}
+
+// On the printer a row that finds 72 lines on the page closes the table and opens it on
+// the next page.
+TEST_F(WallOnBeamTable, APageBreakBetweenRows) {
+    PageSetupAnswer answer{1, 0};
+    bearing_wall(1, 3, 1, 3, 2, 1.0f);
+    finish();
+    vkcom.w_h[1][1].beam_reduction = 0.25f;
+    begin_printed_report();
+    // Heading, explanation, table head and the first row end on line 72.
+    set_line_count(57);
+    print_wall_stiffness_reduction_table();
+    const Lines lines = current_text_target_lines();
+    const auto form_feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(form_feed, lines.end());
+    EXPECT_EQ(lines.front(), "<<<  加力方向未考慮時  >>>");
+    EXPECT_EQ(Lines(form_feed - 2, form_feed), (Lines{wall_row, bottom_rule}));
+    ASSERT_GE(lines.end() - form_feed, 5);
+    EXPECT_EQ(Lines(form_feed + 1, form_feed + 5),
+              (Lines{top_rule, header, separator, y_wall_row}));
+    end_print_document();
 }
 
 }  // namespace

@@ -264,6 +264,20 @@ TEST_F(BeamCheckBlock, SectionValuesOnScreen) {
                      "fb0L=1.00×fbL =  10.000(N/mm2)  fb0S =1.00×fbS =  18.180(N/mm2)",
                      "fs0L=1.00×fsL =   0.700(N/mm2)  fs0S =1.00×fsS =   1.273(N/mm2)"}));
     EXPECT_EQ(lines[9], "E0  =0.50×E   =    3500(N/mm2)");
+
+    // Under snow the allowable stresses show their snow factors.
+    record().snow_state() = 2;
+    record().snow_factor(0) = 1.3f;
+    record().snow_factor(1) = 0.8f;
+    const Lines snow = block();
+    ASSERT_GE(snow.size(), 11u);
+    EXPECT_EQ(Lines(snow.begin() + 5, snow.begin() + 11),
+              (Lines{"fbL =  1.30× 10.00 = 13.00(N/mm2)   fsL =  1.30×  0.70 =  0.91(N/mm2)",
+                     "fbS =  0.80× 18.18 = 14.54(N/mm2)   fsS =  0.80×  1.27 =  1.02(N/mm2)",
+                     "E   =      7000(N/mm2)",
+                     "fb0L= 1.0×fbL =  13.000(N/mm2)  fb0S = 1.0×fbS =  14.544(N/mm2)",
+                     "fs0L= 1.0×fsL =   0.910(N/mm2)  fs0S = 1.0×fsS =   1.018(N/mm2)",
+                     "E0  =0.50×E   =    3500(N/mm2)"}));
 }
 
 TEST_F(BeamCheckBlock, ReductionFactorsShownAboveTheirThreshold) {

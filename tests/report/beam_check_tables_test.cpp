@@ -110,6 +110,16 @@ TEST_F(BeamCheckTables, SimpleTablesOfV1) {
     EXPECT_TRUE(holds(lines, "δ   = 0.540 (cm) = l / 674.2"));
 }
 
+// A short-term moment code of 0 names no short-term combination: the row shows the
+// long-term combination, the long-term snow share taken in.
+TEST_F(BeamCheckTables, ShortTermCodeZeroShowsTheLongTermCombination) {
+    record().snow_mode() = 1;
+    record().snow_share(0) = 0.5f;
+    record().load_group(0).m_table(0, 1) = 100.0f;
+    record().bending_code() = 0;
+    EXPECT_EQ(count_of(block(), " w            381.2   　  3640.0   　  3640.0   　    0.54"), 2);
+}
+
 // Each case changes V1 and names a line the block must hold.
 TEST_F(BeamCheckTables, JudgementsAtTheirEdges) {
     const std::string long_bending = "Mmax/(Z×fb0L)     =  331.24 / (1008.00 ×  1.00)       =";

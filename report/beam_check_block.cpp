@@ -15,6 +15,7 @@
 #include "report/beam_check_judgements.h"
 #include "report/beam_check_simple.h"
 #include "report/report_frame.h"
+#include "report/report_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -413,7 +414,7 @@ void print_beam_check_results(const checked_beam& beam, int on_paper) {
 void print_beam_check_legend() {
     select_text_target(nullptr, 1);
     set_text_height(40);
-    for (const char* line : legend_lines) put_text_line(line);
+    put_lines(legend_lines);
     print_richedit_pages_106x73(10, 6);
     new_page();
 }

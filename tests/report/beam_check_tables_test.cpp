@@ -13,7 +13,7 @@ namespace {
 
 class BeamCheckTables : public BeamCheckTest {
 protected:
-    // The line of the block that starts with `start`; "" when there is none.
+    // The lines of the block that start with `start`, in order.
     Lines lines_starting(const Lines& lines, const std::string& start) {
         Lines found;
         for (const std::string& line : lines)

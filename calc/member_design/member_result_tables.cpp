@@ -2,6 +2,7 @@
 
 #include "calc/decimal_cut.h"
 #include "calc/member_design/beam_member.h"
+#include "calc/member_design/node_members.h"
 #include "construction/derivation_lines.h"
 #include "drawings/sheet_tables.h"
 #include "model/building_model.h"
@@ -24,18 +25,12 @@ constexpr int beam_species_bytes = 18;
 constexpr int species_count = 16;
 constexpr double listed_wall_value = 1.0;
 
-int grid_lines(int direction) { return std::clamp(vkcom.spnmax[direction], 0, node_grid_size); }
-
 bool valid_storey(int storey) {
     return storey >= 0 && storey < storey_slot_count && vkcom.htbl[storey] != nullptr;
 }
 
 const column_record* column_at(int storey, int x, int y) {
-    const node_record& node = vkcom.htbl[storey][y][x];
-    const int count = std::min(vkcom.hcnt[column_kind][storey], members_per_storey);
-    if (vkcom.c_h[storey] == nullptr || node.cc <= 0 || node.cc > count) return nullptr;
-    const column_record& column = vkcom.c_h[storey][node.cc - 1];
-    return is_live(column) ? &column : nullptr;
+    return column_standing_at(storey, vkcom.htbl[storey][y][x]);
 }
 
 // The name of timber species `species` (from 1) cut to `bytes`, blank for any other number.
@@ -200,7 +195,8 @@ bool beam_part_at(int storey, const node_record& node, int d, listed_beam& found
 
 // A grid-line name by its grid number (from 1), blank outside the grid.
 std::string grid_name_of_number(int direction, int number) {
-    return number >= 1 && number <= grid_lines(direction) ? grid_name(direction, number - 1) : "";
+    if (number < 1 || number > node_grid_lines(direction)) return "";
+    return grid_name(direction, number - 1);
 }
 
 // The timber species (the grade of the allowable stresses) and the section group of a check
@@ -272,8 +268,8 @@ void put_joint_block(int storey) {
         if (rows == 0) return storey_names[storey];
         return rows == 1 ? "階" : "  ";
     };
-    for (int y = 0; y < grid_lines(1); ++y)
-        for (int x = 0; x < grid_lines(0); ++x) {
+    for (int y = 0; y < node_grid_lines(1); ++y)
+        for (int x = 0; x < node_grid_lines(0); ++x) {
             const column_record* column = column_at(storey, x, y);
             if (column == nullptr) continue;
             const bool through = (column->OPT & 1) != 0;
@@ -318,8 +314,8 @@ int print_column_section_table(int storey, bool with_title) {
                           : platform::format_text("  %d 階", storey + storey_offset()));
     put_text_line("    （多雪地域の場合　ＮＬ、Ｎｓは雪を含む）");
     put_column_heading();
-    for (int y = 0; y < grid_lines(1); ++y)
-        for (int x = 0; x < grid_lines(0); ++x) {
+    for (int y = 0; y < node_grid_lines(1); ++y)
+        for (int x = 0; x < node_grid_lines(0); ++x) {
             const column_record* column = column_at(s, x, y);
             if (column == nullptr) continue;
             if (break_full_page(column_bottom)) put_column_heading();
@@ -336,8 +332,8 @@ int print_beam_check_ratio_table(int storey, bool with_title) {
     for (int d = 0; d < 2; ++d) {
         // X members along each Y line, Y members along each X line.
         const int across = 1 - d;
-        for (int line = 0; line < grid_lines(across); ++line)
-            for (int along = 0; along < grid_lines(d); ++along) {
+        for (int line = 0; line < node_grid_lines(across); ++line)
+            for (int along = 0; along < node_grid_lines(d); ++along) {
                 const int x = d == 0 ? along : line, y = d == 0 ? line : along;
                 listed_beam found;
                 if (!beam_part_at(s, vkcom.htbl[s][y][x], d, found)) continue;

@@ -56,17 +56,15 @@ std::string roofing_name(int direction) {
                     roofing_name_bytes);
 }
 
-void write(const std::string& text) { put_text_line(text); }
-
 void write_two_empty_lines() {
-    write("");
-    write("");
+    put_text_line("");
+    put_text_line("");
 }
 
 // A direction of a hip roof: its heading, its check and the lines after it.
 int write_hip_direction(int direction, const char* heading) {
     write_two_empty_lines();
-    write(heading);
+    put_text_line(heading);
     const int result = print_roofing_uplift(direction);
     write_two_empty_lines();
     return result;
@@ -108,27 +106,27 @@ int print_roofing_uplift(int direction) {
     const bool holds = allowable >= upward;
 
     write_two_empty_lines();
-    write(platform::format_text(
+    put_text_line(platform::format_text(
         "　　屋根勾配 θ ＝ %.1f°　　　風速 Ｖ0 ＝ %.2f m/s　　　　地表面粗度区分　%s\n", f.angle, v0,
         terrain_label(vkcom.terrain_category)));
-    write(platform::format_text(
+    put_text_line(platform::format_text(
         "　　建物高さと軒の高さとの平均：Ｈ ＝（%.2f ＋ %.2f）÷ 2 ＝ %.2f m\n",
         static_cast<double>(heights.maximum_height), static_cast<double>(heights.eaves_height),
         f.mean_height));
-    write(platform::format_text("　　速度圧の計算より：Ｅｒ ＝ %.3f\n\n", f.er));
-    write("　　ピーク風力係数 ^Ｃｆの計算（平13建告1458号より）：最も厳しい上向き方向（負）の係数を用いる");
-    write(platform::format_text("　　　　ピーク外圧係数（負）：Ｃｐｅ ＝ %.2f", f.cpe));
-    write(platform::format_text("　　　　ピーク内圧係数 ＝ %.2f", f.cpi));
-    write(platform::format_text("　　　　∴ピーク風力係数：^Ｃｆ ＝ %.2f\n\n", f.cf));
-    write(platform::format_text(
+    put_text_line(platform::format_text("　　速度圧の計算より：Ｅｒ ＝ %.3f\n\n", f.er));
+    put_text_line("　　ピーク風力係数 ^Ｃｆの計算（平13建告1458号より）：最も厳しい上向き方向（負）の係数を用いる");
+    put_text_line(platform::format_text("　　　　ピーク外圧係数（負）：Ｃｐｅ ＝ %.2f", f.cpe));
+    put_text_line(platform::format_text("　　　　ピーク内圧係数 ＝ %.2f", f.cpi));
+    put_text_line(platform::format_text("　　　　∴ピーク風力係数：^Ｃｆ ＝ %.2f\n\n", f.cf));
+    put_text_line(platform::format_text(
         "　　平均速度圧ｑの計算：ｑ ＝ 0.6 × Ｅｒ^2 × Ｖ0^2 ＝ 0.6 × %.2f^2 × %.2f^2 ＝ %.2f N/m2\n\n",
         f.er, v0, f.q));
-    write("　　軒先部分の屋根葺き材に加わる風力圧Ｗの計算：");
-    write(platform::format_text(
+    put_text_line("　　軒先部分の屋根葺き材に加わる風力圧Ｗの計算：");
+    put_text_line(platform::format_text(
         "　　　　Ｗ ＝ ｑ × ^Ｃｆ ＝ %.2f ×（%.2f）＝ %.2f N/m2（上向きに%.2f N/m2）\n\n", f.q, f.cf, f.w,
         upward));
-    write(platform::format_text("　　%sの短期許容引き上げ荷重：", roofing_name(direction).c_str()));
-    write(platform::format_text("　　　　%.2f N/m2 %s %.2f N/m2   %s", allowable,
+    put_text_line(platform::format_text("　　%sの短期許容引き上げ荷重：", roofing_name(direction).c_str()));
+    put_text_line(platform::format_text("　　　　%.2f N/m2 %s %.2f N/m2   %s", allowable,
                                 holds ? "≧" : "＜", upward, holds ? "ＯＫ" : "ＮＧ"));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "calc/member_design/section_groups.h"
 
 #include "calc/member_design/beam_member.h"
+#include "calc/member_design/node_members.h"
 #include "calc/storey_ranges.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
@@ -36,15 +37,6 @@ struct group_member {
     double depth;
     int check_number;
 };
-
-int grid_lines(int direction) { return std::clamp(vkcom.spnmax[direction], 0, node_grid_size); }
-
-column_record* column_at(int storey, const node_record& node) {
-    const int count = std::min(vkcom.hcnt[column_kind][storey], members_per_storey);
-    if (vkcom.c_h[storey] == nullptr || node.cc <= 0 || node.cc > count) return nullptr;
-    column_record& column = vkcom.c_h[storey][node.cc - 1];
-    return is_live(column) ? &column : nullptr;
-}
 
 template <typename Record>
 group_member beam_part(Record& member) {
@@ -83,11 +75,11 @@ void visit_beam_parts(int storey, const node_record& node, int d, Visit& visit) 
 template <typename Visit>
 void for_each_group_member(int storey, int kind, bool checked_columns_only, Visit&& visit) {
     if (storey < 0 || storey >= storey_slot_count || vkcom.htbl[storey] == nullptr) return;
-    for (int x = 0; x < grid_lines(0); ++x)
-        for (int y = 0; y < grid_lines(1); ++y) {
+    for (int x = 0; x < node_grid_lines(0); ++x)
+        for (int y = 0; y < node_grid_lines(1); ++y) {
             const node_record& node = vkcom.htbl[storey][y][x];
             if (kind == group_kind_columns) {
-                column_record* column = column_at(storey, node);
+                column_record* column = column_standing_at(storey, node);
                 if (column == nullptr || (checked_columns_only && column->output_flag == 0))
                     continue;
                 visit(group_member{&column->group_number, column->d, column->size_y(),
@@ -191,7 +183,8 @@ void number_storey_groups(int storey, int kind) {
     for_each_group_member(storey, kind, false, [&](const group_member& member) {
         if (*member.group >= 0) return;
         *member.group = static_cast<int16_t>(-*member.group);
-        if (member.check_number > 0) give_check_result_group(kind, member.check_number, *member.group);
+        if (member.check_number > 0)
+            give_check_result_group(kind, member.check_number, *member.group);
     });
 }
 
@@ -211,14 +204,15 @@ std::string list_size_text(const section_group& group) {
     return platform::format_text(": %4.1f × %4.1f", group.key1, group.key2);
 }
 
-std::string member_table_cell(const std::vector<section_group>& groups, size_t row, char prefix,
-                              std::string& size) {
-    if (row >= groups.size()) {
-        size.clear();
-        return "";
-    }
-    size = size_text(groups[row]);
-    return platform::format_text("%c%-3d ", prefix, groups[row].old_number);
+// One group's symbol and size in the column-and-beam table; both blank past the list's end.
+struct table_cell {
+    std::string symbol, size;
+};
+
+table_cell member_table_cell(const std::vector<section_group>& groups, size_t row, char prefix) {
+    if (row >= groups.size()) return {};
+    return {platform::format_text("%c%-3d ", prefix, groups[row].old_number),
+            size_text(groups[row])};
 }
 
 }  // namespace
@@ -265,12 +259,11 @@ int print_member_list_table(int storey) {
         std::min(std::max(columns.size(), beams.size()), static_cast<size_t>(member_table_rows));
     for (size_t row = 0; row < rows; ++row) {
         if (row > 0) put_text_line("├─────┼───────────┼─────┼───────────┤");
-        std::string column_size, beam_size;
-        const std::string column_symbol = member_table_cell(columns, row, 'C', column_size);
-        const std::string beam_symbol = member_table_cell(beams, row, 'G', beam_size);
+        const table_cell column = member_table_cell(columns, row, 'C');
+        const table_cell beam = member_table_cell(beams, row, 'G');
         put_text_line(platform::format_text("│  %-6s  │%-22s│  %-6s  │%-22s│",
-                                            column_symbol.c_str(), column_size.c_str(),
-                                            beam_symbol.c_str(), beam_size.c_str()));
+                                            column.symbol.c_str(), column.size.c_str(),
+                                            beam.symbol.c_str(), beam.size.c_str()));
     }
     put_text_line("└─────┴───────────┴─────┴───────────┘");
     return 0;

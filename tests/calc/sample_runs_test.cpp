@@ -117,7 +117,8 @@ std::vector<int> section_groups() {
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         auto add = [&](const auto* table, int kind, auto group_of) {
             const int count = std::min(vkcom.hcnt[kind][storey], members_per_storey);
-            for (int k = 0; table != nullptr && k < count; ++k) groups.push_back(group_of(table[k]));
+            for (int k = 0; table != nullptr && k < count; ++k)
+                groups.push_back(group_of(table[k]));
         };
         add(vkcom.c_h[storey], column_kind, [](const column_record& c) { return c.group_number; });
         add(vkcom.g_h[storey], beam_kind, [](const beam_record& b) { return b.section_number; });

@@ -93,7 +93,8 @@ protected:
     static void place_beam_part(const placed_member& m, int check_number) {
         switch (m.kind) {
         case part::bearing_wall:
-            give_beam_fields(add_plan_bearing_wall(m.storey, 1, m.line, 2, m.line), m, check_number);
+            give_beam_fields(add_plan_bearing_wall(m.storey, 1, m.line, 2, m.line), m,
+                             check_number);
             break;
         case part::wall:
             give_beam_fields(add_plan_wall(m.storey, 1, m.line, 2, m.line), m, check_number);

@@ -252,6 +252,7 @@ TEST_F(SectionGroups, FortyColumnGroupsAreListedOnThirtyThreeLines) {
     EXPECT_EQ(lines[6], "C7   : 10.7 × 10.7      C40 : 14.0 × 14.0");
     EXPECT_EQ(lines[7], "C8   : 10.8 × 10.8");
     EXPECT_EQ(lines[32], "C33  : 13.3 × 13.3");
+    EXPECT_TRUE(matches_golden(fixture_path("calc/column_group_list.txt"), utf8_text(lines)));
 }
 
 TEST_F(SectionGroups, ALogGroupIsListedWithItsDiameter) {

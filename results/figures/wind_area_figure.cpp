@@ -118,7 +118,7 @@ wind_figure set_up_figure(int direction_flag) {
     const bool dxf = is_dxf_output() != 0;
     const double box_width = dxf ? 25000 : 600, box_height = dxf ? 12500 : 300;
     figure.f = dxf ? 10 : 1;
-    figure.overall_width = 1.2 * std::max(widest, 0.0) + 3.0;
+    figure.overall_width = 1.2 * widest + 3.0;
     const double overall_height = 1.1 * h.maximum_height + 1.0;
     figure.s = std::min(box_width / figure.overall_width, box_height / overall_height);
     return figure;

@@ -396,7 +396,9 @@ TEST_P(DocumentEnds, ReportWhetherThePagesReachedTheFile) {
     print_text_target(6, 4);
     EXPECT_EQ(end_print_document(), c.expected);
     EXPECT_FALSE(platform::printer().printing());
-    if (c.pdf_name) EXPECT_EQ(platform::file_exists(pdf), c.expected == 0);
+    if (c.pdf_name) {
+        EXPECT_EQ(platform::file_exists(pdf), c.expected == 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentEnds,

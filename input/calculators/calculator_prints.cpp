@@ -22,7 +22,6 @@ constexpr int secondary_member_contents_entry = 37;
 constexpr int secondary_member_row_step = 39;
 constexpr int entry_text_column = 10;
 
-
 void begin_document_if_needed() {
     if (report_document_open == 0) begin_print_document();
 }
@@ -31,6 +30,12 @@ void start_new_page_if_pending() {
     if (report_page_pending == 0) return;
     new_page();
     report_page_pending = 0;
+}
+
+// The closing message of a print: a document that did not reach the printer or its file is
+// told as such, never as printed.
+void show_print_ended(int end_result) {
+    show_confirm_box(end_result == 0 ? "印刷終了" : "印刷できませんでした");
 }
 
 }  // namespace
@@ -163,8 +168,7 @@ void calculator_print_menu::K_printClick() {
         set_pen_width(2);
         row->figure(entry);
         restore_view();
-        end_print_document();
-        show_confirm_box("印刷終了");
+        show_print_ended(end_print_document());
     } else {
         show_confirm_box(platform::format_text("NO.%dはデータがありません", entry + 1));
     }
@@ -177,8 +181,7 @@ void calculator_print_menu::print_by_writer(const char* caption, const std::func
     form_.set_caption(caption);
     writer();
     if (report_document_open) {
-        end_print_document();
-        show_confirm_box("印刷終了");
+        show_print_ended(end_print_document());
     } else {
         show_confirm_box("印刷できるデータがありません");
     }

@@ -98,6 +98,17 @@ TEST_F(CalculatorPrintTest, AllReadyEntriesFillThePagesTwoByTwo) {
     expect_run_ended();
 }
 
+TEST_F(CalculatorPrintTest, APrintThatDidNotReachItsFileIsToldSo) {
+    put_purlin(0);
+    open_popup_on_tab(0);
+    for (platform::MenuItem* item : {&menu().K_print, &menu().A_print}) {
+        print_to("消えたフォルダ/entry.pdf", "印刷できませんでした");
+        item->click();
+        EXPECT_FALSE(exists("消えたフォルダ/entry.pdf"));
+        expect_run_ended();
+    }
+}
+
 TEST_F(CalculatorPrintTest, NothingReadyPrintsNothing) {
     open_popup_on_tab(0);
     print_to("none.pdf", "印刷できるデータがありません");

@@ -5,6 +5,7 @@
 // printer, and the printed page to look at.
 #include "report/building_weight_table.h"
 
+#include "calc/wall_quantity/quarter_division.h"
 #include "model/storey_result_fields.h"
 #include "output/output_context.h"
 #include "output/paged_printing.h"
@@ -230,6 +231,24 @@ TEST_F(BuildingWeightTable, ConcreteStoreysBelowCountOnFromTheGroundFloor) {
         table_bottom};
     ASSERT_GE(lines.size(), concrete.size());
     EXPECT_EQ(Lines(lines.end() - concrete.size(), lines.end()), concrete);
+}
+
+// The quarter division that runs after the bearing-wall step leaves the weight table's
+// units as they were: other load 4's long-term line at level 1 (the entry of storey 2)
+// keeps its own unit.
+TEST_F(BuildingWeightTable, OtherLoadUnitSurvivesTheQuarterDivision) {
+    storey_result_record& level = vkcom.kcal[1];
+    for (int slot : {2, 3}) {
+        other_item_print_flags(level)[slot] = 1;
+        other_item_unit_loads(level)[slot] = 800.0f;
+        other_item_areas(level)[slot] = 60.0f;
+    }
+    vkcom.general_items.wind_wall_length_per_area = 0.5f;
+    for (int d = 0; d < 2; ++d) vkcom.wind_areas[1][d][0] = 10;
+    for (int s = 0; s < 2; ++s) vkcom.storey_heights.floor_areas.storey_area[s] = 13.25f;
+    calc_quarter_division();
+    EXPECT_TRUE(holds(printed(), " │  │                    │  ( 800)│                    │(   48.00)"
+                                 "│          │          │"));
 }
 
 // On the printer an item that would go past line 80 goes to a fresh page under the head.

@@ -46,7 +46,8 @@ void line(const std::string& text) {
 
 void table_head() {
     line(top_border);
-    line(" │階│      項    目      │単位重量│   面積または長さ   │  Ｗ0(kN) │  Ｗi(kN) │ ΣWi(kN) │");
+    line(
+        " │階│      項    目      │単位重量│   面積または長さ   │  Ｗ0(kN) │  Ｗi(kN) │ ΣWi(kN) │");
     line(separator);
 }
 
@@ -101,15 +102,15 @@ public:
     bool snow_pair_written() const { return snow_pair_; }
 
     void area(const std::string& name, float unit, float area) {
-        row(platform::format_text(" │%2s│%-20s│   %4d │     %8.2f       │ %8.2f │          │          │",
-                                  label().c_str(), name.c_str(), static_cast<int>(unit), area,
-                                  unit * area * 0.001));
+        row(platform::format_text(
+            " │%2s│%-20s│   %4d │     %8.2f       │ %8.2f │          │          │", label().c_str(),
+            name.c_str(), static_cast<int>(unit), area, unit * area * 0.001));
     }
 
     void long_term(const std::string& name, float unit, float area) {
-        row(platform::format_text(" │%2s│%-20s│  (%4d)│                    │(%8.2f)│          │          │",
-                                  label().c_str(), name.c_str(), static_cast<int>(unit),
-                                  unit * area * 0.001));
+        row(platform::format_text(
+            " │%2s│%-20s│  (%4d)│                    │(%8.2f)│          │          │",
+            label().c_str(), name.c_str(), static_cast<int>(unit), unit * area * 0.001));
     }
 
     // Us and Uc: the columns-and-beams design load with the long-term and with the
@@ -119,37 +120,41 @@ public:
         const int long_term = snow_load(kind, long_term_snow_percent()) + design;
         const int combination = snow_load(kind, combination_snow_percent()) + design;
         const std::string label = this->label();
-        row(platform::format_text(" │%2s│%-20s│  (%4d)│                    │(%8.2f)│          │          │",
-                                  label.c_str(), name.c_str(), long_term,
-                                  long_term * area * 0.001));
-        line(platform::format_text(" │%2s│%-20s│  <%4d>│                    │<%8.2f>│          │          │",
-                                   label.c_str(), name.c_str(), combination,
-                                   combination * area * 0.001));
+        row(platform::format_text(
+            " │%2s│%-20s│  (%4d)│                    │(%8.2f)│          │          │",
+            label.c_str(), name.c_str(), long_term, long_term * area * 0.001));
+        line(platform::format_text(
+            " │%2s│%-20s│  <%4d>│                    │<%8.2f>│          │          │",
+            label.c_str(), name.c_str(), combination, combination * area * 0.001));
         snow_pair_ = true;
     }
 
     void wall(const std::string& name, float unit, float length, float area) {
         const float height = length != 0 ? area / length : 0.0f;
-        row(platform::format_text(" │%2s│%-20s│   %4d │%8.2f  ×%6.2f  │ %8.2f │          │          │",
-                                  label().c_str(), name.c_str(), static_cast<int>(unit), length,
-                                  height, unit * area * 0.001));
+        row(platform::format_text(
+            " │%2s│%-20s│   %4d │%8.2f  ×%6.2f  │ %8.2f │          │          │", label().c_str(),
+            name.c_str(), static_cast<int>(unit), length, height, unit * area * 0.001));
     }
 
     void weight(const std::string& name, float weight) {
-        row(platform::format_text(" │%2s│%-20s│        │                    │ %8.2f │          │          │",
-                                  label().c_str(), name.c_str(), weight));
+        row(platform::format_text(
+            " │%2s│%-20s│        │                    │ %8.2f │          │          │",
+            label().c_str(), name.c_str(), weight));
     }
 
     // The beams' additional loads: seismic, long-term and, in heavy-snow regions, of the
     // short-term combination.
     void beam(const std::string& name, const float* weights) {
         weight(name, weights[0]);
-        line(platform::format_text(" │  │                    │        │                    │(%8.2f)│          │          │",
-                                   weights[1]));
+        line(
+            platform::format_text(" │  │                    │        │                    "
+                                  "│(%8.2f)│          │          │",
+                                  weights[1]));
         if (heavy_snow())
-            line(platform::format_text(
-                " │  │                    │        │                    │<%8.2f>│          │          │",
-                weights[2]));
+            line(
+                platform::format_text(" │  │                    │        │                    "
+                                      "│<%8.2f>│          │          │",
+                                      weights[2]));
     }
 
 private:
@@ -187,8 +192,7 @@ std::string wall_load_name(int k, int storey, bool upper) {
 // The level's items of the storey above (entry `level`) and below (entry level - 1).
 class level_items {
 public:
-    explicit level_items(int level)
-        : level_(level), above_(vkcom.kcal[level]), writer_(level) {}
+    explicit level_items(int level) : level_(level), above_(vkcom.kcal[level]), writer_(level) {}
 
     bool snow_pair_written() const { return writer_.snow_pair_written(); }
 
@@ -212,8 +216,7 @@ public:
         if (std::fabs(area) <= least_wall_load_area) return;
         const float extra = !upper && roof_walls() ? face_areas(above_)[k] : 0.0f;
         writer_.wall(wall_load_name(k, upper ? level_ : level_ - 1, upper),
-                     class_wall_unit_loads(r)[k - 1], class_wall_lengths(r)[k - 1],
-                     area + extra);
+                     class_wall_unit_loads(r)[k - 1], class_wall_lengths(r)[k - 1], area + extra);
     }
 
     void area(const std::string& name, int item) {
@@ -286,8 +289,7 @@ bool write_level_items(int level, int top) {
     items.area(load_title(other_1_kind, "その他 1"), other_1_item);
     items.long_term(other_1_item + 1, other_1_kind, heavy_snow() && other_load_carries_snow(1));
     items.area(load_title(other_1_kind + 1, "その他 2"), other_2_item);
-    items.long_term(other_2_item + 1, other_1_kind + 1,
-                    heavy_snow() && other_load_carries_snow(2));
+    items.long_term(other_2_item + 1, other_1_kind + 1, heavy_snow() && other_load_carries_snow(2));
     const float roof_extra = items.roof_walls() ? face_areas(above)[0] : 0.0f;
     storey_result_record& below = vkcom.kcal[level - 1];
     items.walls_below("外壁", exterior_wall_item, exterior_length(below), roof_extra);

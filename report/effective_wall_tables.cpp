@@ -113,9 +113,8 @@ private:
             running += effective;
             const bool named = first || just_broke_;
             line(platform::format_text(" │ %-7s│ %5.2f   ×  %5.2f  │%8.2f (%7.2f)│%10.0f (%9.0f)│",
-                                       named ? name.c_str() : "", group.multiplier,
-                                       group.length, effective, running, effective * unit_,
-                                       running * unit_));
+                                       named ? name.c_str() : "", group.multiplier, group.length,
+                                       effective, running, effective * unit_, running * unit_));
             effective_sum_ += effective;
             strength_sum_ += effective * unit_;
             first = false;
@@ -135,7 +134,8 @@ private:
         const std::string label = report_storey_label(storey_);
         line(platform::format_text(
             cross ? " %2s階 %s方向          ()内の数値は通り内の累計値"
-                  : " %2s階 %s方向   ()内の数値は通り内の累計値、計の()内の数値は剛性低減を考慮時の数値",
+                  : " %2s階 %s方向   "
+                    "()内の数値は通り内の累計値、計の()内の数値は剛性低減を考慮時の数値",
             label.c_str(), direction_marks[d_]));
         box_head();
         titled_ = true;
@@ -143,8 +143,8 @@ private:
 
     void box_head() const {
         line(top_border);
-        line(platform::format_text(" │  通り  │       αili        │  Ｌｄ (Σαili)  │  Ｐi (αili ×%4.0f)  │",
-                                   unit_));
+        line(platform::format_text(
+            " │  通り  │       αili        │  Ｌｄ (Σαili)  │  Ｐi (αili ×%4.0f)  │", unit_));
         line(separator);
     }
 

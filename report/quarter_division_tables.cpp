@@ -93,9 +93,10 @@ bool quarter_rows(const quarter_check& check, int side) {
     int rows = 0;
     for (const auto& [bin, length] : bins) rows += length != 0 ? 1 : 0;
     if (rows == 0) {
-        line(platform::format_text(
-            " │%7s │       %6.2f     　　      │                    │   0.00  (   0.00)│    0.00  │",
-            label, required));
+        line(
+            platform::format_text(" │%7s │       %6.2f     　　      │                    │   0.00 "
+                                  " (   0.00)│    0.00  │",
+                                  label, required));
         check.ratio(quarter) = 0;
         return false;
     }
@@ -162,9 +163,8 @@ int print_quarter_division_table(int full_page, int storey, int requirement) {
     line("");
     for (int d = 0; d < 2; ++d) {
         storey_result_record& result = vkcom.kcal[s];
-        const double unit = requirement == seismic_requirement
-                                ? art46_ratio(result)
-                                : wind_unit_wall_length(result, d);
+        const double unit = requirement == seismic_requirement ? art46_ratio(result)
+                                                               : wind_unit_wall_length(result, d);
         direction_table({s, d, requirement, unit});
     }
     line("  ※各階各方向の存在壁量は、壁倍率5.0を超える壁は令46条の規定により5.0として計算");

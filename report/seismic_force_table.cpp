@@ -52,7 +52,6 @@ bool penthouse_shown_as_ph() {
     return vkcom.penthouse_flag == 1 && vkcom.penthouse_as_fourth == 0;
 }
 
-
 // The level values of storey s (index), read at the level above it.
 struct seismic_level {
     float weight, weight_sum, alpha, ai, ci, shear, ci_prime;
@@ -60,8 +59,8 @@ struct seismic_level {
 
 seismic_level level_values(int storey, int d) {
     storey_result_record& r = vkcom.kcal[storey + 1];
-    return {weight_a(r, d),     cumulative_weight_a(r, d), alpha_i(r, d), ai(r, d),
-            ci(r, d),           qi(r, d),                  ki(r, d)};
+    return {weight_a(r, d), cumulative_weight_a(r, d), alpha_i(r, d), ai(r, d), ci(r, d), qi(r, d),
+            ki(r, d)};
 }
 
 // X or Y line with the level values when the shears differ, or only the check.
@@ -73,8 +72,8 @@ void check_line(int storey, int d, bool shears_differ) {
                               existing_strength(own, d), ratio, judgement(ratio));
     if (shears_differ) {
         const seismic_level v = level_values(storey, d);
-        line(platform::format_text(" │  │ %7.2f│ %7.2f│ %6.3f │ %6.3f │ %6.3f │  %7.2f ",
-                                   v.weight, v.weight_sum, v.alpha, v.ai, v.ci, v.shear) +
+        line(platform::format_text(" │  │ %7.2f│ %7.2f│ %6.3f │ %6.3f │ %6.3f │  %7.2f ", v.weight,
+                                   v.weight_sum, v.alpha, v.ai, v.ci, v.shear) +
              check);
     } else if (d == 0) {
         line(" │  │        │        │        │        │        │          " + check);
@@ -95,17 +94,15 @@ void storey_line(int storey, bool shears_differ) {
     }
     const seismic_level v = level_values(storey, 0);
     line(platform::format_text(
-        " │%2s│ %7.2f│ %7.2f│ %6.3f │ %6.3f │ %6.3f │  %7.2f ├─┼────┼─────┼──┤",
-        label.c_str(),
+        " │%2s│ %7.2f│ %7.2f│ %6.3f │ %6.3f │ %6.3f │  %7.2f ├─┼────┼─────┼──┤", label.c_str(),
         v.weight, v.weight_sum, v.alpha, v.ai, v.ci, v.shear));
 }
 
 void seismic_storey(int storey, bool top) {
     line(top ? " ├─┼────┼────┼────┼────┼────┼─────┼─┬────┼─────┼──┤"
              : " ├─┼────┼────┼────┼────┼────┼─────┼─┼────┼─────┼──┤");
-    const bool shears_differ =
-        std::fabs(level_values(storey, 0).shear - level_values(storey, 1).shear) >
-        equal_shear_tolerance;
+    const bool shears_differ = std::fabs(level_values(storey, 0).shear -
+                                         level_values(storey, 1).shear) > equal_shear_tolerance;
     check_line(storey, 0, shears_differ);
     storey_line(storey, shears_differ);
     check_line(storey, 1, shears_differ);
@@ -185,8 +182,7 @@ void zone_line(const zone_ratios (&zones)[2], int analysis_case, int storey, int
                                quotient < zone_ratio_agreement ? "NG" : "OK"));
 }
 
-void zone_block(const zone_ratios (&zones)[2], int analysis_case,
-                const std::vector<int>& storeys) {
+void zone_block(const zone_ratios (&zones)[2], int analysis_case, const std::vector<int>& storeys) {
     break_when_full();
     print_loading_case_heading(analysis_case, 0);
     line(" ┌─┬─┬───────────┬─────┬──────┐");

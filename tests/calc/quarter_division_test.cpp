@@ -162,7 +162,8 @@ TEST_F(QuarterDivisionTest, WindRequirementLeavesTheWeightTableAlone) {
     start_building();
     for (int n = 0; n < 14; ++n) other_item_unit_loads(storey(0))[n] = 1000.0f + n;
     ASSERT_EQ(run(), 0);
-    for (int n = 0; n < 14; ++n) EXPECT_EQ(other_item_unit_loads(storey(0))[n], 1000.0f + n) << n;
+    for (int n = 0; n < 14; ++n)
+        EXPECT_EQ(other_item_unit_loads(storey(0))[n], 1000.0f + n) << n;
     EXPECT_NEAR(wind_unit_wall_length(storey(0), 0), 0.25, 1e-6);
 }
 

@@ -34,10 +34,8 @@ const std::string snow_long_term_line =
     " │  │                    │  (2350)│                    │(  141.00)│          │          │";
 const std::string snow_combination_line =
     " │  │                    │  <1650>│                    │<   99.00>│          │          │";
-const std::string table_top =
-    " ┌─┬──────────┬────┬──────────┬─────┬─────┬─────┐";
-const std::string table_bottom =
-    " └─┴──────────┴────┴──────────┴─────┴─────┴─────┘";
+const std::string table_top = " ┌─┬──────────┬────┬──────────┬─────┬─────┬─────┐";
+const std::string table_bottom = " └─┴──────────┴────┴──────────┴─────┴─────┴─────┘";
 
 void set_item(storey_result_record& r, int item, float unit, float area) {
     item_print_flags(r)[item] = 1;
@@ -90,24 +88,25 @@ protected:
 
 TEST_F(BuildingWeightTable, LevelsOfTwoTimberStoreysFromTheTop) {
     const Lines lines = printed(1);
-    EXPECT_TRUE(
-        matches_golden(fixture_path("report/building_weight_table.txt"), utf8_text(lines)));
+    EXPECT_TRUE(matches_golden(fixture_path("report/building_weight_table.txt"), utf8_text(lines)));
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[0], "2.3   水平力に対する耐力壁の算定");
     EXPECT_EQ(lines[1], "建物重量の算定");
-    EXPECT_EQ(lines[5],
-              " │ 2│屋根    " + std::string(12, ' ') +
-                  "│    950 │        60.00       │    57.00 │          │          │");
+    EXPECT_EQ(lines[5], " │ 2│屋根    " + std::string(12, ' ') +
+                            "│    950 │        60.00       │    57.00 │          │          │");
     EXPECT_TRUE(holds(lines, floor_line));
     EXPECT_TRUE(holds(lines, lower_walls_line));
     // Wall load 1 of storey 1 under level 1 and over the ground floor.
-    EXPECT_EQ(count_of(lines, " │  │壁1  1階            │    300 │    5.00  ×  1.50  │     2.25 "
-                              "│          │          │"),
+    EXPECT_EQ(count_of(lines,
+                       " │  │壁1  1階            │    300 │    5.00  ×  1.50  │     2.25 "
+                       "│          │          │"),
               2);
-    EXPECT_TRUE(holds(lines, " │ F│外壁 1階            │    500 │   28.00  ×  1.45  │    20.30 "
-                             "│          │          │"));
-    EXPECT_EQ(count_of(lines, " │  │                    │        │                    │          "
-                              "│    20.30 │   140.80 │"),
+    EXPECT_TRUE(holds(lines,
+                      " │ F│外壁 1階            │    500 │   28.00  ×  1.45  │    20.30 "
+                      "│          │          │"));
+    EXPECT_EQ(count_of(lines,
+                       " │  │                    │        │                    │          "
+                       "│    20.30 │   140.80 │"),
               1);
     EXPECT_EQ(lines.back(), table_bottom);
 }
@@ -115,9 +114,9 @@ TEST_F(BuildingWeightTable, LevelsOfTwoTimberStoreysFromTheTop) {
 // The roof's snow pair, and the snow of other loads whose area is outdoors.
 struct snow_case {
     std::string name;
-    int kind;               // load kind whose design loads the pair takes
-    int other;              // other load 1-9 carrying the snow, 0 for the roof
-    bool outdoors;          // the other load's snow switch
+    int kind;       // load kind whose design loads the pair takes
+    int other;      // other load 1-9 carrying the snow, 0 for the roof
+    bool outdoors;  // the other load's snow switch
 };
 
 const snow_case snow_cases[] = {
@@ -165,16 +164,17 @@ TEST_P(HeavySnow, PairOfLongTermAndCombinationUnits) {
     const Lines lines = printed();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "  多雪地域");
-    EXPECT_EQ(lines[1],
-              "       単位重量  地震用設計荷重＋積雪設計荷重×積雪地震時低減率（0.35）");
+    EXPECT_EQ(lines[1], "       単位重量  地震用設計荷重＋積雪設計荷重×積雪地震時低減率（0.35）");
     const bool pair = c.other == 0 || c.outdoors;
     EXPECT_EQ(holds(lines, snow_long_term_line), pair);
     EXPECT_EQ(holds(lines, snow_combination_line), pair);
-    EXPECT_EQ(holds(lines, " │  │                    │  ( 900)│                    │(   54.00)"
-                           "│          │          │"),
+    EXPECT_EQ(holds(lines,
+                    " │  │                    │  ( 900)│                    │(   54.00)"
+                    "│          │          │"),
               !pair);
-    EXPECT_EQ(holds(lines, " │  │                    │        │                    │          "
-                           "│<   58.00>│<   58.00>│"),
+    EXPECT_EQ(holds(lines,
+                    " │  │                    │        │                    │          "
+                    "│<   58.00>│<   58.00>│"),
               pair);
 }
 
@@ -205,8 +205,7 @@ TEST_P(ConcreteFirstStorey, TableEndsAtLevelTwoWithOneLine) {
     const Lines lines = printed();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[lines.size() - 2], GetParam().line);
-    EXPECT_EQ(lines[lines.size() - 3],
-              " ├─┼──────────┼────┼──────────┼─────┼─────┼─────┤");
+    EXPECT_EQ(lines[lines.size() - 3], " ├─┼──────────┼────┼──────────┼─────┼─────┼─────┤");
     EXPECT_FALSE(holds(lines, floor_line));
 }
 
@@ -218,10 +217,15 @@ TEST_F(BuildingWeightTable, ConcreteStoreysBelowCountOnFromTheGroundFloor) {
     vkcom.zone_info.rc_storey_data[0][1] = 300.0f;
     vkcom.zone_info.rc_storey_data[1][1] = 200.0f;
     const Lines lines = printed();
-    EXPECT_TRUE(holds(lines, " │ 4│屋根    " + std::string(12, ' ') +
-                                 "│    950 │        60.00       │    57.00 │          │          │"));
-    EXPECT_TRUE(holds(lines, " │ 3│床                  │    600 │        40.00       │    24.04 │          │          │"));
-    EXPECT_TRUE(holds(lines, " │ 2│外壁 3階            │    500 │   28.00  ×  1.45  │    20.30 │          │          │"));
+    EXPECT_TRUE(
+        holds(lines, " │ 4│屋根    " + std::string(12, ' ') +
+                         "│    950 │        60.00       │    57.00 │          │          │"));
+    EXPECT_TRUE(holds(lines,
+                      " │ 3│床                  │    600 │        40.00       │    24.04 │         "
+                      " │          │"));
+    EXPECT_TRUE(holds(lines,
+                      " │ 2│外壁 3階            │    500 │   28.00  ×  1.45  │    20.30 │          "
+                      "│          │"));
     const Lines concrete = {
         " RC階部分の建物重量",
         table_top,
@@ -247,8 +251,9 @@ TEST_F(BuildingWeightTable, OtherLoadUnitSurvivesTheQuarterDivision) {
     for (int d = 0; d < 2; ++d) vkcom.wind_areas[1][d][0] = 10;
     for (int s = 0; s < 2; ++s) vkcom.storey_heights.floor_areas.storey_area[s] = 13.25f;
     calc_quarter_division();
-    EXPECT_TRUE(holds(printed(), " │  │                    │  ( 800)│                    │(   48.00)"
-                                 "│          │          │"));
+    EXPECT_TRUE(holds(printed(),
+                      " │  │                    │  ( 800)│                    │(   48.00)"
+                      "│          │          │"));
 }
 
 // On the printer an item that would go past line 80 goes to a fresh page under the head.
@@ -265,12 +270,13 @@ TEST_F(BuildingWeightTable, FullPrintedPageRepeatsTheHead) {
     const Lines lines = current_text_target_lines();
     EXPECT_EQ(output_ctx.line_counter, 6 + static_cast<int>(whole.size()));
     end_print_document();
-    const Lines expected = {table_top,
-                            " │階│      項    目      │単位重量│   面積または長さ   │  Ｗ0(kN) │  Ｗi(kN) │ ΣWi(kN) │",
-                            " ├─┼──────────┼────┼──────────┼─────┼─────┼─────┤",
-                            table_bottom,
-                            "\f",
-                            table_top};
+    const Lines expected = {
+        table_top,
+        " │階│      項    目      │単位重量│   面積または長さ   │  Ｗ0(kN) │  Ｗi(kN) │ ΣWi(kN) │",
+        " ├─┼──────────┼────┼──────────┼─────┼─────┼─────┤",
+        table_bottom,
+        "\f",
+        table_top};
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6), expected);
     EXPECT_EQ(lines[8], whole[3]);

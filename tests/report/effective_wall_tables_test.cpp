@@ -77,8 +77,7 @@ TEST_F(EffectiveWallTables, WallsOfALineGroupedByMultiplier) {
     three_walls_on_y1();
     ASSERT_EQ(collect_line_wall_groups(0, 0, 0), 2);
     const Lines lines = printed();
-    EXPECT_TRUE(
-        matches_golden(fixture_path("report/effective_wall_table.txt"), utf8_text(lines)));
+    EXPECT_TRUE(matches_golden(fixture_path("report/effective_wall_table.txt"), utf8_text(lines)));
     const Lines expected = {
         "",
         "  1階 Ｘ方向   ()内の数値は通り内の累計値、計の()内の数値は剛性低減を考慮時の数値",
@@ -101,7 +100,8 @@ TEST_F(EffectiveWallTables, MultiplierIsNotCapped) {
     walls_found(0, 0, 12000);
     const Lines lines = printed();
     ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(lines[5], " │ Y1     │  7.00   ×   0.91  │    6.37 (   6.37)│     12485 (    12485)│");
+    EXPECT_EQ(lines[5],
+              " │ Y1     │  7.00   ×   0.91  │    6.37 (   6.37)│     12485 (    12485)│");
 }
 
 // A wall along X1 whose top node is moved 2 m in X stands at 45°: the X table counts it on
@@ -118,8 +118,10 @@ TEST_F(EffectiveWallTables, InclinedWallCountsAcrossWithItsProjection) {
     const Lines lines = printed();
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[1], "  1階 Ｘ方向          ()内の数値は通り内の累計値");
-    EXPECT_EQ(lines[5], " │ X1     │  1.00   ×   1.41  │    1.41 (   1.41)│      2772 (     2772)│");
-    EXPECT_TRUE(holds(lines, " │   計   │                    │    1.41 (   1.28)│      2772 (     2500)│"));
+    EXPECT_EQ(lines[5],
+              " │ X1     │  1.00   ×   1.41  │    1.41 (   1.41)│      2772 (     2772)│");
+    EXPECT_TRUE(
+        holds(lines, " │   計   │                    │    1.41 (   1.28)│      2772 (     2500)│"));
 }
 
 struct total_case {
@@ -132,8 +134,10 @@ struct total_case {
 TEST_F(EffectiveWallTables, ReducedTotalCappedOnlyInTheReport) {
     three_walls_on_y1(13000);
     const total_case cases[] = {
-        {"paged", true, " │   計   │                    │    6.37 (   6.37)│     12485 (    12485)│"},
-        {"unpaged", false, " │   計   │                    │    6.37 (   6.63)│     12485 (    13000)│"},
+        {"paged", true,
+         " │   計   │                    │    6.37 (   6.37)│     12485 (    12485)│"},
+        {"unpaged", false,
+         " │   計   │                    │    6.37 (   6.63)│     12485 (    13000)│"},
     };
     for (const total_case& c : cases) {
         SCOPED_TRACE(c.name);

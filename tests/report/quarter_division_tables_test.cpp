@@ -75,8 +75,9 @@ TEST_F(QuarterDivisionTables, WallsOfTheLowerQuarterByMultiplier) {
         matches_golden(fixture_path("report/quarter_division_table.txt"), utf8_text(lines)));
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[0], "");
-    EXPECT_EQ(lines[1], " 1階 Ｘ方向（─ - ─）   ()内の数値は1/4内の累計値    単位壁長  "
-                        "0.150（ｍ／㎡）");
+    EXPECT_EQ(lines[1],
+              " 1階 Ｘ方向（─ - ─）   ()内の数値は1/4内の累計値    単位壁長  "
+              "0.150（ｍ／㎡）");
     EXPECT_EQ(lines[5], lower_first_line);
     EXPECT_EQ(lines[6], lower_last_line);
     EXPECT_EQ(lines[8], empty_upper_line);
@@ -91,8 +92,9 @@ TEST_F(QuarterDivisionTables, MultiplierAboveFiveCountsAsFive) {
     build({0.91, 3.64, 5.45}, {{1, 2, 1, 6.0f}});
     const Lines lines = printed(0);
     ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(lines[5], " │下側1/4 │    1.50 = 10.000 × 0.150  │  5.00  ×   0.91   │   4.55  (   "
-                        "4.55)│    3.03  │");
+    EXPECT_EQ(lines[5],
+              " │下側1/4 │    1.50 = 10.000 × 0.150  │  5.00  ×   0.91   │   4.55  (   "
+              "4.55)│    3.03  │");
 }
 
 // Walls of 1.5 m in each end quarter along X; a quarter's ratio is its multiplier.
@@ -121,8 +123,7 @@ TEST_P(BalanceRatio, SmallerQuotientAndItsJudgement) {
     EXPECT_EQ(balance_line(printed(0), 0), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(XDirection, BalanceRatio, ::testing::ValuesIn(balance_cases),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(XDirection, BalanceRatio, ::testing::ValuesIn(balance_cases), case_name());
 
 // Against wind 10 m2 of projected area over 40 m2 of floor at 0.5 m/m2 require 0.125 m per
 // m2 of floor, 1.00 m in a quarter of a plan 8 m wide.
@@ -133,13 +134,16 @@ TEST_F(QuarterDivisionTables, WindRequirement) {
     for (int d = 0; d < 2; ++d) vkcom.wind_areas[1][d][0] = 10;
     const Lines lines = printed(1);
     ASSERT_GE(lines.size(), 6u);
-    EXPECT_EQ(lines[1], " 1階 Ｘ方向（─ - ─）   ()内の数値は1/4内の累計値    単位壁長  "
-                        "0.125（ｍ／㎡）");
-    EXPECT_EQ(lines[5], " │下側1/4 │     1.00 = 8.000 × 0.125  │  1.20  ×   1.00   │   1.20  (   "
-                        "1.20)│    1.20  │");
+    EXPECT_EQ(lines[1],
+              " 1階 Ｘ方向（─ - ─）   ()内の数値は1/4内の累計値    単位壁長  "
+              "0.125（ｍ／㎡）");
+    EXPECT_EQ(lines[5],
+              " │下側1/4 │     1.00 = 8.000 × 0.125  │  1.20  ×   1.00   │   1.20  (   "
+              "1.20)│    1.20  │");
     EXPECT_NEAR(ratio_wind(vkcom.kcal[0], 0, 0), 1.2, 1e-4);
     EXPECT_EQ(balance_line(lines, 0),
-              "         壁量充足率比      1.20 ／ 2.50 ＝ 0.48   ＜ 0.5  ＯＫ （上、下充足率≧1.0のため）");
+              "         壁量充足率比      1.20 ／ 2.50 ＝ 0.48   ＜ 0.5  ＯＫ "
+              "（上、下充足率≧1.0のため）");
     EXPECT_EQ(balance_line(lines, 1),
               "         壁量充足率比      0.00 ／ 0.00 ＝ 0.00   ＜ 0.5  ＮＧ");
 }
@@ -196,7 +200,9 @@ TEST_F(QuarterDivisionTables, FullPrintedPageAfterTheLowerQuarter) {
     EXPECT_EQ(count_of(lines, "\f"), 1);
     EXPECT_EQ(*(page_break - 1), " └────┴──────────────┴──────────┴─────────┴─────┘");
     EXPECT_EQ(*(page_break + 1), lines[1]);
-    EXPECT_EQ(*(page_break + 3), " │        │ 必要壁量（ｍ）     　　    │        αili       │     Σαili      │壁量充足率│");
+    EXPECT_EQ(
+        *(page_break + 3),
+        " │        │ 必要壁量（ｍ）     　　    │        αili       │     Σαili      │壁量充足率│");
     EXPECT_EQ(*(page_break + 5), empty_upper_line);
 }
 

@@ -106,12 +106,15 @@ TEST_F(SeismicForceTable, DifferentShearsStandPerDirection) {
     seismic_shear_ratio(vkcom.kcal[0], 1) = 1.0004f;
     const Lines lines = printed(print_seismic_force_table, 0);
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[4], " │  │   30.00│   30.00│  1.000 │  1.000 │  0.200 │     6.00 │Ｘ│   "
-                        "19.60│    0.306 │ OK │");
-    EXPECT_EQ(lines[5], " │ 1│        │        │        │        │( 0.200)│( 0.250)  "
-                        "├─┼────┼─────┼──┤");
-    EXPECT_EQ(lines[6], " │  │   30.00│   30.00│  1.000 │  1.000 │  0.250 │     7.50 │Ｙ│   "
-                        "15.68│    1.000 │ NG │");
+    EXPECT_EQ(lines[4],
+              " │  │   30.00│   30.00│  1.000 │  1.000 │  0.200 │     6.00 │Ｘ│   "
+              "19.60│    0.306 │ OK │");
+    EXPECT_EQ(lines[5],
+              " │ 1│        │        │        │        │( 0.200)│( 0.250)  "
+              "├─┼────┼─────┼──┤");
+    EXPECT_EQ(lines[6],
+              " │  │   30.00│   30.00│  1.000 │  1.000 │  0.250 │     7.50 │Ｙ│   "
+              "15.68│    1.000 │ NG │");
 }
 
 // Two timber storeys under a penthouse: the note and "PH" unless the penthouse is numbered
@@ -133,8 +136,9 @@ TEST_F(SeismicForceTable, PenthouseNoteAndLabel) {
     lines = printed(print_seismic_force_table, 0);
     EXPECT_FALSE(holds(lines, penthouse_note));
     EXPECT_FALSE(holds(lines, ph_line));
-    EXPECT_TRUE(holds(lines, " │ 4│   30.00│   30.00│  1.000 │  1.000 │  0.200 │     6.00 "
-                             "├─┼────┼─────┼──┤"));
+    EXPECT_TRUE(holds(lines,
+                      " │ 4│   30.00│   30.00│  1.000 │  1.000 │  0.200 │     6.00 "
+                      "├─┼────┼─────┼──┤"));
 }
 
 struct brace_case {
@@ -156,8 +160,7 @@ const brace_case brace_cases[] = {
      " │  │Ｙ│         0.00 │        15.68 │     0.0000 │     1.0000 │"},
 };
 
-class BraceIncrease : public SeismicForceTable,
-                      public ::testing::WithParamInterface<brace_case> {};
+class BraceIncrease : public SeismicForceTable, public ::testing::WithParamInterface<brace_case> {};
 
 TEST_P(BraceIncrease, ShareOfTheStrengthAndItsFactorUnderRouteTwo) {
     const brace_case& c = GetParam();
@@ -213,8 +216,9 @@ protected:
         recorder.answer = [zone_1, zone_2](const std::string& call) -> std::optional<int> {
             if (call.rfind("calc_bearing_walls", 0) != 0) return 0;
             for (auto& storeys : vkcom.storey_result_blocks) {
-                seismic_shear_ratio(storeys[0], 0) =
-                    current_zone == 1 ? zone_1 : current_zone == 2 ? zone_2 : 0.9f;
+                seismic_shear_ratio(storeys[0], 0) = current_zone == 1   ? zone_1
+                                                     : current_zone == 2 ? zone_2
+                                                                         : 0.9f;
                 seismic_shear_ratio(storeys[0], 1) = 0.5f;
             }
             return 0;

@@ -237,6 +237,54 @@ TEST_F(BuildingWeightTable, ConcreteStoreysBelowCountOnFromTheGroundFloor) {
     EXPECT_EQ(Lines(lines.end() - concrete.size(), lines.end()), concrete);
 }
 
+// Three storeys under a penthouse whose outer walls and wall load 1 weigh something: the
+// penthouse level and the penthouse in the item names read "PH" unless the penthouse counts
+// as storey 4.
+struct penthouse_case {
+    std::string name;
+    int as_fourth;
+    Lines lines;
+};
+
+const penthouse_case penthouse_cases[] = {
+    {"ShownAsPh",
+     0,
+     {" │PH│屋根                │    950 │        60.00       │    57.00 │          │          │",
+      " │  │外壁 PH階           │    500 │   28.00  ×  1.45  │    20.30 │          │          │",
+      " │  │壁荷重1 PH階        │    300 │    5.00  ×  1.50  │     2.25 │          │          │",
+      " │ 3│外壁 PH階           │    500 │   28.00  ×  1.45  │    20.30 │          │          │",
+      " │  │壁1 PH階            │    300 │    5.00  ×  1.50  │     2.25 │          │          │"}},
+    {"CountedAsStoreyFour",
+     1,
+     {" │ 4│屋根                │    950 │        60.00       │    57.00 │          │          │",
+      " │  │外壁 4階            │    500 │   28.00  ×  1.45  │    20.30 │          │          │",
+      " │  │壁1  4階            │    300 │    5.00  ×  1.50  │     2.25 │          │          │",
+      " │ 3│外壁 4階            │    500 │   28.00  ×  1.45  │    20.30 │          │          │",
+      " │  │壁1  4階            │    300 │    5.00  ×  1.50  │     2.25 │          │          │"}},
+};
+
+class PenthouseLevel : public BuildingWeightTable,
+                       public ::testing::WithParamInterface<penthouse_case> {};
+
+TEST_P(PenthouseLevel, LabelsAndItemNames) {
+    start_walls(3, {3.64}, {3.64});
+    finish();
+    vkcom.penthouse_flag = 1;
+    vkcom.penthouse_as_fourth = GetParam().as_fourth;
+    set_item(vkcom.kcal[4], 0, 950.0f, 60.0f);
+    storey_result_record& penthouse = vkcom.kcal[3];
+    set_item(penthouse, 4, 500.0f, 40.6f);
+    exterior_length(penthouse) = 28.0f;
+    class_wall_areas(penthouse)[0] = 7.5f;
+    class_wall_unit_loads(penthouse)[0] = 300.0f;
+    class_wall_lengths(penthouse)[0] = 5.0f;
+    const Lines lines = printed();
+    for (const std::string& line : GetParam().lines)
+        EXPECT_TRUE(holds(lines, line)) << utf8_text({line}) << utf8_text(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level4, PenthouseLevel, ::testing::ValuesIn(penthouse_cases), case_name());
+
 // The quarter division that runs after the bearing-wall step leaves the weight table's
 // units as they were: other load 4's long-term line at level 1 (the entry of storey 2)
 // keeps its own unit.

@@ -10,6 +10,7 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/report_frame.h"
+#include "report/strength_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +41,9 @@ double cut_ratio(double ratio) {
     return truncate_decimals(ratio, 3);
 }
 
-const char* judgement(double cut) {
-    return cut >= 1.0 ? "NG" : "OK";
+// The check of ΣeQi against ΣPi, judged as the strength checks judge it.
+const char* judgement(float ratio) {
+    return strength_ratio_fails(ratio) ? "NG" : "OK";
 }
 
 void break_when_full() {
@@ -66,10 +68,10 @@ seismic_level level_values(int storey, int d) {
 // X or Y line with the level values when the shears differ, or only the check.
 void check_line(int storey, int d, bool shears_differ) {
     storey_result_record& own = vkcom.kcal[storey];
-    const double ratio = cut_ratio(seismic_shear_ratio(own, d));
+    const float ratio = seismic_shear_ratio(own, d);
     const std::string check =
         platform::format_text("│%s│ %7.2f│   %6.3f │ %s │", direction_marks[d],
-                              existing_strength(own, d), ratio, judgement(ratio));
+                              existing_strength(own, d), cut_ratio(ratio), judgement(ratio));
     if (shears_differ) {
         const seismic_level v = level_values(storey, d);
         line(platform::format_text(" │  │ %7.2f│ %7.2f│ %6.3f │ %6.3f │ %6.3f │  %7.2f ", v.weight,

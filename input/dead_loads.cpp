@@ -205,6 +205,13 @@ void derive_kind_loads(int kind) {
 
 }  // namespace
 
+float seismic_snow_share(int kind) {
+    if (kind < 0 || kind >= load_kind_count || !carries_snow(kind)) return 0.0f;
+    const float dead = vkcom.kkjv[kind].kkval[floor_use];
+    if (dead > -0.00001f && dead < 0.00001f) return 0.0f;
+    return snow_of(kind).seismic;
+}
+
 std::string compose_dead_load_line(const dead_load_row& row) {
     std::string line = row.name + ":";
     for (int item = 0; item < 6; ++item) {

@@ -271,6 +271,21 @@ inline float& band_wind_force(storey_result_record& r, int d, int g) { return r.
 inline float& line_held_strength(storey_result_record& r, int d, int g) {
     return r.spfv[d][g][91];
 }
+// The long-term axial forces of the columns on the line summed as the line's weight Wi (kN)
+// and their moment Wi·Li about the origin (kN·m), by the axial-force step; the set with
+// snow beside them (weight 0 outside a heavy-snow area).
+inline float& line_column_weight(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][0];
+}
+inline float& line_column_weight_snow(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][15];
+}
+inline float& line_weight_moment(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][73];
+}
+inline float& line_weight_moment_snow(storey_result_record& r, int d, int g) {
+    return r.spfv[d][g][74];
+}
 // 1 when the line carries a bearing wall (the second of the line's flag pair).
 inline int16_t* line_flags(storey_result_record& r, int d, int g) { return r.line_codes[d][g]; }
 inline int16_t& line_wall_flag(storey_result_record& r, int d, int g) {

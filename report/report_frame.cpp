@@ -76,6 +76,10 @@ std::string report_storey_label(int storey) {
     return platform::format_text("%d", report_storey_number(storey));
 }
 
+int penthouse_storey_number() {
+    return vkcom.zone_info.storey_number_offset + 4;
+}
+
 void break_to_fresh_page() {
     put_text_line("\f");
     set_line_count(first_body_line);

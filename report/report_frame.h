@@ -32,6 +32,10 @@ int report_storey_number(int storey);
 // penthouse is numbered as the fourth storey.
 std::string report_storey_label(int storey);
 
+// The number the penthouse prints as in the outline and the load tables when it is numbered
+// as a storey: the fourth above the concrete storeys below.
+int penthouse_storey_number();
+
 // Breaks the printed page here: a form-feed line and the line count 6 below the next
 // page's header.
 void break_to_fresh_page();

@@ -12,12 +12,6 @@
 
 namespace {
 
-// Slots of a grid line's row in spfv.
-constexpr int line_weight_slot = 0;
-constexpr int line_weight_snow_slot = 15;
-constexpr int weight_moment_slot = 73;
-constexpr int weight_moment_snow_slot = 74;
-
 // Rows of spfv: direction 0 holds the Y lines (by y index), direction 1 the X lines.
 constexpr int y_lines = 0;
 constexpr int x_lines = 1;
@@ -59,8 +53,8 @@ struct weighted_sums {
 weighted_sums sum_storey(int s, storey_result_record& r) {
     for (int d : {y_lines, x_lines})
         for (int row = 0; row < line_rows(d); ++row) {
-            r.spfv[d][row][weight_moment_slot] = 0;
-            r.spfv[d][row][weight_moment_snow_slot] = 0;
+            line_weight_moment(r, d, row) = 0;
+            line_weight_moment_snow(r, d, row) = 0;
         }
     weighted_sums sums;
     for (int y = 0; y < line_rows(y_lines); ++y)
@@ -74,13 +68,11 @@ weighted_sums sum_storey(int s, storey_result_record& r) {
             sums.w += weight.w;
             sums.wx += weight.w * node->x;
             sums.wy += weight.w * node->y;
-            r.spfv[y_lines][y][weight_moment_slot] +=
-                static_cast<float>(weight.n * node->y * 0.001);
-            r.spfv[x_lines][x][weight_moment_slot] +=
-                static_cast<float>(weight.n * node->x * 0.001);
-            r.spfv[y_lines][y][weight_moment_snow_slot] +=
+            line_weight_moment(r, y_lines, y) += static_cast<float>(weight.n * node->y * 0.001);
+            line_weight_moment(r, x_lines, x) += static_cast<float>(weight.n * node->x * 0.001);
+            line_weight_moment_snow(r, y_lines, y) +=
                 static_cast<float>(weight.w * node->y * 0.001);
-            r.spfv[x_lines][x][weight_moment_snow_slot] +=
+            line_weight_moment_snow(r, x_lines, x) +=
                 static_cast<float>(weight.w * node->x * 0.001);
         }
     return sums;
@@ -117,7 +109,6 @@ void line_weights(int s, int d, storey_result_record& r) {
     const int across = d == y_lines ? x_lines : y_lines;
     for (int row = 0; row < line_rows(d); ++row) {
         double n = 0, w = 0;
-        float* line = r.spfv[d][row];
         for (int k = 0; k < line_rows(across); ++k) {
             const men3d_node* node = d == y_lines ? men3d_at(s, row, k) : men3d_at(s, k, row);
             column_weight_pair weight{};
@@ -127,8 +118,8 @@ void line_weights(int s, int d, storey_result_record& r) {
             line_coordinate(r, d, row) =
                 static_cast<float>((d == y_lines ? node->y : node->x) * 0.001);
         }
-        line[line_weight_slot] = static_cast<float>(n);
-        line[line_weight_snow_slot] = heavy_snow() ? static_cast<float>(w) : 0.0f;
+        line_column_weight(r, d, row) = static_cast<float>(n);
+        line_column_weight_snow(r, d, row) = heavy_snow() ? static_cast<float>(w) : 0.0f;
     }
 }
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double unit_wall_strength = 1960;  // N per m of wall of multiplier 1
-
 int top_storey_index() {
     const bool fourth = vkcom.penthouse_flag != 0 && vkcom.penthouse_as_fourth != 0;
     return vkcom.kai - 1 + (fourth ? 1 : 0);
@@ -36,13 +34,11 @@ bool region_corners(int storey, const simplified_region_record& region, double (
     return true;
 }
 
-int calc_area_centroid(int storey) {
+void walk_centroid_parts(int storey, const std::function<void(const centroid_part&)>& found) {
     const int s = storey - 1, top = top_storey_index();
-    if (s < 0 || s >= storey_result_slots || top >= storey_result_slots) return 0;
-    const double roof_weight = vkcom.storey_heights.heavy_roof_flag != 0 ? 0.83333333333
-                                                                         : 0.611111111111;
-    double area = 0, moment_y = 0, moment_x = 0;
-    bool found = false;
+    if (s < 0 || s >= storey_result_slots || top >= storey_result_slots) return;
+    const double roof_weight =
+        vkcom.storey_heights.heavy_roof_flag != 0 ? 0.83333333333 : 0.611111111111;
     for (int q = top; q >= s; --q) {
         storey_result_record& r = vkcom.kcal[q];
         for (int y = 0; y < vkcom.spnmax[1]; ++y)
@@ -51,16 +47,23 @@ int calc_area_centroid(int storey) {
                 if (k < 1 || k > regions_per_storey) continue;
                 double a = region_area(q, vkcom.simplified_regions[q][k - 1]);
                 if (q == top && s != top) a *= roof_weight;
-                area += a;
-                moment_y += a * part_centroid(r, 0)[k - 1];
-                moment_x += a * part_centroid(r, 1)[k - 1];
-                found = true;
+                found({q, k, a, part_centroid(r, 1)[k - 1], part_centroid(r, 0)[k - 1]});
             }
     }
-    if (!found) return 0;
+}
+
+void store_area_centroid(int storey, const centroid_sums& sums) {
+    const int s = storey - 1;
+    if (!sums.any || s < 0 || s >= storey_result_slots) return;
     storey_result_record& r = vkcom.kcal[s];
-    gravity_centre(r, 0) = static_cast<float>(area != 0 ? moment_y / area : 0.0);
-    gravity_centre(r, 1) = static_cast<float>(area != 0 ? moment_x / area : 0.0);
+    gravity_centre(r, 0) = static_cast<float>(sums.area != 0 ? sums.moment_y / sums.area : 0.0);
+    gravity_centre(r, 1) = static_cast<float>(sums.area != 0 ? sums.moment_x / sums.area : 0.0);
+}
+
+int calc_area_centroid(int storey) {
+    centroid_sums sums;
+    walk_centroid_parts(storey, [&sums](const centroid_part& part) { sums.add(part); });
+    store_area_centroid(storey, sums);
     return 0;
 }
 

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+// The strength of a metre of wall of multiplier 1 (N) by which the centre of rigidity
+// turns strengths into rigidities αili.
+constexpr double unit_wall_strength = 1960;
+
 // Running sums of rigidities r at coordinates L: Σr, Σr·L, Σr·L².
 struct rigidity_sums {
     double sum = 0, moment = 0, moment_2nd = 0;

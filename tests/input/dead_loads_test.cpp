@@ -135,6 +135,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {}, {}}),
     vk_test::case_name());
 
+// The snow share of the seismic live load is what the evaluation added: the live load
+// without snow comes back once it is taken off.
+TEST(SeismicSnowShare, IsWhatTheEvaluationAdded) {
+    pitched_roof_building();
+    general_items_area& general = vkcom.general_items;
+    general.heavy_snow_flag = -1;
+    general.max_snow_depth = 100.0f;
+    general.seismic_snow_reduction = 35.0f;
+    general.snow_slope_factor = 0.5f;
+    vkcom.effective_heavy_snow_unit_weight = 30.0f;
+    vkcom.building_shape.outdoor_load_flags[2] = -1;
+    set_line(other_3, "その他３:バルコニー 600 = 600");
+    set_line(second_floor, "２階床:合板 100 = 100");
+    evaluate_dead_load_kinds();
+    EXPECT_FLOAT_EQ(seismic_snow_share(roof), 525.0f);  // 1050 on a roof that sheds half
+    EXPECT_FLOAT_EQ(seismic_snow_share(other_3), 1050.0f);
+    for (int kind : {roof, other_3})
+        EXPECT_FLOAT_EQ(vkcom.kkjv[kind].sval[2] - seismic_snow_share(kind), vkcom.kkjv[kind].sval[5]);
+    EXPECT_FLOAT_EQ(seismic_snow_share(second_floor), 0.0f);
+    EXPECT_FLOAT_EQ(seismic_snow_share(14), 0.0f);  // その他４: indoors, no dead load
+    general.heavy_snow_flag = 0;
+    general.snow_load_flag = -1;
+    EXPECT_FLOAT_EQ(seismic_snow_share(roof), 0.0f);
+}
+
 struct slope_case {
     std::string name;
     float pitch_x, pitch_y;

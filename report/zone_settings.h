@@ -1,0 +1,8 @@
+// The page that opens the zone part of the report (ゾーン解析の指定): where the building is
+// split, how the boundary line's strength is shared, and each zone's storeys, heights and
+// wind-facing areas.
+#pragma once
+
+// Writes the page on the current text target. A zone whose storey count is not set takes
+// the building's storey count, and keeps it. Returns 0.
+int print_zone_analysis_settings();

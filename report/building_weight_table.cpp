@@ -8,10 +8,10 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/report_frame.h"
+#include "report/report_text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,8 +73,7 @@ double combination_snow_percent() {
 
 // The title of load kind `kind`, or `fallback` when it has none.
 std::string load_title(int kind, const std::string& fallback) {
-    const char* title = vkcom.kkjv[kind].load_name;
-    const std::string text(title, strnlen(title, sizeof vkcom.kkjv[kind].load_name));
+    const std::string text = field_text(vkcom.kkjv[kind].load_name);
     return text.empty() ? fallback : text;
 }
 

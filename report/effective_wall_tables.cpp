@@ -7,9 +7,9 @@
 #include "platform/text.h"
 #include "report/art46_wall_quantity.h"
 #include "report/report_frame.h"
+#include "report/report_text.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 std::vector<wall_group> line_wall_groups;
@@ -74,8 +74,7 @@ std::vector<wall_group> collect_groups(int storey, int walk, int j, int along) {
 
 std::string grid_name(int d, int j) {
     const building_shape_area& shape = vkcom.building_shape;
-    const char* name = d == 0 ? shape.axis_names_y[j] : shape.axis_names_x[j];
-    return std::string(name, strnlen(name, sizeof shape.axis_names_x[0]));
+    return field_text(d == 0 ? shape.axis_names_y[j] : shape.axis_names_x[j]);
 }
 
 // One direction's table of one storey, with or without the report's page handling.

@@ -111,6 +111,20 @@ TEST_F(BuildingWeightTable, LevelsOfTwoTimberStoreysFromTheTop) {
     EXPECT_EQ(lines.back(), table_bottom);
 }
 
+// Other loads carry the title of their load kind, or their number when it has none.
+TEST_F(BuildingWeightTable, OtherLoadsByTitleOrNumber) {
+    storey_result_record& top = vkcom.kcal[2];
+    set_item(top, 6, 600.0f, 5.0f);
+    other_item_print_flags(top)[2] = 1;
+    other_item_unit_loads(top)[2] = 600.0f;
+    other_item_areas(top)[2] = 5.0f;
+    std::strcpy(vkcom.kkjv[11].load_name, "バルコニー");
+    const Lines lines = printed();
+    const std::string columns = "│    600 │         5.00       │     3.00 │          │          │";
+    EXPECT_TRUE(holds(lines, " │  │バルコニー" + std::string(10, ' ') + columns));
+    EXPECT_TRUE(holds(lines, " │  │その他 4" + std::string(12, ' ') + columns));
+}
+
 // The roof's snow pair, and the snow of other loads whose area is outdoors.
 struct snow_case {
     std::string name;

@@ -3,6 +3,7 @@
 #include "input/dead_loads.h"
 
 #include "calc/decimal_cut.h"
+#include "calc/load_kind_snow.h"
 #include "input/text_numbers.h"
 #include "model/project_stream.h"
 #include "platform/sjis_text.h"
@@ -25,8 +26,6 @@ constexpr int derived_uses = 6;
 
 constexpr int roof_kind = 3;
 constexpr int ceiling_kind = 4;
-constexpr int first_other_kind = 11;  // その他１
-constexpr int last_other_kind = 19;   // その他９
 constexpr int no_live_load_row = 3;   // 積載なし
 
 // Live loads in N/m2 of each row of the choice lists ("居室", "事務室", "店舗", "積載なし",
@@ -142,35 +141,6 @@ int live_load_row(int kind) {
     return row >= 0 && row <= 4 ? row : no_live_load_row;
 }
 
-bool carries_snow(int kind) {
-    if (kind == roof_kind) return true;
-    return kind >= first_other_kind && kind <= last_other_kind &&
-           vkcom.building_shape.outdoor_load_flags[kind - first_other_kind] != 0;
-}
-
-// The snow of the kind for the snow, short-term vertical and seismic uses, each rounded up
-// to 5; all zero while snow is not considered.
-struct snow_loads {
-    float full = 0, short_term = 0, seismic = 0;
-};
-
-snow_loads snow_of(int kind) {
-    const general_items_area& general = vkcom.general_items;
-    snow_loads snow;
-    if (general.heavy_snow_flag != 0) {
-        snow.full = general.max_snow_depth * vkcom.effective_heavy_snow_unit_weight;
-        snow.short_term = snow.full * vkcom.short_term_snow_reduction * 0.01f;
-        snow.seismic = snow.full * general.seismic_snow_reduction * 0.01f;
-    } else if (general.snow_load_flag != 0) {
-        snow.full = general.max_snow_depth * vkcom.snow_unit_weight;
-    }
-    const float roof_factor = kind == roof_kind ? general.snow_slope_factor : 1.0f;
-    snow.full = rounded_up_to_5(snow.full * roof_factor);
-    snow.short_term = rounded_up_to_5(snow.short_term * roof_factor);
-    snow.seismic = rounded_up_to_5(snow.seismic * roof_factor);
-    return snow;
-}
-
 void derive_kind_loads(int kind) {
     load_kind_record& record = vkcom.kkjv[kind];
     std::memset(record.kval, 0, sizeof record.kval);
@@ -191,8 +161,8 @@ void derive_kind_loads(int kind) {
     record.kkval[seismic_without_snow_use] = record.kkval[seismic_use];
     record.sval[seismic_without_snow_use] = record.sval[seismic_use];
 
-    if (carries_snow(kind)) {
-        const snow_loads snow = snow_of(kind);
+    if (load_kind_carries_snow(kind)) {
+        const kind_snow_loads snow = snow_of_load_kind(kind);
         record.sval[seismic_use] += snow.seismic;
         record.sval[snow_use] += snow.full;
         record.sval[short_term_use] += snow.short_term;
@@ -204,13 +174,6 @@ void derive_kind_loads(int kind) {
 }
 
 }  // namespace
-
-float seismic_snow_share(int kind) {
-    if (kind < 0 || kind >= load_kind_count || !carries_snow(kind)) return 0.0f;
-    const float dead = vkcom.kkjv[kind].kkval[floor_use];
-    if (dead > -0.00001f && dead < 0.00001f) return 0.0f;
-    return snow_of(kind).seismic;
-}
 
 std::string compose_dead_load_line(const dead_load_row& row) {
     std::string line = row.name + ":";

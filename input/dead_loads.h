@@ -37,7 +37,3 @@ void parse_dead_load_line(const std::string& line, double slope_factor, load_kin
 // The whole evaluation: roof_slope_factor, then lines 0-27 into kkjv, then their loads.
 void evaluate_dead_load_kinds();
 
-// The snow share (N/m2) of the seismic live load of load kind `kind` as the evaluation added
-// it: in heavy-snow regions for the roof (with its slope factor) and the outdoor further
-// loads that carry a dead load, rounded up to 5; 0 for every other kind.
-float seismic_snow_share(int kind);

@@ -326,6 +326,10 @@ struct beam_check_record {
     int16_t& direction() { return beam_codes[13]; }
     int8_t& snow_mode() { return beam_flags[0]; }
     int8_t snow_mode() const { return beam_flags[0]; }
+    // Set by the result window: 0 when the beam's block is printed; 1 when the block shows
+    // the moment distribution along the beam, else the simple force tables.
+    int8_t& report_skip() { return beam_flags[1]; }
+    int8_t& detailed_check() { return beam_flags[2]; }
     // Bit 0: the deformation increase factor was in force.
     int8_t& flags() { return beam_flags[3]; }
     int16_t& snow_state() { return beam_codes2[0]; }

@@ -1,6 +1,6 @@
 #include "report/load_tables.h"
 
-#include "input/dead_loads.h"
+#include "calc/load_kind_snow.h"
 #include "model/building_model.h"
 #include "output/contents_pages.h"
 #include "output/text_targets.h"

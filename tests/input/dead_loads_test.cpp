@@ -2,6 +2,7 @@
 // derived from them, on models built in code.
 #include "input/dead_loads.h"
 
+#include "calc/load_kind_snow.h"
 #include "model/building_model.h"
 #include "platform/sjis_text.h"
 #include "tests/support/named_cases.h"

@@ -16,6 +16,7 @@
 #include "calc/member_design/column_design.h"
 #include "calc/member_design/diaphragm_checks.h"
 #include "calc/member_design/line_drift.h"
+#include "calc/member_design/section_groups.h"
 #include "calc/member_design/wall_line_check.h"
 #include "calc/wall_quantity/automatic_areas.h"
 #include "calc/wall_quantity/bearing_wall_step.h"
@@ -79,6 +80,7 @@ void register_calc_steps(calc_step_table& table) {
     table.calc_beam_sections = calc_beam_sections;
     table.design_beam_groups = design_beam_groups;
     table.verify_beams = verify_beams;
+    table.number_section_groups = number_section_groups;
     table.check_art46_wall_quantity = check_art46_wall_quantity;
     table.check_seismic_allowable_strength = check_seismic_allowable_strength;
     table.check_wind_allowable_strength = check_wind_allowable_strength;

@@ -114,11 +114,13 @@ int begin_plain_document(int no_printer_job) {
 
 int end_print_document() {
     if (output_ctx.output_suppressed) return 0;
-    platform::printer().end_document();
+    platform::Printer& printer = platform::printer();
+    const bool job_open = printer.printing();
+    const bool failed = !printer.end_document() && job_open;
     output_ctx.line_counter = 0;
     restore_scale();
     change_to_saved_working_dir();
-    return 0;
+    return failed ? 1 : 0;
 }
 
 int new_page() {

@@ -29,7 +29,9 @@ int begin_print_document();
 // A document without page headers or numbers, in the working directory of the last printed
 // document; no printer job is started when `no_printer_job` is non-zero. Returns 0.
 int begin_plain_document(int no_printer_job);
-// Ends the printer job and puts back the scale and the working directory. Returns 0.
+// Ends the printer job and puts back the scale and the working directory. Returns 1 when
+// the printer's document did not reach its PDF file or printer (the old file stays as it
+// was), else 0 (also when no printer job was open or output is suppressed).
 int end_print_document();
 // Breaks the page (the printer only outside the counting pass); the next line printed
 // gets a page header. Returns 0.

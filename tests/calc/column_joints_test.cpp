@@ -3,11 +3,15 @@
 // the joints the user placed.
 #include "calc/column_joints.h"
 #include "calc/foundation/section_label_point.h"
+#include "calc/member_design/member_result_tables.h"
 #include "input/column_joint_values.h"
 #include "model/case_zone_selection.h"
 #include "model/result_lists.h"
+#include "output/text_target_lines.h"
+#include "output/text_targets.h"
 
 #include "tests/calc/wall_step_model.h"
+#include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -518,6 +522,31 @@ TEST(CornerOfEndEdges, TriangleGivesItsIncentreCollinearPointsNone) {
     EXPECT_EQ(corner_of_end_edges(3, line, out), 4);
     EXPECT_EQ(out.x, 0);
     EXPECT_EQ(out.y, 0);
+}
+
+// The joint table of a two-storey building reads the corner marks the step leaves: the
+// upper block first, the upper storey's own mark, and for a first-storey column the mark
+// of the level above ("－" where no upper floor covers it) beside its own.
+TEST_F(ColumnJointTest, TheJointTableShowsTheCornerMarksTheStepLeaves) {
+    start_grid(2, 3);
+    wall_round(0, 3, 3);
+    wall_round(1, 2, 3);
+    for (auto [storey, x] : {std::pair{1, 1}, {0, 1}, {0, 3}}) {
+        column(storey, x, 1);
+        vkcom.c_h[storey][vkcom.hcnt[column_kind][storey] - 1].OPT = 1;
+    }
+    run();
+    OutputFixture output;
+    select_text_target(nullptr, 1);
+    print_column_joint_table();
+    const std::vector<std::string> lines = current_text_target_lines();
+    ASSERT_EQ(lines.size(), 13u + 3u + 3u + 1u);
+    EXPECT_EQ(lines[14].find("│２│   ○   │X1      │Y1      │"), 0u);
+    EXPECT_NE(lines[14].find("│    ○    │          │"), std::string::npos);
+    EXPECT_EQ(lines[17].find("│１│   ○   │X1      │Y1      │"), 0u);
+    EXPECT_NE(lines[17].find("│    ○    │    ○    │"), std::string::npos);
+    EXPECT_EQ(lines[18].find("│階│   ○   │X3      │Y1      │"), 0u);
+    EXPECT_NE(lines[18].find("│    －    │    ○    │"), std::string::npos);
 }
 
 }  // namespace

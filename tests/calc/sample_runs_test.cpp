@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,39 @@ void expect_same_beams(const std::vector<beam_record>& expected, const char* wha
         EXPECT_EQ(differing.first, now + sizeof beams[k])
             << what << ": beam " << k << " differs at byte " << differing.first - now;
     }
+}
+
+// The section group of every column, beam, wall and bearing wall (case 0), storey by storey.
+std::vector<int> section_groups() {
+    select_analysis_case(0);
+    std::vector<int> groups;
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        auto add = [&](const auto* table, int kind, auto group_of) {
+            const int count = std::min(vkcom.hcnt[kind][storey], members_per_storey);
+            for (int k = 0; table != nullptr && k < count; ++k)
+                groups.push_back(group_of(table[k]));
+        };
+        add(vkcom.c_h[storey], column_kind, [](const column_record& c) { return c.group_number; });
+        add(vkcom.g_h[storey], beam_kind, [](const beam_record& b) { return b.section_number; });
+        add(vkcom.w_h[storey], bearing_wall_kind,
+            [](const bearing_wall_record& w) { return w.section_number; });
+        add(vkcom.k_h[storey], wall_kind, [](const wall_record& w) { return w.section_number; });
+    }
+    return groups;
+}
+
+// The detailed run numbers the groups by size (the beam, then the shallow and the deep
+// bearing-wall beams); the recalculation before output and saving and reopening keep them.
+TEST_F(SampleRunTest, TheSectionGroupsStayThroughRecalculationAndReopening) {
+    Keisan->Button2Click();
+    const std::vector<int> numbered = section_groups();
+    EXPECT_EQ(std::set<int>(numbered.begin(), numbered.end()), (std::set<int>{1, 2, 3}));
+    recalc_for_output();
+    EXPECT_EQ(section_groups(), numbered) << "recalculated";
+    const std::string path = file("SAVED.VKP");
+    ASSERT_EQ(write_project_file(path.c_str()), 0);
+    ASSERT_EQ(read_project_file(path.c_str()), 0);
+    EXPECT_EQ(section_groups(), numbered) << "reopened";
 }
 
 // Every checked beam names its own record; a silent recalculation leaves every beam as the

@@ -6,7 +6,9 @@
 #include "output/paged_printing.h"
 
 #include "model/building_model.h"
+#include "platform/files.h"
 #include "platform/form.h"
+#include "platform/printer.h"
 #include "platform/text_views.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -368,6 +370,45 @@ TEST_F(PagedPrinting, EndGoesBackToTheWorkingDirectoryOfTheBegin) {
     EXPECT_EQ(std::filesystem::current_path(), before);
     std::filesystem::current_path(before);
 }
+
+// How a printed document ends: a failure only when an open document did not reach its
+// PDF file.
+struct DocumentEndCase {
+    const char* name;
+    const char* pdf_name;  // in the test's folder; null: a plain document with no printer job
+    int expected;
+};
+
+class DocumentEnds : public PagedPrinting,
+                     public ::testing::WithParamInterface<DocumentEndCase> {};
+
+TEST_P(DocumentEnds, ReportWhetherThePagesReachedTheFile) {
+    const DocumentEndCase& c = GetParam();
+    vk_test::PageSetupAnswer answer(1, 0);
+    set_lines({"A"});
+    const std::string pdf = c.pdf_name ? fixture_.folder.file(c.pdf_name) : std::string();
+    if (c.pdf_name) {
+        platform::printer().set_pdf_file(pdf);
+        begin_print_document();
+    } else {
+        begin_plain_document(1);
+    }
+    print_text_target(6, 4);
+    EXPECT_EQ(end_print_document(), c.expected);
+    EXPECT_FALSE(platform::printer().printing());
+    if (c.pdf_name) {
+        EXPECT_EQ(platform::file_exists(pdf), c.expected == 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentEnds,
+                         ::testing::Values(DocumentEndCase{"pdf_written", "print.pdf", 0},
+                                           DocumentEndCase{"pdf_folder_missing",
+                                                           "消えたフォルダ/print.pdf", 1},
+                                           DocumentEndCase{"no_printer_job", nullptr, 0}),
+                         [](const ::testing::TestParamInfo<DocumentEndCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(PagedPrinting, PlainDocumentWithNothingSavedStaysInTheWorkingDirectory) {
     std::filesystem::path before = std::filesystem::current_path();

@@ -382,5 +382,5 @@ inline float& wind_unit_length(storey_result_record& r, int d, int k) {
     return r.storey_part_values[64 * d + 16 * k + 14];
 }
 inline float& wind_unit_wall_length(storey_result_record& r, int d) {
-    return r.direction_values[d][96];
+    return r.direction_values[d][86];
 }

@@ -20,15 +20,7 @@
 float existing_wall_quantity[2][4];
 float wind_required_wall_length[2][4];
 
-namespace {
-
-constexpr int quantity_storeys = 4;
-constexpr float largest_counted_multiplier = 5.0f;
-constexpr int simple_route = 0;
-
-// The share of a wall's length that counts in direction `along` (0 X, 1 Y): L cos²θ of its
-// angle to that direction; 0 when an end lies off the node grid.
-float length_along(int storey, const bearing_wall_record& wall, int along) {
+float wall_length_along(int storey, const bearing_wall_record& wall, int along) {
     const node_record* start = grid_node(storey, wall.start_x - 1, wall.start_y - 1);
     const node_record* end = grid_node(storey, wall.end_x - 1, wall.end_y - 1);
     if (start == nullptr || end == nullptr) return 0;
@@ -39,6 +31,12 @@ float length_along(int storey, const bearing_wall_record& wall, int along) {
     if (length > 0.00001f) share = share * share / length;
     return share;
 }
+
+namespace {
+
+constexpr int quantity_storeys = 4;
+constexpr float largest_counted_multiplier = 5.0f;
+constexpr int simple_route = 0;
 
 // Σ multiplier × counted length of the walls the storey's node grid registers under
 // direction `registered`, measured along direction `along`.
@@ -51,7 +49,7 @@ float wall_quantity(int storey, int registered, int along) {
             const bearing_wall_record* wall =
                 live_bearing_wall(storey, vkcom.htbl[storey][y][x].tw[registered]);
             if (wall == nullptr || wall->bai <= 0.00001f) continue;
-            sum += length_along(storey, *wall, along) *
+            sum += wall_length_along(storey, *wall, along) *
                    std::min(wall->bai, largest_counted_multiplier);
         }
     return sum;

@@ -11,6 +11,12 @@
 extern float existing_wall_quantity[2][4];
 extern float wind_required_wall_length[2][4];
 
+struct bearing_wall_record;
+// The share of a wall's length (m) that counts in direction `along` (0 X, 1 Y): L cos²θ of
+// its angle to that direction, from its node coordinates in single precision; 0 when an
+// end lies off the node grid.
+float wall_length_along(int storey, const bearing_wall_record& wall, int along);
+
 // Sums Ld of every timber storey with the multipliers of the simple calculation: a wall
 // counts in its own direction with L cos²θ and in the other with L sin²θ. The walls then
 // hold again what they held before: their entered strengths, or the effective ones of the

@@ -4,6 +4,10 @@
 
 struct wall_step_work;
 
+// The snow load (N/m2) that load kind `kind` carries at `percent` of its snow design load,
+// rounded up to 5 N/m2: the snow part of the unit loads the storey weights take.
+int snow_load(int kind, double percent);
+
 // The weight table of every level, its sums A, B, C and their cumulative sums. Returns 0.
 int calc_storey_weights(wall_step_work& work);
 

@@ -63,11 +63,6 @@ snow_shares snow_settings() {
             general.seismic_snow_reduction, vkcom.seismic_combination_snow_reduction};
 }
 
-// The snow load of a load kind at a percentage, rounded up to 5 N/m2.
-int snow_load(int kind, double percent) {
-    return round_up_to_5(static_cast<int>(load_kind(kind).kval[snow_use] * percent * 0.01));
-}
-
 bool penthouse_storey(int storey) {
     return vkcom.penthouse_flag != 0 && storey == std::clamp(vkcom.kai, 0, 3);
 }
@@ -362,6 +357,10 @@ void sum_cumulative(wall_step_work& work, int top_level) {
 }
 
 }  // namespace
+
+int snow_load(int kind, double percent) {
+    return round_up_to_5(static_cast<int>(load_kind(kind).kval[snow_use] * percent * 0.01));
+}
 
 int calc_storey_weights(wall_step_work& work) {
     const int top_level = calc_storey_count();

@@ -156,6 +156,17 @@ TEST_F(QuarterDivisionTest, EndQuartersOfTheStoreys) {
     }
 }
 
+// The wind requirement per floor area has a place of its own: the unit loads that the
+// bearing-wall step left in the weight table of the storey stay as they were.
+TEST_F(QuarterDivisionTest, WindRequirementLeavesTheWeightTableAlone) {
+    start_building();
+    for (int n = 0; n < 14; ++n) other_item_unit_loads(storey(0))[n] = 1000.0f + n;
+    ASSERT_EQ(run(), 0);
+    for (int n = 0; n < 14; ++n)
+        EXPECT_EQ(other_item_unit_loads(storey(0))[n], 1000.0f + n) << n;
+    EXPECT_NEAR(wind_unit_wall_length(storey(0), 0), 0.25, 1e-6);
+}
+
 // Zone 1 of a building split at X2: the boundary is closed from the first to the last row
 // where members of both sides meet it while the check runs, and opened again after.
 TEST_F(QuarterDivisionTest, AZoneIsClosedAlongItsBoundaryOnlyDuringTheRun) {

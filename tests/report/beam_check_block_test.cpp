@@ -2,6 +2,7 @@
 // group, the load lines and load table, the member and notch lines, the section values in
 // their two layouts; the legend page; the whole simple block of V1 and its printed page.
 #include "tests/report/beam_check_fixture.h"
+#include "tests/report/legend_page_checks.h"
 
 #include "model/member_tables.h"
 #include "output/paged_printing.h"
@@ -348,19 +349,7 @@ TEST_F(BeamCheckBlock, LegendPage) {
     EXPECT_EQ(lines[7], z_line);
     EXPECT_EQ(lines[29], "δ        :   たわみ" + std::string(48, ' ') + "(cm)");
     EXPECT_EQ(lines[34], "Ta　      :   せん断力負担金物短期許容引張耐力" + std::string(22, ' ') + "(kN)");
-    // The units stand in one column.
-    for (const std::string& line : lines) {
-        if (line.size() > 68 && line.back() == ')') {
-            EXPECT_EQ(line[68], '(') << line;
-        }
-    }
-    const int cell_width = 46, cell_height = 96;
-    EXPECT_EQ(rebuilt_cell_row(output.printer_recorder(), 13 * cell_height, 10 * cell_width,
-                               cell_width),
-              z_line);
-    const std::vector<std::string> calls = output.printer_calls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), "new_page");
+    expect_printed_legend(output, lines, 68, 7);
     end_print_document();
 }
 

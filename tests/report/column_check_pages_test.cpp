@@ -10,6 +10,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "tests/calc/plan_model.h"
+#include "tests/report/legend_page_checks.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -542,19 +543,7 @@ TEST_F(ColumnCheckPages, LegendPage) {
     EXPECT_EQ(lines[9], "λ        :   有効細長比");
     EXPECT_EQ(lines[16], "βx,y     :   周辺部材の曲げ戻し効果を表す係数（めり込み水平力用）");
     EXPECT_EQ(lines[42], "NwY       :   短期軸力（風圧時Ｙ方向)" + std::string(17, ' ') + "(N)");
-    for (const std::string& line : lines) {
-        if (line.size() > 54 && line.back() == ')') {
-            EXPECT_EQ(line[54], '(') << line;
-        }
-    }
-    // Printed from column 10, row 6 of the 106 x 73 grid, then a new page.
-    const int cell_width = 46, cell_height = 96;
-    EXPECT_EQ(
-        rebuilt_cell_row(output.printer_recorder(), 9 * cell_height, 10 * cell_width, cell_width),
-        lk_line);
-    const std::vector<std::string> calls = output.printer_calls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), "new_page");
+    expect_printed_legend(output, lines, 54, 3);
     end_print_document();
 }
 

@@ -130,17 +130,24 @@ std::vector<int> section_groups() {
 }
 
 // The detailed run numbers the groups by size (the beam, then the shallow and the deep
-// bearing-wall beams); the recalculation before output and saving and reopening keep them.
+// bearing-wall beams); the recalculation before output and saving and reopening keep them,
+// and so does the recalculation of the reopened project. The design loads of the load kinds
+// are not in the file: the program works them out from the finish lines as it opens a
+// project, so the reopening goes the program's way.
 TEST_F(SampleRunTest, TheSectionGroupsStayThroughRecalculationAndReopening) {
     Keisan->Button2Click();
     const std::vector<int> numbered = section_groups();
     EXPECT_EQ(std::set<int>(numbered.begin(), numbered.end()), (std::set<int>{1, 2, 3}));
     recalc_for_output();
     EXPECT_EQ(section_groups(), numbered) << "recalculated";
-    const std::string path = file("SAVED.VKP");
+    std::string path = file("SAVED.VKP");
     ASSERT_EQ(write_project_file(path.c_str()), 0);
     ASSERT_EQ(read_project_file(path.c_str()), 0);
     EXPECT_EQ(section_groups(), numbered) << "reopened";
+    open_project(path);
+    MainForm->Label1Click();
+    recalc_for_output();
+    EXPECT_EQ(section_groups(), numbered) << "reopened by the program and recalculated";
 }
 
 // Every checked beam names its own record; a silent recalculation leaves every beam as the

@@ -2,8 +2,8 @@
 #include "drawings/column_joint_label.h"
 
 #include "model/building_model.h"
+#include "model/field_text.h"
 
-#include <cstring>
 
 namespace {
 
@@ -13,8 +13,7 @@ constexpr int no_suitable_joint = -1;
 bool valid_entry(int entry) { return entry >= 1 && entry <= joint_entries; }
 
 std::string entry_symbol(int entry) {
-    const char* symbol = vkcom.spec_tables.column_joint_specs[entry - 1].symbol;
-    return std::string(symbol, strnlen(symbol, sizeof column_joint_spec::symbol));
+    return field_text(vkcom.spec_tables.column_joint_specs[entry - 1].symbol);
 }
 
 }  // namespace

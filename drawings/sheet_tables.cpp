@@ -5,13 +5,13 @@
 #include "drawings/member_bands.h"
 #include "drawings/size_notes.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/draw_primitives.h"
 #include "output/figure_page.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace {
 
@@ -63,11 +63,6 @@ void draw_ruled_table(const table_layout& layout, const std::string& header,
     origin.y = top;
 }
 
-template <std::size_t N>
-std::string slot_text(const char (&slot)[N]) {
-    return std::string(slot, strnlen(slot, N));
-}
-
 // The row of joint entry (1-50) when the entry is listed and of a known class; false
 // otherwise.
 bool joint_row(int entry, bool first, std::string& row) {
@@ -75,9 +70,9 @@ bool joint_row(int entry, bool first, std::string& row) {
     if (joint.use_flag == 0 || joint.joint_class < 1 || joint.joint_class > column_joint_type_count)
         return false;
     row = platform::format_text(" %-16s  %-8s  %-4s  %-52s    %5.2f", first ? "柱頭・柱脚" : "",
-                                slot_text(joint.symbol).c_str(),
+                                field_text(joint.symbol).c_str(),
                                 column_joint_class_text(joint).c_str(),
-                                slot_text(joint.description).c_str(),
+                                field_text(joint.description).c_str(),
                                 static_cast<double>(joint.multiplier));
     return true;
 }
@@ -159,7 +154,7 @@ void draw_legend_table(const std::vector<int>& boundaries, const std::string& he
 std::string column_joint_class_text(const column_joint_spec& joint) {
     if (joint.multiplier > over_strongest_class) return "ぬ超";
     if (joint.joint_class < 1 || joint.joint_class > column_joint_type_count) return "";
-    return slot_text(vkcom.spec_tables.column_joint_types[joint.joint_class - 1].joint_label);
+    return field_text(vkcom.spec_tables.column_joint_types[joint.joint_class - 1].joint_label);
 }
 
 int code_in_list(int code, int count, const int* list) {

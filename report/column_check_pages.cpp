@@ -2,6 +2,7 @@
 
 #include "calc/member_design/column_factors.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "output/fixed_field.h"
@@ -92,8 +93,7 @@ std::string with_ratio(const std::string& text, float ratio, int column) {
 
 std::string grade_name(int grade) {
     if (grade < 1 || grade > wood_grade_count) return "";
-    const char* name = vkcom.wood_stresses.wood_kind_names[grade - 1];
-    return std::string(name, strnlen(name, sizeof vkcom.wood_stresses.wood_kind_names[0]));
+    return field_text(vkcom.wood_stresses.wood_kind_names[grade - 1]);
 }
 
 const column_check_record* record_of(const checked_column& at) {

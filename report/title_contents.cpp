@@ -2,6 +2,7 @@
 
 #include "geometry/geometry_types.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/contents_pages.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
@@ -24,11 +25,6 @@ constexpr int mincho = 1;
 constexpr double project_x = 150;
 constexpr double first_project_y = 400;
 constexpr double project_line_step = 40;
-
-template <std::size_t n>
-std::string field_text(const char (&field)[n]) {
-    return std::string(field, strnlen(field, n));
-}
 
 // ---- contents ----
 

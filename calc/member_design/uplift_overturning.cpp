@@ -4,6 +4,7 @@
 #include "calc/member_design/column_factors.h"
 #include "drawings/sheet_tables.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
@@ -15,7 +16,6 @@
 #include "report/report_frame.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,7 +84,7 @@ struct hardware_texts {
 hardware_texts hardware_of(const column_record& column) {
     if (column.joint_spec < 1 || column.joint_spec > column_joint_capacity) return {};
     const column_joint_spec& joint = vkcom.spec_tables.column_joint_specs[column.joint_spec - 1];
-    hardware_texts texts{std::string(joint.symbol, strnlen(joint.symbol, sizeof joint.symbol)),
+    hardware_texts texts{field_text(joint.symbol),
                          column_joint_class_text(joint)};
     if (!texts.joint_class.empty() && joint.multiplier <= strongest_class_multiplier)
         texts.joint_class = "(" + texts.joint_class + ")";

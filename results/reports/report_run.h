@@ -85,3 +85,31 @@ struct half_page_plan_section : plan_section {
 void print_full_page_plans(const std::vector<int>& levels, const plan_section& section);
 // Two windows to a page, upper then lower; each level starts on a new page.
 void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_section& section);
+
+// The caption of a storey's roof plan: "  PH 階 ( 屋根 )" for the top level when the
+// penthouse is not numbered as a storey, else "  2 階 ( 屋根 )".
+std::string roof_plan_caption(int level);
+
+// One page window of a framing elevation: the frames along X (direction 0, on Y grid line
+// `line`) or along Y (direction 1, on X grid line `line`), from grid index `start` along the
+// frame; whether it is the section's first window and whether it takes a page's upper half.
+struct elevation_window {
+    int direction = 0;
+    int line = 0;
+    int start = 0;
+    bool first_of_section = false;
+    bool upper_half = true;
+};
+
+// An elevation section: the lines above an upper-half window, the elevation drawn into the
+// window's view, and what follows each figure on its page.
+struct elevation_section {
+    std::function<void(const elevation_window&)> write_lines;
+    std::function<void(const elevation_window&)> draw;
+    std::function<void(const elevation_window&)> after_figure;
+};
+
+// Every frame of both directions window by window, two windows to a page, each figure
+// captioned with its direction and grid line ("Ｘ方向  Y1 通り"); the plans that follow are
+// not split.
+void print_elevations(const elevation_section& section);

@@ -3,6 +3,7 @@
 // notice; and the report printed as a designer first prints one from the sample project.
 #include "app/keisan_form.h"
 #include "app/main_form.h"
+#include "app/monitor_form.h"
 #include "output/paged_printing.h"
 #include "platform/printer.h"
 #include "platform/prompt_script.h"
@@ -25,9 +26,16 @@ using platform::PromptKind;
 
 class PrintRunTest : public MainWindowTest {
 protected:
-    void open_print_job() {
+    // The program started and settled, as the designer finds it.
+    void start_program() {
         start();
         MainForm->show();
+        // The monitor's first tick brings the text input in front, as at every start.
+        Moni->Timer1Timer();
+    }
+
+    void open_print_job() {
+        start_program();
         platform::simulate_click(MainForm->Button31);
         ASSERT_NE(insatu, nullptr);
         platform::finish_prompt_script();
@@ -116,8 +124,7 @@ int contents_number(const std::string& contents, const std::string& entry, const
 
 TEST_F(PrintRunTest, TheSampleProjectPrintsItsCoverContentsAndGeneralChapter) {
     provide_sample();
-    start();
-    MainForm->show();
+    start_program();
     platform::simulate_click(MainForm->Button20);
     ASSERT_NE(Keisan, nullptr);
     Keisan->Button2Click();

@@ -68,6 +68,5 @@ const beam_check_record* find_beam_check_record(int number) {
 }
 
 const column_check_record* find_column_check_record(int number) {
-    return find_check_record(result_lists.column_check_results, vkcom.column_check_count,
-                             number);
+    return find_check_record(result_lists.column_check_results, vkcom.column_check_count, number);
 }

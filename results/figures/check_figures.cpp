@@ -104,9 +104,9 @@ constexpr int cantilever_fixed_at_end = 288;
 struct beam_figure {
     double span = 0.0;  // cm
     bool distributed = false;
-    double m_max = 0.0;        // kN.cm
-    double m_midspan = 0.0;    // kN.cm
-    double q_a = 0.0;          // N
+    double m_max = 0.0;      // kN.cm
+    double m_midspan = 0.0;  // kN.cm
+    double q_a = 0.0;        // N
     double q_b = 0.0;
     int kind = 0;
     int load_count = 0;
@@ -140,7 +140,8 @@ beam_figure read_beam(beam_check_record record) {
         l.code = static_cast<uint8_t>(group.tag());
         l.position = group.position();
         l.moment = group.moment(0);
-        for (int c = 0; c < 6; ++c) l.carries_load = l.carries_load || std::fabs(group.load(c)) >= 0.0001;
+        for (int c = 0; c < 6; ++c)
+            l.carries_load = l.carries_load || std::fabs(group.load(c)) >= 0.0001;
     }
     return b;
 }
@@ -169,7 +170,9 @@ load_scan scan_loads(const beam_figure& b) {
     return s;
 }
 
-double figure_x(double position, double span) { return beam_left + beam_length * position / span; }
+double figure_x(double position, double span) {
+    return beam_left + beam_length * position / span;
+}
 
 // A length in cm: without decimals when it is whole, else with one.
 std::string length_text(double length) {
@@ -177,7 +180,8 @@ std::string length_text(double length) {
 }
 
 void draw_arrow_down_to_beam(double x) {
-    draw_segments({{x, beam_y, x, beam_y + 35}, {x, beam_y, x - 5, beam_y + 15},
+    draw_segments({{x, beam_y, x, beam_y + 35},
+                   {x, beam_y, x - 5, beam_y + 15},
                    {x, beam_y, x + 5, beam_y + 15}});
 }
 
@@ -263,9 +267,8 @@ void draw_cantilever(const beam_figure& b, const load_scan& s, bool fixed_at_sta
     }
     draw_line(fixed_x, moment_base, fixed_x, moment_base - c);
     draw_text(59, moment_base - c + 12, platform::format_text("Mmax %.1f", b.m_max));
-    const bool tip_load = std::any_of(b.loads.begin(), b.loads.end(), [](const auto& l) {
-        return l.code != 0 && l.carries_load;
-    });
+    const bool tip_load = std::any_of(b.loads.begin(), b.loads.end(),
+                                      [](const auto& l) { return l.code != 0 && l.carries_load; });
     if (!tip_load) return;
     draw_arrow_down_to_beam(tip_x);
     draw_text(tip_x - 6, 132, "P1");
@@ -328,8 +331,8 @@ void draw_point_load_marks(const beam_figure& b, const load_scan& s) {
 
 void draw_simple_beam(const beam_figure& b, const load_scan& s) {
     if (b.distributed || s.area) {
-        const plane_point points[3] = {{beam_left, moment_base}, simple_apex(b),
-                                       {beam_right, moment_base}};
+        const plane_point points[3] = {
+            {beam_left, moment_base}, simple_apex(b), {beam_right, moment_base}};
         draw_spline_curve(3, points, clip_window{9, -1030, 149, 970});
     } else {
         draw_point_load_moments(b, s);
@@ -351,8 +354,8 @@ int area_member_kind(int kind_code) {
 // across it), scaled to the span.
 void draw_area_loads(const beam_figure& b) {
     if (b.storey < 0 || b.storey >= storey_slot_count || vkcom.htbl[b.storey] == nullptr ||
-        b.x < 0 || b.x >= node_grid_size || b.y < 0 || b.y >= node_grid_size ||
-        b.direction < 0 || b.direction > 1)
+        b.x < 0 || b.x >= node_grid_size || b.y < 0 || b.y >= node_grid_size || b.direction < 0 ||
+        b.direction > 1)
         return;
     const node_record& node = vkcom.htbl[b.storey][b.y][b.x];
     const int kind = area_member_kind(b.kind);

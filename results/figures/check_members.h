@@ -27,8 +27,13 @@ struct horizontal_check_member {
 
 template <typename Record>
 horizontal_check_member horizontal_member_of(Record& member) {
-    return {&member.section_check_number, &member.report_flag, &member.output_switch,
-            &member.calculation_switch, member.start_x, member.start_y, member.end_x,
+    return {&member.section_check_number,
+            &member.report_flag,
+            &member.output_switch,
+            &member.calculation_switch,
+            member.start_x,
+            member.start_y,
+            member.end_x,
             member.end_y};
 }
 
@@ -80,7 +85,7 @@ inline bool member_shown_at(int level, const node_record& node, int d,
                             horizontal_check_member& shown) {
     const auto take = [&](auto& member) { shown = horizontal_member_of(member); };
     return visit_live_member(vkcom.k_h[level], vkcom.hcnt[wall_kind][level], node.ww[d], take) ||
-           visit_live_member(vkcom.case_wall_tables[0][level],
-                             vkcom.hcnt[bearing_wall_kind][level], node.tw[d], take) ||
+           visit_live_member(vkcom.case_wall_tables[0][level], vkcom.hcnt[bearing_wall_kind][level],
+                             node.tw[d], take) ||
            visit_live_member(vkcom.g_h[level], vkcom.hcnt[beam_kind][level], node.gg[d], take);
 }

@@ -45,7 +45,8 @@ int set_column_group_output(int n, int value) {
 int column_group_has_output(int n, int value) {
     if (n < 0) return 0;
     bool found = false;
-    for_each_group_column(n, [&](int16_t output_switch) { found = found || output_switch == value; });
+    for_each_group_column(n,
+                          [&](int16_t output_switch) { found = found || output_switch == value; });
     return found ? 1 : 0;
 }
 

@@ -39,7 +39,9 @@ const Tab* selected_tab(const std::vector<Tab>& tabs, int count, int index) {
     return &tabs[static_cast<std::size_t>(index)];
 }
 
-bool on_screen() { return figure_report_mode == 0; }
+bool on_screen() {
+    return figure_report_mode == 0;
+}
 
 bool column_results_exist() {
     return std::min<long>(vkcom.column_check_count,
@@ -59,7 +61,9 @@ struct offered_items {
     bool always_cleared = false;
 };
 
-bool timber_first_storey() { return vkcom.building_shape.structure_kind == 1; }
+bool timber_first_storey() {
+    return vkcom.building_shape.structure_kind == 1;
+}
 
 // Columns of the storeys above a concrete or steel first storey are checked, its own are
 // not; a one-storey building of another structure has no timber column to check.
@@ -67,10 +71,15 @@ offered_items column_items() {
     offered_items items;
     items.enabled[penthouse_item] = vkcom.penthouse_flag != 0;
     const bool timber = timber_first_storey();
-    if (vkcom.kai == 3) items.enabled[1] = items.enabled[2] = true;
-    if (vkcom.kai == 2) items.enabled[2] = true;
-    items.enabled[3] = timber;
-    items.fallback = timber ? 3 : vkcom.kai == 3 || vkcom.kai == 2 ? 2 : -1;
+    if (vkcom.kai == 3) items.enabled[1] = true;
+    if (vkcom.kai == 3 || vkcom.kai == 2) {
+        items.enabled[2] = true;
+        items.fallback = 2;
+    }
+    if (timber) {
+        items.enabled[3] = true;
+        items.fallback = 3;
+    }
     return items;
 }
 
@@ -140,7 +149,9 @@ void rebuild_tab_row(platform::TabControl& tabs, const std::vector<std::string>&
     selected_entry = tabs.tab_index();
 }
 
-int16_t word(int value) { return static_cast<int16_t>(value); }
+int16_t word(int value) {
+    return static_cast<int16_t>(value);
+}
 
 // The caption of a beam entry: the grid line the member lies on, then the lines at its ends.
 std::string beam_caption(int x, int y, int d, const horizontal_check_member& member) {
@@ -220,6 +231,5 @@ void build_beam_check_tabs() {
     });
     beam_check_tab_count = static_cast<int>(beam_check_tabs.size());
     if (on_screen() && check_page_window.beam_tabs)
-        rebuild_tab_row(*check_page_window.beam_tabs, captions, former_index,
-                        beam_check_tab_index);
+        rebuild_tab_row(*check_page_window.beam_tabs, captions, former_index, beam_check_tab_index);
 }

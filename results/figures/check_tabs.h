@@ -63,12 +63,12 @@ const beam_check_tab* selected_beam_check_tab();
 // window fills them when it is created and empties them before it goes; a control left
 // null is neither read nor set (the lists are still built, the figure is not drawn).
 struct check_page_controls {
-    platform::TabControl* column_tabs = nullptr;      // TabControl2, one tab per column entry
-    platform::RadioGroup* column_storeys = nullptr;   // RadioGroup34 "階", four items
-    platform::Image* column_figure = nullptr;         // Image12, 158 x 158
-    platform::TabControl* beam_tabs = nullptr;        // TabControl1, one tab per beam entry
-    platform::RadioGroup* beam_levels = nullptr;      // RadioGroup35 "階", four items
-    platform::Image* beam_figure = nullptr;           // Image11, 158 x 273
+    platform::TabControl* column_tabs = nullptr;     // TabControl2, one tab per column entry
+    platform::RadioGroup* column_storeys = nullptr;  // RadioGroup34 "階", four items
+    platform::Image* column_figure = nullptr;        // Image12, 158 x 158
+    platform::TabControl* beam_tabs = nullptr;       // TabControl1, one tab per beam entry
+    platform::RadioGroup* beam_levels = nullptr;     // RadioGroup35 "階", four items
+    platform::Image* beam_figure = nullptr;          // Image11, 158 x 273
 };
 
 extern check_page_controls check_page_window;

@@ -41,8 +41,12 @@ struct drawing {
     int clears = 0;
     int others = 0;
 
-    bool has(const line& l) const { return std::find(lines.begin(), lines.end(), l) != lines.end(); }
-    bool has(const text& t) const { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+    bool has(const line& l) const {
+        return std::find(lines.begin(), lines.end(), l) != lines.end();
+    }
+    bool has(const text& t) const {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    }
     bool has_text(const std::string& bytes) const {
         return std::any_of(texts.begin(), texts.end(),
                            [&](const text& t) { return t.bytes == bytes; });
@@ -57,8 +61,8 @@ drawing read_back(const std::vector<platform::CanvasRecord>& records) {
         if (r.operation == "text_out")
             d.texts.push_back({a[0], flip - a[1], r.text});
         else if (r.operation == "line_to" && k > 0 && records[k - 1].operation == "move_to")
-            d.lines.push_back(
-                {records[k - 1].arguments[0], flip - records[k - 1].arguments[1], a[0], flip - a[1]});
+            d.lines.push_back({records[k - 1].arguments[0], flip - records[k - 1].arguments[1],
+                               a[0], flip - a[1]});
         else if (r.operation == "arc")
             ++d.arcs;
         else if (r.operation == "fill_rect")
@@ -186,78 +190,88 @@ TEST_P(CheckBeamFigures, Draws) {
     for (const std::string& t : c.absent_texts) EXPECT_FALSE(d.has_text(t)) << t;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beams, CheckBeamFigures,
-    ::testing::Values(
-        // The moment line becomes a curve: the straight polygon is gone, the load stands
-        // on the beam as half circles.
-        beam_case{"DistributedLoad",
-                  [](beam_check_record& r) { r.w_long() = 15; },
-                  {{73, 132, "P1"}},
-                  {},
-                  {{9, -30, 79, -65}, {79, -65, 149, -30}},
-                  {}},
-        beam_case{"CantileverFixedAtTheFarEnd",
-                  [](beam_check_record& r) { r.kind() = 288; },
-                  {{3, 132, "P1"}, {59, 0, "Mmax 500.0"}},
-                  {{149, 102, 149, 72}, {149, 91, 154, 101}, {9, 87, 9, 122},
-                   {9, -30, 149, -12}, {149, -30, 149, -12}},
-                  {{9, 87, 4, 72}},
-                  {}},
-        beam_case{"CantileverFixedAtTheStart",
-                  [](beam_check_record& r) { r.kind() = 272; },
-                  {{143, 132, "P1"}, {59, 0, "Mmax 500.0"}},
-                  {{9, 102, 9, 72}, {9, 97, 4, 87}, {149, 87, 149, 122}, {9, -12, 149, -30},
-                   {9, -30, 9, -12}},
-                  {{149, 87, 144, 72}},
-                  {}},
-        beam_case{"HalfCentimetreStretches",
-                  [](beam_check_record& r) {
-                      r.span() = 25;
-                      r.load_group(0).position() = 12.5;
-                  },
-                  {{34, 59, "12.5"}, {104, 59, "12.5"}, {75, 39, "25"}},
-                  {},
-                  {},
-                  {}},
-        beam_case{"WholeCentimetreStretches",
-                  [](beam_check_record& r) {
-                      r.span() = 24;
-                      r.load_group(0).position() = 12;
-                  },
-                  {{40, 59, "12"}, {110, 59, "12"}, {75, 39, "24"}},
-                  {},
-                  {},
-                  {"12.0"}},
-        beam_case{"SixCharacterSpan",
-                  [](beam_check_record& r) { r.span() = 1234.5; },
-                  {{63, 39, "1234.5"}},
-                  {},
-                  {},
-                  {}},
-        beam_case{"SevenCharacterSpanIsNotWritten",
-                  [](beam_check_record& r) { r.span() = 12345.5; },
-                  {},
-                  {},
-                  {},
-                  {"12345.5"}},
-        // Loads of the last codes: every point gets its mark and the first stretch is
-        // still measured from the beam start.
-        beam_case{"LoadCodes70And80",
-                  [](beam_check_record& r) {
-                      r.position_count() = 2;
-                      r.load_group(0).tag() = 70;
-                      r.load_group(0).position() = 100;
-                      r.load_group(1).tag() = 80;
-                      r.load_group(1).position() = 300;
-                      r.load_group(1).moment(0) = 200;
-                  },
-                  {{21, 59, "100"}, {78, 59, "200"}, {132, 59, "64"}, {41, 132, "P70"},
-                   {118, 132, "P80"}},
-                  {{47, 54, 47, 40}, {124, 54, 124, 40}, {79, -65, 124, -44}},
-                  {},
-                  {"-200"}}),
-    [](const ::testing::TestParamInfo<beam_case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Beams, CheckBeamFigures,
+                         ::testing::Values(
+                             // The moment line becomes a curve: the straight polygon is gone, the
+                             // load stands on the beam as half circles.
+                             beam_case{"DistributedLoad",
+                                       [](beam_check_record& r) { r.w_long() = 15; },
+                                       {{73, 132, "P1"}},
+                                       {},
+                                       {{9, -30, 79, -65}, {79, -65, 149, -30}},
+                                       {}},
+                             beam_case{"CantileverFixedAtTheFarEnd",
+                                       [](beam_check_record& r) { r.kind() = 288; },
+                                       {{3, 132, "P1"}, {59, 0, "Mmax 500.0"}},
+                                       {{149, 102, 149, 72},
+                                        {149, 91, 154, 101},
+                                        {9, 87, 9, 122},
+                                        {9, -30, 149, -12},
+                                        {149, -30, 149, -12}},
+                                       {{9, 87, 4, 72}},
+                                       {}},
+                             beam_case{"CantileverFixedAtTheStart",
+                                       [](beam_check_record& r) { r.kind() = 272; },
+                                       {{143, 132, "P1"}, {59, 0, "Mmax 500.0"}},
+                                       {{9, 102, 9, 72},
+                                        {9, 97, 4, 87},
+                                        {149, 87, 149, 122},
+                                        {9, -12, 149, -30},
+                                        {9, -30, 9, -12}},
+                                       {{149, 87, 144, 72}},
+                                       {}},
+                             beam_case{"HalfCentimetreStretches",
+                                       [](beam_check_record& r) {
+                                           r.span() = 25;
+                                           r.load_group(0).position() = 12.5;
+                                       },
+                                       {{34, 59, "12.5"}, {104, 59, "12.5"}, {75, 39, "25"}},
+                                       {},
+                                       {},
+                                       {}},
+                             beam_case{"WholeCentimetreStretches",
+                                       [](beam_check_record& r) {
+                                           r.span() = 24;
+                                           r.load_group(0).position() = 12;
+                                       },
+                                       {{40, 59, "12"}, {110, 59, "12"}, {75, 39, "24"}},
+                                       {},
+                                       {},
+                                       {"12.0"}},
+                             beam_case{"SixCharacterSpan",
+                                       [](beam_check_record& r) { r.span() = 1234.5; },
+                                       {{63, 39, "1234.5"}},
+                                       {},
+                                       {},
+                                       {}},
+                             beam_case{"SevenCharacterSpanIsNotWritten",
+                                       [](beam_check_record& r) { r.span() = 12345.5; },
+                                       {},
+                                       {},
+                                       {},
+                                       {"12345.5"}},
+                             // Loads of the last codes: every point gets its mark and the first
+                             // stretch is still measured from the beam start.
+                             beam_case{"LoadCodes70And80",
+                                       [](beam_check_record& r) {
+                                           r.position_count() = 2;
+                                           r.load_group(0).tag() = 70;
+                                           r.load_group(0).position() = 100;
+                                           r.load_group(1).tag() = 80;
+                                           r.load_group(1).position() = 300;
+                                           r.load_group(1).moment(0) = 200;
+                                       },
+                                       {{21, 59, "100"},
+                                        {78, 59, "200"},
+                                        {132, 59, "64"},
+                                        {41, 132, "P70"},
+                                        {118, 132, "P80"}},
+                                       {{47, 54, 47, 40}, {124, 54, 124, 40}, {79, -65, 124, -44}},
+                                       {},
+                                       {"-200"}}),
+                         [](const ::testing::TestParamInfo<beam_case>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(CheckFigures, ABeamWithoutSpanShowsItsFrameOnly) {
     point_loaded_beam();
@@ -315,8 +329,7 @@ TEST_F(CheckFigures, AreaLoadsShowTheFloorStripsOfTheMember) {
     EXPECT_TRUE(d.has(line{149, 87, 79, 126}));
     EXPECT_TRUE(d.has(line{79, 126, 9, 87}));
     const std::vector<line> rest = beyond_frame(d);
-    EXPECT_EQ(std::count_if(rest.begin(), rest.end(), [](const line& l) { return l.y2 > 130; }),
-              0);
+    EXPECT_EQ(std::count_if(rest.begin(), rest.end(), [](const line& l) { return l.y2 > 130; }), 0);
 }
 
 struct column_case {

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A selected "３階柱" moves to "２階柱"; only the roof beams are offered.
         storey_case{"TwoStoreysOverConcrete", 2, 2, 0, 1, -1, {2}, 2, 1, {1}, 1, 1},
         storey_case{"TwoTimberStoreysRoofBeams", 2, 1, 0, -1, 1, {2, 3}, 3, 0, {1, 3}, 1, 1},
-        storey_case{"ThreeStoreysAndPenthouse", 3, 1, 1, 0, 0, {0, 1, 2, 3}, 0, 3,
-                    {0, 1, 2, 3}, 0, 3},
+        storey_case{
+            "ThreeStoreysAndPenthouse", 3, 1, 1, 0, 0, {0, 1, 2, 3}, 0, 3, {0, 1, 2, 3}, 0, 3},
         storey_case{"ThreeStoreysOverSteel", 3, 3, 0, 3, 3, {1, 2}, 2, 1, {1, 2}, 2, 1},
         storey_case{"OneTimberStorey", 1, 1, 0, -1, -1, {3}, 3, 0, {1}, 1, 0},
         // Nothing to select: no list, no tab, no figure.
@@ -225,8 +225,8 @@ TEST_F(CheckLists, ReportModeLeavesSelectorsTabsAndImagesAlone) {
     const std::vector<int> column_items = enabled_items(controls_.column_storeys);
 
     figure_report_mode = 1;
-    select_image_canvas(dynamic_cast<platform::Image*>(
-        output_.result_window().find_component("Image13")));
+    select_image_canvas(
+        dynamic_cast<platform::Image*>(output_.result_window().find_component("Image13")));
     output_ctx.BAIBAI = 1.0;
     output_ctx.page_flip_height = 400;
     output_ctx.output_origin = {100, 0};

@@ -105,8 +105,10 @@ inline void clear_check_pages() {
 }
 
 inline ResultWindowLayout check_page_layout() {
-    return ResultWindowLayout().image("Image11", 158, 273).image("Image12", 158, 158).image(
-        "Image13", 400, 400);
+    return ResultWindowLayout()
+        .image("Image11", 158, 273)
+        .image("Image12", 158, 158)
+        .image("Image13", 400, 400);
 }
 
 // The tab rows and storey selectors of the result window's column and beam pages on the

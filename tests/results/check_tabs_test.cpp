@@ -43,8 +43,7 @@ TEST_P(CheckTabSelection, OnlyAValidEntryIsSelected) {
 INSTANTIATE_TEST_SUITE_P(Selections, CheckTabSelection,
                          ::testing::Values(selection_case{3, 3, 0, 0}, selection_case{3, 3, 2, 2},
                                            selection_case{3, 3, -1, -1},
-                                           selection_case{3, 3, 3, -1},
-                                           selection_case{3, 0, 0, -1},
+                                           selection_case{3, 3, 3, -1}, selection_case{3, 0, 0, -1},
                                            selection_case{4005, 4005, 4004, 4004},
                                            selection_case{3, 5, 3, -1}));
 

@@ -38,6 +38,7 @@
 #include "results/print_job/print_job_form.h"
 #include "results/reports/report_run.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,8 +117,14 @@ void put_heading(const char* line, int entry) {
     record_contents_page(entry);
 }
 
+// How the column-end joints were chosen: 1 by the axial forces, 2 by the N value, 3 by the
+// shape of the building.
 int column_joint_method() {
     return vkcom.overall_results.overall_codes[0];
+}
+
+bool joints_by_n_value() {
+    return column_joint_method() == 2;
 }
 
 std::vector<int> timber_storeys_down() {
@@ -204,15 +211,17 @@ private:
     void print_general_items() {
         if (ticked(building_outline_box)) print_building_outline_section();
         if (ticked(design_policy_box))
-            print_stacked_text("1.2 設計方針", design_policy_entry, policy_wall_quantity_box,
-                               print_wall_quantity_method_text, policy_eccentricity_box,
-                               print_balance_check_method_text, policy_joints_box,
-                               print_joint_method_intro_text);
+            print_stacked_text("1.2 設計方針", design_policy_entry, [&] {
+                if (ticked(policy_wall_quantity_box)) print_wall_quantity_method_text();
+                if (ticked(policy_eccentricity_box)) print_balance_check_method_text();
+                if (ticked(policy_joints_box) && joints_by_n_value()) print_joint_method_intro_text();
+            });
         if (ticked(calculation_method_box))
-            print_stacked_text("1.3 計算方法", calculation_method_entry, method_wall_quantity_box,
-                               print_wall_quantity_check_text, method_eccentricity_box,
-                               print_eccentricity_method_text, method_joints_box,
-                               print_joint_n_value_method_text);
+            print_stacked_text("1.3 計算方法", calculation_method_entry, [&] {
+                if (ticked(method_wall_quantity_box)) print_wall_quantity_check_text();
+                if (ticked(method_eccentricity_box)) print_eccentricity_method_text();
+                if (ticked(method_joints_box) && joints_by_n_value()) print_joint_n_value_method_text();
+            });
         if (ticked(axis_spans_box)) print_axis_spans();
         if (ticked(outline_plans_box)) print_outline_plans();
     }
@@ -230,18 +239,14 @@ private:
     // The design policy and the calculation method stand under the building outline, or
     // one under the other from the top of a page; a page left by the cover or the contents
     // is not written over.
-    void print_stacked_text(const char* heading, int entry, int wall_quantity_box,
-                            int (*wall_quantity_text)(), int eccentricity_box,
-                            int (*eccentricity_text)(), int joints_box, int (*joints_text)()) {
+    void print_stacked_text(const char* heading, int entry, const std::function<void()>& write_texts) {
         if (run_.row_offset == 0)
             begin_report_block();
         else
             begin_report_document();
         print_text_at(text_column, run_.row_offset + first_row, [&] {
             put_heading(heading, entry);
-            if (ticked(wall_quantity_box)) wall_quantity_text();
-            if (ticked(eccentricity_box)) eccentricity_text();
-            if (ticked(joints_box) && column_joint_method() == 2) joints_text();
+            write_texts();
         });
         report_page_pending = 1;
         run_.row_offset += 17;

@@ -230,6 +230,41 @@ TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
 
 INSTANTIATE_TEST_SUITE_P(Report, WallQuantityContents, ::testing::ValuesIn(contents_cases), case_name());
 
+// Page numbers the project file brought along: a run with the cover counts the entries of
+// both reports' chapters afresh and keeps the three after them; the contents without the
+// cover show the numbers as they stand.
+struct stored_numbers_case {
+    std::string name;
+    std::vector<int> boxes;
+    int contents_page;
+    int joint_plans_shown;  // -1: the entry shows no number
+    int last_counted_entry_after;
+};
+
+const stored_numbers_case stored_numbers_cases[] = {
+    {"CoverCountsAfresh", {cover, contents}, 2, -1, 0},
+    {"ContentsAloneShowTheStoredNumbers", {contents}, 1, 7, 7},
+};
+
+class WallQuantityStoredNumbers : public WallQuantityReportTest,
+                                  public ::testing::WithParamInterface<stored_numbers_case> {};
+
+TEST_P(WallQuantityStoredNumbers, ContentsShowCountedOrStoredPages) {
+    const stored_numbers_case& c = GetParam();
+    int16_t* stored = vkcom.overall_results.chapter_first_page();
+    for (int entry = 0; entry < 54; ++entry) stored[entry] = 7;
+    tick(c.boxes);
+    ASSERT_EQ(print_wall_quantity_report(form()), 0);
+
+    const std::vector<printed_row> rows = printed_rows(output.printer_recorder());
+    EXPECT_EQ(contents_number(rows, c.contents_page, "3.1  接合部伏図"), c.joint_plans_shown);
+    EXPECT_EQ(stored[50], c.last_counted_entry_after);
+    for (int entry = 51; entry < 54; ++entry) EXPECT_EQ(stored[entry], 7) << "entry " << entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, WallQuantityStoredNumbers, ::testing::ValuesIn(stored_numbers_cases),
+                         case_name());
+
 // A penthouse on top of two storeys, not counted as a storey: the outline and joint plans
 // show it, the bearing-wall design, made for the storeys, does not.
 TEST_F(WallQuantityReportTest, PenthouseThatIsNotAStoreyOnlyInTheOutlineAndJointPlans) {
@@ -249,6 +284,13 @@ TEST_F(WallQuantityReportTest, PenthouseThatIsNotAStoreyOnlyInTheOutlineAndJoint
     }
     EXPECT_TRUE(outline_caption);
     EXPECT_TRUE(joint_caption);
+    const auto printed_anywhere = [&](const std::string& wanted) {
+        for (const std::string& page : pages)
+            if (holds(page, wanted)) return true;
+        return false;
+    };
+    EXPECT_TRUE(printed_anywhere("2階(屋根)")) << "the top storey carries the roof";
+    EXPECT_TRUE(printed_anywhere("1階(2階床)"));
     EXPECT_EQ(penthouse_pages, 2) << "no bearing-wall page names the penthouse";
 }
 

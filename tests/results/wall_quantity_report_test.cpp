@@ -29,7 +29,7 @@ namespace {
 
 // Boxes of the page "確認申請用".
 constexpr int cover = 56, contents = 57, outline = 59, policy = 87, method = 88, outline_plans = 63,
-              wall_layout = 66, wind_table = 69, ratio_table = 70, sufficiency_seismic = 77,
+              wall_layout = 66, seismic_table = 68, wind_table = 69, ratio_table = 70, sufficiency_seismic = 77,
               centroid = 72, rigidity_centre = 73, joint_plans = 61;
 
 // Text grids of the printed page: rows of the ordinary report text and of the wide tables.
@@ -147,6 +147,9 @@ const layout_case layout_cases[] = {
     {"WindAndRatioTablesShareAPage",
      {wind_table, ratio_table},
      {{"2.2.2   風圧力に対する", 1, 6}, {"2.2.3   Ｌｄ", 1, 31}}},
+    {"SufficiencyAfterTheWindTableStartsANewPage",
+     {seismic_table, wind_table, sufficiency_seismic},
+     {{"2.2   令46条", 1, 6}, {"2.2.2   風圧力に対する", 1, 20}, {"2.3   壁量充足率の検討", 2, 6}}},
     {"RigidityCentreAloneFollowsTheSecondaryDesignLegend",
      {rigidity_centre},
      {{"2.4   二次設計", 1, 6, wide_rows}, {"2.4.2   剛心の計算", 2, 6}}},

@@ -275,7 +275,7 @@ TEST_F(WallQuantityReportTest, PenthouseThatIsNotAStoreyOnlyInTheOutlineAndJoint
     tick({outline_plans, wall_layout, sufficiency_seismic, centroid, rigidity_centre, joint_plans});
     ASSERT_EQ(print_wall_quantity_report(form()), 0);
 
-    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file());
+    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file(), true);
     int penthouse_pages = 0;
     bool outline_caption = false;
     bool joint_caption = false;
@@ -295,6 +295,20 @@ TEST_F(WallQuantityReportTest, PenthouseThatIsNotAStoreyOnlyInTheOutlineAndJoint
     EXPECT_TRUE(printed_anywhere("2階(屋根)")) << "the top storey carries the roof";
     EXPECT_TRUE(printed_anywhere("1階(2階床)"));
     EXPECT_EQ(penthouse_pages, 2) << "no bearing-wall page names the penthouse";
+}
+
+// Two storeys without foundation beams or roof input: the outline plans are one page a
+// storey, the section heading over the top storey's, and no foundation or roof page.
+TEST_F(WallQuantityReportTest, OutlinePlansTakeAPageAStoreyAndNothingForMissingFoundationsOrRoofs) {
+    tick({outline_plans});
+    ASSERT_EQ(print_wall_quantity_report(form()), 0);
+
+    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file(), true);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(holds(pages[0], "1.5略伏図"));
+    EXPECT_TRUE(holds(pages[0], "2階(屋根)"));
+    EXPECT_FALSE(holds(pages[1], "1.5略伏図"));
+    EXPECT_TRUE(holds(pages[1], "1階(2階床)"));
 }
 
 // What a run returns and leaves behind: the document's fate, analysis case 0 and the case

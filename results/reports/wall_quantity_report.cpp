@@ -109,7 +109,8 @@ enum contents_entry : int {
     joint_plans_entry = 42,
 };
 
-// The contents entries a counted run fills afresh: chapter 1 up to section 2.7.
+// The contents entries a counted run fills afresh: those of both reports up to section 2.7
+// of the allowable-stress report; the entries after it are kept.
 constexpr int last_counted_entry = 50;
 
 void put_heading(const char* line, int entry) {
@@ -443,7 +444,8 @@ private:
     }
 
     // The quarter division against earthquake (requirement 0) or wind (1), on the
-    // strengths of the simple calculation.
+    // strengths of the simple calculation; the section's heading stands over the
+    // earthquake part only.
     void print_sufficiency(const char* heading, int entry, int requirement) {
         const bool with_section_heading = requirement == 0;
         begin_report_block();

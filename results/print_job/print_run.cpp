@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "results/reports/allowable_stress_report.h"
+#include "results/reports/wall_quantity_report.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ void Tinsatu::Button1Click() {
     set_caption("印刷  [実　行　中]");
     platform::process_messages();
     int failed = 0;
-    if (showing_page() == allowable_stress_report) failed = print_allowable_stress_report(*this);
+    if (showing_page() == allowable_stress_report)
+        failed = print_allowable_stress_report(*this);
+    else if (showing_page() == wall_quantity_report)
+        failed = print_wall_quantity_report(*this);
     show_confirm_box(failed != 0 ? "印刷できませんでした" : "印刷終了");
     set_caption("印刷");
 }

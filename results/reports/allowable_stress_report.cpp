@@ -281,18 +281,13 @@ void print_foundation_outline_plans() {
                                 [](const plan_window& w) { draw_foundation_diagram(17, w.level); }});
 }
 
-bool roof_entered_over(int level) {
-    const int roof_level = level + 1;
-    return roof_level >= 0 && roof_level < roof_storey_count && vkcom.roof_model[roof_level].plane_count >= 1;
-}
-
 // The roof plans, one page each, over every storey whose roof was entered.
 void print_roof_plans() {
     for (int level : levels_from_top()) {
-        if (!roof_entered_over(level)) continue;
+        if (!roof_level_has_items(level)) continue;
         begin_report_block();
         print_text_at(text_column, first_row, [level] {
-            put_text_line(roof_plan_caption(level));
+            put_text_line(storey_caption(level) + " ( 屋根 )");
             put_text_line(plan_symbol_note);
         });
         select_canvas(nullptr);

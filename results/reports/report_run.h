@@ -86,9 +86,12 @@ void print_full_page_plans(const std::vector<int>& levels, const plan_section& s
 // Two windows to a page, upper then lower; each level starts on a new page.
 void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_section& section);
 
-// The caption of a storey's roof plan: "  PH 階 ( 屋根 )" for the top level when the
-// penthouse is not numbered as a storey, else "  2 階 ( 屋根 )".
-std::string roof_plan_caption(int level);
+// Starts a new page when the page holds output, and marks the new one empty.
+void start_pending_report_page();
+
+// Whether the roof over the level (the roof block of the storey above it) holds any roof
+// plane, beam, strut, support line or load polygon.
+bool roof_level_has_items(int level);
 
 // One page window of a framing elevation: the frames along X (direction 0, on Y grid line
 // `line`) or along Y (direction 1, on X grid line `line`), from grid index `start` along the

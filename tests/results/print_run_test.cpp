@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -73,14 +74,17 @@ TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANo
     } cases[] = {
         {"print dialog cancelled", 0, {6}, false, 0, false, nullptr, -1},
         {"only the cover", 0, {6}, false, 1, false, "印刷終了", 1},
+        {"only the wall-quantity report's cover", 1, {56}, false, 1, false, "印刷終了", 1},
         {"nothing ticked", 0, {}, false, 1, false, "印刷終了", -1},
         {"drawings page", 2, {}, true, -1, false, nullptr, -1},
         {"no folder for the PDF", 0, {6}, false, 1, true, "印刷できませんでした", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        show_page(0);
-        insatu->Button4Click();
+        for (int page : {0, 1}) {
+            show_page(page);
+            insatu->Button4Click();
+        }
         for (int box : c.boxes) insatu->check_box(box)->set_checked(true);
         show_page(c.page);
         platform::printer().set_orientation(c.landscape ? platform::Orientation::landscape

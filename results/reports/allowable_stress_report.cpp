@@ -7,7 +7,6 @@
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "output/contents_pages.h"
-#include "output/draw_primitives.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
@@ -27,7 +26,9 @@
 #include "results/print_job/print_job_form.h"
 #include "results/reports/report_run.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 

@@ -105,6 +105,12 @@ int print_wide_text_at(int column, int row, const std::function<void()>& write_l
     return print_richedit_pages_126x87(column, row);
 }
 
+void print_text_block(int row, const std::function<void()>& write_lines) {
+    begin_report_block();
+    print_text_at(text_column, row, write_lines);
+    report_page_pending = 1;
+}
+
 std::vector<int> report_levels_down(int top) {
     std::vector<int> levels;
     for (int level = top; level >= lowest_report_level(); --level) levels.push_back(level);

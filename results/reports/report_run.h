@@ -40,6 +40,8 @@ void set_report_page_split(int use_split_units);
 // number of lines printed.
 int print_text_at(int column, int row, const std::function<void()>& write_lines);
 int print_wide_text_at(int column, int row, const std::function<void()>& write_lines);
+// A block of text on a page of its own from cell (10, row); the page then holds output.
+void print_text_block(int row, const std::function<void()>& write_lines);
 
 // The levels a storey loop of the report visits, from `top` down to the first storey;
 // a first storey that is not of timber is left out.

@@ -1,7 +1,13 @@
 #include "results/reports/member_chapters.h"
 
 #include "calc/foundation/anchor_bolts.h"
+#include "calc/foundation/contact_pressure.h"
+#include "calc/foundation/foundation_beam_design.h"
+#include "calc/foundation/foundation_lists.h"
+#include "calc/foundation/foundation_model_build.h"
+#include "calc/foundation/foundation_plan.h"
 #include "calc/foundation/foundation_queries.h"
+#include "calc/foundation/mat_slab.h"
 #include "calc/foundation/sill_bending.h"
 #include "calc/member_design/column_axial_pages.h"
 #include "calc/member_design/eccentricity_tables.h"
@@ -17,6 +23,8 @@
 #include "drawings/hardware_plan.h"
 #include "drawings/size_notes.h"
 #include "input/calculators/calculator_prints.h"
+#include "input/calculators/ground_beams.h"
+#include "input/calculators/sills.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/field_text.h"
@@ -77,6 +85,13 @@ enum member_box {
     joint_plans_box = 81,
     sill_and_anchor_box = 50,
     anchor_shear_box = 154,
+    foundations_box = 29,
+    foundation_layout_box = 120,
+    foundation_reactions_box = 112,
+    foundation_calculation_box = 116,
+    foundation_calculator_box = 34,
+    ground_beam_calculator_box = 35,
+    sill_calculator_box = 43,
     roofing_box = 51,
     route2_chapter_box = 30,
     route2_judgement_box = 151,
@@ -94,6 +109,7 @@ enum contents_entry {
     column_design_entry = 35,
     beam_design_entry = 36,
     joints_entry = 38,
+    foundations_entry = 39,
     roofing_entry = 40,
     route2_chapter_entry = 41,
 };
@@ -116,6 +132,7 @@ struct member_chapter_run {
     const Tinsatu& form;
     bool column_heading_written = false;
     bool beam_heading_written = false;
+    bool foundation_heading_written = false;
 
     bool ticked(int box) const { return form.check_box(box)->checked(); }
 };
@@ -130,6 +147,12 @@ void write_beam_heading_once(member_chapter_run& r) {
     if (r.beam_heading_written) return;
     r.beam_heading_written = true;
     put_heading("3.3   梁・桁・胴差の設計", beam_design_entry);
+}
+
+void write_foundation_heading_once(member_chapter_run& r) {
+    if (r.foundation_heading_written) return;
+    r.foundation_heading_written = true;
+    put_heading("3.6   基礎の設計", foundations_entry);
 }
 
 std::vector<int> levels_from_top() {
@@ -664,6 +687,198 @@ void print_joints(const member_chapter_run& r) {
         });
 }
 
+bool mat_foundation() {
+    return vkcom.design_policy.mat_foundation_flag != 0;
+}
+
+using lines = std::vector<std::string>;
+
+// One set of foundation figures: the figure of the kind for every storey standing on
+// foundation beams, a page each, the legend in its first form on the set's first page and
+// aligned under the blank title on the later pages, then the lines of every page.
+struct foundation_set {
+    int kind;
+    std::function<void()> write_first;
+    lines later;
+    std::function<void(int level)> write_every;
+};
+
+void print_foundation_set(const foundation_set& set) {
+    bool first = true;
+    print_full_page_plans(levels_on_foundation_beams(),
+                          {[&](const plan_window& w) {
+                               if (first)
+                                   set.write_first();
+                               else
+                                   for (const std::string& line : set.later) put_text_line(line);
+                               first = false;
+                               if (set.write_every) set.write_every(w.level);
+                           },
+                           [&set](const plan_window& w) { draw_foundation_diagram(set.kind, w.level); }});
+}
+
+std::function<void()> writing(const lines& text) {
+    return [text] {
+        for (const std::string& line : text) put_text_line(line);
+    };
+}
+
+void write_total_load(int level) {
+    put_text_line("");
+    put_text_line("");
+    float load = 0.0f;
+    total_foundation_beam_load(level, load);
+    put_text_line(platform::format_text("       鉛直荷重合計 %.1f(kN)", load));
+}
+
+void write_empty_line(int) {
+    put_text_line("");
+}
+
+// The foundation layout: shapes, reinforcement list numbers and access openings, then the
+// lists the figures refer to.
+void print_foundation_layout(member_chapter_run& r) {
+    const bool mat = mat_foundation();
+    begin_report_document();
+    start_pending_report_page();
+    const lines shape_legend =
+        mat ? lines{"      基礎形状　　 　　　　　　　　  　　　　　　　・基礎梁位置　上:地盤上の立上がり高さ(mm)　下:立上がり幅(mm)",
+                    "      　　　　　　 　　　　　　　　　　　　　　　　・床位置　　　底盤厚(mm)"}
+            : lines{"      基礎形状　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　（）内：基礎形状№"};
+    const lines shape_later =
+        mat ? lines{"      　　　　　　 　　　　　　　　  　　　　　　　・基礎梁位置　上:地盤上の立上がり高さ(mm)　下:立上がり幅(mm)",
+                    "      　　　　　　 　　　　　　　　　　　　　　　　・床位置　　　底盤厚(mm)"}
+            : lines{"      　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　　（）内：基礎形状№"};
+    print_foundation_set({9,
+                          [&] {
+                              write_foundation_heading_once(r);
+                              put_text_line("      基礎梁配置図及び条件リスト");
+                              put_text_line("");
+                              writing(shape_legend)();
+                          },
+                          shape_later,
+                          {}});
+    const char* const slab_note = "　　　　　　　　　 　　　　　　　　　　 T：底盤部分配筋（基礎梁配筋ﾘｽﾄ№） 　　矢印：配筋方向";
+    lines rebar_first{"      配筋リスト　　　　　　　　　　　　K：基礎梁配筋ﾘｽﾄ№　　J：人通口下配筋ﾘｽﾄ№（J：K(基礎梁配筋ﾘｽﾄを使用)）"};
+    lines rebar_later{"      　　　　　　　　　　　　　　　　　K：基礎梁配筋ﾘｽﾄ№　　J：人通口下配筋ﾘｽﾄ№（J：K(基礎梁配筋ﾘｽﾄを使用)）"};
+    if (mat) {
+        rebar_first.push_back(slab_note);
+        rebar_later.push_back(slab_note);
+    }
+    print_foundation_set({8, writing(rebar_first), rebar_later, {}});
+    print_foundation_set({7,
+                          writing({"      人通口　　 　　 　　   　上:開口高さ(mm)　　中:開口幅(mm)　　下:直交する部材との交点(下･左)からの距離(mm)"}),
+                          {"      　　　　　 　　 　　   　上:開口高さ(mm)　　中:開口幅(mm)　　下:直交する部材との交点(下･左)からの距離(mm)"},
+                          {}});
+    new_page();
+    print_text_at(text_column, first_row, [mat] {
+        put_text_line("");
+        if (!mat) {
+            print_foundation_shape_list(0);
+            put_text_line("");
+            put_text_line("");
+        }
+        print_foundation_rebar_list(0);
+        put_text_line("");
+        put_text_line("");
+        print_opening_rebar_list(0);
+    });
+}
+
+// 3.6.1: the loads the foundation beams carry and the reactions; a mat foundation adds the
+// load totals and the divisions of the slab loads.
+void print_foundation_reactions(member_chapter_run& r) {
+    const bool mat = mat_foundation();
+    begin_report_document();
+    start_pending_report_page();
+    print_foundation_set({16,
+                          [&] {
+                              write_foundation_heading_once(r);
+                              put_text_line("3.6.1 基礎反力図");
+                              put_text_line("      基礎梁負担荷重図(詳細)　　 　　  上段:柱軸力集計(kN)　中段：当該階床荷重等(kN)　下段:立ち上がり部重量(kN)");
+                              put_text_line("");
+                          },
+                          {"      　　　　　　　　　　　　　 　　  上段:柱軸力集計(kN)　中段：当該階床荷重等(kN)　下段:立ち上がり部重量(kN)"},
+                          write_total_load});
+    print_foundation_set({12,
+                          writing({"     基礎梁負担荷重図(床荷重等)　　　　 上段:追加等分布荷重(kN/m)　　中段:追加荷重(kN)　　下段:床荷重負担幅(m)"}),
+                          {"     　　　　　　　　　　　　　　　　　 上段:追加等分布荷重(kN/m)　　中段:追加荷重(kN)　　下段:床荷重負担幅(m)"},
+                          [](int) {
+                              put_text_line(platform::format_text(
+                                  "  　　　    　　　　　　　　　　　　　　1階床 柱･梁･基礎用設計荷重＝%.3f(kN/m2)",
+                                  vkcom.kkjv[0].kval[1] * 0.001));
+                          }});
+    if (mat)
+        print_foundation_set({15,
+                              writing({"     基礎梁負担荷重図(合計)　　   　　　　上段:基礎梁が負担する鉛直荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"}),
+                              {"     　　　　　　　　　　　　　   　　　　上段:基礎梁が負担する鉛直荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"},
+                              write_empty_line});
+    if (mat)
+        print_foundation_set({14,
+                              writing({"     基礎反力図　  　　　　　　　                              上段:長期基礎反力(kN)　　下段:長期接地圧(kN/㎡)"}),
+                              {"     　　　　　　  　　　　　　　                              上段:長期基礎反力(kN)　　下段:長期接地圧(kN/㎡)"},
+                              write_total_load});
+    else
+        print_foundation_set({14,
+                              writing({"     基礎反力図   　　　　　　　　        上段:基礎梁が負担する鉛直荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"}),
+                              {"     　　　　　   　　　　　　　　        上段:基礎梁が負担する鉛直荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"},
+                              write_total_load});
+    if (!mat) return;
+    print_foundation_set({13,
+                          writing({"     荷重分割図　　   　　　　\t\t\t\t\t　　　　　　　　　　　　　　　　　 　　亀甲分割した負担荷重(kN)"}),
+                          {"     　　　　　　　   　　　　\t\t\t\t\t　　　　　　　　　　　　　　　　　 　　亀甲分割した負担荷重(kN)"},
+                          write_empty_line});
+    print_foundation_set({18,
+                          writing({"     荷重分割図２　   　　　　\t\t\t\t　 上段:基礎梁が負担する荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"}),
+                          {"     　　　　　　   　　　　\t\t\t\t　 上段:基礎梁が負担する荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"},
+                          write_empty_line});
+}
+
+// A text of foundation checks that also draw on the page: full-page view, the header rows
+// taken.
+void print_foundation_check_text(const std::function<void()>& write_checks) {
+    print_text_at(text_column, first_row, [&] {
+        select_canvas(nullptr);
+        set_full_page_view();
+        set_line_count(6);
+        write_checks();
+    });
+    restore_view();
+    report_page_pending = 1;
+}
+
+// The contact pressures (and the slab of a mat foundation) per storey, then the design of
+// the foundation beams on a new page.
+void print_foundation_calculation(member_chapter_run& r) {
+    begin_report_block();
+    print_foundation_check_text([&r] {
+        write_foundation_heading_once(r);
+        for (int level : levels_on_foundation_beams()) {
+            if (mat_foundation()) {
+                check_mat_foundation_pressure(0, level);
+                check_mat_slab(0, level);
+            } else {
+                check_strip_footing_pressure(0, level);
+            }
+        }
+    });
+    new_page();
+    print_foundation_check_text([] { design_foundation_beams(0); });
+}
+
+void print_foundations(member_chapter_run& r) {
+    build_foundation_model();
+    number_foundation_lists();
+    if (r.ticked(foundation_layout_box)) print_foundation_layout(r);
+    if (r.ticked(foundation_reactions_box)) print_foundation_reactions(r);
+    if (r.ticked(foundation_calculation_box)) print_foundation_calculation(r);
+    // The calculators' pages begin the document and mark the page used themselves, only when
+    // they print.
+    if (r.ticked(foundation_calculator_box)) print_foundation_calculator_pages();
+    if (r.ticked(ground_beam_calculator_box)) print_ground_beam_pages();
+    if (r.ticked(sill_calculator_box)) print_sill_pages();
+}
+
 void print_member_chapter_pass(member_chapter_run& r) {
     if (r.ticked(axial_forces_box)) print_axial_forces(r);
     select_analysis_case(0);
@@ -673,6 +888,8 @@ void print_member_chapter_pass(member_chapter_run& r) {
     if (r.ticked(beam_design_box)) print_beam_design(r);
     if (r.ticked(secondary_members_box)) print_secondary_member_pages();
     if (r.ticked(joints_box)) print_joints(r);
+    r.foundation_heading_written = false;
+    if (r.ticked(foundations_box)) print_foundations(r);
     if (r.ticked(roofing_box))
         print_text_block(first_row, [] {
             put_heading("3.7 屋根葺き材等の検討", roofing_entry);

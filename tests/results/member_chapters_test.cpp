@@ -14,6 +14,7 @@
 #include "results/print_job/print_job_form.h"
 #include "tests/results/check_page_fixture.h"
 #include "tests/results/printed_report_pages.h"
+#include "tests/support/foundation_builder.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 
@@ -221,6 +222,59 @@ TEST_F(MemberChaptersTest, RoofingStartsAPageOfItsOwnAfterATextSection) {
     const printed_place roofing = place_of("3.7 屋根葺き材等の検討");
     EXPECT_EQ(roofing.page, place_of("3.2.1   柱断面算定表").page + 1);
     EXPECT_EQ(roofing.row, 6);
+}
+
+// A mat foundation adds the load totals and the divisions of its slab loads to the reaction
+// figures and its slab lines to the layout legend; strip footings list their shapes.
+TEST_F(MemberChaptersTest, TheFoundationFiguresFollowTheKindOfFoundation) {
+    const char* const mat_only[] = {"・床位置", "基礎梁負担荷重図(合計)", "荷重分割図　", "荷重分割図２", "上段:長期基礎反力(kN)"};
+    const char* const strip_only[] = {"（）内：基礎形状№", "■基礎形状　単位(mm)"};
+    for (int mat : {0, 1}) {
+        SCOPED_TRACE(mat != 0 ? "mat" : "strip");
+        TearDown();
+        output.printer_recorder().clear();
+        vk_test::start_foundation_building({3.0, 3.0}, {3.0, 3.0});
+        vk_test::place_foundation_beam(0, {1, 1, 3, 1});
+        vk_test::place_foundation_beam(0, {1, 3, 3, 3});
+        vkcom.design_policy.mat_foundation_flag = mat;
+        platform::create_form(insatu);
+        tick({5, 29, 120, 112});
+        ASSERT_EQ(print(), 0);
+        const std::vector<vk_test::printed_page> printed = pages();
+        for (const char* text : mat_only) EXPECT_EQ(vk_test::places_of(printed, text).empty(), mat == 0) << text;
+        for (const char* text : strip_only) EXPECT_EQ(vk_test::places_of(printed, text).empty(), mat != 0) << text;
+        EXPECT_EQ(vk_test::places_of(printed, "3.6   基礎の設計").size(), 1u);
+    }
+}
+
+// The sill and anchor-bolt checks of every storey on foundation beams are printed once, each
+// storey after the first from the top of a new page.
+TEST_F(MemberChaptersTest, SillAndAnchorBoltChecksPrintEachStoreyOnce) {
+    vk_test::start_foundation_building({3.0, 3.0}, {3.0, 3.0});
+    vkcom.kai = 2;
+    for (int storey : {0, 1}) vk_test::place_foundation_beam(storey, {1, 1, 3, 1});
+    sill_entry& sill = vkcom.sills[0];
+    sill.sill_species = 1;
+    sill.sill_values[1] = sill.sill_values[2] = 12.0f;  // 12 cm square
+    TearDown();
+    platform::create_form(insatu);
+    tick({5, 28, 50, 154});
+    ASSERT_EQ(print(), 0);
+    const std::vector<vk_test::printed_page> printed = pages();
+    for (const char* heading : {"土台の曲げ応力の検定", "アンカーボルトの引張耐力検定"}) {
+        SCOPED_TRACE(heading);
+        const std::vector<printed_place> places = vk_test::places_of(printed, heading);
+        ASSERT_EQ(places.size(), 2u);
+        EXPECT_GT(places[1].page, places[0].page);
+        EXPECT_LE(places[1].row, places[0].row) << "from the top of its page";
+    }
+}
+
+TEST_F(MemberChaptersTest, CalculatorSectionsWithoutEntriesPrintNothing) {
+    tick({5, 29, 34, 35, 43});
+    ASSERT_EQ(print(), 0);
+    EXPECT_TRUE(output.nothing_recorded());
+    EXPECT_EQ(report_document_open, 0);
 }
 
 // The route-2 chapter stacks its heading, 4.1 and the next section on its first page; any

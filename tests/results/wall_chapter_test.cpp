@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ constexpr int cover = 6, contents = 7, wall_chapter = 4, zone_parts = 148, spec_
               wall_layout = 13, art46 = 14, art46_seismic = 15, art46_wind = 16, art46_ratio = 17,
               horizontal_forces = 21, seismic_force = 18, wind_force = 19, secondary_design = 31,
               rigidity_centre = 32, torsion = 97, sufficiency = 42, sufficiency_seismic = 44,
-              sufficiency_wind = 45, diaphragms = 100, line_weights = 101, diaphragm_check = 104;
+              sufficiency_wind = 45, diaphragms = 100, holding_strength = 150, line_weights = 101, diaphragm_check = 104;
 
 constexpr int report_rows = 93;
 constexpr int wide_rows = 87;
@@ -236,6 +237,50 @@ TEST_F(WallChapterTest, TheFirstListPrintedCarriesTheChapterHeading) {
     EXPECT_EQ(heading->page, 1);
     EXPECT_EQ(heading->y, 6 * row_height(report_rows));
     EXPECT_GT(layout->page, heading->page);
+}
+
+// A zone analysis split at the middle Y grid line with the zone parts ticked: 2.1 for the
+// whole building and each zone, the zone settings before zone 1, the diaphragms once; the
+// zone contents give the pages each zone's part was printed on; 2.7 once, for the whole
+// building.
+TEST_F(WallChapterTest, ZonePartsRepeatTheWallLayoutWithTheirOwnContents) {
+    zone_info_area& zones = vkcom.zone_info;
+    zones.zone_analysis_flag = 1;
+    zones.zone_direction = 1;
+    zones.zone_boundary_line = 2;
+    zones.zone_share_ratio = 0.5f;
+    tick({cover, contents, zone_parts, wall_chapter, wall_layout, diaphragms, line_weights, holding_strength});
+    ASSERT_EQ(print(), 0);
+
+    const std::vector<printed_row> printed = rows();
+    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file(), true);
+    const std::vector<int> layouts = pages_holding(printed, "2.1   耐力壁の配置");
+    ASSERT_EQ(layouts.size(), 3u) << "the whole building, zone 1 and zone 2";
+    EXPECT_EQ(times_printed(printed, "2.  耐力壁の設計"), 1);
+    const std::vector<int> weights = pages_holding(printed, "2.6.1 通り別重量の算定");
+    const std::vector<int> settings = pages_holding(printed, "ゾーン解析の指定");
+    ASSERT_EQ(weights.size(), 1u);
+    ASSERT_EQ(settings.size(), 2u) << "the entry of the zone contents and the settings page";
+    EXPECT_LT(layouts[0], weights[0]);
+    EXPECT_LT(weights[0], settings[1]) << "the whole building's diaphragms before the zone parts";
+    EXPECT_EQ(settings[1] + 1, layouts[1]);
+    const std::vector<int> holding = pages_holding(printed, "2.7 荷重変形曲線による保有水平耐力の検討");
+    ASSERT_EQ(holding.size(), 1u);
+    EXPECT_LT(weights[0], holding[0]);
+    EXPECT_LT(holding[0], settings[1]);
+
+    // The zone contents follow the contents on the third page: zone 1's entries, then zone 2's.
+    std::vector<int> shown;
+    for (const printed_row& row : printed) {
+        if (row.page != 3 || !holds(row.text, "2.1  耐力壁の配置")) continue;
+        std::smatch match;
+        if (std::regex_search(row.text, match, std::regex("([0-9]+) *$"))) shown.push_back(std::stoi(match[1]));
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    for (int zone = 1; zone <= 2; ++zone)
+        EXPECT_EQ(shown[zone - 1], printed_page_number(pages[static_cast<std::size_t>(layouts[zone] - 1)]))
+            << "zone " << zone;
+    EXPECT_EQ(current_zone, 0);
 }
 
 }  // namespace

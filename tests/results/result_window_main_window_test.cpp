@@ -1,0 +1,131 @@
+// The result window as the designer opens it: the main program on the sample project after
+// a detailed calculation, "結果表示" pressed. Opening shows the model as the calculation left
+// it; a new top page, a zone choice and leaving the window each recalculate once.
+#include "app/haichi_form.h"
+#include "app/main_form.h"
+#include "app/work_windows.h"
+#include "calc/calc_sequences.h"
+#include "model/case_zone_selection.h"
+#include "platform/application.h"
+#include "platform/menus.h"
+#include "platform/simulate.h"
+#include "results/result_window/result_window_form.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/calc/step_recorder.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace vk_test {
+namespace {
+
+class ResultWindowMainWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        provide_sample();
+        start();
+        MainForm->show();
+        open_calculation_window();
+        run_detailed_calculation();
+        recorder = std::make_unique<StepRecorder>();
+    }
+
+    void TearDown() override {
+        recorder.reset();
+        MainWindowTest::TearDown();
+    }
+
+    // Every silent recalculation for output numbers the section groups once at its end.
+    int recalculations() const {
+        const std::vector<std::string> numbering = recorder->calls_of("number_section_groups");
+        return static_cast<int>(std::count(numbering.begin(), numbering.end(),
+                                           "number_section_groups(0)"));
+    }
+
+    // The zone the last selection chose.
+    std::string last_zone_selected() const {
+        const std::vector<std::string> zones = recorder->calls_of("select_zone");
+        return zones.empty() ? "" : zones.back();
+    }
+
+    std::unique_ptr<StepRecorder> recorder;
+};
+
+TEST_F(ResultWindowMainWindowTest, OpensOnTheGeneralItemsWithoutRecalculating) {
+    EXPECT_EQ(Dspout, nullptr) << "made when first asked for";
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    EXPECT_EQ(recalculations(), 0);
+    EXPECT_EQ(Dspout->caption(), "計算結果");
+    EXPECT_EQ(Dspout->window_state(), platform::WindowState::maximized);
+    EXPECT_EQ(Dspout->PageControl1.active_page(), &Dspout->TabSheet1);
+    EXPECT_EQ(Dspout->RadioGroup36.item_index(), 0);
+    EXPECT_EQ(Dspout->RadioGroup36.item(0), "全体");
+    EXPECT_FALSE(Dspout->Panel60.visible());
+    EXPECT_EQ(Keisan, nullptr) << "the calculation window makes way";
+    Dspout->grab_to_png(VK_TEST_OUTPUT_DIR "/result_window.png");
+
+    Dspout->set_window_state(platform::WindowState::normal);
+    EXPECT_EQ(Dspout->left(), 45);
+    EXPECT_EQ(Dspout->top(), 45);
+    EXPECT_EQ(Dspout->width(), 730);
+    EXPECT_EQ(Dspout->height(), 588);
+
+    // The popup menu: printing, and the scale hidden until its page asks for it.
+    EXPECT_EQ(Dspout->panes_with_popup().size(), 47u);
+    EXPECT_EQ(platform::popup_menu_of(Dspout->Panel37), &Dspout->PopupMenu1);
+    EXPECT_EQ(platform::popup_menu_of(Dspout->RichEdit24), nullptr);
+    EXPECT_TRUE(Dspout->Print1.visible());
+    EXPECT_FALSE(Dspout->baibai.visible());
+    EXPECT_TRUE(Dspout->N11.checked());
+}
+
+TEST_F(ResultWindowMainWindowTest, ANewTopPageReturnsToTheWholeBuildingAndRecalculates) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    vkcom.zone_info.zone_analysis_flag = 1;
+    {
+        const platform::QuietChanges quiet(Dspout->RadioGroup36);
+        Dspout->RadioGroup36.set_item_index(2);
+    }
+    platform::simulate_tab_choice(Dspout->PageControl1, Dspout->TabSheet2.page_index());
+    EXPECT_EQ(recalculations(), 1);
+    EXPECT_EQ(last_zone_selected(), "select_zone(0)");
+    EXPECT_EQ(current_zone, 0);
+    EXPECT_EQ(Dspout->RadioGroup36.item_index(), 0);
+    EXPECT_TRUE(Dspout->Panel60.visible()) << "the zones of the wall design";
+
+    platform::simulate_tab_choice(Dspout->PageControl1, Dspout->TabSheet3.page_index());
+    EXPECT_EQ(recalculations(), 2);
+    EXPECT_FALSE(Dspout->Panel60.visible());
+}
+
+TEST_F(ResultWindowMainWindowTest, AZoneIsChosenAndTheWholeBuildingComesBackOnLeaving) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    vkcom.zone_info.zone_analysis_flag = 1;
+    Dspout->RadioGroup36.set_item_index(1);
+    EXPECT_EQ(recalculations(), 1);
+    EXPECT_EQ(last_zone_selected(), "select_zone(1)");
+    EXPECT_EQ(current_zone, 1);
+
+    ASSERT_NE(Haiti, nullptr);
+    Haiti->bring_to_front();
+    platform::process_messages();
+    EXPECT_EQ(recalculations(), 2);
+    EXPECT_EQ(current_zone, 0);
+    EXPECT_EQ(Dspout->RadioGroup36.item_index(), 0);
+    EXPECT_FALSE(Dspout->Panel60.visible());
+}
+
+TEST_F(ResultWindowMainWindowTest, WithoutZoneAnalysisTheZoneChoiceRecalculatesNothing) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    Dspout->RadioGroup36.set_item_index(1);
+    EXPECT_EQ(recalculations(), 0);
+    EXPECT_EQ(current_zone, 0);
+}
+
+}  // namespace
+}  // namespace vk_test

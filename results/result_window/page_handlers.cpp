@@ -338,6 +338,7 @@ void TDspout::Label9Click() {
     const screen_flip_scope flip;
     const storey_choice at = chosen_storey(selector_rule::storeys_with_penthouse,
                                            apply_selector_rule(RadioGroup6, selector_rule::storeys_with_penthouse));
+    const hidden_while_filled hidden(Image8);
     start_image(Image8);
     if (!at.chosen) return;
     calc_steps().select_analysis_case(analysis_case_of(RadioGroup32));

@@ -49,6 +49,13 @@ protected:
         return zones.empty() ? "" : zones.back();
     }
 
+    // The controls under `control` that carry the window's popup menu.
+    static int carrying_the_menu(const platform::Control& control) {
+        int count = platform::popup_menu_of(control) == &Dspout->PopupMenu1 ? 1 : 0;
+        for (const platform::Control* child : control.children()) count += carrying_the_menu(*child);
+        return count;
+    }
+
     std::unique_ptr<StepRecorder> recorder;
 };
 
@@ -73,12 +80,28 @@ TEST_F(ResultWindowMainWindowTest, OpensOnTheGeneralItemsWithoutRecalculating) {
     EXPECT_EQ(Dspout->height(), 588);
 
     // The popup menu: printing, and the scale hidden until its page asks for it.
-    EXPECT_EQ(Dspout->panes_with_popup().size(), 47u);
-    EXPECT_EQ(platform::popup_menu_of(Dspout->Panel37), &Dspout->PopupMenu1);
+    EXPECT_EQ(carrying_the_menu(*Dspout), 47);
     EXPECT_EQ(platform::popup_menu_of(Dspout->RichEdit24), nullptr);
     EXPECT_TRUE(Dspout->Print1.visible());
     EXPECT_FALSE(Dspout->baibai.visible());
     EXPECT_TRUE(Dspout->N11.checked());
+}
+
+// The small check figures pass a right click on to their panel, which names the page.
+TEST_F(ResultWindowMainWindowTest, CheckFiguresOpenTheMenuOfTheirPanel) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    Dspout->PageControl1.set_active_page(&Dspout->TabSheet4);
+    Dspout->PageControl7.set_active_page(&Dspout->TabSheet25);
+    platform::simulate_context_menu(Dspout->Image12);
+    EXPECT_EQ(Dspout->PopupMenu1.popup_component(), &Dspout->Panel37);
+    Dspout->PopupMenu1.close();
+    Dspout->PageControl1.set_active_page(&Dspout->TabSheet5);
+    Dspout->PageControl6.set_active_page(&Dspout->TabSheet28);
+    platform::simulate_context_menu(Dspout->Image11);
+    EXPECT_EQ(Dspout->PopupMenu1.popup_component(), &Dspout->Panel36);
+    Dspout->PopupMenu1.close();
+    EXPECT_EQ(recalculations(), 0) << "pages chosen from code";
 }
 
 TEST_F(ResultWindowMainWindowTest, ANewTopPageReturnsToTheWholeBuildingAndRecalculates) {

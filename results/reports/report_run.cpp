@@ -1,0 +1,167 @@
+#include "results/reports/report_run.h"
+
+#include "model/building_model.h"
+#include "output/figure_page.h"
+#include "output/output_context.h"
+#include "output/page_views.h"
+#include "output/page_windows.h"
+#include "output/paged_printing.h"
+#include "output/text_targets.h"
+#include "platform/text.h"
+#include "report/report_frame.h"
+
+int report_window_step_x = 0;
+int report_window_step_y = 0;
+
+namespace {
+
+constexpr int text_column = 10;
+constexpr int first_text_row = 6;
+
+void start_page_if_pending() {
+    if (report_page_pending == 0) return;
+    new_page();
+    report_page_pending = 0;
+}
+
+int lowest_report_level() {
+    return vkcom.building_shape.structure_kind > 1 ? 1 : 0;
+}
+
+bool penthouse_unnumbered() {
+    return vkcom.penthouse_flag != 0 && vkcom.penthouse_as_fourth == 0;
+}
+
+// The window's view over the level's plan, the plan drawn into it and the page marked used.
+void draw_window(const plan_window& window, const plan_section& section) {
+    set_page_window_origin(0, 0, window.level, window.x, window.y);
+    set_page_window_start({window.x, window.y, window.level});
+    section.draw(window);
+    restore_view();
+    report_page_pending = 1;
+}
+
+// Every window of a level, its first Y index outermost; the span limits are read afresh
+// for each window, as the drawers set them up.
+void for_each_window(int level, const std::function<void(plan_window&)>& print_window) {
+    bool first = true;
+    for (int y = 0; y < figure_span_limit_y; y += report_window_step_y > 0 ? report_window_step_y : 1)
+        for (int x = 0; x < figure_span_limit_x; x += report_window_step_x > 0 ? report_window_step_x : 1) {
+            plan_window window{level, x, y, first, true};
+            first = false;
+            print_window(window);
+        }
+}
+
+}  // namespace
+
+void begin_report_document() {
+    if (report_document_open != 0) return;
+    begin_print_document();
+    report_document_open = 1;
+}
+
+void begin_report_block() {
+    begin_report_document();
+    start_page_if_pending();
+}
+
+int end_report_document() {
+    if (report_document_open == 0) return 0;
+    const int failed = end_print_document();
+    report_document_open = 0;
+    report_page_pending = 0;
+    return failed;
+}
+
+void set_report_page_split(int use_split_units) {
+    setup_page_split(use_split_units, report_window_step_x, report_window_step_y);
+}
+
+int print_text_at(int column, int row, const std::function<void()>& write_lines) {
+    select_text_target(nullptr, 1);
+    write_lines();
+    return print_text_target(column, row);
+}
+
+int print_wide_text_at(int column, int row, const std::function<void()>& write_lines) {
+    select_text_target(nullptr, 1);
+    write_lines();
+    return print_richedit_pages_126x87(column, row);
+}
+
+std::vector<int> report_levels_down(int top) {
+    std::vector<int> levels;
+    for (int level = top; level >= lowest_report_level(); --level) levels.push_back(level);
+    return levels;
+}
+
+int report_top_level() {
+    return vkcom.kai + vkcom.penthouse_flag - 1;
+}
+
+plan_caption_form plan_caption_form_of(int level) {
+    if (vkcom.penthouse_as_fourth != 0)
+        return level == vkcom.kai + vkcom.penthouse_as_fourth - 1 ? plan_caption_form::roof
+                                                                  : plan_caption_form::floor;
+    if (level == vkcom.kai - 1) return plan_caption_form::roof;
+    if (vkcom.penthouse_flag != 0 && level == report_top_level()) return plan_caption_form::penthouse;
+    return plan_caption_form::floor;
+}
+
+std::string plan_caption(int level) {
+    const int number = report_storey_number(level);
+    switch (plan_caption_form_of(level)) {
+    case plan_caption_form::roof:
+        return platform::format_text("  %d 階 ( 屋根 )", number);
+    case plan_caption_form::penthouse:
+        return "  PH 階 ( 屋根 )";
+    case plan_caption_form::floor:
+        break;
+    }
+    return platform::format_text("  %d 階 ( %d 階床 )", number, number + 1);
+}
+
+std::string storey_caption(int level) {
+    if (penthouse_unnumbered() && level == report_top_level()) return "  PH 階";
+    return platform::format_text("  %d 階", report_storey_number(level));
+}
+
+void print_full_page_plans(const std::vector<int>& levels, const plan_section& section) {
+    set_report_page_split(1);
+    for (int level : levels)
+        for_each_window(level, [&](plan_window& window) {
+            start_page_if_pending();
+            print_text_at(text_column, first_text_row, [&] { section.write_lines(window); });
+            select_canvas(nullptr);
+            set_full_page_view();
+            draw_window(window, section);
+        });
+}
+
+void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_section& section) {
+    set_report_page_split(1);
+    for (int level : levels) {
+        bool upper_half = true;
+        for_each_window(level, [&](plan_window& window) {
+            window.upper_half = upper_half;
+            if (upper_half) start_page_if_pending();
+            print_text_at(text_column, first_text_row, [&] {
+                if (window.upper_half) section.write_lines(window);
+            });
+            upper_half = !upper_half;
+            select_canvas(nullptr);
+            set_half_page_view(window.upper_half ? 0 : 1);
+            draw_window(window, section);
+        });
+        if (!section.write_table) continue;
+        if (upper_half) start_page_if_pending();
+        const int row = upper_half ? first_text_row : section.lower_table_row;
+        const auto write_table = [&] { section.write_table(level, upper_half); };
+        if (section.wide_table)
+            print_wide_text_at(text_column, row, write_table);
+        else
+            print_text_at(text_column, row, write_table);
+        report_page_pending = 1;
+    }
+}

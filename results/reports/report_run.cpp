@@ -165,3 +165,15 @@ void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_
         report_page_pending = 1;
     }
 }
+
+void start_pending_report_page() {
+    start_page_if_pending();
+}
+
+bool roof_level_has_items(int level) {
+    const int block = level + 1;
+    if (block < 0 || block >= roof_storey_count) return false;
+    const roof_storey& roof = vkcom.roof_model[block];
+    return roof.plane_count > 0 || roof.beam_count > 0 || roof.strut_count > 0 ||
+           roof.support_count > 0 || roof.load_polygon_count > 0;
+}

@@ -85,3 +85,10 @@ struct half_page_plan_section : plan_section {
 void print_full_page_plans(const std::vector<int>& levels, const plan_section& section);
 // Two windows to a page, upper then lower; each level starts on a new page.
 void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_section& section);
+
+// Starts a new page when the page holds output, and marks the new one empty.
+void start_pending_report_page();
+
+// Whether the roof over the level (the roof block of the storey above it) holds any roof
+// plane, beam, strut, support line or load polygon.
+bool roof_level_has_items(int level);

@@ -1,0 +1,354 @@
+// The wall-quantity report as the print job's page "確認申請用" prints it: where the ticked
+// sections stand on the printed pages, the contents numbers against the pages the headings
+// are printed on, the penthouse that is not a storey, and what a run leaves behind.
+#include "results/reports/wall_quantity_report.h"
+
+#include "model/building_model.h"
+#include "model/case_zone_selection.h"
+#include "model/member_tables.h"
+#include "output/paged_printing.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/simulate.h"
+#include "report/report_frame.h"
+#include "tests/results/print_job_fixture.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+// Boxes of the page "確認申請用".
+constexpr int cover = 56, contents = 57, outline = 59, policy = 87, method = 88, outline_plans = 63,
+              wall_layout = 66, seismic_table = 68, wind_table = 69, ratio_table = 70, sufficiency_seismic = 77,
+              centroid = 72, rigidity_centre = 73, joint_plans = 61;
+
+// Text grids of the printed page: rows of the ordinary report text and of the wide tables.
+constexpr int report_rows = 93;
+constexpr int wide_rows = 87;
+
+// A row of printed cells on a page (from 1) at a device height.
+struct printed_row {
+    int page;
+    int y;
+    std::string text;
+};
+
+// The printed rows rebuilt from the cells the printer drew, page by page.
+std::vector<printed_row> printed_rows(const platform::CanvasRecorder& recorder) {
+    const int cell_width = platform::printer().page_width() / 126;
+    std::map<std::pair<int, int>, std::map<int, std::string>> cells;
+    int page = 1;
+    for (const platform::CanvasRecord& record : recorder.records()) {
+        if (record.operation == "new_page") ++page;
+        if (record.operation == "text_out")
+            cells[{page, record.arguments.at(1)}][record.arguments.at(0) / cell_width] = record.text;
+    }
+    std::vector<printed_row> rows;
+    for (const auto& [place, by_column] : cells) {
+        std::string text;
+        for (const auto& [column, cell] : by_column) {
+            if (static_cast<int>(text.size()) < column) text.resize(static_cast<std::size_t>(column), ' ');
+            text.replace(static_cast<std::size_t>(column), cell.size(), cell);
+        }
+        rows.push_back({place.first, place.second, text});
+    }
+    return rows;
+}
+
+std::optional<printed_row> first_row_holding(const std::vector<printed_row>& rows,
+                                             const std::string& wanted) {
+    for (const printed_row& row : rows)
+        if (holds(row.text, wanted)) return row;
+    return std::nullopt;
+}
+
+// The page number printed in the page's header, after the minutes of the date.
+int printed_page_number(const std::string& page_text) {
+    std::smatch match;
+    if (!std::regex_search(page_text, match, std::regex(":[0-9]{2}([0-9]+)頁"))) return -1;
+    return std::stoi(match[1]);
+}
+
+// The number at the end of the contents entry's row.
+int contents_number(const std::vector<printed_row>& rows, int contents_page, const std::string& entry) {
+    for (const printed_row& row : rows) {
+        if (row.page != contents_page || !holds(row.text, entry)) continue;
+        std::smatch match;
+        if (std::regex_search(row.text, match, std::regex("([0-9]+) *$"))) return std::stoi(match[1]);
+    }
+    return -1;
+}
+
+// A new project on a small grid, two spans each way, with the storeys asked for.
+void shape_building(int storeys, int penthouse) {
+    building_shape_area& shape = vkcom.building_shape;
+    for (int slot = 1; slot <= 19; ++slot) {
+        shape.span_lengths_x[slot] = slot <= 2 ? 3.64 : 0.0;
+        shape.span_lengths_y[slot] = slot <= 2 ? 2.73 : 0.0;
+    }
+    vkcom.kai = storeys;
+    vkcom.penthouse_flag = penthouse;
+    vkcom.penthouse_as_fourth = 0;
+    for (int s = 0; s < storeys; ++s) vkcom.storey_heights.storey_height[s] = 2.9f;
+    vkcom.storey_heights.penthouse_storey_height = penthouse != 0 ? 2.0f : 0.0f;
+    recount_spnmax();
+    update_node_coordinates();
+}
+
+class WallQuantityReportTest : public PrintJobTest {
+protected:
+    void SetUp() override {
+        PrintJobTest::SetUp();
+        shape_building(2, 0);
+        report_document_open = 0;
+        report_page_pending = 0;
+    }
+
+    void tick(const std::vector<int>& boxes) {
+        for (int number : boxes) platform::simulate_click(box(number));
+    }
+
+    OutputFixture output;
+    PageSetupAnswer answer{1, 0};
+};
+
+// Where a heading stands: printed page (from 1), row and the grid of its text.
+struct heading_place {
+    std::string text;
+    int page;
+    int row;
+    int grid_rows = report_rows;
+};
+
+struct layout_case {
+    std::string name;
+    std::vector<int> boxes;
+    std::vector<heading_place> headings;
+};
+
+const layout_case layout_cases[] = {
+    {"OutlinePolicyAndMethodStackOnOnePage",
+     {outline, policy, method},
+     {{"1.  一般事項", 1, 6}, {"1.2 設計方針", 1, 44}, {"1.3 計算方法", 1, 61}}},
+    {"PolicyAndMethodAloneFromTheTop", {policy, method}, {{"1.2 設計方針", 1, 6}, {"1.3 計算方法", 1, 23}}},
+    {"PolicyAfterTheContentsStartsTheNextPage",
+     {cover, contents, policy, method},
+     {{" 目  次", 2, 6}, {"1.2 設計方針", 3, 6}, {"1.3 計算方法", 3, 23}}},
+    {"WindAndRatioTablesShareAPage",
+     {wind_table, ratio_table},
+     {{"2.2.2   風圧力に対する", 1, 6}, {"2.2.3   Ｌｄ", 1, 31}}},
+    {"SufficiencyAfterTheWindTableStartsANewPage",
+     {seismic_table, wind_table, sufficiency_seismic},
+     {{"2.2   令46条", 1, 6}, {"2.2.2   風圧力に対する", 1, 20}, {"2.3   壁量充足率の検討", 2, 6}}},
+    {"RigidityCentreAloneFollowsTheSecondaryDesignLegend",
+     {rigidity_centre},
+     {{"2.4   二次設計", 1, 6, wide_rows}, {"2.4.2   剛心の計算", 2, 6}}},
+};
+
+class WallQuantityLayout : public WallQuantityReportTest,
+                           public ::testing::WithParamInterface<layout_case> {};
+
+TEST_P(WallQuantityLayout, HeadingsStandOnTheirPagesAndRows) {
+    const layout_case& c = GetParam();
+    tick(c.boxes);
+    ASSERT_EQ(print_wall_quantity_report(form()), 0);
+
+    const std::vector<printed_row> rows = printed_rows(output.printer_recorder());
+    for (const heading_place& heading : c.headings) {
+        const std::optional<printed_row> found = first_row_holding(rows, heading.text);
+        ASSERT_TRUE(found.has_value()) << heading.text;
+        EXPECT_EQ(found->page, heading.page) << heading.text;
+        EXPECT_EQ(found->y, heading.row * (platform::printer().page_height() / heading.grid_rows))
+            << heading.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, WallQuantityLayout, ::testing::ValuesIn(layout_cases), case_name());
+
+// A contents entry and the heading its chapter is printed under.
+struct contents_link {
+    std::string entry;
+    std::string heading;
+};
+
+struct contents_case {
+    std::string name;
+    std::vector<int> boxes;
+    std::vector<contents_link> links;
+};
+
+const contents_case contents_cases[] = {
+    {"PolicyAndMethodAfterTheContents",
+     {cover, contents, policy, method},
+     {{"1.2  設計方針", "1.2 設計方針"}, {"1.3  計算方法", "1.3 計算方法"}}},
+    {"ChaptersAcrossPlanSections",
+     {cover, contents, outline, policy, outline_plans, wall_layout, wind_table, sufficiency_seismic,
+      centroid, rigidity_centre},
+     {{"１．一般事項", "1.  一般事項"},
+      {"1.2  設計方針", "1.2 設計方針"},
+      {"1.5  略伏図", "1.5   略伏図"},
+      {"２．耐力壁の設計", "2.  耐力壁の設計"},
+      {"2.2.2  風圧力に対する", "2.2.2   風圧力に対する"},
+      {"2.3.1  地震力による", "2.3.1   存在壁量"},
+      {"2.4.1  図心の計算", "2.4.1   図心の計算"},
+      {"2.4.2  剛心の計算", "2.4.2   剛心の計算"}}},
+    {"JointsChapterWithoutLegendOnTheJointPlans",
+     {cover, contents, joint_plans},
+     {{"３．各部の設計", "3.  各部の設計"}, {"3.1  接合部伏図", "3.1   接合部伏図"}}},
+};
+
+class WallQuantityContents : public WallQuantityReportTest,
+                             public ::testing::WithParamInterface<contents_case> {};
+
+TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
+    const contents_case& c = GetParam();
+    tick(c.boxes);
+    ASSERT_EQ(print_wall_quantity_report(form()), 0);
+
+    const std::vector<printed_row> rows = printed_rows(output.printer_recorder());
+    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file(), true);
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(printed_page_number(pages[0]), -1) << "the cover carries no number";
+    for (std::size_t page = 1; page < pages.size(); ++page)
+        EXPECT_FALSE(holds(pages[page], "木造構造計算書")) << "the cover is printed once";
+    for (const contents_link& link : c.links) {
+        const std::optional<printed_row> heading = first_row_holding(rows, link.heading);
+        ASSERT_TRUE(heading.has_value()) << link.heading;
+        const int shown = contents_number(rows, 2, link.entry);
+        EXPECT_GT(shown, 0) << link.entry;
+        EXPECT_EQ(shown, printed_page_number(pages[static_cast<std::size_t>(heading->page - 1)]))
+            << link.entry;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, WallQuantityContents, ::testing::ValuesIn(contents_cases), case_name());
+
+// Page numbers the project file brought along: a run with the cover counts the entries of
+// both reports' chapters afresh and keeps the three after them; the contents without the
+// cover show the numbers as they stand.
+struct stored_numbers_case {
+    std::string name;
+    std::vector<int> boxes;
+    int contents_page;
+    int joint_plans_shown;  // -1: the entry shows no number
+    int last_counted_entry_after;
+};
+
+const stored_numbers_case stored_numbers_cases[] = {
+    {"CoverCountsAfresh", {cover, contents}, 2, -1, 0},
+    {"ContentsAloneShowTheStoredNumbers", {contents}, 1, 7, 7},
+};
+
+class WallQuantityStoredNumbers : public WallQuantityReportTest,
+                                  public ::testing::WithParamInterface<stored_numbers_case> {};
+
+TEST_P(WallQuantityStoredNumbers, ContentsShowCountedOrStoredPages) {
+    const stored_numbers_case& c = GetParam();
+    int16_t* stored = vkcom.overall_results.chapter_first_page();
+    for (int entry = 0; entry < 54; ++entry) stored[entry] = 7;
+    tick(c.boxes);
+    ASSERT_EQ(print_wall_quantity_report(form()), 0);
+
+    const std::vector<printed_row> rows = printed_rows(output.printer_recorder());
+    EXPECT_EQ(contents_number(rows, c.contents_page, "3.1  接合部伏図"), c.joint_plans_shown);
+    EXPECT_EQ(stored[50], c.last_counted_entry_after);
+    for (int entry = 51; entry < 54; ++entry) EXPECT_EQ(stored[entry], 7) << "entry " << entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, WallQuantityStoredNumbers, ::testing::ValuesIn(stored_numbers_cases),
+                         case_name());
+
+// A penthouse on top of two storeys, not counted as a storey: the outline and joint plans
+// show it, the bearing-wall design, made for the storeys, does not.
+TEST_F(WallQuantityReportTest, PenthouseThatIsNotAStoreyOnlyInTheOutlineAndJointPlans) {
+    shape_building(2, 1);
+    tick({outline_plans, wall_layout, sufficiency_seismic, centroid, rigidity_centre, joint_plans});
+    ASSERT_EQ(print_wall_quantity_report(form()), 0);
+
+    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file(), true);
+    int penthouse_pages = 0;
+    bool outline_caption = false;
+    bool joint_caption = false;
+    for (const std::string& page : pages) {
+        if (!holds(page, "PH階")) continue;
+        ++penthouse_pages;
+        outline_caption = outline_caption || holds(page, "PH階(屋根)特記なき梁は");
+        joint_caption = joint_caption || holds(page, "PH階(○は通し柱を示す)");
+    }
+    EXPECT_TRUE(outline_caption);
+    EXPECT_TRUE(joint_caption);
+    const auto printed_anywhere = [&](const std::string& wanted) {
+        for (const std::string& page : pages)
+            if (holds(page, wanted)) return true;
+        return false;
+    };
+    EXPECT_TRUE(printed_anywhere("2階(屋根)")) << "the top storey carries the roof";
+    EXPECT_TRUE(printed_anywhere("1階(2階床)"));
+    EXPECT_EQ(penthouse_pages, 2) << "no bearing-wall page names the penthouse";
+}
+
+// Two storeys without foundation beams or roof input: the outline plans are one page a
+// storey, the section heading over the top storey's, and no foundation or roof page.
+TEST_F(WallQuantityReportTest, OutlinePlansTakeAPageAStoreyAndNothingForMissingFoundationsOrRoofs) {
+    tick({outline_plans});
+    ASSERT_EQ(print_wall_quantity_report(form()), 0);
+
+    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file(), true);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(holds(pages[0], "1.5略伏図"));
+    EXPECT_TRUE(holds(pages[0], "2階(屋根)"));
+    EXPECT_FALSE(holds(pages[1], "1.5略伏図"));
+    EXPECT_TRUE(holds(pages[1], "1階(2階床)"));
+}
+
+// What a run returns and leaves behind: the document's fate, analysis case 0 and the case
+// range of case 0 only, and no document left open.
+struct run_end_case {
+    std::string name;
+    std::vector<int> boxes;
+    const char* pdf_name;
+    int returned;
+    bool pdf_written;
+};
+
+const run_end_case run_end_cases[] = {
+    {"NothingTickedBeginsNoDocument", {}, "print.pdf", 0, false},
+    {"CoverPrinted", {cover}, "print.pdf", 0, true},
+    {"PdfFolderMissing", {cover, policy}, "消えたフォルダ/print.pdf", 1, false},
+};
+
+class WallQuantityRunEnd : public WallQuantityReportTest,
+                           public ::testing::WithParamInterface<run_end_case> {};
+
+TEST_P(WallQuantityRunEnd, ReturnsWhetherThePagesReachedTheFileAndLeavesCaseZero) {
+    const run_end_case& c = GetParam();
+    const std::string pdf = output.folder.file(c.pdf_name);
+    platform::printer().set_pdf_file(pdf);
+    set_report_case_range(0, 5);
+    select_analysis_case(3);
+    tick(c.boxes);
+
+    EXPECT_EQ(print_wall_quantity_report(form()), c.returned);
+    EXPECT_EQ(platform::file_exists(pdf), c.pdf_written);
+    EXPECT_EQ(answer.times_shown, c.boxes.empty() ? 0 : 1);
+    EXPECT_EQ(get_analysis_case(), 0);
+    EXPECT_EQ(report_case_first, 0);
+    EXPECT_EQ(report_case_end, 1);
+    EXPECT_EQ(report_document_open, 0);
+    EXPECT_EQ(report_page_pending, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, WallQuantityRunEnd, ::testing::ValuesIn(run_end_cases), case_name());
+
+}  // namespace
+}  // namespace vk_test

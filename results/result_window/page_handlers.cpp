@@ -173,6 +173,9 @@ std::string timber_name(int grade) {
     return field_text(names[grade - 1]);
 }
 
+// The diagram of the floor loads, whose legend ends with the floor's design load.
+constexpr int floor_load_diagram = 12;
+
 // The legends of the foundation diagrams, by item: for a mat foundation and for strip
 // footings.
 struct diagram_choice {
@@ -185,7 +188,7 @@ const diagram_choice reaction_diagrams[] = {
     {14, "上:長期基礎反力(kN)\n下:長期接地圧(kN/㎡)",
      "上:基礎梁が負担する\n 　鉛直荷重(kN)\n下:単位長さあたりの\n　 荷重(kN/m)"},
     {16, "上:柱軸力集計\n中:当該階床荷重等\n下:立ち上がり部重量\n\n※単位(kN)", nullptr},
-    {12,
+    {floor_load_diagram,
      "上:追加等分布荷重\n 　(kN/m)\n中:追加荷重(kN)\n下:床荷重負担幅(m)\n\n\n1階床\n柱･梁･基礎用"
      "設計荷重\n ＝",
      nullptr},
@@ -214,7 +217,7 @@ constexpr int strip_reaction_items = 3;
 std::string diagram_legend(const diagram_choice& choice) {
     const char* legend =
         !mat_foundation() && choice.strip_legend ? choice.strip_legend : choice.mat_legend;
-    if (choice.kind != 12) return legend;
+    if (choice.kind != floor_load_diagram) return legend;
     // The first load kind's design load of columns, beams and foundations, in kN/m2.
     return legend + platform::format_text("%.3f(kN/m2)", vkcom.kkjv[0].kval[1] / 1000.0);
 }

@@ -51,9 +51,22 @@ node_force_record* node_force_entry(const node_record& node) {
     return &vkcom.node_force_block[node.force_no - 1];
 }
 
-const beam_check_record* find_beam_check_record(int number) {
-    const int records = std::min<int>(vkcom.beam_check_count,
-                                      static_cast<int>(result_lists.beam_check_results.size()));
+namespace {
+
+// The record of a check list that a member names by its check number (from 1).
+template <typename Record>
+const Record* find_check_record(const std::vector<Record>& list, int count, int number) {
+    const int records = std::min<int>(count, static_cast<int>(list.size()));
     if (number < 1 || number > records) return nullptr;
-    return &result_lists.beam_check_results[number - 1];
+    return &list[static_cast<std::size_t>(number - 1)];
+}
+
+}  // namespace
+
+const beam_check_record* find_beam_check_record(int number) {
+    return find_check_record(result_lists.beam_check_results, vkcom.beam_check_count, number);
+}
+
+const column_check_record* find_column_check_record(int number) {
+    return find_check_record(result_lists.column_check_results, vkcom.column_check_count, number);
 }

@@ -49,3 +49,5 @@ node_force_record* node_force_entry(const node_record& node);
 // The section-check record a member names by its section-check number (from 1); null when
 // the number lies outside 1 .. beam_check_count or beyond the records held.
 const beam_check_record* find_beam_check_record(int number);
+// The same for a column's check number.
+const column_check_record* find_column_check_record(int number);

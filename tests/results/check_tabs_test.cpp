@@ -7,6 +7,7 @@
 namespace {
 
 struct selection_case {
+    int stored;  // entries the lists hold
     int count;
     int index;
     int selected;  // the entry expected, -1 for none
@@ -15,6 +16,8 @@ struct selection_case {
 class CheckTabSelection : public ::testing::TestWithParam<selection_case> {
 protected:
     void TearDown() override {
+        column_check_tabs.clear();
+        beam_check_tabs.clear();
         column_check_tab_count = beam_check_tab_count = 0;
         column_check_tab_index = beam_check_tab_index = -1;
     }
@@ -22,6 +25,8 @@ protected:
 
 TEST_P(CheckTabSelection, OnlyAValidEntryIsSelected) {
     const selection_case& c = GetParam();
+    column_check_tabs.resize(static_cast<std::size_t>(c.stored));
+    beam_check_tabs.resize(static_cast<std::size_t>(c.stored));
     column_check_tab_count = beam_check_tab_count = c.count;
     column_check_tab_index = beam_check_tab_index = c.index;
     const column_check_tab* column = selected_column_check_tab();
@@ -31,18 +36,15 @@ TEST_P(CheckTabSelection, OnlyAValidEntryIsSelected) {
         EXPECT_EQ(beam, nullptr);
         return;
     }
-    EXPECT_EQ(column, &column_check_tabs[c.selected]);
-    EXPECT_EQ(beam, &beam_check_tabs[c.selected]);
+    EXPECT_EQ(column, &column_check_tabs[static_cast<std::size_t>(c.selected)]);
+    EXPECT_EQ(beam, &beam_check_tabs[static_cast<std::size_t>(c.selected)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, CheckTabSelection,
-                         ::testing::Values(selection_case{3, 0, 0}, selection_case{3, 2, 2},
-                                           selection_case{3, -1, -1}, selection_case{3, 3, -1},
-                                           selection_case{0, 0, -1},
-                                           selection_case{check_tab_capacity + 5,
-                                                          check_tab_capacity, -1},
-                                           selection_case{check_tab_capacity + 5,
-                                                          check_tab_capacity - 1,
-                                                          check_tab_capacity - 1}));
+                         ::testing::Values(selection_case{3, 3, 0, 0}, selection_case{3, 3, 2, 2},
+                                           selection_case{3, 3, -1, -1},
+                                           selection_case{3, 3, 3, -1}, selection_case{3, 0, 0, -1},
+                                           selection_case{4005, 4005, 4004, 4004},
+                                           selection_case{3, 5, 3, -1}));
 
 }  // namespace

@@ -23,11 +23,15 @@
 #include "platform/canvas.h"
 #include "platform/text.h"
 #include "report/art46_wall_quantity.h"
+#include "report/beam_check_block.h"
+#include "report/column_check_pages.h"
 #include "report/axial_force_plans.h"
 #include "report/effective_wall_tables.h"
 #include "report/member_plans.h"
 #include "report/quarter_division_tables.h"
 #include "report/wall_strength_elevation.h"
+#include "results/figures/check_figures.h"
+#include "results/figures/check_switches.h"
 #include "results/figures/check_tabs.h"
 #include "results/figures/wind_area_figure.h"
 #include "results/result_window/result_window_form.h"
@@ -356,11 +360,32 @@ void TDspout::RadioGroup12Click() {
     if (at.chosen) page_routines().print_column_section_table(at.storey, false);
 }
 
-void TDspout::TabControl2Change() {}
+void TDspout::TabControl2Change() {
+    figure_report_mode = 0;
+    draw_column_check_figure();
+    show_column_check();
+}
 
 void TDspout::RadioGroup34Click() {
-    const int item = RadioGroup34.item_index();
-    column_check_storey = item == 0 && vkcom.penthouse_flag != 0 ? vkcom.kai : 3 - item;
+    figure_report_mode = 0;
+    build_column_check_tabs();
+    draw_column_check_figure();
+    show_column_check();
+}
+
+void TDspout::show_column_check() {
+    const column_check_tab* tab = selected_column_check_tab();
+    {
+        const hidden_while_filled hidden(RichEdit19);
+        start_rich_edit(RichEdit19);
+        if (tab)
+            print_column_check_results(
+                {column_check_storey, tab->x_index, tab->y_index, tab->check_index, tab->column_index});
+    }
+    if (!tab) return;
+    // The group shows as printed while any of its columns is.
+    const platform::QuietChanges quiet(RadioGroup21);
+    RadioGroup21.set_item_index(column_group_has_output(tab->check_index, 0) == 1 ? 0 : 1);
 }
 
 void TDspout::RadioGroup26Click() {
@@ -389,10 +414,38 @@ void TDspout::Label13Click() {
     if (at.chosen) page_routines().draw_beam_depth_plan(at.level);
 }
 
-void TDspout::TabControl1Change() {}
+void TDspout::TabControl1Change() {
+    figure_report_mode = 0;
+    draw_beam_check_figure();
+    show_beam_check();
+}
 
 void TDspout::RadioGroup35Click() {
-    beam_check_level = chosen_storey(selector_rule::beam_levels, RadioGroup35.item_index()).level;
+    figure_report_mode = 0;
+    // The list is built for the level the figure then shows: a missing or disabled level is
+    // moved to the building's usual one first.
+    apply_selector_rule(RadioGroup35, selector_rule::beam_levels);
+    build_beam_check_tabs();
+    draw_beam_check_figure();
+    show_beam_check();
+}
+
+void TDspout::show_beam_check() {
+    const beam_check_tab* tab = selected_beam_check_tab();
+    {
+        const hidden_while_filled hidden(RichEdit18);
+        start_rich_edit(RichEdit18);
+        if (tab)
+            print_beam_check_results(
+                {beam_check_level, tab->x_index, tab->y_index, tab->direction, tab->check_index}, 0);
+    }
+    if (!tab) return;
+    // The group shows as printed while any of its members is, detailed while any is.
+    const platform::QuietChanges quiet_output(RadioGroup16);
+    RadioGroup16.set_item_index(beam_group_has_flag(tab->check_index, 0, 0) == 1 ? 0 : 1);
+    const platform::QuietChanges quiet_calculation(RadioGroup17);
+    RadioGroup17.set_item_index(
+        beam_group_has_flag(tab->check_index, calculation_switch_flag, 1) == 1 ? 1 : 0);
 }
 
 void TDspout::Label22Click() {

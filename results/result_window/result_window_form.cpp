@@ -5,6 +5,7 @@
 #include "calc/calc_sequences.h"
 #include "calc/calc_steps.h"
 #include "model/building_model.h"
+#include "results/figures/check_tabs.h"
 
 #include <initializer_list>
 
@@ -77,7 +78,11 @@ TDspout::TDspout() : Form("Dspout", platform::FormKind::mdi_child) {
     for (platform::Control* pane : panes_with_popup()) platform::set_popup_menu(*pane, &PopupMenu1);
     N11.set_checked(true);
     baibai.set_visible(false);
+    check_page_window = {&TabControl2, &RadioGroup34, &Image12,
+                         &TabControl1, &RadioGroup35, &Image11};
 }
+
+TDspout::~TDspout() { check_page_window = {}; }
 
 void TDspout::set_items() {
     RadioGroup36.set_items({"全体", "ｿﾞｰﾝ1", "ｿﾞｰﾝ2"});

@@ -24,6 +24,7 @@
 class TDspout : public platform::Form {
 public:
     TDspout();
+    ~TDspout() override;
 
     // The zone panel at the bottom, shown on the wall pages while the building is split.
     platform::Panel Panel60{this, "Panel60"};
@@ -351,6 +352,9 @@ public:
     void Label37Click();
 
 private:
+    // The write-up of the selected column or beam check and the switches of its group.
+    void show_column_check();
+    void show_beam_check();
     // The rich-text and memo panes.
     std::vector<platform::TextView*> text_panes();
     void set_items();

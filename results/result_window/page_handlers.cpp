@@ -246,6 +246,11 @@ void draw_foundation_diagrams(platform::Image& image, platform::RadioGroup& cont
     image.show();
 }
 
+void draw_check_figure(platform::Image& image, void (*draw)()) {
+    const hidden_while_filled hidden(image);
+    draw();
+}
+
 }  // namespace
 
 void TDspout::Label5Click() {
@@ -362,14 +367,14 @@ void TDspout::RadioGroup12Click() {
 
 void TDspout::TabControl2Change() {
     figure_report_mode = 0;
-    draw_column_check_figure();
+    draw_check_figure(Image12, draw_column_check_figure);
     show_column_check();
 }
 
 void TDspout::RadioGroup34Click() {
     figure_report_mode = 0;
     build_column_check_tabs();
-    draw_column_check_figure();
+    draw_check_figure(Image12, draw_column_check_figure);
     show_column_check();
 }
 
@@ -416,7 +421,7 @@ void TDspout::Label13Click() {
 
 void TDspout::TabControl1Change() {
     figure_report_mode = 0;
-    draw_beam_check_figure();
+    draw_check_figure(Image11, draw_beam_check_figure);
     show_beam_check();
 }
 
@@ -426,7 +431,7 @@ void TDspout::RadioGroup35Click() {
     // moved to the building's usual one first.
     apply_selector_rule(RadioGroup35, selector_rule::beam_levels);
     build_beam_check_tabs();
-    draw_beam_check_figure();
+    draw_check_figure(Image11, draw_beam_check_figure);
     show_beam_check();
 }
 

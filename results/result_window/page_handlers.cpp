@@ -246,6 +246,7 @@ void draw_foundation_diagrams(platform::Image& image, platform::RadioGroup& cont
     image.show();
 }
 
+// The figure of the selected checked member, drawn into its image by the figure routine.
 void draw_check_figure(platform::Image& image, void (*draw)()) {
     const hidden_while_filled hidden(image);
     draw();

@@ -12,6 +12,7 @@
 #include "results/result_window/result_window_form.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/step_recorder.h"
+#include "tests/results/check_page_fixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,6 +35,7 @@ protected:
     void TearDown() override {
         recorder.reset();
         MainWindowTest::TearDown();
+        clear_check_pages();
     }
 
     // Every silent recalculation for output numbers the section groups once at its end.
@@ -140,6 +142,31 @@ TEST_F(ResultWindowMainWindowTest, AZoneIsChosenAndTheWholeBuildingComesBackOnLe
     EXPECT_EQ(current_zone, 0);
     EXPECT_EQ(Dspout->RadioGroup36.item_index(), 0);
     EXPECT_FALSE(Dspout->Panel60.visible());
+}
+
+// Every figure and table page of the sample fills from the last calculation.
+TEST_F(ResultWindowMainWindowTest, EveryPageFillsFromTheSample) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    for (void (TDspout::*page)() :
+         {&TDspout::Label5Click, &TDspout::Label29Click, &TDspout::Label35Click,
+          &TDspout::Label6Click, &TDspout::RadioGroup8Click, &TDspout::Label7Click,
+          &TDspout::Label8Click, &TDspout::Label9Click, &TDspout::RadioGroup12Click,
+          &TDspout::RadioGroup34Click, &TDspout::RadioGroup26Click, &TDspout::Label13Click,
+          &TDspout::RadioGroup35Click, &TDspout::Label22Click, &TDspout::Label32Click,
+          &TDspout::Label10Click, &TDspout::Label11Click, &TDspout::Label12Click,
+          &TDspout::Label31Click, &TDspout::Label50Click, &TDspout::Label51Click,
+          &TDspout::Label52Click, &TDspout::Label36Click, &TDspout::Label37Click})
+        (w.*page)();
+    const std::vector<const platform::TextView*> filled = {
+        &w.RichEdit3, &w.RichEdit23, &w.RichEdit8,  &w.RichEdit14, &w.RichEdit19, &w.RichEdit18,
+        &w.RichEdit21, &w.RichEdit10, &w.RichEdit11, &w.RichEdit27, &w.Memo6};
+    for (const platform::TextView* pane : filled)
+        EXPECT_FALSE(pane->lines().empty()) << pane->name();
+    EXPECT_GT(w.TabControl2.tab_count(), 0);
+    EXPECT_GT(w.TabControl1.tab_count(), 0);
+    EXPECT_EQ(recalculations(), 0);
 }
 
 TEST_F(ResultWindowMainWindowTest, WithoutZoneAnalysisTheZoneChoiceRecalculatesNothing) {

@@ -253,18 +253,20 @@ void TDspout::lay_out() {
     place_figure(ScrollBox10, Image10, 1098, figure_side, 1100, figure_range);
     TabControl1.set_height(tab_row_height);
     TabControl1.set_align(platform::Align::top);
-    Panel36.set_width(170);
+    // The beam figure is tall: the selector and switches stand beside it, so that the
+    // panel fits the window at its first size.
+    Panel36.set_width(332);
     Panel36.set_align(platform::Align::left);
     Image11.set_bounds(6, 4, 158, 273);
-    RadioGroup35.set_bounds(6, 282, 158, 104);
-    RadioGroup16.set_bounds(6, 390, 158, 46);
+    RadioGroup35.set_bounds(170, 4, 158, 104);
+    RadioGroup16.set_bounds(170, 112, 158, 46);
     RadioGroup16.set_columns(2);
-    RadioGroup17.set_bounds(6, 438, 158, 46);
+    RadioGroup17.set_bounds(170, 160, 158, 46);
     RadioGroup17.set_columns(2);
-    Button9.set_bounds(6, 488, 76, 24);
-    Button2.set_bounds(88, 488, 76, 24);
-    Button10.set_bounds(6, 516, 158, 24);
-    Button3.set_bounds(6, 544, 158, 24);
+    Button9.set_bounds(170, 210, 76, 24);
+    Button2.set_bounds(252, 210, 76, 24);
+    Button10.set_bounds(170, 238, 158, 24);
+    Button3.set_bounds(170, 266, 158, 24);
     place_selector_panel(Panel14);
     place_in_row({{&RadioGroup25, 110}});
     place_text_below(Memo21);

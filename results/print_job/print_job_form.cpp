@@ -126,6 +126,7 @@ Tinsatu::Tinsatu() : Form("insatu", platform::FormKind::mdi_child) {
     PageControl1.set_active_page(&TabSheet1);
     RadioGroup2.on_click = [this] { RadioGroup2Click(); };
     RadioGroup3.on_click = [this] { RadioGroup2Click(); };
+    Button1.on_click = [this] { Button1Click(); };
     Button3.on_click = [this] { Button3Click(); };
     Button4.on_click = [this] { Button4Click(); };
     Button2.on_click = [this] { Button2Click(); };

@@ -60,6 +60,9 @@ public:
     int showing_page() const;
 
     void FormCreate();
+    // "印刷実行": recalculates, rewrites the recovery copy and prints the report of the page
+    // showing after the print dialog.
+    void Button1Click();
     // Chapter boxes: a box that became checked checks the chapters it belongs to.
     void chapter_box_click(int number);
     // The report's range of analysis cases from the loading directions of RadioGroup2.

@@ -1,11 +1,14 @@
 #include "results/reports/report_run.h"
 
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/figure_page.h"
+#include "output/draw_primitives.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/page_windows.h"
 #include "output/paged_printing.h"
+#include "output/pen_font.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/report_frame.h"
@@ -22,6 +25,10 @@ void start_page_if_pending() {
     if (report_page_pending == 0) return;
     new_page();
     report_page_pending = 0;
+}
+
+int window_step(int step) {
+    return step > 0 ? step : 1;
 }
 
 int lowest_report_level() {
@@ -45,12 +52,20 @@ void draw_window(const plan_window& window, const plan_section& section) {
 // for each window, as the drawers set them up.
 void for_each_window(int level, const std::function<void(plan_window&)>& print_window) {
     bool first = true;
-    for (int y = 0; y < figure_span_limit_y; y += report_window_step_y > 0 ? report_window_step_y : 1)
-        for (int x = 0; x < figure_span_limit_x; x += report_window_step_x > 0 ? report_window_step_x : 1) {
+    for (int y = 0; y < figure_span_limit_y; y += window_step(report_window_step_y))
+        for (int x = 0; x < figure_span_limit_x; x += window_step(report_window_step_x)) {
             plan_window window{level, x, y, first, true};
             first = false;
             print_window(window);
         }
+}
+
+// "Ｘ方向  Y1 通り": frames along X stand on a Y grid line, frames along Y on an X grid line.
+std::string elevation_caption(const elevation_window& window) {
+    const building_shape_area& shape = vkcom.building_shape;
+    if (window.direction == 0)
+        return platform::format_text("Ｘ方向  %s 通り", field_text(shape.axis_names_y[window.line]).c_str());
+    return platform::format_text("Ｙ方向  %s 通り", field_text(shape.axis_names_x[window.line]).c_str());
 }
 
 }  // namespace
@@ -176,4 +191,37 @@ bool roof_level_has_items(int level) {
     const roof_storey& roof = vkcom.roof_model[block];
     return roof.plane_count > 0 || roof.beam_count > 0 || roof.strut_count > 0 ||
            roof.support_count > 0 || roof.load_polygon_count > 0;
+}
+
+void print_elevations(const elevation_section& section) {
+    set_report_page_split(1);
+    bool upper_half = true;
+    bool first = true;
+    for (int direction = 0; direction < 2; ++direction) {
+        const int step = window_step(direction == 0 ? report_window_step_x : report_window_step_y);
+        for (int line = 0; line < vkcom.spnmax[1 - direction]; ++line)
+            for (int start = 0; start < vkcom.spnmax[direction] - 1; start += step) {
+                const elevation_window window{direction, line, start, first, upper_half};
+                first = false;
+                if (upper_half) start_page_if_pending();
+                print_text_at(text_column, first_text_row, [&] {
+                    if (window.upper_half) section.write_lines(window);
+                });
+                upper_half = !upper_half;
+                select_canvas(nullptr);
+                set_half_page_view(window.upper_half ? 0 : 1);
+                const int x = direction == 0 ? start : 0;
+                const int y = direction == 0 ? 0 : start;
+                set_page_window_origin(1, direction, 0, x, y);
+                set_page_window_start({x, y, 0});
+                section.draw(window);
+                set_font_face(1);
+                set_text_height(25);
+                draw_text(0, 1000, elevation_caption(window));
+                restore_view();
+                if (section.after_figure) section.after_figure(window);
+                report_page_pending = 1;
+            }
+    }
+    set_report_page_split(0);
 }

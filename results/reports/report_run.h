@@ -92,3 +92,27 @@ void start_pending_report_page();
 // Whether the roof over the level (the roof block of the storey above it) holds any roof
 // plane, beam, strut, support line or load polygon.
 bool roof_level_has_items(int level);
+
+// One page window of a framing elevation: the frames along X (direction 0, on Y grid line
+// `line`) or along Y (direction 1, on X grid line `line`), from grid index `start` along the
+// frame; whether it is the section's first window and whether it takes a page's upper half.
+struct elevation_window {
+    int direction = 0;
+    int line = 0;
+    int start = 0;
+    bool first_of_section = false;
+    bool upper_half = true;
+};
+
+// An elevation section: the lines above an upper-half window, the elevation drawn into the
+// window's view, and what follows each figure on its page.
+struct elevation_section {
+    std::function<void(const elevation_window&)> write_lines;
+    std::function<void(const elevation_window&)> draw;
+    std::function<void(const elevation_window&)> after_figure;
+};
+
+// Every frame of both directions window by window, two windows to a page, each figure
+// captioned with its direction and grid line ("Ｘ方向  Y1 通り"); the plans that follow are
+// not split.
+void print_elevations(const elevation_section& section);

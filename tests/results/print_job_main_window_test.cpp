@@ -1,6 +1,7 @@
 // The print job as a designer first meets it: the main program started on the sample
 // project, "印刷" pressed, a chapter ticked.
 #include "app/main_form.h"
+#include "app/monitor_form.h"
 #include "app/work_windows.h"
 #include "output/paged_printing.h"
 #include "platform/simulate.h"
@@ -17,6 +18,9 @@ TEST_F(PrintJobMainWindowTest, PrintOpensTheJobOnTheAllowableStressReport) {
     provide_sample();
     start();
     MainForm->show();
+    // The monitor's first tick brings the text input in front, as at every program start:
+    // done here, it never turns that window in front of the print job.
+    Moni->Timer1Timer();
     EXPECT_EQ(insatu, nullptr) << "not built at start";
     ASSERT_NE(PageSet, nullptr);
     EXPECT_TRUE(static_cast<bool>(page_setup_dialog_hook));

@@ -179,4 +179,34 @@ TEST_F(ReportPlanSectionTest, ABlockBeginsTheDocumentOnceAndBreaksOnlyAPendingPa
     EXPECT_EQ(end_report_document(), 0) << "no document left to end";
 }
 
+// The frames of both directions two to a page: three windows along each of the three Y
+// lines, then one along each of the four X lines, each figure captioned with its line.
+TEST_F(ReportPlanSectionTest, ElevationsPairTheFramesOfBothDirectionsAndCaptionEachOne) {
+    vk_test::name_grid_lines();
+    std::vector<std::string> windows;
+    begin_report_block();
+    print_elevations({[](const elevation_window& w) {
+                          if (w.first_of_section) put_text_line("見出し");
+                      },
+                      [&](const elevation_window& w) {
+                          windows.push_back(std::to_string(w.direction) + "-" + std::to_string(w.line) + "-" +
+                                            std::to_string(w.start) + (w.upper_half ? "上" : "下"));
+                      },
+                      nullptr});
+    ASSERT_EQ(end_report_document(), 0);
+
+    const std::vector<std::string> expected = {"0-0-0上", "0-0-1下", "0-0-2上", "0-1-0下", "0-1-1上",
+                                               "0-1-2下", "0-2-0上", "0-2-1下", "0-2-2上", "1-0-0下",
+                                               "1-1-0上", "1-2-0下", "1-3-0上"};
+    EXPECT_EQ(windows, expected);
+    const std::vector<std::string> pages = vk_test::pdf_page_texts(fixture.pdf_file());
+    ASSERT_EQ(pages.size(), 7u);
+    EXPECT_TRUE(vk_test::holds(pages[0], "見出し"));
+    EXPECT_EQ(vk_test::occurrences(pages[0], "Ｘ方向Y1通り"), 2);
+    EXPECT_TRUE(vk_test::holds(pages[4], "Ｘ方向Y3通り"));
+    EXPECT_TRUE(vk_test::holds(pages[4], "Ｙ方向X1通り"));
+    EXPECT_TRUE(vk_test::holds(pages[6], "Ｙ方向X4通り"));
+    for (std::size_t p = 1; p < pages.size(); ++p) EXPECT_FALSE(vk_test::holds(pages[p], "見出し"));
+}
+
 }  // namespace

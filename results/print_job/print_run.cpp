@@ -1,0 +1,45 @@
+// "印刷実行": every run first brings the results up to date and rewrites the recovery copy,
+// then prints the report of the page showing. The DXF page ends the run after the
+// preparation for now.
+#include "results/print_job/print_job_form.h"
+
+#include "app/main_form.h"
+#include "calc/calc_sequences.h"
+#include "calc/wall_strengths.h"
+#include "model/case_zone_selection.h"
+#include "model/project_file.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "results/reports/allowable_stress_report.h"
+#include "results/reports/wall_quantity_report.h"
+
+namespace {
+
+// The model recalculated silently with case 0, the recovery copy rewritten and the printer
+// upright: what every run of the job starts from, whether it prints or exports.
+void prepare_output() {
+    restore_wall_strengths();
+    recalc_for_output();
+    select_analysis_case(0);
+    write_project_file(start_folder_file("DRAVEL.CRN").c_str());
+    set_effective_wall_strengths(1);
+    platform::printer().set_orientation(platform::Orientation::portrait);
+}
+
+}  // namespace
+
+void Tinsatu::Button1Click() {
+    prepare_output();
+    if (showing_page() == dxf_drawings) return;
+    if (MainForm == nullptr || !MainForm->PrintDialog1.execute()) return;
+    set_caption("印刷  [実　行　中]");
+    platform::process_messages();
+    int failed = 0;
+    if (showing_page() == allowable_stress_report)
+        failed = print_allowable_stress_report(*this);
+    else if (showing_page() == wall_quantity_report)
+        failed = print_wall_quantity_report(*this);
+    show_confirm_box(failed != 0 ? "印刷できませんでした" : "印刷終了");
+    set_caption("印刷");
+}

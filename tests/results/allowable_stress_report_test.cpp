@@ -1,0 +1,292 @@
+// The allowable-stress report as the print-job window prints it: the cover once, the contents
+// with the pages the counting pass found, and the general chapter laid out on its pages.
+#include "results/reports/allowable_stress_report.h"
+
+#include "model/building_model.h"
+#include "model/new_project.h"
+#include "output/paged_printing.h"
+#include "platform/canvas_recorder.h"
+#include "platform/form.h"
+#include "platform/printer.h"
+#include "report/report_frame.h"
+#include "report/title_contents.h"
+#include "results/print_job/print_job_form.h"
+#include "model/member_tables.h"
+#include "tests/support/foundation_builder.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The rows of text of one printed page, by row of the 126 x 93 grid.
+using printed_page = std::map<int, std::string>;
+
+// Where a text was printed: page from 1, row of the page grid.
+struct place {
+    int page = 0;
+    int row = -1;
+};
+
+class AllowableStressReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        build({1, 0, 0, 0});
+        platform::create_form(insatu);
+    }
+    void TearDown() override {
+        platform::free_form(insatu);
+        set_report_case_range(0, 5);
+        report_document_open = 0;
+        report_page_pending = 0;
+    }
+
+    struct storeys {
+        int kai;
+        int penthouse;
+        int penthouse_as_fourth;
+        int concrete_below;
+    };
+    // A new project cut down to two spans of 3 m each way.
+    void build(const storeys& s) {
+        reset_model(false);
+        set_new_project_defaults();
+        building_shape_area& shape = vkcom.building_shape;
+        for (double& span : shape.span_lengths_x) span = 0.0;
+        for (double& span : shape.span_lengths_y) span = 0.0;
+        for (int k : {1, 2}) shape.span_lengths_x[k] = shape.span_lengths_y[k] = 3.0;
+        recount_spnmax();
+        update_node_coordinates();
+        vkcom.kai = s.kai;
+        vkcom.penthouse_flag = s.penthouse;
+        vkcom.penthouse_as_fourth = s.penthouse_as_fourth;
+        vkcom.zone_info.storey_number_offset = s.concrete_below;
+        vkcom.zone_info.zone_analysis_flag = 0;
+    }
+
+    void tick(std::initializer_list<int> boxes) {
+        for (int number : boxes) insatu->check_box(number)->set_checked(true);
+    }
+
+    int print() { return print_allowable_stress_report(*insatu); }
+
+    // The printed pages rebuilt from the printer's text cells.
+    std::vector<printed_page> printed_pages() {
+        const int row_height = platform::printer().page_height() / 93;
+        const int column_width = platform::printer().page_width() / 126;
+        std::vector<printed_page> pages;
+        for (const platform::CanvasRecord& record : output.printer_recorder().records()) {
+            if (record.operation == "begin_document" || record.operation == "new_page") pages.emplace_back();
+            if (record.operation != "text_out" || pages.empty()) continue;
+            const int x = record.arguments.at(0);
+            const int y = record.arguments.at(1);
+            if (x % column_width != 0 || y % row_height != 0) continue;  // a figure's text
+            std::string& row = pages.back()[y / row_height];
+            const std::size_t column = x / column_width;
+            if (row.size() < column + record.text.size()) row.resize(column + record.text.size(), ' ');
+            row.replace(column, record.text.size(), record.text);
+        }
+        return pages;
+    }
+
+    // The first place from page `first_page` on.
+    place first_place_of(const std::string& text, int first_page = 1) {
+        const std::vector<printed_page> pages = printed_pages();
+        for (std::size_t p = first_page - 1; p < pages.size(); ++p)
+            for (const auto& [row, line] : pages[p])
+                if (line.find(text) != std::string::npos) return {static_cast<int>(p) + 1, row};
+        return {};
+    }
+
+    int times_printed(const std::string& text) {
+        int times = 0;
+        for (const printed_page& page : printed_pages())
+            for (const auto& [row, line] : page) times += vk_test::occurrences(line, text);
+        return times;
+    }
+
+    vk_test::OutputFixture output;
+    // The cover and the contents are the first two pages.
+    vk_test::PageSetupAnswer page_setup{3, 0};
+};
+
+// The page the contents line holding the entry ends with; -1 without that line.
+int contents_number(const printed_page& contents, const std::string& entry) {
+    for (const auto& [row, line] : contents) {
+        if (line.find(entry) == std::string::npos) continue;
+        std::size_t end = line.find_last_not_of(' ');
+        std::size_t start = end;
+        while (start > 0 && std::isdigit(static_cast<unsigned char>(line[start - 1]))) --start;
+        return std::atoi(line.substr(start, end + 1 - start).c_str());
+    }
+    return -1;
+}
+
+TEST_F(AllowableStressReportTest, TheContentsGiveThePagesTheGeneralChapterIsPrintedOn) {
+    tick({6, 7, 8, 9, 106, 107, 108, 109, 10, 11, 121, 12, 38});
+    ASSERT_EQ(print(), 0);
+    EXPECT_EQ(report_document_open, 0);
+    EXPECT_EQ(report_page_pending, 0);
+
+    const Lines pages = vk_test::pdf_page_texts(output.pdf_file());
+    ASSERT_GE(pages.size(), 10u);
+    const std::string title = title_page_title().substr(2);  // without its leading blank
+    EXPECT_TRUE(vk_test::holds(pages[0], title)) << "the cover comes first";
+    int covers = 0;
+    for (const std::string& page : pages) covers += vk_test::occurrences(page, title);
+    EXPECT_EQ(covers, 1) << "the counting pass prints no cover";
+
+    ASSERT_EQ(printed_pages().size(), pages.size());
+    const printed_page contents = printed_pages()[1];
+    const struct {
+        const char* entry;
+        const char* heading;
+    } sections[] = {
+        {"１．一般事項", "1.  一般事項"},
+        {"1.1  建物概要等", "1.1   建物概要"},
+        {"1.2  設計方針", "1.2   設計方針"},
+        {"1.3  仕様規定と構造計算の検討必要項目チェックリスト", "1.3  仕様規定と構造計算の検討必要項目チェックリスト"},
+        {"1.4  使用材料及び許容応力度", "1.4   使用材料および許容応力度"},
+        {"1.5  仮定荷重", "1.5   仮定荷重"},
+        {"1.6  略伏図", "1.6   略伏図"},
+        {"1.7  軸組図", "1.7   軸組図"},
+    };
+    int previous = 3;
+    for (const auto& s : sections) {
+        SCOPED_TRACE(s.entry);
+        const int printed = first_place_of(s.heading, 3).page;
+        EXPECT_EQ(contents_number(contents, s.entry), printed);
+        EXPECT_GE(printed, previous) << "the chapter keeps its order";
+        previous = printed;
+    }
+}
+
+// The cell where each listed heading or table starts, pages counted from the first one's.
+TEST_F(AllowableStressReportTest, TheGeneralChapterLaysItsTextsOnTheirRows) {
+    struct expected_text {
+        const char* text;
+        int page;
+        int row;
+    };
+    const struct {
+        std::vector<int> boxes;
+        std::vector<expected_text> texts;
+    } cases[] = {
+        {{8, 9}, {{"1.  一般事項", 0, 6}, {"1.1   建物概要", 0, 7}, {"1.2   設計方針", 0, 44}}},
+        {{9}, {{"1.2   設計方針", 0, 6}}},
+        {{9, 10}, {{"1.2   設計方針", 0, 6}, {"1.4   使用材料および許容応力度", 1, 6}}},
+        {{10},
+         {{"1.4   使用材料および許容応力度", 0, 6},
+          {" 木材  許容応力度表", 0, 9},
+          {" コンクリートの許容応力度", 0, 29},
+          {" 木造住宅用接合金物", 0, 50}}},
+        {{11},
+         {{"1.5   仮定荷重", 0, 6},
+          {"1.5.2   設計荷重", 1, 6},
+          {"1.5.3   積雪荷重", 2, 6},
+          {"1.5.4   速度圧", 2, 24},
+          {"1.5.5   地震力", 2, 45}}},
+        {{107, 109},
+         {{"1.3  仕様規定と構造計算の検討必要項目チェックリスト", 0, 5}}},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        output.printer_recorder().clear();
+        build({1, 0, 0, 0});
+        platform::create_form(insatu);
+        for (int box : c.boxes) insatu->check_box(box)->set_checked(true);
+        SCOPED_TRACE(testing::Message() << "first box " << c.boxes.front());
+        ASSERT_EQ(print(), 0);
+        const place first = first_place_of(c.texts.front().text);
+        ASSERT_GT(first.page, 0) << c.texts.front().text;
+        for (const expected_text& t : c.texts) {
+            const place found = first_place_of(t.text);
+            EXPECT_EQ(found.page - first.page, t.page) << t.text;
+            EXPECT_EQ(found.row, t.row) << t.text;
+        }
+    }
+}
+
+// Headings that stand once above a run of pages: the checklist's above its first ticked
+// part, "1.5   仮定荷重" above the first load plan of each pass.
+TEST_F(AllowableStressReportTest, ASharedHeadingStandsOnceAboveTheFirstOfItsPages) {
+    const struct {
+        std::vector<int> boxes;
+        const char* heading;
+        const char* first_page_text;
+        const char* later_page_text;
+    } cases[] = {
+        {{106, 108}, "1.3  仕様規定と構造計算の検討必要項目チェックリスト", "仕様規定チェックリスト", "鉛直荷重と局部荷重"},
+        {{6, 121, 122}, "1.5   仮定荷重", "  柱追加・壁荷重伏図", "  梁追加荷重伏図"},
+        {{122, 121}, "1.5   仮定荷重", "  柱追加・壁荷重伏図", "  梁追加荷重伏図"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        output.printer_recorder().clear();
+        build({1, 0, 0, 0});
+        platform::create_form(insatu);
+        for (int box : c.boxes) insatu->check_box(box)->set_checked(true);
+        SCOPED_TRACE(c.heading);
+        ASSERT_EQ(print(), 0);
+        EXPECT_EQ(times_printed(c.heading), 1);
+        const place heading = first_place_of(c.heading);
+        EXPECT_EQ(heading.page, first_place_of(c.first_page_text).page);
+        EXPECT_LT(heading.page, first_place_of(c.later_page_text).page);
+    }
+}
+
+// The outline framing plans caption each storey's plan by the storey numbering rules; the
+// foundation outline numbers the timber storeys from 1 whatever stands below them.
+TEST_F(AllowableStressReportTest, OutlinePlansCaptionTheStoreysFromTheTopDown) {
+    const struct {
+        storeys building;
+        Lines captions;
+    } cases[] = {
+        {{2, 1, 0, 0}, {"  PH 階 ( 屋根 )", "  2 階 ( 屋根 )", "  1 階 ( 2 階床 )"}},
+        {{2, 1, 1, 0}, {"  3 階 ( 屋根 )", "  2 階 ( 3 階床 )", "  1 階 ( 2 階床 )"}},
+        {{2, 0, 0, 2}, {"  4 階 ( 屋根 )", "  3 階 ( 4 階床 )", "  1 階 ( 基礎 )"}},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        output.printer_recorder().clear();
+        build(c.building);
+        vk_test::place_foundation_beam(0, {1, 1, 3, 1});
+        platform::create_form(insatu);
+        tick({12});
+        SCOPED_TRACE(c.captions.front());
+        ASSERT_EQ(print(), 0);
+        int page = 0;
+        for (const std::string& caption : c.captions) {
+            const place found = first_place_of(caption);
+            EXPECT_GT(found.page, page) << caption;
+            page = found.page;
+        }
+    }
+}
+
+TEST_F(AllowableStressReportTest, AFirstStoreyNotOfTimberLeavesASingleStoreyWithoutPlans) {
+    vkcom.building_shape.structure_kind = 2;
+    tick({8, 12});
+    ASSERT_EQ(print(), 0);
+    const Lines pages = vk_test::pdf_page_texts(output.pdf_file());
+    ASSERT_EQ(pages.size(), 1u) << "the outline alone";
+    EXPECT_FALSE(vk_test::holds(pages[0], "略伏図"));
+}
+
+TEST_F(AllowableStressReportTest, NothingTickedBeginsNoDocument) {
+    EXPECT_EQ(print(), 0);
+    EXPECT_EQ(page_setup.times_shown, 0);
+    EXPECT_TRUE(output.nothing_recorded());
+}
+
+}  // namespace

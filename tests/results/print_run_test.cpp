@@ -1,0 +1,181 @@
+// "印刷実行" in the started main program: the recovery copy rewritten on every click, the
+// printer upright, the print dialog, the caption while the report prints and the closing
+// notice; and the report printed as a designer first prints one from the sample project.
+#include "app/keisan_form.h"
+#include "app/main_form.h"
+#include "app/monitor_form.h"
+#include "output/paged_printing.h"
+#include "platform/printer.h"
+#include "platform/prompt_script.h"
+#include "platform/simulate.h"
+#include "results/print_job/page_settings_form.h"
+#include "results/print_job/print_job_form.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/support/print_readback.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+using platform::PromptKind;
+
+class PrintRunTest : public MainWindowTest {
+protected:
+    // The program started and settled, as the designer finds it.
+    void start_program() {
+        start();
+        MainForm->show();
+        // The monitor's first tick brings the text input in front, as at every start.
+        Moni->Timer1Timer();
+    }
+
+    void open_print_job() {
+        start_program();
+        platform::simulate_click(MainForm->Button31);
+        ASSERT_NE(insatu, nullptr);
+        platform::finish_prompt_script();
+    }
+
+    void TearDown() override {
+        platform::printer().set_orientation(platform::Orientation::portrait);
+        MainWindowTest::TearDown();
+    }
+
+    void show_page(int page) {
+        platform::TabSheet* sheets[] = {&insatu->TabSheet1, &insatu->TabSheet2, &insatu->TabSheet3};
+        insatu->PageControl1.set_active_page(sheets[page]);
+    }
+};
+
+TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANotice) {
+    open_print_job();
+    int page_settings_shown = 0;
+    std::string caption_while_printing;
+    page_setup_dialog_hook = [&] {
+        ++page_settings_shown;
+        caption_while_printing = insatu->caption();
+    };
+    const std::string missing_folder_pdf = file("missing") + "/report.pdf";
+    const struct {
+        const char* name;
+        int page;
+        std::vector<int> boxes;
+        bool landscape;
+        int print_dialog;  // -1 not shown, 0 cancelled, 1 confirmed
+        bool pdf_folder_missing;
+        const char* notice;  // null: none
+        int pdf_pages;       // -1: no PDF
+    } cases[] = {
+        {"print dialog cancelled", 0, {6}, false, 0, false, nullptr, -1},
+        {"only the cover", 0, {6}, false, 1, false, "印刷終了", 1},
+        {"only the wall-quantity report's cover", 1, {56}, false, 1, false, "印刷終了", 1},
+        {"nothing ticked", 0, {}, false, 1, false, "印刷終了", -1},
+        {"drawings page", 2, {}, true, -1, false, nullptr, -1},
+        {"no folder for the PDF", 0, {6}, false, 1, true, "印刷できませんでした", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int page : {0, 1}) {
+            show_page(page);
+            insatu->Button4Click();
+        }
+        for (int box : c.boxes) insatu->check_box(box)->set_checked(true);
+        show_page(c.page);
+        platform::printer().set_orientation(c.landscape ? platform::Orientation::landscape
+                                                        : platform::Orientation::portrait);
+        std::filesystem::remove(file("DRAVEL.CRN"));
+        const std::string pdf = c.pdf_folder_missing ? missing_folder_pdf : file(std::string(c.name) + ".pdf");
+        if (c.print_dialog >= 0) script(PromptKind::print_dialog, "印刷", c.print_dialog, pdf);
+        if (c.notice != nullptr) script(PromptKind::confirm_box, c.notice);
+        page_settings_shown = 0;
+        caption_while_printing.clear();
+
+        platform::simulate_click(insatu->Button1);
+
+        EXPECT_TRUE(platform::finish_prompt_script().empty()) << "every prompt as scripted, no other";
+        EXPECT_TRUE(exists("DRAVEL.CRN"));
+        EXPECT_EQ(insatu->caption(), "印刷");
+        EXPECT_EQ(platform::printer().orientation(), platform::Orientation::portrait);
+        EXPECT_EQ(page_settings_shown, c.pdf_pages > 0 || c.pdf_folder_missing ? 1 : 0);
+        if (page_settings_shown > 0) {
+            EXPECT_EQ(caption_while_printing, "印刷  [実　行　中]");
+        }
+        if (c.pdf_pages < 0)
+            EXPECT_FALSE(std::filesystem::exists(pdf));
+        else
+            EXPECT_EQ(pdf_page_texts(pdf).size(), static_cast<std::size_t>(c.pdf_pages));
+    }
+}
+
+// The page number the contents give for an entry: the digits between its rule and the next
+// entry (the page's text runs on without blanks or line ends); -1 without the entry.
+int contents_number(const std::string& contents, const std::string& entry, const std::string& next) {
+    std::size_t at = contents.find(entry);
+    if (at == std::string::npos) return -1;
+    at += entry.size();
+    const std::string rule = "─";
+    while (contents.compare(at, rule.size(), rule) == 0) at += rule.size();
+    const std::size_t end = contents.find(next, at);
+    if (end == std::string::npos) return -1;
+    return std::atoi(contents.substr(at, end - at).c_str());
+}
+
+TEST_F(PrintRunTest, TheSampleProjectPrintsItsCoverContentsAndGeneralChapter) {
+    provide_sample();
+    start_program();
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    platform::simulate_click(MainForm->Button31);
+    ASSERT_NE(insatu, nullptr);
+    for (int box : {6, 7, 8, 9, 106, 107, 108, 109, 10, 11, 121, 122, 159, 12, 123, 38})
+        platform::simulate_click(*insatu->check_box(box));
+    platform::finish_prompt_script();
+    const std::string pdf = file("sample.pdf");
+    script(PromptKind::print_dialog, "印刷", 1, pdf);
+    // The cover and the contents count as the first two pages.
+    platform::script_modal_form("印刷ページ指定", platform::modal_none, [](platform::Form& form) {
+        auto& settings = static_cast<TPageSet&>(form);
+        settings.Edit1.set_text("3");
+        platform::simulate_click(settings.Button1);
+    });
+    script(PromptKind::confirm_box, "印刷終了");
+    platform::simulate_click(insatu->Button1);
+    EXPECT_TRUE(platform::finish_prompt_script().empty());
+
+    const std::vector<std::string> pages = pdf_page_texts(pdf, true);
+    ASSERT_GE(pages.size(), 10u);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_TRUE(pdf_page_to_png(pdf, page, VK_TEST_OUTPUT_DIR "/sample_report_page_" + std::to_string(page) + ".png"));
+    EXPECT_TRUE(holds(pages[0], "木造構造計算書"));
+    EXPECT_TRUE(holds(pages[1], "目次"));
+    const struct {
+        const char* entry;
+        const char* next_entry;
+        const char* heading;
+    } sections[] = {
+        {"1.2設計方針", "1.3仕様規定", "1.2設計方針"},
+        {"1.4使用材料及び許容応力度", "1.5仮定荷重", "使用材料および許容応力度"},
+        {"1.6略伏図", "1.7軸組図", "略伏図"},
+        {"1.7軸組図", "２．耐力壁の設計", "1.7軸組図"},
+    };
+    for (const auto& s : sections) {
+        SCOPED_TRACE(s.entry);
+        const int shown = contents_number(pages[1], s.entry, s.next_entry);
+        ASSERT_GE(shown, 3);
+        ASSERT_LE(shown, static_cast<int>(pages.size()));
+        EXPECT_TRUE(holds(pages[shown - 1], s.heading));
+        if (shown > 3) {
+            EXPECT_FALSE(holds(pages[shown - 2], s.heading)) << "the heading's first page";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vk_test

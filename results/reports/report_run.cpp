@@ -53,6 +53,17 @@ void draw_window(const plan_window& window, const plan_section& section) {
     report_page_pending = 1;
 }
 
+// The lines of a half-page window from row 6, written for an upper half only (which starts
+// a new page when the page holds output), then the half of the printer page it is drawn in.
+void begin_half_page_window(bool upper_half, const std::function<void()>& write_lines) {
+    if (upper_half) start_page_if_pending();
+    print_text_at(text_column, first_text_row, [&] {
+        if (upper_half) write_lines();
+    });
+    select_canvas(nullptr);
+    set_half_page_view(upper_half ? 0 : 1);
+}
+
 // Every window of a level, its first Y index outermost; the span limits are read afresh
 // for each window, as the drawers set them up.
 void for_each_window(int level, const std::function<void(plan_window&)>& print_window) {
@@ -210,13 +221,8 @@ void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_
         bool upper_half = true;
         for_each_window(level, [&](plan_window& window) {
             window.upper_half = upper_half;
-            if (upper_half) start_page_if_pending();
-            print_text_at(text_column, first_text_row, [&] {
-                if (window.upper_half) section.write_lines(window);
-            });
             upper_half = !upper_half;
-            select_canvas(nullptr);
-            set_half_page_view(window.upper_half ? 0 : 1);
+            begin_half_page_window(window.upper_half, [&] { section.write_lines(window); });
             draw_window(window, section);
         });
         if (!section.write_table) continue;
@@ -253,13 +259,8 @@ void print_elevations(const elevation_section& section) {
             for (int start = 0; start < vkcom.spnmax[direction] - 1; start += step) {
                 const elevation_window window{direction, line, start, first, upper_half};
                 first = false;
-                if (upper_half) start_page_if_pending();
-                print_text_at(text_column, first_text_row, [&] {
-                    if (window.upper_half) section.write_lines(window);
-                });
                 upper_half = !upper_half;
-                select_canvas(nullptr);
-                set_half_page_view(window.upper_half ? 0 : 1);
+                begin_half_page_window(window.upper_half, [&] { section.write_lines(window); });
                 const int x = direction == 0 ? start : 0;
                 const int y = direction == 0 ? 0 : start;
                 set_page_window_origin(1, direction, 0, x, y);

@@ -22,7 +22,6 @@
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
 #include "output/output_context.h"
-#include "output/page_views.h"
 #include "output/paged_printing.h"
 #include "output/text_targets.h"
 #include "platform/text.h"

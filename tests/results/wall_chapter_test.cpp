@@ -243,7 +243,7 @@ TEST_F(WallChapterTest, TheFirstListPrintedCarriesTheChapterHeading) {
 // whole building and each zone, the zone settings before zone 1, the diaphragms once; the
 // zone contents give the pages each zone's part was printed on; 2.7 once, for the whole
 // building.
-TEST_F(WallChapterTest, ZonePartsRepeatTheWallLayoutWithTheirOwnContents) {
+TEST_F(WallChapterTest, ZoneAnalysisRepeatsTheWallLayoutWithItsOwnContents) {
     zone_info_area& zones = vkcom.zone_info;
     zones.zone_analysis_flag = 1;
     zones.zone_direction = 1;

@@ -26,6 +26,7 @@
 #include "results/print_job/print_job_form.h"
 #include "results/reports/member_chapters.h"
 #include "results/reports/report_run.h"
+#include "results/reports/wall_chapter.h"
 
 #include <functional>
 #include <string>
@@ -52,6 +53,7 @@ enum report_box {
     zone_contents_box = 148,
     line_loads_box = 159,
     omit_empty_contents_box = 161,
+    wall_chapter_box = 4,
     member_chapter_box = 5,
     route2_chapter_box = 30,
 };
@@ -342,8 +344,7 @@ void print_pass(allowable_stress_run& r) {
     r.run.row_offset = 0;
     if (r.ticked(contents_box)) print_contents(r);
     if (r.ticked(general_items_box)) print_general_items(r);
-    // The wall chapter, the member, joint and foundation chapter and the route-2 chapter
-    // follow here in this order, each when its box is ticked.
+    if (r.ticked(wall_chapter_box)) print_wall_chapter(r.form, r.run);
     if (r.ticked(member_chapter_box)) print_member_design_chapter(r.form);
     if (r.ticked(route2_chapter_box)) print_route2_chapter(r.form, r.run);
 }

@@ -11,6 +11,7 @@
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_form.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/results/check_page_fixture.h"
 #include "tests/support/print_readback.h"
 
 #include <cctype>
@@ -44,6 +45,9 @@ protected:
 
     void TearDown() override {
         platform::printer().set_orientation(platform::Orientation::portrait);
+        // The report's check write-ups leave the check pages in report mode for the result
+        // window to take back; no result window follows here.
+        clear_check_pages();
         MainWindowTest::TearDown();
     }
 

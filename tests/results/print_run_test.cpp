@@ -76,7 +76,7 @@ TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANo
         {"only the cover", 0, {6}, false, 1, false, "印刷終了", 1},
         {"only the wall-quantity report's cover", 1, {56}, false, 1, false, "印刷終了", 1},
         {"nothing ticked", 0, {}, false, 1, false, "印刷終了", -1},
-        {"drawings page", 2, {}, true, -1, false, nullptr, -1},
+        {"drawings page, save dialog cancelled", 2, {}, true, -1, false, nullptr, -1},
         {"no folder for the PDF", 0, {6}, false, 1, true, "印刷できませんでした", -1},
     };
     for (const auto& c : cases) {
@@ -92,6 +92,7 @@ TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANo
         std::filesystem::remove(file("DRAVEL.CRN"));
         const std::string pdf = c.pdf_folder_missing ? missing_folder_pdf : file(std::string(c.name) + ".pdf");
         if (c.print_dialog >= 0) script(PromptKind::print_dialog, "印刷", c.print_dialog, pdf);
+        if (c.page == 2) script(PromptKind::save_file, "DXFﾌｧｲﾙ|*.DXF", 0);
         if (c.notice != nullptr) script(PromptKind::confirm_box, c.notice);
         page_settings_shown = 0;
         caption_while_printing.clear();

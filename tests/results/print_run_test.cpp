@@ -14,10 +14,12 @@
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_form.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -237,6 +239,27 @@ TEST_F(PrintRunTest, TheSampleProjectExportsEveryDrawingAsReadableDxfFiles) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, sample_drawing_names());
+
+    // The bearing-wall plan carries its two tables of effective wall lengths side by side,
+    // the second 6000 to the right of the first.
+    const DxfReadback walls = read_back_dxf(
+        file("drawings/sample 耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定 (加力方向未考慮時) 1階.DXF"));
+    std::vector<long> table_columns;
+    std::vector<std::string> titles;
+    for (const std::string& line : walls.lines) {
+        // TEXT <layer> <height> <x> <y> <rotation> <text>
+        const std::vector<std::string> f = fields(line);
+        if (f.size() < 7 || f[0] != "TEXT") continue;
+        if (f[1] == "凡例・表") table_columns.push_back(std::lround(number(f[3])));
+        if (f[1] == "図面名") titles.push_back(line.substr(line.find(f[6], f[0].size() + f[1].size() + 1)));
+    }
+    EXPECT_EQ(titles, std::vector<std::string>{
+                          "1階 耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定 (加力方向未考慮時)"});
+    ASSERT_FALSE(table_columns.empty());
+    const long left = *std::min_element(table_columns.begin(), table_columns.end());
+    EXPECT_EQ(std::count(table_columns.begin(), table_columns.end(), left + 6000),
+              std::count(table_columns.begin(), table_columns.end(), left));
+
     const DxfReadback read = run_ezdxf_script("results/dxf_files_read.py", paths);
     ASSERT_TRUE(read.error.empty()) << read.error;
     EXPECT_EQ(read.lines, std::vector<std::string>{"READ " + std::to_string(paths.size())});

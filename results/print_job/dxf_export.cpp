@@ -85,37 +85,37 @@ void find_table_corners(export_run& run) {
 // The loading cases of the "出力する加力方向" choice.
 void set_case_range(export_run& run) {
     switch (run.form.RadioGroup3.item_index()) {
-    case 1:  // "加力方向未考慮時のみ"
-        run.first_case = 0;
-        run.last_case = 0;
-        break;
-    case 2:  // "加力方向未考慮時以外"
-        run.first_case = 1;
-        run.last_case = 4;
-        break;
-    default:  // "全て"
-        run.first_case = 0;
-        run.last_case = 4;
+        case 1:  // "加力方向未考慮時のみ"
+            run.first_case = 0;
+            run.last_case = 0;
+            break;
+        case 2:  // "加力方向未考慮時以外"
+            run.first_case = 1;
+            run.last_case = 4;
+            break;
+        default:  // "全て"
+            run.first_case = 0;
+            run.last_case = 4;
     }
 }
 
 std::vector<int> levels_of(dxf_file_loop loop) {
     switch (loop) {
-    case dxf_file_loop::levels:
-        return report_levels_down(report_top_level());
-    case dxf_file_loop::storeys:
-        return report_levels_down(vkcom.kai - 1);
-    case dxf_file_loop::foundation_floors:
-    case dxf_file_loop::lowest_foundation_floor: {
-        std::vector<int> floors;
-        for (int level : report_levels_down(vkcom.kai - 1))
-            if (floor_has_foundation_beams(level) != 0) floors.push_back(level);
-        if (loop == dxf_file_loop::lowest_foundation_floor && floors.size() > 1)
-            floors.erase(floors.begin(), floors.end() - 1);
-        return floors;
-    }
-    default:
-        return {};
+        case dxf_file_loop::levels:
+            return report_levels_down(report_top_level());
+        case dxf_file_loop::storeys:
+            return report_levels_down(vkcom.kai - 1);
+        case dxf_file_loop::foundation_floors:
+        case dxf_file_loop::lowest_foundation_floor: {
+            std::vector<int> floors;
+            for (int level : report_levels_down(vkcom.kai - 1))
+                if (floor_has_foundation_beams(level) != 0) floors.push_back(level);
+            if (loop == dxf_file_loop::lowest_foundation_floor && floors.size() > 1)
+                floors.erase(floors.begin(), floors.end() - 1);
+            return floors;
+        }
+        default:
+            return {};
     }
 }
 
@@ -132,26 +132,26 @@ dxf_item frame_item(int direction, int line) {
 std::vector<dxf_item> items_of(const dxf_row& row) {
     std::vector<dxf_item> items;
     switch (row.loop) {
-    case dxf_file_loop::once:
-        items.emplace_back();
-        break;
-    case dxf_file_loop::frames:
-        for (int line = 0; line < vkcom.spnmax[1]; ++line) items.push_back(frame_item(0, line));
-        for (int line = 0; line < vkcom.spnmax[0]; ++line) items.push_back(frame_item(1, line));
-        break;
-    case dxf_file_loop::directions:
-        for (int direction : {1, 0}) {
-            dxf_item item;
-            item.direction = direction;
-            items.push_back(item);
-        }
-        break;
-    default:
-        for (int level : levels_of(row.loop)) {
-            dxf_item item;
-            item.level = level;
-            items.push_back(item);
-        }
+        case dxf_file_loop::once:
+            items.emplace_back();
+            break;
+        case dxf_file_loop::frames:
+            for (int line = 0; line < vkcom.spnmax[1]; ++line) items.push_back(frame_item(0, line));
+            for (int line = 0; line < vkcom.spnmax[0]; ++line) items.push_back(frame_item(1, line));
+            break;
+        case dxf_file_loop::directions:
+            for (int direction : {1, 0}) {
+                dxf_item item;
+                item.direction = direction;
+                items.push_back(item);
+            }
+            break;
+        default:
+            for (int level : levels_of(row.loop)) {
+                dxf_item item;
+                item.level = level;
+                items.push_back(item);
+            }
     }
     return items;
 }
@@ -168,7 +168,8 @@ void draw_side_tables(export_run& run, const dxf_row& row, const dxf_item& item)
         select_text_target(nullptr, 1);
         set_dxf_layer(4);
         table.write(item);
-        draw_text_table(static_cast<int>(paper[1].x + shift), top, table.width, height, nullptr, 0, 0);
+        draw_text_table(static_cast<int>(paper[1].x + shift), top, table.width, height, nullptr, 0,
+                        0);
         shift += table.width;
     }
     restore_drawing_view();
@@ -186,7 +187,8 @@ void write_title_and_notes(const dxf_row& row, const dxf_item& item) {
     if (notes.empty()) return;
     set_dxf_layer(4);
     set_text_height(note_text_height);
-    for (std::size_t k = 0; k < notes.size(); ++k) draw_text(title_x, first_note_y - note_step * k, notes[k]);
+    for (std::size_t k = 0; k < notes.size(); ++k)
+        draw_text(title_x, first_note_y - note_step * k, notes[k]);
 }
 
 // One drawing in its own file. A file that cannot be made gets no drawing; its name is kept
@@ -239,21 +241,21 @@ void write_row(export_run& run, const dxf_row& row) {
     }
     if (row.before) row.before();
     switch (row.cases) {
-    case dxf_case_loop::none:
-        write_items(run, row, std::string());
-        break;
-    case dxf_case_loop::every_case:
-        for (int c = run.first_case; c <= run.last_case; ++c)
-            write_items(run, row, get_loading_case_label(c, 0));
-        select_analysis_case(0);
-        break;
-    case dxf_case_loop::stress_elevation:
-        for (int c = run.first_case; c <= run.last_case; c = 3 * c + 1) {
-            select_analysis_case(c);
-            write_items(run, row, get_loading_case_label(c, 3));
-        }
-        select_analysis_case(0);
-        break;
+        case dxf_case_loop::none:
+            write_items(run, row, std::string());
+            break;
+        case dxf_case_loop::every_case:
+            for (int c = run.first_case; c <= run.last_case; ++c)
+                write_items(run, row, get_loading_case_label(c, 0));
+            select_analysis_case(0);
+            break;
+        case dxf_case_loop::stress_elevation:
+            for (int c = run.first_case; c <= run.last_case; c = 3 * c + 1) {
+                select_analysis_case(c);
+                write_items(run, row, get_loading_case_label(c, 3));
+            }
+            select_analysis_case(0);
+            break;
     }
     if (row.after) row.after();
 }
@@ -298,7 +300,8 @@ dxf_export_files run_dxf_export(Tinsatu& form) {
         show_confirm_box("ＤＸＦ出力終了");
     else
         show_confirm_box(platform::format_text("ＤＸＦファイルを書き込めませんでした（%d件）[%s]",
-                                               static_cast<int>(unwritten.size()), unwritten.front().c_str()));
+                                               static_cast<int>(unwritten.size()),
+                                               unwritten.front().c_str()));
     form.set_caption("印刷");
     return run.files;
 }

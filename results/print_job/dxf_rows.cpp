@@ -56,15 +56,16 @@ bool is_roof_level(int level) {
 
 // The form of a name or title by what the level's plan shows: its roof, the penthouse roof,
 // or the floor of the storey above (formats taking n, none, and n, n + 1).
-std::string by_plan(int level, const char* roof_form, const char* penthouse_form, const char* floor_form) {
+std::string by_plan(int level, const char* roof_form, const char* penthouse_form,
+                    const char* floor_form) {
     const int n = storey_number(level);
     switch (plan_caption_form_of(level)) {
-    case plan_caption_form::roof:
-        return format_text(roof_form, n);
-    case plan_caption_form::penthouse:
-        return penthouse_form;
-    case plan_caption_form::floor:
-        break;
+        case plan_caption_form::roof:
+            return format_text(roof_form, n);
+        case plan_caption_form::penthouse:
+            return penthouse_form;
+        case plan_caption_form::floor:
+            break;
     }
     return format_text(floor_form, n, n + 1);
 }
@@ -97,8 +98,8 @@ std::string beam_material_name() {
 
 // The rows drawn below the title with notes, named and titled from the drawing's name D and
 // a storey label: " D label.DXF" and "label D", with the case after D in a case loop.
-dxf_row titled_plan(int box, dxf_file_loop loop, const char* drawing,
-                    std::string (*label)(int), std::function<void(const dxf_item&)> draw,
+dxf_row titled_plan(int box, dxf_file_loop loop, const char* drawing, std::string (*label)(int),
+                    std::function<void(const dxf_item&)> draw,
                     std::vector<std::string> notes = {}) {
     dxf_row row;
     row.box = box;
@@ -113,8 +114,10 @@ dxf_row titled_plan(int box, dxf_file_loop loop, const char* drawing,
                            label(item.level).c_str());
     };
     row.title = [d, label](const dxf_item& item) {
-        if (item.case_label.empty()) return format_text("%s %s", label(item.level).c_str(), d.c_str());
-        return format_text("%s %s %s", label(item.level).c_str(), d.c_str(), item.case_label.c_str());
+        if (item.case_label.empty())
+            return format_text("%s %s", label(item.level).c_str(), d.c_str());
+        return format_text("%s %s %s", label(item.level).c_str(), d.c_str(),
+                           item.case_label.c_str());
     };
     row.notes = [notes] { return notes; };
     row.draw = std::move(draw);
@@ -147,10 +150,12 @@ std::vector<dxf_row> framing_rows() {
     framing.before = [] { set_dxf_layer_mode(2); };
     framing.after = [] { set_dxf_layer_mode(1); };
     framing.file_words = [](const dxf_item& item) {
-        return by_plan(item.level, " 伏図%d階(屋根).DXF", " 伏図PH階(屋根).DXF", " 伏図%d階(%d階床).DXF");
+        return by_plan(item.level, " 伏図%d階(屋根).DXF", " 伏図PH階(屋根).DXF",
+                       " 伏図%d階(%d階床).DXF");
     };
     framing.title = [](const dxf_item& item) {
-        return by_plan(item.level, "%d階 伏図 ( 屋根 )", "PH階 略伏図 (PH階屋根 )", "%d階 伏図 ( %d 階床 )");
+        return by_plan(item.level, "%d階 伏図 ( 屋根 )", "PH階 略伏図 (PH階屋根 )",
+                       "%d階 伏図 ( %d 階床 )");
     };
     framing.draw = [](const dxf_item& item) {
         draw_structural_framing_plan(item.label_flag, item.level);
@@ -160,18 +165,25 @@ std::vector<dxf_row> framing_rows() {
     dxf_row foundation;
     foundation.box = 82;
     foundation.loop = dxf_file_loop::foundation_floors;
-    foundation.file_words = [](const dxf_item& item) { return format_text(" %d階基礎伏図.DXF", item.level + 1); };
-    foundation.title = [](const dxf_item& item) { return format_text("%d 階 基礎伏図", item.level + 1); };
+    foundation.file_words = [](const dxf_item& item) {
+        return format_text(" %d階基礎伏図.DXF", item.level + 1);
+    };
+    foundation.title = [](const dxf_item& item) {
+        return format_text("%d 階 基礎伏図", item.level + 1);
+    };
     foundation.draw = [](const dxf_item& item) { draw_structural_foundation_plan(item.level); };
     rows.push_back(foundation);
 
     dxf_row frames;
     frames.box = 83;
     frames.loop = dxf_file_loop::frames;
-    frames.file_words = [](const dxf_item& item) { return "-" + item.line_file_name + "通り軸組図.DXF"; };
+    frames.file_words = [](const dxf_item& item) {
+        return "-" + item.line_file_name + "通り軸組図.DXF";
+    };
     frames.title = [](const dxf_item& item) {
-        return format_text(item.direction == 0 ? "Ｘ方向  %s 通り 軸組図" : "Ｙ方向  %s 通り 軸組図",
-                           item.line_name.c_str());
+        return format_text(
+            item.direction == 0 ? "Ｘ方向  %s 通り 軸組図" : "Ｙ方向  %s 通り 軸組図",
+            item.line_name.c_str());
     };
     frames.draw = [](const dxf_item& item) {
         draw_frame_elevation(item.label_flag, item.direction, item.line);
@@ -183,12 +195,14 @@ std::vector<dxf_row> framing_rows() {
     hardware.loop = dxf_file_loop::levels;
     hardware.storey_layers = true;
     hardware.file_words = [](const dxf_item& item) {
-        return is_penthouse_level(item.level) ? std::string(" 金物伏図PH階.DXF")
-                                     : format_text(" 金物伏図%d階.DXF", storey_number(item.level));
+        return is_penthouse_level(item.level)
+                   ? std::string(" 金物伏図PH階.DXF")
+                   : format_text(" 金物伏図%d階.DXF", storey_number(item.level));
     };
     hardware.title = [](const dxf_item& item) {
-        return is_penthouse_level(item.level) ? std::string("PH 階 金物伏図")
-                                     : format_text("%d 階 金物伏図", storey_number(item.level));
+        return is_penthouse_level(item.level)
+                   ? std::string("PH 階 金物伏図")
+                   : format_text("%d 階 金物伏図", storey_number(item.level));
     };
     hardware.draw = [](const dxf_item& item) { draw_hardware_plan_dxf(item.level); };
     rows.push_back(hardware);
@@ -210,8 +224,9 @@ std::vector<dxf_row> framing_rows() {
     members.text_width = 10000;
     members.text_height = 5000;
     members.file_words = [](const dxf_item& item) {
-        return is_penthouse_level(item.level) ? std::string(" 柱梁表PH階.DXF")
-                                     : format_text(" 柱梁表%d階.DXF", storey_number(item.level));
+        return is_penthouse_level(item.level)
+                   ? std::string(" 柱梁表PH階.DXF")
+                   : format_text(" 柱梁表%d階.DXF", storey_number(item.level));
     };
     members.draw = [](const dxf_item& item) { print_member_list_table(item.level + 1); };
     rows.push_back(members);
@@ -237,12 +252,14 @@ std::vector<dxf_row> framing_rows() {
     roofs.storey_layers = true;
     roofs.applies = [](const dxf_item& item) { return roof_drawn_over(item.level); };
     roofs.file_words = [](const dxf_item& item) {
-        return is_penthouse_level(item.level) ? std::string(" 屋根伏図 PH階(屋根).DXF")
-                                     : format_text(" 屋根伏図 %d階(屋根).DXF", storey_number(item.level));
+        return is_penthouse_level(item.level)
+                   ? std::string(" 屋根伏図 PH階(屋根).DXF")
+                   : format_text(" 屋根伏図 %d階(屋根).DXF", storey_number(item.level));
     };
     roofs.title = [](const dxf_item& item) {
-        return is_penthouse_level(item.level) ? std::string("PH階 屋根伏図 ( 屋根 )")
-                                     : format_text("%d階 屋根伏図 ( 屋根 )", storey_number(item.level));
+        return is_penthouse_level(item.level)
+                   ? std::string("PH階 屋根伏図 ( 屋根 )")
+                   : format_text("%d階 屋根伏図 ( 屋根 )", storey_number(item.level));
     };
     roofs.draw = [](const dxf_item& item) { draw_roof_plan(item.level, 1); };
     rows.push_back(roofs);
@@ -268,10 +285,13 @@ std::vector<dxf_row> framing_rows() {
         return "-" + item.line_file_name + "通り" + item.case_label + "応力図.DXF";
     };
     stresses.title = [](const dxf_item& item) {
-        return format_text(item.direction == 0 ? "Ｘ方向  %s 通り%s応力図" : "Ｙ方向  %s 通り%s応力図",
-                           item.line_name.c_str(), item.case_label.c_str());
+        return format_text(
+            item.direction == 0 ? "Ｘ方向  %s 通り%s応力図" : "Ｙ方向  %s 通り%s応力図",
+            item.line_name.c_str(), item.case_label.c_str());
     };
-    stresses.draw = [](const dxf_item& item) { draw_wall_strength_elevation(item.direction, item.line); };
+    stresses.draw = [](const dxf_item& item) {
+        draw_wall_strength_elevation(item.direction, item.line);
+    };
     stresses.before = [] { setup_page_split(0, report_window_step_x, report_window_step_y); };
     rows.push_back(stresses);
     return rows;
@@ -297,7 +317,9 @@ std::vector<dxf_row> plan_rows() {
     const auto area_drawing = [](const dxf_item& item) {
         return std::string(item.direction == 1 ? "Ｘ方向見付面積図" : "Ｙ方向見付面積図");
     };
-    areas.file_words = [area_drawing](const dxf_item& item) { return " " + area_drawing(item) + ".DXF"; };
+    areas.file_words = [area_drawing](const dxf_item& item) {
+        return " " + area_drawing(item) + ".DXF";
+    };
     areas.title = [area_drawing](const dxf_item& item) {
         return roof_model_present() != 0 ? area_drawing(item) : std::string();
     };
@@ -307,45 +329,59 @@ std::vector<dxf_row> plan_rows() {
         else
             draw_wind_area_figure(item.direction);
     };
-    areas.tables = {{7000, [](const dxf_item& item) { print_projected_area_table(1 - item.direction); }}};
+    areas.tables = {
+        {7000, [](const dxf_item& item) { print_projected_area_table(1 - item.direction); }}};
     areas.tables_shown = [] { return roof_model_present() != 0; };
     rows.push_back(areas);
 
     rows.push_back(with_tables(
-        per_case(titled_plan(145, loop::levels, "耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定", storey_label,
-                             [](const dxf_item& item) { draw_wall_plan_figure(0, 1, 0, item.level); })),
-        {{6000, [](const dxf_item& item) { write_effective_wall_length_table_unpaged(0, item.level + 1); }},
-         {6000, [](const dxf_item& item) { write_effective_wall_length_table_unpaged(1, item.level + 1); }}}));
+        per_case(titled_plan(
+            145, loop::levels, "耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定", storey_label,
+            [](const dxf_item& item) { draw_wall_plan_figure(0, 1, 0, item.level); })),
+        {{6000,
+          [](const dxf_item& item) {
+              write_effective_wall_length_table_unpaged(0, item.level + 1);
+          }},
+         {6000, [](const dxf_item& item) {
+              write_effective_wall_length_table_unpaged(1, item.level + 1);
+          }}}));
 
-    const auto centroid_plan = [](const dxf_item& item) { draw_column_axial_force_plan(1, snow_kind(), item.level); };
+    const auto centroid_plan = [](const dxf_item& item) {
+        draw_column_axial_force_plan(1, snow_kind(), item.level);
+    };
     dxf_row gravity = with_tables(
-        titled_plan(131, loop::storeys, "重心の計算(地震時)", numbered_storey, centroid_plan, {centre_note}),
+        titled_plan(131, loop::storeys, "重心の計算(地震時)", numbered_storey, centroid_plan,
+                    {centre_note}),
         {{5000, [](const dxf_item& item) { print_gravity_centre_table_one(1, item.level + 1); }},
          {5000, [](const dxf_item& item) { print_gravity_centre_table_one(0, item.level + 1); }}});
     gravity.after = [] { select_analysis_case(0); };
     rows.push_back(gravity);
     dxf_row wind_centre = with_tables(
-        titled_plan(132, loop::storeys, "重心の計算(風圧時)", numbered_storey, centroid_plan, {centre_note}),
+        titled_plan(132, loop::storeys, "重心の計算(風圧時)", numbered_storey, centroid_plan,
+                    {centre_note}),
         {{5000, [](const dxf_item& item) { print_wind_centre_table(0, item.level + 1, 0, 0); }},
          {5000, [](const dxf_item& item) { print_wind_centre_table(1, item.level + 1, 0, 0); }}});
     wind_centre.after = [] { select_analysis_case(0); };
     rows.push_back(wind_centre);
 
     rows.push_back(with_tables(
-        per_case(titled_plan(133, loop::storeys, "剛心の計算", numbered_storey,
-                             [](const dxf_item& item) { draw_wall_plan_figure(2, snow_kind(), 0, item.level); },
-                             {"　○ = 重心    ┼ = 剛心　　壁の数字は壁倍率()がある場合はその剛性低減係数"})),
+        per_case(titled_plan(
+            133, loop::storeys, "剛心の計算", numbered_storey,
+            [](const dxf_item& item) { draw_wall_plan_figure(2, snow_kind(), 0, item.level); },
+            {"　○ = 重心    ┼ = 剛心　　壁の数字は壁倍率()がある場合はその剛性低減係数"})),
         {{6000, [](const dxf_item& item) { print_rigidity_centre_table_one(1, item.level + 1); }},
-         {6000, [](const dxf_item& item) { print_rigidity_centre_table_one(0, item.level + 1); }}}));
+         {6000,
+          [](const dxf_item& item) { print_rigidity_centre_table_one(0, item.level + 1); }}}));
 
-    rows.push_back(titled_plan(134, loop::levels, "鉛直構面の短期荷重時断面応力図", storey_floor_label,
+    rows.push_back(titled_plan(134, loop::levels, "鉛直構面の短期荷重時断面応力図",
+                               storey_floor_label,
                                [](const dxf_item& item) {
                                    select_analysis_case(0);
                                    draw_frame_stress_plan(item.level);
                                },
                                {"　上段:地震力(kN)   下段:風圧力(kN)"}));
-    rows.push_back(titled_plan(135, loop::levels, "鉛直構面の短期荷重時断面検定比図", storey_floor_label,
-                               [](const dxf_item& item) {
+    rows.push_back(titled_plan(135, loop::levels, "鉛直構面の短期荷重時断面検定比図",
+                               storey_floor_label, [](const dxf_item& item) {
                                    select_analysis_case(0);
                                    draw_frame_check_ratio_plan(item.level);
                                }));
@@ -358,17 +394,20 @@ std::vector<dxf_row> plan_rows() {
         dxf_row row = with_tables(
             titled_plan(box, loop::storeys, drawing, numbered_storey,
                         [](const dxf_item& item) { draw_wall_plan_figure(0, 0, 1, item.level); }),
-            {{6000, [r](const dxf_item& item) { print_quarter_division_table(0, item.level + 1, r); }}});
+            {{6000,
+              [r](const dxf_item& item) { print_quarter_division_table(0, item.level + 1, r); }}});
         row.before = [] { set_effective_wall_strengths(0); };
         row.after = [] { set_effective_wall_strengths(1); };
         rows.push_back(row);
     }
 
-    dxf_row multipliers = titled_plan(136, loop::storeys, "", storey_label,
-                                      [](const dxf_item& item) { draw_floor_multiplier_plan(item.level); },
-                                      {"()内の数字は単位長さあたりの許容せん断耐力(kN/m)"});
+    dxf_row multipliers =
+        titled_plan(136, loop::storeys, "", storey_label,
+                    [](const dxf_item& item) { draw_floor_multiplier_plan(item.level); },
+                    {"()内の数字は単位長さあたりの許容せん断耐力(kN/m)"});
     multipliers.file_words = [](const dxf_item& item) {
-        return by_plan(item.level, " 床倍率伏図 %d階(屋根).DXF", "", " 床倍率伏図 %d階(%d階床).DXF");
+        return by_plan(item.level, " 床倍率伏図 %d階(屋根).DXF", "",
+                       " 床倍率伏図 %d階(%d階床).DXF");
     };
     multipliers.title = [](const dxf_item& item) {
         return by_plan(item.level, "%d階 床倍率伏図 ( 屋根 )", "", "%d階 床倍率伏図 ( %d階床 )");
@@ -376,57 +415,65 @@ std::vector<dxf_row> plan_rows() {
     rows.push_back(multipliers);
 
     // In heavy-snow areas the long-term axial forces are drawn without and with snow.
-    dxf_row axial = titled_plan(137, loop::levels, "", storey_label,
-                                [](const dxf_item& item) { draw_column_axial_force_plan(0, 1, item.level); });
+    dxf_row axial = titled_plan(137, loop::levels, "", storey_label, [](const dxf_item& item) {
+        draw_column_axial_force_plan(0, 1, item.level);
+    });
     axial.file_words = [](const dxf_item& item) {
-        return format_text(" %s %s.DXF", heavy_snow() ? "長期鉛直軸力伏図(積雪無し)" : "長期鉛直軸力伏図",
+        return format_text(" %s %s.DXF",
+                           heavy_snow() ? "長期鉛直軸力伏図(積雪無し)" : "長期鉛直軸力伏図",
                            storey_label(item.level).c_str());
     };
     axial.title = [](const dxf_item& item) {
-        if (heavy_snow()) return storey_label(item.level) + " 長期鉛直軸力伏図(積雪無し) [積雪無し:G+P]";
+        if (heavy_snow())
+            return storey_label(item.level) + " 長期鉛直軸力伏図(積雪無し) [積雪無し:G+P]";
         return storey_label(item.level) + " 長期鉛直軸力伏図";
     };
     axial.notes = [] {
-        return std::vector<std::string>{heavy_snow() ? "　()内の数値は地震用荷重で積雪含む" : "　()内の数値は地震用荷重"};
+        return std::vector<std::string>{heavy_snow() ? "　()内の数値は地震用荷重で積雪含む"
+                                                     : "　()内の数値は地震用荷重"};
     };
     rows.push_back(axial);
-    dxf_row axial_snow = titled_plan(137, loop::levels, "長期鉛直軸力伏図(積雪含む)", storey_label,
-                                     [](const dxf_item& item) { draw_column_axial_force_plan(0, 2, item.level); },
-                                     {"　()内の数値は地震用荷重で積雪含む"});
+    dxf_row axial_snow =
+        titled_plan(137, loop::levels, "長期鉛直軸力伏図(積雪含む)", storey_label,
+                    [](const dxf_item& item) { draw_column_axial_force_plan(0, 2, item.level); },
+                    {"　()内の数値は地震用荷重で積雪含む"});
     axial_snow.applies = [](const dxf_item&) { return heavy_snow(); };
     axial_snow.title = [](const dxf_item& item) {
-        return format_text("%s 長期鉛直軸力伏図(積雪含む) [積雪含む:G+P+%gS]", storey_label(item.level).c_str(),
+        return format_text("%s 長期鉛直軸力伏図(積雪含む) [積雪含む:G+P+%gS]",
+                           storey_label(item.level).c_str(),
                            vkcom.general_items.long_term_snow_reduction * 0.01);
     };
     rows.push_back(axial_snow);
 
-    for (const auto& [box, drawing, kind] : {std::tuple{138, "水平力による軸力伏図(許容耐力)", 0},
-                                             std::tuple{157, "水平力による軸力伏図(地震時応力)", 1},
-                                             std::tuple{158, "水平力による軸力伏図(風圧時応力)", 2}}) {
+    for (const auto& [box, drawing, kind] :
+         {std::tuple{138, "水平力による軸力伏図(許容耐力)", 0},
+          std::tuple{157, "水平力による軸力伏図(地震時応力)", 1},
+          std::tuple{158, "水平力による軸力伏図(風圧時応力)", 2}}) {
         const int k = kind;
         rows.push_back(per_case(titled_plan(
             box, loop::levels, drawing, storey_label,
-            [k](const dxf_item& item) { draw_horizontal_axial_force_plan(item.level, k); }, {axial_force_note})));
+            [k](const dxf_item& item) { draw_horizontal_axial_force_plan(item.level, k); },
+            {axial_force_note})));
     }
     rows.push_back(per_case(titled_plan(139, loop::levels, "水平力による引抜き伏図", storey_label,
                                         [](const dxf_item& item) { draw_uplift_plan(item.level); },
                                         {"　上段：Ｘ方向引抜き(kN) 　下段：Ｙ方向引抜き(kN)"})));
 
-    rows.push_back(titled_plan(140, loop::levels, "柱断面伏図(柱グルーピング結果)", storey_column_label,
-                               [](const dxf_item& item) {
+    rows.push_back(titled_plan(140, loop::levels, "柱断面伏図(柱グルーピング結果)",
+                               storey_column_label, [](const dxf_item& item) {
                                    draw_member_grouping_plan(item.level, 1);
                                    print_section_group_list(item.level + 1, 1);
                                }));
     dxf_row depths = titled_plan(141, loop::levels, "梁・桁・胴差算定伏図", beam_level_label,
                                  [](const dxf_item& item) { draw_beam_depth_plan(item.level); });
     depths.notes = [] {
-        return std::vector<std::string>{
-            format_text("  梁幅：%d (mm)   材種：%s   図中の数字は算定梁せい(mm)",
-                        static_cast<int>(vkcom.design_beam_width * 10.0f), beam_material_name().c_str())};
+        return std::vector<std::string>{format_text(
+            "  梁幅：%d (mm)   材種：%s   図中の数字は算定梁せい(mm)",
+            static_cast<int>(vkcom.design_beam_width * 10.0f), beam_material_name().c_str())};
     };
     rows.push_back(depths);
-    rows.push_back(titled_plan(142, loop::levels, "梁・桁・胴差断面伏図(梁グルーピング)", beam_group_level_label,
-                               [](const dxf_item& item) {
+    rows.push_back(titled_plan(142, loop::levels, "梁・桁・胴差断面伏図(梁グルーピング)",
+                               beam_group_level_label, [](const dxf_item& item) {
                                    draw_member_grouping_plan(item.level, 0);
                                    print_section_group_list(item.level + 1, 0);
                                }));
@@ -434,7 +481,8 @@ std::vector<dxf_row> plan_rows() {
 }
 
 // The foundation drawings describe the lowest storey with foundation beams, one file each.
-dxf_row foundation_row(int box, const char* name, int kind, std::function<std::vector<std::string>()> notes) {
+dxf_row foundation_row(int box, const char* name, int kind,
+                       std::function<std::vector<std::string>()> notes) {
     dxf_row row;
     row.box = box;
     row.loop = dxf_file_loop::lowest_foundation_floor;
@@ -454,14 +502,15 @@ std::function<std::vector<std::string>()> fixed(std::vector<std::string> notes) 
 
 std::vector<dxf_row> foundation_rows() {
     std::vector<dxf_row> rows;
-    dxf_row openings = foundation_row(
-        143, "人通口", 7,
-        fixed({"　上:開口高さ(mm)　　中:開口幅(mm)　　下:直交する部材との交点(下･左)からの距離(mm)"}));
+    dxf_row openings = foundation_row(143, "人通口", 7,
+                                      fixed({"　上:開口高さ(mm)　　中:開口幅(mm)　　下:"
+                                             "直交する部材との交点(下･左)からの距離(mm)"}));
     openings.before = [] { number_foundation_lists(); };
     rows.push_back(openings);
 
     dxf_row rebars = foundation_row(143, "配筋リスト", 8, [] {
-        std::vector<std::string> notes{"　K：基礎梁配筋ﾘｽﾄ№", "　J：人通口下配筋ﾘｽﾄ№（J：K(基礎梁配筋ﾘｽﾄを使用)）"};
+        std::vector<std::string> notes{"　K：基礎梁配筋ﾘｽﾄ№",
+                                       "　J：人通口下配筋ﾘｽﾄ№（J：K(基礎梁配筋ﾘｽﾄを使用)）"};
         if (mat_foundation()) {
             notes.push_back("　T：底盤部分配筋（基礎梁配筋ﾘｽﾄ№）");
             notes.push_back("　矢印：配筋方向");
@@ -478,8 +527,9 @@ std::vector<dxf_row> foundation_rows() {
 
     dxf_row shapes = foundation_row(143, "基礎形状", 9, [] {
         if (!mat_foundation()) return std::vector<std::string>{"　（）内：基礎形状№"};
-        return std::vector<std::string>{"　基礎梁位置　上:地盤上の立上がり高さ(mm)　下:立上がり幅(mm)",
-                                        "　床位置　　　底盤厚(mm)"};
+        return std::vector<std::string>{
+            "　基礎梁位置　上:地盤上の立上がり高さ(mm)　下:立上がり幅(mm)",
+            "　床位置　　　底盤厚(mm)"};
     });
     shapes.tables = {{7000, [](const dxf_item&) { print_foundation_shape_list(0); }}};
     shapes.tables_shown = [] { return !mat_foundation(); };
@@ -500,12 +550,15 @@ std::vector<dxf_row> foundation_rows() {
         fixed({"　上段:基礎梁が負担する鉛直荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"}))));
     rows.push_back(foundation_row(144, "基礎反力図", 14, [] {
         return std::vector<std::string>{
-            mat_foundation() ? "　上段:長期基礎反力(kN)　　下段:長期接地圧(kN/㎡)"
-                             : "　上段:基礎梁が負担する鉛直荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"};
+            mat_foundation()
+                ? "　上段:長期基礎反力(kN)　　下段:長期接地圧(kN/㎡)"
+                : "　上段:基礎梁が負担する鉛直荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"};
     }));
-    rows.push_back(mat_only(foundation_row(144, "荷重分割図", 13, fixed({"　亀甲分割した負担荷重(kN)"}))));
+    rows.push_back(
+        mat_only(foundation_row(144, "荷重分割図", 13, fixed({"　亀甲分割した負担荷重(kN)"}))));
     rows.push_back(mat_only(foundation_row(
-        144, "荷重分割図２", 18, fixed({"　上段:基礎梁が負担する荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"}))));
+        144, "荷重分割図２", 18,
+        fixed({"　上段:基礎梁が負担する荷重(kN)　　下段:単位長さあたりの荷重(kN/m)"}))));
     return rows;
 }
 

@@ -9,12 +9,12 @@
 
 // What one file of a drawing is about.
 struct dxf_item {
-    int level = -1;      // storey index from 0, -1 for none
-    int direction = 0;   // frames along X (0) or Y (1); the figure's direction flag
-    int line = 0;        // grid index of the frame's grid line
+    int level = -1;              // storey index from 0, -1 for none
+    int direction = 0;           // frames along X (0) or Y (1); the figure's direction flag
+    int line = 0;                // grid index of the frame's grid line
     std::string line_name;       // that grid line's name as the project gives it
     std::string line_file_name;  // the same made fit for a file name
-    std::string case_label;  // the loading case's label, empty outside a case loop
+    std::string case_label;      // the loading case's label, empty outside a case loop
     // Beams of the framing sheets and elevations labelled by their group symbols (0) or by
     // their sizes (1).
     int label_flag = 1;
@@ -22,13 +22,13 @@ struct dxf_item {
 
 // Which files a drawing gives.
 enum class dxf_file_loop {
-    once,               // one file
-    levels,             // every storey from the top down, the penthouse included
-    storeys,            // every storey below the penthouse, from the top down
-    foundation_floors,  // the storeys carrying foundation beams, from the top down
+    once,                     // one file
+    levels,                   // every storey from the top down, the penthouse included
+    storeys,                  // every storey below the penthouse, from the top down
+    foundation_floors,        // the storeys carrying foundation beams, from the top down
     lowest_foundation_floor,  // the lowest storey carrying foundation beams
-    frames,             // every frame along X, then every frame along Y
-    directions,         // the X figure, then the Y figure
+    frames,                   // every frame along X, then every frame along Y
+    directions,               // the X figure, then the Y figure
 };
 
 // Which loading cases give a set of files each.
@@ -75,8 +75,8 @@ struct dxf_row {
 const std::vector<dxf_row>& dxf_rows();
 
 // Storey labels of level `level` in the names and titles.
-std::string storey_label(int level);           // "2階", "PH階"
-std::string storey_floor_label(int level);     // "2階(屋根)", "1階(2階床)", "PH階(屋根)"
-std::string storey_column_label(int level);    // "2階", "PHR階"
-std::string beam_level_label(int level);       // "2階梁", "小屋梁", "PHR階梁"
-std::string beam_group_level_label(int level); // "2階梁", "小屋梁", "PH階梁"
+std::string storey_label(int level);            // "2階", "PH階"
+std::string storey_floor_label(int level);      // "2階(屋根)", "1階(2階床)", "PH階(屋根)"
+std::string storey_column_label(int level);     // "2階", "PHR階"
+std::string beam_level_label(int level);        // "2階梁", "小屋梁", "PHR階梁"
+std::string beam_group_level_label(int level);  // "2階梁", "小屋梁", "PH階梁"

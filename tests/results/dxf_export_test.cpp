@@ -35,7 +35,8 @@ void roof_over(int level) {
     roof_storey& roof = vkcom.roof_model[level + 1];
     roof.plane_count = 1;
     const double corners[4][2] = {{0, 0}, {7280, 0}, {7280, 3640}, {0, 3640}};
-    for (int k = 0; k < 4; ++k) set_plane_vertex(roof.planes[0], k, {corners[k][0], corners[k][1], 0.0});
+    for (int k = 0; k < 4; ++k)
+        set_plane_vertex(roof.planes[0], k, {corners[k][0], corners[k][1], 0.0});
     set_plane_vertex_count(roof.planes[0], 4);
     set_plane_load_kind(roof.planes[0], 1);
 }
@@ -66,7 +67,8 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_TRUE(platform::finish_prompt_script().empty()) << "every prompt as scripted, no other";
+        EXPECT_TRUE(platform::finish_prompt_script().empty())
+            << "every prompt as scripted, no other";
         platform::free_form(insatu);
         MainWindowTest::TearDown();
     }
@@ -80,14 +82,16 @@ protected:
         script(PromptKind::confirm_box, notice);
         outcome = run_dxf_export(*insatu);
         Names names;
-        for (const std::string& path : outcome.written) names.push_back(path.substr(path.rfind('/') + 1));
+        for (const std::string& path : outcome.written)
+            names.push_back(path.substr(path.rfind('/') + 1));
         return names;
     }
 
     // The names in the folder, sorted.
     Names folder_names(const std::string& folder) {
         Names names;
-        for (const auto& entry : std::filesystem::directory_iterator(platform::native_path(file(folder))))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(platform::native_path(file(folder))))
             names.push_back(platform::utf8_to_cp932(entry.path().filename().string()));
         std::sort(names.begin(), names.end());
         return names;
@@ -134,17 +138,25 @@ TEST_F(DxfExportTest, EachTickedDrawingWritesItsFilesInOrder) {
         int cases;  // item of "出力する加力方向": 0 all, 1 case 0 only, 2 all but case 0
         Names files;
     } cases[] = {
-        {"framing and foundation sheets", {82}, 0,
+        {"framing and foundation sheets",
+         {82},
+         0,
          {"house 伏図PH階(屋根).DXF", "house 伏図2階(屋根).DXF", "house 伏図1階(2階床).DXF",
           "house 2階基礎伏図.DXF", "house 1階基礎伏図.DXF"}},
-        {"frame elevations", {83}, 0,
+        {"frame elevations",
+         {83},
+         0,
          {"house-Y1通り軸組図.DXF", "house-Y2通り軸組図.DXF", "house-X1通り軸組図.DXF",
           "house-X2通り軸組図.DXF", "house-X3通り軸組図.DXF"}},
-        {"floor load plans", {124}, 0,
+        {"floor load plans",
+         {124},
+         0,
          {"house 床荷重伏図 PH階(屋根).DXF", "house 床荷重伏図 2 階(屋根).DXF",
           "house 床荷重伏図 1階(2階床).DXF"}},
         {"roof plans", {125}, 0, {"house 屋根伏図 PH階(屋根).DXF", "house 屋根伏図 2階(屋根).DXF"}},
-        {"wall stress elevations, every case", {118}, 0,
+        {"wall stress elevations, every case",
+         {118},
+         0,
          {"house-Y1通り(加力方向未考慮時)応力図.DXF", "house-Y2通り(加力方向未考慮時)応力図.DXF",
           "house-X1通り(加力方向未考慮時)応力図.DXF", "house-X2通り(加力方向未考慮時)応力図.DXF",
           "house-X3通り(加力方向未考慮時)応力図.DXF", "house-Y1通り(正加力時)応力図.DXF",
@@ -153,17 +165,23 @@ TEST_F(DxfExportTest, EachTickedDrawingWritesItsFilesInOrder) {
           "house-Y1通り(負加力時)応力図.DXF", "house-Y2通り(負加力時)応力図.DXF",
           "house-X1通り(負加力時)応力図.DXF", "house-X2通り(負加力時)応力図.DXF",
           "house-X3通り(負加力時)応力図.DXF"}},
-        {"wall stress elevations, loaded directions", {118}, 2,
+        {"wall stress elevations, loaded directions",
+         {118},
+         2,
          {"house-Y1通り(正加力時)応力図.DXF", "house-Y2通り(正加力時)応力図.DXF",
           "house-X1通り(正加力時)応力図.DXF", "house-X2通り(正加力時)応力図.DXF",
           "house-X3通り(正加力時)応力図.DXF", "house-Y1通り(負加力時)応力図.DXF",
           "house-Y2通り(負加力時)応力図.DXF", "house-X1通り(負加力時)応力図.DXF",
           "house-X2通り(負加力時)応力図.DXF", "house-X3通り(負加力時)応力図.DXF"}},
-        {"bearing walls, case 0 only", {145}, 1,
+        {"bearing walls, case 0 only",
+         {145},
+         1,
          {"house 耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定 (加力方向未考慮時) PH階.DXF",
           "house 耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定 (加力方向未考慮時) 2階.DXF",
           "house 耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定 (加力方向未考慮時) 1階.DXF"}},
-        {"foundation lists and plans", {143}, 0,
+        {"foundation lists and plans",
+         {143},
+         0,
          {"house 人通口.DXF", "house 配筋リスト.DXF", "house 基礎形状.DXF"}},
         {"nothing ticked", {}, 0, {}},
     };
@@ -198,7 +216,8 @@ TEST_F(DxfExportTest, FilesReadBackWithTheirTitlesNotesAndTables) {
         {"house 配筋リスト.DXF",
          {"配筋リスト"},
          {"　K：基礎梁配筋ﾘｽﾄ№", "　J：人通口下配筋ﾘｽﾄ№（J：K(基礎梁配筋ﾘｽﾄを使用)）"}},
-        {"house 耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定 (Ｘ方向正加力・Ｙ方向負加力時) 2階.DXF",
+        {"house 耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定 (Ｘ方向正加力・Ｙ方向負加力時) "
+         "2階.DXF",
          {"2階 耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定 (Ｘ方向正加力・Ｙ方向負加力時)"},
          {}},
     };
@@ -236,7 +255,8 @@ TEST_F(DxfExportTest, PenthouseCountedAsFourthStoreyIsNamedByItsNumber) {
     name_grid_lines();
     EXPECT_EQ(export_with({82}), (Names{"house 伏図4階(屋根).DXF", "house 伏図3階(4階床).DXF",
                                         "house 伏図2階(3階床).DXF", "house 伏図1階(2階床).DXF"}));
-    EXPECT_EQ(texts_on(read_back("house 伏図4階(屋根).DXF"), title_layer), Names{"4階 伏図 ( 屋根 )"});
+    EXPECT_EQ(texts_on(read_back("house 伏図4階(屋根).DXF"), title_layer),
+              Names{"4階 伏図 ( 屋根 )"});
 }
 
 TEST_F(DxfExportTest, FullStopInTheFolderNameKeepsTheFilesInThatFolder) {
@@ -257,8 +277,8 @@ TEST_F(DxfExportTest, GridLineNameCannotLeadOutOfTheFolder) {
 TEST_F(DxfExportTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
     std::filesystem::create_directory(platform::native_path(file("out/house 金凡例.DXF")));
     const std::string failed = file("out/house 金凡例.DXF");
-    const Names files =
-        export_with({83, 85}, "out/house.DXF", "ＤＸＦファイルを書き込めませんでした（1件）[" + failed + "]");
+    const Names files = export_with({83, 85}, "out/house.DXF",
+                                    "ＤＸＦファイルを書き込めませんでした（1件）[" + failed + "]");
     EXPECT_EQ(files.size(), 5u);
     EXPECT_EQ(outcome.unwritten, Names{failed});
     EXPECT_EQ(insatu->caption(), "印刷");

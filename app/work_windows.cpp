@@ -13,6 +13,7 @@
 #include "output/output_context.h"
 #include "output/page_windows.h"
 #include "results/print_job/print_job_form.h"
+#include "results/result_window/result_window_form.h"
 
 #include <cstring>
 #include <vector>
@@ -80,6 +81,7 @@ void register_built_work_windows() {
     register_work_window(work_window::monitor, work_window_of(Moni));
     register_work_window(work_window::calculation, work_window_of(Keisan));
     register_work_window(work_window::print_job, work_window_of(insatu));
+    register_work_window(work_window::result_display, work_window_of(Dspout));
 }
 
 platform::Form* work_window_form(work_window window) {

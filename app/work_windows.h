@@ -29,7 +29,7 @@ work_window_entry work_window_of(FormType*& global) {
 }
 
 // Back to the windows the program has built: text input, placement editor, monitor,
-// calculation, print job.
+// calculation, result display, print job.
 void register_built_work_windows();
 
 // The window's form, or null while it is not open.

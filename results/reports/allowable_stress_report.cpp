@@ -25,6 +25,7 @@
 #include "report/title_contents.h"
 #include "results/print_job/print_job_form.h"
 #include "results/reports/report_run.h"
+#include "results/reports/wall_chapter.h"
 
 #include <functional>
 #include <string>
@@ -51,6 +52,7 @@ enum report_box {
     zone_contents_box = 148,
     line_loads_box = 159,
     omit_empty_contents_box = 161,
+    wall_chapter_box = 4,
 };
 
 constexpr int checklist_parts = 4;
@@ -345,6 +347,7 @@ void print_pass(allowable_stress_run& r) {
     r.run.row_offset = 0;
     if (r.ticked(contents_box)) print_contents(r);
     if (r.ticked(general_items_box)) print_general_items(r);
+    if (r.ticked(wall_chapter_box)) print_wall_chapter(r.form, r.run);
     // The wall chapter, the member, joint and foundation chapter and the route-2 chapter
     // follow here in this order, each when its box is ticked.
 }

@@ -89,6 +89,12 @@ void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_
 // Starts a new page when the page holds output, and marks the new one empty.
 void start_pending_report_page();
 
+// "2.2.4" of both reports, on pages of its own: with roof input the projected-area figures
+// of X and Y on a page each and the area tables on a third; without, the simplified
+// elevations of both directions on one page. The heading records contents entry
+// `contents_entry` unless it is negative.
+void print_projected_area_pages(int contents_entry);
+
 // Whether the roof over the level (the roof block of the storey above it) holds any roof
 // plane, beam, strut, support line or load polygon.
 bool roof_level_has_items(int level);

@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_form.h"
+#include "results/result_window/result_window_form.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/whole_layout.h"
 
@@ -37,6 +38,7 @@ const program_window main_program_windows[] = {
     {"monitor", [] { return open_monitor(), Moni; }},
     {"calculation_window", [] { return open_calculation_window(), Keisan; }},
     {"print_job", [] { return open_print_job(), insatu; }},
+    {"result_window", [] { return open_result_display(), Dspout; }},
     {"page_settings", [] { return PageSet; }},
     {"beam_setting_dialog", [] { return CHari; }},
     {"foundation_beam_dialog", [] { return KISOG; }},

@@ -8,9 +8,9 @@
 #include "output/paged_printing.h"
 #include "platform/files.h"
 #include "platform/printer.h"
-#include "platform/text.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
+#include "platform/text.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_form.h"
 #include "tests/app/main_window_fixture.h"
@@ -182,6 +182,63 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsCoverContentsAndGeneralChapter) {
             EXPECT_FALSE(holds(pages[shown - 2], s.heading)) << "the heading's first page";
         }
     }
+}
+
+// The bearing-wall chapter of the sample project, every box of the page ticked and the
+// holding-strength section, which its route leaves off, with them: each section's contents
+// number is the page its heading is printed on.
+TEST_F(PrintRunTest, TheSampleProjectPrintsTheBearingWallChapterWhereItsContentsSay) {
+    provide_sample();
+    start_program();
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    platform::simulate_click(MainForm->Button31);
+    ASSERT_NE(insatu, nullptr);
+    platform::simulate_click(insatu->Button3);
+    platform::simulate_click(*insatu->check_box(150));
+    platform::finish_prompt_script();
+    const std::string pdf = file("sample.pdf");
+    script(PromptKind::print_dialog, "印刷", 1, pdf);
+    platform::script_modal_form("印刷ページ指定", platform::modal_none, [](platform::Form& form) {
+        auto& settings = static_cast<TPageSet&>(form);
+        settings.Edit1.set_text("3");
+        platform::simulate_click(settings.Button1);
+    });
+    script(PromptKind::confirm_box, "印刷終了");
+    platform::simulate_click(insatu->Button1);
+    EXPECT_TRUE(platform::finish_prompt_script().empty());
+
+    const std::vector<std::string> pages = pdf_page_texts(pdf, true);
+    ASSERT_GE(pages.size(), 10u);
+    const struct {
+        const char* entry;
+        const char* next_entry;
+        const char* heading;
+    } sections[] = {
+        {"２．耐力壁の設計", "2.1耐力壁の配置", "2.耐力壁の設計"},
+        {"2.1耐力壁の配置と有効壁長Ｌｄ及びＰｉの算定", "2.2令第４６条", "2.1耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定"},
+        {"2.2.1地震力に対する必要壁長の表", "2.2.2", "2.2.1地震力に対する必要壁長の表"},
+        {"2.3.1地震力の算定", "2.3.2", "2.3.1地震力の算定"},
+        {"2.4.3偏心率の計算", "2.4.4ねじれ", "2.4.3偏心率の計算"},
+        {"2.4.4ねじれ補正値と鉛直構面の検討", "2.4.4鉛直構面の短期荷重時応力図", "2.4.4ねじれ補正値と鉛直構面の検討"},
+        {"2.4.4鉛直構面の短期荷重時応力図", "2.4.4鉛直構面の短期荷重時検定比図", "2.4.5鉛直構面の短期荷重時断面応力図"},
+        {"2.5.1地震力による存在壁量と充足率", "2.5.2", "2.5.1存在壁量と壁量充足率（地震力による）"},
+        {"2.6.2床倍率伏図", "2.6.3", "2.6.2床倍率伏図"},
+        {"2.6.4水平構面の負担水平力に対する検定", "2.7", "2.6.4水平構面の負担水平力に対する検定"},
+        {"2.7荷重変形曲線による保有水平耐力の検討", "３．各部の設計", "2.7荷重変形曲線による保有水平耐力の検討"},
+    };
+    int chapter_page = 0;
+    for (const auto& s : sections) {
+        SCOPED_TRACE(s.entry);
+        const int shown = contents_number(pages[1], s.entry, s.next_entry);
+        ASSERT_GE(shown, 3);
+        ASSERT_LE(shown, static_cast<int>(pages.size()));
+        EXPECT_TRUE(holds(pages[shown - 1], s.heading));
+        EXPECT_FALSE(holds(pages[shown - 2], s.heading)) << "the heading's first page";
+        if (chapter_page == 0) chapter_page = shown;
+    }
+    EXPECT_TRUE(pdf_page_to_png(pdf, chapter_page, VK_TEST_OUTPUT_DIR "/sample_report_wall_chapter.png"));
 }
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -60,6 +61,32 @@ protected:
     void show_page(int page) {
         platform::TabSheet* sheets[] = {&insatu->TabSheet1, &insatu->TabSheet2, &insatu->TabSheet3};
         insatu->PageControl1.set_active_page(sheets[page]);
+    }
+
+    // The sample project calculated in detail and its allowable-stress report printed to a
+    // PDF with the boxes `tick_boxes` ticks, pages numbered from 3 so that the cover and the
+    // contents count as the first two; the PDF's path, empty when the print job did not open.
+    std::string print_sample_report(const std::function<void()>& tick_boxes) {
+        provide_sample();
+        start_program();
+        platform::simulate_click(MainForm->Button20);
+        if (Keisan == nullptr) return "";
+        Keisan->Button2Click();
+        platform::simulate_click(MainForm->Button31);
+        if (insatu == nullptr) return "";
+        tick_boxes();
+        platform::finish_prompt_script();
+        const std::string pdf = file("sample.pdf");
+        script(PromptKind::print_dialog, "印刷", 1, pdf);
+        platform::script_modal_form("印刷ページ指定", platform::modal_none, [](platform::Form& form) {
+            auto& settings = static_cast<TPageSet&>(form);
+            settings.Edit1.set_text("3");
+            platform::simulate_click(settings.Button1);
+        });
+        script(PromptKind::confirm_box, "印刷終了");
+        platform::simulate_click(insatu->Button1);
+        EXPECT_TRUE(platform::finish_prompt_script().empty());
+        return pdf;
     }
 };
 
@@ -138,27 +165,11 @@ int contents_number(const std::string& contents, const std::string& entry, const
 }
 
 TEST_F(PrintRunTest, TheSampleProjectPrintsItsCoverContentsAndGeneralChapter) {
-    provide_sample();
-    start_program();
-    platform::simulate_click(MainForm->Button20);
-    ASSERT_NE(Keisan, nullptr);
-    Keisan->Button2Click();
-    platform::simulate_click(MainForm->Button31);
-    ASSERT_NE(insatu, nullptr);
-    for (int box : {6, 7, 8, 9, 106, 107, 108, 109, 10, 11, 121, 122, 159, 12, 123, 38})
-        platform::simulate_click(*insatu->check_box(box));
-    platform::finish_prompt_script();
-    const std::string pdf = file("sample.pdf");
-    script(PromptKind::print_dialog, "印刷", 1, pdf);
-    // The cover and the contents count as the first two pages.
-    platform::script_modal_form("印刷ページ指定", platform::modal_none, [](platform::Form& form) {
-        auto& settings = static_cast<TPageSet&>(form);
-        settings.Edit1.set_text("3");
-        platform::simulate_click(settings.Button1);
+    const std::string pdf = print_sample_report([] {
+        for (int box : {6, 7, 8, 9, 106, 107, 108, 109, 10, 11, 121, 122, 159, 12, 123, 38})
+            platform::simulate_click(*insatu->check_box(box));
     });
-    script(PromptKind::confirm_box, "印刷終了");
-    platform::simulate_click(insatu->Button1);
-    EXPECT_TRUE(platform::finish_prompt_script().empty());
+    ASSERT_FALSE(pdf.empty());
 
     const std::vector<std::string> pages = pdf_page_texts(pdf, true);
     ASSERT_GE(pages.size(), 10u);
@@ -192,26 +203,11 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsCoverContentsAndGeneralChapter) {
 // holding-strength section, which its route leaves off, with them: each section's contents
 // number is the page its heading is printed on.
 TEST_F(PrintRunTest, TheSampleProjectPrintsTheBearingWallChapterWhereItsContentsSay) {
-    provide_sample();
-    start_program();
-    platform::simulate_click(MainForm->Button20);
-    ASSERT_NE(Keisan, nullptr);
-    Keisan->Button2Click();
-    platform::simulate_click(MainForm->Button31);
-    ASSERT_NE(insatu, nullptr);
-    platform::simulate_click(insatu->Button3);
-    platform::simulate_click(*insatu->check_box(150));
-    platform::finish_prompt_script();
-    const std::string pdf = file("sample.pdf");
-    script(PromptKind::print_dialog, "印刷", 1, pdf);
-    platform::script_modal_form("印刷ページ指定", platform::modal_none, [](platform::Form& form) {
-        auto& settings = static_cast<TPageSet&>(form);
-        settings.Edit1.set_text("3");
-        platform::simulate_click(settings.Button1);
+    const std::string pdf = print_sample_report([] {
+        platform::simulate_click(insatu->Button3);
+        platform::simulate_click(*insatu->check_box(150));
     });
-    script(PromptKind::confirm_box, "印刷終了");
-    platform::simulate_click(insatu->Button1);
-    EXPECT_TRUE(platform::finish_prompt_script().empty());
+    ASSERT_FALSE(pdf.empty());
 
     const std::vector<std::string> pages = pdf_page_texts(pdf, true);
     ASSERT_GE(pages.size(), 10u);

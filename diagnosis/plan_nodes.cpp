@@ -19,7 +19,7 @@ int grid_lines_y() {
     return std::clamp(vkcom.spnmax[1], 0, node_grid_size);
 }
 
-const node_record* grid_node(int storey, int grid_x, int grid_y) {
+const node_record* node_at_grid_numbers(int storey, int grid_x, int grid_y) {
     if (!in_range(grid_x, 1, node_grid_size) || !in_range(grid_y, 1, node_grid_size))
         return nullptr;
     return &vkcom.htbl[storey][grid_y - 1][grid_x - 1];
@@ -45,7 +45,7 @@ const bearing_wall_record* bearing_wall(int storey, int number) {
 
 bool wall_end_nodes(int storey, const bearing_wall_record& wall, const node_record*& start,
                     const node_record*& end) {
-    start = grid_node(storey, wall.start_x, wall.start_y);
-    end = grid_node(storey, wall.end_x, wall.end_y);
+    start = node_at_grid_numbers(storey, wall.start_x, wall.start_y);
+    end = node_at_grid_numbers(storey, wall.end_x, wall.end_y);
     return start != nullptr && end != nullptr;
 }

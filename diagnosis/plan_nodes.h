@@ -11,7 +11,7 @@ int grid_lines_x();
 int grid_lines_y();
 
 // The node at grid numbers (from 1) of the storey, or nullptr outside the node grid.
-const node_record* grid_node(int storey, int grid_x, int grid_y);
+const node_record* node_at_grid_numbers(int storey, int grid_x, int grid_y);
 // The node at grid indices (from 0); the caller keeps to the grid.
 const node_record& node_at_index(int storey, int row, int column);
 // Plan position of the node (mm).

@@ -203,8 +203,10 @@ bool region_corners(int storey, int number, plane_point (&corners)[4]) {
     if (number < 1 || number > regions_per_storey) return false;
     const int16_t* grid = vkcom.simplified_regions[storey][number - 1].region_values;
     const node_record* nodes[4] = {
-        grid_node(storey, grid[0], grid[1]), grid_node(storey, grid[2], grid[1]),
-        grid_node(storey, grid[2], grid[3]), grid_node(storey, grid[0], grid[3])};
+        node_at_grid_numbers(storey, grid[0], grid[1]),
+        node_at_grid_numbers(storey, grid[2], grid[1]),
+        node_at_grid_numbers(storey, grid[2], grid[3]),
+        node_at_grid_numbers(storey, grid[0], grid[3])};
     for (int k = 0; k < 4; ++k) {
         if (nodes[k] == nullptr) return false;
         corners[k] = node_point(*nodes[k]);

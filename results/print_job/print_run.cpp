@@ -1,6 +1,5 @@
 // "印刷実行": every run first brings the results up to date and rewrites the recovery copy,
-// then prints the report of the page showing. The DXF page ends the run after the
-// preparation for now.
+// then prints the report of the page showing or writes the ticked drawings as DXF files.
 #include "results/print_job/print_job_form.h"
 
 #include "app/main_form.h"
@@ -11,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "results/print_job/dxf_export.h"
 #include "results/reports/allowable_stress_report.h"
 #include "results/reports/wall_quantity_report.h"
 
@@ -31,7 +31,10 @@ void prepare_output() {
 
 void Tinsatu::Button1Click() {
     prepare_output();
-    if (showing_page() == dxf_drawings) return;
+    if (showing_page() == dxf_drawings) {
+        run_dxf_export(*this);
+        return;
+    }
     if (MainForm == nullptr || !MainForm->PrintDialog1.execute()) return;
     set_caption("印刷  [実　行　中]");
     platform::process_messages();

@@ -24,7 +24,9 @@
 #include "report/report_frame.h"
 #include "report/title_contents.h"
 #include "results/print_job/print_job_form.h"
+#include "results/reports/member_chapters.h"
 #include "results/reports/report_run.h"
+#include "results/reports/wall_chapter.h"
 
 #include <functional>
 #include <string>
@@ -51,6 +53,9 @@ enum report_box {
     zone_contents_box = 148,
     line_loads_box = 159,
     omit_empty_contents_box = 161,
+    wall_chapter_box = 4,
+    member_chapter_box = 5,
+    route2_chapter_box = 30,
 };
 
 constexpr int checklist_parts = 4;
@@ -75,12 +80,6 @@ struct allowable_stress_run {
 
     bool ticked(int box) const { return form.check_box(box)->checked(); }
 };
-
-void print_text_block(int row, const std::function<void()>& write_lines) {
-    begin_report_block();
-    print_text_at(text_column, row, write_lines);
-    report_page_pending = 1;
-}
 
 // The section heading lines written once, above the section's first page.
 struct section_header {
@@ -345,8 +344,9 @@ void print_pass(allowable_stress_run& r) {
     r.run.row_offset = 0;
     if (r.ticked(contents_box)) print_contents(r);
     if (r.ticked(general_items_box)) print_general_items(r);
-    // The wall chapter, the member, joint and foundation chapter and the route-2 chapter
-    // follow here in this order, each when its box is ticked.
+    if (r.ticked(wall_chapter_box)) print_wall_chapter(r.form, r.run);
+    if (r.ticked(member_chapter_box)) print_member_design_chapter(r.form);
+    if (r.ticked(route2_chapter_box)) print_route2_chapter(r.form, r.run);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "results/reports/report_run.h"
 
+#include "calc/wall_quantity/projected_area_figure.h"
+#include "calc/wall_quantity/projected_area_report.h"
+#include "calc/wall_quantity/projected_areas.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
+#include "output/contents_pages.h"
 #include "output/figure_page.h"
 #include "output/draw_primitives.h"
 #include "output/output_context.h"
@@ -12,6 +16,7 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/report_frame.h"
+#include "results/figures/wind_area_figure.h"
 
 int report_window_step_x = 0;
 int report_window_step_y = 0;
@@ -79,6 +84,51 @@ std::string elevation_caption(const elevation_window& window) {
     return platform::format_text("Ｙ方向  %s 通り", field_text(shape.axis_names_x[window.line]).c_str());
 }
 
+
+void put_projected_area_heading(const char* line, int contents_entry) {
+    put_text_line(line);
+    if (contents_entry >= 0) record_contents_page(contents_entry);
+    put_text_line("");
+}
+
+// The areas the roof input gives: the X figure and the Y figure on a page each, then the
+// calculation tables.
+void print_roof_model_areas(int contents_entry) {
+    for (int direction : {1, 0}) {
+        select_text_target(nullptr, 1);
+        select_canvas(nullptr);
+        set_full_page_view();
+        if (direction == 1) put_projected_area_heading("2.2.4   見付面積（鉛直投影面積）略図", contents_entry);
+        put_text_line(direction == 1 ? "Ｘ方向見付面積図" : "Ｙ方向見付面積図");
+        draw_projected_area_figure(1, direction, 0, 0);
+        print_text_target(text_column, first_text_row);
+        restore_view();
+        if (direction == 1) new_page();
+    }
+    report_page_pending = 1;
+    begin_report_block();
+    print_text_at(text_column, first_text_row, [] {
+        put_text_line("見付面積計算表");
+        put_text_line("");
+        print_projected_area_tables();
+    });
+}
+
+// Without roof input: the simplified elevations of both directions on one page.
+void print_wind_area_figures(int contents_entry) {
+    print_text_at(text_column, first_text_row, [contents_entry] {
+        put_projected_area_heading("2.2.4   見付け面積（鉛直投影面積）略図", contents_entry);
+    });
+    select_canvas(nullptr);
+    set_area_view_upper_half();
+    draw_wind_area_figure(1);
+    restore_view();
+    select_canvas(nullptr);
+    set_area_view_lower_half();
+    draw_wind_area_figure(0);
+    restore_view();
+}
+
 }  // namespace
 
 void begin_report_document() {
@@ -114,6 +164,12 @@ int print_wide_text_at(int column, int row, const std::function<void()>& write_l
     select_text_target(nullptr, 1);
     write_lines();
     return print_richedit_pages_126x87(column, row);
+}
+
+void print_text_block(int row, const std::function<void()>& write_lines) {
+    begin_report_block();
+    print_text_at(text_column, row, write_lines);
+    report_page_pending = 1;
 }
 
 std::vector<int> report_levels_down(int top) {
@@ -225,4 +281,13 @@ void print_elevations(const elevation_section& section) {
             }
     }
     set_report_page_split(0);
+}
+
+void print_projected_area_pages(int contents_entry) {
+    begin_report_block();
+    if (roof_model_present() == 1)
+        print_roof_model_areas(contents_entry);
+    else
+        print_wind_area_figures(contents_entry);
+    report_page_pending = 1;
 }

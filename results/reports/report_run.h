@@ -40,6 +40,8 @@ void set_report_page_split(int use_split_units);
 // number of lines printed.
 int print_text_at(int column, int row, const std::function<void()>& write_lines);
 int print_wide_text_at(int column, int row, const std::function<void()>& write_lines);
+// A block of text on a page of its own from cell (10, row); the page then holds output.
+void print_text_block(int row, const std::function<void()>& write_lines);
 
 // The levels a storey loop of the report visits, from `top` down to the first storey;
 // a first storey that is not of timber is left out.
@@ -88,6 +90,12 @@ void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_
 
 // Starts a new page when the page holds output, and marks the new one empty.
 void start_pending_report_page();
+
+// "2.2.4" of both reports, on pages of its own: with roof input the projected-area figures
+// of X and Y on a page each and the area tables on a third; without, the simplified
+// elevations of both directions on one page. The heading records contents entry
+// `contents_entry` unless it is negative.
+void print_projected_area_pages(int contents_entry);
 
 // Whether the roof over the level (the roof block of the storey above it) holds any roof
 // plane, beam, strut, support line or load polygon.

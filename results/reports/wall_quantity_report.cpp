@@ -383,64 +383,13 @@ private:
             print_stacked_table(print_wall_quantity_ratio_table);
             report_page_pending = 1;
         }
-        if (ticked(projected_area_box)) print_projected_areas();
+        if (ticked(projected_area_box)) print_projected_area_pages(projected_area_entry);
     }
 
     void print_stacked_table(int (*write_table)()) {
         begin_report_document();
         if (report_page_pending == 1) start_pending_report_page();
         print_text_at(text_column, run_.row_offset + first_row, [&] { write_table(); });
-    }
-
-    static void print_projected_areas() {
-        begin_report_block();
-        if (roof_model_present() == 1)
-            print_roof_model_areas();
-        else
-            print_wind_area_figures();
-        report_page_pending = 1;
-    }
-
-    // The areas the roof input gives: the X figure and the Y figure on a page each, then
-    // the calculation tables.
-    static void print_roof_model_areas() {
-        for (int direction : {1, 0}) {
-            select_text_target(nullptr, 1);
-            select_canvas(nullptr);
-            set_full_page_view();
-            if (direction == 1) {
-                put_heading("2.2.4   見付面積（鉛直投影面積）略図", projected_area_entry);
-                put_text_line("");
-            }
-            put_text_line(direction == 1 ? "Ｘ方向見付面積図" : "Ｙ方向見付面積図");
-            draw_projected_area_figure(1, direction, 0, 0);
-            print_text_target(text_column, first_row);
-            restore_view();
-            if (direction == 1) new_page();
-        }
-        report_page_pending = 1;
-        begin_report_block();
-        print_text_at(text_column, first_row, [] {
-            put_text_line("見付面積計算表");
-            put_text_line("");
-            print_projected_area_tables();
-        });
-    }
-
-    // Without roof input: the simplified elevations of both directions on one page.
-    static void print_wind_area_figures() {
-        print_text_at(text_column, first_row, [] {
-            put_heading("2.2.4   見付け面積（鉛直投影面積）略図", projected_area_entry);
-            put_text_line("");
-        });
-        select_canvas(nullptr);
-        set_area_view_upper_half();
-        draw_wind_area_figure(1);
-        restore_view();
-        select_canvas(nullptr);
-        set_area_view_lower_half();
-        draw_wind_area_figure(0);
-        restore_view();
     }
 
     // The quarter division against earthquake (requirement 0) or wind (1), on the

@@ -1,19 +1,26 @@
 // "印刷実行" in the started main program: the recovery copy rewritten on every click, the
 // printer upright, the print dialog, the caption while the report prints and the closing
-// notice; and the report printed as a designer first prints one from the sample project.
+// notice; the report printed as a designer first prints one from the sample project, and
+// the sample exported as DXF drawings.
 #include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "output/paged_printing.h"
+#include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
+#include "platform/text.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_form.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/results/check_page_fixture.h"
+#include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -44,6 +51,9 @@ protected:
 
     void TearDown() override {
         platform::printer().set_orientation(platform::Orientation::portrait);
+        // The report's check write-ups leave the check pages in report mode for the result
+        // window to take back; no result window follows here.
+        clear_check_pages();
         MainWindowTest::TearDown();
     }
 
@@ -76,7 +86,7 @@ TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANo
         {"only the cover", 0, {6}, false, 1, false, "印刷終了", 1},
         {"only the wall-quantity report's cover", 1, {56}, false, 1, false, "印刷終了", 1},
         {"nothing ticked", 0, {}, false, 1, false, "印刷終了", -1},
-        {"drawings page", 2, {}, true, -1, false, nullptr, -1},
+        {"drawings page, save dialog cancelled", 2, {}, true, -1, false, nullptr, -1},
         {"no folder for the PDF", 0, {6}, false, 1, true, "印刷できませんでした", -1},
     };
     for (const auto& c : cases) {
@@ -92,6 +102,7 @@ TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANo
         std::filesystem::remove(file("DRAVEL.CRN"));
         const std::string pdf = c.pdf_folder_missing ? missing_folder_pdf : file(std::string(c.name) + ".pdf");
         if (c.print_dialog >= 0) script(PromptKind::print_dialog, "印刷", c.print_dialog, pdf);
+        if (c.page == 2) script(PromptKind::save_file, "DXFﾌｧｲﾙ|*.DXF", 0);
         if (c.notice != nullptr) script(PromptKind::confirm_box, c.notice);
         page_settings_shown = 0;
         caption_while_printing.clear();
@@ -175,6 +186,144 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsCoverContentsAndGeneralChapter) {
             EXPECT_FALSE(holds(pages[shown - 2], s.heading)) << "the heading's first page";
         }
     }
+}
+
+// The bearing-wall chapter of the sample project, every box of the page ticked and the
+// holding-strength section, which its route leaves off, with them: each section's contents
+// number is the page its heading is printed on.
+TEST_F(PrintRunTest, TheSampleProjectPrintsTheBearingWallChapterWhereItsContentsSay) {
+    provide_sample();
+    start_program();
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    platform::simulate_click(MainForm->Button31);
+    ASSERT_NE(insatu, nullptr);
+    platform::simulate_click(insatu->Button3);
+    platform::simulate_click(*insatu->check_box(150));
+    platform::finish_prompt_script();
+    const std::string pdf = file("sample.pdf");
+    script(PromptKind::print_dialog, "印刷", 1, pdf);
+    platform::script_modal_form("印刷ページ指定", platform::modal_none, [](platform::Form& form) {
+        auto& settings = static_cast<TPageSet&>(form);
+        settings.Edit1.set_text("3");
+        platform::simulate_click(settings.Button1);
+    });
+    script(PromptKind::confirm_box, "印刷終了");
+    platform::simulate_click(insatu->Button1);
+    EXPECT_TRUE(platform::finish_prompt_script().empty());
+
+    const std::vector<std::string> pages = pdf_page_texts(pdf, true);
+    ASSERT_GE(pages.size(), 10u);
+    const struct {
+        const char* entry;
+        const char* next_entry;
+        const char* heading;
+    } sections[] = {
+        {"２．耐力壁の設計", "2.1耐力壁の配置", "2.耐力壁の設計"},
+        {"2.1耐力壁の配置と有効壁長Ｌｄ及びＰｉの算定", "2.2令第４６条", "2.1耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定"},
+        {"2.2.1地震力に対する必要壁長の表", "2.2.2", "2.2.1地震力に対する必要壁長の表"},
+        {"2.3.1地震力の算定", "2.3.2", "2.3.1地震力の算定"},
+        {"2.4.3偏心率の計算", "2.4.4ねじれ", "2.4.3偏心率の計算"},
+        {"2.4.4ねじれ補正値と鉛直構面の検討", "2.4.4鉛直構面の短期荷重時応力図", "2.4.4ねじれ補正値と鉛直構面の検討"},
+        {"2.4.4鉛直構面の短期荷重時応力図", "2.4.4鉛直構面の短期荷重時検定比図", "2.4.5鉛直構面の短期荷重時断面応力図"},
+        {"2.5.1地震力による存在壁量と充足率", "2.5.2", "2.5.1存在壁量と壁量充足率（地震力による）"},
+        {"2.6.2床倍率伏図", "2.6.3", "2.6.2床倍率伏図"},
+        {"2.6.4水平構面の負担水平力に対する検定", "2.7", "2.6.4水平構面の負担水平力に対する検定"},
+        {"2.7荷重変形曲線による保有水平耐力の検討", "３．各部の設計", "2.7荷重変形曲線による保有水平耐力の検討"},
+    };
+    int chapter_page = 0;
+    for (const auto& s : sections) {
+        SCOPED_TRACE(s.entry);
+        const int shown = contents_number(pages[1], s.entry, s.next_entry);
+        ASSERT_GE(shown, 3);
+        ASSERT_LE(shown, static_cast<int>(pages.size()));
+        EXPECT_TRUE(holds(pages[shown - 1], s.heading));
+        EXPECT_FALSE(holds(pages[shown - 2], s.heading)) << "the heading's first page";
+        if (chapter_page == 0) chapter_page = shown;
+    }
+    EXPECT_TRUE(pdf_page_to_png(pdf, chapter_page, VK_TEST_OUTPUT_DIR "/sample_report_wall_chapter.png"));
+}
+
+// The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines
+// X1-X3 and Y1-Y4, sorted.
+std::vector<std::string> sample_drawing_names() {
+    std::vector<std::string> names;
+    for (const char* drawing :
+         {"1階基礎伏図", "Ｘ方向見付面積図", "Ｙ方向見付面積図", "アンカーボルトせん断算定 1階",
+          "鉛直構面の短期荷重時断面応力図 1階(屋根)", "鉛直構面の短期荷重時断面検定比図 1階(屋根)",
+          "屋根伏図 1階(屋根)", "基礎形状", "基礎反力図", "基礎梁負担荷重図(床荷重等)",
+          "基礎梁負担荷重図(詳細)", "金物伏図1階", "金凡例", "重心の計算(地震時) 1階", "床荷重伏図 1 階(屋根)",
+          "床倍率伏図 1階(屋根)", "人通口", "存在壁量と壁量充足率（地震力による） 1階",
+          "柱断面伏図(柱グルーピング結果) 1階", "柱追加・壁荷重伏図 1階", "柱梁表1階", "長期鉛直軸力伏図 1階",
+          "配筋リスト", "伏図1階(屋根)", "梁・桁・胴差算定伏図 小屋梁", "梁・桁・胴差断面伏図(梁グルーピング) 小屋梁",
+          "梁追加荷重伏図 1階(屋根)"})
+        names.push_back(std::string("sample ") + drawing + ".DXF");
+    for (const char* drawing : {"剛心の計算", "水平力による引抜き伏図", "水平力による軸力伏図(許容耐力)",
+                                "耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定"})
+        for (const char* loading : {"(加力方向未考慮時)", "(Ｘ方向正加力・Ｙ方向正加力時)", "(Ｘ方向正加力・Ｙ方向負加力時)",
+                                    "(Ｘ方向負加力・Ｙ方向正加力時)", "(Ｘ方向負加力・Ｙ方向負加力時)"})
+            names.push_back(std::string("sample ") + drawing + " " + loading + " 1階.DXF");
+    for (const char* line : {"X1", "X2", "X3", "Y1", "Y2", "Y3", "Y4"}) {
+        names.push_back(std::string("sample-") + line + "通り軸組図.DXF");
+        for (const char* loading : {"(加力方向未考慮時)", "(正加力時)", "(負加力時)"})
+            names.push_back(std::string("sample-") + line + "通り" + loading + "応力図.DXF");
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PrintRunTest, TheSampleProjectExportsEveryDrawingAsReadableDxfFiles) {
+    provide_sample();
+    start_program();
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    platform::simulate_click(MainForm->Button31);
+    ASSERT_NE(insatu, nullptr);
+    platform::finish_prompt_script();
+    show_page(2);
+    platform::simulate_click(insatu->Button3);
+    std::filesystem::create_directory(file("drawings"));
+    script(PromptKind::save_file, "DXFﾌｧｲﾙ|*.DXF", 1, file("drawings/sample.DXF"));
+    script(PromptKind::confirm_box, "ＤＸＦ出力終了");
+
+    platform::simulate_click(insatu->Button1);
+
+    EXPECT_TRUE(platform::finish_prompt_script().empty());
+    EXPECT_EQ(insatu->caption(), "印刷");
+    std::vector<std::string> names;
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::native_path(file("drawings")))) {
+        names.push_back(platform::utf8_to_cp932(entry.path().filename().string()));
+        paths.push_back(entry.path().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, sample_drawing_names());
+
+    // The bearing-wall plan carries its two tables of effective wall lengths side by side,
+    // the second 6000 to the right of the first.
+    const DxfReadback walls = read_back_dxf(
+        file("drawings/sample 耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定 (加力方向未考慮時) 1階.DXF"));
+    std::vector<long> table_columns;
+    std::vector<std::string> titles;
+    for (const std::string& line : walls.lines) {
+        // TEXT <layer> <height> <x> <y> <rotation> <text>
+        const std::vector<std::string> f = fields(line);
+        if (f.size() < 7 || f[0] != "TEXT") continue;
+        if (f[1] == "凡例・表") table_columns.push_back(std::lround(number(f[3])));
+        if (f[1] == "図面名") titles.push_back(line.substr(line.find(f[6], f[0].size() + f[1].size() + 1)));
+    }
+    EXPECT_EQ(titles, std::vector<std::string>{
+                          "1階 耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定 (加力方向未考慮時)"});
+    ASSERT_FALSE(table_columns.empty());
+    const long left = *std::min_element(table_columns.begin(), table_columns.end());
+    EXPECT_EQ(std::count(table_columns.begin(), table_columns.end(), left + 6000),
+              std::count(table_columns.begin(), table_columns.end(), left));
+
+    const DxfReadback read = run_ezdxf_script("results/dxf_files_read.py", paths);
+    ASSERT_TRUE(read.error.empty()) << read.error;
+    EXPECT_EQ(read.lines, std::vector<std::string>{"READ " + std::to_string(paths.size())});
 }
 
 }  // namespace

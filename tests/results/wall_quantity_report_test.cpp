@@ -12,6 +12,7 @@
 #include "platform/simulate.h"
 #include "report/report_frame.h"
 #include "tests/results/print_job_fixture.h"
+#include "tests/results/printed_rows.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -35,59 +36,6 @@ constexpr int cover = 56, contents = 57, outline = 59, policy = 87, method = 88,
 // Text grids of the printed page: rows of the ordinary report text and of the wide tables.
 constexpr int report_rows = 93;
 constexpr int wide_rows = 87;
-
-// A row of printed cells on a page (from 1) at a device height.
-struct printed_row {
-    int page;
-    int y;
-    std::string text;
-};
-
-// The printed rows rebuilt from the cells the printer drew, page by page.
-std::vector<printed_row> printed_rows(const platform::CanvasRecorder& recorder) {
-    const int cell_width = platform::printer().page_width() / 126;
-    std::map<std::pair<int, int>, std::map<int, std::string>> cells;
-    int page = 1;
-    for (const platform::CanvasRecord& record : recorder.records()) {
-        if (record.operation == "new_page") ++page;
-        if (record.operation == "text_out")
-            cells[{page, record.arguments.at(1)}][record.arguments.at(0) / cell_width] = record.text;
-    }
-    std::vector<printed_row> rows;
-    for (const auto& [place, by_column] : cells) {
-        std::string text;
-        for (const auto& [column, cell] : by_column) {
-            if (static_cast<int>(text.size()) < column) text.resize(static_cast<std::size_t>(column), ' ');
-            text.replace(static_cast<std::size_t>(column), cell.size(), cell);
-        }
-        rows.push_back({place.first, place.second, text});
-    }
-    return rows;
-}
-
-std::optional<printed_row> first_row_holding(const std::vector<printed_row>& rows,
-                                             const std::string& wanted) {
-    for (const printed_row& row : rows)
-        if (holds(row.text, wanted)) return row;
-    return std::nullopt;
-}
-
-// The page number printed in the page's header, after the minutes of the date.
-int printed_page_number(const std::string& page_text) {
-    std::smatch match;
-    if (!std::regex_search(page_text, match, std::regex(":[0-9]{2}([0-9]+)頁"))) return -1;
-    return std::stoi(match[1]);
-}
-
-// The number at the end of the contents entry's row.
-int contents_number(const std::vector<printed_row>& rows, int contents_page, const std::string& entry) {
-    for (const printed_row& row : rows) {
-        if (row.page != contents_page || !holds(row.text, entry)) continue;
-        std::smatch match;
-        if (std::regex_search(row.text, match, std::regex("([0-9]+) *$"))) return std::stoi(match[1]);
-    }
-    return -1;
-}
 
 // A new project on a small grid, two spans each way, with the storeys asked for.
 void shape_building(int storeys, int penthouse) {

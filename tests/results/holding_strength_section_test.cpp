@@ -1,0 +1,148 @@
+// Section 2.7 of the allowable-stress report: which diagnosis pages it prints in what order
+// under the diagnosis settings, the joint design at ultimate strength, and the model it
+// leaves behind.
+#include "results/reports/allowable_stress_report.h"
+
+#include "model/building_model.h"
+#include "model/member_tables.h"
+#include "output/paged_printing.h"
+#include "tests/results/print_job_fixture.h"
+#include "tests/results/printed_rows.h"
+#include "tests/support/diagnosis_building.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/print_readback.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+// Boxes of the page "確認申請用（許容）".
+constexpr int wall_chapter = 4, holding_strength = 150, joint_design = 152;
+
+const char* const section_heading = "2.7 荷重変形曲線による保有水平耐力の検討";
+const char* const eccentricity_heading = "偏心率の計算";
+const char* const curve_page_title = "荷重変形曲線の各点の値";
+const char* const strength_table = "  耐力と剛性";
+const char* const judgement = "判定";
+const char* const increase_factors = "保有水平耐力と許容耐力の比による通り別割増係数の算定";
+
+// Storeys over two spans each way, a plywood-and-brace wall along X and a crossed one along
+// Y on each.
+void build_storeys(int kai) {
+    build_diagnosis_grid({{0.91, 0.91}, {1.82, 1.82}, kai, std::vector<float>(static_cast<std::size_t>(kai), 2.8f)});
+    set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f);
+    set_brace_capacity(1, "筋かい45×90", 1.5f, 300.0f, 0.8f);
+    set_wall_make_up(1, 1, 0, 1, 1.0f);
+    for (int s = 0; s < kai; ++s) {
+        add_diagnosis_wall(s, 1, 1, 3, 1, 1, 1);
+        add_diagnosis_wall(s, 3, 1, 3, 3, 1, 3);
+    }
+    index_plan();
+}
+
+class HoldingStrengthTest : public PrintJobTest {
+protected:
+    void SetUp() override {
+        PrintJobTest::SetUp();
+        build_storeys(2);
+        report_document_open = 0;
+        report_page_pending = 0;
+    }
+    void TearDown() override {
+        set_wall_ratio_increase_flag(0);
+        PrintJobTest::TearDown();
+    }
+
+    void tick(const std::vector<int>& boxes) {
+        for (int number : boxes) box(number).set_checked(true);
+    }
+
+    std::vector<printed_row> rows() { return printed_rows(output.printer_recorder()); }
+
+    OutputFixture output;
+    PageSetupAnswer answer{1, 0};
+};
+
+std::optional<int> first_page_of(const std::vector<printed_row>& rows, const std::string& text) {
+    const std::optional<printed_row> row = first_row_holding(rows, text);
+    if (!row) return std::nullopt;
+    return row->page;
+}
+
+// The diagnosis settings decide which passes print: the curve pages and the strength
+// tables only with the strength check on rigid floors.
+struct settings_case {
+    std::string name;
+    int strength_check;
+    int floors;
+    bool curves_and_tables;
+};
+
+const settings_case settings_cases[] = {
+    {"StrengthCheckOnRigidFloors", 1, 0, true},
+    {"NoStrengthCheck", 0, 0, false},
+    {"FlexibleFloors", 1, 1, false},
+};
+
+class HoldingStrengthSettings : public HoldingStrengthTest,
+                                public ::testing::WithParamInterface<settings_case> {};
+
+TEST_P(HoldingStrengthSettings, EccentricityPagesThenTheJudgement) {
+    const settings_case& c = GetParam();
+    vkcom.diagnosis_state.diagnosis_route = static_cast<int16_t>(c.strength_check);
+    vkcom.diagnosis_state.floor_treatment = static_cast<int16_t>(c.floors);
+    tick({wall_chapter, holding_strength});
+    ASSERT_EQ(print_allowable_stress_report(form()), 0);
+
+    const std::vector<printed_row> printed = rows();
+    const std::optional<int> opening = first_page_of(printed, section_heading);
+    const std::optional<int> eccentricity = first_page_of(printed, eccentricity_heading);
+    const std::optional<int> verdicts = first_page_of(printed, judgement);
+    ASSERT_TRUE(opening && eccentricity && verdicts);
+    EXPECT_LT(*opening, *eccentricity);
+    EXPECT_LT(*eccentricity + 1, *verdicts) << "a page for each storey's eccentricity first";
+    EXPECT_EQ(first_page_of(printed, curve_page_title).has_value(), c.curves_and_tables);
+    EXPECT_EQ(first_page_of(printed, strength_table).has_value(), c.curves_and_tables);
+    if (c.curves_and_tables) {
+        EXPECT_LT(*first_page_of(printed, curve_page_title), *verdicts);
+    }
+    EXPECT_FALSE(first_page_of(printed, increase_factors).has_value());
+    EXPECT_EQ(get_wall_ratio_increase_flag(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, HoldingStrengthSettings, ::testing::ValuesIn(settings_cases), case_name());
+
+// Three storeys with the joints chosen by the simplified methods, which choose none for
+// them: the joint page stays empty, the legend and the joint plans follow, and the walls are
+// back at their normal strengths afterwards.
+TEST_F(HoldingStrengthTest, JointDesignWithoutAJointMethodLeavesItsTablePageEmpty) {
+    build_storeys(3);
+    vkcom.joint_method_simplified = 1;
+    tick({wall_chapter, holding_strength, joint_design});
+    ASSERT_EQ(print_allowable_stress_report(form()), 0);
+
+    const std::vector<printed_row> printed = rows();
+    const std::optional<int> factors = first_page_of(printed, increase_factors);
+    const std::optional<int> legend = first_page_of(printed, " 柱接合部伏図凡例");
+    const std::optional<int> plans = first_page_of(printed, "   接合部伏図");
+    ASSERT_TRUE(factors && legend && plans);
+    EXPECT_FALSE(first_page_of(printed, "接合部の設計（終局耐力）").has_value());
+    EXPECT_LT(*legend, *plans);
+    const int joint_page = *legend - 1;
+    EXPECT_GT(joint_page, *factors);
+    const int header_y = printed.front().y;  // the first row printed is the first page's header
+    int texts_on_joint_page = 0;
+    for (const printed_row& row : printed)
+        if (row.page == joint_page && row.y > header_y) ++texts_on_joint_page;
+    EXPECT_EQ(texts_on_joint_page, 0) << "only the page header";
+    EXPECT_EQ(get_wall_ratio_increase_flag(), 0);
+}
+
+}  // namespace
+}  // namespace vk_test

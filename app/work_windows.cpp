@@ -139,6 +139,7 @@ void open_result_display() {
     build_foundation_model();
     number_foundation_lists();
     show_maximised(*form);
+    if (Dspout) Dspout->Label4Click();
 }
 
 void open_print_job() {

@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/menus.h"
+#include "platform/pages.h"
 #include "platform/qt_bridge.h"
 
 #include <QApplication>
@@ -217,6 +218,15 @@ void Control::set_visible(bool visible) {
 
 void Control::show() { set_visible(true); }
 void Control::hide() { set_visible(false); }
+
+bool Control::showing() const {
+    for (const Control* control = this; control; control = control->parent()) {
+        if (!control->visible()) return false;
+        const auto* sheet = dynamic_cast<const TabSheet*>(control);
+        if (sheet && sheet->page_control()->active_page() != sheet) return false;
+    }
+    return true;
+}
 
 bool Control::enabled() const { return data_->widget && data_->widget->isEnabled(); }
 

@@ -71,6 +71,9 @@ public:
     virtual void set_visible(bool visible);
     void show();
     void hide();
+    // Whether the control is on screen: it and every parent visible, every tab sheet on the
+    // way the active page of its page control, and the form shown.
+    bool showing() const;
 
     bool enabled() const;
     void set_enabled(bool enabled);

@@ -1,6 +1,7 @@
 // The page handlers of the result window: for the storey, case, kind or contents chosen on
 // a page, its panes emptied and filled by the report writers and figure drawers.
 #include "results/result_window/page_handlers.h"
+#include "results/result_window/pane_writing.h"
 
 #include "calc/calc_steps.h"
 #include "calc/foundation/foundation_lists.h"
@@ -92,7 +93,6 @@ namespace {
 
 // Screen figures are drawn in model units with y flipped at the foot of the image.
 constexpr double screen_flip_height = 997.0;
-constexpr int rich_edit_kind = 0;
 constexpr int memo_kind = 4;
 
 // While alive the page's flip height is in force; the one it replaced is kept in the
@@ -112,31 +112,6 @@ private:
     double kept_;
 };
 
-// A pane is hidden while it is filled, so that it does not repaint line by line or
-// primitive by primitive, and shown again afterwards when it was showing.
-class hidden_while_filled {
-public:
-    explicit hidden_while_filled(platform::Control& pane) : pane_(pane), shown_(pane.visible()) {
-        pane_.hide();
-    }
-    ~hidden_while_filled() {
-        if (shown_) pane_.show();
-    }
-    hidden_while_filled(const hidden_while_filled&) = delete;
-    hidden_while_filled& operator=(const hidden_while_filled&) = delete;
-
-private:
-    platform::Control& pane_;
-    bool shown_;
-};
-
-// Makes the pane the current text target, emptied.
-void start_text(const platform::Control& pane, int kind) {
-    select_text_target(pane.name().c_str(), kind);
-    clear_text_target();
-}
-
-void start_rich_edit(const platform::Control& pane) { start_text(pane, rich_edit_kind); }
 
 // Makes the image the current canvas, all white.
 void start_image(platform::Image& image) {

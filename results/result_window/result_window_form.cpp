@@ -329,6 +329,7 @@ void TDspout::bind_handlers() {
     on_deactivate = [this] { FormDeactivate(); };
     PageControl1.on_change = [this] { PageControl1Change(); };
     RadioGroup36.on_click = [this] { Button11Click(); };
+    bind_switch_and_scale_handlers();
 
     Label5.on_click = RadioGroup1.on_click = [this] { Label5Click(); };
     Label29.on_click = RadioGroup27.on_click = RadioGroup28.on_click = [this] { Label29Click(); };
@@ -432,6 +433,7 @@ void TDspout::PageControl1Change() {
         show_zone_panel_on_wall_pages();
     }
     recalc_for_output();
+    Label4Click();
 }
 
 void TDspout::Button11Click() {
@@ -440,4 +442,5 @@ void TDspout::Button11Click() {
     const int zone = RadioGroup36.item_index();
     if (zone == 1 || zone == 2) calc_steps().select_zone(zone);
     recalc_for_output();
+    Label4Click();
 }

@@ -321,6 +321,9 @@ public:
     void PageControl1Change();
     // The zone selector.
     void Button11Click();
+    // Renders the top page on screen from the results of the last calculation; a flagged
+    // page once between calculations. Recalculates nothing but the holding-strength page.
+    void Label4Click();
 
     // The page handlers: each fills one page for the choice on its selectors; also run as
     // plain routines when a whole top page is rendered or the figure scale changes.
@@ -351,7 +354,41 @@ public:
     void Label36Click();
     void Label37Click();
 
+    // The switches of the check pages: output per column or beam check group, the simple or
+    // detailed check of a beam group, and the same for every group listed on the page.
+    void RadioGroup21Click();
+    void Button8Click();
+    void Button1Click();
+    void RadioGroup16Click();
+    void RadioGroup17Click();
+    void Button9Click();
+    void Button2Click();
+    void Button3Click();
+    void Button10Click();
+    // The scale submenu is offered on the figures drawn to the window's scale.
+    void PopupMenu1Popup();
+
 private:
+    // Draws the figure pages at the scale of the chosen item.
+    void choose_scale(platform::MenuItem& item, double scale);
+    void bind_switch_and_scale_handlers();
+    // The top pages and the parts they share.
+    void name_grid_line_tabs();
+    void render_general_items();
+    void render_wall_design();
+    void render_axial_forces();
+    void render_member_checks();
+    void show_check_tab_rows();
+    void render_joints();
+    void write_column_joints(bool at_ultimate_strength);
+    void render_other_checks();
+    void render_eccentricity();
+    void write_wind_centres();
+    void render_diaphragms();
+    void render_foundations();
+    void render_holding_strength();
+    void write_diagnosis_gravity_centre(const std::vector<int>& storeys, bool with_headings);
+    void write_strength_curves(bool with_tables);
     // The write-up of the selected column or beam check and the switches of its group.
     void show_column_check();
     void show_beam_check();

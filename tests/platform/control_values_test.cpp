@@ -282,4 +282,32 @@ TEST_F(ControlValues, ScreenshotOfTheFormIsAPngFile) {
     EXPECT_TRUE(Sample->Image1.grab_to_png(folder.path() + "/image.png"));
 }
 
+
+// A pane counts as on screen only while its page is the active one, every parent is visible
+// and the form is shown.
+TEST_F(ControlValues, AControlShowsOnlyOnTheActivePageOfAShownForm) {
+    SampleForm& f = *Sample;
+    f.PageControl1.set_active_page(&f.TabSheet1);
+    EXPECT_TRUE(f.Memo1.showing());
+    EXPECT_FALSE(f.RichEdit1.showing());
+
+    f.PageControl1.set_active_page(&f.TabSheet2);
+    EXPECT_TRUE(f.RichEdit1.showing());
+    EXPECT_TRUE(f.TabSheet2.showing());
+    EXPECT_FALSE(f.Memo1.showing());
+
+    f.PageControl1.hide();
+    EXPECT_TRUE(f.RichEdit1.visible());
+    EXPECT_FALSE(f.RichEdit1.showing());
+    f.PageControl1.show();
+
+    f.RichEdit1.hide();
+    EXPECT_FALSE(f.RichEdit1.showing());
+    f.RichEdit1.show();
+
+    f.hide();
+    EXPECT_FALSE(f.RichEdit1.showing());
+    EXPECT_FALSE(f.showing());
+}
+
 }  // namespace

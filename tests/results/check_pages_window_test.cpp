@@ -1,6 +1,9 @@
 // The column and beam check pages of the result window: choosing a storey or level lists
 // its checked members as tabs, shows the write-up and the figure of the selected one, and
 // sets the switches to those of its check group; choosing another tab follows it.
+#include "model/result_lists.h"
+#include "output/output_context.h"
+#include "platform/menus.h"
 #include "platform/simulate.h"
 #include "results/figures/check_switches.h"
 #include "tests/results/check_page_fixture.h"
@@ -80,6 +83,88 @@ TEST_F(CheckPagesWindow, AStoreyWithoutCheckedColumnsShowsNothing) {
     Dspout->RadioGroup34Click();
     EXPECT_EQ(Dspout->TabControl2.tab_count(), 0);
     EXPECT_TRUE(Dspout->RichEdit19.lines().empty());
+}
+
+
+// Not printing a column group is seen from every member of it, on every storey.
+TEST_F(CheckPagesWindow, NotPrintingAColumnGroupReachesItsMembersOnEveryStorey) {
+    add_column(1, 0, 0, 1);
+    add_column(1, 2, 1, 1);
+    add_column(0, 0, 0, 1);
+    hold_check_results(1, 0);
+    {
+        const platform::QuietChanges quiet(Dspout->RadioGroup34);
+        Dspout->RadioGroup34.set_item_index(2);
+    }
+    Dspout->RadioGroup34Click();
+    ASSERT_EQ(Dspout->TabControl2.tab_count(), 2);
+    Dspout->RadioGroup21.set_item_index(1);
+    EXPECT_EQ(column_group_has_output(0, 0), 0) << "no column of the group printed";
+    platform::simulate_tab_choice(Dspout->TabControl2, 1);
+    EXPECT_EQ(Dspout->RadioGroup21.item_index(), 1) << "しない";
+}
+
+// "計算指定" rewrites the write-up at once, "出力指定" leaves it; the buttons for all groups
+// change every listed group and nothing while no tab is listed.
+TEST_F(CheckPagesWindow, BeamSwitchesChangeTheListedGroupsAndOnlyTheCalculationRewrites) {
+    add_beam(0, 1, 1, 3, 1, 1, 1);
+    add_beam(0, 1, 2, 3, 2, 2, 1);
+    add_beam(1, 1, 1, 3, 1, 3, 1);
+    hold_check_results(0, 3);
+    {
+        const platform::QuietChanges quiet(Dspout->RadioGroup35);
+        Dspout->RadioGroup35.set_item_index(3);
+    }
+    Dspout->RadioGroup35Click();
+    ASSERT_EQ(Dspout->TabControl1.tab_count(), 2);
+
+    Dspout->RichEdit18.clear();
+    Dspout->RadioGroup16.set_item_index(1);
+    EXPECT_TRUE(Dspout->RichEdit18.lines().empty());
+    EXPECT_EQ(beam_group_has_flag(0, 0, 0), 0) << "not printed";
+    Dspout->RadioGroup17.set_item_index(1);
+    EXPECT_FALSE(Dspout->RichEdit18.lines().empty());
+    EXPECT_EQ(result_lists.beam_check_results[0].detailed_check(), 1);
+
+    platform::simulate_click(Dspout->Button10);
+    platform::simulate_click(Dspout->Button3);
+    EXPECT_EQ(Dspout->RadioGroup17.item_index(), 1);
+    for (int n : {0, 1}) {
+        EXPECT_EQ(result_lists.beam_check_results[n].detailed_check(), 1) << n;
+        EXPECT_EQ(beam_group_has_flag(n, 1, 1), 1) << n;
+    }
+    EXPECT_EQ(result_lists.beam_check_results[2].detailed_check(), 0) << "not listed here";
+    EXPECT_EQ(beam_group_has_flag(2, 1, 1), 0);
+
+    // A level without checked beams lists no tab.
+    beam_check_tabs.clear();
+    beam_check_tab_index = -1;
+    platform::simulate_click(Dspout->Button2);
+    EXPECT_EQ(Dspout->RadioGroup16.item_index(), 1) << "the switch still moves";
+    platform::simulate_click(Dspout->Button9);
+    EXPECT_EQ(beam_group_has_flag(0, 0, 0), 0) << "no group listed, no member changed";
+}
+
+// A scale choice redraws the figure pages at that scale, its item the only one checked.
+TEST_F(CheckPagesWindow, AScaleChoiceRedrawsTheFigurePagesAtItsScale) {
+    std::vector<double> scales;
+    on_routine = [&scales](const std::string&) { scales.push_back(output_ctx.BAIBAI); };
+    platform::simulate_menu_choice(Dspout->N581);
+    EXPECT_DOUBLE_EQ(output_ctx.BAIBAI, 0.4);
+    for (platform::MenuItem* item : {&Dspout->N11, &Dspout->N871, &Dspout->N681, &Dspout->N481})
+        EXPECT_FALSE(item->checked()) << item->name();
+    EXPECT_TRUE(Dspout->N581.checked());
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "compute_wall_quantities()") << "the wall plan first";
+    std::vector<std::string> drawn;
+    for (const std::string& call : calls)
+        if (call.rfind("draw_", 0) == 0) drawn.push_back(call.substr(0, call.find('(')));
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), "draw_hardware_plan");
+    EXPECT_EQ(calls.back().rfind("floor_has_foundation_beams", 0), 0u)
+        << "the foundation pages last, which draw nothing without foundation beams";
+    for (double scale : scales) EXPECT_DOUBLE_EQ(scale, 0.4);
+    output_ctx.BAIBAI = 1.0;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "app/main_form.h"
 #include "app/work_windows.h"
 #include "calc/calc_sequences.h"
+#include "input/text_numbers.h"
+#include "model/member_tables.h"
 #include "model/case_zone_selection.h"
 #include "platform/application.h"
 #include "platform/menus.h"
@@ -15,6 +17,7 @@
 #include "tests/results/check_page_fixture.h"
 
 #include <algorithm>
+#include <string>
 #include <memory>
 
 namespace vk_test {
@@ -175,6 +178,92 @@ TEST_F(ResultWindowMainWindowTest, WithoutZoneAnalysisTheZoneChoiceRecalculatesN
     Dspout->RadioGroup36.set_item_index(1);
     EXPECT_EQ(recalculations(), 0);
     EXPECT_EQ(current_zone, 0);
+}
+
+
+// The text of a pane as one string, for looking for a heading.
+std::string text_of(const platform::TextView& pane) {
+    std::string text;
+    for (const std::string& line : pane.lines()) text += line + "\n";
+    return text;
+}
+
+// The window opens with the general items written; another top page is written after its
+// recalculation, and the page written before keeps its text.
+TEST_F(ResultWindowMainWindowTest, OpeningWritesTheGeneralItemsAndANewTopPageItsOwnText) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    EXPECT_EQ(recalculations(), 0);
+    EXPECT_NE(text_of(w.RichEdit1).find("1.  一般事項"), std::string::npos) << text_of(w.RichEdit1);
+    EXPECT_TRUE(w.RichEdit1.visible()) << "shown again after writing";
+    EXPECT_TRUE(w.RichEdit12.lines().empty());
+    const std::vector<std::string> general_items = w.RichEdit1.lines();
+
+    platform::simulate_tab_choice(w.PageControl1, w.TabSheet9.page_index());
+    EXPECT_EQ(recalculations(), 1);
+    const std::string other = text_of(w.RichEdit12);
+    const size_t roofing = other.find("屋根葺き材等の検討");
+    const size_t eccentricity = other.find("偏心率の計算");
+    ASSERT_NE(roofing, std::string::npos) << other;
+    ASSERT_NE(eccentricity, std::string::npos) << other;
+    EXPECT_LT(roofing, eccentricity);
+    EXPECT_LT(eccentricity + std::string("偏心率の計算\n").size(), other.size()) << "with its table";
+    EXPECT_EQ(w.RichEdit1.lines(), general_items);
+}
+
+// A flagged page is written once between calculations; the diaphragm page on every call.
+TEST_F(ResultWindowMainWindowTest, AFlaggedPageIsWrittenOnceAndTheDiaphragmPageEveryTime) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    ASSERT_FALSE(w.RichEdit1.lines().empty());
+    w.RichEdit1.clear();
+    w.Label4Click();
+    EXPECT_TRUE(w.RichEdit1.lines().empty()) << "written again without a calculation";
+
+    w.PageControl1.set_active_page(&w.TabSheet38);
+    for (int call = 0; call < 2; ++call) {
+        w.RichEdit22.clear();
+        w.Label4Click();
+        EXPECT_NE(text_of(w.RichEdit22).find("2.6.4 水平構面の負担水平力に対する検定"),
+                  std::string::npos)
+            << "call " << call;
+    }
+    EXPECT_TRUE(w.RichEdit1.lines().empty()) << "a page not on screen is left alone";
+    EXPECT_EQ(recalculations(), 0);
+}
+
+// The frame tabs carry the grid-line names: the X frames stand on the Y grid lines.
+TEST_F(ResultWindowMainWindowTest, FrameTabsCarryTheGridLineNamesAndKeepTheirChoice) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    w.TabControl3.set_tab_index(1);
+    w.Label4Click();
+    ASSERT_EQ(w.TabControl3.tab_count(), vkcom.spnmax[1]);
+    ASSERT_EQ(w.TabControl4.tab_count(), vkcom.spnmax[0]);
+    for (int k = 0; k < vkcom.spnmax[1]; ++k)
+        EXPECT_EQ(w.TabControl3.tab(k), vkcom.building_shape.axis_names_y[k]);
+    for (int k = 0; k < vkcom.spnmax[0]; ++k)
+        EXPECT_EQ(w.TabControl4.tab(k), vkcom.building_shape.axis_names_x[k]);
+    EXPECT_EQ(w.TabControl3.tab_index(), 1);
+}
+
+// The holding-strength pages: the joints are designed once more at the ultimate strength and
+// the ordinary results come back afterwards.
+TEST_F(ResultWindowMainWindowTest, HoldingStrengthPagesDesignTheJointsAtUltimateStrength) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    ASSERT_EQ(get_curve_method_code(), 96);
+    w.PageControl1.set_active_page(&w.TabSheet40);
+    w.Label4Click();
+    for (const platform::TextView* pane : {&w.RichEdit24, &w.RichEdit26, &w.RichEdit28})
+        EXPECT_FALSE(pane->lines().empty()) << pane->name();
+    EXPECT_NE(text_of(w.RichEdit28).find("接合部の設計（終局耐力）"), std::string::npos);
+    EXPECT_EQ(get_wall_ratio_increase_flag(), 0);
+    EXPECT_EQ(recalculations(), 2);
 }
 
 }  // namespace

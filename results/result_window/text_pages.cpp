@@ -58,11 +58,11 @@ namespace {
 
 // The figure images are 998 units high.
 constexpr double figure_flip_height = 997.0;
-// The diagnosis settings always hold their new-project values: strengths checked by
-// load-deformation curves, rigid floors, centre of gravity from the column axial forces.
-constexpr bool strength_by_curves = true;
-constexpr bool flexible_floors = false;
-constexpr bool gravity_from_axial_forces = true;
+// The diagnosis switches of the project: the holding strength checked by load-deformation
+// curves, floors treated as flexible, the centre of gravity from the column axial forces.
+bool strength_by_curves() { return vkcom.diagnosis_state.diagnosis_route != 0; }
+bool flexible_floors() { return vkcom.diagnosis_state.floor_treatment != 0; }
+bool gravity_from_axial_forces() { return vkcom.diagnosis_state.gravity_centre_source != 0; }
 
 // Storeys from the top down: the wooden storeys and a penthouse counted as a fourth.
 std::vector<int> all_levels() {
@@ -118,7 +118,7 @@ void diaphragm_seismic_rows(const std::vector<int>& storeys) {
 void diagnosis_diaphragm_rows() {
     lines({"      通り別重量の算定"});
     storey_weight_rows(wooden_levels());
-    if (flexible_floors) return;
+    if (flexible_floors()) return;
     lines({"  ", "     水平構面の許容せん断耐力"});
     diaphragm_capacity_rows(wooden_levels());
     set_report_only(1);
@@ -394,7 +394,7 @@ void TDspout::render_foundations() {
 
 // The centre of gravity the diagnosis works from.
 void TDspout::write_diagnosis_gravity_centre(const std::vector<int>& storeys, bool with_headings) {
-    if (!gravity_from_axial_forces) {
+    if (!gravity_from_axial_forces()) {
         Ssin_Jyusin11();
         return;
     }
@@ -420,7 +420,7 @@ void TDspout::render_holding_strength() {
         out_rigid_floor_stiffness_ratio();
         write_diagnosis_gravity_centre(all_levels(), false);
         for_each_floor_from_top([](int i) { out_eccentricity(i); });
-        if (strength_by_curves) {
+        if (strength_by_curves()) {
             write_strength_curves(false);
             diagnosis_diaphragm_rows();
         }
@@ -450,7 +450,7 @@ void TDspout::render_holding_strength() {
         blank();
         out_eccentricity(i);
     });
-    if (strength_by_curves) {
+    if (strength_by_curves()) {
         // Shown after the eccentricity, which the torsion correction of the curves reads.
         write_strength_curves(true);
         set_output_suppressed(1);
@@ -489,7 +489,7 @@ void TDspout::render_holding_strength() {
 // The load-deformation curves of the lines and storeys; with flexible floors the storey
 // strength and stiffness tables instead. `with_tables` adds the tables after rigid-floor curves.
 void TDspout::write_strength_curves(bool with_tables) {
-    if (flexible_floors) {
+    if (flexible_floors()) {
         out_strength_stiffness_table();
         out_stiffness_ratio_table();
         return;

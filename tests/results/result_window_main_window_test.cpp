@@ -3,6 +3,7 @@
 // it; a new top page, a zone choice and leaving the window each recalculate once.
 #include "app/haichi_form.h"
 #include "app/main_form.h"
+#include "app/monitor_form.h"
 #include "app/work_windows.h"
 #include "calc/calc_sequences.h"
 #include "input/text_numbers.h"
@@ -30,6 +31,9 @@ protected:
         provide_sample();
         start();
         MainForm->show();
+        // The monitor's first tick brings the text input in front, as at every program
+        // start: done here, it never takes the front from the result window mid-test.
+        Moni->Timer1Timer();
         open_calculation_window();
         run_detailed_calculation();
         recorder = std::make_unique<StepRecorder>();

@@ -367,6 +367,8 @@ public:
     void Button10Click();
     // The scale submenu is offered on the figures drawn to the window's scale.
     void PopupMenu1Popup();
+    // "印刷": the page the popup menu was opened on, printed as a document of its own.
+    void Print1Click();
 
 private:
     // Draws the figure pages at the scale of the chosen item.

@@ -275,17 +275,18 @@ void print_wall_quantity_ratio(TDspout& w) {
     printed_storey at;
     if (!chosen_printed_storey(w.RadioGroup27, storey_items::three, at)) return;
     result_page_routines& r = page_routines();
-    const int item = w.RadioGroup28.item_index();
+    // The walls against the seismic force (item 0) or, otherwise, against the wind.
+    const int against_wind = w.RadioGroup28.item_index() == 0 ? 0 : 1;
     start_text();
-    put_text_line(item == 0 ? "2.5.1   存在壁量と壁量充足率（地震力による）"
-                            : "2.5.2   存在壁量と壁量充足率（風圧力による）");
+    put_text_line(against_wind == 0 ? "2.5.1   存在壁量と壁量充足率（地震力による）"
+                                    : "2.5.2   存在壁量と壁量充足率（風圧力による）");
     blank();
     put_text_line(at.label());
     print_at(6);
     r.set_effective_wall_strengths(0);
     draw_in_view(set_plan_view_upper_half, [&] { r.draw_wall_plan_figure(0, 1, 1, at.floor()); });
     start_text();
-    r.print_quarter_division_table(0, at.s, item);
+    r.print_quarter_division_table(0, at.s, against_wind);
     print_at(48);
     r.set_effective_wall_strengths(1);
 }

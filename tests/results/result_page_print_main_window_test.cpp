@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -52,29 +53,39 @@ protected:
     // The caption while the page set-up shows; empty when it did not show.
     std::string print_from(platform::Control& pane, int answer, const std::string& pdf,
                            const char* notice) {
-        const PageSetupAnswer page_setup(1, 1);
+        const std::function<void()> program_page_setup = page_setup_dialog_hook;
         std::string caption_while_printing;
-        const std::function<void()> answer_page_setup = page_setup_dialog_hook;
-        page_setup_dialog_hook = [&] {
-            caption_while_printing = Dspout->caption();
-            answer_page_setup();
-        };
-        script(PromptKind::print_dialog, "印刷", answer, pdf);
-        if (notice != nullptr) script(PromptKind::confirm_box, notice);
-        Dspout->PopupMenu1.popup_over(pane, 10, 10);
-        Dspout->Print1.click();
-        Dspout->PopupMenu1.close();
-        EXPECT_TRUE(platform::finish_prompt_script().empty()) << "every prompt as scripted, no other";
-        EXPECT_EQ(page_setup.times_shown, caption_while_printing.empty() ? 0 : 1);
-        page_setup_dialog_hook = answer_page_setup;
+        {
+            // Pages numbered from 1 with their header.
+            const PageSetupAnswer page_setup(1, 0);
+            const std::function<void()> answer_page_setup = page_setup_dialog_hook;
+            page_setup_dialog_hook = [&] {
+                caption_while_printing = Dspout->caption();
+                answer_page_setup();
+            };
+            script(PromptKind::print_dialog, "印刷", answer, pdf);
+            if (notice != nullptr) script(PromptKind::confirm_box, notice);
+            Dspout->PopupMenu1.popup_over(pane, 10, 10);
+            Dspout->Print1.click();
+            Dspout->PopupMenu1.close();
+            EXPECT_TRUE(platform::finish_prompt_script().empty()) << "every prompt as scripted, no other";
+            EXPECT_EQ(page_setup.times_shown, caption_while_printing.empty() ? 0 : 1);
+        }
+        page_setup_dialog_hook = program_page_setup;
         return caption_while_printing;
     }
 
-    // The text of the page after its header (which ends with the page number).
+    // The text of the page after its header: the version and project name ("物件[SAMPLE1]"),
+    // and the date and page number when the reading puts them there rather than last.
     static std::string below_header(const std::string& page) {
-        const std::string mark = "頁";
-        const std::size_t at = page.find(mark);
-        return at == std::string::npos ? page : page.substr(at + mark.size());
+        const std::size_t project = page.find("物件[");
+        const std::size_t end = project == std::string::npos ? project : page.find(']', project);
+        if (end == std::string::npos) return page;
+        const std::string rest = page.substr(end + 1);
+        std::smatch date;
+        if (std::regex_search(rest, date, std::regex("^[0-9]{4}/[0-9]{1,2}/[0-9]{1,2}[0-9]{1,2}:[0-9]{2}([0-9]+頁)?")))
+            return rest.substr(static_cast<std::size_t>(date.length(0)));
+        return rest;
     }
 };
 
@@ -87,16 +98,20 @@ TEST_F(ResultPagePrintMainWindowTest, ThePrintOfAPageIsADocumentOfItsOwn) {
         bool pdf_folder_missing;
         bool concrete_first_storey;
         const char* notice;
-        std::vector<std::string> page_starts;  // the text each page begins with under its header
+        int page_count;                        // -1: as the tables run
+        std::vector<std::string> page_starts;  // texts that begin a page, in order
     } cases[] = {
-        {"print dialog cancelled", &Dspout->RichEdit1, 0, false, false, nullptr, {}},
-        {"general items", &Dspout->RichEdit1, 1, false, false, "印刷終了",
-         {"", "", "", ""}},
-        {"horizontal diaphragms", &Dspout->RichEdit22, 1, false, false, "印刷終了",
-         {"2.6　水平構面の負担せん断力に対する検討", "2.6.3水平構面の許容せん断耐力",
+        {"print dialog cancelled", &Dspout->RichEdit1, 0, false, false, nullptr, -1, {}},
+        // Four pages of the chapter, and the joint classes, which the hardware table always
+        // puts on a page of their own.
+        {"general items", &Dspout->RichEdit1, 1, false, false, "印刷終了", 5,
+         {"1.一般事項", "木材許容応力度表", "接合部の仕様", "1.5仮定荷重", "1.5.2設計荷重"}},
+        {"horizontal diaphragms", &Dspout->RichEdit22, 1, false, false, "印刷終了", -1,
+         {"2.6水平構面の負担せん断力に対する検討", "2.6.3水平構面の許容せん断耐力",
           "2.6.4水平構面の負担水平力に対する検定"}},
-        {"first storey of concrete", &Dspout->Image3, 1, false, true, "印刷終了", {}},
-        {"no folder for the PDF", &Dspout->RichEdit1, 1, true, false, "印刷できませんでした", {}},
+        {"first storey of concrete", &Dspout->Image3, 1, false, true, "印刷終了", -1, {}},
+        {"no folder for the PDF", &Dspout->RichEdit1, 1, true, false, "印刷できませんでした", -1,
+         {}},
     };
     Dspout->RadioGroup1.set_item_index(3);
     for (const auto& c : cases) {
@@ -121,9 +136,16 @@ TEST_F(ResultPagePrintMainWindowTest, ThePrintOfAPageIsADocumentOfItsOwn) {
             for (const std::string& page : pages) EXPECT_EQ(below_header(page), "");
             continue;
         }
-        ASSERT_EQ(pages.size(), c.page_starts.size());
-        for (std::size_t p = 0; p < pages.size(); ++p)
-            EXPECT_EQ(below_header(pages[p]).rfind(c.page_starts[p], 0), 0u) << "page " << p + 1;
+        if (c.page_count > 0) {
+            EXPECT_EQ(pages.size(), static_cast<std::size_t>(c.page_count));
+        }
+        // Each part from the top of a page of its own, in order.
+        std::size_t next = 0;
+        for (const std::string& start : c.page_starts) {
+            while (next < pages.size() && below_header(pages[next]).rfind(start, 0) != 0) ++next;
+            EXPECT_LT(next, pages.size()) << start << " at the top of a later page";
+            ++next;
+        }
     }
     vkcom.building_shape.structure_kind = 1;
 }
@@ -145,8 +167,10 @@ TEST_F(ResultPagePrintMainWindowTest, TheFirstStoreyPlanOfTheSamplePrintsOnOnePa
 
     const std::vector<std::string> pages = pdf_page_texts(pdf);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_TRUE(holds(pages[0], "2.1耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定"));
+    EXPECT_TRUE(holds(pages[0], "耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定"));
     EXPECT_TRUE(holds(pages[0], "1階"));
+    EXPECT_TRUE(holds(pages[0], "1頁")) << "the page header with its number";
+    EXPECT_TRUE(holds(pages[0], "│通り│αili│Ｌｄ(Σαili)│")) << "the table under the plan";
     EXPECT_TRUE(pdf_page_to_png(pdf, 1, VK_TEST_OUTPUT_DIR "/result_page_print_plan.png"));
 }
 

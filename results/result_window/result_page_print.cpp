@@ -49,6 +49,7 @@
 #include "results/result_window/page_handlers.h"
 #include "results/result_window/result_window_form.h"
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>

@@ -395,6 +395,43 @@ TEST_F(ResultWindowMainWindowTest, CheckSwitchesAreKeptInTheProjectFile) {
     }
 }
 
+// The designer turns to every top page in turn: each shows its text after its
+// recalculation. Pictures of three pages are kept for looking at.
+TEST_F(ResultWindowMainWindowTest, EveryTopPageShowsItsTextWhenTurnedTo) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    // The frames of the wall stresses are figures only.
+    struct Page {
+        platform::TabSheet& sheet;
+        const platform::TextView* pane;
+        const char* picture;
+    };
+    const Page pages[] = {
+        {w.TabSheet2, &w.RichEdit4, nullptr},
+        {w.TabSheet22, nullptr, "/result_window_wall_stresses.png"},
+        {w.TabSheet3, &w.RichEdit8, nullptr},
+        {w.TabSheet4, &w.RichEdit19, nullptr},
+        {w.TabSheet5, &w.RichEdit18, nullptr},
+        {w.TabSheet7, &w.RichEdit13, nullptr},
+        {w.TabSheet9, &w.RichEdit12, "/result_window_other_checks.png"},
+        {w.TabSheet10, &w.RichEdit9, nullptr},
+        {w.TabSheet38, &w.RichEdit22, nullptr},
+        {w.TabSheet39, &w.Memo6, nullptr},
+        {w.TabSheet40, &w.RichEdit26, "/result_window_holding_strength.png"},
+        {w.TabSheet1, &w.RichEdit1, nullptr},
+    };
+    for (const Page& page : pages) {
+        platform::simulate_tab_choice(w.PageControl1, page.sheet.page_index());
+        EXPECT_EQ(w.PageControl1.active_page(), &page.sheet);
+        if (page.pane) {
+            EXPECT_FALSE(page.pane->lines().empty()) << page.pane->name();
+            EXPECT_TRUE(page.pane->visible()) << page.pane->name();
+        }
+        if (page.picture) w.grab_to_png(std::string(VK_TEST_OUTPUT_DIR) + page.picture);
+    }
+}
+
 // The result window on the two-storey sample.
 class ResultWindowTwoStoreysTest : public ResultWindowMainWindowTest {
 protected:

@@ -390,7 +390,6 @@ private:
     void render_foundations();
     void render_holding_strength();
     void write_diagnosis_gravity_centre(const std::vector<int>& storeys, bool with_headings);
-    void write_strength_curves(bool with_tables);
     // The write-up of the selected column or beam check and the switches of its group.
     void show_column_check();
     void show_beam_check();

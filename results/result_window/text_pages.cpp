@@ -137,6 +137,18 @@ void for_each_floor_from_top(Row row) {
     for (int i = vkcom.kai + vkcom.penthouse_as_fourth - 1; i >= 0; --i) row(i);
 }
 
+// The load-deformation curves of the wall lines, corrected for torsion, and of the storeys.
+void write_strength_curves() {
+    out_line_curve_pages(0);
+    out_storey_curve_pages(0);
+}
+
+// The strength and stiffness of every storey and its stiffness ratio.
+void write_storey_stiffness_tables() {
+    out_strength_stiffness_table();
+    out_stiffness_ratio_table();
+}
+
 // The keeping of the figure flip height and of the bearing walls' strengths for one call.
 class rendering_scope {
 public:
@@ -421,7 +433,11 @@ void TDspout::render_holding_strength() {
         write_diagnosis_gravity_centre(all_levels(), false);
         for_each_floor_from_top([](int i) { out_eccentricity(i); });
         if (strength_by_curves()) {
-            write_strength_curves(false);
+            if (flexible_floors()) {
+                write_storey_stiffness_tables();
+            } else {
+                write_strength_curves();
+            }
             diagnosis_diaphragm_rows();
         }
         out_mean_floor_ratio();
@@ -451,8 +467,12 @@ void TDspout::render_holding_strength() {
         out_eccentricity(i);
     });
     if (strength_by_curves()) {
-        // Shown after the eccentricity, which the torsion correction of the curves reads.
-        write_strength_curves(true);
+        // On rigid floors the curves and the storey tables are shown after the eccentricity,
+        // which the torsion correction of the curves reads; flexible floors show neither.
+        if (!flexible_floors()) {
+            write_strength_curves();
+            write_storey_stiffness_tables();
+        }
         set_output_suppressed(1);
         diagnosis_diaphragm_rows();
         set_output_suppressed(0);
@@ -484,20 +504,4 @@ void TDspout::render_holding_strength() {
     print_column_joint_plan_legend();
     set_wall_ratio_increase_flag(0);
     recalc_for_output();
-}
-
-// The load-deformation curves of the lines and storeys; with flexible floors the storey
-// strength and stiffness tables instead. `with_tables` adds the tables after rigid-floor curves.
-void TDspout::write_strength_curves(bool with_tables) {
-    if (flexible_floors()) {
-        out_strength_stiffness_table();
-        out_stiffness_ratio_table();
-        return;
-    }
-    out_line_curve_pages(0);
-    out_storey_curve_pages(0);
-    if (with_tables) {
-        out_strength_stiffness_table();
-        out_stiffness_ratio_table();
-    }
 }

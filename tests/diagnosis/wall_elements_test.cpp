@@ -132,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.0f,
                                 0.0f,
                                 {{0, element_board, 0.0f, 1.82f}, {0, element_board, 0.0f, 1.82f}}},
+                      // The diagnosis reads a wall's boards and brace from its make-up only:
+                      // a brace entered on the wall itself, without a make-up, counts nothing.
+                      wall_case{"brace_entered_on_a_wall_without_make_up",
+                                [] {
+                                    the_wall().wall_spec_no() = 0;
+                                    the_wall().brace_spec() = 1;
+                                },
+                                0.0f,
+                                0.0f,
+                                {}},
                       wall_case{"last_brace_entry",
                                 [] {
                                     set_brace_capacity(30, "筋かい45×90", 1.5f, 300.0f, 0.8f);

@@ -46,6 +46,7 @@
 #include "report/strength_checks.h"
 #include "results/figures/check_figures.h"
 #include "results/figures/check_tabs.h"
+#include "results/result_window/page_contents.h"
 #include "results/result_window/page_handlers.h"
 #include "results/result_window/result_window_form.h"
 
@@ -56,16 +57,14 @@
 
 namespace {
 
+using namespace page_contents;
+
 constexpr int text_column = 10;
 constexpr int memo_kind = 4;
 
 // The default rich-text target made current and emptied.
 void start_text() { select_text_target(nullptr, 1); }
 void start_memo() { select_text_target(nullptr, memo_kind); }
-void blank() { put_text_line(""); }
-void lines(std::initializer_list<const char*> texts) {
-    for (const char* text : texts) put_text_line(text);
-}
 // The current target printed from row `row` of the 126 x 93 grid, or of the 126 x 87 grid.
 void print_at(int row) { print_text_target(text_column, row); }
 void print_wide_at(int row) { print_richedit_pages_126x87(text_column, row); }
@@ -177,29 +176,6 @@ void for_each_foundation_floor(Action action) {
     const int lowest = first_storey_timber() ? 0 : 1;
     for (int k = vkcom.kai - 1; k >= lowest; --k)
         if (calc_steps().floor_has_foundation_beams(k) == 1) action(k);
-}
-
-// The storeys from the top down: the wooden storeys with a penthouse counted as the fourth,
-// or with any penthouse.
-std::vector<int> storeys_down(int top) {
-    std::vector<int> storeys;
-    for (int s = top; s >= 1; --s) storeys.push_back(s);
-    return storeys;
-}
-std::vector<int> all_storeys() { return storeys_down(vkcom.kai + vkcom.penthouse_as_fourth); }
-std::vector<int> without_non_wooden_first(std::vector<int> storeys) {
-    if (!first_storey_timber() && !storeys.empty() && storeys.back() == 1) storeys.pop_back();
-    return storeys;
-}
-std::vector<int> wooden_storeys() { return without_non_wooden_first(all_storeys()); }
-
-// Each loading case after its heading (which also selects it).
-template <typename Rows>
-void for_each_case(Rows rows) {
-    for (int c = 0; c < analysis_case_count; ++c) {
-        print_loading_case_heading(c, 0);
-        rows();
-    }
 }
 
 // The grid-line name of a frame tab: the Y grid lines for the frames along X.
@@ -547,39 +523,26 @@ void print_joint_check(TDspout&) {
 
 void print_other_checks(TDspout&) {
     start_text();
-    print_overturning_check();
-    lines({"", "  ", "屋根葺き材等の検討"});
-    print_roofing_uplift_check();
-    lines({"  ", "  "});
-    print_direct_below_ratio();
-    lines({"  ", "  ", "  ルート２の計算他"});
-    print_route2_judgement();
-    for_each_case([] {
-        for (int s : wooden_storeys()) print_line_drift_table(s);
-    });
-    print_storey_drift_table(1);
-    print_storey_drift_table(2);
-    lines({" ", "偏心率の計算"});
-    print_eccentricity_table(0, 0);
+    write_other_checks();
     print_at(6);
 }
 
 void print_diaphragms(TDspout&) {
     start_text();
     lines({"2.6　 水平構面の負担せん断力に対する検討", "2.6.1 通り別重量の算定"});
-    for (int s : all_storeys()) print_storey_weight_table(s, 0, 0);
+    for (int s : all_levels()) print_storey_weight_table(s, 0, 0);
     print_at(6);
     new_page();
     start_text();
     put_text_line("2.6.3 水平構面の許容せん断耐力");
-    for (int s : all_storeys()) print_diaphragm_capacity_table(s, 0);
+    for (int s : all_levels()) print_diaphragm_capacity_table(s, 0);
     print_at(6);
     new_page();
     start_text();
     put_text_line("2.6.4 水平構面の負担水平力に対する検定");
     for_each_case([] {
-        for (int s : wooden_storeys()) print_diaphragm_check_seismic(s, 0);
-        for (int s : wooden_storeys()) print_diaphragm_check_wind(s, 0, 0);
+        for (int s : wooden_levels()) print_diaphragm_check_seismic(s, 0);
+        for (int s : wooden_levels()) print_diaphragm_check_wind(s, 0, 0);
     });
     print_at(6);
 }
@@ -641,9 +604,9 @@ void print_eccentricity_and_torsion(TDspout&) {
     print_eccentricity_table(1, 0);
     print_eccentricity_table_wind(1, 0);
     lines({"      ", "      ", "重心の算定（風圧時）"});
-    for (int s : all_storeys()) print_wind_centre_tables(s, 0, 0);
+    for (int s : all_levels()) print_wind_centre_tables(s, 0, 0);
     const std::vector<int> storeys =
-        without_non_wooden_first(storeys_down(vkcom.kai + vkcom.penthouse_flag));
+        without_non_wooden_first(levels_with_penthouse());
     for_each_case([&storeys] {
         for (int s : storeys) print_torsion_correction_seismic(s, 0, 0);
         for (int s : storeys) print_torsion_correction_wind(s, 0, 0);

@@ -133,9 +133,14 @@ bool Printer::new_page() {
 }
 
 bool Printer::new_page_when_drawn() {
-    record_document_step(canvas_, "new_page");
-    if (!printing()) return false;
-    if (page_drawn_) break_pending_ = true;
+    if (!printing()) {
+        record_document_step(canvas_, "new_page");
+        return false;
+    }
+    if (page_drawn_ && !break_pending_) {
+        record_document_step(canvas_, "new_page");
+        break_pending_ = true;
+    }
     return true;
 }
 

@@ -50,7 +50,8 @@ public:
     // A break that waits for the next drawing: the page is closed and the next opened just
     // before something is drawn, so that a break with nothing drawn after it (another
     // break, or the document's end) and a break on a page still empty make no blank sheet.
-    // False outside a document.
+    // A recorder on the canvas learns only the breaks that close a drawn page. False
+    // outside a document.
     bool new_page_when_drawn();
     // Finishes the document: true only when every page reached the file or the printer.
     // A PDF file replaces the old one only then.

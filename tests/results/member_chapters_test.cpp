@@ -221,11 +221,26 @@ TEST_F(MemberChaptersTest, StoreyTablesBreakBetweenTheStoreysPrinted) {
 }
 
 TEST_F(MemberChaptersTest, RoofingStartsAPageOfItsOwnAfterATextSection) {
-    tick({5, 25, 2, 51});
-    ASSERT_EQ(print(), 0);
-    const printed_place roofing = place_of("3.7 屋根葺き材等の検討");
-    EXPECT_EQ(roofing.page, place_of("3.2.1   柱断面算定表").page + 1);
-    EXPECT_EQ(roofing.row, 6);
+    const struct {
+        std::vector<int> boxes;
+        const char* text_before;
+    } cases[] = {
+        {{5, 25, 2, 51}, "3.2.1   柱断面算定表"},
+        {{4, 14, 15, 5, 51}, "2.2.1   地震力に対する必要壁長の表"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text_before);
+        TearDown();
+        output.printer_recorder().clear();
+        SetUp();
+        for (int box : c.boxes) tick({box});
+        ASSERT_EQ(print(), 0);
+        const printed_place before = place_of(c.text_before);
+        ASSERT_GT(before.page, 0);
+        const printed_place roofing = place_of("3.7 屋根葺き材等の検討");
+        EXPECT_EQ(roofing.page, before.page + 1);
+        EXPECT_EQ(roofing.row, 6);
+    }
 }
 
 // A mat foundation adds the load totals and the divisions of its slab loads to the reaction

@@ -329,6 +329,7 @@ void TDspout::bind_handlers() {
     on_deactivate = [this] { FormDeactivate(); };
     PageControl1.on_change = [this] { PageControl1Change(); };
     RadioGroup36.on_click = [this] { Button11Click(); };
+    Print1.on_click = [this] { Print1Click(); };
     bind_switch_and_scale_handlers();
 
     Label5.on_click = RadioGroup1.on_click = [this] { Label5Click(); };

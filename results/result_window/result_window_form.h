@@ -367,6 +367,8 @@ public:
     void Button10Click();
     // The scale submenu is offered on the figures drawn to the window's scale.
     void PopupMenu1Popup();
+    // "印刷": the page the popup menu was opened on, printed as a document of its own.
+    void Print1Click();
 
 private:
     // Draws the figure pages at the scale of the chosen item.
@@ -388,7 +390,6 @@ private:
     void render_foundations();
     void render_holding_strength();
     void write_diagnosis_gravity_centre(const std::vector<int>& storeys, bool with_headings);
-    void write_strength_curves(bool with_tables);
     // The write-up of the selected column or beam check and the switches of its group.
     void show_column_check();
     void show_beam_check();

@@ -47,6 +47,7 @@
 #include "report/seismic_force_table.h"
 #include "report/strength_checks.h"
 #include "results/figures/check_tabs.h"
+#include "results/result_window/page_contents.h"
 #include "results/result_window/pane_writing.h"
 
 #include <cstdio>
@@ -56,6 +57,8 @@
 
 namespace {
 
+using namespace page_contents;
+
 // The figure images are 998 units high.
 constexpr double figure_flip_height = 997.0;
 // The diagnosis switches of the project: the holding strength checked by load-deformation
@@ -63,44 +66,6 @@ constexpr double figure_flip_height = 997.0;
 bool strength_by_curves() { return vkcom.diagnosis_state.diagnosis_route != 0; }
 bool flexible_floors() { return vkcom.diagnosis_state.floor_treatment != 0; }
 bool gravity_from_axial_forces() { return vkcom.diagnosis_state.gravity_centre_source != 0; }
-
-// Storeys from the top down: the wooden storeys and a penthouse counted as a fourth.
-std::vector<int> all_levels() {
-    std::vector<int> storeys;
-    for (int s = vkcom.kai + vkcom.penthouse_as_fourth; s >= 1; --s) storeys.push_back(s);
-    return storeys;
-}
-
-// Storeys from the top down with any penthouse.
-std::vector<int> levels_with_penthouse() {
-    std::vector<int> storeys;
-    for (int s = vkcom.kai + vkcom.penthouse_flag; s >= 1; --s) storeys.push_back(s);
-    return storeys;
-}
-
-// A concrete or steel first storey has no timber walls to check.
-std::vector<int> without_non_wooden_first(std::vector<int> storeys) {
-    if (vkcom.building_shape.structure_kind > 1 && !storeys.empty() && storeys.back() == 1)
-        storeys.pop_back();
-    return storeys;
-}
-
-std::vector<int> wooden_levels() { return without_non_wooden_first(all_levels()); }
-
-void blank() { put_text_line(""); }
-
-void lines(std::initializer_list<const char*> texts) {
-    for (const char* text : texts) put_text_line(text);
-}
-
-// Each loading case after its heading (which also selects it).
-template <typename Rows>
-void for_each_case(Rows rows) {
-    for (int c = 0; c < analysis_case_count; ++c) {
-        print_loading_case_heading(c, 0);
-        rows();
-    }
-}
 
 void storey_weight_rows(const std::vector<int>& storeys) {
     for (int s : storeys) print_storey_weight_table(s, 0, 0);
@@ -135,6 +100,18 @@ void gravity_centre_rows(const std::vector<int>& storeys) {
 template <typename Row>
 void for_each_floor_from_top(Row row) {
     for (int i = vkcom.kai + vkcom.penthouse_as_fourth - 1; i >= 0; --i) row(i);
+}
+
+// The load-deformation curves of the wall lines, corrected for torsion, and of the storeys.
+void write_strength_curves() {
+    out_line_curve_pages(0);
+    out_storey_curve_pages(0);
+}
+
+// The strength and stiffness of every storey and its stiffness ratio.
+void write_storey_stiffness_tables() {
+    out_strength_stiffness_table();
+    out_stiffness_ratio_table();
 }
 
 // The keeping of the figure flip height and of the bearing walls' strengths for one call.
@@ -321,20 +298,7 @@ void TDspout::write_column_joints(bool at_ultimate_strength) {
 void TDspout::render_other_checks() {
     const hidden_while_filled hidden(RichEdit12);
     start_rich_edit(RichEdit12);
-    print_overturning_check();
-    lines({"", "  ", "屋根葺き材等の検討"});
-    print_roofing_uplift_check();
-    lines({"  ", "  "});
-    print_direct_below_ratio();
-    lines({"  ", "  ", "  ルート２の計算他"});
-    print_route2_judgement();
-    for_each_case([] {
-        for (int s : wooden_levels()) print_line_drift_table(s);
-    });
-    print_storey_drift_table(1);
-    print_storey_drift_table(2);
-    lines({" ", "偏心率の計算"});
-    print_eccentricity_table(0, 0);
+    write_other_checks();
 }
 
 void TDspout::render_eccentricity() {
@@ -421,7 +385,11 @@ void TDspout::render_holding_strength() {
         write_diagnosis_gravity_centre(all_levels(), false);
         for_each_floor_from_top([](int i) { out_eccentricity(i); });
         if (strength_by_curves()) {
-            write_strength_curves(false);
+            if (flexible_floors()) {
+                write_storey_stiffness_tables();
+            } else {
+                write_strength_curves();
+            }
             diagnosis_diaphragm_rows();
         }
         out_mean_floor_ratio();
@@ -451,8 +419,12 @@ void TDspout::render_holding_strength() {
         out_eccentricity(i);
     });
     if (strength_by_curves()) {
-        // Shown after the eccentricity, which the torsion correction of the curves reads.
-        write_strength_curves(true);
+        // On rigid floors the curves and the storey tables are shown after the eccentricity,
+        // which the torsion correction of the curves reads; flexible floors show neither.
+        if (!flexible_floors()) {
+            write_strength_curves();
+            write_storey_stiffness_tables();
+        }
         set_output_suppressed(1);
         diagnosis_diaphragm_rows();
         set_output_suppressed(0);
@@ -484,20 +456,4 @@ void TDspout::render_holding_strength() {
     print_column_joint_plan_legend();
     set_wall_ratio_increase_flag(0);
     recalc_for_output();
-}
-
-// The load-deformation curves of the lines and storeys; with flexible floors the storey
-// strength and stiffness tables instead. `with_tables` adds the tables after rigid-floor curves.
-void TDspout::write_strength_curves(bool with_tables) {
-    if (flexible_floors()) {
-        out_strength_stiffness_table();
-        out_stiffness_ratio_table();
-        return;
-    }
-    out_line_curve_pages(0);
-    out_storey_curve_pages(0);
-    if (with_tables) {
-        out_strength_stiffness_table();
-        out_stiffness_ratio_table();
-    }
 }

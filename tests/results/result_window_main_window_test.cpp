@@ -9,6 +9,12 @@
 #include "input/text_numbers.h"
 #include "model/member_tables.h"
 #include "model/case_zone_selection.h"
+#include "model/project_file.h"
+#include "model/result_lists.h"
+#include "output/text_targets.h"
+#include "report/column_joint_tables.h"
+#include "results/figures/check_switches.h"
+#include "results/figures/check_tabs.h"
 #include "platform/application.h"
 #include "platform/menus.h"
 #include "platform/simulate.h"
@@ -18,6 +24,11 @@
 #include "tests/results/check_page_fixture.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <filesystem>
+#include <iterator>
+#include <set>
 #include <string>
 #include <memory>
 
@@ -29,6 +40,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         provide_sample();
+        provide_other_sample();
         start();
         MainForm->show();
         // The monitor's first tick brings the text input in front, as at every program
@@ -38,6 +50,9 @@ protected:
         run_detailed_calculation();
         recorder = std::make_unique<StepRecorder>();
     }
+
+    // A fixture on another sample puts it in the start folder and lists it first.
+    virtual void provide_other_sample() {}
 
     void TearDown() override {
         recorder.reset();
@@ -268,6 +283,248 @@ TEST_F(ResultWindowMainWindowTest, HoldingStrengthPagesDesignTheJointsAtUltimate
     EXPECT_NE(text_of(w.RichEdit28).find("接合部の設計（終局耐力）"), std::string::npos);
     EXPECT_EQ(get_wall_ratio_increase_flag(), 0);
     EXPECT_EQ(recalculations(), 2);
+}
+
+// The snow section of the general items stands only where snow is considered.
+TEST_F(ResultWindowMainWindowTest, TheGeneralItemsShowTheSnowLoadOnlyWhereSnowIsConsidered) {
+    struct Case {
+        int snow_load;
+        int heavy_snow;
+        bool shown;
+    };
+    const Case cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}, {0, 0, false}};
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    for (const Case& c : cases) {
+        vkcom.general_items.snow_load_flag = c.snow_load;
+        vkcom.general_items.heavy_snow_flag = c.heavy_snow;
+        vkcom.calc_once_flags[0] = 0;
+        w.Label4Click();
+        const std::string text = text_of(w.RichEdit1);
+        EXPECT_EQ(text.find("1.5.3   積雪荷重") != std::string::npos, c.shown)
+            << "snow " << c.snow_load << " heavy snow " << c.heavy_snow;
+        EXPECT_NE(text.find("1.  一般事項"), std::string::npos);
+    }
+}
+
+// Without a column-joint method the joint page stays empty and the joints at the ultimate
+// strength show only the plan legend after an empty line.
+TEST_F(ResultWindowMainWindowTest, WithoutAJointMethodOnlyTheJointLegendIsShown) {
+    recorder->answer = [](const std::string& call) -> std::optional<int> {
+        if (call.rfind("calc_column_joints", 0) != 0) return std::nullopt;
+        vkcom.overall_results.overall_codes[0] = 0;
+        return 0;
+    };
+    vkcom.overall_results.overall_codes[0] = 0;
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    w.RichEdit13.add_line("前の接合部");
+    w.PageControl1.set_active_page(&w.TabSheet7);
+    w.Label4Click();
+    EXPECT_TRUE(w.RichEdit13.lines().empty()) << text_of(w.RichEdit13);
+
+    w.PageControl1.set_active_page(&w.TabSheet40);
+    w.Label4Click();
+    select_text_target("RichEdit13", 0);
+    clear_text_target();
+    print_column_joint_plan_legend();
+    std::vector<std::string> tail = {""};
+    for (const std::string& line : w.RichEdit13.lines()) tail.push_back(line);
+    const std::vector<std::string>& joints = w.RichEdit28.lines();
+    ASSERT_GT(joints.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.rbegin(), tail.rend(), joints.rbegin())) << text_of(w.RichEdit28);
+    EXPECT_EQ(text_of(w.RichEdit28).find("接合部の設計（終局耐力）"), std::string::npos);
+    EXPECT_EQ(recalculations(), 2);
+}
+
+// The diagnosis shows the strength and stiffness tables only where the holding strength is
+// found from the load-deformation curves on rigid floors.
+TEST_F(ResultWindowMainWindowTest, TheDiagnosisShowsStiffnessTablesOnlyForCurvesOnRigidFloors) {
+    struct Case {
+        int route;
+        int floors;
+        bool tables;
+    };
+    const Case cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}, {0, 1, false}};
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    w.PageControl1.set_active_page(&w.TabSheet40);
+    for (const Case& c : cases) {
+        vkcom.diagnosis_state.diagnosis_route = static_cast<int16_t>(c.route);
+        vkcom.diagnosis_state.floor_treatment = static_cast<int16_t>(c.floors);
+        w.Label4Click();
+        const std::string judgement = text_of(w.RichEdit26);
+        const std::string context =
+            "route " + std::to_string(c.route) + " floors " + std::to_string(c.floors);
+        EXPECT_EQ(judgement.find("  耐力と剛性") != std::string::npos, c.tables) << context;
+        EXPECT_EQ(judgement.find("　剛性率") != std::string::npos, c.tables) << context;
+        for (const platform::TextView* pane : {&w.RichEdit24, &w.RichEdit28})
+            EXPECT_FALSE(pane->lines().empty()) << pane->name() << ", " << context;
+    }
+}
+
+// The output and calculation switches of the check groups are kept in the project file.
+TEST_F(ResultWindowMainWindowTest, CheckSwitchesAreKeptInTheProjectFile) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    w.PageControl1.set_active_page(&w.TabSheet4);
+    w.Label4Click();
+    ASSERT_FALSE(column_check_tabs.empty());
+    ASSERT_FALSE(beam_check_tabs.empty());
+    platform::simulate_click(w.Button1);
+    w.PageControl1.set_active_page(&w.TabSheet5);
+    platform::simulate_click(w.Button3);
+    std::vector<int> columns;
+    std::vector<int> beams;
+    for (const column_check_tab& tab : column_check_tabs) columns.push_back(tab.check_index);
+    for (const beam_check_tab& tab : beam_check_tabs) beams.push_back(tab.check_index);
+
+    const std::string path = file("SWITCHES.VKP");
+    ASSERT_EQ(write_project_file(path.c_str()), 0);
+    ASSERT_EQ(read_project_file(path.c_str()), 0);
+    for (int n : columns) EXPECT_EQ(column_group_has_output(n, 0), 0) << "column group " << n;
+    for (int n : beams) {
+        ASSERT_LT(static_cast<size_t>(n), result_lists.beam_check_results.size());
+        EXPECT_EQ(result_lists.beam_check_results[static_cast<size_t>(n)].detailed_check(), 1)
+            << "beam group " << n;
+        EXPECT_EQ(beam_group_has_flag(n, calculation_switch_flag, 0), 0) << "beam group " << n;
+    }
+}
+
+// The designer turns to every top page in turn: each shows its text after its
+// recalculation. Pictures of three pages are kept for looking at.
+TEST_F(ResultWindowMainWindowTest, EveryTopPageShowsItsTextWhenTurnedTo) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    // The frames of the wall stresses are figures only.
+    struct Page {
+        platform::TabSheet& sheet;
+        const platform::TextView* pane;
+        const char* picture;
+    };
+    const Page pages[] = {
+        {w.TabSheet2, &w.RichEdit4, nullptr},
+        {w.TabSheet22, nullptr, "/result_window_wall_stresses.png"},
+        {w.TabSheet3, &w.RichEdit8, nullptr},
+        {w.TabSheet4, &w.RichEdit19, nullptr},
+        {w.TabSheet5, &w.RichEdit18, nullptr},
+        {w.TabSheet7, &w.RichEdit13, nullptr},
+        {w.TabSheet9, &w.RichEdit12, "/result_window_other_checks.png"},
+        {w.TabSheet10, &w.RichEdit9, nullptr},
+        {w.TabSheet38, &w.RichEdit22, nullptr},
+        {w.TabSheet39, &w.Memo6, nullptr},
+        {w.TabSheet40, &w.RichEdit26, "/result_window_holding_strength.png"},
+        {w.TabSheet1, &w.RichEdit1, nullptr},
+    };
+    for (const Page& page : pages) {
+        platform::simulate_tab_choice(w.PageControl1, page.sheet.page_index());
+        EXPECT_EQ(w.PageControl1.active_page(), &page.sheet);
+        if (page.pane) {
+            EXPECT_FALSE(page.pane->lines().empty()) << page.pane->name();
+            EXPECT_TRUE(page.pane->visible()) << page.pane->name();
+        }
+        if (page.picture) w.grab_to_png(std::string(VK_TEST_OUTPUT_DIR) + page.picture);
+    }
+}
+
+// The result window on the two-storey sample.
+class ResultWindowTwoStoreysTest : public ResultWindowMainWindowTest {
+protected:
+    void provide_other_sample() override {
+        for (const char* name : {"SAMPLE2.VKP", "SAMPLE2.yne"})
+            std::filesystem::copy_file(VK_TEST_SOURCE_DIR "/../data/samples/" + std::string(name),
+                                       file(name));
+        write_file_bytes(file("VKFNAM.TXT"), file("SAMPLE2") + "\r\n");
+    }
+};
+
+// The storeys whose tables stand in a pane between the line holding `from` and the line
+// holding `to` (to the end without it), as their headings name them: " 2階 Ｘ方向" gives "2",
+// " PH階 Ｘ方向" "PH". Only headings holding `mark` count.
+std::set<std::string> storeys_listed(const platform::TextView& pane, const std::string& from,
+                                     const std::string& to, const std::string& mark) {
+    const std::string storey_mark = "階";
+    std::set<std::string> storeys;
+    bool inside = false;
+    for (const std::string& line : pane.lines()) {
+        if (!inside) {
+            inside = line.find(from) != std::string::npos;
+            continue;
+        }
+        if (!to.empty() && line.find(to) != std::string::npos) break;
+        const size_t end = line.find(storey_mark);
+        if (line.empty() || line[0] != ' ' || end == std::string::npos || end > 3) continue;
+        const std::string storey = line.substr(1, end - 1);
+        const bool named = storey == "PH" || (storey.size() == 1 && std::isdigit(
+                                                  static_cast<unsigned char>(storey[0])));
+        if (named && line.find(mark) != std::string::npos) storeys.insert(storey);
+    }
+    return storeys;
+}
+
+// The storeys each table of the check pages goes over: the timber checks leave a concrete
+// first storey out, and a penthouse not counted as a storey has only its torsion checked.
+TEST_F(ResultWindowTwoStoreysTest, EachTableGoesOverItsOwnStoreys) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    ASSERT_EQ(vkcom.kai, 2);
+    TDspout& w = *Dspout;
+    struct Section {
+        const char* what;
+        const platform::TextView& pane;
+        const char* from;
+        const char* to;
+        const char* mark;
+    };
+    const Section sections[] = {
+        {"line drift", w.RichEdit12, "ルート２の計算他", "偏心率の計算", "hi="},
+        {"wind centres", w.RichEdit9, "重心の算定（風圧時）", "ねじれ補正値の計算", ""},
+        {"torsion", w.RichEdit9, "ねじれ補正値の計算", "", ""},
+        {"weights", w.RichEdit22, "2.6.1 通り別重量の算定", "2.6.3", ""},
+        {"capacities", w.RichEdit22, "2.6.3 水平構面の許容せん断耐力", "2.6.4", ""},
+        {"diaphragm checks", w.RichEdit22, "2.6.4 水平構面の負担水平力に対する検定", "", ""},
+    };
+    using storeys = std::set<std::string>;
+    struct Building {
+        const char* what;
+        int kai;
+        int penthouse;
+        int penthouse_as_fourth;
+        int structure_kind;
+        storeys listed[std::size(sections)];
+    };
+    // The sample's second storey stands for the penthouse in the last two buildings.
+    const Building buildings[] = {
+        {"two timber storeys", 2, 0, 0, 1,
+         {{"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}}},
+        {"concrete first storey", 2, 0, 0, 2,
+         {{"2"}, {"1", "2"}, {"2"}, {"1", "2"}, {"1", "2"}, {"2"}}},
+        {"penthouse", 1, 1, 0, 1, {{"1"}, {"1"}, {"1", "PH"}, {"1"}, {"1"}, {"1"}}},
+        {"penthouse as a storey", 1, 1, 1, 1,
+         {{"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}}},
+    };
+    for (const Building& b : buildings) {
+        vkcom.kai = b.kai;
+        vkcom.penthouse_flag = b.penthouse;
+        vkcom.penthouse_as_fourth = b.penthouse_as_fourth;
+        vkcom.building_shape.structure_kind = b.structure_kind;
+        for (platform::TabSheet* page : {&w.TabSheet9, &w.TabSheet10, &w.TabSheet38}) {
+            w.PageControl1.set_active_page(page);
+            std::fill(std::begin(vkcom.calc_once_flags), std::end(vkcom.calc_once_flags), 0);
+            w.Label4Click();
+        }
+        for (size_t k = 0; k < std::size(sections); ++k)
+            EXPECT_EQ(storeys_listed(sections[k].pane, sections[k].from, sections[k].to,
+                                     sections[k].mark),
+                      b.listed[k])
+                << sections[k].what << ", " << b.what;
+    }
+    EXPECT_EQ(recalculations(), 0);
 }
 
 }  // namespace

@@ -125,7 +125,11 @@ int end_print_document() {
 
 int new_page() {
     if (output_ctx.output_suppressed) return 0;
-    if (!output_ctx.counting_pass[1]) platform::printer().new_page();
+    // The sheet is fed only when the next page gets something drawn on it: writers that
+    // end their pages with a break followed by one that begins with a break, or a section
+    // that breaks the page and then has nothing to print, put no blank sheet into the
+    // report.
+    if (!output_ctx.counting_pass[1]) platform::printer().new_page_when_drawn();
     output_ctx.line_counter = 0;
     output_ctx.header_pending = 1;
     return 0;

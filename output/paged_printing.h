@@ -33,8 +33,8 @@ int begin_plain_document(int no_printer_job);
 // the printer's document did not reach its PDF file or printer (the old file stays as it
 // was), else 0 (also when no printer job was open or output is suppressed).
 int end_print_document();
-// Breaks the page (the printer only outside the counting pass); the next line printed
-// gets a page header. Returns 0.
+// Breaks the page (the printer only outside the counting pass, its next sheet fed when
+// something is drawn on it); the next line printed gets a page header. Returns 0.
 int new_page();
 // Numbers pages afresh for the printing pass that follows a counting pass, without
 // touching the printer. Returns the new page number.

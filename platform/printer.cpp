@@ -54,7 +54,11 @@ struct Printer::Job {
 struct Printer::Surface : CanvasSurface {
     explicit Surface(Printer& owner) : owner(owner) {}
 
-    QPainter* begin_painting() override { return owner.job_ ? &owner.job_->painter : nullptr; }
+    QPainter* begin_painting() override {
+        if (!owner.job_) return nullptr;
+        owner.start_drawing();
+        return &owner.job_->painter;
+    }
     void end_painting() override {}
     int width() const override { return owner.page_width(); }
     int height() const override { return owner.page_height(); }
@@ -114,6 +118,8 @@ bool Printer::begin_document(const std::string& cp932_title) {
     job->painter.setWindow(0, 0, page_width(), page_height());
     job_ = std::move(job);
     page_number_ = 1;
+    page_drawn_ = false;
+    break_pending_ = false;
     return true;
 }
 
@@ -121,7 +127,29 @@ bool Printer::new_page() {
     record_document_step(canvas_, "new_page");
     if (!printing() || !job_->device().newPage()) return false;
     ++page_number_;
+    page_drawn_ = false;
+    break_pending_ = false;
     return true;
+}
+
+bool Printer::new_page_when_drawn() {
+    if (!printing()) {
+        record_document_step(canvas_, "new_page");
+        return false;
+    }
+    if (page_drawn_ && !break_pending_) {
+        record_document_step(canvas_, "new_page");
+        break_pending_ = true;
+    }
+    return true;
+}
+
+void Printer::start_drawing() {
+    if (break_pending_ && job_->device().newPage()) {
+        ++page_number_;
+        break_pending_ = false;
+    }
+    page_drawn_ = true;
 }
 
 bool Printer::end_document() {

@@ -47,6 +47,12 @@ public:
     bool begin_document(const std::string& cp932_title);
     // Closes the page and opens the next; false outside a document.
     bool new_page();
+    // A break that waits for the next drawing: the page is closed and the next opened just
+    // before something is drawn, so that a break with nothing drawn after it (another
+    // break, or the document's end) and a break on a page still empty make no blank sheet.
+    // A recorder on the canvas learns only the breaks that close a drawn page. False
+    // outside a document.
+    bool new_page_when_drawn();
     // Finishes the document: true only when every page reached the file or the printer.
     // A PDF file replaces the old one only then.
     bool end_document();
@@ -67,10 +73,15 @@ private:
     struct Job;
     struct Surface;
 
+    // Opens the page a waiting break asks for; the open page then holds a drawing.
+    void start_drawing();
+
     Orientation orientation_ = Orientation::portrait;
     std::string pdf_file_ = "print.pdf";
     std::string system_printer_;
     int page_number_ = 0;
+    bool page_drawn_ = false;    // something drawn on the open page
+    bool break_pending_ = false;  // a break waiting for the next drawing
     std::unique_ptr<Job> job_;
     std::unique_ptr<Surface> surface_;
     Canvas canvas_;

@@ -118,6 +118,10 @@ constexpr int text_column = 10;
 constexpr int first_row = 6;
 // Rows 4.1 takes under the chapter heading; the next section follows under it.
 constexpr int route2_judgement_rows = 20;
+// The first row of the beam write-ups' headings ("3.3" when not printed yet, then "3.3.3"),
+// and the row of a simple write-up in the upper half of the pages after.
+constexpr int beam_heading_row = 5;
+constexpr int beam_upper_row = 6;
 // A beam write-up with more loads than this fills more than half a page.
 constexpr int loads_of_half_page_beam = 4;
 
@@ -327,6 +331,15 @@ void print_storey_tables(const std::function<void(int level)>& write_table) {
 struct check_pages {
     int halves_used = 0;
     bool started = false;
+    // Where a simple write-up starts in the upper half: on the section's first page the row
+    // under its headings.
+    int upper_row = beam_upper_row;
+
+    void break_page() {
+        new_page();
+        halves_used = 0;
+        upper_row = beam_upper_row;
+    }
 };
 
 // The levels of the column and beam check lists, from the top storey down.
@@ -363,10 +376,7 @@ void print_column_checks(member_chapter_run& r) {
             const bool printed = column_group_has_output(tab.check_index, 0) == 1;
             result_lists.column_check_results[tab.check_index].report_skip() = printed ? 0 : 1;
             if (!printed) continue;
-            if (pages.halves_used == 2) {
-                new_page();
-                pages.halves_used = 0;
-            }
+            if (pages.halves_used == 2) pages.break_page();
             if (!pages.started) {
                 pages.started = true;
                 print_column_check_legend();
@@ -470,19 +480,16 @@ void print_beam_write_up(check_pages& pages, bool& tall, const checked_beam& bea
     const bool many_loads = record.position_count() > loads_of_half_page_beam;
     const auto write = [&beam] { print_beam_check_results(beam, 1); };
     if (record.detailed_check() == 1) {
-        if (pages.halves_used == 1) new_page();
+        if (pages.halves_used == 1) pages.break_page();
         print_text_at(text_column, 8, write);
         select_canvas(nullptr);
         set_ratio_view_upper_half();
         pages.halves_used = 2;
     } else {
-        if (pages.halves_used == 1 && (many_loads || tall)) {
-            new_page();
-            pages.halves_used = 0;
-        }
+        if (pages.halves_used == 1 && (many_loads || tall)) pages.break_page();
         const bool upper = ++pages.halves_used == 1;
         if (upper) tall = many_loads;
-        print_text_at(text_column, upper ? 6 : 51, write);
+        print_text_at(text_column, upper ? pages.upper_row : 51, write);
         set_pen_width(2);
         select_canvas(nullptr);
         if (upper)
@@ -514,17 +521,14 @@ void print_beam_checks(member_chapter_run& r) {
             record.report_skip() = printed ? 0 : 1;
             record.detailed_check() = beam_group_has_flag(tab.check_index, calculation_switch_flag, 1) == 1 ? 1 : 0;
             if (!printed) continue;
-            if (pages.halves_used == 2) {
-                new_page();
-                pages.halves_used = 0;
-            }
+            if (pages.halves_used == 2) pages.break_page();
             if (!pages.started) {
                 pages.started = true;
                 print_beam_check_legend();
-                print_text_at(text_column, 5, [&] {
-                    write_beam_heading_once(r);
-                    put_text_line("3.3.3   梁・桁・胴差断面検定結果");
-                });
+                pages.upper_row = beam_heading_row + print_text_at(text_column, beam_heading_row, [&] {
+                                      write_beam_heading_once(r);
+                                      put_text_line("3.3.3   梁・桁・胴差断面検定結果");
+                                  });
             }
             print_beam_write_up(pages, tall, {level, tab.x_index, tab.y_index, tab.direction, tab.check_index},
                                 record);

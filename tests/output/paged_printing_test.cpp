@@ -103,6 +103,62 @@ TEST_F(PagedPrinting, PageBreakLineGivesTwoPagesWithHeaders) {
     EXPECT_NE(pages[1].find("ABC"), std::string::npos) << pages[1];
 }
 
+// Page breaks as the report writers give them: a break straight after another, before
+// anything was drawn or at the end feeds no blank sheet; a page that holds only a figure
+// is kept.
+TEST_F(PagedPrinting, OnlyPagesWithSomethingDrawnBecomeSheets) {
+    struct sheet {
+        std::string text;    // the letter printed on it
+        std::string number;  // the page number closing its header; "" for a sheet without
+                             // header, which then holds only its letter
+    };
+    const struct {
+        const char* name;
+        int page_number_mode;
+        const char* steps;  // a letter: a line of it printed; '|': a break; '/': a drawn line
+        std::vector<sheet> sheets;
+    } cases[] = {
+        {"break after a break", 0, "A||B", {{"A", "1頁"}, {"B", "2頁"}}},
+        {"break before anything drawn", 0, "|A", {{"A", "1頁"}}},
+        {"break at the end", 0, "A|", {{"A", "1頁"}}},
+        {"page of a figure only", 0, "A|/|B", {{"A", "1頁"}, {"", ""}, {"B", "2頁"}}},
+        {"break after a break, pages not numbered", 1, "A||B", {{"A", ""}, {"B", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vk_test::PageSetupAnswer answer(1, c.page_number_mode);
+        begin_print_document();
+        for (const char* step = c.steps; *step != '\0'; ++step) {
+            if (*step == '|') {
+                new_page();
+            } else if (*step == '/') {
+                platform::Canvas& canvas = platform::printer().canvas();
+                canvas.move_to(500, 500);
+                canvas.line_to(2500, 2500);
+            } else {
+                set_lines({std::string(1, *step)});
+                print_text_target(6, 4);
+            }
+        }
+        ASSERT_EQ(end_print_document(), 0);
+        const std::vector<std::string> pages = vk_test::pdf_page_texts(fixture_.pdf_file());
+        ASSERT_EQ(pages.size(), c.sheets.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const sheet& wanted = c.sheets[i];
+            const std::string& page = pages[i];
+            if (wanted.number.empty()) {
+                if (!wanted.text.empty()) {
+                    EXPECT_EQ(page, wanted.text);
+                }
+                continue;
+            }
+            EXPECT_EQ(page.substr(0, wanted.text.size()), wanted.text) << page;
+            ASSERT_GE(page.size(), wanted.number.size());
+            EXPECT_EQ(page.substr(page.size() - wanted.number.size()), wanted.number) << page;
+        }
+    }
+}
+
 TEST_F(PagedPrinting, HeaderLineOnItsOwnGridAtNinePoints) {
     vk_test::PageSetupAnswer answer(1, 0);
     set_lines({"A"});

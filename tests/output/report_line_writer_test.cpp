@@ -93,6 +93,7 @@ TEST_F(ReportWriter, BlankLinesStopAtTheBreakAndTheRestAreDropped) {
 
 TEST_F(ReportWriter, BreakWithoutAGridDropsTheLine) {
     vkcom.building_shape.span_lengths_x[1] = 0.0;
+    report_line("FIRST");
     output_ctx.line_counter = 88;
     EXPECT_EQ(report_line("LOST"), 0);
     EXPECT_EQ(pages_broken(), 1);

@@ -119,9 +119,9 @@ TEST_P(HoldingStrengthSettings, EccentricityPagesThenTheJudgement) {
 INSTANTIATE_TEST_SUITE_P(Report, HoldingStrengthSettings, ::testing::ValuesIn(settings_cases), case_name());
 
 // Three storeys with the joints chosen by the simplified methods, which choose none for
-// them: the joint page stays empty, the legend and the joint plans follow, and the walls are
-// back at their normal strengths afterwards.
-TEST_F(HoldingStrengthTest, JointDesignWithoutAJointMethodLeavesItsTablePageEmpty) {
+// them: the joint table prints nothing and feeds no blank sheet, the legend and the joint
+// plans follow, and the walls are back at their normal strengths afterwards.
+TEST_F(HoldingStrengthTest, JointDesignWithoutAJointMethodPrintsNoJointTable) {
     build_storeys(3);
     vkcom.joint_method_simplified = 1;
     tick({wall_chapter, holding_strength, joint_design});
@@ -133,14 +133,15 @@ TEST_F(HoldingStrengthTest, JointDesignWithoutAJointMethodLeavesItsTablePageEmpt
     const std::optional<int> plans = first_page_of(printed, "   接合部伏図");
     ASSERT_TRUE(factors && legend && plans);
     EXPECT_FALSE(first_page_of(printed, "接合部の設計（終局耐力）").has_value());
+    EXPECT_LT(*factors, *legend);
     EXPECT_LT(*legend, *plans);
-    const int joint_page = *legend - 1;
-    EXPECT_GT(joint_page, *factors);
     const int header_y = printed.front().y;  // the first row printed is the first page's header
-    int texts_on_joint_page = 0;
-    for (const printed_row& row : printed)
-        if (row.page == joint_page && row.y > header_y) ++texts_on_joint_page;
-    EXPECT_EQ(texts_on_joint_page, 0) << "only the page header";
+    for (int page = *factors; page < *legend; ++page) {
+        int texts_under_header = 0;
+        for (const printed_row& row : printed)
+            if (row.page == page && row.y > header_y) ++texts_under_header;
+        EXPECT_GT(texts_under_header, 0) << "page " << page << " holds more than its header";
+    }
     EXPECT_EQ(get_wall_ratio_increase_flag(), 0);
 }
 

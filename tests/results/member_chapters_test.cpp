@@ -138,7 +138,8 @@ TEST_F(MemberChaptersTest, NoColumnGroupToPrintLeavesTheSectionOut) {
 }
 
 // Beam write-ups: simple ones two to a page unless one carries more than four loads, a
-// detailed one from the top of a page of its own.
+// detailed one from the top of a page of its own; the first one under the headings, which
+// take two rows when "3.3" was not printed before them.
 TEST_F(MemberChaptersTest, BeamWriteUpsTakeHalvesOrWholePagesByTheirSizeAndCalculation) {
     struct beam_case {
         bool detailed;
@@ -150,14 +151,16 @@ TEST_F(MemberChaptersTest, BeamWriteUpsTakeHalvesOrWholePagesByTheirSizeAndCalcu
     };
     const struct {
         const char* name;
+        bool ratio_table_before;  // 3.3.2 printed first, with the "3.3" heading
         std::vector<beam_case> beams;
         std::vector<expected_place> places;
     } cases[] = {
-        {"three simple", {{false, 0}, {false, 0}, {false, 0}}, {{0, 6}, {0, 51}, {1, 6}}},
-        {"many loads above", {{false, 5}, {false, 0}}, {{0, 6}, {1, 6}}},
-        {"many loads below", {{false, 0}, {false, 5}}, {{0, 6}, {1, 6}}},
-        {"detailed between", {{false, 0}, {true, 0}, {false, 0}}, {{0, 6}, {1, 8}, {2, 6}}},
-        {"detailed first", {{true, 0}, {false, 4}}, {{0, 8}, {1, 6}}},
+        {"three simple", false, {{false, 0}, {false, 0}, {false, 0}}, {{0, 7}, {0, 51}, {1, 6}}},
+        {"three simple after 3.3.2", true, {{false, 0}, {false, 0}, {false, 0}}, {{0, 6}, {0, 51}, {1, 6}}},
+        {"many loads above", false, {{false, 5}, {false, 0}}, {{0, 7}, {1, 6}}},
+        {"many loads below", false, {{false, 0}, {false, 5}}, {{0, 7}, {1, 6}}},
+        {"detailed between", false, {{false, 0}, {true, 0}, {false, 0}}, {{0, 7}, {1, 8}, {2, 6}}},
+        {"detailed first", false, {{true, 0}, {false, 4}}, {{0, 8}, {1, 6}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,6 +178,7 @@ TEST_F(MemberChaptersTest, BeamWriteUpsTakeHalvesOrWholePagesByTheirSizeAndCalcu
             record.report_skip() = 1;
         }
         tick({5, 26, 49});
+        if (c.ratio_table_before) tick({98});
         ASSERT_EQ(print(), 0);
         const printed_place legend = legend_place("梁・桁・胴差断面検定");
         ASSERT_GT(legend.page, 0);
@@ -217,11 +221,26 @@ TEST_F(MemberChaptersTest, StoreyTablesBreakBetweenTheStoreysPrinted) {
 }
 
 TEST_F(MemberChaptersTest, RoofingStartsAPageOfItsOwnAfterATextSection) {
-    tick({5, 25, 2, 51});
-    ASSERT_EQ(print(), 0);
-    const printed_place roofing = place_of("3.7 屋根葺き材等の検討");
-    EXPECT_EQ(roofing.page, place_of("3.2.1   柱断面算定表").page + 1);
-    EXPECT_EQ(roofing.row, 6);
+    const struct {
+        std::vector<int> boxes;
+        const char* text_before;
+    } cases[] = {
+        {{5, 25, 2, 51}, "3.2.1   柱断面算定表"},
+        {{4, 14, 15, 5, 51}, "2.2.1   地震力に対する必要壁長の表"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text_before);
+        TearDown();
+        output.printer_recorder().clear();
+        SetUp();
+        for (int box : c.boxes) tick({box});
+        ASSERT_EQ(print(), 0);
+        const printed_place before = place_of(c.text_before);
+        ASSERT_GT(before.page, 0);
+        const printed_place roofing = place_of("3.7 屋根葺き材等の検討");
+        EXPECT_EQ(roofing.page, before.page + 1);
+        EXPECT_EQ(roofing.row, 6);
+    }
 }
 
 // A mat foundation adds the load totals and the divisions of its slab loads to the reaction

@@ -199,10 +199,11 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsCoverContentsAndGeneralChapter) {
     }
 }
 
-// The bearing-wall chapter of the sample project, every box of the page ticked and the
-// holding-strength section, which its route leaves off, with them: each section's contents
-// number is the page its heading is printed on.
-TEST_F(PrintRunTest, TheSampleProjectPrintsTheBearingWallChapterWhereItsContentsSay) {
+// The sample project's whole report, every box of the page ticked and the holding-strength
+// section, which its route leaves off, with them: each sheet of the PDF carries its own page
+// number (no blank sheet between), each section's contents number is the page its heading
+// is printed on, and a section the sample has nothing for has no number and no heading.
+TEST_F(PrintRunTest, TheSampleProjectPrintsItsWholeReportWhereItsContentsSay) {
     const std::string pdf = print_sample_report([] {
         platform::simulate_click(insatu->Button3);
         platform::simulate_click(*insatu->check_box(150));
@@ -211,24 +212,39 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsTheBearingWallChapterWhereItsContents
 
     const std::vector<std::string> pages = pdf_page_texts(pdf, true);
     ASSERT_GE(pages.size(), 10u);
+    for (std::size_t sheet = 3; sheet <= pages.size(); ++sheet)
+        EXPECT_TRUE(holds(pages[sheet - 1], std::to_string(sheet) + "頁")) << "sheet " << sheet;
     const struct {
         const char* entry;
         const char* next_entry;
         const char* heading;
+        const char* picture;  // the page kept as a picture in the build folder, or null
     } sections[] = {
-        {"２．耐力壁の設計", "2.1耐力壁の配置", "2.耐力壁の設計"},
-        {"2.1耐力壁の配置と有効壁長Ｌｄ及びＰｉの算定", "2.2令第４６条", "2.1耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定"},
-        {"2.2.1地震力に対する必要壁長の表", "2.2.2", "2.2.1地震力に対する必要壁長の表"},
-        {"2.3.1地震力の算定", "2.3.2", "2.3.1地震力の算定"},
-        {"2.4.3偏心率の計算", "2.4.4ねじれ", "2.4.3偏心率の計算"},
-        {"2.4.4ねじれ補正値と鉛直構面の検討", "2.4.4鉛直構面の短期荷重時応力図", "2.4.4ねじれ補正値と鉛直構面の検討"},
-        {"2.4.4鉛直構面の短期荷重時応力図", "2.4.4鉛直構面の短期荷重時検定比図", "2.4.5鉛直構面の短期荷重時断面応力図"},
-        {"2.5.1地震力による存在壁量と充足率", "2.5.2", "2.5.1存在壁量と壁量充足率（地震力による）"},
-        {"2.6.2床倍率伏図", "2.6.3", "2.6.2床倍率伏図"},
-        {"2.6.4水平構面の負担水平力に対する検定", "2.7", "2.6.4水平構面の負担水平力に対する検定"},
-        {"2.7荷重変形曲線による保有水平耐力の検討", "３．各部の設計", "2.7荷重変形曲線による保有水平耐力の検討"},
+        {"２．耐力壁の設計", "2.1耐力壁の配置", "2.耐力壁の設計", "sample_report_wall_chapter.png"},
+        {"2.1耐力壁の配置と有効壁長Ｌｄ及びＰｉの算定", "2.2令第４６条", "2.1耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定", nullptr},
+        {"2.2.1地震力に対する必要壁長の表", "2.2.2", "2.2.1地震力に対する必要壁長の表", nullptr},
+        {"2.3.1地震力の算定", "2.3.2", "2.3.1地震力の算定", nullptr},
+        {"2.4.3偏心率の計算", "2.4.4ねじれ", "2.4.3偏心率の計算", nullptr},
+        {"2.4.4ねじれ補正値と鉛直構面の検討", "2.4.4鉛直構面の短期荷重時応力図", "2.4.4ねじれ補正値と鉛直構面の検討", nullptr},
+        {"2.4.4鉛直構面の短期荷重時応力図", "2.4.4鉛直構面の短期荷重時検定比図", "2.4.5鉛直構面の短期荷重時断面応力図", nullptr},
+        {"2.5.1地震力による存在壁量と充足率", "2.5.2", "2.5.1存在壁量と壁量充足率（地震力による）", nullptr},
+        {"2.6.2床倍率伏図", "2.6.3", "2.6.2床倍率伏図", nullptr},
+        {"2.6.4水平構面の負担水平力に対する検定", "2.7", "2.6.4水平構面の負担水平力に対する検定", nullptr},
+        {"2.7荷重変形曲線による保有水平耐力の検討", "３．各部の設計", "2.7荷重変形曲線による保有水平耐力の検討", nullptr},
+        {"３．各部の設計", "3.1軸力", "3.各部の設計", "sample_report_member_chapter.png"},
+        {"3.1軸力", "3.1.1", "3.1軸力", nullptr},
+        {"3.1.1水平力による耐力壁の応力", "3.1.2", "3.1.1耐力壁の許容耐力・軸力", nullptr},
+        {"3.1.2柱の軸力", "3.2柱の設計", "3.1.2柱の軸力", nullptr},
+        {"3.2柱の設計", "3.3梁", "3.2柱の設計", nullptr},
+        {"3.3梁・桁・胴差の設計", "3.4たる木", "3.3梁・桁・胴差の設計", nullptr},
+        {"3.5接合部の設計", "3.6基礎", "3.5接合部の設計", nullptr},
+        {"3.6基礎の設計", "3.7屋根", "3.6基礎の設計", nullptr},
+        {"3.7屋根葺き材等の検討", "４．ルート２", "3.7屋根葺き材等の検討", nullptr},
+        {"４．ルート２の計算他", "4.1ルート２", "４．ルート２の計算他", "sample_report_route2_chapter.png"},
+        {"4.2層間変形角", "4.3剛性率", "4.2通り別層間変形角の検討", nullptr},
+        {"4.3剛性率", "4.4転倒", "4.3剛性率", nullptr},
+        {"4.4転倒の検討", "4.5壁", "4.4転倒の検討", nullptr},
     };
-    int chapter_page = 0;
     for (const auto& s : sections) {
         SCOPED_TRACE(s.entry);
         const int shown = contents_number(pages[1], s.entry, s.next_entry);
@@ -236,9 +252,25 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsTheBearingWallChapterWhereItsContents
         ASSERT_LE(shown, static_cast<int>(pages.size()));
         EXPECT_TRUE(holds(pages[shown - 1], s.heading));
         EXPECT_FALSE(holds(pages[shown - 2], s.heading)) << "the heading's first page";
-        if (chapter_page == 0) chapter_page = shown;
+        if (s.picture != nullptr) {
+            EXPECT_TRUE(pdf_page_to_png(pdf, shown, VK_TEST_OUTPUT_DIR "/" + std::string(s.picture)));
+        }
     }
-    EXPECT_TRUE(pdf_page_to_png(pdf, chapter_page, VK_TEST_OUTPUT_DIR "/sample_report_wall_chapter.png"));
+    // Secondary members and the route-2 table: nothing in the sample to print.
+    const struct {
+        const char* entry;
+        const char* next_entry;
+        const char* heading;
+    } sections_left_out[] = {
+        {"3.4たる木・母屋他の設計", "3.5接合部", "たる木・母屋他の設計"},
+        {"4.1ルート２判定表", "4.2層間", "ルート２判定"},
+    };
+    for (const auto& s : sections_left_out) {
+        SCOPED_TRACE(s.entry);
+        EXPECT_EQ(contents_number(pages[1], s.entry, s.next_entry), 0);
+        for (std::size_t sheet = 3; sheet <= pages.size(); ++sheet)
+            EXPECT_FALSE(holds(pages[sheet - 1], s.heading)) << "sheet " << sheet;
+    }
 }
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines

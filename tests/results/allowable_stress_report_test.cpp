@@ -14,6 +14,7 @@
 #include "model/member_tables.h"
 #include "tests/support/foundation_builder.h"
 #include "tests/support/output_fixture.h"
+#include "tests/results/printed_report_pages.h"
 #include "tests/support/print_readback.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The rows of text of one printed page, by row of the 126 x 93 grid.
-using printed_page = std::map<int, std::string>;
-
-// Where a text was printed: page from 1, row of the page grid.
-struct place {
-    int page = 0;
-    int row = -1;
-};
+using vk_test::printed_page;
+using place = vk_test::printed_place;
 
 class AllowableStressReportTest : public ::testing::Test {
 protected:
@@ -81,23 +76,7 @@ protected:
     int print() { return print_allowable_stress_report(*insatu); }
 
     // The printed pages rebuilt from the printer's text cells.
-    std::vector<printed_page> printed_pages() {
-        const int row_height = platform::printer().page_height() / 93;
-        const int column_width = platform::printer().page_width() / 126;
-        std::vector<printed_page> pages;
-        for (const platform::CanvasRecord& record : output.printer_recorder().records()) {
-            if (record.operation == "begin_document" || record.operation == "new_page") pages.emplace_back();
-            if (record.operation != "text_out" || pages.empty()) continue;
-            const int x = record.arguments.at(0);
-            const int y = record.arguments.at(1);
-            if (x % column_width != 0 || y % row_height != 0) continue;  // a figure's text
-            std::string& row = pages.back()[y / row_height];
-            const std::size_t column = x / column_width;
-            if (row.size() < column + record.text.size()) row.resize(column + record.text.size(), ' ');
-            row.replace(column, record.text.size(), record.text);
-        }
-        return pages;
-    }
+    std::vector<printed_page> printed_pages() { return vk_test::printed_pages(output.printer_recorder()); }
 
     // The first place from page `first_page` on.
     place first_place_of(const std::string& text, int first_page = 1) {

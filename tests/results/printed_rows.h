@@ -14,6 +14,25 @@
 
 namespace vk_test {
 
+// Text grids of the printed page: rows of the ordinary report text and of the wide tables.
+constexpr int report_rows = 93;
+constexpr int wide_rows = 87;
+
+// Where a heading stands: printed page (from 1), row and the grid of its text.
+struct heading_place {
+    std::string text;
+    int page;
+    int row;
+    int grid_rows = report_rows;
+};
+
+// The boxes of a report ticked together, and where their headings stand.
+struct layout_case {
+    std::string name;
+    std::vector<int> boxes;
+    std::vector<heading_place> headings;
+};
+
 // A row of printed cells on a page (from 1) at a device height.
 struct printed_row {
     int page;

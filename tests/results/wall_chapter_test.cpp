@@ -71,8 +71,6 @@ constexpr int cover = 6, contents = 7, wall_chapter = 4, zone_parts = 148, spec_
               rigidity_centre = 32, torsion = 97, sufficiency = 42, sufficiency_seismic = 44,
               sufficiency_wind = 45, diaphragms = 100, holding_strength = 150, line_weights = 101, diaphragm_check = 104;
 
-constexpr int report_rows = 93;
-constexpr int wide_rows = 87;
 
 int row_height(int grid_rows) {
     return platform::printer().page_height() / grid_rows;
@@ -92,19 +90,6 @@ std::vector<int> pages_holding(const std::vector<printed_row>& rows, const std::
     return pages;
 }
 
-// Where a heading stands: printed page (from 1), row and the grid of its text.
-struct heading_place {
-    std::string text;
-    int page;
-    int row;
-    int grid_rows = report_rows;
-};
-
-struct layout_case {
-    std::string name;
-    std::vector<int> boxes;
-    std::vector<heading_place> headings;
-};
 
 const layout_case layout_cases[] = {
     {"WindAndRatioTablesAloneShareAPage",

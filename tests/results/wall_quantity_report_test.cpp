@@ -33,9 +33,6 @@ constexpr int cover = 56, contents = 57, outline = 59, policy = 87, method = 88,
               wall_layout = 66, seismic_table = 68, wind_table = 69, ratio_table = 70, sufficiency_seismic = 77,
               centroid = 72, rigidity_centre = 73, joint_plans = 61;
 
-// Text grids of the printed page: rows of the ordinary report text and of the wide tables.
-constexpr int report_rows = 93;
-constexpr int wide_rows = 87;
 
 // A new project on a small grid, two spans each way, with the storeys asked for.
 void shape_building(int storeys, int penthouse) {
@@ -70,19 +67,6 @@ protected:
     PageSetupAnswer answer{1, 0};
 };
 
-// Where a heading stands: printed page (from 1), row and the grid of its text.
-struct heading_place {
-    std::string text;
-    int page;
-    int row;
-    int grid_rows = report_rows;
-};
-
-struct layout_case {
-    std::string name;
-    std::vector<int> boxes;
-    std::vector<heading_place> headings;
-};
 
 const layout_case layout_cases[] = {
     {"OutlinePolicyAndMethodStackOnOnePage",

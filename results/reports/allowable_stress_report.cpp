@@ -63,8 +63,6 @@ constexpr int foundation_checklist_part = 3;
 // The contents entries up to section 2.7 that a counted run fills afresh.
 constexpr int last_counted_contents_entry = 50;
 
-constexpr int text_column = 10;
-constexpr int first_row = 6;
 // Rows the building outline takes at the top of its page; the design policy follows under it.
 constexpr int building_outline_rows = 38;
 constexpr int design_policy_rows = 15;
@@ -96,7 +94,7 @@ struct section_header {
 void print_cover() {
     begin_report_document();
     suppress_page_numbers(1);
-    print_text_at(text_column, 16, [] { print_title_page(); });
+    print_text_at(report_text_column, 16, [] { print_title_page(); });
     suppress_page_numbers(0);
     report_page_pending = 1;
 }
@@ -110,10 +108,10 @@ void print_contents(const allowable_stress_run& r) {
     const int omit_empty = r.ticked(omit_empty_contents_box) ? 1 : 0;
     begin_report_block();
     suppress_page_numbers(1);
-    print_text_at(text_column, 4, [&] { print_table_of_contents(0, omit_empty); });
+    print_text_at(report_text_column, 4, [&] { print_table_of_contents(0, omit_empty); });
     if (r.ticked(zone_contents_box) && vkcom.zone_info.zone_analysis_flag != 0) {
         new_page();
-        print_text_at(text_column, 4, [&] { print_zone_table_of_contents(omit_empty); });
+        print_text_at(report_text_column, 4, [&] { print_zone_table_of_contents(omit_empty); });
     }
     suppress_page_numbers(0);
     report_page_pending = 1;
@@ -123,7 +121,7 @@ void print_contents(const allowable_stress_run& r) {
 void print_outline_and_policy(allowable_stress_run& r) {
     if (r.ticked(building_outline_box)) {
         begin_report_block();
-        print_text_at(text_column, first_row, [] {
+        print_text_at(report_text_column, report_first_row, [] {
             print_general_items_heading();
             print_building_outline();
         });
@@ -131,7 +129,7 @@ void print_outline_and_policy(allowable_stress_run& r) {
     }
     if (r.ticked(design_policy_box)) {
         begin_report_block();
-        print_text_at(text_column, r.run.row_offset + first_row, [] { print_design_policy(); });
+        print_text_at(report_text_column, r.run.row_offset + report_first_row, [] { print_design_policy(); });
         r.run.row_offset += design_policy_rows;
     }
     if (r.run.row_offset > 0) report_page_pending = 1;
@@ -142,7 +140,7 @@ void print_outline_and_policy(allowable_stress_run& r) {
 // carries the two foundation sketches.
 void print_checklist(const allowable_stress_run& r) {
     section_header heading{[] {
-        print_text_at(text_column, 5, [] {
+        print_text_at(report_text_column, 5, [] {
             put_text_line("1.3  仕様規定と構造計算の検討必要項目チェックリスト");
             record_contents_page(checklist_entry);
         });
@@ -151,7 +149,7 @@ void print_checklist(const allowable_stress_run& r) {
         if (!r.ticked(first_checklist_part_box + part)) continue;
         begin_report_block();
         heading.write_once();
-        print_text_at(text_column, first_row, [part] { print_spec_checklist_page(part); });
+        print_text_at(report_text_column, report_first_row, [part] { print_spec_checklist_page(part); });
         if (part == foundation_checklist_part) {
             set_checklist_view();
             draw_checklist_foundation_sketch_1(1130.0, -1150.0);
@@ -164,26 +162,26 @@ void print_checklist(const allowable_stress_run& r) {
 // 1.4: the materials, the timber, concrete and bar stresses and the hardware on one page.
 void print_materials() {
     begin_report_block();
-    print_text_at(text_column, first_row, [] {
+    print_text_at(report_text_column, report_first_row, [] {
         print_materials_heading();
         keep_lines_together(10);
     });
-    print_text_at(text_column, 9, [] { print_timber_allowable_stress_table(); });
-    print_text_at(text_column, 29, [] { print_concrete_rebar_stress_tables(); });
-    print_text_at(text_column, 50, [] { print_hardware_capacity_table(); });
+    print_text_at(report_text_column, 9, [] { print_timber_allowable_stress_table(); });
+    print_text_at(report_text_column, 29, [] { print_concrete_rebar_stress_tables(); });
+    print_text_at(report_text_column, 50, [] { print_hardware_capacity_table(); });
     report_page_pending = 1;
 }
 
 // 1.5: dead loads, design loads, then snow, wind and seismic basis on a third page.
 void print_assumed_loads() {
     begin_report_block();
-    print_text_at(text_column, first_row, [] { print_dead_loads(); });
+    print_text_at(report_text_column, report_first_row, [] { print_dead_loads(); });
     new_page();
-    print_text_at(text_column, first_row, [] { print_design_loads(); });
+    print_text_at(report_text_column, report_first_row, [] { print_design_loads(); });
     new_page();
-    print_text_at(text_column, first_row, [] { print_snow_load(); });
-    print_text_at(text_column, 24, [] { print_wind_velocity_pressure(); });
-    print_text_at(text_column, 45, [] { print_seismic_force_basis(); });
+    print_text_at(report_text_column, report_first_row, [] { print_snow_load(); });
+    print_text_at(report_text_column, 24, [] { print_wind_velocity_pressure(); });
+    print_text_at(report_text_column, 45, [] { print_seismic_force_basis(); });
     report_page_pending = 1;
 }
 
@@ -234,7 +232,7 @@ void print_load_plans(allowable_stress_run& r) {
                           "      又、数値の前に*が付いている場合、追加荷重はその部材の断面計算にのみ考慮している"});
     if (r.ticked(line_loads_box) && check_line_loads_present() == 0) {
         print_load_plan_section(r, "  線荷重伏図", 4, plan_caption, {});
-        print_text_block(first_row, [] {
+        print_text_block(report_first_row, [] {
             put_text_line("線荷重リスト");
             put_text_line("");
             print_line_load_list();
@@ -286,7 +284,7 @@ void print_roof_plans() {
     for (int level : levels_from_top()) {
         if (!roof_level_has_items(level)) continue;
         begin_report_block();
-        print_text_at(text_column, first_row, [level] {
+        print_text_at(report_text_column, report_first_row, [level] {
             put_text_line(storey_caption(level) + " ( 屋根 )");
             put_text_line(plan_symbol_note);
         });
@@ -303,7 +301,7 @@ void print_outline_plans(const allowable_stress_run& r) {
     print_foundation_outline_plans();
     print_roof_plans();
     if (r.ticked(axis_table_box))
-        print_text_block(first_row, [] {
+        print_text_block(report_first_row, [] {
             put_text_line("   軸名とスパン長");
             put_text_line("");
             print_grid_axis_spans();
@@ -320,7 +318,7 @@ void print_framing_elevations() {
                       },
                       [](const elevation_window& w) { draw_framing_elevation(w.direction, w.line); },
                       [](const elevation_window&) {
-                          print_text_at(text_column, first_row, [] { put_text_line(" "); });
+                          print_text_at(report_text_column, report_first_row, [] { put_text_line(" "); });
                       }});
 }
 

@@ -36,9 +36,6 @@
 
 namespace {
 
-constexpr int text_column = 10;
-constexpr int first_row = 6;
-
 enum holding_strength_box {
     section_box = 150,
     joint_design_box = 152,
@@ -199,7 +196,7 @@ private:
     }
 
     static void print_collected_text() {
-        print_richedit_pages_126x87(text_column, first_row);
+        print_richedit_pages_126x87(report_text_column, report_first_row);
         report_page_pending = 1;
     }
 
@@ -219,7 +216,7 @@ private:
         recalc_for_output();
         print_joint_table();
         begin_report_block();
-        print_text_at(text_column, first_row, [] {
+        print_text_at(report_text_column, report_first_row, [] {
             put_text_line("");
             print_column_joint_plan_legend();
         });
@@ -229,7 +226,7 @@ private:
 
     static void print_joint_table() {
         begin_report_block();
-        print_text_at(text_column, first_row, [] {
+        print_text_at(report_text_column, report_first_row, [] {
             const int method = column_joint_method();
             if (method < 1 || method > 3) return;
             put_text_line(platform::format_text(

@@ -114,8 +114,6 @@ enum contents_entry {
     route2_chapter_entry = 41,
 };
 
-constexpr int text_column = 10;
-constexpr int first_row = 6;
 // Rows 4.1 takes under the chapter heading; the next section follows under it.
 constexpr int route2_judgement_rows = 20;
 // The first row of the beam write-ups' headings ("3.3" when not printed yet, then "3.3.3"),
@@ -199,7 +197,7 @@ void print_wall_strength_elevations() {
                           [](const elevation_window& w) { draw_wall_strength_elevation(w.direction, w.line); },
                           [analysis_case](const elevation_window& w) {
                               if (!w.upper_half) return;
-                              print_text_at(text_column, 10, [analysis_case] {
+                              print_text_at(report_text_column, 10, [analysis_case] {
                                   print_loading_case_heading(analysis_case, 3);
                               });
                           }});
@@ -213,10 +211,10 @@ bool snow_in_design() {
 }
 
 void print_long_term_axial_tables() {
-    print_text_block(first_row, [] { print_column_axial_long_term(1); });
+    print_text_block(report_first_row, [] { print_column_axial_long_term(1); });
     if (!snow_in_design()) return;
     new_page();
-    print_text_at(text_column, first_row, [] { print_column_axial_snow(1); });
+    print_text_at(report_text_column, report_first_row, [] { print_column_axial_snow(1); });
 }
 
 std::string axial_total_line(int kind, int level) {
@@ -319,7 +317,7 @@ void print_axial_forces(const member_chapter_run& r) {
 void print_storey_tables(const std::function<void(int level)>& write_table) {
     begin_report_block();
     for (int level : levels_from_top()) {
-        print_text_at(text_column, first_row, [&] { write_table(level); });
+        print_text_at(report_text_column, report_first_row, [&] { write_table(level); });
         const bool another_follows = level > 1 || (level == 1 && vkcom.building_shape.structure_kind == 1);
         if (another_follows) new_page();
     }
@@ -380,13 +378,13 @@ void print_column_checks(member_chapter_run& r) {
             if (!pages.started) {
                 pages.started = true;
                 print_column_check_legend();
-                print_text_at(text_column, first_row, [&] {
+                print_text_at(report_text_column, report_first_row, [&] {
                     write_column_heading_once(r);
                     put_text_line("3.2.2   柱断面検定結果");
                 });
             }
             const bool upper = ++pages.halves_used == 1;
-            print_text_at(text_column, upper ? 8 : 52, [&] {
+            print_text_at(report_text_column, upper ? 8 : 52, [&] {
                 print_column_check_results({level, tab.x_index, tab.y_index, tab.check_index, tab.column_index});
             });
             select_canvas(nullptr);
@@ -481,7 +479,7 @@ void print_beam_write_up(check_pages& pages, bool& tall, const checked_beam& bea
     const auto write = [&beam] { print_beam_check_results(beam, 1); };
     if (record.detailed_check() == 1) {
         if (pages.halves_used == 1) pages.break_page();
-        print_text_at(text_column, 8, write);
+        print_text_at(report_text_column, 8, write);
         select_canvas(nullptr);
         set_ratio_view_upper_half();
         pages.halves_used = 2;
@@ -489,7 +487,7 @@ void print_beam_write_up(check_pages& pages, bool& tall, const checked_beam& bea
         if (pages.halves_used == 1 && (many_loads || tall)) pages.break_page();
         const bool upper = ++pages.halves_used == 1;
         if (upper) tall = many_loads;
-        print_text_at(text_column, upper ? pages.upper_row : 51, write);
+        print_text_at(report_text_column, upper ? pages.upper_row : 51, write);
         set_pen_width(2);
         select_canvas(nullptr);
         if (upper)
@@ -525,7 +523,7 @@ void print_beam_checks(member_chapter_run& r) {
             if (!pages.started) {
                 pages.started = true;
                 print_beam_check_legend();
-                pages.upper_row = beam_heading_row + print_text_at(text_column, beam_heading_row, [&] {
+                pages.upper_row = beam_heading_row + print_text_at(report_text_column, beam_heading_row, [&] {
                                       write_beam_heading_once(r);
                                       put_text_line("3.3.3   梁・桁・胴差断面検定結果");
                                   });
@@ -592,7 +590,7 @@ int column_joint_method() {
 }
 
 void print_column_joint_design() {
-    print_text_block(first_row, [] {
+    print_text_block(report_first_row, [] {
         const int method = column_joint_method();
         if (method < 1 || method > 3) return;
         put_heading("3.5  接合部の設計", joints_entry);
@@ -668,7 +666,7 @@ void print_joints(const member_chapter_run& r) {
     if (r.ticked(uplift_check_box)) print_column_joint_design();
     const bool beam_joints_present = find_beam_joints() == 0;
     if (r.ticked(joint_legend_box))
-        print_text_block(first_row, [beam_joints_present] {
+        print_text_block(report_first_row, [beam_joints_present] {
             put_text_line("");
             print_column_joint_plan_legend();
             if (beam_joints_present) print_beam_joint_legend();
@@ -678,7 +676,7 @@ void print_joints(const member_chapter_run& r) {
         if (beam_joints_present) print_beam_joint_plans();
     }
     if (r.ticked(sill_and_anchor_box))
-        print_foundation_beam_checks(first_row, [](int level) {
+        print_foundation_beam_checks(report_first_row, [](int level) {
             check_sill_bending(level);
             put_text_line("\f");
             set_line_count(6);
@@ -775,7 +773,7 @@ void print_foundation_layout(member_chapter_run& r) {
                           {"      　　　　　 　　 　　   　上:開口高さ(mm)　　中:開口幅(mm)　　下:直交する部材との交点(下･左)からの距離(mm)"},
                           {}});
     new_page();
-    print_text_at(text_column, first_row, [mat] {
+    print_text_at(report_text_column, report_first_row, [mat] {
         put_text_line("");
         if (!mat) {
             print_foundation_shape_list(0);
@@ -841,7 +839,7 @@ void print_foundation_reactions(member_chapter_run& r) {
 // A text of foundation checks that also draw on the page: full-page view, the header rows
 // taken.
 void print_foundation_check_text(const std::function<void()>& write_checks) {
-    print_text_at(text_column, first_row, [&] {
+    print_text_at(report_text_column, report_first_row, [&] {
         select_canvas(nullptr);
         set_full_page_view();
         set_line_count(6);
@@ -895,7 +893,7 @@ void print_member_chapter_pass(member_chapter_run& r) {
     r.foundation_heading_written = false;
     if (r.ticked(foundations_box)) print_foundations(r);
     if (r.ticked(roofing_box))
-        print_text_block(first_row, [] {
+        print_text_block(report_first_row, [] {
             put_heading("3.7 屋根葺き材等の検討", roofing_entry);
             print_roofing_uplift_check();
         });
@@ -904,7 +902,7 @@ void print_member_chapter_pass(member_chapter_run& r) {
 // A section of chapter 4 under the texts already stacked on the page.
 void print_stacked_section(report_run& run, const std::function<void()>& write_lines) {
     begin_report_block();
-    print_text_at(text_column, run.row_offset + first_row, write_lines);
+    print_text_at(report_text_column, run.row_offset + report_first_row, write_lines);
     run.row_offset = 0;
     report_page_pending = 1;
 }
@@ -930,11 +928,11 @@ void print_route2_chapter(const Tinsatu& form, report_run& run) {
     const auto ticked = [&form](int box) { return form.check_box(box)->checked(); };
     run.row_offset = 0;
     begin_report_block();
-    print_text_at(text_column, first_row, [] { put_heading("４．   ルート２の計算他", route2_chapter_entry); });
+    print_text_at(report_text_column, report_first_row, [] { put_heading("４．   ルート２の計算他", route2_chapter_entry); });
     run.row_offset = 2;
     if (ticked(route2_judgement_box)) {
         begin_report_block();
-        print_text_at(text_column, run.row_offset + first_row, [] { print_route2_judgement(); });
+        print_text_at(report_text_column, run.row_offset + report_first_row, [] { print_route2_judgement(); });
         run.row_offset += route2_judgement_rows;
     }
     if (ticked(drift_box)) {

@@ -23,9 +23,6 @@ int report_window_step_y = 0;
 
 namespace {
 
-constexpr int text_column = 10;
-constexpr int first_text_row = 6;
-
 void start_page_if_pending() {
     if (report_page_pending == 0) return;
     new_page();
@@ -57,7 +54,7 @@ void draw_window(const plan_window& window, const plan_section& section) {
 // a new page when the page holds output), then the half of the printer page it is drawn in.
 void begin_half_page_window(bool upper_half, const std::function<void()>& write_lines) {
     if (upper_half) start_page_if_pending();
-    print_text_at(text_column, first_text_row, [&] {
+    print_text_at(report_text_column, report_first_row, [&] {
         if (upper_half) write_lines();
     });
     select_canvas(nullptr);
@@ -84,7 +81,6 @@ std::string elevation_caption(const elevation_window& window) {
     return platform::format_text("Ｙ方向  %s 通り", field_text(shape.axis_names_x[window.line]).c_str());
 }
 
-
 void put_projected_area_heading(const char* line, int contents_entry) {
     put_text_line(line);
     if (contents_entry >= 0) record_contents_page(contents_entry);
@@ -101,13 +97,13 @@ void print_roof_model_areas(int contents_entry) {
         if (direction == 1) put_projected_area_heading("2.2.4   見付面積（鉛直投影面積）略図", contents_entry);
         put_text_line(direction == 1 ? "Ｘ方向見付面積図" : "Ｙ方向見付面積図");
         draw_projected_area_figure(1, direction, 0, 0);
-        print_text_target(text_column, first_text_row);
+        print_text_target(report_text_column, report_first_row);
         restore_view();
         if (direction == 1) new_page();
     }
     report_page_pending = 1;
     begin_report_block();
-    print_text_at(text_column, first_text_row, [] {
+    print_text_at(report_text_column, report_first_row, [] {
         put_text_line("見付面積計算表");
         put_text_line("");
         print_projected_area_tables();
@@ -116,7 +112,7 @@ void print_roof_model_areas(int contents_entry) {
 
 // Without roof input: the simplified elevations of both directions on one page.
 void print_wind_area_figures(int contents_entry) {
-    print_text_at(text_column, first_text_row, [contents_entry] {
+    print_text_at(report_text_column, report_first_row, [contents_entry] {
         put_projected_area_heading("2.2.4   見付け面積（鉛直投影面積）略図", contents_entry);
     });
     select_canvas(nullptr);
@@ -168,7 +164,7 @@ int print_wide_text_at(int column, int row, const std::function<void()>& write_l
 
 void print_text_block(int row, const std::function<void()>& write_lines) {
     begin_report_block();
-    print_text_at(text_column, row, write_lines);
+    print_text_at(report_text_column, row, write_lines);
     report_page_pending = 1;
 }
 
@@ -214,7 +210,7 @@ void print_full_page_plans(const std::vector<int>& levels, const plan_section& s
     for (int level : levels)
         for_each_window(level, [&](plan_window& window) {
             start_page_if_pending();
-            print_text_at(text_column, first_text_row, [&] { section.write_lines(window); });
+            print_text_at(report_text_column, report_first_row, [&] { section.write_lines(window); });
             select_canvas(nullptr);
             set_full_page_view();
             draw_window(window, section);
@@ -233,12 +229,12 @@ void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_
         });
         if (!section.write_table) continue;
         if (upper_half) start_page_if_pending();
-        const int row = upper_half ? first_text_row : section.lower_table_row;
+        const int row = upper_half ? report_first_row : section.lower_table_row;
         const auto write_table = [&] { section.write_table(level, upper_half); };
         if (section.wide_table)
-            print_wide_text_at(text_column, row, write_table);
+            print_wide_text_at(report_text_column, row, write_table);
         else
-            print_text_at(text_column, row, write_table);
+            print_text_at(report_text_column, row, write_table);
         report_page_pending = 1;
     }
 }

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+// Where report text stands on the page grid: from column 10, the first row under the page
+// header being row 6.
+constexpr int report_text_column = 10;
+constexpr int report_first_row = 6;
+
 // Grid spans per page window of a split plan, in X and in Y: filled whenever a report sets
 // up the split of its plans.
 extern int report_window_step_x;

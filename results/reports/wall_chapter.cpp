@@ -43,9 +43,6 @@
 
 namespace {
 
-constexpr int text_column = 10;
-constexpr int first_row = 6;
-
 // The boxes of the page "確認申請用（許容）" the chapter reads.
 enum wall_chapter_box {
     zone_parts_box = 148,
@@ -154,7 +151,7 @@ private:
     void print_zone(int zone) {
         if (zone == 1) {
             begin_report_block();
-            print_text_at(text_column, first_row, [] { print_zone_analysis_settings(); });
+            print_text_at(report_text_column, report_first_row, [] { print_zone_analysis_settings(); });
             report_page_pending = 1;
         }
         if (zone >= 1) {
@@ -191,12 +188,12 @@ private:
         write_chapter_heading_when_due();
         const int in_use = print_spec_list_table(kind);
         if (in_use == 0) return;
-        print_text_target(text_column, first_row);
+        print_text_target(report_text_column, report_first_row);
         report_page_pending = 1;
         chapter_heading_written_ = true;
         if (in_use != 2) return;
         begin_report_block();
-        print_text_at(text_column, first_row, write_details);
+        print_text_at(report_text_column, report_first_row, write_details);
         report_page_pending = 1;
         restore_view();
     }
@@ -256,18 +253,18 @@ private:
         run_.row_offset = 0;
         if (ticked(art46_seismic_box)) {
             begin_report_block();
-            print_text_at(text_column, first_row, [] { print_seismic_required_wall_length(); });
+            print_text_at(report_text_column, report_first_row, [] { print_seismic_required_wall_length(); });
             run_.row_offset = seismic_wall_length_rows;
         }
         if (ticked(art46_wind_box)) {
             begin_report_block();
-            print_text_at(text_column, run_.row_offset + first_row,
+            print_text_at(report_text_column, run_.row_offset + report_first_row,
                           [] { print_wind_required_wall_length(); });
             run_.row_offset += wind_wall_length_rows;
         }
         if (ticked(art46_ratio_box)) {
             begin_report_block();
-            print_text_at(text_column, run_.row_offset + first_row,
+            print_text_at(report_text_column, run_.row_offset + report_first_row,
                           [] { print_wall_quantity_ratio_table(); });
         }
         if (ticked(art46_seismic_box) || ticked(art46_wind_box) || ticked(art46_ratio_box))
@@ -279,13 +276,13 @@ private:
 
     static void print_block(const std::function<void()>& write_lines) {
         begin_report_block();
-        print_text_at(text_column, first_row, write_lines);
+        print_text_at(report_text_column, report_first_row, write_lines);
         report_page_pending = 1;
     }
 
     static void print_wide_block(const std::function<void()>& write_lines) {
         begin_report_block();
-        print_wide_text_at(text_column, first_row, write_lines);
+        print_wide_text_at(report_text_column, report_first_row, write_lines);
         report_page_pending = 1;
     }
 
@@ -293,9 +290,9 @@ private:
         run_.row_offset = 0;
         if (ticked(seismic_force_box)) {
             begin_report_block();
-            print_text_at(text_column, first_row, [] { print_building_weight_table(1); });
+            print_text_at(report_text_column, report_first_row, [] { print_building_weight_table(1); });
             new_page();
-            print_text_at(text_column, first_row, [] { print_seismic_force_table(1); });
+            print_text_at(report_text_column, report_first_row, [] { print_seismic_force_table(1); });
             report_page_pending = 1;
         }
         if (ticked(wind_force_box)) print_block([] { print_wind_force_table(1); });

@@ -45,9 +45,6 @@
 
 namespace {
 
-constexpr int text_column = 10;
-constexpr int first_row = 6;
-
 // The page holds a table of the Article 46 wall quantities under which the next one of
 // them may stand; any other block starts a new page.
 constexpr int wall_quantity_table_pending = 2;
@@ -172,7 +169,7 @@ private:
         select_text_target(nullptr, 1);
         suppress_page_numbers(1);
         print_title_page();
-        print_text_target(text_column, 16);
+        print_text_target(report_text_column, 16);
         suppress_page_numbers(0);
         report_page_pending = 1;
         run_.pass_count = 2;
@@ -202,7 +199,7 @@ private:
         select_text_target(nullptr, 1);
         suppress_page_numbers(1);
         print_table_of_contents(1, ticked(omit_empty_contents_box) ? 1 : 0);
-        print_text_target(text_column, 5);
+        print_text_target(report_text_column, 5);
         suppress_page_numbers(0);
         report_page_pending = 1;
     }
@@ -229,7 +226,7 @@ private:
 
     void print_building_outline_section() {
         begin_report_block();
-        print_text_at(text_column, first_row, [] {
+        print_text_at(report_text_column, report_first_row, [] {
             print_general_items_heading();
             print_building_outline();
         });
@@ -245,7 +242,7 @@ private:
             begin_report_block();
         else
             begin_report_document();
-        print_text_at(text_column, run_.row_offset + first_row, [&] {
+        print_text_at(report_text_column, run_.row_offset + report_first_row, [&] {
             put_heading(heading, entry);
             write_texts();
         });
@@ -255,7 +252,7 @@ private:
 
     void print_axis_spans() {
         begin_report_block();
-        print_text_at(text_column, first_row, [] {
+        print_text_at(report_text_column, report_first_row, [] {
             put_heading("1.4   軸名とスパン長", axis_spans_entry);
             put_text_line("");
             print_grid_axis_spans();
@@ -315,7 +312,7 @@ private:
             const int drawn = draw_roof_plan(level, 0);
             restore_view();
             if (drawn < 0) continue;
-            print_text_at(text_column, first_row,
+            print_text_at(report_text_column, report_first_row,
                           [&] { put_text_line(storey_caption(level) + " ( 屋根 )"); });
             report_page_pending = 1;
         }
@@ -370,7 +367,7 @@ private:
         run_.row_offset = 0;
         if (ticked(art46_seismic_box)) {
             begin_report_block();
-            print_text_at(text_column, first_row, [] { print_seismic_required_wall_length(); });
+            print_text_at(report_text_column, report_first_row, [] { print_seismic_required_wall_length(); });
             run_.row_offset = 14;
             report_page_pending = wall_quantity_table_pending;
         }
@@ -389,7 +386,7 @@ private:
     void print_stacked_table(int (*write_table)()) {
         begin_report_document();
         if (report_page_pending == 1) start_pending_report_page();
-        print_text_at(text_column, run_.row_offset + first_row, [&] { write_table(); });
+        print_text_at(report_text_column, run_.row_offset + report_first_row, [&] { write_table(); });
     }
 
     // The quarter division against earthquake (requirement 0) or wind (1), on the
@@ -420,7 +417,7 @@ private:
 
     void print_secondary_design() {
         begin_report_block();
-        print_wide_text_at(text_column, first_row, [] {
+        print_wide_text_at(report_text_column, report_first_row, [] {
             put_heading("2.4   二次設計", secondary_design_entry);
             put_text_line("");
             print_eccentricity_legend(1);
@@ -430,7 +427,7 @@ private:
         if (ticked(rigidity_centre_box)) print_rigidity_centres();
         if (ticked(eccentricity_box)) {
             begin_report_block();
-            print_wide_text_at(text_column, first_row, [] { print_eccentricity_table(1, 1); });
+            print_wide_text_at(report_text_column, report_first_row, [] { print_eccentricity_table(1, 1); });
             report_page_pending = 1;
         }
     }
@@ -441,7 +438,7 @@ private:
         set_report_page_split(0);
         const std::vector<int> levels = timber_storeys_down();
         for (int level : levels) {
-            print_text_at(text_column, first_row, [&] {
+            print_text_at(report_text_column, report_first_row, [&] {
                 if (level == levels.front()) put_heading("2.4.1   図心の計算", centroid_entry);
                 put_text_line("");
                 put_text_line(storey_caption(level));
@@ -451,7 +448,7 @@ private:
             set_plan_view_upper_half();
             draw_simple_centroid_plan(level);
             restore_view();
-            print_wide_text_at(text_column, 46, [&] { print_area_centroid_table(level + 1); });
+            print_wide_text_at(report_text_column, 46, [&] { print_area_centroid_table(level + 1); });
             if (!is_last(levels, level)) new_page();
         }
         report_page_pending = 1;
@@ -491,7 +488,7 @@ private:
         const bool beam_joints_used = find_beam_joints() == 0;
         if (ticked(joint_legend_box)) {
             begin_report_block();
-            print_text_at(text_column, first_row, [&] {
+            print_text_at(report_text_column, report_first_row, [&] {
                 write_joints_heading_when_due();
                 print_column_joint_plan_legend();
                 if (beam_joints_used) print_beam_joint_legend();
@@ -549,7 +546,7 @@ private:
 
     void print_joint_design() {
         begin_report_block();
-        print_wide_text_at(text_column, first_row, [&] {
+        print_wide_text_at(report_text_column, report_first_row, [&] {
             write_joints_heading_when_due();
             const int method = column_joint_method();
             if (method == 1) {

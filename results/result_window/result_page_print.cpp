@@ -46,6 +46,7 @@
 #include "report/strength_checks.h"
 #include "results/figures/check_figures.h"
 #include "results/figures/check_tabs.h"
+#include "results/reports/report_run.h"
 #include "results/result_window/page_contents.h"
 #include "results/result_window/page_handlers.h"
 #include "results/result_window/result_window_form.h"
@@ -59,15 +60,14 @@ namespace {
 
 using namespace page_contents;
 
-constexpr int text_column = 10;
 constexpr int memo_kind = 4;
 
 // The default rich-text target made current and emptied.
 void start_text() { select_text_target(nullptr, 1); }
 void start_memo() { select_text_target(nullptr, memo_kind); }
 // The current target printed from row `row` of the 126 x 93 grid, or of the 126 x 87 grid.
-void print_at(int row) { print_text_target(text_column, row); }
-void print_wide_at(int row) { print_richedit_pages_126x87(text_column, row); }
+void print_at(int row) { print_text_target(report_text_column, row); }
+void print_wide_at(int row) { print_richedit_pages_126x87(report_text_column, row); }
 
 // The printer's canvas in one of the page views, put back when the figure is drawn.
 template <typename Draw>

@@ -222,6 +222,25 @@ TEST(MatAreaTotals, BeamsRunningOnPastACornerLendTheSectionNoArea) {
     EXPECT_NEAR(load, 16.0, 1e-4);
 }
 
+// Layout F split by a beam along Y on X2: FB1 (8 kN) and FB2 (4 kN) each run 4 m over both
+// sections of 2 m. Each span carries its length's part of its beam's load and gives it to
+// the section it lies in, the only section beside it: 8 x 2 / 4 + 4 x 2 / 4 = 6 kN each.
+TEST(MatSectionLoads, EachSpanOfABeamGivesItsShareToItsOwnSection) {
+    const layout_f_beams f = build_layout_f();
+    place_foundation_beam(0, {2, 1, 2, 2});
+    vkcom.design_policy.mat_foundation_flag = 1;
+    vkcom.zone_info.average_ground_reaction_flag = 0;
+    beam(f.fb1).column_load() = 8.0f;
+    beam(f.fb2).column_load() = 4.0f;
+    build_mat_sections();
+    ASSERT_EQ(foundation_work.mat_section_count, 2);
+    for (int section = 1; section <= 2; ++section) {
+        mat_division_result result;
+        ASSERT_EQ(mat_load_division(divide_section, 0, section, result), 1);
+        EXPECT_NEAR(result.load, 6.0, 1e-4) << "section " << section;
+    }
+}
+
 // --- The drawn division ---
 
 const char* const load_lines_layer = "荷重線";

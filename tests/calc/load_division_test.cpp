@@ -130,9 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     {2.0},
                                     closed_by_four(2, 2),
                                     true,
+                                    // The other three lose their rising wall: no
+                                    // longer beams on the nodes.
                                     [](const std::vector<int>& n) {
-                                        for (int k : {n[1], n[2], n[3]})
-                                            beam(k).mat_section(0) = beam(k).mat_section(1) = 0;
+                                        for (int k : {n[1], n[2], n[3]}) beam(k).rising_width() = 0;
                                         beam(n[0]).division_load(0) = 7.0f;
                                     },
                                     0,

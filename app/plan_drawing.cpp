@@ -260,7 +260,7 @@ void draw_bearing_wall(THaiti& form, int storey, int direction, int x, int y) {
     if (form.CheckBox19.visible() && form.CheckBox19.checked()) {
         write_beside(form, axis.start, direction, {8, -14, 6, -38},
                      platform::format_text("%.3g:%d", wall.stiffness_reduction(),
-                                           wall.section_check_number));
+                                           wall.design.section_check_number));
         if (wall.beam_reduction > 0.0001f)
             write_beside(form, axis.start, direction, {8, 4, 6, -28},
                          text_of("(%.2g)", wall.beam_reduction));

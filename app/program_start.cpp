@@ -50,7 +50,7 @@ void create_main_program_forms() {
     platform::create_form(meinp1);
     register_built_work_windows();
     // The working windows and dialogs follow the main window in their fixed order, each
-    // where its form exists; the result window is not built yet.
+    // where its form exists; the result window is attached when its opener creates it.
     attach_output_forms(MainForm, nullptr);
     remember_settled_project();
 }

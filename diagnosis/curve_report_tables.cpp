@@ -3,13 +3,13 @@
 #include "diagnosis/curve_tables.h"
 #include "model/building_model.h"
 #include "model/capacity_entries.h"
+#include "model/field_text.h"
 #include "output/contents_pages.h"
 #include "output/text_targets.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -107,18 +107,14 @@ bool takes_line(int storey, int direction, int line) {
            line < static_cast<int>(line_curve_results[storey][direction].size());
 }
 
-std::string fixed_text(const char* text, std::size_t size) {
-    return std::string(text, strnlen(text, size));
-}
-
 // The name of a brace (kind 1) or wall-board capacity entry; empty outside the table.
 std::string capacity_name(int kind, int number) {
     if (kind == element_brace) {
         const brace_capacity_record* brace = brace_entry(number);
-        return brace ? fixed_text(brace->description, sizeof brace->description) : std::string();
+        return brace ? field_text(brace->description) : std::string();
     }
     const wall_face_capacity_record* board = board_entry(number);
-    return board ? fixed_text(board->name, sizeof board->name) : std::string();
+    return board ? field_text(board->name) : std::string();
 }
 
 // "J1 " for a brace, "M1 " for a wall board.
@@ -201,7 +197,7 @@ std::string element_text(const element_record& e) {
     std::string opening = "  ";
     if (e.auxiliary_number > 0 && e.auxiliary_number <= opening_spec_count) {
         const opening_spec& entry = vkcom.spec_tables.opening_specs[e.auxiliary_number - 1];
-        opening = fixed_text(entry.name, sizeof entry.name);
+        opening = field_text(entry.name);
     }
     return name + " " + opening;
 }

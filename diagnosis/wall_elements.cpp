@@ -9,6 +9,7 @@
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
 #include "model/capacity_entries.h"
+#include "model/field_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +34,6 @@ wall_condition plan_condition(int, int) {
 }
 
 wall_condition_source condition_source = plan_condition;
-
-std::string fixed_text(const char* text, std::size_t size) {
-    return std::string(text, strnlen(text, size));
-}
 
 // A capacity value with the designer's correction factor 1 - c; a reinforcement entry
 // holds it negative.
@@ -397,12 +394,12 @@ int is_unknown_wall_spec(int kind, int number) {
     if (kind == brace_kind) {
         const brace_capacity_record* brace = brace_entry(number);
         if (brace == nullptr) return -1;
-        name = fixed_text(brace->description, sizeof brace->description);
+        name = field_text(brace->description);
         if (name.empty()) return -3;
     } else {
         const wall_face_capacity_record* board = board_entry(number);
         if (board == nullptr) return -1;
-        name = fixed_text(board->name, sizeof board->name);
+        name = field_text(board->name);
         if (name.empty()) return -2;
     }
     for (const char* mark : unknown_wall_marks)

@@ -169,7 +169,8 @@ TEST_F(MemberChaptersTest, BeamWriteUpsTakeHalvesOrWholePagesByTheirSizeAndCalcu
         SetUp();
         const int count = static_cast<int>(c.beams.size());
         for (int k = 0; k < count; ++k)
-            vk_test::add_beam(0, 1, k + 1, 4, k + 1, k + 1, 1).calculation_switch = c.beams[k].detailed ? 1 : 0;
+            vk_test::add_beam(0, 1, k + 1, 4, k + 1, k + 1, 1).design.calculation_switch =
+                c.beams[k].detailed ? 1 : 0;
         vk_test::hold_check_results(0, count);
         for (int k = 0; k < count; ++k) {
             beam_check_record& record = result_lists.beam_check_results[k];

@@ -7,6 +7,7 @@
 #include "output/draw_primitives.h"
 #include "output/pen_font.h"
 #include "platform/text.h"
+#include "report/report_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,11 +226,6 @@ void draw_graph(int n, const float* loads, float vmax, float h, int mode, const 
     set_pen_width(1);
 }
 
-// The storey number printed for a storey level: storeys of a concrete part come first.
-int printed_storey_number(int storey) {
-    return storey + vkcom.zone_info.storey_number_offset + 1;
-}
-
 const char* graph_direction_name(int direction) {
     return direction == 0 ? "Ⅹ" : "Ｙ";
 }
@@ -255,7 +251,7 @@ const graph_kind* kind_of(int kind) {
 
 // The title of a wall line's graph up to its heading.
 std::string line_title(int storey, int direction, int line) {
-    return platform::format_text("  %d 階 %s方向 %s%8.3fm  ", printed_storey_number(storey),
+    return platform::format_text("  %d 階 %s方向 %s%8.3fm  ", report_storey_number(storey),
                                  graph_direction_name(direction),
                                  curve_lines[storey][direction][line].name.c_str(),
                                  line_curve_results[storey][direction][line].coordinate);
@@ -285,7 +281,7 @@ void draw_corrected_curve_graph(int n, const float* loads, float vmax, float h, 
 int draw_storey_curve_graph(int storey, int direction, int kind) {
     const graph_kind* k = kind_of(kind);
     if (!k || !takes_storey(storey, direction)) return 0;
-    const std::string title = platform::format_text("  %d 階 %s方向  %s", printed_storey_number(storey),
+    const std::string title = platform::format_text("  %d 階 %s方向  %s", report_storey_number(storey),
                                                     graph_direction_name(direction), k->heading);
     draw_curve_graph(k->n, storey_curves[storey][direction], curve_graph_load_max,
                      curve_storey_height(storey), k->mode, title.c_str(),

@@ -8,6 +8,7 @@
 #include "output/text_targets.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
+#include "report/report_frame.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -84,10 +85,6 @@ bool break_page_in_table(int n, bool& open, const std::string& bottom) {
     return true;
 }
 
-int printed_storey_number(int storey) {
-    return storey + vkcom.zone_info.storey_number_offset + 1;
-}
-
 const char* half_width_direction(int direction) {
     return direction == 0 ? "X" : "Y";
 }
@@ -147,7 +144,7 @@ void put_standard_curve_header(int storey) {
     float displacements[curve_points];
     standard_displacements(storey, displacements);
     put(" ");
-    put(platform::format_text("    %d階", printed_storey_number(storey)));
+    put(platform::format_text("    %d階", report_storey_number(storey)));
     put(top_line(standard_curve_cells));
     put(platform::format_text(" │識別│壁種類              変形(mm) h=%4.0f │",
                               curve_storey_height(storey) * 1000.0f) +
@@ -289,7 +286,7 @@ int out_line_element_table(int storey, int direction, int line) {
     const float coordinate =
         wall_line.elements.empty() ? wall_line.coordinate : wall_line.elements.front().line_coordinate;
     put("  壁要素の耐力低減係数別集計  " +
-        platform::format_text("%d階　%s方向　", printed_storey_number(storey),
+        platform::format_text("%d階　%s方向　", report_storey_number(storey),
                               full_width_direction(direction)) +
         platform::format_text("%s%8.3fm", wall_line.name.c_str(), coordinate));
     enum { nothing_open, after_row, after_subtotal } state = nothing_open;
@@ -336,7 +333,7 @@ int out_line_curve_calculation_table(int storey, int direction, int line) {
     const float coordinate =
         wall_line.groups.empty() ? wall_line.coordinate : wall_line.groups.front().line_coordinate;
     put("  各層各方向の骨格曲線の計算  " +
-        platform::format_text("%d階　%s方向  ", printed_storey_number(storey),
+        platform::format_text("%d階　%s方向  ", report_storey_number(storey),
                               full_width_direction(direction)) +
         platform::format_text("%s%8.3fm", wall_line.name.c_str(), coordinate));
     float totals[curve_points] = {};
@@ -374,7 +371,7 @@ int out_line_curve_calculation_table(int storey, int direction, int line) {
 int out_yield_point_table(int storey, int direction) {
     if (!takes_storey(storey, direction)) return 0;
     put(top_line({36}));
-    put(platform::format_text(" │ %d階 %s方向　降伏点及び剛性関連数値　│", printed_storey_number(storey),
+    put(platform::format_text(" │ %d階 %s方向　降伏点及び剛性関連数値　│", report_storey_number(storey),
                               half_width_direction(direction)));
     put_yield_rows(storey_curve_results[storey][direction]);
     return 0;
@@ -383,7 +380,7 @@ int out_yield_point_table(int storey, int direction) {
 int out_ultimate_strength_table(int storey, int direction) {
     if (!takes_storey(storey, direction)) return 0;
     put(top_line({38}));
-    put(platform::format_text(" │ %d階 %s方向　終局耐力及び塑性率関連数値│", printed_storey_number(storey),
+    put(platform::format_text(" │ %d階 %s方向　終局耐力及び塑性率関連数値│", report_storey_number(storey),
                               half_width_direction(direction)));
     put_ultimate_rows(storey_curve_results[storey][direction]);
     return 0;
@@ -394,7 +391,7 @@ int out_line_yield_point_table(int storey, int direction, int line) {
     const curve_result_record& r = line_curve_results[storey][direction][line];
     put("   降伏点及び剛性関連数値 ");
     put(top_line({36}));
-    put(platform::format_text(" │ %d階 %s方向　", printed_storey_number(storey),
+    put(platform::format_text(" │ %d階 %s方向　", report_storey_number(storey),
                               half_width_direction(direction)) +
         platform::format_text("%-12s%8.3fm　 │", curve_lines[storey][direction][line].name.c_str(),
                               r.coordinate));
@@ -407,7 +404,7 @@ int out_line_ultimate_strength_table(int storey, int direction, int line) {
     const curve_result_record& r = line_curve_results[storey][direction][line];
     put("   終局耐力及び塑性率関連数値");
     put(top_line({38}));
-    put(platform::format_text(" │ %d階 %s方向　", printed_storey_number(storey),
+    put(platform::format_text(" │ %d階 %s方向　", report_storey_number(storey),
                               half_width_direction(direction)) +
         platform::format_text("%12s%8.3fm　   │", curve_lines[storey][direction][line].name.c_str(),
                               r.coordinate));
@@ -420,7 +417,7 @@ int out_storey_curve_point_table(int storey, int direction) {
     put("   荷重変形曲線の各点の値－階別方向別の集計値(ねじれ補正済み)");
     put(top_line({106}));
     put(platform::format_text(" │ %d階  %s方向　        　                                                                                   │",
-                              printed_storey_number(storey), half_width_direction(direction)));
+                              report_storey_number(storey), half_width_direction(direction)));
     put_point_rows(storey_curve_results[storey][direction].points);
     return 0;
 }
@@ -430,7 +427,7 @@ int out_line_corrected_point_table(int storey, int direction, int line) {
     const curve_result_record& r = line_curve_results[storey][direction][line];
     put("   ねじれ補正後の荷重変形曲線の各点の値 ");
     put(top_line({106}));
-    put(platform::format_text(" │ %d階 %s方向　", printed_storey_number(storey),
+    put(platform::format_text(" │ %d階 %s方向　", report_storey_number(storey),
                               half_width_direction(direction)) +
         platform::format_text("%-12s%8.3fm　                                                                       │",
                               curve_lines[storey][direction][line].name.c_str(), r.coordinate));

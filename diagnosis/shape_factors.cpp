@@ -88,7 +88,7 @@ int out_reduction_factors() {
          " ├────┤        ├────┼────┼────┼────┼────┤"},
         [](int s, int d, const std::string& label) {
             return platform::format_text(
-                " │  %2d階  │ %6s │%8.3f│%8.3f│%8.3f│%8.3f│%8.3f│", s + 1, label.c_str(),
+                " │  %2d階  │ %6s │%8.3f│%8.3f│%8.3f│%8.3f│%8.3f│", report_storey_number(s), label.c_str(),
                 results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d],
                 results().stiffness_ratio[s][d], results().shape_factor_fs[s][d],
                 results().shape_factor_fes[s][d]);
@@ -134,7 +134,7 @@ int out_held_strength() {
          " ├────┤        ├──────┼──────┼──────┼──────┼──────┤"},
         [](int s, int d, const std::string& label) {
             return platform::format_text(
-                " │  %2d階  │ %6s │%11.2f │ %4s%6.3f │ %4s%6.3f │ %10.2f │%11.2f │", s + 1,
+                " │  %2d階  │ %6s │%11.2f │ %4s%6.3f │ %4s%6.3f │ %10.2f │%11.2f │", report_storey_number(s),
                 label.c_str(), results().held_strength[s][d],
                 entered_mark(results().ds_input_flag[s][d]), results().structure_factor_ds[s][d],
                 entered_mark(results().fes_input_flag[s][d]), results().shape_factor_fes[s][d],
@@ -167,7 +167,7 @@ int out_judgement() {
         [](int s, int d, const std::string& label) {
             const float score = results().strength_score[s][d];
             return platform::format_text(
-                " │  %2d階  │ %6s │%11.2f │ %10.2f │ %10.2f │           %-4s           │", s + 1,
+                " │  %2d階  │ %6s │%11.2f │ %10.2f │ %10.2f │           %-4s           │", report_storey_number(s),
                 label.c_str(), results().required_held_strength[s][d],
                 results().held_strength[s][d], score, score >= 0.99999f ? "ＯＫ" : "ＮＧ");
         });

@@ -4,6 +4,7 @@
 #include "output/dxf_entities.h"
 #include "output/figure_output.h"
 #include "output/output_context.h"
+#include "output/signed_zeros.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
 
@@ -61,10 +62,11 @@ int draw_segment(const device_position& from, const device_position& to, int num
 int draw_text_at(const device_position& corner, double angle, const std::string& text,
                  const dxf_text_style& style) {
     if (figures_silenced()) return 0;
-    if (dxf_open()) return !dotted() && write_dxf_text(style, corner, angle, text) ? 1 : 0;
+    const std::string shown = without_signed_zeros(text);
+    if (dxf_open()) return !dotted() && write_dxf_text(style, corner, angle, shown) ? 1 : 0;
     if (!canvas()) return 0;
     platform::Point at = pixel_point(corner);
-    canvas()->text_out(at.x, at.y, text);
+    canvas()->text_out(at.x, at.y, shown);
     return 1;
 }
 

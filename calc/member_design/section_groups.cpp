@@ -250,7 +250,7 @@ int print_member_list_table(int storey) {
         groups_in_use(storey - 1, group_kind_beams, column_keys::width_and_depth);
     put_text_line("┌───────────────────────────────────┐");
     put_text_line(platform::format_text(
-        "│      %1d階   柱・梁 表                                                   │",
+        "│      %1d階   柱・梁 表                                                 │",
         storey + vkcom.zone_info.storey_number_offset));
     put_text_line("├─────────────────┬─────────────────┤");
     put_text_line("│          柱                      │　　　　　梁                      │");

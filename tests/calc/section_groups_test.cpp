@@ -281,6 +281,7 @@ TEST_F(SectionGroups, TheColumnAndBeamTableHasARowPerGroupOfTheLongerList) {
     const Lines lines = current_text_target_lines();
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[1].find("│      3階   柱・梁 表"), 0u);
+    for (const std::string& line : lines) EXPECT_EQ(line.size(), lines[0].size()) << "one width: " << line;
     EXPECT_EQ(lines[11],
               "│          │                      │  G4      │ 12.0 × 30.0         │");
     EXPECT_EQ(lines[13],

@@ -297,7 +297,7 @@ TEST_F(ColumnJointTables, LegendRowsCountedFromTheHead) {
     legend_entry(2, "CJ1", "ホールダウン金物10kN", 10.0f);
     legend_entry(3, "CJ2", "ホールダウン金物10kN", 10.0f);
     legend_entry(4, "CJ3", "ホールダウン金物10kN", 10.0f);
-    joint_entry(4, 0, 6.5f);  // stronger than every class
+    joint_entry(4, 10, 6.5f);  // a hardware of class ぬ stronger than the class
     const Lines three = printed(print_column_joint_plan_legend);
     ASSERT_EQ(three.size(), 4u + 3u + 2u);
     EXPECT_EQ(three[5].substr(0, std::string("│                │CJ2     │へ    │").size()),

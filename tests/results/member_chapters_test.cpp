@@ -234,6 +234,7 @@ TEST_F(MemberChaptersTest, RoofingStartsAPageOfItsOwnAfterATextSection) {
         TearDown();
         output.printer_recorder().clear();
         SetUp();
+        vkcom.general_items.roofing_uplift_x = 2000.0f;  // a flat roof's roofing to check
         for (int box : c.boxes) tick({box});
         ASSERT_EQ(print(), 0);
         const printed_place before = place_of(c.text_before);

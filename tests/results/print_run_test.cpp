@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "output/paged_printing.h"
+#include "platform/canvas_recorder.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/prompt_script.h"
@@ -15,8 +16,10 @@
 #include "results/print_job/print_job_form.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/results/check_page_fixture.h"
+#include "tests/results/printed_report_pages.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
+#include "tests/support/report_lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +28,11 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <locale>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,8 +74,9 @@ protected:
     // The sample project calculated in detail and its allowable-stress report printed to a
     // PDF with the boxes `tick_boxes` ticks, pages numbered from 3 so that the cover and the
     // contents count as the first two; the PDF's path, empty when the print job did not open.
-    std::string print_sample_report(const std::function<void()>& tick_boxes) {
-        provide_sample();
+    std::string print_sample_report(const std::function<void()>& tick_boxes,
+                                    const std::string& sample = "SAMPLE1") {
+        provide_sample(sample);
         start_program();
         platform::simulate_click(MainForm->Button20);
         if (Keisan == nullptr) return "";
@@ -224,9 +233,11 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsWholeReportWhereItsContentsSay) {
         {"2.1耐力壁の配置と有効壁長Ｌｄ及びＰｉの算定", "2.2令第４６条", "2.1耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定", nullptr},
         {"2.2.1地震力に対する必要壁長の表", "2.2.2", "2.2.1地震力に対する必要壁長の表", nullptr},
         {"2.3.1地震力の算定", "2.3.2", "2.3.1地震力の算定", nullptr},
+        {"2.4２次設計", "2.4.1", "2.4２次設計", nullptr},
         {"2.4.3偏心率の計算", "2.4.4ねじれ", "2.4.3偏心率の計算", nullptr},
-        {"2.4.4ねじれ補正値と鉛直構面の検討", "2.4.4鉛直構面の短期荷重時応力図", "2.4.4ねじれ補正値と鉛直構面の検討", nullptr},
-        {"2.4.4鉛直構面の短期荷重時応力図", "2.4.4鉛直構面の短期荷重時検定比図", "2.4.5鉛直構面の短期荷重時断面応力図", nullptr},
+        {"2.4.4ねじれ補正値と鉛直構面の検討", "2.4.5", "2.4.4ねじれ補正値と鉛直構面の検討", nullptr},
+        {"2.4.5鉛直構面の短期荷重時断面応力図", "2.4.6", "2.4.5鉛直構面の短期荷重時断面応力図", nullptr},
+        {"2.4.6鉛直構面の短期荷重時断面検定比図", "2.5壁量", "2.4.6鉛直構面の短期荷重時断面検定比図", nullptr},
         {"2.5.1地震力による存在壁量と充足率", "2.5.2", "2.5.1存在壁量と壁量充足率（地震力による）", nullptr},
         {"2.6.2床倍率伏図", "2.6.3", "2.6.2床倍率伏図", nullptr},
         {"2.6.4水平構面の負担水平力に対する検定", "2.7", "2.6.4水平構面の負担水平力に対する検定", nullptr},
@@ -234,12 +245,13 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsWholeReportWhereItsContentsSay) {
         {"３．各部の設計", "3.1軸力", "3.各部の設計", "sample_report_member_chapter.png"},
         {"3.1軸力", "3.1.1", "3.1軸力", nullptr},
         {"3.1.1水平力による耐力壁の応力", "3.1.2", "3.1.1耐力壁の許容耐力・軸力", nullptr},
-        {"3.1.2柱の軸力", "3.2柱の設計", "3.1.2柱の軸力", nullptr},
+        {"3.1.2柱の軸力", "3.1.3", "3.1.2柱の軸力", nullptr},
+        {"3.1.3長期鉛直軸力伏図", "3.1.4", "3.1.3長期鉛直軸力伏図", nullptr},
+        {"3.1.4水平力による軸力・引抜き伏図", "3.2柱の設計", "3.1.4水平力による軸力・引抜き伏図", nullptr},
         {"3.2柱の設計", "3.3梁", "3.2柱の設計", nullptr},
         {"3.3梁・桁・胴差の設計", "3.4たる木", "3.3梁・桁・胴差の設計", nullptr},
         {"3.5接合部の設計", "3.6基礎", "3.5接合部の設計", nullptr},
         {"3.6基礎の設計", "3.7屋根", "3.6基礎の設計", nullptr},
-        {"3.7屋根葺き材等の検討", "４．ルート２", "3.7屋根葺き材等の検討", nullptr},
         {"４．ルート２の計算他", "4.1ルート２", "４．ルート２の計算他", "sample_report_route2_chapter.png"},
         {"4.2層間変形角", "4.3剛性率", "4.2通り別層間変形角の検討", nullptr},
         {"4.3剛性率", "4.4転倒", "4.3剛性率", nullptr},
@@ -256,13 +268,15 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsWholeReportWhereItsContentsSay) {
             EXPECT_TRUE(pdf_page_to_png(pdf, shown, VK_TEST_OUTPUT_DIR "/" + std::string(s.picture)));
         }
     }
-    // Secondary members and the route-2 table: nothing in the sample to print.
+    // Secondary members, roofing without an uplift to check and the route-2 table: nothing
+    // in the sample to print.
     const struct {
         const char* entry;
         const char* next_entry;
         const char* heading;
     } sections_left_out[] = {
         {"3.4たる木・母屋他の設計", "3.5接合部", "たる木・母屋他の設計"},
+        {"3.7屋根葺き材等の検討", "４．ルート２", "3.7屋根葺き材等の検討"},
         {"4.1ルート２判定表", "4.2層間", "ルート２判定"},
     };
     for (const auto& s : sections_left_out) {
@@ -271,6 +285,83 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsWholeReportWhereItsContentsSay) {
         for (std::size_t sheet = 3; sheet <= pages.size(); ++sheet)
             EXPECT_FALSE(holds(pages[sheet - 1], s.heading)) << "sheet " << sheet;
     }
+}
+
+// The two-storey sample's book printed with the boxes `tick_boxes` ticks: every text drawn
+// on its pages, page by page, the texts of the page's grid rows first and then the figures'.
+class SecondSampleBookTest : public PrintRunTest {
+protected:
+    void SetUp() override {
+        PrintRunTest::SetUp();
+        platform::attach_recorder(platform::printer(), recorder);
+    }
+    void TearDown() override {
+        platform::attach_recorder(platform::printer(), nullptr);
+        PrintRunTest::TearDown();
+    }
+
+    std::vector<std::vector<std::string>> print_book(const std::function<void()>& tick_boxes) {
+        if (print_sample_report(tick_boxes, "SAMPLE2").empty()) return {};
+        std::vector<std::vector<std::string>> pages;
+        for (const printed_page& rows : printed_pages(*recorder)) {
+            pages.emplace_back();
+            for (const auto& [row, text] : rows) pages.back().push_back(text);
+        }
+        std::size_t page = 0;
+        for (const platform::CanvasRecord& record : recorder->records()) {
+            if (record.operation == "new_page") ++page;
+            if (record.operation == "text_out" && page < pages.size()) pages[page].push_back(record.text);
+        }
+        return pages;
+    }
+
+    std::shared_ptr<platform::CanvasRecorder> recorder = std::make_shared<platform::CanvasRecorder>();
+};
+
+TEST_F(SecondSampleBookTest, ANumberThatRoundsToZeroPrintsWithoutASign) {
+    const std::vector<std::vector<std::string>> pages = print_book([] {
+        platform::simulate_click(insatu->Button3);
+        platform::simulate_click(*insatu->check_box(150));
+    });
+    ASSERT_GT(pages.size(), 50u);
+    const std::regex signed_zero("(^|[^0-9])-0\\.0+($|[^0-9])");
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        for (const std::string& text : pages[page])
+            EXPECT_FALSE(std::regex_search(text, signed_zero)) << "page " << page + 1 << ": " << utf8_text({text});
+}
+
+// A number as the report prints it, whatever the locale's decimal point.
+double printed_number(const std::string& text) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    return value;
+}
+
+// Each storey's plan of long-term axial forces closes with the total of the forces drawn
+// at its columns.
+TEST_F(SecondSampleBookTest, TheLongTermAxialTotalIsTheSumOfItsPlan) {
+    const std::vector<std::vector<std::string>> pages = print_book([] {
+        platform::simulate_click(*insatu->check_box(39));  // with the boxes of its chapter
+    });
+    const std::regex total_line("鉛直軸力合計 ([0-9.]+)\\(kN\\)");
+    const std::regex column_force("^ *(-?[0-9]+\\.[0-9]{3})$");
+    int plans = 0;
+    for (const std::vector<std::string>& page : pages) {
+        std::optional<double> total;
+        double sum = 0.0;
+        for (const std::string& text : page) {
+            std::smatch found;
+            if (std::regex_search(text, found, total_line)) total = printed_number(found[1]);
+            if (std::regex_search(text, found, column_force)) sum += printed_number(found[1]);
+        }
+        if (!total) continue;
+        ++plans;
+        EXPECT_GT(*total, 100.0) << "kN of a storey's columns";
+        EXPECT_NEAR(*total, sum, 0.01) << "plan " << plans;
+    }
+    EXPECT_EQ(plans, 2) << "a plan for each storey";
 }
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines

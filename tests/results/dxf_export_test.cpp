@@ -284,6 +284,20 @@ TEST_F(DxfExportTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
     EXPECT_EQ(insatu->caption(), "印刷");
 }
 
+// Before any calculation the anchor-bolt tables hold nothing: no file of them, and the
+// closing box names them.
+TEST_F(DxfExportTest, ADrawingWithNothingInItWritesNoFile) {
+    const Names empty = {"house アンカーボルトせん断算定 2階.DXF", "house アンカーボルトせん断算定 1階.DXF"};
+    const Names files =
+        export_with({83, 153}, "out/house.DXF",
+                    std::string(finished) + "\n\n内容のない次の図面は出力しませんでした\n" + empty[0] +
+                        "\n" + empty[1]);
+    EXPECT_EQ(files.size(), 5u);
+    EXPECT_EQ(folder_names("out"), sorted(files));
+    EXPECT_EQ(outcome.empty, (Names{file("out/" + empty[0]), file("out/" + empty[1])}));
+    EXPECT_TRUE(outcome.unwritten.empty());
+}
+
 TEST_F(DxfExportTest, CancelledSaveDialogWritesNothing) {
     insatu->check_box(83)->set_checked(true);
     script(PromptKind::save_file, dxf_filter, 0);

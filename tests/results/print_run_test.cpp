@@ -39,7 +39,7 @@ protected:
     void start_program() {
         start();
         MainForm->show();
-        // The monitor's first tick brings the text input in front, as at every start.
+        // The monitor's first tick, done here, only redraws it.
         Moni->Timer1Timer();
     }
 

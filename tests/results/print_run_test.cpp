@@ -47,7 +47,7 @@ protected:
     void start_program() {
         start();
         MainForm->show();
-        // The monitor's first tick brings the text input in front, as at every start.
+        // The monitor's first tick, done here, only redraws it.
         Moni->Timer1Timer();
     }
 
@@ -369,13 +369,13 @@ TEST_F(SecondSampleBookTest, TheLongTermAxialTotalIsTheSumOfItsPlan) {
 std::vector<std::string> sample_drawing_names() {
     std::vector<std::string> names;
     for (const char* drawing :
-         {"1階基礎伏図", "Ｘ方向見付面積図", "Ｙ方向見付面積図", "アンカーボルトせん断算定 1階",
+         {"基礎伏図 1階", "Ｘ方向見付面積図", "Ｙ方向見付面積図",
           "鉛直構面の短期荷重時断面応力図 1階(屋根)", "鉛直構面の短期荷重時断面検定比図 1階(屋根)",
           "屋根伏図 1階(屋根)", "基礎形状", "基礎反力図", "基礎梁負担荷重図(床荷重等)",
-          "基礎梁負担荷重図(詳細)", "金物伏図1階", "金凡例", "重心の計算(地震時) 1階", "床荷重伏図 1 階(屋根)",
+          "基礎梁負担荷重図(詳細)", "金物伏図 1階", "金凡例", "重心の計算(地震時) 1階", "床荷重伏図 1階(屋根)",
           "床倍率伏図 1階(屋根)", "人通口", "存在壁量と壁量充足率（地震力による） 1階",
-          "柱断面伏図(柱グルーピング結果) 1階", "柱追加・壁荷重伏図 1階", "柱梁表1階", "長期鉛直軸力伏図 1階",
-          "配筋リスト", "伏図1階(屋根)", "梁・桁・胴差算定伏図 小屋梁", "梁・桁・胴差断面伏図(梁グルーピング) 小屋梁",
+          "柱断面伏図(柱グルーピング結果) 1階", "柱追加・壁荷重伏図 1階", "柱梁表 1階", "長期鉛直軸力伏図 1階",
+          "配筋リスト", "伏図 1階(屋根)", "梁・桁・胴差算定伏図 小屋梁", "梁・桁・胴差断面伏図(梁グルーピング) 小屋梁",
           "梁追加荷重伏図 1階(屋根)"})
         names.push_back(std::string("sample ") + drawing + ".DXF");
     for (const char* drawing : {"剛心の計算", "水平力による引抜き伏図", "水平力による軸力伏図(許容耐力)",
@@ -384,9 +384,9 @@ std::vector<std::string> sample_drawing_names() {
                                     "(Ｘ方向負加力・Ｙ方向正加力時)", "(Ｘ方向負加力・Ｙ方向負加力時)"})
             names.push_back(std::string("sample ") + drawing + " " + loading + " 1階.DXF");
     for (const char* line : {"X1", "X2", "X3", "Y1", "Y2", "Y3", "Y4"}) {
-        names.push_back(std::string("sample-") + line + "通り軸組図.DXF");
+        names.push_back(std::string("sample 軸組図 ") + line + "通り.DXF");
         for (const char* loading : {"(加力方向未考慮時)", "(正加力時)", "(負加力時)"})
-            names.push_back(std::string("sample-") + line + "通り" + loading + "応力図.DXF");
+            names.push_back(std::string("sample 応力図 ") + loading + " " + line + "通り.DXF");
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -405,7 +405,9 @@ TEST_F(PrintRunTest, TheSampleProjectExportsEveryDrawingAsReadableDxfFiles) {
     platform::simulate_click(insatu->Button3);
     std::filesystem::create_directory(file("drawings"));
     script(PromptKind::save_file, "DXFﾌｧｲﾙ|*.DXF", 1, file("drawings/sample.DXF"));
-    script(PromptKind::confirm_box, "ＤＸＦ出力終了");
+    // The sample's anchor-bolt table holds nothing: it gives no file, and the box names it.
+    script(PromptKind::confirm_box,
+           "ＤＸＦ出力終了\n\n内容のない次の図面は出力しませんでした\nsample アンカーボルトせん断算定 1階.DXF");
 
     platform::simulate_click(insatu->Button1);
 

@@ -43,8 +43,7 @@ protected:
         provide_other_sample();
         start();
         MainForm->show();
-        // The monitor's first tick brings the text input in front, as at every program
-        // start: done here, it never takes the front from the result window mid-test.
+        // The monitor's first tick, done here, only redraws it.
         Moni->Timer1Timer();
         open_calculation_window();
         run_detailed_calculation();
@@ -430,6 +429,39 @@ TEST_F(ResultWindowMainWindowTest, EveryTopPageShowsItsTextWhenTurnedTo) {
         }
         if (page.picture) w.grab_to_png(std::string(VK_TEST_OUTPUT_DIR) + page.picture);
     }
+}
+
+// Whether the part of the image its scroll box shows holds some of the figure.
+bool shows_figure(const platform::ScrollBox& box, platform::Image& image) {
+    const int left = box.horizontal_position(), top = box.vertical_position();
+    const int right = std::min(left + box.visible_width(), image.width());
+    const int bottom = std::min(top + box.visible_height(), image.height());
+    for (int y = top; y < bottom; y += 2)
+        for (int x = left; x < right; x += 2)
+            if (image.canvas().pixel(x, y) != platform::colour_white) return true;
+    return false;
+}
+
+// Report panes open on their first line; a figure page opens on its figure, which stands at
+// the bottom of its image, and the wheel scrolls it.
+TEST_F(ResultWindowMainWindowTest, PanesOpenOnTheirTextAndFiguresOnTheirFigure) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    ASSERT_GT(w.RichEdit1.line_count(), 100);
+    EXPECT_EQ(w.RichEdit1.first_shown_line(), 0);
+    platform::simulate_tab_choice(w.PageControl1, w.TabSheet2.page_index());
+    EXPECT_EQ(w.RichEdit4.first_shown_line(), 0);
+
+    platform::simulate_tab_choice(w.PageControl1, w.TabSheet22.page_index());
+    platform::ScrollBox& box = w.ScrollBox1;
+    ASSERT_LT(box.visible_height(), w.Image1.height());
+    EXPECT_TRUE(shows_figure(box, w.Image1));
+    const int opened_at = box.vertical_position();
+    platform::simulate_wheel(w.Image1, 2);
+    EXPECT_LT(box.vertical_position(), opened_at);
+    platform::simulate_wheel(w.Image1, -2);
+    EXPECT_EQ(box.vertical_position(), opened_at);
 }
 
 // The result window on the two-storey sample.

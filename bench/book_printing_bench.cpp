@@ -1,11 +1,10 @@
 // The allowable-stress book of the sample project SAMPLE2, every chapter ticked, printed to a
 // PDF file in a folder of its own after a detailed calculation; reports the sheets of the
-// book and the sheets printed per second.
+// book and the sheets printed per second of processor time.
 #include "app/main_form.h"
 #include "bench/bench_projects.h"
 #include "calc/calc_sequences.h"
 #include "output/output_context.h"
-#include "output/paged_printing.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -31,6 +30,25 @@ void start_offscreen_application() {
     started = platform::start_application(argc, argv);
 }
 
+// The main window and the print-job window with every chapter of the book ticked, for as
+// long as the object lives. The main window begins a project of its own when it is made.
+class PrintJobWindows {
+public:
+    PrintJobWindows() {
+        platform::create_form(MainForm);
+        attach_output_forms(MainForm, nullptr);
+        platform::create_form(insatu);
+        insatu->Button3Click();
+    }
+    ~PrintJobWindows() {
+        platform::free_form(insatu);
+        reset_output_context();
+        platform::free_form(MainForm);
+    }
+    PrintJobWindows(const PrintJobWindows&) = delete;
+    PrintJobWindows& operator=(const PrintJobWindows&) = delete;
+};
+
 // The sheets of a PDF file: its page objects.
 int sheets_in_pdf(const std::string& path) {
     std::string bytes;
@@ -46,15 +64,12 @@ int sheets_in_pdf(const std::string& path) {
 void BM_PrintSample2Book(benchmark::State& state) {
     start_offscreen_application();
     BenchFolder folder;
+    PrintJobWindows windows;
     if (!open_sample_project("SAMPLE2")) {
         state.SkipWithError("SAMPLE2 cannot be read");
         return;
     }
     run_detailed_calculation();
-    platform::create_form(MainForm);
-    attach_output_forms(MainForm, nullptr);
-    platform::create_form(insatu);
-    insatu->Button3Click();
     const std::string pdf = folder.file("book.pdf");
     platform::printer().set_pdf_file(pdf);
     for (auto _ : state)
@@ -64,10 +79,7 @@ void BM_PrintSample2Book(benchmark::State& state) {
     state.counters["sheets_per_second"] = benchmark::Counter(
         static_cast<double>(sheets) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate);
-    platform::free_form(insatu);
-    reset_output_context();
-    platform::free_form(MainForm);
 }
-BENCHMARK(BM_PrintSample2Book)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintSample2Book)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,21 +1,27 @@
 // The detailed calculation of the largest project the model holds and of the sample project
 // SAMPLE2. The first run is also timed on its own (first_ms) and compared with the runs that
 // follow: run alone (--benchmark_filter), it is the first of the process, the one that makes
-// the model's copies real memory.
+// the model's copies real memory. Both in processor time, which a busy machine disturbs
+// less than the time on the clock.
 #include "bench/bench_projects.h"
 #include "calc/calc_sequences.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 namespace {
 
+double processor_milliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double detailed_run_milliseconds() {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = processor_milliseconds();
     run_detailed_calculation();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    return processor_milliseconds() - start;
 }
 
 void time_detailed_runs(benchmark::State& state) {

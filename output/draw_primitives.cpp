@@ -4,27 +4,39 @@
 #include "output/dxf_entities.h"
 #include "output/figure_output.h"
 #include "output/output_context.h"
+#include "output/page_header.h"
 #include "output/signed_zeros.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/printer.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
+bool dxf_open() {
+    return output_ctx.dxf_file.is_open();
+}
+
+// A figure on a printed page heads the page as its text lines do, in the counting pass as
+// well, so that a sheet holding only a figure carries its header and number too.
+void head_printed_page() {
+    if (output_ctx.output_suppressed == 0 && !dxf_open() &&
+        output_ctx.current_canvas == &platform::printer().canvas())
+        print_page_header();
+}
+
 // Lines and polylines are silenced by both switches.
 bool lines_silenced() {
+    head_printed_page();
     return output_ctx.output_suppressed != 0 || output_ctx.counting_pass[1] != 0;
 }
 
 // Texts, circles, arcs and filled polygons only by the counting pass.
 bool figures_silenced() {
+    head_printed_page();
     return output_ctx.counting_pass[1] != 0;
-}
-
-bool dxf_open() {
-    return output_ctx.dxf_file.is_open();
 }
 
 platform::Canvas* canvas() {

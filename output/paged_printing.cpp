@@ -66,12 +66,13 @@ int print_lines_on_pages(const std::vector<std::string>& lines, int col, int row
 
     int k = 0;
     for (const std::string& line : lines) {
-        print_page_header();
         if (line == "\f") {
             new_page();
             output_ctx.text_cell_grid[1] = row_after_page_break;
             k = 0;
         } else {
+            // Blank lines alone put nothing on a sheet, not even its header.
+            if (line.find_first_not_of(' ') != std::string::npos) print_page_header();
             put_cell_text(0, k, line);
         }
         ++k;

@@ -110,7 +110,10 @@ TEST_F(TitleAndContents, CoverDrawsTitleProjectLinesVersionAndFrame) {
     PageSetupAnswer answer{1, 0};
     begin_print_document();
     output.printer_recorder().clear();
+    // The cover carries no page header, as the reports print it.
+    suppress_page_numbers(1);
     EXPECT_EQ(print_title_page(), 0);
+    suppress_page_numbers(0);
 
     set_title_page_view();
     const double scale = output_ctx.BAIBAI;

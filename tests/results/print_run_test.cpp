@@ -364,6 +364,94 @@ TEST_F(SecondSampleBookTest, TheLongTermAxialTotalIsTheSumOfItsPlan) {
     EXPECT_EQ(plans, 2) << "a plan for each storey";
 }
 
+// What keeps a printed sheet from being handed in, for each sheet of a book: a text within
+// 5 mm of an edge of the paper (an office printer cuts it off), a sheet with no page header
+// or number, a sheet that holds nothing but its header. Sheets numbered from 3.
+std::vector<std::string> faults_of_sheets(const std::vector<PdfSheetLayout>& sheets) {
+    constexpr double margin = 5.0 * 72.0 / 25.4;
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const PdfSheetLayout& sheet = sheets[i];
+        const std::string name = "sheet " + std::to_string(i + 1) + ": ";
+        auto near_edge = [&](const PdfTextBox& box) {
+            return box.left < margin || box.top < margin || box.right > sheet.width - margin ||
+                   box.bottom > sheet.height - margin;
+        };
+        for (const std::vector<PdfTextBox>* boxes : {&sheet.lines, &sheet.words})
+            for (const PdfTextBox& box : *boxes)
+                if (near_edge(box)) faults.push_back(name + "near the edge: " + box.text);
+        if (i < 2 || sheet.lines.empty()) continue;
+        // The header row: the topmost text line and those beside it.
+        const double header_bottom =
+            std::min_element(sheet.lines.begin(), sheet.lines.end(), [](const PdfTextBox& a, const PdfTextBox& b) {
+                return a.top < b.top;
+            })->bottom;
+        std::string header;
+        bool content = false;
+        for (const PdfTextBox& line : sheet.lines) {
+            if (line.top < header_bottom)
+                header += line.text;
+            else if (!holds(line.text, "ゾーン"))
+                content = true;
+        }
+        if (!holds(header, "物件") || !holds(header, std::to_string(i + 1) + "頁")) {
+            faults.push_back(name + "no page header");
+            continue;
+        }
+        if (!content) faults.push_back(name + "nothing but the page header");
+    }
+    return faults;
+}
+
+// The second sample's whole book, every box of the report ticked, as a designer hands it in:
+// every sheet prints whole on an office printer, carries its header and number and holds
+// more than them; the column-joint legend shows each joint's pull-out capacity.
+TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
+    const std::string pdf = print_sample_report(
+        [] {
+            platform::simulate_click(insatu->Button3);
+            platform::simulate_click(*insatu->check_box(150));
+        },
+        "SAMPLE2");
+    ASSERT_FALSE(pdf.empty());
+
+    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
+    ASSERT_GE(sheets.size(), 100u);
+    const std::vector<std::string> faults = faults_of_sheets(sheets);
+    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+    EXPECT_EQ(faults.size(), 0u);
+
+    int sheets_rendered = 0;
+    const std::vector<int> inked = pdf_sheets_inked_near_edges(pdf, 5.0, sheets_rendered);
+    EXPECT_EQ(sheets_rendered, static_cast<int>(sheets.size()));
+    EXPECT_EQ(inked, std::vector<int>{}) << "sheets drawn on within 5 mm of an edge";
+
+    const std::vector<std::string> texts = pdf_page_texts(pdf);
+    // After the cover and the contents.
+    auto first_sheet_holding = [&texts](const char* text) {
+        return std::find_if(texts.begin() + 2, texts.end(),
+                            [text](const std::string& sheet) { return holds(sheet, text); });
+    };
+    const auto legend = first_sheet_holding("柱接合部伏図凡例");
+    ASSERT_NE(legend, texts.end());
+    for (const char* capacity : {"柱頭・柱脚", "3.40", "5.10", "25.00"})
+        EXPECT_TRUE(holds(*legend, capacity)) << capacity;
+
+    // A plan, an elevation and a load-deformation graph kept as pictures to look at.
+    const struct {
+        const char* text;
+        const char* picture;
+    } pictured[] = {{"床倍率伏図", "book_plan.png"},
+                    {"軸組図", "book_elevation.png"},
+                    {"荷重-変形関係曲線", "book_graph.png"}};
+    for (const auto& p : pictured) {
+        const auto sheet = first_sheet_holding(p.text);
+        ASSERT_NE(sheet, texts.end()) << p.text;
+        EXPECT_TRUE(pdf_page_to_png(pdf, static_cast<int>(sheet - texts.begin()) + 1,
+                                    VK_TEST_OUTPUT_DIR "/" + std::string(p.picture)));
+    }
+}
+
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines
 // X1-X3 and Y1-Y4, sorted.
 std::vector<std::string> sample_drawing_names() {

@@ -18,6 +18,7 @@
 #include "platform/application.h"
 #include "platform/menus.h"
 #include "platform/simulate.h"
+#include "platform/text.h"
 #include "results/result_window/result_window_form.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/step_recorder.h"
@@ -334,6 +335,12 @@ TEST_F(ResultWindowMainWindowTest, WithoutAJointMethodOnlyTheJointLegendIsShown)
     const std::vector<std::string>& joints = w.RichEdit28.lines();
     ASSERT_GT(joints.size(), tail.size());
     EXPECT_TRUE(std::equal(tail.rbegin(), tail.rend(), joints.rbegin())) << text_of(w.RichEdit28);
+    // Every row of the legend, the shipped joints' long specifications too, is as wide as
+    // its box, on screen as on paper.
+    const auto head = std::find(joints.begin(), joints.end(), " 柱接合部伏図凡例");
+    ASSERT_NE(head, joints.end());
+    for (auto row = head + 1; row != joints.end(); ++row)
+        EXPECT_EQ(row->size(), joints.back().size()) << platform::cp932_to_utf8(*row);
     EXPECT_EQ(text_of(w.RichEdit28).find("接合部の設計（終局耐力）"), std::string::npos);
     EXPECT_EQ(recalculations(), 2);
 }

@@ -20,9 +20,10 @@ bool dxf_open() {
 }
 
 // A figure on a printed page heads the page as its text lines do, in the counting pass as
-// well, so that a sheet holding only a figure carries its header and number too.
+// well, so that a sheet holding only a figure carries its header and number too. A figure
+// drawn on the printer outside a document (a calculator's sketch) has no page to head.
 void head_printed_page() {
-    if (output_ctx.output_suppressed == 0 && !dxf_open() &&
+    if (output_ctx.output_suppressed == 0 && !dxf_open() && platform::printer().printing() &&
         output_ctx.current_canvas == &platform::printer().canvas())
         print_page_header();
 }

@@ -249,7 +249,7 @@ void write_storey(int storey) {
 
 // ---- legend ----
 
-// Bytes of the legend's specification box.
+// Bytes of the legend's joint-text box.
 constexpr std::size_t legend_spec_width = 52;
 
 // The text in pieces of at most `width` bytes, none splitting a double-byte character; an
@@ -270,7 +270,7 @@ std::vector<std::string> text_pieces(const std::string& text, std::size_t width)
     return pieces;
 }
 
-// The rows of one joint: its specification wrapped inside its box, the part, symbol, class
+// The rows of one joint: its joint text wrapped inside its box, the part, symbol, class
 // and pull-out capacity on the first row; the number of rows. The screen and the printed
 // page show these rows.
 int put_legend_rows(const char* part, const column_joint_spec& joint) {

@@ -307,7 +307,7 @@ TEST_F(ColumnJointTables, LegendRowsCountedFromTheHead) {
     EXPECT_EQ(three[7], no_joint_row);
 }
 
-// A specification of any length the joint table holds stays inside its box: it runs on
+// A joint text of any length the joint table holds stays inside its box: it runs on
 // over further rows of the box, a double-byte character never split, and every row keeps
 // the box's width with the capacity on the joint's first row only.
 TEST_F(ColumnJointTables, LongSpecificationsWrapInsideTheLegendBox) {

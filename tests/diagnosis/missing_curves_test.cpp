@@ -9,6 +9,7 @@
 #include "model/building_model.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "platform/text.h"
 #include "tests/support/diagnosis_building.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,8 @@ const float plywood_curve[curve_points] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f,
                                            4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f};
 
 // Make-ups: 1 names no capacity entry; 2 a board and a brace whose entries hold no curve;
-// 3 the plywood with its curve; 4 the plywood with its curve and the brace without. Walls
-// of make-up 0 name none.
+// 3 the plywood with its curve; 4 the plywood with its curve and the brace without. A wall
+// of make-up 0 names none.
 enum make_up { none, no_entry, entries_without_curve, plywood, plywood_and_brace };
 
 void enter_make_ups() {
@@ -94,11 +96,6 @@ bool holds_text(const std::string& line, const char* text) {
     return line.find(text) != std::string::npos;
 }
 
-class missing_curves : public ::testing::Test {
-protected:
-    OutputFixture output;
-};
-
 // A storey is judged unless its walls give no curve at all.
 struct storey_case {
     const char* name;
@@ -107,8 +104,10 @@ struct storey_case {
     std::vector<const char*> missing;
 };
 
-class storey_judgement : public missing_curves,
-                         public ::testing::WithParamInterface<storey_case> {};
+class storey_judgement : public ::testing::TestWithParam<storey_case> {
+protected:
+    OutputFixture output;
+};
 
 TEST_P(storey_judgement, is_left_out_where_the_walls_give_no_curve) {
     const storey_case& c = GetParam();

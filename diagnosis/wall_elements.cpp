@@ -16,6 +16,7 @@
 #include <cstring>
 
 std::vector<element_record> element_records[diagnosis_storeys][diagnosis_directions];
+int walls_without_make_up[diagnosis_storeys][diagnosis_directions];
 
 namespace {
 
@@ -173,11 +174,13 @@ wall_make_up make_up_of(const spec_list_entry& entry) {
             entry.floats[wall_spec_opening_factor]};
 }
 
-// The elements of a wall: both board faces, a face without a board entry as entry 0, and
-// the brace when it has one.
-void append_elements(const storey_walk& walk, const wall_make_up& make_up,
+// The elements of a wall of make-up `make_up_number`: both board faces, a face without a
+// board entry as entry 0, and the brace when it has one.
+void append_elements(const storey_walk& walk, int make_up_number, const wall_make_up& make_up,
                      const capacity (&boards)[2], const capacity& brace, float length, int line,
                      int shape) {
+    std::vector<element_record>& elements = element_records[walk.storey][walk.direction];
+    const std::size_t first = elements.size();
     for (int face = 0; face < 2; ++face) {
         const int board = board_entry(make_up.boards[face]) != nullptr ? make_up.boards[face] : 0;
         add_wall_element(walk.storey, walk.direction, board, element_board, boards[face].strength,
@@ -186,6 +189,8 @@ void append_elements(const storey_walk& walk, const wall_make_up& make_up,
     if (brace_entry(make_up.brace) != nullptr)
         add_wall_element(walk.storey, walk.direction, make_up.brace, element_brace, brace.strength,
                          length, 1.0f, 1.0f, make_up.opening_reduction, line + 1, shape);
+    for (std::size_t k = first; k < elements.size(); ++k)
+        elements[k].make_up_number = make_up_number;
 }
 
 // Counts bearing wall `number`, found on grid line `line` (from 0) at node (row, column).
@@ -193,9 +198,13 @@ void count_wall(storey_walk& walk, int number, int line, int row, int column) {
     const bearing_wall_record* wall = bearing_wall(walk.storey, number);
     const node_record* start = nullptr;
     const node_record* end = nullptr;
-    if (wall == nullptr || wall->wall_spec_no() < 1) return;
+    if (wall == nullptr) return;
     const spec_list_entry* entry = spec_entry(spec_list_kind::wall_spec, wall->wall_spec_no());
-    if (entry == nullptr || !wall_end_nodes(walk.storey, *wall, start, end)) return;
+    if (entry == nullptr) {
+        ++walls_without_make_up[walk.storey][walk.direction];
+        return;
+    }
+    if (!wall_end_nodes(walk.storey, *wall, start, end)) return;
     const wall_make_up make_up = make_up_of(*entry);
     const wall_condition condition = wall_condition_of(walk.storey, number);
     int foundation = foundation_index(walk, condition);
@@ -226,7 +235,7 @@ void count_wall(storey_walk& walk, int number, int line, int row, int column) {
                          spec_adjustment_factor(strength, stiffness, length, phi);
     walk.stiffness_sum += static_cast<float>(stiffness * length * phi * cos_angle * cos_angle);
     publish_sums(walk);
-    append_elements(walk, make_up, boards, brace, length, line, shape);
+    append_elements(walk, wall->wall_spec_no(), make_up, boards, brace, length, line, shape);
 }
 
 // Walks the grid lines of the storey in the direction: X lines are the rows, Y lines the
@@ -248,6 +257,7 @@ void walk_storey(storey_walk& walk) {
 void reset_wall_results(const std::vector<int>& storeys) {
     for (auto& storey : element_records)
         for (std::vector<element_record>& list : storey) list.clear();
+    std::memset(walls_without_make_up, 0, sizeof walls_without_make_up);
     diagnosis_result_arrays& r = diagnosis_results;
     for (int s : storeys)
         for (int d = 0; d < diagnosis_directions; ++d) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <set>
@@ -168,6 +169,29 @@ TEST_F(HoldingStrengthTest, EveryTableNumbersTheStoreysAboveTheConcreteOnes) {
     EXPECT_EQ(numbers, (std::set<int>{2, 3}));
     for (const char* table : {strength_table, judgement, "偏 心 率 計 算"})
         EXPECT_TRUE(first_page_of(printed, table).has_value()) << table;
+}
+
+// The walls' make-up names a board and a brace whose entries hold no load-deformation
+// curve: the judgement names it for every storey and direction and prints no verdict.
+TEST_F(HoldingStrengthTest, StoreysWithoutCurvesAreNamedInsteadOfJudged) {
+    vkcom.diagnosis_state.diagnosis_route = 1;
+    tick({wall_chapter, holding_strength});
+    ASSERT_EQ(print_allowable_stress_report(form()), 0);
+
+    const std::vector<printed_row> printed = rows();
+    const auto held = std::find_if(printed.begin(), printed.end(), [](const printed_row& row) {
+        return holds(row.text, "保有水平耐力と必要保有水平耐力の算定");
+    });
+    ASSERT_NE(held, printed.end());
+    int unevaluated_rows = 0, notes = 0;
+    for (auto row = held; row != printed.end(); ++row) {
+        EXPECT_FALSE(holds(row->text, "ＯＫ") || holds(row->text, "ＮＧ")) << row->text;
+        if (holds(row->text, "評価不能(曲線なし)")) ++unevaluated_rows;
+        if (holds(row->text, "荷重変形曲線のない壁仕様（No.1）のため保有水平耐力を評価できません"))
+            ++notes;
+    }
+    EXPECT_EQ(unevaluated_rows, 4);
+    EXPECT_EQ(notes, 4);
 }
 
 }  // namespace

@@ -345,6 +345,29 @@ TEST_F(ResultWindowMainWindowTest, WithoutAJointMethodOnlyTheJointLegendIsShown)
     EXPECT_EQ(recalculations(), 2);
 }
 
+// The first sample's bearing walls name no make-up, so no load-deformation curve stands for
+// them: its judgement says so instead of giving a verdict.
+TEST_F(ResultWindowMainWindowTest, TheDiagnosisOfWallsWithoutCurvesGivesNoVerdict) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    w.PageControl1.set_active_page(&w.TabSheet40);
+    w.Label4Click();
+    const std::vector<std::string> lines = w.RichEdit26.lines();
+    const auto judgement = std::find(lines.begin(), lines.end(), "判定");
+    ASSERT_NE(judgement, lines.end()) << text_of(w.RichEdit26);
+    std::vector<std::string> notes;
+    for (auto line = judgement; line != lines.end(); ++line) {
+        EXPECT_EQ(line->find("ＯＫ"), std::string::npos) << platform::cp932_to_utf8(*line);
+        EXPECT_EQ(line->find("ＮＧ"), std::string::npos) << platform::cp932_to_utf8(*line);
+        if (line->rfind("  ※", 0) == 0) notes.push_back(*line);
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "  ※ 1階 Ｘ方向：壁仕様のない耐力壁のため保有水平耐力を評価できません",
+                         "  ※ 1階 Ｙ方向：壁仕様のない耐力壁のため保有水平耐力を評価できません"}))
+        << text_of(w.RichEdit26);
+}
+
 // The diagnosis shows the strength and stiffness tables only where the holding strength is
 // found from the load-deformation curves on rigid floors.
 TEST_F(ResultWindowMainWindowTest, TheDiagnosisShowsStiffnessTablesOnlyForCurvesOnRigidFloors) {

@@ -5,7 +5,6 @@
 #include "platform/form.h"
 #include "platform/menus_impl.h"
 #include "platform/qt_bridge.h"
-#include "platform/text_views.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -324,11 +323,7 @@ std::string shown_text(const Control& control, int column, int row) {
         const QTableWidgetItem* item = table->item(row, column);
         return item ? from_qt(item->text()) : std::string();
     }
-    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-        // What the pane shows once it is brought up, as a user would bring it up to read it.
-        if (const auto* view = dynamic_cast<const TextView*>(&control)) view->show_lines();
-        return from_qt(text->toPlainText());
-    }
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) return from_qt(text->toPlainText());
     return std::string();
 }
 

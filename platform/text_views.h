@@ -51,8 +51,6 @@ protected:
     TextView(Control* parent, const std::string& name);
 
 private:
-    friend std::string shown_text(const Control& control, int column, int row);
-
     // The toolkit's editor holds the lines only while it shows: laying out every line of a
     // hidden pane would cost the report writers most of their time.
     void show_lines_when_shown() const;

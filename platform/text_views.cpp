@@ -114,7 +114,11 @@ void TextView::set_lines(const std::vector<std::string>& lines) {
     for (const std::string& text : lines)
         for (const std::string& part : split_lines(text)) lines_.push_back(part);
     user_changed_ = false;
-    editor_starts_again_ = true;
+    QPlainTextEdit* edit = editor(*this);
+    const bool blocked = edit->blockSignals(true);
+    edit->clear();
+    edit->blockSignals(blocked);
+    lines_in_editor_ = 0;
     show_lines_when_shown();
 }
 
@@ -162,14 +166,6 @@ void TextView::show_lines_when_shown() const {
 // Brings the editor up to the lines: only the lines added since it last showed are laid out.
 void TextView::show_lines() const {
     take_user_text();
-    QPlainTextEdit* edit = editor(*this);
-    if (editor_starts_again_) {
-        const bool blocked = edit->blockSignals(true);
-        edit->clear();
-        edit->blockSignals(blocked);
-        editor_starts_again_ = false;
-        lines_in_editor_ = 0;
-    }
     if (lines_in_editor_ < lines_.size()) append_to_editor(lines_.begin() + lines_in_editor_);
 }
 
@@ -195,7 +191,6 @@ void TextView::take_user_text() const {
         lines_.push_back(from_qt(block.text()));
     if (lines_.size() == 1 && lines_.front().empty()) lines_.clear();
     lines_in_editor_ = lines_.size();
-    editor_starts_again_ = false;
 }
 
 Memo::Memo(Control* parent, const std::string& name) : TextView(parent, name) {}

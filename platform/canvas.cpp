@@ -399,8 +399,13 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed) 
     run.setPositions(positions);
     Painting painting(*this, true);
     if (!painting) return true;
-    for (const QRect& background : backgrounds)
-        painting->fillRect(background, to_qt_colour(brush.colour));
+    // The backgrounds as one filled path: they never overlap, and a printer page takes one
+    // fill instead of one per character.
+    if (!backgrounds.empty()) {
+        painting->setPen(Qt::NoPen);
+        painting->setBrush(to_qt_colour(brush.colour));
+        painting->drawRects(backgrounds.data(), static_cast<int>(backgrounds.size()));
+    }
     painting->setPen(to_qt_colour(font.colour));
     painting->drawGlyphRun(QPointF(0, 0), run);
     return true;

@@ -29,16 +29,17 @@ void set_tab_stops(QPlainTextEdit* edit) {
                              tab_width_in_characters);
 }
 
-// Refuses typed characters that CP932 lacks or that would pass the maximum length, and
-// keeps the tab stops at eight characters of the current font.
+// Refuses typed characters that CP932 lacks or that would pass the maximum length, keeps
+// the tab stops at eight characters of the current font and tells when the editor shows.
 class TextViewFilter : public QObject {
 public:
-    TextViewFilter(QPlainTextEdit* edit, const int& max_length)
-        : QObject(edit), edit_(edit), max_length_(max_length) {}
+    TextViewFilter(QPlainTextEdit* edit, const int& max_length, std::function<void()> on_show)
+        : QObject(edit), edit_(edit), max_length_(max_length), on_show_(std::move(on_show)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FontChange) set_tab_stops(edit_);
+        if (event->type() == QEvent::Show) on_show_();
         if (event->type() != QEvent::KeyPress) return false;
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.isEmpty()) return false;
@@ -57,6 +58,7 @@ private:
 
     QPlainTextEdit* edit_;
     const int& max_length_;
+    std::function<void()> on_show_;
 };
 
 // Splits a text at its line breaks ("\r\n" or "\n").
@@ -78,7 +80,7 @@ std::vector<std::string> split_lines(const std::string& text) {
 TextView::TextView(Control* parent, const std::string& name) : Control(parent, name) {
     auto* edit = new QPlainTextEdit;
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit->installEventFilter(new TextViewFilter(edit, max_length_));
+    edit->installEventFilter(new TextViewFilter(edit, max_length_, [this] { show_lines(); }));
     attach_widget(*this, edit);
     route_mouse_from(*this, edit->viewport());
     set_tab_stops(edit);
@@ -104,7 +106,7 @@ void TextView::add_line(const std::string& line) {
     take_user_text();
     const std::vector<std::string> parts = split_lines(line);
     lines_.insert(lines_.end(), parts.begin(), parts.end());
-    append_to_editor(parts);
+    show_lines_when_shown();
 }
 
 void TextView::set_lines(const std::vector<std::string>& lines) {
@@ -112,7 +114,12 @@ void TextView::set_lines(const std::vector<std::string>& lines) {
     for (const std::string& text : lines)
         for (const std::string& part : split_lines(text)) lines_.push_back(part);
     user_changed_ = false;
-    show_lines();
+    QPlainTextEdit* edit = editor(*this);
+    const bool blocked = edit->blockSignals(true);
+    edit->clear();
+    edit->blockSignals(blocked);
+    lines_in_editor_ = 0;
+    show_lines_when_shown();
 }
 
 void TextView::clear() { set_lines({}); }
@@ -148,26 +155,30 @@ void TextView::set_scroll_bars(ScrollBars bars) {
 }
 
 int TextView::first_shown_line() const {
+    show_lines();
     return editor(*this)->cursorForPosition(QPoint(0, 0)).blockNumber();
 }
 
-void TextView::show_lines() {
-    QPlainTextEdit* edit = editor(*this);
-    const bool blocked = edit->blockSignals(true);
-    edit->clear();
-    edit->blockSignals(blocked);
-    append_to_editor(lines_);
+void TextView::show_lines_when_shown() const {
+    if (editor(*this)->isVisible()) show_lines();
+}
+
+// Brings the editor up to the lines: only the lines added since it last showed are laid out.
+void TextView::show_lines() const {
+    take_user_text();
+    if (lines_in_editor_ < lines_.size()) append_to_editor(lines_.begin() + lines_in_editor_);
 }
 
 // The editor scrolls along with lines added at its end; a pane that does not follow them
 // and showed its first line goes back to it, caret included.
-void TextView::append_to_editor(const std::vector<std::string>& texts) {
+void TextView::append_to_editor(std::vector<std::string>::const_iterator first) const {
     QPlainTextEdit* edit = editor(*this);
     const bool blocked = edit->blockSignals(true);
     const bool at_first_line = edit->verticalScrollBar()->value() == 0;
-    for (const std::string& text : texts) edit->appendPlainText(to_qt(text));
+    for (auto text = first; text != lines_.end(); ++text) edit->appendPlainText(to_qt(*text));
     if (!follows_last_line_ && at_first_line) edit->moveCursor(QTextCursor::Start);
     edit->blockSignals(blocked);
+    lines_in_editor_ = lines_.size();
 }
 
 // After the user typed, the lines are read back from what the editor shows.
@@ -179,6 +190,7 @@ void TextView::take_user_text() const {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         lines_.push_back(from_qt(block.text()));
     if (lines_.size() == 1 && lines_.front().empty()) lines_.clear();
+    lines_in_editor_ = lines_.size();
 }
 
 Memo::Memo(Control* parent, const std::string& name) : TextView(parent, name) {}

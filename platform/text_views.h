@@ -51,11 +51,16 @@ protected:
     TextView(Control* parent, const std::string& name);
 
 private:
-    void show_lines();
-    void append_to_editor(const std::vector<std::string>& texts);
+    // Lines reach the toolkit's editor when it shows: the report writers fill hidden panes
+    // with thousands of lines that nobody reads there, and laying them out is slow.
+    void show_lines_when_shown() const;
+    void show_lines() const;
+    void append_to_editor(std::vector<std::string>::const_iterator first) const;
     void take_user_text() const;
 
     mutable std::vector<std::string> lines_;
+    // The editor holds the first lines_in_editor_ of the lines.
+    mutable std::size_t lines_in_editor_ = 0;
     mutable bool user_changed_ = false;
     int max_length_ = 0;
     bool follows_last_line_ = true;

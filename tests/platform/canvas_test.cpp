@@ -354,6 +354,26 @@ TEST(CanvasText, OpaqueBackgroundFillsTheTextBoxTransparentKeepsIt) {
     EXPECT_EQ(canvas.pixel(50, 0), platform::colour_white);
 }
 
+// A run of characters in cells wider than the characters: each character's box takes the
+// background, the gap to the next cell and the cell of a space keep what was there.
+TEST(CanvasText, ARunInCellsFillsTheBoxOfEachCharacterOnly) {
+    Bitmap bitmap(200, 40);
+    Canvas& canvas = bitmap.canvas();
+    canvas.font.height = -24;
+    canvas.brush.colour = 0x0000FF00;
+    const int width = canvas.text_width("A");
+    const int height = canvas.text_height("A");
+    const int cell = width + 3;
+    canvas.text_in_cells(10, 5, "A B", cell);
+    for (const int left : {10, 10 + 2 * cell}) {
+        EXPECT_EQ(canvas.pixel(left, 5), 0x0000FF00) << left;
+        EXPECT_EQ(canvas.pixel(left + width - 1, 5 + height - 1), 0x0000FF00) << left;
+        EXPECT_EQ(canvas.pixel(left + width, 5), platform::colour_white) << left;
+        EXPECT_EQ(canvas.pixel(left, 5 + height), platform::colour_white) << left;
+    }
+    EXPECT_EQ(canvas.pixel(10 + cell + 1, 5), platform::colour_white) << "the cell of the space";
+}
+
 TEST(CanvasFont, NegativeHeightIsCharacterHeightPositiveIsCellHeight) {
     Bitmap bitmap(10, 10);
     Canvas& canvas = bitmap.canvas();

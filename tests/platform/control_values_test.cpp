@@ -126,6 +126,68 @@ TEST_F(ControlValues, MemoTellsWhetherItsLinesShowWhole) {
     EXPECT_EQ(memo.hidden_width(), 0);
 }
 
+// A memo on a page the user left keeps taking lines; choosing its page again shows them all.
+struct HiddenMemoCase {
+    const char* name;
+    std::function<void(platform::Memo&)> while_shown;
+    std::function<void(platform::Memo&)> while_hidden;
+    std::string shown;
+};
+
+class HiddenMemo : public ControlValues, public ::testing::WithParamInterface<HiddenMemoCase> {
+protected:
+    void show_page(platform::TabSheet& page) {
+        platform::simulate_tab_choice(Sample->PageControl1, page.page_index());
+    }
+};
+
+TEST_P(HiddenMemo, ShowsItsLinesWhenItsPageIsChosen) {
+    platform::Memo& memo = Sample->Memo1;
+    GetParam().while_shown(memo);
+    show_page(Sample->TabSheet2);
+    GetParam().while_hidden(memo);
+    show_page(Sample->TabSheet1);
+    EXPECT_EQ(platform::shown_text(memo), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinesChangedWhileHidden, HiddenMemo,
+    ::testing::Values(
+        HiddenMemoCase{"added", [](platform::Memo& m) { m.add_line("一"); },
+                       [](platform::Memo& m) {
+                           m.add_line("二");
+                           m.add_line("三\r\n四");
+                       },
+                       "一\n二\n三\n四"},
+        HiddenMemoCase{"replaced", [](platform::Memo& m) { m.add_line("一"); },
+                       [](platform::Memo& m) {
+                           m.set_lines({"二"});
+                           m.add_line("三");
+                       },
+                       "二\n三"},
+        HiddenMemoCase{"cleared", [](platform::Memo& m) { m.add_line("一"); },
+                       [](platform::Memo& m) { m.clear(); }, ""},
+        HiddenMemoCase{"added_after_typing",
+                       [](platform::Memo& m) { platform::simulate_typing(m, "梁"); },
+                       [](platform::Memo& m) { m.add_line("柱"); }, "梁\n柱"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A log shown after lines came shows its last line; a report pane shows its first.
+TEST_F(ControlValues, AMemoShownAfterItsLinesCameOpensOnTheLineItsReaderWants) {
+    for (const bool follows : {true, false}) {
+        platform::Memo& memo = Sample->Memo1;
+        memo.clear();
+        memo.set_follows_last_line(follows);
+        platform::simulate_tab_choice(Sample->PageControl1, Sample->TabSheet2.page_index());
+        for (int i = 1; i <= 100; ++i) memo.add_line(platform::format_text("行 %03d", i));
+        platform::simulate_tab_choice(Sample->PageControl1, Sample->TabSheet1.page_index());
+        if (follows)
+            EXPECT_GT(memo.first_shown_line(), 90);
+        else
+            EXPECT_EQ(memo.first_shown_line(), 0);
+    }
+}
+
 TEST_F(ControlValues, RichEditPrintsItsLinesPageByPageToThePrintersFile) {
     vk_test::TempFolder folder;
     std::string pdf = folder.file("警告.pdf");

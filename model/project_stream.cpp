@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +33,46 @@ void append_real(std::string& text, double value, std::chars_format format) {
     char digits[400];  // "%f" of the largest double: 309 digits, point and six decimals
     const std::to_chars_result written =
         std::to_chars(digits, digits + sizeof digits, value, format, 6);
-    text.append(digits, written.ptr);
+    text.append(digits, static_cast<std::size_t>(written.ptr - digits));
+}
+
+// Exact powers of ten, 10^0 .. 10^9.
+constexpr double powers_of_ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// "%g" of a value from 1e-4 up to 1e6, which printf writes without an exponent, straight from
+// its six significant digits: the value scaled by the power of ten that puts its sixth digit
+// in the units, rounded to a whole number. The scaling's own error stays below 1e-9, so the
+// rounding is printf's rounding of the exact value unless that lies within the error of a
+// half; those near-halves, and values that round up to 1e6, are left to append_real. Most of
+// a file's reals go this way. False when the value was not written.
+bool append_general_plainly(std::string& text, double value) {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e6)) return false;
+    int exponent = -4;  // of the leading digit
+    while (exponent < 5 && magnitude >= (exponent + 1 < 0 ? 1 / powers_of_ten[-exponent - 1]
+                                                          : powers_of_ten[exponent + 1]))
+        ++exponent;
+    const int decimals = 5 - exponent;
+    const double scaled = magnitude * powers_of_ten[decimals];
+    const double whole = std::nearbyint(scaled);
+    if (std::fabs(scaled - whole) > 0.5 - 1e-6 || whole >= 1e6) return false;
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(whole)).ptr;
+    int length = static_cast<int>(end - digits);
+    if (value < 0) text += '-';
+    // The whole digits, then the decimals without their trailing zeros.
+    const int whole_digits = length - decimals;
+    if (whole_digits > 0)
+        text.append(digits, static_cast<std::size_t>(whole_digits));
+    else
+        text += '0';
+    while (length > std::max(whole_digits, 0) && digits[length - 1] == '0') --length;
+    if (length <= whole_digits) return true;
+    text += '.';
+    text.append(static_cast<std::size_t>(std::max(-whole_digits, 0)), '0');
+    const int first_decimal = std::max(whole_digits, 0);
+    text.append(digits + first_decimal, static_cast<std::size_t>(length - first_decimal));
+    return true;
 }
 
 // strtod's reading of a real in the C locale. std::from_chars reads the same numbers the
@@ -93,7 +133,11 @@ void append_integer(std::string& text, long value) {
 }
 
 void append_general(std::string& text, double value) {
-    append_real(text, value, std::chars_format::general);
+    if (value == 0) {
+        text += std::signbit(value) ? "-0" : "0";
+        return;
+    }
+    if (!append_general_plainly(text, value)) append_real(text, value, std::chars_format::general);
 }
 
 void append_fixed(std::string& text, double value) {

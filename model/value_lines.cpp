@@ -11,7 +11,7 @@ value_line& value_line::add(kind type, void* place, int count, std::size_t step)
     if (count <= 0) {
         return *this;
     }
-    const slot run{type, static_cast<char*>(place), count, step};
+    const slot run{static_cast<char*>(place), count, type, static_cast<std::uint8_t>(step)};
     if (run_count_ < room_in_place) {
         runs_in_place_[run_count_] = run;
     } else {

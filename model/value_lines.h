@@ -64,7 +64,7 @@ public:
     bool exchange_within_line(int mode, project_stream& stream) const;
 
 private:
-    enum class kind {
+    enum class kind : std::uint8_t {
         short_value,
         short_in_int,
         short_in_byte,
@@ -76,10 +76,10 @@ private:
     };
     // A run of `count` values of one kind, `step` bytes apart from `first` on.
     struct slot {
-        kind type;
         char* first;  // null: not carried
         int count;
-        std::size_t step;
+        kind type;
+        std::uint8_t step;
     };
     value_line& add(kind type, void* place, int count, std::size_t step);
 
@@ -89,12 +89,15 @@ private:
     static bool read_value(project_stream& stream, kind type, void* place);
     static void append_value(std::string& line, kind type, const void* place);
 
-    const slot* runs() const { return runs_elsewhere_.empty() ? runs_in_place_ : runs_elsewhere_.data(); }
+    const slot* runs() const {
+        return runs_elsewhere_.empty() ? runs_in_place_ : runs_elsewhere_.data();
+    }
 
-    // A line is described and exchanged once per line of the file: its runs stay in the
-    // line itself, without a heap block of their own, unless it has more of them than that
-    // room holds; then all of them move to runs_elsewhere_.
-    static constexpr std::size_t room_in_place = 16;
+    // A line is described and exchanged once per line of the file, and the lines of a
+    // record are copied into one list: its runs stay in the line itself, without a heap
+    // block of their own, unless it has more of them than that small room holds; then all
+    // of them move to runs_elsewhere_.
+    static constexpr std::size_t room_in_place = 4;
     slot runs_in_place_[room_in_place];
     std::vector<slot> runs_elsewhere_;
     std::size_t run_count_ = 0;

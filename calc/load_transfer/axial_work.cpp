@@ -70,14 +70,15 @@ int alloc_axial_work_area(work_area_reserve reserve) {
     try {
         reserve(MEN3D, count);
     } catch (const std::bad_alloc&) {
-        free_axial_work_area();
+        // Memory is short: nothing stays held.
+        std::vector<men3d_node>().swap(MEN3D);
         return -1;
     }
     return 0;
 }
 
 void free_axial_work_area() {
-    std::vector<men3d_node>().swap(MEN3D);
+    MEN3D.clear();
 }
 
 selected_member select_member(int beam, int bearing_wall, int wall) {

@@ -1,6 +1,6 @@
 // Work data of the long-term axial-force calculation: the node table MEN3D with one record
 // per grid node of every storey, its sizes, and the routines that find a member's end nodes.
-// MEN3D exists only while one axial-force calculation runs.
+// MEN3D holds records only while one axial-force calculation runs.
 #pragma once
 
 #include "model/result_records.h"
@@ -102,6 +102,8 @@ void reserve_zeroed_nodes(std::vector<men3d_node>& nodes, std::size_t count);
 // Sets the sizes from the model and allocates MEN3D with every record zero. 0, or -1 when
 // memory runs out; nothing is allocated then.
 int alloc_axial_work_area(work_area_reserve reserve = reserve_zeroed_nodes);
+// Empties MEN3D. Its memory stays for the next calculation, whose records are then written
+// into pages the process already holds instead of fresh ones faulted in one by one.
 void free_axial_work_area();
 
 // The member that a beam, bearing-wall and wall number name together: negative numbers

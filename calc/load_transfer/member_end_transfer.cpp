@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -63,10 +65,27 @@ void add_node_share(int storey, const men3d_node& from, const load_receiver& to)
             force->values[index] += static_cast<float>(to.share * given->values[index]);
 }
 
+// Whether the node holds anything a transfer moves: areas, line, wall and added loads, or
+// totals in its node force.
+bool holds_loads(const men3d_node& node) {
+    auto any = [](const auto& values) {
+        return std::any_of(std::begin(values), std::end(values), [](double v) { return v != 0; });
+    };
+    if (any(node.MEN) || any(node.line_loads) || any(node.added_loads) ||
+        node.inner_wall_load != 0 || node.outer_wall_load != 0)
+        return true;
+    const node_force_record* force = node_force_of(node);
+    return force != nullptr &&
+           std::any_of(std::begin(total_indices), std::end(total_indices),
+                       [force](int index) { return force->values[index] != 0; });
+}
+
 // Gives everything of the node to the receivers; the node keeps its totals in kept_forces.
-void give_node_loads(int storey, men3d_node& from, std::initializer_list<load_receiver> to) {
-    for (const load_receiver& receiver : to)
-        if (receiver.node != &from) add_node_share(storey, from, receiver);
+// True when the node held anything to give.
+bool give_node_loads(int storey, men3d_node& from, const load_receiver* to, int receiver_count) {
+    const bool held = holds_loads(from);
+    for (const load_receiver* receiver = to; receiver != to + receiver_count; ++receiver)
+        if (receiver->node != &from) add_node_share(storey, from, *receiver);
     from.inner_wall_load = 0;
     from.outer_wall_load = 0;
     std::fill(std::begin(from.added_loads), std::end(from.added_loads), 0.0);
@@ -77,6 +96,104 @@ void give_node_loads(int storey, men3d_node& from, std::initializer_list<load_re
         }
     std::fill(std::begin(from.MEN), std::end(from.MEN), 0.0);
     std::fill(std::begin(from.line_loads), std::end(from.line_loads), 0.0);
+    return held;
+}
+
+// One move of a member-end transfer: everything of `from` onto one or two receivers. What
+// moves where follows from the members alone, so a storey's moves are found once and the
+// same moves are made in every pass.
+struct node_transfer {
+    men3d_node* from = nullptr;
+    load_receiver to[2] = {};
+    int receiver_count = 0;
+};
+
+bool make_transfer(int storey, const node_transfer& transfer) {
+    return give_node_loads(storey, *transfer.from, transfer.to, transfer.receiver_count);
+}
+
+// The move of node (x, y), inside a member across member_direction, onto that member's ends
+// in inverse proportion to the distances; none for a node outside the grid or a carrying
+// member that cannot be found.
+std::optional<node_transfer> node_to_member_ends(int member_direction, int storey, int y, int x) {
+    men3d_node* node = men3d_at(storey, y, x);
+    if (node == nullptr || member_direction < 0 || member_direction > 1) return std::nullopt;
+    const int c = 1 - member_direction;
+    member_end_indices ends{};
+    if (member_end_nodes(storey, node->G[c], node->T[c], node->W[c], ends) != 0)
+        return std::nullopt;
+    men3d_node* start = men3d_at(storey, ends.start_y, ends.start_x);
+    men3d_node* end = men3d_at(storey, ends.end_y, ends.end_x);
+    const end_share_pair shares =
+        shares_by_distance(xy_distance(start->x, start->y, node->x, node->y),
+                           xy_distance(end->x, end->y, node->x, node->y));
+    return node_transfer{node, {{start, shares.start}, {end, shares.end}}, 2};
+}
+
+// The cantilever of direction d that starts at node (x, y): the move of its free tip onto
+// its supported end (from null when nothing moves), with the code KAJ3CG returns.
+struct cantilever_transfer {
+    int code;
+    node_transfer transfer;
+};
+cantilever_transfer cantilever_tip_to_root(int direction, int storey, int y, int x) {
+    const men3d_node* node = men3d_at(storey, y, x);
+    if (node == nullptr || direction < 0 || direction > 1) return {1, {}};
+    const int support = node->support_kind[direction];
+    if (support == 0) return {3, {}};
+    if (support == on_both_columns) return {2, {}};
+    if (node->G[direction] < 1) return {1, {}};
+    member_end_indices ends{};
+    if (member_end_nodes(storey, node->G[direction], 0, 0, ends) != 0) return {4, {}};
+    const int bits = node->type_bits[direction];
+    if ((bits & cantilever_bit) == 0) return {0, {}};
+    men3d_node* start = men3d_at(storey, ends.start_y, ends.start_x);
+    men3d_node* end = men3d_at(storey, ends.end_y, ends.end_x);
+    if (support == on_end_column || (bits & fixed_at_end_bit) != 0)
+        return {0, {start, {{end, 1.0}}, 1}};
+    if (support == on_start_column || (bits & fixed_at_start_bit) != 0)
+        return {0, {end, {{start, 1.0}}, 1}};
+    return {5, {}};
+}
+
+std::optional<node_transfer> moving(const cantilever_transfer& tip) {
+    if (tip.transfer.from == nullptr) return std::nullopt;
+    return tip.transfer;
+}
+
+// What carries an end of a member, as find_end_support tells it, and the move its loads
+// make, if any.
+struct end_support {
+    int carrier;
+    std::optional<node_transfer> transfer;
+};
+
+end_support find_carrier(int storey, int end, int member_kind, int member) {
+    member_end_indices ends{};
+    const int beam = member_kind == supported_beam ? member : 0;
+    const int wall = member_kind == supported_wall ? member : 0;
+    const int bearing_wall = member_kind == supported_bearing_wall ? member : 0;
+    if (member_end_nodes(storey, beam, bearing_wall, wall, ends) != 0) return {0, std::nullopt};
+    const int d = ends.start_x == ends.end_x ? 1 : 0;
+    const int c = 1 - d;
+    const int y = end == 0 ? ends.start_y : ends.end_y;
+    const int x = end == 0 ? ends.start_x : ends.end_x;
+    const men3d_node& node = *men3d_at(storey, y, x);
+    if (node.C > 0) return {column_support + node.C, std::nullopt};
+    if (node.G[c] < 0) return {-node.G[c], node_to_member_ends(d, storey, y, x)};
+    if (node.W[c] < 0) return {wall_support - node.W[c], node_to_member_ends(d, storey, y, x)};
+    if (node.T[c] < 0)
+        return {bearing_wall_support - node.T[c], node_to_member_ends(d, storey, y, x)};
+    if (node.G[c] > 0 && is_cantilever(storey, node.G[c]))
+        return {node.G[c], moving(cantilever_tip_to_root(d, storey, y, x))};
+    // A cantilever across that starts one node before.
+    const int before_y = d == 0 ? y - 1 : y;
+    const int before_x = d == 0 ? x : x - 1;
+    const men3d_node* before = men3d_at(storey, before_y, before_x);
+    if (before != nullptr && is_cantilever(storey, before->G[c]))
+        return {std::abs(before->G[c]),
+                moving(cantilever_tip_to_root(d, storey, before_y, before_x))};
+    return {0, std::nullopt};
 }
 
 // The half weight of the member at each end from the beam setting its start node names, N.
@@ -101,27 +218,58 @@ void set_half_weights(int storey, Member* members, int count) {
     }
 }
 
+using transfer_plan = std::vector<node_transfer>;
+
+void plan_end_transfer(int storey, int end, int member_kind, int member, transfer_plan& plan) {
+    if (std::optional<node_transfer> transfer =
+            find_carrier(storey, end, member_kind, member).transfer)
+        plan.push_back(*transfer);
+}
+
 template <typename Member>
-void support_member_ends(int storey, const Member* members, int count, int kind) {
+void plan_member_ends(int storey, const Member* members, int count, int kind,
+                      transfer_plan& plan) {
     if (members == nullptr) return;
     for (int i = 0; i < count; ++i) {
         if (!is_live(members[i])) continue;
-        find_end_support(storey, 0, kind, i + 1);
-        find_end_support(storey, 1, kind, i + 1);
+        plan_end_transfer(storey, 0, kind, i + 1, plan);
+        plan_end_transfer(storey, 1, kind, i + 1, plan);
     }
 }
 
-void support_beam_ends(int storey) {
+void plan_beam_ends(int storey, transfer_plan& plan) {
     const beam_record* beams = vkcom.g_h[storey];
     if (beams == nullptr) return;
     for (int i = 0; i < record_count(beam_kind, storey); ++i) {
         const beam_record& beam = beams[i];
         if (!is_live(beam)) continue;
         if (beam.dt > last_plain_beam_type)
-            KAJ3CG(beam.start_x == beam.end_x ? 1 : 0, storey, beam.start_y - 1, beam.start_x - 1);
-        find_end_support(storey, 0, supported_beam, i + 1);
-        find_end_support(storey, 1, supported_beam, i + 1);
+            if (std::optional<node_transfer> tip = moving(cantilever_tip_to_root(
+                    beam.start_x == beam.end_x ? 1 : 0, storey, beam.start_y - 1,
+                    beam.start_x - 1)))
+                plan.push_back(*tip);
+        plan_end_transfer(storey, 0, supported_beam, i + 1, plan);
+        plan_end_transfer(storey, 1, supported_beam, i + 1, plan);
     }
+}
+
+// The moves of the storey's unsupported member ends in the order of a pass: beams (a
+// cantilever's own tip first), walls, bearing walls.
+transfer_plan plan_storey_transfers(int storey) {
+    transfer_plan plan;
+    plan_beam_ends(storey, plan);
+    plan_member_ends(storey, vkcom.k_h[storey], record_count(wall_kind, storey), supported_wall,
+                     plan);
+    plan_member_ends(storey, vkcom.w_h[storey], record_count(bearing_wall_kind, storey),
+                     supported_bearing_wall, plan);
+    return plan;
+}
+
+// Makes the moves of the plan in order; true when any of them moved a load.
+bool make_pass(int storey, const transfer_plan& plan) {
+    bool moved = false;
+    for (const node_transfer& transfer : plan) moved = make_transfer(storey, transfer) || moved;
+    return moved;
 }
 
 // Adds the totals of each column standing on a column of the storey below to the lower one.
@@ -157,79 +305,22 @@ end_share_pair shares_by_distance(double d1, double d2) {
 }
 
 int transfer_node_load_to_member_ends(int member_direction, int storey, int y, int x) {
-    men3d_node* node = men3d_at(storey, y, x);
-    if (node == nullptr || member_direction < 0 || member_direction > 1) return -1;
-    const int c = 1 - member_direction;
-    member_end_indices ends{};
-    if (member_end_nodes(storey, node->G[c], node->T[c], node->W[c], ends) != 0) return -1;
-    men3d_node* start = men3d_at(storey, ends.start_y, ends.start_x);
-    men3d_node* end = men3d_at(storey, ends.end_y, ends.end_x);
-    const end_share_pair shares =
-        shares_by_distance(xy_distance(start->x, start->y, node->x, node->y),
-                           xy_distance(end->x, end->y, node->x, node->y));
-    give_node_loads(storey, *node, {{start, shares.start}, {end, shares.end}});
+    const std::optional<node_transfer> transfer = node_to_member_ends(member_direction, storey, y, x);
+    if (!transfer) return -1;
+    make_transfer(storey, *transfer);
     return 0;
 }
 
 int KAJ3CG(int direction, int storey, int y, int x) {
-    const men3d_node* node = men3d_at(storey, y, x);
-    if (node == nullptr || direction < 0 || direction > 1) return 1;
-    const int support = node->support_kind[direction];
-    if (support == 0) return 3;
-    if (support == on_both_columns) return 2;
-    if (node->G[direction] < 1) return 1;
-    member_end_indices ends{};
-    if (member_end_nodes(storey, node->G[direction], 0, 0, ends) != 0) return 4;
-    const int bits = node->type_bits[direction];
-    if ((bits & cantilever_bit) == 0) return 0;
-    men3d_node* start = men3d_at(storey, ends.start_y, ends.start_x);
-    men3d_node* end = men3d_at(storey, ends.end_y, ends.end_x);
-    if (support == on_end_column || (bits & fixed_at_end_bit) != 0)
-        give_node_loads(storey, *start, {{end, 1.0}});
-    else if (support == on_start_column || (bits & fixed_at_start_bit) != 0)
-        give_node_loads(storey, *end, {{start, 1.0}});
-    else
-        return 5;
-    return 0;
+    const cantilever_transfer tip = cantilever_tip_to_root(direction, storey, y, x);
+    if (tip.transfer.from != nullptr) make_transfer(storey, tip.transfer);
+    return tip.code;
 }
 
 int find_end_support(int storey, int end, int member_kind, int member) {
-    member_end_indices ends{};
-    const int beam = member_kind == supported_beam ? member : 0;
-    const int wall = member_kind == supported_wall ? member : 0;
-    const int bearing_wall = member_kind == supported_bearing_wall ? member : 0;
-    if (member_end_nodes(storey, beam, bearing_wall, wall, ends) != 0) return 0;
-    const int d = ends.start_x == ends.end_x ? 1 : 0;
-    const int c = 1 - d;
-    const int y = end == 0 ? ends.start_y : ends.end_y;
-    const int x = end == 0 ? ends.start_x : ends.end_x;
-    const men3d_node& node = *men3d_at(storey, y, x);
-    if (node.C > 0) return column_support + node.C;
-    if (node.G[c] < 0) {
-        transfer_node_load_to_member_ends(d, storey, y, x);
-        return -node.G[c];
-    }
-    if (node.W[c] < 0) {
-        transfer_node_load_to_member_ends(d, storey, y, x);
-        return wall_support - node.W[c];
-    }
-    if (node.T[c] < 0) {
-        transfer_node_load_to_member_ends(d, storey, y, x);
-        return bearing_wall_support - node.T[c];
-    }
-    if (node.G[c] > 0 && is_cantilever(storey, node.G[c])) {
-        KAJ3CG(d, storey, y, x);
-        return node.G[c];
-    }
-    // A cantilever across that starts one node before.
-    const int before_y = d == 0 ? y - 1 : y;
-    const int before_x = d == 0 ? x : x - 1;
-    const men3d_node* before = men3d_at(storey, before_y, before_x);
-    if (before != nullptr && is_cantilever(storey, before->G[c])) {
-        KAJ3CG(d, storey, before_y, before_x);
-        return std::abs(before->G[c]);
-    }
-    return 0;
+    const end_support support = find_carrier(storey, end, member_kind, member);
+    if (support.transfer) make_transfer(storey, *support.transfer);
+    return support.carrier;
 }
 
 int transfer_member_end_loads(int storey) {
@@ -237,13 +328,13 @@ int transfer_member_end_loads(int storey) {
     set_half_weights(storey, vkcom.w_h[storey], record_count(bearing_wall_kind, storey));
     set_half_weights(storey, vkcom.k_h[storey], record_count(wall_kind, storey));
     set_half_weights(storey, vkcom.g_h[storey], record_count(beam_kind, storey));
-    for (int pass = 0; pass < transfer_passes; ++pass) {
-        support_beam_ends(storey);
-        support_member_ends(storey, vkcom.k_h[storey], record_count(wall_kind, storey),
-                            supported_wall);
-        support_member_ends(storey, vkcom.w_h[storey], record_count(bearing_wall_kind, storey),
-                            supported_bearing_wall);
-    }
+    // Every pass makes the same moves in the same order. A pass in which no giving node
+    // held a load leaves every load as it was (the receivers' node forces written again from
+    // the same loads), so the next pass would meet the same loads and again move nothing:
+    // the passes end there.
+    const transfer_plan plan = plan_storey_transfers(storey);
+    for (int pass = 0; pass < transfer_passes; ++pass)
+        if (!make_pass(storey, plan)) break;
     return 0;
 }
 

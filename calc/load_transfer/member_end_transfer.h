@@ -9,7 +9,8 @@
 int transfer_secondary_beam_loads();
 
 // Sets the half weights (end_loads) of the storey's bearing walls, walls and beams, then
-// moves the loads of their unsupported ends in twenty passes. Returns 0.
+// moves the loads of their unsupported ends in passes over them, at most twenty, until a
+// pass moves nothing. Returns 0.
 int transfer_member_end_loads(int storey);
 
 // Member kinds of find_end_support.

@@ -137,7 +137,8 @@ void store_quarter_ratios(storey_result_record& result, int d, int m, const doub
 
 // Requirements and ratios of the end quarters of direction d against wind (m 0) or
 // earthquake (m 1), stored into the storey's quarter block.
-void calc_quarter_ratios(const quarter_storey_work& work, int d, int s, int m, int storeys) {
+void calc_quarter_ratios(const quarter_storey_work& work, int d, int s, int m, int storeys,
+                         requirement_plan& requirement) {
     storey_result_record& result = vkcom.kcal[s];
     const double unit_per_projected_area = vkcom.general_items.wind_wall_length_per_area;
     const double floor = storey_floor_area(s);
@@ -149,7 +150,7 @@ void calc_quarter_ratios(const quarter_storey_work& work, int d, int s, int m, i
     double ratios[4] = {};
     for (int quarter : end_quarters) {
         int uncounted = 0;
-        const double unit = m == 1 ? required_wall_ratio(s, d, quarter, uncounted) : wind_unit;
+        const double unit = m == 1 ? required_wall_ratio(requirement, s, d, quarter, uncounted) : wind_unit;
         const double required = side_floor_area(result, d, quarter) * unit;
         ratios[quarter] = required > least_requirement ? work.existing[d][quarter] / required : 0;
         wind_unit_length(result, d, quarter) = static_cast<float>(unit_per_projected_area);
@@ -157,7 +158,8 @@ void calc_quarter_ratios(const quarter_storey_work& work, int d, int s, int m, i
     store_quarter_ratios(result, d, m, ratios);
 }
 
-void check_storey(plan_enclosure_grids& grids, int s, int storeys) {
+void check_storey(plan_enclosure_grids& grids, int s, int storeys,
+                  requirement_plan& requirement) {
     quarter_storey_work work;
     storey_wall_extent(grids, s, storeys, work.extent);
     for (int axis = 0; axis < 2; ++axis)
@@ -169,7 +171,7 @@ void check_storey(plan_enclosure_grids& grids, int s, int storeys) {
         side_quarter_floor_areas(grids, work, a, s, storeys - 1);
     }
     for (int d = 0; d < 2; ++d)
-        for (int m = 0; m < 2; ++m) calc_quarter_ratios(work, d, s, m, storeys);
+        for (int m = 0; m < 2; ++m) calc_quarter_ratios(work, d, s, m, storeys, requirement);
 }
 
 // The nodes of the zone boundary line: node r along grid line `line` of the division
@@ -258,7 +260,8 @@ int calc_quarter_division() {
     }
     clear_quarter_results(storeys);
     top_storey_wall_offsets(*grids, storeys - 1);
-    for (int s = 0; s < storeys; ++s) check_storey(*grids, s, storeys);
+    requirement_plan requirement;
+    for (int s = 0; s < storeys; ++s) check_storey(*grids, s, storeys, requirement);
     close_zone_boundary(0);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -68,34 +69,49 @@ float required_wall_length_per_area(int storeys, int position) {
     return position < storeys ? row[position] : 0.0f;
 }
 
+requirement_plan::requirement_plan() = default;
+requirement_plan::~requirement_plan() = default;
+
+plan_enclosure_grids* requirement_plan::grids() {
+    if (grids_) return grids_.get();
+    std::unique_ptr<plan_enclosure_grids> grids(new (std::nothrow) plan_enclosure_grids(1e-4));
+    if (!grids) return nullptr;
+    try {
+        classify_plan_cells(*grids, vkcom.kai, false);
+        // The side quarter of the storey being checked: its own quarter lines, where the
+        // quarter-division check cuts that storey, not those of the whole building.
+        top_storey_wall_offsets(*grids, quarter_division_storeys() - 1);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    grids_ = std::move(grids);
+    return grids_.get();
+}
+
 double required_wall_ratio(int storey, int direction, int quarter, int& uncounted) {
+    requirement_plan plan;
+    return required_wall_ratio(plan, storey, direction, quarter, uncounted);
+}
+
+double required_wall_ratio(requirement_plan& plan, int storey, int direction, int quarter,
+                           int& uncounted) {
     if (storey >= table_storeys || quarter < 0 || quarter > 3) return 0;
     const int storeys = vkcom.kai;
     if (storey == storeys - 1) {
         uncounted = 0;
         return required_wall_length_per_area(storeys, storey);
     }
-    const std::unique_ptr<plan_enclosure_grids> grids(new (std::nothrow) plan_enclosure_grids(1e-4));
-    if (!grids) return -1;
+    plan_enclosure_grids* grids = plan.grids();
+    if (grids == nullptr) return -1;
+    double extent[2];
+    storey_wall_extent(*grids, storey, quarter_division_storeys(), extent);
+    const int axis = 1 - direction;
+    const quarter_cuts cuts = cuts_of(grids->origin[storey][axis], extent[axis], grids->tolerance);
     double areas[table_storeys] = {};
-    try {
-        classify_plan_cells(*grids, storeys, false);
-        // The side quarter of the storey being checked: its own quarter lines, where the
-        // quarter-division check cuts that storey, not those of the whole building.
-        const int checked_storeys = quarter_division_storeys();
-        top_storey_wall_offsets(*grids, checked_storeys - 1);
-        double extent[2];
-        storey_wall_extent(*grids, storey, checked_storeys, extent);
-        const int axis = 1 - direction;
-        const quarter_cuts cuts =
-            cuts_of(grids->origin[storey][axis], extent[axis], grids->tolerance);
-        for (int t = 0; t < storeys && t < table_storeys; ++t) {
-            double quarters[4] = {};
-            split_cells_by_quarter_ranges(*grids, axis, t, cuts, quarters);
-            areas[t] = quarters[quarter];
-        }
-    } catch (const std::bad_alloc&) {
-        return -1;
+    for (int t = 0; t < storeys && t < table_storeys; ++t) {
+        double quarters[4] = {};
+        split_cells_by_quarter_ranges(*grids, axis, t, cuts, quarters);
+        areas[t] = quarters[quarter];
     }
     count_uncounted_storeys(storey, areas, uncounted);
     return required_wall_length_per_area(storeys - uncounted, storey);

@@ -67,6 +67,30 @@ TEST_F(AxialWorkArea, NeverHoldsMoreThanTheFourStoreySlots) {
     EXPECT_EQ(MEN3D.size(), 16u);
 }
 
+TEST_F(AxialWorkArea, TheNextCalculationStartsFromZeroRecordsInTheSameMemory) {
+    build_grid(3, 1, 5, 4);
+    ASSERT_EQ(alloc_axial_work_area(), 0);
+    for (men3d_node& node : MEN3D) {
+        node.IDX = 7;
+        node.MEN[10] = 2.5;
+        node.kept_forces[2] = 1.5;
+    }
+    const men3d_node* memory = MEN3D.data();
+    free_axial_work_area();
+    EXPECT_TRUE(MEN3D.empty());
+    EXPECT_GE(MEN3D.capacity(), 4u * 4u * 5u);
+    EXPECT_EQ(men3d_at(0, 0, 0), nullptr);
+    build_grid(2, 0, 5, 4);
+    ASSERT_EQ(alloc_axial_work_area(), 0);
+    ASSERT_EQ(MEN3D.size(), 2u * 4u * 5u);
+    EXPECT_EQ(MEN3D.data(), memory);
+    for (const men3d_node& node : MEN3D) {
+        EXPECT_EQ(node.IDX, 0);
+        EXPECT_EQ(node.MEN[10], 0.0);
+        EXPECT_EQ(node.kept_forces[2], 0.0);
+    }
+}
+
 void refuse_memory(std::vector<men3d_node>& nodes, std::size_t count) {
     nodes.reserve(count / 2);
     throw std::bad_alloc();

@@ -57,6 +57,34 @@ TEST_F(MemberEndTransfer, NothingMovesTwice) {
     expect_totals(1, 2, 0.0, 0.0, 0.0);
 }
 
+// A beam resting on a secondary beam: what its end gives the secondary beam's ends goes on
+// to the main beams whichever of the two the beam table names first, even when the
+// secondary beam's ends have already given their loads away in that pass.
+TEST_F(MemberEndTransfer, LoadsOfABeamOnASecondaryBeamReachTheColumns) {
+    for (bool secondary_first : {true, false}) {
+        SCOPED_TRACE(secondary_first ? "secondary beam first" : "secondary beam last");
+        start_grid(1, {2.0, 2.0}, {2.0, 2.0});
+        for (int x : {1, 3})
+            for (int y : {1, 3}) column(0, x, y);
+        add_plan_beam(0, 1, 1, 1, 3);
+        add_plan_beam(0, 3, 1, 3, 3);
+        add_plan_beam(0, 1, 3, 3, 3);
+        const auto add_resting_beam = [] {
+            add_plan_beam(0, 2, 2, 2, 3).line_load_no() = 2;
+        };
+        if (!secondary_first) add_resting_beam();
+        add_plan_beam(0, 1, 2, 3, 2);
+        if (secondary_first) add_resting_beam();
+        add_line_load_entry(2, 1000, 800, 1000);
+        run_nodal_loads();
+        ASSERT_EQ(transfer_secondary_beam_loads(), 0);
+        for (int x : {1, 3}) {
+            expect_totals(x, 1, 0.25, 0.2, 0.25);
+            expect_totals(x, 3, 0.75, 0.6, 0.75);
+        }
+    }
+}
+
 TEST_F(MemberEndTransfer, CantileverTipGoesToTheFixedEnd) {
     start_s1();
     beam_at(3, 1, 4, 1)->dt = 273;

@@ -104,10 +104,11 @@ TEST_F(FullPagePlanSheetTest, TheSecondSamplesPlansFillTheSheetUnderTheirHeading
     }
 }
 
-bool overlapping(const PdfTextBox& a, const PdfTextBox& b) {
-    constexpr double touch = 0.1;  // points two boxes may share along an edge
-    return a.left < b.right - touch && b.left < a.right - touch && a.top < b.bottom - touch &&
-           b.top < a.bottom - touch;
+// Two printed words read as one unless a point of paper lies between them.
+bool run_together(const PdfTextBox& a, const PdfTextBox& b) {
+    constexpr double gap = 1.0;
+    return a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap &&
+           b.top < a.bottom + gap;
 }
 
 TEST_F(FullPagePlanSheetTest, AWideBuildingsPlansSplitWhereTheirTextsWouldRunTogether) {
@@ -123,9 +124,9 @@ TEST_F(FullPagePlanSheetTest, AWideBuildingsPlansSplitWhereTheirTextsWouldRunTog
             for (std::size_t a = 0; a < boxes.size(); ++a) {
                 words.insert(boxes[a].text);
                 for (std::size_t b = a + 1; b < boxes.size(); ++b)
-                    if (overlapping(boxes[a], boxes[b]))
+                    if (run_together(boxes[a], boxes[b]))
                         overlaps.push_back("sheet " + std::to_string(i + 1) + ": " + boxes[a].text +
-                                           " over " + boxes[b].text);
+                                           " against " + boxes[b].text);
             }
         }
         EXPECT_EQ(overlaps.size(), 0u) << (overlaps.empty() ? "" : overlaps.front());

@@ -31,6 +31,10 @@ constexpr int figure_text_height = 14;
 // The text cell of a figure on the printer or the screen.
 constexpr int report_cell_width = 9;
 constexpr int report_cell_height = 12;
+// The figures of the members on the last grid line and on the top one reach beyond the
+// reserved cells, by up to this many cells.
+constexpr int outer_text_columns = 6;
+constexpr int outer_text_rows = 3;
 
 enum figure_kind {
     plan_figure = 0,
@@ -262,8 +266,8 @@ figure_box report_figure_box(int kind) {
     float extent_y = 0.0f;
     series_extent(kind, extent_x, extent_y);
     const float scale = report_figure_scale(kind);
-    return {(report_reserved_columns + 2) * report_cell_width + extent_x * scale,
-            (report_reserved_rows + 3) * report_cell_height + extent_y * scale};
+    return {(report_reserved_columns + 2 + outer_text_columns) * report_cell_width + extent_x * scale,
+            (report_reserved_rows + 3 + outer_text_rows) * report_cell_height + extent_y * scale};
 }
 
 void to_paper_points(int n, const model_point* input, model_point* output) {

@@ -56,7 +56,8 @@ int begin_figure(int kind);
 // series, on the printer or the screen.
 float report_figure_scale(int kind);
 // The page units such a figure takes from the page's lower-left corner: its drawing with the
-// text cells reserved around it.
+// text cells reserved around it and the room its members' figures take beyond the last and
+// the top grid line.
 struct figure_box {
     double width = 0.0;
     double height = 0.0;

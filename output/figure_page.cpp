@@ -28,6 +28,13 @@ constexpr int page_units = 1000;
 constexpr int report_reserved_columns = 12;
 constexpr int report_reserved_rows = 5;
 constexpr int figure_text_height = 14;
+// The text cell of a figure on the printer or the screen.
+constexpr int report_cell_width = 9;
+constexpr int report_cell_height = 12;
+// The figures of the members on the last grid line and on the top one reach beyond the
+// reserved cells, by up to this many cells.
+constexpr int outer_text_columns = 6;
+constexpr int outer_text_rows = 3;
 
 enum figure_kind {
     plan_figure = 0,
@@ -139,14 +146,50 @@ float positive_extent(float extent) {
     return extent > 0.0f ? extent : least_extent;
 }
 
+// The extent a report figure of the current window series is fitted to: a plan the widest
+// window of each direction, an elevation the wider of the two and the building height;
+// other kinds keep the extent as it stands.
+void series_extent(int kind, float& x, float& y) {
+    const building_shape_area& shape = vkcom.building_shape;
+    const float width_x = window_extent(page_window_size[0], shape.span_lengths_x);
+    const float width_y = window_extent(page_window_size[1], shape.span_lengths_y);
+    x = figure_extent[0];
+    y = figure_extent[1];
+    if (kind == plan_figure) {
+        x = width_x;
+        y = width_y;
+    } else if (kind == elevation_x || kind == elevation_y) {
+        x = std::max(width_x, width_y);
+        y = static_cast<float>(page_window_size[2]);
+    }
+    x = positive_extent(x);
+    y = positive_extent(y);
+}
+
+// Fitted to the width unless the height would not fit.
+float fitted_scale(int usable_width, int usable_height, float extent_x, float extent_y) {
+    float scale = static_cast<float>(usable_width) / extent_x;
+    if (static_cast<float>(usable_height) < extent_y * scale)
+        scale = static_cast<float>(usable_height) / extent_y;
+    return scale;
+}
+
+int usable_width(int page_width, int reserved_columns, int cell_width) {
+    return page_width - (reserved_columns + 2) * cell_width;
+}
+
+int usable_height(int page_height, int reserved_rows, int cell_height) {
+    return page_height - (reserved_rows + 3) * cell_height;
+}
+
 }  // namespace
 
 void reset_figure_page() {
     figure_page_size[0] = page_units;
     figure_page_size[1] = page_units;
     const bool dxf = is_dxf_output() != 0;
-    figure_cell_width = dxf ? 90 : 9;
-    figure_cell_height = dxf ? 120 : 12;
+    figure_cell_width = dxf ? 90 : report_cell_width;
+    figure_cell_height = dxf ? 120 : report_cell_height;
     figure_half_cell = figure_cell_height / 2;
     fit_figure_scale();
 }
@@ -156,16 +199,12 @@ void fit_figure_scale() {
         figure_scale = 1.0f;
         return;
     }
-    const int usable_width =
-        figure_page_size[1] - (figure_reserved_cells[0] + 2) * figure_cell_width;
-    const int usable_height =
-        figure_page_size[0] - (figure_reserved_cells[1] + 3) * figure_cell_height;
-    figure_usable_size[0] = usable_width;
-    figure_usable_size[1] = usable_height;
-    float scale = static_cast<float>(usable_width) / figure_extent[0];
-    if (static_cast<float>(usable_height) < figure_extent[1] * scale)
-        scale = static_cast<float>(usable_height) / figure_extent[1];
-    figure_scale = scale;
+    figure_usable_size[0] =
+        usable_width(figure_page_size[1], figure_reserved_cells[0], figure_cell_width);
+    figure_usable_size[1] =
+        usable_height(figure_page_size[0], figure_reserved_cells[1], figure_cell_height);
+    figure_scale =
+        fitted_scale(figure_usable_size[0], figure_usable_size[1], figure_extent[0], figure_extent[1]);
 }
 
 void set_figure_page_box(int page_width, int page_height, int16_t m) {
@@ -204,22 +243,31 @@ int setup_input_figure_in_box(int kind, int reserved_columns, int reserved_rows,
 }
 
 int begin_figure(int kind) {
-    const building_shape_area& shape = vkcom.building_shape;
-    const float width_x = window_extent(page_window_size[0], shape.span_lengths_x);
-    const float width_y = window_extent(page_window_size[1], shape.span_lengths_y);
-    if (kind == plan_figure) {
-        set_extent(width_x, width_y);
-    } else if (kind == elevation_x || kind == elevation_y) {
-        set_extent(std::max(width_x, width_y), static_cast<float>(page_window_size[2]));
-    }
-    figure_extent[0] = positive_extent(figure_extent[0]);
-    figure_extent[1] = positive_extent(figure_extent[1]);
+    series_extent(kind, figure_extent[0], figure_extent[1]);
     start_setup(report_reserved_columns, report_reserved_rows);
     if (figure_span_limit_x == 0 || figure_span_limit_y == 0) return 0;
     set_text_height(figure_text_height);
     reset_figure_page();
     set_figure_origin();
     return 1;
+}
+
+float report_figure_scale(int kind) {
+    float extent_x = 0.0f;
+    float extent_y = 0.0f;
+    series_extent(kind, extent_x, extent_y);
+    return fitted_scale(usable_width(page_units, report_reserved_columns, report_cell_width),
+                        usable_height(page_units, report_reserved_rows, report_cell_height),
+                        extent_x, extent_y);
+}
+
+figure_box report_figure_box(int kind) {
+    float extent_x = 0.0f;
+    float extent_y = 0.0f;
+    series_extent(kind, extent_x, extent_y);
+    const float scale = report_figure_scale(kind);
+    return {(report_reserved_columns + 2 + outer_text_columns) * report_cell_width + extent_x * scale,
+            (report_reserved_rows + 3 + outer_text_rows) * report_cell_height + extent_y * scale};
 }
 
 void to_paper_points(int n, const model_point* input, model_point* output) {

@@ -52,6 +52,18 @@ int setup_input_figure_in_box(int kind, int reserved_columns, int reserved_rows,
 // and both elevation directions share one scale. 0 without a grid.
 int begin_figure(int kind);
 
+// The scale begin_figure gives a report figure of this kind (0-2) over the current window
+// series, on the printer or the screen.
+float report_figure_scale(int kind);
+// The page units such a figure takes from the page's lower-left corner: its drawing with the
+// text cells reserved around it and the room its members' figures take beyond the last and
+// the top grid line.
+struct figure_box {
+    double width = 0.0;
+    double height = 0.0;
+};
+figure_box report_figure_box(int kind);
+
 // output = origin + input x scale, in x and y; output z is not written.
 void to_paper_points(int n, const model_point* input, model_point* output);
 float get_figure_scale();

@@ -154,6 +154,15 @@ int set_full_page_view() {
     });
 }
 
+int set_figure_sheet_view(double width, double height, int top) {
+    return set_page_view([=](const page_measures& p) {
+        // However long the lines above it, the figure keeps the lower half of the page.
+        const double below = std::clamp(static_cast<double>(top), 0.0, p.half);
+        const double scale = std::min(p.W / width, (p.H - below) / height);
+        return view_transform{(p.W / scale - width) / 2, 0, scale, below + height * scale};
+    });
+}
+
 int set_half_page_view(int i) {
     return set_page_view([i](const page_measures& p) {
         double flip_height = (i + 1) * p.hh;

@@ -18,6 +18,9 @@ int set_beam_view_upper_half();
 int set_beam_view_lower_half();
 int set_title_page_view();
 int set_full_page_view();
+// A report figure of `width` x `height` page units as large as the printer page lets it
+// stand below device row `top`, centred across, its top at that row.
+int set_figure_sheet_view(double width, double height, int top);
 // i = 0 the upper half of the page, 1 the lower half.
 int set_half_page_view(int i);
 int set_area_view_upper_half();

@@ -17,6 +17,10 @@ namespace {
 
 constexpr double origin_search_start = 9999999.999;
 
+// The narrowest span of a printed plan takes at least this many page units (eight text
+// cells): room for its length and for the figures of a member beside those of the next.
+constexpr float legible_span_units = 72.0f;
+
 bool zone_analysis_on() {
     return vkcom.zone_info.zone_analysis_flag != 0;
 }
@@ -85,7 +89,59 @@ void take_nodes_into_extent(const node_row* nodes, const grid_window_index& firs
         }
 }
 
+float narrowest_span(const double* span_lengths) {
+    float narrowest = 0.0f;
+    for (int k = 1; k <= span_list_length; ++k) {
+        const float span = span_entry_mm(span_lengths, k);
+        if (!is_span(span)) break;
+        narrowest = k == 1 ? span : std::min(narrowest, span);
+    }
+    return narrowest;
+}
+
+// Spans per window when `spans` are split into `windows` equal runs, the last one shorter.
+int unit_of_windows(int spans, int windows) {
+    return (spans + windows - 1) / windows;
+}
+
+// The unit of the fewest equal windows that is smaller than `unit` (at least 2).
+int next_smaller_unit(int spans, int unit) {
+    return unit_of_windows(spans, unit_of_windows(spans, unit - 1));
+}
+
 }  // namespace
+
+void setup_legible_plan_split(int& split_x, int& split_y) {
+    setup_page_split(1, split_x, split_y);
+    const building_shape_area& shape = vkcom.building_shape;
+    const float narrowest =
+        std::min(narrowest_span(shape.span_lengths_x), narrowest_span(shape.span_lengths_y));
+    const bool free[2] = {vkcom.plan_split_unit[0] < 1, vkcom.plan_split_unit[1] < 1};
+    int* units[2] = {&split_x, &split_y};
+    float scale = report_figure_scale(0);
+    while (scale * narrowest < legible_span_units) {
+        // One more window in the direction that enlarges the plan the most.
+        int best = -1;
+        int best_unit = 0;
+        float best_scale = scale;
+        for (int d = 0; d < 2; ++d) {
+            const int unit = *units[d];
+            if (!free[d] || unit < 2) continue;
+            *units[d] = next_smaller_unit(grid_last_index[d], unit);
+            measure_page_windows(split_x, split_y);
+            if (report_figure_scale(0) > best_scale) {
+                best = d;
+                best_unit = *units[d];
+                best_scale = report_figure_scale(0);
+            }
+            *units[d] = unit;
+        }
+        if (best < 0) break;
+        *units[best] = best_unit;
+        scale = best_scale;
+    }
+    measure_page_windows(split_x, split_y);
+}
 
 void setup_page_split(int use_split_units, int& split_x, int& split_y) {
     reset_page_window_limits();

@@ -184,6 +184,10 @@ int print_richedit_pages_126x87(int col, int row) {
     return print_lines_on_pages(richedit_target_lines(), col, row, tall_table_grid);
 }
 
+int printed_text_bottom() {
+    return output_ctx.line_counter * output_ctx.text_cell_grid[3];
+}
+
 int print_text_target_default(int, int, int, int, int, int, int) {
     return print_text_target(6, 4);
 }

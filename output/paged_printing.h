@@ -59,6 +59,8 @@ int print_text_target(int col, int row);
 int print_richedit_pages_126x83(int col, int row);  // 9 pt
 int print_richedit_pages_106x73(int col, int row);  // 11 pt
 int print_richedit_pages_126x87(int col, int row);  // 9 pt
+// The device row just below the last line the last of these printed on the page.
+int printed_text_bottom();
 // print_text_target(6, 4), for callers that pass a figure's placement along.
 int print_text_target_default(int, int, int, int, int, int, int);
 

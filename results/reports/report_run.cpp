@@ -206,13 +206,14 @@ std::string storey_caption(int level) {
 }
 
 void print_full_page_plans(const std::vector<int>& levels, const plan_section& section) {
-    set_report_page_split(1);
+    setup_legible_plan_split(report_window_step_x, report_window_step_y);
     for (int level : levels)
         for_each_window(level, [&](plan_window& window) {
             start_page_if_pending();
             print_text_at(report_text_column, report_first_row, [&] { section.write_lines(window); });
             select_canvas(nullptr);
-            set_full_page_view();
+            const figure_box plan = report_figure_box(0);
+            set_figure_sheet_view(plan.width, plan.height, printed_text_bottom());
             draw_window(window, section);
         });
 }

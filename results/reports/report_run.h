@@ -88,7 +88,9 @@ struct half_page_plan_section : plan_section {
     bool wide_table = false;  // printed on the 126 x 87 grid
 };
 
-// Every window of every level on a page of its own, the lines from row 6.
+// Every window of every level on a page of its own, the lines from row 6 and the plan as
+// large as the page lets it stand under them. A direction the page settings leave whole is
+// split where the plan's spans would be too narrow for their texts.
 void print_full_page_plans(const std::vector<int>& levels, const plan_section& section);
 // Two windows to a page, upper then lower; each level starts on a new page.
 void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_section& section);

@@ -236,4 +236,41 @@ TEST(WindowNodeExtent, ZoneAnalysisTakesTheNodesOfBothZones) {
               (std::vector<double>{5460, 2500, 2000, 0}));
 }
 
+// A printed plan left whole by the page settings is split into as few equal windows as keep
+// its narrowest span at least eight text cells wide; units the settings give are kept.
+struct LegibleSplitCase {
+    const char* name;
+    int spans_x, spans_y;  // of 1820 mm
+    int plan_unit_x, plan_unit_y;
+    int unit_x, unit_y;
+};
+
+class LegiblePlanSplit : public ::testing::TestWithParam<LegibleSplitCase> {};
+
+TEST_P(LegiblePlanSplit, SplitsOnlyWhatTheSettingsLeaveWholeAndOnlyWhereTooDense) {
+    const LegibleSplitCase& c = GetParam();
+    figure_building b;
+    b.spans_x.assign(c.spans_x, 1.82);
+    b.spans_y.assign(c.spans_y, 1.82);
+    build_figure_building(b);
+    vkcom.plan_split_unit[0] = c.plan_unit_x;
+    vkcom.plan_split_unit[1] = c.plan_unit_y;
+    int split_x = -9, split_y = -9;
+    setup_legible_plan_split(split_x, split_y);
+    EXPECT_EQ(split_x, c.unit_x);
+    EXPECT_EQ(split_y, c.unit_y);
+    EXPECT_EQ(page_window_size[0], 1820 * c.unit_x);
+    EXPECT_EQ(page_window_size[1], 1820 * c.unit_y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LegiblePlanSplit,
+    ::testing::Values(LegibleSplitCase{"small_plan_stays_whole", 5, 3, 0, 0, 5, 3},
+                      LegibleSplitCase{"wide_plan_split_across_in_two", 24, 12, 0, 0, 12, 12},
+                      LegibleSplitCase{"deep_plan_split_down_in_two", 2, 24, 0, 0, 2, 12},
+                      LegibleSplitCase{"odd_count_in_equal_runs", 27, 3, 0, 0, 9, 3},
+                      LegibleSplitCase{"set_unit_kept_the_other_split", 24, 24, 8, 0, 8, 12},
+                      LegibleSplitCase{"set_units_kept_however_dense", 24, 12, 24, 12, 24, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace vk_test {
 namespace {
@@ -75,22 +76,39 @@ std::string unescaped_xml(const std::string& text) {
     return plain;
 }
 
-// Whether a sheet rendered in grey as a binary PGM has a dark pixel within `band` pixels
-// of an edge.
-bool inked_near_edges(const std::string& pgm_path, int band) {
+// A sheet rendered in grey as a binary PGM: its size and its pixels row by row; empty when
+// the file cannot be read.
+struct grey_sheet {
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+
+    bool inked(int x, int y) const {
+        constexpr unsigned char ink = 224;
+        return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) < ink;
+    }
+};
+
+grey_sheet read_grey_sheet(const std::string& pgm_path) {
     const std::string bytes = read_file_bytes(pgm_path);
-    int width = 0, height = 0, maximum = 0, header_size = 0;
-    if (std::sscanf(bytes.c_str(), "P5 %d %d %d%n", &width, &height, &maximum, &header_size) != 3)
-        return true;
+    grey_sheet sheet;
+    int maximum = 0, header_size = 0;
+    if (std::sscanf(bytes.c_str(), "P5 %d %d %d%n", &sheet.width, &sheet.height, &maximum, &header_size) != 3)
+        return {};
     // One blank after the maximum value, then the pixels row by row.
-    const std::string pixels = bytes.substr(std::min(bytes.size(), static_cast<std::size_t>(header_size) + 1));
-    if (pixels.size() < static_cast<std::size_t>(width) * height) return true;
-    constexpr unsigned char ink = 224;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const bool in_band = x < band || y < band || x >= width - band || y >= height - band;
-            if (in_band && static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) < ink)
-                return true;
+    sheet.pixels = bytes.substr(std::min(bytes.size(), static_cast<std::size_t>(header_size) + 1));
+    if (sheet.pixels.size() < static_cast<std::size_t>(sheet.width) * sheet.height) return {};
+    return sheet;
+}
+
+// Whether a sheet rendered in grey has a dark pixel within `band` pixels of an edge.
+bool inked_near_edges(const std::string& pgm_path, int band) {
+    const grey_sheet sheet = read_grey_sheet(pgm_path);
+    if (sheet.pixels.empty()) return true;
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x) {
+            const bool in_band = x < band || y < band || x >= sheet.width - band || y >= sheet.height - band;
+            if (in_band && sheet.inked(x, y)) return true;
         }
     return false;
 }
@@ -188,6 +206,26 @@ std::vector<int> pdf_sheets_inked_near_edges(const std::string& pdf_path, double
     for (std::size_t i = 0; i < renderings.size(); ++i)
         if (inked_near_edges(renderings[i], band)) inked.push_back(static_cast<int>(i) + 1);
     return inked;
+}
+
+std::optional<PdfTextBox> pdf_ink_box_below(const std::string& pdf_path, int page, double top) {
+    constexpr int pixels_per_inch = 72;  // one pixel a point
+    const TempFolder folder;
+    const std::string number = std::to_string(page);
+    run_command("pdftoppm -q -gray -singlefile -r " + std::to_string(pixels_per_inch) + " -f " + number +
+                " -l " + number + " " + shell_quoted(platform::native_path(pdf_path)) + " " +
+                shell_quoted(platform::native_path(folder.file("sheet"))));
+    const grey_sheet sheet = read_grey_sheet(folder.file("sheet.pgm"));
+    std::optional<PdfTextBox> box;
+    for (int y = std::max(0, static_cast<int>(top) + 1); y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x) {
+            if (!sheet.inked(x, y)) continue;
+            if (!box) box = PdfTextBox{double(x), double(y), double(x + 1), double(y + 1), ""};
+            box->left = std::min(box->left, double(x));
+            box->right = std::max(box->right, double(x + 1));
+            box->bottom = double(y + 1);
+        }
+    return box;
 }
 
 bool pdf_page_to_png(const std::string& pdf_path, int page, const std::string& png_path) {

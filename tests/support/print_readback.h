@@ -5,6 +5,7 @@
 
 #include "platform/canvas_recorder.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path);
 // seen on the sheet rendered in grey; `sheets_read` learns how many sheets were rendered.
 std::vector<int> pdf_sheets_inked_near_edges(const std::string& pdf_path, double millimetres,
                                              int& sheets_read);
+
+// The box of everything drawn on page `page` (from 1) of the PDF below `top` points from the
+// sheet's top, in points, as seen on the sheet rendered in grey; none when nothing is.
+std::optional<PdfTextBox> pdf_ink_box_below(const std::string& pdf_path, int page, double top);
 
 // Page `page` (from 1) of the PDF written as a PNG picture of 50 pixels per inch to look
 // at; false when it cannot be rendered.

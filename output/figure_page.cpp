@@ -28,6 +28,7 @@ constexpr int page_units = 1000;
 constexpr int report_reserved_columns = 12;
 constexpr int report_reserved_rows = 5;
 constexpr int figure_text_height = 14;
+constexpr int canvas_cell_height = 12;
 
 enum figure_kind {
     plan_figure = 0,
@@ -146,7 +147,7 @@ void reset_figure_page() {
     figure_page_size[1] = page_units;
     const bool dxf = is_dxf_output() != 0;
     figure_cell_width = dxf ? 90 : 9;
-    figure_cell_height = dxf ? 120 : 12;
+    figure_cell_height = dxf ? 10 * canvas_cell_height : canvas_cell_height;
     figure_half_cell = figure_cell_height / 2;
     fit_figure_scale();
 }
@@ -175,6 +176,10 @@ void set_figure_page_box(int page_width, int page_height, int16_t m) {
     figure_cell_width = m / 2;
     figure_half_cell = m / 2;
     fit_figure_scale();
+}
+
+double figure_text_row() {
+    return static_cast<double>(figure_cell_height) * figure_text_height / canvas_cell_height;
 }
 
 int setup_figure_extent(int kind) {

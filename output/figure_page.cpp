@@ -216,6 +216,10 @@ void set_figure_page_box(int page_width, int page_height, int16_t m) {
     fit_figure_scale();
 }
 
+double figure_text_row() {
+    return static_cast<double>(figure_cell_height) * figure_text_height / report_cell_height;
+}
+
 int setup_figure_extent(int kind) {
     start_setup(report_reserved_columns, report_reserved_rows);
     measure_whole_grid(kind, true);

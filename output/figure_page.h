@@ -20,6 +20,9 @@ extern int figure_span_limit_y;
 extern int figure_cell_width;
 extern int figure_cell_height;
 extern int figure_half_cell;       // cell height / 2, a text offset
+// The height a figure's text takes on the page, a little more than a cell: the pitch of
+// values stacked one above the other and the room a value needs beside a line.
+double figure_text_row();
 extern int figure_usable_size[2];  // width, height of the drawing area
 extern int figure_origin[2];       // page position of the figure's model origin
 extern float figure_extent[2];     // model mm fitted into the drawing area, x and y

@@ -77,17 +77,29 @@ bool quarter_line_in_window(const model_point& start, const model_point& end,
     return true;
 }
 
-void write_wall_values(const bearing_wall_record& wall, int kind, const model_point& middle) {
-    const int cw = figure_cell_width, ch = figure_cell_height;
+// The wall's multiplier (and the reduction of its stiffness) beside the middle of its page
+// line `ends`, clear of the line: above a wall along X with the reduction below it, right of
+// a wall along Y with the reduction under the multiplier.
+void write_wall_values(const bearing_wall_record& wall, int kind, const model_segment& ends) {
+    const double row = figure_text_row(), gap = figure_half_cell / 2.0;
+    const model_point middle{(ends.start.x + ends.end.x) / 2, (ends.start.y + ends.end.y) / 2, 0.0};
+    const bool along_x = std::fabs(ends.end.x - ends.start.x) >= std::fabs(ends.end.y - ends.start.y);
     const float ratio = kind == 0 ? std::min(wall.bai, wall_quantity_cap) : wall.bai;
     const std::string ratio_text = platform::format_text("%.1f", ratio);
     set_dxf_layer(dxf_layer::values);
-    draw_text(centred_text_x(middle.x, ratio_text), middle.y + 0.5 * ch, ratio_text);
+    const double beside_y = middle.x + figure_cell_width;
+    if (along_x)
+        draw_text(centred_text_x(middle.x, ratio_text), middle.y + row + gap, ratio_text);
+    else
+        draw_text(beside_y, middle.y + row / 2, ratio_text);
     if (kind == 0) return;
     const double r1 = wall.stiffness_reduction(), r2 = wall.beam_reduction;
     if (r1 <= reduction_shown_above && r2 <= reduction_shown_above) return;
     const std::string factor = platform::format_text("(%.2f)", (1.0 - r1) * (1.0 - r2));
-    draw_text(centred_text_x(middle.x, factor) + cw, middle.y - 0.5 * ch, factor);
+    if (along_x)
+        draw_text(centred_text_x(middle.x, factor) + figure_cell_width, middle.y - gap, factor);
+    else
+        draw_text(beside_y, middle.y - row / 2, factor);
 }
 
 // The wall clipped to the window, 50 mm short at both ends; its page ends through `ends`.
@@ -121,10 +133,7 @@ void sweep_walls(int floor, bool with_values, int kind, const grid_window_index&
                 if (number == 0 ||
                     !draw_wall_line(floor, vkcom.w_h[floor][number - 1], first, last, ends))
                     continue;
-                if (with_values)
-                    write_wall_values(vkcom.w_h[floor][number - 1], kind,
-                                      {(ends.start.x + ends.end.x) / 2,
-                                       (ends.start.y + ends.end.y) / 2, 0.0});
+                if (with_values) write_wall_values(vkcom.w_h[floor][number - 1], kind, ends);
             }
 }
 

@@ -146,9 +146,10 @@ void write_wall_values(int storey, int index, const rectangle& r) {
     if (vkcom.w_h[storey] == nullptr) return;
     const bearing_wall_record& values = vkcom.w_h[storey][index - 1];
     const double x = r.p[0].x + figure_cell_width;
-    draw_text(x, centre.y + figure_cell_height, platform::format_text("%.1f", values.bai));
+    const double row = figure_text_row();
+    draw_text(x, centre.y + row, platform::format_text("%.1f", values.bai));
     draw_text(x, centre.y, platform::format_text("%.3f", values.allowable_shear));
-    draw_text(x, centre.y - figure_cell_height, platform::format_text("%.3f", values.end_force));
+    draw_text(x, centre.y - row, platform::format_text("%.3f", values.end_force));
 }
 
 void draw_bearing_wall(const line_walk& w, int storey, const node_record& n, bool first_node) {
@@ -278,6 +279,18 @@ void draw_transfer_square(const model_point& p) {
     fill_polygon(4, xs, ys);
 }
 
+// How far a brace rising from the foot of the node `n` to the top of the next node along
+// the line runs across over the page height `height`: a text that high stands clear of the
+// brace that far right of the column. 0 at the window's last node.
+double brace_run_over(const line_walk& w, int storey, int n, double height) {
+    const int last = w.direction == 0 ? w.last.x : w.last.y;
+    if (n >= last || !in_grid(n + 1)) return 0.0;
+    const model_point foot = w.paper(w.position(storey, w.iy(n), w.ix(n)), w.bottom(storey));
+    const model_point head = w.paper(w.position(storey, w.iy(n + 1), w.ix(n + 1)), w.top(storey));
+    const double rise = head.y - foot.y;
+    return rise > 0.0 ? height * std::fabs(head.x - foot.x) / rise : 0.0;
+}
+
 // The axial force under horizontal load at the column foot and the force passed on to
 // the node from columns on beams of other lines.
 void write_column_forces(const line_walk& w, int storey, int n, const node_record& node) {
@@ -288,7 +301,8 @@ void write_column_forces(const line_walk& w, int storey, int n, const node_recor
     const float force = record->values[node_force_horizontal_values + w.direction];
     if (std::fabs(force) > force_threshold && node.cc != 0 && w.labels) {
         const model_point p = w.paper(x, w.bottom(storey));
-        draw_text(p.x + figure_cell_width, p.y + figure_cell_height,
+        const double row = figure_text_row();
+        draw_text(p.x + figure_cell_width + brace_run_over(w, storey, n, row), p.y + row,
                   platform::format_text("%.3f", force));
     }
     const float* passed = w.direction == 0 ? w.transferred.x : w.transferred.y;

@@ -72,14 +72,19 @@ void write_member_label(const model_segment& line, int direction, int rows_above
         draw_text((p0.x + p1.x) / 2 + figure_cell_width, p0.y + 0.7 * (p1.y - p0.y), text);
 }
 
+// The required depth in whole mm of a depth stored in cm.
+int depth_in_mm(float sized_depth) {
+    return static_cast<int>((static_cast<double>(sized_depth) + 0.001) * 10.0);
+}
+
 // The member's label of the plan: its required depth in mm (also 0), or its beam group
 // above 0 on the member's layer.
 void label_member(const plan_frame& f, const model_segment& line, int direction, int rows_above,
                   float sized_depth, int group) {
     if (f.labels == depth_labels) {
         set_layer_for_dxf(dxf_layer::values);
-        const int depth_mm = static_cast<int>((static_cast<double>(sized_depth) + 0.001) * 10.0);
-        write_member_label(line, direction, rows_above, platform::format_text("%d", depth_mm));
+        write_member_label(line, direction, rows_above,
+                           platform::format_text("%d", depth_in_mm(sized_depth)));
     } else if (f.labels == beam_group_labels && group > 0) {
         write_member_label(line, direction, rows_above, platform::format_text("G%d", group));
     }
@@ -114,6 +119,12 @@ void draw_wall(const plan_frame& f, int iy, int ix, int direction) {
     label_member(f, line, direction, 3, wall->sized_depth, wall->design.section_number);
 }
 
+// Whether a bearing wall or a wall runs along the direction from the run's start node.
+bool wall_runs_from(const plan_frame& f, const grid_run& run, int direction) {
+    const node_record& start = vkcom.htbl[f.storey][run.start_y - 1][run.start_x - 1];
+    return start.tw[direction] != 0 || start.ww[direction] != 0;
+}
+
 void draw_beam(const plan_frame& f, int iy, int ix, int direction) {
     set_pen_width(member_pen);
     set_layer_for_dxf(dxf_layer::beams);
@@ -123,6 +134,11 @@ void draw_beam(const plan_frame& f, int iy, int ix, int direction) {
                      direction, iy, ix, m);
     if (beam == nullptr) return;
     draw_plan_beam_symbol(beam->dt, m.nodes, m.start_cut, m.end_cut);
+    // A beam the sizing left without a depth over a wall line adds no "0" on top of the
+    // depth the wall's member already shows there.
+    if (f.labels == depth_labels && depth_in_mm(beam->sized_depth) == 0 &&
+        wall_runs_from(f, m.run, direction))
+        return;
     label_member(f, trimmed_line(m.nodes), direction, 4, beam->sized_depth,
                  beam->design.section_number);
 }

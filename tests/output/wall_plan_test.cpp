@@ -60,7 +60,8 @@ TEST_F(WallPlanDxf, WallsWithTheirValues) {
     EXPECT_EQ(dxf_.of_kind("AUDIT-ERROR"), Lines{});
     EXPECT_TRUE(dxf_.has("LINE", "1階壁・ブレース", {1130, 27100, 7030, 27100}, "CONTINUOUS"));
     EXPECT_EQ(dxf_.of_kind("LINE", "1階壁・ブレース").size(), 4u);
-    EXPECT_TRUE(dxf_.has("TEXT", "数値", {3990, 27020}, "140.000000"));
+    // W1's multiplier above its line: the text (140 high) stands a quarter cell clear of it.
+    EXPECT_TRUE(dxf_.has("TEXT", "数値", {3990, 27130}, "140.000000"));
     const Lines values = dxf_.texts("数値");
     for (const char* text : {"2.0", "5.6", "2.5", "1.0", "(0.72)", "(3.00,2.00)", "(2.50,1.50)"})
         EXPECT_EQ(count_text(values, text), 1) << text;
@@ -230,6 +231,41 @@ TEST(WallPlanPrint, WallQuantityPlanCapsTheMultiplier) {
         EXPECT_NE(page.find(text), std::string::npos) << text;
     for (const char* text : {"5.6", "(0.72)", "(3.00"})
         EXPECT_EQ(page.find(text), std::string::npos) << text;
+}
+
+// The printed plan of the calculation without snow: each wall's multiplier, and the
+// reduction of the wall X4 Y1-Y2, stand beside their wall lines, clear of every line and of
+// each other.
+TEST(WallPlanPrint, ValuesStandBesideTheirWallLines) {
+    vk_test::OutputFixture fixture;
+    vk_test::PageSetupAnswer answer(1, 0);
+    vk_test::build_two_by_three();
+    begin_print_document();
+    set_plan_view_upper_half();
+    whole_grid_window();
+    EXPECT_EQ(draw_wall_plan_figure(0, 1, 0, 0), 1);
+    restore_view();
+    end_print_document();
+    const std::vector<vk_test::PdfSheetLayout> sheets = vk_test::pdf_sheet_layouts(fixture.pdf_file());
+    ASSERT_EQ(sheets.size(), 1u);
+    const std::vector<vk_test::PdfLineSegment> lines = vk_test::pdf_sheet_line_segments(fixture.pdf_file(), 1);
+    ASSERT_FALSE(lines.empty());
+    constexpr double grazing = 0.5;  // points: the reader's boxes reach below the digits
+    int values = 0;
+    for (const vk_test::PdfTextBox& word : sheets[0].words) {
+        if (word.text != "2.0" && word.text != "5.6" && word.text != "2.5" && word.text != "1.0" &&
+            word.text != "(0.72)")
+            continue;
+        ++values;
+        for (const vk_test::PdfLineSegment& line : lines)
+            EXPECT_FALSE(vk_test::segment_crosses_box(line, word, grazing))
+                << word.text << " struck by " << line.x0 << "," << line.y0 << " - " << line.x1 << "," << line.y1;
+        for (const vk_test::PdfTextBox& other : sheets[0].words) {
+            if (&other == &word) continue;
+            EXPECT_FALSE(vk_test::boxes_overlap(word, other, grazing)) << word.text << " over " << other.text;
+        }
+    }
+    EXPECT_EQ(values, 5);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +115,46 @@ INSTANTIATE_TEST_SUITE_P(
         label_case{"column_groups", [] { return draw_member_grouping_plan(0, column_grouping); },
                    [] { return draw_grouping_members(0, column_grouping); },
                    {{"C3", column_x1_y1_label}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A beam along Y3 with a required depth (cm): over the bearing wall W2 (X1-X2) or alone
+// (X3-X4). A beam the sizing left without a depth over a wall writes no "0" over the
+// wall's figure; one with a depth, or one alone, keeps its figure.
+struct beam_over_wall_case {
+    const char* name;
+    int start_x, end_x;
+    float sized_depth;
+    std::vector<std::string> beam_labels;
+};
+
+class BeamDepthOverAWall : public MemberPlanScreen,
+                           public ::testing::WithParamInterface<beam_over_wall_case> {};
+
+TEST_P(BeamDepthOverAWall, LabelsTheBeamOnlyWithAFigureOfItsOwn) {
+    const beam_over_wall_case& c = GetParam();
+    beam_record& beam = vk_test::add_beam(c.start_x, 3, c.end_x, 3, {});
+    beam.dt = main_beam;
+    beam.sized_depth = c.sized_depth;
+    rebuild_node_index();
+    ASSERT_EQ(draw_beam_depth_plan(0), 1);
+    const double x0 = 2000.0 * (c.start_x - 1) + 50, x1 = 2000.0 * (c.end_x - 1) - 50;
+    const model_point label = along_x(x0, 4000, x1, 4000, 4);
+    std::vector<std::string> beam_labels;
+    for (const paper_text& t : vk_test::paper_texts(recorder()))
+        if (std::abs(t.at.x - label.x) < 0.2 && std::abs(t.at.y - label.y) < 0.2) beam_labels.push_back(t.text);
+    EXPECT_EQ(beam_labels, c.beam_labels);
+    const model_point wall = w2_label();
+    int wall_labels = 0;
+    for (const paper_text& t : vk_test::paper_texts(recorder()))
+        if (t.text == "0" && std::abs(t.at.x - wall.x) < 0.2 && std::abs(t.at.y - wall.y) < 0.2) ++wall_labels;
+    EXPECT_EQ(wall_labels, 1) << "the wall W2 keeps its own figure";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BeamDepthOverAWall,
+    ::testing::Values(beam_over_wall_case{"without_a_depth_over_a_wall", 1, 2, 0.0f, {}},
+                      beam_over_wall_case{"with_a_depth_over_a_wall", 1, 2, 15.0f, {"150"}},
+                      beam_over_wall_case{"without_a_depth_alone", 3, 4, 0.0f, {"0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A window at the last X grid line holds no span: the frame and axes alone.

@@ -138,11 +138,15 @@ model_point offset(const model_point& p, double dx, double dy) {
 TEST_F(WallStrengthScreen, WritesWallValuesColumnForcesAndTransfers) {
     draw_members(0, 0);
     const model_point p0 = paper_at(0, 3000), centre = paper_at(1000, 1500);
+    // The wall's values a text row (14 units) apart; the force at the column foot a row
+    // above the floor line and right of the brace rising from the foot (2000 mm across
+    // over 3000 mm up).
+    const double row = 14.0;
     vk_test::expect_texts(vk_test::paper_texts(recorder()),
-                          {{"2.0", offset(centre, p0.x - centre.x + 4, 12)},
+                          {{"2.0", offset(centre, p0.x - centre.x + 4, row)},
                            {"3.920", offset(centre, p0.x - centre.x + 4, 0)},
-                           {"2.500", offset(centre, p0.x - centre.x + 4, -12)},
-                           {"-1.250", offset(paper_at(0, 0), 4, 12)},
+                           {"2.500", offset(centre, p0.x - centre.x + 4, -row)},
+                           {"-1.250", offset(paper_at(0, 0), 4 + row * 2000.0 / 3000.0, row)},
                            {"(1.500)", offset(p0, 4, 24)}});
     const std::vector<model_point> squares = square_centres();
     ASSERT_EQ(squares.size(), 1u);
@@ -226,10 +230,11 @@ TEST(WallStrengthOutput, LayersOfADxfFile) {
     EXPECT_EQ(dxf.of_kind("LINE", beams).size(), 7u);
     EXPECT_EQ(dxf.of_kind("LINE", columns).size(), 6u);
     const double centre = base + 1500.0;
-    EXPECT_TRUE(vk_test::text_top_left_at(dxf, walls, "2.0", 4, centre + 120));
+    const double row = 140.0;  // the text row of a 120 cell
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, walls, "2.0", 4, centre + row));
     EXPECT_TRUE(vk_test::text_top_left_at(dxf, walls, "3.920", 4, centre));
-    EXPECT_TRUE(vk_test::text_top_left_at(dxf, walls, "2.500", 4, centre - 120));
-    EXPECT_TRUE(vk_test::text_top_left_at(dxf, columns, "-1.250", 4, base + 120));
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, walls, "2.500", 4, centre - row));
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, columns, "-1.250", 4 + row * 2000.0 / 3000.0, base + row));
     EXPECT_TRUE(vk_test::text_top_left_at(dxf, columns, "(1.500)", 4, top + 240));
     EXPECT_EQ(dxf.of_kind("TEXT").size(), 5u);
 }

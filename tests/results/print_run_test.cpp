@@ -29,6 +29,7 @@
 #include <functional>
 #include <initializer_list>
 #include <locale>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -450,6 +451,84 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
         EXPECT_TRUE(pdf_page_to_png(pdf, static_cast<int>(sheet - texts.begin()) + 1,
                                     VK_TEST_OUTPUT_DIR "/" + std::string(p.picture)));
     }
+}
+
+// The title of the last numbered heading on the sheet (the words beside a section number
+// such as "3.3.1" in the left margin column: "梁・桁・胴差算定伏図"), or the one carried over
+// from the sheets before it. Numbers inside tables and figures stand further right.
+std::string carried_heading(const PdfSheetLayout& sheet, const std::string& before) {
+    const std::regex section_number("^[0-9]+(\\.[0-9]+)+$");
+    std::string heading = before;
+    for (std::size_t i = 1; i < sheet.lines.size(); ++i) {
+        const PdfTextBox& number = sheet.lines[i - 1];
+        const PdfTextBox& title = sheet.lines[i];
+        const bool worded = !title.text.empty() && static_cast<unsigned char>(title.text[0]) >= 0x80;
+        const bool in_margin = number.left < 0.15 * sheet.width;
+        const bool beside = in_margin && std::abs(title.top - number.top) < 0.5 && title.left > number.right;
+        if (worded && beside && std::regex_match(number.text, section_number)) heading = title.text;
+    }
+    return heading;
+}
+
+// A plan or an elevation shows the names of the grid lines.
+bool shows_grid_lines(const PdfSheetLayout& sheet) {
+    const std::regex grid_line_name("^[XY][0-9]+$");
+    return std::any_of(sheet.words.begin(), sheet.words.end(),
+                       [&](const PdfTextBox& word) { return std::regex_match(word.text, grid_line_name); });
+}
+
+// The texts of a figure sheet that cannot be read: two printed over each other, or one
+// struck through by a drawn line. The reader's boxes reach from the font's ascent to its
+// descent, so a line or a neighbour within half a point of a box's edge leaves the glyphs
+// clear.
+std::vector<std::string> struck_texts(const PdfSheetLayout& sheet, const std::vector<PdfLineSegment>& lines) {
+    constexpr double grazing = 0.5;
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < sheet.words.size(); ++i) {
+        const PdfTextBox& word = sheet.words[i];
+        for (std::size_t j = i + 1; j < sheet.words.size(); ++j)
+            if (boxes_overlap(word, sheet.words[j], grazing))
+                faults.push_back(platform::cp932_to_utf8(word.text) + " over " + platform::cp932_to_utf8(sheet.words[j].text));
+        if (std::any_of(lines.begin(), lines.end(),
+                        [&](const PdfLineSegment& line) { return segment_crosses_box(line, word, grazing); }))
+            faults.push_back(platform::cp932_to_utf8(word.text) + " struck by a line");
+    }
+    return faults;
+}
+
+// The second sample's plans and elevations that write a value at each member, every box
+// ticked: each value stands clear of the member lines and of the other values. (The
+// sufficiency plans are not among them: their quarter-division lines still run through
+// values at the middle of a span.)
+TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues) {
+    const std::string pdf = print_sample_report(
+        [] {
+            platform::simulate_click(insatu->Button3);
+            platform::simulate_click(*insatu->check_box(150));
+        },
+        "SAMPLE2");
+    ASSERT_FALSE(pdf.empty());
+    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
+    ASSERT_GE(sheets.size(), 100u);
+
+    const char* const figures[] = {"耐力壁の配置と有効壁長", "剛心の計算", "耐力壁の許容耐力・軸力",
+                                   "梁・桁・胴差算定伏図"};
+    std::map<std::string, int> sheets_checked;
+    std::string heading;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        heading = carried_heading(sheets[i], heading);
+        const auto figure = std::find_if(std::begin(figures), std::end(figures),
+                                         [&](const char* name) { return holds(heading, name); });
+        if (figure == std::end(figures) || !shows_grid_lines(sheets[i])) continue;
+        const int sheet = static_cast<int>(i) + 1;
+        const std::vector<PdfLineSegment> lines = pdf_sheet_line_segments(pdf, sheet);
+        // A text table names grid lines too, but draws its rules as text.
+        if (lines.empty()) continue;
+        ++sheets_checked[*figure];
+        for (const std::string& fault : struck_texts(sheets[i], lines))
+            ADD_FAILURE() << "sheet " << sheet << " (" << platform::cp932_to_utf8(*figure) << "): " << fault;
+    }
+    for (const char* figure : figures) EXPECT_GT(sheets_checked[figure], 0) << platform::cp932_to_utf8(figure);
 }
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines

@@ -15,8 +15,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <locale>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 namespace vk_test {
 namespace {
@@ -74,6 +76,69 @@ std::string unescaped_xml(const std::string& text) {
         for (std::size_t at; (at = plain.find(entity)) != std::string::npos;)
             plain.replace(at, std::string(entity).size(), character);
     return plain;
+}
+
+// The text of the attribute `name="..."` in an element's opening tag; empty when absent.
+std::string attribute_text(const std::string& tag, const std::string& name) {
+    const std::size_t at = tag.find(" " + name + "=\"");
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + name.size() + 3;
+    return tag.substr(start, tag.find('"', start) - start);
+}
+
+// The affine map of an SVG element: page x = a x + c y + e, page y = b x + d y + f.
+struct svg_transform {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    PdfLineSegment segment(double x0, double y0, double x1, double y1) const {
+        return {a * x0 + c * y0 + e, b * x0 + d * y0 + f, a * x1 + c * y1 + e, b * x1 + d * y1 + f};
+    }
+};
+
+svg_transform transform_of(const std::string& tag) {
+    svg_transform t;
+    const std::string text = attribute_text(tag, "transform");
+    if (text.rfind("matrix(", 0) != 0) return t;
+    std::istringstream in(text.substr(7));
+    in.imbue(std::locale::classic());
+    char comma = 0;
+    in >> t.a >> comma >> t.b >> comma >> t.c >> comma >> t.d >> comma >> t.e >> comma >> t.f;
+    return t;
+}
+
+// The straight pieces of an SVG path of moves, lines, cubic curves (as four chords each) and
+// closings, mapped through `t`.
+void add_path_segments(const std::string& path, const svg_transform& t,
+                       std::vector<PdfLineSegment>& segments) {
+    std::istringstream in(path);
+    in.imbue(std::locale::classic());
+    double x = 0, y = 0, start_x = 0, start_y = 0;
+    auto line_to = [&](double to_x, double to_y) {
+        segments.push_back(t.segment(x, y, to_x, to_y));
+        x = to_x;
+        y = to_y;
+    };
+    for (std::string command; in >> command;) {
+        if (command == "M") {
+            in >> x >> y;
+            start_x = x;
+            start_y = y;
+        } else if (command == "L") {
+            double to_x = 0, to_y = 0;
+            in >> to_x >> to_y;
+            line_to(to_x, to_y);
+        } else if (command == "C") {
+            double p[6] = {};
+            for (double& v : p) in >> v;
+            const double x0 = x, y0 = y;
+            for (double step = 1; step <= 4; ++step) {
+                const double s = step / 4, r = 1 - s;
+                line_to(r * r * r * x0 + 3 * r * r * s * p[0] + 3 * r * s * s * p[2] + s * s * s * p[4],
+                        r * r * r * y0 + 3 * r * r * s * p[1] + 3 * r * s * s * p[3] + s * s * s * p[5]);
+            }
+        } else if (command == "Z") {
+            line_to(start_x, start_y);
+        }
+    }
 }
 
 // A sheet rendered in grey as a binary PGM: its size and its pixels row by row; empty when
@@ -186,6 +251,53 @@ std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path) {
         }
     }
     return sheets;
+}
+
+std::vector<PdfLineSegment> pdf_sheet_line_segments(const std::string& pdf_path, int sheet) {
+    const TempFolder folder;
+    const std::string svg = folder.file("sheet.svg");
+    const std::string number = std::to_string(sheet);
+    run_command("pdftocairo -q -svg -f " + number + " -l " + number + " " +
+                shell_quoted(platform::native_path(pdf_path)) + " " + shell_quoted(platform::native_path(svg)));
+    const std::string text = read_file_bytes(platform::native_path(svg));
+    std::vector<PdfLineSegment> segments;
+    for (std::size_t at = text.find("<path "); at != std::string::npos; at = text.find("<path ", at + 1)) {
+        const std::string tag = text.substr(at, text.find('>', at) - at + 1);
+        const std::string style = attribute_text(tag, "style");
+        // Glyphs are filled outlines; a drawn line is stroked and not filled.
+        if (style.find("fill:none") == std::string::npos || style.find("stroke:none") != std::string::npos)
+            continue;
+        add_path_segments(attribute_text(tag, "d"), transform_of(tag), segments);
+    }
+    return segments;
+}
+
+bool segment_crosses_box(const PdfLineSegment& segment, const PdfTextBox& box, double tolerance) {
+    const double left = box.left + tolerance, right = box.right - tolerance;
+    const double top = box.top + tolerance, bottom = box.bottom - tolerance;
+    if (left >= right || top >= bottom) return false;
+    // The part of the segment inside the box, as the range [enter, leave] of its parameter.
+    const double dx = segment.x1 - segment.x0, dy = segment.y1 - segment.y0;
+    double enter = 0.0, leave = 1.0;
+    const double sides[4][2] = {{-dx, segment.x0 - left}, {dx, right - segment.x0},
+                                {-dy, segment.y0 - top}, {dy, bottom - segment.y0}};
+    for (const auto& [towards, room] : sides) {
+        if (towards == 0.0) {
+            if (room < 0.0) return false;
+            continue;
+        }
+        const double at = room / towards;
+        if (towards < 0.0)
+            enter = std::max(enter, at);
+        else
+            leave = std::min(leave, at);
+    }
+    return enter < leave;
+}
+
+bool boxes_overlap(const PdfTextBox& a, const PdfTextBox& b, double tolerance) {
+    return std::min(a.right, b.right) - std::max(a.left, b.left) > tolerance &&
+           std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > tolerance;
 }
 
 std::vector<int> pdf_sheets_inked_near_edges(const std::string& pdf_path, double millimetres,

@@ -54,6 +54,21 @@ struct PdfSheetLayout {
 // Every sheet of the PDF at the CP932 path; empty when it cannot be read.
 std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path);
 
+// A straight piece of a line drawn on a printed sheet, in points from its top left corner.
+struct PdfLineSegment {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// The lines stroked on sheet `sheet` (from 1) of the PDF, curves as short chords; the
+// glyphs of its texts are not among them. Empty when the sheet cannot be read.
+std::vector<PdfLineSegment> pdf_sheet_line_segments(const std::string& pdf_path, int sheet);
+
+// Whether the segment passes through the inside of the box shrunk by `tolerance` on each
+// side: a line touching the box's edge does not cross it.
+bool segment_crosses_box(const PdfLineSegment& segment, const PdfTextBox& box, double tolerance);
+// Whether the boxes share more than `tolerance` in both directions.
+bool boxes_overlap(const PdfTextBox& a, const PdfTextBox& b, double tolerance);
+
 // The sheets (from 1) with anything drawn within `millimetres` of an edge of the paper, as
 // seen on the sheet rendered in grey; `sheets_read` learns how many sheets were rendered.
 std::vector<int> pdf_sheets_inked_near_edges(const std::string& pdf_path, double millimetres,

@@ -162,3 +162,16 @@ int set_effective_wall_strengths(int route) {
     });
     return 0;
 }
+
+wall_strengths_scope::wall_strengths_scope() : held_mode_(wall_strength_mode) {}
+
+wall_strengths_scope::wall_strengths_scope(int route) : wall_strengths_scope() {
+    set_effective_wall_strengths(route);
+}
+
+wall_strengths_scope::~wall_strengths_scope() {
+    if (held_mode_ == 0)
+        restore_wall_strengths();
+    else
+        set_effective_wall_strengths(held_mode_ - 1);
+}

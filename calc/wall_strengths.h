@@ -26,3 +26,19 @@ int wall_effective_strength(int storey, int wall, int route, float& result);
 // Parks the entered strengths and writes every wall's effective strength, split between
 // the zones in a zone analysis. Returns 0.
 int set_effective_wall_strengths(int route);
+
+// For the length of a page, a section or a calculation: keeps the strengths the bearing
+// walls hold when it begins (the entered ones, or a route's effective ones) and puts them
+// back when it ends, so that what runs next finds the walls as they were.
+class wall_strengths_scope {
+public:
+    wall_strengths_scope();
+    // ... with the effective strengths of `route` in place meanwhile.
+    explicit wall_strengths_scope(int route);
+    ~wall_strengths_scope();
+    wall_strengths_scope(const wall_strengths_scope&) = delete;
+    wall_strengths_scope& operator=(const wall_strengths_scope&) = delete;
+
+private:
+    int held_mode_;
+};

@@ -161,15 +161,10 @@ void ratio_group(int storey) {
 }  // namespace
 
 int compute_wall_quantities() {
-    const int held = wall_strength_mode;
-    set_effective_wall_strengths(simple_route);
-    sum_existing_quantities();
-    // The walls get back what they held: the entered strengths, or the route's effective
-    // ones.
-    if (held == 0)
-        restore_wall_strengths();
-    else
-        set_effective_wall_strengths(held - 1);
+    {
+        const wall_strengths_scope simple_strengths(simple_route);
+        sum_existing_quantities();
+    }
     compute_wind_requirements();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "calc/calc_steps.h"
+#include "calc/wall_strengths.h"
 #include "calc/member_design/centre_tables.h"
 #include "calc/member_design/column_axial_pages.h"
 #include "calc/member_design/diaphragm_checks.h"
@@ -265,7 +266,6 @@ void print_wall_quantity_ratio(TDspout& w) {
     start_text();
     r.print_quarter_division_table(0, at.s, against_wind);
     print_at(48);
-    r.set_effective_wall_strengths(1);
 }
 
 void print_projected_areas(TDspout&) {
@@ -809,7 +809,9 @@ const std::map<std::string, page_print>& printed_pages() {
 
 void print_result_page(TDspout& window, const std::string& pane_name) {
     const auto page = printed_pages().find(pane_name);
-    if (page != printed_pages().end()) page->second(window);
+    if (page == printed_pages().end()) return;
+    const wall_strengths_scope allowable_stress_strengths(1);
+    page->second(window);
 }
 
 void TDspout::Print1Click() {

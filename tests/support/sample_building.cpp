@@ -263,6 +263,9 @@ void add_second_sample_building() {
     // Column-end joints by the N-value method.
     vkcom.joint_method_simplified = 1;
     vkcom.joint_method_by_shape = 0;
+    // The plywood walls have the strengths the face calculation gives at a drift of 1/150,
+    // the angle the storey drift counts the walls' stiffness at.
+    vkcom.design_policy.stiffness_drift_angle = 150.0f;
     set_derived_general_items();
     set_grid({1.82, 1.82, 1.82, 1.82, 1.82}, {1.82, 1.82, 1.82});
     add_construction_lists();

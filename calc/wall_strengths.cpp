@@ -122,14 +122,14 @@ int save_wall_strengths(int route) {
 }
 
 int restore_wall_strengths() {
-    if (wall_strength_mode != 0) {
-        for_each_started_wall([](const wall_start& start) {
-            bearing_wall_record& record = wall_record_of(start.storey, start.wall);
-            if (std::fabs(record.bai_saved) < nothing_saved_tolerance) return;
-            record.bai = record.bai_saved + parking_offset;
-            record.bai_saved = 0.0f;
-        });
-    }
+    // Every parked strength goes back, whatever the mode says: a zone or case copy taken
+    // while effective strengths were in place brings parked walls with it.
+    for_each_started_wall([](const wall_start& start) {
+        bearing_wall_record& record = wall_record_of(start.storey, start.wall);
+        if (std::fabs(record.bai_saved) < nothing_saved_tolerance) return;
+        record.bai = record.bai_saved + parking_offset;
+        record.bai_saved = 0.0f;
+    });
     wall_strength_mode = 0;
     refresh_floor_ratio_regions();
     return 0;

@@ -225,5 +225,7 @@ int print_wall_quantity_ratio_table() {
     line(
         "  "
         "※各階各方向の存在壁量(Ld)の集計は、壁倍率5.0を超える壁は令46条の規定により5.0として計算");
+    // 2.1 sums the walls with the multipliers of the allowable strengths, which may differ.
+    line("  ※Ldは令46条の壁倍率による存在壁量（2.1の有効壁長Ｌｄは許容耐力の算定に用いる壁倍率による）");
     return 0;
 }

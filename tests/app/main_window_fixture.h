@@ -67,12 +67,13 @@ protected:
         attach_output_forms(MainForm, nullptr);
     }
 
-    // Puts the sample project in the start folder and lists it first.
-    void provide_sample() {
-        for (const char* name : {"SAMPLE1.VKP", "SAMPLE1.yne"})
-            std::filesystem::copy_file(VK_TEST_SOURCE_DIR "/../data/samples/" + std::string(name),
-                                       file(name));
-        write_file_bytes(file("VKFNAM.TXT"), file("SAMPLE1") + "\r\n");
+    // Puts the sample project `sample` of data/samples in the start folder and lists it
+    // first.
+    void provide_sample(const std::string& sample = "SAMPLE1") {
+        for (const char* extension : {".VKP", ".yne"})
+            std::filesystem::copy_file(VK_TEST_SOURCE_DIR "/../data/samples/" + sample + extension,
+                                       file(sample + extension));
+        write_file_bytes(file("VKFNAM.TXT"), file(sample) + "\r\n");
     }
 
     std::string file(const std::string& name) const { return folder.file(name); }

@@ -4,7 +4,6 @@
 
 #include "app/main_form.h"
 #include "calc/calc_steps.h"
-#include "calc/wall_strengths.h"
 #include "calc/member_design/centre_tables.h"
 #include "calc/member_design/column_axial_pages.h"
 #include "calc/member_design/diaphragm_checks.h"
@@ -19,6 +18,7 @@
 #include "calc/member_design/uplift_overturning.h"
 #include "calc/member_design/wind_pressure_centre.h"
 #include "calc/wall_quantity/projected_area_report.h"
+#include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
 #include "output/draw_primitives.h"

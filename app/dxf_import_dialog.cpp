@@ -127,7 +127,18 @@ dxf_import_request TDXFGETD::build_request() const {
     return request;
 }
 
+bool TDXFGETD::something_to_import() const {
+    const bool floor = CheckBox4.checked() || CheckBox5.checked() || CheckBox7.checked();
+    const bool data = CheckBox1.checked() || CheckBox2.checked() || CheckBox3.checked() ||
+                      CheckBox6.checked();
+    return floor && data;
+}
+
 void TDXFGETD::Button1Click() {
+    if (!something_to_import()) {
+        show_confirm_box("取り込む階と作成するデータを選択してください");
+        return;
+    }
     if (ask_yes_no("取り込みによりデータが変更されます！バックアップ等を残し実行してください。"
                    "実行しますか？") != 1)
         return;

@@ -62,6 +62,9 @@ public:
     dxf_import_request build_request() const;
 
 private:
+    // Whether a floor and a kind of data are chosen: without both the run would only
+    // refresh the windows.
+    bool something_to_import() const;
     void choose_file(platform::CheckBox& floor, platform::Edit& path);
     void lay_out();
 };

@@ -130,6 +130,14 @@ void THaiti::bind_command_events() {
     Button6.on_click = [this] { Button6Click(); };
     Button19.on_click = [this] { Button19Click(); };
     Button20.on_click = [this] { Button20Click(); };
+    // The usual keys undo and redo while there is a step to go, as the buttons show.
+    add_shortcut("Ctrl+Z", [this] {
+        if (Button19.visible()) Button19Click();
+    });
+    for (const char* keys : {"Ctrl+Y", "Ctrl+Shift+Z"})
+        add_shortcut(keys, [this] {
+            if (Button20.visible()) Button20Click();
+        });
     Button13.on_click = [this] { Button13Click(); };
     Button17.on_click = [this] { Button17Click(); };
     platform::set_popup_menu(*this, &PopupMenu1);

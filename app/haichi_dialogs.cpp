@@ -3,6 +3,7 @@
 
 #include "input/text_numbers.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/frame_drawing.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
@@ -12,7 +13,6 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,10 +81,6 @@ void refill_list(platform::Form& form, const char* name, const std::vector<std::
     const int selected = list->item_index();
     list->set_items(items);
     list->set_item_index(selected < static_cast<int>(items.size()) ? selected : -1);
-}
-
-std::string bounded_text(const char* text, std::size_t size) {
-    return std::string(text, strnlen(text, size));
 }
 
 // Name of grid line `number` (from 1) of the direction; empty outside the grid.
@@ -256,7 +252,7 @@ std::vector<std::string> beam_end_hardware_items() {
     std::vector<std::string> items{"0: なし"};
     const auto& group = vkcom.spec_tables.horizontal_joint_specs[1];
     for (int number = 1; number <= horizontal_joints_per_group; ++number) {
-        const std::string symbol = bounded_text(group[number - 1].symbol, sizeof group[0].symbol);
+        const std::string symbol = field_text(group[number - 1].symbol);
         items.push_back(platform::format_text("%2d: %s", number, symbol.c_str()));
     }
     return items;
@@ -267,9 +263,8 @@ std::vector<std::string> beam_end_hardware_items() {
 std::vector<std::string> condition_set_items(const condition_entry* sets) {
     std::vector<std::string> items;
     for (int number = 1; number <= condition_sets_offered; ++number) {
-        const char* name = sets[number - 1].condition_texts[0];
-        items.push_back(platform::format_text(
-            "%2d: %s", number, bounded_text(name, sizeof sets[0].condition_texts[0]).c_str()));
+        const std::string name = field_text(sets[number - 1].condition_texts[0]);
+        items.push_back(platform::format_text("%2d: %s", number, name.c_str()));
     }
     return items;
 }

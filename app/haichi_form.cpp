@@ -11,6 +11,7 @@
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/field_text.h"
 #include "model/member_tables.h"
 #include "model/project_file.h"
 #include "model/storey_result_fields.h"
@@ -18,7 +19,6 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cstring>
 
 THaiti* Haiti = nullptr;
 
@@ -73,10 +73,6 @@ std::string joint_class_word(int joint_class) {
     static const char* const words[] = {"い", "ろ", "は", "に", "ほ", "へ", "と",
                                         "ち", "り", "ぬ", "る", "を", "わ", "か"};
     return joint_class >= 1 && joint_class <= 14 ? words[joint_class - 1] : "";
-}
-
-std::string field_text(const char* field, std::size_t size) {
-    return std::string(field, strnlen(field, size));
 }
 
 // Minimum size of the tab control on a small form.
@@ -565,7 +561,7 @@ void THaiti::Button2Click() {
             const int left = std::min(px[0], px[1]) + 6, right = std::max(px[0], px[1]) - 6;
             const int top = std::min(py[0], py[1]) + 6, bottom = std::max(py[0], py[1]) - 6;
             draw_xor_text(*this, (px[0] + px[1]) / 2 - 8, (py[0] + py[1]) / 2 - 4,
-                          field_text(room.room_name, sizeof room.room_name));
+                          field_text(room.room_name));
             canvas.pen = {plan_colour::green, 1, platform::PenStyle::solid,
                           platform::PenMode::xor_pen};
             canvas.move_to(left, bottom);
@@ -715,10 +711,10 @@ void THaiti::Button11Click() {
     Memo4.add_line("＜柱接合部一覧＞");
     for (int k = 0; k < column_joint_capacity; ++k) {
         const column_joint_spec& joint = tables.column_joint_specs[k];
-        const std::string name = field_text(joint.description, sizeof joint.description);
+        const std::string name = field_text(joint.description);
         if (name.empty()) continue;
         Memo4.add_line(platform::format_text(
-            "%2d:%-3s(%s) %s", k + 1, field_text(joint.symbol, sizeof joint.symbol).c_str(),
+            "%2d:%-3s(%s) %s", k + 1, field_text(joint.symbol).c_str(),
             joint_class_word(joint.joint_class).c_str(), name.c_str()));
     }
     std::vector<std::string> joints;
@@ -726,7 +722,7 @@ void THaiti::Button11Click() {
         const column_joint_spec& joint = tables.column_joint_specs[k];
         if (joint.use_flag == 0) continue;
         joints.push_back(platform::format_text(
-            "%2d: %-3s%s", k + 1, field_text(joint.symbol, sizeof joint.symbol).c_str(),
+            "%2d: %-3s%s", k + 1, field_text(joint.symbol).c_str(),
             joint_class_word(joint.joint_class).c_str()));
     }
     ListBox4.set_items(joints);

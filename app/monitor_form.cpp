@@ -4,7 +4,6 @@
 
 #include "app/placement_window_link.h"
 #include "app/wireframe.h"
-#include "input/text_input_form.h"
 #include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "output/frame_drawing.h"
@@ -55,14 +54,6 @@ void setup_monitor_view_of(TMoni& form) {
 
 namespace {
 
-// Once the program is up, the text input stands in front on its first page.
-void show_general_items_maximised() {
-    if (!Tinp) return;
-    Tinp->PageControl1.set_active_page(&Tinp->TabSheet3);
-    Tinp->set_window_state(platform::WindowState::maximized);
-    Tinp->show();
-}
-
 // The building from its first grid lines to its last and from the base level to the top.
 bool main_building_extent(model_point& low, model_point& high) {
     const int columns = std::clamp(vkcom.spnmax[0], 1, max_grid_lines);
@@ -76,8 +67,7 @@ bool main_building_extent(model_point& low, model_point& high) {
 }  // namespace
 
 monitor_setup main_program_monitor_setup() {
-    return {draw_main_program_wireframe, true, show_general_items_maximised,
-            platform::FormKind::mdi_child, main_building_extent};
+    return {draw_main_program_wireframe, true, platform::FormKind::mdi_child, main_building_extent};
 }
 
 TMoni::TMoni(monitor_setup setup)
@@ -213,9 +203,9 @@ void TMoni::FormDestroy() {
 }
 
 void TMoni::Timer1Timer() {
-    if (first_tick_) {
-        first_tick_ = 0;
-        if (setup_.first_tick) setup_.first_tick();
+    if (recentre_requested_) {
+        recentre_requested_ = false;
+        centre_views();
     }
     const int x = ScrollBox1.horizontal_position(), y = ScrollBox1.vertical_position();
     if (x == last_scroll_x_ && y == last_scroll_y_ && redraw_request_ == 0) return;
@@ -401,12 +391,8 @@ void TMoni::FormResize() {
     }
     ScrollBox1.set_bounds(0, tab_row_height, TabControl1.width(),
                           std::max(TabControl1.height() - tab_row_height, 1));
-    double middle_x = 0, middle_y = 0;
-    visible_middle(middle_x, middle_y);
-    if (shown_middle_x_ > 0.0 && (middle_x != shown_middle_x_ || middle_y != shown_middle_y_))
-        pan_views(middle_x - shown_middle_x_, middle_y - shown_middle_y_);
-    shown_middle_x_ = middle_x;
-    shown_middle_y_ = middle_y;
+    recentre_requested_ = true;
+    request_redraw();
 }
 
 void TMoni::Button1Click() {

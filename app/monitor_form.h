@@ -25,8 +25,6 @@ struct monitor_setup {
     std::function<void(TMoni&)> full_redraw;
     // Whether the frames and the plan offer their grid lines and storeys in ListBox1.
     bool shows_list = true;
-    // Run once on the first timer tick; empty for nothing.
-    std::function<void()> first_tick;
     // A window inside the main program's frame, or one of its own.
     platform::FormKind form_kind = platform::FormKind::mdi_child;
     // The box the drawing fills (model mm), which the views centre on; empty, or false
@@ -138,14 +136,12 @@ private:
     int redraw_request_ = 1;
     int last_scroll_x_ = 0;
     int last_scroll_y_ = 0;
-    int first_tick_ = 1;
     int shown_list_ = -1;
     int saved_selections_[3] = {0, 0, 0};
     int update_lock_ = 0;
-    // The middle of the visible image at the last layout: a window that changes size keeps
-    // the drawing where it is in the view.
-    double shown_middle_x_ = 0.0;
-    double shown_middle_y_ = 0.0;
+    // A window that changed size shows the building in the middle again at the next tick,
+    // once its scroll box has taken its new size.
+    bool recentre_requested_ = false;
 };
 
 extern TMoni* Moni;

@@ -5,6 +5,7 @@
 #include "app/placement_window_link.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "model/storey_result_fields.h"
 #include "output/device_mapping.h"
 #include "platform/c_locale.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -260,7 +260,7 @@ void draw_bearing_wall(THaiti& form, int storey, int direction, int x, int y) {
     if (form.CheckBox19.visible() && form.CheckBox19.checked()) {
         write_beside(form, axis.start, direction, {8, -14, 6, -38},
                      platform::format_text("%.3g:%d", wall.stiffness_reduction(),
-                                           wall.section_check_number));
+                                           wall.design.section_check_number));
         if (wall.beam_reduction > 0.0001f)
             write_beside(form, axis.start, direction, {8, 4, 6, -28},
                          text_of("(%.2g)", wall.beam_reduction));
@@ -470,10 +470,10 @@ void draw_column_joint(THaiti& form, int storey, int x, int y) {
         write_at(form, p, 6, 6, number_text(joint));
     if (monitor_on(form.GroupBox12, form.CheckBox41) && joint > 0 &&
         joint <= column_joint_capacity) {
-        // The joint the calculation settles on is not kept yet: the entered one shows as
-        // not confirmed.
+        // The entered joint, marked "(*)" as not confirmed by the calculation: the joint the
+        // calculation chooses (joint_spec) is what the column-joint tables print.
         const column_joint_spec& joint_entry = vkcom.spec_tables.column_joint_specs[joint - 1];
-        const std::string symbol(joint_entry.symbol, strnlen(joint_entry.symbol, sizeof joint_entry.symbol));
+        const std::string symbol = field_text(joint_entry.symbol);
         draw_xor_text_coloured(form, p.x + 10, p.y + 9, symbol + "(*)", plan_colour::red);
     }
 }

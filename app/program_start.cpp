@@ -24,6 +24,19 @@
 #include "platform/program_run.h"
 #include "results/print_job/page_settings_form.h"
 
+namespace {
+
+// The text input stands in front on its general items, maximised, from the start on: the
+// monitor and the placement editor wait behind it.
+void show_general_items_maximised() {
+    if (!Tinp) return;
+    Tinp->PageControl1.set_active_page(&Tinp->TabSheet3);
+    Tinp->set_window_state(platform::WindowState::maximized);
+    Tinp->show();
+}
+
+}  // namespace
+
 void create_main_program_forms() {
     platform::create_form(MainForm);
     platform::create_form(Keisan);
@@ -35,6 +48,7 @@ void create_main_program_forms() {
     platform::create_form(Moni);
     Moni->show();
     Moni->centre_views();
+    show_general_items_maximised();
     // Its creation lays out the main window's buttons.
     platform::create_form(PageSet);
     page_setup_dialog_hook = show_page_settings;
@@ -50,7 +64,7 @@ void create_main_program_forms() {
     platform::create_form(meinp1);
     register_built_work_windows();
     // The working windows and dialogs follow the main window in their fixed order, each
-    // where its form exists; the result window is not built yet.
+    // where its form exists; the result window is attached when its opener creates it.
     attach_output_forms(MainForm, nullptr);
     remember_settled_project();
 }

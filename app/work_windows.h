@@ -19,7 +19,8 @@ struct work_window_entry {
     std::function<void(const std::string&)> show_page;
 };
 
-// Registers the window; a window without a creator is not built, and its openers do nothing.
+// Replaces how the main window reaches the window; with an entry that has no creator the
+// window's openers do nothing.
 void register_work_window(work_window window, work_window_entry entry);
 
 template <class FormType>
@@ -28,8 +29,9 @@ work_window_entry work_window_of(FormType*& global) {
             [&global] { platform::create_form(global); }, nullptr};
 }
 
-// Back to the windows the program has built: text input, placement editor, monitor,
-// calculation, result display, print job.
+// Registers the program's six working windows with their global form objects and creators:
+// text input, placement editor, monitor, calculation, result display, print job. The
+// program start calls it.
 void register_built_work_windows();
 
 // The window's form, or null while it is not open.
@@ -39,7 +41,7 @@ void free_work_window(work_window window);
 
 // The openers. Each frees the windows that may not be open beside its window, creates the
 // window when it is missing and brings it to the front. While a calculation or output run
-// is under way, or while the window has no creator, they free and create nothing.
+// is under way, or when the window's entry has no creator, they free and create nothing.
 void open_text_input_page(const std::string& page);
 void open_placement_kind(int tab);
 void open_monitor();

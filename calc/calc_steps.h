@@ -1,8 +1,8 @@
 // The calculation steps the runs of the calculation window call, one entry per routine of
 // the other calculation subsystems, named after it and taking its arguments. Each entry
-// returns the routine's code; a step whose routine is not part of the program yet does
-// nothing and returns 0, so the runs keep their fixed order while steps are added one
-// registration line at a time.
+// returns the routine's code. register_calc_steps points every entry at its routine but the
+// computed shape values, which the text input registers at program start; an entry nothing
+// has registered does nothing and returns 0.
 #pragma once
 
 #include <functional>

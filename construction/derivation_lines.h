@@ -7,9 +7,6 @@
 
 #include <string>
 
-// The body of a derivation page starts below the page header, at this line.
-constexpr int derivation_first_body_line = 6;
-
 // Writes one formatted report line (numbers in the C locale).
 void report_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -328,7 +328,7 @@ void write_roof_detail_page(const roof_board_calc& r, const diaphragm_result& re
 }
 
 void print_floor_spec_details() {
-    set_line_count(derivation_first_body_line);
+    set_line_count(first_body_line);
     const spec_list_entry* make_ups = spec_list(spec_list_kind::floor_spec);
     for (int entry = 0; entry < spec_list_capacity; ++entry)
         if (make_up_in_use(make_ups[entry])) derive_floor_multiplier(0, entry);

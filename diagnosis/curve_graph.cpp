@@ -4,9 +4,11 @@
 #include "diagnosis/curve_tables.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
+#include "output/drawing_helpers.h"
 #include "output/draw_primitives.h"
 #include "output/pen_font.h"
 #include "platform/text.h"
+#include "report/report_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,8 +120,11 @@ void draw_curve(const graph_scale& s, int n, const float* loads, float h, int mo
 struct graph_pen {
     const graph_scale& s;
 
+    // Only its part inside the frame: a construction line never runs out of the graph.
     void line(const plane_point& p, const plane_point& q) const {
-        draw_line(s.x(p.x), s.y(p.y), s.x(q.x), s.y(q.y));
+        plane_point a{s.x(p.x), s.y(p.y)}, b{s.x(q.x), s.y(q.y)};
+        if (clip_segment_to_window({frame_left, frame_bottom, frame_right, frame_top}, a, b) == 0)
+            draw_line(a.x, a.y, b.x, b.y);
     }
     void text_at(const plane_point& p, double dx, double dy, const char* text) const {
         draw_text(s.x(p.x) + dx, s.y(p.y) + dy, text);
@@ -155,6 +160,12 @@ struct graph_pen {
     }
 };
 
+// The name of a load on its leader, inside the frame just above the leader, clear of the
+// load axis's labels.
+void put_load_name(const graph_scale& s, double load, const char* name) {
+    draw_text(frame_left + 3, s.y(load) + 14, name);
+}
+
 void draw_yield_construction(const graph_pen& pen, const curve_result_record& r) {
     const plane_point p01{r.p01_disp, r.p01_load}, p04{r.p04_disp, r.p04_load},
         p09{r.p09_disp, r.p09_load};
@@ -173,7 +184,7 @@ void draw_yield_construction(const graph_pen& pen, const curve_result_record& r)
     pen.text_at(end3, 0, 12, "3");
     const plane_point yield{r.dy, r.py};
     pen.leaders_to_axes(yield);
-    draw_text(28, pen.s.y(r.py) + 6, "Py");
+    put_load_name(pen.s, r.py, "Py");
     draw_text(pen.s.x(r.dy) - 3, frame_bottom, "Dy");
     pen.line({0.0, 0.0}, yield);
     pen.stiffness_leader(r, 0.13);
@@ -187,7 +198,7 @@ void draw_ultimate_construction(const graph_pen& pen, const curve_result_record&
     pen.line(elastic_end, plastic_end);
     pen.leaders_to_axes(elastic_end);
     pen.line(plastic_end, {r.du, 0.0});
-    draw_text(28, pen.s.y(r.pu) + 6, "Pu");
+    put_load_name(pen.s, r.pu, "Pu");
     const plane_point ultimate{r.du, r.p08_load};
     pen.text_at(ultimate, 6, 12, "0.8Pmax");
     draw_text(pen.s.x(r.d0) - 3, frame_bottom, "D0");
@@ -225,11 +236,6 @@ void draw_graph(int n, const float* loads, float vmax, float h, int mode, const 
     set_pen_width(1);
 }
 
-// The storey number printed for a storey level: storeys of a concrete part come first.
-int printed_storey_number(int storey) {
-    return storey + vkcom.zone_info.storey_number_offset + 1;
-}
-
 const char* graph_direction_name(int direction) {
     return direction == 0 ? "Ⅹ" : "Ｙ";
 }
@@ -255,7 +261,7 @@ const graph_kind* kind_of(int kind) {
 
 // The title of a wall line's graph up to its heading.
 std::string line_title(int storey, int direction, int line) {
-    return platform::format_text("  %d 階 %s方向 %s%8.3fm  ", printed_storey_number(storey),
+    return platform::format_text("  %d 階 %s方向 %s%8.3fm  ", report_storey_number(storey),
                                  graph_direction_name(direction),
                                  curve_lines[storey][direction][line].name.c_str(),
                                  line_curve_results[storey][direction][line].coordinate);
@@ -285,7 +291,7 @@ void draw_corrected_curve_graph(int n, const float* loads, float vmax, float h, 
 int draw_storey_curve_graph(int storey, int direction, int kind) {
     const graph_kind* k = kind_of(kind);
     if (!k || !takes_storey(storey, direction)) return 0;
-    const std::string title = platform::format_text("  %d 階 %s方向  %s", printed_storey_number(storey),
+    const std::string title = platform::format_text("  %d 階 %s方向  %s", report_storey_number(storey),
                                                     graph_direction_name(direction), k->heading);
     draw_curve_graph(k->n, storey_curves[storey][direction], curve_graph_load_max,
                      curve_storey_height(storey), k->mode, title.c_str(),

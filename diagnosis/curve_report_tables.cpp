@@ -3,13 +3,14 @@
 #include "diagnosis/curve_tables.h"
 #include "model/building_model.h"
 #include "model/capacity_entries.h"
+#include "model/field_text.h"
 #include "output/contents_pages.h"
 #include "output/text_targets.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
+#include "report/report_frame.h"
 
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -84,10 +85,6 @@ bool break_page_in_table(int n, bool& open, const std::string& bottom) {
     return true;
 }
 
-int printed_storey_number(int storey) {
-    return storey + vkcom.zone_info.storey_number_offset + 1;
-}
-
 const char* half_width_direction(int direction) {
     return direction == 0 ? "X" : "Y";
 }
@@ -107,18 +104,14 @@ bool takes_line(int storey, int direction, int line) {
            line < static_cast<int>(line_curve_results[storey][direction].size());
 }
 
-std::string fixed_text(const char* text, std::size_t size) {
-    return std::string(text, strnlen(text, size));
-}
-
 // The name of a brace (kind 1) or wall-board capacity entry; empty outside the table.
 std::string capacity_name(int kind, int number) {
     if (kind == element_brace) {
         const brace_capacity_record* brace = brace_entry(number);
-        return brace ? fixed_text(brace->description, sizeof brace->description) : std::string();
+        return brace ? field_text(brace->description) : std::string();
     }
     const wall_face_capacity_record* board = board_entry(number);
-    return board ? fixed_text(board->name, sizeof board->name) : std::string();
+    return board ? field_text(board->name) : std::string();
 }
 
 // "J1 " for a brace, "M1 " for a wall board.
@@ -151,7 +144,7 @@ void put_standard_curve_header(int storey) {
     float displacements[curve_points];
     standard_displacements(storey, displacements);
     put(" ");
-    put(platform::format_text("    %d階", printed_storey_number(storey)));
+    put(platform::format_text("    %d階", report_storey_number(storey)));
     put(top_line(standard_curve_cells));
     put(platform::format_text(" │識別│壁種類              変形(mm) h=%4.0f │",
                               curve_storey_height(storey) * 1000.0f) +
@@ -201,7 +194,7 @@ std::string element_text(const element_record& e) {
     std::string opening = "  ";
     if (e.auxiliary_number > 0 && e.auxiliary_number <= opening_spec_count) {
         const opening_spec& entry = vkcom.spec_tables.opening_specs[e.auxiliary_number - 1];
-        opening = fixed_text(entry.name, sizeof entry.name);
+        opening = field_text(entry.name);
     }
     return name + " " + opening;
 }
@@ -293,7 +286,7 @@ int out_line_element_table(int storey, int direction, int line) {
     const float coordinate =
         wall_line.elements.empty() ? wall_line.coordinate : wall_line.elements.front().line_coordinate;
     put("  壁要素の耐力低減係数別集計  " +
-        platform::format_text("%d階　%s方向　", printed_storey_number(storey),
+        platform::format_text("%d階　%s方向　", report_storey_number(storey),
                               full_width_direction(direction)) +
         platform::format_text("%s%8.3fm", wall_line.name.c_str(), coordinate));
     enum { nothing_open, after_row, after_subtotal } state = nothing_open;
@@ -340,7 +333,7 @@ int out_line_curve_calculation_table(int storey, int direction, int line) {
     const float coordinate =
         wall_line.groups.empty() ? wall_line.coordinate : wall_line.groups.front().line_coordinate;
     put("  各層各方向の骨格曲線の計算  " +
-        platform::format_text("%d階　%s方向  ", printed_storey_number(storey),
+        platform::format_text("%d階　%s方向  ", report_storey_number(storey),
                               full_width_direction(direction)) +
         platform::format_text("%s%8.3fm", wall_line.name.c_str(), coordinate));
     float totals[curve_points] = {};
@@ -378,7 +371,7 @@ int out_line_curve_calculation_table(int storey, int direction, int line) {
 int out_yield_point_table(int storey, int direction) {
     if (!takes_storey(storey, direction)) return 0;
     put(top_line({36}));
-    put(platform::format_text(" │ %d階 %s方向　降伏点及び剛性関連数値　│", printed_storey_number(storey),
+    put(platform::format_text(" │ %d階 %s方向　降伏点及び剛性関連数値　│", report_storey_number(storey),
                               half_width_direction(direction)));
     put_yield_rows(storey_curve_results[storey][direction]);
     return 0;
@@ -387,7 +380,7 @@ int out_yield_point_table(int storey, int direction) {
 int out_ultimate_strength_table(int storey, int direction) {
     if (!takes_storey(storey, direction)) return 0;
     put(top_line({38}));
-    put(platform::format_text(" │ %d階 %s方向　終局耐力及び塑性率関連数値│", printed_storey_number(storey),
+    put(platform::format_text(" │ %d階 %s方向　終局耐力及び塑性率関連数値│", report_storey_number(storey),
                               half_width_direction(direction)));
     put_ultimate_rows(storey_curve_results[storey][direction]);
     return 0;
@@ -398,7 +391,7 @@ int out_line_yield_point_table(int storey, int direction, int line) {
     const curve_result_record& r = line_curve_results[storey][direction][line];
     put("   降伏点及び剛性関連数値 ");
     put(top_line({36}));
-    put(platform::format_text(" │ %d階 %s方向　", printed_storey_number(storey),
+    put(platform::format_text(" │ %d階 %s方向　", report_storey_number(storey),
                               half_width_direction(direction)) +
         platform::format_text("%-12s%8.3fm　 │", curve_lines[storey][direction][line].name.c_str(),
                               r.coordinate));
@@ -411,7 +404,7 @@ int out_line_ultimate_strength_table(int storey, int direction, int line) {
     const curve_result_record& r = line_curve_results[storey][direction][line];
     put("   終局耐力及び塑性率関連数値");
     put(top_line({38}));
-    put(platform::format_text(" │ %d階 %s方向　", printed_storey_number(storey),
+    put(platform::format_text(" │ %d階 %s方向　", report_storey_number(storey),
                               half_width_direction(direction)) +
         platform::format_text("%12s%8.3fm　   │", curve_lines[storey][direction][line].name.c_str(),
                               r.coordinate));
@@ -424,7 +417,7 @@ int out_storey_curve_point_table(int storey, int direction) {
     put("   荷重変形曲線の各点の値－階別方向別の集計値(ねじれ補正済み)");
     put(top_line({106}));
     put(platform::format_text(" │ %d階  %s方向　        　                                                                                   │",
-                              printed_storey_number(storey), half_width_direction(direction)));
+                              report_storey_number(storey), half_width_direction(direction)));
     put_point_rows(storey_curve_results[storey][direction].points);
     return 0;
 }
@@ -434,7 +427,7 @@ int out_line_corrected_point_table(int storey, int direction, int line) {
     const curve_result_record& r = line_curve_results[storey][direction][line];
     put("   ねじれ補正後の荷重変形曲線の各点の値 ");
     put(top_line({106}));
-    put(platform::format_text(" │ %d階 %s方向　", printed_storey_number(storey),
+    put(platform::format_text(" │ %d階 %s方向　", report_storey_number(storey),
                               half_width_direction(direction)) +
         platform::format_text("%-12s%8.3fm　                                                                       │",
                               curve_lines[storey][direction][line].name.c_str(), r.coordinate));

@@ -252,7 +252,7 @@ void put_eccentricity_table(int s, bool top_storey, float torsional_rigidity,
         };
         if (k == 1)
             line =
-                written_at(line, title_byte, platform::format_text("%d 階 偏 心 率 計 算", s + 1));
+                written_at(line, title_byte, platform::format_text("%d 階 偏 心 率 計 算", report_storey_number(s)));
         if (k == 5) {
             // The top storey's centre is that of its floor area.
             if (top_storey) {
@@ -279,7 +279,7 @@ void put_torsion_table(int s, float torsional_rigidity, const eccentricity_value
     if (torsional_rigidity > 0.00001f)
         for (int d = 0; d < diagnosis_directions; ++d)
             slope[d] = lines[d].sum_k * e[d].distance / torsional_rigidity;
-    const row_table table(torsion_table, platform::format_text("%d 階  ねじれ補正値の計算", s + 1));
+    const row_table table(torsion_table, platform::format_text("%d 階  ねじれ補正値の計算", report_storey_number(s)));
     table.put_header();
     put_side_by_side(
         table, lines, "│%-52s│%-52s│", "          │        │        │                  ",
@@ -309,7 +309,7 @@ int out_eccentricity(int s) {
         put_text_line("偏心率の計算");
     }
     put_text_line("　");
-    put_line_table(s + 1, lines);
+    put_line_table(report_storey_number(s), lines);
     const float torsional_rigidity = lines[0].sum_k_offset2 + lines[1].sum_k_offset2;
     const eccentricity_values e[2] = {eccentricity_of(s, 0, torsional_rigidity, lines[0].sum_k),
                                       eccentricity_of(s, 1, torsional_rigidity, lines[1].sum_k)};

@@ -61,7 +61,7 @@ void put_direction(int d) {
             put_text_line(separator);
             const std::string name = i < lines.size() ? lines[i].name : std::string();
             put_text_line(platform::format_text(" │  %2d階  │ %6s │ %6s │%11.2f │%11.2f │ %10.3f │",
-                                                s + 1, direction_label(d, first_row).c_str(),
+                                                report_storey_number(s), direction_label(d, first_row).c_str(),
                                                 name.c_str(), pu, pa, factor));
             first_row = false;
         }

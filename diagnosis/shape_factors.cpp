@@ -4,6 +4,7 @@
 #include "calc/member_design/eccentricity_tables.h"
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
+#include "diagnosis/missing_curves.h"
 #include "diagnosis/storey_table_rows.h"
 #include "model/building_model.h"
 #include "output/text_targets.h"
@@ -61,6 +62,36 @@ const char* entered_mark(int flag) {
     return flag != 0 ? "   *" : "    ";
 }
 
+// The held-strength row of a storey without curve: no Pu and no Qun, Ds only when entered.
+std::string unevaluated_held_row(int s, int d, const std::string& label) {
+    const std::string ds = results().ds_input_flag[s][d] != 0
+                               ? platform::format_text("%4s%6.3f", entered_mark(1),
+                                                       results().structure_factor_ds[s][d])
+                               : std::string(10, ' ');
+    return platform::format_text(
+        " │  %2d階  │ %6s │  評価不能  │ %s │ %4s%6.3f │ %10.2f │            │",
+        report_storey_number(s), label.c_str(), ds.c_str(),
+        entered_mark(results().fes_input_flag[s][d]), results().shape_factor_fes[s][d],
+        results().ultimate_seismic_force[d][s + 1]);
+}
+
+// The judgement row of a storey without curve: no strengths, no score and no verdict.
+std::string unevaluated_judgement_row(int s, const std::string& label) {
+    return platform::format_text(
+        " │  %2d階  │ %6s │            │            │            │    評価不能(曲線なし)    │",
+        report_storey_number(s), label.c_str());
+}
+
+// Under the judgement, for every storey without curve, the walls that give none.
+void put_unevaluated_notes() {
+    for (int d = 0; d < diagnosis_directions; ++d)
+        for (int s : storeys_printed())
+            if (held_strength_unevaluated(s, d))
+                put_text_line(platform::format_text(
+                    "  ※%2d階 %s：%sのため保有水平耐力を評価できません", report_storey_number(s),
+                    direction_label(d, true).c_str(), walls_without_curve_text(s, d).c_str()));
+}
+
 }  // namespace
 
 int eccentricity_shape_factor(float ratio, float& fe) {
@@ -88,7 +119,7 @@ int out_reduction_factors() {
          " ├────┤        ├────┼────┼────┼────┼────┤"},
         [](int s, int d, const std::string& label) {
             return platform::format_text(
-                " │  %2d階  │ %6s │%8.3f│%8.3f│%8.3f│%8.3f│%8.3f│", s + 1, label.c_str(),
+                " │  %2d階  │ %6s │%8.3f│%8.3f│%8.3f│%8.3f│%8.3f│", report_storey_number(s), label.c_str(),
                 results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d],
                 results().stiffness_ratio[s][d], results().shape_factor_fs[s][d],
                 results().shape_factor_fes[s][d]);
@@ -133,8 +164,9 @@ int out_held_strength() {
          " ├────┼────┼──────┼──────┼──────┼──────┼──────┤",
          " ├────┤        ├──────┼──────┼──────┼──────┼──────┤"},
         [](int s, int d, const std::string& label) {
+            if (held_strength_unevaluated(s, d)) return unevaluated_held_row(s, d, label);
             return platform::format_text(
-                " │  %2d階  │ %6s │%11.2f │ %4s%6.3f │ %4s%6.3f │ %10.2f │%11.2f │", s + 1,
+                " │  %2d階  │ %6s │%11.2f │ %4s%6.3f │ %4s%6.3f │ %10.2f │%11.2f │", report_storey_number(s),
                 label.c_str(), results().held_strength[s][d],
                 entered_mark(results().ds_input_flag[s][d]), results().structure_factor_ds[s][d],
                 entered_mark(results().fes_input_flag[s][d]), results().shape_factor_fes[s][d],
@@ -165,12 +197,15 @@ int out_judgement() {
          " ├────┼────┼──────┼──────┼──────┼─────────────┤",
          " ├────┤        ├──────┼──────┼──────┼─────────────┤"},
         [](int s, int d, const std::string& label) {
+            if (held_strength_unevaluated(s, d)) return unevaluated_judgement_row(s, label);
             const float score = results().strength_score[s][d];
             return platform::format_text(
-                " │  %2d階  │ %6s │%11.2f │ %10.2f │ %10.2f │           %-4s           │", s + 1,
+                " │  %2d階  │ %6s │%11.2f │ %10.2f │ %10.2f │           %-4s           │", report_storey_number(s),
                 label.c_str(), results().required_held_strength[s][d],
                 results().held_strength[s][d], score, score >= 0.99999f ? "ＯＫ" : "ＮＧ");
         });
-    put_lines({" └────┴────┴──────┴──────┴──────┴─────────────┘", " "});
+    put_text_line(" └────┴────┴──────┴──────┴──────┴─────────────┘");
+    put_unevaluated_notes();
+    put_text_line(" ");
     return 0;
 }

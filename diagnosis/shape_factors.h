@@ -10,7 +10,9 @@ int eccentricity_shape_factor(float ratio, float& fe);
 // table for the storeys printed. Returns 0.
 int out_reduction_factors();
 // Qu and Ds from the torsion-corrected storey curves, Fes and Ds as the designer entered
-// them where entered, Qun, and their table. Returns 0.
+// them where entered, Qun, and their table; a storey whose curve is missing shows neither
+// Qu nor Qun. Returns 0.
 int out_held_strength();
-// The scores and the table of the verdicts. Returns 0.
+// The scores and the table of the verdicts; a storey whose curve is missing gets no
+// verdict but a note naming the walls without curve. Returns 0.
 int out_judgement();

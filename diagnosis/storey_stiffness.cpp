@@ -101,7 +101,7 @@ void put_ratio_box(const stiffness_ratio_walk& walk, int d) {
                     " ├────┤        ├────┼────┼────┼────┼────┤",
                     [d](int s, const std::string& label) {
                         return platform::format_text(
-                            " │  %2d階  │ %6s │%8.2f│%8.1f│%8.3f│%8.1f│%8.2f│", s + 1,
+                            " │  %2d階  │ %6s │%8.2f│%8.1f│%8.3f│%8.1f│%8.2f│", report_storey_number(s),
                             label.c_str(), results().storey_seismic_force[d][s + 1],
                             results().storey_stiffness[s][d], results().drift_angle[s][d],
                             results().drift_angle_inverse[s][d], results().stiffness_ratio[s][d]);
@@ -134,7 +134,7 @@ int out_strength_stiffness_table() {
                         " ├────┤        ├──────┼──────┤",
                         [d](int s, const std::string& label) {
                             return platform::format_text(" │  %2d階  │ %6s │%10.2f  │%10.1f  │",
-                                                         s + 1, label.c_str(),
+                                                         report_storey_number(s), label.c_str(),
                                                          results().storey_strength[s][d],
                                                          results().storey_stiffness[s][d]);
                         });

@@ -9,12 +9,14 @@
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
 #include "model/capacity_entries.h"
+#include "model/field_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 std::vector<element_record> element_records[diagnosis_storeys][diagnosis_directions];
+int walls_without_make_up[diagnosis_storeys][diagnosis_directions];
 
 namespace {
 
@@ -33,10 +35,6 @@ wall_condition plan_condition(int, int) {
 }
 
 wall_condition_source condition_source = plan_condition;
-
-std::string fixed_text(const char* text, std::size_t size) {
-    return std::string(text, strnlen(text, size));
-}
 
 // A capacity value with the designer's correction factor 1 - c; a reinforcement entry
 // holds it negative.
@@ -176,11 +174,13 @@ wall_make_up make_up_of(const spec_list_entry& entry) {
             entry.floats[wall_spec_opening_factor]};
 }
 
-// The elements of a wall: both board faces, a face without a board entry as entry 0, and
-// the brace when it has one.
-void append_elements(const storey_walk& walk, const wall_make_up& make_up,
+// The elements of a wall of make-up `make_up_number`: both board faces, a face without a
+// board entry as entry 0, and the brace when it has one.
+void append_elements(const storey_walk& walk, int make_up_number, const wall_make_up& make_up,
                      const capacity (&boards)[2], const capacity& brace, float length, int line,
                      int shape) {
+    std::vector<element_record>& elements = element_records[walk.storey][walk.direction];
+    const std::size_t first = elements.size();
     for (int face = 0; face < 2; ++face) {
         const int board = board_entry(make_up.boards[face]) != nullptr ? make_up.boards[face] : 0;
         add_wall_element(walk.storey, walk.direction, board, element_board, boards[face].strength,
@@ -189,6 +189,8 @@ void append_elements(const storey_walk& walk, const wall_make_up& make_up,
     if (brace_entry(make_up.brace) != nullptr)
         add_wall_element(walk.storey, walk.direction, make_up.brace, element_brace, brace.strength,
                          length, 1.0f, 1.0f, make_up.opening_reduction, line + 1, shape);
+    for (std::size_t k = first; k < elements.size(); ++k)
+        elements[k].make_up_number = make_up_number;
 }
 
 // Counts bearing wall `number`, found on grid line `line` (from 0) at node (row, column).
@@ -196,9 +198,13 @@ void count_wall(storey_walk& walk, int number, int line, int row, int column) {
     const bearing_wall_record* wall = bearing_wall(walk.storey, number);
     const node_record* start = nullptr;
     const node_record* end = nullptr;
-    if (wall == nullptr || wall->wall_spec_no() < 1) return;
+    if (wall == nullptr) return;
     const spec_list_entry* entry = spec_entry(spec_list_kind::wall_spec, wall->wall_spec_no());
-    if (entry == nullptr || !wall_end_nodes(walk.storey, *wall, start, end)) return;
+    if (entry == nullptr) {
+        ++walls_without_make_up[walk.storey][walk.direction];
+        return;
+    }
+    if (!wall_end_nodes(walk.storey, *wall, start, end)) return;
     const wall_make_up make_up = make_up_of(*entry);
     const wall_condition condition = wall_condition_of(walk.storey, number);
     int foundation = foundation_index(walk, condition);
@@ -229,7 +235,7 @@ void count_wall(storey_walk& walk, int number, int line, int row, int column) {
                          spec_adjustment_factor(strength, stiffness, length, phi);
     walk.stiffness_sum += static_cast<float>(stiffness * length * phi * cos_angle * cos_angle);
     publish_sums(walk);
-    append_elements(walk, make_up, boards, brace, length, line, shape);
+    append_elements(walk, wall->wall_spec_no(), make_up, boards, brace, length, line, shape);
 }
 
 // Walks the grid lines of the storey in the direction: X lines are the rows, Y lines the
@@ -251,6 +257,7 @@ void walk_storey(storey_walk& walk) {
 void reset_wall_results(const std::vector<int>& storeys) {
     for (auto& storey : element_records)
         for (std::vector<element_record>& list : storey) list.clear();
+    std::memset(walls_without_make_up, 0, sizeof walls_without_make_up);
     diagnosis_result_arrays& r = diagnosis_results;
     for (int s : storeys)
         for (int d = 0; d < diagnosis_directions; ++d) {
@@ -397,12 +404,12 @@ int is_unknown_wall_spec(int kind, int number) {
     if (kind == brace_kind) {
         const brace_capacity_record* brace = brace_entry(number);
         if (brace == nullptr) return -1;
-        name = fixed_text(brace->description, sizeof brace->description);
+        name = field_text(brace->description);
         if (name.empty()) return -3;
     } else {
         const wall_face_capacity_record* board = board_entry(number);
         if (board == nullptr) return -1;
-        name = fixed_text(board->name, sizeof board->name);
+        name = field_text(board->name);
         if (name.empty()) return -2;
     }
     for (const char* mark : unknown_wall_marks)

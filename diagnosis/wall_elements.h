@@ -26,7 +26,8 @@ struct element_record {
     int32_t line_number;       // grid line within its direction, from 1
     int32_t direction_code;    // 1 X, 2 Y
     int32_t column_data[3];    // column elements only
-    int32_t reserved_ints[7];
+    int32_t make_up_number;    // the wall's entry of the make-up list
+    int32_t reserved_ints[6];
     float strength;  // kN/m of the face or brace
     float length;    // effective length of the wall (m), doubled for a cross brace
     float joint_factor;
@@ -41,6 +42,9 @@ struct element_record {
 
 // Elements per storey index 0-3 and direction; the last build's elements only.
 extern std::vector<element_record> element_records[diagnosis_storeys][diagnosis_directions];
+// Bearing walls of the last build that name no make-up, per storey index and direction: no
+// element and no curve stands for them.
+extern int walls_without_make_up[diagnosis_storeys][diagnosis_directions];
 
 // What the diagnosis reads of a bearing wall besides its record. Neither the plan nor the
 // project file keeps any of it, so every wall reads as sound and unreinforced on foundation

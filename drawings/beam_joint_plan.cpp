@@ -70,7 +70,7 @@ void draw_size_label(const plan_frame& f, const Record& member, int direction,
                      const model_segment& drawn) {
     const model_point middle{(drawn.start.x + drawn.end.x) / 2, (drawn.start.y + drawn.end.y) / 2,
                              0.0};
-    draw_section_label(member.section_number, {member.design_width, member.design_depth},
+    draw_section_label(member.design.section_number, {member.design_width, member.design_depth},
                        {f.default_width, f.default_depth}, direction, middle);
 }
 

@@ -3,11 +3,11 @@
 
 #include "calc/storey_ranges.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -22,10 +22,6 @@ const char* const legend_heading[] = {
     "├────┼──────────────────────────────┼──────┼───────┤",
 };
 const char* const legend_closing = "└────┴──────────────────────────────┴──────┴───────┘";
-
-std::string bounded_text(const char* text, std::size_t slot) {
-    return std::string(text, strnlen(text, slot));
-}
 
 // True when an end of a beam-calculation line starting at a node of the storey carries
 // hardware in use.
@@ -48,7 +44,7 @@ bool storey_has_beam_support(int storey) {
 std::string legend_row(const horizontal_joint_spec& joint) {
     return platform::format_text(
         "│%-8s│%-60s│ %10.3f │   %10.3f │", beam_support_symbol(joint).c_str(),
-        bounded_text(joint.description, sizeof joint.description).c_str(),
+        field_text(joint.description).c_str(),
         static_cast<double>(joint.tensile_capacity), static_cast<double>(joint.shear_capacity));
 }
 
@@ -62,7 +58,7 @@ const horizontal_joint_spec* beam_support_in_use(int entry) {
 }
 
 std::string beam_support_symbol(const horizontal_joint_spec& joint) {
-    return bounded_text(joint.symbol, sizeof joint.symbol);
+    return field_text(joint.symbol);
 }
 
 int find_beam_joints() {

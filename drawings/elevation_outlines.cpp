@@ -24,8 +24,8 @@ line_member line_member_of(int number, const Record& record, int direction) {
     member.number = number;
     member.start = direction == 0 ? record.start_x : record.start_y;
     member.end = direction == 0 ? record.end_x : record.end_y;
-    member.group = record.section_number;
-    member.check_number = record.section_check_number;
+    member.group = record.design.section_number;
+    member.check_number = record.design.section_check_number;
     return member;
 }
 

@@ -101,7 +101,7 @@ void draw_dxf_bearing_wall(int floor, const bearing_wall_record& wall, int direc
     offset_trimmed_segment(nodes, -dxf_member_gap, right);
     draw_paper_segment(left, figure_paper_point);
     draw_paper_segment(right, figure_paper_point);
-    if (wall.section_number > 0) {
+    if (wall.design.section_number > 0) {
         const double offset = 1.6 * figure_cell_height;
         const bool x_on_first_line = direction == 0 && wall.start_y == 1;
         const model_segment along = paper_segment(direction == 0 ? left : right, figure_paper_point);

@@ -26,8 +26,8 @@ edge_member edge_member_of(const Record& record) {
     member.range.start[1] = record.start_y;
     member.range.end[0] = record.end_x;
     member.range.end[1] = record.end_y;
-    member.section_number = record.section_number;
-    member.check = find_beam_check_record(record.section_check_number);
+    member.section_number = record.design.section_number;
+    member.check = find_beam_check_record(record.design.section_check_number);
     return member;
 }
 

@@ -152,8 +152,8 @@ void draw_legend_table(const std::vector<int>& boundaries, const std::string& he
 }
 
 std::string column_joint_class_text(const column_joint_spec& joint) {
-    if (joint.multiplier > over_strongest_class) return "ぬ超";
     if (joint.joint_class < 1 || joint.joint_class > column_joint_type_count) return "";
+    if (joint.multiplier > over_strongest_class) return "ぬ超";
     return field_text(vkcom.spec_tables.column_joint_types[joint.joint_class - 1].joint_label);
 }
 

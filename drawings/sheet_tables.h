@@ -20,9 +20,9 @@ int sheet_last_y();
 // reach 200 mm beyond the first and last grid line, the Y lines 200 page units.
 void draw_sheet_grid_lines(int floor);
 
-// The class of a column-end joint as the tables print it: "ぬ超" when its required
-// multiplier is above the strongest class (5.6), else the label of its class, empty for a
-// class outside the joint types.
+// The class of a column-end joint as the tables print it: empty for an entry whose class is
+// outside the joint types, however strong; else "ぬ超" when its required multiplier is
+// above the strongest class (5.6), or the label of its class.
 std::string column_joint_class_text(const column_joint_spec& joint);
 
 // 1 when code is one of the first count numbers of the list, else 0.

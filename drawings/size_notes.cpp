@@ -50,7 +50,7 @@ template <typename Record>
 const Record* first_in_group(const Record* table, int count, int key) {
     const int records = std::clamp(count, 0, members_per_storey);
     for (int n = 0; n < records; ++n)
-        if (is_live(table[n]) && table[n].section_number == key) return &table[n];
+        if (is_live(table[n]) && table[n].design.section_number == key) return &table[n];
     return nullptr;
 }
 

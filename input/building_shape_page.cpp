@@ -13,6 +13,7 @@
 #include "model/building_model.h"
 #include "platform/text.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -325,7 +326,12 @@ void building_shape_page::load_values() {
 }
 
 void building_shape_page::store_values() {
+    const float first_floor = vkcom.storey_heights.first_floor_height;
     store_bindings(shape_values_);
+    // The first-floor height may be 0, so a file's height that is not a number would pass
+    // as 0; while its box still shows it, it stays not a number and the run names it.
+    if (std::isnan(first_floor) && Edit6.text() == float_to_text(first_floor))
+        vkcom.storey_heights.first_floor_height = first_floor;
     store_choice(RadioGroup9, vkcom.storey_heights.roof_shape);
     store_terrain(RadioGroup14.item_index() + 1);
     vkcom.revised_wind_flag = 1;

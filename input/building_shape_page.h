@@ -83,7 +83,7 @@ public:
     platform::Label RoofingYLabel{&RoofingGroup, "RoofingYLabel", "仕様(Y)"};
     platform::Edit Edit78{&RoofingGroup, "Edit78"};
 
-    platform::RadioGroup RadioGroup14{&sheet, "RadioGroup14", "地表面租度区分"};
+    platform::RadioGroup RadioGroup14{&sheet, "RadioGroup14", "地表面粗度区分"};
     platform::Label Label67{&sheet, "Label67", "Ｚｂ"};
     platform::Label Label72{&sheet, "Label72", "ＺＧ"};
     platform::Label Label73{&sheet, "Label73", "α"};

@@ -6,6 +6,7 @@
 #include "construction/floor_list_fields.h"
 #include "construction/wall_list_fields.h"
 #include "input/text_input_form.h"
+#include "model/capacity_entries.h"
 
 #include <initializer_list>
 #include <string>
@@ -235,8 +236,10 @@ void spec_tab_page::build_bindings() {
         {&RadioGroup25, c::index, board_orientation},
         {&RadioGroup16, c::index_plus_one, board_nail_arrangement},
     };
-    // Real 15 of a capacity entry holds 1 minus the user's correction of its curve.
-    constexpr int curve_correction = 15;
-    board_capacity_bindings_ = {{&Edit117, c::text, 0}, {&ComboBox48, c::one_minus, curve_correction}};
-    brace_capacity_bindings_ = {{&Edit116, c::text, 0}, {&ComboBox49, c::one_minus, curve_correction}};
+    // The user enters the correction factor of a capacity entry's curve; the entry stores 1
+    // minus it.
+    board_capacity_bindings_ = {{&Edit117, c::text, 0},
+                                {&ComboBox48, c::one_minus, capacity_correction_real}};
+    brace_capacity_bindings_ = {{&Edit116, c::text, 0},
+                                {&ComboBox49, c::one_minus, capacity_correction_real}};
 }

@@ -7,6 +7,7 @@
 #include "input/text_input_form.h"
 #include "input/text_numbers.h"
 #include "model/building_model.h"
+#include "model/effective_general_items.h"
 
 #include <climits>
 #include <cmath>
@@ -57,16 +58,6 @@ int first_storey_weight_of(const std::string& text) {
 template <class Choice>
 void select_item(Choice& choice, int index) {
     choice.set_item_index(index >= 0 && index < choice.item_count() ? index : 0);
-}
-
-float grade_factor(int grade, int raised_grade, float factor) {
-    return grade == raised_grade ? factor : 1.0f;
-}
-
-float seismic_grade_factor(int grade) {
-    if (grade == 2) return 1.25f;
-    if (grade == 3) return 1.5f;
-    return 1.0f;
 }
 
 }  // namespace
@@ -262,12 +253,7 @@ void general_items_page::store_texts() {
     vkcom.wind_grade = ComboBox7.item_index();
     vkcom.snow_grade = ComboBox13.item_index();
     store_bindings(values_);
-    const general_items_area& g = vkcom.general_items;
-    vkcom.effective_shear_coefficient = g.shear_coefficient * seismic_grade_factor(vkcom.seismic_grade);
-    vkcom.effective_velocity_pressure_reduction =
-        g.velocity_pressure_reduction * grade_factor(vkcom.wind_grade, 2, 1.2f);
-    vkcom.effective_heavy_snow_unit_weight =
-        vkcom.heavy_snow_unit_weight * grade_factor(vkcom.snow_grade, 2, 1.2f);
+    derive_effective_general_items();
     vkcom.wall_capacity_per_multiplier = wall_capacity_per_multiplier;
 }
 

@@ -144,6 +144,22 @@ struct column_record {
     column_joint_figures joint;
 };
 
+// The seven int16 words a beam, a bearing wall and a wall keep for the member design: the
+// output switch (0 printed, 1 not) and the calculation switch (0 simple, 1 detailed) of the
+// result window's check pages, then what the member design leaves: the grade the sizing
+// used, the analysis case whose sizing governed, the member's section type ("G%d", 0 none),
+// its record of beam_check_results (from 1, 0 none) and its check mark (1 checked as the
+// representative of its section type, 2 as another member, 0 not yet grouped).
+struct member_design_codes {
+    int16_t output_switch;
+    int16_t calculation_switch;
+    int16_t sized_grade;
+    int16_t governing_case;
+    int16_t section_number;
+    int16_t section_check_number;
+    int16_t report_flag;
+};
+
 // One main beam, from grid node to grid node.
 struct beam_record {
     int16_t start_x;               // negative marks a dead record
@@ -153,19 +169,7 @@ struct beam_record {
     int16_t dt;                    // 0x1 main, 0x2 small, 0x8 log, 0x100 cantilever
     int16_t word_5;
     int16_t words_6_18[13];
-    // The member design's output switch (0 printed, 1 not) and calculation switch (0
-    // simple, 1 detailed) of the result window's check pages (words 19, 20), then what the
-    // member design leaves (words 21-25): the grade the sizing used, the analysis case whose
-    // sizing governed, the member's section type ("G%d", 0 none), its record of
-    // beam_check_results (from 1, 0 none) and its check mark (1 checked as the
-    // representative of its section type, 2 as another member, 0 not yet grouped).
-    int16_t output_switch;
-    int16_t calculation_switch;
-    int16_t sized_grade;
-    int16_t governing_case;
-    int16_t section_number;
-    int16_t section_check_number;
-    int16_t report_flag;
+    member_design_codes design;        // words 19-25
     float roof_load_areas[11];         // m2 per roof load kind 1-11, not in the file
     float words_24_34[11];             // not in the file
     float words_35_68[34];
@@ -225,16 +229,9 @@ struct bearing_wall_record {
     int16_t words_32_36[5];
     int16_t shared_flag;           // word 37: nonzero when the wall belongs to both zones
     int16_t words_38_64[27];
-    // As for beams: the switches of the check pages (words 65, 66) and what the member
-    // design leaves (words 67-71). Each analysis case's own table holds the grade its sizing
-    // used; the table of case 0 holds the other fields for every case, and the switches.
-    int16_t output_switch;
-    int16_t calculation_switch;
-    int16_t sized_grade;
-    int16_t governing_case;
-    int16_t section_number;
-    int16_t section_check_number;
-    int16_t report_flag;
+    // The member design's words 65-71: each analysis case's own table holds the grade its
+    // sizing used; the table of case 0 holds the other fields for every case, and the switches.
+    member_design_codes design;
     float words_36_40[5];          // float word 40 is not in the file
     float words_41_92[52];
     float zone_share;              // float word 93: the part zone 1 takes of a shared wall
@@ -321,19 +318,7 @@ struct wall_record {
     int16_t end_x;
     int16_t end_y;
     int16_t words_4_18[15];
-    // The member design's output switch (0 printed, 1 not) and calculation switch (0
-    // simple, 1 detailed) of the result window's check pages (words 19, 20), then what the
-    // member design leaves (words 21-25): the grade the sizing used, the analysis case whose
-    // sizing governed, the member's section type ("G%d", 0 none), its record of
-    // beam_check_results (from 1, 0 none) and its check mark (1 checked as the
-    // representative of its section type, 2 as another member, 0 not yet grouped).
-    int16_t output_switch;
-    int16_t calculation_switch;
-    int16_t sized_grade;
-    int16_t governing_case;
-    int16_t section_number;
-    int16_t section_check_number;
-    int16_t report_flag;
+    member_design_codes design;    // words 19-25
     int16_t words_26_28[3];        // word 26 is not in the file
     int16_t shared_flag;           // word 29: nonzero when the wall belongs to both zones
     int16_t words_30_67[38];       // not in the file
@@ -598,15 +583,11 @@ static_assert(offsetof(column_record, case_wind_ratio) == 4 * 64);
 static_assert(offsetof(column_record, case_wind_ratio_leeward) == 4 * 65);
 static_assert(offsetof(column_record, words_66_209) == 4 * 66);
 
+static_assert(sizeof(member_design_codes) == 2 * 7);
+
 static_assert(offsetof(beam_record, dt) == 2 * 4);
 static_assert(offsetof(beam_record, words_6_18) == 2 * 6);
-static_assert(offsetof(beam_record, output_switch) == 2 * 19);
-static_assert(offsetof(beam_record, calculation_switch) == 2 * 20);
-static_assert(offsetof(beam_record, sized_grade) == 2 * 21);
-static_assert(offsetof(beam_record, governing_case) == 2 * 22);
-static_assert(offsetof(beam_record, section_number) == 2 * 23);
-static_assert(offsetof(beam_record, section_check_number) == 2 * 24);
-static_assert(offsetof(beam_record, report_flag) == 2 * 25);
+static_assert(offsetof(beam_record, design) == 2 * 19);
 static_assert(offsetof(beam_record, sized_span) == 4 * 69);
 static_assert(offsetof(beam_record, sized_width) == 4 * 70);
 static_assert(offsetof(beam_record, sized_depth) == 4 * 71);
@@ -625,13 +606,7 @@ static_assert(offsetof(bearing_wall_record, direction_kind) == 2 * 19);
 static_assert(offsetof(bearing_wall_record, word_31) == 2 * 31);
 static_assert(offsetof(bearing_wall_record, shared_flag) == 2 * 37);
 static_assert(offsetof(bearing_wall_record, words_38_64) == 2 * 38);
-static_assert(offsetof(bearing_wall_record, output_switch) == 2 * 65);
-static_assert(offsetof(bearing_wall_record, calculation_switch) == 2 * 66);
-static_assert(offsetof(bearing_wall_record, sized_grade) == 2 * 67);
-static_assert(offsetof(bearing_wall_record, governing_case) == 2 * 68);
-static_assert(offsetof(bearing_wall_record, section_number) == 2 * 69);
-static_assert(offsetof(bearing_wall_record, section_check_number) == 2 * 70);
-static_assert(offsetof(bearing_wall_record, report_flag) == 2 * 71);
+static_assert(offsetof(bearing_wall_record, design) == 2 * 65);
 static_assert(offsetof(bearing_wall_record, sized_span) == 4 * 110);
 static_assert(offsetof(bearing_wall_record, sized_width) == 4 * 111);
 static_assert(offsetof(bearing_wall_record, sized_depth) == 4 * 112);
@@ -649,13 +624,7 @@ static_assert(offsetof(wall_record, words_4_18) == 2 * 4);
 static_assert(offsetof(wall_record, words_26_28) == 2 * 26);
 static_assert(offsetof(wall_record, shared_flag) == 2 * 29);
 static_assert(offsetof(wall_record, words_34_63) == 4 * 34);
-static_assert(offsetof(wall_record, output_switch) == 2 * 19);
-static_assert(offsetof(wall_record, calculation_switch) == 2 * 20);
-static_assert(offsetof(wall_record, sized_grade) == 2 * 21);
-static_assert(offsetof(wall_record, governing_case) == 2 * 22);
-static_assert(offsetof(wall_record, section_number) == 2 * 23);
-static_assert(offsetof(wall_record, section_check_number) == 2 * 24);
-static_assert(offsetof(wall_record, report_flag) == 2 * 25);
+static_assert(offsetof(wall_record, design) == 2 * 19);
 static_assert(offsetof(wall_record, sized_span) == 4 * 64);
 static_assert(offsetof(wall_record, sized_width) == 4 * 65);
 static_assert(offsetof(wall_record, sized_depth) == 4 * 66);

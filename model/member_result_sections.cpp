@@ -32,17 +32,16 @@ int exchange_member_results(int mode, project_stream& file, int marker, Member* 
         }));
 }
 
-// The member design's switches and results at int16 words output_switch .. report_flag of a
-// beam, a bearing wall or a wall, in word order.
-template <typename Member>
-value_line& design_codes(value_line& line, Member& member) {
-    return line.hd(member.output_switch)
-        .hd(member.calculation_switch)
-        .hd(member.sized_grade)
-        .hd(member.governing_case)
-        .hd(member.section_number)
-        .hd(member.section_check_number)
-        .hd(member.report_flag);
+// The member design's switches and results of a beam, a bearing wall or a wall, in word
+// order.
+value_line& design_codes(value_line& line, member_design_codes& design) {
+    return line.hd(design.output_switch)
+        .hd(design.calculation_switch)
+        .hd(design.sized_grade)
+        .hd(design.governing_case)
+        .hd(design.section_number)
+        .hd(design.section_check_number)
+        .hd(design.report_flag);
 }
 
 // The sizes the member design leaves, float words sized_span .. short_required_depth.
@@ -99,7 +98,7 @@ bool kg_lines(int mode, project_stream& file, beam_record& beam) {
     codes.hd(beam.words_6_18, 13);
     value_line sizes;
     sizes.g(beam.words_35_68 + 20, 14);  // 55-68
-    return design_codes(codes, beam).exchange(mode, file) &&
+    return design_codes(codes, beam.design).exchange(mode, file) &&
            exchange_real_rows(mode, file, beam.words_35_68, 1) &&  // 35-54
            design_sizes(sizes, beam).exchange(mode, file);
 }
@@ -131,7 +130,7 @@ bool kt2_lines(int mode, project_stream& file, bearing_wall_record& wall) {
                .hd(wall.shared_flag)
                .hd(wall.words_38_64, 14)  // 38-51
                .exchange(mode, file) &&
-           design_codes(codes, wall).exchange(mode, file) &&
+           design_codes(codes, wall.design).exchange(mode, file) &&
            value_line()
                .g(wall.words_41_92 + 35, 17)
                .g(wall.zone_share)
@@ -143,11 +142,13 @@ bool kt2_lines(int mode, project_stream& file, bearing_wall_record& wall) {
 // Int16 words 4-25 and 27-29, float words 34-61, 64-69 and 73.
 bool kw_lines(int mode, project_stream& file, wall_record& wall) {
     value_line codes;
-    codes.hd(wall.words_4_18, 15).hd(wall.output_switch).hd(wall.calculation_switch);
-    codes.hd(wall.sized_grade).hd(wall.governing_case).hd(wall.section_number);  // 4-23
+    codes.hd(wall.words_4_18, 15).hd(wall.design.output_switch).hd(wall.design.calculation_switch);
+    codes.hd(wall.design.sized_grade)
+        .hd(wall.design.governing_case)
+        .hd(wall.design.section_number);  // 4-23
     value_line results;
     results.g(wall.words_34_63 + 20, 8);  // 54-61
-    results.hd(wall.section_check_number).hd(wall.report_flag);
+    results.hd(wall.design.section_check_number).hd(wall.design.report_flag);
     design_sizes(results, wall)
         .hd(wall.words_26_28 + 1, 2)  // 27, 28
         .hd(wall.shared_flag)

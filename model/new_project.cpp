@@ -3,6 +3,7 @@
 #include "model/new_project.h"
 
 #include "model/building_model.h"
+#include "model/effective_general_items.h"
 #include "model/list_files.h"
 #include "model/master_files.h"
 #include "model/section_markers.h"
@@ -162,26 +163,42 @@ void preset_beam_depths() {
     vkcom.beam_depth_count = static_cast<int>(std::size(depths));
 }
 
-// Species １種 … ４種 with their allowable stresses in N/cm2: long-term compression,
-// tension, bending, shear, bearing and Young's modulus, then short-term compression,
-// tension, bending, shear and bearing.
+// Species １種 … ４種, the four groups of ungraded softwood, with their allowable stresses in
+// N/cm2: long-term compression, tension, bending, shear, bearing and Young's modulus, then
+// short-term compression, tension, bending, shear and bearing. The stresses are the law's,
+// unrounded: long-term 1.1 F / 3 and short-term 2 F / 3 of the basic strengths F of the
+// group (bearing: of its Fcv). Each comes out as a whole N/cm2.
 void preset_timber() {
     struct species {
         const char* name;
-        float stresses[11];
+        double strengths[5];  // Fc, Ft, Fb, Fs, Fcv in N/mm2
+        float young_modulus;
     };
     constexpr species builtin_species[] = {
-        {"１種", {810, 650, 1030, 90, 330, 1000000, 1480, 1180, 1880, 160, 600}},
-        {"２種", {760, 590, 980, 80, 286, 900000, 1380, 1080, 1780, 140, 520}},
-        {"３種", {700, 540, 920, 80, 220, 800000, 1280, 980, 1680, 140, 400}},
-        {"４種", {650, 500, 810, 70, 220, 700000, 1180, 900, 1480, 120, 400}},
+        // あかまつ, くろまつ, べいまつ
+        {"１種", {22.2, 17.7, 28.2, 2.4, 9.0}, 1000000},
+        // からまつ, ひば, ひのき, べいひ
+        {"２種", {20.7, 16.2, 26.7, 2.1, 7.8}, 900000},
+        // つが, べいつが
+        {"３種", {19.2, 14.7, 25.2, 2.1, 6.0}, 800000},
+        // もみ, えぞまつ, とどまつ, べにまつ, すぎ, べいすぎ, スプルース
+        {"４種", {17.7, 13.5, 22.2, 1.8, 6.0}, 700000},
     };
+    constexpr int first_short_term = 6;
+    constexpr int young_modulus = 5;
+    constexpr double n_per_cm2_per_n_per_mm2 = 100.0;
     wood_stresses_area& wood = vkcom.wood_stresses;
     wood.wood_kind_count = 4;
     for (int row = 0; row < 4; ++row) {
-        set_text(wood.wood_kind_names[row], builtin_species[row].name);
-        std::copy(std::begin(builtin_species[row].stresses), std::end(builtin_species[row].stresses),
-                  wood.wood_stress_table[row]);
+        const species& group = builtin_species[row];
+        float* stresses = wood.wood_stress_table[row];
+        set_text(wood.wood_kind_names[row], group.name);
+        for (int k = 0; k < 5; ++k) {
+            const double f = group.strengths[k] * n_per_cm2_per_n_per_mm2;
+            stresses[k] = static_cast<float>(1.1 * f / 3);
+            stresses[first_short_term + k] = static_cast<float>(2 * f / 3);
+        }
+        stresses[young_modulus] = group.young_modulus;
     }
     set_text(wood.wood_kind_names[4], "-");
     set_text(wood.wood_kind_names[5], "-");
@@ -253,6 +270,8 @@ int set_new_project_defaults() {
     preset_foundation_beam_lists();
     preset_specification_lists();
     preset_diagnosis_state();
+    // The calculation takes what the general items page shows.
+    derive_effective_general_items();
     vkcom.start_page_number = 1;  // reports number their first page 1
     read_floor_roof_spec_file();
     load_master_tables();

@@ -4,26 +4,40 @@
 #include "output/dxf_entities.h"
 #include "output/figure_output.h"
 #include "output/output_context.h"
+#include "output/page_header.h"
+#include "output/signed_zeros.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/printer.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
+bool dxf_open() {
+    return output_ctx.dxf_file.is_open();
+}
+
+// A figure on a printed page heads the page as its text lines do, in the counting pass as
+// well, so that a sheet holding only a figure carries its header and number too. A figure
+// drawn on the printer outside a document (a calculator's sketch) has no page to head.
+void head_printed_page() {
+    if (output_ctx.output_suppressed == 0 && !dxf_open() && platform::printer().printing() &&
+        output_ctx.current_canvas == &platform::printer().canvas())
+        print_page_header();
+}
+
 // Lines and polylines are silenced by both switches.
 bool lines_silenced() {
+    head_printed_page();
     return output_ctx.output_suppressed != 0 || output_ctx.counting_pass[1] != 0;
 }
 
 // Texts, circles, arcs and filled polygons only by the counting pass.
 bool figures_silenced() {
+    head_printed_page();
     return output_ctx.counting_pass[1] != 0;
-}
-
-bool dxf_open() {
-    return output_ctx.dxf_file.is_open();
 }
 
 platform::Canvas* canvas() {
@@ -61,10 +75,11 @@ int draw_segment(const device_position& from, const device_position& to, int num
 int draw_text_at(const device_position& corner, double angle, const std::string& text,
                  const dxf_text_style& style) {
     if (figures_silenced()) return 0;
-    if (dxf_open()) return !dotted() && write_dxf_text(style, corner, angle, text) ? 1 : 0;
+    const std::string shown = without_signed_zeros(text);
+    if (dxf_open()) return !dotted() && write_dxf_text(style, corner, angle, shown) ? 1 : 0;
     if (!canvas()) return 0;
     platform::Point at = pixel_point(corner);
-    canvas()->text_out(at.x, at.y, text);
+    canvas()->text_out(at.x, at.y, shown);
     return 1;
 }
 

@@ -193,6 +193,13 @@ int close_dxf_file() {
     return result;
 }
 
+bool dxf_file_empty() { return output_ctx.dxf_file.entity_count() == 0; }
+
+void discard_dxf_file() {
+    output_ctx.dxf_file.abandon();
+    output_ctx.BAIBAI = 1.0;
+}
+
 void set_dxf_sheet_height() {
     output_ctx.dxf_y_base = 1414.0 * output_ctx.A1BAI;
 }

@@ -14,6 +14,10 @@ int open_dxf_file(const std::string& path, int landscape, int split_text_mode, i
 // replacement of the target failed (the target is left as it was). No file is open
 // afterwards, and the scale is 1.
 int close_dxf_file();
+// Whether the open file has no entity yet: a drawing with nothing in it.
+bool dxf_file_empty();
+// Drops the open file without writing it; the target is left as it was, and the scale is 1.
+void discard_dxf_file();
 // The DXF y of the top of a sheet 1414 units high; run once at start-up.
 void set_dxf_sheet_height();
 // Moves the drawing down the sheet by d. Returns 0.

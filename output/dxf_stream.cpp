@@ -6,6 +6,7 @@ bool dxf_stream::open(const std::string& cp932_path) {
     auto writer = std::make_unique<platform::AtomicFileWriter>(cp932_path);
     if (!writer->is_open()) return false;
     writer_ = std::move(writer);
+    entities_ = 0;
     return true;
 }
 
@@ -18,6 +19,7 @@ void dxf_stream::write_group_code(int code) {
 }
 
 void dxf_stream::write_entity_start() {
+    if (writer_) ++entities_;
     write_line(platform::format_text("%d", 0));
 }
 
@@ -30,4 +32,9 @@ bool dxf_stream::close() {
     bool written = writer_->commit();
     writer_.reset();
     return written;
+}
+
+void dxf_stream::abandon() {
+    if (writer_) writer_->abandon();
+    writer_.reset();
 }

@@ -19,12 +19,17 @@ public:
     void write_line(const std::string& bytes);
     void write_group_code(int code);  // right-aligned in three characters ("  8")
     void write_entity_start();        // the group code 0 that opens an entity ("0")
+    // The entities begun since the file was opened.
+    int entity_count() const { return entities_; }
     void write_number(double value);  // six decimals ("27100.000000")
 
     // Finishes the file; true only when every line reached the target. Nothing is open
     // afterwards.
     bool close();
+    // Drops the file unwritten: the target stays as it was. Nothing is open afterwards.
+    void abandon();
 
 private:
     std::unique_ptr<platform::AtomicFileWriter> writer_;
+    int entities_ = 0;
 };

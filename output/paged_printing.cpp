@@ -4,7 +4,6 @@
 #include "output/output_context.h"
 #include "output/page_header.h"
 #include "output/pen_font.h"
-#include "platform/sjis_text.h"
 #include "output/text_target_lines.h"
 #include "platform/printer.h"
 
@@ -48,6 +47,12 @@ void number_pages_from_page_setup() {
     output_ctx.header_pending = 1;
 }
 
+// The device point of cell (col, row) of the text grid.
+platform::Point cell_origin(int col, int row) {
+    const std::array<int, 4>& grid = output_ctx.text_cell_grid;
+    return {grid[2] * (col + grid[0]), grid[3] * (row + grid[1])};
+}
+
 int print_lines_on_pages(const std::vector<std::string>& lines, int col, int row,
                          const page_grid& grid) {
     if (output_ctx.output_suppressed) return 0;
@@ -61,12 +66,13 @@ int print_lines_on_pages(const std::vector<std::string>& lines, int col, int row
 
     int k = 0;
     for (const std::string& line : lines) {
-        print_page_header();
         if (line == "\f") {
             new_page();
             output_ctx.text_cell_grid[1] = row_after_page_break;
             k = 0;
         } else {
+            // Blank lines alone put nothing on a sheet, not even its header.
+            if (line.find_first_not_of(' ') != std::string::npos) print_page_header();
             put_cell_text(0, k, line);
         }
         ++k;
@@ -148,19 +154,18 @@ int suppress_page_numbers(int flag) {
 int put_cell_char(int col, int row, const std::string& ch) {
     if (output_ctx.counting_pass[1]) return row;
     if (output_ctx.output_suppressed) return 0;
-    const std::array<int, 4>& grid = output_ctx.text_cell_grid;
-    if (output_ctx.current_canvas)
-        output_ctx.current_canvas->text_out(grid[2] * (col + grid[0]), grid[3] * (row + grid[1]),
-                                            ch);
+    if (output_ctx.current_canvas) {
+        const platform::Point at = cell_origin(col, row);
+        output_ctx.current_canvas->text_out(at.x, at.y, ch);
+    }
     return row;
 }
 
 void put_cell_text(int col, int row, const std::string& text) {
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = is_sjis_lead_byte(text[i]) && i + 1 < text.size() ? 2 : 1;
-        if (text[i] != ' ') put_cell_char(col + static_cast<int>(i), row, text.substr(i, length));
-        i += length;
-    }
+    if (output_ctx.counting_pass[1] || output_ctx.output_suppressed || !output_ctx.current_canvas)
+        return;
+    const platform::Point at = cell_origin(col, row);
+    output_ctx.current_canvas->text_in_cells(at.x, at.y, text, output_ctx.text_cell_grid[2]);
 }
 
 int print_text_target(int col, int row) {

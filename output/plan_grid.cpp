@@ -49,8 +49,8 @@ bool covers_span(member_reach reach, int span) {
 // The section width (mm) of the bearing wall's section-check record; false when the wall has
 // none, or names one the results do not hold.
 bool bearing_wall_width(int floor, int number, double& width) {
-    const beam_check_record* check =
-        find_beam_check_record(vkcom.case_wall_tables[0][floor][number - 1].section_check_number);
+    const beam_check_record* check = find_beam_check_record(
+        vkcom.case_wall_tables[0][floor][number - 1].design.section_check_number);
     if (check == nullptr) return false;
     width = static_cast<double>(check->width()) * 10.0;
     return true;

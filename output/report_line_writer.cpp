@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int report_page_lines = 88;
-constexpr int header_rows = 6;
 // Where the collected lines go on the printed page.
 constexpr int text_origin_column = 10;
 constexpr int text_origin_row = 6;
@@ -27,7 +26,7 @@ void open_next_page() {
     select_text_target(nullptr, 1);
     select_canvas(nullptr);
     set_full_page_view();
-    set_line_count(header_rows);
+    set_line_count(first_body_line);
 }
 
 // 0 when the new page's plan figure cannot be set up.

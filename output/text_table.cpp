@@ -57,7 +57,7 @@ int queued_count() {
 
 std::vector<table_line> table_lines() {
     std::vector<table_line> lines;
-    for (std::string& text : richedit_target_lines()) lines.emplace_back(std::move(text));
+    for (const std::string& text : richedit_target_lines()) lines.emplace_back(text);
     return lines;
 }
 

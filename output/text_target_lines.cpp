@@ -5,17 +5,18 @@
 
 namespace {
 
-std::vector<std::string> lines_of(const platform::TextView* target) {
-    return target ? target->lines() : std::vector<std::string>();
+const std::vector<std::string>& lines_of(const platform::TextView* target) {
+    static const std::vector<std::string> no_lines;
+    return target ? target->lines() : no_lines;
 }
 
 }  // namespace
 
-std::vector<std::string> current_text_target_lines() {
+const std::vector<std::string>& current_text_target_lines() {
     if (output_ctx.memo_target_flag == 1) return lines_of(output_ctx.memo_target);
     return lines_of(output_ctx.richedit_target);
 }
 
-std::vector<std::string> richedit_target_lines() {
+const std::vector<std::string>& richedit_target_lines() {
     return lines_of(output_ctx.richedit_target);
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// The memo or the rich edit, as the memo flag says; none without a target.
-std::vector<std::string> current_text_target_lines();
+// The memo or the rich edit, as the memo flag says; none without a target. The lines stay
+// the target's own: valid until the target changes.
+const std::vector<std::string>& current_text_target_lines();
 // The current rich edit, whatever the memo flag says.
-std::vector<std::string> richedit_target_lines();
+const std::vector<std::string>& richedit_target_lines();

@@ -1,6 +1,7 @@
 #include "output/text_targets.h"
 
 #include "output/output_context.h"
+#include "output/signed_zeros.h"
 #include "platform/form.h"
 #include "platform/printer.h"
 #include "platform/text_views.h"
@@ -51,7 +52,7 @@ int clear_text_target() {
 int put_text_line(const std::string& text) {
     platform::TextView* target = current_target();
     if (output_ctx.output_suppressed || !target) return 0;
-    target->add_line(text);
+    target->add_line(without_signed_zeros(text));
     return ++output_ctx.line_counter;
 }
 

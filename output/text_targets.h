@@ -21,3 +21,6 @@ int put_text_line(const std::string& text);
 int is_page_full(int n);
 // Reserves rows: the line counter becomes n. Returns n.
 int set_line_count(int n);
+// The line a printed page's body starts at, below the page header: the line counter of a
+// fresh page.
+constexpr int first_body_line = 6;

@@ -95,7 +95,8 @@ void draw_wall(int storey, const Record& wall, int direction, int term, int kind
     model_segment trimmed;
     trim_segment(member_segment(storey, wall), end_gap, trimmed);
     draw_paper_line(trimmed.start, trimmed.end);
-    if (kind == beam_ratios) write_member_ratios(trimmed, direction, term, wall.section_check_number);
+    if (kind == beam_ratios)
+        write_member_ratios(trimmed, direction, term, wall.design.section_check_number);
 }
 
 void draw_beam(int storey, const beam_record& beam, int direction, int term, int kind) {
@@ -104,7 +105,7 @@ void draw_beam(int storey, const beam_record& beam, int direction, int term, int
     if (kind != beam_ratios) return;
     model_segment trimmed;
     trim_segment(segment, end_gap, trimmed);
-    write_member_ratios(trimmed, direction, term, beam.section_check_number);
+    write_member_ratios(trimmed, direction, term, beam.design.section_check_number);
 }
 
 // The ratio a column plan shows: the long-term axial-force ratio, or the largest of the

@@ -113,6 +113,15 @@ void CMainFrame::OnViewToolBar() {
     ToolBarItem.set_checked(shown);
 }
 
+std::string CMainFrame::proposed_file_name() const {
+    if (!dizez_doc_.path().empty()) return document_title();
+    std::string name = dizez_doc_.record().text(doc_field::source_project_path);
+    name.erase(0, name.find_last_of('/') + 1);
+    const size_t extension = name.find_last_of('.');
+    if (extension != std::string::npos && extension > 0) name.erase(extension);
+    return name.empty() ? "無題" : name;
+}
+
 bool CMainFrame::prompt_file_name(std::string& file_name, bool open) {
     platform::FileDialog dialog(open ? platform::FileDialogKind::open : platform::FileDialogKind::save);
     dialog.filter = dizez_template.filter;
@@ -122,7 +131,7 @@ bool CMainFrame::prompt_file_name(std::string& file_name, bool open) {
         dialog.title = "名前を付けて保存";
         dialog.default_extension = dizez_template.default_extension;
         dialog.overwrite_prompt = true;
-        dialog.file_name = file_name;
+        dialog.file_name = dizez_doc_.path().empty() ? proposed_file_name() : file_name;
     }
     if (!dialog.execute()) return false;
     file_name = dialog.file_name;

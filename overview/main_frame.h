@@ -39,7 +39,7 @@ public:
     platform::MenuItem View1{&MainMenu1, "View1", "表示(&V)"};
     platform::MenuItem ToolBarItem{&View1, "ToolBarItem", "ﾂｰﾙ ﾊﾞｰ(&T)"};
     platform::MenuItem ImportItem{&MainMenu1, "ImportItem", "物件選択(&B)"};
-    platform::MenuItem PrintPreviewItem{&MainMenu1, "PrintPreviewItem", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"};
+    platform::MenuItem PrintPreviewItem{&MainMenu1, "PrintPreviewItem", "印刷ﾌﾟﾚﾋﾞｭｰ(&R)"};
     platform::MenuItem PrintItem{&MainMenu1, "PrintItem", "印刷(&P)"};
     platform::MenuItem Help1{&MainMenu1, "Help1", "ﾍﾙﾌﾟ(&H)"};
     platform::MenuItem AboutItem{&Help1, "AboutItem", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."};
@@ -68,6 +68,9 @@ public:
     // DoPromptFileName: the file dialog of Save As and of saving an unnamed document (and
     // of File Open).
     bool prompt_file_name(std::string& file_name, bool open) override;
+    // The name the save dialog proposes: the document's own, or for a document without a
+    // file the name of the project it was made from, or "無題".
+    std::string proposed_file_name() const;
 
     // 物件選択, the project import.
     std::function<void()> on_import;

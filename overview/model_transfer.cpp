@@ -3,6 +3,7 @@
 #include "calc/member_design/drift_judgement.h"
 #include "calc/member_design/eccentricity_tables.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "model/member_tables.h"
 #include "model/project_file.h"
 #include "model/storey_result_fields.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -31,11 +31,6 @@ constexpr int joints_per_capacity = 5;
 constexpr int concrete_category = 0;
 constexpr int rebar_category = 1;
 constexpr int joint_hardware_count_slot = 5;
-
-template <std::size_t size>
-std::string field_text(const char (&field)[size]) {
-    return std::string(field, strnlen(field, size));
-}
 
 std::string number_text(long value) { return std::to_string(value); }
 

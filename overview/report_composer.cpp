@@ -327,7 +327,7 @@ void compose_program_certification(const overview_document& d) {
 }
 
 // The tables, figures and certificate page of the report and the option that asks for
-// each; a routine left null is not part of the report yet.
+// each; the Ds and ultimate-strength tables have no routine and print nothing.
 constexpr doc_field no_option = doc_field::count;
 // The check made before a table: a new page when the current line plus the rows of the
 // counted lists lies beyond `last_line`.

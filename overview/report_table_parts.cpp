@@ -1,7 +1,31 @@
 #include "overview/report_table_parts.h"
 
 #include "overview/report_composer.h"
+#include "platform/sjis_text.h"
 #include "platform/text.h"
+
+namespace {
+
+// The text in lines of at most `width` bytes, a double-byte character never split, joined
+// by the line breaks the table writer starts a new row at.
+std::string in_lines_of(const std::string& text, int width) {
+    std::string lines;
+    std::size_t start = 0;
+    while (text.size() - start > static_cast<std::size_t>(width)) {
+        std::size_t end = start;
+        while (end < text.size()) {
+            const bool pair = is_sjis_lead_byte(static_cast<unsigned char>(text[end])) && end + 1 < text.size();
+            const std::size_t next = end + (pair ? 2 : 1);
+            if (next - start > static_cast<std::size_t>(width) && end > start) break;
+            end = next;
+        }
+        lines += text.substr(start, end - start) + "\r\n";
+        start = end;
+    }
+    return lines + text.substr(start);
+}
+
+}  // namespace
 
 std::string cell_text(const overview_document& d, const value_cell& cell, int row, int category) {
     const int value = cell.value == category_value ? category : cell.value;
@@ -33,6 +57,7 @@ void draw_value_cells(const overview_document& d, const std::vector<value_cell>&
                       int category) {
     for (const value_cell& cell : cells) {
         const std::string text = cell_text(d, cell, row, category);
-        if (!text.empty()) put_table_text(cell.column, at, 0.0, 0.0, text, 0);
+        if (text.empty()) continue;
+        put_table_text(cell.column, at, 0.0, 0.0, cell.width > 0 ? in_lines_of(text, cell.width) : text, 0);
     }
 }

@@ -37,6 +37,9 @@ struct value_cell {
     int value;
     int column;
     const char* conversion;
+    // The bytes a line of the text may take before it goes on in the next row, so that it
+    // stays inside its column; 0 for no limit.
+    int width = 0;
 };
 
 // The text of a cell; a number exactly 0 is left blank.

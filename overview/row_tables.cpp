@@ -228,7 +228,7 @@ const row_table joint_hardware{
     full_height_rules({0, 12, 54, 67, 96}, 2),
     {0, 12, 54, 67, 96},
     {{F::joint_hardware_part, 0, 1, "%s"},
-     {F::joint_hardware_name, 0, 13, "%s"},
+     {F::joint_hardware_name, 0, 13, "%s", 41},
      {F::joint_hardware_capacity, 0, 55, "%s"},
      {F::joint_hardware_remark, 0, 68, "%s"}},
     {}};

@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -70,10 +71,36 @@ std::string long_hint(const std::string& hint) {
     return bar == std::string::npos ? hint : hint.substr(bar + 1);
 }
 
+// The toolkit's Japanese texts with the few its catalogue lacks: the two-sided printing and
+// page-list choices of the print dialog.
+class ToolkitTexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        static const struct {
+            const char* context;
+            const char* source;
+            const char* japanese;
+        } missing[] = {
+            {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+            {"QPrintSettingsOutput", "Off", "しない"},
+            {"QPrintSettingsOutput", "Long side binding", "長辺綴じ"},
+            {"QPrintSettingsOutput", "Short side binding", "短辺綴じ"},
+            {"QPrintSettingsOutput", "Pages", "ページ指定"},
+        };
+        const QString found = QTranslator::translate(context, source, disambiguation, n);
+        if (!found.isEmpty() || !context || !source) return found;
+        for (const auto& text : missing)
+            if (std::strcmp(context, text.context) == 0 && std::strcmp(source, text.source) == 0)
+                return to_qt(text.japanese);
+        return found;
+    }
+};
+
 // The standard dialogs and buttons speak Japanese whatever the user's locale, as the rest
 // of the program does. Without the toolkit's translation files they stay in English.
 void load_toolkit_texts(ApplicationState& app) {
-    auto texts = std::make_unique<QTranslator>();
+    auto texts = std::make_unique<ToolkitTexts>();
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!texts->load(QStringLiteral("qtbase_ja"), folder)) return;
     QApplication::installTranslator(texts.get());

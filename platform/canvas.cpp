@@ -7,8 +7,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPen>
 #include <QPolygon>
+#include <QRawFont>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -152,12 +154,14 @@ bool uses_cells(const Font& font) {
 }
 
 // What the canvas measures of a font: the base line below the top, the cell height and
-// the width of one half-width cell (a double-byte character takes two). Measured once per
-// face, size and weight, since report pages draw their texts a character at a time.
+// the width of one half-width cell (a double-byte character takes two), and the face its
+// glyphs come from. Measured once per face, size and weight, since report pages draw
+// their texts a character or a cell run at a time.
 struct FontMeasures {
     int ascent;
     int height;
     int cell_width;
+    QRawFont glyph_face;
 };
 
 const FontMeasures& measures_of(const QFont& font) {
@@ -168,7 +172,8 @@ const FontMeasures& measures_of(const QFont& font) {
         QFontMetrics metrics(font);
         found = measured
                     .emplace(key, FontMeasures{metrics.ascent(), metrics.height(),
-                                               metrics.horizontalAdvance(QChar('0'))})
+                                               metrics.horizontalAdvance(QChar('0')),
+                                               QRawFont::fromFont(font)})
                     .first;
     }
     return found->second;
@@ -349,6 +354,59 @@ void Canvas::arc(const Rect& box, Point start, Point end) {
 
 void Canvas::text_out(int x, int y, const std::string& cp932_text) {
     record("text_out", {x, y}, cp932_text);
+    draw_text(x, y, cp932_text);
+}
+
+void Canvas::text_in_cells(int x, int y, const std::string& cp932_text, int cell_width) {
+    std::vector<PlacedCharacter> placed;
+    int column = 0;
+    for (const std::string& character : cp932_characters(cp932_text)) {
+        if (character != " ") placed.push_back({x + column * cell_width, character});
+        column += static_cast<int>(character.size());
+    }
+    for (const PlacedCharacter& character : placed)
+        record("text_out", {character.x, y}, character.text);
+    if (draw_as_one_run(y, placed)) return;
+    for (const PlacedCharacter& character : placed) draw_text(character.x, y, character.text);
+}
+
+bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed) {
+    if (placed.empty()) return true;
+    if (font.angle_tenths != 0 || font.bold) return false;
+    const QFont qt = qt_font(font);
+    const FontMeasures& measures = measures_of(qt);
+    QString characters;
+    QList<QPointF> positions;
+    std::vector<QRect> backgrounds;
+    for (const PlacedCharacter& character : placed) {
+        const QString& converted = character_for(character.text);
+        if (converted.size() != 1) return false;
+        characters += converted;
+        positions.append(QPointF(character.x, y + measures.ascent));
+        if (brush.style == BrushStyle::clear) continue;
+        // Each background must end before the next character starts, so that filling
+        // them all first covers no glyph drawn one by one would show.
+        if (!backgrounds.empty() && backgrounds.back().x() + backgrounds.back().width() > character.x)
+            return false;
+        backgrounds.emplace_back(character.x, y, text_width_in(qt, font, character.text),
+                                 measures.height);
+    }
+    const QList<quint32> glyphs = measures.glyph_face.glyphIndexesForString(characters);
+    if (glyphs.size() != characters.size() || glyphs.contains(0)) return false;
+    QGlyphRun run;
+    run.setRawFont(measures.glyph_face);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    Painting painting(*this, true);
+    if (!painting) return true;
+    for (const QRect& background : backgrounds)
+        painting->fillRect(background, to_qt_colour(brush.colour));
+    painting->setPen(to_qt_colour(font.colour));
+    painting->drawGlyphRun(QPointF(0, 0), run);
+    return true;
+}
+
+void Canvas::draw_text(int x, int y, const std::string& cp932_text) {
     if (cp932_text.empty()) return;
     Painting painting(*this, true);
     if (!painting) return;

@@ -134,6 +134,10 @@ public:
 
     // Text with its top-left corner at (x, y), in the canvas's font.
     void text_out(int x, int y, const std::string& cp932_text);
+    // The text one character to a cell of `cell_width` pixels from (x, y), a double-byte
+    // character over two cells, a blank leaving its cell undrawn: what a text_out of each
+    // character at its cell draws, and what a recorder learns.
+    void text_in_cells(int x, int y, const std::string& cp932_text, int cell_width);
     int text_width(const std::string& cp932_text) const;
     int text_height(const std::string& cp932_text) const;
 
@@ -166,6 +170,19 @@ private:
 
     void record(const char* operation, std::vector<int> arguments,
                 const std::string& text = std::string()) const;
+
+    // A character of a text laid in cells, and where it starts.
+    struct PlacedCharacter {
+        int x;
+        std::string text;
+    };
+    // Draws a text_out's text without recording it.
+    void draw_text(int x, int y, const std::string& cp932_text);
+    // Draws the characters as one glyph run, their backgrounds filled first, where that
+    // draws what drawing them one by one does: an upright font of regular weight whose face
+    // holds every character, backgrounds that do not reach the next character. False, with
+    // nothing drawn, elsewhere.
+    bool draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed);
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/pages.h"
 #include "platform/qt_bridge.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBuffer>
 #include <QContextMenuEvent>
@@ -31,6 +32,22 @@ MouseButton button_of(Qt::MouseButton button) {
     return MouseButton::left;
 }
 
+// The mouse's events stop at the control they reach; a wheel turned over a control that
+// takes no wheel input of its own (an image, a panel, a scroll box's inside) scrolls the
+// nearest scroll area around it instead.
+bool pass_wheel_to_scroll_area(QWidget& widget, QEvent& event) {
+    if ((widget.focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) return false;
+    for (QWidget* up = widget.parentWidget(); up && !widget.isWindow(); up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+            if (area->viewport() == &widget) return false;
+            QCoreApplication::sendEvent(area->viewport(), &event);
+            return true;
+        }
+        if (up->isWindow()) break;
+    }
+    return false;
+}
+
 // Turns the widget's mouse, focus and key events into the control's events.
 class ControlEventFilter : public QObject {
 public:
@@ -49,6 +66,8 @@ protected:
         case QEvent::MouseMove:
             if (on_mouse_widget) mouse(static_cast<QMouseEvent&>(*event));
             break;
+        case QEvent::Wheel:
+            return pass_wheel_to_scroll_area(*static_cast<QWidget*>(watched), *event);
         case QEvent::FocusIn:
             if (on_widget) fire(control_.on_enter);
             break;

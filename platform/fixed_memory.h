@@ -20,4 +20,12 @@ Table& fixed_table() {
     return *static_cast<Table*>(map_fixed_table(sizeof(Table), alignof(Table)));
 }
 
+// Makes the `bytes` at `destination` those at `source` (the two may not overlap), writing
+// only the memory pages of the destination whose bytes differ and reading none that was
+// never touched: copying a large, mostly empty table onto a table never touched, or onto
+// one that already holds the same values, makes no page real memory.
+void copy_fixed_table(void* destination, const void* source, std::size_t bytes);
+// Zero bytes over the table, writing only the memory pages that hold another byte.
+void clear_fixed_table(void* table, std::size_t bytes);
+
 }  // namespace platform

@@ -95,6 +95,12 @@ protected:
         return result;
     }
 
+    // A child of the MDI frame asks for the size it has, so that cascading the children
+    // keeps the size each had (a maximised one first returns to its own).
+    QSize sizeHint() const override {
+        return form_.kind() == FormKind::mdi_child ? size() : QMainWindow::sizeHint();
+    }
+
 private:
     Form& form_;
 };

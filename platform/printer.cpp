@@ -12,7 +12,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRect>
 #include <QString>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -26,6 +29,21 @@ QPageLayout a4_layout(Orientation orientation) {
         QPageSize(QPageSize::A4),
         orientation == Orientation::landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
         QMarginsF(0, 0, 0, 0));
+}
+
+// An office printer leaves a band of about 4-5 mm along each edge of the sheet unprinted:
+// the page is drawn on the sheet scaled as a whole inside this margin.
+constexpr double sheet_margin_mm = 6.0;
+
+// Where the page of `page_width` x `page_height` pixels lies on the device's sheet: as large
+// as the margin lets it, its proportions kept, centred.
+QRect page_on_sheet(const QPagedPaintDevice& device, int page_width, int page_height) {
+    const double margin = device.logicalDpiX() * sheet_margin_mm / 25.4;
+    const double scale = std::min((device.width() - 2 * margin) / page_width,
+                                  (device.height() - 2 * margin) / page_height);
+    const int width = static_cast<int>(page_width * scale);
+    const int height = static_cast<int>(page_height * scale);
+    return QRect((device.width() - width) / 2, (device.height() - height) / 2, width, height);
 }
 
 // A recorder attached to the printer's canvas also learns the document steps.
@@ -113,8 +131,8 @@ bool Printer::begin_document(const std::string& cp932_title) {
     QPagedPaintDevice& device = job->device();
     device.setPageLayout(a4_layout(orientation_));
     if (!job->painter.begin(&device)) return false;
-    // Our pixels onto the device's, whatever resolution the device really has.
-    job->painter.setViewport(0, 0, device.width(), device.height());
+    // Our pixels onto the device's inside the margin, whatever resolution the device has.
+    job->painter.setViewport(page_on_sheet(device, page_width(), page_height()));
     job->painter.setWindow(0, 0, page_width(), page_height());
     job_ = std::move(job);
     page_number_ = 1;

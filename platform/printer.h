@@ -4,6 +4,8 @@
 // The page is A4 at a fixed 600 pixels per inch, whatever the output, so that the report
 // grids (integer divisions of the page size) are the same on every machine: 4958 x 7017
 // pixels upright, 7017 x 4958 on its side, the page size the report layouts were made for.
+// The page is printed whole, scaled to lie 6 mm inside every edge of the A4 sheet, where
+// an office printer prints.
 #pragma once
 
 #include "platform/canvas.h"

@@ -22,11 +22,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 
 // The toolkit's own entry for a key press that may be a shortcut (its test library uses
@@ -241,6 +244,16 @@ void simulate_hover(Control& control) {
     QApplication::processEvents();
 }
 
+void simulate_wheel(Control& control, int notches) {
+    constexpr int notch = 120;
+    QWidget* target = control.data().mouse_widget;
+    const QPointF at = QRectF(target->rect()).center();
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, notches * notch),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    QApplication::processEvents();
+}
+
 void simulate_mouse_leave(Control& control) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(widget_of(control), &leave);
@@ -283,6 +296,20 @@ void simulate_tab_choice(Control& tabs, int index) {
     else if (auto* bar = widget->findChild<QTabBar*>())
         bar->setCurrentIndex(index);
     QApplication::processEvents();
+}
+
+std::vector<std::string> simulate_print_dialog_texts() {
+    QPrinter device;
+    QPrintDialog dialog(&device);
+    std::vector<std::string> texts;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) text = group->title();
+        if (!text.isEmpty()) texts.push_back(from_qt(text));
+    }
+    return texts;
 }
 
 std::string shown_text(const Control& control, int column, int row) {

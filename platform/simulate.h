@@ -23,6 +23,10 @@ enum class MouseAction { press, move, release };
 void simulate_mouse(Control& control, MouseAction action, MouseButton button, ShiftState shift,
                     int x, int y);
 
+// Turns the mouse wheel over the middle of the control by whole notches: positive away
+// from the user (up), negative towards the user (down).
+void simulate_wheel(Control& control, int notches);
+
 // Types CP932 text into the focused part of the control, character by character.
 void simulate_typing(Control& control, const std::string& text);
 // Types one character given by its code point (for characters CP932 lacks).
@@ -77,6 +81,10 @@ void simulate_timers_always_due(bool due);
 
 // Chooses a tab of a page control or tab control as the user does.
 void simulate_tab_choice(Control& tabs, int index);
+
+// The texts of the toolkit's print dialog as it opens: the captions of its labels, buttons
+// and groups, hidden ones included, in the order of its widgets.
+std::vector<std::string> simulate_print_dialog_texts();
 
 // The text the user sees on the control: an edit's or combo box's text, a label's or
 // button's caption, a cell of a string grid.

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 
 namespace platform {
@@ -101,13 +102,9 @@ std::string TextView::line(int index) const {
 
 void TextView::add_line(const std::string& line) {
     take_user_text();
-    QPlainTextEdit* edit = editor(*this);
-    const bool blocked = edit->blockSignals(true);
-    for (const std::string& part : split_lines(line)) {
-        lines_.push_back(part);
-        edit->appendPlainText(to_qt(part));
-    }
-    edit->blockSignals(blocked);
+    const std::vector<std::string> parts = split_lines(line);
+    lines_.insert(lines_.end(), parts.begin(), parts.end());
+    append_to_editor(parts);
 }
 
 void TextView::set_lines(const std::vector<std::string>& lines) {
@@ -150,11 +147,26 @@ void TextView::set_scroll_bars(ScrollBars bars) {
     edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
+int TextView::first_shown_line() const {
+    return editor(*this)->cursorForPosition(QPoint(0, 0)).blockNumber();
+}
+
 void TextView::show_lines() {
     QPlainTextEdit* edit = editor(*this);
     const bool blocked = edit->blockSignals(true);
     edit->clear();
-    for (const std::string& text : lines_) edit->appendPlainText(to_qt(text));
+    edit->blockSignals(blocked);
+    append_to_editor(lines_);
+}
+
+// The editor scrolls along with lines added at its end; a pane that does not follow them
+// and showed its first line goes back to it, caret included.
+void TextView::append_to_editor(const std::vector<std::string>& texts) {
+    QPlainTextEdit* edit = editor(*this);
+    const bool blocked = edit->blockSignals(true);
+    const bool at_first_line = edit->verticalScrollBar()->value() == 0;
+    for (const std::string& text : texts) edit->appendPlainText(to_qt(text));
+    if (!follows_last_line_ && at_first_line) edit->moveCursor(QTextCursor::Start);
     edit->blockSignals(blocked);
 }
 

@@ -30,6 +30,12 @@ public:
     // 0 when every line shows whole without scrolling sideways.
     int hidden_width() const;
 
+    // By default the pane follows its last line as lines are added, as a log does; a report
+    // pane that does not keeps showing its first line.
+    void set_follows_last_line(bool follows) { follows_last_line_ = follows; }
+    // The index of the first line the pane shows.
+    int first_shown_line() const;
+
     bool read_only() const;
     void set_read_only(bool read_only);
     // The most CP932 bytes the user may type (a line break counts one); 0 is no limit.
@@ -46,11 +52,13 @@ protected:
 
 private:
     void show_lines();
+    void append_to_editor(const std::vector<std::string>& texts);
     void take_user_text() const;
 
     mutable std::vector<std::string> lines_;
     mutable bool user_changed_ = false;
     int max_length_ = 0;
+    bool follows_last_line_ = true;
 };
 
 class Memo : public TextView {

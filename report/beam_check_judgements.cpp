@@ -86,8 +86,10 @@ double short_term_shear(beam_check_record& record, const float (&cases)[member_l
     return largest * 0.001;
 }
 
-std::string short_term_joint_line(beam_spec_record& setting, const horizontal_joint_spec& joint,
-                                  int end, const char* shear_name, double shear, int snow_state) {
+// The short-term check of the hardware at one end: the formula on one line, its values
+// and outcome under it, so that the longest values stay inside the page.
+void put_short_term_joint_check(beam_spec_record& setting, const horizontal_joint_spec& joint,
+                                int end, const char* shear_name, double shear, int snow_state) {
     const double capacity = joint.shear_capacity;
     // The heavy-snow treatment takes the full short-term capacity, as the calculation does.
     const bool factored = snow_state < heavy_snow_state;
@@ -107,10 +109,11 @@ std::string short_term_joint_line(beam_spec_record& setting, const horizontal_jo
     const std::string shear_term =
         factored ? format_text("(%.3f/(%.2f×%.3f))^%d", shear, capacity, short_term_joint_factor, n)
                  : format_text("(%.3f/%.2f)^%d", shear, capacity, n);
-    return format_text("せん断負担金物%s(%s) (%s/sQa)^n+(T/Ta)^n=", end_marks[end],
-                       joint_symbol(joint).c_str(), shear_name) +
-           shear_term + format_text("+(%.3f/%.2f)^%d", pullout, tensile, n) +
-           (judged ? joint_outcome(y, " = %.3f") : " = ????? ＮＧ");
+    put_text_line(format_text("せん断負担金物%s(%s) (%s/sQa)^n+(T/Ta)^n", end_marks[end],
+                              joint_symbol(joint).c_str(), shear_name));
+    put_text_line("                   = " + shear_term +
+                  format_text("+(%.3f/%.2f)^%d", pullout, tensile, n) +
+                  (judged ? joint_outcome(y, " = %.3f") : " = ????? ＮＧ"));
 }
 
 }  // namespace
@@ -227,6 +230,6 @@ void put_short_term_joint_lines(beam_check_record& record, const char* right_she
     const char* names[2] = {"Qa", right_shear_name};
     for (int end = 0; end < 2; ++end)
         if (const horizontal_joint_spec* joint = end_joint(*setting, end))
-            put_text_line(short_term_joint_line(*setting, *joint, end, names[end], shears[end],
-                                                record.snow_state()));
+            put_short_term_joint_check(*setting, *joint, end, names[end], shears[end],
+                                       record.snow_state());
 }

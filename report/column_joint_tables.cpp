@@ -5,6 +5,7 @@
 #include "model/member_tables.h"
 #include "output/frame_drawing.h"
 #include "output/text_targets.h"
+#include "platform/sjis_text.h"
 #include "platform/text.h"
 #include "report/report_text.h"
 #include "report/report_frame.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -247,11 +249,43 @@ void write_storey(int storey) {
 
 // ---- legend ----
 
-std::string legend_row(const char* part, const column_joint_spec& joint) {
-    return platform::format_text(
-        "│%-16s│%-8s│%-4s  │%-52s│   %5.2f    │", part, field_text(joint.symbol).c_str(),
-        column_joint_class_text(joint).c_str(), field_text(joint.description).c_str(),
-        static_cast<double>(joint.capacity));
+// Bytes of the legend's joint-text box.
+constexpr std::size_t legend_spec_width = 52;
+
+// The text in pieces of at most `width` bytes, none splitting a double-byte character; an
+// empty text is one empty piece.
+std::vector<std::string> text_pieces(const std::string& text, std::size_t width) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    do {
+        std::size_t end = start;
+        while (end < text.size()) {
+            const std::size_t length = is_sjis_lead_byte(text[end]) && end + 1 < text.size() ? 2 : 1;
+            if (end + length - start > width) break;
+            end += length;
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end;
+    } while (start < text.size());
+    return pieces;
+}
+
+// The rows of one joint: its joint text wrapped inside its box, the part, symbol, class
+// and pull-out capacity on the first row; the number of rows. The screen and the printed
+// page show these rows.
+int put_legend_rows(const char* part, const column_joint_spec& joint) {
+    const std::string symbol = field_text(joint.symbol);
+    const std::string class_text = column_joint_class_text(joint);
+    const std::string capacity = platform::format_text("   %5.2f    ", static_cast<double>(joint.capacity));
+    const std::vector<std::string> pieces = text_pieces(field_text(joint.description), legend_spec_width);
+    bool first = true;
+    for (const std::string& piece : pieces) {
+        put_text_line(platform::format_text("│%-16s│%-8s│%-4s  │%-52s│%12s│", first ? part : "",
+                                            first ? symbol.c_str() : "", first ? class_text.c_str() : "",
+                                            piece.c_str(), first ? capacity.c_str() : ""));
+        first = false;
+    }
+    return static_cast<int>(pieces.size());
 }
 
 }  // namespace
@@ -285,8 +319,7 @@ int print_column_joint_plan_legend() {
             put_lines(legend_head);
             rows = 0;
         }
-        put_text_line(legend_row(rows == 0 ? "柱頭・柱脚" : "", joint));
-        ++rows;
+        rows += put_legend_rows(rows == 0 ? "柱頭・柱脚" : "", joint);
     }
     // The joints written since the head fill at least a group of three rows.
     for (; rows > 0 && rows < legend_group_rows; ++rows)

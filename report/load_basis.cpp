@@ -180,7 +180,7 @@ int print_wind_velocity_pressure() {
                                    grade, wind_grade_factors[grade]));
     if (by_gust_factor())
         line(platform::format_text(
-            "          地表面租度区分：%s   Ｚｂ ＝ %d   ＺＧ ＝ %d   α ＝ %.2f   Ｖ0 ＝ %d",
+            "          地表面粗度区分：%s   Ｚｂ ＝ %d   ＺＧ ＝ %d   α ＝ %.2f   Ｖ0 ＝ %d",
             terrain_text(vkcom.terrain_category), static_cast<int>(vkcom.wind_zb),
             static_cast<int>(vkcom.wind_zg), vkcom.wind_alpha,
             static_cast<int>(vkcom.base_wind_speed)));

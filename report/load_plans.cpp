@@ -88,9 +88,9 @@ void write_line_load_number(int number, const model_point& m) {
 }
 
 template <typename Record>
-void write_section_label(const plan_frame& f, const Record& design, int direction,
+void write_section_label(const plan_frame& f, const Record& member, int direction,
                          const model_point& m) {
-    draw_section_label(design.section_number, {design.design_width, design.design_depth},
+    draw_section_label(member.design.section_number, {member.design_width, member.design_depth},
                        f.default_size, direction, m);
 }
 

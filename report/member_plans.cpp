@@ -97,7 +97,7 @@ void draw_bearing_wall(const plan_frame& f, int iy, int ix, int direction) {
     if (wall == nullptr) return;
     const model_segment line = trimmed_line(m.nodes);
     draw_page_segment(line);
-    const bearing_wall_record& design = vkcom.case_wall_tables[0][f.storey][m.number - 1];
+    const member_design_codes& design = vkcom.case_wall_tables[0][f.storey][m.number - 1].design;
     label_member(f, line, direction, 3, wall->sized_depth, design.section_number);
 }
 
@@ -111,7 +111,7 @@ void draw_wall(const plan_frame& f, int iy, int ix, int direction) {
     if (wall == nullptr) return;
     const model_segment line = trimmed_line(m.nodes);
     draw_page_segment(line);
-    label_member(f, line, direction, 3, wall->sized_depth, wall->section_number);
+    label_member(f, line, direction, 3, wall->sized_depth, wall->design.section_number);
 }
 
 void draw_beam(const plan_frame& f, int iy, int ix, int direction) {
@@ -123,7 +123,8 @@ void draw_beam(const plan_frame& f, int iy, int ix, int direction) {
                      direction, iy, ix, m);
     if (beam == nullptr) return;
     draw_plan_beam_symbol(beam->dt, m.nodes, m.start_cut, m.end_cut);
-    label_member(f, trimmed_line(m.nodes), direction, 4, beam->sized_depth, beam->section_number);
+    label_member(f, trimmed_line(m.nodes), direction, 4, beam->sized_depth,
+                 beam->design.section_number);
 }
 
 // The column's circle and, on the column grouping plan, its group above 0 below it.

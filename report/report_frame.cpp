@@ -11,7 +11,6 @@ int report_case_end = 5;
 namespace {
 
 constexpr int labelled_cases = 5;
-constexpr int first_body_line = 6;
 
 // The texts of one analysis case: its label and its heading, short and full.
 struct case_texts {

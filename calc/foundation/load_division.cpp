@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,11 +59,68 @@ struct gathered_beams {
     model_point box[2];
 };
 
-// The beam's share of its load: split between the sections on its two sides.
+double total_load(foundation_beam_record& beam) {
+    return beam.column_load() + beam.wall_weight() + beam.added_load();
+}
+
+// How many sections share a load whose two sides lie in sections a and b (0 none).
+int sharing_sections(int a, int b) {
+    const int sides = (a > 0 ? 1 : 0) + (b > 0 ? 1 : 0);
+    return a == b || sides == 0 ? 1 : sides;
+}
+
+// The beam's share of its load for its mat area: split between the sections on its two
+// sides.
 double shared_load(foundation_beam_record& beam) {
-    int sides = (beam.mat_section(0) > 0 ? 1 : 0) + (beam.mat_section(1) > 0 ? 1 : 0);
-    if (beam.mat_section(0) == beam.mat_section(1) || sides == 0) sides = 1;
-    return (beam.column_load() + beam.wall_weight() + beam.added_load()) / sides;
+    return total_load(beam) / sharing_sections(beam.mat_section(0), beam.mat_section(1));
+}
+
+// The mat section of the grid cell [y][x] of the storey last sectioned, 0 none.
+int section_of_cell(int y, int x) {
+    const bool inside = y >= 0 && y < mat_section_grid_size && x >= 0 && x < mat_section_grid_size;
+    return inside ? foundation_work.mat_section_grid[y][x] : 0;
+}
+
+// One span of a beam, from one grid line to the next: its length (mm) and the sections of
+// the cells on its two sides (side 0 before the beam's line, side 1 after it).
+struct beam_span {
+    double length;
+    int sections[2];
+};
+
+std::vector<beam_span> spans_of(const foundation_beam_record& beam, int direction, int storey) {
+    const int first = (direction == 0 ? beam.start_x : beam.start_y) - 1;
+    const int last = (direction == 0 ? beam.end_x : beam.end_y) - 1;
+    const int line = (direction == 0 ? beam.start_y : beam.start_x) - 1;
+    std::vector<beam_span> spans;
+    for (int along = first; along < last; ++along) {
+        const int y = direction == 0 ? line : along, x = direction == 0 ? along : line;
+        const int next_y = direction == 0 ? y : y + 1, next_x = direction == 0 ? x + 1 : x;
+        const model_point a = foundation_node_position(storey, y, x);
+        const model_point b = foundation_node_position(storey, next_y, next_x);
+        const int before = direction == 0 ? section_of_cell(y - 1, x) : section_of_cell(y, x - 1);
+        spans.push_back({point_distance_xy({a.x, a.y}, {b.x, b.y}), {before, section_of_cell(y, x)}});
+    }
+    return spans;
+}
+
+bool borders_span(const beam_span& span, int section) {
+    return span.sections[0] == section || span.sections[1] == section;
+}
+
+// The part of the beam's load its spans along the section give it: each span carries its
+// length's part of the load, split between the sections on its two sides.
+double section_share(foundation_beam_record& beam, const std::vector<beam_span>& spans,
+                     int section) {
+    double length = 0.0;
+    for (const beam_span& span : spans) length += span.length;
+    double share = 0.0;
+    for (const beam_span& span : spans) {
+        if (!borders_span(span, section)) continue;
+        const double part = length > 0.0 ? span.length / length : 1.0 / spans.size();
+        share += total_load(beam) * part / sharing_sections(span.sections[0], span.sections[1]);
+    }
+    return share;
 }
 
 // Widens the extent [low, high] to hold the point.
@@ -119,11 +177,17 @@ gathered_beams gather_beams(bool by_area, int storey, int number) {
                 const int k = valid_beam_starting_at(direction, storey, y, x);
                 if (k == 0) continue;
                 foundation_beam_record& beam = beam_of(k);
-                const bool belongs = by_area
-                                         ? beam.mat_area(0) == number || beam.mat_area(1) == number
-                                         : borders(beam, number);
-                if (!belongs) continue;
-                if (beam.dummy() != 1 && mat) found.load += shared_load(beam);
+                const bool real = beam.dummy() != 1 && mat;
+                if (by_area) {
+                    if (beam.mat_area(0) != number && beam.mat_area(1) != number) continue;
+                    if (real) found.load += shared_load(beam);
+                } else {
+                    const std::vector<beam_span> spans = spans_of(beam, direction, storey);
+                    if (std::none_of(spans.begin(), spans.end(),
+                                     [number](const beam_span& span) { return borders_span(span, number); }))
+                        continue;
+                    if (real) found.load += section_share(beam, spans, number);
+                }
                 lines.add(beam, direction);
                 beams.push_back(&beam);
             }

@@ -21,7 +21,9 @@ float to_float(double value) { return static_cast<float>(value); }
 // The member's record number; a bearing wall keeps it in the table of the current analysis
 // case and in that of case 0.
 void give_check_number(const beam_work_record& work, int number) {
-    auto write = [&](auto& member) { member.section_check_number = static_cast<int16_t>(number); };
+    auto write = [&](auto& member) {
+        member.design.section_check_number = static_cast<int16_t>(number);
+    };
     visit_beam_member(work.storey, work.kind, work.member_no, write);
     const int analysis_case = get_analysis_case();
     if (work.kind != beam_on_bearing_wall || analysis_case == 0) return;
@@ -166,7 +168,7 @@ int fill_beam_check_record(beam_work_record& work, beam_check_record& record, in
     if (work.setup_code != beam_usable) return -1;
     int section_number = 0;
     visit_beam_member(work.storey, work.kind, work.member_no,
-                      [&](auto& member) { section_number = member.section_number; });
+                      [&](auto& member) { section_number = member.design.section_number; });
     if (work.i_factor < 0.0001) work.i_factor = 1.0;
     fill_section(work, record);
     fill_loads(work, record);

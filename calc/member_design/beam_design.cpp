@@ -102,11 +102,13 @@ bool short_requirement_grows(const beam_work_record& work, float kept) {
 void store_wall_sizing(const beam_work_record& work) {
     const int c = beam_sizing_case;
     visit_beam_member(work.storey, work.kind, work.member_no, [&](auto& member) {
-        if (c == 0) keep_section(work, member.sized_grade, member.sized_span, member.sized_width);
-        else if (!short_requirement_grows(work, member.short_required_depth)) return;
+        if (c == 0)
+            keep_section(work, member.design.sized_grade, member.sized_span, member.sized_width);
+        else if (!short_requirement_grows(work, member.short_required_depth))
+            return;
         member.sized_depth = to_float(work.depth);
         member.short_required_depth = to_float(work.depth_short);
-        member.governing_case = static_cast<int16_t>(c);
+        member.design.governing_case = static_cast<int16_t>(c);
     });
 }
 
@@ -114,7 +116,7 @@ void store_beam_sizing(const beam_work_record& work) {
     const int c = beam_sizing_case;
     visit_beam_member(work.storey, work.kind, work.member_no, [&](auto& member) {
         if (c == 0) {
-            keep_section(work, member.sized_grade, member.sized_span, member.sized_width);
+            keep_section(work, member.design.sized_grade, member.sized_span, member.sized_width);
             member.sized_depth = to_float(work.depth);
         } else if (!short_requirement_grows(work, member.short_required_depth)) {
             return;
@@ -122,7 +124,7 @@ void store_beam_sizing(const beam_work_record& work) {
             member.sized_depth = to_float(work.depth);
         }
         member.short_required_depth = to_float(work.depth_short);
-        member.governing_case = static_cast<int16_t>(c);
+        member.design.governing_case = static_cast<int16_t>(c);
     });
 }
 
@@ -131,17 +133,17 @@ void store_beam_sizing(const beam_work_record& work) {
 void store_bearing_wall_sizing(const beam_work_record& work) {
     const int c = beam_sizing_case;
     visit_beam_member(work.storey, work.kind, work.member_no, [&](auto& member) {
-        keep_section(work, member.sized_grade, member.sized_span, member.sized_width);
+        keep_section(work, member.design.sized_grade, member.sized_span, member.sized_width);
         member.sized_depth = to_float(work.depth);
     });
     in_case_zero_table(work, [&](auto& member) {
         if (c == 0) {
-            member.governing_case = 0;
+            member.design.governing_case = 0;
             member.short_required_depth = to_float(work.depth_short);
         } else if (short_requirement_grows(work, member.short_required_depth)) {
             member.short_required_depth = to_float(work.depth_short);
             member.sized_depth = to_float(work.depth);
-            member.governing_case = static_cast<int16_t>(c);
+            member.design.governing_case = static_cast<int16_t>(c);
         }
     });
 }
@@ -184,14 +186,15 @@ void report_beam_sizing_input_error(int code) {
 void clear_sizing_results() {
     for (int storey = 0; storey < storey_slot_count; ++storey)
         for_each_storey_member(storey, [](auto& member) {
-            member.sized_grade = 0;
+            member.design.sized_grade = 0;
             member.sized_span = member.sized_width = member.sized_depth = 0;
         });
 }
 
 void clear_beam_check_numbers() {
     for (int storey = 0; storey < storey_slot_count; ++storey)
-        for_each_storey_member(storey, [](auto& member) { member.section_check_number = 0; });
+        for_each_storey_member(storey,
+                               [](auto& member) { member.design.section_check_number = 0; });
 }
 
 int calc_beam_sections() {

@@ -38,9 +38,9 @@ member_fields fields_of(Member& member, int kind) {
     const int group = member.beam_group();
     return {kind,
             group >= 1 && group <= highest_group ? group : 0,
-            &member.sized_grade,
-            &member.section_number,
-            &member.report_flag,
+            &member.design.sized_grade,
+            &member.design.section_number,
+            &member.design.report_flag,
             &member.sized_width,
             &member.sized_depth,
             &member.design_width,
@@ -487,8 +487,8 @@ void reset_section_numbers() {
     auto reset = [](auto* table, int count) {
         if (table == nullptr) return;
         for (int k = 0; k < std::min(count, members_per_storey); ++k) {
-            table[k].section_number = 0;
-            table[k].report_flag = 2;
+            table[k].design.section_number = 0;
+            table[k].design.report_flag = 2;
         }
     };
     for (int storey = 0; storey < storey_slot_count; ++storey) {

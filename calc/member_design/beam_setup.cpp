@@ -38,13 +38,13 @@ started_member member_starting_at(const node_record& node, int storey, int d) {
 int member_report_flag(const beam_work_record& work) {
     int flag = 0;
     visit_beam_member(work.storey, work.kind, work.member_no,
-                      [&](auto& member) { flag = member.report_flag; });
+                      [&](auto& member) { flag = member.design.report_flag; });
     return flag;
 }
 int member_governing_case(const beam_work_record& work) {
     int analysis_case = 0;
     visit_beam_member(work.storey, work.kind, work.member_no,
-                      [&](auto& member) { analysis_case = member.governing_case; });
+                      [&](auto& member) { analysis_case = member.design.governing_case; });
     return analysis_case;
 }
 
@@ -66,7 +66,7 @@ void read_member_record(beam_work_record& work) {
         if (beam_verifying()) {
             work.width = member.design_width;
             work.depth = member.design_depth;
-            work.grade = member.sized_grade;
+            work.grade = member.design.sized_grade;
         }
     });
 }

@@ -112,7 +112,7 @@ const char* const rigidity_centre_lines[2] = {
 
 using line_value = float& (*)(storey_result_record&, int, int);
 
-// The wall lines of loading direction d with the rigidity strength / 1960, then the
+// The wall lines of loading direction d with the rigidity of their strength, then the
 // inclined walls named by the line of the other direction they stand on. The one-table
 // form heads with the axis alone unless an inclined wall opens the table.
 void print_rigidity_table(int s, int d, line_value strength, paging pages, bool one_table) {
@@ -129,7 +129,7 @@ void print_rigidity_table(int s, int d, line_value strength, paging pages, bool 
     };
     for (int line = 0; line < line_count(d); ++line)
         if (line_wall_flag(r, d, line) != 0)
-            add(grid_name(1 - d, line), strength(r, d, line) / unit_wall_strength,
+            add(grid_name(1 - d, line), wall_rigidity(strength(r, d, line)),
                 line_coordinate(r, d, line), false);
     walk_inclined_walls(s, d, true, [&](const inclined_wall& wall) {
         add(grid_name(d, wall.line), wall.rigidity, wall.coordinate, true);

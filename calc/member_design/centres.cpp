@@ -74,7 +74,7 @@ int calc_rigidity_centre(int storey) {
     // The X loading's centre from the X grid lines' walls along Y (d = 1) first.
     for (int d = 1; d >= 0; --d) {
         rigidity_sums sums;
-        add_wall_lines(r, d, line_unreduced_strength, unit_wall_strength, sums);
+        add_wall_lines(r, d, line_unreduced_strength, sums);
         add_inclined_walls(s, d, true, sums);
         if (sums.any) rigidity_centre(r, d) = static_cast<float>(sums.centre());
     }

@@ -48,9 +48,9 @@ void store_area_centroid(int storey, const centroid_sums& sums);
 // is stored when none of them has a region. Returns 0.
 int calc_area_centroid(int storey);
 
-// The centre of rigidity of the wall quantities of the wall lines (Σαili = the unreduced
-// strength / 1960) and the inclined walls into rigidity_centre; nothing is stored when no
-// line and no wall contributes. Returns 0.
+// The centre of rigidity of the wall quantities of the wall lines (Σαili from the unreduced
+// strengths) and the inclined walls into rigidity_centre; nothing is stored when no line and
+// no wall contributes. Returns 0.
 int calc_rigidity_centre(int storey);
 
 // The centre of wind pressure of the storey and every storey above into

@@ -34,6 +34,10 @@ constexpr int short_compression = 6, short_tension = 7, short_bending = 8, short
 constexpr int long_bearing_fails = 1, long_compression_fails = 2, short_compression_fails = 4;
 constexpr int short_bearing_fails = 128;
 constexpr int first_combined_fails = 8;  // then 16, 32, 64
+constexpr int slenderness_fails = 256;
+
+// The effective slenderness a column may have at most (Order Art. 43).
+constexpr double slenderness_limit = 150;
 
 // Which cells of each storey lie outside the building; rebuilt by every column design.
 cell_plane outside_cell_map[storey_slot_count];
@@ -157,9 +161,9 @@ void section_properties(column_check_work& work) {
     work.area = d * depth;
     work.z_modulus = std::min(d * depth * depth / 6, d * d * depth / 6);
     work.second_moment = std::min(d * depth * depth * depth / 12, d * d * d * depth / 12);
+    // About the weaker axis: i = √(I / A) = min(d, D) / √12 (cm), λ = lk / i with lk in m.
     work.radius = std::sqrt(work.second_moment / work.area);
-    // Slenderness about the weaker axis.
-    work.slenderness = work.lk * 3.46 / std::min(d, depth) * 100;
+    work.slenderness = work.lk * 100 / work.radius;
 }
 
 double buckling_stress(double f, double slenderness) {
@@ -389,6 +393,7 @@ int failure_bits(const column_check_work& work) {
         bits |= short_bearing_fails;
     for (int k = 0; k < 4; ++k)
         if (work.combined_ratios[k] >= 1.0) bits |= first_combined_fails << k;
+    if (work.slenderness > slenderness_limit) bits |= slenderness_fails;
     return bits;
 }
 
@@ -400,6 +405,17 @@ const char* shortage_text(int bits) {
             return "の柱の耐力が不足しています。(めり込み)";
         default: return "の柱の耐力が不足しています。";
     }
+}
+
+// One warning line for a column too slender, one for a column short of capacity.
+void report_failures(int bits, int storey, int x, int y) {
+    if (bits & slenderness_fails)
+        write_located_message(located_at_point, storey, y, x, 0, 0, "計算エラー",
+                              "の柱の有効細長比が150を超えています。");
+    const int capacity_bits = bits & ~slenderness_fails;
+    if (capacity_bits != 0)
+        write_located_message(located_at_point, storey, y, x, 0, 0, "計算エラー",
+                              shortage_text(capacity_bits));
 }
 
 }  // namespace
@@ -438,10 +454,7 @@ int check_column_section(int mode, column_check_work& work, int storey, int x, i
     bearing_ratios(work, column, plain);
     combined_ratios(work);
 
-    const int bits = failure_bits(work);
-    if (mode == column_design_pass && bits != 0)
-        write_located_message(located_at_point, storey, y, x, 0, 0, "計算エラー",
-                              shortage_text(bits));
+    if (mode == column_design_pass) report_failures(failure_bits(work), storey, x, y);
     return 0;
 }
 

@@ -15,7 +15,9 @@ constexpr int column_output_pass = 1;
 // the storey with node-force entry `node_force` (index into the current block), and fills
 // `work`, which the caller has zero-filled. A column that cannot be checked (no width, a
 // tenon as large as the section, a grade outside the timber table or without allowable
-// stresses) gets an input error in the warning log and is left partly filled. Returns 0.
+// stresses) gets an input error in the warning log and is left partly filled. In the design
+// pass a column short of capacity, and one with an effective slenderness above 150, gets a
+// calculation error. Returns 0.
 int check_column_section(int mode, column_check_work& work, int storey, int x, int y,
                          int column, int node_force);
 

@@ -16,9 +16,6 @@
 
 namespace {
 
-// The strength of a metre of wall of multiplier 1 (N): a line's rigidity ri is its
-// allowable strength in these units.
-constexpr float unit_wall_strength = 1960.0f;
 constexpr float least_rigidity_sum = 0.000001f;
 constexpr float least_share = 0.00001f;
 constexpr float least_strength = 0.00001f;
@@ -50,9 +47,7 @@ struct drift_frame {
     float limit = 0;         // limit of γsi
     float sum_rigidity = 0;  // Σr of the wall lines
 
-    float rigidity(int line) const {
-        return line_strength(*lines.result, lines.direction, line) / unit_wall_strength;
-    }
+    float rigidity(int line) const { return static_cast<float>(lines.line_rigidity(line)); }
 };
 
 bool load_drift_frame(int storey, int d, drift_frame& frame) {

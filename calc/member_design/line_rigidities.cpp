@@ -15,13 +15,16 @@ bool valid_node(int x, int y) {
 
 }  // namespace
 
+double wall_rigidity(double strength) {
+    const double unit = vkcom.wall_capacity_per_multiplier;
+    return unit != 0 ? strength / unit : 0.0;
+}
+
 void add_wall_lines(storey_result_record& r, int d,
-                    float& (*strength)(storey_result_record&, int, int), double unit_strength,
-                    rigidity_sums& sums) {
+                    float& (*strength)(storey_result_record&, int, int), rigidity_sums& sums) {
     for (int line = 0; line < vkcom.spnmax[1 - d] && line < result_line_rows; ++line)
         if (line_wall_flag(r, d, line) != 0)
-            sums.add(unit_strength != 0 ? strength(r, d, line) / unit_strength : 0.0,
-                     line_coordinate(r, d, line));
+            sums.add(wall_rigidity(strength(r, d, line)), line_coordinate(r, d, line));
 }
 
 void walk_inclined_walls(int storey, int d, bool flagged_lines_only,
@@ -64,7 +67,7 @@ int sum_line_rigidities(int storey) {
     storey_result_record& r = vkcom.kcal[s];
     for (int d = 1; d >= 0; --d) {
         rigidity_sums sums;
-        add_wall_lines(r, d, line_strength, vkcom.wall_capacity_per_multiplier, sums);
+        add_wall_lines(r, d, line_strength, sums);
         add_inclined_walls(s, d, true, sums);
         rigidity_centre_2(r, d) = static_cast<float>(sums.centre());
         rigidity_centre_snow(r, d) =

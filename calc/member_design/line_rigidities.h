@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// The strength of a metre of wall of multiplier 1 (N) by which the centre of rigidity
-// turns strengths into rigidities αili.
-constexpr double unit_wall_strength = 1960;
+// The rigidity αili of a wall line of allowable strength `strength` (N): the strength in
+// units of the strength of a metre of wall of multiplier 1, 0 when that unit is 0.
+double wall_rigidity(double strength);
 
 // Running sums of rigidities r at coordinates L: Σr, Σr·L, Σr·L².
 struct rigidity_sums {
@@ -25,11 +25,9 @@ struct rigidity_sums {
 struct storey_result_record;
 
 // Adds every grid line of loading direction d of the storey that carries bearing walls,
-// with the rigidity strength(line) / unit_strength at its line coordinate (0 for a unit
-// of 0).
+// with the rigidity of strength(line) at its line coordinate.
 void add_wall_lines(storey_result_record& r, int d,
-                    float& (*strength)(storey_result_record&, int, int), double unit_strength,
-                    rigidity_sums& sums);
+                    float& (*strength)(storey_result_record&, int, int), rigidity_sums& sums);
 
 // A bearing wall of the other direction that also stiffens loading direction d: the grid
 // line of the other direction it leaves from (index from 0), its rigidity along d

@@ -181,7 +181,7 @@ bool take_beam_part(Record* table, int count, int number, int d, listed_beam& fo
     return visit_live_member(table, count, number, [&](const Record& member) {
         found.start = d == 0 ? member.start_x : member.start_y;
         found.end = d == 0 ? member.end_x : member.end_y;
-        found.check_number = member.section_check_number;
+        found.check_number = member.design.section_check_number;
     });
 }
 

@@ -5,8 +5,10 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,21 @@ int write_hip_direction(int direction, const char* heading) {
     const int result = print_roofing_uplift(direction);
     write_two_empty_lines();
     return result;
+}
+
+// The directions the roof shape checks: X of a flat roof, the first pitched direction of a
+// gable or mono-pitch roof, both of a hip roof.
+std::vector<int> checked_directions() {
+    switch (vkcom.storey_heights.roof_shape) {
+    case flat_roof: return {0};
+    case gable_roof:
+    case mono_pitch_roof:
+        for (int direction = 0; direction < 2; ++direction)
+            if (pitch_of(direction) > no_pitch) return {direction};
+        return {};
+    case hip_roof: return {0, 1};
+    default: return {};
+    }
 }
 
 }  // namespace
@@ -132,16 +149,17 @@ int print_roofing_uplift(int direction) {
 }
 
 int print_roofing_uplift_check() {
-    switch (vkcom.storey_heights.roof_shape) {
-    case flat_roof: return print_roofing_uplift(0);
-    case gable_roof:
-    case mono_pitch_roof:
-        for (int direction = 0; direction < 2; ++direction)
-            if (pitch_of(direction) > no_pitch) return print_roofing_uplift(direction);
-        return 0;
-    case hip_roof:
-        write_hip_direction(0, "・Ｘ方向");
-        return write_hip_direction(1, "・Ｙ方向");
-    default: return 0;
-    }
+    const std::vector<int> directions = checked_directions();
+    if (vkcom.storey_heights.roof_shape != hip_roof)
+        return directions.empty() ? 0 : print_roofing_uplift(directions.front());
+    const char* const headings[2] = {"・Ｘ方向", "・Ｙ方向"};
+    int result = 0;
+    for (int direction : directions) result = write_hip_direction(direction, headings[direction]);
+    return result;
+}
+
+bool roofing_uplift_checked() {
+    const std::vector<int> directions = checked_directions();
+    return std::any_of(directions.begin(), directions.end(),
+                       [](int direction) { return allowable_uplift(direction) >= no_uplift; });
 }

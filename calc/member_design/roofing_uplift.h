@@ -27,6 +27,10 @@ roofing_uplift_figures roofing_uplift_of(int direction);
 // hip roof. Returns the last check's code, 0 when none was made.
 int print_roofing_uplift_check();
 
+// Whether a check the roof shape asks for has roofing of an allowable uplift to check, so
+// that the section has more than its heading to print.
+bool roofing_uplift_checked();
+
 // The check of direction 0 (X) or 1 (Y). 0 when written; -1, with nothing written, when
 // the roofing of the direction has no allowable uplift.
 int print_roofing_uplift(int direction);

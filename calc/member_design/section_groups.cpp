@@ -40,8 +40,8 @@ struct group_member {
 
 template <typename Record>
 group_member beam_part(Record& member) {
-    return {&member.section_number, member.design_width, member.design_depth,
-            member.section_check_number};
+    return {&member.design.section_number, member.design_width, member.design_depth,
+            member.design.section_check_number};
 }
 
 // The beam parts starting at the node in the direction that the grouping takes: the
@@ -53,7 +53,7 @@ void visit_beam_parts(int storey, const node_record& node, int d, Visit& visit) 
     auto take_wall = [&](auto* table, int count, int number) {
         if (!look_on) return;
         visit_live_member(table, count, number, [&](auto& wall) {
-            if (wall.report_flag == 0) {
+            if (wall.design.report_flag == 0) {
                 look_on = false;
                 return;
             }
@@ -65,7 +65,7 @@ void visit_beam_parts(int storey, const node_record& node, int d, Visit& visit) 
     if (!look_on) return;
     visit_live_member(vkcom.g_h[storey], vkcom.hcnt[beam_kind][storey], node.gg[d],
                       [&](beam_record& beam) {
-                          if (beam.report_flag != 0) visit(beam_part(beam));
+                          if (beam.design.report_flag != 0) visit(beam_part(beam));
                       });
 }
 
@@ -250,7 +250,7 @@ int print_member_list_table(int storey) {
         groups_in_use(storey - 1, group_kind_beams, column_keys::width_and_depth);
     put_text_line("┌───────────────────────────────────┐");
     put_text_line(platform::format_text(
-        "│      %1d階   柱・梁 表                                                   │",
+        "│      %1d階   柱・梁 表                                                 │",
         storey + vkcom.zone_info.storey_number_offset));
     put_text_line("├─────────────────┬─────────────────┤");
     put_text_line("│          柱                      │　　　　　梁                      │");

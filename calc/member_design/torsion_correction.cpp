@@ -59,8 +59,7 @@ bool wall_line_frame::marked(int line) const {
 }
 
 double wall_line_frame::line_rigidity(int line) const {
-    const double unit = vkcom.wall_capacity_per_multiplier;
-    return unit == 0 ? 0.0 : line_strength(*result, direction, line) / unit;
+    return wall_rigidity(line_strength(*result, direction, line));
 }
 
 double wall_line_frame::line_coordinate(int line) const {

@@ -99,7 +99,7 @@ void fill_total_floor_area(int storeys) {
 template <typename Record>
 void mark_members(Record* table, int count) {
     for (int i = 0; i < std::clamp(count, 0, members_per_storey); ++i)
-        if (table[i].report_flag == 0) table[i].report_flag = 1;
+        if (table[i].design.report_flag == 0) table[i].design.report_flag = 1;
 }
 
 }  // namespace

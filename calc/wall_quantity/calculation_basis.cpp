@@ -1,6 +1,7 @@
 #include "calc/wall_quantity/calculation_basis.h"
 
 #include "calc/calc_logs.h"
+#include "calc/load_transfer/located_message.h"
 #include "calc/storey_ranges.h"
 #include "model/building_model.h"
 #include "platform/text.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,10 @@ constexpr double soft_ground_least_shear_coefficient = 0.3;
 constexpr double least_velocity_pressure_percent = 50.0;
 // The deepest vertical snow depth any snow area has lies well below this, cm.
 constexpr double deepest_snow = 1000.0;
+// Snow weighs less than water: 98 N/m2 per cm of depth; snow grade 2 raises the heavy-snow
+// unit weight by 1.2.
+constexpr double heaviest_snow_unit_weight = 100.0;
+constexpr double snow_grade_raise = 1.2;
 // No coordinate of a building lies farther from the grid origin than this, mm. The
 // projected areas scan the building millimetre by millimetre.
 constexpr double farthest_coordinate = 1000000.0;
@@ -48,6 +54,47 @@ void check_seismic_and_wind_basis() {
         append_warning_message("入力警告   速度圧の低減値が５０％未満です。");
 }
 
+// A snow value the general items page takes in a box, and whether it lies within its
+// bounds.
+struct snow_box {
+    bool usable;
+    const char* name;
+};
+
+bool is_share(double percent) { return within(percent, 0.0, 100.0); }
+
+// The snow boxes the general items page enables for the snow considered: the unit weight
+// and the short-term share, in a heavy-snow area also the long-term, seismic and
+// combination shares (per cent of the snow load, at most all of it). The heavy-snow unit
+// weight is checked as entered and as raised by the snow grade.
+std::vector<snow_box> snow_boxes() {
+    const general_items_area& items = vkcom.general_items;
+    if (items.heavy_snow_flag == 0)
+        return {{within(vkcom.snow_unit_weight, 0.0, heaviest_snow_unit_weight), "雪単位荷重"},
+                {is_share(vkcom.short_term_snow_reduction), "短期積雪の低減値"}};
+    return {{within(vkcom.heavy_snow_unit_weight, 0.0, heaviest_snow_unit_weight) &&
+                 within(vkcom.effective_heavy_snow_unit_weight, 0.0,
+                        heaviest_snow_unit_weight * snow_grade_raise),
+             "雪単位荷重"},
+            {is_share(vkcom.short_term_snow_reduction), "短期積雪の低減値"},
+            {is_share(items.long_term_snow_reduction), "長期積雪の低減値"},
+            {is_share(items.seismic_snow_reduction), "地震時積雪の低減値"},
+            {is_share(vkcom.seismic_combination_snow_reduction), "短期(地震)組合せ長期の低減値"},
+            {is_share(vkcom.wind_combination_snow_reduction), "短期(風)組合せ長期の低減値"}};
+}
+
+bool snow_values_usable() {
+    const general_items_area& items = vkcom.general_items;
+    if (items.heavy_snow_flag == 0 && items.snow_load_flag == 0) return true;
+    bool usable = true;
+    for (const snow_box& box : snow_boxes()) {
+        if (box.usable) continue;
+        append_warning_message(platform::format_text("入力エラー   %sの値が不正です。", box.name));
+        usable = false;
+    }
+    return usable;
+}
+
 // Values read from the project that no building can have.
 bool terrain_and_snow_usable() {
     bool usable = true;
@@ -63,7 +110,16 @@ bool terrain_and_snow_usable() {
     }
     if (!within(vkcom.general_items.max_snow_depth, 0.0, deepest_snow))
         refuse("入力エラー   垂直積雪量の値が不正です。");
+    if (!snow_values_usable()) usable = false;
     return usable;
+}
+
+// The first-floor height may be 0 or below the ground, but it must be a number: the levels
+// of the grid rest on it.
+bool first_floor_height_usable() {
+    if (!std::isnan(vkcom.storey_heights.first_floor_height)) return true;
+    write_located_message(located_at_storey, 0, 0, 0, 0, 0, "入力エラー", "階高の値が不正です。");
+    return false;
 }
 
 bool grid_usable() {
@@ -118,7 +174,8 @@ bool roof_usable() {
 int check_calculation_basis() {
     check_seismic_and_wind_basis();
     const bool usable = terrain_and_snow_usable();
-    const bool grid = grid_usable();
+    // The grid's coordinates follow from the first-floor height: they are not named again.
+    const bool grid = first_floor_height_usable() && grid_usable();
     const bool roof = roof_usable();
     return usable && grid && roof ? 0 : -1;
 }

@@ -5,7 +5,8 @@
 struct wall_step_work;
 
 // The snow load (N/m2) that load kind `kind` carries at `percent` of its snow design load,
-// rounded up to 5 N/m2: the snow part of the unit loads the storey weights take.
+// rounded up to 5 N/m2 as the load tables print it: the snow part of the unit loads the
+// storey weights take.
 int snow_load(int kind, double percent);
 
 // The weight table of every level, its sums A, B, C and their cumulative sums. Returns 0.

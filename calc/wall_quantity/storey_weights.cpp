@@ -359,7 +359,7 @@ void sum_cumulative(wall_step_work& work, int top_level) {
 }  // namespace
 
 int snow_load(int kind, double percent) {
-    return round_up_to_5(static_cast<int>(load_kind(kind).kval[snow_use] * percent * 0.01));
+    return round_up_load_to_5(load_kind(kind).kval[snow_use] * percent * 0.01);
 }
 
 int calc_storey_weights(wall_step_work& work) {

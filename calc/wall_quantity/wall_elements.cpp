@@ -3,6 +3,7 @@
 #include "calc/wall_quantity/outside_fill.h"
 #include "model/building_model.h"
 #include "model/capacity_entries.h"
+#include "model/field_text.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "platform/sjis_text.h"
@@ -62,10 +63,6 @@ struct opening_type {
 const opening_spec* opening_entry(int number) {
     if (number < 1 || number > opening_spec_count) return nullptr;
     return &vkcom.spec_tables.opening_specs[number - 1];
-}
-
-std::string fixed_text(const char* text, size_t size) {
-    return std::string(text, strnlen(text, size));
 }
 
 void copy_text(char (&target)[64], const std::string& text) {
@@ -279,7 +276,7 @@ int element_builder::match_opening_type(const wall_element& element) {
     opening_type type{};
     type.board = element.board;
     type.opening = element.opening;
-    type.lath_board = is_lath_board(fixed_text(board.name, sizeof board.name));
+    type.lath_board = is_lath_board(field_text(board.name));
     type.board_multiplier = board.multiplier;
     type.opening_height = opening_entry(element.opening)->opening_height;
     fill_opening_storey(type, element.storey);
@@ -329,7 +326,7 @@ void element_builder::store_type_list() {
         shape.shape_kind = 1;
         shape.shape_code = 2;
         if (const wall_face_capacity_record* board = board_entry(type.board)) {
-            const std::string name = fixed_text(board->name, sizeof board->name);
+            const std::string name = field_text(board->name);
             copy_text(shape.shape_texts[0], name);
             copy_text(shape.shape_texts[2], name);
             shape.shape_index = static_cast<int16_t>(type.board);
@@ -345,15 +342,15 @@ void element_builder::store_type_list() {
         wall_shape_record& shape = list[entry++];
         const wall_face_capacity_record& board = *board_entry(type.board);
         const opening_spec& opening = *opening_entry(type.opening);
-        const std::string board_name = fixed_text(board.name, sizeof board.name);
-        const std::string symbol = fixed_text(opening.symbol, sizeof opening.symbol);
+        const std::string board_name = field_text(board.name);
+        const std::string symbol = field_text(opening.symbol);
         std::string label = board_name + "（" + symbol;
         if (type.opening_height > 1e-8f)
             label += platform::format_text(" h=%.2f", type.opening_height);
         label += "）";
         shape.shape_kind = 2;
         copy_text(shape.shape_texts[0], board_name);
-        copy_text(shape.shape_texts[1], fixed_text(opening.name, sizeof opening.name));
+        copy_text(shape.shape_texts[1], field_text(opening.name));
         copy_text(shape.shape_texts[2], label);
         shape.shape_index = static_cast<int16_t>(type.board);
         shape.shape_code2 = static_cast<int16_t>(type.opening);

@@ -55,7 +55,7 @@ template <typename Record>
 bool run_of(const Record* table, int index, member_run& run) {
     if (table == nullptr || !is_live(table[index])) return false;
     const Record& r = table[index];
-    run = {r.start_x, r.start_y, r.end_x, r.end_y, r.section_check_number};
+    run = {r.start_x, r.start_y, r.end_x, r.end_y, r.design.section_check_number};
     return true;
 }
 
@@ -68,7 +68,8 @@ bool find_member(int kind, int storey, int index, member_run& run) {
         case bearing_wall_member:
             if (!run_of(vkcom.w_h[storey], index, run)) return false;
             // A bearing wall's check record is kept in the table of case 0.
-            run.check_number = case_bearing_wall_tables[0][storey][index].section_check_number;
+            run.check_number =
+                case_bearing_wall_tables[0][storey][index].design.section_check_number;
             return true;
         default:
             return false;

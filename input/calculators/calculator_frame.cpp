@@ -1,6 +1,7 @@
 #include "input/calculators/calculator_frame.h"
 
 #include "input/text_input_form.h"
+#include "output/signed_zeros.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 
@@ -15,22 +16,6 @@ namespace {
 constexpr int panel_width = 176;
 constexpr int diagram_side = 160;
 constexpr int button_top = 400;
-
-// A number that prints as zero carries no sign: "-0.00" becomes " 0.00", the blank keeping
-// the columns of a fixed-pitch sheet. A minus stands for such a number when no digit goes
-// before it and only zeros and the point follow it up to the next character that is
-// neither.
-std::string without_signed_zeros(std::string text) {
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '-' || (i > 0 && digit(text[i - 1]))) continue;
-        std::size_t end = i + 1;
-        bool zero_digit = false;
-        while (end < text.size() && (text[end] == '0' || text[end] == '.')) zero_digit |= text[end++] == '0';
-        if (zero_digit && (end == text.size() || !digit(text[end]))) text[i] = ' ';
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -66,12 +51,11 @@ const char* const input_error_notice = "入力エラーのため計算しませ�
 std::string input_error_verdict(int entry) { return platform::format_text("No.%d　　入力エラー", entry + 1); }
 
 void write_calculator_line(platform::Memo* memo, const std::string& line) {
-    const std::string text = without_signed_zeros(line);
     if (vkcom.calculator_output_to_memo == 1) {
-        if (memo) memo->add_line(text);
+        if (memo) memo->add_line(without_signed_zeros(line));
         return;
     }
-    put_text_line(text);
+    put_text_line(line);
 }
 
 calculator_frame::calculator_frame(TTinp& owner, platform::TabSheet& sheet, const calculator_control_names& names,

@@ -44,12 +44,32 @@ strip_common strip_quantities() {
     return c;
 }
 
+// What the shear check of a footing line finds. Without a projection the slab carries no
+// shear, and without bearing capacity left after the embedment no footing width bears the
+// load: neither can be judged by the shear stress.
+enum class shear_verdict { holds, fails, no_projection, no_bearing_capacity };
+
 // One footing line: its width, and the slab cantilevering from the stem by l.
 struct footing_line {
     double load = 0, length = 0, required_width = 0, width = 30;
     double projection = 0, moment = 0, shear = 0, area = 0, tau = 0;
-    bool ok = false;
+    shear_verdict verdict = shear_verdict::fails;
 };
+
+shear_verdict verdict_of(const strip_common& c, const footing_line& f) {
+    if (!(c.effective_fe > 0)) return shear_verdict::no_bearing_capacity;
+    if (!(f.projection > 0)) return shear_verdict::no_projection;
+    return f.tau <= c.base.lfs ? shear_verdict::holds : shear_verdict::fails;
+}
+
+// The words of a verdict that cannot be judged, or null.
+const char* unjudged_text(shear_verdict verdict) {
+    switch (verdict) {
+        case shear_verdict::no_projection: return "出の長さがないため判定できません";
+        case shear_verdict::no_bearing_capacity: return "有効地耐力がないため判定できません";
+        default: return nullptr;
+    }
+}
 
 footing_line footing_line_of(const strip_common& c, int i) {
     footing_line f;
@@ -65,7 +85,7 @@ footing_line footing_line_of(const strip_common& c, int i) {
         f.area = f.moment * 1000 / (c.base.lft * c.lever_arm);
         f.tau = f.shear / (10 * c.lever_arm);
     }
-    f.ok = c.base.lfs >= f.tau && f.tau > 0;
+    f.verdict = verdict_of(c, f);
     return f;
 }
 
@@ -125,12 +145,22 @@ void write_footing_line(const strip_common& c, const footing_line& f, int i) {
     out_foundation_line(format_text("曲げモーメント  M  = ω × l × l / 2 = %9.2f (kN･m)", f.moment));
     out_foundation_line(format_text("せん断力        Q  = ω × l          = %9.2f (kN)", f.shear));
     out_foundation_line(format_text("必要鉄筋断面積  at = M / (Lft × j)   = %9.2f (cm2)", f.area));
-    const std::string shear =
-        format_text(f.ok ? "せん断応力度    τ = Q / (j × 100)   =           ≦%6s ＯＫ"
-                         : "せん断応力度    τ = Q / (j × 100)   =           ＞%6s ＮＧ！！",
-                    allowable_stress_text(c.base.lfs).c_str());
+    const char* const head = "せん断応力度    τ = Q / (j × 100)   =           ";
+    const std::string lfs = allowable_stress_text(c.base.lfs);
+    std::string shear;
+    if (const char* unjudged = unjudged_text(f.verdict))
+        shear = format_text("%s%s", head, unjudged);
+    else if (f.verdict == shear_verdict::holds)
+        shear = format_text("%s≦%6s ＯＫ", head, lfs.c_str());
+    else
+        shear = format_text("%s＞%6s ＮＧ！！", head, lfs.c_str());
     out_foundation_line(with_fixed_field(shear, "F9.2", 9, f.tau, 40));
     out_foundation_line("");
+}
+
+std::string listing_verdict(const footing_line& f, int i) {
+    if (const char* unjudged = unjudged_text(f.verdict)) return format_text("No.%d　　%s", i + 1, unjudged);
+    return format_text(f.verdict == shear_verdict::holds ? "No.%d　　ＯＫ" : "No.%d　　ＮＧ！！", i + 1);
 }
 
 }  // namespace
@@ -147,8 +177,7 @@ void calc_strip_footing(int index) {
     if (foundation_listing_mode()) {
         if (status == 1 || status == 2) {
             out_foundation_line(status == 2 ? input_error_verdict(index)
-                                            : format_text(footing_line_of(c, index).ok ? "No.%d　　ＯＫ" : "No.%d　　ＮＧ！！",
-                                                          index + 1));
+                                            : listing_verdict(footing_line_of(c, index), index));
             out_foundation_line("");
         }
         if (index == calculator_entry_count - 1) {

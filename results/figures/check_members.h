@@ -27,10 +27,10 @@ struct horizontal_check_member {
 
 template <typename Record>
 horizontal_check_member horizontal_member_of(Record& member) {
-    return {&member.section_check_number,
-            &member.report_flag,
-            &member.output_switch,
-            &member.calculation_switch,
+    return {&member.design.section_check_number,
+            &member.design.report_flag,
+            &member.design.output_switch,
+            &member.design.calculation_switch,
             member.start_x,
             member.start_y,
             member.end_x,

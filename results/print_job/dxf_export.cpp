@@ -220,10 +220,14 @@ void write_file(export_run& run, const dxf_row& row, dxf_item item) {
             restore_drawing_view();
         }
     }
-    if (close_dxf_file() != 0)
+    if (dxf_file_empty()) {
+        discard_dxf_file();
+        run.files.empty.push_back(name);
+    } else if (close_dxf_file() != 0) {
         run.files.unwritten.push_back(name);
-    else
+    } else {
         run.files.written.push_back(name);
+    }
 }
 
 void write_items(export_run& run, const dxf_row& row, const std::string& case_label) {
@@ -265,6 +269,14 @@ std::string last_path_element(const std::string& path) {
     return end == std::string::npos ? path : path.substr(end + 1);
 }
 
+// The drawings left out for having nothing in them, one file name a line.
+std::string empty_drawings_note(const std::vector<std::string>& empty) {
+    if (empty.empty()) return std::string();
+    std::string note = "\n\n内容のない次の図面は出力しませんでした";
+    for (const std::string& path : empty) note += "\n" + last_path_element(path);
+    return note;
+}
+
 }  // namespace
 
 double dxf_sheet_extent() {
@@ -297,7 +309,7 @@ dxf_export_files run_dxf_export(Tinsatu& form) {
 
     const std::vector<std::string>& unwritten = run.files.unwritten;
     if (unwritten.empty())
-        show_confirm_box("ＤＸＦ出力終了");
+        show_confirm_box("ＤＸＦ出力終了" + empty_drawings_note(run.files.empty));
     else
         show_confirm_box(platform::format_text("ＤＸＦファイルを書き込めませんでした（%d件）[%s]",
                                                static_cast<int>(unwritten.size()),

@@ -96,6 +96,17 @@ std::string beam_material_name() {
     return field_text(vkcom.wood_stresses.wood_kind_names[grade - 1]);
 }
 
+// Every file is named alike after the base: " D case place.DXF", the drawing's name D, the
+// loading case where the drawing goes case by case, and the storey, grid line or nothing
+// the file shows.
+std::string file_words_of(const std::string& drawing, const std::string& case_label,
+                          const std::string& place) {
+    std::string words = " " + drawing;
+    for (const std::string* part : {&case_label, &place})
+        if (!part->empty()) words += " " + *part;
+    return words + ".DXF";
+}
+
 // The rows drawn below the title with notes, named and titled from the drawing's name D and
 // a storey label: " D label.DXF" and "label D", with the case after D in a case loop.
 dxf_row titled_plan(int box, dxf_file_loop loop, const char* drawing, std::string (*label)(int),
@@ -108,10 +119,7 @@ dxf_row titled_plan(int box, dxf_file_loop loop, const char* drawing, std::strin
     row.storey_layers = true;
     const std::string d = drawing;
     row.file_words = [d, label](const dxf_item& item) {
-        if (item.case_label.empty())
-            return format_text(" %s %s.DXF", d.c_str(), label(item.level).c_str());
-        return format_text(" %s %s %s.DXF", d.c_str(), item.case_label.c_str(),
-                           label(item.level).c_str());
+        return file_words_of(d, item.case_label, label(item.level));
     };
     row.title = [d, label](const dxf_item& item) {
         if (item.case_label.empty())
@@ -150,8 +158,7 @@ std::vector<dxf_row> framing_rows() {
     framing.before = [] { set_dxf_layer_mode(2); };
     framing.after = [] { set_dxf_layer_mode(1); };
     framing.file_words = [](const dxf_item& item) {
-        return by_plan(item.level, " 伏図%d階(屋根).DXF", " 伏図PH階(屋根).DXF",
-                       " 伏図%d階(%d階床).DXF");
+        return file_words_of("伏図", "", storey_floor_label(item.level));
     };
     framing.title = [](const dxf_item& item) {
         return by_plan(item.level, "%d階 伏図 ( 屋根 )", "PH階 略伏図 (PH階屋根 )",
@@ -166,7 +173,7 @@ std::vector<dxf_row> framing_rows() {
     foundation.box = 82;
     foundation.loop = dxf_file_loop::foundation_floors;
     foundation.file_words = [](const dxf_item& item) {
-        return format_text(" %d階基礎伏図.DXF", item.level + 1);
+        return file_words_of("基礎伏図", "", format_text("%d階", item.level + 1));
     };
     foundation.title = [](const dxf_item& item) {
         return format_text("%d 階 基礎伏図", item.level + 1);
@@ -178,7 +185,7 @@ std::vector<dxf_row> framing_rows() {
     frames.box = 83;
     frames.loop = dxf_file_loop::frames;
     frames.file_words = [](const dxf_item& item) {
-        return "-" + item.line_file_name + "通り軸組図.DXF";
+        return file_words_of("軸組図", "", item.line_file_name + "通り");
     };
     frames.title = [](const dxf_item& item) {
         return format_text(
@@ -195,9 +202,7 @@ std::vector<dxf_row> framing_rows() {
     hardware.loop = dxf_file_loop::levels;
     hardware.storey_layers = true;
     hardware.file_words = [](const dxf_item& item) {
-        return is_penthouse_level(item.level)
-                   ? std::string(" 金物伏図PH階.DXF")
-                   : format_text(" 金物伏図%d階.DXF", storey_number(item.level));
+        return file_words_of("金物伏図", "", storey_label(item.level));
     };
     hardware.title = [](const dxf_item& item) {
         return is_penthouse_level(item.level)
@@ -212,7 +217,7 @@ std::vector<dxf_row> framing_rows() {
     legend.text_only = true;
     legend.text_width = 10000;
     legend.text_height = 5000;
-    legend.file_words = [](const dxf_item&) { return std::string(" 金凡例.DXF"); };
+    legend.file_words = [](const dxf_item&) { return file_words_of("金凡例", "", ""); };
     legend.draw = [](const dxf_item&) { print_column_joint_plan_legend(); };
     rows.push_back(legend);
 
@@ -224,9 +229,7 @@ std::vector<dxf_row> framing_rows() {
     members.text_width = 10000;
     members.text_height = 5000;
     members.file_words = [](const dxf_item& item) {
-        return is_penthouse_level(item.level)
-                   ? std::string(" 柱梁表PH階.DXF")
-                   : format_text(" 柱梁表%d階.DXF", storey_number(item.level));
+        return file_words_of("柱梁表", "", storey_label(item.level));
     };
     members.draw = [](const dxf_item& item) { print_member_list_table(item.level + 1); };
     rows.push_back(members);
@@ -236,8 +239,7 @@ std::vector<dxf_row> framing_rows() {
     loads.loop = dxf_file_loop::levels;
     loads.storey_layers = true;
     loads.file_words = [](const dxf_item& item) {
-        return by_plan(item.level, " 床荷重伏図 %d 階(屋根).DXF", " 床荷重伏図 PH階(屋根).DXF",
-                       " 床荷重伏図 %d階(%d階床).DXF");
+        return file_words_of("床荷重伏図", "", storey_floor_label(item.level));
     };
     loads.title = [](const dxf_item& item) {
         return by_plan(item.level, "%d階 床荷重伏図 ( 屋根 )", "PH階 床荷重伏図 ( 屋根 )",
@@ -252,9 +254,7 @@ std::vector<dxf_row> framing_rows() {
     roofs.storey_layers = true;
     roofs.applies = [](const dxf_item& item) { return roof_drawn_over(item.level); };
     roofs.file_words = [](const dxf_item& item) {
-        return is_penthouse_level(item.level)
-                   ? std::string(" 屋根伏図 PH階(屋根).DXF")
-                   : format_text(" 屋根伏図 %d階(屋根).DXF", storey_number(item.level));
+        return file_words_of("屋根伏図", "", storey_label(item.level) + "(屋根)");
     };
     roofs.title = [](const dxf_item& item) {
         return is_penthouse_level(item.level)
@@ -272,7 +272,7 @@ std::vector<dxf_row> framing_rows() {
     anchor_bolts.text_width = 14000;
     anchor_bolts.text_height = 10000;
     anchor_bolts.file_words = [](const dxf_item& item) {
-        return format_text(" アンカーボルトせん断算定 %d階.DXF", item.level + 1);
+        return file_words_of("アンカーボルトせん断算定", "", format_text("%d階", item.level + 1));
     };
     anchor_bolts.draw = [](const dxf_item& item) { check_anchor_bolt_shear(item.level); };
     rows.push_back(anchor_bolts);
@@ -282,7 +282,7 @@ std::vector<dxf_row> framing_rows() {
     stresses.loop = dxf_file_loop::frames;
     stresses.cases = dxf_case_loop::stress_elevation;
     stresses.file_words = [](const dxf_item& item) {
-        return "-" + item.line_file_name + "通り" + item.case_label + "応力図.DXF";
+        return file_words_of("応力図", item.case_label, item.line_file_name + "通り");
     };
     stresses.title = [](const dxf_item& item) {
         return format_text(
@@ -318,7 +318,7 @@ std::vector<dxf_row> plan_rows() {
         return std::string(item.direction == 1 ? "Ｘ方向見付面積図" : "Ｙ方向見付面積図");
     };
     areas.file_words = [area_drawing](const dxf_item& item) {
-        return " " + area_drawing(item) + ".DXF";
+        return file_words_of(area_drawing(item), "", "");
     };
     areas.title = [area_drawing](const dxf_item& item) {
         return roof_model_present() != 0 ? area_drawing(item) : std::string();
@@ -406,8 +406,7 @@ std::vector<dxf_row> plan_rows() {
                     [](const dxf_item& item) { draw_floor_multiplier_plan(item.level); },
                     {"()内の数字は単位長さあたりの許容せん断耐力(kN/m)"});
     multipliers.file_words = [](const dxf_item& item) {
-        return by_plan(item.level, " 床倍率伏図 %d階(屋根).DXF", "",
-                       " 床倍率伏図 %d階(%d階床).DXF");
+        return file_words_of("床倍率伏図", "", storey_floor_label(item.level));
     };
     multipliers.title = [](const dxf_item& item) {
         return by_plan(item.level, "%d階 床倍率伏図 ( 屋根 )", "", "%d階 床倍率伏図 ( %d階床 )");
@@ -419,9 +418,8 @@ std::vector<dxf_row> plan_rows() {
         draw_column_axial_force_plan(0, 1, item.level);
     });
     axial.file_words = [](const dxf_item& item) {
-        return format_text(" %s %s.DXF",
-                           heavy_snow() ? "長期鉛直軸力伏図(積雪無し)" : "長期鉛直軸力伏図",
-                           storey_label(item.level).c_str());
+        return file_words_of(heavy_snow() ? "長期鉛直軸力伏図(積雪無し)" : "長期鉛直軸力伏図", "",
+                             storey_label(item.level));
     };
     axial.title = [](const dxf_item& item) {
         if (heavy_snow())
@@ -489,7 +487,7 @@ dxf_row foundation_row(int box, const char* name, int kind,
     row.title_below = true;
     row.storey_layers = true;
     const std::string title = name;
-    row.file_words = [title](const dxf_item&) { return " " + title + ".DXF"; };
+    row.file_words = [title](const dxf_item&) { return file_words_of(title, "", ""); };
     row.title = [title](const dxf_item&) { return title; };
     row.notes = std::move(notes);
     row.draw = [kind](const dxf_item& item) { draw_foundation_diagram(kind, item.level); };

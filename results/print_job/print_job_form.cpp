@@ -123,6 +123,7 @@ Tinsatu::Tinsatu() : Form("insatu", platform::FormKind::mdi_child) {
     SaveDialog1.filter = "DXFﾌｧｲﾙ|*.DXF";
     SaveDialog1.overwrite_prompt = true;
     build_boxes();
+    explain_boxes_left_out();
     PageControl1.set_active_page(&TabSheet1);
     RadioGroup2.on_click = [this] { RadioGroup2Click(); };
     RadioGroup3.on_click = [this] { RadioGroup2Click(); };
@@ -150,6 +151,19 @@ void Tinsatu::build_boxes() {
         box_by_number_[row.number] = box.get();
         boxes_.push_back(std::move(box));
     }
+}
+
+void Tinsatu::explain_boxes_left_out() {
+    const struct {
+        std::vector<int> boxes;
+        const char* hint;
+    } groups[] = {
+        {{119, 161, 162}, "出力方法の指定です（「全項目ON」では変わりません）"},
+        {{45, 78, 114, 115, 121, 122, 123, 132, 147, 154, 155, 156, 157, 158, 159, 160},
+         "必要なときに選ぶ項目です（「全項目ON」では選ばれません）"},
+    };
+    for (const auto& group : groups)
+        for (int number : group.boxes) check_box(number)->set_hint(group.hint);
 }
 
 void Tinsatu::lay_out() {

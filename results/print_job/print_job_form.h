@@ -76,6 +76,8 @@ public:
 
 private:
     void build_boxes();
+    // Says on the boxes "全項目ON" leaves as they are why it does.
+    void explain_boxes_left_out();
     void lay_out();
     int lay_out_boxes(int page, int first_top);
 

@@ -60,8 +60,9 @@ enum report_box {
 
 constexpr int checklist_parts = 4;
 constexpr int foundation_checklist_part = 3;
-// The contents entries up to section 2.7 that a counted run fills afresh.
-constexpr int last_counted_contents_entry = 50;
+// The contents entries that a counted run fills afresh: up to section 2.7, then 3.1.3 and
+// 3.1.4.
+constexpr int last_counted_contents_entry = 52;
 
 // Rows the building outline takes at the top of its page; the design policy follows under it.
 constexpr int building_outline_rows = 38;

@@ -106,6 +106,8 @@ enum contents_entry {
     axial_forces_entry = 32,
     wall_strength_entry = 33,
     long_term_axial_entry = 34,
+    long_term_axial_plans_entry = 51,
+    horizontal_force_plans_entry = 52,
     column_design_entry = 35,
     beam_design_entry = 36,
     joints_entry = 38,
@@ -220,7 +222,7 @@ void print_long_term_axial_tables() {
 std::string axial_total_line(int kind, int level) {
     float total = 0.0f;
     sum_column_axial_forces(kind, level, total);
-    return platform::format_text("       　鉛直軸力合計 %.3f(kN)", total * 0.001);
+    return platform::format_text("       　鉛直軸力合計 %.3f(kN)", static_cast<double>(total));
 }
 
 // The long-term axial forces per storey; in a heavy-snow area a second set with the
@@ -233,8 +235,9 @@ void print_long_term_axial_plans() {
     print_full_page_plans(levels_from_top(),
                           {[&](const plan_window& w) {
                                if (w.level == top && w.first_of_level)
-                                   put_text_line(heavy_snow ? "3.1.3   長期鉛直軸力伏図(積雪無し)"
-                                                            : "3.1.3   長期鉛直軸力伏図");
+                                   put_heading(heavy_snow ? "3.1.3   長期鉛直軸力伏図(積雪無し)"
+                                                          : "3.1.3   長期鉛直軸力伏図",
+                                               long_term_axial_plans_entry);
                                put_text_line("");
                                put_text_line(storey_caption(w.level) +
                                              (heavy_snow ? "　　[積雪無し:G+P]  ()内の数値は地震用荷重"
@@ -262,9 +265,16 @@ void print_long_term_axial_plans() {
                            [](const plan_window& w) { draw_column_axial_force_plan(0, 2, w.level); }});
 }
 
+// The heading lines of a set of horizontal-force plans; the first records the contents entry
+// of 3.1.4 when it is that section's heading.
+struct force_set_heading {
+    std::vector<const char*> lines;
+    bool opens_section = false;
+};
+
 // One set of the plans of axial forces and uplift under horizontal load: per case every
 // storey, the set's heading lines above its first page.
-void print_horizontal_force_set(const std::vector<const char*>& heading_lines,
+void print_horizontal_force_set(const force_set_heading& heading,
                                 const std::function<void(int level)>& draw) {
     begin_report_document();
     bool heading_written = false;
@@ -275,7 +285,8 @@ void print_horizontal_force_set(const std::vector<const char*>& heading_lines,
                               {[&](const plan_window& w) {
                                    if (w.level == top && !heading_written) {
                                        heading_written = true;
-                                       for (const char* line : heading_lines) put_text_line(line);
+                                       for (const char* line : heading.lines) put_text_line(line);
+                                       if (heading.opens_section) record_contents_page(horizontal_force_plans_entry);
                                    }
                                    print_loading_case_heading(analysis_case, 0);
                                    put_text_line("");
@@ -288,19 +299,19 @@ void print_horizontal_force_set(const std::vector<const char*>& heading_lines,
 void print_horizontal_force_plans(const member_chapter_run& r) {
     const char* const force_note = "                          上段：Ｘ方向軸力(kN)    下段：Ｙ方向軸力(kN)";
     if (r.ticked(horizontal_axial_plans_box))
-        print_horizontal_force_set({"3.1.4   水平力による軸力・引抜き伏図", "3.1.4.1   水平力による軸力伏図(許容耐力)", force_note},
+        print_horizontal_force_set({{"3.1.4   水平力による軸力・引抜き伏図", "3.1.4.1   水平力による軸力伏図(許容耐力)", force_note}, true},
                                    [](int level) { draw_horizontal_axial_force_plan(level, allowable_strength_forces); });
     if (r.ticked(uplift_plans_box)) {
-        print_horizontal_force_set({"3.1.4.2   水平力による引抜き伏図",
-                                    "                          上段：Ｘ方向引抜き(kN)    下段：Ｙ方向引抜き(kN)"},
+        print_horizontal_force_set({{"3.1.4.2   水平力による引抜き伏図",
+                                     "                          上段：Ｘ方向引抜き(kN)    下段：Ｙ方向引抜き(kN)"}},
                                    [](int level) { draw_uplift_plan(level); });
         select_analysis_case(0);
     }
     if (r.ticked(seismic_axial_plans_box))
-        print_horizontal_force_set({"3.1.4.3   地震力による応力軸力伏図", force_note},
+        print_horizontal_force_set({{"3.1.4.3   地震力による応力軸力伏図", force_note}},
                                    [](int level) { draw_horizontal_axial_force_plan(level, seismic_stress_forces); });
     if (r.ticked(wind_axial_plans_box))
-        print_horizontal_force_set({"3.1.4.4   風圧力による応力軸力伏図", force_note},
+        print_horizontal_force_set({{"3.1.4.4   風圧力による応力軸力伏図", force_note}},
                                    [](int level) { draw_horizontal_axial_force_plan(level, wind_stress_forces); });
 }
 
@@ -892,7 +903,7 @@ void print_member_chapter_pass(member_chapter_run& r) {
     if (r.ticked(joints_box)) print_joints(r);
     r.foundation_heading_written = false;
     if (r.ticked(foundations_box)) print_foundations(r);
-    if (r.ticked(roofing_box))
+    if (r.ticked(roofing_box) && roofing_uplift_checked())
         print_text_block(report_first_row, [] {
             put_heading("3.7 屋根葺き材等の検討", roofing_entry);
             print_roofing_uplift_check();

@@ -273,7 +273,7 @@ private:
         const std::vector<int> size_keys = default_beam_size_keys(top);
         plan_section section;
         section.write_lines = [&](const plan_window& window) {
-            if (window.level == top) {
+            if (window.level == top && window.first_of_level) {
                 put_heading("1.5   略伏図", outline_plans_entry);
                 put_text_line("");
             }
@@ -458,7 +458,8 @@ private:
         const std::vector<int> levels = timber_storeys_down();
         half_page_plan_section section;
         section.write_lines = [&](const plan_window& window) {
-            if (window.level == levels.front()) put_heading("2.4.2   剛心の計算", rigidity_centre_entry);
+            if (window.level == levels.front() && window.first_of_level)
+                put_heading("2.4.2   剛心の計算", rigidity_centre_entry);
             put_text_line("");
             put_text_line(storey_caption(window.level));
             put_text_line("          ○ = 重心    ┼ = 剛心　　壁の数字は壁倍率()がある場合はその剛性低減係数");
@@ -507,7 +508,7 @@ private:
         const int top = report_top_level();
         plan_section section;
         section.write_lines = [&](const plan_window& window) {
-            if (window.level == top) {
+            if (window.level == top && window.first_of_level) {
                 write_joints_heading_when_due();
                 put_heading("3.1   接合部伏図", joint_plans_entry);
                 put_text_line("");
@@ -548,16 +549,16 @@ private:
         print_wide_text_at(report_text_column, report_first_row, [&] {
             write_joints_heading_when_due();
             const int method = column_joint_method();
+            if (method < 1 || method > 3) return;
+            put_heading("3.2  柱頭・柱脚接合部の計算", joint_design_entry);
+            put_text_line("");
             if (method == 1) {
                 print_uplift_check();
-            } else if (method == 2 || method == 3) {
-                if (method == 2) select_analysis_case(0);
-                put_heading("3.2  柱頭・柱脚接合部の計算", joint_design_entry);
-                put_text_line("");
-                if (method == 2)
-                    print_column_joint_n_value_table();
-                else
-                    print_column_joint_table();
+            } else if (method == 2) {
+                select_analysis_case(0);
+                print_column_joint_n_value_table();
+            } else {
+                print_column_joint_table();
             }
         });
     }

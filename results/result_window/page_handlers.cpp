@@ -113,8 +113,11 @@ private:
 };
 
 
-// Makes the image the current canvas, all white.
+// Makes the image the current canvas, all white. The figures stand on the bottom edge of
+// their image (y flipped at 997), so a figure in a scroll box is shown from the bottom up.
 void start_image(platform::Image& image) {
+    if (auto* box = dynamic_cast<platform::ScrollBox*>(image.parent()))
+        box->set_vertical_position(box->vertical_range());
     select_canvas(image.name().c_str());
     platform::Canvas& canvas = image.canvas();
     canvas.brush = {platform::colour_white, platform::BrushStyle::solid};

@@ -152,6 +152,7 @@ void TDspout::lay_out() {
         pane->set_font(pane_font, pane_font_height);
         pane->set_scroll_bars(platform::ScrollBars::both);
         pane->set_align(platform::Align::client);
+        pane->set_follows_last_line(false);
     }
     RichEdit18.set_font(pane_font, 13);
     Memo21.set_font(pane_font, 15);

@@ -21,8 +21,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         start();
-        // The monitor's first tick shows 一般事項 once, as at every program start: done here,
-        // it never turns the text input away from the page a test shows.
+        // The monitor's first tick, done here, only redraws it.
         Moni->Timer1Timer();
         // The page set-up each print begins with, started as it first offers itself.
         page_setup_.emplace(1, 0, vkcom.plan_split_unit[0], vkcom.plan_split_unit[1]);

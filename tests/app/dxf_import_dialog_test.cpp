@@ -69,9 +69,37 @@ TEST_F(DxfImportDialogTest, RequestFromTheControls) {
 TEST_F(DxfImportDialogTest, NoToTheQuestionChangesNothing) {
     DXFGETD->RichEdit1.add_line("earlier run");
     DXFGETD->CheckBox4.set_checked(true);
+    DXFGETD->CheckBox3.set_checked(true);
     platform::script_prompt(PromptKind::yes_no, run_question, 0);
     platform::simulate_click(DXFGETD->Button1);
     EXPECT_EQ(DXFGETD->RichEdit1.lines(), std::vector<std::string>{"earlier run"});
+}
+
+// Without a floor or without a kind of data there is nothing to import: the dialog says so
+// and neither asks nor runs.
+TEST_F(DxfImportDialogTest, NothingChosenIsSaidAndNothingRuns) {
+    const struct {
+        const char* name;
+        bool floor;
+        platform::CheckBox TDXFGETD::*data;
+    } cases[] = {
+        {"neither", false, nullptr},
+        {"a floor, no data", true, nullptr},
+        {"walls, no floor", false, &TDXFGETD::CheckBox3},
+        {"grid lines, no floor", false, &TDXFGETD::CheckBox2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::free_form(DXFGETD);
+        platform::create_form(DXFGETD);
+        DXFGETD->RichEdit1.add_line("earlier run");
+        DXFGETD->CheckBox5.set_checked(c.floor);
+        if (c.data) (DXFGETD->*c.data).set_checked(true);
+        platform::script_prompt(PromptKind::confirm_box, "取り込む階と作成するデータを選択してください");
+        platform::simulate_click(DXFGETD->Button1);
+        EXPECT_EQ(platform::prompts_seen().back(), "取り込む階と作成するデータを選択してください");
+        EXPECT_EQ(DXFGETD->RichEdit1.lines(), std::vector<std::string>{"earlier run"});
+    }
 }
 
 // The user's way: File → DXF import on a new project, the floor-1 drawing of the

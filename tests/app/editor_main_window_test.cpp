@@ -1,8 +1,11 @@
 // The placement editor inside the main program: open on the sample project at start,
 // refreshed when the model is replaced, freed by the change check.
 #include "app/haichi_form.h"
+#include "app/haichi_undo.h"
 #include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
+#include "model/building_model.h"
+#include "platform/simulate.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace vk_test {
@@ -99,6 +102,33 @@ TEST_F(EditorInMainWindow, TheChangeCheckAndItsSaveAsFreeTheEditor) {
     MainForm->FileSaveAsItemClick2();
     EXPECT_EQ(Haiti, nullptr);
     EXPECT_FALSE(placement_window.redraw_plan);
+}
+
+// An edit as the plan's mouse-up keeps it: the state before, the change, the state after.
+TEST_F(EditorInMainWindow, TheUsualKeysUndoAndRedoAnEdit) {
+    start_on_sample();
+    MainForm->show();
+    Haiti->bring_to_front();
+    Haiti->Button2.set_focus();
+    reset_undo_history();
+    const int16_t before = column_tables[0][0].grid_x;
+    push_undo_snapshot();
+    column_tables[0][0].grid_x = static_cast<int16_t>(before + 1);
+    push_undo_snapshot();
+    undo_ring.pending = 0;
+
+    EXPECT_TRUE(platform::simulate_shortcut(*Haiti, "Ctrl+Z"));
+    EXPECT_EQ(column_tables[0][0].grid_x, before);
+    EXPECT_TRUE(Haiti->Button20.visible());
+    EXPECT_TRUE(platform::simulate_shortcut(*Haiti, "Ctrl+Y"));
+    EXPECT_EQ(column_tables[0][0].grid_x, before + 1);
+    EXPECT_TRUE(platform::simulate_shortcut(*Haiti, "Ctrl+Z"));
+    EXPECT_TRUE(platform::simulate_shortcut(*Haiti, "Ctrl+Shift+Z"));
+    EXPECT_EQ(column_tables[0][0].grid_x, before + 1);
+    // Nothing left to redo: the keys change nothing.
+    EXPECT_FALSE(Haiti->Button20.visible());
+    platform::simulate_shortcut(*Haiti, "Ctrl+Y");
+    EXPECT_EQ(column_tables[0][0].grid_x, before + 1);
 }
 
 }  // namespace

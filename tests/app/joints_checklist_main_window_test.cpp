@@ -24,7 +24,7 @@ TEST_F(JointsChecklistMainWindowTest, TheSampleShowsItsJointsAndChecklistPages) 
     provide_sample();
     start();
     MainForm->show();
-    // The monitor's first tick shows the text input on its first page.
+    // The monitor's first tick, done here, only redraws it.
     Moni->Timer1Timer();
     MainForm->Button36.click();
     ASSERT_NE(Tinp, nullptr);

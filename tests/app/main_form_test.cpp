@@ -360,10 +360,9 @@ TEST_F(MainWindowTest, QuitWithoutSavingSkipsTheChangeCheck) {
 }
 
 TEST_F(MainWindowTest, OpenGoesBackToTheWholeBuilding) {
-    start();
     write_project("P", "P");
+    start();
     current_zone = 2;
-    script(PromptKind::yes_no, unsaved_question, 0);
     script(PromptKind::open_file, dialog_filter, 1, file("P.VKP"));
     platform::simulate_menu_choice(MainForm->FileOpenItem);
     EXPECT_EQ(project_path, file("P"));

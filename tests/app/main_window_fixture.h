@@ -67,8 +67,7 @@ protected:
         attach_output_forms(MainForm, nullptr);
     }
 
-    // Puts the sample project `sample` of data/samples in the start folder and lists it
-    // first.
+    // Puts a sample project (SAMPLE1 unless named) in the start folder and lists it first.
     void provide_sample(const std::string& sample = "SAMPLE1") {
         for (const char* extension : {".VKP", ".yne"})
             std::filesystem::copy_file(VK_TEST_SOURCE_DIR "/../data/samples/" + sample + extension,

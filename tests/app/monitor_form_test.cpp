@@ -187,18 +187,9 @@ TEST_F(MonitorTest, TheTimerRedrawsOnRequestAndAfterScrolling) {
     EXPECT_FALSE(recorder->records().empty());
 }
 
-TEST_F(MonitorTest, TheFirstTickRunsTheProgramsFirstAction) {
+TEST_F(MonitorTest, TheTimerRunsFromCreationEveryHalfSecond) {
     EXPECT_TRUE(monitor().Timer1.enabled());
     EXPECT_EQ(monitor().Timer1.interval(), 500);
-    monitor().Timer1Timer();  // the main program has no first action yet
-
-    int runs = 0;
-    monitor_setup setup = main_program_monitor_setup();
-    setup.first_tick = [&runs] { ++runs; };
-    open_monitor(setup);
-    monitor().Timer1Timer();
-    monitor().Timer1Timer();
-    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(MonitorTest, FreeingTheMonitorLeavesNoRedrawRequestBehind) {

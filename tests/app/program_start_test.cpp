@@ -37,7 +37,7 @@ TEST_F(ProgramStartTest, WorkingWindowsOpenMaximisedAfterTheProjectCameBack) {
     provide_sample();
     start();
     MainForm->show();
-    Moni->Timer1Timer();  // the text input comes to the front, maximised
+    Moni->Timer1Timer();  // the first tick only redraws the monitor
     const auto maximised = [](platform::Form* form) {
         return form && form->window_state() == platform::WindowState::maximized;
     };

@@ -30,10 +30,13 @@ TEST_F(TextInputMainWindowTest, StartsAfterTheEditorAndComesToTheFrontOnItsFirst
     ASSERT_NE(Tinp, nullptr);
     EXPECT_TRUE(Tinp->visible());
     EXPECT_NE(Haiti, nullptr);
-    Tinp->PageControl1.set_active_page(&Tinp->TabSheet5);
-    Moni->Timer1Timer();
+    EXPECT_EQ(MainForm->active_mdi_child(), Tinp);
     EXPECT_EQ(Tinp->window_state(), platform::WindowState::maximized);
     EXPECT_EQ(Tinp->PageControl1.active_page(), &Tinp->TabSheet3);
+    // The monitor's first tick leaves the page the user turned to.
+    Tinp->PageControl1.set_active_page(&Tinp->TabSheet5);
+    Moni->Timer1Timer();
+    EXPECT_EQ(Tinp->PageControl1.active_page(), &Tinp->TabSheet5);
 }
 
 struct page_button_case {

@@ -23,7 +23,7 @@ TEST_F(TextInputPagesWalkthrough, TheSampleOnSixPagesSavedAndReopened) {
     write_file_bytes(file("Gsize.txt"), read_file_bytes(fixture_path("../../data/Gsize.txt")));
     start();
     MainForm->show();
-    // The monitor's first tick shows 一般事項 once, as at every program start.
+    // The text input shows 一般事項 from the start; the monitor's first tick only redraws.
     Moni->Timer1Timer();
     const struct {
         platform::Button TMainForm::*button;

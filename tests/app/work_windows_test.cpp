@@ -199,10 +199,12 @@ const window_case window_cases[] = {
      }},
     {"ColumnsOfTheStoreyAbove",
      [](TMainForm& main) {
+         // The text input, freed by the button, stores its values first: the building
+         // changes behind it only after.
+         main.Button11.click();
          vkcom.kai = 2;
          vkcom.building_shape.span_lengths_x[1] = vkcom.building_shape.span_lengths_y[1] = 1.0;
          recount_spnmax();
-         main.Button11.click();
          Haiti->RadioButton1.set_checked(true);
          placement_window.place_member(0, 1, 0, 0, 0, 0, 0, 0, 1, 10.5f);
          Haiti->Button1Click();

@@ -75,15 +75,15 @@ TEST_F(AutomaticAreaTest, OnlyUnmarkedMembersAreMarkedForTheCheck) {
     const int16_t marks[3] = {0, 1, 2};
     const int16_t expected[3] = {1, 1, 2};
     for (int i = 0; i < 3; ++i) {
-        add_plan_beam(0, 1, i + 1, 2, i + 1).report_flag = marks[i];
-        add_plan_bearing_wall(0, 1, i + 1, 2, i + 1).report_flag = marks[i];
-        add_plan_wall(0, 2, i + 1, 3, i + 1).report_flag = marks[i];
+        add_plan_beam(0, 1, i + 1, 2, i + 1).design.report_flag = marks[i];
+        add_plan_bearing_wall(0, 1, i + 1, 2, i + 1).design.report_flag = marks[i];
+        add_plan_wall(0, 2, i + 1, 3, i + 1).design.report_flag = marks[i];
     }
     set_member_check_marks();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(vkcom.g_h[0][i].report_flag, expected[i]);
-        EXPECT_EQ(vkcom.w_h[0][i].report_flag, expected[i]);
-        EXPECT_EQ(vkcom.k_h[0][i].report_flag, expected[i]);
+        EXPECT_EQ(vkcom.g_h[0][i].design.report_flag, expected[i]);
+        EXPECT_EQ(vkcom.w_h[0][i].design.report_flag, expected[i]);
+        EXPECT_EQ(vkcom.k_h[0][i].design.report_flag, expected[i]);
     }
 }
 

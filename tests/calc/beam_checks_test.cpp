@@ -35,10 +35,10 @@ protected:
         finish();
         beam_record& beam = beam_on_y(1, top);
         beam.line_load_no() = 1;
-        beam.report_flag = 1;
+        beam.design.report_flag = 1;
         beam.design_width = 10.5f;
         beam.design_depth = 24;
-        beam.sized_grade = 1;
+        beam.design.sized_grade = 1;
         beam_calc_mode = beam_verification;
     }
 
@@ -145,7 +145,7 @@ TEST_F(BeamChecks, BeamV1IsCheckedAndKept) {
     EXPECT_EQ(group.load(0), 20.0f);
     EXPECT_EQ(group.moment(0), 331.24f);
     EXPECT_EQ(record.load_group(1).valid(), 0);
-    EXPECT_EQ(beam_on_y(1, top).section_check_number, 1);
+    EXPECT_EQ(beam_on_y(1, top).design.section_check_number, 1);
     EXPECT_TRUE(warnings().empty());
 }
 
@@ -207,10 +207,10 @@ TEST_F(BeamChecks, AWallStandingOnV1IsReducedByV1sRecord) {
     column(0, 3, 1);
     finish();
     beam_record& beam = beam_on_y(1);
-    beam.report_flag = 1;
+    beam.design.report_flag = 1;
     beam.design_width = 10.5f;
     beam.design_depth = 24;
-    beam.sized_grade = 1;
+    beam.design.sized_grade = 1;
     beam_calc_mode = beam_verification;
     beam_work_record work = set_up(1, 1, 0, 0);
     check_beam_member(work);

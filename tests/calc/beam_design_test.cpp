@@ -31,12 +31,12 @@ TEST_F(BeamDesign, B1IsSizedInEveryCaseWithTheLongTermCaseGoverning) {
     EXPECT_EQ(calc_beam_sections(), 0);
     select_analysis_case(0);
     const beam_record& beam = beam_on_y(1);
-    EXPECT_EQ(beam.sized_grade, 1);
+    EXPECT_EQ(beam.design.sized_grade, 1);
     EXPECT_FLOAT_EQ(beam.sized_span, 3.64f);
     EXPECT_FLOAT_EQ(beam.sized_width, 10.5f);
     EXPECT_NEAR(beam.sized_depth, 23.1f, 1e-4);
     EXPECT_NEAR(beam.short_required_depth, 13.2f, 1e-4);
-    EXPECT_EQ(beam.governing_case, 0);
+    EXPECT_EQ(beam.design.governing_case, 0);
     EXPECT_TRUE(warnings().empty());
 }
 
@@ -48,8 +48,8 @@ TEST_F(BeamDesign, B1IsGroupedIntoTheNextTableDepthAndReported) {
     const beam_record& beam = beam_on_y(1);
     EXPECT_FLOAT_EQ(beam.design_width, 10.5f);
     EXPECT_FLOAT_EQ(beam.design_depth, 24.0f);
-    EXPECT_EQ(beam.section_number, 1);
-    EXPECT_EQ(beam.report_flag, 1);
+    EXPECT_EQ(beam.design.section_number, 1);
+    EXPECT_EQ(beam.design.report_flag, 1);
     EXPECT_TRUE(result_lists.beam_check_scratch.empty());
 }
 
@@ -57,7 +57,7 @@ TEST_F(BeamDesign, B1IsVerifiedAsTheCheckedBeamOfItsSection) {
     start_b1();
     size_group_and_verify();
     ASSERT_EQ(vkcom.beam_check_count, 1);
-    EXPECT_EQ(beam_on_y(1).section_check_number, 1);
+    EXPECT_EQ(beam_on_y(1).design.section_check_number, 1);
     const beam_check_record& record = result_lists.beam_check_results.at(0);
     EXPECT_FLOAT_EQ(record.width(), 10.5f);
     EXPECT_FLOAT_EQ(record.depth(), 24.0f);
@@ -236,10 +236,10 @@ TEST_F(BeamDesign, ALaterCaseGovernsOnlyWithALargerShortTermRequirement) {
         }
         select_analysis_case(0);
         const beam_record& beam = vkcom.g_h[0][0];
-        EXPECT_EQ(beam.governing_case, row.governing);
+        EXPECT_EQ(beam.design.governing_case, row.governing);
         EXPECT_NEAR(beam.sized_depth, row.depth, 1e-5);
         const bearing_wall_record& case_0 = vkcom.w_h[0][0];
-        EXPECT_EQ(case_0.governing_case, row.governing);
+        EXPECT_EQ(case_0.design.governing_case, row.governing);
         EXPECT_NEAR(case_0.sized_depth, row.depth, 1e-5);
         EXPECT_NEAR(case_0.short_required_depth, row.short_in_case_3 > 13.2 ? 14.0 : 13.2, 1e-5);
         select_analysis_case(3);
@@ -256,7 +256,7 @@ TEST_F(BeamDesign, TheConcreteFirstStoreyIsNeitherSizedNorVerified) {
     vkcom.g_h[1][0].line_load_no() = 1;
     size_group_and_verify();
     EXPECT_FLOAT_EQ(beam_on_y(1, 0).sized_depth, 0.0f);
-    EXPECT_EQ(beam_on_y(1, 0).section_check_number, 0);
+    EXPECT_EQ(beam_on_y(1, 0).design.section_check_number, 0);
     EXPECT_NEAR(beam_on_y(1, 1).sized_depth, 23.1f, 1e-4);
     ASSERT_EQ(vkcom.beam_check_count, 1);
     EXPECT_EQ(result_lists.beam_check_results.at(0).storey(), 1);
@@ -269,17 +269,17 @@ TEST_F(BeamDesign, AnUnreportedMemberWithoutSettingIsVerifiedOnlyAfterTheGroups)
     for (int y : {1, 2}) {
         beam_on_y(y).design_width = 10.5f;
         beam_on_y(y).design_depth = 24;
-        beam_on_y(y).report_flag = y == 1 ? 1 : 0;
+        beam_on_y(y).design.report_flag = y == 1 ? 1 : 0;
     }
     ASSERT_EQ(verify_beams(1), 0);
     EXPECT_EQ(vkcom.beam_check_count, 1);
-    EXPECT_EQ(beam_on_y(2).section_check_number, 0);
+    EXPECT_EQ(beam_on_y(2).design.section_check_number, 0);
     ASSERT_EQ(design_beam_groups(), 0);
     select_analysis_case(0);
     ASSERT_EQ(verify_beams(1), 0);
     EXPECT_EQ(vkcom.beam_check_count, 2);
-    EXPECT_EQ(beam_on_y(1).section_check_number, 1);
-    EXPECT_EQ(beam_on_y(2).section_check_number, 2);
+    EXPECT_EQ(beam_on_y(1).design.section_check_number, 1);
+    EXPECT_EQ(beam_on_y(2).design.section_check_number, 2);
 }
 
 TEST_F(BeamDesign, ABuildingWithoutMembersKeepsNoCheckResults) {

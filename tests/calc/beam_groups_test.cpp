@@ -24,7 +24,7 @@ protected:
     // The sizing result of the beam on Y line y, as set directly.
     static beam_record& sized(int y, float depth, int group = 0, int line_load = 1) {
         beam_record& beam = beam_on_y(y);
-        beam.sized_grade = 1;
+        beam.design.sized_grade = 1;
         beam.sized_width = 10.5f;
         beam.sized_depth = depth;
         beam.beam_group() = static_cast<int16_t>(group);
@@ -66,14 +66,15 @@ TEST_F(BeamGroups, ABeamAndABeamOnAWallOfOneSectionShareItsNumber) {
     wall_record& wall = add_plan_wall(0, 1, 2, 2, 2);
     finish();
     sized(1, 22.3f);
-    wall.sized_grade = 1;
+    wall.design.sized_grade = 1;
     wall.sized_width = 10.5f;
     wall.sized_depth = 23.0f;
     ASSERT_EQ(design_beam_groups(), 0);
-    EXPECT_EQ(beam_on_y(1).section_number, 1);
-    EXPECT_EQ(wall.section_number, 1);
+    EXPECT_EQ(beam_on_y(1).design.section_number, 1);
+    EXPECT_EQ(wall.design.section_number, 1);
     EXPECT_FLOAT_EQ(wall.design_depth, 24.0f);
-    EXPECT_EQ(beam_on_y(1).report_flag + wall.report_flag, 3) << "one of them reported";
+    EXPECT_EQ(beam_on_y(1).design.report_flag + wall.design.report_flag, 3)
+        << "one of them reported";
 }
 
 TEST_F(BeamGroups, AFailingGroupMemberGivesItsSectionToTheGroup) {
@@ -84,9 +85,9 @@ TEST_F(BeamGroups, AFailingGroupMemberGivesItsSectionToTheGroup) {
     ASSERT_EQ(design_beam_groups(), 0);
     for (int y = 1; y <= 3; ++y) {
         SCOPED_TRACE(y);
-        EXPECT_EQ(beam_on_y(y).section_number, 4);
+        EXPECT_EQ(beam_on_y(y).design.section_number, 4);
         EXPECT_FLOAT_EQ(beam_on_y(y).design_depth, 21.0f);
-        EXPECT_EQ(beam_on_y(y).report_flag, y == 2 ? 1 : 2);
+        EXPECT_EQ(beam_on_y(y).design.report_flag, y == 2 ? 1 : 2);
     }
 }
 
@@ -100,7 +101,8 @@ TEST_F(BeamGroups, AGroupWithoutFailureTakesItsLargestSection) {
     for (int y = 1; y <= 3; ++y) {
         SCOPED_TRACE(y);
         EXPECT_FLOAT_EQ(beam_on_y(y).design_depth, 27.0f);
-        EXPECT_EQ(beam_on_y(y).report_flag, y == 3 ? 1 : 2) << "the later beam with a setting";
+        EXPECT_EQ(beam_on_y(y).design.report_flag, y == 3 ? 1 : 2)
+            << "the later beam with a setting";
     }
 }
 
@@ -112,11 +114,11 @@ TEST_F(BeamGroups, UngroupedSectionsAreNumberedAfterTheGroups) {
     sized(4, 20);
     sized(5, 26);
     ASSERT_EQ(design_beam_groups(), 0);
-    for (int y = 1; y <= 3; ++y) EXPECT_EQ(beam_on_y(y).section_number, y);
-    EXPECT_EQ(beam_on_y(4).section_number, 4);
-    EXPECT_EQ(beam_on_y(5).section_number, 5);
-    EXPECT_EQ(beam_on_y(4).report_flag, 1);
-    EXPECT_EQ(beam_on_y(5).report_flag, 1);
+    for (int y = 1; y <= 3; ++y) EXPECT_EQ(beam_on_y(y).design.section_number, y);
+    EXPECT_EQ(beam_on_y(4).design.section_number, 4);
+    EXPECT_EQ(beam_on_y(5).design.section_number, 5);
+    EXPECT_EQ(beam_on_y(4).design.report_flag, 1);
+    EXPECT_EQ(beam_on_y(5).design.report_flag, 1);
 }
 
 TEST_F(BeamGroups, AGroupOfMixedTypesStopsTheStoreysGroupDesign) {
@@ -128,7 +130,7 @@ TEST_F(BeamGroups, AGroupOfMixedTypesStopsTheStoreysGroupDesign) {
               std::vector<std::string>{"入力エラー   2階梁　梁グループ番号[   4 ]内に配置された横架材の種類が違う。"});
     EXPECT_FLOAT_EQ(beam_on_y(1).design_depth, 24.0f);
     EXPECT_FLOAT_EQ(beam_on_y(2).design_depth, 27.0f);
-    for (int y = 1; y <= 2; ++y) EXPECT_EQ(beam_on_y(y).section_number, 0);
+    for (int y = 1; y <= 2; ++y) EXPECT_EQ(beam_on_y(y).design.section_number, 0);
 }
 
 TEST_F(BeamGroups, AGroupWhoseSettingsDifferInGradeIsAnInputError) {
@@ -140,7 +142,7 @@ TEST_F(BeamGroups, AGroupWhoseSettingsDifferInGradeIsAnInputError) {
     ASSERT_EQ(design_beam_groups(), 0);
     EXPECT_EQ(warnings(),
               std::vector<std::string>{"入力エラー   2階梁　梁グループ番号[   4 ]内に配置された梁検定データの材種又はサイズが違う。"});
-    for (int y = 1; y <= 2; ++y) EXPECT_EQ(beam_on_y(y).section_number, 0);
+    for (int y = 1; y <= 2; ++y) EXPECT_EQ(beam_on_y(y).design.section_number, 0);
 }
 
 TEST_F(BeamGroups, MembersOnlyAboveTheThirdStoreyAreNoBuildingToDesign) {

@@ -59,6 +59,12 @@ void soft_ground(float shear_coefficient) {
     vkcom.effective_shear_coefficient = shear_coefficient;
 }
 
+// Snow considered outside (ordinary) or inside (heavy) a heavy-snow area.
+void snow_area(bool heavy) {
+    vkcom.general_items.snow_load_flag = -1;
+    vkcom.general_items.heavy_snow_flag = heavy ? -1 : 0;
+}
+
 void move_node(double dx) {
     vkcom.htbl[0][0][1].node_move_x = dx;
     refresh_node_positions();
@@ -89,6 +95,10 @@ const std::string soft_ground_shear = "入力警告   軟弱地盤地域のせ�
 const std::string halved_pressure = "入力警告   速度圧の低減値が５０％未満です。";
 const std::string bad_zg = "入力エラー   ＺＧの値が不正です。";
 const std::string bad_snow = "入力エラー   垂直積雪量の値が不正です。";
+const std::string bad_short_share = "入力エラー   短期積雪の低減値の値が不正です。";
+const std::string bad_long_share = "入力エラー   長期積雪の低減値の値が不正です。";
+const std::string bad_wind_share = "入力エラー   短期(風)組合せ長期の低減値の値が不正です。";
+const std::string bad_snow_unit = "入力エラー   雪単位荷重の値が不正です。";
 const std::string bad_grid = "入力エラー   階[ 1 ]   通り芯の座標が不正です。";
 const std::string bad_roof = "入力エラー   階[ 1 ]   屋根データの座標が不正です。";
 
@@ -117,6 +127,69 @@ INSTANTIATE_TEST_SUITE_P(
         basis_case{"snow_of_ten_metres", [] { vkcom.general_items.max_snow_depth = 1000; }, {}, 0},
         basis_case{"huge_snow_depth", [] { vkcom.general_items.max_snow_depth = 3e38f; }, {bad_snow}, -1},
         basis_case{"negative_snow_depth", [] { vkcom.general_items.max_snow_depth = -1; }, {bad_snow}, -1},
+        // The snow shares are per cent of the snow load: 0 to 100. The unit weight of snow
+        // stays below water's 98 N/m2 per cm of depth: 100 at most, 120 once snow grade 2
+        // has raised the heavy-snow one by 1.2.
+        basis_case{"snow_shares_at_their_bounds",
+                   [] {
+                       snow_area(true);
+                       vkcom.short_term_snow_reduction = 100;
+                       vkcom.general_items.long_term_snow_reduction = 0;
+                       vkcom.heavy_snow_unit_weight = 100;
+                       vkcom.effective_heavy_snow_unit_weight = 120;
+                   },
+                   {}, 0},
+        basis_case{"short_term_share_above_all_of_the_snow",
+                   [] {
+                       snow_area(false);
+                       vkcom.short_term_snow_reduction = 100.5f;
+                   },
+                   {bad_short_share}, -1},
+        basis_case{"huge_long_term_share_in_a_heavy_snow_area",
+                   [] {
+                       snow_area(true);
+                       vkcom.general_items.long_term_snow_reduction = 3e38f;
+                   },
+                   {bad_long_share}, -1},
+        basis_case{"combination_share_not_a_number",
+                   [] {
+                       snow_area(true);
+                       vkcom.wind_combination_snow_reduction = float(not_a_number);
+                   },
+                   {bad_wind_share}, -1},
+        basis_case{"negative_snow_unit_weight",
+                   [] {
+                       snow_area(false);
+                       vkcom.snow_unit_weight = -20;
+                   },
+                   {bad_snow_unit}, -1},
+        basis_case{"raised_heavy_snow_unit_weight_beyond_any_snow",
+                   [] {
+                       snow_area(true);
+                       vkcom.effective_heavy_snow_unit_weight = 1e9f;
+                   },
+                   {bad_snow_unit}, -1},
+        // A share of a heavy-snow area, whose box is disabled, is not taken elsewhere.
+        basis_case{"heavy_snow_share_outside_a_heavy_snow_area",
+                   [] {
+                       snow_area(false);
+                       vkcom.general_items.long_term_snow_reduction = 3e38f;
+                   },
+                   {}, 0},
+        // A first-floor height of 0 or below the ground is a height; one that is not a
+        // number is named as the storey heights are, and not again as the grid it lifts.
+        basis_case{"first_floor_below_the_ground",
+                   [] {
+                       vkcom.storey_heights.first_floor_height = -0.3f;
+                       refresh_node_positions();
+                   },
+                   {}, 0},
+        basis_case{"first_floor_height_not_a_number",
+                   [] {
+                       vkcom.storey_heights.first_floor_height = float(not_a_number);
+                       refresh_node_positions();
+                   },
+                   {"入力エラー   階[ 1 ]   階高の値が不正です。"}, -1},
         basis_case{"grid_node_a_kilometre_away", [] { move_node(1e6); }, {}, 0},
         basis_case{"grid_node_beyond", [] { move_node(1e9); }, {bad_grid}, -1},
         basis_case{"grid_node_not_a_number", [] { move_node(not_a_number); }, {bad_grid}, -1},

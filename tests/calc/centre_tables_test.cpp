@@ -194,6 +194,24 @@ TEST_F(CentreTables, RigidityOfTheWallQuantities) {
     EXPECT_TRUE(holds(lines, " Ｋx =Σ(αili ・Ｌx)／Σαili =    6.000 ／    2.000 =    3.000 (ｍ)"));
 }
 
+// Line strengths are αili × wall_capacity_per_multiplier: the rigidities come out alike
+// whatever that unit.
+TEST_F(CentreTables, RigiditiesAreStrengthsInUnitsOfTheWallCapacity) {
+    for (const float unit : {1960.0f, 1300.0f}) {
+        SCOPED_TRACE(unit);
+        vkcom.wall_capacity_per_multiplier = unit;
+        storey_result_record& r = vkcom.kcal[0];
+        enter_line(r, 0, 0.0f, 2 * unit);
+        enter_line(r, 2, 6.0f, 4 * unit);
+        line_unreduced_strength(r, 1, 0) = line_unreduced_strength(r, 1, 2) = unit;
+        const Lines lines = printed([] { print_rigidity_centre_table(1, 1); });
+        EXPECT_TRUE(holds(lines, rigidity_x1));
+        EXPECT_TRUE(holds(lines, kx_line));
+        EXPECT_TRUE(holds(printed([] { print_rigidity_centre_table_alt(1, 1); }),
+                          " Ｋx =Σ(αili ・Ｌx)／Σαili =    6.000 ／    2.000 =    3.000 (ｍ)"));
+    }
+}
+
 TEST_F(CentreTables, OneRigidityTable) {
     add_inclined_wall();
     const Lines kx = printed([] { print_rigidity_centre_table_one(1, 1); });

@@ -12,21 +12,24 @@ namespace {
 
 class ColumnCheckTest : public ColumnModelTest {};
 
+// i = 10.5 / √12 = 3.03109 cm, λ = lk / i = 300 / 3.03109 = 98.9743, fk = (1.3 - 0.01 λ) fc
+// = 0.310257 x 600 = 186.154 N/cm2; the short-term value 1.818 times that.
 TEST_F(ColumnCheckTest, InnerColumnSectionStressesAndRatios) {
     start_c1();
     const column_check_work work = check_at(2, 2);
-    expect_ratio(work.slenderness, 98.857143, "slenderness");
-    expect_ratio(work.lfk, 186.857143, "lfk");
-    expect_ratio(work.sfk, 339.706286, "sfk");
+    expect_ratio(work.radius, 3.0310889, "radius of gyration");
+    expect_ratio(work.slenderness, 98.974332, "slenderness");
+    expect_ratio(work.lfk, 186.154009, "lfk");
+    expect_ratio(work.sfk, 338.427988, "sfk");
     expect_ratio(work.area, 110.25, "A");
     expect_ratio(work.bearing_area, 101.25, "Ae");
     expect_ratio(work.n_short_max, 13000, "largest short-term force");
     expect_ratio(work.n_short_beta_max, 12400, "largest short-term force with beta");
-    expect_ratio(work.long_compression_ratio, 0.485413, "long compression");
-    expect_ratio(work.short_compression_ratio, 0.347105, "short compression");
+    expect_ratio(work.long_compression_ratio, 0.487247, "long compression");
+    expect_ratio(work.short_compression_ratio, 0.348416, "short compression");
     expect_ratio(work.long_bearing_ratio, 0.493827, "long bearing");
     expect_ratio(work.short_bearing_ratio, 0.336824, "short bearing");
-    for (int k = 0; k < 4; ++k) expect_ratio(work.combined_ratios[k], 0.267004, "combined");
+    for (int k = 0; k < 4; ++k) expect_ratio(work.combined_ratios[k], 0.268013, "combined");
     EXPECT_EQ(work.wind_direction, 0);
     EXPECT_EQ(work.width[0], 0.0);
     EXPECT_EQ(work.width[1], 0.0);
@@ -43,10 +46,10 @@ TEST_F(ColumnCheckTest, OuterColumnsTakeTheWindOfTheirWall) {
         double windward_x, windward_y, leeward_x, leeward_y;
         double short_bearing;
     } cases[] = {
-        {2, 1, 2, 0, 200, 0.267004, 0.694646, 0.267004, 0.438061, 0.315093},
-        {1, 2, 1, 200, 0, 0.694646, 0.267004, 0.438061, 0.267004, 0.336824},
-        {1, 1, 3, 100, 100, 0.480825, 0.480825, 0.352533, 0.352533, 0.336824},
-        {4, 3, 3, 100, 100, 0.480825, 0.480825, 0.352533, 0.352533, 0.336824},
+        {2, 1, 2, 0, 200, 0.268013, 0.695655, 0.268013, 0.439069, 0.315093},
+        {1, 2, 1, 200, 0, 0.695655, 0.268013, 0.439069, 0.268013, 0.336824},
+        {1, 1, 3, 100, 100, 0.481834, 0.481834, 0.353541, 0.353541, 0.336824},
+        {4, 3, 3, 100, 100, 0.481834, 0.481834, 0.353541, 0.353541, 0.336824},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("X" + std::to_string(c.x) + "/Y" + std::to_string(c.y));
@@ -123,12 +126,12 @@ TEST_F(ColumnCheckTest, SnowRaisesTheForcesAndFactorsTheStresses) {
         double n_long_snow, n_snow_short, n_short_max;
         double lfk, sfk, long_compression, short_compression;
     } cases[] = {
-        {"heavy snow", 1, 0, 2, 2, 1.3, 0.8, 11400, 12000, 13700, 242.914286, 271.765029,
-         0.485413, 0.400506},
-        {"heavy snow, no snow force", 1, 0, 0, 0, 0, 0, 10000, 10000, 13000, 186.857143,
-         339.706286, 0.485413, 0.347105},
+        {"heavy snow", 1, 0, 2, 2, 1.3, 0.8, 11400, 12000, 13700, 242.000211, 270.742390,
+         0.487247, 0.402019},
+        {"heavy snow, no snow force", 1, 0, 0, 0, 0, 0, 10000, 10000, 13000, 186.154009,
+         338.427988, 0.487247, 0.348416},
         {"snow outside heavy-snow areas", 0, 1, 2, 10, 1.0, 0.8, 10000, 12000, 13000,
-         186.857143, 339.706286, 0.485413, 0.347105},
+         186.154009, 338.427988, 0.487247, 0.348416},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,17 +160,18 @@ TEST_F(ColumnCheckTest, SnowRaisesTheForcesAndFactorsTheStresses) {
 }
 
 // The slenderness takes the smaller side, so a column entered wider than deep is not taken
-// as more slender-proof than it is.
+// as more slender-proof than it is. λ = lk / i with i = d / √12 (3.03109 cm for 10.5 cm):
+// the lengths are λ x i.
 TEST_F(ColumnCheckTest, SlendernessAndBucklingStress) {
     const struct {
         float d, second, length;
         double slenderness, lfk;
     } cases[] = {
-        {10.5f, 0, 0.9104046f, 30, 600},
-        {10.5f, 0, 3.0346821f, 100, 180},
-        {10.5f, 0, 6.0693642f, 200, 45},
-        {12.0f, 10.5f, 3.0f, 98.857143, 186.857143},
-        {10.5f, 12.0f, 3.0f, 98.857143, 186.857143},
+        {10.5f, 0, 0.9093267f, 30, 600},
+        {10.5f, 0, 3.0310889f, 100, 180},
+        {10.5f, 0, 6.0621778f, 200, 45},
+        {12.0f, 10.5f, 3.0f, 98.974332, 186.154009},
+        {10.5f, 12.0f, 3.0f, 98.974332, 186.154009},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.d) + " x " + std::to_string(c.second) + " at " +
@@ -180,6 +184,35 @@ TEST_F(ColumnCheckTest, SlendernessAndBucklingStress) {
         const column_check_work work = check_at(2, 2);
         EXPECT_NEAR(work.slenderness, c.slenderness, 1e-4);
         EXPECT_NEAR(work.lfk, c.lfk, 1e-3);
+    }
+}
+
+// A column may be at most 150 slender (Order Art. 43): λ = lk / i with i = 10.5 / √12 =
+// 3.03109 cm, so 4.5466 m gives 150.0 and passes, 4.56 m gives 150.44 and fails with its
+// own warning line. Under 1 kN the column is far from its capacity: its lfk = 0.3 fc / (λ /
+// 100)² = 79.5 N/cm2 takes 1000 / (110.25 x 79.5) = 0.11.
+TEST_F(ColumnCheckTest, AColumnMoreSlenderThan150Fails) {
+    const struct {
+        float length;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {4.5466f, {}},
+        {4.56f, {located_line("計算エラー", 2, 2, "の柱の有効細長比が150を超えています。")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        start_c1();
+        node_forces light;
+        light.n = 1;
+        set_forces(2, 2, light);
+        column_at(2, 2).column_length = c.length;
+        clear_warnings();
+        const column_check_work work = check_at(2, 2);
+        EXPECT_LT(work.long_compression_ratio, 0.2);
+        EXPECT_EQ(warnings(), c.lines);
+        clear_warnings();
+        check_at(2, 2, column_output_pass);
+        EXPECT_TRUE(warnings().empty());
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(ColumnDesignTest, ReportsTheGroupRepresentativeAndTheDesignatedColumn) {
     EXPECT_EQ(column_at(1, 2).output_number, 0);
 
     const column_check_record& edge = record(1);
-    expect_ratio(edge.wind_ratio(), 0.694646, "wind ratio");
+    expect_ratio(edge.wind_ratio(), 0.695655, "wind ratio");
     EXPECT_EQ(edge.wind_ratio_axis(), 1);
     const float n_short[8] = {13000, 7000, 12000, 8000, 11000, 9000, 11000, 9000};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(edge.n_short()[k], n_short[k]) << k;
@@ -58,13 +58,13 @@ TEST_F(ColumnDesignTest, ReportsTheGroupRepresentativeAndTheDesignatedColumn) {
     EXPECT_EQ(edge.group_number(), 1);
     EXPECT_EQ(edge.grade(), 1);
     EXPECT_EQ(edge.wind_direction(), 2);
-    expect_ratio(edge.lfk(), 186.857143, "lfk");
+    expect_ratio(edge.lfk(), 186.154009, "lfk");
     EXPECT_EQ(column_at(2, 1).checked_tenon_width(), 3.0f);
 
     const column_check_record& inner = record(2);
     EXPECT_EQ(inner.wind_ratio_axis(), 1);  // equal ratios: Y
     EXPECT_EQ(inner.wind_ratio_leeward_axis(), 1);
-    expect_ratio(inner.wind_ratio(), 0.267004, "inner wind ratio");
+    expect_ratio(inner.wind_ratio(), 0.268013, "inner wind ratio");
     EXPECT_TRUE(warnings().empty());
 }
 
@@ -87,7 +87,7 @@ TEST_F(ColumnDesignTest, TheCaseWithTheLargestShortTermRatioGoverns) {
         run_design();
         const column_record& column = column_at(2, 2);
         EXPECT_EQ(column.governing_case, c.governing);
-        expect_ratio(column.case_short_ratio, 0.400506, "short-term ratio");
+        expect_ratio(column.case_short_ratio, 0.402019, "short-term ratio");
         EXPECT_EQ(column.case_max_short_axial, 15000.0f);
         const float seismic[4] = {15000, 12000, 5000, 8000};
         for (int k = 0; k < 4; ++k) EXPECT_EQ(column.case_seismic_axials[k], seismic[k]) << k;

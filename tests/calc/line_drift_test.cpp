@@ -113,6 +113,19 @@ const line_case line_cases[] = {
      1,
      {y1_row, " │ Y3     │     1.447  │      3.62  │     82.94  │＜150 NG│"},
      {drift_warning(1, "Y3", "[150][82.94]")}},
+    // The fixture's lines (α 10 and 2) with a wall capacity of 1300 N per multiplier.
+    {"TorsionCorrectionWithAnotherWallCapacity",
+     [] {
+         vkcom.torsion_correction = 1;
+         vkcom.wall_capacity_per_multiplier = 1300.0f;
+         in_every_case([] {
+             line_strength(wall_line_storey(), 0, 0) = 10 * 1300.0f;
+             line_strength(wall_line_storey(), 0, 2) = 2 * 1300.0f;
+         });
+     },
+     1,
+     {y1_row, " │ Y3     │     1.447  │      3.62  │     82.94  │＜150 NG│"},
+     {drift_warning(1, "Y3", "[150][82.94]")}},
     {"ConcreteFirstStorey",
      [] {
          vkcom.building_shape.structure_kind = 2;

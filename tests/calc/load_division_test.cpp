@@ -130,9 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     {2.0},
                                     closed_by_four(2, 2),
                                     true,
+                                    // The other three lose their rising wall: no
+                                    // longer beams on the nodes.
                                     [](const std::vector<int>& n) {
-                                        for (int k : {n[1], n[2], n[3]})
-                                            beam(k).mat_section(0) = beam(k).mat_section(1) = 0;
+                                        for (int k : {n[1], n[2], n[3]}) beam(k).rising_width() = 0;
                                         beam(n[0]).division_load(0) = 7.0f;
                                     },
                                     0,
@@ -220,6 +221,25 @@ TEST(MatAreaTotals, BeamsRunningOnPastACornerLendTheSectionNoArea) {
     total_mat_load_and_area(0, load, area);
     EXPECT_NEAR(area, 8.0, 1e-6);
     EXPECT_NEAR(load, 16.0, 1e-4);
+}
+
+// Layout F split by a beam along Y on X2: FB1 (8 kN) and FB2 (4 kN) each run 4 m over both
+// sections of 2 m. Each span carries its length's part of its beam's load and gives it to
+// the section it lies in, the only section beside it: 8 x 2 / 4 + 4 x 2 / 4 = 6 kN each.
+TEST(MatSectionLoads, EachSpanOfABeamGivesItsShareToItsOwnSection) {
+    const layout_f_beams f = build_layout_f();
+    place_foundation_beam(0, {2, 1, 2, 2});
+    vkcom.design_policy.mat_foundation_flag = 1;
+    vkcom.zone_info.average_ground_reaction_flag = 0;
+    beam(f.fb1).column_load() = 8.0f;
+    beam(f.fb2).column_load() = 4.0f;
+    build_mat_sections();
+    ASSERT_EQ(foundation_work.mat_section_count, 2);
+    for (int section = 1; section <= 2; ++section) {
+        mat_division_result result;
+        ASSERT_EQ(mat_load_division(divide_section, 0, section, result), 1);
+        EXPECT_NEAR(result.load, 6.0, 1e-4) << "section " << section;
+    }
 }
 
 // --- The drawn division ---

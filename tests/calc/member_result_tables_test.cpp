@@ -83,8 +83,9 @@ protected:
     static beam_check_record& checked_beam(int storey, int y, int group) {
         beam_record& beam = add_plan_beam(storey, 1, y, 2, y);
         result_lists.beam_check_results.emplace_back();
-        beam.section_check_number = static_cast<int16_t>(result_lists.beam_check_results.size());
-        vkcom.beam_check_count = beam.section_check_number;
+        beam.design.section_check_number =
+            static_cast<int16_t>(result_lists.beam_check_results.size());
+        vkcom.beam_check_count = beam.design.section_check_number;
         beam_check_record& record = result_lists.beam_check_results.back();
         record.width() = 10.5f;
         record.depth() = 24.0f;

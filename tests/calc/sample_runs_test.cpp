@@ -121,10 +121,12 @@ std::vector<int> section_groups() {
                 groups.push_back(group_of(table[k]));
         };
         add(vkcom.c_h[storey], column_kind, [](const column_record& c) { return c.group_number; });
-        add(vkcom.g_h[storey], beam_kind, [](const beam_record& b) { return b.section_number; });
+        add(vkcom.g_h[storey], beam_kind,
+            [](const beam_record& b) { return b.design.section_number; });
         add(vkcom.w_h[storey], bearing_wall_kind,
-            [](const bearing_wall_record& w) { return w.section_number; });
-        add(vkcom.k_h[storey], wall_kind, [](const wall_record& w) { return w.section_number; });
+            [](const bearing_wall_record& w) { return w.design.section_number; });
+        add(vkcom.k_h[storey], wall_kind,
+            [](const wall_record& w) { return w.design.section_number; });
     }
     return groups;
 }
@@ -163,10 +165,10 @@ TEST_F(SampleRunTest, TheDetailedRunDesignsAndVerifiesTheBeams) {
     for (int storey = 0; storey < storey_slot_count; ++storey)
         for (int k = 0; k < std::min(vkcom.hcnt[beam_kind][storey], members_per_storey); ++k) {
             const beam_record& beam = vkcom.g_h[storey][k];
-            if (!is_live(beam) || beam.section_check_number == 0) continue;
+            if (!is_live(beam) || beam.design.section_check_number == 0) continue;
             ++checked;
             beam_check_record& record = result_lists.beam_check_results.at(
-                static_cast<size_t>(beam.section_check_number - 1));
+                static_cast<size_t>(beam.design.section_check_number - 1));
             const node_record& start = vkcom.htbl[storey][record.y()][record.x()];
             EXPECT_EQ(record.storey(), storey);
             EXPECT_EQ(start.gg[record.direction()], k + 1) << "beam " << k + 1;

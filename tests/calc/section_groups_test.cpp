@@ -43,11 +43,11 @@ struct numbering_case {
 
 template <typename Record>
 void give_beam_fields(Record& member, const placed_member& m, int check_number) {
-    member.section_number = static_cast<int16_t>(m.group);
-    member.report_flag = static_cast<int16_t>(m.checked);
+    member.design.section_number = static_cast<int16_t>(m.group);
+    member.design.report_flag = static_cast<int16_t>(m.checked);
     member.design_width = m.width;
     member.design_depth = m.depth;
-    member.section_check_number = static_cast<int16_t>(check_number);
+    member.design.section_check_number = static_cast<int16_t>(check_number);
 }
 
 class SectionGroups : public ::testing::Test {
@@ -126,10 +126,14 @@ std::vector<int> groups_after(const std::vector<placed_member>& members) {
         switch (m.kind) {
         case part::column: groups.push_back(vkcom.c_h[s][columns[s]++].group_number); break;
         case part::bearing_wall:
-            groups.push_back(vkcom.w_h[s][bearing_walls[s]++].section_number);
+            groups.push_back(vkcom.w_h[s][bearing_walls[s]++].design.section_number);
             break;
-        case part::wall: groups.push_back(vkcom.k_h[s][walls[s]++].section_number); break;
-        default: groups.push_back(vkcom.g_h[s][beams[s]++].section_number); break;
+        case part::wall:
+            groups.push_back(vkcom.k_h[s][walls[s]++].design.section_number);
+            break;
+        default:
+            groups.push_back(vkcom.g_h[s][beams[s]++].design.section_number);
+            break;
         }
     }
     return groups;
@@ -229,7 +233,7 @@ TEST_F(SectionGroups, ACheckResultNumberBeyondTheResultsWritesNothing) {
     place({{0, part::beam, 1, 5, 12.0f, 24.0f, 1, 1}});
     vkcom.beam_check_count = 0;
     number_section_groups(group_kind_beams);
-    EXPECT_EQ(vkcom.g_h[0][0].section_number, 1);
+    EXPECT_EQ(vkcom.g_h[0][0].design.section_number, 1);
     EXPECT_EQ(result_lists.beam_check_results[0].section_number(), 5);
 }
 
@@ -277,6 +281,7 @@ TEST_F(SectionGroups, TheColumnAndBeamTableHasARowPerGroupOfTheLongerList) {
     const Lines lines = current_text_target_lines();
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[1].find("│      3階   柱・梁 表"), 0u);
+    for (const std::string& line : lines) EXPECT_EQ(line.size(), lines[0].size()) << "one width: " << line;
     EXPECT_EQ(lines[11],
               "│          │                      │  G4      │ 12.0 × 30.0         │");
     EXPECT_EQ(lines[13],

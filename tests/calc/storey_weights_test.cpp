@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vk_test {
 namespace {
 
@@ -139,6 +141,19 @@ TEST_F(StoreyWeightTest, HeavySnowAddsTheRoundedSnowLoadsToTheRoofItems) {
     EXPECT_DOUBLE_EQ(w.unit_loads[1][10], 1000 + 435);  // 35 %: 431 rounded up to 435
     EXPECT_DOUBLE_EQ(w.unit_loads_without_snow[1][0], 1000);
     expect_sums(w, 1, 55.2, 24 * 1.865 + 33.6, 24 * 1.435 + 33.6);
+}
+
+// The snow part is the load the tables print: a share beyond any building (a damaged file)
+// stops at two billion N/m2 instead of wrapping the integer; one that is not a number is
+// nothing.
+TEST_F(StoreyWeightTest, ASnowShareBeyondAnyBuildingDoesNotWrap) {
+    heavy_snow();
+    const struct {
+        double percent;
+        int load;
+    } cases[] = {{70, 865}, {1e30, 2000000000}, {-1e30, -2000000000},
+                 {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& c : cases) EXPECT_EQ(snow_load(3, c.percent), c.load) << c.percent;
 }
 
 TEST_F(StoreyWeightTest, AColumnLoadWeighsOnTheLevelAbove) {

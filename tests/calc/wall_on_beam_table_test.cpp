@@ -47,7 +47,7 @@ protected:
         result_lists.beam_check_results[0].depth() = 24;
         result_lists.beam_check_results[0].young_modulus() = 7000;
         vkcom.beam_check_count = 1;
-        beam.section_check_number = 1;
+        beam.design.section_check_number = 1;
         finish();
         select_analysis_case(0);
         reduce_walls_on_beams();

@@ -49,7 +49,7 @@ TEST_F(WallOnBeamTest, AWallOnABeamLosesStiffnessByTheBeamsBending) {
             result_lists.beam_check_results[0].depth() = 24;
             result_lists.beam_check_results[0].young_modulus() = 7000;
             vkcom.beam_check_count = 1;
-            beam.section_check_number = 1;
+            beam.design.section_check_number = 1;
         }
         finish();
         select_analysis_case(c.analysis_case);

@@ -206,7 +206,7 @@ TEST_F(line_graph, yield_construction_labels_the_three_lines_and_the_yield_point
     // Nine points from the origin: eight segments ending at 56 mm (x 380).
     EXPECT_TRUE(has_line(graph, 40 + 340.0 / 56 * 42, 45 + 240 / 10.56 * 9.2, 380,
                          45 + 240 / 10.56 * 9.6));
-    EXPECT_TRUE(text_at(graph, "Py", 28, 175.0));
+    EXPECT_TRUE(text_at(graph, "Py", 43, 183.0));
     EXPECT_TRUE(text_at(graph, "Dy", 102.0, 45));
     EXPECT_TRUE(text_at(graph, "0.1Pmax", 51.2, 72.8));
     EXPECT_TRUE(text_at(graph, "1", 121.3, 242.5));
@@ -219,7 +219,7 @@ TEST_F(line_graph, ultimate_construction_draws_the_elasto_plastic_line) {
     EXPECT_EQ(displacement_labels(graph),
               (std::vector<std::string>{"   0.0", "  25.0", "  50.0", "  75.0", " 100.0", " 125.0",
                                         " 150.0", " 175.0"}));
-    EXPECT_TRUE(text_at(graph, "Pu", 28, 250.8));
+    EXPECT_TRUE(text_at(graph, "Pu", 43, 258.8));
     EXPECT_TRUE(text_at(graph, "Du", 246.8, 45));
     EXPECT_TRUE(text_at(graph, "D0", 66.9, 45));
     const double fx = 340.0 / 196, fy = 240 / 10.56;
@@ -228,6 +228,28 @@ TEST_F(line_graph, ultimate_construction_draws_the_elasto_plastic_line) {
     EXPECT_TRUE(has_line(graph, d0, pu, du, pu));
     EXPECT_EQ(graph.circles.size(), 2u);
     EXPECT_TRUE(has_text(graph, "  1 階 \x87\x5D方向 Y1   0.000m  終局耐力及び塑性率"));
+}
+
+// A construction line steeper than the curve ends at the frame instead of running out of
+// the graph, and the names of the loads stand clear of the load axis's labels.
+TEST_F(line_graph, constructions_stay_inside_the_frame) {
+    curve_result_record& result = line_curve_results[0][0][0];
+    result.p04_load = 0.2f * result.pmax;
+    result.p09_load = result.pmax;
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        const recorded_graph graph = record_drawing([kind] { draw_line_curve_graph(0, 0, kind, 0); });
+        ASSERT_FALSE(graph.lines.empty());
+        for (const std::vector<int>& l : graph.lines) {
+            EXPECT_LE(std::max(l[0], l[2]), 380);
+            EXPECT_GE(std::min(l[1], l[3]), 400 - 285) << "above the frame's top";
+        }
+        for (const placed_text& name : graph.placed) {
+            if (name.text == "Py" || name.text == "Pu") {
+                EXPECT_GT(name.x, 40) << name.text;
+            }
+        }
+    }
 }
 
 TEST_F(line_graph, of_an_unknown_kind_or_line_draws_nothing) {

@@ -306,7 +306,9 @@ TEST(printed_judgement, starts_a_new_page_when_the_page_is_nearly_full) {
     EXPECT_EQ(lines[lines.size() - 15], "判定");
     print_text_target(10, 6);
     end_print_document();
-    EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), 2,
+    // The lines above the break are blank: no sheet for them, the table on the first.
+    EXPECT_EQ(pdf_page_texts(output.pdf_file()).size(), 1u);
+    EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), 1,
                                 std::string(VK_TEST_OUTPUT_DIR) + "/judgement_table.png"));
 }
 

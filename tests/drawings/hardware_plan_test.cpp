@@ -84,7 +84,8 @@ TEST_F(HardwarePlanDxf, MultiplierOnTheOtherSideOfTheFirstYLine) {
 }
 
 TEST_F(HardwarePlanDxf, NoMultiplierWithoutAGroup) {
-    const dxf_readout dxf = drawn([] { case_bearing_wall_tables[0][0][1].section_number = 0; });
+    const dxf_readout dxf =
+        drawn([] { case_bearing_wall_tables[0][0][1].design.section_number = 0; });
     EXPECT_EQ(vk_test::count_text(dxf.texts(wall_layer), "5.6"), 0);
     EXPECT_EQ(dxf.texts(wall_layer).size(), 3u);
 }

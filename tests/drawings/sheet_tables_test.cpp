@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         table_case{"floor_without_columns", place_beam_groups, column_table, -1, {}, "", 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ColumnJointClassText, StrongestClassExceededBeforeTheClassIsRead) {
+TEST(ColumnJointClassText, AnEntryOutsideTheClassesHasNoClassHoweverStrong) {
     vk_test::build_sheet_building();
     struct class_case {
         int joint_class;
@@ -179,7 +179,7 @@ TEST(ColumnJointClassText, StrongestClassExceededBeforeTheClassIsRead) {
     };
     for (const class_case& c : {class_case{7, 3.7f, "と"}, class_case{7, 5.61f, "ぬ超"},
                                 class_case{0, 3.7f, ""}, class_case{13, 3.7f, ""},
-                                class_case{0, 6.0f, "ぬ超"}}) {
+                                class_case{0, 6.0f, ""}, class_case{10, 6.0f, "ぬ超"}}) {
         column_joint_spec joint = vkcom.spec_tables.column_joint_specs[2];
         joint.joint_class = static_cast<int16_t>(c.joint_class);
         joint.multiplier = c.multiplier;

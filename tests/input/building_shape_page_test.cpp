@@ -199,6 +199,18 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BaseWindSpeed,
                                            wind_speed_case{"Huge", 3e38f, "30"}),
                          case_name());
 
+// A first-floor height from a file that is not a number goes back to the model as it came
+// while the box shows it, so that the run names it; a height typed over it is stored.
+TEST_F(BuildingShapeTest, AFirstFloorHeightThatIsNotANumberStaysOne) {
+    vkcom.storey_heights.first_floor_height = std::nanf("");
+    form().Label81Click();
+    form().Label82Click();
+    EXPECT_TRUE(std::isnan(vkcom.storey_heights.first_floor_height));
+    edit("Edit6").set_text("0.45");
+    form().Label82Click();
+    EXPECT_FLOAT_EQ(vkcom.storey_heights.first_floor_height, 0.45f);
+}
+
 TEST_F(BuildingShapeTest, TerrainWithoutCategoryIsStoredAsFour) {
     vkcom.terrain_category = 0;
     form().Label81Click();

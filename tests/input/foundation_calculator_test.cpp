@@ -121,10 +121,13 @@ const sheet_case strip_cases[] = {
      [](foundation_calculator_input& k) { k.strip_values[strip_stem] = 60; }, 1, 2,
      {"No.1", " エラー!　　　基礎の形状ｂが基礎幅Ｂを超えています"},
      {"No.1  通り名称  X1", "出の長さ  l  =  -7.5 (cm)　　　地反力          ω =   40.0  (kN/m2)"}},
-    {"a stem as wide as the footing is accepted",
+    // Without a projection the slab carries no shear: τ = 0 is not judged against Lfs.
+    {"a stem as wide as the footing is accepted and its shear not judged",
      [](foundation_calculator_input& k) { k.strip_values[strip_stem] = 45; }, 1, 1,
-     {"出の長さ  l  =   0.0 (cm)　　　地反力          ω =   40.0  (kN/m2)"},
-     {" エラー!　　　基礎の形状ｂが基礎幅Ｂを超えています"}},
+     {"出の長さ  l  =   0.0 (cm)　　　地反力          ω =   40.0  (kN/m2)",
+      "せん断応力度    τ = Q / (j × 100)   =      0.00 出の長さがないため判定できません"},
+     {" エラー!　　　基礎の形状ｂが基礎幅Ｂを超えています",
+      "せん断応力度    τ = Q / (j × 100)   =      0.00 ＞  0.70 ＮＧ！！"}},
     {"FC24 prints the shear it designs with",
      [](foundation_calculator_input& k) { k.kiso_concrete_grade = 2; }, 1, 1,
      {"FC24   ｺﾝｸﾘｰﾄせん断許容応力度  Lfs =    0.73 (N/mm2)",
@@ -134,9 +137,13 @@ const sheet_case strip_cases[] = {
      [](foundation_calculator_input& k) { k.footing_loads[0] = 600; }, 1, 1,
      // B 360 → 375 cm, l 181.5 cm, τ = 72.6 / 87.5 = 0.830
      {"せん断応力度    τ = Q / (j × 100)   =      0.82 ＞  0.70 ＮＧ！！"}, {}},
-    {"an embedment that leaves a negative bearing capacity fails its lines",
+    // fe' = fe - 20 Df = 50 - 20 x 3.00 = -10 kN/m2: no capacity is left to bear a load,
+    // and the negative τ is not judged against Lfs.
+    {"an embedment that leaves no bearing capacity is not judged",
      [](foundation_calculator_input& k) { k.strip_values[strip_embedment] = 300; }, 1, 1,
-     {"    = -10.0 (kN/m2)", "   = -210.0 → 30 (cm)", "せん断応力度    τ = Q / (j × 100)   =     -0.01 ＞  0.70 ＮＧ！！"}, {}},
+     {"    = -10.0 (kN/m2)", "   = -210.0 → 30 (cm)",
+      "せん断応力度    τ = Q / (j × 100)   =     -0.01 有効地耐力がないため判定できません"},
+     {"せん断応力度    τ = Q / (j × 100)   =     -0.01 ＞  0.70 ＮＧ！！"}},
     {"no bearing capacity and no weight", [](foundation_calculator_input& k) { k.val[0] = k.val[1] = 0; }, 0, 0, {},
      {"基礎　入力チェック", "有効地耐力"}},
     {"a bar grade outside the table", [](foundation_calculator_input& k) { k.kiso_rebar_grade = 7; }, 0, 0, {},
@@ -257,6 +264,28 @@ TEST_F(FoundationListingTest, StripLinesGetTheirVerdictsThenTwoBlankLines) {
     vkcom.kiso.footing_loads[4] = 2000;  // out of bounds: not judged
     vkcom.kiso.footing_lengths[4] = 5;
     EXPECT_EQ(listing(), (lines{"No.1　　ＯＫ", "", "No.3　　ＮＧ！！", "", "No.5　　入力エラー", "", "", ""}));
+}
+
+// A line whose shear cannot be judged says why instead of failing.
+TEST_F(FoundationListingTest, StripLinesThatCannotBeJudgedSaySo) {
+    const struct {
+        const char* name;
+        int value;
+        float entered;
+        const char* verdict;
+    } cases[] = {
+        // Line 1 is 45 cm wide: a stem of 45 cm leaves no projection.
+        {"stem as wide as the footing", strip_stem, 45, "No.1　　出の長さがないため判定できません"},
+        // fe' = 50 - 20 x 3.00 < 0
+        {"embedment of 3 m", strip_embedment, 300, "No.1　　有効地耐力がないため判定できません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vkcom.kiso = foundation_calculator_input{};
+        put_strip_example();
+        vkcom.kiso.strip_values[c.value] = c.entered;
+        EXPECT_EQ(listing(), (lines{c.verdict, "", "", ""}));
+    }
 }
 
 TEST_F(FoundationListingTest, TheMatVerdictIsWrittenOnceWithoutPanels) {

@@ -174,8 +174,8 @@ TEST_F(SmallPlan, CaseKeepsItsOwnSizing) {
     int index = add_bearing_wall(x_wall, 2.0f, 1, 1);
     bearing_wall_record& base = case_bearing_wall_tables[0][0][index];
     base.sized_depth = 24;
-    base.governing_case = 3;
-    base.section_number = 4;
+    base.design.governing_case = 3;
+    base.design.section_number = 4;
     base.design_depth = 24;
     base.zone_share = 0.25f;
     bearing_wall_record& own = case_bearing_wall_tables[3][0][index];
@@ -183,8 +183,8 @@ TEST_F(SmallPlan, CaseKeepsItsOwnSizing) {
 
     select_analysis_case(3);
     EXPECT_FLOAT_EQ(own.sized_depth, 21);
-    EXPECT_EQ(own.governing_case, 0);
-    EXPECT_EQ(own.section_number, 0);
+    EXPECT_EQ(own.design.governing_case, 0);
+    EXPECT_EQ(own.design.section_number, 0);
     EXPECT_FLOAT_EQ(own.design_depth, 0);
     EXPECT_FLOAT_EQ(own.bai, 3.0f);
     EXPECT_FLOAT_EQ(own.zone_share, 0.25f);

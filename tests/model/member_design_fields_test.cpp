@@ -42,9 +42,10 @@ void add_design_offsets(std::vector<offset_case>& cases, const char* record, Mem
     auto add = [&](const char* name, std::ptrdiff_t offset, std::ptrdiff_t expected) {
         cases.push_back({prefix + "." + name, offset, expected});
     };
-    int16_t* codes[] = {&member.output_switch, &member.calculation_switch, &member.sized_grade,
-                        &member.governing_case, &member.section_number,
-                        &member.section_check_number, &member.report_flag};
+    int16_t* codes[] = {&member.design.output_switch,  &member.design.calculation_switch,
+                        &member.design.sized_grade,    &member.design.governing_case,
+                        &member.design.section_number, &member.design.section_check_number,
+                        &member.design.report_flag};
     const char* code_names[] = {"output_switch",  "calculation_switch",   "sized_grade",
                                 "governing_case", "section_number",       "section_check_number",
                                 "report_flag"};
@@ -150,13 +151,13 @@ std::vector<std::string> section_in_file(const std::string& file,
 
 template <typename Member>
 void set_design_fields(Member& member, int offset) {
-    member.output_switch = 1;
-    member.calculation_switch = 1;
-    member.sized_grade = static_cast<int16_t>(3 + offset);
-    member.governing_case = 2;
-    member.section_number = static_cast<int16_t>(4 + offset);
-    member.section_check_number = static_cast<int16_t>(5 + offset);
-    member.report_flag = 1;
+    member.design.output_switch = 1;
+    member.design.calculation_switch = 1;
+    member.design.sized_grade = static_cast<int16_t>(3 + offset);
+    member.design.governing_case = 2;
+    member.design.section_number = static_cast<int16_t>(4 + offset);
+    member.design.section_check_number = static_cast<int16_t>(5 + offset);
+    member.design.report_flag = 1;
     member.sized_span = 3.64f;
     member.sized_width = 10.5f;
     member.sized_depth = 23.1f + static_cast<float>(offset);
@@ -168,13 +169,13 @@ void set_design_fields(Member& member, int offset) {
 template <typename Member>
 void expect_design_fields(const Member& expected, const Member& read, const char* name) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(read.output_switch, expected.output_switch);
-    EXPECT_EQ(read.calculation_switch, expected.calculation_switch);
-    EXPECT_EQ(read.sized_grade, expected.sized_grade);
-    EXPECT_EQ(read.governing_case, expected.governing_case);
-    EXPECT_EQ(read.section_number, expected.section_number);
-    EXPECT_EQ(read.section_check_number, expected.section_check_number);
-    EXPECT_EQ(read.report_flag, expected.report_flag);
+    EXPECT_EQ(read.design.output_switch, expected.design.output_switch);
+    EXPECT_EQ(read.design.calculation_switch, expected.design.calculation_switch);
+    EXPECT_EQ(read.design.sized_grade, expected.design.sized_grade);
+    EXPECT_EQ(read.design.governing_case, expected.design.governing_case);
+    EXPECT_EQ(read.design.section_number, expected.design.section_number);
+    EXPECT_EQ(read.design.section_check_number, expected.design.section_check_number);
+    EXPECT_EQ(read.design.report_flag, expected.design.report_flag);
     EXPECT_FLOAT_EQ(read.sized_span, expected.sized_span);
     EXPECT_FLOAT_EQ(read.sized_width, expected.sized_width);
     EXPECT_FLOAT_EQ(read.sized_depth, expected.sized_depth);

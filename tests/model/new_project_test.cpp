@@ -68,13 +68,14 @@ std::vector<section_case> section_cases() {
           "39", "42", "45", "51", "60"}},
         {"advanced_calculation", "*_KAR_高度計算_", 0,
          {"住宅", "", "", "", "0 1960 0 0 10.5 1 100 35 20 30 1 0", "35 " + zeros(11),
-          zeros(12)}},
+          // The effective C0, velocity-pressure reduction and heavy-snow unit weight.
+          "0 0 0 0 0 0 0.2 100 30 0 0 0"}},
         {"velocity_pressure", "*_SOKUDOATU_速度圧_*", 0, {"4 1 1 0 10 550 0.27 32 0 1 0 0"}},
         {"building_data", "*_SYOGEN_建物諸元_*", 0,
          {"0 0 0 0 91 15 0 0 0 0 0 0", "0 0 0 0 0 140 100 60 0 0 0 0"}},
         {"calculation_data", "*_KEISAN_計算用データ_*", 0, {"0.5 1", "0 0 0 0 0 0 150 200"}},
         {"zone", "*_ZONE_ゾーン情報_*", 1, {"0.5 2 250 " + zeros(17)}},
-        {"timber", "*_MOKUZAI_木材応力度_*", 0, {"１種", "810 650 1030 90 330 1e+06"}},
+        {"timber", "*_MOKUZAI_木材応力度_*", 0, {"１種", "814 649 1034 88 330 1e+06"}},
         {"timber_unused", "*_MOKUZAI_木材応力度_*", 8, {"-", "0 0 0 0 0 0", "-", "0 0 0 0 0 0"}},
         {"timber_short_term", "*_MOKUTANZAI_木材応力度(短期)_*", 0, {"1480 1180 1880 160 600 0"}},
         {"dead_loads", "*_KOTEI_固定荷重_*", 0,
@@ -209,6 +210,53 @@ TEST_F(NewProjectFile, HardwareRatioIsNeutralAndSurvivesTheFile) {
 }
 
 }  // namespace
+
+// The allowable stresses of the four species groups of ungraded softwood (N/cm2) are the
+// law's, unrounded: long-term 1.1 F / 3, short-term 2 F / 3 of the basic strengths F of the
+// group (Fc, Ft, Fb, Fs; bearing of Fcv). The shear of group 1, 1.1 x 2.4 / 3 = 0.88 N/mm2,
+// is not raised to 0.9.
+TEST_F(NewProjectFile, TimberGroupsTakeTheLawsAllowableStresses) {
+    struct group_case {
+        const char* name;
+        float long_term[5];   // compression, tension, bending, shear, bearing
+        float short_term[5];
+    } cases[] = {
+        // Fc 22.2, Ft 17.7, Fb 28.2, Fs 2.4, Fcv 9.0 N/mm2
+        {"１種", {1.1f * 2220 / 3, 1.1f * 1770 / 3, 1.1f * 2820 / 3, 1.1f * 240 / 3, 1.1f * 900 / 3},
+         {2.0f * 2220 / 3, 2.0f * 1770 / 3, 2.0f * 2820 / 3, 2.0f * 240 / 3, 2.0f * 900 / 3}},
+        // Fc 20.7, Ft 16.2, Fb 26.7, Fs 2.1, Fcv 7.8 N/mm2
+        {"２種", {1.1f * 2070 / 3, 1.1f * 1620 / 3, 1.1f * 2670 / 3, 1.1f * 210 / 3, 1.1f * 780 / 3},
+         {2.0f * 2070 / 3, 2.0f * 1620 / 3, 2.0f * 2670 / 3, 2.0f * 210 / 3, 2.0f * 780 / 3}},
+        // Fc 19.2, Ft 14.7, Fb 25.2, Fs 2.1, Fcv 6.0 N/mm2
+        {"３種", {1.1f * 1920 / 3, 1.1f * 1470 / 3, 1.1f * 2520 / 3, 1.1f * 210 / 3, 1.1f * 600 / 3},
+         {2.0f * 1920 / 3, 2.0f * 1470 / 3, 2.0f * 2520 / 3, 2.0f * 210 / 3, 2.0f * 600 / 3}},
+        // Fc 17.7, Ft 13.5, Fb 22.2, Fs 1.8, Fcv 6.0 N/mm2
+        {"４種", {1.1f * 1770 / 3, 1.1f * 1350 / 3, 1.1f * 2220 / 3, 1.1f * 180 / 3, 1.1f * 600 / 3},
+         {2.0f * 1770 / 3, 2.0f * 1350 / 3, 2.0f * 2220 / 3, 2.0f * 180 / 3, 2.0f * 600 / 3}},
+    };
+    vk_test::start_new_project();
+    for (int group = 0; group < 4; ++group) {
+        const group_case& c = cases[group];
+        SCOPED_TRACE(group + 1);
+        EXPECT_STREQ(vkcom.wood_stresses.wood_kind_names[group], c.name);
+        const float* stresses = vkcom.wood_stresses.wood_stress_table[group];
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_NEAR(stresses[k], c.long_term[k], 1e-3) << "long-term " << k;
+            EXPECT_NEAR(stresses[6 + k], c.short_term[k], 1e-3) << "short-term " << k;
+        }
+    }
+}
+
+// A new project calculates with what its general items page shows: C0 0.2, the velocity
+// pressure unreduced (100 %) and the heavy-snow unit weight 30 N/m2/cm, no grade raising
+// them.
+TEST_F(NewProjectFile, TheCalculationTakesTheGeneralItemsShown) {
+    vk_test::start_new_project();
+    EXPECT_FLOAT_EQ(vkcom.effective_shear_coefficient, vkcom.general_items.shear_coefficient);
+    EXPECT_FLOAT_EQ(vkcom.effective_shear_coefficient, 0.2f);
+    EXPECT_FLOAT_EQ(vkcom.effective_velocity_pressure_reduction, 100.0f);
+    EXPECT_FLOAT_EQ(vkcom.effective_heavy_snow_unit_weight, 30.0f);
+}
 
 TEST_F(NewProjectFile, ReportsOfANewProjectStartAtPageOne) {
     vkcom.start_page_number = 7;

@@ -2,6 +2,7 @@
 // counting pass and the contents page numbers, checked on the recorded printer calls and
 // on the text of the PDF.
 #include "output/contents_pages.h"
+#include "output/draw_primitives.h"
 #include "output/output_context.h"
 #include "output/paged_printing.h"
 
@@ -83,11 +84,11 @@ std::string expected_header(const std::string& bracketed_name, const std::string
 
 TEST_F(PagedPrinting, PageBreakLineGivesTwoPagesWithHeaders) {
     vk_test::PageSetupAnswer answer(1, 0);
-    set_lines({"\f", "ABC"});
+    set_lines({"XYZ", "\f", "ABC"});
     begin_print_document();
     EXPECT_EQ(answer.times_shown, 1);
-    EXPECT_EQ(print_text_target(6, 4), 2);
-    EXPECT_EQ(output_ctx.line_counter, 7);
+    EXPECT_EQ(print_text_target(6, 4), 3);
+    EXPECT_EQ(output_ctx.line_counter, 8);
     EXPECT_EQ(texts_at_row(450), (Lines{"234 450 A", "273 450 B", "312 450 C"}));
     std::string date = output_ctx.header_date_text;
     EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d{4}/\d{1,2}/\d{1,2} \d{1,2}:\d\d)")))
@@ -104,8 +105,8 @@ TEST_F(PagedPrinting, PageBreakLineGivesTwoPagesWithHeaders) {
 }
 
 // Page breaks as the report writers give them: a break straight after another, before
-// anything was drawn or at the end feeds no blank sheet; a page that holds only a figure
-// is kept.
+// anything was drawn or at the end, or after blank lines only, feeds no blank sheet; a page
+// that holds only a figure is kept with its header and number.
 TEST_F(PagedPrinting, OnlyPagesWithSomethingDrawnBecomeSheets) {
     struct sheet {
         std::string text;    // the letter printed on it
@@ -115,13 +116,16 @@ TEST_F(PagedPrinting, OnlyPagesWithSomethingDrawnBecomeSheets) {
     const struct {
         const char* name;
         int page_number_mode;
-        const char* steps;  // a letter: a line of it printed; '|': a break; '/': a drawn line
+        // A letter: a line of it printed; ' ': a blank line printed; '|': a break; '/': a
+        // line of a figure drawn.
+        const char* steps;
         std::vector<sheet> sheets;
     } cases[] = {
         {"break after a break", 0, "A||B", {{"A", "1頁"}, {"B", "2頁"}}},
         {"break before anything drawn", 0, "|A", {{"A", "1頁"}}},
         {"break at the end", 0, "A|", {{"A", "1頁"}}},
-        {"page of a figure only", 0, "A|/|B", {{"A", "1頁"}, {"", ""}, {"B", "2頁"}}},
+        {"page of a figure only", 0, "A|/|B", {{"A", "1頁"}, {"", "2頁"}, {"B", "3頁"}}},
+        {"page of blank lines only", 0, "A| |B", {{"A", "1頁"}, {"B", "2頁"}}},
         {"break after a break, pages not numbered", 1, "A||B", {{"A", ""}, {"B", ""}}},
     };
     for (const auto& c : cases) {
@@ -132,9 +136,7 @@ TEST_F(PagedPrinting, OnlyPagesWithSomethingDrawnBecomeSheets) {
             if (*step == '|') {
                 new_page();
             } else if (*step == '/') {
-                platform::Canvas& canvas = platform::printer().canvas();
-                canvas.move_to(500, 500);
-                canvas.line_to(2500, 2500);
+                draw_line(100, 100, 300, 300);
             } else {
                 set_lines({std::string(1, *step)});
                 print_text_target(6, 4);

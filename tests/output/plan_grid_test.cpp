@@ -88,7 +88,7 @@ protected:
         vkcom.hcnt[bearing_wall_kind][0] = 2;
         place(wall_tables[0][0], 7, 2, 7, 3);
         vkcom.hcnt[wall_kind][0] = 1;
-        case_bearing_wall_tables[0][0][0].section_check_number = 1;
+        case_bearing_wall_tables[0][0][0].design.section_check_number = 1;
         result_lists.beam_check_results.resize(1);
         result_lists.beam_check_results[0].beam_values[0] = 12.0f;
         vkcom.beam_check_count = 1;
@@ -173,7 +173,7 @@ TEST_F(PlanGrid, EdgeLookupsGiveTheEntryAndTheWidth) {
 }
 
 TEST_F(PlanGrid, ASectionCheckNumberBeyondTheResultsCountsAsNone) {
-    case_bearing_wall_tables[0][0][0].section_check_number = 2;
+    case_bearing_wall_tables[0][0][0].design.section_check_number = 2;
     double width = -1;
     EXPECT_EQ(bearing_wall_on_edge(0, 0, 1, 2, width), 0);
     model_point corners[4];

@@ -82,6 +82,7 @@ TEST_F(ReportWriter, NeverBreaksOnAnImageOfTheResultWindow) {
 }
 
 TEST_F(ReportWriter, BlankLinesStopAtTheBreakAndTheRestAreDropped) {
+    report_line("FIRST");
     output_ctx.line_counter = 87;
     EXPECT_EQ(report_blank_lines(3), 1);
     EXPECT_EQ(pages_broken(), 1);

@@ -4,6 +4,7 @@
 
 #include "output/dxf_file.h"
 #include "output/output_context.h"
+#include "output/paged_printing.h"
 #include "output/pen_font.h"
 #include "platform/form.h"
 #include "platform/printer.h"
@@ -153,7 +154,7 @@ TEST_F(TextTable, EveryQueuedItemIsReplayedOnceWithItsOwnPen) {
 }
 
 TEST_F(TextTable, OnThePrinterTheSheetWidthSpansThePage) {
-    platform::printer().begin_document("");
+    begin_plain_document(0);
     target_.set_lines({"┌──┐"});
     // Cells of 14140 / 12 = 1178 units; 1414 x 10 units are the 4958 pixels of the page.
     draw_text_table(0, 0, 14140, 100000, nullptr, 0, 0);

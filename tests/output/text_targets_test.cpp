@@ -76,6 +76,31 @@ TEST(TextTargets, KindPicksWhichOfTheTwoTargetsTakesTheLines) {
     EXPECT_EQ(fixture.target_lines("RichEdit4"), Lines{"r"});
 }
 
+// A number that rounds to zero carries no sign, whichever table writes it; a minus of a
+// formula or of a value that is not zero stays.
+TEST(TextTargets, ANumberThatRoundsToZeroCarriesNoSign) {
+    vk_test::OutputFixture fixture(result_window());
+    const struct {
+        const char* written;
+        const char* kept;
+    } cases[] = {
+        {"│ -0.00│ -0.0│", "│  0.00│  0.0│"},
+        {"-0", " 0"},
+        {"Ｗ＝-0.000 kN", "Ｗ＝ 0.000 kN"},
+        {"-0.001", "-0.001"},
+        {"fk=(1.3-0.01λ)", "fk=(1.3-0.01λ)"},
+        {"(pw-0.002)", "(pw-0.002)"},
+        {"X1-X2 -1.50", "X1-X2 -1.50"},
+    };
+    select_text_target("RichEdit4", 1);
+    Lines kept;
+    for (const auto& c : cases) {
+        put_text_line(c.written);
+        kept.push_back(c.kept);
+    }
+    EXPECT_EQ(fixture.target_lines("RichEdit4"), kept);
+}
+
 // Selections that find no target: nothing is written anywhere and nothing is counted.
 struct MissingCase {
     const char* name;

@@ -6,6 +6,8 @@
 #include "platform/simulate.h"
 #include "platform/static_controls.h"
 
+#include <set>
+
 namespace vk_test {
 namespace {
 
@@ -54,8 +56,28 @@ TEST_F(MainFrameTest, MenuShowsTheProgramsCommands) {
     EXPECT_EQ(platform::simulate_submenu_entries(MainFrame->Help1), std::vector<std::string>{"ﾊﾞｰｼﾞｮﾝ情報(&A)..."});
     std::vector<std::string> top;
     for (int i = 0; i < MainFrame->MainMenu1.count(); ++i) top.push_back(MainFrame->MainMenu1.item(i)->caption());
-    EXPECT_EQ(top, (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "表示(&V)", "物件選択(&B)", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷(&P)",
+    EXPECT_EQ(top, (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "表示(&V)", "物件選択(&B)", "印刷ﾌﾟﾚﾋﾞｭｰ(&R)", "印刷(&P)",
                                              "ﾍﾙﾌﾟ(&H)"}));
+    // Alt with a letter reaches one menu only.
+    std::set<char> letters;
+    for (const std::string& caption : top) {
+        const size_t amp = caption.find('&');
+        ASSERT_NE(amp, std::string::npos) << caption;
+        EXPECT_TRUE(letters.insert(caption[amp + 1]).second) << caption;
+    }
+}
+
+// Saving a document that has no file yet proposes the name of its project, or 無題.
+TEST_F(MainFrameTest, TheSaveDialogProposesTheProjectsName) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(MainFrame->proposed_file_name(), "無題");
+    document.record().set_text(doc_field::source_project_path, "/home/設計/samples/SAMPLE2.VKP");
+    EXPECT_EQ(MainFrame->proposed_file_name(), "SAMPLE2");
+    write_project("P3.VKP", "田中邸");
+    write_document("named.ovz", "田中邸", file("P3.VKP"));
+    script(PromptKind::open_file, filter, 1, file("named.ovz"));
+    platform::simulate_menu_choice(MainFrame->FileOpenItem);
+    EXPECT_EQ(MainFrame->proposed_file_name(), "named.ovz");
 }
 
 TEST_F(MainFrameTest, KeysReachTheirCommands) {

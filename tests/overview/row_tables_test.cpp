@@ -135,5 +135,21 @@ TEST_F(RowTables, JointHardwareTextsStandAtTheirColumns) {
     EXPECT_TRUE(has_text("HD-25", text_x(68), row_y(19)));
 }
 
+// A joint named longer than its column goes on in the next row, clear of the capacity.
+TEST_F(RowTables, ALongJointNameGoesOnBelowInsideItsColumn) {
+    overview_document d = new_document();
+    d.set_text(F::joint_hardware_part, "柱頭柱脚", 0);
+    d.set_text(F::joint_hardware_name, "短ほぞ差し、かすがい打ち又はこれらと同等の接合方法", 0);
+    d.set_text(F::joint_hardware_capacity, "  3.4", 0);
+    d.set_text(F::joint_hardware_part, "柱頭柱脚", 1);
+    d.set_text(F::joint_hardware_name, "かど金物", 1);
+    d.set_integer(F::row_counts, 2, 5);
+    joint_hardware_table(10, d);
+    EXPECT_TRUE(has_text("短ほぞ差し、かすがい打ち又はこれらと同等", text_x(13), row_y(19)));
+    EXPECT_TRUE(has_text("の接合方法", text_x(13), row_y(20)));
+    EXPECT_TRUE(has_text("  3.4", text_x(55), row_y(19)));
+    EXPECT_TRUE(has_text("かど金物", text_x(13), row_y(21)));
+}
+
 }  // namespace
 }  // namespace vk_test

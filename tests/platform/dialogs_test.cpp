@@ -12,8 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
-
 #include <vector>
 
 namespace {
@@ -85,6 +86,20 @@ TEST(Dialogs, PrintDialogChoosesThePdfFileOrIsCancelled) {
 }
 
 TEST(Dialogs, ToolkitTextsAreJapanese) { EXPECT_TRUE(platform::toolkit_texts_loaded()); }
+
+// A text of letters without a double-byte character is English.
+TEST(Dialogs, ThePrintDialogSpeaksJapaneseThroughout) {
+    const auto english = [](const std::string& text) {
+        const bool double_byte = std::any_of(text.begin(), text.end(),
+                                             [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const bool letters = std::any_of(text.begin(), text.end(),
+                                         [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        return letters && !double_byte;
+    };
+    const std::vector<std::string> texts = platform::simulate_print_dialog_texts();
+    EXPECT_GT(texts.size(), 10u);
+    for (const std::string& text : texts) EXPECT_FALSE(english(text)) << text;
+}
 
 using Names = std::vector<std::string>;
 

@@ -210,6 +210,38 @@ TEST(Form, MdiChildrenLiveAndDieWithTheirGlobalPointers) {
     platform::free_form(Tinp);
 }
 
+// Cascaded, every child keeps the size it had before, a maximised one the size it had
+// before it was maximised, and each stands lower and further right than the one before.
+TEST(Form, CascadedChildrenKeepTheirSizes) {
+    platform::create_form(MainFrame);
+    MainFrame->show();
+    platform::create_form(Haiti, "Haiti");
+    platform::create_form(Tinp, "Tinp");
+    Tinp->set_bounds(10, 10, 420, 260);
+    platform::create_form(Moni, "Moni");
+    Moni->set_window_state(platform::WindowState::maximized);
+    platform::process_messages();
+    MainFrame->cascade();
+    platform::process_messages();
+    const struct {
+        Child* child;
+        int width, height;
+    } expected[] = {{Haiti, 200, 150}, {Tinp, 420, 260}, {Moni, 200, 150}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.child->caption());
+        EXPECT_EQ(e.child->window_state(), platform::WindowState::normal);
+        EXPECT_EQ(e.child->width(), e.width);
+        EXPECT_EQ(e.child->height(), e.height);
+    }
+    EXPECT_GT(Tinp->left(), Haiti->left());
+    EXPECT_GT(Tinp->top(), Haiti->top());
+    EXPECT_GT(Moni->top(), Tinp->top());
+    platform::free_form(MainFrame);
+    platform::free_form(Haiti);
+    platform::free_form(Tinp);
+    platform::free_form(Moni);
+}
+
 struct PlacementCase {
     const char* name;
     int left;

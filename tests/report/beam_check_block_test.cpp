@@ -51,7 +51,7 @@ TEST_F(BeamCheckBlock, HeadingNamesLevelLineSpanAndGroup) {
              vkcom.penthouse_flag = 1;
              beam_record& beam = beam_tables[1][vkcom.hcnt[beam_kind][1]++];
              place(beam, 2, 3, 3, 3);
-             beam.section_check_number = 1;
+             beam.design.section_check_number = 1;
              rebuild_node_index();
              record().section_number() = 1;
              return checked_beam{1, 1, 2, 0, 0};

@@ -191,10 +191,22 @@ TEST_F(BeamCheckTables, JudgementsAtTheirEdges) {
     for (const std::string& line : block()) EXPECT_EQ(line.find("欠損低減"), std::string::npos);
 }
 
+// The hardware lines of a block: each check of a hardware, and the values under the
+// short-term formula.
+Lines hardware_lines(const Lines& block) {
+    Lines found;
+    for (std::size_t i = 0; i < block.size(); ++i)
+        if (block[i].rfind("せん断負担金物", 0) == 0 ||
+            (i > 0 && block[i - 1].find("(T/Ta)^n") != std::string::npos))
+            found.push_back(block[i]);
+    return found;
+}
+
 // Each case gives V1 hardware and names the hardware lines of the simple block.
 TEST_F(BeamCheckTables, JointHardwareAtTheBeamEnds) {
-    const std::string left = "せん断負担金物[左](HW1) (Qa/sQa)^n+(T/Ta)^n=";
-    const std::string right = "せん断負担金物[右](HW1) (Qa/sQa)^n+(T/Ta)^n=";
+    const std::string left = "せん断負担金物[左](HW1) (Qa/sQa)^n+(T/Ta)^n";
+    const std::string right = "せん断負担金物[右](HW1) (Qa/sQa)^n+(T/Ta)^n";
+    const std::string values = "                   = ";
     const struct {
         const char* name;
         std::function<void(beam_check_record&)> arrange;
@@ -203,7 +215,7 @@ TEST_F(BeamCheckTables, JointHardwareAtTheBeamEnds) {
         {"V1 with hardware at the left end",
          [](beam_check_record&) { set_hardware(0, 1, "HW1", 5.0f, 5.0f, 1.0f, 0); },
          {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 5.00×0.55) =  1.32 ＞ 1.0 ＮＧ",
-          left + "(3.640/(5.00×0.800))^1+(1.000/5.00)^1 = 1.110 ＞ 1.0 ＮＧ"}},
+          left, values + "(3.640/(5.00×0.800))^1+(1.000/5.00)^1 = 1.110 ＞ 1.0 ＮＧ"}},
         {"heavy snow takes the full short-term capacity",
          [](beam_check_record& r) {
              set_hardware(0, 1, "HW1", 5.0f, 5.0f, 1.0f, 0);
@@ -212,7 +224,7 @@ TEST_F(BeamCheckTables, JointHardwareAtTheBeamEnds) {
              r.snow_factor(1) = 0.8f;
          },
          {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 5.00×0.715) =  1.02 ＞ 1.0 ＮＧ",
-          left + "(3.640/5.00)^1+(1.000/5.00)^1 = 0.928 ＜ 1.0 ＯＫ"}},
+          left, values + "(3.640/5.00)^1+(1.000/5.00)^1 = 0.928 ＜ 1.0 ＯＫ"}},
         {"a long-term ratio within the capacity under snow",
          [](beam_check_record& r) {
              set_hardware(0, 1, "HW1", 10.0f, 5.0f, 1.0f, 0);
@@ -220,49 +232,49 @@ TEST_F(BeamCheckTables, JointHardwareAtTheBeamEnds) {
              r.snow_factor(0) = 1.0f;
          },
          {"せん断負担金物[左](HW1) 　Qa/lQa =  3.640/(10.00×0.550) =  0.66 ＜ 1.0 ＯＫ",
-          left + "(3.640/(10.00×0.800))^1+(1.000/5.00)^1 = 0.655 ＜ 1.0 ＯＫ"}},
+          left, values + "(3.640/(10.00×0.800))^1+(1.000/5.00)^1 = 0.655 ＜ 1.0 ＯＫ"}},
         {"squares for exponent code 1",
          [](beam_check_record& r) {
              set_hardware(0, 1, "HW1", 5.0f, 5.0f, 3.75f, 1);
              r.q_left(0) = 2500.0f;
          },
          {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 5.00×0.55) =  1.32 ＞ 1.0 ＮＧ",
-          left + "(2.500/(5.00×0.800))^2+(3.750/5.00)^2 = 0.953 ＜ 1.0 ＯＫ"}},
+          left, values + "(2.500/(5.00×0.800))^2+(3.750/5.00)^2 = 0.953 ＜ 1.0 ＯＫ"}},
         {"adds for exponent code 0",
          [](beam_check_record& r) {
              set_hardware(0, 1, "HW1", 5.0f, 5.0f, 3.75f, 0);
              r.q_left(0) = 2500.0f;
          },
          {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 5.00×0.55) =  1.32 ＞ 1.0 ＮＧ",
-          left + "(2.500/(5.00×0.800))^1+(3.750/5.00)^1 = 1.375 ＞ 1.0 ＮＧ"}},
+          left, values + "(2.500/(5.00×0.800))^1+(3.750/5.00)^1 = 1.375 ＞ 1.0 ＮＧ"}},
         {"code 2 squares and says so",
          [](beam_check_record& r) {
              set_hardware(0, 1, "HW1", 5.0f, 5.0f, 3.75f, 2);
              r.q_left(0) = 2500.0f;
          },
          {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 5.00×0.55) =  1.32 ＞ 1.0 ＮＧ",
-          left + "(2.500/(5.00×0.800))^2+(3.750/5.00)^2 = 0.953 ＜ 1.0 ＯＫ"}},
+          left, values + "(2.500/(5.00×0.800))^2+(3.750/5.00)^2 = 0.953 ＜ 1.0 ＯＫ"}},
         {"no shear capacity",
          [](beam_check_record&) { set_hardware(0, 1, "HW1", 0.0f, 5.0f, 1.0f, 0); },
          {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 0.00×0.55) = ????? ＮＧ",
-          left + "(3.640/(0.00×0.800))^1+(1.000/5.00)^1 = ????? ＮＧ"}},
+          left, values + "(3.640/(0.00×0.800))^1+(1.000/5.00)^1 = ????? ＮＧ"}},
         {"no tensile capacity under uplift",
          [](beam_check_record&) { set_hardware(0, 1, "HW1", 5.0f, 0.0f, 1.0f, 0); },
          {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 5.00×0.55) =  1.32 ＞ 1.0 ＮＧ",
-          left + "(3.640/(5.00×0.800))^1+(1.000/0.00)^1 = ????? ＮＧ"}},
+          left, values + "(3.640/(5.00×0.800))^1+(1.000/0.00)^1 = ????? ＮＧ"}},
         {"no tensile capacity without uplift",
          [](beam_check_record&) { set_hardware(0, 1, "HW1", 10.0f, 0.0f, 0.0f, 0); },
          {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/(10.00×0.55) =  0.66 ＜ 1.0 ＯＫ",
-          left + "(3.640/(10.00×0.800))^1+(0.000/0.00)^1 = 0.455 ＜ 1.0 ＯＫ"}},
+          left, values + "(3.640/(10.00×0.800))^1+(0.000/0.00)^1 = 0.455 ＜ 1.0 ＯＫ"}},
         {"hardware at the right end only",
          [](beam_check_record&) { set_hardware(1, 2, "HW1", 5.0f, 5.0f, 1.0f, 0); },
          {"せん断負担金物[右](HW1)  Qb/lQa =  3.640/( 5.00×0.55) =  1.32 ＞ 1.0 ＮＧ",
-          right + "(3.640/(5.00×0.800))^1+(1.000/5.00)^1 = 1.110 ＞ 1.0 ＮＧ"}},
+          right, values + "(3.640/(5.00×0.800))^1+(1.000/5.00)^1 = 1.110 ＞ 1.0 ＮＧ"}},
         {"a symbol cut on a character boundary",
          [](beam_check_record&) { set_hardware(0, 1, "A金物金物", 5.0f, 5.0f, 1.0f, 0); },
          {"せん断負担金物[左](A金物金)  Qa/lQa =  3.640/( 5.00×0.55) =  1.32 ＞ 1.0 ＮＧ",
-          "せん断負担金物[左](A金物金) (Qa/sQa)^n+(T/Ta)^n=(3.640/(5.00×0.800))^1+(1.000/5.00)^1 = "
-          "1.110 ＞ 1.0 ＮＧ"}},
+          "せん断負担金物[左](A金物金) (Qa/sQa)^n+(T/Ta)^n",
+          values + "(3.640/(5.00×0.800))^1+(1.000/5.00)^1 = 1.110 ＞ 1.0 ＮＧ"}},
         {"hardware number 21", [](beam_check_record&) { set_hardware(0, 21, "", 0, 0, 0, 0); },
          {}},
         {"no beam setting",
@@ -287,7 +299,21 @@ TEST_F(BeamCheckTables, JointHardwareAtTheBeamEnds) {
     for (const auto& c : cases) {
         SetUp();
         c.arrange(record());
-        EXPECT_EQ(lines_starting(block(), "せん断負担金物"), c.lines) << c.name;
+        EXPECT_EQ(hardware_lines(block()), c.lines) << c.name;
+    }
+}
+
+// The block prints on the 106-column grid from column 10: with the longest symbol and
+// values of three digits every line of both blocks stays within the 96 columns left.
+TEST_F(BeamCheckTables, HardwareLinesStayInsideThePage) {
+    for (int detailed : {0, 1}) {
+        SetUp();
+        set_hardware(0, 1, "ABCDEFG", 12.5f, 12.5f, 123.456f, 1);
+        set_hardware(1, 1, "ABCDEFG", 12.5f, 12.5f, 123.456f, 1);
+        record().q_left(0) = 123456.0f;
+        record().detailed_check() = detailed;
+        for (const std::string& line : block())
+            EXPECT_LE(line.size(), 96u) << detailed << " " << utf8_text({line});
     }
 }
 
@@ -392,8 +418,8 @@ TEST_F(BeamCheckTables, DetailedJudgementsInTwoLines) {
     const Lines lines = block();
     const auto at = std::find(lines.begin(), lines.end(), "長期");
     ASSERT_NE(at, lines.end());
-    ASSERT_GE(lines.end() - at, 17);
-    EXPECT_EQ(Lines(at, at + 17),
+    ASSERT_GE(lines.end() - at, 19);
+    EXPECT_EQ(Lines(at, at + 19),
               (Lines{"長期", "Mmax/(Z×fb0L)     =  331.24 / (1008.00 ×  1.00)",
                      "                   =  0.32  ＜ 1.0  ＯＫ",
                      "α×Qmax/(Ae×fs0L)= ( 1.50 ×  3640.00) / ( 252.00 ×   70.00)",
@@ -405,10 +431,10 @@ TEST_F(BeamCheckTables, DetailedJudgementsInTwoLines) {
                      "                   =  0.18  ＜ 1.0  ＯＫ",
                      "α×Qmax/(Ae×fs0S)= ( 1.50 ×  3640.00) / ( 252.00 ×  127.26)",
                      "                   =  0.17  ＜ 1.0  ＯＫ", "δ    = 0.540 (cm) = l / 674.2",
-                     "せん断負担金物[左](HW1) (Qa/sQa)^n+(T/Ta)^n=(3.640/(5.00×0.800))^1+(1.000/5.00)^1 = "
-                     "1.110 ＞ 1.0 ＮＧ",
-                     "せん断負担金物[右](HW1) (Qb/sQa)^n+(T/Ta)^n=(3.640/(5.00×0.800))^1+(1.000/5.00)^1 = "
-                     "1.110 ＞ 1.0 ＮＧ"}));
+                     "せん断負担金物[左](HW1) (Qa/sQa)^n+(T/Ta)^n",
+                     "                   = (3.640/(5.00×0.800))^1+(1.000/5.00)^1 = 1.110 ＞ 1.0 ＮＧ",
+                     "せん断負担金物[右](HW1) (Qb/sQa)^n+(T/Ta)^n",
+                     "                   = (3.640/(5.00×0.800))^1+(1.000/5.00)^1 = 1.110 ＞ 1.0 ＮＧ"}));
 }
 
 TEST_F(BeamCheckTables, DetailedBlockWithHeavySnowPrinted) {

@@ -118,7 +118,11 @@ TEST(ChecklistSketches, OnThePrinterUnderTheChecklistView) {
     restore_view();
     end_print_document();
     const double s = platform::printer().page_height() / 3360.0;
-    const std::vector<std::string> calls = fixture.printer_calls();
+    std::vector<std::string> calls = fixture.printer_calls();
+    // After the page header the figure heads its page with.
+    calls.erase(calls.begin(), std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+                    return call.rfind("move_to", 0) == 0;
+                }));
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[0], "move_to " + std::to_string(static_cast<int>(1130 * s)) + " " +
                             std::to_string(static_cast<int>((397 + 1150) * s)));

@@ -297,7 +297,7 @@ TEST_F(ColumnJointTables, LegendRowsCountedFromTheHead) {
     legend_entry(2, "CJ1", "ホールダウン金物10kN", 10.0f);
     legend_entry(3, "CJ2", "ホールダウン金物10kN", 10.0f);
     legend_entry(4, "CJ3", "ホールダウン金物10kN", 10.0f);
-    joint_entry(4, 0, 6.5f);  // stronger than every class
+    joint_entry(4, 10, 6.5f);  // a hardware of class ぬ stronger than the class
     const Lines three = printed(print_column_joint_plan_legend);
     ASSERT_EQ(three.size(), 4u + 3u + 2u);
     EXPECT_EQ(three[5].substr(0, std::string("│                │CJ2     │へ    │").size()),
@@ -305,6 +305,41 @@ TEST_F(ColumnJointTables, LegendRowsCountedFromTheHead) {
     EXPECT_EQ(three[6].substr(0, std::string("│                │CJ3     │ぬ超  │").size()),
               "│                │CJ3     │ぬ超  │");
     EXPECT_EQ(three[7], no_joint_row);
+}
+
+// A joint text of any length the joint table holds stays inside its box: it runs on
+// over further rows of the box, a double-byte character never split, and every row keeps
+// the box's width with the capacity on the joint's first row only.
+TEST_F(ColumnJointTables, LongSpecificationsWrapInsideTheLegendBox) {
+    const std::string blank_lead = "│                │        │      │";
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"as wide as the box", std::string(52, 'A'), {std::string(52, 'A')}},
+        {"a double-byte character at the box's edge", std::string(51, 'A') + "金物",
+         {std::string(51, 'A'), "金物"}},
+        {"over three rows",
+         "引き寄せ金物を柱に径１２ｍｍボルト５本で緊結し、横架材又は基礎に径１６ｍｍボルトを介して緊結、又はこれと同等の接合方法とす",
+         {"引き寄せ金物を柱に径１２ｍｍボルト５本で緊結し、横架", "材又は基礎に径１６ｍｍボルトを介して緊結、又はこれと",
+          "同等の接合方法とす"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.text.size(), sizeof(column_joint_spec::description) - 1);
+        vkcom.spec_tables.column_joint_specs[0].use_flag = 0;
+        legend_entry(5, "CJ1", c.text.c_str(), 10.0f);
+        const Lines lines = printed(print_column_joint_plan_legend);
+        ASSERT_GE(lines.size(), 4 + c.pieces.size());
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            const std::string& row = lines[4 + i];
+            EXPECT_EQ(row.size(), empty_legend_row.size()) << row;
+            EXPECT_EQ(row.substr(0, blank_lead.size()) == blank_lead, i > 0) << row;
+            EXPECT_EQ(row.find(c.pieces[i]), blank_lead.size()) << row;
+            EXPECT_EQ(row.find("10.00") != std::string::npos, i == 0) << row;
+        }
+    }
 }
 
 TEST_F(ColumnJointTables, ABreakInTheLegendRepeatsTheHeadAndThePart) {

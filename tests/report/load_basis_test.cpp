@@ -230,7 +230,7 @@ TEST_F(LoadBasis, WindRowAndTableWidthsOfBothFormulas) {
     ASSERT_EQ(gust.size(), 4u + 3u + 4u + 1u + 4u + 1u);
     EXPECT_EQ(gust[1], "          耐風等級　    ：等級2  速度圧を 1.20倍して計算");
     EXPECT_EQ(gust[2],
-              "          地表面租度区分：Ⅲ   Ｚｂ ＝ 5   ＺＧ ＝ 450   α ＝ 0.20   Ｖ0 ＝ 34");
+              "          地表面粗度区分：Ⅲ   Ｚｂ ＝ 5   ＺＧ ＝ 450   α ＝ 0.20   Ｖ0 ＝ 34");
     EXPECT_EQ(gust[3],
               "          速度圧の低減値  ａ＝ 0.70    速度圧は耐風等級2のため 1.20倍して算出");
     EXPECT_EQ(
@@ -247,7 +247,7 @@ TEST_F(LoadBasis, TerrainCategoryOutsideOneToFourPrintsTwoBlanks) {
     vkcom.wind_alpha = 0.2f;
     vkcom.base_wind_speed = 34;
     EXPECT_EQ(printed(print_wind_velocity_pressure)[1],
-              "          地表面租度区分：     Ｚｂ ＝ 5   ＺＧ ＝ 450   α ＝ 0.20   Ｖ0 ＝ 34");
+              "          地表面粗度区分：     Ｚｂ ＝ 5   ＺＧ ＝ 450   α ＝ 0.20   Ｖ0 ＝ 34");
 }
 
 struct wind_label_case {

@@ -110,7 +110,10 @@ TEST_F(TitleAndContents, CoverDrawsTitleProjectLinesVersionAndFrame) {
     PageSetupAnswer answer{1, 0};
     begin_print_document();
     output.printer_recorder().clear();
+    // The cover carries no page header, as the reports print it.
+    suppress_page_numbers(1);
     EXPECT_EQ(print_title_page(), 0);
+    suppress_page_numbers(0);
 
     set_title_page_view();
     const double scale = output_ctx.BAIBAI;
@@ -162,7 +165,7 @@ TEST_F(TitleAndContents, EveryTableHasItsLinesAndEveryEntryIs101Bytes) {
     const struct {
         Lines lines;
         std::size_t count;
-    } tables[] = {{main_contents_lines(), 88},
+    } tables[] = {{main_contents_lines(), 90},
                   {wall_quantity_contents_lines(), 52},
                   {zone_contents_lines(), 62}};
     for (const auto& table : tables) {
@@ -172,9 +175,28 @@ TEST_F(TitleAndContents, EveryTableHasItsLinesAndEveryEntryIs101Bytes) {
                 EXPECT_EQ(line.size(), 101u) << utf8_text({line});
             }
     }
-    EXPECT_EQ(printed(print_table_of_contents, 0, 0).size(), 88u);
+    EXPECT_EQ(printed(print_table_of_contents, 0, 0).size(), 90u);
     EXPECT_EQ(printed(print_table_of_contents, 1, 1).size(), 52u);
     EXPECT_EQ(printed_zone(1).size(), 62u);
+}
+
+// The section numbers the main contents give, in order: a number stands for one heading,
+// so none is given twice, and the subsections of 3.1 are all listed.
+TEST_F(TitleAndContents, EveryNumberOfTheMainContentsNamesOneSection) {
+    std::vector<std::string> numbers;
+    for (std::string line : main_contents_lines()) {
+        if (line.size() <= 30) continue;
+        const std::string wide_blank = "　";
+        if (line.compare(0, wide_blank.size(), wide_blank) == 0) line.erase(0, wide_blank.size());
+        line.erase(0, line.find_first_not_of(' '));
+        if (line[0] < '0' || line[0] > '9') continue;  // a chapter or the building weight
+        numbers.push_back(line.substr(0, line.find(' ')));
+    }
+    for (const std::string& number : numbers)
+        EXPECT_EQ(std::count(numbers.begin(), numbers.end(), number), 1) << number;
+    const auto axial = std::find(numbers.begin(), numbers.end(), "3.1.2");
+    ASSERT_NE(axial, numbers.end());
+    EXPECT_EQ(std::vector<std::string>(axial, axial + 3), (std::vector<std::string>{"3.1.2", "3.1.3", "3.1.4"}));
 }
 
 struct entry_case {
@@ -199,7 +221,7 @@ const entry_case entry_cases[] = {
     {"PageKeptWhenLeavingOut", 0, 0, 1, 4, general_items_text + " " + "   3"},
     {"WallQuantityReport", 1, 0, 0, 4, general_items_text + " " + "   3"},
     {"SectionWithFullWidthIndent", 0, 0, 0, 36,
-     "　2.4  重心・剛心・偏心率の計算" + blanks(2) + rule(33)},
+     "　2.4  ２次設計" + blanks(2) + rule(41)},
 };
 
 class ContentsEntries : public TitleAndContents,
@@ -250,7 +272,7 @@ TEST_F(TitleAndContents, FirstContentsPagePrinted) {
     PageSetupAnswer answer{1, 0};
     begin_printed_report();
     print_table_of_contents(0, 0);
-    print_text_target(10, 6);
+    print_text_target(10, 4);  // from row 4, as the report prints it: the last entry on row 92
     end_print_document();
     const std::vector<std::string> pages = pdf_page_texts(output.pdf_file());
     ASSERT_FALSE(pages.empty());

@@ -61,8 +61,8 @@ Record& add_member(Record* table, member_table_kind kind, int16_t (node_record::
     Record& member = table[index];
     member = Record{};
     place(member, start_x, start_y, end_x, end_y);
-    member.section_check_number = static_cast<int16_t>(check_number);
-    member.report_flag = static_cast<int16_t>(report_flag);
+    member.design.section_check_number = static_cast<int16_t>(check_number);
+    member.design.report_flag = static_cast<int16_t>(report_flag);
     mark_member_run(field, level, start_x, start_y, end_x, end_y, index + 1);
     return member;
 }

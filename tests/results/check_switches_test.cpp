@@ -39,7 +39,8 @@ protected:
     // The chosen switch of the group's beam, bearing wall, wall and other beam members.
     std::vector<int> beam_switches(int which) const {
         auto of = [&](const auto* m) {
-            return int{which == calculation_switch_flag ? m->calculation_switch : m->output_switch};
+            return int{which == calculation_switch_flag ? m->design.calculation_switch
+                                                        : m->design.output_switch};
         };
         return {of(group_beams[0]), of(group_beams[1]), of(group_bearing_wall), of(group_wall),
                 of(other_beam)};
@@ -85,7 +86,7 @@ TEST_F(CheckSwitches, BeamGroupsSetEitherSwitchOnEveryMember) {
 
 // A group whose members disagree counts as printed while one of them is.
 TEST_F(CheckSwitches, AGroupWithOnePrintedMemberTestsAsPrinted) {
-    group_wall->output_switch = 1;
+    group_wall->design.output_switch = 1;
     EXPECT_EQ(beam_group_has_flag(0, 0, 0), 1);
     EXPECT_EQ(beam_group_has_flag(0, 0, 1), 1);
     EXPECT_EQ(beam_group_has_flag(0, calculation_switch_flag, 1), 0);

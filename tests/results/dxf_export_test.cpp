@@ -141,38 +141,38 @@ TEST_F(DxfExportTest, EachTickedDrawingWritesItsFilesInOrder) {
         {"framing and foundation sheets",
          {82},
          0,
-         {"house 伏図PH階(屋根).DXF", "house 伏図2階(屋根).DXF", "house 伏図1階(2階床).DXF",
-          "house 2階基礎伏図.DXF", "house 1階基礎伏図.DXF"}},
+         {"house 伏図 PH階(屋根).DXF", "house 伏図 2階(屋根).DXF", "house 伏図 1階(2階床).DXF",
+          "house 基礎伏図 2階.DXF", "house 基礎伏図 1階.DXF"}},
         {"frame elevations",
          {83},
          0,
-         {"house-Y1通り軸組図.DXF", "house-Y2通り軸組図.DXF", "house-X1通り軸組図.DXF",
-          "house-X2通り軸組図.DXF", "house-X3通り軸組図.DXF"}},
+         {"house 軸組図 Y1通り.DXF", "house 軸組図 Y2通り.DXF", "house 軸組図 X1通り.DXF",
+          "house 軸組図 X2通り.DXF", "house 軸組図 X3通り.DXF"}},
         {"floor load plans",
          {124},
          0,
-         {"house 床荷重伏図 PH階(屋根).DXF", "house 床荷重伏図 2 階(屋根).DXF",
+         {"house 床荷重伏図 PH階(屋根).DXF", "house 床荷重伏図 2階(屋根).DXF",
           "house 床荷重伏図 1階(2階床).DXF"}},
         {"roof plans", {125}, 0, {"house 屋根伏図 PH階(屋根).DXF", "house 屋根伏図 2階(屋根).DXF"}},
         {"wall stress elevations, every case",
          {118},
          0,
-         {"house-Y1通り(加力方向未考慮時)応力図.DXF", "house-Y2通り(加力方向未考慮時)応力図.DXF",
-          "house-X1通り(加力方向未考慮時)応力図.DXF", "house-X2通り(加力方向未考慮時)応力図.DXF",
-          "house-X3通り(加力方向未考慮時)応力図.DXF", "house-Y1通り(正加力時)応力図.DXF",
-          "house-Y2通り(正加力時)応力図.DXF", "house-X1通り(正加力時)応力図.DXF",
-          "house-X2通り(正加力時)応力図.DXF", "house-X3通り(正加力時)応力図.DXF",
-          "house-Y1通り(負加力時)応力図.DXF", "house-Y2通り(負加力時)応力図.DXF",
-          "house-X1通り(負加力時)応力図.DXF", "house-X2通り(負加力時)応力図.DXF",
-          "house-X3通り(負加力時)応力図.DXF"}},
+         {"house 応力図 (加力方向未考慮時) Y1通り.DXF", "house 応力図 (加力方向未考慮時) Y2通り.DXF",
+          "house 応力図 (加力方向未考慮時) X1通り.DXF", "house 応力図 (加力方向未考慮時) X2通り.DXF",
+          "house 応力図 (加力方向未考慮時) X3通り.DXF", "house 応力図 (正加力時) Y1通り.DXF",
+          "house 応力図 (正加力時) Y2通り.DXF", "house 応力図 (正加力時) X1通り.DXF",
+          "house 応力図 (正加力時) X2通り.DXF", "house 応力図 (正加力時) X3通り.DXF",
+          "house 応力図 (負加力時) Y1通り.DXF", "house 応力図 (負加力時) Y2通り.DXF",
+          "house 応力図 (負加力時) X1通り.DXF", "house 応力図 (負加力時) X2通り.DXF",
+          "house 応力図 (負加力時) X3通り.DXF"}},
         {"wall stress elevations, loaded directions",
          {118},
          2,
-         {"house-Y1通り(正加力時)応力図.DXF", "house-Y2通り(正加力時)応力図.DXF",
-          "house-X1通り(正加力時)応力図.DXF", "house-X2通り(正加力時)応力図.DXF",
-          "house-X3通り(正加力時)応力図.DXF", "house-Y1通り(負加力時)応力図.DXF",
-          "house-Y2通り(負加力時)応力図.DXF", "house-X1通り(負加力時)応力図.DXF",
-          "house-X2通り(負加力時)応力図.DXF", "house-X3通り(負加力時)応力図.DXF"}},
+         {"house 応力図 (正加力時) Y1通り.DXF", "house 応力図 (正加力時) Y2通り.DXF",
+          "house 応力図 (正加力時) X1通り.DXF", "house 応力図 (正加力時) X2通り.DXF",
+          "house 応力図 (正加力時) X3通り.DXF", "house 応力図 (負加力時) Y1通り.DXF",
+          "house 応力図 (負加力時) Y2通り.DXF", "house 応力図 (負加力時) X1通り.DXF",
+          "house 応力図 (負加力時) X2通り.DXF", "house 応力図 (負加力時) X3通り.DXF"}},
         {"bearing walls, case 0 only",
          {145},
          1,
@@ -207,9 +207,9 @@ TEST_F(DxfExportTest, FilesReadBackWithTheirTitlesNotesAndTables) {
         Names titles;
         Names notes;  // texts on the legend layer that must stand there, in this order
     } files[] = {
-        {"house-Y1通り軸組図.DXF", {"Ｘ方向  Y1 通り 軸組図"}, {}},
-        {"house-X3通り軸組図.DXF", {"Ｙ方向  X3 通り 軸組図"}, {}},
-        {"house-Y1通り(正加力時)応力図.DXF", {"Ｘ方向  Y1 通り(正加力時)応力図"}, {}},
+        {"house 軸組図 Y1通り.DXF", {"Ｘ方向  Y1 通り 軸組図"}, {}},
+        {"house 軸組図 X3通り.DXF", {"Ｙ方向  X3 通り 軸組図"}, {}},
+        {"house 応力図 (正加力時) Y1通り.DXF", {"Ｘ方向  Y1 通り(正加力時)応力図"}, {}},
         {"house 人通口.DXF",
          {"人通口"},
          {"　上:開口高さ(mm)　　中:開口幅(mm)　　下:直交する部材との交点(下･左)からの距離(mm)"}},
@@ -245,17 +245,17 @@ TEST_F(DxfExportTest, ProjectedAreaFigureWithoutRoofModelStandsAlone) {
 TEST_F(DxfExportTest, FirstStoreyOfConcreteGivesNoFileOfIt) {
     vkcom.building_shape.structure_kind = 2;
     EXPECT_EQ(export_with({82, 124}),
-              (Names{"house 伏図PH階(屋根).DXF", "house 伏図2階(屋根).DXF", "house 2階基礎伏図.DXF",
-                     "house 床荷重伏図 PH階(屋根).DXF", "house 床荷重伏図 2 階(屋根).DXF"}));
+              (Names{"house 伏図 PH階(屋根).DXF", "house 伏図 2階(屋根).DXF", "house 基礎伏図 2階.DXF",
+                     "house 床荷重伏図 PH階(屋根).DXF", "house 床荷重伏図 2階(屋根).DXF"}));
 }
 
 TEST_F(DxfExportTest, PenthouseCountedAsFourthStoreyIsNamedByItsNumber) {
     build_figure_building({{3.64, 3.64}, {3.64}, 3, 1, {3.0f, 3.0f, 3.0f}, 2.5f, 0.0f, {}});
     vkcom.penthouse_as_fourth = 1;
     name_grid_lines();
-    EXPECT_EQ(export_with({82}), (Names{"house 伏図4階(屋根).DXF", "house 伏図3階(4階床).DXF",
-                                        "house 伏図2階(3階床).DXF", "house 伏図1階(2階床).DXF"}));
-    EXPECT_EQ(texts_on(read_back("house 伏図4階(屋根).DXF"), title_layer),
+    EXPECT_EQ(export_with({82}), (Names{"house 伏図 4階(屋根).DXF", "house 伏図 3階(4階床).DXF",
+                                        "house 伏図 2階(3階床).DXF", "house 伏図 1階(2階床).DXF"}));
+    EXPECT_EQ(texts_on(read_back("house 伏図 4階(屋根).DXF"), title_layer),
               Names{"4階 伏図 ( 屋根 )"});
 }
 
@@ -263,13 +263,13 @@ TEST_F(DxfExportTest, FullStopInTheFolderNameKeepsTheFilesInThatFolder) {
     std::filesystem::create_directory(file("proj.v2"));
     EXPECT_EQ(export_with({83}, "proj.v2/house").size(), 5u);
     EXPECT_EQ(folder_names("proj.v2").size(), 5u);
-    EXPECT_EQ(folder_names("proj.v2").front(), "house-X1通り軸組図.DXF");
+    EXPECT_EQ(folder_names("proj.v2").front(), "house 軸組図 X1通り.DXF");
 }
 
 TEST_F(DxfExportTest, GridLineNameCannotLeadOutOfTheFolder) {
     std::strcpy(vkcom.building_shape.axis_names_y[0], "a/..");
     const Names files = export_with({83});
-    EXPECT_EQ(files.front(), "house-a_..通り軸組図.DXF");
+    EXPECT_EQ(files.front(), "house 軸組図 a_..通り.DXF");
     EXPECT_EQ(folder_names("out"), sorted(files));
     EXPECT_EQ(texts_on(read_back(files.front()), title_layer), Names{"Ｘ方向  a/.. 通り 軸組図"});
 }
@@ -282,6 +282,20 @@ TEST_F(DxfExportTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
     EXPECT_EQ(files.size(), 5u);
     EXPECT_EQ(outcome.unwritten, Names{failed});
     EXPECT_EQ(insatu->caption(), "印刷");
+}
+
+// Before any calculation the anchor-bolt tables hold nothing: no file of them, and the
+// closing box names them.
+TEST_F(DxfExportTest, ADrawingWithNothingInItWritesNoFile) {
+    const Names empty = {"house アンカーボルトせん断算定 2階.DXF", "house アンカーボルトせん断算定 1階.DXF"};
+    const Names files =
+        export_with({83, 153}, "out/house.DXF",
+                    std::string(finished) + "\n\n内容のない次の図面は出力しませんでした\n" + empty[0] +
+                        "\n" + empty[1]);
+    EXPECT_EQ(files.size(), 5u);
+    EXPECT_EQ(folder_names("out"), sorted(files));
+    EXPECT_EQ(outcome.empty, (Names{file("out/" + empty[0]), file("out/" + empty[1])}));
+    EXPECT_TRUE(outcome.unwritten.empty());
 }
 
 TEST_F(DxfExportTest, CancelledSaveDialogWritesNothing) {

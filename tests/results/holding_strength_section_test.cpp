@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,6 +146,52 @@ TEST_F(HoldingStrengthTest, JointDesignWithoutAJointMethodPrintsNoJointTable) {
         EXPECT_GT(texts_under_header, 0) << "page " << page << " holds more than its header";
     }
     EXPECT_EQ(get_wall_ratio_increase_flag(), 0);
+}
+
+// With a concrete storey below the timber ones every table of the section numbers the two
+// timber storeys as the curve pages do: 2 and 3.
+TEST_F(HoldingStrengthTest, EveryTableNumbersTheStoreysAboveTheConcreteOnes) {
+    vkcom.zone_info.storey_number_offset = 1;
+    vkcom.diagnosis_state.diagnosis_route = 1;
+    tick({wall_chapter, holding_strength});
+    ASSERT_EQ(print_allowable_stress_report(form()), 0);
+
+    const std::vector<printed_row> printed = rows();
+    const std::optional<int> opening = first_page_of(printed, section_heading);
+    ASSERT_TRUE(opening.has_value());
+    const std::regex storey_label("([0-9]+) ?階");
+    std::set<int> numbers;
+    for (const printed_row& row : printed) {
+        if (row.page < *opening) continue;
+        for (std::sregex_iterator it(row.text.begin(), row.text.end(), storey_label), end; it != end; ++it)
+            numbers.insert(std::stoi((*it)[1]));
+    }
+    EXPECT_EQ(numbers, (std::set<int>{2, 3}));
+    for (const char* table : {strength_table, judgement, "偏 心 率 計 算"})
+        EXPECT_TRUE(first_page_of(printed, table).has_value()) << table;
+}
+
+// The walls' make-up names a board and a brace whose entries hold no load-deformation
+// curve: the judgement names it for every storey and direction and prints no verdict.
+TEST_F(HoldingStrengthTest, StoreysWithoutCurvesAreNamedInsteadOfJudged) {
+    vkcom.diagnosis_state.diagnosis_route = 1;
+    tick({wall_chapter, holding_strength});
+    ASSERT_EQ(print_allowable_stress_report(form()), 0);
+
+    const std::vector<printed_row> printed = rows();
+    const auto held = std::find_if(printed.begin(), printed.end(), [](const printed_row& row) {
+        return holds(row.text, "保有水平耐力と必要保有水平耐力の算定");
+    });
+    ASSERT_NE(held, printed.end());
+    int unevaluated_rows = 0, notes = 0;
+    for (auto row = held; row != printed.end(); ++row) {
+        EXPECT_FALSE(holds(row->text, "ＯＫ") || holds(row->text, "ＮＧ")) << row->text;
+        if (holds(row->text, "評価不能(曲線なし)")) ++unevaluated_rows;
+        if (holds(row->text, "荷重変形曲線のない壁仕様（No.1）のため保有水平耐力を評価できません"))
+            ++notes;
+    }
+    EXPECT_EQ(unevaluated_rows, 4);
+    EXPECT_EQ(notes, 4);
 }
 
 }  // namespace

@@ -169,7 +169,8 @@ TEST_F(MemberChaptersTest, BeamWriteUpsTakeHalvesOrWholePagesByTheirSizeAndCalcu
         SetUp();
         const int count = static_cast<int>(c.beams.size());
         for (int k = 0; k < count; ++k)
-            vk_test::add_beam(0, 1, k + 1, 4, k + 1, k + 1, 1).calculation_switch = c.beams[k].detailed ? 1 : 0;
+            vk_test::add_beam(0, 1, k + 1, 4, k + 1, k + 1, 1).design.calculation_switch =
+                c.beams[k].detailed ? 1 : 0;
         vk_test::hold_check_results(0, count);
         for (int k = 0; k < count; ++k) {
             beam_check_record& record = result_lists.beam_check_results[k];
@@ -233,6 +234,7 @@ TEST_F(MemberChaptersTest, RoofingStartsAPageOfItsOwnAfterATextSection) {
         TearDown();
         output.printer_recorder().clear();
         SetUp();
+        vkcom.general_items.roofing_uplift_x = 2000.0f;  // a flat roof's roofing to check
         for (int box : c.boxes) tick({box});
         ASSERT_EQ(print(), 0);
         const printed_place before = place_of(c.text_before);

@@ -136,6 +136,22 @@ TEST_F(PrintJobTest, AllOnChecksThePageShowingAsTheBuildingNeeds) {
     }
 }
 
+// With every condition of the building met, each box "全項目ON" leaves unticked says why.
+TEST_F(PrintJobTest, TheBoxesAllOnLeavesOutSayWhy) {
+    vkcom.design_route = 2;
+    vkcom.zone_info.zone_analysis_flag = 1;
+    for (int page : {allowable_stress_report, wall_quantity_report, dxf_drawings}) {
+        platform::free_form(insatu);
+        platform::create_form(insatu);
+        show_page(page);
+        platform::simulate_click(form().Button3);
+        for (const print_job_box& row : print_job_boxes()) {
+            if (row.page != page || box(row.number).checked()) continue;
+            EXPECT_NE(box(row.number).hint().find("「全項目ON」"), std::string::npos) << row.number;
+        }
+    }
+}
+
 TEST_F(PrintJobTest, AllOnLeavesTheBoxesOutsideItsListAsTheyWere) {
     for (int number : {121, 123, 159, 161}) box(number).set_checked(true);
     vkcom.penthouse_as_fourth = 1;

@@ -3,7 +3,9 @@
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "app/work_windows.h"
+#include "input/text_input_form.h"
 #include "output/paged_printing.h"
+#include "platform/application.h"
 #include "platform/simulate.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_form.h"
@@ -14,12 +16,26 @@ namespace {
 
 class PrintJobMainWindowTest : public MainWindowTest {};
 
+// The text input is in front from the start; 印刷 pressed before the monitor's first tick
+// keeps the print job in front after it.
+TEST_F(PrintJobMainWindowTest, PrintPressedAtOnceStaysInFront) {
+    provide_sample();
+    start();
+    MainForm->show();
+    EXPECT_EQ(MainForm->active_mdi_child(), Tinp);
+    EXPECT_EQ(Tinp->PageControl1.active_page(), &Tinp->TabSheet3);
+    platform::simulate_click(MainForm->Button31);
+    ASSERT_NE(insatu, nullptr);
+    Moni->Timer1Timer();
+    platform::process_messages();
+    EXPECT_EQ(MainForm->active_mdi_child(), insatu);
+}
+
 TEST_F(PrintJobMainWindowTest, PrintOpensTheJobOnTheAllowableStressReport) {
     provide_sample();
     start();
     MainForm->show();
-    // The monitor's first tick brings the text input in front, as at every program start:
-    // done here, it never turns that window in front of the print job.
+    // The monitor's first tick, done here, only redraws it.
     Moni->Timer1Timer();
     EXPECT_EQ(insatu, nullptr) << "not built at start";
     ASSERT_NE(PageSet, nullptr);

@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "output/paged_printing.h"
+#include "platform/canvas_recorder.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/prompt_script.h"
@@ -15,8 +16,10 @@
 #include "results/print_job/print_job_form.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/results/check_page_fixture.h"
+#include "tests/results/printed_report_pages.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
+#include "tests/support/report_lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,7 +29,11 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <locale>
+#include <memory>
+#include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,7 +48,7 @@ protected:
     void start_program() {
         start();
         MainForm->show();
-        // The monitor's first tick brings the text input in front, as at every start.
+        // The monitor's first tick, done here, only redraws it.
         Moni->Timer1Timer();
     }
 
@@ -79,8 +86,9 @@ protected:
     // The sample project calculated in detail and its allowable-stress report printed to a
     // PDF with the boxes `tick_boxes` ticks, pages numbered from 3 so that the cover and the
     // contents count as the first two; the PDF's path, empty when the print job did not open.
-    std::string print_sample_report(const std::function<void()>& tick_boxes) {
-        if (!calculate_sample("SAMPLE1")) return "";
+    std::string print_sample_report(const std::function<void()>& tick_boxes,
+                                    const std::string& sample = "SAMPLE1") {
+        if (!calculate_sample(sample)) return "";
         return print_report(tick_boxes, "sample.pdf");
     }
 
@@ -240,9 +248,11 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsWholeReportWhereItsContentsSay) {
         {"2.1耐力壁の配置と有効壁長Ｌｄ及びＰｉの算定", "2.2令第４６条", "2.1耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定", nullptr},
         {"2.2.1地震力に対する必要壁長の表", "2.2.2", "2.2.1地震力に対する必要壁長の表", nullptr},
         {"2.3.1地震力の算定", "2.3.2", "2.3.1地震力の算定", nullptr},
+        {"2.4２次設計", "2.4.1", "2.4２次設計", nullptr},
         {"2.4.3偏心率の計算", "2.4.4ねじれ", "2.4.3偏心率の計算", nullptr},
-        {"2.4.4ねじれ補正値と鉛直構面の検討", "2.4.4鉛直構面の短期荷重時応力図", "2.4.4ねじれ補正値と鉛直構面の検討", nullptr},
-        {"2.4.4鉛直構面の短期荷重時応力図", "2.4.4鉛直構面の短期荷重時検定比図", "2.4.5鉛直構面の短期荷重時断面応力図", nullptr},
+        {"2.4.4ねじれ補正値と鉛直構面の検討", "2.4.5", "2.4.4ねじれ補正値と鉛直構面の検討", nullptr},
+        {"2.4.5鉛直構面の短期荷重時断面応力図", "2.4.6", "2.4.5鉛直構面の短期荷重時断面応力図", nullptr},
+        {"2.4.6鉛直構面の短期荷重時断面検定比図", "2.5壁量", "2.4.6鉛直構面の短期荷重時断面検定比図", nullptr},
         {"2.5.1地震力による存在壁量と充足率", "2.5.2", "2.5.1存在壁量と壁量充足率（地震力による）", nullptr},
         {"2.6.2床倍率伏図", "2.6.3", "2.6.2床倍率伏図", nullptr},
         {"2.6.4水平構面の負担水平力に対する検定", "2.7", "2.6.4水平構面の負担水平力に対する検定", nullptr},
@@ -250,12 +260,13 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsWholeReportWhereItsContentsSay) {
         {"３．各部の設計", "3.1軸力", "3.各部の設計", "sample_report_member_chapter.png"},
         {"3.1軸力", "3.1.1", "3.1軸力", nullptr},
         {"3.1.1水平力による耐力壁の応力", "3.1.2", "3.1.1耐力壁の許容耐力・軸力", nullptr},
-        {"3.1.2柱の軸力", "3.2柱の設計", "3.1.2柱の軸力", nullptr},
+        {"3.1.2柱の軸力", "3.1.3", "3.1.2柱の軸力", nullptr},
+        {"3.1.3長期鉛直軸力伏図", "3.1.4", "3.1.3長期鉛直軸力伏図", nullptr},
+        {"3.1.4水平力による軸力・引抜き伏図", "3.2柱の設計", "3.1.4水平力による軸力・引抜き伏図", nullptr},
         {"3.2柱の設計", "3.3梁", "3.2柱の設計", nullptr},
         {"3.3梁・桁・胴差の設計", "3.4たる木", "3.3梁・桁・胴差の設計", nullptr},
         {"3.5接合部の設計", "3.6基礎", "3.5接合部の設計", nullptr},
         {"3.6基礎の設計", "3.7屋根", "3.6基礎の設計", nullptr},
-        {"3.7屋根葺き材等の検討", "４．ルート２", "3.7屋根葺き材等の検討", nullptr},
         {"４．ルート２の計算他", "4.1ルート２", "４．ルート２の計算他", "sample_report_route2_chapter.png"},
         {"4.2層間変形角", "4.3剛性率", "4.2通り別層間変形角の検討", nullptr},
         {"4.3剛性率", "4.4転倒", "4.3剛性率", nullptr},
@@ -272,13 +283,15 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsWholeReportWhereItsContentsSay) {
             EXPECT_TRUE(pdf_page_to_png(pdf, shown, VK_TEST_OUTPUT_DIR "/" + std::string(s.picture)));
         }
     }
-    // Secondary members and the route-2 table: nothing in the sample to print.
+    // Secondary members, roofing without an uplift to check and the route-2 table: nothing
+    // in the sample to print.
     const struct {
         const char* entry;
         const char* next_entry;
         const char* heading;
     } sections_left_out[] = {
         {"3.4たる木・母屋他の設計", "3.5接合部", "たる木・母屋他の設計"},
+        {"3.7屋根葺き材等の検討", "４．ルート２", "3.7屋根葺き材等の検討"},
         {"4.1ルート２判定表", "4.2層間", "ルート２判定"},
     };
     for (const auto& s : sections_left_out) {
@@ -368,18 +381,183 @@ TEST_F(PrintRunTest, TheWallAndMemberPagesDoNotDependOnWhatElseIsTicked) {
     }
 }
 
+// The two-storey sample's book printed with the boxes `tick_boxes` ticks: every text drawn
+// on its pages, page by page, the texts of the page's grid rows first and then the figures'.
+class SecondSampleBookTest : public PrintRunTest {
+protected:
+    void SetUp() override {
+        PrintRunTest::SetUp();
+        platform::attach_recorder(platform::printer(), recorder);
+    }
+    void TearDown() override {
+        platform::attach_recorder(platform::printer(), nullptr);
+        PrintRunTest::TearDown();
+    }
+
+    std::vector<std::vector<std::string>> print_book(const std::function<void()>& tick_boxes) {
+        if (print_sample_report(tick_boxes, "SAMPLE2").empty()) return {};
+        std::vector<std::vector<std::string>> pages;
+        for (const printed_page& rows : printed_pages(*recorder)) {
+            pages.emplace_back();
+            for (const auto& [row, text] : rows) pages.back().push_back(text);
+        }
+        std::size_t page = 0;
+        for (const platform::CanvasRecord& record : recorder->records()) {
+            if (record.operation == "new_page") ++page;
+            if (record.operation == "text_out" && page < pages.size()) pages[page].push_back(record.text);
+        }
+        return pages;
+    }
+
+    std::shared_ptr<platform::CanvasRecorder> recorder = std::make_shared<platform::CanvasRecorder>();
+};
+
+TEST_F(SecondSampleBookTest, ANumberThatRoundsToZeroPrintsWithoutASign) {
+    const std::vector<std::vector<std::string>> pages = print_book([] {
+        platform::simulate_click(insatu->Button3);
+        platform::simulate_click(*insatu->check_box(150));
+    });
+    ASSERT_GT(pages.size(), 50u);
+    const std::regex signed_zero("(^|[^0-9])-0\\.0+($|[^0-9])");
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        for (const std::string& text : pages[page])
+            EXPECT_FALSE(std::regex_search(text, signed_zero)) << "page " << page + 1 << ": " << utf8_text({text});
+}
+
+// A number as the report prints it, whatever the locale's decimal point.
+double printed_number(const std::string& text) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    return value;
+}
+
+// Each storey's plan of long-term axial forces closes with the total of the forces drawn
+// at its columns.
+TEST_F(SecondSampleBookTest, TheLongTermAxialTotalIsTheSumOfItsPlan) {
+    const std::vector<std::vector<std::string>> pages = print_book([] {
+        platform::simulate_click(*insatu->check_box(39));  // with the boxes of its chapter
+    });
+    const std::regex total_line("鉛直軸力合計 ([0-9.]+)\\(kN\\)");
+    const std::regex column_force("^ *(-?[0-9]+\\.[0-9]{3})$");
+    int plans = 0;
+    for (const std::vector<std::string>& page : pages) {
+        std::optional<double> total;
+        double sum = 0.0;
+        for (const std::string& text : page) {
+            std::smatch found;
+            if (std::regex_search(text, found, total_line)) total = printed_number(found[1]);
+            if (std::regex_search(text, found, column_force)) sum += printed_number(found[1]);
+        }
+        if (!total) continue;
+        ++plans;
+        EXPECT_GT(*total, 100.0) << "kN of a storey's columns";
+        EXPECT_NEAR(*total, sum, 0.01) << "plan " << plans;
+    }
+    EXPECT_EQ(plans, 2) << "a plan for each storey";
+}
+
+// What keeps a printed sheet from being handed in, for each sheet of a book: a text within
+// 5 mm of an edge of the paper (an office printer cuts it off), a sheet with no page header
+// or number, a sheet that holds nothing but its header. Sheets numbered from 3.
+std::vector<std::string> faults_of_sheets(const std::vector<PdfSheetLayout>& sheets) {
+    constexpr double margin = 5.0 * 72.0 / 25.4;
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const PdfSheetLayout& sheet = sheets[i];
+        const std::string name = "sheet " + std::to_string(i + 1) + ": ";
+        auto near_edge = [&](const PdfTextBox& box) {
+            return box.left < margin || box.top < margin || box.right > sheet.width - margin ||
+                   box.bottom > sheet.height - margin;
+        };
+        for (const std::vector<PdfTextBox>* boxes : {&sheet.lines, &sheet.words})
+            for (const PdfTextBox& box : *boxes)
+                if (near_edge(box)) faults.push_back(name + "near the edge: " + box.text);
+        if (i < 2 || sheet.lines.empty()) continue;
+        // The header row: the topmost text line and those beside it.
+        const double header_bottom =
+            std::min_element(sheet.lines.begin(), sheet.lines.end(), [](const PdfTextBox& a, const PdfTextBox& b) {
+                return a.top < b.top;
+            })->bottom;
+        std::string header;
+        bool content = false;
+        for (const PdfTextBox& line : sheet.lines) {
+            if (line.top < header_bottom)
+                header += line.text;
+            else if (!holds(line.text, "ゾーン"))
+                content = true;
+        }
+        if (!holds(header, "物件") || !holds(header, std::to_string(i + 1) + "頁")) {
+            faults.push_back(name + "no page header");
+            continue;
+        }
+        if (!content) faults.push_back(name + "nothing but the page header");
+    }
+    return faults;
+}
+
+// The second sample's whole book, every box of the report ticked, as a designer hands it in:
+// every sheet prints whole on an office printer, carries its header and number and holds
+// more than them; the column-joint legend shows each joint's pull-out capacity.
+TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
+    const std::string pdf = print_sample_report(
+        [] {
+            platform::simulate_click(insatu->Button3);
+            platform::simulate_click(*insatu->check_box(150));
+        },
+        "SAMPLE2");
+    ASSERT_FALSE(pdf.empty());
+
+    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
+    ASSERT_GE(sheets.size(), 100u);
+    const std::vector<std::string> faults = faults_of_sheets(sheets);
+    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+    EXPECT_EQ(faults.size(), 0u);
+
+    int sheets_rendered = 0;
+    const std::vector<int> inked = pdf_sheets_inked_near_edges(pdf, 5.0, sheets_rendered);
+    EXPECT_EQ(sheets_rendered, static_cast<int>(sheets.size()));
+    EXPECT_EQ(inked, std::vector<int>{}) << "sheets drawn on within 5 mm of an edge";
+
+    const std::vector<std::string> texts = pdf_page_texts(pdf);
+    // After the cover and the contents.
+    auto first_sheet_holding = [&texts](const char* text) {
+        return std::find_if(texts.begin() + 2, texts.end(),
+                            [text](const std::string& sheet) { return holds(sheet, text); });
+    };
+    const auto legend = first_sheet_holding("柱接合部伏図凡例");
+    ASSERT_NE(legend, texts.end());
+    for (const char* capacity : {"柱頭・柱脚", "3.40", "5.10", "25.00"})
+        EXPECT_TRUE(holds(*legend, capacity)) << capacity;
+
+    // A plan, an elevation and a load-deformation graph kept as pictures to look at.
+    const struct {
+        const char* text;
+        const char* picture;
+    } pictured[] = {{"床倍率伏図", "book_plan.png"},
+                    {"軸組図", "book_elevation.png"},
+                    {"荷重-変形関係曲線", "book_graph.png"}};
+    for (const auto& p : pictured) {
+        const auto sheet = first_sheet_holding(p.text);
+        ASSERT_NE(sheet, texts.end()) << p.text;
+        EXPECT_TRUE(pdf_page_to_png(pdf, static_cast<int>(sheet - texts.begin()) + 1,
+                                    VK_TEST_OUTPUT_DIR "/" + std::string(p.picture)));
+    }
+}
+
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines
 // X1-X3 and Y1-Y4, sorted.
 std::vector<std::string> sample_drawing_names() {
     std::vector<std::string> names;
     for (const char* drawing :
-         {"1階基礎伏図", "Ｘ方向見付面積図", "Ｙ方向見付面積図", "アンカーボルトせん断算定 1階",
+         {"基礎伏図 1階", "Ｘ方向見付面積図", "Ｙ方向見付面積図",
           "鉛直構面の短期荷重時断面応力図 1階(屋根)", "鉛直構面の短期荷重時断面検定比図 1階(屋根)",
           "屋根伏図 1階(屋根)", "基礎形状", "基礎反力図", "基礎梁負担荷重図(床荷重等)",
-          "基礎梁負担荷重図(詳細)", "金物伏図1階", "金凡例", "重心の計算(地震時) 1階", "床荷重伏図 1 階(屋根)",
+          "基礎梁負担荷重図(詳細)", "金物伏図 1階", "金凡例", "重心の計算(地震時) 1階", "床荷重伏図 1階(屋根)",
           "床倍率伏図 1階(屋根)", "人通口", "存在壁量と壁量充足率（地震力による） 1階",
-          "柱断面伏図(柱グルーピング結果) 1階", "柱追加・壁荷重伏図 1階", "柱梁表1階", "長期鉛直軸力伏図 1階",
-          "配筋リスト", "伏図1階(屋根)", "梁・桁・胴差算定伏図 小屋梁", "梁・桁・胴差断面伏図(梁グルーピング) 小屋梁",
+          "柱断面伏図(柱グルーピング結果) 1階", "柱追加・壁荷重伏図 1階", "柱梁表 1階", "長期鉛直軸力伏図 1階",
+          "配筋リスト", "伏図 1階(屋根)", "梁・桁・胴差算定伏図 小屋梁", "梁・桁・胴差断面伏図(梁グルーピング) 小屋梁",
           "梁追加荷重伏図 1階(屋根)"})
         names.push_back(std::string("sample ") + drawing + ".DXF");
     for (const char* drawing : {"剛心の計算", "水平力による引抜き伏図", "水平力による軸力伏図(許容耐力)",
@@ -388,9 +566,9 @@ std::vector<std::string> sample_drawing_names() {
                                     "(Ｘ方向負加力・Ｙ方向正加力時)", "(Ｘ方向負加力・Ｙ方向負加力時)"})
             names.push_back(std::string("sample ") + drawing + " " + loading + " 1階.DXF");
     for (const char* line : {"X1", "X2", "X3", "Y1", "Y2", "Y3", "Y4"}) {
-        names.push_back(std::string("sample-") + line + "通り軸組図.DXF");
+        names.push_back(std::string("sample 軸組図 ") + line + "通り.DXF");
         for (const char* loading : {"(加力方向未考慮時)", "(正加力時)", "(負加力時)"})
-            names.push_back(std::string("sample-") + line + "通り" + loading + "応力図.DXF");
+            names.push_back(std::string("sample 応力図 ") + loading + " " + line + "通り.DXF");
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -409,7 +587,9 @@ TEST_F(PrintRunTest, TheSampleProjectExportsEveryDrawingAsReadableDxfFiles) {
     platform::simulate_click(insatu->Button3);
     std::filesystem::create_directory(file("drawings"));
     script(PromptKind::save_file, "DXFﾌｧｲﾙ|*.DXF", 1, file("drawings/sample.DXF"));
-    script(PromptKind::confirm_box, "ＤＸＦ出力終了");
+    // The sample's anchor-bolt table holds nothing: it gives no file, and the box names it.
+    script(PromptKind::confirm_box,
+           "ＤＸＦ出力終了\n\n内容のない次の図面は出力しませんでした\nsample アンカーボルトせん断算定 1階.DXF");
 
     platform::simulate_click(insatu->Button1);
 

@@ -34,7 +34,7 @@ protected:
         provide_sample();
         start();
         MainForm->show();
-        // The monitor's first tick brings the text input in front, as at every start.
+        // The monitor's first tick, done here, only redraws it.
         Moni->Timer1Timer();
         open_calculation_window();
         run_detailed_calculation();

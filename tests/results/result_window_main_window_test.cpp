@@ -18,6 +18,7 @@
 #include "platform/application.h"
 #include "platform/menus.h"
 #include "platform/simulate.h"
+#include "platform/text.h"
 #include "results/result_window/result_window_form.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/step_recorder.h"
@@ -44,8 +45,7 @@ protected:
         provide_other_sample();
         start();
         MainForm->show();
-        // The monitor's first tick brings the text input in front, as at every program
-        // start: done here, it never takes the front from the result window mid-test.
+        // The monitor's first tick, done here, only redraws it.
         Moni->Timer1Timer();
         open_calculation_window();
         run_detailed_calculation();
@@ -336,8 +336,37 @@ TEST_F(ResultWindowMainWindowTest, WithoutAJointMethodOnlyTheJointLegendIsShown)
     const std::vector<std::string>& joints = w.RichEdit28.lines();
     ASSERT_GT(joints.size(), tail.size());
     EXPECT_TRUE(std::equal(tail.rbegin(), tail.rend(), joints.rbegin())) << text_of(w.RichEdit28);
+    // Every row of the legend, the shipped joints' long specifications too, is as wide as
+    // its box, on screen as on paper.
+    const auto head = std::find(joints.begin(), joints.end(), " 柱接合部伏図凡例");
+    ASSERT_NE(head, joints.end());
+    for (auto row = head + 1; row != joints.end(); ++row)
+        EXPECT_EQ(row->size(), joints.back().size()) << platform::cp932_to_utf8(*row);
     EXPECT_EQ(text_of(w.RichEdit28).find("接合部の設計（終局耐力）"), std::string::npos);
     EXPECT_EQ(recalculations(), 2);
+}
+
+// The first sample's bearing walls name no make-up, so no load-deformation curve stands for
+// them: its judgement says so instead of giving a verdict.
+TEST_F(ResultWindowMainWindowTest, TheDiagnosisOfWallsWithoutCurvesGivesNoVerdict) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    w.PageControl1.set_active_page(&w.TabSheet40);
+    w.Label4Click();
+    const std::vector<std::string> lines = w.RichEdit26.lines();
+    const auto judgement = std::find(lines.begin(), lines.end(), "判定");
+    ASSERT_NE(judgement, lines.end()) << text_of(w.RichEdit26);
+    std::vector<std::string> notes;
+    for (auto line = judgement; line != lines.end(); ++line) {
+        EXPECT_EQ(line->find("ＯＫ"), std::string::npos) << platform::cp932_to_utf8(*line);
+        EXPECT_EQ(line->find("ＮＧ"), std::string::npos) << platform::cp932_to_utf8(*line);
+        if (line->rfind("  ※", 0) == 0) notes.push_back(*line);
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "  ※ 1階 Ｘ方向：壁仕様のない耐力壁のため保有水平耐力を評価できません",
+                         "  ※ 1階 Ｙ方向：壁仕様のない耐力壁のため保有水平耐力を評価できません"}))
+        << text_of(w.RichEdit26);
 }
 
 // The diagnosis shows the strength and stiffness tables only where the holding strength is
@@ -431,6 +460,39 @@ TEST_F(ResultWindowMainWindowTest, EveryTopPageShowsItsTextWhenTurnedTo) {
         }
         if (page.picture) w.grab_to_png(std::string(VK_TEST_OUTPUT_DIR) + page.picture);
     }
+}
+
+// Whether the part of the image its scroll box shows holds some of the figure.
+bool shows_figure(const platform::ScrollBox& box, platform::Image& image) {
+    const int left = box.horizontal_position(), top = box.vertical_position();
+    const int right = std::min(left + box.visible_width(), image.width());
+    const int bottom = std::min(top + box.visible_height(), image.height());
+    for (int y = top; y < bottom; y += 2)
+        for (int x = left; x < right; x += 2)
+            if (image.canvas().pixel(x, y) != platform::colour_white) return true;
+    return false;
+}
+
+// Report panes open on their first line; a figure page opens on its figure, which stands at
+// the bottom of its image, and the wheel scrolls it.
+TEST_F(ResultWindowMainWindowTest, PanesOpenOnTheirTextAndFiguresOnTheirFigure) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    ASSERT_GT(w.RichEdit1.line_count(), 100);
+    EXPECT_EQ(w.RichEdit1.first_shown_line(), 0);
+    platform::simulate_tab_choice(w.PageControl1, w.TabSheet2.page_index());
+    EXPECT_EQ(w.RichEdit4.first_shown_line(), 0);
+
+    platform::simulate_tab_choice(w.PageControl1, w.TabSheet22.page_index());
+    platform::ScrollBox& box = w.ScrollBox1;
+    ASSERT_LT(box.visible_height(), w.Image1.height());
+    EXPECT_TRUE(shows_figure(box, w.Image1));
+    const int opened_at = box.vertical_position();
+    platform::simulate_wheel(w.Image1, 2);
+    EXPECT_LT(box.vertical_position(), opened_at);
+    platform::simulate_wheel(w.Image1, -2);
+    EXPECT_EQ(box.vertical_position(), opened_at);
 }
 
 // The result window on the two-storey sample.

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <regex>
@@ -31,7 +32,7 @@ namespace {
 // Boxes of the page "確認申請用".
 constexpr int cover = 56, contents = 57, outline = 59, policy = 87, method = 88, outline_plans = 63,
               wall_layout = 66, seismic_table = 68, wind_table = 69, ratio_table = 70, sufficiency_seismic = 77,
-              centroid = 72, rigidity_centre = 73, joint_plans = 61;
+              centroid = 72, rigidity_centre = 73, joint_plans = 61, joint_design = 62;
 
 
 // A new project on a small grid, two spans each way, with the storeys asked for.
@@ -117,6 +118,10 @@ struct contents_case {
     std::string name;
     std::vector<int> boxes;
     std::vector<contents_link> links;
+    // Spans of a page window each way on a grid of 12 by 6 spans; 0: the small grid whole.
+    int plan_split = 0;
+    // How the column-end joints were designed: 0 not, 1 by the pull-out forces.
+    int joint_method = 0;
 };
 
 const contents_case contents_cases[] = {
@@ -137,6 +142,15 @@ const contents_case contents_cases[] = {
     {"JointsChapterWithoutLegendOnTheJointPlans",
      {cover, contents, joint_plans},
      {{"３．各部の設計", "3.  各部の設計"}, {"3.1  接合部伏図", "3.1   接合部伏図"}}},
+    {"PlansSplitOverPagesFromTheirFirstPage",
+     {cover, contents, outline_plans, rigidity_centre, joint_plans},
+     {{"1.5  略伏図", "1.5   略伏図"}, {"2.4.2  剛心の計算", "2.4.2   剛心の計算"}, {"3.1  接合部伏図", "3.1   接合部伏図"}},
+     3},
+    {"JointsByThePullOutForces",
+     {cover, contents, joint_design},
+     {{"3.2  接合部の設計", "3.2  柱頭・柱脚接合部の計算"}},
+     0,
+     1},
 };
 
 class WallQuantityContents : public WallQuantityReportTest,
@@ -144,6 +158,17 @@ class WallQuantityContents : public WallQuantityReportTest,
 
 TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
     const contents_case& c = GetParam();
+    if (c.plan_split > 0) {
+        building_shape_area& shape = vkcom.building_shape;
+        for (int slot = 1; slot <= 19; ++slot) {
+            shape.span_lengths_x[slot] = slot <= 12 ? 1.82 : 0.0;
+            shape.span_lengths_y[slot] = slot <= 6 ? 1.82 : 0.0;
+        }
+        recount_spnmax();
+        update_node_coordinates();
+    }
+    PageSetupAnswer split_answer{1, 0, c.plan_split, c.plan_split};
+    vkcom.overall_results.overall_codes[0] = static_cast<int16_t>(c.joint_method);
     tick(c.boxes);
     ASSERT_EQ(print_wall_quantity_report(form()), 0);
 
@@ -156,6 +181,10 @@ TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
     for (const contents_link& link : c.links) {
         const std::optional<printed_row> heading = first_row_holding(rows, link.heading);
         ASSERT_TRUE(heading.has_value()) << link.heading;
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                                [&](const printed_row& row) { return holds(row.text, link.heading); }),
+                  1)
+            << link.heading << " once, above the section's first page";
         const int shown = contents_number(rows, 2, link.entry);
         EXPECT_GT(shown, 0) << link.entry;
         EXPECT_EQ(shown, printed_page_number(pages[static_cast<std::size_t>(heading->page - 1)]))

@@ -8,8 +8,12 @@
 #include "output/text_targets.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -34,7 +38,7 @@ command_output run_command(const std::string& command) {
 }
 
 // A native path in single quotes for the shell.
-std::string quoted(const std::string& native) {
+std::string shell_quoted(const std::string& native) {
     std::string text = "'";
     for (char c : native) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return text + "'";
@@ -48,6 +52,47 @@ std::vector<std::string> split(const std::string& bytes, char separator) {
         parts.push_back(bytes.substr(start, end - start));
     if (start < bytes.size()) parts.push_back(bytes.substr(start));
     return parts;
+}
+
+// The value of the attribute `name="..."` in an element's opening tag, as a number.
+double attribute(const std::string& tag, const std::string& name) {
+    const std::size_t at = tag.find(" " + name + "=\"");
+    return at == std::string::npos ? 0.0 : std::atof(tag.c_str() + at + name.size() + 3);
+}
+
+PdfTextBox box_of(const std::string& tag) {
+    return {attribute(tag, "xMin"), attribute(tag, "yMin"), attribute(tag, "xMax"),
+            attribute(tag, "yMax"), ""};
+}
+
+std::string unescaped_xml(const std::string& text) {
+    static const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    std::string plain = text;
+    for (const auto& [entity, character] : entities)
+        for (std::size_t at; (at = plain.find(entity)) != std::string::npos;)
+            plain.replace(at, std::string(entity).size(), character);
+    return plain;
+}
+
+// Whether a sheet rendered in grey as a binary PGM has a dark pixel within `band` pixels
+// of an edge.
+bool inked_near_edges(const std::string& pgm_path, int band) {
+    const std::string bytes = read_file_bytes(pgm_path);
+    int width = 0, height = 0, maximum = 0, header_size = 0;
+    if (std::sscanf(bytes.c_str(), "P5 %d %d %d%n", &width, &height, &maximum, &header_size) != 3)
+        return true;
+    // One blank after the maximum value, then the pixels row by row.
+    const std::string pixels = bytes.substr(std::min(bytes.size(), static_cast<std::size_t>(header_size) + 1));
+    if (pixels.size() < static_cast<std::size_t>(width) * height) return true;
+    constexpr unsigned char ink = 224;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool in_band = x < band || y < band || x >= width - band || y >= height - band;
+            if (in_band && static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) < ink)
+                return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -86,7 +131,7 @@ int occurrences(const std::string& text, const std::string& wanted) {
 std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physical_layout) {
     const std::string options = physical_layout ? "-q -layout " : "-q ";
     command_output text =
-        run_command("pdftotext " + options + quoted(platform::native_path(pdf_path)) + " - 2>/dev/null");
+        run_command("pdftotext " + options + shell_quoted(platform::native_path(pdf_path)) + " - 2>/dev/null");
     std::vector<std::string> pages;
     if (text.status != 0) return pages;
     for (const std::string& page : split(platform::utf8_to_cp932(text.bytes), '\f')) {
@@ -98,12 +143,59 @@ std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physic
     return pages;
 }
 
+std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path) {
+    command_output xhtml = run_command("pdftotext -q -bbox-layout " +
+                                       shell_quoted(platform::native_path(pdf_path)) + " - 2>/dev/null");
+    std::vector<PdfSheetLayout> sheets;
+    if (xhtml.status != 0) return sheets;
+    const std::string& text = xhtml.bytes;
+    for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        const std::size_t end = text.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string tag = text.substr(at, end - at + 1);
+        if (tag.rfind("<page ", 0) == 0) {
+            sheets.push_back({attribute(tag, "width"), attribute(tag, "height"), {}, {}});
+        } else if (sheets.empty()) {
+            continue;
+        } else if (tag.rfind("<line ", 0) == 0) {
+            sheets.back().lines.push_back(box_of(tag));
+        } else if (tag.rfind("<word ", 0) == 0) {
+            PdfTextBox word = box_of(tag);
+            const std::size_t close = text.find("</word>", end);
+            word.text = platform::utf8_to_cp932(unescaped_xml(text.substr(end + 1, close - end - 1)));
+            sheets.back().words.push_back(word);
+            if (!sheets.back().lines.empty()) sheets.back().lines.back().text += word.text;
+        }
+    }
+    return sheets;
+}
+
+std::vector<int> pdf_sheets_inked_near_edges(const std::string& pdf_path, double millimetres,
+                                             int& sheets_read) {
+    constexpr int pixels_per_inch = 36;
+    const TempFolder folder;
+    run_command("pdftoppm -q -gray -r " + std::to_string(pixels_per_inch) + " " +
+                shell_quoted(platform::native_path(pdf_path)) + " " +
+                shell_quoted(platform::native_path(folder.file("sheet"))));
+    std::vector<std::string> renderings;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::native_path(folder.path())))
+        renderings.push_back(entry.path().string());
+    std::sort(renderings.begin(), renderings.end());
+    sheets_read = static_cast<int>(renderings.size());
+    // Whole pixels that lie inside the band.
+    const int band = static_cast<int>(millimetres / 25.4 * pixels_per_inch);
+    std::vector<int> inked;
+    for (std::size_t i = 0; i < renderings.size(); ++i)
+        if (inked_near_edges(renderings[i], band)) inked.push_back(static_cast<int>(i) + 1);
+    return inked;
+}
+
 bool pdf_page_to_png(const std::string& pdf_path, int page, const std::string& png_path) {
     const std::string number = std::to_string(page);
     std::string stem = platform::native_path(png_path);
     if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0) stem.resize(stem.size() - 4);
     return run_command("pdftoppm -q -png -r 50 -singlefile -f " + number + " -l " + number + " " +
-                       quoted(platform::native_path(pdf_path)) + " " + quoted(stem))
+                       shell_quoted(platform::native_path(pdf_path)) + " " + shell_quoted(stem))
                .status == 0;
 }
 
@@ -128,8 +220,8 @@ DxfReadback run_ezdxf_script(const std::string& script, const std::vector<std::s
         readback.error = "no Python 3 that imports ezdxf was found when the tests were built";
         return readback;
     }
-    std::string command = quoted(python) + " " + quoted(std::string(VK_TEST_SOURCE_DIR) + "/" + script);
-    for (const std::string& argument : arguments) command += " " + quoted(argument);
+    std::string command = shell_quoted(python) + " " + shell_quoted(std::string(VK_TEST_SOURCE_DIR) + "/" + script);
+    for (const std::string& argument : arguments) command += " " + shell_quoted(argument);
     command_output output = run_command(command);
     if (output.status != 0) {
         readback.error = script + " failed with status " + std::to_string(output.status);

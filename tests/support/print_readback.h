@@ -36,6 +36,28 @@ std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physic
 bool holds(const std::string& text, const std::string& wanted);
 int occurrences(const std::string& text, const std::string& wanted);
 
+// A text box of a printed page, in points from the sheet's top left corner; text CP932.
+struct PdfTextBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    std::string text;
+};
+
+// The texts of one printed sheet as the PDF reader lays them out: its size in points, each
+// text line's box and each word's box.
+struct PdfSheetLayout {
+    double width = 0, height = 0;
+    std::vector<PdfTextBox> lines;
+    std::vector<PdfTextBox> words;
+};
+
+// Every sheet of the PDF at the CP932 path; empty when it cannot be read.
+std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path);
+
+// The sheets (from 1) with anything drawn within `millimetres` of an edge of the paper, as
+// seen on the sheet rendered in grey; `sheets_read` learns how many sheets were rendered.
+std::vector<int> pdf_sheets_inked_near_edges(const std::string& pdf_path, double millimetres,
+                                             int& sheets_read);
+
 // Page `page` (from 1) of the PDF written as a PNG picture of 50 pixels per inch to look
 // at; false when it cannot be rendered.
 bool pdf_page_to_png(const std::string& pdf_path, int page, const std::string& png_path);

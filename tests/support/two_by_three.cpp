@@ -14,8 +14,8 @@ namespace {
 
 template <typename Record>
 void apply_design(Record& member, const member_design& d) {
-    member.section_check_number = static_cast<int16_t>(d.check);
-    member.section_number = static_cast<int16_t>(d.group);
+    member.design.section_check_number = static_cast<int16_t>(d.check);
+    member.design.section_number = static_cast<int16_t>(d.group);
     member.design_width = d.width;
     member.design_depth = d.depth;
 }

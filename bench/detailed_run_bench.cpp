@@ -1,0 +1,51 @@
+// The detailed calculation of the largest project the model holds and of the sample project
+// SAMPLE2. The first run is also timed on its own (first_ms) and compared with the runs that
+// follow: run alone (--benchmark_filter), it is the first of the process, the one that makes
+// the model's copies real memory. Both in processor time, which a busy machine disturbs
+// less than the time on the clock.
+#include "bench/bench_projects.h"
+#include "calc/calc_sequences.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace {
+
+double processor_milliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double detailed_run_milliseconds() {
+    const double start = processor_milliseconds();
+    run_detailed_calculation();
+    return processor_milliseconds() - start;
+}
+
+void time_detailed_runs(benchmark::State& state) {
+    const double first = detailed_run_milliseconds();
+    double repeated = 0;
+    for (auto _ : state) repeated += detailed_run_milliseconds();
+    state.counters["first_ms"] = first;
+    state.counters["first_per_repeated"] =
+        first * static_cast<double>(state.iterations()) / repeated;
+}
+
+void BM_DetailedRunMaximalProject(benchmark::State& state) {
+    build_maximal_project();
+    time_detailed_runs(state);
+}
+BENCHMARK(BM_DetailedRunMaximalProject)->Unit(benchmark::kMillisecond);
+
+void BM_DetailedRunSample2(benchmark::State& state) {
+    if (!open_sample_project("SAMPLE2")) {
+        state.SkipWithError("SAMPLE2 cannot be read");
+        return;
+    }
+    time_detailed_runs(state);
+}
+BENCHMARK(BM_DetailedRunSample2)->Unit(benchmark::kMillisecond);
+
+}  // namespace

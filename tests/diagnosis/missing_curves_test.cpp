@@ -1,0 +1,169 @@
+// Walls that give no load-deformation curve: the closing tables of a storey that has only
+// such walls print neither strength nor verdict and name the walls' make-ups, and a storey
+// with curves keeps its verdict.
+
+#include "diagnosis/curve_tables.h"
+#include "diagnosis/diagnosis_results.h"
+#include "diagnosis/shape_factors.h"
+#include "diagnosis/wall_elements.h"
+#include "model/building_model.h"
+#include "output/text_target_lines.h"
+#include "output/text_targets.h"
+#include "platform/text.h"
+#include "tests/support/diagnosis_building.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/report_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vk_test;
+
+// The plywood face's curve per metre, rising to 4.8 kN/m at 1/50 rad.
+const float plywood_curve[curve_points] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f,
+                                           4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f};
+
+// Make-ups: 1 names no capacity entry; 2 a board and a brace whose entries hold no curve;
+// 3 the plywood with its curve; 4 the plywood with its curve and the brace without. A wall
+// of make-up 0 names none.
+enum make_up { none, no_entry, entries_without_curve, plywood, plywood_and_brace };
+
+void enter_make_ups() {
+    set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f);
+    set_board_capacity(2, "構造用合板9mm", 2.5f, 400.0f);
+    std::copy(plywood_curve, plywood_curve + curve_points,
+              vkcom.spec_tables.wall_board_capacity_specs[1].capacity_reals);
+    set_brace_capacity(1, "筋かい45×90", 1.5f, 300.0f, 0.8f);
+    set_wall_make_up(no_entry, 0, 0, 0);
+    set_wall_make_up(entries_without_curve, 1, 0, 1);
+    set_wall_make_up(plywood, 2, 0, 0);
+    set_wall_make_up(plywood_and_brace, 2, 0, 1);
+}
+
+// Storeys of 2.8 m over two 0.91 m spans in X and two 1.82 m spans in Y, each with a wall
+// along X and one along Y of its make-up (the first storey's first), the wall elements and
+// curves built, and a seismic force of 20 kN on every storey.
+void build_storeys(const std::vector<int>& make_ups) {
+    const int kai = static_cast<int>(make_ups.size());
+    build_diagnosis_grid(
+        {{0.91, 0.91}, {1.82, 1.82}, kai, std::vector<float>(make_ups.size(), 2.8f)});
+    enter_make_ups();
+    for (int s = 0; s < kai; ++s) {
+        add_diagnosis_wall(s, 1, 1, 3, 1, make_ups[static_cast<std::size_t>(s)], 1);
+        add_diagnosis_wall(s, 3, 1, 3, 3, make_ups[static_cast<std::size_t>(s)], 1);
+    }
+    index_plan();
+    build_wall_curve_elements(0);
+    for (int s = 0; s < kai; ++s)
+        for (int d = 0; d < 2; ++d) diagnosis_results.ultimate_seismic_force[d][s + 1] = 20.0f;
+}
+
+Lines printed(int (*print)()) {
+    select_text_target(nullptr, 1);
+    print();
+    return current_text_target_lines();
+}
+
+struct closing_tables {
+    Lines held, judgement;
+};
+
+closing_tables print_closing_tables() {
+    printed(out_reduction_factors);
+    closing_tables tables;
+    tables.held = printed(out_held_strength);
+    tables.judgement = printed(out_judgement);
+    return tables;
+}
+
+// The table rows of storey number n, X and Y.
+Lines storey_rows(const Lines& table, int n) {
+    const std::string start = platform::format_text(" │  %2d階  │ ", n);
+    Lines rows;
+    std::copy_if(table.begin(), table.end(), std::back_inserter(rows),
+                 [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    return rows;
+}
+
+bool holds_text(const std::string& line, const char* text) {
+    return line.find(text) != std::string::npos;
+}
+
+// A storey is judged unless its walls give no curve at all.
+struct storey_case {
+    const char* name;
+    std::vector<int> make_ups;  // per storey, the first storey's first
+    // Per storey: the walls named for want of a curve, nullptr for a storey judged.
+    std::vector<const char*> missing;
+};
+
+class storey_judgement : public ::testing::TestWithParam<storey_case> {
+protected:
+    OutputFixture output;
+};
+
+TEST_P(storey_judgement, is_left_out_where_the_walls_give_no_curve) {
+    const storey_case& c = GetParam();
+    build_storeys(c.make_ups);
+    const closing_tables tables = print_closing_tables();
+    const int kai = static_cast<int>(c.make_ups.size());
+    Lines notes;
+    for (const char* direction : {"Ｘ", "Ｙ"})
+        for (int n = kai; n >= 1; --n)
+            if (const char* missing = c.missing[static_cast<std::size_t>(n - 1)])
+                notes.push_back(
+                    platform::format_text("  ※%2d階 %s方向：%sのため保有水平耐力を評価できません",
+                                          n, direction, missing));
+    for (int n = 1; n <= kai; ++n) {
+        const bool judged = c.missing[static_cast<std::size_t>(n - 1)] == nullptr;
+        const Lines held = storey_rows(tables.held, n);
+        const Lines verdicts = storey_rows(tables.judgement, n);
+        ASSERT_EQ(held.size(), 2u) << utf8_text(tables.held);
+        ASSERT_EQ(verdicts.size(), 2u) << utf8_text(tables.judgement);
+        for (const std::string& row : held) {
+            // Pu, and Qun at the row's end, only for a storey judged.
+            EXPECT_EQ(holds_text(row, "│  評価不能  │"), !judged) << utf8_text({row});
+            EXPECT_EQ(holds_text(row, "│            │"), !judged) << utf8_text({row});
+        }
+        for (const std::string& row : verdicts) {
+            EXPECT_EQ(holds_text(row, "ＯＫ") || holds_text(row, "ＮＧ"), judged)
+                << utf8_text({row});
+            EXPECT_EQ(holds_text(row, "評価不能(曲線なし)"), !judged) << utf8_text({row});
+            EXPECT_EQ(row.size(), tables.judgement[1].size());
+        }
+    }
+    Lines printed_notes;
+    std::copy_if(tables.judgement.begin(), tables.judgement.end(),
+                 std::back_inserter(printed_notes),
+                 [](const std::string& line) { return line.rfind("  ※", 0) == 0; });
+    EXPECT_EQ(printed_notes, notes) << utf8_text(tables.judgement);
+    EXPECT_EQ(tables.judgement.back(), " ");
+}
+
+const char* const no_make_up = "壁仕様のない耐力壁";
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, storey_judgement,
+    ::testing::Values(
+        storey_case{"wall_without_make_up", {none}, {no_make_up}},
+        storey_case{"make_up_names_no_entry", {no_entry}, {"荷重変形曲線のない壁仕様（No.1）"}},
+        storey_case{
+            "entries_hold_no_curve", {entries_without_curve}, {"荷重変形曲線のない壁仕様（No.2）"}},
+        storey_case{"curve_above_none_below",
+                    {entries_without_curve, plywood},
+                    {"荷重変形曲線のない壁仕様（No.2）", nullptr}},
+        storey_case{"curve_below_none_above", {plywood, none}, {nullptr, no_make_up}},
+        // The brace without curve weakens the storey but leaves it a curve.
+        storey_case{"part_of_the_make_up_without_curve",
+                    {plywood_and_brace, no_entry},
+                    {nullptr, "荷重変形曲線のない壁仕様（No.1）"}}),
+    case_name{});
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
 #include "calc/calc_window_link.h"
+#include "calc/foundation/sill_anchor_log.h"
 #include "calc/load_transfer/nodal_loads.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_strengths.h"
@@ -180,6 +181,7 @@ void check_footings(calc_step_table& steps) {
         } else {
             steps.check_strip_footing_pressure(2, storey);
         }
+        log_sill_anchor_checks(storey);
     }
 }
 

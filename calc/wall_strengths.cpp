@@ -12,11 +12,16 @@ int wall_strength_mode = 0;
 
 namespace {
 
-// A parked strength is stored as the entered one minus 100; a save field at or above this
-// holds nothing.
+// A parked wall's save field holds the entered strength minus 100; a save field at or
+// above this holds nothing.
 constexpr float parking_offset = 100.0f;
 constexpr float parked_below = -50.0f;
 constexpr float nothing_saved_tolerance = 0.000001f;
+
+// The entered strength of every wall as it was when it was last parked, to the last bit:
+// the save field, rounded by the offset, only tells that a wall is parked and which value
+// it parked.
+float entered_strengths[storey_slot_count][members_per_storey];
 
 // Where a bearing wall of the working case starts on the node grid.
 struct wall_start {
@@ -48,10 +53,23 @@ void for_each_started_wall(Visit visit) {
     }
 }
 
-// The entered strength, whether or not it is parked.
-float base_strength(const bearing_wall_record& record) {
-    if (record.bai_saved >= parked_below) return record.bai;
+void park(bearing_wall_record& record, int storey, int wall) {
+    entered_strengths[storey][wall - 1] = record.bai;
+    record.bai_saved = record.bai - parking_offset;
+}
+
+// The entered strength a parked wall holds in its save field: exactly as it was entered,
+// also in a copy of the wall taken while it was parked.
+float parked_strength(const bearing_wall_record& record, int storey, int wall) {
+    const float kept = entered_strengths[storey][wall - 1];
+    if (kept - parking_offset == record.bai_saved) return kept;
     return record.bai_saved + parking_offset;
+}
+
+// The entered strength, whether or not it is parked.
+float base_strength(const bearing_wall_record& record, int storey, int wall) {
+    if (record.bai_saved >= parked_below) return record.bai;
+    return parked_strength(record, storey, wall);
 }
 
 // The construction list's multiplier of the route for the storey: the one for the
@@ -114,8 +132,7 @@ void refresh_floor_ratio_regions() {
 int save_wall_strengths(int route) {
     restore_wall_strengths();
     for_each_started_wall([](const wall_start& start) {
-        bearing_wall_record& record = wall_record_of(start.storey, start.wall);
-        record.bai_saved = record.bai - parking_offset;
+        park(wall_record_of(start.storey, start.wall), start.storey, start.wall);
     });
     wall_strength_mode = route + 1;
     return 0;
@@ -123,12 +140,17 @@ int save_wall_strengths(int route) {
 
 int restore_wall_strengths() {
     // Every parked strength goes back, whatever the mode says: a zone or case copy taken
-    // while effective strengths were in place brings parked walls with it.
+    // while effective strengths were in place brings parked walls with it. Each analysis
+    // case holds its copy of every wall, and the project file writes the one of case 0,
+    // whichever case is loaded now.
     for_each_started_wall([](const wall_start& start) {
-        bearing_wall_record& record = wall_record_of(start.storey, start.wall);
-        if (std::fabs(record.bai_saved) < nothing_saved_tolerance) return;
-        record.bai = record.bai_saved + parking_offset;
-        record.bai_saved = 0.0f;
+        for (bearing_wall_record* const* case_walls : vkcom.case_wall_tables) {
+            if (case_walls[start.storey] == nullptr) continue;
+            bearing_wall_record& record = case_walls[start.storey][start.wall - 1];
+            if (std::fabs(record.bai_saved) < nothing_saved_tolerance) continue;
+            record.bai = parked_strength(record, start.storey, start.wall);
+            record.bai_saved = 0.0f;
+        }
     });
     wall_strength_mode = 0;
     refresh_floor_ratio_regions();
@@ -139,7 +161,7 @@ int wall_effective_strength(int storey, int wall, int route, float& result) {
     if (storey < 0 || storey >= storey_slot_count || wall < 1 || wall > members_per_storey)
         return 0;
     bearing_wall_record& record = wall_record_of(storey, wall);
-    float strength = base_strength(record);
+    float strength = base_strength(record, storey, wall);
     // An entry with no symbol describes no wall: the wall keeps the multiplier typed for it.
     const spec_list_entry* entry = spec_entry(spec_list_kind::wall_spec, record.wall_spec_no());
     if (entry && spec_entry_defined(*entry) && storey <= vkcom.kai)

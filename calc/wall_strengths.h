@@ -1,9 +1,10 @@
 // Effective bearing-wall strengths: for the length of a calculation or an output the
 // multiplier `bai` of every bearing wall is replaced by the one the calculation route uses
 // (the construction list's multipliers, the raise by held/allowable strength of the wall's
-// grid line, the split of boundary walls between zones); the entered value is parked in
-// `bai_saved` (value - 100) and put back by restore_wall_strengths, so that the plan
-// editor and the project file only ever see entered values.
+// grid line, the split of boundary walls between zones); the entered value is parked (its
+// save field `bai_saved` marks it as value - 100, the exact value is kept aside) and put
+// back to the last bit by restore_wall_strengths, so that the plan editor and the project
+// file only ever see entered values.
 #pragma once
 
 // 0: every bearing wall holds its entered strength; 1: effective strengths of the

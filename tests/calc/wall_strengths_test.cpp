@@ -155,6 +155,30 @@ TEST_F(WallStrengthTest, ParkedStrengthsComeBackFromACopyTakenMeanwhile) {
     EXPECT_EQ(wall.bai_saved, 0.0f);
 }
 
+// An entered strength comes back to the last bit, however often the routes' strengths were
+// put in place meanwhile and whether the wall was copied while they were.
+TEST_F(WallStrengthTest, EnteredStrengthsComeBackToTheLastBit) {
+    for (const float entered : {1.96f, 2.7f, 0.7f}) {
+        SCOPED_TRACE(entered);
+        start_calc_model(1);
+        bearing_wall_record& wall = add_calc_wall(0, 1, 1, 1, 3, entered);
+        rebuild_node_index();
+        {
+            const wall_strengths_scope allowable_stress(1);
+            const wall_strengths_scope wall_quantity(0);
+            EXPECT_EQ(wall.bai, entered);
+        }
+        EXPECT_EQ(wall.bai, entered);
+        set_effective_wall_strengths(1);
+        const bearing_wall_record copy = wall;
+        set_effective_wall_strengths(0);
+        restore_wall_strengths();
+        wall = copy;
+        restore_wall_strengths();
+        EXPECT_EQ(wall.bai, entered);
+    }
+}
+
 TEST_F(WallStrengthTest, AWallIsRaisedByItsLinesHeldOverAllowableStrength) {
     const struct {
         float allowable, held, bai, ratio;

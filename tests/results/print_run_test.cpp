@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_form.h"
+#include "results/result_window/result_window_form.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/results/check_page_fixture.h"
 #include "tests/results/printed_report_pages.h"
@@ -341,6 +342,39 @@ TEST_F(PrintRunTest, TheProjectSavedAfterAPrintIsTheOneSavedAfterACalculation) {
     Keisan->Button2Click();
     MainForm->FileSaveItemClick();
     EXPECT_TRUE(bytes_of("SAMPLE2.VKP") == printed) << "the saved results changed with the calculation";
+}
+
+// Neither the calculation, nor the pages of the result window, nor the printed book change
+// what the designer entered: the project saved after each is the one saved on opening.
+TEST_F(PrintRunTest, TheProjectIsSavedAsOpenedAfterARunThePagesAndTheWholeBook) {
+    provide_sample("SAMPLE2");
+    start_program();
+    MainForm->FileSaveItemClick();
+    const std::string opened = bytes_of("SAMPLE2.VKP");
+    const auto expect_saved_as_opened = [&](const char* after) {
+        MainForm->FileSaveItemClick();
+        EXPECT_TRUE(bytes_of("SAMPLE2.VKP") == opened) << "saved after " << after;
+    };
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    expect_saved_as_opened("the detailed calculation");
+
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    for (int page = 0; page < w.PageControl1.page_count(); ++page)
+        platform::simulate_tab_choice(w.PageControl1, page);
+    expect_saved_as_opened("every result page");
+
+    ASSERT_FALSE(print_report(
+                     [] {
+                         platform::simulate_click(insatu->Button3);
+                         insatu->check_box(150)->set_checked(true);
+                     },
+                     "whole_book.pdf")
+                     .empty());
+    expect_saved_as_opened("the whole book");
 }
 
 // The wall layout, the centre of rigidity and the member chapter print from the walls the

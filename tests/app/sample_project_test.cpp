@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -92,6 +94,63 @@ protected:
         return faults;
     }
 };
+
+// The roof a sample's roof model draws, in the terms of the general items: per direction
+// the steepest rise per 10 of its planes and how far they reach beyond the outermost grid
+// lines (m).
+struct drawn_roof {
+    double pitch[2] = {0, 0};
+    double eaves[2] = {0, 0};
+};
+
+double grid_extent(const double (&spans)[grid_table_slots]) {
+    double extent = 0;
+    for (double span : spans) extent += span;
+    return extent * 1000.0;
+}
+
+drawn_roof roof_of_roof_model() {
+    drawn_roof roof;
+    const double extent[2] = {grid_extent(vkcom.building_shape.span_lengths_x),
+                              grid_extent(vkcom.building_shape.span_lengths_y)};
+    for (const roof_storey& level : vkcom.roof_model)
+        for (int p = 0; p < level.plane_count; ++p) {
+            const roof_plane& plane = level.planes[p];
+            const model_point a = plane_vertex(plane, 0), b = plane_vertex(plane, 1),
+                              c = plane_vertex(plane, 2);
+            const double u[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
+            const double v[3] = {c.x - a.x, c.y - a.y, c.z - a.z};
+            const double normal[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                                      u[0] * v[1] - u[1] * v[0]};
+            for (int d = 0; d < 2; ++d)
+                roof.pitch[d] = std::max(roof.pitch[d], std::fabs(normal[d] / normal[2]) * 10.0);
+            for (int k = 0; k < plane_vertex_count(plane); ++k) {
+                const model_point corner = plane_vertex(plane, k);
+                const double along[2] = {corner.x, corner.y};
+                for (int d = 0; d < 2; ++d)
+                    roof.eaves[d] = std::max(
+                        {roof.eaves[d], -along[d] * 0.001, (along[d] - extent[d]) * 0.001});
+            }
+        }
+    return roof;
+}
+
+// The general items carry the roof's pitch and eaves into the roof load, the beams under the
+// eaves and the wind; the shipped sample names the roof its roof file draws.
+TEST(SampleRoof, TheGeneralItemsNameTheRoofTheRoofFileDraws) {
+    reset_model(false);
+    const std::string sample = VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2";
+    ASSERT_EQ(read_project_file((sample + ".VKP").c_str()), 0);
+    ASSERT_EQ(load_roof_file(sample), 0);
+    const drawn_roof drawn = roof_of_roof_model();
+    ASSERT_GT(drawn.pitch[1], 0.0);
+    const storey_heights_area& heights = vkcom.storey_heights;
+    EXPECT_EQ(heights.roof_shape, 1);  // a gable: two planes meeting at one ridge
+    EXPECT_NEAR(heights.roof_pitch_x, drawn.pitch[0], 0.005);
+    EXPECT_NEAR(heights.roof_pitch_y, drawn.pitch[1], 0.005);
+    EXPECT_NEAR(heights.eaves_projection_x, drawn.eaves[0], 0.0005);
+    EXPECT_NEAR(heights.eaves_projection_y, drawn.eaves[1], 0.0005);
+}
 
 class SampleCalculationTest : public SampleStartTest,
                               public ::testing::WithParamInterface<const char*> {};

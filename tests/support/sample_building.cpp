@@ -265,6 +265,13 @@ void add_second_sample_building() {
     heights.storey_height[1] = 2.9f;
     heights.eaves_height = 5.8f;
     heights.maximum_height = 6.892f;
+    // The general items name the same roof: a gable rising 4/10 along Y, level along X, with
+    // 455 mm of eaves at the gables as along the eaves.
+    heights.roof_shape = 1;
+    heights.roof_pitch_x = 0.0f;
+    heights.roof_pitch_y = 4.0f;
+    heights.eaves_projection_x = 0.455f;  // m
+    heights.eaves_projection_y = 0.455f;
     for (int s = 0; s < 2; ++s) heights.floor_areas.storey_area[s] = 9.1f * 5.46f;
     vkcom.wind_area_from_roof = 1;
     // An ordinary site: Z 1.0, ordinary ground, V0 34 m/s, terrain III.

@@ -14,10 +14,10 @@ void add_sample_building();
 
 // The sample project SAMPLE2, built in code: a two-storey house of 9.10 x 5.46 m on the
 // 910 mm module (X spans 1.82 m x 5, Y spans 1.82 m x 3), storeys of 2.9 m under a gable roof
-// of pitch 4/10 drawn on the roof level of storey 2, columns on the outer lines and the inner
-// lines X3 and X4. Its bearing walls: crossed braces between two windows on the south front,
-// structural plywood of a wall construction on the north side and the gables, single braces
-// on the inner lines. Floor beams and lintels over the first storey, floor panels, floor
+// of pitch 4/10 with 455 mm eaves, drawn on the roof level of storey 2 and named in the general
+// items, columns on the outer lines and the inner lines X3 and X4. Its bearing walls: crossed
+// braces between two windows on the south front, structural plywood of a wall construction on
+// the north side and the gables, single braces on the inner lines. Floor beams and lintels over the first storey, floor panels, floor
 // multipliers of a floor construction and typed in, strip footings under every bearing
 // wall line, and the general items of an ordinary site.
 void add_second_sample_building();

@@ -6,6 +6,7 @@
 #include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 
+#include <algorithm>
 #include <cmath>
 
 int wall_strength_mode = 0;
@@ -140,17 +141,12 @@ int save_wall_strengths(int route) {
 
 int restore_wall_strengths() {
     // Every parked strength goes back, whatever the mode says: a zone or case copy taken
-    // while effective strengths were in place brings parked walls with it. Each analysis
-    // case holds its copy of every wall, and the project file writes the one of case 0,
-    // whichever case is loaded now.
+    // while effective strengths were in place brings parked walls with it.
     for_each_started_wall([](const wall_start& start) {
-        for (bearing_wall_record* const* case_walls : vkcom.case_wall_tables) {
-            if (case_walls[start.storey] == nullptr) continue;
-            bearing_wall_record& record = case_walls[start.storey][start.wall - 1];
-            if (std::fabs(record.bai_saved) < nothing_saved_tolerance) continue;
-            record.bai = parked_strength(record, start.storey, start.wall);
-            record.bai_saved = 0.0f;
-        }
+        bearing_wall_record& record = wall_record_of(start.storey, start.wall);
+        if (std::fabs(record.bai_saved) < nothing_saved_tolerance) return;
+        record.bai = parked_strength(record, start.storey, start.wall);
+        record.bai_saved = 0.0f;
     });
     wall_strength_mode = 0;
     refresh_floor_ratio_regions();
@@ -185,15 +181,26 @@ int set_effective_wall_strengths(int route) {
     return 0;
 }
 
-wall_strengths_scope::wall_strengths_scope() : held_mode_(wall_strength_mode) {}
+wall_strengths_scope::wall_strengths_scope() : held_mode_(wall_strength_mode) {
+    for (bearing_wall_record* const* case_walls : vkcom.case_wall_tables) {
+        for (int storey = 0; storey < storey_slot_count; ++storey) {
+            bearing_wall_record* walls = case_walls[storey];
+            if (walls == nullptr) continue;
+            const int count = std::clamp(vkcom.hcnt[bearing_wall_kind][storey], 0, members_per_storey);
+            for (int i = 0; i < count; ++i) held_.push_back({&walls[i], walls[i].bai, walls[i].bai_saved});
+        }
+    }
+}
 
 wall_strengths_scope::wall_strengths_scope(int route) : wall_strengths_scope() {
     set_effective_wall_strengths(route);
 }
 
 wall_strengths_scope::~wall_strengths_scope() {
-    if (held_mode_ == 0)
-        restore_wall_strengths();
-    else
-        set_effective_wall_strengths(held_mode_ - 1);
+    for (const held_strength& held : held_) {
+        held.wall->bai = held.bai;
+        held.wall->bai_saved = held.bai_saved;
+    }
+    wall_strength_mode = held_mode_;
+    if (held_mode_ == 0) refresh_floor_ratio_regions();
 }

@@ -7,6 +7,10 @@
 // file only ever see entered values.
 #pragma once
 
+#include <vector>
+
+struct bearing_wall_record;
+
 // 0: every bearing wall holds its entered strength; 1: effective strengths of the
 // wall-quantity route are in place; 2: those of the allowable-stress route.
 extern int wall_strength_mode;
@@ -29,8 +33,10 @@ int wall_effective_strength(int storey, int wall, int route, float& result);
 int set_effective_wall_strengths(int route);
 
 // For the length of a page, a section or a calculation: keeps the strengths the bearing
-// walls hold when it begins (the entered ones, or a route's effective ones) and puts them
-// back when it ends, so that what runs next finds the walls as they were.
+// walls of every analysis case hold when it begins (the entered ones, or a route's
+// effective ones with each case's raise for its loading direction) and puts them back as
+// they were when it ends, so that what runs next, and the project file, find the walls as
+// they were.
 class wall_strengths_scope {
 public:
     wall_strengths_scope();
@@ -41,5 +47,11 @@ public:
     wall_strengths_scope& operator=(const wall_strengths_scope&) = delete;
 
 private:
+    struct held_strength {
+        bearing_wall_record* wall;
+        float bai;
+        float bai_saved;
+    };
     int held_mode_;
+    std::vector<held_strength> held_;
 };

@@ -3,6 +3,7 @@
 #include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
 #include "calc/calc_window_link.h"
+#include "calc/foundation/sill_anchor_log.h"
 #include "calc/load_transfer/nodal_loads.h"
 #include "calc/storey_ranges.h"
 #include "calc/wall_strengths.h"
@@ -180,6 +181,7 @@ void check_footings(calc_step_table& steps) {
         } else {
             steps.check_strip_footing_pressure(2, storey);
         }
+        log_sill_anchor_checks(storey);
     }
 }
 
@@ -229,6 +231,9 @@ void run_detailed_calculation() {
     const calculation_scope scope;
     calc_step_table& steps = calc_steps();
     if (refuse_unusable_input(steps, "詳細計算開始")) return;
+    // Every check of the run, and every result it leaves, on the multipliers of the
+    // allowable-stress route: those its output prints.
+    const wall_strengths_scope allowable_stress_strengths(1);
     recalc_for_output();
     set_calc_quiet(0);
     show_logs(false);
@@ -274,7 +279,7 @@ int recalc_silently() {
     bring_zone_models_up_to_date(steps);
     find_projected_areas(steps);
     steps.select_analysis_case(0);
-    set_effective_wall_strengths(1);
+    const wall_strengths_scope allowable_stress_strengths(1);
     steps.fill_floor_areas_from_regions();
     clear_once_flags();
     for (int analysis_case = 0; analysis_case < run_case_count; ++analysis_case) {
@@ -306,7 +311,6 @@ int recalc_silently() {
     steps.select_analysis_case(0);
     steps.calc_column_joints(0);
     steps.select_analysis_case(0);
-    restore_wall_strengths();
     set_calc_quiet(0);
     return 0;
 }
@@ -315,19 +319,16 @@ int recalc_for_output() {
     const calculation_scope scope;
     calc_step_table& steps = calc_steps();
     if (!basis_usable_quietly(steps)) return 0;
-    set_effective_wall_strengths(1);
+    const wall_strengths_scope allowable_stress_strengths(1);
     recalc_silently();
-    set_effective_wall_strengths(1);
     for (int analysis_case = 0; analysis_case < run_case_count; ++analysis_case) {
         steps.select_analysis_case(analysis_case);
         steps.reduce_walls_on_beams();
     }
     steps.select_analysis_case(0);
     recalc_silently();
-    set_effective_wall_strengths(1);
     steps.number_section_groups(0);
     steps.number_section_groups(1);
     steps.select_analysis_case(0);
-    restore_wall_strengths();
     return 0;
 }

@@ -7,16 +7,18 @@
 void run_simple_calculation();
 
 // The detailed calculation: the allowable-stress route over every analysis case, the zones
-// of a zone analysis, member design, joints and foundations. Ends with case 0.
+// of a zone analysis, member design, joints and foundations, all on the wall strengths of
+// that route. Ends with case 0 and the walls holding the strengths they held before.
 void run_detailed_calculation();
 
 // The silent full recalculation of the current zone: logs quiet, allowable-stress
-// strengths in place, every analysis case. Ends with case 0 and the entered strengths.
-// Returns 0.
+// strengths in place, every analysis case. Ends with case 0 and the walls holding the
+// strengths they held before. Returns 0.
 int recalc_silently();
 
 // The recalculation every output runs first: two silent recalculations around the
-// stiffness reduction of walls standing on beams, then the section groups. Returns 0.
+// stiffness reduction of walls standing on beams, then the section groups; the walls end
+// holding the strengths they held before. Returns 0.
 int recalc_for_output();
 
 // Non-zero while a run or recalculation is under way; the window's buttons, the main

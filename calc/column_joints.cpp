@@ -5,6 +5,7 @@
 #include "calc/member_design/column_factors.h"
 #include "calc/member_nodes.h"
 #include "calc/wall_quantity/outside_fill.h"
+#include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
@@ -581,6 +582,9 @@ int calc_column_joints(int /*variant*/) {
         if (levels < 3 || (levels == 3 && vkcom.penthouse_flag != 0)) {
             const bool by_shape = vkcom.joint_method_by_shape == 1;
             method_used = by_shape ? joint_method_shape : joint_method_n_value;
+            // The N values weigh the walls beside a column with the multipliers the law
+            // gives them for the wall quantity, whichever route's strengths they hold.
+            const wall_strengths_scope wall_quantity_strengths(0);
             calc_joints_by_n_value(by_shape);
             check_specified_joints(joint_n_capacity);
         }

@@ -6,17 +6,23 @@
 #include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 
+#include <algorithm>
 #include <cmath>
 
 int wall_strength_mode = 0;
 
 namespace {
 
-// A parked strength is stored as the entered one minus 100; a save field at or above this
-// holds nothing.
+// A parked wall's save field holds the entered strength minus 100; a save field at or
+// above this holds nothing.
 constexpr float parking_offset = 100.0f;
 constexpr float parked_below = -50.0f;
 constexpr float nothing_saved_tolerance = 0.000001f;
+
+// The entered strength of every wall as it was when it was last parked, to the last bit:
+// the save field, rounded by the offset, only tells that a wall is parked and which value
+// it parked.
+float entered_strengths[storey_slot_count][members_per_storey];
 
 // Where a bearing wall of the working case starts on the node grid.
 struct wall_start {
@@ -48,10 +54,23 @@ void for_each_started_wall(Visit visit) {
     }
 }
 
-// The entered strength, whether or not it is parked.
-float base_strength(const bearing_wall_record& record) {
-    if (record.bai_saved >= parked_below) return record.bai;
+void park(bearing_wall_record& record, int storey, int wall) {
+    entered_strengths[storey][wall - 1] = record.bai;
+    record.bai_saved = record.bai - parking_offset;
+}
+
+// The entered strength a parked wall holds in its save field: exactly as it was entered,
+// also in a copy of the wall taken while it was parked.
+float parked_strength(const bearing_wall_record& record, int storey, int wall) {
+    const float kept = entered_strengths[storey][wall - 1];
+    if (kept - parking_offset == record.bai_saved) return kept;
     return record.bai_saved + parking_offset;
+}
+
+// The entered strength, whether or not it is parked.
+float base_strength(const bearing_wall_record& record, int storey, int wall) {
+    if (record.bai_saved >= parked_below) return record.bai;
+    return parked_strength(record, storey, wall);
 }
 
 // The construction list's multiplier of the route for the storey: the one for the
@@ -114,22 +133,21 @@ void refresh_floor_ratio_regions() {
 int save_wall_strengths(int route) {
     restore_wall_strengths();
     for_each_started_wall([](const wall_start& start) {
-        bearing_wall_record& record = wall_record_of(start.storey, start.wall);
-        record.bai_saved = record.bai - parking_offset;
+        park(wall_record_of(start.storey, start.wall), start.storey, start.wall);
     });
     wall_strength_mode = route + 1;
     return 0;
 }
 
 int restore_wall_strengths() {
-    if (wall_strength_mode != 0) {
-        for_each_started_wall([](const wall_start& start) {
-            bearing_wall_record& record = wall_record_of(start.storey, start.wall);
-            if (std::fabs(record.bai_saved) < nothing_saved_tolerance) return;
-            record.bai = record.bai_saved + parking_offset;
-            record.bai_saved = 0.0f;
-        });
-    }
+    // Every parked strength goes back, whatever the mode says: a zone or case copy taken
+    // while effective strengths were in place brings parked walls with it.
+    for_each_started_wall([](const wall_start& start) {
+        bearing_wall_record& record = wall_record_of(start.storey, start.wall);
+        if (std::fabs(record.bai_saved) < nothing_saved_tolerance) return;
+        record.bai = parked_strength(record, start.storey, start.wall);
+        record.bai_saved = 0.0f;
+    });
     wall_strength_mode = 0;
     refresh_floor_ratio_regions();
     return 0;
@@ -139,7 +157,7 @@ int wall_effective_strength(int storey, int wall, int route, float& result) {
     if (storey < 0 || storey >= storey_slot_count || wall < 1 || wall > members_per_storey)
         return 0;
     bearing_wall_record& record = wall_record_of(storey, wall);
-    float strength = base_strength(record);
+    float strength = base_strength(record, storey, wall);
     // An entry with no symbol describes no wall: the wall keeps the multiplier typed for it.
     const spec_list_entry* entry = spec_entry(spec_list_kind::wall_spec, record.wall_spec_no());
     if (entry && spec_entry_defined(*entry) && storey <= vkcom.kai)
@@ -161,4 +179,28 @@ int set_effective_wall_strengths(int route) {
         record.bai = strength * zone_part(record, start);
     });
     return 0;
+}
+
+wall_strengths_scope::wall_strengths_scope() : held_mode_(wall_strength_mode) {
+    for (bearing_wall_record* const* case_walls : vkcom.case_wall_tables) {
+        for (int storey = 0; storey < storey_slot_count; ++storey) {
+            bearing_wall_record* walls = case_walls[storey];
+            if (walls == nullptr) continue;
+            const int count = std::clamp(vkcom.hcnt[bearing_wall_kind][storey], 0, members_per_storey);
+            for (int i = 0; i < count; ++i) held_.push_back({&walls[i], walls[i].bai, walls[i].bai_saved});
+        }
+    }
+}
+
+wall_strengths_scope::wall_strengths_scope(int route) : wall_strengths_scope() {
+    set_effective_wall_strengths(route);
+}
+
+wall_strengths_scope::~wall_strengths_scope() {
+    for (const held_strength& held : held_) {
+        held.wall->bai = held.bai;
+        held.wall->bai_saved = held.bai_saved;
+    }
+    wall_strength_mode = held_mode_;
+    if (held_mode_ == 0) refresh_floor_ratio_regions();
 }

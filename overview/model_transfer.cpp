@@ -1,5 +1,6 @@
 #include "overview/model_transfer.h"
 
+#include "calc/member_design/drift_judgement.h"
 #include "calc/member_design/eccentricity_tables.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
@@ -222,8 +223,10 @@ storey_drift drift_of(int q, int d) {
         const float displacement = d == 0 ? policy.seismic_displacement_x : policy.seismic_displacement_y;
         return {policy.first_storey_structural_height, double(displacement) * 100};
     }
+    // δ as the report works it out: the walls reach their allowable strength at the
+    // project's drift angle for the stiffness.
     const double height = vkcom.storey_heights.storey_height[q];
-    return {height, height * 100 / 150 * seismic_shear_ratio(storey_results(q), d)};
+    return {height, height * 100 / drift_divisor() * seismic_shear_ratio(storey_results(q), d)};
 }
 
 void write_drift_and_stiffness(overview_document& doc) {

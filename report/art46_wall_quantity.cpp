@@ -161,15 +161,10 @@ void ratio_group(int storey) {
 }  // namespace
 
 int compute_wall_quantities() {
-    const int held = wall_strength_mode;
-    set_effective_wall_strengths(simple_route);
-    sum_existing_quantities();
-    // The walls get back what they held: the entered strengths, or the route's effective
-    // ones.
-    if (held == 0)
-        restore_wall_strengths();
-    else
-        set_effective_wall_strengths(held - 1);
+    {
+        const wall_strengths_scope simple_strengths(simple_route);
+        sum_existing_quantities();
+    }
     compute_wind_requirements();
     return 0;
 }
@@ -230,5 +225,7 @@ int print_wall_quantity_ratio_table() {
     line(
         "  "
         "※各階各方向の存在壁量(Ld)の集計は、壁倍率5.0を超える壁は令46条の規定により5.0として計算");
+    // 2.1 sums the walls with the multipliers of the allowable strengths, which may differ.
+    line("  ※Ldは令46条の壁倍率による存在壁量（2.1の有効壁長Ｌｄは許容耐力の算定に用いる壁倍率による）");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "calc/wall_quantity/plan_enclosure.h"
 #include "calc/wall_quantity/required_wall_quantity.h"
+#include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
 
@@ -248,6 +249,9 @@ int quarter_division_storeys() {
 int calc_quarter_division() {
     const int storeys = quarter_division_storeys();
     if (storeys < 1) return 0;
+    // The balance of the quarters is a wall-quantity check: the walls count with the
+    // multipliers of that route, whichever route's strengths they hold.
+    const wall_strengths_scope wall_quantity_strengths(0);
     const std::unique_ptr<plan_enclosure_grids> grids(
         new (std::nothrow) plan_enclosure_grids(cut_tolerance));
     if (!grids) return -1;

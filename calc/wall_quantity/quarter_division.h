@@ -19,8 +19,9 @@ extern multiplier_bins wall_length_by_multiplier[storey_slot_count][2][4];
 int quarter_division_storeys();
 
 // Fills the quarter blocks and the wind requirement of the storeys of the loaded analysis
-// case and zone, and the wall-length table. 0, or -1 when the work tables cannot be had
-// (then nothing has changed).
+// case and zone, and the wall-length table, counting the walls with the multipliers of the
+// wall-quantity route; the walls are left holding the strengths they held. 0, or -1 when
+// the work tables cannot be had (then nothing has changed).
 int calc_quarter_division();
 
 // With zone analysis on and a zone loaded, flag 1 closes every storey's plan along the zone

@@ -23,7 +23,6 @@ void prepare_output() {
     recalc_for_output();
     select_analysis_case(0);
     write_project_file(start_folder_file("DRAVEL.CRN").c_str());
-    set_effective_wall_strengths(1);
     platform::printer().set_orientation(platform::Orientation::portrait);
 }
 
@@ -31,6 +30,9 @@ void prepare_output() {
 
 void Tinsatu::Button1Click() {
     prepare_output();
+    // The pages and drawings show the walls as the allowable-stress route counts them; the
+    // entered strengths are back when the run ends.
+    const wall_strengths_scope allowable_stress_strengths(1);
     if (showing_page() == dxf_drawings) {
         run_dxf_export(*this);
         return;

@@ -461,7 +461,7 @@ private:
                                         bool wide_table) {
         begin_report_document();
         start_pending_report_page();
-        set_effective_wall_strengths(0);
+        const wall_strengths_scope simple_strengths(0);
         bool heading_due = true;
         half_page_plan_section section;
         section.write_lines = [&](const plan_window& window) {
@@ -476,7 +476,6 @@ private:
         section.write_table = [&](int level, bool upper_half) { write_table(level, upper_half ? 1 : 0); };
         section.wide_table = wide_table;
         print_half_page_plans(report_levels_down(vkcom.kai - 1), section);
-        set_effective_wall_strengths(1);
     }
 
     // --- 2.6

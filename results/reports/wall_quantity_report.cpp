@@ -395,7 +395,7 @@ private:
     void print_sufficiency(const char* heading, int entry, int requirement) {
         const bool with_section_heading = requirement == 0;
         begin_report_block();
-        set_effective_wall_strengths(0);
+        const wall_strengths_scope simple_strengths(0);
         const std::vector<int> levels = timber_storeys_down();
         half_page_plan_section section;
         section.write_lines = [&](const plan_window& window) {
@@ -412,7 +412,6 @@ private:
             print_quarter_division_table(upper_half ? 1 : 0, level + 1, requirement);
         };
         print_half_page_plans(levels, section);
-        set_effective_wall_strengths(1);
     }
 
     void print_secondary_design() {

@@ -234,6 +234,7 @@ void draw_check_figure(platform::Image& image, void (*draw)()) {
 
 void TDspout::Label5Click() {
     const screen_flip_scope flip;
+    const wall_strengths_scope allowable_stress_strengths(1);
     result_page_routines& r = page_routines();
     const storey_choice at = chosen_storey(selector_rule::storeys_with_penthouse,
                                            apply_selector_rule(RadioGroup1, selector_rule::storeys_with_penthouse));
@@ -255,6 +256,7 @@ void TDspout::Label29Click() {
     const screen_flip_scope flip;
     result_page_routines& r = page_routines();
     calc_steps().select_analysis_case(0);
+    const wall_strengths_scope kept_strengths;
     const storey_choice at =
         chosen_storey(selector_rule::storeys, apply_selector_rule(RadioGroup27, selector_rule::storeys));
     {
@@ -270,7 +272,6 @@ void TDspout::Label29Click() {
         start_image(Image15);
         if (at.chosen) r.draw_wall_plan_figure(0, 0, 1, at.floor);
     }
-    r.set_effective_wall_strengths(1);
 }
 
 void TDspout::Label35Click() {
@@ -292,6 +293,7 @@ void TDspout::Label6Click() {
     if (RadioButton4.checked()) analysis_case = 1;
     if (RadioButton5.checked()) analysis_case = 4;
     calc_steps().select_analysis_case(analysis_case);
+    const wall_strengths_scope allowable_stress_strengths(1);
     start_image(Image1);
     page_routines().draw_wall_strength_elevation(0, TabControl3.tab_index());
     start_image(Image2);
@@ -465,6 +467,7 @@ void TDspout::Label32Click() {
     const screen_flip_scope flip;
     const storey_choice at = chosen_storey(selector_rule::storeys_with_penthouse,
                                            apply_selector_rule(RadioGroup30, selector_rule::storeys_with_penthouse));
+    const wall_strengths_scope allowable_stress_strengths(1);
     start_image(Image17);
     if (at.chosen) page_routines().draw_hardware_plan(at.floor);
 }

@@ -18,6 +18,7 @@
 #include "calc/member_design/uplift_overturning.h"
 #include "calc/member_design/wind_pressure_centre.h"
 #include "calc/wall_quantity/projected_area_report.h"
+#include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
 #include "output/draw_primitives.h"
@@ -265,7 +266,6 @@ void print_wall_quantity_ratio(TDspout& w) {
     start_text();
     r.print_quarter_division_table(0, at.s, against_wind);
     print_at(48);
-    r.set_effective_wall_strengths(1);
 }
 
 void print_projected_areas(TDspout&) {
@@ -809,7 +809,9 @@ const std::map<std::string, page_print>& printed_pages() {
 
 void print_result_page(TDspout& window, const std::string& pane_name) {
     const auto page = printed_pages().find(pane_name);
-    if (page != printed_pages().end()) page->second(window);
+    if (page == printed_pages().end()) return;
+    const wall_strengths_scope allowable_stress_strengths(1);
+    page->second(window);
 }
 
 void TDspout::Print1Click() {

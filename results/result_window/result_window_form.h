@@ -326,7 +326,9 @@ public:
     void Label4Click();
 
     // The page handlers: each fills one page for the choice on its selectors; also run as
-    // plain routines when a whole top page is rendered or the figure scale changes.
+    // plain routines when a whole top page is rendered or the figure scale changes. Pages
+    // of walls show them as the allowable-stress route counts them (the sufficiency page
+    // as the wall-quantity route does) and leave the walls as they found them.
     void Label5Click();
     void Label29Click();
     void Label35Click();

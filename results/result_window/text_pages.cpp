@@ -114,22 +114,20 @@ void write_storey_stiffness_tables() {
     out_stiffness_ratio_table();
 }
 
-// The keeping of the figure flip height and of the bearing walls' strengths for one call.
+// The keeping of the figure flip height and of the bearing walls' strengths for one call;
+// meanwhile the walls hold those of the allowable-stress route.
 class rendering_scope {
 public:
     rendering_scope() : kept_flip_height_(output_ctx.page_flip_height) {
         output_ctx.page_flip_height = figure_flip_height;
-        set_effective_wall_strengths(1);
     }
-    ~rendering_scope() {
-        output_ctx.page_flip_height = kept_flip_height_;
-        restore_wall_strengths();
-    }
+    ~rendering_scope() { output_ctx.page_flip_height = kept_flip_height_; }
     rendering_scope(const rendering_scope&) = delete;
     rendering_scope& operator=(const rendering_scope&) = delete;
 
 private:
     double kept_flip_height_;
+    const wall_strengths_scope allowable_stress_strengths_{1};
 };
 
 // Renders a flagged top page once between calculations.

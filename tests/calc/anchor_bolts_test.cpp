@@ -1,6 +1,7 @@
 // Anchor bolts of the columns on sills and the bending of the sill: bolt sizes, capacities,
 // the three report tables and the bolt marks of the foundation plan.
 #include "calc/foundation/anchor_bolts.h"
+#include "calc/foundation/sill_anchor_log.h"
 #include "calc/foundation/sill_bending.h"
 
 #include "model/building_model.h"
@@ -9,6 +10,7 @@
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/text_targets.h"
+#include "tests/calc/foundation_checks.h"
 #include "tests/calc/foundation_layouts.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
@@ -214,6 +216,52 @@ TEST(LineShearCapacity, LargestStrengthOfTheFiveCases) {
     vkcom.wall_capacity_per_multiplier = 0.0f;
     EXPECT_DOUBLE_EQ(line_shear_capacity(0, 0, 0), 0.0);
 }
+
+// --- Warning log of the detailed run ---
+
+// Every NG of the sill and anchor-bolt tables, and an input that leaves them without a
+// capacity, is a line of the warning log.
+struct sill_log_case {
+    const char* name;
+    std::function<void()> change;
+    Lines warnings;
+};
+
+class SillAnchorLog : public vk_test::FoundationCheckTest,
+                      public ::testing::WithParamInterface<sill_log_case> {};
+
+TEST_P(SillAnchorLog, EveryNgOfTheTablesIsLogged) {
+    build_anchor_building();
+    GetParam().change();
+    int result = 1;
+    EXPECT_EQ(warned([&] { result = log_sill_anchor_checks(0); }), GetParam().warnings);
+    EXPECT_EQ(result, GetParam().warnings.empty() ? 0 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SillAnchorLog,
+    ::testing::Values(
+        sill_log_case{"all_ok", [] {}, {}},
+        sill_log_case{"no_species",
+                      [] { vkcom.sills[0].sill_species = 0; },
+                      {"入力エラー   階[ 1 ]   土台の樹種が指定されていないため、アンカーボルトの"
+                       "引張耐力と土台の曲げ応力が検定できません。"}},
+        sill_log_case{"bolt_bears_too_little",
+                      [] { vkcom.wood_stresses.wood_stress_table[0][10] = 100.0f; },
+                      {"ワーニング   階[ 1 ]   [ Y1       ，X1       ] "
+                       "のアンカーボルトの引張耐力検定がＮＧです。"}},
+        sill_log_case{"sill_bends_too_much",
+                      [] { vkcom.wood_stresses.wood_stress_table[0][8] = 1000.0f; },
+                      {"ワーニング   階[ 1 ]   [ Y1       ，X1       ] "
+                       "の土台の曲げ応力の検定がＮＧです。"}},
+        // The only M12 column takes an M16 bolt: no row, nothing to check.
+        sill_log_case{"no_bolted_column",
+                      [] {
+                          vkcom.sills[0].sill_species = 0;
+                          column_at_grid(1, 1).joint_spec = 3;
+                      },
+                      {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Report tables ---
 

@@ -52,7 +52,7 @@ std::vector<std::string> detailed_run_messages(bool foundation_beams) {
 }
 
 // The wind failure of a first-storey wall line of the building below: its storeys carry
-// no weight, but the wind on storey 1 (30.35 kN) exceeds the 19.6 kN of its Y walls.
+// no weight, but the wind on storey 1 is more than the walls of a zone's line hold.
 std::string first_storey_wind_failure(const char* direction, const char* line) {
     return std::string("計算エラー   階[ 1] [ ") + direction + "方向] [ " + line +
            "通り]   鉛直構面の検討(風圧時)で NG があります。";
@@ -87,16 +87,15 @@ std::vector<std::string> headings_with(const std::vector<std::string>& failures)
 const std::string wall_quantity_shortfall =
     "計算エラー   階[ 1 ]   Ｘ方向の風圧力に対する壁量が不足しています。(令46条)";
 
-// The Art. 46 shortfall and the wind on storey 1 against its Y walls (30.35 kN against
-// 19.6 kN); then storey 2 from the top and storey 1, per storey the wall lines, the
-// diaphragms between them (no floor multiplier is placed), then their drift.
+// The Art. 46 shortfall; then storey 2 from the top and storey 1, per storey the wall
+// lines, the diaphragms between them (no floor multiplier is placed), then their drift.
+// The Y walls of storey 1 hold the wind (30.35 kN) at the multiplier of their construction
+// list entry, 3.0 each: 47.04 kN.
 const std::vector<std::string> whole_building_failures = {
     wall_quantity_shortfall,
-    "計算エラー   階[ 1] [ Y方向] 風圧力に対する許容耐力の検定で NG があります。",
     diaphragm_wind_failure("2", "X", "Y3"), diaphragm_wind_failure("2", "Y", "X4"),
     undrifted_line("2", "X", "Y1"),         undrifted_line("2", "X", "Y3"),
     undrifted_line("2", "Y", "X1"),         undrifted_line("2", "Y", "X4"),
-    first_storey_wind_failure("Y", "X1"),   first_storey_wind_failure("Y", "X4"),
     diaphragm_wind_failure("1", "X", "Y3"), diaphragm_wind_failure("1", "Y", "X4"),
     undrifted_line("1", "X", "Y1"),         undrifted_line("1", "X", "Y3"),
     undrifted_line("1", "Y", "X1"),         undrifted_line("1", "Y", "X4")};

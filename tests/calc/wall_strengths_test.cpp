@@ -110,6 +110,75 @@ TEST_F(WallStrengthTest, RestoreGivesBackEveryEnteredStrength) {
     }
 }
 
+// A scope leaves the walls as it found them: entered, or with a route's strengths in place.
+TEST_F(WallStrengthTest, AScopePutsBackWhatTheWallsHeld) {
+    start_calc_model(1);
+    fill_wall_spec_3();
+    bearing_wall_record& wall = add_calc_wall(0, 1, 1, 1, 3, 2.0f);
+    wall.wall_spec_no() = 3;
+    rebuild_node_index();
+    const struct {
+        int held_route;  // -1: entered strengths
+        float held;
+    } cases[] = {{-1, 2.0f}, {0, 2.5f}, {1, 3.1f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held_route);
+        restore_wall_strengths();
+        if (c.held_route >= 0) set_effective_wall_strengths(c.held_route);
+        for (int route : {0, 1}) {
+            {
+                const wall_strengths_scope scope(route);
+                EXPECT_FLOAT_EQ(wall.bai, route == 0 ? 2.5f : 3.1f);
+                restore_wall_strengths();  // a step inside that puts the entered ones back
+            }
+            EXPECT_FLOAT_EQ(wall.bai, c.held);
+            EXPECT_EQ(wall_strength_mode, c.held_route + 1);
+        }
+    }
+}
+
+// A copy of the model taken while effective strengths were in place and brought back once
+// they were restored does not make an effective strength the entered one.
+TEST_F(WallStrengthTest, ParkedStrengthsComeBackFromACopyTakenMeanwhile) {
+    start_calc_model(1);
+    fill_wall_spec_3();
+    bearing_wall_record& wall = add_calc_wall(0, 1, 1, 1, 3, 2.0f);
+    wall.wall_spec_no() = 3;
+    rebuild_node_index();
+    set_effective_wall_strengths(1);
+    const bearing_wall_record copy = wall;
+    restore_wall_strengths();
+    wall = copy;
+    set_effective_wall_strengths(0);
+    restore_wall_strengths();
+    EXPECT_FLOAT_EQ(wall.bai, 2.0f);
+    EXPECT_EQ(wall.bai_saved, 0.0f);
+}
+
+// An entered strength comes back to the last bit, however often the routes' strengths were
+// put in place meanwhile and whether the wall was copied while they were.
+TEST_F(WallStrengthTest, EnteredStrengthsComeBackToTheLastBit) {
+    for (const float entered : {1.96f, 2.7f, 0.7f}) {
+        SCOPED_TRACE(entered);
+        start_calc_model(1);
+        bearing_wall_record& wall = add_calc_wall(0, 1, 1, 1, 3, entered);
+        rebuild_node_index();
+        {
+            const wall_strengths_scope allowable_stress(1);
+            const wall_strengths_scope wall_quantity(0);
+            EXPECT_EQ(wall.bai, entered);
+        }
+        EXPECT_EQ(wall.bai, entered);
+        set_effective_wall_strengths(1);
+        const bearing_wall_record copy = wall;
+        set_effective_wall_strengths(0);
+        restore_wall_strengths();
+        wall = copy;
+        restore_wall_strengths();
+        EXPECT_EQ(wall.bai, entered);
+    }
+}
+
 TEST_F(WallStrengthTest, AWallIsRaisedByItsLinesHeldOverAllowableStrength) {
     const struct {
         float allowable, held, bai, ratio;

@@ -23,7 +23,8 @@ struct DriftCase;
 
 class ModelTransferTest : public TransferProjectTest {
 protected:
-    void transfer_drift_case(const DriftCase& c);
+    // The drift angle for the stiffness as the project sets it: 1/150 unless told.
+    void transfer_drift_case(const DriftCase& c, float stiffness_drift_angle = 150.0f);
 
     // Writes the project as the model holds it, names it in the document and transfers it.
     void transfer() {
@@ -277,8 +278,9 @@ const DriftCase drift_cases[] = {
 };
 
 // The house of the case, with its drift settings and ratios, transferred.
-void ModelTransferTest::transfer_drift_case(const DriftCase& c) {
+void ModelTransferTest::transfer_drift_case(const DriftCase& c, float stiffness_drift_angle) {
     build_two_storey_house();
+    vkcom.design_policy.stiffness_drift_angle = stiffness_drift_angle;
     vkcom.building_shape.structure_kind = c.structure_kind;
     vkcom.design_policy.first_storey_structural_height = 3.0f;
     vkcom.design_policy.seismic_displacement_x = 0.015f;
@@ -315,6 +317,22 @@ TEST_P(DriftTransferCases, RoundsAsTheReportPrints) {
 
 INSTANTIATE_TEST_SUITE_P(Project, DriftTransferCases, ::testing::ValuesIn(drift_cases),
                          case_name());
+
+// The displacement is the report's δi = (hi / k) × (Qi / Pi), k the project's drift angle
+// for the stiffness (1/120 when the project sets none): storey 1 of 2.9 m at Qi/Pi = 0.5.
+TEST_F(ModelTransferTest, TheDriftTakesTheProjectsDriftAngleForTheStiffness) {
+    const struct {
+        float stiffness_drift_angle;
+        float drift;
+        float inverse;
+    } cases[] = {{150.0f, 0.97f, 300.0f}, {120.0f, 1.21f, 240.0f}, {0.0f, 1.21f, 240.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stiffness_drift_angle);
+        transfer_drift_case(drift_cases[0], c.stiffness_drift_angle);
+        EXPECT_FLOAT_EQ(record.real(F::drift_displacement, 1, 0), c.drift);
+        EXPECT_FLOAT_EQ(record.real(F::drift_inverse_angle, 1, 0), c.inverse);
+    }
+}
 
 // The report's tables drawn from the transferred house: rows from the top storey, X then Y.
 TEST_F(ModelTransferTest, TheTransferredHouseFillsTheSeismicAndDriftTables) {

@@ -309,7 +309,10 @@ TEST_F(FixtureF, RatioTable) {
     const std::string ratios_2 =
         " │  2 ├──┼────┤    1.21├────┤    0.40├────┤    1.52├────┤    0.61│";
     const std::string separator = " ├──┼──┼────┼────┼────┼────┼────┼────┼────┼────┤";
-    ASSERT_EQ(lines.size(), 17u);
+    ASSERT_EQ(lines.size(), 18u);
+    // Ld here is the Art. 46 quantity, told apart from the effective wall length of 2.1.
+    EXPECT_EQ(lines[17],
+              "  ※Ldは令46条の壁倍率による存在壁量（2.1の有効壁長Ｌｄは許容耐力の算定に用いる壁倍率による）");
     EXPECT_EQ(
         lines[8],
         " │    │ Ld │    9.10│        │    3.64│        │    9.10│        │    3.64│        │");

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_form.h"
+#include "results/result_window/result_window_form.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/results/check_page_fixture.h"
 #include "tests/results/printed_report_pages.h"
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <locale>
 #include <map>
 #include <memory>
@@ -72,21 +74,35 @@ protected:
         insatu->PageControl1.set_active_page(sheets[page]);
     }
 
+    // The sample project `sample` opened at the start and calculated in detail; false when
+    // the calculation window did not open.
+    bool calculate_sample(const std::string& sample) {
+        provide_sample(sample);
+        start_program();
+        platform::simulate_click(MainForm->Button20);
+        if (Keisan == nullptr) return false;
+        Keisan->Button2Click();
+        return true;
+    }
+
     // The sample project calculated in detail and its allowable-stress report printed to a
     // PDF with the boxes `tick_boxes` ticks, pages numbered from 3 so that the cover and the
     // contents count as the first two; the PDF's path, empty when the print job did not open.
     std::string print_sample_report(const std::function<void()>& tick_boxes,
                                     const std::string& sample = "SAMPLE1") {
-        provide_sample(sample);
-        start_program();
-        platform::simulate_click(MainForm->Button20);
-        if (Keisan == nullptr) return "";
-        Keisan->Button2Click();
+        if (!calculate_sample(sample)) return "";
+        return print_report(tick_boxes, "sample.pdf");
+    }
+
+    // The allowable-stress report of the open project printed to the PDF `pdf_name` after
+    // `tick_boxes` has set the boxes, as print_sample_report prints it; the PDF's path, empty
+    // when the print job did not open.
+    std::string print_report(const std::function<void()>& tick_boxes, const std::string& pdf_name) {
         platform::simulate_click(MainForm->Button31);
         if (insatu == nullptr) return "";
         tick_boxes();
         platform::finish_prompt_script();
-        const std::string pdf = file("sample.pdf");
+        const std::string pdf = file(pdf_name);
         script(PromptKind::print_dialog, "印刷", 1, pdf);
         platform::script_modal_form("印刷ページ指定", platform::modal_none, [](platform::Form& form) {
             auto& settings = static_cast<TPageSet&>(form);
@@ -285,6 +301,130 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsWholeReportWhereItsContentsSay) {
         EXPECT_EQ(contents_number(pages[1], s.entry, s.next_entry), 0);
         for (std::size_t sheet = 3; sheet <= pages.size(); ++sheet)
             EXPECT_FALSE(holds(pages[sheet - 1], s.heading)) << "sheet " << sheet;
+    }
+}
+
+// Every box of the page "確認申請用（許容）" and the holding-strength section ticked, but the
+// plans and elevations (figures only) and the boxes `left_out`.
+std::function<void()> every_box_but(std::vector<int> left_out) {
+    for (int plans : {12, 38, 121, 122, 159}) left_out.push_back(plans);
+    return [left_out] {
+        platform::simulate_click(insatu->Button3);
+        insatu->check_box(150)->set_checked(true);
+        for (int box : left_out) insatu->check_box(box)->set_checked(false);
+    };
+}
+
+// The printed text from the heading `from` up to the heading `to`, both after the contents,
+// without the header's date and time and without the page numbers.
+std::string section_text(const std::vector<std::string>& pages, const std::string& from, const std::string& to) {
+    std::string text;
+    bool after_contents = false;
+    for (const std::string& page : pages) {
+        if (after_contents) text += page;
+        after_contents = after_contents || holds(page, "目次");
+    }
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start);
+    if (start == std::string::npos || end == std::string::npos) return "";
+    static const std::regex stamps("[0-9]{4}/[0-9]{1,2}/[0-9]{1,2}[0-9]{1,2}:[0-9]{2}|[0-9]+頁");
+    return std::regex_replace(text.substr(start, end - start), stamps, "");
+}
+
+// A print and a detailed calculation leave the same results, whichever ran last: the
+// project saved after the one is byte for byte the project saved after the other. Disabled
+// while the projected areas for wind differ in their last digit between the first
+// calculation after a print and the print itself.
+TEST_F(PrintRunTest, DISABLED_TheProjectSavedAfterAPrintIsTheOneSavedAfterACalculation) {
+    ASSERT_TRUE(calculate_sample("SAMPLE2"));
+    ASSERT_FALSE(print_report([] { insatu->check_box(6)->set_checked(true); }, "sample2.pdf").empty());
+    MainForm->FileSaveItemClick();
+    const std::string printed = bytes_of("SAMPLE2.VKP");
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    MainForm->FileSaveItemClick();
+    EXPECT_TRUE(bytes_of("SAMPLE2.VKP") == printed) << "the saved results changed with the calculation";
+}
+
+// The bearing walls of a saved project, storey by storey: the lines from the first wall
+// section up to the section that follows the last.
+std::string bearing_wall_sections(const std::string& project) {
+    const std::size_t start = project.find("*_TW1_");
+    const std::size_t end = project.find("*_WW1_", start);
+    return start == std::string::npos || end == std::string::npos ? "" : project.substr(start, end - start);
+}
+
+// Neither the calculation, nor the pages of the result window, nor the printed book change
+// the walls the designer entered: the project saved after each holds them as saved on
+// opening.
+TEST_F(PrintRunTest, TheWallsAreSavedAsEnteredAfterARunThePagesAndTheWholeBook) {
+    provide_sample("SAMPLE2");
+    start_program();
+    MainForm->FileSaveItemClick();
+    const std::string opened = bearing_wall_sections(bytes_of("SAMPLE2.VKP"));
+    ASSERT_FALSE(opened.empty());
+    const auto expect_walls_as_entered = [&](const char* after) {
+        MainForm->FileSaveItemClick();
+        EXPECT_TRUE(bearing_wall_sections(bytes_of("SAMPLE2.VKP")) == opened) << "saved after " << after;
+    };
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    expect_walls_as_entered("the detailed calculation");
+
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    for (int page = 0; page < w.PageControl1.page_count(); ++page)
+        platform::simulate_tab_choice(w.PageControl1, page);
+    expect_walls_as_entered("every result page");
+
+    ASSERT_FALSE(print_report(
+                     [] {
+                         platform::simulate_click(insatu->Button3);
+                         insatu->check_box(150)->set_checked(true);
+                     },
+                     "whole_book.pdf")
+                     .empty());
+    expect_walls_as_entered("the whole book");
+}
+
+// The wall layout, the centre of rigidity and the member chapter print from the walls the
+// report's route counts, whether the cover (whose counting pass runs every section once
+// before) and the holding-strength section (which recalculates at the ultimate strength)
+// are printed or not.
+TEST_F(PrintRunTest, TheWallAndMemberPagesDoNotDependOnWhatElseIsTicked) {
+    ASSERT_TRUE(calculate_sample("SAMPLE2"));
+    const struct {
+        const char* name;
+        const char* from;
+        const char* to;
+    } sections[] = {
+        {"2.1", "2.1耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定", "2.2令46条に定める壁量の算定"},
+        {"2.4.2", "2.4.2剛心の計算", "2.4.3偏心率の計算"},
+        {"3", "3.各部の設計", "４．ルート２の計算他"},
+    };
+    const auto printed = [&](const std::vector<std::string>& pages) {
+        std::vector<std::string> texts;
+        for (const auto& section : sections) texts.push_back(section_text(pages, section.from, section.to));
+        return texts;
+    };
+    const std::vector<std::string> every_box =
+        printed(pdf_page_texts(print_report(every_box_but({}), "every_box.pdf"), true));
+    for (std::size_t k = 0; k < std::size(sections); ++k) EXPECT_FALSE(every_box[k].empty()) << sections[k].name;
+    // The plywood on Y4 at the multiplier of its make-up, as the calculation counted it.
+    EXPECT_TRUE(holds(every_box[0], "1.31×9.10"));
+    EXPECT_FALSE(holds(every_box[0], "2.50×9.10"));
+    const struct {
+        const char* name;
+        int left_out;
+    } books[] = {{"without the cover", 6}, {"without the holding strength", 150}};
+    for (const auto& book : books) {
+        const std::vector<std::string> texts =
+            printed(pdf_page_texts(print_report(every_box_but({book.left_out}), std::string(book.name) + ".pdf"), true));
+        for (std::size_t k = 0; k < std::size(sections); ++k)
+            EXPECT_TRUE(texts[k] == every_box[k]) << sections[k].name << ", " << book.name;
     }
 }
 

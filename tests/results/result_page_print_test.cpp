@@ -95,7 +95,7 @@ TEST_F(ResultPagePrintTest, EachPanePrintsItsPageUnderItsHeading) {
          },
          "2.5.2   存在壁量と壁量充足率（風圧力による）",
          {"set_effective_wall_strengths(0)", "draw_wall_plan_figure(0, 1, 1, 0)",
-          "print_quarter_division_table(0, 1, 1)", "set_effective_wall_strengths(1)"}},
+          "print_quarter_division_table(0, 1, 1)"}},
         {"Image19", [] {}, "2.2.4   見付け面積（鉛直投影面積）略図",
          {"draw_wind_area_figure(1)", "draw_wind_area_figure(0)"}},
         {"Image7",

@@ -23,6 +23,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/step_recorder.h"
 #include "tests/results/check_page_fixture.h"
+#include "tests/support/print_readback.h"
 
 #include <algorithm>
 #include <cctype>
@@ -587,6 +588,49 @@ TEST_F(ResultWindowTwoStoreysTest, EachTableGoesOverItsOwnStoreys) {
                 << sections[k].what << ", " << b.what;
     }
     EXPECT_EQ(recalculations(), 0);
+}
+
+// The wall page shows the walls as the allowable-stress route counts them, the route whose
+// verdicts the calculation logs: the same text whatever page, storey or print came before.
+TEST_F(ResultWindowTwoStoreysTest, TheWallPageShowsTheSameWallsWhateverCameBefore) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    const auto choose_storey = [&w](const std::string& storey) {
+        for (int k = 0; k < w.RadioGroup1.item_count(); ++k)
+            if (w.RadioGroup1.item(k) == storey) w.RadioGroup1.set_item_index(k);
+    };
+    platform::simulate_tab_choice(w.PageControl1, w.TabSheet2.page_index());
+    choose_storey("1階");
+    const std::vector<std::string> shown = w.RichEdit3.lines();
+    const auto shows = [&shown](const std::string& text) {
+        return std::any_of(shown.begin(), shown.end(),
+                           [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    // The plywood on Y4 at the multiplier of its make-up, not at the one entered for it.
+    EXPECT_TRUE(shows(" 1.31   ×   9.10"));
+    EXPECT_FALSE(shows(" 2.50   ×   9.10"));
+
+    for (platform::TabSheet* page : {&w.TabSheet22, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5,
+                                     &w.TabSheet7, &w.TabSheet9, &w.TabSheet10, &w.TabSheet38,
+                                     &w.TabSheet39, &w.TabSheet40, &w.TabSheet1})
+        platform::simulate_tab_choice(w.PageControl1, page->page_index());
+    for (void (TDspout::*page)() : {&TDspout::Label29Click, &TDspout::Label6Click, &TDspout::Label32Click})
+        (w.*page)();
+    choose_storey("2階");
+    {
+        const PageSetupAnswer page_setup(1, 0);
+        script(platform::PromptKind::print_dialog, "印刷", 1, file("sufficiency.pdf"));
+        script(platform::PromptKind::confirm_box, "印刷終了");
+        w.PopupMenu1.popup_over(w.Image15, 10, 10);
+        w.Print1.click();
+        w.PopupMenu1.close();
+        EXPECT_TRUE(platform::finish_prompt_script().empty());
+    }
+    choose_storey("1階");
+    EXPECT_EQ(w.RichEdit3.lines(), shown) << "the storey chosen again";
+    platform::simulate_tab_choice(w.PageControl1, w.TabSheet2.page_index());
+    EXPECT_EQ(w.RichEdit3.lines(), shown) << "the page turned to again";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "construction/construction_lists.h"
 #include "construction/recompute_multipliers.h"
+#include "input/calculators/sills.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/roof_model.h"
@@ -70,6 +71,19 @@ void set_strip_footings() {
     bars.slab_bar_pitch() = 200.0f;
     bars.slab_thickness() = 15.0f;
     bars.shear_bar_pitch() = 200.0f;
+}
+
+// The sill of the building (sill calculator entry 1): hinoki (species group 2) of 105 x 105
+// mm at a corner, its anchor bolt 200 mm from the column, checked for the 10 kN an M12 bolt
+// holds at most.
+void add_hinoki_sill() {
+    sill_entry& sill = vkcom.sills[0];
+    sill.sill_part = sill_corner;
+    sill.sill_species = 2;
+    sill.sill_values[sill_uplift] = 10.0f;
+    sill.sill_values[sill_width] = 10.5f;
+    sill.sill_values[sill_depth] = 10.5f;
+    sill.sill_values[sill_bolt_distance_1] = 20.0f;
 }
 
 // The grid of the sample alone (a new project's own spans and names go): spans in m, lines
@@ -270,6 +284,11 @@ void add_second_sample_building() {
     // Column-end joints by the N-value method.
     vkcom.joint_method_simplified = 1;
     vkcom.joint_method_by_shape = 0;
+    // The first storey may drift 1/120, the limit the Order allows a timber building that
+    // stays sound at that drift; the drift limits of the storeys are those of the second
+    // design.
+    vkcom.design_policy.secondary_design_flag = -1;
+    vkcom.design_policy.allowable_drift_first = 120.0f;
     set_derived_general_items();
     set_grid({1.82, 1.82, 1.82, 1.82, 1.82}, {1.82, 1.82, 1.82});
     add_construction_lists();
@@ -314,6 +333,7 @@ void add_second_sample_building() {
     add_roof_plane(
         2, {{-455, 2730, 6892}, {9555, 2730, 6892}, {9555, 5915, 5618}, {-455, 5915, 5618}});
     set_strip_footings();
+    add_hinoki_sill();
     for (int x = 1; x <= 5; ++x)
         for (int y : {1, 4}) place_foundation_beam(0, {x, y, x + 1, y});
     for (int y = 1; y <= 3; ++y)

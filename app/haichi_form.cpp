@@ -6,7 +6,6 @@
 #include "app/main_form.h"
 #include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
-#include "calc/calc_logs.h"
 #include "calc/wall_quantity/eccentricity.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
@@ -15,6 +14,7 @@
 #include "model/member_tables.h"
 #include "model/project_file.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 #include "platform/text.h"
 

@@ -1,10 +1,10 @@
 #include "construction/diaphragm_spans.h"
 
-#include "calc/storey_ranges.h"
 #include "construction/floor_multiplier_regions.h"
 #include "drawings/wall_line_shares.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 #include <cmath>

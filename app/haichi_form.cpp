@@ -4,10 +4,10 @@
 
 #include "app/haichi_place.h"
 #include "app/main_form.h"
-#include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
 #include "calc/wall_quantity/eccentricity.h"
 #include "calc/wall_strengths.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/field_text.h"

@@ -6,7 +6,7 @@
 #include "diagnosis/wall_board_master_form.h"
 #include "input/construction_tab.h"
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 #include "output/draw_primitives.h"
 #include "output/output_context.h"
 #include "output/page_views.h"

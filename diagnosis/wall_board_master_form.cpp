@@ -3,11 +3,11 @@
 
 #include "diagnosis/skeleton_curve_form.h"
 #include "input/construction_tab.h"
-#include "input/field_bindings.h"
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/master_files.h"
+#include "model/text_numbers.h"
+#include "output/field_bindings.h"
 
 #include <cmath>
 #include <cstdint>

@@ -14,7 +14,9 @@
 #include "input/ai_input_dialog.h"
 #include "input/beam_setting_dialog.h"
 #include "input/building_shape_page.h"
+#include "input/calculators/calculator_prints.h"
 #include "input/comment_dialog.h"
+#include "input/construction_tab.h"
 #include "input/foundation_beam_dialogs.h"
 #include "input/text_input_form.h"
 #include "input/zone_dialog.h"
@@ -73,6 +75,8 @@ void register_main_program_hooks() {
     register_calc_reset_hooks();
     register_undo_reset_hook();
     register_shape_values_step();
+    register_capacity_table_link();
+    calculator_print_dialog = [] { return MainForm && MainForm->PrintDialog1.execute(); };
 }
 
 int start_main_program(int argc, char** argv) {

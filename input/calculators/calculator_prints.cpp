@@ -23,7 +23,9 @@ constexpr int secondary_member_contents_entry = 37;
 constexpr int secondary_member_row_step = 39;
 constexpr int entry_text_column = 10;
 
-bool print_dialog_chosen() { return calculator_print_dialog && calculator_print_dialog(); }
+bool print_dialog_chosen() {
+    return calculator_print_dialog && calculator_print_dialog();
+}
 
 void begin_document_if_needed() {
     if (report_document_open == 0) begin_print_document();

@@ -3,8 +3,8 @@
 #include "app/dxf_convert.h"
 
 #include "app/dxf_line_grid.h"
-#include "app/placement_window_link.h"
 #include "geometry/plane_geometry.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 

@@ -4,7 +4,7 @@
 #include "app/haichi_form.h"
 #include "app/haichi_undo.h"
 #include "app/panel_toggle.h"
-#include "app/placement_window_link.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "platform/c_locale.h"
 #include "platform/text.h"

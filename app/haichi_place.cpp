@@ -2,11 +2,11 @@
 // walls, the beam-calculation settings that go with them, and foundation beams.
 #include "app/haichi_place.h"
 
-#include "app/haichi_dialogs.h"
 #include "app/haichi_form.h"
 #include "app/haichi_place_nodes.h"
-#include "app/placement_window_link.h"
 #include "construction/construction_lists.h"
+#include "input/haichi_dialogs.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "platform/c_locale.h"

@@ -4,10 +4,10 @@
 
 #include "app/haichi_form.h"
 #include "app/monitor_form.h"
-#include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
 #include "app/plan_pick.h"
 #include "construction/construction_lists.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "platform/c_locale.h"

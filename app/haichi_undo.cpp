@@ -7,7 +7,7 @@
 // coordinates, nor a count that covers a slot restored to zero.
 #include "app/haichi_undo.h"
 
-#include "app/placement_window_link.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/model_reset_hooks.h"

@@ -2,8 +2,8 @@
 
 #include "app/main_form.h"
 #include "calc/calc_sequences.h"
-#include "calc/calc_window_link.h"
 #include "input/text_input_form.h"
+#include "output/calc_window_link.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 

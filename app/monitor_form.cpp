@@ -2,10 +2,10 @@
 // that redraws it.
 #include "app/monitor_form.h"
 
-#include "app/placement_window_link.h"
 #include "app/wireframe.h"
-#include "input/text_numbers.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
+#include "model/text_numbers.h"
 #include "output/frame_drawing.h"
 #include "platform/text.h"
 

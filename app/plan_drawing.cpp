@@ -2,8 +2,8 @@
 #include "app/plan_drawing.h"
 
 #include "app/haichi_form.h"
-#include "app/placement_window_link.h"
 #include "calc/wall_strengths.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
 #include "model/storey_result_fields.h"

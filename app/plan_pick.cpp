@@ -2,9 +2,9 @@
 #include "app/plan_pick.h"
 
 #include "app/haichi_form.h"
-#include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
 #include "geometry/plane_geometry.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
+#include "app/result_forms_link.h"
 #include "app/work_windows.h"
 #include "calc/calc_reset_hooks.h"
 #include "diagnosis/brace_master_form.h"
@@ -14,15 +15,15 @@
 #include "input/ai_input_dialog.h"
 #include "input/beam_setting_dialog.h"
 #include "input/building_shape_page.h"
+#include "input/calculators/calculator_prints.h"
 #include "input/comment_dialog.h"
+#include "input/construction_tab.h"
 #include "input/foundation_beam_dialogs.h"
 #include "input/text_input_form.h"
 #include "input/zone_dialog.h"
 #include "output/dxf_file.h"
 #include "output/output_context.h"
-#include "output/paged_printing.h"
 #include "platform/program_run.h"
-#include "results/print_job/page_settings_form.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ void create_main_program_forms() {
     Moni->centre_views();
     show_general_items_maximised();
     // Its creation lays out the main window's buttons.
-    platform::create_form(PageSet);
-    page_setup_dialog_hook = show_page_settings;
+    if (result_forms.create_page_settings) result_forms.create_page_settings();
     platform::create_form(KISOG);
     platform::create_form(KISOGJYO);
     platform::create_form(jintuko);
@@ -73,6 +73,8 @@ void register_main_program_hooks() {
     register_calc_reset_hooks();
     register_undo_reset_hook();
     register_shape_values_step();
+    register_capacity_table_link();
+    calculator_print_dialog = [] { return MainForm && MainForm->PrintDialog1.execute(); };
 }
 
 int start_main_program(int argc, char** argv) {

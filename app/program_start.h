@@ -7,7 +7,8 @@ void create_main_program_forms();
 
 // Registers the hooks through which the lower floors reach the main program's folders (the
 // model reset's clearing of the calculation state and of the undo ring, the calculation's
-// step that shows its shape values in the text input). The program calls
+// step that shows its shape values in the text input, the master forms' view of the text
+// input's capacity tables, the calculators' print dialog). The program calls
 // it before anything else; so does every test process, to run as the program does.
 void register_main_program_hooks();
 

@@ -5,6 +5,7 @@
 #include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
+#include "app/result_forms_link.h"
 #include "calc/calc_sequences.h"
 #include "calc/foundation/foundation_lists.h"
 #include "calc/foundation/foundation_model_build.h"
@@ -12,8 +13,6 @@
 #include "model/building_model.h"
 #include "output/output_context.h"
 #include "output/page_windows.h"
-#include "results/print_job/print_job_form.h"
-#include "results/result_window/result_window_form.h"
 
 #include <cstring>
 #include <vector>
@@ -80,8 +79,8 @@ void register_built_work_windows() {
                           show_text_input_page});
     register_work_window(work_window::monitor, work_window_of(Moni));
     register_work_window(work_window::calculation, work_window_of(Keisan));
-    register_work_window(work_window::print_job, work_window_of(insatu));
-    register_work_window(work_window::result_display, work_window_of(Dspout));
+    register_work_window(work_window::print_job, result_forms.print_job);
+    register_work_window(work_window::result_display, result_forms.result_display);
 }
 
 platform::Form* work_window_form(work_window window) {
@@ -139,7 +138,7 @@ void open_result_display() {
     build_foundation_model();
     number_foundation_lists();
     show_maximised(*form);
-    if (Dspout) Dspout->Label4Click();
+    if (result_forms.show_first_result_page) result_forms.show_first_result_page();
 }
 
 void open_print_job() {

@@ -1,14 +1,14 @@
 #include "calc/calc_sequences.h"
 
-#include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
-#include "calc/calc_window_link.h"
 #include "calc/foundation/sill_anchor_log.h"
 #include "calc/load_transfer/nodal_loads.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/storey_ranges.h"
+#include "output/calc_logs.h"
+#include "output/calc_window_link.h"
 #include "platform/text.h"
 #include "platform/text_views.h"
 

@@ -1,6 +1,5 @@
 #include "calc/column_joints.h"
 
-#include "calc/calc_logs.h"
 #include "calc/load_transfer/located_message.h"
 #include "calc/member_design/column_factors.h"
 #include "calc/member_nodes.h"
@@ -10,6 +9,7 @@
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
+#include "output/calc_logs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "calc/horizontal_wall_stresses.h"
 
-#include "calc/calc_logs.h"
 #include "calc/member_design/torsion_correction.h"
 #include "calc/member_nodes.h"
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 
 #include <algorithm>
 #include <cmath>

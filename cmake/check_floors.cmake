@@ -1,72 +1,108 @@
-# Floors look down. A file of the four ground floors (in their order: platform, geometry,
-# model, output) includes headers of its own floor and the floors below it only; a file of
-# the calculation, the construction lists, the drawings or the report writers includes no
-# header of a folder that holds windows. Where a lower floor must reach a higher one, the
-# higher one registers a hook at start.
+# Floors look down, as a ladder: platform, geometry, model, output, construction, calc,
+# drawings, report, diagnosis, input, app, results; roof and overview beside app; programs on
+# top. A file includes only headers of its own floor and of the floors below it. Where a
+# lower floor must reach a higher one, the higher one registers a hook at start.
 #
 # Run as a test: cmake -DVK_SOURCE_DIR=<source root> -P check_floors.cmake
-# Fails listing every include that breaks a rule.
+# Fails listing every include that points up, with its file and line.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT VK_SOURCE_DIR)
   message(FATAL_ERROR "check_floors.cmake needs -DVK_SOURCE_DIR=<source root>")
 endif()
 
-set(ground_floors platform geometry model output)
-set(window_callers calc construction drawings report)
-set(window_folders app input results roof overview)
+# The floors from the ground up; folders joined by "+" share a floor.
+set(floors platform geometry model output construction calc drawings report diagnosis input
+    app+roof+overview results programs)
 
-# The source files of a folder, and the top folder of every quoted include in them (the
-# include root is the source root, so "model/x.h" is a header of model/).
-function(vk_folder_includes folder result)
+# Files of the calculation and the construction lists that still write tables, pages and
+# plans and so include report/ or drawings/: the writers move to report/ and drawings/, and
+# each file leaves this list as it stops reaching up. One line a file, with the floor it
+# still reaches; any other include that points up fails.
+set(still_waiting
+  calc/calc_steps.cpp:report
+  calc/foundation/anchor_bolts.cpp:drawings
+  calc/foundation/foundation_bands.cpp:drawings
+  calc/foundation/foundation_model_build.cpp:drawings
+  calc/foundation/foundation_plan.cpp:drawings
+  calc/member_design/centre_tables.cpp:report
+  calc/member_design/diaphragm_checks.cpp:report
+  calc/member_design/eccentricity_tables.cpp:report
+  calc/member_design/line_drift.cpp:report
+  calc/member_design/line_weights.cpp:report
+  calc/member_design/member_result_tables.cpp:drawings
+  calc/member_design/storey_drift.cpp:report
+  calc/member_design/torsion_tables.cpp:report
+  calc/member_design/uplift_overturning.cpp:drawings
+  calc/member_design/uplift_overturning.cpp:report
+  calc/member_design/wall_on_beam_table.cpp:report
+  calc/member_design/wind_pressure_centre.cpp:report
+  construction/derivation_lines.h:report
+)
+
+# The floor number of a folder; empty for a folder that is not on the ladder.
+function(vk_floor_of folder result)
+  set(number 0)
+  set(found "")
+  foreach(floor IN LISTS floors)
+    string(REPLACE "+" ";" folders "${floor}")
+    if(folder IN_LIST folders)
+      set(found ${number})
+    endif()
+    math(EXPR number "${number} + 1")
+  endforeach()
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+
+# The line number of the first line of the file that starts with the text.
+function(vk_line_of source text result)
+  file(READ ${source} content)
+  string(FIND "${content}" "${text}" position)
+  string(SUBSTRING "${content}" 0 ${position} before)
+  string(REGEX MATCHALL "\n" breaks "${before}")
+  list(LENGTH breaks count)
+  math(EXPR line "${count} + 1")
+  set(${result} ${line} PARENT_SCOPE)
+endfunction()
+
+set(problems)
+set(waiting_used)
+string(REPLACE "+" ";" folders "${floors}")
+foreach(folder IN LISTS folders)
+  vk_floor_of(${folder} own_floor)
   file(GLOB_RECURSE sources LIST_DIRECTORIES false
     ${VK_SOURCE_DIR}/${folder}/*.h ${VK_SOURCE_DIR}/${folder}/*.cpp)
-  set(found)
   foreach(source IN LISTS sources)
+    file(RELATIVE_PATH shown ${VK_SOURCE_DIR} ${source})
     file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
       string(REGEX REPLACE "/.*$" "" top "${header}")
-      file(RELATIVE_PATH shown ${VK_SOURCE_DIR} ${source})
-      list(APPEND found "${shown}|${top}|${header}")
+      vk_floor_of(${top} top_floor)
+      if(top_floor STREQUAL "" OR top_floor LESS_EQUAL own_floor)
+        continue()
+      endif()
+      if("${shown}:${top}" IN_LIST still_waiting)
+        list(APPEND waiting_used "${shown}:${top}")
+        continue()
+      endif()
+      vk_line_of(${source} "${line}" number)
+      list(APPEND problems
+        "${shown}:${number}: includes \"${header}\": ${top}/ lies above ${folder}/, whose files reach it through a hook it registers at start")
     endforeach()
-  endforeach()
-  set(${result} ${found} PARENT_SCOPE)
-endfunction()
-
-set(problems)
-
-set(floors_below)
-foreach(floor IN LISTS ground_floors)
-  list(APPEND floors_below ${floor})
-  vk_folder_includes(${floor} includes)
-  foreach(entry IN LISTS includes)
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 source)
-    list(GET parts 1 top)
-    list(GET parts 2 header)
-    if(NOT top IN_LIST floors_below AND IS_DIRECTORY ${VK_SOURCE_DIR}/${top})
-      list(APPEND problems "${source} includes \"${header}\": ${floor}/ is a ground floor and ${top}/ lies above it")
-    endif()
   endforeach()
 endforeach()
 
-foreach(folder IN LISTS window_callers)
-  vk_folder_includes(${folder} includes)
-  foreach(entry IN LISTS includes)
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 source)
-    list(GET parts 1 top)
-    list(GET parts 2 header)
-    if(top IN_LIST window_folders)
-      list(APPEND problems "${source} includes \"${header}\": ${folder}/ includes no window folder such as ${top}/, the window registers a hook instead")
-    endif()
-  endforeach()
+# Entries whose file no longer reaches up only tell that the list may shrink.
+foreach(entry IN LISTS still_waiting)
+  if(NOT entry IN_LIST waiting_used)
+    message(STATUS "Floors look down: ${entry} no longer reaches up; its line may leave the list")
+  endif()
 endforeach()
 
 if(problems)
   list(LENGTH problems count)
   list(JOIN problems "\n  " listed)
-  message(FATAL_ERROR "${count} include(s) against the floors:\n  ${listed}")
+  message(FATAL_ERROR "${count} include(s) pointing up the floors:\n  ${listed}")
 endif()
-message(STATUS "Floors look down: no include against the floors")
+message(STATUS "Floors look down: no include points up")

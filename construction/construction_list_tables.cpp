@@ -1,6 +1,5 @@
 #include "construction/construction_list_tables.h"
 
-#include "calc/storey_ranges.h"
 #include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
 #include "construction/construction_storeys.h"
@@ -11,6 +10,7 @@
 #include "construction/sheathing_tables.h"
 #include "construction/wall_list_fields.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"
 #include "platform/text.h"

@@ -1,7 +1,7 @@
 #include "construction/construction_storeys.h"
 
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 
 int spec_storey_count() {
     return calc_storey_count();

@@ -1,9 +1,9 @@
 #include "construction/diaphragm_omission.h"
 
-#include "calc/calc_logs.h"
-#include "calc/storey_ranges.h"
 #include "construction/diaphragm_spans.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
+#include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 #include "output/report_line_writer.h"
 #include "platform/c_locale.h"

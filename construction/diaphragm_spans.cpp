@@ -1,10 +1,10 @@
 #include "construction/diaphragm_spans.h"
 
-#include "calc/storey_ranges.h"
 #include "construction/floor_multiplier_regions.h"
-#include "drawings/wall_line_shares.h"
+#include "construction/wall_line_strength_share.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,7 +150,7 @@ std::vector<diaphragm_wall_line> wall_lines(int storey, int direction) {
         line_extent& e = extents[line];
         extend_by_walls_and_columns(storey, direction, line, e);
         const double strength =
-            e.has_walls ? wall_line_shear_share(2, 0, direction, storey + 1, line) : 0.0;
+            e.has_walls ? wall_line_allowable_share(0, direction, storey + 1, line) : 0.0;
         if (!(e.region_edge || strength > 0.0) || e.end <= 0) continue;
         diaphragm_wall_line w;
         w.depth = node_distance(node_at(storey, direction, line, e.start),

@@ -1,10 +1,10 @@
 #include "construction/sheathed_wall.h"
 
-#include "calc/storey_ranges.h"
 #include "construction/construction_lists.h"
 #include "construction/construction_storeys.h"
 #include "construction/sheathed_wall_report.h"
 #include "construction/wall_list_fields.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 

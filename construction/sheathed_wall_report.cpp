@@ -1,9 +1,9 @@
 #include "construction/sheathed_wall_report.h"
 
-#include "calc/storey_ranges.h"
 #include "construction/construction_lists.h"
 #include "construction/derivation_lines.h"
 #include "construction/face_check_lines.h"
+#include "model/storey_ranges.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
 

@@ -2,10 +2,10 @@
 #include "diagnosis/brace_master_form.h"
 
 #include "diagnosis/skeleton_curve_form.h"
-#include "input/field_bindings.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/master_files.h"
+#include "model/text_numbers.h"
+#include "output/field_bindings.h"
 
 TsujikaiS* sujikaiS = nullptr;
 

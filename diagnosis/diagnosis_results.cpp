@@ -1,7 +1,7 @@
 #include "diagnosis/diagnosis_results.h"
 
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 
 #include <cstring>
 

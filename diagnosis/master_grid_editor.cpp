@@ -1,9 +1,9 @@
 // The master grids of the seismic diagnosis: load, store and the edit-box commands.
 #include "diagnosis/master_grid_editor.h"
 
-#include "input/text_numbers.h"
 #include "model/construction_records.h"
 #include "model/master_files.h"
+#include "model/text_numbers.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 

@@ -2,11 +2,10 @@
 #include "diagnosis/skeleton_curve_form.h"
 
 #include "diagnosis/brace_master_form.h"
+#include "diagnosis/capacity_table_link.h"
 #include "diagnosis/curve_graph.h"
 #include "diagnosis/wall_board_master_form.h"
-#include "input/construction_tab.h"
-#include "input/text_input_form.h"
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 #include "output/draw_primitives.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
@@ -98,8 +97,8 @@ void TKokyo1::Button2Click() {
 }
 
 void TKokyo1::Button3Click() {
-    const bool wall_boards = Tinp && Tinp->spec_tab &&
-                             Tinp->spec_tab->PageControl5.active_page() == &Tinp->spec_tab->TabSheet28;
+    const bool wall_boards =
+        capacity_tables.wall_board_table_shown && capacity_tables.wall_board_table_shown();
     platform::Form* master = wall_boards ? static_cast<platform::Form*>(KabeS) : sujikaiS;
     if (master) master->show_modal();
     Label1Click();

@@ -1,13 +1,12 @@
 // The wall-board master editor: its sheets, columns and commands.
 #include "diagnosis/wall_board_master_form.h"
 
+#include "diagnosis/capacity_table_link.h"
 #include "diagnosis/skeleton_curve_form.h"
-#include "input/construction_tab.h"
-#include "input/field_bindings.h"
-#include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/master_files.h"
+#include "model/text_numbers.h"
+#include "output/field_bindings.h"
 
 #include <cmath>
 #include <cstdint>
@@ -152,7 +151,8 @@ platform::StringGrid& TKabeS::visible_grid() {
 void TKabeS::Button16Click() {
     platform::StringGrid& grid = visible_grid();
     if (Kokyo1) editor.hand_curve_over(grid, Kokyo1->HKKStringGrid1);
-    const int entry = Tinp && Tinp->spec_tab ? Tinp->spec_tab->ListBox16.item_index() : -1;
+    const int entry =
+        capacity_tables.selected_wall_board_entry ? capacity_tables.selected_wall_board_entry() : -1;
     if (entry >= 0) {
         Label2Click();
         if (entry < wall_face_capacity_count)

@@ -1,9 +1,9 @@
 // Beam-support hardware in use and its legend.
 #include "drawings/beam_joints.h"
 
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
+#include "model/storey_ranges.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 

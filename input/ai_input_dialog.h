@@ -5,7 +5,7 @@
 // A value of 0 lets the calculation compute it. The dialog keeps nothing of its own.
 #pragma once
 
-#include "input/field_bindings.h"
+#include "output/field_bindings.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/form.h"

@@ -1,7 +1,7 @@
 // The beam-calculation dialog.
 #include "input/beam_setting_dialog.h"
 
-#include "app/haichi_dialogs.h"
+#include "input/haichi_dialogs.h"
 
 #include <initializer_list>
 #include <string>

@@ -9,8 +9,8 @@
 #include "input/general_items_page.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
+#include "model/text_numbers.h"
 #include "platform/text.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 // wall quantity (Art. 46), of which one is shown at a time.
 #pragma once
 
-#include "input/field_bindings.h"
+#include "output/field_bindings.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/lists.h"

@@ -3,8 +3,8 @@
 #include "input/calculation_conditions_page.h"
 
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
+#include "model/text_numbers.h"
 #include "platform/files.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // may use, the joint calculation method, the column checks and the beam grouping.
 #pragma once
 
-#include "input/field_bindings.h"
+#include "output/field_bindings.h"
 #include "platform/buttons.h"
 #include "platform/lists.h"
 #include "platform/pages.h"

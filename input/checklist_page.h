@@ -4,7 +4,7 @@
 // notes; the store writes 1 or 0 and the notes as typed. No item depends on another.
 #pragma once
 
-#include "input/field_bindings.h"
+#include "output/field_bindings.h"
 #include "platform/pages.h"
 #include "platform/scroll_box.h"
 

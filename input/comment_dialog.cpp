@@ -1,8 +1,8 @@
 // The designer's comment dialog.
 #include "input/comment_dialog.h"
 
-#include "input/field_bindings.h"
 #include "model/building_model.h"
+#include "output/field_bindings.h"
 
 #include <cstring>
 #include <string>

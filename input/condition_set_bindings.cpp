@@ -1,8 +1,8 @@
 // Condition-list controls bound to the elements of a condition set.
 #include "input/condition_set_bindings.h"
 
-#include "input/field_bindings.h"
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/lists.h"

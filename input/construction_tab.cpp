@@ -5,6 +5,7 @@
 #include "construction/board_list_fields.h"
 #include "construction/floor_list_fields.h"
 #include "construction/wall_list_fields.h"
+#include "diagnosis/capacity_table_link.h"
 #include "input/text_input_form.h"
 #include "model/capacity_entries.h"
 
@@ -12,6 +13,16 @@
 #include <string>
 
 int spec_tab_selection[5] = {0, 0, 0, 0, 0};
+
+void register_capacity_table_link() {
+    capacity_tables.selected_wall_board_entry = [] {
+        return Tinp && Tinp->spec_tab ? Tinp->spec_tab->ListBox16.item_index() : -1;
+    };
+    capacity_tables.wall_board_table_shown = [] {
+        return Tinp && Tinp->spec_tab &&
+               Tinp->spec_tab->PageControl5.active_page() == &Tinp->spec_tab->TabSheet28;
+    };
+}
 
 namespace {
 

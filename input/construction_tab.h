@@ -23,6 +23,10 @@ extern int spec_tab_selection[5];
 // nail arrangement, sides, pitches and edge distances and stored into the entry.
 void store_board_section_values(int index);
 
+// Lets the wall-board and brace master forms read the capacity tables of the open text
+// input (capacity_table_link.h). The program start calls it.
+void register_capacity_table_link();
+
 class TTinp;
 
 class spec_tab_page {

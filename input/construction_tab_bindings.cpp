@@ -1,8 +1,8 @@
 // Loads and stores of the construction-list tab's bound controls.
 #include "input/construction_tab_bindings.h"
 
-#include "input/field_bindings.h"
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/lists.h"

@@ -4,8 +4,8 @@
 
 #include "calc/decimal_cut.h"
 #include "calc/load_kind_snow.h"
-#include "input/text_numbers.h"
 #include "model/project_stream.h"
+#include "model/text_numbers.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 

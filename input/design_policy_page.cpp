@@ -5,8 +5,8 @@
 #include "input/comment_dialog.h"
 #include "input/text_input_form.h"
 #include "input/zone_dialog.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
+#include "model/text_numbers.h"
 
 #include <initializer_list>
 

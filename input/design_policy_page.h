@@ -3,7 +3,7 @@
 // members, the design route), the zone-analysis switch and the referenced standards.
 #pragma once
 
-#include "input/field_bindings.h"
+#include "output/field_bindings.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/lists.h"

@@ -1,8 +1,8 @@
 // The foundation-beam dialog and its two condition lists.
 #include "input/foundation_beam_dialogs.h"
 
-#include "app/haichi_dialogs.h"
 #include "calc/foundation/rebar_tables.h"
+#include "input/haichi_dialogs.h"
 #include "model/building_model.h"
 #include "platform/canvas.h"
 #include "platform/text.h"

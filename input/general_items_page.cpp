@@ -5,9 +5,9 @@
 
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/effective_general_items.h"
+#include "model/text_numbers.h"
 
 #include <climits>
 #include <cmath>

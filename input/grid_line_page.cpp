@@ -2,10 +2,10 @@
 // building's grid, and the fill rules of its two buttons.
 #include "input/grid_line_page.h"
 
-#include "input/field_bindings.h"
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
+#include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/text.h"
 
 #include <cstddef>

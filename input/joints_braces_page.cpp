@@ -2,11 +2,11 @@
 // one class or group at a time, and the saving of the column-end joint master.
 #include "input/joints_braces_page.h"
 
-#include "input/field_bindings.h"
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/master_files.h"
+#include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 

@@ -3,7 +3,7 @@
 // (N/m), and the text that describes it.
 #pragma once
 
-#include "input/field_bindings.h"
+#include "output/field_bindings.h"
 #include "platform/pages.h"
 #include "platform/static_controls.h"
 #include "platform/string_grid.h"

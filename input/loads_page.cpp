@@ -5,9 +5,9 @@
 #include "input/choice_bindings.h"
 #include "input/dead_loads.h"
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/project_stream.h"
+#include "model/text_numbers.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 

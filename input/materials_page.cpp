@@ -1,9 +1,9 @@
 // The page "使用材料": the memo bound to the project's material lines.
 #include "input/materials_page.h"
 
-#include "input/field_bindings.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "output/field_bindings.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,14 +2,13 @@
 // of the load and the store over the pages' steps.
 #include "input/text_input_form.h"
 
-#include "app/placement_window_link.h"
 #include "calc/wall_strengths.h"
 #include "input/building_shape_page.h"
 #include "input/calculation_conditions_page.h"
 #include "input/calculators/calculator_prints.h"
+#include "input/calculators/foundation_page.h"
 #include "input/calculators/ground_beam_page.h"
 #include "input/calculators/secondary_member_page.h"
-#include "input/calculators/foundation_page.h"
 #include "input/calculators/sill_page.h"
 #include "input/checklist_page.h"
 #include "input/column_joint_values.h"
@@ -21,6 +20,7 @@
 #include "input/line_load_page.h"
 #include "input/loads_page.h"
 #include "input/materials_page.h"
+#include "input/placement_window_link.h"
 #include "input/timber_page.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"

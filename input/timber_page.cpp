@@ -3,9 +3,9 @@
 #include "input/timber_page.h"
 
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/master_files.h"
+#include "model/text_numbers.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 

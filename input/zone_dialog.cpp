@@ -3,9 +3,9 @@
 
 #include "input/choice_bindings.h"
 #include "input/labelled_boxes.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/text_numbers.h"
 #include "output/frame_drawing.h"
 #include "platform/text.h"
 

@@ -4,7 +4,7 @@
 // showing and changing the zone tab load from the model, closing and leaving a tab store.
 #pragma once
 
-#include "input/field_bindings.h"
+#include "output/field_bindings.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/form.h"

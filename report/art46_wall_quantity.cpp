@@ -2,11 +2,11 @@
 
 #include "calc/load_transfer/located_message.h"
 #include "calc/member_nodes.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/required_wall_quantities.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
 #include "output/contents_pages.h"
 #include "output/text_targets.h"

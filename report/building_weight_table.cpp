@@ -1,8 +1,8 @@
 #include "report/building_weight_table.h"
 
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/storey_forces.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
 #include "output/contents_pages.h"
 #include "output/text_targets.h"

@@ -2,9 +2,9 @@
 
 #include "calc/calc_sequences.h"
 #include "calc/decimal_cut.h"
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
 #include "output/contents_pages.h"
 #include "output/text_targets.h"

@@ -1,10 +1,10 @@
 #include "report/strength_checks.h"
 
-#include "calc/calc_logs.h"
 #include "calc/decimal_cut.h"
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 #include "output/contents_pages.h"
 #include "output/text_targets.h"
 #include "platform/text.h"

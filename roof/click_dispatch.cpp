@@ -1,22 +1,22 @@
 #include "roof/click_dispatch.h"
 
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "roof/input_actions.h"
 #include "roof/load_polygons.h"
 #include "roof/plan_mouse.h"
+#include "roof/registered_points.h"
 #include "roof/ridge_input.h"
 #include "roof/roof_editor_form.h"
 #include "roof/roof_editor_state.h"
 #include "roof/roof_geometry.h"
 #include "roof/roof_item_passes.h"
-#include "roof/roof_plan.h"
 #include "roof/roof_members.h"
+#include "roof/roof_plan.h"
 #include "roof/roof_plane_edits.h"
 #include "roof/roof_store.h"
 #include "roof/roof_undo_ring.h"
-#include "roof/registered_points.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "roof/registered_points.h"
 
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 #include "platform/dialogs.h"
 #include "roof/division_points.h"
 #include "roof/roof_editor_form.h"

@@ -2,14 +2,14 @@
 // change how the plan is viewed.
 #include "roof/roof_editor_form.h"
 
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
 #include "roof/building_overlay.h"
 #include "roof/click_dispatch.h"
+#include "roof/plan_mouse.h"
 #include "roof/roof_dialogs.h"
 #include "roof/roof_editor_state.h"
-#include "roof/plan_mouse.h"
 #include "roof/roof_plan.h"
 #include "roof/roof_store.h"
 #include "roof/roof_store_file.h"

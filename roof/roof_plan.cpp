@@ -1,7 +1,7 @@
 // The roof editor's plan image and what is drawn on it, item by item and as a whole.
 #include "roof/roof_plan.h"
 
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 #include "output/device_mapping.h"
 #include "platform/text.h"
 #include "roof/building_overlay.h"

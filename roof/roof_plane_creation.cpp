@@ -1,6 +1,6 @@
 #include "roof/roof_plane_creation.h"
 
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "roof/roof_dialogs.h"

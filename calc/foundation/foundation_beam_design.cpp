@@ -1,15 +1,15 @@
 // The foundation-beam design driver and its input check.
 #include "calc/foundation/foundation_beam_design.h"
 
-#include "calc/calc_logs.h"
 #include "calc/foundation/beam_diagrams.h"
 #include "calc/foundation/foundation_beams.h"
 #include "calc/foundation/foundation_plan.h"
-#include "calc/foundation/foundation_work.h"
 #include "calc/foundation/foundation_ratios.h"
+#include "calc/foundation/foundation_work.h"
 #include "calc/foundation/run_rules.h"
 #include "calc/foundation/run_verification.h"
 #include "model/case_zone_selection.h"
+#include "output/calc_logs.h"
 #include "output/figure_page.h"
 #include "output/frame_drawing.h"
 #include "output/plan_grid.h"

@@ -1,7 +1,7 @@
 // The check ratio, its verdict and the report and warning lines of the foundation checks.
 #include "calc/foundation/foundation_ratios.h"
 
-#include "calc/calc_logs.h"
+#include "output/calc_logs.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
 

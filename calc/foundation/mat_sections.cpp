@@ -1,10 +1,10 @@
 // Mat sections and mat areas of a storey, and the closure check of the sections.
 #include "calc/foundation/mat_sections.h"
 
-#include "calc/calc_logs.h"
 #include "calc/foundation/foundation_beams.h"
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/foundation_work.h"
+#include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 #include "output/plan_grid.h"
 #include "platform/text.h"

@@ -5,10 +5,10 @@
 #include "calc/roof_load/member_line_loads.h"
 #include "calc/roof_load/panel_transfer.h"
 #include "calc/roof_load/rotations.h"
-#include "calc/storey_ranges.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/solid_geometry.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 #include <cmath>

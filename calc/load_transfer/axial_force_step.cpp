@@ -1,7 +1,6 @@
 // The long-term axial-force step and its sub-driver.
 #include "calc/load_transfer/axial_force_step.h"
 
-#include "calc/calc_logs.h"
 #include "calc/load_transfer/axial_gravity.h"
 #include "calc/load_transfer/axial_initial.h"
 #include "calc/load_transfer/column_force_transfer.h"
@@ -12,6 +11,7 @@
 #include "calc/roof_load/roof_floor_transfer.h"
 #include "calc/wall_quantity/eccentricity.h"
 #include "model/building_model.h"
+#include "output/calc_logs.h"
 
 void set_snow_case() {
     const general_items_area& items = vkcom.general_items;

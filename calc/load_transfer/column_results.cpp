@@ -1,13 +1,13 @@
 // Floor-area checks of the nodal loads and the column results.
 #include "calc/load_transfer/column_results.h"
 
-#include "calc/calc_logs.h"
 #include "calc/load_transfer/axial_work.h"
 #include "calc/load_transfer/nodal_loads.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 #include "platform/text.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "calc/load_transfer/located_message.h"
 
-#include "calc/calc_logs.h"
 #include "model/building_model.h"
+#include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 
 #include <algorithm>

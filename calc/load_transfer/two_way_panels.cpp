@@ -1,8 +1,8 @@
 // Member segments and two-way floor panels of every storey.
 #include "calc/load_transfer/two_way_panels.h"
 
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,10 +3,10 @@
 
 #include "calc/load_transfer/located_message.h"
 #include "calc/load_transfer/two_way_panels.h"
-#include "calc/storey_ranges.h"
 #include "geometry/plan_geometry.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 #include "output/plan_grid.h"
 
 #include <algorithm>

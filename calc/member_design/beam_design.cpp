@@ -1,12 +1,12 @@
 #include "calc/member_design/beam_design.h"
 
-#include "calc/calc_logs.h"
 #include "calc/member_design/beam_check_record.h"
 #include "calc/member_design/beam_checks.h"
 #include "calc/member_design/beam_setup.h"
-#include "calc/storey_ranges.h"
 #include "model/case_zone_selection.h"
 #include "model/result_lists.h"
+#include "model/storey_ranges.h"
+#include "output/calc_logs.h"
 
 #include <cmath>
 #include <cstdio>

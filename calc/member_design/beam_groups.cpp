@@ -1,10 +1,10 @@
 #include "calc/member_design/beam_groups.h"
 
-#include "calc/calc_logs.h"
 #include "calc/load_transfer/nodal_loads.h"
 #include "calc/member_design/beam_design.h"
-#include "calc/storey_ranges.h"
 #include "model/result_lists.h"
+#include "model/storey_ranges.h"
+#include "output/calc_logs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "calc/member_design/beam_messages.h"
 
-#include "calc/calc_logs.h"
+#include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "calc/member_design/column_axial_pages.h"
 
 #include "calc/decimal_cut.h"
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
 #include "output/contents_pages.h"
 #include "output/frame_drawing.h"

@@ -1,16 +1,16 @@
 #include "calc/member_design/column_check.h"
 
-#include "calc/calc_logs.h"
 #include "calc/horizontal_wall_stresses.h"
 #include "calc/load_transfer/located_message.h"
 #include "calc/member_design/column_data.h"
 #include "calc/member_design/column_factors.h"
 #include "calc/member_nodes.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/outside_fill.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 #include "platform/text.h"
 

@@ -3,11 +3,11 @@
 #include "calc/member_design/column_check.h"
 #include "calc/member_design/column_data.h"
 #include "calc/member_design/column_groups.h"
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 #include <functional>

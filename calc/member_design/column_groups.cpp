@@ -2,9 +2,9 @@
 #include "calc/member_design/column_groups.h"
 
 #include "calc/load_transfer/located_message.h"
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 #include <cmath>

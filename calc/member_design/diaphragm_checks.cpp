@@ -1,7 +1,6 @@
 // Capacity and check tables of the horizontal diaphragms, and the run's silent checks.
 #include "calc/member_design/diaphragm_checks.h"
 
-#include "calc/calc_logs.h"
 #include "calc/member_design/diaphragm_forces.h"
 #include "calc/member_design/line_weights.h"
 #include "calc/member_design/torsion_correction.h"
@@ -9,6 +8,7 @@
 #include "construction/derivation_lines.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 #include "output/text_targets.h"
 #include "platform/text.h"

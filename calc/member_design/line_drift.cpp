@@ -1,10 +1,10 @@
 #include "calc/member_design/line_drift.h"
 
-#include "calc/calc_logs.h"
 #include "calc/member_design/drift_judgement.h"
 #include "calc/member_design/torsion_correction.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 #include "output/contents_pages.h"
 #include "output/frame_drawing.h"
 #include "output/text_targets.h"

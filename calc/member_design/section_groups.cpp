@@ -2,10 +2,10 @@
 
 #include "calc/member_design/beam_member.h"
 #include "calc/member_design/node_members.h"
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
+#include "model/storey_ranges.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 

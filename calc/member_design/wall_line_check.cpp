@@ -1,9 +1,9 @@
 #include "calc/member_design/wall_line_check.h"
 
-#include "calc/calc_logs.h"
 #include "calc/member_design/line_rigidities.h"
 #include "calc/member_design/torsion_correction.h"
 #include "model/building_model.h"
+#include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 #include "platform/text.h"
 

@@ -1,9 +1,9 @@
 #include "calc/wall_quantity/automatic_areas.h"
 
-#include "calc/storey_ranges.h"
 #include "geometry/polygon_geometry.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,5 @@
 #include "calc/wall_quantity/bearing_wall_step.h"
 
-#include "calc/calc_logs.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/eccentricity.h"
 #include "calc/wall_quantity/exterior_walls.h"
 #include "calc/wall_quantity/line_wall_quantities.h"
@@ -9,7 +7,9 @@
 #include "calc/wall_quantity/storey_forces.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "calc/wall_quantity/calculation_basis.h"
 
-#include "calc/calc_logs.h"
 #include "calc/load_transfer/located_message.h"
-#include "calc/storey_ranges.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
+#include "output/calc_logs.h"
 #include "platform/text.h"
 
 #include <algorithm>

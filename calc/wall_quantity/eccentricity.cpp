@@ -1,6 +1,5 @@
 #include "calc/wall_quantity/eccentricity.h"
 
-#include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
 #include "calc/decimal_cut.h"
 #include "calc/member_design/centres.h"
@@ -12,6 +11,7 @@
 #include "geometry/polygon_geometry.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 #include "platform/text.h"
 
 #include <algorithm>

@@ -3,11 +3,11 @@
 #include "calc/load_transfer/located_message.h"
 #include "calc/member_nodes.h"
 #include "calc/sloped_polygon_area.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/outside_fill.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "geometry/polygon_geometry.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 #include <cmath>

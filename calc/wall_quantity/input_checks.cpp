@@ -1,10 +1,10 @@
 #include "calc/wall_quantity/input_checks.h"
 
-#include "calc/calc_logs.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/automatic_areas.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "model/storey_ranges.h"
+#include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 #include "platform/text.h"
 

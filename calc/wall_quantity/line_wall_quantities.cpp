@@ -1,9 +1,9 @@
 #include "calc/wall_quantity/line_wall_quantities.h"
 
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "calc/wall_quantity/prepare_calculation.h"
 
 #include "calc/roof_load/roof_polygons.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/floor_panel_codes.h"
 #include "calc/wall_quantity/outside_fill.h"
 #include "geometry/polygon_geometry.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "calc/wall_quantity/projected_area_figure.h"
 
 #include "calc/foundation/section_label_point.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/area_sections.h"
 #include "calc/wall_quantity/projected_areas.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
 #include "output/dxf_layers.h"

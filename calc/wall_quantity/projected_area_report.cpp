@@ -1,9 +1,9 @@
 #include "calc/wall_quantity/projected_area_report.h"
 
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/area_sections.h"
 #include "calc/wall_quantity/projected_areas.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
 

@@ -1,10 +1,10 @@
 #include "calc/wall_quantity/projected_areas.h"
 
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/area_sections.h"
 #include "calc/wall_quantity/elevation_view.h"
 #include "calc/wall_quantity/projected_area_figure.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "calc/wall_quantity/required_wall_quantities.h"
 
-#include "calc/calc_logs.h"
 #include "calc/load_transfer/located_message.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/required_wall_quantity.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 
 #include <algorithm>
 #include <string>

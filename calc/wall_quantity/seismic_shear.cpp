@@ -1,10 +1,10 @@
 // The seismic storey shear by the Ai distribution: from the storey weights the weight
 // share αi, the natural period T, the vibration characteristic Rt, Ai, the shear
 // coefficient Ci and the storey shear Qi of every storey and direction.
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/storey_forces.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
 
 #include <algorithm>
 #include <cmath>

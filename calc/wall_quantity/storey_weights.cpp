@@ -6,11 +6,11 @@
 #include "calc/floor_load_kind.h"
 #include "calc/load_transfer/member_faces.h"
 #include "calc/member_nodes.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/storey_forces.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 // pressure q and the force coefficient Cf of every level and direction, by the older
 // formula a × 60√h or by the 2000 notice q = 0.6 E V0², and from the projected areas the
 // wind force and the wind shear of every storey against its allowable strength.
-#include "calc/calc_logs.h"
 #include "calc/load_transfer/located_message.h"
-#include "calc/storey_ranges.h"
 #include "calc/wall_quantity/storey_forces.h"
 #include "calc/wall_quantity/wall_step_work.h"
 #include "model/building_model.h"
+#include "model/storey_ranges.h"
+#include "output/calc_logs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "input/calculators/calculator_prints.h"
 
-#include "app/main_form.h"
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/secondary_members.h"
 #include "input/text_input_form.h"
@@ -15,12 +14,18 @@
 
 #include <utility>
 
+std::function<bool()> calculator_print_dialog;
+
 namespace {
 
 constexpr const char* form_caption = "テキスト入力";
 constexpr int secondary_member_contents_entry = 37;
 constexpr int secondary_member_row_step = 39;
 constexpr int entry_text_column = 10;
+
+bool print_dialog_chosen() {
+    return calculator_print_dialog && calculator_print_dialog();
+}
 
 void begin_document_if_needed() {
     if (report_document_open == 0) begin_print_document();
@@ -153,7 +158,7 @@ void calculator_print_menu::PopupMenu1Popup() {
 
 void calculator_print_menu::K_printClick() {
     const calculator_print_row* row = opened_row();
-    if (!row || !MainForm || !MainForm->PrintDialog1.execute()) return;
+    if (!row || !print_dialog_chosen()) return;
     form_.set_caption("計算結果  [印　刷　中]");
     vkcom.calculator_output_to_memo = 0;
     row->check(99);
@@ -177,7 +182,7 @@ void calculator_print_menu::K_printClick() {
 }
 
 void calculator_print_menu::print_by_writer(const char* caption, const std::function<void()>& writer) {
-    if (!MainForm || !MainForm->PrintDialog1.execute()) return;
+    if (!print_dialog_chosen()) return;
     form_.set_caption(caption);
     writer();
     if (report_document_open) {

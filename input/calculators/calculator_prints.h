@@ -13,6 +13,10 @@
 
 class TTinp;
 
+// Shows the main window's print dialog; true when the designer chose to print. The main
+// program fills it at start; while it is empty the menu prints nothing.
+extern std::function<bool()> calculator_print_dialog;
+
 // What a calculator gives its printers: its input check (99 silent, -1 every entry with its
 // list written), the calculation of one entry, its line writer and its sketch (entry, sketch
 // number; the number chooses the place on the page).

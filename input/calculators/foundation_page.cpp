@@ -5,11 +5,11 @@
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/foundation_calculator.h"
 #include "input/choice_bindings.h"
-#include "input/field_bindings.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
+#include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/dialogs.h"
 
 #include <cstring>

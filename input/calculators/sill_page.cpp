@@ -7,8 +7,8 @@
 #include "input/choice_bindings.h"
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
+#include "model/text_numbers.h"
 
 #include <string>
 #include <utility>

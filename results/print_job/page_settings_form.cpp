@@ -2,8 +2,8 @@
 #include "results/print_job/page_settings_form.h"
 
 #include "app/main_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
+#include "model/text_numbers.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The beam-calculation dialog as the placement editor uses it: filled, answered and read
 // back into the beam-calculation table.
-#include "app/haichi_dialogs.h"
 #include "app/haichi_place.h"
 #include "input/beam_setting_dialog.h"
+#include "input/haichi_dialogs.h"
 #include "model/member_tables.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"

@@ -3,7 +3,7 @@
 // registered in their place and answered through the prompt script.
 #pragma once
 
-#include "app/haichi_dialogs.h"
+#include "input/haichi_dialogs.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/form.h"

@@ -3,7 +3,7 @@
 #include "app/dxf_convert.h"
 #include "app/dxf_import_dialog.h"
 #include "app/haichi_undo.h"
-#include "app/placement_window_link.h"
+#include "input/placement_window_link.h"
 #include "tests/app/dxf_drawing.h"
 #include "tests/app/dxf_log_capture.h"
 #include "tests/app/editor_fixture.h"

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/haichi_form.h"
-#include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
 #include "calc/wall_strengths.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "platform/canvas_recorder.h"

@@ -2,8 +2,8 @@
 // refreshed when the model is replaced, freed by the change check.
 #include "app/haichi_form.h"
 #include "app/haichi_undo.h"
-#include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "platform/simulate.h"
 #include "tests/app/main_window_fixture.h"

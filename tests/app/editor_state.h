@@ -3,7 +3,7 @@
 // editor, directly or through the main window.
 #pragma once
 
-#include "app/placement_window_link.h"
+#include "input/placement_window_link.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The foundation-beam dialog and its condition lists inside the main program: created at
 // start, asked by the placement editor, and their sets carried by the project file.
-#include "app/haichi_dialogs.h"
 #include "app/haichi_place.h"
 #include "input/foundation_beam_dialogs.h"
+#include "input/haichi_dialogs.h"
 #include "tests/app/editor_fixture.h"
 #include "tests/app/main_window_fixture.h"
 

@@ -1,6 +1,6 @@
 // Undo and redo of the placement editor.
 #include "app/haichi_undo.h"
-#include "app/placement_window_link.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/monitor_form.h"
-#include "app/placement_window_link.h"
 #include "app/wireframe.h"
+#include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "platform/canvas_recorder.h"

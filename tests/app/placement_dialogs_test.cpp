@@ -1,7 +1,7 @@
 // Beam-calculation settings and foundation beams placed through their dialogs, answered by
 // stand-ins that carry the controls the engine fills and reads.
-#include "app/haichi_dialogs.h"
 #include "app/haichi_place.h"
+#include "input/haichi_dialogs.h"
 #include "model/member_tables.h"
 #include "platform/prompt_script.h"
 #include "tests/app/dialog_stand_ins.h"

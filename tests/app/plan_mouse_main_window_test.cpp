@@ -2,8 +2,8 @@
 // the tabs chosen and the mouse moved over the plan image.
 #include "app/haichi_form.h"
 #include "app/monitor_form.h"
-#include "app/placement_window_link.h"
 #include "app/plan_drawing.h"
+#include "input/placement_window_link.h"
 #include "platform/simulate.h"
 #include "platform/text.h"
 #include "tests/app/main_window_fixture.h"

@@ -3,12 +3,12 @@
 // line weights.
 #include "calc/load_transfer/axial_force_step.h"
 
-#include "calc/calc_logs.h"
 #include "calc/calc_sequences.h"
 #include "calc/wall_quantity/eccentricity.h"
 #include "model/project_file.h"
 #include "model/result_lists.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
 #include "tests/calc/roof_transfer_model.h"
 #include "tests/calc/step_recorder.h"
 #include "tests/calc/transfer_model.h"

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "calc/member_design/beam_setup.h"
-#include "calc/storey_ranges.h"
 #include "model/result_lists.h"
+#include "model/storey_ranges.h"
 #include "tests/calc/wall_step_model.h"
 
 #include <gtest/gtest.h>

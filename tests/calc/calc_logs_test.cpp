@@ -1,7 +1,7 @@
 // The calculation logs: the append operations and when they take no line, the quiet flag,
 // the repaint after each line that runs no other part of the program, the tab switch that
 // offers "警告印刷" and the printing of the warning log.
-#include "calc/calc_logs.h"
+#include "output/calc_logs.h"
 
 #include "app/keisan_form.h"
 #include "output/output_context.h"

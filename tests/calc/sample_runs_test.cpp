@@ -4,12 +4,12 @@
 #include "calc/calc_sequences.h"
 
 #include "app/keisan_form.h"
-#include "calc/calc_logs.h"
 #include "calc/wall_quantity/eccentricity.h"
 #include "calc/wall_strengths.h"
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
+#include "output/calc_logs.h"
 #include "tests/app/main_window_fixture.h"
 
 #include <algorithm>

@@ -6,11 +6,11 @@
 #pragma once
 
 #include "app/keisan_form.h"
-#include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "output/calc_logs.h"
 
 #include <functional>
 #include <optional>

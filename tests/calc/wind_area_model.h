@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/keisan_form.h"
-#include "calc/calc_logs.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "output/calc_logs.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/plan_model.h"
 

@@ -3,8 +3,8 @@
 #include "construction/diaphragm_omission.h"
 
 #include "app/keisan_form.h"
-#include "calc/calc_logs.h"
 #include "calc/calc_steps.h"
+#include "output/calc_logs.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/page_views.h"

@@ -3,7 +3,7 @@
 // calculation puts back into the open form.
 #include "calc/calc_sequences.h"
 #include "input/building_shape_page.h"
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 #include "platform/sjis_text.h"
 #include "tests/input/text_input_fixture.h"
 #include "tests/support/named_cases.h"

@@ -3,7 +3,7 @@
 #include "input/beam_setting_dialog.h"
 #include "input/comment_dialog.h"
 
-#include "app/haichi_dialogs.h"
+#include "input/haichi_dialogs.h"
 #include "tests/input/dialog_fixture.h"
 
 #include <cstring>

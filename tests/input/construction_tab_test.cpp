@@ -3,12 +3,12 @@
 // visibility of the kinds, the capacity entries, the skeleton curve and the default files.
 #include "construction/nail_array.h"
 #include "diagnosis/skeleton_curve_form.h"
-#include "input/text_numbers.h"
 #include "model/project_file.h"
+#include "model/text_numbers.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "tests/input/control_entry.h"
 #include "tests/input/construction_tab_fixture.h"
+#include "tests/input/control_entry.h"
 
 #include <algorithm>
 #include <cstdlib>

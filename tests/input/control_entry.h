@@ -3,9 +3,9 @@
 #pragma once
 
 #include "input/text_input_form.h"
-#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/new_project.h"
+#include "model/text_numbers.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
 #include "platform/lists.h"

@@ -3,7 +3,7 @@
 // what the beam dialog's set boxes show afterwards.
 #include "input/foundation_beam_dialogs.h"
 
-#include "app/haichi_dialogs.h"
+#include "input/haichi_dialogs.h"
 #include "model/building_model.h"
 #include "platform/folders.h"
 #include "platform/prompt_script.h"

@@ -1,8 +1,8 @@
 // The page "一般事項": every bound control stored into its field and loaded back, the values
 // the store derives, the scale, structure and penthouse rules, and the snow switches.
 #include "input/building_shape_page.h"
-#include "input/text_numbers.h"
 #include "model/project_file.h"
+#include "model/text_numbers.h"
 #include "platform/simulate.h"
 #include "tests/input/control_entry.h"
 #include "tests/input/text_input_fixture.h"

@@ -2,8 +2,8 @@
 // horizontal members by group and of the braces, written back when left, and the saving
 // of the column-end joints as the master of new projects.
 #include "input/joints_braces_page.h"
-#include "input/text_numbers.h"
 #include "model/master_files.h"
+#include "model/text_numbers.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "tests/input/text_input_fixture.h"

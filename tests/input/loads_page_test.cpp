@@ -2,7 +2,7 @@
 // evaluation, the live-load choices and outdoor switches, and the buttons of the
 // dead-load master list Kjsel.txt.
 #include "input/loads_page.h"
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 #include "platform/files.h"
 #include "platform/prompt_script.h"
 #include "platform/sjis_text.h"

@@ -1,6 +1,6 @@
 // The text input's frame: the order of the creation, load and store steps over the pages'
 // entries, the closing state, a store that settles the model, and the resize rule.
-#include "app/placement_window_link.h"
+#include "input/placement_window_link.h"
 #include "tests/input/text_input_fixture.h"
 #include "tests/support/named_cases.h"
 

@@ -5,6 +5,7 @@
 // or draw start the application offscreen first, so no display is needed.
 #include "app/program_start.h"
 #include "platform/prompt_script.h"
+#include "results/result_forms_start.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // The lower floors reach the folders above through the hooks the program registers.
     register_main_program_hooks();
+    register_result_forms();
     platform::enable_prompt_script();
     auto* check = new PromptScriptCheck;
     ::testing::UnitTest::GetInstance()->listeners().Append(check);

@@ -1,6 +1,6 @@
-#include "calc/calc_logs.h"
+#include "output/calc_logs.h"
 
-#include "calc/calc_window_link.h"
+#include "output/calc_window_link.h"
 #include "output/output_context.h"
 #include "platform/application.h"
 #include "platform/text_views.h"

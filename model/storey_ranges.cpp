@@ -1,4 +1,4 @@
-#include "calc/storey_ranges.h"
+#include "model/storey_ranges.h"
 
 #include "model/building_model.h"
 

@@ -1,9 +1,9 @@
 // Filling, showing and reading the beam-calculation and foundation-beam dialogs.
-#include "app/haichi_dialogs.h"
+#include "input/haichi_dialogs.h"
 
-#include "input/text_numbers.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
+#include "model/text_numbers.h"
 #include "output/frame_drawing.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"

@@ -1,5 +1,5 @@
 // Numbers read from edit boxes and the texts that show them.
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 
 #include <gtest/gtest.h>
 

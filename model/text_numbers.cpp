@@ -1,5 +1,5 @@
 // Number parsers of the edit boxes, in the C locale whatever the process locale is.
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 
 #include "platform/c_locale.h"
 #include "platform/text.h"

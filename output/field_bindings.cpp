@@ -1,7 +1,7 @@
 // Loads and stores of the text input's bound controls.
-#include "input/field_bindings.h"
+#include "output/field_bindings.h"
 
-#include "input/text_numbers.h"
+#include "model/text_numbers.h"
 #include "platform/sjis_text.h"
 
 #include <cstring>

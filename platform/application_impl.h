@@ -19,7 +19,4 @@ void forget_active_form(Form* form);
 // The main form closed: ends the message loop when it runs.
 void end_event_loop();
 
-// Frees every form still alive, the newest first.
-void free_all_forms();
-
 }  // namespace platform

@@ -147,6 +147,9 @@ Form* main_form();
 // frame frees its children first.
 void free_form(Form* form);
 
+// Frees every form still alive, the newest first, as the program does at its end.
+void free_all_forms();
+
 // Runs the form's on_create once it is fully built.
 void finish_form_creation(Form& form);
 

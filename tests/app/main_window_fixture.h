@@ -48,10 +48,13 @@ protected:
 
     void TearDown() override {
         platform::free_form(MainForm);
+        // The dialogs the start made outlive the main window, as they do until the program
+        // ends; they end with the test, so that none stays behind as the toolkit's focus
+        // window and takes the activation from the windows of a later test.
+        platform::free_all_forms();
         // The output layer forgets the text targets and canvases of the forms just freed.
         reset_output_context();
-        // The page set-up the start installed shows a dialog that is not freed with the
-        // main window.
+        // The page set-up the start installed shows a dialog that is gone now.
         page_setup_dialog_hook = nullptr;
         platform::set_current_directory(earlier_directory);
     }

@@ -10,6 +10,7 @@
 #include "input/text_input_form.h"
 #include "model/case_zone_selection.h"
 #include "output/paged_printing.h"
+#include "platform/form.h"
 #include "platform/simulate.h"
 #include "tests/calc/axial_model.h"
 #include "tests/support/model_image.h"
@@ -52,6 +53,8 @@ TEST_F(RunWithWindowsTest, TheDetailedRunGivesTheResultsOfARunWithoutWindows) {
     before_run.put_back();
     run_detailed_calculation();
     EXPECT_EQ(ModelImage::take().bytes_differing_from(with_windows), 0u);
+    // The start's dialogs end with the test, so no later test meets them.
+    platform::free_all_forms();
 }
 
 }  // namespace

@@ -505,7 +505,13 @@ void free_form(Form* form) {
 }
 
 void free_all_forms() {
-    while (!live_forms().empty()) free_form(live_forms().back());
+    free_forms_made_since(0);
+}
+
+std::size_t live_form_count() { return live_forms().size(); }
+
+void free_forms_made_since(std::size_t count) {
+    while (live_forms().size() > count) free_form(live_forms().back());
 }
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 // the form is freed.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/control.h"
 
 #include <functional>
@@ -149,6 +151,11 @@ void free_form(Form* form);
 
 // Frees every form still alive, the newest first, as the program does at its end.
 void free_all_forms();
+
+// How many forms are alive; with free_forms_made_since, the forms made after a count was
+// taken end while the older ones live on.
+std::size_t live_form_count();
+void free_forms_made_since(std::size_t count);
 
 // Runs the form's on_create once it is fully built.
 void finish_form_creation(Form& form);

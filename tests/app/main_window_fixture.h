@@ -30,6 +30,7 @@ namespace vk_test {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        forms_before_start = platform::live_form_count();
         for (const auto& entry : std::filesystem::directory_iterator(VK_TEST_SOURCE_DIR "/../data"))
             if (entry.is_regular_file())
                 std::filesystem::copy_file(entry.path(),
@@ -50,8 +51,9 @@ protected:
         platform::free_form(MainForm);
         // The dialogs the start made outlive the main window, as they do until the program
         // ends; they end with the test, so that none stays behind as the toolkit's focus
-        // window and takes the activation from the windows of a later test.
-        platform::free_all_forms();
+        // window and takes the activation from the windows of a later test. Forms a fixture
+        // made before the start are its own to free.
+        platform::free_forms_made_since(forms_before_start);
         // The output layer forgets the text targets and canvases of the forms just freed.
         reset_output_context();
         // The page set-up the start installed shows a dialog that is gone now.
@@ -121,6 +123,7 @@ protected:
     TempFolder folder;
     StartFolderScope start_folder_scope{folder.path()};
     std::string earlier_directory;
+    std::size_t forms_before_start = 0;
 };
 
 }  // namespace vk_test

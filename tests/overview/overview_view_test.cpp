@@ -163,7 +163,9 @@ TEST_F(OverviewViewTest, EveryValueOfTheThreePagesComesBackAfterAReload) {
     view().load_pages_from_document();
     for (auto& [control, text] : typed) {
         SCOPED_TRACE(control->name());
-        const std::string shown = platform::shown_text(*control);
+        // A memo on a page not in front holds its lines until the page is chosen.
+        auto* memo = dynamic_cast<platform::Memo*>(control);
+        const std::string shown = memo && memo->line_count() > 0 ? memo->line(0) : platform::shown_text(*control);
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(leading_real(shown), leading_real(text));
     }

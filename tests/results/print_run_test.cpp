@@ -85,6 +85,13 @@ protected:
         return true;
     }
 
+    // Every box of the print job and the holding-strength section, which the samples' route
+    // leaves off: the whole book.
+    static void tick_the_whole_book() {
+        platform::simulate_click(insatu->Button3);
+        platform::simulate_click(*insatu->check_box(150));
+    }
+
     // The sample project calculated in detail and its allowable-stress report printed to a
     // PDF with the boxes `tick_boxes` ticks, pages numbered from 3 so that the cover and the
     // contents count as the first two; the PDF's path, empty when the print job did not open.
@@ -230,10 +237,7 @@ TEST_F(PrintRunTest, TheSampleProjectPrintsItsCoverContentsAndGeneralChapter) {
 // number (no blank sheet between), each section's contents number is the page its heading
 // is printed on, and a section the sample has nothing for has no number and no heading.
 TEST_F(PrintRunTest, TheSampleProjectPrintsItsWholeReportWhereItsContentsSay) {
-    const std::string pdf = print_sample_report([] {
-        platform::simulate_click(insatu->Button3);
-        platform::simulate_click(*insatu->check_box(150));
-    });
+    const std::string pdf = print_sample_report(tick_the_whole_book);
     ASSERT_FALSE(pdf.empty());
 
     const std::vector<std::string> pages = pdf_page_texts(pdf, true);
@@ -460,10 +464,7 @@ protected:
 };
 
 TEST_F(SecondSampleBookTest, ANumberThatRoundsToZeroPrintsWithoutASign) {
-    const std::vector<std::vector<std::string>> pages = print_book([] {
-        platform::simulate_click(insatu->Button3);
-        platform::simulate_click(*insatu->check_box(150));
-    });
+    const std::vector<std::vector<std::string>> pages = print_book(tick_the_whole_book);
     ASSERT_GT(pages.size(), 50u);
     const std::regex signed_zero("(^|[^0-9])-0\\.0+($|[^0-9])");
     for (std::size_t page = 0; page < pages.size(); ++page)
@@ -548,12 +549,7 @@ std::vector<std::string> faults_of_sheets(const std::vector<PdfSheetLayout>& she
 // every sheet prints whole on an office printer, carries its header and number and holds
 // more than them; the column-joint legend shows each joint's pull-out capacity.
 TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
-    const std::string pdf = print_sample_report(
-        [] {
-            platform::simulate_click(insatu->Button3);
-            platform::simulate_click(*insatu->check_box(150));
-        },
-        "SAMPLE2");
+    const std::string pdf = print_sample_report(tick_the_whole_book, "SAMPLE2");
     ASSERT_FALSE(pdf.empty());
 
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
@@ -641,12 +637,7 @@ std::vector<std::string> struck_texts(const PdfSheetLayout& sheet, const std::ve
 // sufficiency plans are not among them: their quarter-division lines still run through
 // values at the middle of a span.)
 TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues) {
-    const std::string pdf = print_sample_report(
-        [] {
-            platform::simulate_click(insatu->Button3);
-            platform::simulate_click(*insatu->check_box(150));
-        },
-        "SAMPLE2");
+    const std::string pdf = print_sample_report(tick_the_whole_book, "SAMPLE2");
     ASSERT_FALSE(pdf.empty());
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 100u);

@@ -339,7 +339,8 @@ void building_shape_page::store_values() {
     vkcom.base_wind_speed = static_cast<float>(base_wind_speed_values[speed > 0 ? speed : 0]);
     store_bindings(velocity_pressures_);
     store_bindings(same_areas_);
-    store_bindings(projected_areas_);
+    // The areas a calculation filled in stay as it found them while their boxes show them.
+    store_typed_bindings(projected_areas_);
 }
 
 int building_shape_page::storeys_in_use() const {

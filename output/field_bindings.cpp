@@ -28,6 +28,13 @@ void store_bindings(const std::vector<number_binding>& bindings) {
         *binding.field = text_to_float(binding.box.text());
 }
 
+void store_typed_bindings(const std::vector<number_binding>& bindings) {
+    for (const number_binding& binding : bindings) {
+        const std::string text = binding.box.text();
+        if (text != float_to_text(*binding.field)) *binding.field = text_to_float(text);
+    }
+}
+
 void load_bindings(const std::vector<text_binding>& bindings) {
     for (const text_binding& binding : bindings)
         binding.box.set_text(std::string(binding.field, strnlen(binding.field, binding.size)));

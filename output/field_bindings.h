@@ -47,6 +47,10 @@ void store_field_text(char* field, std::size_t size, const std::string& text);
 
 void load_bindings(const std::vector<number_binding>& bindings);
 void store_bindings(const std::vector<number_binding>& bindings);
+// Stores only the boxes typed over: a box that still shows its field's value leaves the
+// field as it is, to the last bit, so that a value the program worked out and showed is
+// not cut to the six digits of its text.
+void store_typed_bindings(const std::vector<number_binding>& bindings);
 void load_bindings(const std::vector<text_binding>& bindings);
 void store_bindings(const std::vector<text_binding>& bindings);
 // A check box shows checked for any value but 0; setting it raises its click reaction.

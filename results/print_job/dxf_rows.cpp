@@ -142,6 +142,16 @@ dxf_row with_tables(dxf_row row, std::vector<dxf_side_table> tables) {
     return row;
 }
 
+// Writes the figure or table of `write` with the bearing walls at the strengths of the
+// wall-quantity check, and puts the walls back as they were when it is written.
+std::function<void(const dxf_item&)> at_wall_quantity_strengths(
+    std::function<void(const dxf_item&)> write) {
+    return [write = std::move(write)](const dxf_item& item) {
+        const wall_strengths_scope wall_quantity_strengths(0);
+        write(item);
+    };
+}
+
 std::string numbered_storey(int level) {
     return format_text("%d階", storey_number(level));
 }
@@ -391,14 +401,13 @@ std::vector<dxf_row> plan_rows() {
          {std::tuple{146, "存在壁量と壁量充足率（地震力による）", 0},
           std::tuple{147, "存在壁量と壁量充足率（風圧力による）", 1}}) {
         const int r = requirement;
-        dxf_row row = with_tables(
-            titled_plan(box, loop::storeys, drawing, numbered_storey,
-                        [](const dxf_item& item) { draw_wall_plan_figure(0, 0, 1, item.level); }),
-            {{6000,
-              [r](const dxf_item& item) { print_quarter_division_table(0, item.level + 1, r); }}});
-        row.before = [] { set_effective_wall_strengths(0); };
-        row.after = [] { set_effective_wall_strengths(1); };
-        rows.push_back(row);
+        rows.push_back(with_tables(titled_plan(box, loop::storeys, drawing, numbered_storey,
+                                               at_wall_quantity_strengths([](const dxf_item& item) {
+                                                   draw_wall_plan_figure(0, 0, 1, item.level);
+                                               })),
+                                   {{6000, at_wall_quantity_strengths([r](const dxf_item& item) {
+                                         print_quarter_division_table(0, item.level + 1, r);
+                                     })}}));
     }
 
     dxf_row multipliers =

@@ -261,6 +261,7 @@ void print_wall_quantity_ratio(TDspout& w) {
     blank();
     put_text_line(at.label());
     print_at(6);
+    const wall_strengths_scope kept_strengths;
     r.set_effective_wall_strengths(0);
     draw_in_view(set_plan_view_upper_half, [&] { r.draw_wall_plan_figure(0, 1, 1, at.floor()); });
     start_text();

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -166,6 +167,22 @@ TEST_P(SampleCalculationTest, SimpleAndDetailedCalculationsReportNoFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleCalculationTest, ::testing::Values("SAMPLE1", "SAMPLE2"));
+
+// The projected areas the first detailed run after opening finds from the roof model are
+// the ones every later run works with: the second run finds them to the last bit.
+TEST_F(SampleStartTest, TheSecondDetailedRunWorksWithTheAreasOfTheFirst) {
+    start_with_sample("SAMPLE2");
+    Keisan->Button2Click();
+    float first[2][2][12];
+    std::memcpy(first, vkcom.wind_areas, sizeof first);
+    ASSERT_GT(first[0][0][9], 0.0f);
+    Keisan->Button2Click();
+    for (int set = 0; set < 2; ++set)
+        for (int direction = 0; direction < 2; ++direction)
+            for (int part = 0; part < 12; ++part)
+                EXPECT_EQ(vkcom.wind_areas[set][direction][part], first[set][direction][part])
+                    << "set " << set << ", direction " << direction << ", part " << part;
+}
 
 // The figures of a detailed calculation that a designer reads first: per storey the wall
 // quantities, storey shears, quarter-division ratios and eccentricity, per column its N

@@ -294,6 +294,20 @@ TEST_F(BuildingShapeTest, LongRoofingTextIsCutOnACharacterBoundary) {
     EXPECT_EQ(std::string(stored), text.substr(0, 127));
 }
 
+// An area the calculation filled in and showed goes back to the model as it was, not cut
+// to the six digits of its box; an area typed over it is stored as typed.
+TEST_F(BuildingShapeTest, ACalculatedAreaGoesBackExactlyWhileItsBoxShowsIt) {
+    const float calculated = 14.2706223f;
+    vkcom.wind_areas[0][0][9] = calculated;
+    vkcom.wind_areas[1][1][0] = calculated;
+    EXPECT_EQ(show_computed_shape_values(), 0);
+    ASSERT_EQ(shape().Edit22.text(), "14.2706");
+    shape().Edit51.set_text("14.3");
+    form().Label82Click();
+    EXPECT_EQ(vkcom.wind_areas[0][0][9], calculated);
+    EXPECT_EQ(vkcom.wind_areas[1][1][0], 14.3f);
+}
+
 TEST_F(BuildingShapeTest, CalculatedAreasComeBackIntoTheOpenForm) {
     platform::free_form(Tinp);
     add_sample_building();

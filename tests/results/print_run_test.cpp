@@ -336,10 +336,8 @@ std::string section_text(const std::vector<std::string>& pages, const std::strin
 }
 
 // A print and a detailed calculation leave the same results, whichever ran last: the
-// project saved after the one is byte for byte the project saved after the other. Disabled
-// while the projected areas for wind differ in their last digit between the first
-// calculation after a print and the print itself.
-TEST_F(PrintRunTest, DISABLED_TheProjectSavedAfterAPrintIsTheOneSavedAfterACalculation) {
+// project saved after the one is byte for byte the project saved after the other.
+TEST_F(PrintRunTest, TheProjectSavedAfterAPrintIsTheOneSavedAfterACalculation) {
     ASSERT_TRUE(calculate_sample("SAMPLE2"));
     ASSERT_FALSE(print_report([] { insatu->check_box(6)->set_checked(true); }, "sample2.pdf").empty());
     MainForm->FileSaveItemClick();

@@ -20,8 +20,7 @@
 
 namespace {
 
-// The toolkit the printer and the windows need, started once, offscreen, and ended with the
-// process, the windows still open with it.
+// The toolkit the printer and the windows need, started once, offscreen.
 void start_offscreen_application() {
     static bool started = false;
     if (started) return;
@@ -30,23 +29,32 @@ void start_offscreen_application() {
     static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     started = platform::start_application(argc, argv);
-    if (started) std::atexit(platform::finish_application);
 }
 
-// The print-job window with every chapter of the book ticked, made with the main window once
-// for every run of the benchmarks: a main window made again would begin a project of its own
-// and first ask whether to save the changes of the project printed before.
-Tinsatu& print_job_window() {
-    static Tinsatu* const window = [] {
+// The main window and the print-job window with every chapter of the book ticked, for as
+// long as the object lives; at its end every window is freed. The main window starts as the
+// program starts, without the question whether to save the changes of the project printed
+// before: at a start it opens the newest project of the recent list (none in the fresh
+// start folder) and asks nothing.
+class PrintJobWindows {
+public:
+    PrintJobWindows() {
         start_offscreen_application();
+        main_flags[1] = 1;
         platform::create_form(MainForm);
         attach_output_forms(MainForm, nullptr);
         platform::create_form(insatu);
         insatu->Button3Click();
-        return insatu;
-    }();
-    return *window;
-}
+    }
+    ~PrintJobWindows() {
+        platform::free_all_forms();
+        reset_output_context();
+    }
+    PrintJobWindows(const PrintJobWindows&) = delete;
+    PrintJobWindows& operator=(const PrintJobWindows&) = delete;
+
+    Tinsatu& print_job() const { return *insatu; }
+};
 
 // The sheets of a PDF file: its page objects.
 int sheets_in_pdf(const std::string& path) {
@@ -77,20 +85,20 @@ void print_book(benchmark::State& state, Tinsatu& window, const BenchFolder& fol
 
 void BM_PrintSample2Book(benchmark::State& state) {
     BenchFolder folder;
-    Tinsatu& window = print_job_window();
+    const PrintJobWindows windows;
     if (!open_sample_project("SAMPLE2")) {
         state.SkipWithError("SAMPLE2 cannot be read");
         return;
     }
-    print_book(state, window, folder);
+    print_book(state, windows.print_job(), folder);
 }
 BENCHMARK(BM_PrintSample2Book)->Unit(benchmark::kMillisecond);
 
 void BM_PrintMaximalProjectBook(benchmark::State& state) {
     BenchFolder folder;
-    Tinsatu& window = print_job_window();
+    const PrintJobWindows windows;
     build_maximal_project();
-    print_book(state, window, folder);
+    print_book(state, windows.print_job(), folder);
 }
 BENCHMARK(BM_PrintMaximalProjectBook)->Unit(benchmark::kMillisecond);
 

@@ -50,6 +50,14 @@ bool counts_whole(const plan_enclosure_grids& grids, int storey, int i, int j) {
            overhang == enclosed_here;
 }
 
+void clear_planes(plan_enclosure_grids& grids) {
+    for (int storey = 0; storey < storey_slot_count; ++storey) {
+        grids.enclosure[storey].clear();
+        grids.overhang[storey].clear();
+        grids.floor_kind[storey].clear();
+    }
+}
+
 void classify_overhangs(plan_enclosure_grids& grids, int storeys) {
     for (int storey = storeys - 2; storey >= 0; --storey)
         for (int j = 0; j <= vkcom.spnmax[1]; ++j)
@@ -150,11 +158,7 @@ quarter_cuts cuts_of(double origin, double extent, double tolerance) {
 }
 
 int classify_plan_cells(plan_enclosure_grids& grids, int storeys, bool with_floor_kinds) {
-    for (int storey = 0; storey < storey_slot_count; ++storey) {
-        grids.enclosure[storey].clear();
-        grids.overhang[storey].clear();
-        grids.floor_kind[storey].clear();
-    }
+    clear_planes(grids);
     for (int storey = 0; storey < storeys; ++storey) {
         fill_outside_cells(storey, vkcom.spnmax[0], vkcom.spnmax[1], outside_blockers::walls,
                            grids.enclosure[storey]);
@@ -163,6 +167,15 @@ int classify_plan_cells(plan_enclosure_grids& grids, int storeys, bool with_floo
     classify_overhangs(grids, storeys);
     build_cell_table(grids, storeys);
     return 0;
+}
+
+void classify_plan_cells_from(const plan_enclosure_grids& classified, plan_enclosure_grids& grids,
+                              int storeys) {
+    clear_planes(grids);
+    for (int storey = 0; storey < storeys; ++storey)
+        grids.enclosure[storey] = classified.enclosure[storey];
+    classify_overhangs(grids, storeys);
+    build_cell_table(grids, storeys);
 }
 
 void top_storey_wall_offsets(plan_enclosure_grids& grids, int top_storey) {

@@ -53,6 +53,12 @@ quarter_cuts cuts_of(double origin, double extent, double tolerance);
 // Returns 0.
 int classify_plan_cells(plan_enclosure_grids& grids, int storeys, bool with_floor_kinds);
 
+// The same without floor kinds, the enclosure planes taken from `classified`: a
+// classification of the plan as it stands, of at least `storeys` storeys. The overhangs and
+// the cell work table are those of `storeys` storeys.
+void classify_plan_cells_from(const plan_enclosure_grids& classified, plan_enclosure_grids& grids,
+                              int storeys);
+
 // Distance from grid line 0 to the first node from which a wall or bearing wall leaves,
 // least over the rows (X) and the columns (Y) of the storey.
 void top_storey_wall_offsets(plan_enclosure_grids& grids, int top_storey);

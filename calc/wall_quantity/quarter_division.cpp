@@ -264,7 +264,7 @@ int calc_quarter_division() {
     }
     clear_quarter_results(storeys);
     top_storey_wall_offsets(*grids, storeys - 1);
-    requirement_plan requirement;
+    requirement_plan requirement(*grids);
     for (int s = 0; s < storeys; ++s) check_storey(*grids, s, storeys, requirement);
     close_zone_boundary(0);
     return 0;

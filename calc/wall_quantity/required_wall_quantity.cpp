@@ -70,6 +70,8 @@ float required_wall_length_per_area(int storeys, int position) {
 }
 
 requirement_plan::requirement_plan() = default;
+requirement_plan::requirement_plan(const plan_enclosure_grids& quarter_division_grids)
+    : enclosure_source_(&quarter_division_grids) {}
 requirement_plan::~requirement_plan() = default;
 
 plan_enclosure_grids* requirement_plan::grids() {
@@ -77,7 +79,10 @@ plan_enclosure_grids* requirement_plan::grids() {
     std::unique_ptr<plan_enclosure_grids> grids(new (std::nothrow) plan_enclosure_grids(1e-4));
     if (!grids) return nullptr;
     try {
-        classify_plan_cells(*grids, vkcom.kai, false);
+        if (enclosure_source_)
+            classify_plan_cells_from(*enclosure_source_, *grids, vkcom.kai);
+        else
+            classify_plan_cells(*grids, vkcom.kai, false);
         // The side quarter of the storey being checked: its own quarter lines, where the
         // quarter-division check cuts that storey, not those of the whole building.
         top_storey_wall_offsets(*grids, quarter_division_storeys() - 1);

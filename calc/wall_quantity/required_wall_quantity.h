@@ -24,6 +24,9 @@ struct plan_enclosure_grids;
 class requirement_plan {
 public:
     requirement_plan();
+    // Takes the walls' enclosure of the storeys from the quarter-division check's
+    // classification of the same plan, which must outlive this one.
+    explicit requirement_plan(const plan_enclosure_grids& quarter_division_grids);
     ~requirement_plan();
     requirement_plan(const requirement_plan&) = delete;
     requirement_plan& operator=(const requirement_plan&) = delete;
@@ -32,6 +35,7 @@ public:
     plan_enclosure_grids* grids();
 
 private:
+    const plan_enclosure_grids* enclosure_source_ = nullptr;
     std::unique_ptr<plan_enclosure_grids> grids_;
 };
 

@@ -2,11 +2,14 @@
 // storey that some storeys above do not cover.
 #include "calc/wall_quantity/required_wall_quantity.h"
 
+#include "calc/wall_quantity/plan_enclosure.h"
 #include "calc/wall_quantity/quarter_division.h"
 #include "model/storey_result_fields.h"
 #include "tests/calc/wall_step_model.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace vk_test {
 namespace {
@@ -119,6 +122,44 @@ TEST_F(RequiredWallQuantityTest, TheSetBackStoreysRatioTakesItsOwnRequirement) {
     ASSERT_EQ(calc_quarter_division(), 0);
     EXPECT_NEAR(side_floor_area(vkcom.kcal[1], 0, 0), 25.0, 1e-4);
     EXPECT_NEAR(ratio_earthquake(vkcom.kcal[1], 0, 0), 10.0 / 8.5, 1e-4);
+}
+
+// Three storeys over a plan 8 m by 8 m, the third only over its upper half (Y 4-8 m), and
+// the penthouse, checked as a fourth storey, over the whole plan. The quarter-division check
+// classifies the penthouse with the storeys; the requirement counts the three storeys alone,
+// whether it classifies the plan itself or takes the walls' enclosure from that check.
+TEST_F(RequiredWallQuantityTest, APlanTakenFromTheQuarterDivisionCountsTheStoreysAlone) {
+    const struct {
+        int storey, quarter;
+        int uncounted;
+        double expected;
+    } cases[] = {
+        {0, 0, 1, 0.29},
+        {0, 3, 0, 0.46},
+        {1, 0, 1, 0.15},
+        {1, 3, 0, 0.34},
+    };
+    start_walls(3, {4.0, 4.0}, {2.0, 2.0, 2.0, 2.0});
+    vkcom.penthouse_flag = 1;
+    vkcom.penthouse_as_fourth = 1;
+    wall_round(0, 3, 5);
+    add_wall_outline(1, 1, 1, 3, 5);
+    add_wall_outline(2, 1, 3, 3, 5);
+    add_wall_outline(3, 1, 1, 3, 5);
+    finish();
+    const auto quarter_division_grids = std::make_unique<plan_enclosure_grids>(1e-6);
+    classify_plan_cells(*quarter_division_grids, quarter_division_storeys(), true);
+    requirement_plan own;
+    requirement_plan taken(*quarter_division_grids);
+    for (const auto& c : cases)
+        for (requirement_plan* plan : {&own, &taken}) {
+            SCOPED_TRACE(testing::Message() << (plan == &own ? "own" : "taken") << " plan, storey "
+                                            << c.storey + 1 << " quarter " << c.quarter);
+            int uncounted = 0;
+            EXPECT_NEAR(required_wall_ratio(*plan, c.storey, 0, c.quarter, uncounted), c.expected,
+                        1e-6);
+            EXPECT_EQ(uncounted, c.uncounted);
+        }
 }
 
 TEST_F(RequiredWallQuantityTest, QuartersAcrossXFollowTheYCheck) {

@@ -13,6 +13,7 @@
 #include "platform/simulate.h"
 #include "platform/text.h"
 #include "results/print_job/page_settings_form.h"
+#include "results/print_job/print_job_boxes.h"
 #include "results/print_job/print_job_form.h"
 #include "results/result_window/result_window_form.h"
 #include "tests/app/main_window_fixture.h"
@@ -779,16 +780,22 @@ std::vector<std::string> lines_with_failing_verdicts(const std::vector<std::vect
     return found;
 }
 
-// The two-storey sample as shipped passes every check of its allowable-stress book: the whole
-// book, with the route-2 table that its route leaves off unless ticked, prints no failing
-// verdict, and the route-2 table passes the drift, the stiffness ratio and the eccentricity.
-// (The holding-strength section judges nothing for the sample: finding no curves for its
-// walls, it prints "評価不能(曲線なし)" and says why, which is no failing verdict.)
+// The two-storey sample as shipped passes every check of its allowable-stress book: every
+// box of the report ticked, the route-2 table its route leaves off included, the book prints
+// no failing verdict, and the route-2 table passes the drift, the stiffness ratio and the
+// eccentricity. Left off: the short diaphragm calculation, which stands in for the full one,
+// and the contents option. (The holding-strength section judges nothing for the sample:
+// finding no curves for its walls, it prints "評価不能(曲線なし)" and says why, which is no
+// failing verdict.)
 TEST_F(PrintRunTest, TheSecondSampleBookHoldsNoFailingVerdict) {
+    constexpr int short_diaphragm_calculation = 160;
+    constexpr int contents_option = 161;
     const std::string pdf = print_sample_report(
         [] {
-            tick_the_whole_book();
-            insatu->check_box(151)->set_checked(true);
+            for (const print_job_box& box : print_job_boxes())
+                if (box.page == allowable_stress_report && box.number != short_diaphragm_calculation &&
+                    box.number != contents_option)
+                    insatu->check_box(box.number)->set_checked(true);
         },
         "SAMPLE2");
     ASSERT_FALSE(pdf.empty());

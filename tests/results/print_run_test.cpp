@@ -13,6 +13,7 @@
 #include "platform/simulate.h"
 #include "platform/text.h"
 #include "results/print_job/page_settings_form.h"
+#include "results/print_job/print_job_boxes.h"
 #include "results/print_job/print_job_form.h"
 #include "results/result_window/result_window_form.h"
 #include "tests/app/main_window_fixture.h"
@@ -741,6 +742,82 @@ TEST_F(PrintRunTest, TheSampleProjectExportsEveryDrawingAsReadableDxfFiles) {
     const DxfReadback read = run_ezdxf_script("results/dxf_files_read.py", paths);
     ASSERT_TRUE(read.error.empty()) << read.error;
     EXPECT_EQ(read.lines, std::vector<std::string>{"READ " + std::to_string(paths.size())});
+}
+
+// A pattern written here, in the UTF-8 the printed lines are read in.
+std::regex utf8_pattern(const char* pattern) { return std::regex(platform::cp932_to_utf8(pattern)); }
+
+// The lines of a printed book that hold a failing verdict, UTF-8: "NG" or "ＮＧ" wherever they
+// stand; a "×" as the judgement closing a table row (the route-2 table, the uplift table; a
+// "×" inside a row only marks a column that is no corner); a ratio above 1.00 on the ratio
+// plans of the vertical frames, which print no judgement beside their ratios.
+// `plan_ratios_read` learns how many ratios those plans print.
+std::vector<std::string> lines_with_failing_verdicts(const std::vector<std::vector<std::string>>& pages,
+                                                     int& plan_ratios_read) {
+    static const std::regex no_good = utf8_pattern("(^|[^A-Za-z])NG([^A-Za-z]|$)|ＮＧ");
+    static const std::regex crossed_judgement = utf8_pattern("│ *× *│ *$");
+    static const std::regex numbered_heading("^ *[0-9]+(\\.[0-9]+)+ +([^ 0-9].*)$");
+    static const std::regex ratio("^[0-9]+\\.[0-9]+$");
+    static const std::string ratio_plans = platform::cp932_to_utf8("断面検定比図");
+    std::vector<std::string> found;
+    std::string heading;
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        for (const std::string& line : pages[page]) {
+            const std::string text = platform::cp932_to_utf8(line);
+            std::smatch numbered;
+            if (std::regex_match(text, numbered, numbered_heading)) heading = numbered[2];
+            bool fails = std::regex_search(text, no_good) || std::regex_search(text, crossed_judgement);
+            if (holds(heading, ratio_plans))
+                for (const std::string& word : fields(text)) {
+                    if (!std::regex_match(word, ratio)) continue;
+                    ++plan_ratios_read;
+                    fails = fails || printed_number(word) > 1.0;
+                }
+            if (fails) found.push_back("sheet " + std::to_string(page + 1) + ": " + text);
+        }
+    return found;
+}
+
+// The two-storey sample as shipped passes every check of its allowable-stress book: every
+// box of the report ticked, the route-2 table its route leaves off included, the book prints
+// no failing verdict, and the route-2 table passes the drift, the stiffness ratio and the
+// eccentricity. Left off: the short diaphragm calculation, which stands in for the full one,
+// and the contents option. (The holding-strength section judges nothing for the sample:
+// finding no curves for its walls, it prints "評価不能(曲線なし)" and says why, which is no
+// failing verdict.)
+TEST_F(PrintRunTest, TheSecondSampleBookHoldsNoFailingVerdict) {
+    constexpr int short_diaphragm_calculation = 160;
+    constexpr int contents_option = 161;
+    const std::string pdf = print_sample_report(
+        [] {
+            for (const print_job_box& box : print_job_boxes())
+                if (box.page == allowable_stress_report && box.number != short_diaphragm_calculation &&
+                    box.number != contents_option)
+                    insatu->check_box(box.number)->set_checked(true);
+        },
+        "SAMPLE2");
+    ASSERT_FALSE(pdf.empty());
+    const std::vector<std::vector<std::string>> pages = pdf_page_lines(pdf);
+    ASSERT_GE(pages.size(), 200u);
+
+    int plan_ratios_read = 0;
+    const std::vector<std::string> verdicts = lines_with_failing_verdicts(pages, plan_ratios_read);
+    for (std::size_t i = 0; i < verdicts.size() && i < 20; ++i) ADD_FAILURE() << verdicts[i];
+    EXPECT_EQ(verdicts.size(), 0u);
+    EXPECT_GT(plan_ratios_read, 0) << "the ratio plans of the vertical frames";
+
+    const std::regex route2_row = utf8_pattern("│ *(層間変形角|剛性率|偏心率)の確認 *│ *(\\S+) *│");
+    std::map<std::string, std::string> route2_judgements;
+    for (const std::vector<std::string>& page : pages)
+        for (const std::string& line : page) {
+            const std::string text = platform::cp932_to_utf8(line);
+            std::smatch row;
+            if (std::regex_search(text, row, route2_row)) route2_judgements[row[1]] = row[2];
+        }
+    const auto utf8 = [](const char* text) { return platform::cp932_to_utf8(text); };
+    EXPECT_EQ(route2_judgements, (std::map<std::string, std::string>{{utf8("層間変形角"), utf8("○")},
+                                                                      {utf8("剛性率"), utf8("○")},
+                                                                      {utf8("偏心率"), utf8("○")}}));
 }
 
 }  // namespace

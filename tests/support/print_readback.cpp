@@ -178,6 +178,16 @@ bool inked_near_edges(const std::string& pgm_path, int band) {
     return false;
 }
 
+// The text of each page of the PDF as the PDF reader extracts it, CP932; empty when the PDF
+// cannot be read.
+std::vector<std::string> pdf_extracted_pages(const std::string& pdf_path, bool physical_layout) {
+    const std::string options = physical_layout ? "-q -layout " : "-q ";
+    command_output text =
+        run_command("pdftotext " + options + shell_quoted(platform::native_path(pdf_path)) + " - 2>/dev/null");
+    if (text.status != 0) return {};
+    return split(platform::utf8_to_cp932(text.bytes), '\f');
+}
+
 }  // namespace
 
 PageSetupAnswer::PageSetupAnswer(int start_page, int page_number_mode, int split_x, int split_y) {
@@ -212,17 +222,19 @@ int occurrences(const std::string& text, const std::string& wanted) {
 }
 
 std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physical_layout) {
-    const std::string options = physical_layout ? "-q -layout " : "-q ";
-    command_output text =
-        run_command("pdftotext " + options + shell_quoted(platform::native_path(pdf_path)) + " - 2>/dev/null");
     std::vector<std::string> pages;
-    if (text.status != 0) return pages;
-    for (const std::string& page : split(platform::utf8_to_cp932(text.bytes), '\f')) {
+    for (const std::string& page : pdf_extracted_pages(pdf_path, physical_layout)) {
         std::string kept;
         for (char c : page)
             if (c != ' ' && c != '\n' && c != '\r') kept += c;
         pages.push_back(kept);
     }
+    return pages;
+}
+
+std::vector<std::vector<std::string>> pdf_page_lines(const std::string& pdf_path) {
+    std::vector<std::vector<std::string>> pages;
+    for (const std::string& page : pdf_extracted_pages(pdf_path, true)) pages.push_back(split(page, '\n'));
     return pages;
 }
 

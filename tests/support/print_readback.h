@@ -32,6 +32,9 @@ void begin_printed_report();
 // removed. Empty when the PDF cannot be read. In the physical layout the texts follow
 // each other line by line as they stand on the page, wide gaps within a line included.
 std::vector<std::string> pdf_page_texts(const std::string& pdf_path, bool physical_layout = false);
+// The lines of each page of the PDF at the CP932 path in the physical layout, CP932, blanks
+// kept. Empty when the PDF cannot be read.
+std::vector<std::vector<std::string>> pdf_page_lines(const std::string& pdf_path);
 
 // Whether the text holds `wanted`, and how many times it holds it without overlap.
 bool holds(const std::string& text, const std::string& wanted);

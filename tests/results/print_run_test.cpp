@@ -591,17 +591,18 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 
 // The title of the last numbered heading on the sheet (the words beside a section number
 // such as "3.3.1" in the left margin column: "梁・桁・胴差算定伏図"), or the one carried over
-// from the sheets before it. Numbers inside tables and figures stand further right.
+// from the sheets before it. Numbers inside tables and figures stand further right. The
+// reader may list the page header's words between a number and its title.
 std::string carried_heading(const PdfSheetLayout& sheet, const std::string& before) {
     const std::regex section_number("^[0-9]+(\\.[0-9]+)+$");
     std::string heading = before;
-    for (std::size_t i = 1; i < sheet.lines.size(); ++i) {
-        const PdfTextBox& number = sheet.lines[i - 1];
-        const PdfTextBox& title = sheet.lines[i];
-        const bool worded = !title.text.empty() && static_cast<unsigned char>(title.text[0]) >= 0x80;
-        const bool in_margin = number.left < 0.15 * sheet.width;
-        const bool beside = in_margin && std::abs(title.top - number.top) < 0.5 && title.left > number.right;
-        if (worded && beside && std::regex_match(number.text, section_number)) heading = title.text;
+    for (const PdfTextBox& number : sheet.lines) {
+        if (number.left >= 0.15 * sheet.width || !std::regex_match(number.text, section_number)) continue;
+        const auto title = std::find_if(sheet.lines.begin(), sheet.lines.end(), [&](const PdfTextBox& line) {
+            const bool worded = !line.text.empty() && static_cast<unsigned char>(line.text[0]) >= 0x80;
+            return worded && std::abs(line.top - number.top) < 0.5 && line.left > number.right;
+        });
+        if (title != sheet.lines.end()) heading = title->text;
     }
     return heading;
 }
@@ -642,7 +643,7 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 100u);
 
-    const char* const figures[] = {"耐力壁の配置と有効壁長", "剛心の計算", "耐力壁の許容耐力・軸力",
+    const char* const figures[] = {"略伏図", "耐力壁の配置と有効壁長", "剛心の計算", "耐力壁の許容耐力・軸力",
                                    "梁・桁・胴差算定伏図"};
     std::map<std::string, int> sheets_checked;
     std::string heading;

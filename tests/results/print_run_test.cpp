@@ -643,7 +643,7 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 100u);
 
-    const char* const figures[] = {"略伏図", "耐力壁の配置と有効壁長", "重心の計算", "鉛直構面の短期荷重時断面", "剛心の計算", "耐力壁の許容耐力・軸力",
+    const char* const figures[] = {"略伏図", "耐力壁の配置と有効壁長", "重心の計算", "鉛直構面の短期荷重時断面", "存在壁量と壁量充足率", "剛心の計算", "耐力壁の許容耐力・軸力",
                                    "梁・桁・胴差算定伏図"};
     std::map<std::string, int> sheets_checked;
     std::string heading;

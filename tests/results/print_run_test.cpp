@@ -634,17 +634,16 @@ std::vector<std::string> struck_texts(const PdfSheetLayout& sheet, const std::ve
 }
 
 // The second sample's plans and elevations that write a value at each member, every box
-// ticked: each value stands clear of the member lines and of the other values. (The
-// sufficiency plans are not among them: their quarter-division lines still run through
-// values at the middle of a span.)
+// ticked: each value stands clear of the member lines and of the other values.
 TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues) {
     const std::string pdf = print_sample_report(tick_the_whole_book, "SAMPLE2");
     ASSERT_FALSE(pdf.empty());
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 100u);
 
-    const char* const figures[] = {"略伏図", "耐力壁の配置と有効壁長", "重心の計算", "鉛直構面の短期荷重時断面", "存在壁量と壁量充足率", "剛心の計算", "耐力壁の許容耐力・軸力",
-                                   "梁・桁・胴差算定伏図"};
+    const char* const figures[] = {"略伏図", "耐力壁の配置と有効壁長", "重心の計算", "剛心の計算",
+                                   "鉛直構面の短期荷重時断面", "存在壁量と壁量充足率",
+                                   "耐力壁の許容耐力・軸力", "梁・桁・胴差算定伏図"};
     std::map<std::string, int> sheets_checked;
     std::string heading;
     for (std::size_t i = 0; i < sheets.size(); ++i) {

@@ -77,8 +77,8 @@ model_segment trimmed_line(const model_segment& nodes) {
 // before the middle and the section starting after it; right of a member along Y beyond
 // the room of a brace mark, the number above the middle and the section below it.
 struct member_text_places {
-    model_point number_end;     // the number's top right corner
-    model_point section_start;  // the section label's top left corner
+    model_point number;   // the number's top corner: its right one along X, its left one along Y
+    model_point section;  // the section label's top left corner
 };
 
 member_text_places text_places(int direction, const model_point& m) {
@@ -92,9 +92,9 @@ member_text_places text_places(int direction, const model_point& m) {
 void write_wall_number(int number, int direction, const model_point& m) {
     if (number <= 0) return;
     const std::string text = platform::format_text("W%d", number);
-    const model_point end = text_places(direction, m).number_end;
+    const model_point corner = text_places(direction, m).number;
     const double width = direction == 0 ? static_cast<double>(text.size()) * figure_cell_width : 0.0;
-    draw_text(end.x - width, end.y, text);
+    draw_text(corner.x - width, corner.y, text);
 }
 
 // The number of the line-load list's entry, ending before the middle of the member.
@@ -109,7 +109,7 @@ template <typename Record>
 void write_section_label(const plan_frame& f, const Record& member, int direction,
                          const model_point& m) {
     draw_section_label_at(member.design.section_number, {member.design_width, member.design_depth},
-                          f.default_size, direction, text_places(direction, m).section_start);
+                          f.default_size, direction, text_places(direction, m).section);
 }
 
 // The brace mark on the side of increasing y of a wall along X, of increasing x of a wall

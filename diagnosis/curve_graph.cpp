@@ -99,6 +99,13 @@ void draw_displacement_axis(const graph_scale& s, int mode) {
     draw_text(284, 21, mode / 2 != 0 ? "変位(mm)" : "変形角(x0.001rad.)");
 }
 
+// The part of the line (graph units) inside the frame: nothing drawn runs out of the graph.
+void draw_framed_line(double x1, double y1, double x2, double y2) {
+    plane_point a{x1, y1}, b{x2, y2};
+    if (clip_segment_to_window({frame_left, frame_bottom, frame_right, frame_top}, a, b) == 0)
+        draw_line(a.x, a.y, b.x, b.y);
+}
+
 // The curve from the origin through points 1 to n - 1, its displacements divided by
 // `shrink`; point 0 is not joined. Odd modes mark the points with an X.
 void draw_curve(const graph_scale& s, int n, const float* loads, float h, int mode, double shrink) {
@@ -106,11 +113,11 @@ void draw_curve(const graph_scale& s, int n, const float* loads, float h, int mo
     for (int k = 0; k < n; ++k) {
         const double x = s.x(standard_angles[k] * h / shrink), y = s.y(loads[k]);
         if (mode % 2 == 1) {
-            draw_line(x - mark_half, y - mark_half, x + mark_half, y + mark_half);
-            draw_line(x - mark_half, y + mark_half, x + mark_half, y - mark_half);
+            draw_framed_line(x - mark_half, y - mark_half, x + mark_half, y + mark_half);
+            draw_framed_line(x - mark_half, y + mark_half, x + mark_half, y - mark_half);
         }
         if (k == 0) continue;
-        draw_line(previous_x, previous_y, x, y);
+        draw_framed_line(previous_x, previous_y, x, y);
         previous_x = x;
         previous_y = y;
     }
@@ -120,11 +127,8 @@ void draw_curve(const graph_scale& s, int n, const float* loads, float h, int mo
 struct graph_pen {
     const graph_scale& s;
 
-    // Only its part inside the frame: a construction line never runs out of the graph.
     void line(const plane_point& p, const plane_point& q) const {
-        plane_point a{s.x(p.x), s.y(p.y)}, b{s.x(q.x), s.y(q.y)};
-        if (clip_segment_to_window({frame_left, frame_bottom, frame_right, frame_top}, a, b) == 0)
-            draw_line(a.x, a.y, b.x, b.y);
+        draw_framed_line(s.x(p.x), s.y(p.y), s.x(q.x), s.y(q.y));
     }
     void text_at(const plane_point& p, double dx, double dy, const char* text) const {
         draw_text(s.x(p.x) + dx, s.y(p.y) + dy, text);
@@ -192,8 +196,13 @@ void draw_yield_construction(const graph_pen& pen, const curve_result_record& r)
         pen.circle(p);
 }
 
+// The elasto-plastic line of equal energy with its names; nothing for a curve without
+// strength, whose line and names would all stand on the origin.
 void draw_ultimate_construction(const graph_pen& pen, const curve_result_record& r) {
     const plane_point elastic_end{r.d0, r.pu}, plastic_end{r.du, r.pu};
+    double extent = 0;
+    distance_between({0.0, 0.0}, plastic_end, extent);
+    if (extent < 0.00001) return;
     pen.line({0.0, 0.0}, elastic_end);
     pen.line(elastic_end, plastic_end);
     pen.leaders_to_axes(elastic_end);

@@ -264,8 +264,10 @@ struct label_reference {
     double x = 0.0, y = 0.0;
 };
 
+// The values of the lines along X right of the window, the earthquake force a text row above
+// the wind force; a line's pair moves right of the pair of a line less than two rows below it.
 void write_x_line_values(const plan_window& w, int mode) {
-    const double cw = figure_cell_width, ch = figure_cell_height;
+    const double cw = figure_cell_width, row = figure_text_row();
     label_reference previous;
     for (int iy = w.first.y; iy <= w.last.y; ++iy) {
         if (!line_has_wall(0, w.floor, iy)) continue;
@@ -278,16 +280,19 @@ void write_x_line_values(const plan_window& w, int mode) {
         }
         const std::string wind = value_text(line_value(mode, true, 0, w.floor, iy));
         const std::string quake = value_text(line_value(mode, false, 0, w.floor, iy));
-        if (previous.set && std::fabs(previous.x - (p.x + cw)) < 1e-6 && previous.y >= p.y - ch)
+        if (previous.set && std::fabs(previous.x - (p.x + cw)) < 1e-6 && previous.y >= p.y - row)
             p.x += wind.size() * cw;
         draw_text(p.x + cw, p.y, wind);
-        draw_text(p.x + cw, p.y + ch, quake);
-        previous = {true, p.x + cw, p.y + ch};
+        draw_text(p.x + cw, p.y + row, quake);
+        previous = {true, p.x + cw, p.y + row};
     }
 }
 
+// The values of the lines along Y above the window, centred on the line, the earthquake force
+// a text row above the wind force; values that would run into the left neighbour's rise above
+// them.
 void write_y_line_values(const plan_window& w, int mode) {
-    const double cw = figure_cell_width, ch = figure_cell_height;
+    const double cw = figure_cell_width, row = figure_text_row();
     label_reference previous;
     for (int ix = w.first.x; ix <= w.last.x; ++ix) {
         if (!line_has_wall(1, w.floor, ix)) continue;
@@ -296,15 +301,15 @@ void write_y_line_values(const plan_window& w, int mode) {
         const std::string first = value_text(line_value(mode, true, 1, w.floor, ix));
         const double n = first.size() - 1.0;
         const double left = p.x - n * cw / 2;
-        const double raise = mode == frame_plan_check_ratios ? ch : 2 * ch;
-        if (previous.set && left <= previous.x && std::fabs(p.y + ch - previous.y) < 1e-6)
+        const double raise = mode == frame_plan_check_ratios ? row : 2 * row;
+        if (previous.set && left <= previous.x && std::fabs(p.y + row - previous.y) < 1e-6)
             p.y += raise;
         else
-            previous = {true, p.x + (n * cw + 1) / 2, p.y + ch};
-        draw_text(left, p.y + ch, first);
+            previous = {true, p.x + (n * cw + 1) / 2, p.y + row};
+        draw_text(left, p.y + row, first);
         if (mode == frame_plan_forces) {
             const std::string quake = value_text(line_value(mode, false, 1, w.floor, ix));
-            draw_text(p.x - (quake.size() - 1.0) * cw / 2, p.y + 2 * ch, quake);
+            draw_text(p.x - (quake.size() - 1.0) * cw / 2, p.y + 2 * row, quake);
         }
     }
 }

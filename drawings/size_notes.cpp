@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -134,19 +136,43 @@ int section_matches_key(int key, int floor, const member_section& section) {
     return matches;
 }
 
+namespace {
+
+// The label's texts when the member's section differs from the default: "width×depth" for
+// a member along X (direction 0), its width, "×" and depth for the stack of a member along
+// Y. Empty for any other key or for the default section.
+std::vector<std::string> section_label_texts(int key, const member_section& section,
+                                             const section_size& default_size, int direction) {
+    if (key < 1 || key > group_limit) return {};
+    const section_size size = section_of(section.width, section.depth);
+    if (size.width == default_size.width && size.depth == default_size.depth) return {};
+    if (direction == 0) return {platform::format_text("%d×%d", size.width, size.depth)};
+    return {platform::format_text("%d", size.width), "×", platform::format_text("%d", size.depth)};
+}
+
+}  // namespace
+
 void draw_section_label(int key, const member_section& section, const section_size& default_size,
                         int direction, const model_point& middle) {
-    if (key < 1 || key > group_limit) return;
-    const section_size size = section_of(section.width, section.depth);
-    if (size.width == default_size.width && size.depth == default_size.depth) return;
+    const std::vector<std::string> texts = section_label_texts(key, section, default_size, direction);
+    if (texts.empty()) return;
     const double cw = figure_cell_width, ch = figure_cell_height;
     if (direction == 0) {
-        const std::string text = platform::format_text("%d×%d", size.width, size.depth);
-        const int n = static_cast<int>(text.size()) / 2;
-        draw_text(middle.x - (n - 1) * cw, middle.y - 0.2 * ch, text);
+        const int n = static_cast<int>(texts[0].size()) / 2;
+        draw_text(middle.x - (n - 1) * cw, middle.y - 0.2 * ch, texts[0]);
         return;
     }
-    draw_text(middle.x, middle.y + 1.6 * ch, platform::format_text("%d", size.width));
-    draw_text(middle.x + 0.5 * cw, middle.y + 0.6 * ch, "×");
-    draw_text(middle.x, middle.y - 0.5 * ch, platform::format_text("%d", size.depth));
+    draw_text(middle.x, middle.y + 1.6 * ch, texts[0]);
+    draw_text(middle.x + 0.5 * cw, middle.y + 0.6 * ch, texts[1]);
+    draw_text(middle.x, middle.y - 0.5 * ch, texts[2]);
+}
+
+void draw_section_label_at(int key, const member_section& section, const section_size& default_size,
+                           int direction, const model_point& top_left) {
+    const std::vector<std::string> texts = section_label_texts(key, section, default_size, direction);
+    const double row = figure_text_row();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double indent = texts[i] == "×" ? 0.5 * figure_cell_width : 0.0;
+        draw_text(top_left.x + indent, top_left.y - static_cast<double>(i) * row, texts[i]);
+    }
 }

@@ -55,3 +55,7 @@ struct section_size {
 // for any other key or for the default section.
 void draw_section_label(int key, const member_section& section, const section_size& default_size,
                         int direction, const model_point& middle);
+// The same label with its top left corner at `top_left` (page units), the stacked texts one
+// text row apart, for a plan that places it clear of what else it draws at the member.
+void draw_section_label_at(int key, const member_section& section, const section_size& default_size,
+                           int direction, const model_point& top_left);

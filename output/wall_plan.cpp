@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,29 +79,66 @@ bool quarter_line_in_window(const model_point& start, const model_point& end,
     return true;
 }
 
+// Page positions of the quarter-division lines a wall's values must keep clear of: x of the
+// lines across the walls along X, y of those across the walls along Y. None on a plan
+// without them.
+struct quarter_line_positions {
+    std::vector<double> across_x;
+    std::vector<double> across_y;
+};
+
+quarter_line_positions quarter_lines_on_page(int floor) {
+    quarter_line_positions lines;
+    const storey_result_record& result = vkcom.kcal[floor];
+    for (int k = 0; k < 3; ++k) {
+        lines.across_x.push_back(window_paper_point(quarter_value(result, 0, k) * 1000.0, 0.0).x);
+        lines.across_y.push_back(window_paper_point(0.0, quarter_value(result, 1, k) * 1000.0).y);
+    }
+    return lines;
+}
+
+// How far the values standing over [low, high] along their wall move along it to keep a
+// quarter cell clear of a line crossing there: to the side of the line away from it, the
+// side where the wall's middle lies.
+double shift_clear_of(double low, double high, double middle, const std::vector<double>& lines) {
+    const double gap = figure_half_cell / 2.0;
+    for (double line : lines)
+        if (line > low - gap && line < high + gap) return line >= middle ? line - gap - high : line + gap - low;
+    return 0.0;
+}
+
+double text_width(const std::string& text) { return static_cast<double>(text.size()) * figure_cell_width; }
+
 // The wall's multiplier (and the reduction of its stiffness) beside the middle of its page
 // line `ends`, clear of the line: above a wall along X with the reduction below it, right of
-// a wall along Y with the reduction under the multiplier.
-void write_wall_values(const bearing_wall_record& wall, int kind, const model_segment& ends) {
+// a wall along Y with the reduction under the multiplier. Moved along the wall off a
+// quarter-division line.
+void write_wall_values(const bearing_wall_record& wall, int kind, const model_segment& ends,
+                       const quarter_line_positions& quarters) {
     const double row = figure_text_row(), gap = figure_half_cell / 2.0;
     const model_point middle{(ends.start.x + ends.end.x) / 2, (ends.start.y + ends.end.y) / 2, 0.0};
     const bool along_x = std::fabs(ends.end.x - ends.start.x) >= std::fabs(ends.end.y - ends.start.y);
     const float ratio = kind == 0 ? std::min(wall.bai, wall_quantity_cap) : wall.bai;
     const std::string ratio_text = platform::format_text("%.1f", ratio);
-    set_dxf_layer(dxf_layer::values);
-    const double beside_y = middle.x + figure_cell_width;
-    if (along_x)
-        draw_text(centred_text_x(middle.x, ratio_text), middle.y + row + gap, ratio_text);
-    else
-        draw_text(beside_y, middle.y + row / 2, ratio_text);
-    if (kind == 0) return;
     const double r1 = wall.stiffness_reduction(), r2 = wall.beam_reduction;
-    if (r1 <= reduction_shown_above && r2 <= reduction_shown_above) return;
-    const std::string factor = platform::format_text("(%.2f)", (1.0 - r1) * (1.0 - r2));
-    if (along_x)
-        draw_text(centred_text_x(middle.x, factor) + figure_cell_width, middle.y - gap, factor);
-    else
-        draw_text(beside_y, middle.y - row / 2, factor);
+    const bool with_factor = kind != 0 && (r1 > reduction_shown_above || r2 > reduction_shown_above);
+    const std::string factor = with_factor ? platform::format_text("(%.2f)", (1.0 - r1) * (1.0 - r2)) : "";
+    set_dxf_layer(dxf_layer::values);
+    if (along_x) {
+        const double ratio_left = centred_text_x(middle.x, ratio_text);
+        const double factor_left = centred_text_x(middle.x, factor) + figure_cell_width;
+        const double low = with_factor ? std::min(ratio_left, factor_left) : ratio_left;
+        const double high = std::max(ratio_left + text_width(ratio_text), factor_left + text_width(factor));
+        const double shift = shift_clear_of(low, high, middle.x, quarters.across_x);
+        draw_text(ratio_left + shift, middle.y + row + gap, ratio_text);
+        if (with_factor) draw_text(factor_left + shift, middle.y - gap, factor);
+        return;
+    }
+    const double top = middle.y + row / 2, bottom = top - (with_factor ? 2 : 1) * row;
+    const double shift = shift_clear_of(bottom, top, middle.y, quarters.across_y);
+    const double beside_y = middle.x + figure_cell_width;
+    draw_text(beside_y, top + shift, ratio_text);
+    if (with_factor) draw_text(beside_y, top - row + shift, factor);
 }
 
 // The wall clipped to the window, 50 mm short at both ends; its page ends through `ends`.
@@ -121,7 +160,7 @@ bool draw_wall_line(int floor, const bearing_wall_record& wall, const grid_windo
 
 // The bearing walls of the window, with their multipliers by plan kind when asked.
 void sweep_walls(int floor, bool with_values, int kind, const grid_window_index& first,
-                 const grid_window_index& last) {
+                 const grid_window_index& last, const quarter_line_positions& quarters = {}) {
     set_pen_width(3);
     set_line_style(1);
     for (int iy = first.y; iy <= last.y; ++iy)
@@ -133,8 +172,20 @@ void sweep_walls(int floor, bool with_values, int kind, const grid_window_index&
                 if (number == 0 ||
                     !draw_wall_line(floor, vkcom.w_h[floor][number - 1], first, last, ends))
                     continue;
-                if (with_values) write_wall_values(vkcom.w_h[floor][number - 1], kind, ends);
+                if (with_values) write_wall_values(vkcom.w_h[floor][number - 1], kind, ends, quarters);
             }
+}
+
+// The walls with their values kept clear of the quarter-division lines `quarters`, the
+// columns and, in mode 2, the centre markers of the window.
+void draw_members(int mode, int kind, int floor, const quarter_line_positions& quarters) {
+    grid_window_index first, last;
+    get_page_window_range(first, last);
+    sweep_walls(floor, true, kind, first, last, quarters);
+    draw_columns(floor, first, last, 50.0);
+    if (mode == 2) draw_centre_markers(floor, kind, first, last);
+    set_pen_width(1);
+    set_line_style(1);
 }
 
 }  // namespace
@@ -199,7 +250,7 @@ int draw_wall_plan_figure(int mode, int kind, int quarter_lines, int floor) {
     figure_start_hook(0, 0, floor);
     draw_figure_axes(axes_plan, floor, 0);
     if (quarter_lines) draw_quarter_division_lines(floor);
-    draw_wall_plan_members(mode, kind, floor);
+    draw_members(mode, kind, floor, quarter_lines ? quarter_lines_on_page(floor) : quarter_line_positions{});
     return 1;
 }
 
@@ -231,12 +282,5 @@ void draw_quarter_division_lines(int floor) {
 }
 
 void draw_wall_plan_members(int mode, int kind, int floor) {
-    if (!valid_floor(floor)) return;
-    grid_window_index first, last;
-    get_page_window_range(first, last);
-    sweep_walls(floor, true, kind, first, last);
-    draw_columns(floor, first, last, 50.0);
-    if (mode == 2) draw_centre_markers(floor, kind, first, last);
-    set_pen_width(1);
-    set_line_style(1);
+    if (valid_floor(floor)) draw_members(mode, kind, floor, {});
 }

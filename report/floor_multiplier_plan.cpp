@@ -37,10 +37,10 @@ model_point node_on_paper(int storey, int grid_x, int grid_y) {
     return node_paper_point(storey, grid_y - 1, grid_x - 1);
 }
 
-// A text centred on x by its whole byte length.
-void write_centred(const model_point& c, double rise, const std::string& text) {
+// A text centred on x by its whole byte length, its top `rows` text rows above c.
+void write_centred(const model_point& c, double rows, const std::string& text) {
     const double half = static_cast<double>(text.size()) * figure_cell_width / 2;
-    draw_text(c.x - half, c.y + rise * figure_cell_height, text);
+    draw_text(c.x - half, c.y + rows * figure_text_row(), text);
 }
 
 void draw_room(int storey, const room_record& room, const room_box& box) {
@@ -56,8 +56,9 @@ void draw_room(int storey, const room_record& room, const room_box& box) {
     const model_point c{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0.0};
     const double multiplier = room.room_values[4] * 0.001;
     set_layer_for_dxf(dxf_layer::values);
-    write_centred(c, 1.5, platform::format_text("%.2f", multiplier));
-    write_centred(c, 0.5, platform::format_text("(%.2f)", multiplier * shear_per_multiplier));
+    // The multiplier above the room's middle and its shear below, a text row apart.
+    write_centred(c, 1.0, platform::format_text("%.2f", multiplier));
+    write_centred(c, 0.0, platform::format_text("(%.2f)", multiplier * shear_per_multiplier));
 }
 
 }  // namespace

@@ -72,11 +72,29 @@ model_segment trimmed_line(const model_segment& nodes) {
     return on_paper(trimmed);
 }
 
-// "W%d" of a wall-load or wall make-up number above the middle of the wall.
-void write_wall_number(int number, const model_point& m) {
+// Where a member's wall number and section label stand, a quarter cell clear of its line
+// and of a member meeting it at its middle: below a member along X, the number ending
+// before the middle and the section starting after it; right of a member along Y beyond
+// the room of a brace mark, the number above the middle and the section below it.
+struct member_text_places {
+    model_point number;   // the number's top corner: its right one along X, its left one along Y
+    model_point section;  // the section label's top left corner
+};
+
+member_text_places text_places(int direction, const model_point& m) {
+    const double gap = figure_half_cell / 2.0, row = figure_text_row();
+    if (direction == 0) return {{m.x - gap, m.y - gap, 0.0}, {m.x + gap, m.y - gap, 0.0}};
+    const double left = m.x + (is_dxf_output() ? dxf_brace_corner : report_brace_corner) + gap;
+    return {{left, m.y + gap + row, 0.0}, {left, m.y - gap, 0.0}};
+}
+
+// "W%d" of a wall-load or wall make-up number at the middle `m` of the wall.
+void write_wall_number(int number, int direction, const model_point& m) {
     if (number <= 0) return;
-    draw_text(m.x - figure_cell_width, m.y + 0.5 * figure_cell_height,
-              platform::format_text("W%d", number));
+    const std::string text = platform::format_text("W%d", number);
+    const model_point corner = text_places(direction, m).number;
+    const double width = direction == 0 ? static_cast<double>(text.size()) * figure_cell_width : 0.0;
+    draw_text(corner.x - width, corner.y, text);
 }
 
 // The number of the line-load list's entry, ending before the middle of the member.
@@ -90,8 +108,8 @@ void write_line_load_number(int number, const model_point& m) {
 template <typename Record>
 void write_section_label(const plan_frame& f, const Record& member, int direction,
                          const model_point& m) {
-    draw_section_label(member.design.section_number, {member.design_width, member.design_depth},
-                       f.default_size, direction, m);
+    draw_section_label_at(member.design.section_number, {member.design_width, member.design_depth},
+                          f.default_size, direction, text_places(direction, m).section);
 }
 
 // The brace mark on the side of increasing y of a wall along X, of increasing x of a wall
@@ -122,8 +140,8 @@ void draw_bearing_wall(const plan_frame& f, int iy, int ix, int direction) {
     const model_segment line = trimmed_line(m.nodes);
     draw_page_segment(line);
     const model_point middle = middle_of(line);
-    if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), middle);
-    if (f.kind == outline_plan) write_wall_number(wall->wall_spec_no(), middle);
+    if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), direction, middle);
+    if (f.kind == outline_plan) write_wall_number(wall->wall_spec_no(), direction, middle);
     if (is_outline_plan(f.kind)) write_section_label(f, design, direction, middle);
     if (f.kind == line_load_plan) write_line_load_number(design.line_load_no(), middle);
     draw_brace_mark(*wall, direction, m.nodes);
@@ -140,7 +158,7 @@ void draw_wall(const plan_frame& f, int iy, int ix, int direction) {
     const model_segment line = trimmed_line(m.nodes);
     draw_page_segment(line);
     const model_point middle = middle_of(line);
-    if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), middle);
+    if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), direction, middle);
     if (is_outline_plan(f.kind)) write_section_label(f, *wall, direction, middle);
     if (f.kind == line_load_plan) write_line_load_number(wall->line_load_no(), middle);
 }

@@ -252,6 +252,28 @@ TEST_F(line_graph, constructions_stay_inside_the_frame) {
     }
 }
 
+// A torsion factor below 1 stretches the thick curve past the last displacement of the
+// axis: it ends at the frame's right edge like every other line of the graph.
+TEST_F(line_graph, a_curve_stretched_by_its_torsion_factor_ends_at_the_frame) {
+    line_curve_results[0][0][0].torsion_factor = 0.5f;
+    const recorded_graph graph = record_drawing([] { draw_corrected_line_curve_graph(0, 0, 0, 0); });
+    ASSERT_FALSE(graph.lines.empty());
+    for (const std::vector<int>& l : graph.lines) {
+        EXPECT_LE(std::max(l[0], l[2]), 380);
+        EXPECT_GE(std::min(l[1], l[3]), 400 - 285) << "above the frame's top";
+    }
+}
+
+// A line without strength: its elasto-plastic line and the names Pu, 0.8Pmax, D0, Du and K
+// would all stand on the origin, over each other; the graph shows the curve alone.
+TEST_F(line_graph, ultimate_construction_of_a_line_without_strength_is_left_out) {
+    curve_result_record& result = line_curve_results[0][0][0];
+    result.pu = result.du = result.d0 = result.p08_load = result.dy = result.py = 0.0f;
+    const recorded_graph graph = record_drawing([] { draw_line_curve_graph(0, 0, 2, 0); });
+    for (const char* name : {"Pu", "0.8Pmax", "D0", "Du", "K"}) EXPECT_FALSE(has_text(graph, name)) << name;
+    EXPECT_TRUE(graph.circles.empty());
+}
+
 TEST_F(line_graph, of_an_unknown_kind_or_line_draws_nothing) {
     for (const auto& draw : std::vector<std::function<void()>>{
              [] { draw_line_curve_graph(0, 0, 3, 0); }, [] { draw_line_curve_graph(0, 0, 0, 1); },

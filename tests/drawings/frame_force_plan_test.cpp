@@ -154,7 +154,7 @@ TEST_F(FrameLineValues, StressPlanWritesWindAndEarthquakeForces) {
     const dxf_readout dxf =
         vk_test::drawn_in_unit_view(fixture_, [] { draw_frame_line_values(0, 0); });
     EXPECT_TRUE(text_at(dxf, "6.000", 6030 + 90, 0));
-    EXPECT_TRUE(text_at(dxf, "12.000", 6030 + 90, 120));
+    EXPECT_TRUE(text_at(dxf, "12.000", 6030 + 90, 140));  // a text row above
     EXPECT_EQ(dxf.texts("数値").size(), 2u);
 }
 
@@ -176,8 +176,8 @@ TEST_F(FrameLineValues, ZeroResultsWriteZeros) {
 
 namespace {
 
-// Lines Y1 and Y2 62.5 paper units apart, closer than one cell height: the labels of Y2 move
-// right by the width of its wind text, five cells.
+// Lines Y1 and Y2 62.5 paper units apart, closer than two text rows (140 each): the labels of
+// Y2 move right by the width of its wind text, five cells.
 TEST(FrameLineValueLabels, CloseLinesShiftTheSecondLabels) {
     build_empty_grid();
     wall_between(1, 1, 4, 1);
@@ -190,9 +190,9 @@ TEST(FrameLineValueLabels, CloseLinesShiftTheSecondLabels) {
     });
     const double x = 6000 * 0.03125 + 30 + 90;
     EXPECT_TRUE(text_at(dxf, "0.000", x, 0));
-    EXPECT_TRUE(text_at(dxf, "0.000", x, 120));
+    EXPECT_TRUE(text_at(dxf, "0.000", x, 140));
     EXPECT_TRUE(text_at(dxf, "0.000", x + 5 * 90, 62.5));
-    EXPECT_TRUE(text_at(dxf, "0.000", x + 5 * 90, 62.5 + 120));
+    EXPECT_TRUE(text_at(dxf, "0.000", x + 5 * 90, 62.5 + 140));
 }
 
 // The building "two-by-three" with its walls 12.0 cm wide, columns of 12.0 cm and the

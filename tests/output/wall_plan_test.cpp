@@ -60,8 +60,10 @@ TEST_F(WallPlanDxf, WallsWithTheirValues) {
     EXPECT_EQ(dxf_.of_kind("AUDIT-ERROR"), Lines{});
     EXPECT_TRUE(dxf_.has("LINE", "1階壁・ブレース", {1130, 27100, 7030, 27100}, "CONTINUOUS"));
     EXPECT_EQ(dxf_.of_kind("LINE", "1階壁・ブレース").size(), 4u);
-    // W1's multiplier above its line: the text (140 high) stands a quarter cell clear of it.
-    EXPECT_TRUE(dxf_.has("TEXT", "数値", {3990, 27130}, "140.000000"));
+    // W1's multiplier above its line: the text (140 high) stands a quarter cell clear of it,
+    // and its three cells (270) end a quarter cell before the quarter-division line through
+    // the wall's middle (x 4080).
+    EXPECT_TRUE(dxf_.has("TEXT", "数値", {3780, 27130}, "140.000000"));
     const Lines values = dxf_.texts("数値");
     for (const char* text : {"2.0", "5.6", "2.5", "1.0", "(0.72)", "(3.00,2.00)", "(2.50,1.50)"})
         EXPECT_EQ(count_text(values, text), 1) << text;
@@ -233,17 +235,19 @@ TEST(WallPlanPrint, WallQuantityPlanCapsTheMultiplier) {
         EXPECT_EQ(page.find(text), std::string::npos) << text;
 }
 
-// The printed plan of the calculation without snow: each wall's multiplier, and the
-// reduction of the wall X4 Y1-Y2, stand beside their wall lines, clear of every line and of
-// each other.
-TEST(WallPlanPrint, ValuesStandBesideTheirWallLines) {
+// The printed plan of the calculation without snow, without and with the quarter-division
+// lines (one of which crosses W1 at its middle): each wall's multiplier, and the reduction
+// of the wall X4 Y1-Y2, stand beside their wall lines, clear of every line and of each other.
+class PrintedWallPlanValues : public ::testing::TestWithParam<int> {};
+
+TEST_P(PrintedWallPlanValues, StandBesideTheirWallLines) {
     vk_test::OutputFixture fixture;
     vk_test::PageSetupAnswer answer(1, 0);
     vk_test::build_two_by_three();
     begin_print_document();
     set_plan_view_upper_half();
     whole_grid_window();
-    EXPECT_EQ(draw_wall_plan_figure(0, 1, 0, 0), 1);
+    EXPECT_EQ(draw_wall_plan_figure(0, 1, GetParam(), 0), 1);
     restore_view();
     end_print_document();
     const std::vector<vk_test::PdfSheetLayout> sheets = vk_test::pdf_sheet_layouts(fixture.pdf_file());
@@ -267,5 +271,9 @@ TEST(WallPlanPrint, ValuesStandBesideTheirWallLines) {
     }
     EXPECT_EQ(values, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintedWallPlanValues, ::testing::Values(0, 1), [](const auto& info) {
+    return std::string(info.param == 0 ? "without_quarter_lines" : "with_quarter_lines");
+});
 
 }  // namespace

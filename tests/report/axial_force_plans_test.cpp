@@ -142,7 +142,9 @@ void allowable_uplift_forces() {
     force(x1_y1, 48) = force(x2_y1, 48) = 1.0f;
 }
 
-// The long-term forces of X1/Y1; X2/Y1 has no record.
+// The long-term forces of X1/Y1; X2/Y1 has no record. The long-term plans write them right
+// of the column's circle (half a cell, 6, and a quarter cell, 3), above and below the wall
+// lines by a quarter cell, the upper one a text row (14) high.
 void long_term_forces() {
     vkcom.htbl[0][0][1].force_no = 0;
     force(x1_y1, 48) = 10.0f;
@@ -195,13 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return draw_allowable_uplift_plan(0); }, {}},
         value_case{"long_term_with_snow", long_term_forces,
                    [] { return draw_column_axial_force_plan(0, 2, 0); },
-                   {{"13.500", p11, -13.5, 18}, {"(8.000)", p11, -18, -6}}},
+                   {{"13.500", p11, 9, 17}, {"(8.000)", p11, 9, -3}}},
         value_case{"long_term_without_snow", long_term_forces,
                    [] { return draw_column_axial_force_plan(0, 1, 0); },
-                   {{"10.000", p11, -13.5, 18}, {"(8.000)", p11, -18, -6}}},
+                   {{"10.000", p11, 9, 17}, {"(8.000)", p11, 9, -3}}},
         value_case{"centroid_plan", long_term_forces,
                    [] { return draw_column_axial_force_plan(1, 2, 0); },
-                   {{"13.500", p11, -13.5, 18}}}),
+                   {{"13.500", p11, 9, 17}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The factor beta of X2/Y1 (walls of W1 on both sides along X) and of X1/Y1 (on the first

@@ -85,8 +85,9 @@ TEST_P(Rooms, OutlinedAndLabelled) {
         const model_point lr{ur.x, ll.y, 0.0}, ul{ll.x, ur.y, 0.0};
         lines = {{ll, lr}, {lr, ur}, {ur, ul}, {ul, ll}};
         const model_point centre{(ll.x + ur.x) / 2, (ll.y + ur.y) / 2, 0.0};
-        texts = {{c.texts[0], {centre.x - 18, centre.y + 18, 0.0}},
-                 {c.texts[1], {centre.x - 27, centre.y + 6, 0.0}}};
+        // Above and below the middle, a text row (14) apart.
+        texts = {{c.texts[0], {centre.x - 18, centre.y + 14, 0.0}},
+                 {c.texts[1], {centre.x - 27, centre.y, 0.0}}};
     }
     vk_test::expect_lines(vk_test::paper_lines(recorder()), lines);
     vk_test::expect_texts(vk_test::paper_texts(recorder()), texts);
@@ -131,8 +132,9 @@ TEST(FloorMultiplierDxf, OutlineOnTheFloorLayerTextsOnTheValueLayer) {
     EXPECT_EQ(dxf.of_kind("LINE", "2階床").size(), 4u);
     EXPECT_TRUE(dxf.has("LINE", "2階床", {ll.x, ll.y + 26500, ur.x, ll.y + 26500}));
     const double cx = (ll.x + ur.x) / 2, cy = (ll.y + ur.y) / 2 + 26500;
-    EXPECT_TRUE(vk_test::text_top_left_at(dxf, "数値", "1.00", cx - 180, cy + 180));
-    EXPECT_TRUE(vk_test::text_top_left_at(dxf, "数値", "(1.96)", cx - 270, cy + 60));
+    // A text row (140) apart, so that the glyphs of the two do not touch.
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, "数値", "1.00", cx - 180, cy + 140));
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, "数値", "(1.96)", cx - 270, cy));
 }
 
 }  // namespace

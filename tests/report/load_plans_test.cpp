@@ -50,6 +50,7 @@ void build_load_plan_building() {
     walls[0].wall_load_selection() = 2;
     walls[0].brace_spec() = 1;
     walls[0].brace_shape() = 1;
+    walls[2].wall_spec_no() = 4;
     walls[2].brace_spec() = 1;
     walls[2].brace_shape() = 2;
     wall_record& wall = vk_test::add_wall(3, 3, 4, 3, {0, 2, 12.0f, 30.0f});
@@ -144,7 +145,11 @@ TEST_P(LoadPlanKinds, LabelTheirMembers) {
     EXPECT_EQ(lines_between(at(70, 1000), at(1930, 1000)), c.panel_line ? 1 : 0);
 }
 
-// W1 carries the default section and W4 group 1000: neither is labelled.
+// W1 carries the default section and W4 group 1000: neither is labelled. A wall's number
+// and section stand a quarter cell (3) clear of its line and of its middle, where another
+// member may meet it: below a wall along X, the number ending before the middle and the
+// section starting after it; right of a wall along Y beyond the room of its brace mark
+// (20), the number above the middle and the section stacked a text row (14) apart below it.
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadPlanKinds,
     ::testing::Values(
@@ -154,25 +159,26 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         kind_case{"outline_of_the_main_report",
                   outline_plan,
-                  {{"W3", w1, -9, 6},
-                   {"120×300", w2, -27, -2.4},
-                   {"120×300", wall_y3, -27, -2.4},
-                   {"120", w3, 0, 19.2},
-                   {"×", w3, 4.5, 7.2},
-                   {"300", w3, 0, -6},
+                  {{"W3", w1, -21, -3},
+                   {"W4", w3, 23, 17},
+                   {"120×300", w2, 3, -3},
+                   {"120×300", wall_y3, 3, -3},
+                   {"120", w3, 23, -3},
+                   {"×", w3, 27.5, -17},
+                   {"300", w3, 23, -31},
                    {"ﾕ", panel_centre, -9, 12}},
                   true},
         kind_case{"outline_of_the_wall_quantity_report",
                   wall_quantity_outline_plan,
-                  {{"120×300", w2, -27, -2.4},
-                   {"120×300", wall_y3, -27, -2.4},
-                   {"120", w3, 0, 19.2},
-                   {"×", w3, 4.5, 7.2},
-                   {"300", w3, 0, -6}},
+                  {{"120×300", w2, 3, -3},
+                   {"120×300", wall_y3, 3, -3},
+                   {"120", w3, 23, -3},
+                   {"×", w3, 27.5, -17},
+                   {"300", w3, 23, -31}},
                   true},
         kind_case{"column_and_wall_loads",
                   column_wall_load_plan,
-                  {{"W2", w1, -9, 6}, {"W5", wall_y3, -9, 6}, {"2500", column_load_corner, 0, 0}},
+                  {{"W2", w1, -21, -3}, {"W5", wall_y3, -21, -3}, {"2500", column_load_corner, 0, 0}},
                   false},
         kind_case{"beam_loads",
                   beam_load_plan,
@@ -272,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
         reference_case{"column_number_beyond_the_table",
                        column_wall_load_plan,
                        [] { vkcom.htbl[0][0][0].cc = members_per_storey + 1; },
-                       {{"W2", w1, -9, 6}, {"W5", wall_y3, -9, 6}}}),
+                       {{"W2", w1, -21, -3}, {"W5", wall_y3, -21, -3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Beam symbols in whole and cut page windows: the lines within 100 mm of Y2.

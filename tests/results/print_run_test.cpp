@@ -590,17 +590,26 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 
 // The title of the last numbered heading on the sheet (the words beside a section number
 // such as "3.3.1" in the left margin column: "梁・桁・胴差算定伏図"), or the one carried over
-// from the sheets before it. Numbers inside tables and figures stand further right.
+// from the sheets before it. Numbers inside tables and figures stand further right. The
+// reader joins a title one blank after its number into the number's line, and may list the
+// page header's words between a number and a title standing further apart.
 std::string carried_heading(const PdfSheetLayout& sheet, const std::string& before) {
-    const std::regex section_number("^[0-9]+(\\.[0-9]+)+$");
+    const std::regex numbered("^[0-9]+(\\.[0-9]+)+(.*)$");
+    const auto worded = [](const std::string& text) {
+        return !text.empty() && static_cast<unsigned char>(text[0]) >= 0x80;
+    };
     std::string heading = before;
-    for (std::size_t i = 1; i < sheet.lines.size(); ++i) {
-        const PdfTextBox& number = sheet.lines[i - 1];
-        const PdfTextBox& title = sheet.lines[i];
-        const bool worded = !title.text.empty() && static_cast<unsigned char>(title.text[0]) >= 0x80;
-        const bool in_margin = number.left < 0.15 * sheet.width;
-        const bool beside = in_margin && std::abs(title.top - number.top) < 0.5 && title.left > number.right;
-        if (worded && beside && std::regex_match(number.text, section_number)) heading = title.text;
+    std::smatch number;
+    for (const PdfTextBox& line : sheet.lines) {
+        if (line.left >= 0.15 * sheet.width || !std::regex_match(line.text, number, numbered)) continue;
+        if (worded(number[2].str())) {
+            heading = number[2].str();
+            continue;
+        }
+        const auto title = std::find_if(sheet.lines.begin(), sheet.lines.end(), [&](const PdfTextBox& other) {
+            return worded(other.text) && std::abs(other.top - line.top) < 0.5 && other.left > line.right;
+        });
+        if (number[2].length() == 0 && title != sheet.lines.end()) heading = title->text;
     }
     return heading;
 }
@@ -632,33 +641,44 @@ std::vector<std::string> struck_texts(const PdfSheetLayout& sheet, const std::ve
 }
 
 // The second sample's plans and elevations that write a value at each member, every box
-// ticked: each value stands clear of the member lines and of the other values. (The
-// sufficiency plans are not among them: their quarter-division lines still run through
-// values at the middle of a span.)
+// ticked: each value stands clear of the member lines and of the other values.
 TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues) {
     const std::string pdf = print_sample_report(tick_the_whole_book, "SAMPLE2");
     ASSERT_FALSE(pdf.empty());
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 100u);
 
-    const char* const figures[] = {"耐力壁の配置と有効壁長", "剛心の計算", "耐力壁の許容耐力・軸力",
-                                   "梁・桁・胴差算定伏図"};
+    // Plans and elevations name their grid lines; the load-deformation graphs name none.
+    const struct {
+        const char* heading;
+        bool names_grid_lines;
+    } figures[] = {{"略伏図", true},
+                   {"耐力壁の配置と有効壁長", true},
+                   {"重心の計算", true},
+                   {"剛心の計算", true},
+                   {"鉛直構面の短期荷重時断面", true},
+                   {"存在壁量と壁量充足率", true},
+                   {"床倍率伏図", true},
+                   {"荷重変形曲線による保有水平耐力の検討", false},
+                   {"耐力壁の許容耐力・軸力", true},
+                   {"梁・桁・胴差算定伏図", true}};
     std::map<std::string, int> sheets_checked;
     std::string heading;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         heading = carried_heading(sheets[i], heading);
         const auto figure = std::find_if(std::begin(figures), std::end(figures),
-                                         [&](const char* name) { return holds(heading, name); });
-        if (figure == std::end(figures) || !shows_grid_lines(sheets[i])) continue;
+                                         [&](const auto& f) { return holds(heading, f.heading); });
+        if (figure == std::end(figures) || (figure->names_grid_lines && !shows_grid_lines(sheets[i]))) continue;
         const int sheet = static_cast<int>(i) + 1;
         const std::vector<PdfLineSegment> lines = pdf_sheet_line_segments(pdf, sheet);
         // A text table names grid lines too, but draws its rules as text.
         if (lines.empty()) continue;
-        ++sheets_checked[*figure];
+        ++sheets_checked[figure->heading];
         for (const std::string& fault : struck_texts(sheets[i], lines))
-            ADD_FAILURE() << "sheet " << sheet << " (" << platform::cp932_to_utf8(*figure) << "): " << fault;
+            ADD_FAILURE() << "sheet " << sheet << " (" << platform::cp932_to_utf8(figure->heading) << "): " << fault;
     }
-    for (const char* figure : figures) EXPECT_GT(sheets_checked[figure], 0) << platform::cp932_to_utf8(figure);
+    for (const auto& figure : figures)
+        EXPECT_GT(sheets_checked[figure.heading], 0) << platform::cp932_to_utf8(figure.heading);
 }
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines

@@ -158,12 +158,11 @@ int draw_column_axial_force_plan(int mode, int kind, int storey) {
     float total = 0.0f;
     for_each_column_with_forces(storey, w, [mode, snow_kind, &total](const column_forces& c) {
         const float value = long_term_axial_force(*c.forces, snow_kind);
-        draw_text(c.paper.x - 1.5 * figure_cell_width, c.paper.y + 3 * figure_half_cell,
-                  kn_text(value));
+        write_above_column(c.paper, kn_text(value));
         total += value;
         if (mode == 0)
-            draw_text(c.paper.x - 2 * figure_cell_width, c.paper.y - figure_half_cell,
-                      "(" + kn_text(c.forces->values[node_force_seismic_total]) + ")");
+            write_below_column(c.paper,
+                               "(" + kn_text(c.forces->values[node_force_seismic_total]) + ")");
     });
     write_total_in_dxf(storey, total);
     end_plan();

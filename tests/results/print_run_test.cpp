@@ -591,17 +591,20 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 
 // The title of the last numbered heading on the sheet (the words beside a section number
 // such as "3.3.1" in the left margin column: "梁・桁・胴差算定伏図"), or the one carried over
-// from the sheets before it. Numbers inside tables and figures stand further right.
+// from the sheets before it. Numbers inside tables and figures stand further right; the
+// reader may list the page header's texts between a number and its title.
 std::string carried_heading(const PdfSheetLayout& sheet, const std::string& before) {
     const std::regex section_number("^[0-9]+(\\.[0-9]+)+$");
     std::string heading = before;
-    for (std::size_t i = 1; i < sheet.lines.size(); ++i) {
-        const PdfTextBox& number = sheet.lines[i - 1];
-        const PdfTextBox& title = sheet.lines[i];
-        const bool worded = !title.text.empty() && static_cast<unsigned char>(title.text[0]) >= 0x80;
-        const bool in_margin = number.left < 0.15 * sheet.width;
-        const bool beside = in_margin && std::abs(title.top - number.top) < 0.5 && title.left > number.right;
-        if (worded && beside && std::regex_match(number.text, section_number)) heading = title.text;
+    for (const PdfTextBox& number : sheet.lines) {
+        if (number.left >= 0.15 * sheet.width || !std::regex_match(number.text, section_number)) continue;
+        const PdfTextBox* title = nullptr;
+        for (const PdfTextBox& line : sheet.lines) {
+            const bool worded = !line.text.empty() && static_cast<unsigned char>(line.text[0]) >= 0x80;
+            const bool beside = std::abs(line.top - number.top) < 0.5 && line.left > number.right;
+            if (worded && beside && (title == nullptr || line.left < title->left)) title = &line;
+        }
+        if (title != nullptr) heading = title->text;
     }
     return heading;
 }
@@ -643,7 +646,8 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
     ASSERT_GE(sheets.size(), 100u);
 
     const char* const figures[] = {"耐力壁の配置と有効壁長", "剛心の計算", "耐力壁の許容耐力・軸力",
-                                   "梁・桁・胴差算定伏図"};
+                                   "長期鉛直軸力伏図", "水平力による軸力伏図", "水平力による引抜き伏図",
+                                   "柱断面伏図", "梁・桁・胴差算定伏図", "梁・桁・胴差断面伏図", "接合部伏図"};
     std::map<std::string, int> sheets_checked;
     std::string heading;
     for (std::size_t i = 0; i < sheets.size(); ++i) {

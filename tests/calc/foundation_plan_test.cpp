@@ -100,7 +100,12 @@ struct label_case {
 
 class FoundationPlanLabels : public ::testing::TestWithParam<label_case> {};
 
-TEST_P(FoundationPlanLabels, NumbersStandCentredAtTheirBeamsAndSections) {
+// A beam's label stands clear of its band of 450 mm footing, 30 units past its edge: the
+// top of the label's first line below a beam along X, its left end right of a beam along Y.
+constexpr double below = -(450.0 / 2 + 30);
+constexpr double right = 450.0 / 2 + 30;
+
+TEST_P(FoundationPlanLabels, NumbersStandBesideTheirBeamsAndCentredInTheirSections) {
     const label_case& c = GetParam();
     const layout_f_beams f = c.mat ? build_listed_mat() : build_listed_layout_f();
     if (c.alter) c.alter(f);
@@ -124,17 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {},
                    access_opening_plan,
-                   {{"600", 2000, 0, -112.5, 1.5},
-                    {"1200", 2000, 0, -112.5, 0.5},
-                    {"2500", 2000, 0, -112.5, -0.5}},
+                   {{"600", 2000, below, -112.5, 0},
+                    {"1200", 2000, below, -112.5, -1},
+                    {"2500", 2000, below, -112.5, -2}},
                    3},
         label_case{"list_numbers_with_the_opening_list",
                    false,
                    {},
                    list_number_plan,
-                   {{"K:1", 2000, 0, -112.5, 1},
-                    {"J:1", 2000, 0, -112.5, 0},
-                    {"K:1", 2000, 2000, -112.5, 0.5}},
+                   {{"K:1", 2000, below, -112.5, 0},
+                    {"J:1", 2000, below, -112.5, -1},
+                    {"K:1", 2000, 2000 + below, -112.5, 0}},
                    5},
         label_case{"opening_without_own_bars_uses_the_beam_list",
                    false,
@@ -142,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                        vkcom.foundation_beam_openings[0].own_reinforcement() = 0;
                    },
                    list_number_plan,
-                   {{"J:K", 2000, 0, -112.5, 0}},
+                   {{"J:K", 2000, below, -112.5, -1}},
                    5},
         label_case{"mat_section_slab_list",
                    true,
@@ -154,17 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {},
                    shape_plan,
-                   {{"(1)", 2000, 0, -112.5, 0.5},
-                    {"(1)", 2000, 2000, -112.5, 0.5},
-                    {"(1)", 0, 1000, -112.5, 0.5},
-                    {"(1)", 4000, 1000, -112.5, 0.5}},
+                   {{"(1)", 2000, below, -112.5, 0},
+                    {"(1)", 2000, 2000 + below, -112.5, 0},
+                    {"(1)", right, 1000, 0, 0.5},
+                    {"(1)", 4000 + right, 1000, 0, 0.5}},
                    4},
         label_case{"mat_wall_sizes_and_slab_thickness",
                    true,
                    {},
                    shape_plan,
-                   {{"400", 2000, 0, -112.5, 1},
-                    {"150", 2000, 0, -112.5, 0},
+                   {{"400", 2000, below, -112.5, 0},
+                    {"150", 2000, below, -112.5, -1},
                     {"150", 2000, 1000, -90, 0.5}},
                    9},
         label_case{"loads_in_detail",

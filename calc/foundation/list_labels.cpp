@@ -22,31 +22,12 @@ void write_label(const model_point& paper, double rows, double centring_chars,
     draw_centred_text(paper, rows, centring_chars, label_cell_share, text);
 }
 
-// The point a stack of a beam's label lines is written about, beside the band so that no
-// line of the band nor the beam's axis runs through it: below a beam along X, the stack's
-// top row `top_row` cell heights above the point; right of a beam along Y, the lines
-// centred on `centring_chars` (the stack's widest) starting there.
-model_point beside_band(const beam_label_place& place, double top_row, double centring_chars) {
-    const double clear = place.band_reach * get_figure_scale() + figure_half_cell / 2.0;
-    const model_point& middle = place.axis_middle;
-    if (place.direction == 0)
-        return {middle.x, middle.y - clear - top_row * figure_cell_height, 0.0};
-    const double centring = centring_chars * 0.5 * figure_cell_width * label_cell_share;
-    return {middle.x + clear + centring, middle.y, 0.0};
-}
-
 double text_length(const std::string& text) {
     return static_cast<double>(text.size());
 }
 
 int cm_to_mm(float cm) {
     return truncated_mm(cm, 10.0f);
-}
-
-// How far the beam's band reaches past its axis on either side (mm) for a band `width`
-// wide: half of it, or all of it for a footing off the axis (an L or eccentric T).
-double band_reach(foundation_beam_record& beam, double width) {
-    return beam_strip_shape(beam) > 0 ? width : width / 2.0;
 }
 
 // The access opening of the beam with a height and a width, or null.
@@ -58,51 +39,41 @@ condition_entry* sized_opening(foundation_beam_record& beam) {
     return opening;
 }
 
-void label_opening(foundation_beam_record& beam, const beam_label_place& place) {
+// The opening's height, width and position from the beam's start (mm).
+void label_opening(foundation_beam_record& beam, const axis_stack& stack) {
     condition_entry* opening = sized_opening(beam);
     if (opening == nullptr) return;
     const int values[3] = {cm_to_mm(opening->opening_height()), cm_to_mm(opening->opening_width()),
                            cm_to_mm(beam.opening_position())};
-    const int largest = *std::max_element(values, values + 3);
-    const double centring = text_length(platform::format_text("%d", largest)) + 1;
-    const double rows[3] = {1.5, 0.5, -0.5};
-    const model_point paper = beside_band(place, rows[0], centring);
-    for (int k = 0; k < 3; ++k)
-        write_label(paper, rows[k], centring, platform::format_text("%d", values[k]));
+    std::vector<std::string> lines;
+    for (int value : values) lines.push_back(platform::format_text("%d", value));
+    write_beside_axis(stack, lines);
 }
 
-void label_list_numbers(foundation_beam_record& beam, const beam_label_place& place) {
+void label_list_numbers(foundation_beam_record& beam, const axis_stack& stack) {
     const std::string set = platform::format_text("K:%d", beam.condition_set() + 1);
     condition_entry* opening = sized_opening(beam);
     if (opening == nullptr) {
-        write_label(beside_band(place, 0.5, text_length(set) + 2), 0.5, text_length(set) + 2, set);
+        write_beside_axis(stack, {set});
         return;
     }
     const std::string under = opening->own_reinforcement() != 0
                                   ? platform::format_text("J:%d", beam.opening_set())
                                   : std::string("J:K");
-    const model_point paper =
-        beside_band(place, 1.0, std::max(text_length(set), text_length(under)) + 2);
-    write_label(paper, 1.0, text_length(set) + 2, set);
-    write_label(paper, 0.0, text_length(under) + 2, under);
+    write_beside_axis(stack, {set, under});
 }
 
-void label_shape(int number, const beam_label_place& place,
+void label_shape(int number, const axis_stack& stack,
                  const std::vector<foundation_shape_entry>& shapes) {
     foundation_beam_record& beam = *foundation_beam(number);
     if (vkcom.design_policy.mat_foundation_flag != 0) {
         const int height = cm_to_mm(beam.rising_height()), width = cm_to_mm(beam.rising_width());
-        const double centring =
-            text_length(platform::format_text("%d", std::max(height, width))) + 2;
-        const model_point paper = beside_band(place, 1.0, centring);
-        write_label(paper, 1.0, centring, platform::format_text("%d", height));
-        write_label(paper, 0.0, centring, platform::format_text("%d", width));
+        write_beside_axis(stack, {platform::format_text("%d", height), platform::format_text("%d", width)});
         return;
     }
     const int shape = foundation_shape_number(number, shapes);
     if (shape == 0) return;
-    const std::string text = platform::format_text("(%d)", shape);
-    write_label(beside_band(place, 0.5, text_length(text) + 2), 0.5, text_length(text) + 2, text);
+    write_beside_axis(stack, {platform::format_text("(%d)", shape)});
 }
 
 // The condition set of the first beam starting along the section's lower side (direction
@@ -166,10 +137,7 @@ void label_beams_of(int direction, int kind, const foundation_window& window) {
         const model_segment relative{
             {axis.start.x - window.origin.x, axis.start.y - window.origin.y, 0.0},
             {axis.end.x - window.origin.x, axis.end.y - window.origin.y, 0.0}};
-        double footing = 0.0;
-        foundation_beam_at_node(footing_band_width, direction, window.storey, y, x, footing);
         draw_beam_list_label(kind, entry, direction, relative,
-                             band_reach(*foundation_beam(entry), std::max(width, footing)),
                              foundation_work.foundation_shape_table);
     });
 }
@@ -186,22 +154,17 @@ void draw_foundation_list_labels(int kind, int storey) {
 }
 
 void draw_beam_list_label(int kind, int number, int direction, const model_segment& axis,
-                          double band_reach, const std::vector<foundation_shape_entry>& shapes) {
+                          const std::vector<foundation_shape_entry>& shapes) {
     foundation_beam_record* beam = foundation_beam(number);
     if (beam == nullptr) return;
     set_layer_for_dxf(dxf_layer::values);
-    const model_point middle{(axis.start.x + axis.end.x) / 2.0, (axis.start.y + axis.end.y) / 2.0,
-                             0.0};
-    beam_label_place place;
-    to_paper_points(1, &middle, &place.axis_middle);
-    place.direction = direction;
-    place.band_reach = band_reach;
+    const axis_stack stack = beam_axis_stack(axis, direction, beam_band_reach(*beam));
     if (kind == access_opening_labels)
-        label_opening(*beam, place);
+        label_opening(*beam, stack);
     else if (kind == list_number_labels)
-        label_list_numbers(*beam, place);
+        label_list_numbers(*beam, stack);
     else if (kind == shape_labels)
-        label_shape(number, place, shapes);
+        label_shape(number, stack, shapes);
 }
 
 void draw_mat_section_list_labels(int kind, int storey) {

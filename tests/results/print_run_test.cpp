@@ -592,12 +592,20 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 // The title of the last numbered heading on the sheet (the words beside a section number
 // such as "3.3.1" in the left margin column: "梁・桁・胴差算定伏図"), or the one carried over
 // from the sheets before it. Numbers inside tables and figures stand further right; the
-// reader may list the page header's texts between a number and its title.
+// reader may list the page header's texts between a number and its title, or join a title
+// written a single blank after its number to it ("3.6.1基礎反力図").
 std::string carried_heading(const PdfSheetLayout& sheet, const std::string& before) {
     const std::regex section_number("^[0-9]+(\\.[0-9]+)+$");
+    const std::regex numbered_title("^[0-9]+(\\.[0-9]+)+([\\x80-\\xff].*)$");
     std::string heading = before;
     for (const PdfTextBox& number : sheet.lines) {
-        if (number.left >= 0.15 * sheet.width || !std::regex_match(number.text, section_number)) continue;
+        if (number.left >= 0.15 * sheet.width) continue;
+        std::smatch joined;
+        if (std::regex_match(number.text, joined, numbered_title)) {
+            heading = joined[2];
+            continue;
+        }
+        if (!std::regex_match(number.text, section_number)) continue;
         const PdfTextBox* title = nullptr;
         for (const PdfTextBox& line : sheet.lines) {
             const bool worded = !line.text.empty() && static_cast<unsigned char>(line.text[0]) >= 0x80;
@@ -647,7 +655,8 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
 
     const char* const figures[] = {"耐力壁の配置と有効壁長", "剛心の計算", "耐力壁の許容耐力・軸力",
                                    "長期鉛直軸力伏図", "水平力による軸力伏図", "水平力による引抜き伏図",
-                                   "柱断面伏図", "梁・桁・胴差算定伏図", "梁・桁・胴差断面伏図", "接合部伏図"};
+                                   "柱断面伏図", "梁・桁・胴差算定伏図", "梁・桁・胴差断面伏図", "接合部伏図",
+                                   "基礎の設計"};
     std::map<std::string, int> sheets_checked;
     std::string heading;
     for (std::size_t i = 0; i < sheets.size(); ++i) {

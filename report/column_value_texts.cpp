@@ -8,7 +8,9 @@ namespace {
 
 // A value starts a cell right of the column's centre: clear of its circle and of the wall
 // line along Y through it.
-double text_start_x(const model_point& column) { return column.x + figure_cell_width; }
+double text_start_x(const model_point& column) {
+    return column.x + figure_cell_width;
+}
 
 }  // namespace
 

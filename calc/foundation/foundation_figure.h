@@ -60,9 +60,9 @@ double beam_band_reach(foundation_beam_record& beam);
 // A stack of a beam's numbers beside its axis, clear of the axis, of the band around it and
 // of a grid line crossing the axis at its middle.
 struct axis_stack {
-    model_point middle;      // the axis' middle on the paper
-    int direction = 0;       // of the axis: 0 X, 1 Y
-    double reach = 0.0;      // mm the band reaches past the axis
+    model_point middle;          // the axis' middle on the paper
+    int direction = 0;           // of the axis: 0 X, 1 Y
+    double reach = 0.0;          // mm the band reaches past the axis
     bool on_first_line = false;  // along X on the window's first grid line, over the grid names
 };
 // The stack of the beam whose axis (model mm relative to the window's origin) runs along

@@ -45,8 +45,8 @@ void write_number(const model_point& paper, double rows, const std::string& text
 void write_load_pair(const axis_stack& stack, double load, double length_mm) {
     const double per_metre = length_mm > 0.0 ? load / (length_mm * 0.001) : 0.0;
     set_layer_for_dxf(dxf_layer::values);
-    write_beside_axis(stack, {platform::format_text("%.1f", load),
-                              platform::format_text("(%.1f)", per_metre)});
+    write_beside_axis(
+        stack, {platform::format_text("%.1f", load), platform::format_text("(%.1f)", per_metre)});
 }
 
 // The axis between the window's nodes of `clamped`, relative to the window's origin.
@@ -219,7 +219,8 @@ void label_entered_loads(const foundation_window& w) {
                 return;
             write_beside_axis(
                 beam_axis_stack(window_axis(w, clamped), direction, beam_band_reach(beam)),
-                {entered_load_text(beam.added_line_load()), entered_load_text(beam.added_point_load()),
+                {entered_load_text(beam.added_line_load()),
+                 entered_load_text(beam.added_point_load()),
                  beam.divide_first_floor() != 0
                      ? std::string("0.00")
                      : platform::format_text("%.3f", beam.floor_load_width() * 0.01)});

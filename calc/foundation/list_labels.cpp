@@ -68,7 +68,8 @@ void label_shape(int number, const axis_stack& stack,
     foundation_beam_record& beam = *foundation_beam(number);
     if (vkcom.design_policy.mat_foundation_flag != 0) {
         const int height = cm_to_mm(beam.rising_height()), width = cm_to_mm(beam.rising_width());
-        write_beside_axis(stack, {platform::format_text("%d", height), platform::format_text("%d", width)});
+        write_beside_axis(
+            stack, {platform::format_text("%d", height), platform::format_text("%d", width)});
         return;
     }
     const int shape = foundation_shape_number(number, shapes);

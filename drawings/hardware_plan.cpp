@@ -65,17 +65,22 @@ void draw_report_bearing_wall(int floor, const bearing_wall_record& wall,
                                 report_brace_corner, paper_segment(brace, window_paper_point));
 }
 
+// The column's square and its joint below the wall line along X and right of the square:
+// clear of the walls meeting at the column and of the brace marks, which stand above the
+// walls along X and left of those along Y.
 void draw_report_column(int floor, int iy, int ix) {
     const column_record* column = column_at_node(floor, iy, ix);
     if (column == nullptr) return;
     const model_point c = node_point_on_paper(floor, iy, ix, window_paper_point);
+    const double half = report_column_half * get_figure_scale();
     set_dxf_layer(dxf_layer::columns);
-    draw_column_square(c, report_column_half * get_figure_scale());
+    draw_column_square(c, half);
     std::string label;
     column_joint_label(*column, label);
     if (label.empty()) return;
     set_dxf_layer(dxf_layer::hardware);
-    draw_text(c.x - figure_cell_width / 2, c.y + figure_half_cell - 1, label);
+    const double gap = figure_half_cell / 2.0;
+    draw_text(c.x + half + gap, c.y - gap, label);
 }
 
 // --- DXF form ---

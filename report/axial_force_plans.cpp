@@ -156,16 +156,13 @@ int draw_column_axial_force_plan(int mode, int kind, int storey) {
     const int snow_kind = kind == 2 ? 2 : 1;
     const window_range w = draw_walls_and_columns(storey, long_term_plan_column_radius);
     float total = 0.0f;
-    // Both values right of the column's circle, a quarter cell clear of the wall lines that
-    // meet at the column: the long-term force above, the seismic force below.
-    const double gap = figure_half_cell / 2.0, left_of_values = figure_half_cell + gap;
-    for_each_column_with_forces(storey, w, [&](const column_forces& c) {
+    for_each_column_with_forces(storey, w, [mode, snow_kind, &total](const column_forces& c) {
         const float value = long_term_axial_force(*c.forces, snow_kind);
-        const double left = c.paper.x + left_of_values;
-        draw_text(left, c.paper.y + gap + figure_text_row(), kn_text(value));
+        write_above_column(c.paper, kn_text(value));
         total += value;
         if (mode == 0)
-            draw_text(left, c.paper.y - gap, "(" + kn_text(c.forces->values[node_force_seismic_total]) + ")");
+            write_below_column(c.paper,
+                               "(" + kn_text(c.forces->values[node_force_seismic_total]) + ")");
     });
     write_total_in_dxf(storey, total);
     end_plan();

@@ -1,5 +1,5 @@
-// Where the column-value plans write a column's two values: the X value above its circle,
-// the Y value below, both starting a third of the text's cells left of the column.
+// Where the column plans write a column's values: the X value above its circle,
+// the Y value below, both right of the column, clear of the wall lines that meet there.
 #pragma once
 
 #include "geometry/geometry_types.h"

@@ -17,6 +17,7 @@
 #include "output/pen_font.h"
 #include "output/wall_plan.h"
 #include "platform/text.h"
+#include "report/column_value_texts.h"
 #include "report/placed_members.h"
 
 #include <algorithm>
@@ -40,6 +41,18 @@ enum sweep_part : unsigned {
     every_member = 15u,
 };
 
+// Where a member line's label stands: along X `rows_above` half cells above the line, along
+// Y right of it; a label stacked on the label of a wall under the member stands a text row
+// further up (along X) or down (along Y).
+struct label_place {
+    int rows_above = 0;
+    bool stacked = false;
+};
+
+const label_place wall_label{3, false};
+const label_place beam_label{4, false};
+const label_place beam_over_wall_label{3, true};
+
 struct plan_frame : member_window {
     member_label labels = depth_labels;
 };
@@ -59,17 +72,18 @@ model_segment trimmed_line(const model_segment& nodes) {
     return {on_paper(trimmed.start), on_paper(trimmed.end)};
 }
 
-// A member line's label: along X past the middle and above the line by `rows_above` half
-// cells, along Y right of the line and past its middle.
-void write_member_label(const model_segment& line, int direction, int rows_above,
+// A member line's label: along X past the middle and above the line, along Y right of the
+// line and past its middle.
+void write_member_label(const model_segment& line, int direction, const label_place& place,
                         const std::string& text) {
     const model_point& p0 = line.start;
     const model_point& p1 = line.end;
+    const double stack = place.stacked ? figure_text_row() : 0.0;
     if (direction == 0)
-        draw_text(p0.x + 0.6 * (p1.x - p0.x), (p0.y + p1.y) / 2 + rows_above * figure_half_cell,
-                  text);
+        draw_text(p0.x + 0.6 * (p1.x - p0.x),
+                  (p0.y + p1.y) / 2 + place.rows_above * figure_half_cell + stack, text);
     else
-        draw_text((p0.x + p1.x) / 2 + figure_cell_width, p0.y + 0.7 * (p1.y - p0.y), text);
+        draw_text((p0.x + p1.x) / 2 + figure_cell_width, p0.y + 0.7 * (p1.y - p0.y) - stack, text);
 }
 
 // The required depth in whole mm of a depth stored in cm.
@@ -79,14 +93,14 @@ int depth_in_mm(float sized_depth) {
 
 // The member's label of the plan: its required depth in mm (also 0), or its beam group
 // above 0 on the member's layer.
-void label_member(const plan_frame& f, const model_segment& line, int direction, int rows_above,
-                  float sized_depth, int group) {
+void label_member(const plan_frame& f, const model_segment& line, int direction,
+                  const label_place& place, float sized_depth, int group) {
     if (f.labels == depth_labels) {
         set_layer_for_dxf(dxf_layer::values);
-        write_member_label(line, direction, rows_above,
+        write_member_label(line, direction, place,
                            platform::format_text("%d", depth_in_mm(sized_depth)));
     } else if (f.labels == beam_group_labels && group > 0) {
-        write_member_label(line, direction, rows_above, platform::format_text("G%d", group));
+        write_member_label(line, direction, place, platform::format_text("G%d", group));
     }
 }
 
@@ -103,7 +117,7 @@ void draw_bearing_wall(const plan_frame& f, int iy, int ix, int direction) {
     const model_segment line = trimmed_line(m.nodes);
     draw_page_segment(line);
     const member_design_codes& design = vkcom.case_wall_tables[0][f.storey][m.number - 1].design;
-    label_member(f, line, direction, 3, wall->sized_depth, design.section_number);
+    label_member(f, line, direction, wall_label, wall->sized_depth, design.section_number);
 }
 
 void draw_wall(const plan_frame& f, int iy, int ix, int direction) {
@@ -116,7 +130,7 @@ void draw_wall(const plan_frame& f, int iy, int ix, int direction) {
     if (wall == nullptr) return;
     const model_segment line = trimmed_line(m.nodes);
     draw_page_segment(line);
-    label_member(f, line, direction, 3, wall->sized_depth, wall->design.section_number);
+    label_member(f, line, direction, wall_label, wall->sized_depth, wall->design.section_number);
 }
 
 // Whether a bearing wall or a wall runs along the direction from the run's start node.
@@ -135,15 +149,16 @@ void draw_beam(const plan_frame& f, int iy, int ix, int direction) {
     if (beam == nullptr) return;
     draw_plan_beam_symbol(beam->dt, m.nodes, m.start_cut, m.end_cut);
     // A beam the sizing left without a depth over a wall line adds no "0" on top of the
-    // depth the wall's member already shows there.
-    if (f.labels == depth_labels && depth_in_mm(beam->sized_depth) == 0 &&
-        wall_runs_from(f, m.run, direction))
-        return;
-    label_member(f, trimmed_line(m.nodes), direction, 4, beam->sized_depth,
-                 beam->design.section_number);
+    // depth the wall's member already shows there; any other label of a beam over a wall
+    // stands clear of the wall's.
+    const bool over_wall = wall_runs_from(f, m.run, direction);
+    if (f.labels == depth_labels && depth_in_mm(beam->sized_depth) == 0 && over_wall) return;
+    label_member(f, trimmed_line(m.nodes), direction, over_wall ? beam_over_wall_label : beam_label,
+                 beam->sized_depth, beam->design.section_number);
 }
 
-// The column's circle and, on the column grouping plan, its group above 0 below it.
+// The column's circle and, on the column grouping plan, its group above 0 below it to the
+// right.
 void draw_column(const plan_frame& f, int iy, int ix) {
     set_pen_width(member_pen);
     set_layer_for_dxf(dxf_layer::columns);
@@ -153,9 +168,7 @@ void draw_column(const plan_frame& f, int iy, int ix) {
     double r = 0.0;
     draw_window_column_circle(f, *column, c, r);
     if (f.labels != column_group_labels || column->group_number <= 0) return;
-    const std::string text = platform::format_text("C%d", column->group_number);
-    const int cells_left = static_cast<int>(text.size()) / 2;
-    draw_text(c.x - cells_left * figure_cell_width, c.y - figure_cell_height, text);
+    write_below_column(c, platform::format_text("C%d", column->group_number));
 }
 
 void sweep(const plan_frame& f, unsigned parts) {

@@ -76,8 +76,9 @@ void curve(const plane_point& a, const plane_point& b, const plane_point& c) {
     draw_spline_curve(3, through, whole_page);
 }
 
-// Where a chain's label goes: above a horizontal chain, left or right of a vertical one.
-enum chain_label { label_above, label_left, label_right };
+// Where a chain's label goes: above or below a horizontal chain, left or right of a
+// vertical one.
+enum chain_label { label_above, label_below, label_left, label_right };
 
 // One dimension chain between a and b with 5-unit ticks across its ends and its label in
 // millimetres (cm x 10).
@@ -85,10 +86,12 @@ void dimension_chain(const plane_point& a, const plane_point& b, double cm, chai
     constexpr double tick = 2.5;
     line(a, b);
     const std::string label = platform::format_text("%.0f", cm * 10.0);
-    if (place == label_above) {
+    if (place == label_above || place == label_below) {
         line({a.x, a.y - tick}, {a.x, a.y + tick});
         line({b.x, b.y - tick}, {b.x, b.y + tick});
-        centred_text((a.x + b.x) * 0.5, a.y + 1.5 * figure_cell_height, label);
+        const double top =
+            place == label_above ? a.y + 1.5 * figure_cell_height : a.y - figure_half_cell / 2.0;
+        centred_text((a.x + b.x) * 0.5, top, label);
         return;
     }
     line({a.x - tick, a.y}, {a.x + tick, a.y});
@@ -145,8 +148,9 @@ void draw_footing_section(const footing_section& s, const plane_point& origin) {
     const double left_chain = origin.x - (ground_case == 1 ? 20.0 : 10.0);
     dimension_chain({left_chain, bottom}, {left_chain, top}, total, label_left);
     dimension_chain({wall_left, top + 10.0}, {wall_right, top + 10.0}, s.rising_width, label_above);
+    // The footing's width below its chain, clear of the footing's bottom line above it.
     dimension_chain({origin.x, bottom - 10.0}, {slab_right, bottom - 10.0}, s.footing_width,
-                    label_above);
+                    label_below);
 
     const double ground = top - s.rising_height * w;
     const double beside = slab_right + 10.0;

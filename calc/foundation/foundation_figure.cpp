@@ -6,6 +6,7 @@
 #include "output/figure_page.h"
 
 #include <algorithm>
+#include <cmath>
 
 foundation_window current_foundation_window(int storey) {
     foundation_window window;
@@ -79,4 +80,33 @@ void draw_centred_text(const model_point& paper, double rows, double centring_ch
                        double cell_share, const std::string& text) {
     draw_text(paper.x - centring_chars * 0.5 * figure_cell_width * cell_share,
               paper.y + rows * figure_cell_height, text);
+}
+
+double beam_band_reach(foundation_beam_record& beam) {
+    const double width = std::max(beam.rising_width(), beam.footing_width()) * 10.0;
+    return beam_strip_shape(beam) > 0 ? width : width / 2.0;
+}
+
+axis_stack beam_axis_stack(const model_segment& axis, int direction, double reach) {
+    const model_point middle{(axis.start.x + axis.end.x) / 2.0, (axis.start.y + axis.end.y) / 2.0,
+                             0.0};
+    axis_stack stack;
+    to_paper_points(1, &middle, &stack.middle);
+    stack.direction = direction;
+    stack.reach = reach;
+    stack.on_first_line = direction == 0 && std::fabs(axis.start.y) < 0.5;
+    return stack;
+}
+
+void write_beside_axis(const axis_stack& stack, const std::vector<std::string>& lines) {
+    const double row = figure_text_row(), gap = figure_half_cell / 2.0;
+    const double clear = stack.reach * get_figure_scale() + gap;
+    const bool along_x = stack.direction == 0;
+    const double x = along_x ? stack.middle.x + gap : stack.middle.x + clear;
+    double top = stack.middle.y - (along_x ? clear : gap);
+    if (stack.on_first_line) top = stack.middle.y + clear + static_cast<double>(lines.size()) * row;
+    for (const std::string& line : lines) {
+        draw_text(x, top, line);
+        top -= row;
+    }
 }

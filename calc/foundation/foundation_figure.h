@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The current page window of the figure of a storey.
 struct foundation_window {
@@ -51,3 +52,22 @@ model_point grid_rect_label_point(const foundation_grid_rect& rect);
 // character cells of `cell_share` of the cell width, and up by `rows` cell heights.
 void draw_centred_text(const model_point& paper, double rows, double centring_chars,
                        double cell_share, const std::string& text);
+
+// How far the beam's band reaches past its axis on either side (mm): half the wider of its
+// rising wall and its footing, all of it for a footing off the axis (an L or eccentric T).
+double beam_band_reach(foundation_beam_record& beam);
+
+// A stack of a beam's numbers beside its axis, clear of the axis, of the band around it and
+// of a grid line crossing the axis at its middle.
+struct axis_stack {
+    model_point middle;          // the axis' middle on the paper
+    int direction = 0;           // of the axis: 0 X, 1 Y
+    double reach = 0.0;          // mm the band reaches past the axis
+    bool on_first_line = false;  // along X on the window's first grid line, over the grid names
+};
+// The stack of the beam whose axis (model mm relative to the window's origin) runs along
+// `direction`, its band reaching `reach` mm past it.
+axis_stack beam_axis_stack(const model_segment& axis, int direction, double reach);
+// Writes the lines a text row apart from just past the axis' middle: below an axis along X
+// (above one on the first grid line, whose names stand below it), right of an axis along Y.
+void write_beside_axis(const axis_stack& stack, const std::vector<std::string>& lines);

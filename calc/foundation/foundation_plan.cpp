@@ -19,6 +19,7 @@
 #include "output/plan_grid.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -40,16 +41,19 @@ void write_number(const model_point& paper, double rows, const std::string& text
     draw_centred_text(paper, rows, static_cast<double>(text.size()), number_cell_share, text);
 }
 
-// The load and the load per metre of a length (mm) written at a label point.
-void write_load_pair(const model_point& paper, double load, double length_mm) {
+// The load and the load per metre of a length (mm) beside the run's band.
+void write_load_pair(const axis_stack& stack, double load, double length_mm) {
     const double per_metre = length_mm > 0.0 ? load / (length_mm * 0.001) : 0.0;
     set_layer_for_dxf(dxf_layer::values);
-    write_number(paper, 1.0, platform::format_text("%.1f", load));
-    write_number(paper, 0.0, platform::format_text("(%.1f)", per_metre));
+    write_beside_axis(
+        stack, {platform::format_text("%.1f", load), platform::format_text("(%.1f)", per_metre)});
 }
 
-model_point axis_middle(const model_segment& axis) {
-    return {(axis.start.x + axis.end.x) / 2.0, (axis.start.y + axis.end.y) / 2.0, 0.0};
+// The axis between the window's nodes of `clamped`, relative to the window's origin.
+model_segment window_axis(const foundation_window& w, const foundation_grid_rect& clamped) {
+    const model_segment axis = grid_rect_axis(clamped);
+    return {{axis.start.x - w.origin.x, axis.start.y - w.origin.y, 0.0},
+            {axis.end.x - w.origin.x, axis.end.y - w.origin.y, 0.0}};
 }
 
 // The mean ground reaction from the beams' own loads: the flag is cleared while the totals
@@ -147,6 +151,7 @@ struct open_run {
     bool open = false;
     foundation_grid_rect rect;
     double load = 0.0;
+    double reach = 0.0;  // mm, the widest band of the run past its axis
 };
 
 void close_run(const foundation_window& w, int direction, open_run& run) {
@@ -154,8 +159,8 @@ void close_run(const foundation_window& w, int direction, open_run& run) {
     run.open = false;
     const foundation_grid_rect clamped = clamp_to_window(w, run.rect);
     if (spans_along(direction, clamped) == 0) return;
-    const model_segment axis = grid_rect_axis(clamped);
-    write_load_pair(foundation_paper_point(w, axis_middle(axis)), run.load,
+    const model_segment axis = window_axis(w, clamped);
+    write_load_pair(beam_axis_stack(axis, direction, run.reach), run.load,
                     point_distance({axis.start.x, axis.start.y}, {axis.end.x, axis.end.y}));
 }
 
@@ -171,9 +176,10 @@ void label_runs(const foundation_window& w, int direction, run_key key, run_load
             if (key == strip_run_key && is_valid_foundation_beam(number) == 0) return;
             foundation_grid_rect rect;
             foundation_beam_grid_rect(direction, w.storey, y, x, rect);
-            if (!run.open) run = {true, rect, 0.0};
+            if (!run.open) run = {true, rect, 0.0, 0.0};
             run.rect.end = rect.end;
             run.load += beam_load(load, number);
+            run.reach = std::max(run.reach, beam_band_reach(*foundation_beam(number)));
             if (!run_continues(key, direction, w.storey, number, rect))
                 close_run(w, direction, run);
         },
@@ -211,14 +217,13 @@ void label_entered_loads(const foundation_window& w) {
             foundation_grid_rect clamped;
             if (!has_entered_loads(beam) || figure_beam_rect(w, direction, y, x, clamped) == 0)
                 return;
-            const model_point paper =
-                foundation_paper_point(w, axis_middle(grid_rect_axis(clamped)));
-            write_number(paper, 1.5, entered_load_text(beam.added_line_load()));
-            write_number(paper, 0.5, entered_load_text(beam.added_point_load()));
-            write_number(paper, -0.5,
-                         beam.divide_first_floor() != 0
-                             ? std::string("0.00")
-                             : platform::format_text("%.3f", beam.floor_load_width() * 0.01));
+            write_beside_axis(
+                beam_axis_stack(window_axis(w, clamped), direction, beam_band_reach(beam)),
+                {entered_load_text(beam.added_line_load()),
+                 entered_load_text(beam.added_point_load()),
+                 beam.divide_first_floor() != 0
+                     ? std::string("0.00")
+                     : platform::format_text("%.3f", beam.floor_load_width() * 0.01)});
         });
 }
 
@@ -234,11 +239,11 @@ void label_beam_loads(const foundation_window& w) {
                 figure_beam_rect(w, direction, y, x, clamped) == 0)
                 return;
             foundation_beam_record& beam = *foundation_beam(number);
-            const model_point paper =
-                foundation_paper_point(w, axis_middle(grid_rect_axis(clamped)));
-            write_number(paper, 1.5, platform::format_text("%.1f", beam.column_load()));
-            write_number(paper, 0.5, platform::format_text("%.1f", beam.added_load()));
-            write_number(paper, -0.5, platform::format_text("%.1f", beam.wall_weight()));
+            write_beside_axis(
+                beam_axis_stack(window_axis(w, clamped), direction, beam_band_reach(beam)),
+                {platform::format_text("%.1f", beam.column_load()),
+                 platform::format_text("%.1f", beam.added_load()),
+                 platform::format_text("%.1f", beam.wall_weight())});
         });
 }
 

@@ -39,47 +39,42 @@ condition_entry* sized_opening(foundation_beam_record& beam) {
     return opening;
 }
 
-void label_opening(foundation_beam_record& beam, const model_point& paper) {
+// The opening's height, width and position from the beam's start (mm).
+void label_opening(foundation_beam_record& beam, const axis_stack& stack) {
     condition_entry* opening = sized_opening(beam);
     if (opening == nullptr) return;
     const int values[3] = {cm_to_mm(opening->opening_height()), cm_to_mm(opening->opening_width()),
                            cm_to_mm(beam.opening_position())};
-    const int largest = *std::max_element(values, values + 3);
-    const double centring = text_length(platform::format_text("%d", largest)) + 1;
-    const double rows[3] = {1.5, 0.5, -0.5};
-    for (int k = 0; k < 3; ++k)
-        write_label(paper, rows[k], centring, platform::format_text("%d", values[k]));
+    std::vector<std::string> lines;
+    for (int value : values) lines.push_back(platform::format_text("%d", value));
+    write_beside_axis(stack, lines);
 }
 
-void label_list_numbers(foundation_beam_record& beam, const model_point& paper) {
+void label_list_numbers(foundation_beam_record& beam, const axis_stack& stack) {
     const std::string set = platform::format_text("K:%d", beam.condition_set() + 1);
     condition_entry* opening = sized_opening(beam);
     if (opening == nullptr) {
-        write_label(paper, 0.5, text_length(set) + 2, set);
+        write_beside_axis(stack, {set});
         return;
     }
-    write_label(paper, 1.0, text_length(set) + 2, set);
     const std::string under = opening->own_reinforcement() != 0
                                   ? platform::format_text("J:%d", beam.opening_set())
                                   : std::string("J:K");
-    write_label(paper, 0.0, text_length(under) + 2, under);
+    write_beside_axis(stack, {set, under});
 }
 
-void label_shape(int number, const model_point& paper,
+void label_shape(int number, const axis_stack& stack,
                  const std::vector<foundation_shape_entry>& shapes) {
     foundation_beam_record& beam = *foundation_beam(number);
     if (vkcom.design_policy.mat_foundation_flag != 0) {
         const int height = cm_to_mm(beam.rising_height()), width = cm_to_mm(beam.rising_width());
-        const double centring =
-            text_length(platform::format_text("%d", std::max(height, width))) + 2;
-        write_label(paper, 1.0, centring, platform::format_text("%d", height));
-        write_label(paper, 0.0, centring, platform::format_text("%d", width));
+        write_beside_axis(
+            stack, {platform::format_text("%d", height), platform::format_text("%d", width)});
         return;
     }
     const int shape = foundation_shape_number(number, shapes);
     if (shape == 0) return;
-    const std::string text = platform::format_text("(%d)", shape);
-    write_label(paper, 0.5, text_length(text) + 2, text);
+    write_beside_axis(stack, {platform::format_text("(%d)", shape)});
 }
 
 // The condition set of the first beam starting along the section's lower side (direction
@@ -143,7 +138,8 @@ void label_beams_of(int direction, int kind, const foundation_window& window) {
         const model_segment relative{
             {axis.start.x - window.origin.x, axis.start.y - window.origin.y, 0.0},
             {axis.end.x - window.origin.x, axis.end.y - window.origin.y, 0.0}};
-        draw_beam_list_label(kind, entry, relative, foundation_work.foundation_shape_table);
+        draw_beam_list_label(kind, entry, direction, relative,
+                             foundation_work.foundation_shape_table);
     });
 }
 
@@ -158,21 +154,18 @@ void draw_foundation_list_labels(int kind, int storey) {
         draw_mat_section_list_labels(kind, storey);
 }
 
-void draw_beam_list_label(int kind, int number, const model_segment& axis,
+void draw_beam_list_label(int kind, int number, int direction, const model_segment& axis,
                           const std::vector<foundation_shape_entry>& shapes) {
     foundation_beam_record* beam = foundation_beam(number);
     if (beam == nullptr) return;
     set_layer_for_dxf(dxf_layer::values);
-    const model_point middle{(axis.start.x + axis.end.x) / 2.0, (axis.start.y + axis.end.y) / 2.0,
-                             0.0};
-    model_point paper;
-    to_paper_points(1, &middle, &paper);
+    const axis_stack stack = beam_axis_stack(axis, direction, beam_band_reach(*beam));
     if (kind == access_opening_labels)
-        label_opening(*beam, paper);
+        label_opening(*beam, stack);
     else if (kind == list_number_labels)
-        label_list_numbers(*beam, paper);
+        label_list_numbers(*beam, stack);
     else if (kind == shape_labels)
-        label_shape(number, paper, shapes);
+        label_shape(number, stack, shapes);
 }
 
 void draw_mat_section_list_labels(int kind, int storey) {

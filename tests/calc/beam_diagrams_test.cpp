@@ -144,6 +144,13 @@ TEST_P(FootingSketch, ShowsTheRightChainsOfItsGroundCase) {
         return near(p.from, {90.0, ground}) && near(p.to, {slab_right + 10.0, ground});
     });
     EXPECT_EQ(ground_line, c.ground_line);
+    // The footing's width stands under its chain, clear of the footing's bottom line.
+    const double chain = 500.0 - 33.55 - (40.0 + c.embedment) * w - 10.0;
+    const std::vector<DxfEntity> texts = of_type(entities, "TEXT");
+    const auto footing_width = std::find_if(texts.begin(), texts.end(),
+                                            [](const DxfEntity& e) { return e.groups.at(1) == "450"; });
+    ASSERT_NE(footing_width, texts.end());
+    EXPECT_LT(footing_width->number(20), chain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FootingSketch,

@@ -185,9 +185,10 @@ TEST_F(HardwarePlanReport, WallsShortOfTheirNodesAndColumnsWithJoints) {
     EXPECT_TRUE(line_between(dxf, wall_layer, o, 5860, 10, 5860, 20));
     EXPECT_EQ(dxf.of_kind("LINE", wall_layer).size(), 4u + 6u);
     EXPECT_TRUE(line_between(dxf, column_layer, o, -80, -80, 80, -80));
-    EXPECT_TRUE(text_at(dxf, joint_layer, "HD10", o.x - 45, o.y + 60 - 1));
-    EXPECT_TRUE(text_at(dxf, joint_layer, "HD5", o.x + 6000 - 45, o.y + 60 - 1));
-    EXPECT_TRUE(text_at(dxf, joint_layer, "*", o.x - 45, o.y + 4000 + 60 - 1));
+    // Each joint below the wall along X and right of the column's square, clear of both.
+    EXPECT_TRUE(text_at(dxf, joint_layer, "HD10", o.x + 80 + 30, o.y - 30));
+    EXPECT_TRUE(text_at(dxf, joint_layer, "HD5", o.x + 6000 + 80 + 30, o.y - 30));
+    EXPECT_TRUE(text_at(dxf, joint_layer, "*", o.x + 80 + 30, o.y + 4000 - 30));
     EXPECT_EQ(dxf.texts(joint_layer).size(), 3u);
     EXPECT_EQ(dxf.of_kind("LINE", beam_layer).size(), 0u);
     EXPECT_EQ(dxf.texts(wall_layer).size(), 0u);

@@ -157,37 +157,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         value_case{"horizontal_allowable_strength", horizontal_forces,
                    [] { return draw_horizontal_axial_force_plan(0, allowable_strength_forces); },
-                   {{"-0.500", p11, -18, 18}}},
+                   {{"-0.500", p11, 9, 18}}},
         value_case{"horizontal_seismic", horizontal_forces,
                    [] { return draw_horizontal_axial_force_plan(0, seismic_stress_forces); },
-                   {{"1.250", p11, -9, 18}}},
+                   {{"1.250", p11, 9, 18}}},
         value_case{"horizontal_wind", horizontal_forces,
                    [] { return draw_horizontal_axial_force_plan(0, wind_stress_forces); },
-                   {{"2.000", p11, -9, -6}}},
+                   {{"2.000", p11, 9, -6}}},
         value_case{"horizontal_other_kind_as_allowable_strength", horizontal_forces,
                    [] { return draw_horizontal_axial_force_plan(0, 7); },
-                   {{"-0.500", p11, -18, 18}}},
+                   {{"-0.500", p11, 9, 18}}},
         value_case{"uplift", [] { uplift_forces(-4.0f); }, [] { return draw_uplift_plan(0); },
-                   {{"1.000", p21, -9, 18}, {"2.200", p11, -9, 18}}},
+                   {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}}},
         value_case{"uplift_pushed_down", [] { uplift_forces(4.0f); },
                    [] { return draw_uplift_plan(0); }, {}},
         value_case{"allowable_uplift", allowable_uplift_forces,
                    [] { return draw_allowable_uplift_plan(0); },
-                   {{"1.000", p21, -9, 18}, {"2.200", p11, -9, 18}, {"2.200", p11, -9, -6}}},
+                   {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}},
         value_case{"allowable_uplift_over_the_whole_grid_whatever_the_window",
                    allowable_uplift_forces,
                    [] {
                        vk_test::x_page_window(1, 2);
                        return draw_allowable_uplift_plan(0);
                    },
-                   {{"1.000", p21, -9, 18}, {"2.200", p11, -9, 18}, {"2.200", p11, -9, -6}}},
+                   {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}},
         value_case{"uplift_less_the_seismic_force",
                    [] {
                        force(x2_y1, 51) = force(x2_y1, 53) = -4.0f;
                        force(x2_y1, 49) = 1.0f;
                        force(x2_y1, 48) = 5.0f;
                    },
-                   [] { return draw_uplift_plan(0); }, {{"1.000", p21, -9, 18}}},
+                   [] { return draw_uplift_plan(0); }, {{"1.000", p21, 9, 18}}},
         value_case{"allowable_uplift_less_the_long_term_force",
                    [] {
                        force(x2_y1, 51) = force(x2_y1, 53) = -4.0f;
@@ -197,13 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return draw_allowable_uplift_plan(0); }, {}},
         value_case{"long_term_with_snow", long_term_forces,
                    [] { return draw_column_axial_force_plan(0, 2, 0); },
-                   {{"13.500", p11, 9, 17}, {"(8.000)", p11, 9, -3}}},
+                   {{"13.500", p11, 9, 18}, {"(8.000)", p11, 9, -6}}},
         value_case{"long_term_without_snow", long_term_forces,
                    [] { return draw_column_axial_force_plan(0, 1, 0); },
-                   {{"10.000", p11, 9, 17}, {"(8.000)", p11, 9, -3}}},
+                   {{"10.000", p11, 9, 18}, {"(8.000)", p11, 9, -6}}},
         value_case{"centroid_plan", long_term_forces,
                    [] { return draw_column_axial_force_plan(1, 2, 0); },
-                   {{"13.500", p11, 9, 17}}}),
+                   {{"13.500", p11, 9, 18}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The factor beta of X2/Y1 (walls of W1 on both sides along X) and of X1/Y1 (on the first
@@ -230,11 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UpliftFactors,
     ::testing::Values(
         beta_case{"automatic", 0.0f, 0.0f,
-                  {{"1.000", p21, -9, 18}, {"2.200", p11, -9, 18}, {"2.200", p11, -9, -6}}},
+                  {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}},
         beta_case{"entered", 0.6f, 0.6f,
-                  {{"1.400", p21, -9, 18}, {"2.200", p11, -9, 18}, {"1.400", p11, -9, -6}}},
+                  {{"1.400", p21, 9, 18}, {"2.200", p11, 9, 18}, {"1.400", p11, 9, -6}}},
         beta_case{"negative_entry_as_automatic", -0.3f, -0.3f,
-                  {{"1.000", p21, -9, 18}, {"2.200", p11, -9, 18}, {"2.200", p11, -9, -6}}}),
+                  {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColumnPlanScreen, LongTermTotalCoversTheWholeStorey) {
@@ -360,7 +360,7 @@ TEST_F(ColumnPlanDxf, HorizontalForcePlanOnItsLayers) {
     EXPECT_EQ(dxf.of_kind("LINE", wall_layer).size(), 4u);
     const model_point w = in_dxf(w1_start);
     EXPECT_TRUE(dxf.has("LINE", wall_layer, {w.x, w.y, w.x + 5900, w.y}));
-    EXPECT_TRUE(vk_test::text_top_left_at(dxf, value_layer, "-0.500", in_dxf(c11).x - 180,
+    EXPECT_TRUE(vk_test::text_top_left_at(dxf, value_layer, "-0.500", in_dxf(c11).x + 90,
                                           in_dxf(c11).y + 180));
     EXPECT_EQ(dxf.texts(value_layer), vk_test::Lines{"-0.500"});
 }

@@ -57,7 +57,7 @@ model_point w2_label() { return along_x(50, 4000, 1950, 4000, 3); }
 model_point w3_label() { return along_y(0, 50, 0, 3950); }
 model_point w4_label() { return along_y(6000, 50, 6000, 1950); }
 model_point beam_label() { return along_x(50, 2000, 3950, 2000, 4); }
-model_point column_x1_y1_label() { return {at(0, 0).x - 9, at(0, 0).y - 12, 0.0}; }
+model_point column_x1_y1_label() { return {at(0, 0).x + 9, at(0, 0).y - 6, 0.0}; }
 
 struct placed_text {
     std::string text;
@@ -119,11 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A beam along Y3 with a required depth (cm): over the bearing wall W2 (X1-X2) or alone
 // (X3-X4). A beam the sizing left without a depth over a wall writes no "0" over the
-// wall's figure; one with a depth, or one alone, keeps its figure.
+// wall's figure; one with a depth keeps its figure a text row (14 units) above the wall's,
+// one alone four half cells above its line.
 struct beam_over_wall_case {
     const char* name;
     int start_x, end_x;
     float sized_depth;
+    double half_cells_above;
     std::vector<std::string> beam_labels;
 };
 
@@ -138,7 +140,7 @@ TEST_P(BeamDepthOverAWall, LabelsTheBeamOnlyWithAFigureOfItsOwn) {
     rebuild_node_index();
     ASSERT_EQ(draw_beam_depth_plan(0), 1);
     const double x0 = 2000.0 * (c.start_x - 1) + 50, x1 = 2000.0 * (c.end_x - 1) - 50;
-    const model_point label = along_x(x0, 4000, x1, 4000, 4);
+    const model_point label = along_x(x0, 4000, x1, 4000, c.half_cells_above);
     std::vector<std::string> beam_labels;
     for (const paper_text& t : vk_test::paper_texts(recorder()))
         if (std::abs(t.at.x - label.x) < 0.2 && std::abs(t.at.y - label.y) < 0.2) beam_labels.push_back(t.text);
@@ -152,9 +154,9 @@ TEST_P(BeamDepthOverAWall, LabelsTheBeamOnlyWithAFigureOfItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BeamDepthOverAWall,
-    ::testing::Values(beam_over_wall_case{"without_a_depth_over_a_wall", 1, 2, 0.0f, {}},
-                      beam_over_wall_case{"with_a_depth_over_a_wall", 1, 2, 15.0f, {"150"}},
-                      beam_over_wall_case{"without_a_depth_alone", 3, 4, 0.0f, {"0"}}),
+    ::testing::Values(beam_over_wall_case{"without_a_depth_over_a_wall", 1, 2, 0.0f, 3 + 14 / 6.0, {}},
+                      beam_over_wall_case{"with_a_depth_over_a_wall", 1, 2, 15.0f, 3 + 14 / 6.0, {"150"}},
+                      beam_over_wall_case{"without_a_depth_alone", 3, 4, 0.0f, 4, {"0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A window at the last X grid line holds no span: the frame and axes alone.

@@ -590,26 +590,28 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 
 // The title of the last numbered heading on the sheet (the words beside a section number
 // such as "3.3.1" in the left margin column: "梁・桁・胴差算定伏図"), or the one carried over
-// from the sheets before it. Numbers inside tables and figures stand further right. The
-// reader joins a title one blank after its number into the number's line, and may list the
-// page header's words between a number and a title standing further apart.
+// from the sheets before it. Numbers inside tables and figures stand further right; the
+// reader may list the page header's texts between a number and its title, or join a title
+// written a single blank after its number to it ("3.6.1基礎反力図").
 std::string carried_heading(const PdfSheetLayout& sheet, const std::string& before) {
-    const std::regex numbered("^[0-9]+(\\.[0-9]+)+(.*)$");
-    const auto worded = [](const std::string& text) {
-        return !text.empty() && static_cast<unsigned char>(text[0]) >= 0x80;
-    };
+    const std::regex section_number("^[0-9]+(\\.[0-9]+)+$");
+    const std::regex numbered_title("^[0-9]+(\\.[0-9]+)+([\\x80-\\xff].*)$");
     std::string heading = before;
-    std::smatch number;
-    for (const PdfTextBox& line : sheet.lines) {
-        if (line.left >= 0.15 * sheet.width || !std::regex_match(line.text, number, numbered)) continue;
-        if (worded(number[2].str())) {
-            heading = number[2].str();
+    for (const PdfTextBox& number : sheet.lines) {
+        if (number.left >= 0.15 * sheet.width) continue;
+        std::smatch joined;
+        if (std::regex_match(number.text, joined, numbered_title)) {
+            heading = joined[2];
             continue;
         }
-        const auto title = std::find_if(sheet.lines.begin(), sheet.lines.end(), [&](const PdfTextBox& other) {
-            return worded(other.text) && std::abs(other.top - line.top) < 0.5 && other.left > line.right;
-        });
-        if (number[2].length() == 0 && title != sheet.lines.end()) heading = title->text;
+        if (!std::regex_match(number.text, section_number)) continue;
+        const PdfTextBox* title = nullptr;
+        for (const PdfTextBox& line : sheet.lines) {
+            const bool worded = !line.text.empty() && static_cast<unsigned char>(line.text[0]) >= 0x80;
+            const bool beside = std::abs(line.top - number.top) < 0.5 && line.left > number.right;
+            if (worded && beside && (title == nullptr || line.left < title->left)) title = &line;
+        }
+        if (title != nullptr) heading = title->text;
     }
     return heading;
 }
@@ -661,7 +663,14 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
                    {"床倍率伏図", true},
                    {"荷重変形曲線による保有水平耐力の検討", false},
                    {"耐力壁の許容耐力・軸力", true},
-                   {"梁・桁・胴差算定伏図", true}};
+                   {"長期鉛直軸力伏図", true},
+                   {"水平力による軸力伏図", true},
+                   {"水平力による引抜き伏図", true},
+                   {"柱断面伏図", true},
+                   {"梁・桁・胴差算定伏図", true},
+                   {"梁・桁・胴差断面伏図", true},
+                   {"接合部伏図", true},
+                   {"基礎の設計", true}};
     std::map<std::string, int> sheets_checked;
     std::string heading;
     for (std::size_t i = 0; i < sheets.size(); ++i) {

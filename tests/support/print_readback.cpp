@@ -57,10 +57,16 @@ std::vector<std::string> split(const std::string& bytes, char separator) {
     return parts;
 }
 
-// The value of the attribute `name="..."` in an element's opening tag, as a number.
+// The value of the attribute `name="..."` in an element's opening tag, as a number read
+// with a decimal point whatever the locale.
 double attribute(const std::string& tag, const std::string& name) {
     const std::size_t at = tag.find(" " + name + "=\"");
-    return at == std::string::npos ? 0.0 : std::atof(tag.c_str() + at + name.size() + 3);
+    if (at == std::string::npos) return 0.0;
+    std::istringstream in(tag.substr(at + name.size() + 3));
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    return value;
 }
 
 PdfTextBox box_of(const std::string& tag) {

@@ -57,8 +57,10 @@ void print_page_header() {
     output_ctx.text_cell_grid[0] = 0;
     output_ctx.text_cell_grid[1] = 0;
     set_text_cell_size(header_columns, header_rows);
+    // A header printed by a figure's first stroke leaves the figure's font as it was: its
+    // height may be a cell height, which a size in points would turn into a taller text.
     platform::Canvas* canvas = output_ctx.current_canvas;
-    int saved_font_size = canvas ? canvas->font_size() : 0;
+    const platform::Font saved_font = canvas ? canvas->font : platform::Font();
     if (canvas) canvas->set_font_size(header_font_points);
 
     if (output_ctx.new_document_flag) {
@@ -68,7 +70,7 @@ void print_page_header() {
     put_cell_text(8, 3, header_line());
     if (const char* zone = zone_title(current_zone)) put_cell_text(10, 4, zone);
 
-    if (canvas) canvas->set_font_size(saved_font_size);
+    if (canvas) canvas->font = saved_font;
     output_ctx.text_cell_grid = saved_grid;
     ++output_ctx.page_number;
     output_ctx.header_pending = 0;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double origin_search_start = 9999999.999;
 
-// The narrowest span of a printed plan takes at least this many page units (eight text
+// The narrowest span of a printed plan or elevation takes at least this many page units (eight text
 // cells): room for its length and for the figures of a member beside those of the next.
 constexpr float legible_span_units = 72.0f;
 
@@ -111,16 +111,16 @@ int next_smaller_unit(int spans, int unit) {
 
 }  // namespace
 
-void setup_legible_plan_split(int& split_x, int& split_y) {
+void setup_legible_split(int figure_kind, int& split_x, int& split_y) {
     setup_page_split(1, split_x, split_y);
     const building_shape_area& shape = vkcom.building_shape;
     const float narrowest =
         std::min(narrowest_span(shape.span_lengths_x), narrowest_span(shape.span_lengths_y));
     const bool free[2] = {vkcom.plan_split_unit[0] < 1, vkcom.plan_split_unit[1] < 1};
     int* units[2] = {&split_x, &split_y};
-    float scale = report_figure_scale(0);
+    float scale = report_figure_scale(figure_kind);
     while (scale * narrowest < legible_span_units) {
-        // One more window in the direction that enlarges the plan the most.
+        // One more window in the direction that enlarges the figure the most.
         int best = -1;
         int best_unit = 0;
         float best_scale = scale;
@@ -129,10 +129,10 @@ void setup_legible_plan_split(int& split_x, int& split_y) {
             if (!free[d] || unit < 2) continue;
             *units[d] = next_smaller_unit(grid_last_index[d], unit);
             measure_page_windows(split_x, split_y);
-            if (report_figure_scale(0) > best_scale) {
+            if (report_figure_scale(figure_kind) > best_scale) {
                 best = d;
                 best_unit = *units[d];
-                best_scale = report_figure_scale(0);
+                best_scale = report_figure_scale(figure_kind);
             }
             *units[d] = unit;
         }

@@ -29,10 +29,11 @@ extern double window_node_extent[4];
 // settings (use_split_units non-zero) or one window over the whole grid, the windows
 // measured. The units are returned through split_x and split_y.
 void setup_page_split(int use_split_units, int& split_x, int& split_y);
-// The same for printed plans, where a direction the page settings do not split is split
-// into as few windows as keep every span wide enough for its texts: equal runs of spans,
-// one more window at a time in the direction that most enlarges the plan.
-void setup_legible_plan_split(int& split_x, int& split_y);
+// The same for printed plans (figure kind 0) and elevations (kinds 1 and 2), where a
+// direction the page settings do not split is split into as few windows as keep every span
+// wide enough for its texts: equal runs of spans, one more window at a time in the
+// direction that most enlarges the figure.
+void setup_legible_split(int figure_kind, int& split_x, int& split_y);
 void reset_page_window_limits();
 // Widest window per direction (a trailing run shorter than the unit is not measured), the
 // building height, and the window back to the grid's origin. A unit of 0 is the whole grid.

@@ -188,6 +188,26 @@ void draw_members(int mode, int kind, int floor, const quarter_line_positions& q
     set_line_style(1);
 }
 
+// Whether a grid line along Y of the window, where a wall may stand, passes within r of
+// page x.
+bool on_grid_line_along_y(double x, double r, int floor, const grid_window_index& first,
+                          const grid_window_index& last) {
+    for (int ix = first.x; ix <= last.x; ++ix)
+        if (std::abs(node_paper_point(floor, first.y, ix).x - x) < r) return true;
+    return false;
+}
+
+// Page x where a centre's coordinates start: centred under its marker of radius r, or,
+// where the centre stands on a grid line whose wall would strike them, beside the marker
+// towards the middle of the window, over the plan. `x_mm` is the centre's model x.
+double centre_label_x(const model_point& marker, double r, double x_mm, const std::string& text,
+                      int floor, const grid_window_index& first, const grid_window_index& last) {
+    if (!on_grid_line_along_y(marker.x, r, floor, first, last)) return centred_text_x(marker.x, text);
+    const double window_middle_mm = (window_node_extent[0] + window_node_extent[2]) / 2.0;
+    if (x_mm <= window_middle_mm) return marker.x + r;
+    return marker.x - r - static_cast<double>(text.size()) * figure_cell_width;
+}
+
 }  // namespace
 
 void draw_walls(int floor, const grid_window_index& first, const grid_window_index& last) {
@@ -241,7 +261,8 @@ void draw_centre_markers(int floor, int kind, const grid_window_index& first,
         }
         const std::string text = platform::format_text("(%.2f,%.2f)", x_m, y_m);
         set_dxf_layer(dxf_layer::values);
-        draw_text(centred_text_x(p.x, text), p.y - figure_cell_height, text);
+        draw_text(centre_label_x(p, r, x_m * 1000.0, text, floor, first, last), p.y - figure_cell_height,
+                  text);
     }
 }
 

@@ -206,7 +206,7 @@ std::string storey_caption(int level) {
 }
 
 void print_full_page_plans(const std::vector<int>& levels, const plan_section& section) {
-    setup_legible_plan_split(report_window_step_x, report_window_step_y);
+    setup_legible_split(0, report_window_step_x, report_window_step_y);
     for (int level : levels)
         for_each_window(level, [&](plan_window& window) {
             start_page_if_pending();
@@ -219,7 +219,7 @@ void print_full_page_plans(const std::vector<int>& levels, const plan_section& s
 }
 
 void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_section& section) {
-    set_report_page_split(1);
+    setup_legible_split(0, report_window_step_x, report_window_step_y);
     for (int level : levels) {
         bool upper_half = true;
         for_each_window(level, [&](plan_window& window) {
@@ -253,7 +253,7 @@ bool roof_level_has_items(int level) {
 }
 
 void print_elevations(const elevation_section& section) {
-    set_report_page_split(1);
+    setup_legible_split(1, report_window_step_x, report_window_step_y);
     bool upper_half = true;
     bool first = true;
     for (int direction = 0; direction < 2; ++direction) {

@@ -92,7 +92,8 @@ struct half_page_plan_section : plan_section {
 // large as the page lets it stand under them. A direction the page settings leave whole is
 // split where the plan's spans would be too narrow for their texts.
 void print_full_page_plans(const std::vector<int>& levels, const plan_section& section);
-// Two windows to a page, upper then lower; each level starts on a new page.
+// Two windows to a page, upper then lower; each level starts on a new page. A direction
+// the page settings leave whole is split as for the full-page plans.
 void print_half_page_plans(const std::vector<int>& levels, const half_page_plan_section& section);
 
 // Starts a new page when the page holds output, and marks the new one empty.
@@ -128,6 +129,7 @@ struct elevation_section {
 };
 
 // Every frame of both directions window by window, two windows to a page, each figure
-// captioned with its direction and grid line ("Ｘ方向  Y1 通り"); the plans that follow are
-// not split.
+// captioned with its direction and grid line ("Ｘ方向  Y1 通り"); a direction the page
+// settings leave whole is split where the frame's spans would be too narrow for their texts.
+// The plans that follow are not split.
 void print_elevations(const elevation_section& section);

@@ -256,7 +256,7 @@ TEST_P(LegiblePlanSplit, SplitsOnlyWhatTheSettingsLeaveWholeAndOnlyWhereTooDense
     vkcom.plan_split_unit[0] = c.plan_unit_x;
     vkcom.plan_split_unit[1] = c.plan_unit_y;
     int split_x = -9, split_y = -9;
-    setup_legible_plan_split(split_x, split_y);
+    setup_legible_split(0, split_x, split_y);
     EXPECT_EQ(split_x, c.unit_x);
     EXPECT_EQ(split_y, c.unit_y);
     EXPECT_EQ(page_window_size[0], 1820 * c.unit_x);

@@ -22,6 +22,8 @@
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/wide_building.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,7 +34,6 @@
 #include <initializer_list>
 #include <iterator>
 #include <locale>
-#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -79,6 +80,12 @@ protected:
     // the calculation window did not open.
     bool calculate_sample(const std::string& sample) {
         provide_sample(sample);
+        return calculate_listed_project();
+    }
+
+    // The project listed first opened at the start and calculated in detail; false when the
+    // calculation window did not open.
+    bool calculate_listed_project() {
         start_program();
         platform::simulate_click(MainForm->Button20);
         if (Keisan == nullptr) return false;
@@ -100,6 +107,14 @@ protected:
                                     const std::string& sample = "SAMPLE1") {
         if (!calculate_sample(sample)) return "";
         return print_report(tick_boxes, "sample.pdf");
+    }
+
+    // The wide building of the plan tests (43.68 x 21.84 m, three storeys) on a new project,
+    // saved as the project WIDE and listed first, so that the program opens it at its start.
+    void provide_wide_building() {
+        add_wide_building();
+        write_project("WIDE", "WIDE");
+        write_file_bytes(file("VKFNAM.TXT"), file("WIDE") + "\r\n");
     }
 
     // The allowable-stress report of the open project printed to the PDF `pdf_name` after
@@ -505,45 +520,6 @@ TEST_F(SecondSampleBookTest, TheLongTermAxialTotalIsTheSumOfItsPlan) {
     EXPECT_EQ(plans, 2) << "a plan for each storey";
 }
 
-// What keeps a printed sheet from being handed in, for each sheet of a book: a text within
-// 5 mm of an edge of the paper (an office printer cuts it off), a sheet with no page header
-// or number, a sheet that holds nothing but its header. Sheets numbered from 3.
-std::vector<std::string> faults_of_sheets(const std::vector<PdfSheetLayout>& sheets) {
-    constexpr double margin = 5.0 * 72.0 / 25.4;
-    std::vector<std::string> faults;
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        const PdfSheetLayout& sheet = sheets[i];
-        const std::string name = "sheet " + std::to_string(i + 1) + ": ";
-        auto near_edge = [&](const PdfTextBox& box) {
-            return box.left < margin || box.top < margin || box.right > sheet.width - margin ||
-                   box.bottom > sheet.height - margin;
-        };
-        for (const std::vector<PdfTextBox>* boxes : {&sheet.lines, &sheet.words})
-            for (const PdfTextBox& box : *boxes)
-                if (near_edge(box)) faults.push_back(name + "near the edge: " + box.text);
-        if (i < 2 || sheet.lines.empty()) continue;
-        // The header row: the topmost text line and those beside it.
-        const double header_bottom =
-            std::min_element(sheet.lines.begin(), sheet.lines.end(), [](const PdfTextBox& a, const PdfTextBox& b) {
-                return a.top < b.top;
-            })->bottom;
-        std::string header;
-        bool content = false;
-        for (const PdfTextBox& line : sheet.lines) {
-            if (line.top < header_bottom)
-                header += line.text;
-            else if (!holds(line.text, "ゾーン"))
-                content = true;
-        }
-        if (!holds(header, "物件") || !holds(header, std::to_string(i + 1) + "頁")) {
-            faults.push_back(name + "no page header");
-            continue;
-        }
-        if (!content) faults.push_back(name + "nothing but the page header");
-    }
-    return faults;
-}
-
 // The second sample's whole book, every box of the report ticked, as a designer hands it in:
 // every sheet prints whole on an office printer, carries its header and number and holds
 // more than them; the column-joint legend shows each joint's pull-out capacity.
@@ -553,14 +529,9 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 100u);
-    const std::vector<std::string> faults = faults_of_sheets(sheets);
+    const std::vector<std::string> faults = faults_of_sheets(pdf, sheets);
     for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
     EXPECT_EQ(faults.size(), 0u);
-
-    int sheets_rendered = 0;
-    const std::vector<int> inked = pdf_sheets_inked_near_edges(pdf, 5.0, sheets_rendered);
-    EXPECT_EQ(sheets_rendered, static_cast<int>(sheets.size()));
-    EXPECT_EQ(inked, std::vector<int>{}) << "sheets drawn on within 5 mm of an edge";
 
     const std::vector<std::string> texts = pdf_page_texts(pdf);
     // After the cover and the contents.
@@ -588,60 +559,6 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
     }
 }
 
-// The title of the last numbered heading on the sheet (the words beside a section number
-// such as "3.3.1" in the left margin column: "梁・桁・胴差算定伏図"), or the one carried over
-// from the sheets before it. Numbers inside tables and figures stand further right; the
-// reader may list the page header's texts between a number and its title, or join a title
-// written a single blank after its number to it ("3.6.1基礎反力図").
-std::string carried_heading(const PdfSheetLayout& sheet, const std::string& before) {
-    const std::regex section_number("^[0-9]+(\\.[0-9]+)+$");
-    const std::regex numbered_title("^[0-9]+(\\.[0-9]+)+([\\x80-\\xff].*)$");
-    std::string heading = before;
-    for (const PdfTextBox& number : sheet.lines) {
-        if (number.left >= 0.15 * sheet.width) continue;
-        std::smatch joined;
-        if (std::regex_match(number.text, joined, numbered_title)) {
-            heading = joined[2];
-            continue;
-        }
-        if (!std::regex_match(number.text, section_number)) continue;
-        const PdfTextBox* title = nullptr;
-        for (const PdfTextBox& line : sheet.lines) {
-            const bool worded = !line.text.empty() && static_cast<unsigned char>(line.text[0]) >= 0x80;
-            const bool beside = std::abs(line.top - number.top) < 0.5 && line.left > number.right;
-            if (worded && beside && (title == nullptr || line.left < title->left)) title = &line;
-        }
-        if (title != nullptr) heading = title->text;
-    }
-    return heading;
-}
-
-// A plan or an elevation shows the names of the grid lines.
-bool shows_grid_lines(const PdfSheetLayout& sheet) {
-    const std::regex grid_line_name("^[XY][0-9]+$");
-    return std::any_of(sheet.words.begin(), sheet.words.end(),
-                       [&](const PdfTextBox& word) { return std::regex_match(word.text, grid_line_name); });
-}
-
-// The texts of a figure sheet that cannot be read: two printed over each other, or one
-// struck through by a drawn line. The reader's boxes reach from the font's ascent to its
-// descent, so a line or a neighbour within half a point of a box's edge leaves the glyphs
-// clear.
-std::vector<std::string> struck_texts(const PdfSheetLayout& sheet, const std::vector<PdfLineSegment>& lines) {
-    constexpr double grazing = 0.5;
-    std::vector<std::string> faults;
-    for (std::size_t i = 0; i < sheet.words.size(); ++i) {
-        const PdfTextBox& word = sheet.words[i];
-        for (std::size_t j = i + 1; j < sheet.words.size(); ++j)
-            if (boxes_overlap(word, sheet.words[j], grazing))
-                faults.push_back(platform::cp932_to_utf8(word.text) + " over " + platform::cp932_to_utf8(sheet.words[j].text));
-        if (std::any_of(lines.begin(), lines.end(),
-                        [&](const PdfLineSegment& line) { return segment_crosses_box(line, word, grazing); }))
-            faults.push_back(platform::cp932_to_utf8(word.text) + " struck by a line");
-    }
-    return faults;
-}
-
 // The second sample's plans and elevations that write a value at each member, every box
 // ticked: each value stands clear of the member lines and of the other values.
 TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues) {
@@ -650,44 +567,32 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 100u);
 
-    // Plans and elevations name their grid lines; the load-deformation graphs name none.
-    const struct {
-        const char* heading;
-        bool names_grid_lines;
-    } figures[] = {{"略伏図", true},
-                   {"耐力壁の配置と有効壁長", true},
-                   {"重心の計算", true},
-                   {"剛心の計算", true},
-                   {"鉛直構面の短期荷重時断面", true},
-                   {"存在壁量と壁量充足率", true},
-                   {"床倍率伏図", true},
-                   {"荷重変形曲線による保有水平耐力の検討", false},
-                   {"耐力壁の許容耐力・軸力", true},
-                   {"長期鉛直軸力伏図", true},
-                   {"水平力による軸力伏図", true},
-                   {"水平力による引抜き伏図", true},
-                   {"柱断面伏図", true},
-                   {"梁・桁・胴差算定伏図", true},
-                   {"梁・桁・胴差断面伏図", true},
-                   {"接合部伏図", true},
-                   {"基礎の設計", true}};
-    std::map<std::string, int> sheets_checked;
-    std::string heading;
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        heading = carried_heading(sheets[i], heading);
-        const auto figure = std::find_if(std::begin(figures), std::end(figures),
-                                         [&](const auto& f) { return holds(heading, f.heading); });
-        if (figure == std::end(figures) || (figure->names_grid_lines && !shows_grid_lines(sheets[i]))) continue;
-        const int sheet = static_cast<int>(i) + 1;
-        const std::vector<PdfLineSegment> lines = pdf_sheet_line_segments(pdf, sheet);
-        // A text table names grid lines too, but draws its rules as text.
-        if (lines.empty()) continue;
-        ++sheets_checked[figure->heading];
-        for (const std::string& fault : struck_texts(sheets[i], lines))
-            ADD_FAILURE() << "sheet " << sheet << " (" << platform::cp932_to_utf8(figure->heading) << "): " << fault;
-    }
-    for (const auto& figure : figures)
-        EXPECT_GT(sheets_checked[figure.heading], 0) << platform::cp932_to_utf8(figure.heading);
+    const figure_sheet_faults found = struck_figure_values(pdf, sheets);
+    for (const std::string& fault : found.struck) ADD_FAILURE() << fault;
+    for (const figure_section& section : figure_sections_printed_clear)
+        EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
+}
+
+// The wide three-storey building's whole book, every box ticked, as the second sample's is
+// handed in: every sheet prints whole with its header, nothing is drawn within 5 mm of an
+// edge, and its member figures print every value clear of lines and of other values.
+TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear) {
+    provide_wide_building();
+    ASSERT_TRUE(calculate_listed_project());
+    const std::string pdf = print_report(tick_the_whole_book, "wide.pdf");
+    ASSERT_FALSE(pdf.empty());
+    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
+    ASSERT_GE(sheets.size(), 100u);
+
+    const std::vector<std::string> faults = faults_of_sheets(pdf, sheets);
+    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+    EXPECT_EQ(faults.size(), 0u);
+
+    const figure_sheet_faults found = struck_figure_values(pdf, sheets);
+    for (std::size_t i = 0; i < found.struck.size() && i < 20; ++i) ADD_FAILURE() << found.struck[i];
+    EXPECT_EQ(found.struck.size(), 0u);
+    for (const figure_section& section : figure_sections_printed_clear)
+        EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
 }
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines

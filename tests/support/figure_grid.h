@@ -5,7 +5,9 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace vk_test {
@@ -26,10 +28,12 @@ struct figure_building {
     std::vector<node_move> moves;
 };
 
-inline void build_figure_building(const figure_building& b) {
-    reset_model(true);
-    std::memset(zone_model_snapshots, 0, sizeof zone_model_snapshots);
+// Gives the model as it stands (a fresh or a new project) the building's spans, storeys and
+// node moves.
+inline void shape_figure_building(const figure_building& b) {
     building_shape_area& shape = vkcom.building_shape;
+    std::fill(std::begin(shape.span_lengths_x), std::end(shape.span_lengths_x), 0.0);
+    std::fill(std::begin(shape.span_lengths_y), std::end(shape.span_lengths_y), 0.0);
     for (std::size_t k = 0; k < b.spans_x.size(); ++k) shape.span_lengths_x[k + 1] = b.spans_x[k];
     for (std::size_t k = 0; k < b.spans_y.size(); ++k) shape.span_lengths_y[k + 1] = b.spans_y[k];
     vkcom.kai = b.kai;
@@ -46,6 +50,17 @@ inline void build_figure_building(const figure_building& b) {
     }
     recount_spnmax();
     update_node_coordinates();
+}
+
+// The fresh model the figure buildings are built into, without zone copies or snapshots.
+inline void reset_figure_model() {
+    reset_model(true);
+    std::memset(zone_model_snapshots, 0, sizeof zone_model_snapshots);
+}
+
+inline void build_figure_building(const figure_building& b) {
+    reset_figure_model();
+    shape_figure_building(b);
 }
 
 }  // namespace vk_test

@@ -39,8 +39,8 @@ bool carries_walls(int k, int spans) {
 
 }  // namespace
 
-void build_wide_building() {
-    build_figure_building({std::vector<double>(spans_x, 1.82), std::vector<double>(spans_y, 1.82),
+void add_wide_building() {
+    shape_figure_building({std::vector<double>(spans_x, 1.82), std::vector<double>(spans_y, 1.82),
                            storeys, 0, {2.9f, 2.9f, 2.9f}, 0.0f, 0.0f, {}});
     name_grid_lines();
     for (int storey = 0; storey < storeys; ++storey) {
@@ -54,6 +54,11 @@ void build_wide_building() {
                 for (int y = 1; y <= spans_y; ++y) add_storey_wall(storey, x, y, x, y + 1);
     }
     rebuild_node_index();
+}
+
+void build_wide_building() {
+    reset_figure_model();
+    add_wide_building();
 }
 
 }  // namespace vk_test

@@ -8,5 +8,8 @@ namespace vk_test {
 
 // Builds the building into a fresh model, with the node grid indexed.
 void build_wide_building();
+// Puts the building into the model as it is (a fresh or a new project), with the node grid
+// indexed.
+void add_wide_building();
 
 }  // namespace vk_test

@@ -1,0 +1,134 @@
+#include "tests/support/sheet_checks.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+namespace vk_test {
+namespace {
+
+// The title of the last numbered heading on the sheet (the words beside a section number
+// such as "3.3.1" in the left margin column: "梁・桁・胴差算定伏図"), or the one carried over
+// from the sheets before it. Numbers inside tables and figures stand further right; the
+// reader may list the page header's texts between a number and its title, or join a title
+// written a single blank after its number to it ("3.6.1基礎反力図").
+std::string carried_heading(const PdfSheetLayout& sheet, const std::string& before) {
+    const std::regex section_number("^[0-9]+(\\.[0-9]+)+$");
+    const std::regex numbered_title("^[0-9]+(\\.[0-9]+)+([\\x80-\\xff].*)$");
+    std::string heading = before;
+    for (const PdfTextBox& number : sheet.lines) {
+        if (number.left >= 0.15 * sheet.width) continue;
+        std::smatch joined;
+        if (std::regex_match(number.text, joined, numbered_title)) {
+            heading = joined[2];
+            continue;
+        }
+        if (!std::regex_match(number.text, section_number)) continue;
+        const PdfTextBox* title = nullptr;
+        for (const PdfTextBox& line : sheet.lines) {
+            const bool worded = !line.text.empty() && static_cast<unsigned char>(line.text[0]) >= 0x80;
+            const bool beside = std::abs(line.top - number.top) < 0.5 && line.left > number.right;
+            if (worded && beside && (title == nullptr || line.left < title->left)) title = &line;
+        }
+        if (title != nullptr) heading = title->text;
+    }
+    return heading;
+}
+
+// A plan or an elevation shows the names of the grid lines.
+bool shows_grid_lines(const PdfSheetLayout& sheet) {
+    const std::regex grid_line_name("^[XY][0-9]+$");
+    return std::any_of(sheet.words.begin(), sheet.words.end(),
+                       [&](const PdfTextBox& word) { return std::regex_match(word.text, grid_line_name); });
+}
+
+// The texts of a figure sheet that cannot be read: two printed over each other, or one
+// struck through by a drawn line. The reader's boxes reach from the font's ascent to its
+// descent, so a line or a neighbour within half a point of a box's edge leaves the glyphs
+// clear.
+std::vector<std::string> struck_texts(const PdfSheetLayout& sheet, const std::vector<PdfLineSegment>& lines) {
+    constexpr double grazing = 0.5;
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < sheet.words.size(); ++i) {
+        const PdfTextBox& word = sheet.words[i];
+        for (std::size_t j = i + 1; j < sheet.words.size(); ++j)
+            if (boxes_overlap(word, sheet.words[j], grazing))
+                faults.push_back(platform::cp932_to_utf8(word.text) + " over " + platform::cp932_to_utf8(sheet.words[j].text));
+        if (std::any_of(lines.begin(), lines.end(),
+                        [&](const PdfLineSegment& line) { return segment_crosses_box(line, word, grazing); }))
+            faults.push_back(platform::cp932_to_utf8(word.text) + " struck by a line");
+    }
+    return faults;
+}
+
+}  // namespace
+
+std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
+                                          const std::vector<PdfSheetLayout>& sheets) {
+    constexpr double margin_mm = 5.0;
+    constexpr double margin = margin_mm * 72.0 / 25.4;
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const PdfSheetLayout& sheet = sheets[i];
+        const std::string name = "sheet " + std::to_string(i + 1) + ": ";
+        auto near_edge = [&](const PdfTextBox& box) {
+            return box.left < margin || box.top < margin || box.right > sheet.width - margin ||
+                   box.bottom > sheet.height - margin;
+        };
+        for (const std::vector<PdfTextBox>* boxes : {&sheet.lines, &sheet.words})
+            for (const PdfTextBox& box : *boxes)
+                if (near_edge(box)) faults.push_back(name + "near the edge: " + box.text);
+        if (i < 2 || sheet.lines.empty()) continue;
+        // The header row: the topmost text line and those beside it.
+        const double header_bottom =
+            std::min_element(sheet.lines.begin(), sheet.lines.end(), [](const PdfTextBox& a, const PdfTextBox& b) {
+                return a.top < b.top;
+            })->bottom;
+        std::string header;
+        bool content = false;
+        for (const PdfTextBox& line : sheet.lines) {
+            if (line.top < header_bottom)
+                header += line.text;
+            else if (!holds(line.text, "ゾーン"))
+                content = true;
+        }
+        if (!holds(header, "物件") || !holds(header, std::to_string(i + 1) + "頁")) {
+            faults.push_back(name + "no page header");
+            continue;
+        }
+        if (!content) faults.push_back(name + "nothing but the page header");
+    }
+    int sheets_rendered = 0;
+    for (int sheet : pdf_sheets_inked_near_edges(pdf_path, margin_mm, sheets_rendered))
+        faults.push_back("sheet " + std::to_string(sheet) + ": drawn on near the edge");
+    if (sheets_rendered != static_cast<int>(sheets.size()))
+        faults.push_back(std::to_string(sheets_rendered) + " sheets rendered of " + std::to_string(sheets.size()));
+    return faults;
+}
+
+figure_sheet_faults struck_figure_values(const std::string& pdf_path,
+                                         const std::vector<PdfSheetLayout>& sheets) {
+    figure_sheet_faults found;
+    std::string heading;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        heading = carried_heading(sheets[i], heading);
+        const auto section = std::find_if(figure_sections_printed_clear.begin(), figure_sections_printed_clear.end(),
+                                          [&](const figure_section& s) { return holds(heading, s.heading); });
+        if (section == figure_sections_printed_clear.end() ||
+            (section->names_grid_lines && !shows_grid_lines(sheets[i])))
+            continue;
+        const int sheet = static_cast<int>(i) + 1;
+        const std::vector<PdfLineSegment> lines = pdf_sheet_line_segments(pdf_path, sheet);
+        // A text table names grid lines too, but draws its rules as text.
+        if (lines.empty()) continue;
+        ++found.sheets_checked[section->heading];
+        for (const std::string& fault : struck_texts(sheets[i], lines))
+            found.struck.push_back("sheet " + std::to_string(sheet) + " (" + platform::cp932_to_utf8(section->heading) +
+                                   "): " + fault);
+    }
+    return found;
+}
+
+}  // namespace vk_test

@@ -1,0 +1,57 @@
+// What the tests of the printed books check on every sheet read back from the PDF: that it
+// can be handed in (printed whole, headed and numbered, holding more than its header), and
+// that the values of the member figures stand clear of lines and of each other.
+#pragma once
+
+#include "tests/support/print_readback.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+
+// What keeps each sheet of the book printed to the PDF from being handed in: a text, or
+// anything drawn, within 5 mm of an edge of the paper (an office printer cuts it off), a
+// sheet with no page header or number, a sheet that holds nothing but its header. Sheets
+// numbered from 3; `sheets` are the PDF's.
+std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
+                                          const std::vector<PdfSheetLayout>& sheets);
+
+// The headings of the plans, elevations and graphs that write a value at each member and
+// print every value clear of the member lines and of the other values. Plans and
+// elevations name their grid lines; the load-deformation graphs name none.
+struct figure_section {
+    std::string heading;
+    bool names_grid_lines;
+};
+inline const std::vector<figure_section> figure_sections_printed_clear = {
+    {"略伏図", true},
+    {"耐力壁の配置と有効壁長", true},
+    {"重心の計算", true},
+    {"剛心の計算", true},
+    {"鉛直構面の短期荷重時断面", true},
+    {"存在壁量と壁量充足率", true},
+    {"床倍率伏図", true},
+    {"荷重変形曲線による保有水平耐力の検討", false},
+    {"耐力壁の許容耐力・軸力", true},
+    {"長期鉛直軸力伏図", true},
+    {"水平力による軸力伏図", true},
+    {"水平力による引抜き伏図", true},
+    {"柱断面伏図", true},
+    {"梁・桁・胴差算定伏図", true},
+    {"梁・桁・胴差断面伏図", true},
+    {"接合部伏図", true},
+    {"基礎の設計", true},
+};
+
+// The figure sheets of those sections in the PDF, and each value on them struck through by
+// a line or printed over another value.
+struct figure_sheet_faults {
+    std::map<std::string, int> sheets_checked;  // by heading
+    std::vector<std::string> struck;            // "sheet 12 (heading): 3.20 over X2"
+};
+figure_sheet_faults struck_figure_values(const std::string& pdf_path,
+                                         const std::vector<PdfSheetLayout>& sheets);
+
+}  // namespace vk_test

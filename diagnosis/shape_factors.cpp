@@ -7,9 +7,9 @@
 #include "diagnosis/missing_curves.h"
 #include "diagnosis/storey_table_rows.h"
 #include "model/building_model.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <cmath>
 #include <functional>

@@ -7,9 +7,9 @@
 #include "output/calc_logs.h"
 #include "output/contents_pages.h"
 #include "output/frame_drawing.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <functional>
 #include <string>

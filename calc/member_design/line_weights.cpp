@@ -12,9 +12,9 @@
 #include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 #include "output/frame_drawing.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <array>

@@ -23,12 +23,12 @@
 #include "model/text_numbers.h"
 #include "output/output_context.h"
 #include "output/paged_printing.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/building_weight_table.h"
 #include "report/column_joint_tables.h"
 #include "report/load_basis.h"
-#include "report/report_frame.h"
 #include "results/print_job/print_job_form.h"
 #include "results/reports/report_run.h"
 

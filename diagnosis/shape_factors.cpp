@@ -1,7 +1,7 @@
 #include "diagnosis/shape_factors.h"
 
 #include "calc/decimal_cut.h"
-#include "calc/member_design/eccentricity_tables.h"
+#include "calc/wall_quantity/eccentricity.h"
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
 #include "diagnosis/missing_curves.h"

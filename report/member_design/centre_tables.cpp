@@ -1,4 +1,4 @@
-#include "calc/member_design/centre_tables.h"
+#include "report/member_design/centre_tables.h"
 
 #include "calc/member_design/centres.h"
 #include "calc/member_design/line_rigidities.h"

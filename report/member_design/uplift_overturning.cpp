@@ -1,4 +1,4 @@
-#include "calc/member_design/uplift_overturning.h"
+#include "report/member_design/uplift_overturning.h"
 
 #include "calc/decimal_cut.h"
 #include "calc/member_design/column_factors.h"

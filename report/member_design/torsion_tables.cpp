@@ -1,4 +1,4 @@
-#include "calc/member_design/torsion_tables.h"
+#include "report/member_design/torsion_tables.h"
 
 #include "calc/decimal_cut.h"
 #include "calc/member_design/line_rigidities.h"

@@ -1,4 +1,4 @@
-#include "calc/member_design/wall_on_beam_table.h"
+#include "report/member_design/wall_on_beam_table.h"
 
 #include "calc/member_nodes.h"
 #include "model/building_model.h"

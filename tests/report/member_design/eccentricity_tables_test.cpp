@@ -2,7 +2,7 @@
 // legend, and the route-2 mark the earthquake table leaves. The storey results are entered
 // through the named fields: storey 2 G 4.0, K 4.5, e 0.5, Jx + Jy 300, re 5.0, Re 0.1 in
 // both directions and every case, storey 1 all 0.
-#include "calc/member_design/eccentricity_tables.h"
+#include "report/member_design/eccentricity_tables.h"
 
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"

@@ -2,12 +2,12 @@
 
 #include "calc/foundation/anchor_bolts.h"
 #include "calc/foundation/foundation_lists.h"
-#include "calc/foundation/foundation_plan.h"
 #include "calc/member_design/section_groups.h"
 #include "calc/wall_quantity/projected_area_figure.h"
 #include "calc/wall_quantity/projected_area_report.h"
 #include "calc/wall_quantity/projected_areas.h"
 #include "calc/wall_strengths.h"
+#include "drawings/foundation/foundation_plan.h"
 #include "drawings/foundation_sheet.h"
 #include "drawings/frame_elevation.h"
 #include "drawings/frame_force_plan.h"

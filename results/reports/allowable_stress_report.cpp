@@ -1,7 +1,7 @@
 #include "results/reports/allowable_stress_report.h"
 
-#include "calc/foundation/foundation_plan.h"
 #include "calc/foundation/foundation_queries.h"
+#include "drawings/foundation/foundation_plan.h"
 #include "drawings/roof_plan.h"
 #include "drawings/size_notes.h"
 #include "model/building_model.h"

@@ -1,6 +1,5 @@
 #include "results/reports/wall_quantity_report.h"
 
-#include "calc/foundation/foundation_plan.h"
 #include "calc/foundation/foundation_queries.h"
 #include "calc/wall_quantity/projected_area_figure.h"
 #include "calc/wall_quantity/projected_area_report.h"
@@ -9,6 +8,7 @@
 #include "drawings/beam_joint_plan.h"
 #include "drawings/beam_joints.h"
 #include "drawings/centroid_plan.h"
+#include "drawings/foundation/foundation_plan.h"
 #include "drawings/hardware_plan.h"
 #include "drawings/roof_plan.h"
 #include "drawings/size_notes.h"

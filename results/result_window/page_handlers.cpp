@@ -5,7 +5,6 @@
 
 #include "calc/calc_steps.h"
 #include "calc/foundation/foundation_lists.h"
-#include "calc/foundation/foundation_plan.h"
 #include "calc/member_design/column_axial_pages.h"
 #include "calc/member_design/section_groups.h"
 #include "calc/wall_quantity/projected_area_figure.h"
@@ -13,6 +12,7 @@
 #include "diagnosis/curve_graph.h"
 #include "diagnosis/curve_report_tables.h"
 #include "drawings/centroid_plan.h"
+#include "drawings/foundation/foundation_plan.h"
 #include "drawings/hardware_plan.h"
 #include "model/building_model.h"
 #include "model/field_text.h"

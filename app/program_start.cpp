@@ -1,8 +1,8 @@
 #include "app/program_start.h"
 
 #include "app/dxf_import_dialog.h"
-#include "app/haichi_undo.h"
 #include "app/haichi_form.h"
+#include "app/haichi_undo.h"
 #include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
@@ -12,6 +12,7 @@
 #include "diagnosis/brace_master_form.h"
 #include "diagnosis/skeleton_curve_form.h"
 #include "diagnosis/wall_board_master_form.h"
+#include "drawings/foundation/foundation_plan_hooks.h"
 #include "input/ai_input_dialog.h"
 #include "input/beam_setting_dialog.h"
 #include "input/building_shape_page.h"
@@ -71,6 +72,7 @@ void create_main_program_forms() {
 
 void register_main_program_hooks() {
     register_calc_reset_hooks();
+    register_foundation_plan_hooks();
     register_undo_reset_hook();
     register_shape_values_step();
     register_capacity_table_link();

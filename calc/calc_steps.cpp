@@ -18,6 +18,8 @@
 #include "calc/member_design/line_drift.h"
 #include "calc/member_design/section_groups.h"
 #include "calc/member_design/wall_line_check.h"
+#include "calc/wall_quantity/allowable_strength_checks.h"
+#include "calc/wall_quantity/art46_quantities.h"
 #include "calc/wall_quantity/automatic_areas.h"
 #include "calc/wall_quantity/bearing_wall_step.h"
 #include "calc/wall_quantity/calculation_basis.h"
@@ -32,8 +34,6 @@
 #include "construction/diaphragm_omission.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
-#include "report/art46_wall_quantity.h"
-#include "report/strength_checks.h"
 
 void register_calc_steps(calc_step_table& table) {
     table.select_analysis_case = select_analysis_case;

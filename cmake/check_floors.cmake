@@ -15,31 +15,6 @@ endif()
 set(floors platform geometry model output construction calc drawings report diagnosis input
     app+roof+overview results programs)
 
-# Files of the calculation and the construction lists that still write tables, pages and
-# plans and so include report/ or drawings/: the writers move to report/ and drawings/, and
-# each file leaves this list as it stops reaching up. One line a file, with the floor it
-# still reaches; any other include that points up fails.
-set(still_waiting
-  calc/calc_steps.cpp:report
-  calc/foundation/anchor_bolts.cpp:drawings
-  calc/foundation/foundation_bands.cpp:drawings
-  calc/foundation/foundation_model_build.cpp:drawings
-  calc/foundation/foundation_plan.cpp:drawings
-  calc/member_design/centre_tables.cpp:report
-  calc/member_design/diaphragm_checks.cpp:report
-  calc/member_design/eccentricity_tables.cpp:report
-  calc/member_design/line_drift.cpp:report
-  calc/member_design/line_weights.cpp:report
-  calc/member_design/member_result_tables.cpp:drawings
-  calc/member_design/storey_drift.cpp:report
-  calc/member_design/torsion_tables.cpp:report
-  calc/member_design/uplift_overturning.cpp:drawings
-  calc/member_design/uplift_overturning.cpp:report
-  calc/member_design/wall_on_beam_table.cpp:report
-  calc/member_design/wind_pressure_centre.cpp:report
-  construction/derivation_lines.h:report
-)
-
 # The floor number of a folder; empty for a folder that is not on the ladder.
 function(vk_floor_of folder result)
   set(number 0)
@@ -66,7 +41,6 @@ function(vk_line_of source text result)
 endfunction()
 
 set(problems)
-set(waiting_used)
 string(REPLACE "+" ";" folders "${floors}")
 foreach(folder IN LISTS folders)
   vk_floor_of(${folder} own_floor)
@@ -82,22 +56,11 @@ foreach(folder IN LISTS folders)
       if(top_floor STREQUAL "" OR top_floor LESS_EQUAL own_floor)
         continue()
       endif()
-      if("${shown}:${top}" IN_LIST still_waiting)
-        list(APPEND waiting_used "${shown}:${top}")
-        continue()
-      endif()
       vk_line_of(${source} "${line}" number)
       list(APPEND problems
         "${shown}:${number}: includes \"${header}\": ${top}/ lies above ${folder}/, whose files reach it through a hook it registers at start")
     endforeach()
   endforeach()
-endforeach()
-
-# Entries whose file no longer reaches up only tell that the list may shrink.
-foreach(entry IN LISTS still_waiting)
-  if(NOT entry IN_LIST waiting_used)
-    message(STATUS "Floors look down: ${entry} no longer reaches up; its line may leave the list")
-  endif()
 endforeach()
 
 if(problems)

@@ -600,7 +600,7 @@ int print_spec_list_table(int kind) {
 }
 
 void print_wall_spec_details() {
-    set_line_count(6);
+    set_line_count(first_body_line);
     for (int number = 1; number <= spec_number_limit; ++number) {
         const spec_list_entry& entry = *spec_entry(spec_list_kind::wall_spec, number);
         if (!spec_entry_defined(entry)) continue;

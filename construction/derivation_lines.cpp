@@ -2,29 +2,7 @@
 
 #include "construction/construction_storeys.h"
 #include "model/building_model.h"
-#include "output/report_line_writer.h"
-#include "platform/sjis_text.h"
 #include "platform/text.h"
-
-#include <cstdarg>
-#include <cstring>
-#include <vector>
-
-void report_format(const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    const std::string line = platform::format_text_v(format, arguments);
-    va_end(arguments);
-    report_line(line);
-}
-
-std::string cut_text(const char* text, int bytes) {
-    // One byte more than kept, so that a character straddling the cut is seen whole.
-    std::vector<char> buffer(text, text + strnlen(text, bytes + 1));
-    buffer.push_back('\0');
-    cut_sjis_text(buffer.data(), bytes);
-    return buffer.data();
-}
 
 std::string storey_name(int storey) {
     if (storey == extra_storey_index()) return vkcom.penthouse_as_fourth != 0 ? "4階" : "PH階";

@@ -4,11 +4,11 @@
 #include "diagnosis/curve_tables.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
-#include "output/drawing_helpers.h"
 #include "output/draw_primitives.h"
+#include "output/drawing_helpers.h"
 #include "output/pen_font.h"
+#include "output/report_frame.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,10 +5,10 @@
 #include "model/capacity_entries.h"
 #include "model/field_text.h"
 #include "output/contents_pages.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -5,9 +5,9 @@
 #include "diagnosis/storey_table_rows.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <string>
 #include <vector>

@@ -1,15 +1,15 @@
 #include "diagnosis/shape_factors.h"
 
 #include "calc/decimal_cut.h"
-#include "calc/member_design/eccentricity_tables.h"
+#include "calc/wall_quantity/eccentricity.h"
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
 #include "diagnosis/missing_curves.h"
 #include "diagnosis/storey_table_rows.h"
 #include "model/building_model.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <cmath>
 #include <functional>

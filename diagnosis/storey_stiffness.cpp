@@ -5,8 +5,8 @@
 #include "diagnosis/storey_table_rows.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
-#include "report/report_frame.h"
 #include "platform/text.h"
 
 #include <cmath>

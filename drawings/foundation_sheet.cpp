@@ -4,7 +4,7 @@
 #include "calc/foundation/anchor_bolts.h"
 #include "calc/foundation/foundation_beam_types.h"
 #include "calc/foundation/foundation_lists.h"
-#include "calc/foundation/foundation_plan.h"
+#include "drawings/foundation/foundation_plan.h"
 #include "drawings/joint_plan_parts.h"
 #include "drawings/sheet_columns.h"
 #include "drawings/sheet_tables.h"

@@ -40,13 +40,6 @@ model_point node_point_on_paper(int floor, int iy, int ix, plan_to_paper to_pape
     return to_paper(za[0], za[1]);
 }
 
-const column_record* column_at_node(int floor, int iy, int ix) {
-    const int number = vkcom.htbl[floor][iy][ix].cc;
-    if (number < 1 || number > members_per_storey) return nullptr;
-    const column_record& column = vkcom.c_h[floor][number - 1];
-    return is_live(column) ? &column : nullptr;
-}
-
 bool is_through_column(const column_record& column) {
     return (column.OPT & through_column_bit) != 0;
 }

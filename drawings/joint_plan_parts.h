@@ -6,6 +6,7 @@
 
 #include "geometry/geometry_types.h"
 #include "output/page_windows.h"
+#include "output/plan_grid.h"
 #include "output/window_members.h"
 
 struct column_record;
@@ -27,9 +28,6 @@ void draw_page_segment(const model_segment& segment);
 
 // Page point of the floor's node (iy, ix).
 model_point node_point_on_paper(int floor, int iy, int ix, plan_to_paper to_paper);
-
-// The live column standing at the node, or null.
-const column_record* column_at_node(int floor, int iy, int ix);
 
 // Whether the column runs through the floor (通し柱).
 bool is_through_column(const column_record& column);

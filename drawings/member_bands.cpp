@@ -31,11 +31,6 @@ edge_member edge_member_of(const Record& record) {
     return member;
 }
 
-bool in_figure_grid(int floor, int iy, int ix) {
-    return floor >= 0 && floor < storey_slot_count && ix >= 0 && ix <= figure_span_limit_x &&
-           iy >= 0 && iy <= figure_span_limit_y && ix < node_grid_size && iy < node_grid_size;
-}
-
 const node_record& node_at(int floor, int iy, int ix) {
     return vkcom.htbl[floor][iy][ix];
 }
@@ -147,21 +142,3 @@ int find_member_band_across_span(int direction, int floor, int iy, int ix, model
     return 0;
 }
 
-int column_outline_at_node(int floor, int iy, int ix, model_point* corners) {
-    if (!in_figure_grid(floor, iy, ix)) return 0;
-    const int number = node_at(floor, iy, ix).cc;
-    if (number < 1 || number > members_per_storey) return 0;
-    const column_record& column = vkcom.c_h[floor][number - 1];
-    if (!is_live(column) || column.grid_x < 1 || column.grid_x > node_grid_size ||
-        column.grid_y < 1 || column.grid_y > node_grid_size)
-        return 0;
-    const model_point centre = node_position(floor, column.grid_y - 1, column.grid_x - 1);
-    const double half = static_cast<double>(column.d) * 10.0 / 2.0;
-    const double dx[4] = {-half, half, half, -half};
-    const double dy[4] = {-half, -half, half, half};
-    for (int k = 0; k < 4; ++k) {
-        corners[k].x = centre.x + dx[k];
-        corners[k].y = centre.y + dy[k];
-    }
-    return number;
-}

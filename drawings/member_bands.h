@@ -40,7 +40,3 @@ int member_band_at_node(int direction, int floor, int iy, int ix, int span, mode
 // that starts nearest before or at the node and reaches over it, else 0.
 int find_member_band_across_span(int direction, int floor, int iy, int ix, model_point* corners);
 
-// Number (from 1) of the column standing at the node, with its square outline (side d x 10
-// mm about the node of the column's own grid numbers), counter-clockwise from the lower
-// left; 0 and nothing written where no column stands.
-int column_outline_at_node(int floor, int iy, int ix, model_point* corners);

@@ -4,6 +4,7 @@
 #include "geometry/plan_geometry.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
+#include "output/figure_page.h"
 #include "output/grid_measures.h"
 
 #include <cstdlib>
@@ -158,4 +159,35 @@ int find_bearing_wall_across_span(int direction, int floor, int iy, int ix,
             if (bearing_wall_band_at_node(1, floor, n, ix, iy, corners) == 1) return 1;
     }
     return 0;
+}
+
+const column_record* column_at_node(int floor, int iy, int ix) {
+    const int number = vkcom.htbl[floor][iy][ix].cc;
+    if (number < 1 || number > members_per_storey) return nullptr;
+    const column_record& column = vkcom.c_h[floor][number - 1];
+    return is_live(column) ? &column : nullptr;
+}
+
+bool in_figure_grid(int floor, int iy, int ix) {
+    return floor >= 0 && floor < storey_slot_count && ix >= 0 && ix <= figure_span_limit_x &&
+           iy >= 0 && iy <= figure_span_limit_y && ix < node_grid_size && iy < node_grid_size;
+}
+
+int column_outline_at_node(int floor, int iy, int ix, model_point* corners) {
+    if (!in_figure_grid(floor, iy, ix)) return 0;
+    const int number = node_at(floor, iy, ix).cc;
+    if (number < 1 || number > members_per_storey) return 0;
+    const column_record& column = vkcom.c_h[floor][number - 1];
+    if (!is_live(column) || column.grid_x < 1 || column.grid_x > node_grid_size ||
+        column.grid_y < 1 || column.grid_y > node_grid_size)
+        return 0;
+    const model_point centre = node_position(floor, column.grid_y - 1, column.grid_x - 1);
+    const double half = static_cast<double>(column.d) * 10.0 / 2.0;
+    const double dx[4] = {-half, half, half, -half};
+    const double dy[4] = {-half, -half, half, half};
+    for (int k = 0; k < 4; ++k) {
+        corners[k].x = centre.x + dx[k];
+        corners[k].y = centre.y + dy[k];
+    }
+    return number;
 }

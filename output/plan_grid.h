@@ -59,3 +59,15 @@ int bearing_wall_band_at_node(int direction, int floor, int iy, int ix, int span
 // 1 with the corners of the band of the bearing wall covering the span (iy, ix), else 0.
 int find_bearing_wall_across_span(int direction, int floor, int iy, int ix,
                                   model_point* corners);
+
+struct column_record;
+// The live column standing at the node, or null.
+const column_record* column_at_node(int floor, int iy, int ix);
+
+// Whether the node lies on a storey slot and within the grid the figures draw.
+bool in_figure_grid(int floor, int iy, int ix);
+
+// Number (from 1) of the column standing at the node, with its square outline (side d x 10
+// mm about the node of the column's own grid numbers), counter-clockwise from the lower
+// left; 0 and nothing written where no column stands.
+int column_outline_at_node(int floor, int iy, int ix, model_point* corners);

@@ -5,6 +5,12 @@
 #include "output/page_views.h"
 #include "output/paged_printing.h"
 #include "output/text_targets.h"
+#include "platform/sjis_text.h"
+#include "platform/text.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -42,6 +48,22 @@ int break_report_page() {
 int report_line(const std::string& text) {
     if (is_page_full(report_page_lines) && break_report_page() == 0) return 0;
     return put_text_line(text);
+}
+
+void report_format(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string line = platform::format_text_v(format, arguments);
+    va_end(arguments);
+    report_line(line);
+}
+
+std::string cut_text(const char* text, int bytes) {
+    // One byte more than kept, so that a character straddling the cut is seen whole.
+    std::vector<char> buffer(text, text + strnlen(text, bytes + 1));
+    buffer.push_back('\0');
+    cut_sjis_text(buffer.data(), bytes);
+    return buffer.data();
 }
 
 int report_blank_lines(int16_t n) {

@@ -66,3 +66,14 @@ int set_line_count(int n) {
     output_ctx.line_counter = n;
     return n;
 }
+
+void break_to_fresh_page() {
+    put_text_line("\f");
+    set_line_count(first_body_line);
+}
+
+bool keep_lines_together(int n) {
+    if (is_page_full(n) == 0) return false;
+    break_to_fresh_page();
+    return true;
+}

@@ -24,3 +24,10 @@ int set_line_count(int n);
 // The line a printed page's body starts at, below the page header: the line counter of a
 // fresh page.
 constexpr int first_body_line = 6;
+
+// Breaks the printed page here: a form-feed line and the line count 6 below the next
+// page's header.
+void break_to_fresh_page();
+// Before a block of n lines that must not be split: when the printed page already holds n
+// lines, breaks it. True when the page was broken; never on screen.
+bool keep_lines_together(int n);

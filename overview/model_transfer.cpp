@@ -1,7 +1,7 @@
 #include "overview/model_transfer.h"
 
 #include "calc/member_design/drift_judgement.h"
-#include "calc/member_design/eccentricity_tables.h"
+#include "calc/wall_quantity/eccentricity.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
 #include "model/member_tables.h"

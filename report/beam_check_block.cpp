@@ -9,12 +9,12 @@
 #include "output/frame_drawing.h"
 #include "output/paged_printing.h"
 #include "output/pen_font.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/beam_check_detailed.h"
 #include "report/beam_check_judgements.h"
 #include "report/beam_check_simple.h"
-#include "report/report_frame.h"
 #include "report/report_text.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
 #include "output/contents_pages.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 #include "report/report_text.h"
 
 #include <algorithm>

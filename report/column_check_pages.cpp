@@ -8,9 +8,9 @@
 #include "output/fixed_field.h"
 #include "output/frame_drawing.h"
 #include "output/paged_printing.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <cstring>

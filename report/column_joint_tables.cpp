@@ -4,11 +4,11 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "output/frame_drawing.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 #include "report/report_text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,10 +3,10 @@
 #include "calc/member_nodes.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/art46_wall_quantity.h"
-#include "report/report_frame.h"
 #include "report/report_text.h"
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 #include "model/building_model.h"
 #include "output/contents_pages.h"
 #include "output/frame_drawing.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/report_text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,9 +3,9 @@
 #include "calc/decimal_cut.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <string>

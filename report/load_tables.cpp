@@ -3,11 +3,11 @@
 #include "calc/load_kind_snow.h"
 #include "model/building_model.h"
 #include "output/contents_pages.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 #include "report/report_text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 #include "calc/foundation/rebar_tables.h"
 #include "model/building_model.h"
 #include "output/contents_pages.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/report_text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <iterator>

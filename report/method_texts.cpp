@@ -1,7 +1,7 @@
 #include "report/method_texts.h"
 
+#include "output/report_frame.h"
 #include "output/text_targets.h"
-#include "report/report_frame.h"
 #include "report/report_text.h"
 
 #include <vector>

@@ -6,9 +6,9 @@
 #include "model/storey_result_fields.h"
 #include "output/output_context.h"
 #include "output/pen_font.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <string>

@@ -1,14 +1,13 @@
 #include "report/strength_checks.h"
 
-#include "calc/decimal_cut.h"
+#include "calc/wall_quantity/allowable_strength_checks.h"
 #include "model/building_model.h"
 #include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
-#include "output/calc_logs.h"
 #include "output/contents_pages.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,25 +19,10 @@ constexpr int strength_contents_index = 17;
 constexpr int wind_table_start_lines = 56;
 constexpr int strength_table_start_lines = 70;
 
-const char* const direction_letters[2] = {"X", "Y"};
 const char* const direction_marks[2] = {"Ｘ", "Ｙ"};
-
-// The ratio as the tables print and judge it: cut to three decimals.
-double cut_ratio(float ratio) {
-    return truncate_decimals(ratio, 3);
-}
 
 const char* judgement(double cut) {
     return cut >= 1.0 ? "NG" : "OK";
-}
-
-void log_failures(float& (*ratio)(storey_result_record&, int), const char* force) {
-    for (int storey : load_storey_range())
-        for (int d = 0; d < 2; ++d)
-            if (strength_ratio_fails(ratio(vkcom.kcal[storey], d)))
-                append_warning_message(platform::format_text(
-                    "計算エラー   階[ %d] [ %s方向] %sに対する許容耐力の検定で NG があります。",
-                    report_storey_number(storey), direction_letters[d], force));
 }
 
 void line(const std::string& text) {
@@ -60,7 +44,7 @@ void wind_part_line(int storey, int d, int part) {
 
 void wind_storey_line(int storey, int d, bool top) {
     storey_result_record& own = vkcom.kcal[storey];
-    const double ratio = cut_ratio(wind_shear_ratio(own, d));
+    const double ratio = cut_strength_ratio(wind_shear_ratio(own, d));
     line(platform::format_text(" │%s│%2s├───┼────┼──┼───┼───┤ %6.2f │ %7.2f│ %7.2f│  %6.3f  │%s│",
                                top ? direction_marks[d] : "  ", report_storey_label(storey).c_str(),
                                storey_wind_force(own, d), wind_shear(own, d),
@@ -92,8 +76,8 @@ void wind_force_block(int analysis_case) {
 // Table 2.3.3: one direction of storey s; the seismic shear is that of the level above.
 void strength_line(int storey, int d) {
     storey_result_record& own = vkcom.kcal[storey];
-    const double seismic = cut_ratio(seismic_shear_ratio(own, d));
-    const double wind = cut_ratio(wind_shear_ratio(own, d));
+    const double seismic = cut_strength_ratio(seismic_shear_ratio(own, d));
+    const double wind = cut_strength_ratio(wind_shear_ratio(own, d));
     const double governing = std::max(seismic, wind);
     line(platform::format_text(" │  │%s│%7.2f │%7.2f │  %6.3f  │%7.2f │  %6.3f  │  %6.3f  │%s│",
                                direction_marks[d], existing_strength(own, d),
@@ -123,20 +107,6 @@ void for_report_cases(void (*block)(int)) {
 }
 
 }  // namespace
-
-bool strength_ratio_fails(float ratio) {
-    return cut_ratio(ratio) >= 1.0;
-}
-
-int check_seismic_allowable_strength() {
-    log_failures(seismic_shear_ratio, "地震力");
-    return 0;
-}
-
-int check_wind_allowable_strength() {
-    log_failures(wind_shear_ratio, "風圧力");
-    return 0;
-}
 
 int print_wind_force_table(int with_heading) {
     if (with_heading != 0) {

@@ -3,7 +3,6 @@
 
 #include "calc/foundation/foundation_beams.h"
 #include "construction/derivation_lines.h"
-#include "drawings/joint_plan_parts.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"

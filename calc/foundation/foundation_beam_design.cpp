@@ -3,7 +3,6 @@
 
 #include "calc/foundation/beam_diagrams.h"
 #include "calc/foundation/foundation_beams.h"
-#include "calc/foundation/foundation_plan.h"
 #include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/run_rules.h"
@@ -131,9 +130,11 @@ int report_runs(int mode) {
 
 }  // namespace
 
+std::function<int()> refresh_mat_division_loads;
+
 int design_foundation_beams(int mode) {
     count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
-    prepare_mat_division_loads();
+    if (refresh_mat_division_loads) refresh_mat_division_loads();
     switch (mode) {
     case design_report:
     case design_display:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // Modes of design_foundation_beams.
 enum foundation_design_mode {
@@ -13,6 +14,11 @@ enum foundation_design_mode {
     input_check_logged = 10,   // input check writing its messages to the warning log
     input_check_quiet = 11,    // the same check without messages
 };
+
+// Divides every mat section once more with the refreshed mean ground reaction, where a mat
+// foundation uses it. The foundation plans divide the sections as they draw the division
+// figure and register it at program start; empty until then. Returns 0.
+extern std::function<int()> refresh_mat_division_loads;
 
 // -1 when an input check finds a defective condition set, else 0. Every mode first counts
 // the grid and refreshes the mat division loads; modes other than the above do nothing more.

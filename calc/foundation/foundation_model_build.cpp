@@ -5,7 +5,6 @@
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/load_division.h"
 #include "calc/foundation/mat_sections.h"
-#include "drawings/member_bands.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"

@@ -1,114 +1,55 @@
-// Capacity and check tables of the horizontal diaphragms, and the run's silent checks.
+// The checks of the horizontal diaphragms: the capacities of the intervals between the wall
+// lines and the shear carried across them, and the silent checks that log each failing
+// interval.
 #include "calc/member_design/diaphragm_checks.h"
 
-#include "calc/member_design/diaphragm_forces.h"
 #include "calc/member_design/line_weights.h"
-#include "calc/member_design/torsion_correction.h"
 #include "calc/member_design/wind_pressure_centre.h"
-#include "construction/derivation_lines.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
 #include "output/calc_logs.h"
 #include "output/frame_drawing.h"
-#include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
-#include <vector>
 
 namespace {
 
-const char* const direction_letters[2] = {"Ｘ", "Ｙ"};
-// A direction's first table starts on a fresh page once the page holds the first number of
-// lines; a wall line goes on to the next page once it holds the second.
-constexpr int first_table_lines = 64;
-constexpr int table_page_lines = 70;
 constexpr int result_variant = 0;
-constexpr int hardware_group = 0;      // the beam-joint hardware at member ends of diaphragm edges
-constexpr int description_bytes = 129;
 
-struct table_rules {
-    std::string top, separator, bottom;
-};
+bool shear_within(float shear, float capacity) {
+    return std::fabs(shear) <= capacity;
+}
 
-// Box rules over columns of the given byte widths (a rule character takes two bytes).
-table_rules rules_of(const std::vector<int>& widths) {
-    auto rule = [&widths](const char* left, const char* joint, const char* right) {
-        std::string text = std::string(" ") + left;
-        for (size_t n = 0; n < widths.size(); ++n) {
-            if (n > 0) text += joint;
-            for (int w = 0; w < widths[n] / 2; ++w) text += "─";
-        }
-        return text + right;
+void log_check_direction(int storey, int d, const check_load& load) {
+    const char* message =
+        load.kind == diaphragm_load::seismic
+            ? "計算エラー   階[ %d] [ %s方向] [ %s通り]   水平構面の検定(地震時)で NG があります。"
+            : "計算エラー   階[ %d] [ %s方向] [ %s通り]   水平構面の検定(風圧時)で NG があります。";
+    auto log_failure = [&](const line_result& line, const interval_result* interval) {
+        if (interval == nullptr || (interval->first_ok && interval->second_ok)) return;
+        append_warning_message(platform::format_text(message, diaphragm_storey_number(storey),
+                                                     d == 0 ? "X" : "Y",
+                                                     diaphragm_line_name(d, line.line).c_str()));
     };
-    return {rule("┌", "┬", "┐"), rule("├", "┼", "┤"), rule("└", "┴", "┘")};
+    walk_diaphragm_intervals(storey - 1, d, load, log_failure);
 }
 
-const table_rules& capacity_rules() {
-    static const table_rules rules = rules_of({8, 6, 10, 8, 10, 10, 8, 8, 10, 8});
-    return rules;
-}
+}  // namespace
 
-const table_rules& check_rules() {
-    static const table_rules rules = rules_of({8, 10, 10, 10, 10, 10, 10, 4, 10, 4});
-    return rules;
-}
-
-const char* const capacity_header[3] = {
-    " │  　　  │ 　　 │単位長許容│ 　　　 │　 許容　 │ 合計許容 │        │  最大  │   必要   │        │",
-    " │  通り  │床倍率│せん断耐力│ 奥行き │せん断耐力│せん断耐力│ スパン │ 床倍率 │ 引張耐力 │  金物  │",
-    " │        │      │  (kN/m)  │  L (m) │   (kN)   │  Qa (kN) │ l (m)  │  ΔQa  │ TN1 (kN) │        │"};
-const char* const segment_row =
-    " │        │%5.2f │%9.2f │%7.3f │%9.3f │          │        │        │          │        │";
-const char* const last_segment_row =
-    " │        │%5.2f │%9.2f │%7.3f │%9.3f │%9.3f │%7.3f │%7.3f │%9.3f │%-8s│";
-const char* const capacity_line_row =
-    " │%-8s│      │          │        │          │          │        │        │          │        │";
-
-// Header lines of the check tables: the first, then the second for X and for Y loading,
-// then the third.
-struct check_header {
-    const char* first;
-    const char* second[2];
-    const char* third;
-};
-const check_header seismic_header = {
-    " │  　　  │負担地震力│ねじれ補正│ Wij      │ Pij      │せん断耐力│ せん断力 │ 　 │ せん断力 │ 　 │",
-    {" │  通り  │ Qw (kN)  │係数　αe │ Wij-1,j  │ wj-1,j   │ 　 Qa    │  Qi下端  │判定│  Qi上端  │判定│",
-     " │  通り  │ Qw (kN)  │係数　αe │ Wij-1,j  │ wj-1,j   │ 　 Qa    │  Qi左端  │判定│  Qi右端  │判定│"},
-    " │        │ (=Vij)   │          │   (kN)   │   (kN)   │   (kN)   │   (kN)   │    │   (kN)   │    │"};
-const check_header wind_header = {
-    " │  　　  │負担風圧力│ねじれ補正│ Wij      │ Pij      │せん断耐力│ せん断力 │ 　 │ せん断力 │ 　 │",
-    {" │  通り  │ QEiW(kN) │係数　αW │ Wij-1,j  │ wj-1,j   │ 　 Qa    │  Qi下端  │判定│  Qi上端  │判定│",
-     " │  通り  │ QEiW(kN) │係数　αW │ Wij-1,j  │ wj-1,j   │ 　 Qa    │  Qi左端  │判定│  Qi右端  │判定│"},
-    " │        │ (=Vij)   │          │   (kN)   │   (kN)   │   (kN)   │   (kN)   │    │   (kN)   │    │"};
-const char* const interval_row =
-    " │        │          │%9.3f │%9.3f │%9.3f │%9.3f │%9.3f │ %-2s │%9.3f │ %-2s │";
-const char* const check_line_row =
-    " │%-8s│%9.3f │%9.3f │%9.3f │%9.3f │          │          │    │          │    │";
-const char* const totals_row =
-    " │   計   │%9.3f │      　　│%9.3f │%9.3f │          │          │    │          │    │";
-
-bool valid_storey(int storey) {
+bool diaphragm_storey_valid(int storey) {
     return storey >= 1 && storey <= storey_slot_count;
 }
 
-int printed_storey(int storey) {
+int diaphragm_storey_number(int storey) {
     return storey + vkcom.zone_info.storey_number_offset;
 }
 
-// The lines of direction d are named from the other axis's grid names.
-std::string line_name(int d, int line) {
+std::string diaphragm_line_name(int d, int line) {
     return grid_name(1 - d, line);
 }
 
-// Calls visit(line, previous) for every wall line of the storey in line order, previous
-// being the wall line before it or -1.
-template <typename Visit>
-void walk_wall_lines(int s, int d, Visit visit) {
+void walk_diaphragm_lines(int s, int d, const std::function<void(int, int)>& visit) {
     int previous = -1;
     for (int line = 0; line < diaphragm_line_count(d); ++line) {
         if (line_wall_flag(vkcom.kcal[s], d, line) == 0) continue;
@@ -117,119 +58,14 @@ void walk_wall_lines(int s, int d, Visit visit) {
     }
 }
 
-// The capacity table: per interval its segments, ΣQa, span, ΔQa, TN1 and the hardware.
-
-void print_capacity_heading(int storey, int d) {
-    put_text_line(platform::format_text(" %d階 %s方向", printed_storey(storey), direction_letters[d]));
-    put_text_line(capacity_rules().top);
-    for (const char* line : capacity_header) put_text_line(line);
-}
-
-void print_hardware_note() {
-    put_text_line(" ");
-    put_text_line(" TN1：水平構面外周横架材端部の必要引張耐力＝1/2ｘ最大床倍率ΔQaｘP0(=1.96kN/m)ｘスパンl(m)");
-    put_text_line(" ");
-    bool first = true;
-    const auto& entries = vkcom.spec_tables.horizontal_joint_specs[hardware_group];
-    for (const horizontal_joint_spec& entry : entries) {
-        if (entry.use_flag == 0) continue;
-        put_text_line(platform::format_text(
-            first ? "  金物  %8s：%-40s %6.3f (kN)" : "        %8s：%-40s %6.3f (kN)",
-            cut_text(entry.symbol, printed_symbol_bytes).c_str(),
-            cut_text(entry.description, description_bytes).c_str(), entry.tensile_capacity));
-        first = false;
-    }
-}
-
-std::string hardware_symbol(int hardware) {
-    if (hardware < 1) return "  ＮＧ";
-    return cut_text(vkcom.spec_tables.horizontal_joint_specs[hardware_group][hardware - 1].symbol,
-                    printed_symbol_bytes);
-}
-
-void print_interval_capacity(int s, int d, int from, int to) {
-    interval_capacity_record record;
-    const int count = interval_capacity(s, d, from, to, record);
-    for (int n = 0; n < count; ++n) {
-        const diaphragm_segment& g = record.segments[n];
-        const double unit = g.multiplier * diaphragm_unit_shear;
-        put_text_line(n + 1 < count
-                          ? platform::format_text(segment_row, g.multiplier, unit, g.depth, g.shear)
-                          : platform::format_text(last_segment_row, g.multiplier, unit, g.depth,
-                                                  g.shear, record.total_shear, record.span,
-                                                  record.largest_multiplier,
-                                                  record.required_tension,
-                                                  hardware_symbol(record.hardware).c_str()));
-    }
-}
-
-void print_capacity_direction(int storey, int d) {
-    const int s = storey - 1;
-    const bool top_storey = storey == vkcom.kai + vkcom.penthouse_as_fourth;
-    bool open = false;
-    walk_wall_lines(s, d, [&](int line, int previous) {
-        if (!open) {
-            keep_lines_together(first_table_lines);
-            if (d == 0 && top_storey) print_hardware_note();
-            put_text_line(" ");
-            print_capacity_heading(storey, d);
-            open = true;
-        }
-        if (is_page_full(table_page_lines)) {
-            put_text_line(capacity_rules().bottom);
-            break_to_fresh_page();
-            print_capacity_heading(storey, d);
-        }
-        put_text_line(capacity_rules().separator);
-        if (previous >= 0) {
-            print_interval_capacity(s, d, previous, line);
-            put_text_line(capacity_rules().separator);
-        }
-        put_text_line(platform::format_text(capacity_line_row, line_name(d, line).c_str()));
-    });
-    if (open) put_text_line(capacity_rules().bottom);
-}
-
-// The interval shear check, shared by the check tables and the run's silent checks.
-
-// What loads the diaphragm of one storey and direction: under earthquake C = C'i and the
-// band factors of the seismic balance, under wind C = 1 and the mean wind factors.
-struct check_load {
-    diaphragm_load kind;
-    float C;
-    seismic_balance balance;
-};
-
-struct interval_result {
-    float factor = 0, weight = 0, force = 0, capacity = 0, first_end = 0, second_end = 0;
-    bool first_ok = true, second_ok = true;
-};
-
-struct line_result {
-    int line;
-    float shear, factor, weight, force;
-};
-
-struct check_totals {
-    float shear = 0, weight = 0, force = 0;
-    int lines = 0;
-};
-
-bool shear_within(float shear, float capacity) {
-    return std::fabs(shear) <= capacity;
-}
-
-// Walks the wall lines of the direction, carrying the diaphragm shear across each interval
-// from the line before it: visit(line, interval) gets each line with the interval that ends
-// on it (null for the first).
-template <typename Visit>
-check_totals walk_intervals(int s, int d, const check_load& load, Visit visit) {
+check_totals walk_diaphragm_intervals(int s, int d, const check_load& load,
+                                      const diaphragm_interval_visit& visit) {
     storey_result_record& r = vkcom.kcal[s];
     const bool seismic = load.kind == diaphragm_load::seismic;
     check_totals totals;
     float carried = 0, shear_before = 0, force_before = 0;
     int band = 0;
-    walk_wall_lines(s, d, [&](int j, int p) {
+    walk_diaphragm_lines(s, d, [&](int j, int p) {
         interval_result interval;
         if (p >= 0) {
             interval_capacity_record capacity;
@@ -272,7 +108,7 @@ check_totals walk_intervals(int s, int d, const check_load& load, Visit visit) {
     return totals;
 }
 
-check_load load_of(int s, int d, diaphragm_load kind) {
+check_load diaphragm_check_load(int s, int d, diaphragm_load kind) {
     check_load load{kind, 1.0f, {}};
     if (kind == diaphragm_load::seismic) {
         load.C = ki(vkcom.kcal[s + 1], d);
@@ -281,144 +117,34 @@ check_load load_of(int s, int d, diaphragm_load kind) {
     return load;
 }
 
-void print_check_header(const check_header& header, int d) {
-    put_text_line(check_rules().top);
-    put_text_line(header.first);
-    put_text_line(header.second[d]);
-    put_text_line(header.third);
-}
-
-void print_balance(const seismic_balance& b) {
-    const struct {
-        const char* text;
-        float value;
-    } sums[] = {{"            ΣＰij                     = %7.3f", b.balance_sum_p},
-                {"            C'i x Σ(αij-1 x Wij-1,j) = %7.3f", b.balance_sum_prev},
-                {"            C'i x Σ(αij   x Wij-1,j) = %7.3f", b.balance_sum_cur},
-                {"            ΣＶij                     = %7.3f", b.balance_sum_v}};
-    for (const auto& sum : sums) put_text_line(platform::format_text(sum.text, sum.value));
-    put_text_line(platform::format_text(
-        "         Ｃα = (%7.3f -%7.3f -%7.3f ) / (%7.3f -%7.3f ) = %7.3f", b.balance_sum_v,
-        b.balance_sum_p, b.balance_sum_cur, b.balance_sum_prev, b.balance_sum_cur, b.c_alpha));
-}
-
-const char* judgement(bool ok) {
-    return ok ? "OK" : "NG";
-}
-
-void print_check_direction(int storey, int d, const check_load& load) {
-    const int s = storey - 1;
-    const bool seismic = load.kind == diaphragm_load::seismic;
-    const check_header& header = seismic ? seismic_header : wind_header;
-    const int number = printed_storey(storey);
-    const char* letter = direction_letters[d];
-    const std::string heading =
-        seismic ? platform::format_text(" %d階 %s方向  地震時　C'i = %.3f", number, letter, load.C)
-                : platform::format_text(" %d階 %s方向      風圧時", number, letter);
-    const std::string continued =
-        seismic ? platform::format_text(" %d階 %s方向  地震時  C'i = %.3f", number, letter, load.C)
-                : heading;
-    const table_rules& rules = check_rules();
-    bool open = false;
-    const check_totals totals =
-        walk_intervals(s, d, load, [&](const line_result& line, const interval_result* interval) {
-            if (!open) {
-                keep_lines_together(first_table_lines);
-                put_text_line(" ");
-                put_text_line(heading);
-                if (seismic) print_balance(load.balance);
-                print_check_header(header, d);
-                open = true;
-            }
-            if (is_page_full(table_page_lines)) {
-                put_text_line(rules.bottom);
-                break_to_fresh_page();
-                put_text_line(continued);
-                print_check_header(header, d);
-            }
-            put_text_line(rules.separator);
-            if (interval != nullptr) {
-                put_text_line(platform::format_text(
-                    interval_row, interval->factor, interval->weight, interval->force,
-                    interval->capacity, interval->first_end, judgement(interval->first_ok),
-                    interval->second_end, judgement(interval->second_ok)));
-                put_text_line(rules.separator);
-            }
-            put_text_line(platform::format_text(check_line_row, line_name(d, line.line).c_str(),
-                                                line.shear, line.factor, line.weight, line.force));
-        });
-    if (totals.lines == 0) return;
-    put_text_line(rules.separator);
-    put_text_line(platform::format_text(totals_row, totals.shear, totals.weight, totals.force));
-    put_text_line(rules.bottom);
-}
-
-void log_check_direction(int storey, int d, const check_load& load) {
-    const char* message =
-        load.kind == diaphragm_load::seismic
-            ? "計算エラー   階[ %d] [ %s方向] [ %s通り]   水平構面の検定(地震時)で NG があります。"
-            : "計算エラー   階[ %d] [ %s方向] [ %s通り]   水平構面の検定(風圧時)で NG があります。";
-    auto log_failure = [&](const line_result& line, const interval_result* interval) {
-        if (interval == nullptr || (interval->first_ok && interval->second_ok)) return;
-        append_warning_message(platform::format_text(message, printed_storey(storey),
-                                                     d == 0 ? "X" : "Y",
-                                                     line_name(d, line.line).c_str()));
-    };
-    walk_intervals(storey - 1, d, load, log_failure);
-}
-
-void prepare_seismic(int storey) {
+void prepare_diaphragm_seismic(int storey) {
     calc_line_weights(storey);
     calc_torsion_correction_seismic(storey, result_variant);
 }
 
-void prepare_wind(int storey) {
+void prepare_diaphragm_wind(int storey) {
     double centre[2], moment[2], force[2];
     calc_wind_pressure_centre(storey, centre, moment, force);
     calc_torsion_correction_wind(storey, result_variant);
 }
 
-}  // namespace
 
-int write_diaphragm_checks(int storey, diaphragm_load load, bool table) {
-    if (!valid_storey(storey)) return 0;
-    for (int d = 0; d < 2; ++d) {
-        const check_load setup = load_of(storey - 1, d, load);
-        if (table)
-            print_check_direction(storey, d, setup);
-        else
-            log_check_direction(storey, d, setup);
-    }
-    return 0;
-}
-
-int print_diaphragm_capacity_table(int storey, int) {
-    if (!valid_storey(storey)) return 0;
-    for (int d = 0; d < 2; ++d) print_capacity_direction(storey, d);
-    return 0;
-}
-
-int print_diaphragm_check_seismic(int storey, int) {
-    if (!valid_storey(storey)) return 0;
-    prepare_seismic(storey);
-    return write_diaphragm_checks(storey, diaphragm_load::seismic, true);
+void log_diaphragm_checks(int storey, diaphragm_load load) {
+    if (!diaphragm_storey_valid(storey)) return;
+    for (int d = 0; d < 2; ++d)
+        log_check_direction(storey, d, diaphragm_check_load(storey - 1, d, load));
 }
 
 int check_diaphragm_seismic(int storey, int) {
-    if (!valid_storey(storey)) return 0;
-    prepare_seismic(storey);
-    return write_diaphragm_checks(storey, diaphragm_load::seismic, false);
-}
-
-int print_diaphragm_check_wind(int storey, int blank_line, int) {
-    if (!valid_storey(storey)) return 0;
-    if (blank_line != 0) put_text_line("      ");
-    prepare_wind(storey);
-    return write_diaphragm_checks(storey, diaphragm_load::wind, true);
+    if (!diaphragm_storey_valid(storey)) return 0;
+    prepare_diaphragm_seismic(storey);
+    log_diaphragm_checks(storey, diaphragm_load::seismic);
+    return 0;
 }
 
 int check_diaphragm_wind(int storey, int) {
-    if (!valid_storey(storey)) return 0;
-    prepare_wind(storey);
-    return write_diaphragm_checks(storey, diaphragm_load::wind, false);
+    if (!diaphragm_storey_valid(storey)) return 0;
+    prepare_diaphragm_wind(storey);
+    log_diaphragm_checks(storey, diaphragm_load::wind);
+    return 0;
 }

@@ -1,5 +1,5 @@
-// Weights per wall line: the quantities of the bands and lines, their weights from the unit
-// loads of the storey levels, and the weight table.
+// Weights per wall line: the quantities of the bands and lines and their weights from the
+// unit loads of the storey levels.
 #include "calc/member_design/line_weights.h"
 
 #include "calc/load_transfer/member_faces.h"
@@ -11,10 +11,7 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/storey_result_fields.h"
-#include "output/frame_drawing.h"
-#include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <array>
@@ -363,14 +360,6 @@ double inner_wall_height(int level) {
     return interior_length(r) != 0 ? item_areas(r)[5] / interior_length(r) : 0.0;
 }
 
-// Unit load (N/m2) and, for a wall, its height (m) that turn item k's quantity into weight.
-struct item_factors {
-    double unit = 0;
-    double height = 0;
-    bool wall = false;
-    bool load = false;  // a load already in kN
-};
-
 item_factors factors_of(int s, int k) {
     const bool above = k == outer_above_item || k == outer_above_item + 1 ||
                        (k >= kinds_above_item && k < kinds_own_item);
@@ -420,60 +409,10 @@ std::string item_label(int s, int k) {
     return item_labels[k];
 }
 
-// The weight table of one direction while it is written.
-struct weight_table {
-    int storey;  // 1-based
-    int d;
-    bool open = false;
-    double total = 0;
-};
-
-const char* const table_top = " ┌────┬──────┬────┬──────────┬─────┬─────┐";
-const char* const table_separator =
-    " ├────┼──────┼────┼──────────┼─────┼─────┤";
-const char* const table_bottom = " └────┴──────┴────┴──────────┴─────┴─────┘";
-const char* const table_headers[2] = {
-    " │  通り  │  項目　    │単位荷重│  面積または長さ    │   重量   │ 合計重量 │",
-    " │        │            │ (N/m2) │  (m x m), (m2)     │  Wi0(kN) │  Wi(kN)  │"};
-const char* const direction_letters[2] = {"Ｘ", "Ｙ"};
-constexpr int table_start_lines = 64;
-constexpr int page_lines = 70;
-
-void write_table_heading(const weight_table& table) {
-    put_text_line(platform::format_text(" %d階 %s方向",
-                                        table.storey + vkcom.zone_info.storey_number_offset,
-                                        direction_letters[table.d]));
-    put_text_line(table_top);
-    for (const char* header : table_headers) put_text_line(header);
-}
-
-void open_line(weight_table& table) {
-    if (!table.open) {
-        keep_lines_together(table_start_lines);
-        put_text_line(" ");
-        write_table_heading(table);
-        table.open = true;
-    }
-    if (is_page_full(page_lines)) {
-        put_text_line(table_bottom);
-        break_to_fresh_page();
-        write_table_heading(table);
-    }
-    put_text_line(table_separator);
-}
-
-std::string quantity_text(const item_factors& factors, double quantity) {
-    if (factors.load) return " ";
-    if (factors.wall) return platform::format_text("%8.2f  Ｘ%6.2f", quantity, factors.height);
-    return platform::format_text("    %10.3f", quantity);
-}
-
 // Turns the items into weights; the sum goes to `stored` once no further item weighs
-// anything. With a table, each weighing item writes its row, the first headed by `name`.
-// False when no item weighs anything.
-bool weigh_pass(int s, weight_items& items, weight_table* table, const std::string& name,
-                bool band, float& stored) {
-    bool first_row = true;
+// anything. Each weighing item gives its row.
+weight_pass weigh_pass(int s, weight_items& items, float& stored) {
+    weight_pass pass;
     for (int k = 0; k < item_count; ++k) {
         const double quantity = items[k];
         if (std::fabs(quantity) <= quantity_floor) continue;
@@ -484,62 +423,44 @@ bool weigh_pass(int s, weight_items& items, weight_table* table, const std::stri
         double sum = 0;
         if (rest_empty)
             for (double item : items) sum += item;
-        if (table != nullptr) {
-            const std::string head = first_row ? name : "  ";
-            const std::string unit =
-                factors.load ? " " : platform::format_text("%7.0f", factors.unit);
-            const std::string total = rest_empty ? platform::format_text("%9.3f", sum) : "";
-            put_text_line(platform::format_text(
-                band ? " │   %2s   │%-12s│%-8s│%-20s│%9.3f │%-10s│"
-                     : " │%-8s│%-12s│%-8s│%-20s│%9.3f │%-10s│",
-                head.c_str(), item_label(s, k).c_str(), unit.c_str(),
-                quantity_text(factors, quantity).c_str(), items[k], total.c_str()));
-        }
-        first_row = false;
+        pass.rows.push_back({item_label(s, k), factors, quantity, items[k], rest_empty, sum});
         if (rest_empty) {
             stored = static_cast<float>(sum);
-            if (table != nullptr) table->total += sum;
-            return true;
+            pass.summed = true;
+            pass.sum = sum;
+            return pass;
         }
     }
-    return false;
-}
-
-void weigh_direction(int storey, int d, bool print) {
-    const weight_frame f(storey - 1, d);
-    storey_result_record& results = vkcom.kcal[f.s];
-    weight_table table{storey, d};
-    weight_table* out = print ? &table : nullptr;
-    int previous = -1;
-    for (int i = 0; i < f.lines; ++i) {
-        if (!f.wall_line(i)) continue;
-        if (print) open_line(table);
-        weight_items band = band_quantities(f, previous, i);
-        previous = i;
-        weight_items own = line_own_quantities(f, i);
-        if (weigh_pass(f.s, band, out, "～", true, diaphragm_band_weight(results, d, i)) && print)
-            put_text_line(table_separator);
-        weigh_pass(f.s, own, out, grid_name(1 - d, i), false, diaphragm_line_weight(results, d, i));
-    }
-    if (!table.open) return;
-    put_text_line(table_separator);
-    put_text_line(platform::format_text(
-        " │   計   │            │        │                    │          │%9.3f │", table.total));
-    put_text_line(table_bottom);
-}
-
-void weigh_storey(int storey, bool print) {
-    if (storey < 1 || storey > storey_result_slots - 1) return;
-    for (int d = 0; d < 2; ++d) weigh_direction(storey, d, print);
+    return pass;
 }
 
 }  // namespace
 
-void calc_line_weights(int storey) {
-    weigh_storey(storey, false);
+direction_weights weigh_direction(int storey, int d) {
+    const weight_frame f(storey - 1, d);
+    storey_result_record& results = vkcom.kcal[f.s];
+    direction_weights weights;
+    int previous = -1;
+    for (int i = 0; i < f.lines; ++i) {
+        if (!f.wall_line(i)) continue;
+        weight_items band = band_quantities(f, previous, i);
+        previous = i;
+        weight_items own = line_own_quantities(f, i);
+        line_weights line{i, {}, {}};
+        line.band = weigh_pass(f.s, band, diaphragm_band_weight(results, d, i));
+        line.own = weigh_pass(f.s, own, diaphragm_line_weight(results, d, i));
+        weights.total += line.band.sum;
+        weights.total += line.own.sum;
+        weights.lines.push_back(line);
+    }
+    return weights;
 }
 
-int print_storey_weight_table(int storey, int, int) {
-    weigh_storey(storey, true);
-    return 0;
+bool weighed_storey(int storey) {
+    return storey >= 1 && storey <= storey_result_slots - 1;
+}
+
+void calc_line_weights(int storey) {
+    if (!weighed_storey(storey)) return;
+    for (int d = 0; d < 2; ++d) weigh_direction(storey, d);
 }

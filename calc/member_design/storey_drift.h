@@ -5,6 +5,8 @@
 // storey that is not of timber from its own first-storey data.
 #pragma once
 
+#include <vector>
+
 // The drift angles (γsi X, γsi Y) of one analysis case by level from the bottom: the
 // concrete storeys at levels 1 to 3, timber storey s (from 1) at s plus the concrete
 // storeys, at most level 7; slot 0 is not used.
@@ -13,18 +15,47 @@ struct storey_drift_angles {
     float angle[drift_level_slots][2] = {};
 };
 
-// Mode 1: per analysis case of the report's case range, the case heading and the storey
-// drift table, under the section heading "   層間変形角（令１０９ 条の２ ）" written once.
-// Mode 2: per case the stiffness-ratio table. Selects analysis case 0 when done. Returns 0.
-int print_storey_drift_table(int mode);
+// One storey of the drift table: the Qi / Pi of each direction where the storey's own
+// shear gives it (blank for a first storey not of timber and for concrete storeys).
+struct storey_drift_row {
+    int number = 0;  // the printed storey number
+    int level = 0;   // its level from the bottom
+    float height = 0;
+    bool ratio_shown = false;
+    float ratio[2] = {};
+    float drift[2] = {};  // δi (cm)
+    float angle[2] = {};  // γsi
+    float limit = 0;
+};
+
+// The storeys of the current analysis case from the top: the timber storeys, then the
+// concrete ones.
+std::vector<storey_drift_row> storey_drift_rows();
+
+// Below this stiffness ratio the seismic force is raised by Fs.
+constexpr float least_stiffness_ratio = 0.6f;
+// The stiffness ratio of every level in one direction, from the top.
+struct stiffness_level {
+    int level;
+    float angle;
+    float ratio;   // Rs
+    float factor;  // Fs
+};
+struct stiffness_direction {
+    float sum = 0;   // Σγs
+    float mean = 0;  // mean γs over the timber storeys
+    std::vector<stiffness_level> levels;
+};
+
+// The stiffness ratios of direction d over the levels of the angles, from the top.
+stiffness_direction stiffness_of(const storey_drift_angles& angles, int d);
+
+// The drift angles of the current analysis case.
+storey_drift_angles current_drift_angles();
 
 // The drift angles of the current analysis case, judged for the stiffness ratio in mode 2
 // without writing anything. Selects analysis case 0 when done. Returns 0.
 int calc_storey_drift(int mode);
-
-// The case heading of `analysis_case` (which selects it) and the stiffness-ratio table of
-// the angles; the table marks the route-2 stiffness flag NG at Rs ≤ 0.6. Returns 0.
-int print_stiffness_ratio_table(const storey_drift_angles& angles, int analysis_case);
 
 // The route-2 stiffness flag of the angles: NG below Rs 0.6. Writes nothing. Returns 0.
 int judge_stiffness_ratio(const storey_drift_angles& angles);

@@ -1,4 +1,4 @@
-// Wind forces per wall line and the centre of wind pressure, with their table.
+// Wind forces per wall line and the centre of wind pressure.
 #include "calc/member_design/wind_pressure_centre.h"
 
 #include "calc/member_design/centres.h"
@@ -8,14 +8,9 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/storey_result_fields.h"
-#include "output/frame_drawing.h"
-#include "output/text_targets.h"
-#include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace {
@@ -24,10 +19,6 @@ constexpr int roof_flat = 0, roof_gable = 1, roof_hip = 2;
 constexpr double no_pitch = 0.0001;
 constexpr double strip_width = 100.0;     // mm
 constexpr double roof_search_top = 20000.0;  // mm
-
-int top_storey() {
-    return vkcom.kai + (vkcom.penthouse_as_fourth != 0 ? 1 : 0) - 1;
-}
 
 int line_count(int d) {
     return std::clamp(vkcom.spnmax[1 - d], 0, max_grid_lines);
@@ -210,54 +201,6 @@ double walked_area(int t, int d, int i, int j, const face_part& part, bool top,
     return area;
 }
 
-// The face areas of one storey and direction: per wall line its roof end, per band its
-// upper and lower part.
-struct storey_faces {
-    int t = 0, d = 0;
-    std::vector<int> lines;
-    std::vector<double> at, line_upper, band_upper, band_lower;
-};
-
-storey_faces measure_faces(int t, int d) {
-    storey_faces faces;
-    faces.t = t;
-    faces.d = d;
-    for (int i = 0; i < line_count(d); ++i)
-        if (wall_line(t, d, i)) faces.lines.push_back(i);
-    const size_t n = faces.lines.size();
-    faces.at.resize(n);
-    faces.line_upper.resize(n);
-    faces.band_upper.assign(n, 0.0);
-    faces.band_lower.assign(n, 0.0);
-    for (size_t k = 0; k < n; ++k) {
-        const int i = faces.lines[k];
-        faces.at[k] = line_at(t, d, i);
-        faces.line_upper[k] = roof_end_area(t, d, i);
-        if (k + 1 == n) continue;
-        const int j = faces.lines[k + 1];
-        if (vkcom.wind_area_from_roof != 0) {
-            band_elevation_area_from_roof(t, d, i, j, faces.band_upper[k], faces.band_lower[k]);
-        } else {
-            faces.band_upper[k] = band_elevation_area(t, d, i, j);
-            faces.band_lower[k] = (line_at(t, d, j) - faces.at[k]) * storey_height(t) * 0.5;
-        }
-    }
-    return faces;
-}
-
-// The forces of one wall line and its band with the scale factors.
-struct line_forces {
-    double line;  // at the line
-    double band_upper, band_lower;
-};
-
-line_forces forces_of(const storey_faces& faces, size_t k, double fu, double fl) {
-    const double upper = velocity_force(faces.t + 1, faces.d) * fu;
-    const double lower = velocity_force(faces.t, faces.d) * fl;
-    return {upper * faces.line_upper[k], upper * faces.band_upper[k],
-            lower * faces.band_lower[k]};
-}
-
 void scale_factors(const storey_faces& faces, double& fu, double& fl) {
     double upper_area = 0, lower_area = 0;
     for (size_t k = 0; k < faces.lines.size(); ++k) {
@@ -289,122 +232,58 @@ void add_storey_forces(const storey_faces& faces, double fu, double fl, double& 
     }
 }
 
-bool valid_storey(int t) {
+}  // namespace
+
+int wind_top_storey() {
+    return vkcom.kai + (vkcom.penthouse_as_fourth != 0 ? 1 : 0) - 1;
+}
+
+bool wind_storey_valid(int t) {
     return t >= 0 && t < 4;
 }
 
-// ---- The table ----
-
-const char* const direction_letters[2] = {"Ｘ", "Ｙ"};
-const char* const table_top =
-    " ┌────┬────┬─────┬────┬────┬────┬─────┬─────┬──────┐";
-const char* const table_separator =
-    " ├────┼────┼─────┼────┼────┼────┼─────┼─────┼──────┤";
-const char* const table_bottom =
-    " └────┴────┴─────┴────┴────┴────┴─────┴─────┴──────┘";
-const char* const table_headers[3] = {
-    " │  　　  │　距離　│   　　　 │ 　　　 │ 速度圧 │風力係数│  風圧力  │合計風圧力│ 風圧力１次 │",
-    " │  通り  │　Lyi　 │   項目   │  面積  │   ｑ   │   Cf   │   WQi0   │   WQi    │ モーメント │",
-    " │        │  (m)   │          │  (m2)  │ (N/m2) │        │   (KN)   │   (KN)   │   (KN･m)   │"};
-const char* const centre_lines[2] = {
-    "    Ｇwy = ΣΣ( WQi・Lyi ) ／　ΣΣ( WQi )　 =  %.3f ／ %.3f = %.3f (ｍ)",
-    "    Ｇwx = ΣΣ( WQi・Lxi ) ／　ΣΣ( WQi )　 =  %.3f ／ %.3f = %.3f (ｍ)"};
-constexpr int table_start_lines = 64;
-constexpr int page_lines = 70;
-
-int storey_number(int storey) {
-    return storey + vkcom.zone_info.storey_number_offset;
-}
-
-void write_header(int storey, int d, bool first) {
-    put_text_line(platform::format_text(first ? " %d階 %s方向 風圧時重心位置" : " %d階 %s方向",
-                                        storey_number(storey), direction_letters[d]));
-    put_text_line(table_top);
-    for (const char* header : table_headers) put_text_line(header);
-}
-
-void print_table(int d, int storey, bool paged) {
-    const int t = storey - 1;
-    if (!valid_storey(t)) return;
-    double fu = 1, fl = 1;
-    wind_force_scale_factors(t, d, fu, fl);
-    const storey_faces faces = measure_faces(t, d);
-    if (faces.lines.empty()) return;
-    const double q_upper = wind_pressure_q(vkcom.kcal[t + 1], d);
-    const double cf_upper = force_coefficient(vkcom.kcal[t + 1], d);
-    const double q_lower = wind_pressure_q(vkcom.kcal[t], d);
-    const double cf_lower = force_coefficient(vkcom.kcal[t], d);
-    const bool top = t == top_storey();
-    if (paged) {
-        keep_lines_together(table_start_lines);
-        if (d == 0 && top) put_text_line(" ");
-        put_text_line(" ");
-    }
-    write_header(storey, d, true);
-    double force = 0, moment = 0;
-    for (size_t k = 0; k < faces.lines.size(); ++k) {
-        if (paged && is_page_full(page_lines)) {
-            put_text_line(table_bottom);
-            break_to_fresh_page();
-            write_header(storey, d, false);
-        }
-        put_text_line(table_separator);
+storey_faces measure_faces(int t, int d) {
+    storey_faces faces;
+    faces.t = t;
+    faces.d = d;
+    for (int i = 0; i < line_count(d); ++i)
+        if (wall_line(t, d, i)) faces.lines.push_back(i);
+    const size_t n = faces.lines.size();
+    faces.at.resize(n);
+    faces.line_upper.resize(n);
+    faces.band_upper.assign(n, 0.0);
+    faces.band_lower.assign(n, 0.0);
+    for (size_t k = 0; k < n; ++k) {
         const int i = faces.lines[k];
-        const std::string name = grid_name(1 - d, i);
-        const line_forces f = forces_of(faces, k, fu, fl);
-        force += f.line;
-        moment += faces.at[k] * f.line;
-        if (faces.line_upper[k] > 0.0001)
-            put_text_line(platform::format_text(
-                " │%-8s│%7.3f │  屋 根   │%7.3f │%7.0f │%7.3f │%9.3f │%9.3f │%11.3f │",
-                name.c_str(), faces.at[k], faces.line_upper[k] * fu, q_upper, cf_upper, f.line,
-                f.line, faces.at[k] * f.line));
-        else
-            put_text_line(platform::format_text(
-                " │%-8s│%7.3f │          │　      │　      │        │          │          │       "
-                "     │",
-                name.c_str(), faces.at[k]));
-        if (k + 1 == faces.lines.size()) continue;
-        const double mid = (faces.at[k] + faces.at[k + 1]) / 2;
-        const double band = f.band_upper + f.band_lower;
-        force += band;
-        moment += mid * band;
-        if (faces.band_upper[k] * fu > 0.0001)
-            put_text_line(
-                top ? platform::format_text(
-                          " │        │%7.3f │  屋 根   │%7.3f │%7.0f │%7.3f │%9.3f │          │   "
-                          "         │",
-                          mid, faces.band_upper[k] * fu, q_upper, cf_upper, f.band_upper)
-                    : platform::format_text(
-                          " │        │%7.3f │ %d階壁下部│%7.3f │%7.0f │%7.3f │%9.3f │          │  "
-                          "          │",
-                          mid, storey_number(storey) + 1, faces.band_upper[k] * fu, q_upper,
-                          cf_upper, f.band_upper));
-        if (faces.band_lower[k] * fl > 0.0001)
-            put_text_line(platform::format_text(
-                " │        │        │ %d階壁上部│%7.3f │%7.0f │%7.3f │%9.3f │%9.3f │%11.3f │",
-                storey_number(storey), faces.band_lower[k] * fl, q_lower, cf_lower, f.band_lower,
-                band, mid * band));
+        faces.at[k] = line_at(t, d, i);
+        faces.line_upper[k] = roof_end_area(t, d, i);
+        if (k + 1 == n) continue;
+        const int j = faces.lines[k + 1];
+        if (vkcom.wind_area_from_roof != 0) {
+            band_elevation_area_from_roof(t, d, i, j, faces.band_upper[k], faces.band_lower[k]);
+        } else {
+            faces.band_upper[k] = band_elevation_area(t, d, i, j);
+            faces.band_lower[k] = (line_at(t, d, j) - faces.at[k]) * storey_height(t) * 0.5;
+        }
     }
-    put_text_line(table_separator);
-    put_text_line(platform::format_text(
-        " │   計   │        │          │　      │　      │        │          │%9.3f │%11.3f │",
-        force, moment));
-    put_text_line(table_bottom);
-    double centre[2], moments[2], forces[2];
-    calc_wind_pressure_centre(storey, centre, moments, forces);
-    put_text_line(platform::format_text(centre_lines[d], moments[d], forces[d], centre[d]));
+    return faces;
 }
 
-}  // namespace
+line_forces forces_of(const storey_faces& faces, size_t k, double fu, double fl) {
+    const double upper = velocity_force(faces.t + 1, faces.d) * fu;
+    const double lower = velocity_force(faces.t, faces.d) * fl;
+    return {upper * faces.line_upper[k], upper * faces.band_upper[k],
+            lower * faces.band_lower[k]};
+}
+
 
 void wind_force_scale_factors(int t, int d, double& upper, double& lower) {
     upper = lower = 1.0;
-    if (valid_storey(t)) scale_factors(measure_faces(t, d), upper, lower);
+    if (wind_storey_valid(t)) scale_factors(measure_faces(t, d), upper, lower);
 }
 
 double roof_end_area(int t, int d, int i) {
-    if (t != top_storey()) return 0.0;
+    if (t != wind_top_storey()) return 0.0;
     bool before = false, after = false;
     for (int l = 0; l < line_count(d); ++l) {
         if (l == i || !wall_line(t, d, l)) continue;
@@ -418,7 +297,7 @@ double roof_end_area(int t, int d, int i) {
 
 double band_elevation_area(int t, int d, int i, int j) {
     double a = line_at(t, d, i), b = line_at(t, d, j);
-    if (t != top_storey()) {
+    if (t != wind_top_storey()) {
         double start = 0, end = 0;
         if (!storey_extent(t + 1, d, start, end)) return 0.0;
         a = std::max(a, start);
@@ -434,10 +313,10 @@ double band_elevation_area(int t, int d, int i, int j) {
 
 void band_elevation_area_from_roof(int t, int d, int i, int j, double& upper, double& lower) {
     upper = lower = 0;
-    if (!valid_storey(t)) return;
+    if (!wind_storey_valid(t)) return;
     const storey_levels l = levels();
     // The fourth storey has none above it, whatever the storey count says.
-    const bool top = t == top_storey() || t == 3;
+    const bool top = t == wind_top_storey() || t == 3;
     standing_lines standing{{}, i};
     if (!top)
         for (int line = i; line < j; ++line) standing.marked.push_back(wall_starts_on(t + 1, d, line));
@@ -455,10 +334,10 @@ int calc_wind_pressure_centre(int storey, double (&centre)[2], double (&moment)[
                               double (&force)[2]) {
     const int s = storey - 1;
     for (int d = 0; d < 2; ++d) centre[d] = moment[d] = force[d] = 0;
-    if (!valid_storey(s)) return 0;
+    if (!wind_storey_valid(s)) return 0;
     double fu[2], fl[2];
     for (int d = 0; d < 2; ++d) wind_force_scale_factors(s, d, fu[d], fl[d]);
-    for (int t = std::min(top_storey(), 3); t >= s; --t)
+    for (int t = std::min(wind_top_storey(), 3); t >= s; --t)
         for (int d = 0; d < 2; ++d)
             add_storey_forces(measure_faces(t, d), fu[d], fl[d], force[d], moment[d]);
     for (int d = 0; d < 2; ++d) centre[d] = std::fabs(force[d]) > 1e-6 ? moment[d] / force[d] : 0;
@@ -469,18 +348,8 @@ int calc_wind_pressure_centre(int storey) {
     double centre[2], moment[2], force[2];
     calc_wind_pressure_centre(storey, centre, moment, force);
     const int s = storey - 1;
-    if (!valid_storey(s)) return 0;
+    if (!wind_storey_valid(s)) return 0;
     for (int d = 0; d < 2; ++d)
         wind_pressure_centre(vkcom.kcal[s], d) = static_cast<float>(centre[d]);
-    return 0;
-}
-
-int print_wind_centre_tables(int storey, int, int) {
-    for (int d = 0; d < 2; ++d) print_table(d, storey, true);
-    return 0;
-}
-
-int print_wind_centre_table(int d, int storey, int, int) {
-    if (d == 0 || d == 1) print_table(d, storey, false);
     return 0;
 }

@@ -4,6 +4,9 @@
 // diaphragm checks take.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 // Forces of the wall lines of every storey from the top down to the storey (from 1) into
 // line_wind_force and band_wind_force; per loading direction the centre of wind pressure
 // (m), the moment Σ force × line coordinate (kN m) and the force sum (kN) of those storeys.
@@ -25,8 +28,29 @@ double band_elevation_area(int t, int d, int i, int j);
 // the roof planes of the roof model.
 void band_elevation_area_from_roof(int t, int d, int i, int j, double& upper, double& lower);
 
-// The tables " %d階 %s方向 風圧時重心位置" of both directions of the storey (from 1), with the
-// page breaks of the report. The further arguments are not used. Returns 0.
-int print_wind_centre_tables(int storey, int, int);
-// The table of direction d alone, as the print form writes it. Returns 0.
-int print_wind_centre_table(int d, int storey, int, int);
+// The top storey the faces are measured up to (0-based): the penthouse numbered as the
+// fourth storey counts.
+int wind_top_storey();
+// Whether t (0-based) is a storey the faces are measured for.
+bool wind_storey_valid(int t);
+
+// The face areas (m2) of one storey t (0-based) and direction d: per wall line its
+// coordinate across the loading direction (m) and its roof end, per band its upper and
+// lower part.
+struct storey_faces {
+    int t = 0, d = 0;
+    std::vector<int> lines;
+    std::vector<double> at, line_upper, band_upper, band_lower;
+};
+
+storey_faces measure_faces(int t, int d);
+
+// The forces of one wall line and its band with the scale factors.
+struct line_forces {
+    double line;  // at the line
+    double band_upper, band_lower;
+};
+
+// The forces of wall line k of the faces and of its band, the upper and lower parts scaled
+// by fu and fl.
+line_forces forces_of(const storey_faces& faces, size_t k, double fu, double fl);

@@ -419,3 +419,9 @@ int calc_eccentricity(int mode) {
     check_eccentricity(mode);
     return 0;
 }
+
+double eccentricity_factor(float ratio) {
+    if (ratio <= 0.15f) return 1.0;
+    if (ratio >= 0.3f) return 1.5;
+    return 1 + (double(ratio) - 0.15) * 3.3333333333333335;
+}

@@ -22,6 +22,9 @@ int calc_rigidity(int mode);
 // of the mode. Returns 0.
 int check_eccentricity(int mode);
 
+// Fe of an eccentricity ratio: 1.0 up to 0.15, 1.5 from 0.3, linear between. The ratio is
+// compared as the single real it is stored as.
+double eccentricity_factor(float ratio);
 // The centroid of the quadrilateral of corners 0-3 into element 4; corners closer than
 // about 3 cm to the next one count once.
 void quad_centroid(double (&x)[5], double (&y)[5]);

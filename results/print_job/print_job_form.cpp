@@ -3,8 +3,8 @@
 #include "results/print_job/print_job_form.h"
 
 #include "model/building_model.h"
+#include "output/report_frame.h"
 #include "platform/dialogs.h"
-#include "report/report_frame.h"
 #include "results/print_job/print_job_boxes.h"
 #include "results/print_job/print_presets.h"
 

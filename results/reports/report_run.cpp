@@ -6,16 +6,16 @@
 #include "model/building_model.h"
 #include "model/field_text.h"
 #include "output/contents_pages.h"
-#include "output/figure_page.h"
 #include "output/draw_primitives.h"
+#include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/page_windows.h"
 #include "output/paged_printing.h"
 #include "output/pen_font.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 #include "results/figures/wind_area_figure.h"
 
 int report_window_step_x = 0;

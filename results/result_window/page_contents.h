@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/member_records.h"
-#include "report/report_frame.h"
+#include "output/report_frame.h"
 
 #include <initializer_list>
 #include <vector>

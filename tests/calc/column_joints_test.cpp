@@ -3,12 +3,12 @@
 // the joints the user placed.
 #include "calc/column_joints.h"
 #include "calc/foundation/section_label_point.h"
-#include "calc/member_design/member_result_tables.h"
 #include "input/column_joint_values.h"
 #include "model/case_zone_selection.h"
 #include "model/result_lists.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "report/member_design/member_result_tables.h"
 
 #include "tests/calc/wall_step_model.h"
 #include "tests/support/output_fixture.h"

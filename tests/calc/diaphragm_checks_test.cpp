@@ -2,7 +2,7 @@
 // and the rows the Parts' hand values give, the lines the run logs for failing intervals,
 // the tables' page breaks on the printer, the recomputation before the tables, and a
 // detailed run.
-#include "calc/member_design/diaphragm_checks.h"
+#include "report/member_design/diaphragm_tables.h"
 
 #include "app/keisan_form.h"
 #include "calc/member_design/diaphragm_forces.h"

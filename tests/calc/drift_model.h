@@ -5,7 +5,7 @@
 #pragma once
 
 #include "calc/member_design/drift_judgement.h"
-#include "report/report_frame.h"
+#include "output/report_frame.h"
 #include "tests/calc/wall_line_model.h"
 #include "tests/support/output_fixture.h"
 

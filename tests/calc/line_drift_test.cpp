@@ -2,6 +2,7 @@
 // of a drift angle, the rows and warning lines of the fixture under the settings, the
 // table with its section heading, and the step in the detailed run.
 #include "calc/member_design/line_drift.h"
+#include "report/member_design/line_drift_table.h"
 
 #include "app/keisan_form.h"
 #include "output/output_context.h"

@@ -6,6 +6,7 @@
 #include "model/storey_result_fields.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "report/member_design/line_weight_table.h"
 #include "tests/calc/wall_step_model.h"
 #include "tests/support/report_lines.h"
 

@@ -2,11 +2,12 @@
 // walls, member loads, beam settings, the roof model and a penthouse changes, the eaves of
 // an L-shaped plan, and the weight table.
 #include "calc/member_design/line_weights.h"
+#include "report/member_design/line_weight_table.h"
 
+#include "model/storey_result_fields.h"
 #include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
-#include "model/storey_result_fields.h"
 #include "tests/calc/line_weight_model.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"

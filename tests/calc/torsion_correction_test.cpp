@@ -4,9 +4,9 @@
 #include "calc/member_design/torsion_correction.h"
 
 #include "calc/horizontal_wall_stresses.h"
-#include "calc/member_design/torsion_tables.h"
 #include "model/member_tables.h"
 #include "output/text_targets.h"
+#include "report/member_design/torsion_tables.h"
 #include "tests/calc/wall_line_model.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"

@@ -2,6 +2,7 @@
 // flat-roofed storey and its table, the roof end areas and band areas by roof shape, the
 // storeys above a lower one, a set-back upper storey, and the areas under the roof model.
 #include "calc/member_design/wind_pressure_centre.h"
+#include "report/member_design/wind_centre_tables.h"
 
 #include "calc/member_design/centres.h"
 #include "calc/wall_quantity/eccentricity.h"

@@ -2,6 +2,7 @@
 // characters, box lines from corner to corner, the draw queue, and the same table in DXF.
 #include "output/text_table.h"
 
+#include "model/building_model.h"
 #include "output/dxf_file.h"
 #include "output/output_context.h"
 #include "output/paged_printing.h"
@@ -24,6 +25,7 @@ using Lines = std::vector<std::string>;
 class TextTable : public ::testing::Test {
 protected:
     TextTable() : target_(&fixture_.main_form(), "RichEdit9") {
+        reset_model(false);
         output_ctx.richedit_target = &target_;
     }
     ~TextTable() override { reset_draw_queue(); }

@@ -6,9 +6,9 @@
 
 #include "model/case_zone_selection.h"
 #include "model/storey_result_fields.h"
+#include "output/report_frame.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
-#include "report/report_frame.h"
 #include "tests/calc/step_recorder.h"
 #include "tests/calc/wall_step_model.h"
 #include "tests/support/fixture_paths.h"

@@ -3,18 +3,18 @@
 #include "results/reports/allowable_stress_report.h"
 
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/new_project.h"
 #include "output/paged_printing.h"
+#include "output/report_frame.h"
 #include "platform/canvas_recorder.h"
 #include "platform/form.h"
 #include "platform/printer.h"
-#include "report/report_frame.h"
 #include "report/title_contents.h"
 #include "results/print_job/print_job_form.h"
-#include "model/member_tables.h"
+#include "tests/results/printed_report_pages.h"
 #include "tests/support/foundation_builder.h"
 #include "tests/support/output_fixture.h"
-#include "tests/results/printed_report_pages.h"
 #include "tests/support/print_readback.h"
 
 #include <gtest/gtest.h>

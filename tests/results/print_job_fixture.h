@@ -3,8 +3,8 @@
 
 #include "model/building_model.h"
 #include "model/new_project.h"
+#include "output/report_frame.h"
 #include "platform/form.h"
-#include "report/report_frame.h"
 #include "results/print_job/print_job_boxes.h"
 #include "results/print_job/print_job_form.h"
 

@@ -1,12 +1,12 @@
 // The foundation plans and load diagrams.
-#include "calc/foundation/foundation_plan.h"
+#include "drawings/foundation/foundation_plan.h"
 
-#include "calc/foundation/foundation_bands.h"
 #include "calc/foundation/foundation_beam_types.h"
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/list_labels.h"
 #include "calc/foundation/load_division.h"
+#include "drawings/foundation/foundation_bands.h"
 #include "drawings/plan_grid_lines.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"

@@ -1,4 +1,4 @@
-#include "calc/member_design/member_result_tables.h"
+#include "report/member_design/member_result_tables.h"
 
 #include "calc/decimal_cut.h"
 #include "calc/member_design/beam_member.h"

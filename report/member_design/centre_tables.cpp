@@ -1,13 +1,13 @@
-#include "calc/member_design/centre_tables.h"
+#include "report/member_design/centre_tables.h"
 
 #include "calc/member_design/centres.h"
 #include "calc/member_design/line_rigidities.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
 #include "output/frame_drawing.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <string>

@@ -2,8 +2,8 @@
 // the loads of kinds 12 and 14-18, the division of kind 13, the silent division of kind 20,
 // the bands of kind 19 with their joins and FG labels, a page window over a few spans of
 // the grid, and one kind each on a result-window image and a printed page.
-#include "calc/foundation/foundation_plan.h"
 #include "calc/foundation/foundation_work.h"
+#include "drawings/foundation/foundation_plan.h"
 #include "model/member_tables.h"
 #include "output/figure_page.h"
 #include "output/page_views.h"

@@ -1,7 +1,7 @@
 // The column section, beam check-ratio and column-end joint tables of the report, on small
 // storeys (six spans of 2 m, grid lines X1 ... and Y1 ...) with the members' check results
 // and joint figures set directly.
-#include "calc/member_design/member_result_tables.h"
+#include "report/member_design/member_result_tables.h"
 
 #include "model/result_lists.h"
 #include "output/paged_printing.h"

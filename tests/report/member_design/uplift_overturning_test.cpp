@@ -5,7 +5,7 @@
 // floor of 0.5 m, Σw 200 kN, foundation 50 kN embedded 0.3 m, lengths 8.0 (X) and 6.0 (Y),
 // storey shears 40 and 25 kN, wind heights 2.0, 4.9 and 6.5 m, wind forces 6.0 / 7.0 kN
 // (storey 1, upper / lower) and 8.0 / 6.0 kN (storey 2), both directions alike.
-#include "calc/member_design/uplift_overturning.h"
+#include "report/member_design/uplift_overturning.h"
 
 #include "model/case_zone_selection.h"
 #include "model/result_lists.h"

@@ -9,10 +9,6 @@
 // grows.
 extern int route2_eccentricity_mark;
 
-// Fe of an eccentricity ratio: 1.0 up to 0.15, 1.5 from 0.3, linear between. The ratio is
-// compared as the single real it is stored as.
-double eccentricity_factor(float ratio);
-
 // Under earthquake: with_heading writes the section heading and records its contents
 // page first; simplified prints the simplified set once for case 0, else the detailed set
 // (the heavy-snow set in a heavy-snow area) for every case of the report's range under

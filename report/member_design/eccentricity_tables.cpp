@@ -1,13 +1,14 @@
-#include "calc/member_design/eccentricity_tables.h"
+#include "report/member_design/eccentricity_tables.h"
 
 #include "calc/decimal_cut.h"
+#include "calc/wall_quantity/eccentricity.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/storey_result_fields.h"
 #include "output/contents_pages.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <iterator>
@@ -147,12 +148,6 @@ const char* const legend_lines[] = {
 };
 
 }  // namespace
-
-double eccentricity_factor(float ratio) {
-    if (ratio <= 0.15f) return 1.0;
-    if (ratio >= 0.3f) return 1.5;
-    return 1 + (double(ratio) - 0.15) * 3.3333333333333335;
-}
 
 int print_eccentricity_table(int with_heading, int simplified) {
     if (with_heading != 0) {

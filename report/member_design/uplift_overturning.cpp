@@ -1,19 +1,19 @@
-#include "calc/member_design/uplift_overturning.h"
+#include "report/member_design/uplift_overturning.h"
 
 #include "calc/decimal_cut.h"
 #include "calc/member_design/column_factors.h"
 #include "drawings/sheet_tables.h"
 #include "model/building_model.h"
-#include "model/field_text.h"
 #include "model/case_zone_selection.h"
+#include "model/field_text.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "model/storey_result_fields.h"
 #include "output/contents_pages.h"
 #include "output/frame_drawing.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "calc/member_design/torsion_tables.h"
+#include "report/member_design/torsion_tables.h"
 
 #include "calc/decimal_cut.h"
 #include "calc/member_design/line_rigidities.h"
@@ -7,9 +7,9 @@
 #include "model/member_tables.h"
 #include "model/storey_result_fields.h"
 #include "output/frame_drawing.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <string>
 

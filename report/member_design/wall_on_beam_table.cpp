@@ -1,11 +1,11 @@
-#include "calc/member_design/wall_on_beam_table.h"
+#include "report/member_design/wall_on_beam_table.h"
 
 #include "calc/member_nodes.h"
 #include "model/building_model.h"
 #include "output/frame_drawing.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 // walls at 0 and 6 m with allowable strengths 3920 and 7840 N (wall quantities 1960 and
 // 1960 N). Centre of gravity of storey 1: the X lines X1 and X2 weigh 10 and 20 kN with
 // moments 0 and 80 kN·m (with snow 12 and 24 kN, 0 and 96 kN·m).
-#include "calc/member_design/centre_tables.h"
+#include "report/member_design/centre_tables.h"
 
 #include "calc/member_design/centres.h"
 #include "model/case_zone_selection.h"

@@ -1,15 +1,15 @@
 // The table of bearing walls standing on beams: X spans of 1.82 m; on storey 2 a wall of
 // multiplier 2.0 over X1-X2 on Y1, above the storey-1 beam X1-X3 that has columns at X1
 // and X3 only, 24 cm deep, E 7000 N/mm2 in its check record.
-#include "calc/member_design/wall_on_beam_table.h"
+#include "report/member_design/wall_on_beam_table.h"
 
 #include "calc/wall_quantity/walls_on_beams.h"
 #include "model/case_zone_selection.h"
 #include "model/result_lists.h"
+#include "output/paged_printing.h"
+#include "output/report_frame.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
-#include "report/report_frame.h"
-#include "output/paged_printing.h"
 #include "tests/calc/wall_step_model.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"

@@ -1,7 +1,9 @@
 // The frame the report chapters share: the range of analysis cases that chapters repeating
 // a block per case print, the label and heading of each case, the storey labels, and the
-// page breaks that keep a block on one printed page.
+// page breaks that keep a block on one printed page (output/text_targets.h).
 #pragma once
+
+#include "output/text_targets.h"
 
 #include <string>
 
@@ -35,10 +37,3 @@ std::string report_storey_label(int storey);
 // The number the penthouse prints as in the outline and the load tables when it is numbered
 // as a storey: the fourth above the concrete storeys below.
 int penthouse_storey_number();
-
-// Breaks the printed page here: a form-feed line and the line count 6 below the next
-// page's header.
-void break_to_fresh_page();
-// Before a block of n lines that must not be split: when the printed page already holds n
-// lines, breaks it. True when the page was broken; never on screen.
-bool keep_lines_together(int n);

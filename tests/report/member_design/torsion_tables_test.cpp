@@ -1,7 +1,7 @@
 // The torsion-correction and wall-line tables of one storey: whole tables of the fixture
 // under earthquake and wind as golden files, the rows that change with the settings, and
 // the page break inside the check table on the printer.
-#include "calc/member_design/torsion_tables.h"
+#include "report/member_design/torsion_tables.h"
 
 #include "output/paged_printing.h"
 #include "output/text_target_lines.h"

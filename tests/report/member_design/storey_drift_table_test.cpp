@@ -1,7 +1,7 @@
 // The storey drift of every storey and the stiffness ratio: the tables of two timber
 // storeys, the rows of a first storey not of timber and of a concrete storey below, the
 // headings written once per call, and the stiffness judgement at its edge.
-#include "calc/member_design/storey_drift.h"
+#include "report/member_design/storey_drift_tables.h"
 
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"

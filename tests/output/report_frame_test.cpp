@@ -1,6 +1,6 @@
 // The report frame's case range and the heading that opens an analysis case's block, on
 // screen and on a printed page that is nearly full.
-#include "report/report_frame.h"
+#include "output/report_frame.h"
 
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
@@ -133,11 +133,11 @@ const storey_label_case storey_label_cases[] = {
     {"TopStoreyWithoutPenthouse", 2, 0, 0, 0, "3"},
 };
 
-class StoreyLabels : public ReportFrame,
+class ReportStoreyLabels : public ReportFrame,
                      public ::testing::WithParamInterface<storey_label_case> {};
 
 // A two-storey building: index 2 is the penthouse storey when there is one.
-TEST_P(StoreyLabels, NumberOrPenthouse) {
+TEST_P(ReportStoreyLabels, NumberOrPenthouse) {
     const storey_label_case& c = GetParam();
     vkcom.kai = 2;
     vkcom.zone_info.storey_number_offset = c.concrete_storeys;
@@ -146,7 +146,7 @@ TEST_P(StoreyLabels, NumberOrPenthouse) {
     EXPECT_EQ(report_storey_label(c.storey), c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frame, StoreyLabels, ::testing::ValuesIn(storey_label_cases),
+INSTANTIATE_TEST_SUITE_P(Frame, ReportStoreyLabels, ::testing::ValuesIn(storey_label_cases),
                          case_name());
 
 }  // namespace

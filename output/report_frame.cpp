@@ -1,4 +1,4 @@
-#include "report/report_frame.h"
+#include "output/report_frame.h"
 
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
@@ -77,15 +77,4 @@ std::string report_storey_label(int storey) {
 
 int penthouse_storey_number() {
     return vkcom.zone_info.storey_number_offset + 4;
-}
-
-void break_to_fresh_page() {
-    put_text_line("\f");
-    set_line_count(first_body_line);
-}
-
-bool keep_lines_together(int n) {
-    if (is_page_full(n) == 0) return false;
-    break_to_fresh_page();
-    return true;
 }

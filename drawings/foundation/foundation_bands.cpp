@@ -1,5 +1,5 @@
 // The foundation beams of a plan as joined bands.
-#include "calc/foundation/foundation_bands.h"
+#include "drawings/foundation/foundation_bands.h"
 
 #include "calc/foundation/foundation_beam_types.h"
 #include "calc/foundation/foundation_work.h"

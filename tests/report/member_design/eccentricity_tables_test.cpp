@@ -2,16 +2,16 @@
 // legend, and the route-2 mark the earthquake table leaves. The storey results are entered
 // through the named fields: storey 2 G 4.0, K 4.5, e 0.5, Jx + Jy 300, re 5.0, Re 0.1 in
 // both directions and every case, storey 1 all 0.
-#include "calc/member_design/eccentricity_tables.h"
+#include "report/member_design/eccentricity_tables.h"
 
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/new_project.h"
 #include "model/storey_result_fields.h"
+#include "output/report_frame.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
-#include "report/report_frame.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"

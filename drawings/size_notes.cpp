@@ -176,3 +176,11 @@ void draw_section_label_at(int key, const member_section& section, const section
         draw_text(top_left.x + indent, top_left.y - static_cast<double>(i) * row, texts[i]);
     }
 }
+
+double section_label_length(int key, const member_section& section, const section_size& default_size,
+                            int direction) {
+    const std::vector<std::string> texts = section_label_texts(key, section, default_size, direction);
+    if (texts.empty()) return 0.0;
+    if (direction == 0) return static_cast<double>(texts[0].size()) * figure_cell_width;
+    return static_cast<double>(texts.size()) * figure_text_row();
+}

@@ -59,3 +59,7 @@ void draw_section_label(int key, const member_section& section, const section_si
 // text row apart, for a plan that places it clear of what else it draws at the member.
 void draw_section_label_at(int key, const member_section& section, const section_size& default_size,
                            int direction, const model_point& top_left);
+// The room that label takes along its member (page units): the width of the text beside a
+// member along X, the height of the stack beside a member along Y; 0 when nothing is drawn.
+double section_label_length(int key, const member_section& section, const section_size& default_size,
+                            int direction);

@@ -19,6 +19,7 @@
 #include "platform/text.h"
 #include "report/placed_members.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -75,24 +76,44 @@ model_segment trimmed_line(const model_segment& nodes) {
 // Where a member's wall number and section label stand, a quarter cell clear of its line
 // and of a member meeting it at its middle: below a member along X, the number ending
 // before the middle and the section starting after it; right of a member along Y beyond
-// the room of a brace mark, the number above the middle and the section below it.
+// the room of a brace mark, the number above the middle and the section below it. On a
+// short member both slide back along it until the section ends a quarter cell before the
+// end of the line, clear of the member crossing at the far node, but the section starts no
+// nearer the other end than a quarter cell.
 struct member_text_places {
     model_point number;   // the number's top corner: its right one along X, its left one along Y
     model_point section;  // the section label's top left corner
 };
 
-member_text_places text_places(int direction, const model_point& m) {
-    const double gap = figure_half_cell / 2.0, row = figure_text_row();
-    if (direction == 0) return {{m.x - gap, m.y - gap, 0.0}, {m.x + gap, m.y - gap, 0.0}};
-    const double left = m.x + (is_dxf_output() ? dxf_brace_corner : report_brace_corner) + gap;
-    return {{left, m.y + gap + row, 0.0}, {left, m.y - gap, 0.0}};
+// The room the member's section label takes along it; 0 on a plan without sections.
+template <typename Record>
+double section_label_room(const plan_frame& f, const Record& member, int direction) {
+    if (!is_outline_plan(f.kind)) return 0.0;
+    return section_label_length(member.design.section_number, {member.design_width, member.design_depth},
+                                f.default_size, direction);
 }
 
-// "W%d" of a wall-load or wall make-up number at the middle `m` of the wall.
-void write_wall_number(int number, int direction, const model_point& m) {
+template <typename Record>
+member_text_places text_places(const plan_frame& f, const Record& member, int direction,
+                               const model_segment& line) {
+    const double gap = figure_half_cell / 2.0, row = figure_text_row();
+    const double length = section_label_room(f, member, direction);
+    const model_point m = middle_of(line);
+    if (direction == 0) {
+        const double end = std::max(line.start.x, line.end.x) - gap;
+        const double back = std::clamp(m.x + gap + length - end, 0.0, m.x - std::min(line.start.x, line.end.x));
+        return {{m.x - gap - back, m.y - gap, 0.0}, {m.x + gap - back, m.y - gap, 0.0}};
+    }
+    const double left = m.x + (is_dxf_output() ? dxf_brace_corner : report_brace_corner) + gap;
+    const double end = std::min(line.start.y, line.end.y) + gap;
+    const double back = std::clamp(end - (m.y - gap - length), 0.0, std::max(line.start.y, line.end.y) - m.y);
+    return {{left, m.y + gap + row + back, 0.0}, {left, m.y - gap + back, 0.0}};
+}
+
+// "W%d" of a wall-load or wall make-up number with its top corner at `corner`.
+void write_wall_number(int number, int direction, const model_point& corner) {
     if (number <= 0) return;
     const std::string text = platform::format_text("W%d", number);
-    const model_point corner = text_places(direction, m).number;
     const double width = direction == 0 ? static_cast<double>(text.size()) * figure_cell_width : 0.0;
     draw_text(corner.x - width, corner.y, text);
 }
@@ -107,9 +128,9 @@ void write_line_load_number(int number, const model_point& m) {
 
 template <typename Record>
 void write_section_label(const plan_frame& f, const Record& member, int direction,
-                         const model_point& m) {
+                         const member_text_places& places) {
     draw_section_label_at(member.design.section_number, {member.design_width, member.design_depth},
-                          f.default_size, direction, text_places(direction, m).section);
+                          f.default_size, direction, places.section);
 }
 
 // The brace mark on the side of increasing y of a wall along X, of increasing x of a wall
@@ -139,11 +160,11 @@ void draw_bearing_wall(const plan_frame& f, int iy, int ix, int direction) {
     bearing_wall_record& design = vkcom.case_wall_tables[0][f.storey][m.number - 1];
     const model_segment line = trimmed_line(m.nodes);
     draw_page_segment(line);
-    const model_point middle = middle_of(line);
-    if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), direction, middle);
-    if (f.kind == outline_plan) write_wall_number(wall->wall_spec_no(), direction, middle);
-    if (is_outline_plan(f.kind)) write_section_label(f, design, direction, middle);
-    if (f.kind == line_load_plan) write_line_load_number(design.line_load_no(), middle);
+    const member_text_places places = text_places(f, design, direction, line);
+    if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), direction, places.number);
+    if (f.kind == outline_plan) write_wall_number(wall->wall_spec_no(), direction, places.number);
+    if (is_outline_plan(f.kind)) write_section_label(f, design, direction, places);
+    if (f.kind == line_load_plan) write_line_load_number(design.line_load_no(), middle_of(line));
     draw_brace_mark(*wall, direction, m.nodes);
 }
 
@@ -157,10 +178,10 @@ void draw_wall(const plan_frame& f, int iy, int ix, int direction) {
     if (wall == nullptr) return;
     const model_segment line = trimmed_line(m.nodes);
     draw_page_segment(line);
-    const model_point middle = middle_of(line);
-    if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), direction, middle);
-    if (is_outline_plan(f.kind)) write_section_label(f, *wall, direction, middle);
-    if (f.kind == line_load_plan) write_line_load_number(wall->line_load_no(), middle);
+    const member_text_places places = text_places(f, *wall, direction, line);
+    if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), direction, places.number);
+    if (is_outline_plan(f.kind)) write_section_label(f, *wall, direction, places);
+    if (f.kind == line_load_plan) write_line_load_number(wall->line_load_no(), middle_of(line));
 }
 
 bool is_cantilever(int type) { return type == cantilever_from_start || type == cantilever_from_end; }
@@ -174,9 +195,9 @@ bool draw_beam(const plan_frame& f, int iy, int ix, int direction) {
                      direction, iy, ix, m);
     if (beam == nullptr) return false;
     draw_plan_beam_symbol(beam->dt, m.nodes, m.start_cut, m.end_cut);
-    const model_point middle = middle_of(trimmed_line(m.nodes));
-    if (is_outline_plan(f.kind)) write_section_label(f, *beam, direction, middle);
-    if (f.kind == line_load_plan) write_line_load_number(beam->line_load_no(), middle);
+    const model_segment line = trimmed_line(m.nodes);
+    if (is_outline_plan(f.kind)) write_section_label(f, *beam, direction, text_places(f, *beam, direction, line));
+    if (f.kind == line_load_plan) write_line_load_number(beam->line_load_no(), middle_of(line));
     return is_cantilever(beam->dt);
 }
 

@@ -4,14 +4,17 @@
 #include "results/reports/report_run.h"
 
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/new_project.h"
 #include "output/paged_printing.h"
 #include "output/text_targets.h"
 #include "output/wall_plan.h"
+#include "platform/text.h"
 #include "report/load_plans.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/sample_building.h"
+#include "tests/support/two_by_three.h"
 #include "tests/support/wide_building.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +137,32 @@ TEST_F(FullPagePlanSheetTest, AWideBuildingsPlansSplitWhereTheirTextsWouldRunTog
         for (int k = 1; k <= 25; ++k) EXPECT_TRUE(words.count("X" + std::to_string(k))) << "X" << k;
         for (int k = 1; k <= 13; ++k) EXPECT_TRUE(words.count("Y" + std::to_string(k))) << "Y" << k;
     }
+}
+
+// The wide building's outline plans with every bearing wall labelled 105×120 (no default
+// section): a span of 1.82 m is too short for a label to start beside the middle of its
+// wall, yet no wall crossing at either node strikes it.
+TEST_F(FullPagePlanSheetTest, AWideBuildingsOutlinePlansPrintTheirSectionsClearOfTheWalls) {
+    vk_test::build_wide_building();
+    for (int storey = 0; storey < 3; ++storey)
+        for (int i = 0; i < vkcom.hcnt[bearing_wall_kind][storey]; ++i)
+            vk_test::set_design(case_bearing_wall_tables[0][storey][i], {0, 1, 10.5f, 12.0f});
+    const std::vector<PdfSheetLayout> sheets = print_plans({2, 1, 0}, drawers[1].draw);
+    ASSERT_GE(sheets.size(), 3u);
+    int labels = 0;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const auto lines = vk_test::pdf_sheet_line_segments(fixture.pdf_file(), static_cast<int>(i) + 1);
+        for (const PdfTextBox& word : sheets[i].words) {
+            const bool label = vk_test::holds(word.text, "105") || vk_test::holds(word.text, "120") || word.text == "×";
+            if (!label) continue;
+            ++labels;
+            for (const vk_test::PdfLineSegment& line : lines)
+                EXPECT_FALSE(vk_test::segment_crosses_box(line, word, 0.5))
+                    << "sheet " << i + 1 << ": " << platform::cp932_to_utf8(word.text) << " at " << word.left
+                    << ", " << word.top;
+        }
+    }
+    EXPECT_GT(labels, 0);
 }
 
 }  // namespace

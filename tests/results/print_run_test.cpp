@@ -591,8 +591,12 @@ TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFigure
     const figure_sheet_faults found = struck_figure_values(pdf, sheets);
     for (std::size_t i = 0; i < found.struck.size() && i < 20; ++i) ADD_FAILURE() << found.struck[i];
     EXPECT_EQ(found.struck.size(), 0u);
+    // The building stands on no foundation beams: its book prints the foundation heading alone.
+    const std::string without_figures = "基礎の設計";
     for (const figure_section& section : figure_sections_printed_clear)
-        EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
+        if (section.heading != without_figures) {
+            EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
+        }
 }
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines

@@ -520,6 +520,12 @@ TEST_F(SecondSampleBookTest, TheLongTermAxialTotalIsTheSumOfItsPlan) {
     EXPECT_EQ(plans, 2) << "a plan for each storey";
 }
 
+// Each fault found on the printed sheets, the first twenty spelled out.
+void expect_no_faults(const std::vector<std::string>& faults) {
+    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+    EXPECT_EQ(faults.size(), 0u);
+}
+
 // The second sample's whole book, every box of the report ticked, as a designer hands it in:
 // every sheet prints whole on an office printer, carries its header and number and holds
 // more than them; the column-joint legend shows each joint's pull-out capacity.
@@ -529,9 +535,7 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 100u);
-    const std::vector<std::string> faults = faults_of_sheets(pdf, sheets);
-    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
-    EXPECT_EQ(faults.size(), 0u);
+    expect_no_faults(faults_of_sheets(pdf, sheets));
 
     const std::vector<std::string> texts = pdf_page_texts(pdf);
     // After the cover and the contents.
@@ -568,7 +572,7 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
     ASSERT_GE(sheets.size(), 100u);
 
     const figure_sheet_faults found = struck_figure_values(pdf, sheets);
-    for (const std::string& fault : found.struck) ADD_FAILURE() << fault;
+    expect_no_faults(found.struck);
     for (const figure_section& section : figure_sections_printed_clear)
         EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
 }
@@ -584,13 +588,10 @@ TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFigure
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 100u);
 
-    const std::vector<std::string> faults = faults_of_sheets(pdf, sheets);
-    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
-    EXPECT_EQ(faults.size(), 0u);
+    expect_no_faults(faults_of_sheets(pdf, sheets));
 
     const figure_sheet_faults found = struck_figure_values(pdf, sheets);
-    for (std::size_t i = 0; i < found.struck.size() && i < 20; ++i) ADD_FAILURE() << found.struck[i];
-    EXPECT_EQ(found.struck.size(), 0u);
+    expect_no_faults(found.struck);
     // The building stands on no foundation beams: its book prints the foundation heading alone.
     const std::string without_figures = "基礎の設計";
     for (const figure_section& section : figure_sections_printed_clear)

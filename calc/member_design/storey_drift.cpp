@@ -80,7 +80,7 @@ stiffness_direction stiffness_of(const storey_drift_angles& angles, int d) {
         const float angle = angles.angle[level][d];
         const float ratio = direction.mean == 0.0f ? 0.0f : angle / direction.mean;
         const float factor =
-            ratio >= least_stiffness_ratio ? 1.0f : static_cast<float>(2.0 - fs_slope * ratio);
+            stiffness_ratio_holds(ratio) ? 1.0f : static_cast<float>(2.0 - fs_slope * ratio);
         direction.levels.push_back({level, angle, ratio, factor});
     }
     return direction;
@@ -100,6 +100,6 @@ int calc_storey_drift(int mode) {
 int judge_stiffness_ratio(const storey_drift_angles& angles) {
     for (int d = 0; d < 2; ++d)
         for (const stiffness_level& level : stiffness_of(angles, d).levels)
-            record_route2_result(route2_stiffness_flag, !(level.ratio < least_stiffness_ratio));
+            record_route2_result(route2_stiffness_flag, stiffness_ratio_holds(level.ratio));
     return 0;
 }

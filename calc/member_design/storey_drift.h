@@ -32,8 +32,10 @@ struct storey_drift_row {
 // concrete ones.
 std::vector<storey_drift_row> storey_drift_rows();
 
-// Below this stiffness ratio the seismic force is raised by Fs.
+// The law asks every storey for a stiffness ratio of at least 0.6; below it the seismic force
+// is raised by Fs.
 constexpr float least_stiffness_ratio = 0.6f;
+constexpr bool stiffness_ratio_holds(float ratio) { return ratio >= least_stiffness_ratio; }
 // The stiffness ratio of every level in one direction, from the top.
 struct stiffness_level {
     int level;

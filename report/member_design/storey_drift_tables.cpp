@@ -56,7 +56,7 @@ void print_stiffness_direction(const stiffness_direction& direction, int d) {
     put_text_line(" ├──┼─┼─────┼─────┼─────┼─────┼──┼───┤");
     bool first = true;
     for (const stiffness_level& level : direction.levels) {
-        const bool passed = level.ratio > least_stiffness_ratio;
+        const bool passed = stiffness_ratio_holds(level.ratio);
         record_route2_result(route2_stiffness_flag, passed);
         const char* verdict = passed ? "OK" : "NG";
         if (first) {

@@ -153,8 +153,8 @@ TEST_F(StoreyDrift, StiffnessTableRecordsItsContentsEntry) {
     EXPECT_EQ(vkcom.overall_results.chapter_first_page()[47], 9);
 }
 
-// A ratio of exactly 0.6 is NG in the table, which marks the flag so, while the silent
-// judgement passes it; Fs stays 1.0.
+// A ratio of exactly 0.6 meets the law: the table, its flag, the silent judgement and Fs
+// all pass it.
 TEST_F(StoreyDrift, RatioOfExactlyTheLimit) {
     storey_drift_angles angles;
     for (int d = 0; d < 2; ++d) {
@@ -162,9 +162,9 @@ TEST_F(StoreyDrift, RatioOfExactlyTheLimit) {
         angles.angle[2][d] = 350.0f;
     }
     const Lines lines = stiffness_table_of(angles);
-    EXPECT_TRUE(holds(lines, " │    │ 1│   150.00 │          │          │     0.60 │ NG │  1.00│"))
+    EXPECT_TRUE(holds(lines, " │    │ 1│   150.00 │          │          │     0.60 │ OK │  1.00│"))
         << utf8_text(lines);
-    EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 2);
+    EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 1);
     reset_route2_flags();
     judge_stiffness_ratio(angles);
     EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 1);

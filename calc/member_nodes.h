@@ -55,11 +55,7 @@ Member* starting_member(Member* table, int count, int reference) {
 
 // The live column standing at the node, or null.
 inline const column_record* column_at_node(int storey, const node_record& node) {
-    const column_record* columns = vkcom.c_h[storey];
-    const int count = std::min(vkcom.hcnt[column_kind][storey], members_per_storey);
-    if (columns == nullptr || node.cc <= 0 || node.cc > count) return nullptr;
-    const column_record& column = columns[node.cc - 1];
-    return column.grid_x < 0 ? nullptr : &column;
+    return live_column(storey, node.cc);
 }
 
 // Length (m) and line-load entry of the member that carries loads from the node in

@@ -300,6 +300,15 @@ void rebuild_node_index() {
     enter_node_force_references();
 }
 
+const column_record* live_column(int storey, int number) {
+    const column_record* columns = vkcom.c_h[storey];
+    if (columns == nullptr || number < 1 ||
+        number > slots_in_use(vkcom.hcnt[column_kind][storey], members_per_storey))
+        return nullptr;
+    const column_record& column = columns[number - 1];
+    return is_live(column) ? &column : nullptr;
+}
+
 int set_wall_ratio_increase_flag(int value) {
     wall_ratio_increase_flag = value;
     return value;

@@ -55,6 +55,10 @@ void tell_member_table_full(member_table_kind kind, int storey);
 // the record's node references.
 void release_member_slot(member_table_kind kind, int storey, int number);
 
+// The live column numbered `number` (from 1) on the storey, or null: no column table, a
+// number beyond the records in use, or a deleted column.
+const column_record* live_column(int storey, int number);
+
 // Enters record `number` (1-based) of a member along a grid line into the node field: the
 // number at its start node, the complement of its index at every node it passes, nothing at
 // its end node. Number 0 clears those references.

@@ -3,6 +3,7 @@
 
 #include "geometry/plan_geometry.h"
 #include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "output/figure_page.h"
 #include "output/grid_measures.h"
@@ -162,10 +163,7 @@ int find_bearing_wall_across_span(int direction, int floor, int iy, int ix,
 }
 
 const column_record* column_at_node(int floor, int iy, int ix) {
-    const int number = vkcom.htbl[floor][iy][ix].cc;
-    if (number < 1 || number > members_per_storey) return nullptr;
-    const column_record& column = vkcom.c_h[floor][number - 1];
-    return is_live(column) ? &column : nullptr;
+    return live_column(floor, vkcom.htbl[floor][iy][ix].cc);
 }
 
 bool in_figure_grid(int floor, int iy, int ix) {

@@ -11,6 +11,7 @@
 #include "output/output_context.h"
 #include "output/page_windows.h"
 #include "output/pen_font.h"
+#include "output/plan_grid.h"
 #include "geometry/plane_geometry.h"
 #include "output/window_members.h"
 #include "output/window_points.h"
@@ -228,13 +229,10 @@ void draw_columns(int floor, const grid_window_index& first, const grid_window_i
 }
 
 const column_record* plan_column_at_node(int floor, int iy, int ix) {
-    const int number = vkcom.htbl[floor][iy][ix].cc;
-    if (number < 1 || number > members_per_storey) return nullptr;
-    const column_record& column = vkcom.c_h[floor][number - 1];
-    if (!is_live(column) || !valid_grid_number(column.grid_x) ||
-        !valid_grid_number(column.grid_y))
+    const column_record* column = column_at_node(floor, iy, ix);
+    if (column == nullptr || !valid_grid_number(column->grid_x) || !valid_grid_number(column->grid_y))
         return nullptr;
-    return &column;
+    return column;
 }
 
 // The centre of gravity (a circle in a circle) and the centre of rigidity (a crossed

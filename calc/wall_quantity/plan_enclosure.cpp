@@ -147,8 +147,8 @@ double clipped_quadrilateral_area(const plane_point (&corners)[4], int axis, dou
 
 }  // namespace
 
-plan_cell& plan_enclosure_grids::cell(int storey, int x, int y) {
-    return cells[(static_cast<size_t>(storey) * vkcom.spnmax[1] + y) * vkcom.spnmax[0] + x];
+std::size_t plan_enclosure_grids::cell_index(int storey, int x, int y) {
+    return (static_cast<size_t>(storey) * vkcom.spnmax[1] + y) * vkcom.spnmax[0] + x;
 }
 
 quarter_cuts cuts_of(double origin, double extent, double tolerance) {
@@ -307,16 +307,17 @@ void split_range_by_quarters(double lo, double hi, double width, const quarter_c
     quarters[high_quarter] += (hi - cuts.c[high_quarter - 1]) * width;
 }
 
-void split_cells_by_quarter_ranges(plan_enclosure_grids& grids, int axis, int storey,
+void split_cells_by_quarter_ranges(const plan_enclosure_grids& grids, int axis, int storey,
                                    const quarter_cuts& cuts, double (&quarters)[4]) {
     for (int y = 0; y < vkcom.spnmax[1]; ++y)
         for (int x = 0; x < vkcom.spnmax[0]; ++x) {
             if (!counts_whole(grids, storey, x + 1, y + 1)) continue;
-            plan_cell& cell = grids.cell(storey, x, y);
+            const plan_cell& cell = grids.cell(storey, x, y);
             const double lo = axis == 0 ? cell.x0 : cell.y0;
             const double hi = axis == 0 ? cell.x1 : cell.y1;
             const double width = axis == 0 ? cell.y1 - cell.y0 : cell.x1 - cell.x0;
-            split_range_by_quarters(lo, hi, width, cuts, quarters, cell.low_quarter,
-                                    cell.high_quarter);
+            int low_quarter = -1;
+            int high_quarter = -1;
+            split_range_by_quarters(lo, hi, width, cuts, quarters, low_quarter, high_quarter);
         }
 }

@@ -11,12 +11,9 @@
 
 #include <vector>
 
-// One cell of the cell work table: its rectangle (m) and the quarters of its low and high
-// edge on the axis of the last range split (-1 none).
+// One cell of the cell work table: its rectangle (m).
 struct plan_cell {
     double x0, y0, x1, y1;
-    int low_quarter = -1;
-    int high_quarter = -1;
 };
 
 // The planes and values one caller keeps from run to run.
@@ -35,7 +32,9 @@ struct plan_enclosure_grids {
     // Per storey, node row and node column; built by classify_plan_cells.
     std::vector<plan_cell> cells;
 
-    plan_cell& cell(int storey, int x, int y);
+    plan_cell& cell(int storey, int x, int y) { return cells[cell_index(storey, x, y)]; }
+    const plan_cell& cell(int storey, int x, int y) const { return cells[cell_index(storey, x, y)]; }
+    static std::size_t cell_index(int storey, int x, int y);
 };
 
 // Quarter lines on one axis: c[0] .. c[3] are c1 .. c4.
@@ -86,5 +85,5 @@ void split_range_by_quarters(double lo, double hi, double width, const quarter_c
 
 // The requirement's cell split: every enclosed or overhung cell of the storey, span by
 // span, into the four quarters of the axis.
-void split_cells_by_quarter_ranges(plan_enclosure_grids& grids, int axis, int storey,
+void split_cells_by_quarter_ranges(const plan_enclosure_grids& grids, int axis, int storey,
                                    const quarter_cuts& cuts, double (&quarters)[4]);

@@ -6,10 +6,8 @@
 
 #include "calc/calc_sequences.h"
 #include "calc/member_design/column_axial_pages.h"
-#include "calc/member_design/line_drift.h"
 #include "calc/member_design/roofing_uplift.h"
 #include "calc/member_design/route2_judgement.h"
-#include "calc/member_design/storey_drift.h"
 #include "calc/member_design/torsion_correction.h"
 #include "calc/wall_strengths.h"
 #include "diagnosis/curve_pages.h"

@@ -24,7 +24,6 @@ constexpr double horizontal_value_units = 2.0 * report_line_units / 20.0;
 // A long-term value takes 0.05 of two text lines per unit.
 constexpr double span_value_units = 0.05 * 2.0 * report_line_units;
 constexpr double names_below = 4.0 * report_line_units;
-constexpr double caption_below = names_below + 22.26;
 constexpr double next_diagram_gap = 100.0;
 constexpr double arrow_opening = 60.0;
 constexpr double arrow_stroke = 5.0;
@@ -272,7 +271,10 @@ void draw_span_force_diagrams(const diagram_points& points, int first, int last,
         const std::vector<double> xs = point_xs(shifted);
         shape(xs, shifted.origin.y);
         finish_diagram(shifted, xs);
-        centred_text((xs.front() + xs.back()) * 0.5, shifted.origin.y - caption_below, caption);
+        // A text row under the point names, inside the lines the figure reserves: the
+        // formulas written after the figure start on the next line.
+        centred_text((xs.front() + xs.back()) * 0.5,
+                     shifted.origin.y - names_below - figure_text_row(), caption);
         shifted.origin.x = xs.back() + next_diagram_gap;
     };
     if (centre_moment != 0.0)

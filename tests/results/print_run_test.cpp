@@ -592,10 +592,12 @@ TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFigure
 
     const figure_sheet_faults found = struck_figure_values(pdf, sheets);
     expect_no_faults(found.struck);
-    // The building stands on no foundation beams: its book prints the foundation heading alone.
-    const std::string without_figures = "基礎の設計";
+    // The building stands on no foundation beams: its book prints the foundation heading
+    // alone, without the foundation plans, the reaction figures and the beam designs.
+    const std::vector<std::string> without_figures{"基礎の設計", "基礎反力図"};
     for (const figure_section& section : figure_sections_printed_clear)
-        if (section.heading != without_figures) {
+        if (std::find(without_figures.begin(), without_figures.end(), section.heading) ==
+            without_figures.end()) {
             EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
         }
 }

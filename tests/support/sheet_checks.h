@@ -43,6 +43,7 @@ inline const std::vector<figure_section> figure_sections_printed_clear = {
     {"梁・桁・胴差断面伏図", true},
     {"接合部伏図", true},
     {"基礎の設計", true},
+    {"基礎反力図", true},
 };
 
 // The figure sheets of those sections in the PDF, and each value on them struck through by

@@ -110,20 +110,22 @@ wind_figure set_up_figure(int direction_flag) {
 
     const int band_direction = x_wind ? 1 : 0;
     const int count = vkcom.kai + vkcom.penthouse_flag;
-    double widest = 0.0;
+    double widest = 0.0, storeys_top = h.first_floor_height;
     for (int index = 0; index < count; ++index) {
         level l;
         l.band = band_of(index, band_direction);
         l.height = figure.is_penthouse(index) ? h.penthouse_storey_height : h.storey_height[index];
         figure.levels.push_back(l);
         widest = std::max(widest, l.band.start + l.band.width + figure.overhang);
+        storeys_top += l.height;
     }
 
     const bool dxf = is_dxf_output() != 0;
     const double box_width = dxf ? 25000 : 600, box_height = dxf ? 12500 : 300;
     figure.f = dxf ? 10 : 1;
     figure.overall_width = 1.2 * widest + least_building_left;
-    const double overall_height = 1.1 * h.maximum_height + 1.0;
+    // The highest point entered, or the top of the storeys where none was.
+    const double overall_height = 1.1 * std::max<double>(h.maximum_height, storeys_top) + 1.0;
     figure.s = std::min(box_width / figure.overall_width, box_height / overall_height);
     // At a small scale the heights written right of the ticks would run into the building
     // and its eaves: the building then moves right into the room the figure keeps beyond

@@ -343,15 +343,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Eaves and highest point never entered: the height column holds the first floor's height
 // and the storey heights written below the top one, and no length from the ground up to a
-// zero eaves height over them.
-TEST_F(WindAreaFigure, WithoutAnEavesHeightTheHeightColumnHoldsTheFloorHeights) {
+// zero eaves height over them; the storeys are scaled into the figure's box, 300 units
+// high, by their own top.
+TEST_F(WindAreaFigure, WithoutEavesAndHighestPointTheStoreysShowTheirHeightsInTheBox) {
     storeys s;
+    s.kai = 3;
+    s.heights = {2.9f, 2.9f, 2.9f};
     s.eaves_height = 0.0f;
     s.maximum_height = 0.0f;
     draw(s, x_figure);
     std::vector<std::string> column;
     for (const drawn_text& t : height_column()) column.push_back(t.text);
-    EXPECT_EQ(column, (std::vector<std::string>{"2900", "500"}));
+    EXPECT_EQ(column, (std::vector<std::string>{"2900", "2900", "500"}));
+    int highest = 0;
+    for (const drawn_line& l : lines_) highest = std::max({highest, l.y1, l.y2});
+    EXPECT_LE(highest, 300);
 }
 
 // The height column's texts end left of the building and its eaves whatever the scale: a

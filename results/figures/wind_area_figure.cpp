@@ -18,8 +18,11 @@ namespace {
 constexpr double lower_part_height = 1.35;  // m above each floor
 constexpr double tick_left = 0.8;           // m, the height axis
 constexpr double tick_right = 1.2;
-constexpr double building_left = 3.0;  // m, where the band coordinates start
+constexpr double least_building_left = 3.0;  // m, the least room left of the bands
 constexpr int text_height = 10;
+// Model units (times f in DXF) from the height ticks to the end of a height written right
+// of them: its offset, four half-width digits and a gap before the building.
+constexpr double height_text_room = 6 + 4 * text_height / 2 + 2;
 constexpr double negligible_length = 0.0001;  // m, a height too small to dimension
 constexpr double negligible_value = 0.00001;  // a pitch or eaves height taken as none
 
@@ -56,6 +59,7 @@ struct wind_figure {
     double overhang = 0.0;       // eaves overhang across the wind, m
     double pitch = 0.0;          // roof pitch across the wind, rise per 10
     double overall_width = 0.0;  // m, the width the figure is scaled to
+    double building_left = least_building_left;  // m, where the band coordinates start
     int roof_shape = roof_flat;
     const storey_heights_area* heights = nullptr;
     std::vector<level> levels;
@@ -106,21 +110,28 @@ wind_figure set_up_figure(int direction_flag) {
 
     const int band_direction = x_wind ? 1 : 0;
     const int count = vkcom.kai + vkcom.penthouse_flag;
-    double widest = 0.0;
+    double widest = 0.0, storeys_top = h.first_floor_height;
     for (int index = 0; index < count; ++index) {
         level l;
         l.band = band_of(index, band_direction);
         l.height = figure.is_penthouse(index) ? h.penthouse_storey_height : h.storey_height[index];
         figure.levels.push_back(l);
         widest = std::max(widest, l.band.start + l.band.width + figure.overhang);
+        storeys_top += l.height;
     }
 
     const bool dxf = is_dxf_output() != 0;
     const double box_width = dxf ? 25000 : 600, box_height = dxf ? 12500 : 300;
     figure.f = dxf ? 10 : 1;
-    figure.overall_width = 1.2 * widest + 3.0;
-    const double overall_height = 1.1 * h.maximum_height + 1.0;
+    figure.overall_width = 1.2 * widest + least_building_left;
+    // The highest point entered, or the top of the storeys where none was.
+    const double overall_height = 1.1 * std::max<double>(h.maximum_height, storeys_top) + 1.0;
     figure.s = std::min(box_width / figure.overall_width, box_height / overall_height);
+    // At a small scale the heights written right of the ticks would run into the building
+    // and its eaves: the building then moves right into the room the figure keeps beyond
+    // its widest level.
+    figure.building_left = std::max(
+        least_building_left, tick_right + figure.overhang + height_text_room * figure.f / figure.s);
     return figure;
 }
 
@@ -162,15 +173,18 @@ void draw_reference_heights(const wind_figure& figure) {
                            ? h.first_floor_height
                            : figure.levels.back().floor + figure.levels.back().height;
     draw_reference_height(figure, h.first_floor_height, std::abs(h.first_floor_height), 0.0);
-    const double above_eaves = std::abs(top - h.eaves_height);
-    draw_reference_height(figure, h.eaves_height, above_eaves, top);
+    // Without an eaves height entered the top of the storeys stands for the eaves: no
+    // length from the ground up to a zero height is written over the storeys.
+    const double eaves = h.eaves_height > negligible_value ? h.eaves_height : top;
+    const double above_eaves = std::abs(top - eaves);
+    draw_reference_height(figure, eaves, above_eaves, top);
     if (above_eaves > negligible_length && !figure.levels.empty()) {
         const double below_eaves = figure.levels.back().height - above_eaves;
         if (below_eaves > negligible_length)
-            write_dimension(figure, figure.T(h.eaves_height) - 0.5 * figure.s * below_eaves + 6,
+            write_dimension(figure, figure.T(eaves) - 0.5 * figure.s * below_eaves + 6,
                             millimetres(below_eaves));
     }
-    draw_reference_height(figure, h.maximum_height, h.maximum_height - top, h.eaves_height);
+    draw_reference_height(figure, h.maximum_height, h.maximum_height - top, eaves);
 }
 
 void draw_ground_and_note(const wind_figure& figure) {
@@ -184,11 +198,11 @@ void draw_ground_and_note(const wind_figure& figure) {
 }
 
 double band_left(const wind_figure& figure, const level_band& band) {
-    return figure.T(building_left + band.start);
+    return figure.T(figure.building_left + band.start);
 }
 
 double band_right(const wind_figure& figure, const level_band& band) {
-    return figure.T(building_left + band.start + band.width);
+    return figure.T(figure.building_left + band.start + band.width);
 }
 
 // The band's width written above the line at height y.
@@ -231,7 +245,7 @@ void draw_storey_outlines(wind_figure& figure, int caller_line_style) {
 // The ridge and the two slopes of a roof rising `run` metres in from each eave (a flat top
 // when run is 0), capped at the ridge in the middle of the band.
 void draw_ridged_roof(const wind_figure& figure, const level& top_level, double run) {
-    const double x0 = building_left + top_level.band.start, x1 = x0 + top_level.band.width;
+    const double x0 = figure.building_left + top_level.band.start, x1 = x0 + top_level.band.width;
     run = std::min(run, (x1 - x0) / 2);
     const double ridge = figure.T(figure.heights->maximum_height), eaves = figure.T(top_level.top);
     draw_line(figure.T(x0 + run), ridge, figure.T(x1 - run), ridge);
@@ -277,10 +291,10 @@ void draw_roof(wind_figure& figure) {
     const double start = top_level.band.start - figure.overhang;
     const double width = top_level.band.width + 2 * figure.overhang;
     const double eaves_line = figure.T(figure.heights->eaves_height);
-    draw_line(band_left(figure, top_level.band), eaves, figure.T(building_left + start),
+    draw_line(band_left(figure, top_level.band), eaves, figure.T(figure.building_left + start),
               eaves_line);
-    draw_line(band_right(figure, top_level.band), eaves, figure.T(building_left + start + width),
-              eaves_line);
+    draw_line(band_right(figure, top_level.band), eaves,
+              figure.T(figure.building_left + start + width), eaves_line);
 }
 
 // A storey number in full-width digits ("７" for the seventh storey).

@@ -563,8 +563,9 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
     }
 }
 
-// The second sample's plans and elevations that write a value at each member, every box
-// ticked: each value stands clear of the member lines and of the other values.
+// The second sample's whole book, every box ticked: on every sheet that draws lines each
+// text stands clear of the lines and of the other texts, and the book reaches each of the
+// member figures.
 TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues) {
     const std::string pdf = print_sample_report(tick_the_whole_book, "SAMPLE2");
     ASSERT_FALSE(pdf.empty());
@@ -579,7 +580,7 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
 
 // The wide three-storey building's whole book, every box ticked, as the second sample's is
 // handed in: every sheet prints whole with its header, nothing is drawn within 5 mm of an
-// edge, and its member figures print every value clear of lines and of other values.
+// edge, and every sheet that draws lines prints its texts clear of them and of each other.
 TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear) {
     provide_wide_building();
     ASSERT_TRUE(calculate_listed_project());

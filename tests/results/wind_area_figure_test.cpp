@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -37,7 +38,7 @@ const char* const values_layer = "数値";
 const char* const legend_layer = "凡例・表";
 
 // The storeys of a case; every level has walls from grid line 1 to 3 in both directions
-// (7280 mm across X, 9100 mm across Y).
+// (7280 mm across X, 9100 mm across Y unless the spans across Y are wider).
 struct storeys {
     int kai = 2;
     int penthouse = 0;
@@ -46,15 +47,19 @@ struct storeys {
     int storey_number_offset = 0;
     std::vector<float> heights = {2.9f, 2.9f};
     float penthouse_height = 0.0f;
+    double span_y = 3.64;  // m, each of the two spans across Y
+    float eaves_height = 6.0f;
+    float maximum_height = 9.0f;
 };
 
-// Two timber storeys of 2.9 m on a first floor of 0.5 m, eaves 6.0 m, highest point 9.0 m,
+// Two timber storeys of 2.9 m on a first floor of 0.5 m, eaves 6.0 m, highest point 9.0 m
+// unless the case says otherwise,
 // a gable roof of pitch 4 and overhang 0.6 m in Y (2.5 and 0.45 in X), and areas for wind
 // pressure that differ in every part, direction and set.
 void build_house(const storeys& s) {
     vk_test::figure_building b;
     b.spans_x = {4.55, 4.55};
-    b.spans_y = {3.64, 3.64};
+    b.spans_y = {s.span_y, s.span_y};
     b.kai = s.kai;
     b.penthouse = s.penthouse;
     b.storey_heights = s.heights;
@@ -66,8 +71,8 @@ void build_house(const storeys& s) {
     vkcom.zone_info.storey_number_offset = s.storey_number_offset;
 
     storey_heights_area& h = vkcom.storey_heights;
-    h.eaves_height = 6.0f;
-    h.maximum_height = 9.0f;
+    h.eaves_height = s.eaves_height;
+    h.maximum_height = s.maximum_height;
     h.roof_shape = 1;
     h.roof_pitch_y = 4.0f;
     h.eaves_projection_y = 0.6f;
@@ -154,6 +159,20 @@ protected:
             rows.push_back({text_at(38, y)->text, value ? value->text : "(none)"});
         }
         return rows;
+    }
+
+    // The texts of the height column, from the top: those standing furthest left above
+    // the ground.
+    std::vector<drawn_text> height_column() const {
+        std::vector<drawn_text> column;
+        for (const drawn_text& t : texts_) {
+            if (t.y <= 0 || (!column.empty() && t.x > column.front().x)) continue;
+            if (!column.empty() && t.x < column.front().x) column.clear();
+            column.push_back(t);
+        }
+        std::sort(column.begin(), column.end(),
+                  [](const drawn_text& a, const drawn_text& b) { return a.y > b.y; });
+        return column;
     }
 
     vk_test::OutputFixture fixture_;
@@ -321,6 +340,56 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     {82, 173, 333, 173, false}}),
     [](const ::testing::TestParamInfo<figure_case>& info) { return info.param.name; });
+
+// Eaves and highest point never entered: the height column holds the first floor's height
+// and the storey heights written below the top one, and no length from the ground up to a
+// zero eaves height over them; the storeys are scaled into the figure's box, 300 units
+// high, by their own top.
+TEST_F(WindAreaFigure, WithoutEavesAndHighestPointTheStoreysShowTheirHeightsInTheBox) {
+    storeys s;
+    s.kai = 3;
+    s.heights = {2.9f, 2.9f, 2.9f};
+    s.eaves_height = 0.0f;
+    s.maximum_height = 0.0f;
+    draw(s, x_figure);
+    std::vector<std::string> column;
+    for (const drawn_text& t : height_column()) column.push_back(t.text);
+    EXPECT_EQ(column, (std::vector<std::string>{"2900", "2900", "500"}));
+    int highest = 0;
+    for (const drawn_line& l : lines_) highest = std::max({highest, l.y1, l.y2});
+    EXPECT_LE(highest, 300);
+}
+
+// The height column's texts end left of the building and its eaves whatever the scale: a
+// building 43.68 m across the wind is drawn at less than half a house's scale.
+class WindAreaFigureWidths : public WindAreaFigure, public ::testing::WithParamInterface<double> {};
+
+TEST_P(WindAreaFigureWidths, TheHeightColumnEndsLeftOfTheBuilding) {
+    storeys s;
+    s.span_y = GetParam();
+    draw(s, x_figure);
+    const std::vector<drawn_text> column = height_column();
+    ASSERT_FALSE(column.empty());
+    // Half-width digits, each half the text height wide.
+    int column_end = 0;
+    for (const drawn_text& t : column)
+        column_end = std::max(column_end, t.x + static_cast<int>(t.text.size()) * t.height / 2);
+    // The height ticks end 6 units left of the column; every line right of them is the
+    // building's.
+    const int ticks_end = column.front().x - 6;
+    int building_left = std::numeric_limits<int>::max();
+    for (const drawn_line& l : lines_) {
+        const int left = std::min(l.x1, l.x2);
+        if (left > ticks_end) building_left = std::min(building_left, left);
+    }
+    EXPECT_GT(building_left, column_end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, WindAreaFigureWidths, ::testing::Values(3.64, 21.84),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return info.param < 10 ? std::string("house")
+                                                    : std::string("wide_building");
+                         });
 
 TEST_F(WindAreaFigure, InADxfFileTheFigureFillsItsBoxOnTheLayersOfItsParts) {
     build_house(storeys{});

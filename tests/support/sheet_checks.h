@@ -18,9 +18,10 @@ namespace vk_test {
 std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
                                           const std::vector<PdfSheetLayout>& sheets);
 
-// The headings of the plans, elevations and graphs that write a value at each member and
-// print every value clear of the member lines and of the other values. Plans and
-// elevations name their grid lines; the load-deformation graphs name none.
+// The headings of the plans, elevations and graphs that write a value at each member, each
+// of which the book must reach: a book whose figure sheets went missing would pass the check
+// below unseen. Plans and elevations name their grid lines; the load-deformation graphs name
+// none.
 struct figure_section {
     std::string heading;
     bool names_grid_lines;
@@ -46,11 +47,16 @@ inline const std::vector<figure_section> figure_sections_printed_clear = {
     {"基礎反力図", true},
 };
 
-// The figure sheets of those sections in the PDF, and each value on them struck through by
-// a line or printed over another value.
+// The sections of the joints and the foundations, whose figures are checked by their own
+// entries above only, not yet on every sheet.
+inline const std::vector<std::string> sections_not_yet_checked_here = {"3.5", "3.6"};
+
+// Every sheet of the book that draws lines, and each text on it struck through by a line or
+// printed over another text. A text table draws its rules as text and has no drawn line.
 struct figure_sheet_faults {
-    std::map<std::string, int> sheets_checked;  // by heading
-    std::vector<std::string> struck;            // "sheet 12 (heading): 3.20 over X2"
+    // By the entry above whose figure the sheet shows, else by the sheet's heading.
+    std::map<std::string, int> sheets_checked;
+    std::vector<std::string> struck;  // "sheet 12 (heading): 3.20 over X2"
 };
 figure_sheet_faults struck_figure_values(const std::string& pdf_path,
                                          const std::vector<PdfSheetLayout>& sheets);

@@ -9,24 +9,22 @@
 namespace vk_test {
 namespace {
 
-// The last numbered heading on the sheet: a section number such as "3.3.1" in the left
-// margin column and the title beside it ("梁・桁・胴差算定伏図"), or the heading carried over
-// from the sheets before it. Numbers inside tables and figures stand further right; the
-// reader may list the page header's texts between a number and its title, or join a title
-// written a single blank after its number to it ("3.6.1基礎反力図").
-struct section_heading {
-    std::string number;
-    std::string title;
-};
-section_heading carried_heading(const PdfSheetLayout& sheet, const section_heading& before) {
-    const std::regex section_number("^[0-9]+(\\.[0-9]+)+$");
-    const std::regex numbered_title("^([0-9]+(?:\\.[0-9]+)+)([\\x80-\\xff].*)$");
-    section_heading heading = before;
+// The title of the last numbered heading on the sheet (the words beside a section number
+// such as "3.3.1" in the left margin column: "梁・桁・胴差算定伏図"), or the one carried over
+// from the sheets before it. Numbers inside tables and figures stand further right, and a
+// formula in the margin column starts with a number of its own ("30.0＜λ≦100.0"), but a
+// section number starts with its one-digit chapter. The reader may list the page header's
+// texts between a number and its title, or join a title written a single blank after its
+// number to it ("3.6.1基礎反力図").
+std::string carried_heading(const PdfSheetLayout& sheet, const std::string& before) {
+    const std::regex section_number("^[1-9](\\.[0-9]{1,2})+$");
+    const std::regex numbered_title("^[1-9](\\.[0-9]{1,2})+([\\x80-\\xff].*)$");
+    std::string heading = before;
     for (const PdfTextBox& number : sheet.lines) {
         if (number.left >= 0.15 * sheet.width) continue;
         std::smatch joined;
         if (std::regex_match(number.text, joined, numbered_title)) {
-            heading = {joined[1], joined[2]};
+            heading = joined[2];
             continue;
         }
         if (!std::regex_match(number.text, section_number)) continue;
@@ -36,14 +34,9 @@ section_heading carried_heading(const PdfSheetLayout& sheet, const section_headi
             const bool beside = std::abs(line.top - number.top) < 0.5 && line.left > number.right;
             if (worded && beside && (title == nullptr || line.left < title->left)) title = &line;
         }
-        if (title != nullptr) heading = {number.text, title->text};
+        if (title != nullptr) heading = title->text;
     }
     return heading;
-}
-
-// Whether the heading numbered `number` belongs to the section numbered `section`.
-bool within_section(const std::string& number, const std::string& section) {
-    return number == section || number.rfind(section + ".", 0) == 0;
 }
 
 // A plan or an elevation shows the names of the grid lines.
@@ -120,24 +113,20 @@ std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
 figure_sheet_faults struck_figure_values(const std::string& pdf_path,
                                          const std::vector<PdfSheetLayout>& sheets) {
     figure_sheet_faults found;
-    section_heading heading;
+    std::string heading;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         heading = carried_heading(sheets[i], heading);
         const auto section =
             std::find_if(figure_sections_printed_clear.begin(), figure_sections_printed_clear.end(),
                          [&](const figure_section& s) {
-                             return holds(heading.title, s.heading) &&
+                             return holds(heading, s.heading) &&
                                     (!s.names_grid_lines || shows_grid_lines(sheets[i]));
                          });
         const bool listed = section != figure_sections_printed_clear.end();
-        if (!listed &&
-            std::any_of(sections_not_yet_checked_here.begin(), sections_not_yet_checked_here.end(),
-                        [&](const std::string& s) { return within_section(heading.number, s); }))
-            continue;
         const int sheet = static_cast<int>(i) + 1;
         const std::vector<PdfLineSegment> lines = pdf_sheet_line_segments(pdf_path, sheet);
         if (lines.empty()) continue;
-        const std::string name = listed ? section->heading : heading.title;
+        const std::string name = listed ? section->heading : heading;
         ++found.sheets_checked[name];
         for (const std::string& fault : struck_texts(sheets[i], lines))
             found.struck.push_back("sheet " + std::to_string(sheet) + " (" +

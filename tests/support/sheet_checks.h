@@ -47,10 +47,6 @@ inline const std::vector<figure_section> figure_sections_printed_clear = {
     {"基礎反力図", true},
 };
 
-// The sections of the joints and the foundations, whose figures are checked by their own
-// entries above only, not yet on every sheet.
-inline const std::vector<std::string> sections_not_yet_checked_here = {"3.5", "3.6"};
-
 // Every sheet of the book that draws lines, and each text on it struck through by a line or
 // printed over another text. A text table draws its rules as text and has no drawn line.
 struct figure_sheet_faults {

@@ -2,7 +2,8 @@
 // walls of a make-up whose capacity entries give no skeleton curve, because it names none or
 // names one whose curve holds no load. A storey whose curve in a direction carries nothing
 // while such walls stand there has no holding strength to judge: the closing tables print
-// neither strength nor verdict for it and say which walls lack their curve.
+// neither strength nor verdict for it, nor any figure worked out from its curve, and say
+// which walls lack their curve.
 #pragma once
 
 #include <string>

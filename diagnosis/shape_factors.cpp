@@ -62,17 +62,29 @@ const char* entered_mark(int flag) {
     return flag != 0 ? "   *" : "    ";
 }
 
-// The held-strength row of a storey without curve: no Pu and no Qun, Ds only when entered.
+// A factor the designer entered, marked; blank where the factor would come from the curve.
+std::string entered_factor(int flag, float value) {
+    return flag != 0 ? platform::format_text("%4s%6.3f", entered_mark(flag), value)
+                     : std::string(10, ' ');
+}
+
+// The held-strength row of a storey without curve: no Pu and no Qun, Ds and Fes only when
+// entered.
 std::string unevaluated_held_row(int s, int d, const std::string& label) {
-    const std::string ds = results().ds_input_flag[s][d] != 0
-                               ? platform::format_text("%4s%6.3f", entered_mark(1),
-                                                       results().structure_factor_ds[s][d])
-                               : std::string(10, ' ');
     return platform::format_text(
-        " │  %2d階  │ %6s │  評価不能  │ %s │ %4s%6.3f │ %10.2f │            │",
-        report_storey_number(s), label.c_str(), ds.c_str(),
-        entered_mark(results().fes_input_flag[s][d]), results().shape_factor_fes[s][d],
+        " │  %2d階  │ %6s │  評価不能  │ %s │ %s │ %10.2f │            │",
+        report_storey_number(s), label.c_str(),
+        entered_factor(results().ds_input_flag[s][d], results().structure_factor_ds[s][d]).c_str(),
+        entered_factor(results().fes_input_flag[s][d], results().shape_factor_fes[s][d]).c_str(),
         results().ultimate_seismic_force[d][s + 1]);
+}
+
+// The shape-factor row of a storey without curve: its wall lines have no stiffness, so
+// neither its eccentricity nor its stiffness ratio, nor the factors of them, are known.
+std::string unevaluated_factor_row(int s, const std::string& label) {
+    return platform::format_text(
+        " │  %2d階  │ %6s │        │        │        │        │        │",
+        report_storey_number(s), label.c_str());
 }
 
 // The judgement row of a storey without curve: no strengths, no score and no verdict.
@@ -118,6 +130,7 @@ int out_reduction_factors() {
         {" ├────┬────┼────┼────┼────┼────┼────┤", " ├────┼────┼────┼────┼────┼────┼────┤",
          " ├────┤        ├────┼────┼────┼────┼────┤"},
         [](int s, int d, const std::string& label) {
+            if (held_strength_unevaluated(s, d)) return unevaluated_factor_row(s, label);
             return platform::format_text(
                 " │  %2d階  │ %6s │%8.3f│%8.3f│%8.3f│%8.3f│%8.3f│", report_storey_number(s), label.c_str(),
                 results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d],

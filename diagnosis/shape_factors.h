@@ -7,11 +7,12 @@
 int eccentricity_shape_factor(float ratio, float& fe);
 
 // Fe, Fs = 1 / the stiffness-ratio reduction and Fes = Fe Fs of every storey, and their
-// table for the storeys printed. Returns 0.
+// table for the storeys printed; a storey whose curve is missing shows none of them.
+// Returns 0.
 int out_reduction_factors();
 // Qu and Ds from the torsion-corrected storey curves, Fes and Ds as the designer entered
 // them where entered, Qun, and their table; a storey whose curve is missing shows neither
-// Qu nor Qun. Returns 0.
+// Qu nor Qun, and Ds and Fes only as entered. Returns 0.
 int out_held_strength();
 // The scores and the table of the verdicts; a storey whose curve is missing gets no
 // verdict but a note naming the walls without curve. Returns 0.

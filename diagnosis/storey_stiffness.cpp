@@ -2,6 +2,7 @@
 
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
+#include "diagnosis/missing_curves.h"
 #include "diagnosis/storey_table_rows.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
@@ -10,6 +11,7 @@
 #include "platform/text.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -91,6 +93,32 @@ void put_lines(std::initializer_list<const char*> lines) {
     for (const char* line : lines) put_text_line(line);
 }
 
+// A storey's row of the stiffness-ratio table; a storey whose curve is missing shows only
+// its seismic force, having no stiffness to drift by.
+std::string stiffness_ratio_row(int s, int d, const std::string& label) {
+    if (held_strength_unevaluated(s, d))
+        return platform::format_text(" │  %2d階  │ %6s │%8.2f│        │        │        │        │",
+                                     report_storey_number(s), label.c_str(),
+                                     results().storey_seismic_force[d][s + 1]);
+    return platform::format_text(" │  %2d階  │ %6s │%8.2f│%8.1f│%8.3f│%8.1f│%8.2f│",
+                                 report_storey_number(s), label.c_str(),
+                                 results().storey_seismic_force[d][s + 1],
+                                 results().storey_stiffness[s][d], results().drift_angle[s][d],
+                                 results().drift_angle_inverse[s][d],
+                                 results().stiffness_ratio[s][d]);
+}
+
+// A storey's row of the strength and stiffness table; blank for a storey whose curve is
+// missing.
+std::string strength_stiffness_row(int s, int d, const std::string& label) {
+    if (held_strength_unevaluated(s, d))
+        return platform::format_text(" │  %2d階  │ %6s │            │            │",
+                                     report_storey_number(s), label.c_str());
+    return platform::format_text(" │  %2d階  │ %6s │%10.2f  │%10.1f  │", report_storey_number(s),
+                                 label.c_str(), results().storey_strength[s][d],
+                                 results().storey_stiffness[s][d]);
+}
+
 void put_ratio_box(const stiffness_ratio_walk& walk, int d) {
     put_lines({" ┌─────────┬────┬────┬────┬────┬────┐",
                " │                  │地震力　│　剛性　│  層間  │層間変形│ 剛性率 │",
@@ -99,13 +127,7 @@ void put_ratio_box(const stiffness_ratio_walk& walk, int d) {
                " │                  │  (kN)  │(kN/rad)│  (rad) │  ｒｓ  │        │"});
     put_storey_rows(walk.storeys, d, " ├────┬────┼────┼────┼────┼────┼────┤",
                     " ├────┤        ├────┼────┼────┼────┼────┤",
-                    [d](int s, const std::string& label) {
-                        return platform::format_text(
-                            " │  %2d階  │ %6s │%8.2f│%8.1f│%8.3f│%8.1f│%8.2f│", report_storey_number(s),
-                            label.c_str(), results().storey_seismic_force[d][s + 1],
-                            results().storey_stiffness[s][d], results().drift_angle[s][d],
-                            results().drift_angle_inverse[s][d], results().stiffness_ratio[s][d]);
-                    });
+                    [d](int s, const std::string& label) { return stiffness_ratio_row(s, d, label); });
     put_text_line(" └────┴────┴────┴────┴────┼────┼────┘");
     put_text_line(platform::format_text(
         "                                             (平均)│%8.1f│", walk.mean[d]));
@@ -133,10 +155,7 @@ int out_strength_stiffness_table() {
                         d == 0 ? " ├────┬────┼──────┼──────┤" : " ├────┼────┼──────┼──────┤",
                         " ├────┤        ├──────┼──────┤",
                         [d](int s, const std::string& label) {
-                            return platform::format_text(" │  %2d階  │ %6s │%10.2f  │%10.1f  │",
-                                                         report_storey_number(s), label.c_str(),
-                                                         results().storey_strength[s][d],
-                                                         results().storey_stiffness[s][d]);
+                            return strength_stiffness_row(s, d, label);
                         });
     put_text_line(" └────┴────┴──────┴──────┘");
     return 0;

@@ -1,6 +1,7 @@
 // Strength and stiffness of every storey and direction, the storey drift angle under the
 // storey seismic force, the stiffness ratio Rs and its reduction Fs of the held strength,
-// and the report tables "  耐力と剛性" and "　剛性率". Each routine returns 0.
+// and the report tables "  耐力と剛性" and "　剛性率"; a storey whose curve is missing
+// shows no figure of its curve there. Each routine returns 0.
 #pragma once
 
 // Takes the storey strength and stiffness from the storey curves (walls only) and prints the

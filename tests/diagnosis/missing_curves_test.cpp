@@ -5,6 +5,7 @@
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
 #include "diagnosis/shape_factors.h"
+#include "diagnosis/storey_stiffness.h"
 #include "diagnosis/wall_elements.h"
 #include "model/building_model.h"
 #include "output/text_target_lines.h"
@@ -62,7 +63,10 @@ void build_storeys(const std::vector<int>& make_ups) {
     index_plan();
     build_wall_curve_elements(0);
     for (int s = 0; s < kai; ++s)
-        for (int d = 0; d < 2; ++d) diagnosis_results.ultimate_seismic_force[d][s + 1] = 20.0f;
+        for (int d = 0; d < 2; ++d) {
+            diagnosis_results.ultimate_seismic_force[d][s + 1] = 20.0f;
+            diagnosis_results.storey_seismic_force[d][s + 1] = 20.0f;
+        }
 }
 
 Lines printed(int (*print)()) {
@@ -72,12 +76,14 @@ Lines printed(int (*print)()) {
 }
 
 struct closing_tables {
-    Lines held, judgement;
+    Lines strength, stiffness_ratio, factors, held, judgement;
 };
 
 closing_tables print_closing_tables() {
-    printed(out_reduction_factors);
     closing_tables tables;
+    tables.strength = printed(out_strength_stiffness_table);
+    tables.stiffness_ratio = printed(out_stiffness_ratio_table);
+    tables.factors = printed(out_reduction_factors);
     tables.held = printed(out_held_strength);
     tables.judgement = printed(out_judgement);
     return tables;
@@ -145,6 +151,81 @@ TEST_P(storey_judgement, is_left_out_where_the_walls_give_no_curve) {
                  [](const std::string& line) { return line.rfind("  ※", 0) == 0; });
     EXPECT_EQ(printed_notes, notes) << utf8_text(tables.judgement);
     EXPECT_EQ(tables.judgement.back(), " ");
+}
+
+// The cells of a table row after its storey and direction, without their blanks.
+std::vector<std::string> figure_cells(const std::string& row) {
+    const std::string bar = "│";
+    std::vector<std::string> cells;
+    size_t start = row.find(bar);
+    for (int k = 0; k < 2 && start != std::string::npos; ++k) start = row.find(bar, start + 1);
+    while (start != std::string::npos) {
+        const size_t end = row.find(bar, start + bar.size());
+        if (end == std::string::npos) break;
+        std::string cell = row.substr(start + bar.size(), end - start - bar.size());
+        cell.erase(0, cell.find_first_not_of(' '));
+        cell.erase(cell.find_last_not_of(' ') + 1);
+        cells.push_back(cell);
+        start = end;
+    }
+    return cells;
+}
+
+// What a storey without curve keeps in each table before the verdict: the seismic forces,
+// which do not come from its curve, and the mark of its held strength.
+struct figures_kept {
+    const char* table;
+    Lines closing_tables::*lines;
+    std::vector<std::string> cells;
+};
+
+const figures_kept kept_without_curve[] = {
+    {"strength and stiffness", &closing_tables::strength, {"", ""}},
+    {"stiffness ratio", &closing_tables::stiffness_ratio, {"20.00", "", "", "", ""}},
+    {"shape factors", &closing_tables::factors, {"", "", "", "", ""}},
+    {"held strength", &closing_tables::held, {"評価不能", "", "", "20.00", ""}},
+};
+
+TEST_P(storey_judgement, shows_no_figure_worked_out_from_a_missing_curve) {
+    const storey_case& c = GetParam();
+    build_storeys(c.make_ups);
+    const closing_tables tables = print_closing_tables();
+    for (const figures_kept& kept : kept_without_curve) {
+        const Lines& table = tables.*kept.lines;
+        for (int n = 1; n <= static_cast<int>(c.make_ups.size()); ++n) {
+            const Lines rows = storey_rows(table, n);
+            ASSERT_EQ(rows.size(), 2u) << kept.table << "\n" << utf8_text(table);
+            for (const std::string& row : rows) {
+                SCOPED_TRACE(std::string(kept.table) + "\n" + utf8_text({row}));
+                const std::vector<std::string> cells = figure_cells(row);
+                if (c.missing[static_cast<std::size_t>(n - 1)]) {
+                    EXPECT_EQ(cells, kept.cells);
+                } else {
+                    ASSERT_EQ(cells.size(), kept.cells.size());
+                    for (const std::string& cell : cells) EXPECT_FALSE(cell.empty());
+                }
+                // As wide as the separator over it.
+                const auto at = std::find(table.begin(), table.end(), row);
+                EXPECT_EQ(row.size(), std::prev(at)->size());
+            }
+        }
+    }
+}
+
+class storey_without_curve : public ::testing::Test {
+protected:
+    OutputFixture output;
+};
+
+TEST_F(storey_without_curve, keeps_the_factors_the_designer_entered) {
+    build_storeys({none});
+    vkcom.ai_inputs[0][0][0][4] = 0.4f;
+    vkcom.ai_inputs[0][0][0][5] = 1.5f;
+    const Lines held = print_closing_tables().held;
+    EXPECT_EQ(storey_rows(held, 1),
+              (Lines{" │   1階  │ Ｘ方向 │  評価不能  │    * 0.400 │    * 1.500 │      20.00 │            │",
+                     " │   1階  │ Ｙ方向 │  評価不能  │            │            │      20.00 │            │"}))
+        << utf8_text(held);
 }
 
 const char* const no_make_up = "壁仕様のない耐力壁";

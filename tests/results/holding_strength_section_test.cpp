@@ -192,6 +192,22 @@ TEST_F(HoldingStrengthTest, StoreysWithoutCurvesAreNamedInsteadOfJudged) {
     }
     EXPECT_EQ(unevaluated_rows, 4);
     EXPECT_EQ(notes, 4);
+
+    // The shape factors of the storeys without curve are left blank, not worked out from
+    // curves that carry nothing.
+    const auto factors = std::find_if(printed.begin(), held, [](const printed_row& row) {
+        return holds(row.text, "偏心率と剛性率による形状特性係数Ｆｅｓ");
+    });
+    ASSERT_NE(factors, held);
+    const std::regex storey_row("│ *[0-9]+階 *│(.*)");
+    int factor_rows = 0;
+    for (auto row = factors; row != held; ++row) {
+        std::smatch cells;
+        if (!std::regex_search(row->text, cells, storey_row)) continue;
+        ++factor_rows;
+        EXPECT_EQ(cells[1].str().find_first_of("0123456789"), std::string::npos) << row->text;
+    }
+    EXPECT_EQ(factor_rows, 4);
 }
 
 }  // namespace

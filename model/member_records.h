@@ -188,6 +188,7 @@ struct beam_record {
     float eave_area;               // m2 of eave the beam carries on the perimeter
     float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
     float eave_end_correction;
+    float eave_along;              // m2 of eave along the beam, carried by it or by a wall there
 
     int16_t& beam_group() { return words_6_18[0]; }             // word 6
     int16_t& line_load_no() { return words_6_18[1]; }           // word 7
@@ -255,6 +256,8 @@ struct bearing_wall_record {
     float eave_area;               // m2 of eave the wall carries on the perimeter
     float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
     float eave_end_correction;
+    float eave_along;              // m2 of eave along the wall, carried by it or by another
+                                   // member there
     wall_element_fields elements;
     // Left by the bearing-wall step, recomputed by every run before it is read.
     int16_t counted;               // 1 once the wall was found on its grid line
@@ -342,6 +345,8 @@ struct wall_record {
     float eave_area;               // m2 of eave the wall carries on the perimeter
     float eave_start_correction;   // m2: corner share at the start, -U re-entrant, +U convex
     float eave_end_correction;
+    float eave_along;              // m2 of eave along the wall, carried by it or by another
+                                   // member there
     wall_element_fields elements;
     int16_t opening_kind;          // 2 opening with a height, 1 without, 0 no opening type
     float length;                  // m, the spans the wall covers

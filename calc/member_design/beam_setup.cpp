@@ -62,7 +62,7 @@ void read_member_record(beam_work_record& work) {
         work.ends[1] = member.start_y;
         work.ends[2] = member.end_x;
         work.ends[3] = member.end_y;
-        work.roof_flag = member.eave_area > 0.00001f ? 1 : 0;
+        work.roof_flag = member.eave_along > 0.00001f ? 1 : 0;
         if (beam_verifying()) {
             work.width = member.design_width;
             work.depth = member.design_depth;

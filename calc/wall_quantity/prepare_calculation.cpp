@@ -41,6 +41,7 @@ void clear_eaves(Record& member) {
     member.eave_area = 0;
     member.eave_start_correction = 0;
     member.eave_end_correction = 0;
+    member.eave_along = 0;
 }
 
 // Calls visit(record, starts_here) for the wall, bearing wall and main beam that start at or
@@ -234,12 +235,18 @@ edge_eave eave_of_edge(const edge_frame& frame, const level_planes& planes, int 
     return eave;
 }
 
+// The eave of an edge lies along every member there, but only the first of its wall,
+// bearing wall and main beam carries it (the member the calculation takes where several
+// share a grid line), so that the roofed area and the columns under the eave count it once:
+// a lintel over a window wall, for one, leaves the eave to the wall.
 void store_edge_eave(int level, int x, int y, int direction, const edge_eave& eave) {
+    const float area = static_cast<float>(eave.area);
+    bool carried = false;
     for_each_edge_member(level, x, y, direction, [&](auto& member, bool starts) {
-        if (starts)
-            member.eave_area = static_cast<float>(eave.area);
-        else
-            member.eave_area += static_cast<float>(eave.area);
+        member.eave_along = starts ? area : member.eave_along + area;
+        if (carried) return;
+        carried = true;
+        member.eave_area = starts ? area : member.eave_area + area;
         if (eave.start_correction != 0)
             member.eave_start_correction = static_cast<float>(eave.start_correction);
         if (eave.end_correction != 0)

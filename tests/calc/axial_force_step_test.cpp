@@ -4,6 +4,7 @@
 #include "calc/load_transfer/axial_force_step.h"
 
 #include "calc/calc_sequences.h"
+#include "calc/wall_quantity/prepare_calculation.h"
 #include "calc/wall_quantity/eccentricity.h"
 #include "model/project_file.h"
 #include "model/result_lists.h"
@@ -328,6 +329,81 @@ TEST_F(AxialForceStep, T2OuterWallUnderAFlatRoofAddsItsRoofFaceToTheWallLoad) {
     EXPECT_NEAR(items(1, 2, 0)[column_n], 12.999975, tolerance);
     expect_centres(1, 2.0, 32000 / 29.99995 * 0.001);
     expect_centres(0, 1.823529, 1.764707);
+}
+
+// A storey 3 m high on a 6 x 6 m plan of 2 m spans, alike about both middle lines: roof
+// panels whose joists run in Y, eaves of 0.5 m all round, a column on every node of the
+// outline, bearing walls on the outer spans of each side and a window in the middle span of
+// each side: the wall round it with a lintel over it. Roof 1 kN/m2, outer walls 1 kN/m2.
+void start_windowed_box() {
+    TransferTest::start_grid(1, {2.0, 2.0, 2.0}, {2.0, 2.0, 2.0});
+    vkcom.storey_heights.eaves_projection_x = 0.5f;
+    vkcom.storey_heights.eaves_projection_y = 0.5f;
+    vkcom.kkjv[3].kval[1] = 1000;
+    vkcom.kkjv[8].tval = 1000;
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y)
+            if (x == 1 || x == 4 || y == 1 || y == 4) AxialTest::column(0, x, y);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) set_panel(0, i, j, 129);
+    for (int side : {1, 4}) {
+        for (int k : {1, 3}) {
+            add_plan_bearing_wall(0, k, side, k + 1, side).exterior = 1;
+            add_plan_bearing_wall(0, side, k, side, k + 1).exterior = 1;
+        }
+        add_plan_wall(0, 2, side, 3, side).exterior = 1;
+        add_plan_beam(0, 2, side, 3, side);
+        add_plan_wall(0, side, 2, side, 3).exterior = 1;
+        add_plan_beam(0, side, 2, side, 3);
+    }
+}
+
+// Mirrored columns and the loads worked out by hand (kN). The joists span Y1-Y4, so each
+// span of Y1 and Y4 takes half its cell column, 2 x 6 / 2 = 6 m2, half at each end; X1 and
+// X4 take none. The eave of a span is 2 x 0.5 = 1 m2, half at each end, and a corner adds
+// half of its 0.5 x 0.5 square to the corner end of each of its two spans. Walls: half of
+// each 2 m span at each end, 3 m high.
+struct mirrored_columns {
+    const char* where;
+    std::vector<std::pair<int, int>> columns;
+    double roof;
+    double walls;
+};
+
+// The column's own roof and outer-wall loads among its load items.
+constexpr int roof_load_slot = column_own_load_slot;
+constexpr int outer_wall_load_slot = column_own_load_slot + 2;
+
+const mirrored_columns windowed_box_columns[] = {
+    {"corners", {{1, 1}, {4, 1}, {1, 4}, {4, 4}}, 3 + 0.5 + 0.125 + 0.5 + 0.125, 2 * 3.0},
+    {"beside the windows of Y1 and Y4", {{2, 1}, {3, 1}, {2, 4}, {3, 4}}, 3 + 3 + 0.5 + 0.5,
+     2 * 3.0},
+    {"beside the windows of X1 and X4", {{1, 2}, {1, 3}, {4, 2}, {4, 3}}, 0.5 + 0.5, 2 * 3.0},
+};
+
+TEST_F(AxialForceStep, MirroredColumnsUnderTheEavesCarryTheirTributaryLoadsOnce) {
+    start_windowed_box();
+    finish();
+    ASSERT_EQ(prepare_calculation(), 0);
+    // The roofed area: the panels and the eave of each span once, with the corner squares.
+    const double roofed = 36 + 4 * 6 * 0.5 + 4 * 0.25;
+    EXPECT_NEAR(roof_area(vkcom.kcal[1]), roofed, tolerance);
+    item_areas(vkcom.kcal[1])[0] = static_cast<float>(roofed);
+    clear_calc_logs();
+    ASSERT_EQ(calc_long_term_axial_forces(), 0);
+
+    EXPECT_TRUE(warnings().empty());
+    double total = 0;
+    for (const mirrored_columns& group : windowed_box_columns)
+        for (const auto& [x, y] : group.columns) {
+            SCOPED_TRACE(group.where);
+            expect_items(x, y, 0,
+                         {{roof_load_slot, group.roof},
+                          {outer_wall_load_slot, group.walls},
+                          {column_n, group.roof + group.walls}});
+            total += items(x, y)[column_n];
+        }
+    EXPECT_NEAR(total, roofed + 4 * 6 * 3.0, tolerance);
 }
 
 TEST_F(AxialForceStep, TheDetailedRunCalculatesEveryCaseAfterTheAreaLoadsAndSavesTheResults) {

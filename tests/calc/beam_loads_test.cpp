@@ -52,7 +52,7 @@ void no_beam_on_y3(int storey) {
 void roof_of_the_top_storey(int) { vkcom.kkjv[3].kval[1] = 900; }
 void eaves_without_floor(int storey) {
     for (int j = 1; j <= 2; ++j) vkcom.s_h[storey][j][1].dt = 0;
-    BeamModelTest::beam_on_y(2, storey).eave_area = 1.0f;
+    BeamModelTest::beam_on_y(2, storey).eave_along = 1.0f;
     vkcom.storey_heights.eaves_projection_y = 0.45f;
     vkcom.kkjv[3].kval[1] = 900;
     vkcom.kkjv[3].kval[2] = 600;

@@ -43,10 +43,11 @@ two_cell_plan build_two_cell_plan(float eave_x, float eave_y) {
     return plan;
 }
 
-void expect_eave(const wall_record& wall, double area, double start, double end) {
-    EXPECT_NEAR(wall.eave_area, area, area_tolerance);
-    EXPECT_NEAR(wall.eave_start_correction, start, area_tolerance);
-    EXPECT_NEAR(wall.eave_end_correction, end, area_tolerance);
+template <typename Member>
+void expect_eave(const Member& member, double area, double start, double end) {
+    EXPECT_NEAR(member.eave_area, area, area_tolerance);
+    EXPECT_NEAR(member.eave_start_correction, start, area_tolerance);
+    EXPECT_NEAR(member.eave_end_correction, end, area_tolerance);
 }
 
 TEST(PrepareCalculation, RoofsARectangleAndGivesItsOutlineTheEaves) {
@@ -95,6 +96,19 @@ TEST(PrepareCalculation, AnLShapeTakesHalfTheCornerSquareAtItsInnerCorner) {
     for (int k = 0; k < vkcom.hcnt[wall_kind][0]; ++k) eave_total += vkcom.k_h[0][k].eave_area;
     EXPECT_NEAR(eave_total, 13.0, area_tolerance);
     EXPECT_NEAR(roof_area_of_level(0), 40.0, area_tolerance);
+}
+
+TEST(PrepareCalculation, AWindowWallCarriesTheEaveItsLintelLiesAlong) {
+    const two_cell_plan plan = build_two_cell_plan(0.5f, 0.45f);
+    beam_record& lintel = add_plan_beam(0, 2, 1, 3, 1);
+    rebuild_node_index();
+    const double u = 0.1125;
+    prepare_calculation();
+    expect_eave(*plan.bottom_right, 1.638 + u, 0, u);
+    EXPECT_NEAR(plan.bottom_right->eave_along, 1.638 + u, area_tolerance);
+    expect_eave(lintel, 0, 0, 0);
+    EXPECT_NEAR(lintel.eave_along, 1.638 + u, area_tolerance);
+    EXPECT_NEAR(roof_area_of_level(0), 30.0564, area_tolerance);
 }
 
 // Storey 1 of three cells 3.64 x 3.64; storey 2 over the first two, so the third is a

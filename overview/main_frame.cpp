@@ -27,7 +27,7 @@ CAboutDlg::CAboutDlg() : platform::Form("CAboutDlg", platform::FormKind::dialog)
     set_client_size(260, 100);
     ProgramLabel.set_left(24);
     ProgramLabel.set_top(16);
-    VersionLabel.set_caption(std::string("Version ") + get_version_text());
+    VersionLabel.set_caption(std::string("ﾊﾞｰｼﾞｮﾝ ") + get_version_text());
     VersionLabel.set_left(24);
     VersionLabel.set_top(40);
     OkButton.set_bounds(176, 64, 72, 24);
@@ -100,10 +100,11 @@ void CMainFrame::OnFilePrintSetup() { platform::PrinterSetupDialog().execute(); 
 
 void CMainFrame::OnAppAbout() { CAboutDlg().show_modal(); }
 
-void CMainFrame::OnFilePrint() { print_overview_report(dizez_doc_, document_title()); }
+// The printed report is titled by the document, or by its project before it is saved.
+void CMainFrame::OnFilePrint() { print_overview_report(dizez_doc_, proposed_file_name()); }
 
 void CMainFrame::OnFilePrintPreview() {
-    preview_overview_report(dizez_doc_, document_title(),
+    preview_overview_report(dizez_doc_, proposed_file_name(),
                             [](platform::PrintPreview& preview) { preview.show_modal(); });
 }
 

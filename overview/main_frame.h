@@ -11,12 +11,12 @@
 
 #include <string>
 
-// The version box "ﾊﾞｰｼﾞｮﾝ情報".
+// The version box "ﾊﾞｰｼﾞｮﾝ情報": the program under its window title and the version.
 class CAboutDlg : public platform::Form {
 public:
     CAboutDlg();
 
-    platform::Label ProgramLabel{this, "ProgramLabel", "dizez"};
+    platform::Label ProgramLabel{this, "ProgramLabel", "Tobrin概要 (dizez)"};
     platform::Label VersionLabel{this, "VersionLabel"};
     platform::Button OkButton{this, "OkButton", "OK"};
 };

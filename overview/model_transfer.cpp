@@ -388,6 +388,8 @@ long report_page(int entry) {
     return entry >= 0 && entry < static_cast<int>(std::size(codes)) ? codes[entry] : 0;
 }
 
+// An entry of the page table is the chapter index of the report's contents plus 2: the
+// storey drift and stiffness ratio (§７ １．) cite 4.2 層間変形角, chapter index 46.
 void write_reference_pages(overview_document& doc) {
     static const struct {
         int entry;
@@ -395,7 +397,7 @@ void write_reference_pages(overview_document& doc) {
     } pages[] = {{2, {37, 38, 39, 40, 41}}, {5, {1, 2}}, {7, {4}},  {8, {5}},
                  {6, {8, 9, 10}},           {18, {11}},  {17, {12}}, {36, {13}},
                  {35, {15, 16, 17, 48}},    {11, {45}},  {41, {19}}, {37, {20}},
-                 {42, {25}},                {23, {27}},  {184, {35}}};
+                 {48, {25}},                {23, {27}},  {184, {35}}};
     for (const auto& page : pages) {
         const long number = report_page(page.entry);
         if (number == 0) continue;

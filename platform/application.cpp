@@ -72,7 +72,7 @@ std::string long_hint(const std::string& hint) {
 }
 
 // The toolkit's Japanese texts with the few its catalogue lacks: the two-sided printing and
-// page-list choices of the print dialog.
+// page-list choices of the print dialog and the advanced tab of its printer properties.
 class ToolkitTexts : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char* disambiguation,
@@ -87,6 +87,13 @@ public:
             {"QPrintSettingsOutput", "Long side binding", "長辺綴じ"},
             {"QPrintSettingsOutput", "Short side binding", "短辺綴じ"},
             {"QPrintSettingsOutput", "Pages", "ページ指定"},
+            {"QPrintPropertiesWidget", "Advanced", "詳細設定"},
+            {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+             "矛盾する設定があります。設定を直してください。"},
+            {"QPrintPropertiesDialog", "Advanced Option Conflicts", "詳細設定の矛盾"},
+            {"QPrintPropertiesDialog",
+             "There are conflicts in some advanced options. Do you want to fix them?",
+             "詳細設定に矛盾する設定があります。直しますか?"},
         };
         const QString found = QTranslator::translate(context, source, disambiguation, n);
         if (!found.isEmpty() || !context || !source) return found;

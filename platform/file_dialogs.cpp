@@ -6,7 +6,12 @@
 
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStringList>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -29,6 +34,22 @@ QAbstractFileIconProvider* japanese_file_types() {
     static QAbstractFileIconProvider* const types = new JapaneseFileTypes;
     return types;
 }
+
+// The list's date column in the Japanese way, whatever the user's locale:
+// "2026/01/05 07:08".
+class JapaneseFileDates : public QIdentityProxyModel {
+public:
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || index.column() != date_column || !files)
+            return QIdentityProxyModel::data(index, role);
+        return QLocale(QLocale::Japanese, QLocale::Japan)
+            .toString(files->lastModified(mapToSource(index)), QStringLiteral("yyyy/MM/dd HH:mm"));
+    }
+
+private:
+    static constexpr int date_column = 3;
+};
 
 // "name|pattern|name|pattern" as the toolkit's list of "name (patterns)" filters.
 QStringList toolkit_filters(const std::string& filter) {
@@ -88,6 +109,10 @@ void set_up_toolkit_dialog(const FileDialog& settings, QFileDialog& dialog) {
     dialog.setDefaultSuffix(to_qt(settings.default_extension));
     if (!settings.initial_folder.empty()) dialog.setDirectory(to_qt(settings.initial_folder));
     if (!settings.file_name.empty()) dialog.selectFile(to_qt(settings.file_name));
+    dialog.setProxyModel(new JapaneseFileDates);
+    // Every column of the list as wide as what it shows, so that no name, type or date is cut.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 bool FileDialog::execute() {

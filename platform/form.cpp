@@ -336,8 +336,10 @@ void Form::run_close_request() {
         return;
     }
     if (!query_close()) return;
-    CloseAction action =
-        form_data_->kind == FormKind::mdi_child ? CloseAction::minimize : CloseAction::hide;
+    // A child window's close box makes it an icon; the close box of the icon closes it.
+    const bool becomes_icon =
+        form_data_->kind == FormKind::mdi_child && window_state() != WindowState::minimized;
+    CloseAction action = becomes_icon ? CloseAction::minimize : CloseAction::hide;
     fire(on_close, action);
     finish_close(action);
 }

@@ -185,10 +185,13 @@ void set_window_menu(Form& frame, MenuItem& item) {
         std::vector<QPointer<QAction>>& entries = window_item->menu_data().added_entries;
         for (QAction* entry : entries) delete entry;
         entries.clear();
-        if (frame_form->mdi_child_count() == 0) return;
+        // A closed child window is not listed.
+        std::vector<Form*> shown;
+        for (int i = 0; i < frame_form->mdi_child_count(); ++i)
+            if (frame_form->mdi_child(i)->visible()) shown.push_back(frame_form->mdi_child(i));
+        if (shown.empty()) return;
         entries.push_back(menu->addSeparator());
-        for (int i = 0; i < frame_form->mdi_child_count(); ++i) {
-            Form* child = frame_form->mdi_child(i);
+        for (Form* child : shown) {
             QAction* entry = menu->addAction(to_qt(child->caption()));
             entry->setCheckable(true);
             entry->setChecked(child == frame_form->active_mdi_child());

@@ -1,9 +1,11 @@
 #include "platform/print_dialogs.h"
 
+#include "platform/print_dialogs_impl.h"
 #include "platform/printer.h"
 #include "platform/prompt_script.h"
 #include "platform/qt_bridge.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -20,12 +22,14 @@ bool scripted(PromptKind kind, const std::string& caption) {
     return true;
 }
 
-// A toolkit printer device set up as the program's printer is, for the dialogs to edit.
+}  // namespace
+
+// A file named without a folder lies in the working folder, where the program writes it.
 void describe_printer(QPrinter& device) {
     const Printer& target = printer();
     if (target.system_printer().empty()) {
         device.setOutputFormat(QPrinter::PdfFormat);
-        device.setOutputFileName(to_qt(target.pdf_file()));
+        device.setOutputFileName(QFileInfo(to_qt(target.pdf_file())).absoluteFilePath());
     } else {
         device.setPrinterName(to_qt(target.system_printer()));
     }
@@ -33,6 +37,8 @@ void describe_printer(QPrinter& device) {
                                   ? QPageLayout::Landscape
                                   : QPageLayout::Portrait);
 }
+
+namespace {
 
 // Takes the user's choices back into the program's printer.
 void take_choices(const QPrinter& device) {

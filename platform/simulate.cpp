@@ -4,6 +4,7 @@
 #include "platform/file_dialogs_impl.h"
 #include "platform/form.h"
 #include "platform/menus_impl.h"
+#include "platform/print_dialogs_impl.h"
 #include "platform/qt_bridge.h"
 
 #include <QAbstractButton>
@@ -12,25 +13,31 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QEnterEvent>
 #include <QEventLoop>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeView>
 #include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 
 // The toolkit's own entry for a key press that may be a shortcut (its test library uses
 // it the same way): true when a shortcut took the keys.
@@ -298,18 +305,78 @@ void simulate_tab_choice(Control& tabs, int index) {
     QApplication::processEvents();
 }
 
+namespace {
+
+// The captions of the window's labels, buttons, groups and tabs, hidden ones included, in
+// the order of its widgets.
+void collect_texts(const QWidget& window, std::vector<std::string>& texts) {
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        QStringList found;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) found << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) found << button->text();
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) found << group->title();
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
+            for (int i = 0; i < tabs->count(); ++i) found << tabs->tabText(i);
+        for (const QString& text : found)
+            if (!text.isEmpty()) texts.push_back(from_qt(text));
+    }
+}
+
+// Runs `answer` on each modal window that opens while `action` runs, until it closes them.
+void answer_modal_windows(const std::function<void(QWidget&)>& answer, const std::function<void()>& action) {
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) answer(*modal);
+    });
+    answering.start(0);
+    action();
+}
+
+}  // namespace
+
 std::vector<std::string> simulate_print_dialog_texts() {
     QPrinter device;
     QPrintDialog dialog(&device);
     std::vector<std::string> texts;
-    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
-        QString text;
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
-        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) text = group->title();
-        if (!text.isEmpty()) texts.push_back(from_qt(text));
-    }
+    collect_texts(dialog, texts);
+    // The properties the dialog's button opens, then closed again.
+    auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+    if (!properties) return texts;
+    answer_modal_windows(
+        [&texts](QWidget& shown) {
+            collect_texts(shown, texts);
+            if (auto* window = qobject_cast<QDialog*>(&shown)) window->reject();
+        },
+        [properties] { properties->click(); });
     return texts;
+}
+
+PrintDialogRun simulate_print_dialog_run() {
+    PrintDialogRun run;
+    QPrinter device;
+    describe_printer(device);
+    QPrintDialog dialog(&device);
+    if (const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+        run.proposed_file = from_qt(name->text());
+    const auto answer_no = [&run](QWidget& shown) {
+        auto* box = qobject_cast<QMessageBox*>(&shown);
+        if (!box) return;
+        run.questions.push_back(from_qt(box->text()));
+        if (QAbstractButton* no = box->button(QMessageBox::No))
+            no->click();
+        else
+            box->reject();
+    };
+    answer_modal_windows(answer_no, [&run, &dialog] {
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            if (buttons && buttons->button(QDialogButtonBox::Ok)) buttons->button(QDialogButtonBox::Ok)->click();
+            // A dialog that refused to print stays open; the user then leaves it.
+            QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+        });
+        run.printed = dialog.exec() == QDialog::Accepted;
+    });
+    return run;
 }
 
 std::string shown_text(const Control& control, int column, int row) {
@@ -354,8 +421,22 @@ FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {
         if (!files->isDir(entry)) view.files.push_back(from_qt(files->fileName(entry)));
         view.type_column.push_back(from_qt(files->fileName(entry)) + ": " + from_qt(files->type(entry)));
     }
+    if (const auto* list = shown.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QApplication::processEvents();
+        const QAbstractItemModel& listed = *list->model();
+        for (int row = 0; row < listed.rowCount(list->rootIndex()); ++row) {
+            const QModelIndex name = listed.index(row, 0, list->rootIndex());
+            view.date_column.push_back(from_qt(name.data().toString()) + ": " +
+                                       from_qt(name.siblingAtColumn(3).data().toString()));
+        }
+        for (int column = 0; column < listed.columnCount(list->rootIndex()); ++column)
+            if (list->columnWidth(column) < static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column) ||
+                list->columnWidth(column) < list->header()->sectionSizeHint(column))
+                view.cut_columns.push_back(from_qt(listed.headerData(column, Qt::Horizontal).toString()));
+    }
     std::sort(view.files.begin(), view.files.end());
     std::sort(view.type_column.begin(), view.type_column.end());
+    std::sort(view.date_column.begin(), view.date_column.end());
     shown.hide();
     return view;
 }

@@ -64,7 +64,8 @@ std::vector<std::string> simulate_submenu_entries(MenuItem& item);
 // title, the file-type lines, the chosen one and the index it would report (as
 // filter_index), the names of the files it lists in its folder under the chosen type
 // (folders left out), in byte order, and its type column: "name: type" for every entry it
-// lists, folders included, in byte order.
+// lists, folders included, in byte order; its date column, "name: date" in byte order; and
+// the headings of the columns too narrow for what they show.
 struct FileDialogView {
     std::string title;
     std::vector<std::string> file_types;
@@ -72,6 +73,8 @@ struct FileDialogView {
     int chosen_index = 0;
     std::vector<std::string> files;
     std::vector<std::string> type_column;
+    std::vector<std::string> date_column;
+    std::vector<std::string> cut_columns;
 };
 FileDialogView simulate_file_dialog_view(const FileDialog& dialog);
 
@@ -82,9 +85,20 @@ void simulate_timers_always_due(bool due);
 // Chooses a tab of a page control or tab control as the user does.
 void simulate_tab_choice(Control& tabs, int index);
 
-// The texts of the toolkit's print dialog as it opens: the captions of its labels, buttons
-// and groups, hidden ones included, in the order of its widgets.
+// The texts of the toolkit's print dialog as it opens: the captions of its labels, buttons,
+// groups and tabs, hidden ones included, in the order of its widgets; then those of the
+// properties its button opens.
 std::vector<std::string> simulate_print_dialog_texts();
+
+// The print dialog as the program opens it for its printer, its print button pressed: the
+// file it proposes, the questions it asks before it prints (each answered No), and whether
+// it closed to print.
+struct PrintDialogRun {
+    std::string proposed_file;
+    std::vector<std::string> questions;
+    bool printed = false;
+};
+PrintDialogRun simulate_print_dialog_run();
 
 // The text the user sees on the control: an edit's or combo box's text, a label's or
 // button's caption, a cell of a string grid.

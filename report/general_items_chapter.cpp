@@ -212,8 +212,13 @@ const char* const reference_texts[] = {
     "           ・木造軸組工法住宅の許容応力度設計",
 };
 
+// The heading stands only over the standards the design policy names.
 void write_references() {
     const design_policy_area& policy = vkcom.design_policy;
+    const bool any_named = vkcom.design_guide_2017 != 0 ||
+                           std::any_of(std::begin(policy.reference_flags), std::end(policy.reference_flags),
+                                       [](auto flag) { return flag != 0; });
+    if (!any_named) return;
     put_text_line("        準拠した基準・参考図書");
     if (policy.reference_flags[0] != 0)
         put_text_line(vkcom.revised_standard_flag != 0
@@ -290,8 +295,11 @@ int print_design_policy() {
     write_references();
     if (vkcom.zone_info.zone_analysis_flag != 0) put_text_line("        ゾーン解析を行なう");
     put_text_line("  ");
-    for (int line = 0; line < comment_lines_printed; ++line)
-        put_text_line(field_text(vkcom.design_comment[line]));
+    // The designer's comment down to its last written line: empty lines after it would only
+    // push what follows down the page.
+    int lines = comment_lines_printed;
+    while (lines > 0 && field_text(vkcom.design_comment[lines - 1]).empty()) --lines;
+    for (int line = 0; line < lines; ++line) put_text_line(field_text(vkcom.design_comment[line]));
     return 0;
 }
 

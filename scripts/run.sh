@@ -22,8 +22,9 @@ fi
 rm -f "$build_log"
 
 # The working folder keeps the user's projects and edited master tables: files already
-# there are never overwritten.
-mkdir -p work
+# there are never overwritten. Its folder drawings/ takes the DXF export the README walks
+# through.
+mkdir -p work/drawings
 cp -rn data/. work/
 cd work
 

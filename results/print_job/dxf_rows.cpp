@@ -227,7 +227,7 @@ std::vector<dxf_row> framing_rows() {
     legend.text_only = true;
     legend.text_width = 10000;
     legend.text_height = 5000;
-    legend.file_words = [](const dxf_item&) { return file_words_of("金凡例", "", ""); };
+    legend.file_words = [](const dxf_item&) { return file_words_of("金物伏図凡例", "", ""); };
     legend.draw = [](const dxf_item&) { print_column_joint_plan_legend(); };
     rows.push_back(legend);
 

@@ -161,6 +161,11 @@ void Tinsatu::explain_boxes_left_out() {
         {{119, 161, 162}, "出力方法の指定です（「全項目ON」では変わりません）"},
         {{45, 78, 114, 115, 121, 122, 123, 132, 147, 154, 155, 156, 157, 158, 159, 160},
          "必要なときに選ぶ項目です（「全項目ON」では選ばれません）"},
+        // The boxes the building's own settings leave out of "全項目ON" name the setting.
+        {{15, 16, 17, 44}, "「PH階を4階として使用」でないとき「全項目ON」で選ばれます"},
+        {{148}, "設計方針で「ゾーン解析を行う」とき「全項目ON」で選ばれます"},
+        {{151}, "構造設計ルートが「ルート２」か「ルート３」のとき「全項目ON」で選ばれます"},
+        {{150, 152}, "構造設計ルートが「ルート３」のとき「全項目ON」で選ばれます"},
     };
     for (const auto& group : groups)
         for (int number : group.boxes) check_box(number)->set_hint(group.hint);

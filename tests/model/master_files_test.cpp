@@ -410,7 +410,9 @@ TEST_F(MasterFiles, ReadOnlyMasterIsNotReplaced) {
 
 // The column-end joint master shipped in data/: the ten joint classes of the law, each with
 // the largest N value it covers and its required pull-out capacity, on the first row of its
-// class, offered for use; a new project takes them over.
+// class, offered for use; a new project takes them over. Each specification is a whole
+// phrase that the overview document's joint name (127 bytes) holds whole, and a class it
+// refers to stands in its brackets ("（に）欄の…").
 TEST_F(MasterFiles, ShippedColumnJointMasterGivesTheTenClassesToANewProject) {
     const std::string shipped = read_file_bytes(VK_TEST_SOURCE_DIR "/../data/CJOIN.TXT");
     write_file_bytes(start_file("CJOIN.TXT"), shipped);
@@ -437,7 +439,12 @@ TEST_F(MasterFiles, ShippedColumnJointMasterGivesTheTenClassesToANewProject) {
         EXPECT_EQ(joint.multiplier, expected.n_limit);
         EXPECT_EQ(joint.third_value, expected.n_limit);
         EXPECT_EQ(joint.capacity, expected.capacity);
-        EXPECT_GT(std::strlen(joint.description), 0u);
+        const std::string text = joint.description;
+        ASSERT_GT(text.size(), 4u);
+        EXPECT_EQ(text.substr(text.size() - 4), "もの") << "a whole phrase";
+        EXPECT_LE(text.size(), 127u);
+        for (std::size_t at = text.find("欄"); at != std::string::npos; at = text.find("欄", at + 2))
+            EXPECT_EQ(at < 6 ? "" : text.substr(at - 6, 2) + text.substr(at - 2, 2), "（）") << "a class in brackets";
     }
 
     // The file is byte for byte what the program writes for that table.

@@ -161,8 +161,8 @@ TEST_F(MainFrameTest, VersionBoxAndPrinterSetUpShowFromTheMenu) {
         version = static_cast<platform::Label*>(box.find_component("VersionLabel"))->caption();
     });
     platform::simulate_menu_choice(MainFrame->AboutItem);
-    EXPECT_EQ(program, "dizez");
-    EXPECT_EQ(version, "Version 4.22");
+    EXPECT_EQ(program, "Tobrin概要 (dizez)");
+    EXPECT_EQ(version, "ﾊﾞｰｼﾞｮﾝ 4.22");
     script(PromptKind::printer_setup, "プリンタの設定", 0);
     platform::simulate_menu_choice(MainFrame->PrintSetupItem);
 }

@@ -207,6 +207,7 @@ const TransferCase transfer_cases[] = {
          EXPECT_EQ(d.text(F::reference_pages, 1), "p.1");
          EXPECT_EQ(d.text(F::reference_pages, 2), "");
          for (int reference : {15, 16, 17, 48}) EXPECT_EQ(d.text(F::reference_pages, reference), "40");
+         EXPECT_EQ(d.text(F::reference_pages, 25), "88") << "§７ １．層間変形角、剛性率 cites 4.2";
          EXPECT_EQ(d.text(F::reference_pages, 35), "p.35");
      }},
     {"ZoneBoundaryOnAGridLine", [] {},

@@ -5,13 +5,16 @@
 
 #include "overview/report_layer.h"
 #include "overview/report_printing.h"
+#include "platform/canvas_recorder.h"
 #include "platform/folders.h"
 #include "platform/print_preview.h"
+#include "platform/printer.h"
 #include "platform/simulate.h"
 #include "tests/support/print_readback.h"
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace vk_test {
 namespace {
@@ -58,7 +61,13 @@ TEST_F(OverviewSampleRun, TheSampleProjectIsImportedPrintedAndSaved) {
 
     const std::string pdf = file("SAMPLE1.pdf");
     script(PromptKind::print_dialog, "印刷", 1, pdf);
+    const auto recorder = std::make_shared<platform::CanvasRecorder>();
+    platform::attach_recorder(platform::printer(), recorder);
     platform::simulate_menu_choice(MainFrame->PrintItem);
+    platform::attach_recorder(platform::printer(), nullptr);
+    // The report is titled by the project until the document has a name of its own.
+    ASSERT_FALSE(recorder->records().empty());
+    EXPECT_EQ(recorder->records().front().text_form(), "begin_document SAMPLE1");
     const std::vector<std::string> pages = pdf_page_texts(pdf, true);
     std::string report;
     for (const std::string& page : pages) report += page;

@@ -126,6 +126,8 @@ private:
         pages[2] = 5;
         pages[5] = 0;
         pages[35] = 40;
+        pages[42] = 77;  // 3.7 屋根葺き材等の検討, not printed for a house
+        pages[48] = 88;  // 4.2 層間変形角
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
+#include "platform/folders.h"
 #include "platform/print_dialogs.h"
 #include "platform/printer.h"
 #include "platform/prompt_script.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <regex>
 #include <vector>
 
 namespace {
@@ -85,16 +87,43 @@ TEST(Dialogs, PrintDialogChoosesThePdfFileOrIsCancelled) {
     platform::printer().set_pdf_file(before);
 }
 
+// The toolkit's print dialog proposes the PDF file in the working folder, where the program
+// writes a file named without a folder, and asks before it writes over one that is there.
+TEST(Dialogs, ThePrintDialogProposesTheWorkingFoldersPdfAndAsksBeforeWritingOverIt) {
+    vk_test::TempFolder folder;
+    const std::string started_in = platform::current_directory();
+    ASSERT_TRUE(platform::set_current_directory(folder.path()));
+    const std::string before = platform::printer().pdf_file();
+    platform::printer().set_pdf_file("print.pdf");
+    const std::string book = platform::current_directory() + "/print.pdf";
+
+    const platform::PrintDialogRun first = platform::simulate_print_dialog_run();
+    EXPECT_EQ(first.proposed_file, book);
+    EXPECT_TRUE(first.questions.empty());
+    EXPECT_TRUE(first.printed);
+
+    vk_test::write_file_bytes(book, "%PDF the book");
+    const platform::PrintDialogRun again = platform::simulate_print_dialog_run();
+    EXPECT_EQ(again.proposed_file, book);
+    EXPECT_EQ(again.questions, std::vector<std::string>{book + " は既に存在します。\n上書きしますか?"});
+    EXPECT_FALSE(again.printed);
+    EXPECT_EQ(vk_test::read_file_bytes(book), "%PDF the book");
+
+    platform::printer().set_pdf_file(before);
+    ASSERT_TRUE(platform::set_current_directory(started_in));
+}
+
 TEST(Dialogs, ToolkitTextsAreJapanese) { EXPECT_TRUE(platform::toolkit_texts_loaded()); }
 
-// A text of letters without a double-byte character is English.
+// A text of letters without a double-byte character is English; "OK" is the button's
+// Japanese caption as well.
 TEST(Dialogs, ThePrintDialogSpeaksJapaneseThroughout) {
     const auto english = [](const std::string& text) {
         const bool double_byte = std::any_of(text.begin(), text.end(),
                                              [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
         const bool letters = std::any_of(text.begin(), text.end(),
                                          [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-        return letters && !double_byte;
+        return letters && !double_byte && text != "OK";
     };
     const std::vector<std::string> texts = platform::simulate_print_dialog_texts();
     EXPECT_GT(texts.size(), 10u);
@@ -139,6 +168,24 @@ TEST(FileDialogList, TypeColumnSpeaksJapanese) {
     dialog.initial_folder = folder.path();
     EXPECT_EQ(platform::simulate_file_dialog_view(dialog).type_column,
               (Names{"A.VKP: VKP ファイル", "NOEXT: ファイル", "b.vkp: VKP ファイル", "data: ファイル フォルダー"}));
+}
+
+// The list's dates read the Japanese way whatever the user's locale, and no column is too
+// narrow for what it shows.
+TEST(FileDialogList, DatesAreJapaneseAndNoColumnIsCut) {
+    vk_test::TempFolder folder;
+    std::filesystem::create_directory(folder.file("drawings"));
+    vk_test::write_file_bytes(folder.file("SAMPLE2.DXF"), "x");
+    // A long type, as the list names a file by its extension.
+    vk_test::write_file_bytes(folder.file("SAMPLE2.RECOVERYCOPY"), "x");
+    platform::OpenDialog dialog;
+    dialog.filter = "全て(*.*)|*";
+    dialog.initial_folder = folder.path();
+    const platform::FileDialogView view = platform::simulate_file_dialog_view(dialog);
+    ASSERT_EQ(view.date_column.size(), 3u);
+    const std::regex japanese_date("^.+: [0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}$");
+    for (const std::string& entry : view.date_column) EXPECT_TRUE(std::regex_match(entry, japanese_date)) << entry;
+    EXPECT_TRUE(view.cut_columns.empty()) << view.cut_columns.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(

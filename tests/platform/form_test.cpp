@@ -210,6 +210,35 @@ TEST(Form, MdiChildrenLiveAndDieWithTheirGlobalPointers) {
     platform::free_form(Tinp);
 }
 
+// The close box of a child window, maximised as the openers show it, makes it an icon; the
+// close box of the icon closes it: it is no longer shown nor listed among the windows, and
+// an opener shows it again.
+TEST(Form, TheCloseBoxOfAnIconClosesTheChildWindow) {
+    platform::create_form(MainFrame);
+    MainFrame->show();
+    platform::create_form(Haiti, "Haiti");
+    platform::create_form(Tinp, "Tinp");
+    Haiti->set_window_state(platform::WindowState::maximized);
+    Haiti->bring_to_front();
+    platform::simulate_close_box(*Haiti);
+    EXPECT_TRUE(Haiti->visible());
+    EXPECT_EQ(Haiti->window_state(), platform::WindowState::minimized);
+
+    platform::simulate_close_box(*Haiti);
+    ASSERT_NE(Haiti, nullptr);
+    EXPECT_FALSE(Haiti->visible());
+    EXPECT_EQ(platform::simulate_submenu_entries(MainFrame->Window1),
+              (std::vector<std::string>{"重ねて表示(&C)", "-", "Tinp"}));
+
+    Haiti->show();
+    Haiti->set_window_state(platform::WindowState::normal);
+    EXPECT_TRUE(Haiti->visible());
+    EXPECT_EQ(Haiti->window_state(), platform::WindowState::normal);
+    platform::free_form(MainFrame);
+    platform::free_form(Haiti);
+    platform::free_form(Tinp);
+}
+
 // Cascaded, every child keeps the size it had before, a maximised one the size it had
 // before it was maximised, and each stands lower and further right than the one before.
 TEST(Form, CascadedChildrenKeepTheirSizes) {

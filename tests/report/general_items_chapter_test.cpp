@@ -239,13 +239,22 @@ TEST_P(PolicyLines, SwitchGivesItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(Policy, PolicyLines, ::testing::ValuesIn(policy_cases), case_name());
 
-TEST_F(GeneralItems, PolicyWithoutSwitchesHasTheHeadingsOnly) {
+// Without a switch, a standard or a comment the policy is its heading alone: no heading of
+// standards over nothing, no empty comment lines.
+TEST_F(GeneralItems, PolicyWithoutSwitchesStandardsOrCommentIsItsHeadingAlone) {
     vkcom.design_policy.rigid_floor_note_flag = 1;
-    const Lines lines = printed(print_design_policy);
-    ASSERT_EQ(lines.size(), 3u + 40u);
-    EXPECT_EQ(lines[0], "1.2   設計方針");
-    EXPECT_EQ(lines[1], "        準拠した基準・参考図書");
-    EXPECT_EQ(lines[2], "  ");
+    EXPECT_EQ(printed(print_design_policy), (Lines{"1.2   設計方針", "  "}));
+}
+
+// The comment is printed down to its last written line, its empty lines before that kept.
+TEST_F(GeneralItems, PolicyCommentEndsWithItsLastWrittenLine) {
+    vkcom.design_policy.rigid_floor_note_flag = 1;
+    vkcom.design_policy.reference_flags[0] = 1;
+    store_text("柱は通し柱", vkcom.design_comment[0]);
+    store_text("梁は100%で設計", vkcom.design_comment[2]);
+    EXPECT_EQ(printed(print_design_policy),
+              (Lines{"1.2   設計方針", "        準拠した基準・参考図書", "           ・建築基準法・同施行令・告示等", "  ",
+                     "柱は通し柱", "", "梁は100%で設計"}));
 }
 
 TEST_F(GeneralItems, ZoneAnalysisEndsTheListAndFortyCommentLinesFollow) {

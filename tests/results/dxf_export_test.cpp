@@ -275,8 +275,8 @@ TEST_F(DxfExportTest, GridLineNameCannotLeadOutOfTheFolder) {
 }
 
 TEST_F(DxfExportTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
-    std::filesystem::create_directory(platform::native_path(file("out/house 金凡例.DXF")));
-    const std::string failed = file("out/house 金凡例.DXF");
+    std::filesystem::create_directory(platform::native_path(file("out/house 金物伏図凡例.DXF")));
+    const std::string failed = file("out/house 金物伏図凡例.DXF");
     const Names files = export_with({83, 85}, "out/house.DXF",
                                     "ＤＸＦファイルを書き込めませんでした（1件）[" + failed + "]");
     EXPECT_EQ(files.size(), 5u);

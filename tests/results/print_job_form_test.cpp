@@ -136,20 +136,37 @@ TEST_F(PrintJobTest, AllOnChecksThePageShowingAsTheBuildingNeeds) {
     }
 }
 
-// With every condition of the building met, each box "全項目ON" leaves unticked says why.
+// With every condition of the building met and with none, each box "全項目ON" leaves
+// unticked says why; a box the building's settings leave out names the setting that ticks it.
 TEST_F(PrintJobTest, TheBoxesAllOnLeavesOutSayWhy) {
-    vkcom.design_route = 2;
-    vkcom.zone_info.zone_analysis_flag = 1;
-    for (int page : {allowable_stress_report, wall_quantity_report, dxf_drawings}) {
-        platform::free_form(insatu);
-        platform::create_form(insatu);
-        show_page(page);
-        platform::simulate_click(form().Button3);
-        for (const print_job_box& row : print_job_boxes()) {
-            if (row.page != page || box(row.number).checked()) continue;
-            EXPECT_NE(box(row.number).hint().find("「全項目ON」"), std::string::npos) << row.number;
+    const struct {
+        const char* name;
+        int design_route;
+        int zones;
+        int penthouse_as_fourth;
+    } buildings[] = {{"every condition met", 2, 1, 0}, {"no condition met", 0, 0, 1}};
+    for (const auto& building : buildings) {
+        vkcom.design_route = building.design_route;
+        vkcom.zone_info.zone_analysis_flag = building.zones;
+        vkcom.penthouse_as_fourth = building.penthouse_as_fourth;
+        for (int page : {allowable_stress_report, wall_quantity_report, dxf_drawings}) {
+            platform::free_form(insatu);
+            platform::create_form(insatu);
+            show_page(page);
+            platform::simulate_click(form().Button3);
+            for (const print_job_box& row : print_job_boxes()) {
+                if (row.page != page || box(row.number).checked()) continue;
+                EXPECT_NE(box(row.number).hint().find("「全項目ON」"), std::string::npos)
+                    << building.name << ": " << row.number;
+            }
         }
     }
+    const struct {
+        int number;
+        const char* setting;
+    } settings[] = {{15, "PH階を4階として使用"}, {44, "PH階を4階として使用"}, {148, "ゾーン解析を行う"},
+                    {151, "ルート２"},           {150, "ルート３"},           {152, "ルート３"}};
+    for (const auto& s : settings) EXPECT_NE(box(s.number).hint().find(s.setting), std::string::npos) << s.number;
 }
 
 TEST_F(PrintJobTest, AllOnLeavesTheBoxesOutsideItsListAsTheyWere) {

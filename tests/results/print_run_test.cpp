@@ -526,9 +526,19 @@ void expect_no_faults(const std::vector<std::string>& faults) {
     EXPECT_EQ(faults.size(), 0u);
 }
 
+// A figure of the README: the number its pattern (ASCII, words apart by any white space,
+// the number in a group) finds; -1 when the README does not say it.
+int readme_figure(const std::string& pattern) {
+    static const std::string readme = read_file_bytes(VK_TEST_SOURCE_DIR "/../README.md");
+    std::smatch found;
+    return std::regex_search(readme, found, std::regex(pattern)) ? std::stoi(found[1]) : -1;
+}
+
 // The second sample's whole book, every box of the report ticked, as a designer hands it in:
 // every sheet prints whole on an office printer, carries its header and number and holds
-// more than them; the column-joint legend shows each joint's pull-out capacity.
+// more than them; the column-joint legend shows each joint's pull-out capacity. The book
+// has the sheets the README's first session gives, 全項目ON's book and those of section 2.7,
+// and the DXF export of the same run writes the files it gives.
 TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
     const std::string pdf = print_sample_report(tick_the_whole_book, "SAMPLE2");
     ASSERT_FALSE(pdf.empty());
@@ -548,6 +558,14 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
     for (const char* capacity : {"柱頭・柱脚", "3.40", "5.10", "25.00"})
         EXPECT_TRUE(holds(*legend, capacity)) << capacity;
 
+    // 全項目ON leaves 2.7 out on the sample's route: its book is this one without the sheets
+    // from 2.7's heading to chapter 3's.
+    const long section_27_sheets = first_sheet_holding("各部の設計") -
+                                   first_sheet_holding("荷重変形曲線による保有水平耐力の検討");
+    EXPECT_EQ(section_27_sheets, readme_figure("2\\.7\\s+ticked\\s+as\\s+well\\s+adds\\s+(\\d+)\\s+sheets"));
+    EXPECT_EQ(static_cast<long>(texts.size()) - section_27_sheets,
+              readme_figure("SAMPLE2's\\s+book\\s+is\\s+(\\d+)\\s+A4\\s+sheets"));
+
     // A plan, an elevation and a load-deformation graph kept as pictures to look at.
     const struct {
         const char* text;
@@ -561,6 +579,17 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
         EXPECT_TRUE(pdf_page_to_png(pdf, static_cast<int>(sheet - texts.begin()) + 1,
                                     VK_TEST_OUTPUT_DIR "/" + std::string(p.picture)));
     }
+
+    show_page(dxf_drawings);
+    platform::simulate_click(insatu->Button3);
+    std::filesystem::create_directory(platform::native_path(file("drawings")));
+    script(PromptKind::save_file, "DXFﾌｧｲﾙ|*.DXF", 1, file("drawings/SAMPLE2.DXF"));
+    script(PromptKind::confirm_box, "ＤＸＦ出力終了");
+    platform::simulate_click(insatu->Button1);
+    EXPECT_TRUE(platform::finish_prompt_script().empty());
+    const auto written = std::filesystem::directory_iterator(platform::native_path(file("drawings")));
+    EXPECT_EQ(std::distance(begin(written), end(written)), readme_figure("SAMPLE2\\s+(\\d+)\\s+files"));
+    EXPECT_TRUE(platform::file_exists(file("drawings/SAMPLE2 金物伏図凡例.DXF")));
 }
 
 // The second sample's whole book, every box ticked: on every sheet that draws lines each
@@ -611,7 +640,7 @@ std::vector<std::string> sample_drawing_names() {
          {"基礎伏図 1階", "Ｘ方向見付面積図", "Ｙ方向見付面積図",
           "鉛直構面の短期荷重時断面応力図 1階(屋根)", "鉛直構面の短期荷重時断面検定比図 1階(屋根)",
           "屋根伏図 1階(屋根)", "基礎形状", "基礎反力図", "基礎梁負担荷重図(床荷重等)",
-          "基礎梁負担荷重図(詳細)", "金物伏図 1階", "金凡例", "重心の計算(地震時) 1階", "床荷重伏図 1階(屋根)",
+          "基礎梁負担荷重図(詳細)", "金物伏図 1階", "金物伏図凡例", "重心の計算(地震時) 1階", "床荷重伏図 1階(屋根)",
           "床倍率伏図 1階(屋根)", "人通口", "存在壁量と壁量充足率（地震力による） 1階",
           "柱断面伏図(柱グルーピング結果) 1階", "柱追加・壁荷重伏図 1階", "柱梁表 1階", "長期鉛直軸力伏図 1階",
           "配筋リスト", "伏図 1階(屋根)", "梁・桁・胴差算定伏図 小屋梁", "梁・桁・胴差断面伏図(梁グルーピング) 小屋梁",

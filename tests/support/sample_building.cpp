@@ -112,6 +112,13 @@ void set_derived_general_items() {
     vkcom.effective_heavy_snow_unit_weight = 30;
 }
 
+// The standards the calculation follows, as the design policy names them: the building
+// standard law with its order and notices, and the allowable-stress design guide of 2017.
+void name_followed_standards() {
+    vkcom.design_policy.reference_flags[0] = -1;
+    vkcom.design_guide_2017 = -1;
+}
+
 // A square timber column, 10.5 cm unless told, at grid numbers (from 1) of the storey index.
 void add_sample_column(int storey, int x, int y, float size = 10.5f) {
     column_record& column = column_tables[storey][vkcom.hcnt[column_kind][storey]++];
@@ -228,6 +235,7 @@ void add_sample_building() {
     heights.floor_areas.storey_area[0] = 7.28f * 8.19f;  // m2
     vkcom.wind_area_from_roof = 1;
     set_derived_general_items();
+    name_followed_standards();
     set_grid({3.64, 3.64}, {2.73, 2.73, 2.73});
 
     for (int x : {1, 3})
@@ -290,6 +298,7 @@ void add_second_sample_building() {
     vkcom.design_policy.secondary_design_flag = -1;
     vkcom.design_policy.allowable_drift_first = 120.0f;
     set_derived_general_items();
+    name_followed_standards();
     set_grid({1.82, 1.82, 1.82, 1.82, 1.82}, {1.82, 1.82, 1.82});
     add_construction_lists();
 

@@ -65,6 +65,17 @@ std::string undrifted_line(const char* storey, const char* direction, const char
            "通り] 通り別層間変形角の計算で NG があります。[150][0.00]";
 }
 
+// The storey drift and stiffness ratio of a storey of the building below: a storey that does
+// not drift has the drift angle 0 and the stiffness ratio 0, and the tables judge both NG.
+std::string undrifted_storey(const char* storey, const char* direction) {
+    return std::string("計算エラー   階[ ") + storey + "] [ " + direction +
+           "方向] 層間変形角の計算で NG があります。[150][0.00]";
+}
+std::string unstiff_storey(const char* storey, const char* direction) {
+    return std::string("ワーニング   階[ ") + storey + " ]   ( " + direction +
+           "方向 ）   剛性率が小さすぎます。   Ｒｓ[ 0.00 ]   ＜   0.60";
+}
+
 // The wind failure of a diaphragm interval of the building below: it has no floor
 // multiplier, so no diaphragm carries the wind shear that reaches it.
 std::string diaphragm_wind_failure(const char* storey, const char* direction, const char* line) {
@@ -88,7 +99,8 @@ const std::string wall_quantity_shortfall =
     "計算エラー   階[ 1 ]   Ｘ方向の風圧力に対する壁量が不足しています。(令46条)";
 
 // The Art. 46 shortfall; then storey 2 from the top and storey 1, per storey the wall
-// lines, the diaphragms between them (no floor multiplier is placed), then their drift.
+// lines, the diaphragms between them (no floor multiplier is placed), then their drift;
+// then the drift of each storey and its stiffness ratio, X then Y.
 // The Y walls of storey 1 hold the wind (30.35 kN) at the multiplier of their construction
 // list entry, 3.0 each: 47.04 kN.
 const std::vector<std::string> whole_building_failures = {
@@ -98,7 +110,11 @@ const std::vector<std::string> whole_building_failures = {
     undrifted_line("2", "Y", "X1"),         undrifted_line("2", "Y", "X4"),
     diaphragm_wind_failure("1", "X", "Y3"), diaphragm_wind_failure("1", "Y", "X4"),
     undrifted_line("1", "X", "Y1"),         undrifted_line("1", "X", "Y3"),
-    undrifted_line("1", "Y", "X1"),         undrifted_line("1", "Y", "X4")};
+    undrifted_line("1", "Y", "X1"),         undrifted_line("1", "Y", "X4"),
+    undrifted_storey("2", "X"),             undrifted_storey("1", "X"),
+    undrifted_storey("2", "Y"),             undrifted_storey("1", "Y"),
+    unstiff_storey("2", "Ｘ"),              unstiff_storey("1", "Ｘ"),
+    unstiff_storey("2", "Ｙ"),              unstiff_storey("1", "Ｙ")};
 
 class CalcRunTest : public MainWindowTest {
 protected:

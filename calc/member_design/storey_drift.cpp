@@ -128,10 +128,9 @@ int log_storey_drift_failures() {
         for (const stiffness_level& level : stiffness_of(angles, d).levels) {
             if (stiffness_ratio_holds(level.ratio)) continue;
             append_warning_message(platform::format_text(
-                "ワーニング   階[ %d ]   ( %s方向 ）   剛性率が小さすぎます。   Ｒｓ[ %4.2f ]   ＜   "
-                "%.2f",
-                level.level, direction_letters[d],
-                printed_stiffness_ratio(level.ratio),
+                "ワーニング   階[ %d ]   ( %s方向 ）   剛性率が小さすぎます。"
+                "   Ｒｓ[ %4.2f ]   ＜   %.2f",
+                level.level, direction_letters[d], printed_stiffness_ratio(level.ratio),
                 static_cast<double>(least_stiffness_ratio)));
         }
     return 0;

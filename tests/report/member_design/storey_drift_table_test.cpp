@@ -171,8 +171,10 @@ TEST_F(StoreyDrift, RatioAtTheLimit) {
         const char* row;
         int flag;
     } cases[] = {
-        {"exactly 0.6", 350.0f, " │    │ 1│   150.00 │          │          │     0.60 │ OK │  1.00│", 1},
-        {"0.59986", 350.12f, " │    │ 1│   150.00 │          │          │     0.59 │ NG │  1.00│", 2},
+        {"exactly 0.6", 350.0f,
+         " │    │ 1│   150.00 │          │          │     0.60 │ OK │  1.00│", 1},
+        {"0.59986", 350.12f, " │    │ 1│   150.00 │          │          │     0.59 │ NG │  1.00│",
+         2},
     };
     for (const auto& c : cases) {
         reset_route2_flags();
@@ -218,7 +220,8 @@ TEST_F(StoreyDrift, EveryFailureTheTablesPrintIsLogged) {
     EXPECT_EQ(printed_failures, 2);
     EXPECT_EQ(failures_logged(),
               (Lines{"計算エラー   階[ 1] [ X方向] 層間変形角の計算で NG があります。[120][117.92]",
-                     "ワーニング   階[ 1 ]   ( Ｙ方向 ）   剛性率が小さすぎます。   Ｒｓ[ 0.52 ]   ＜   0.60"}));
+                     "ワーニング   階[ 1 ]   ( Ｙ方向 ）   剛性率が小さすぎます。   Ｒｓ[ 0.52 ]   "
+                     "＜   0.60"}));
 
     // Within every limit: nothing to log.
     seismic_shear_ratio(vkcom.kcal[0], 0) = 0.55f;

@@ -5,9 +5,16 @@
 #include "calc/calc_sequences.h"
 
 #include "app/haichi_form.h"
+#include "calc/member_design/drift_judgement.h"
+#include "calc/member_design/storey_drift.h"
 #include "input/text_input_form.h"
 #include "model/storey_result_fields.h"
+#include "output/report_frame.h"
+#include "output/text_target_lines.h"
+#include "output/text_targets.h"
 #include "platform/simulate.h"
+#include "platform/text.h"
+#include "report/member_design/storey_drift_tables.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/calc_model.h"
 #include "tests/calc/step_recorder.h"
@@ -481,6 +488,50 @@ TEST_F(CalcRunTest, ARunOutlivesItsWindow) {
     EXPECT_EQ(recorder.calls.back().rfind("show_computed_shape_values()", 0), 0u);
     EXPECT_NE(recorder.calls.back().find("logs=-1/-1"), std::string::npos);
     EXPECT_EQ(wall_strength_mode, 0);
+}
+
+// The one-storey sample calculated, then its storey-1 limit raised just above the drift
+// angle its X direction reaches: the storey drift table prints that storey NG, and the next
+// detailed run logs it in every case with the table's limit and angle.
+TEST_F(MainWindowTest, ADetailedRunLogsTheStoreyDriftTheTableFails) {
+    provide_sample();
+    start();
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    const auto drift_lines = [] {
+        const std::vector<std::string> warnings = Keisan->RichEdit2.lines();
+        return std::count_if(warnings.begin(), warnings.end(), [](const std::string& line) {
+            return line.find("層間変形角") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(drift_lines(), 0) << "the sample keeps its drift";
+
+    select_analysis_case(0);
+    const storey_drift_row storey_1 = storey_drift_rows().back();
+    ASSERT_EQ(storey_1.number, 1);
+    const double angle = judge_drift_angle(storey_1.angle[0], 0.0f).angle;
+    const int limit = static_cast<int>(angle) + 1;
+    vkcom.design_policy.secondary_design_flag = 1;
+    vkcom.design_policy.allowable_drift_first = static_cast<float>(limit);
+    run_detailed_calculation();
+
+    select_text_target(nullptr, 1);
+    set_report_case_range(0, 1);
+    print_storey_drift_table(1);
+    const std::vector<std::string> table = current_text_target_lines();
+    const std::string row_end = platform::format_text("%8.2f  │＜%3d NG│", angle, limit);
+    EXPECT_EQ(std::count_if(table.begin(), table.end(),
+                            [&](const std::string& line) {
+                                return line.find(row_end) != std::string::npos;
+                            }),
+              1)
+        << "storey 1 X fails in the table";
+    set_report_case_range(0, 5);
+    const std::string logged = platform::format_text(
+        "計算エラー   階[ 1] [ X方向] 層間変形角の計算で NG があります。[%d][%.2f]", limit, angle);
+    const std::vector<std::string> warnings = Keisan->RichEdit2.lines();
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), logged), 5) << "once in every case";
 }
 
 }  // namespace

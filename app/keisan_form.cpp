@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "calc/calc_sequences.h"
 #include "input/text_input_form.h"
+#include "output/calc_logs.h"
 #include "output/calc_window_link.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -13,6 +14,8 @@ TKeisan::TKeisan() : platform::Form("Keisan", platform::FormKind::mdi_child) {
     lay_out_controls();
     bind_events();
     calc_window = calc_window_link{&RichEdit1, &RichEdit2};
+    // A window opened again shows the logs of the last run.
+    show_kept_calc_logs();
 }
 
 TKeisan::~TKeisan() {

@@ -126,6 +126,7 @@ void run_detailed_case(calc_step_table& steps, int analysis_case, bool design_fo
         steps.check_diaphragm_wind(storey + 1, 0);
         steps.check_line_storey_drift(storey + 1, 1);
     }
+    steps.log_storey_drift_failures();
     if (design_foundation_beams) {
         append_calc_message("＜ 基礎梁の計算 ＞");
         steps.design_foundation_beams(2);

@@ -17,6 +17,7 @@
 #include "calc/member_design/diaphragm_checks.h"
 #include "calc/member_design/line_drift.h"
 #include "calc/member_design/section_groups.h"
+#include "calc/member_design/storey_drift.h"
 #include "calc/member_design/wall_line_check.h"
 #include "calc/wall_quantity/allowable_strength_checks.h"
 #include "calc/wall_quantity/art46_quantities.h"
@@ -73,6 +74,7 @@ void register_calc_steps(calc_step_table& table) {
     table.check_diaphragm_seismic = check_diaphragm_seismic;
     table.check_diaphragm_wind = check_diaphragm_wind;
     table.check_line_storey_drift = check_line_storey_drift;
+    table.log_storey_drift_failures = log_storey_drift_failures;
     table.process_two_way_floor_loads = process_two_way_floor_loads;
     table.distribute_area_loads = distribute_area_loads;
     table.calc_long_term_axial_forces = [] { return calc_long_term_axial_forces(); };

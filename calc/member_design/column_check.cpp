@@ -166,6 +166,13 @@ void section_properties(column_check_work& work) {
     work.slenderness = work.lk * 100 / work.radius;
 }
 
+// The column's section and buckling length.
+void take_section(column_check_work& work, const column_record& column, int storey, int x, int y) {
+    work.d = column.d;
+    work.depth = column.size_y() >= 0.0001f ? column.size_y() : column.d;
+    work.lk = buckling_length(column, storey, x, y);
+}
+
 double buckling_stress(double f, double slenderness) {
     if (slenderness <= 30) return f;
     if (slenderness <= 100) return (1.3 - 0.01 * slenderness) * f;
@@ -433,9 +440,7 @@ int check_column_section(int mode, column_check_work& work, int storey, int x, i
         snow.applies = false;
         work.snow_mode = 10;
     }
-    work.d = column.d;
-    work.depth = column.size_y() >= 0.0001f ? column.size_y() : column.d;
-    work.lk = buckling_length(column, storey, x, y);
+    take_section(work, column, storey, x, y);
     column.effective_support_grade = column.second_kind != 0 ? column.second_kind : 1;
 
     const std::string reason = unchecked_reason(column, work);
@@ -456,6 +461,14 @@ int check_column_section(int mode, column_check_work& work, int storey, int x, i
 
     if (mode == column_design_pass) report_failures(failure_bits(work), storey, x, y);
     return 0;
+}
+
+bool column_too_slender(const column_record& column, int storey, int x, int y) {
+    column_check_work work{};
+    take_section(work, column, storey, x, y);
+    if (!unchecked_reason(column, work).empty()) return false;
+    section_properties(work);
+    return work.slenderness > slenderness_limit;
 }
 
 int mark_outside_cells() {

@@ -5,6 +5,7 @@
 #pragma once
 
 struct column_check_work;
+struct column_record;
 
 // Passes of the check: the design pass reports columns short of capacity, the output pass
 // only recomputes.
@@ -20,6 +21,11 @@ constexpr int column_output_pass = 1;
 // calculation error. Returns 0.
 int check_column_section(int mode, column_check_work& work, int storey, int x, int y,
                          int column, int node_force);
+
+// Whether the check of column `column` at node (x, y) of the storey finds it more slender
+// than the law allows (effective slenderness above 150, Order Art. 43); false for a column
+// the check leaves out for want of a section or a grade.
+bool column_too_slender(const column_record& column, int storey, int x, int y);
 
 // Marks, on every storey, the grid cells outside the building's envelope of walls and
 // bearing walls, which decide the wind on outer columns. Returns 0.

@@ -1,13 +1,18 @@
 #include "calc/member_design/storey_drift.h"
 
+#include "calc/decimal_cut.h"
 #include "calc/member_design/drift_judgement.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/storey_result_fields.h"
+#include "output/calc_logs.h"
+#include "platform/text.h"
 
 namespace {
 
 constexpr double fs_slope = 1.6666666666666667;
+
+const char* const direction_letters[2] = {"Ｘ", "Ｙ"};
 
 float angle_of(float height, float drift) {
     return drift == 0.0f ? 0.0f : height * 100.0f / drift;
@@ -101,5 +106,32 @@ int judge_stiffness_ratio(const storey_drift_angles& angles) {
     for (int d = 0; d < 2; ++d)
         for (const stiffness_level& level : stiffness_of(angles, d).levels)
             record_route2_result(route2_stiffness_flag, stiffness_ratio_holds(level.ratio));
+    return 0;
+}
+
+double printed_stiffness_ratio(float ratio) {
+    return truncate_decimals(ratio, 2);
+}
+
+int log_storey_drift_failures() {
+    const std::vector<storey_drift_row> rows = storey_drift_rows();
+    for (int d = 0; d < 2; ++d)
+        for (const storey_drift_row& row : rows) {
+            const drift_verdict verdict = judge_drift_angle(row.angle[d], row.limit);
+            if (verdict.passed) continue;
+            append_warning_message(platform::format_text(
+                "計算エラー   階[ %d] [ %s方向] 層間変形角の計算で NG があります。[%d][%.2f]",
+                row.number, d == 0 ? "X" : "Y", static_cast<int>(row.limit), verdict.angle));
+        }
+    const storey_drift_angles angles = angles_of(rows);
+    for (int d = 0; d < 2; ++d)
+        for (const stiffness_level& level : stiffness_of(angles, d).levels) {
+            if (stiffness_ratio_holds(level.ratio)) continue;
+            append_warning_message(platform::format_text(
+                "ワーニング   階[ %d ]   ( %s方向 ）   剛性率が小さすぎます。"
+                "   Ｒｓ[ %4.2f ]   ＜   %.2f",
+                level.level, direction_letters[d], printed_stiffness_ratio(level.ratio),
+                static_cast<double>(least_stiffness_ratio)));
+        }
     return 0;
 }

@@ -36,6 +36,9 @@ std::vector<storey_drift_row> storey_drift_rows();
 // is raised by Fs.
 constexpr float least_stiffness_ratio = 0.6f;
 constexpr bool stiffness_ratio_holds(float ratio) { return ratio >= least_stiffness_ratio; }
+// Rs as the tables and the log show it: cut, not rounded, to 2 decimals, so that a ratio
+// that fails never shows as the limit 0.60.
+double printed_stiffness_ratio(float ratio);
 // The stiffness ratio of every level in one direction, from the top.
 struct stiffness_level {
     int level;
@@ -61,3 +64,9 @@ int calc_storey_drift(int mode);
 
 // The route-2 stiffness flag of the angles: NG below Rs 0.6. Writes nothing. Returns 0.
 int judge_stiffness_ratio(const storey_drift_angles& angles);
+
+// Writes to the warning log what the storey drift and stiffness-ratio tables of the current
+// analysis case judge NG, X then Y, each from the top: every storey whose drift angle γsi
+// fails its limit, then every level whose Rs is below 0.6, with the figures the tables
+// print. Returns 0.
+int log_storey_drift_failures();

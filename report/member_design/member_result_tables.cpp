@@ -2,6 +2,7 @@
 
 #include "calc/decimal_cut.h"
 #include "calc/member_design/beam_member.h"
+#include "calc/member_design/column_check.h"
 #include "calc/member_design/node_members.h"
 #include "construction/derivation_lines.h"
 #include "drawings/sheet_tables.h"
@@ -84,10 +85,13 @@ void put_column_heading() {
                " │      │    │    寸  法    │      │      │  比  │  比  │    │   Ｘ   │   Ｙ   │ 曲げ │  │"});
 }
 
-void put_column_rows(const column_record& column, int x, int y, const std::string& label) {
+// A column more slender than the law allows fails whatever its stress ratios.
+void put_column_rows(const column_record& column, int storey, int x, int y, const std::string& label) {
     const double depth = column.size_y() <= square_column_depth ? column.d : column.size_y();
-    const char* verdict = judgement({column.case_long_ratio, column.case_short_ratio,
-                                     column.case_wind_ratio, column.case_wind_ratio_leeward});
+    const char* verdict = column_too_slender(column, storey, x, y)
+                              ? "NG"
+                              : judgement({column.case_long_ratio, column.case_short_ratio,
+                                           column.case_wind_ratio, column.case_wind_ratio_leeward});
     put_text_line(column_separator);
     put_text_line(platform::format_text(
         " │%-6s│    │%-14s│      │      │      │      │風上│%8.2f│%8.2f│%6.2f│  │",
@@ -319,7 +323,7 @@ int print_column_section_table(int storey, bool with_title) {
             const column_record* column = column_at(s, x, y);
             if (column == nullptr) continue;
             if (break_full_page(column_bottom)) put_column_heading();
-            put_column_rows(*column, x, y, label);
+            put_column_rows(*column, s, x, y, label);
         }
     put_text_line(column_bottom);
     return 0;

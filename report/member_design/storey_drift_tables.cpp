@@ -63,13 +63,13 @@ void print_stiffness_direction(const stiffness_direction& direction, int d) {
             put_text_line(platform::format_text(
                 " │ %s │ %d│%9.2f │%9.2f │%9.2f │%9.2f │ %s │%6.2f│", direction_letters[d],
                 level.level, static_cast<double>(level.angle), static_cast<double>(direction.sum),
-                static_cast<double>(direction.mean), static_cast<double>(level.ratio), verdict,
+                static_cast<double>(direction.mean), printed_stiffness_ratio(level.ratio), verdict,
                 static_cast<double>(level.factor)));
         } else {
             put_text_line(" │    ├─┼─────┼─────┼─────┼─────┼──┼───┤");
             put_text_line(platform::format_text(
                 " │    │ %d│%9.2f │          │          │%9.2f │ %s │%6.2f│", level.level,
-                static_cast<double>(level.angle), static_cast<double>(level.ratio), verdict,
+                static_cast<double>(level.angle), printed_stiffness_ratio(level.ratio), verdict,
                 static_cast<double>(level.factor)));
         }
         first = false;
@@ -101,7 +101,7 @@ int print_stiffness_ratio_table(const storey_drift_angles& angles, int analysis_
     }
     print_loading_case_heading(analysis_case, 0);
     put_text_line(" ┌──┬─┬─────┬─────┬─────┬─────┬──┬───┐");
-    put_text_line(" │方向│階│   γsi   │  Σγsi  │ 平均γs  │ Ｒs ＞0.6│判定│ Ｆs  │");
+    put_text_line(" │方向│階│   γsi   │  Σγsi  │ 平均γs  │ Ｒs≧0.6 │判定│ Ｆs  │");
     for (int d = 0; d < 2; ++d) print_stiffness_direction(stiffness_of(angles, d), d);
     put_text_line(" └──┴─┴─────┴─────┴─────┴─────┴──┴───┘");
     return 0;

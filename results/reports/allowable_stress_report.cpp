@@ -355,11 +355,14 @@ int print_allowable_stress_report(Tinsatu& form) {
     set_report_page_split(0);
     select_analysis_case(0);
     allowable_stress_run r{form, {}};
-    if (r.ticked(cover_box)) {
-        print_cover();
+    // The contents show the pages of the book they head: the cover's and the contents'
+    // counting pass runs before the printing one, in the document the passes share.
+    if (r.ticked(cover_box) || r.ticked(contents_box)) {
+        begin_report_document();
         r.run.pass_count = 2;
-        if (r.ticked(contents_box)) clear_counted_contents();
     }
+    if (r.ticked(cover_box)) print_cover();
+    if (r.ticked(contents_box)) clear_counted_contents();
     for (r.run.pass = 0; r.run.pass < r.run.pass_count; ++r.run.pass) print_pass(r);
     const int failed = end_report_document();
     set_report_page_split(0);

@@ -19,7 +19,7 @@ extern int report_window_step_x;
 extern int report_window_step_y;
 
 // One run of a report: one pass, or a counting pass and then the printing pass when the
-// report has a cover (the contents page then shows the counted pages).
+// report has a cover or a contents page (which shows the counted pages).
 struct report_run {
     int pass_count = 1;
     int pass = 0;

@@ -153,8 +153,14 @@ public:
 
     int print() {
         select_analysis_case(0);
+        // The contents show the pages of the book they head: the cover's and the contents'
+        // counting pass runs before the printing one, in the document the passes share.
+        if (ticked(cover_box) || ticked(contents_box)) {
+            begin_report_document();
+            run_.pass_count = 2;
+        }
         if (ticked(cover_box)) print_cover();
-        if (ticked(cover_box) && ticked(contents_box))
+        if (ticked(contents_box))
             for (int entry = 0; entry <= last_counted_entry; ++entry)
                 vkcom.overall_results.chapter_first_page()[entry] = 0;
         for (run_.pass = 0; run_.pass < run_.pass_count; ++run_.pass) print_pass();
@@ -172,7 +178,6 @@ private:
         print_text_target(report_text_column, 16);
         suppress_page_numbers(0);
         report_page_pending = 1;
-        run_.pass_count = 2;
     }
 
     // One pass over the chapters; the first of two passes only counts the pages. Both

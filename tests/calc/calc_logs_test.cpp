@@ -4,6 +4,7 @@
 #include "output/calc_logs.h"
 
 #include "app/keisan_form.h"
+#include "model/building_model.h"
 #include "output/output_context.h"
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
@@ -94,6 +95,26 @@ TEST_F(CalcLogTest, SilencedLogsTakeNoLineAndDoNotPump) {
         tick.set_enabled(false);
         set_calc_quiet(0);
         set_output_suppressed(0);
+    }
+}
+
+// The window made anew shows the lines it held; after a new project or another project it
+// shows none, as they belong to the building that ran.
+TEST_F(CalcLogTest, AWindowMadeAnewShowsTheLastLogsUntilTheModelIsReset) {
+    append_calc_message("詳細計算開始");
+    append_warning_message("=====加力方向未考慮=====");
+    platform::free_form(Keisan);
+    platform::create_form(Keisan);
+    EXPECT_EQ(Keisan->RichEdit1.lines(), std::vector<std::string>{"詳細計算開始"});
+    EXPECT_EQ(Keisan->RichEdit2.lines(), std::vector<std::string>{"=====加力方向未考慮====="});
+    // File New, then the reset that reads a project.
+    for (bool project_read : {false, true}) {
+        append_warning_message("ワーニング");
+        reset_model(project_read);
+        platform::free_form(Keisan);
+        platform::create_form(Keisan);
+        EXPECT_EQ(Keisan->RichEdit1.line_count(), 0) << project_read;
+        EXPECT_EQ(Keisan->RichEdit2.line_count(), 0) << project_read;
     }
 }
 

@@ -5,9 +5,16 @@
 #include "calc/calc_sequences.h"
 
 #include "app/haichi_form.h"
+#include "calc/member_design/drift_judgement.h"
+#include "calc/member_design/storey_drift.h"
 #include "input/text_input_form.h"
 #include "model/storey_result_fields.h"
+#include "output/report_frame.h"
+#include "output/text_target_lines.h"
+#include "output/text_targets.h"
 #include "platform/simulate.h"
+#include "platform/text.h"
+#include "report/member_design/storey_drift_tables.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/calc_model.h"
 #include "tests/calc/step_recorder.h"
@@ -65,6 +72,17 @@ std::string undrifted_line(const char* storey, const char* direction, const char
            "通り] 通り別層間変形角の計算で NG があります。[150][0.00]";
 }
 
+// The storey drift and stiffness ratio of a storey of the building below: a storey that does
+// not drift has the drift angle 0 and the stiffness ratio 0, and the tables judge both NG.
+std::string undrifted_storey(const char* storey, const char* direction) {
+    return std::string("計算エラー   階[ ") + storey + "] [ " + direction +
+           "方向] 層間変形角の計算で NG があります。[150][0.00]";
+}
+std::string unstiff_storey(const char* storey, const char* direction) {
+    return std::string("ワーニング   階[ ") + storey + " ]   ( " + direction +
+           "方向 ）   剛性率が小さすぎます。   Ｒｓ[ 0.00 ]   ＜   0.60";
+}
+
 // The wind failure of a diaphragm interval of the building below: it has no floor
 // multiplier, so no diaphragm carries the wind shear that reaches it.
 std::string diaphragm_wind_failure(const char* storey, const char* direction, const char* line) {
@@ -88,7 +106,8 @@ const std::string wall_quantity_shortfall =
     "計算エラー   階[ 1 ]   Ｘ方向の風圧力に対する壁量が不足しています。(令46条)";
 
 // The Art. 46 shortfall; then storey 2 from the top and storey 1, per storey the wall
-// lines, the diaphragms between them (no floor multiplier is placed), then their drift.
+// lines, the diaphragms between them (no floor multiplier is placed), then their drift;
+// then the drift of each storey and its stiffness ratio, X then Y.
 // The Y walls of storey 1 hold the wind (30.35 kN) at the multiplier of their construction
 // list entry, 3.0 each: 47.04 kN.
 const std::vector<std::string> whole_building_failures = {
@@ -98,7 +117,11 @@ const std::vector<std::string> whole_building_failures = {
     undrifted_line("2", "Y", "X1"),         undrifted_line("2", "Y", "X4"),
     diaphragm_wind_failure("1", "X", "Y3"), diaphragm_wind_failure("1", "Y", "X4"),
     undrifted_line("1", "X", "Y1"),         undrifted_line("1", "X", "Y3"),
-    undrifted_line("1", "Y", "X1"),         undrifted_line("1", "Y", "X4")};
+    undrifted_line("1", "Y", "X1"),         undrifted_line("1", "Y", "X4"),
+    undrifted_storey("2", "X"),             undrifted_storey("1", "X"),
+    undrifted_storey("2", "Y"),             undrifted_storey("1", "Y"),
+    unstiff_storey("2", "Ｘ"),              unstiff_storey("1", "Ｘ"),
+    unstiff_storey("2", "Ｙ"),              unstiff_storey("1", "Ｙ")};
 
 class CalcRunTest : public MainWindowTest {
 protected:
@@ -465,6 +488,50 @@ TEST_F(CalcRunTest, ARunOutlivesItsWindow) {
     EXPECT_EQ(recorder.calls.back().rfind("show_computed_shape_values()", 0), 0u);
     EXPECT_NE(recorder.calls.back().find("logs=-1/-1"), std::string::npos);
     EXPECT_EQ(wall_strength_mode, 0);
+}
+
+// The one-storey sample calculated, then its storey-1 limit raised just above the drift
+// angle its X direction reaches: the storey drift table prints that storey NG, and the next
+// detailed run logs it in every case with the table's limit and angle.
+TEST_F(MainWindowTest, ADetailedRunLogsTheStoreyDriftTheTableFails) {
+    provide_sample();
+    start();
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    const auto drift_lines = [] {
+        const std::vector<std::string> warnings = Keisan->RichEdit2.lines();
+        return std::count_if(warnings.begin(), warnings.end(), [](const std::string& line) {
+            return line.find("層間変形角") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(drift_lines(), 0) << "the sample keeps its drift";
+
+    select_analysis_case(0);
+    const storey_drift_row storey_1 = storey_drift_rows().back();
+    ASSERT_EQ(storey_1.number, 1);
+    const double angle = judge_drift_angle(storey_1.angle[0], 0.0f).angle;
+    const int limit = static_cast<int>(angle) + 1;
+    vkcom.design_policy.secondary_design_flag = 1;
+    vkcom.design_policy.allowable_drift_first = static_cast<float>(limit);
+    run_detailed_calculation();
+
+    select_text_target(nullptr, 1);
+    set_report_case_range(0, 1);
+    print_storey_drift_table(1);
+    const std::vector<std::string> table = current_text_target_lines();
+    const std::string row_end = platform::format_text("%8.2f  │＜%3d NG│", angle, limit);
+    EXPECT_EQ(std::count_if(table.begin(), table.end(),
+                            [&](const std::string& line) {
+                                return line.find(row_end) != std::string::npos;
+                            }),
+              1)
+        << "storey 1 X fails in the table";
+    set_report_case_range(0, 5);
+    const std::string logged = platform::format_text(
+        "計算エラー   階[ 1] [ X方向] 層間変形角の計算で NG があります。[%d][%.2f]", limit, angle);
+    const std::vector<std::string> warnings = Keisan->RichEdit2.lines();
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), logged), 5) << "once in every case";
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ private:
         wrap(t.check_diaphragm_seismic, "check_diaphragm_seismic");
         wrap(t.check_diaphragm_wind, "check_diaphragm_wind");
         wrap(t.check_line_storey_drift, "check_line_storey_drift");
+        wrap(t.log_storey_drift_failures, "log_storey_drift_failures");
         wrap(t.check_diaphragm_omission, "check_diaphragm_omission");
         wrap(t.calc_column_sections, "calc_column_sections");
         wrap(t.calc_beam_sections, "calc_beam_sections");

@@ -14,6 +14,7 @@
 #include "results/print_job/print_job_form.h"
 #include "tests/results/printed_report_pages.h"
 #include "tests/support/foundation_builder.h"
+#include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 
@@ -111,8 +112,28 @@ int contents_number(const printed_page& contents, const std::string& entry) {
     return -1;
 }
 
-TEST_F(AllowableStressReportTest, TheContentsGiveThePagesTheGeneralChapterIsPrintedOn) {
-    tick({6, 7, 8, 9, 106, 107, 108, 109, 10, 11, 121, 12, 38});
+// With or without the cover, the contents give the pages of the book they head: the page
+// set-up numbers the first page after the front matter as its sheet.
+struct contents_case {
+    std::string name;
+    bool cover;
+    int first_page_number;
+    std::size_t contents_sheet;  // from 0
+};
+
+const contents_case contents_cases[] = {
+    {"WithTheCover", true, 3, 1},
+    {"WithoutTheCover", false, 2, 0},
+};
+
+class AllowableStressContents : public AllowableStressReportTest,
+                                public ::testing::WithParamInterface<contents_case> {};
+
+TEST_P(AllowableStressContents, TheContentsGiveThePagesTheGeneralChapterIsPrintedOn) {
+    const contents_case& c = GetParam();
+    const vk_test::PageSetupAnswer numbering{c.first_page_number, 0};
+    if (c.cover) tick({6});
+    tick({7, 8, 9, 106, 107, 108, 109, 10, 11, 121, 12, 38});
     ASSERT_EQ(print(), 0);
     EXPECT_EQ(report_document_open, 0);
     EXPECT_EQ(report_page_pending, 0);
@@ -120,13 +141,14 @@ TEST_F(AllowableStressReportTest, TheContentsGiveThePagesTheGeneralChapterIsPrin
     const Lines pages = vk_test::pdf_page_texts(output.pdf_file());
     ASSERT_GE(pages.size(), 10u);
     const std::string title = title_page_title().substr(2);  // without its leading blank
-    EXPECT_TRUE(vk_test::holds(pages[0], title)) << "the cover comes first";
+    EXPECT_EQ(vk_test::holds(pages[0], title), c.cover) << "the cover comes first";
     int covers = 0;
     for (const std::string& page : pages) covers += vk_test::occurrences(page, title);
-    EXPECT_EQ(covers, 1) << "the counting pass prints no cover";
+    EXPECT_EQ(covers, c.cover ? 1 : 0) << "the counting pass prints no cover";
 
     ASSERT_EQ(printed_pages().size(), pages.size());
-    const printed_page contents = printed_pages()[1];
+    const printed_page contents = printed_pages()[c.contents_sheet];
+    EXPECT_NE(first_place_of(" 目  次").page, 0);
     const struct {
         const char* entry;
         const char* heading;
@@ -140,15 +162,19 @@ TEST_F(AllowableStressReportTest, TheContentsGiveThePagesTheGeneralChapterIsPrin
         {"1.6  略伏図", "1.6   略伏図"},
         {"1.7  軸組図", "1.7   軸組図"},
     };
-    int previous = 3;
+    const int first_sheet = static_cast<int>(c.contents_sheet) + 2;
+    int previous = first_sheet;
     for (const auto& s : sections) {
         SCOPED_TRACE(s.entry);
-        const int printed = first_place_of(s.heading, 3).page;
+        const int printed = first_place_of(s.heading, first_sheet).page;
         EXPECT_EQ(contents_number(contents, s.entry), printed);
         EXPECT_GE(printed, previous) << "the chapter keeps its order";
         previous = printed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Report, AllowableStressContents, ::testing::ValuesIn(contents_cases),
+                         vk_test::case_name());
 
 // The cell where each listed heading or table starts, pages counted from the first one's.
 TEST_F(AllowableStressReportTest, TheGeneralChapterLaysItsTextsOnTheirRows) {

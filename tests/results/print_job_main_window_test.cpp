@@ -1,15 +1,19 @@
 // The print job as a designer first meets it: the main program started on the sample
 // project, "印刷" pressed, a chapter ticked.
+#include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "app/work_windows.h"
 #include "input/text_input_form.h"
 #include "output/paged_printing.h"
 #include "platform/application.h"
+#include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_form.h"
+#include "platform/text.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/print_readback.h"
 
 namespace vk_test {
 namespace {
@@ -60,6 +64,45 @@ TEST_F(PrintJobMainWindowTest, PrintOpensTheJobOnTheAllowableStressReport) {
     // The calculation window takes the job's place.
     platform::simulate_click(MainForm->Button20);
     EXPECT_EQ(insatu, nullptr);
+}
+
+// The logs of the last detailed run stay with the calculation window while the result
+// display or the print job takes its place, and "警告印刷" prints them when it is back.
+TEST_F(PrintJobMainWindowTest, TheLastRunsLogsOutliveTheWindowsThatReplaceTheCalculation) {
+    provide_sample();
+    start();
+    MainForm->show();
+    Moni->Timer1Timer();
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    const std::vector<std::string> messages = Keisan->RichEdit1.lines();
+    const std::vector<std::string> warnings = Keisan->RichEdit2.lines();
+    ASSERT_FALSE(messages.empty());
+    ASSERT_FALSE(warnings.empty());
+
+    const struct {
+        const char* name;
+        platform::Button& opener;
+    } openers[] = {{"result display", MainForm->Button21}, {"print job", MainForm->Button31}};
+    for (const auto& o : openers) {
+        SCOPED_TRACE(o.name);
+        platform::simulate_click(o.opener);
+        EXPECT_EQ(Keisan, nullptr) << "the calculation window makes way";
+        platform::simulate_click(MainForm->Button20);
+        ASSERT_NE(Keisan, nullptr);
+        EXPECT_EQ(Keisan->RichEdit1.lines(), messages);
+        EXPECT_EQ(Keisan->RichEdit2.lines(), warnings);
+    }
+
+    const std::string pdf = file("warnings.pdf");
+    script(platform::PromptKind::print_dialog, "印刷", 1, pdf);
+    Keisan->Button4Click();
+    EXPECT_TRUE(platform::finish_prompt_script().empty());
+    const std::vector<std::string> pages = pdf_page_texts(pdf);
+    ASSERT_FALSE(pages.empty());
+    for (const std::string& line : warnings)
+        EXPECT_NE(pages[0].find(line), std::string::npos) << platform::cp932_to_utf8(line);
 }
 
 }  // namespace

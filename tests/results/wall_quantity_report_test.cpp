@@ -122,6 +122,8 @@ struct contents_case {
     int plan_split = 0;
     // How the column-end joints were designed: 0 not, 1 by the pull-out forces.
     int joint_method = 0;
+    // The sheet of the contents: after the cover, or first without it.
+    int contents_page = 2;
 };
 
 const contents_case contents_cases[] = {
@@ -151,6 +153,15 @@ const contents_case contents_cases[] = {
      {{"3.2  接合部の設計", "3.2  柱頭・柱脚接合部の計算"}},
      0,
      1},
+    {"ContentsWithoutTheCover",
+     {contents, outline, policy, wall_layout, joint_plans},
+     {{"１．一般事項", "1.  一般事項"},
+      {"1.2  設計方針", "1.2 設計方針"},
+      {"２．耐力壁の設計", "2.  耐力壁の設計"},
+      {"3.1  接合部伏図", "3.1   接合部伏図"}},
+     0,
+     0,
+     1},
 };
 
 class WallQuantityContents : public WallQuantityReportTest,
@@ -175,7 +186,8 @@ TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
     const std::vector<printed_row> rows = printed_rows(output.printer_recorder());
     const std::vector<std::string> pages = pdf_page_texts(output.pdf_file(), true);
     ASSERT_GE(pages.size(), 3u);
-    EXPECT_EQ(printed_page_number(pages[0]), -1) << "the cover carries no number";
+    EXPECT_EQ(printed_page_number(pages[0]), -1) << "the cover or the contents carries no number";
+    EXPECT_EQ(holds(pages[0], "木造構造計算書"), c.contents_page == 2) << "the cover comes first";
     for (std::size_t page = 1; page < pages.size(); ++page)
         EXPECT_FALSE(holds(pages[page], "木造構造計算書")) << "the cover is printed once";
     for (const contents_link& link : c.links) {
@@ -185,7 +197,7 @@ TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
                                 [&](const printed_row& row) { return holds(row.text, link.heading); }),
                   1)
             << link.heading << " once, above the section's first page";
-        const int shown = contents_number(rows, 2, link.entry);
+        const int shown = contents_number(rows, c.contents_page, link.entry);
         EXPECT_GT(shown, 0) << link.entry;
         EXPECT_EQ(shown, printed_page_number(pages[static_cast<std::size_t>(heading->page - 1)]))
             << link.entry;
@@ -194,9 +206,9 @@ TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
 
 INSTANTIATE_TEST_SUITE_P(Report, WallQuantityContents, ::testing::ValuesIn(contents_cases), case_name());
 
-// Page numbers the project file brought along: a run with the cover counts the entries of
-// both reports' chapters afresh and keeps the three after them; the contents without the
-// cover show the numbers as they stand.
+// Page numbers the project file brought along: a run with the contents counts the entries
+// of both reports' chapters afresh, with or without the cover, and keeps the three after
+// them.
 struct stored_numbers_case {
     std::string name;
     std::vector<int> boxes;
@@ -207,7 +219,7 @@ struct stored_numbers_case {
 
 const stored_numbers_case stored_numbers_cases[] = {
     {"CoverCountsAfresh", {cover, contents}, 2, -1, 0},
-    {"ContentsAloneShowTheStoredNumbers", {contents}, 1, 7, 7},
+    {"ContentsAloneCountAfresh", {contents}, 1, -1, 0},
 };
 
 class WallQuantityStoredNumbers : public WallQuantityReportTest,

@@ -165,6 +165,25 @@ TEST_F(MemberResultTables, AColumnJudgementFollowsItsRatiosCutToTwoDecimals) {
     }
 }
 
+// A column more slender than 150 fails, as its check logs, however low its ratios: 10.5 cm
+// square (i = 3.03 cm) over a buckling length of 4.6 m (λ 151.8), but not over 4.5 m (148.5).
+TEST_F(MemberResultTables, AColumnMoreSlenderThanTheLawAllowsFails) {
+    const struct {
+        float length;
+        const char* verdict;
+    } cases[] = {{4.6f, "NG"}, {4.5f, "OK"}};
+    for (const auto& c : cases) {
+        start(1);
+        column_record& column = checked_column(0.5f);
+        column.case_long_ratio = 0.5f;
+        column.column_length = c.length;
+        column.effective_support_grade = 1;
+        const std::string row = column_table()[column_table_head + 2];
+        const std::string end = std::string(c.verdict) + "│";
+        EXPECT_EQ(row.substr(row.size() - end.size()), end) << c.length;
+    }
+}
+
 TEST_F(MemberResultTables, ARectangularColumnShowsBothSizesAndALongSpeciesNameIsCut) {
     column_record& column = checked_column(0.5f);
     column.size_y() = 12.0f;

@@ -3,6 +3,7 @@
 // headings written once per call, and the stiffness judgement at its edge.
 #include "report/member_design/storey_drift_tables.h"
 
+#include "app/keisan_form.h"
 #include "model/case_zone_selection.h"
 #include "output/output_context.h"
 #include "output/text_target_lines.h"
@@ -135,9 +136,9 @@ TEST_F(StoreyDrift, StiffnessTableOfTwoStoreys) {
     EXPECT_EQ(count_of(lines, lines[0]), 1);
     EXPECT_EQ(count_of(lines, full_case_headings[1]), 1);
     EXPECT_EQ(count_of(lines, full_case_headings[2]), 1);
-    for (const char* line : {" │ Ｘ │ 2│   260.87 │   479.05 │   239.53 │     1.09 │ OK │  1.00│",
+    for (const char* line : {" │ Ｘ │ 2│   260.87 │   479.05 │   239.53 │     1.08 │ OK │  1.00│",
                              " │    │ 1│   218.18 │          │          │     0.91 │ OK │  1.00│",
-                             " │ Ｙ │ 2│   400.00 │   541.18 │   270.59 │     1.48 │ OK │  1.00│",
+                             " │ Ｙ │ 2│   400.00 │   541.18 │   270.59 │     1.47 │ OK │  1.00│",
                              " │    │ 1│   141.18 │          │          │     0.52 │ NG │  1.13│"})
         EXPECT_EQ(count_of(lines, line), 2) << platform::cp932_to_utf8(line) << "\n"
                                             << utf8_text(lines);
@@ -153,21 +154,79 @@ TEST_F(StoreyDrift, StiffnessTableRecordsItsContentsEntry) {
     EXPECT_EQ(vkcom.overall_results.chapter_first_page()[47], 9);
 }
 
+// The column heading names the rule the table applies, in the width of its column.
+TEST_F(StoreyDrift, StiffnessHeadingNamesTheRuleApplied) {
+    const Lines lines = stiffness_table_of(storey_drift_angles{});
+    const std::string heading = " │方向│階│   γsi   │  Σγsi  │ 平均γs  │ Ｒs≧0.6 │判定│ Ｆs  │";
+    ASSERT_TRUE(holds(lines, heading)) << utf8_text(lines);
+    EXPECT_EQ(heading.size(), lines[1].size()) << "as wide as the top rule";
+}
+
 // A ratio of exactly 0.6 meets the law: the table, its flag, the silent judgement and Fs
-// all pass it.
-TEST_F(StoreyDrift, RatioOfExactlyTheLimit) {
-    storey_drift_angles angles;
-    for (int d = 0; d < 2; ++d) {
-        angles.angle[1][d] = 150.0f;
-        angles.angle[2][d] = 350.0f;
+// all pass it. A ratio a hair below fails, and shows cut below the limit, never as 0.60.
+TEST_F(StoreyDrift, RatioAtTheLimit) {
+    const struct {
+        const char* name;
+        float upper_angle;
+        const char* row;
+        int flag;
+    } cases[] = {
+        {"exactly 0.6", 350.0f,
+         " │    │ 1│   150.00 │          │          │     0.60 │ OK │  1.00│", 1},
+        {"0.59986", 350.12f, " │    │ 1│   150.00 │          │          │     0.59 │ NG │  1.00│",
+         2},
+    };
+    for (const auto& c : cases) {
+        reset_route2_flags();
+        storey_drift_angles angles;
+        for (int d = 0; d < 2; ++d) {
+            angles.angle[1][d] = 150.0f;
+            angles.angle[2][d] = c.upper_angle;
+        }
+        const Lines lines = stiffness_table_of(angles);
+        EXPECT_TRUE(holds(lines, c.row)) << c.name << "\n" << utf8_text(lines);
+        EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], c.flag) << c.name;
+        reset_route2_flags();
+        judge_stiffness_ratio(angles);
+        EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], c.flag) << c.name;
     }
-    const Lines lines = stiffness_table_of(angles);
-    EXPECT_TRUE(holds(lines, " │    │ 1│   150.00 │          │          │     0.60 │ OK │  1.00│"))
-        << utf8_text(lines);
-    EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 1);
-    reset_route2_flags();
-    judge_stiffness_ratio(angles);
-    EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 1);
+}
+
+// The lines of the warning log when the tables of the current case print NG.
+Lines failures_logged() {
+    Keisan->RichEdit2.clear();
+    log_storey_drift_failures();
+    return Keisan->RichEdit2.lines();
+}
+
+// Every NG the drift and stiffness tables print is a line of the warning log, with the
+// table's figures, and nothing else is: storey 1 X at 1/117.92 against the entered 1/120,
+// and storey 1 Y with Rs 0.52.
+TEST_F(StoreyDrift, EveryFailureTheTablesPrintIsLogged) {
+    vkcom.design_policy.secondary_design_flag = 1;
+    vkcom.design_policy.allowable_drift_first = 120.0f;
+    vkcom.design_policy.allowable_drift_upper = 120.0f;
+    seismic_shear_ratio(vkcom.kcal[0], 0) = 1.0176f;
+    Lines tables = table_of(1, 0, 1);
+    const Lines stiffness = table_of(2, 0, 1);
+    tables.insert(tables.end(), stiffness.begin(), stiffness.end());
+    EXPECT_TRUE(holds(tables, " │  │      │Ｘ│     1.017  │      2.54  │    117.92  │＜120 NG│"))
+        << utf8_text(tables);
+    EXPECT_TRUE(holds(tables, " │    │ 1│   141.18 │          │          │     0.52 │ NG │  1.13│"))
+        << utf8_text(tables);
+    int printed_failures = 0;
+    for (const std::string& line : tables)
+        if (line.find(" NG") != std::string::npos) ++printed_failures;
+    EXPECT_EQ(printed_failures, 2);
+    EXPECT_EQ(failures_logged(),
+              (Lines{"計算エラー   階[ 1] [ X方向] 層間変形角の計算で NG があります。[120][117.92]",
+                     "ワーニング   階[ 1 ]   ( Ｙ方向 ）   剛性率が小さすぎます。   Ｒｓ[ 0.52 ]   "
+                     "＜   0.60"}));
+
+    // Within every limit: nothing to log.
+    seismic_shear_ratio(vkcom.kcal[0], 0) = 0.55f;
+    seismic_shear_ratio(vkcom.kcal[0], 1) = 0.4f;
+    EXPECT_TRUE(failures_logged().empty());
 }
 
 // The concrete storey's angle counts in the sum, but the mean divides by the timber
@@ -181,9 +240,9 @@ TEST_F(StoreyDrift, ConcreteStoreyInTheMean) {
         angles.angle[3][d] = 240.0f;
     }
     const Lines lines = stiffness_table_of(angles);
-    EXPECT_TRUE(holds(lines, " │ Ｘ │ 3│   240.00 │   680.00 │   340.00 │     0.71 │ OK │  1.00│"))
+    EXPECT_TRUE(holds(lines, " │ Ｘ │ 3│   240.00 │   680.00 │   340.00 │     0.70 │ OK │  1.00│"))
         << utf8_text(lines);
-    EXPECT_TRUE(holds(lines, " │    │ 1│   200.00 │          │          │     0.59 │ NG │  1.02│"));
+    EXPECT_TRUE(holds(lines, " │    │ 1│   200.00 │          │          │     0.58 │ NG │  1.02│"));
     EXPECT_EQ(count_of(lines, "4.3   剛性率                    Ｆｓ : Fes算出用の係数"), 0);
 }
 

@@ -30,10 +30,13 @@ struct line_input {
     float pu;
 };
 
+// The wall lines of the storey and direction, whose storey curve carries what they carry.
 void set_lines(int storey, int direction, const std::vector<line_input>& lines) {
     curve_lines[storey][direction].assign(lines.size(), curve_line{});
     line_curve_results[storey][direction].assign(lines.size(), curve_result_record{});
+    storey_curve_results[storey][direction] = curve_result_record{};
     for (size_t i = 0; i < lines.size(); ++i) {
+        storey_curve_results[storey][direction].pu += lines[i].pu;
         curve_lines[storey][direction][i].name = lines[i].name;
         curve_lines[storey][direction][i].grid_number = lines[i].grid;
         line_curve_results[storey][direction][i].grid_number = lines[i].grid;

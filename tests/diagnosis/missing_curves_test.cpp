@@ -102,54 +102,79 @@ bool holds_text(const std::string& line, const char* text) {
     return line.find(text) != std::string::npos;
 }
 
-// A storey is judged unless its walls give no curve at all.
+// A storey is judged when its walls give a curve and every storey's stiffness is known.
 struct storey_case {
     const char* name;
     std::vector<int> make_ups;  // per storey, the first storey's first
-    // Per storey: the walls named for want of a curve, nullptr for a storey judged.
+    // Per storey: the walls named for want of a curve, nullptr where all give one.
     std::vector<const char*> missing;
+    std::vector<bool> curve;  // per storey: its walls give a curve
+    // The storeys whose stiffness no curve gives whole, "1,2"; nullptr where all are known.
+    const char* without_stiffness;
 };
+
+bool judged(const storey_case& c, int n) {
+    return c.curve[static_cast<std::size_t>(n - 1)] && c.without_stiffness == nullptr;
+}
 
 class storey_judgement : public ::testing::TestWithParam<storey_case> {
 protected:
     OutputFixture output;
 };
 
+// The lines of a table that start with "  ※".
+Lines notes_of(const Lines& table) {
+    Lines notes;
+    std::copy_if(table.begin(), table.end(), std::back_inserter(notes),
+                 [](const std::string& line) { return line.rfind("  ※", 0) == 0; });
+    return notes;
+}
+
 TEST_P(storey_judgement, is_left_out_where_the_walls_give_no_curve) {
     const storey_case& c = GetParam();
     build_storeys(c.make_ups);
     const closing_tables tables = print_closing_tables();
     const int kai = static_cast<int>(c.make_ups.size());
-    Lines notes;
+    Lines notes, ratio_notes;
     for (const char* direction : {"Ｘ", "Ｙ"})
-        for (int n = kai; n >= 1; --n)
-            if (const char* missing = c.missing[static_cast<std::size_t>(n - 1)])
+        for (int n = kai; n >= 1; --n) {
+            const char* missing = c.missing[static_cast<std::size_t>(n - 1)];
+            const bool curve = c.curve[static_cast<std::size_t>(n - 1)];
+            if (!curve)
                 notes.push_back(
                     platform::format_text("  ※%2d階 %s方向：%sのため保有水平耐力を評価できません",
                                           n, direction, missing));
+            else if (c.without_stiffness)
+                notes.push_back(platform::format_text(
+                    "  ※%2d階 %s方向：%s階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません",
+                    n, direction, c.without_stiffness));
+            if (missing && (!curve || c.without_stiffness))
+                ratio_notes.push_back(platform::format_text(
+                    "  ※%2d階 %s方向：%sのため各階の剛性率を算定できません", n, direction, missing));
+        }
     for (int n = 1; n <= kai; ++n) {
-        const bool judged = c.missing[static_cast<std::size_t>(n - 1)] == nullptr;
+        const bool has_curve = c.curve[static_cast<std::size_t>(n - 1)];
         const Lines held = storey_rows(tables.held, n);
         const Lines verdicts = storey_rows(tables.judgement, n);
         ASSERT_EQ(held.size(), 2u) << utf8_text(tables.held);
         ASSERT_EQ(verdicts.size(), 2u) << utf8_text(tables.judgement);
         for (const std::string& row : held) {
-            // Pu, and Qun at the row's end, only for a storey judged.
-            EXPECT_EQ(holds_text(row, "│  評価不能  │"), !judged) << utf8_text({row});
-            EXPECT_EQ(holds_text(row, "│            │"), !judged) << utf8_text({row});
+            // Pu only for a storey with a curve, Qun at the row's end only for one judged.
+            EXPECT_EQ(holds_text(row, "│  評価不能  │"), !has_curve) << utf8_text({row});
+            EXPECT_EQ(holds_text(row, "│            │"), !judged(c, n)) << utf8_text({row});
         }
         for (const std::string& row : verdicts) {
-            EXPECT_EQ(holds_text(row, "ＯＫ") || holds_text(row, "ＮＧ"), judged)
+            EXPECT_EQ(holds_text(row, "ＯＫ") || holds_text(row, "ＮＧ"), judged(c, n))
                 << utf8_text({row});
-            EXPECT_EQ(holds_text(row, "評価不能(曲線なし)"), !judged) << utf8_text({row});
+            EXPECT_EQ(holds_text(row, "評価不能(曲線なし)"), !has_curve) << utf8_text({row});
+            EXPECT_EQ(holds_text(row, "評価不能(剛性率不明)"), has_curve && !judged(c, n))
+                << utf8_text({row});
             EXPECT_EQ(row.size(), tables.judgement[1].size());
         }
     }
-    Lines printed_notes;
-    std::copy_if(tables.judgement.begin(), tables.judgement.end(),
-                 std::back_inserter(printed_notes),
-                 [](const std::string& line) { return line.rfind("  ※", 0) == 0; });
-    EXPECT_EQ(printed_notes, notes) << utf8_text(tables.judgement);
+    EXPECT_EQ(notes_of(tables.judgement), notes) << utf8_text(tables.judgement);
+    EXPECT_EQ(notes_of(tables.stiffness_ratio), ratio_notes) << utf8_text(tables.stiffness_ratio);
+    EXPECT_EQ(notes_of(tables.factors), ratio_notes) << utf8_text(tables.factors);
     EXPECT_EQ(tables.judgement.back(), " ");
 }
 
@@ -172,18 +197,30 @@ std::vector<std::string> figure_cells(const std::string& row) {
 }
 
 // What a storey without curve keeps in each table before the verdict: the seismic forces,
-// which do not come from its curve, and the mark of its held strength.
+// which do not come from its curve, and the mark of its held strength; and which cells a
+// storey with a curve fills where another storey's stiffness is missing (no Rs, Fs, Fes or
+// Qun).
 struct figures_kept {
     const char* table;
     Lines closing_tables::*lines;
     std::vector<std::string> cells;
+    std::vector<bool> filled_without_ratio;
 };
 
 const figures_kept kept_without_curve[] = {
-    {"strength and stiffness", &closing_tables::strength, {"", ""}},
-    {"stiffness ratio", &closing_tables::stiffness_ratio, {"20.00", "", "", "", ""}},
-    {"shape factors", &closing_tables::factors, {"", "", "", "", ""}},
-    {"held strength", &closing_tables::held, {"評価不能", "", "", "20.00", ""}},
+    {"strength and stiffness", &closing_tables::strength, {"", ""}, {true, true}},
+    {"stiffness ratio",
+     &closing_tables::stiffness_ratio,
+     {"20.00", "", "", "", ""},
+     {true, true, true, true, false}},
+    {"shape factors",
+     &closing_tables::factors,
+     {"", "", "", "", ""},
+     {true, true, false, false, false}},
+    {"held strength",
+     &closing_tables::held,
+     {"評価不能", "", "", "20.00", ""},
+     {true, true, false, true, false}},
 };
 
 TEST_P(storey_judgement, shows_no_figure_worked_out_from_a_missing_curve) {
@@ -198,11 +235,14 @@ TEST_P(storey_judgement, shows_no_figure_worked_out_from_a_missing_curve) {
             for (const std::string& row : rows) {
                 SCOPED_TRACE(std::string(kept.table) + "\n" + utf8_text({row}));
                 const std::vector<std::string> cells = figure_cells(row);
-                if (c.missing[static_cast<std::size_t>(n - 1)]) {
+                if (!c.curve[static_cast<std::size_t>(n - 1)]) {
                     EXPECT_EQ(cells, kept.cells);
                 } else {
                     ASSERT_EQ(cells.size(), kept.cells.size());
-                    for (const std::string& cell : cells) EXPECT_FALSE(cell.empty());
+                    for (size_t k = 0; k < cells.size(); ++k)
+                        EXPECT_EQ(!cells[k].empty(),
+                                  c.without_stiffness ? kept.filled_without_ratio[k] : true)
+                            << k;
                 }
                 // As wide as the separator over it.
                 const auto at = std::find(table.begin(), table.end(), row);
@@ -233,18 +273,37 @@ const char* const no_make_up = "壁仕様のない耐力壁";
 INSTANTIATE_TEST_SUITE_P(
     cases, storey_judgement,
     ::testing::Values(
-        storey_case{"wall_without_make_up", {none}, {no_make_up}},
-        storey_case{"make_up_names_no_entry", {no_entry}, {"荷重変形曲線のない壁仕様（No.1）"}},
-        storey_case{
-            "entries_hold_no_curve", {entries_without_curve}, {"荷重変形曲線のない壁仕様（No.2）"}},
+        storey_case{"wall_without_make_up", {none}, {no_make_up}, {false}, "1"},
+        storey_case{"make_up_names_no_entry",
+                    {no_entry},
+                    {"荷重変形曲線のない壁仕様（No.1）"},
+                    {false},
+                    "1"},
+        storey_case{"entries_hold_no_curve",
+                    {entries_without_curve},
+                    {"荷重変形曲線のない壁仕様（No.2）"},
+                    {false},
+                    "1"},
+        // One storey's missing stiffness leaves the other without stiffness ratio.
         storey_case{"curve_above_none_below",
                     {entries_without_curve, plywood},
-                    {"荷重変形曲線のない壁仕様（No.2）", nullptr}},
-        storey_case{"curve_below_none_above", {plywood, none}, {nullptr, no_make_up}},
-        // The brace without curve weakens the storey but leaves it a curve.
+                    {"荷重変形曲線のない壁仕様（No.2）", nullptr},
+                    {false, true},
+                    "1"},
+        storey_case{"curve_below_none_above", {plywood, none}, {nullptr, no_make_up}, {true, false}, "2"},
+        storey_case{"curves_on_both", {plywood, plywood}, {nullptr, nullptr}, {true, true}, nullptr},
+        // The brace without curve weakens the storey but leaves it a curve, and a stiffness
+        // short of the whole.
         storey_case{"part_of_the_make_up_without_curve",
                     {plywood_and_brace, no_entry},
-                    {nullptr, "荷重変形曲線のない壁仕様（No.1）"}}),
+                    {"荷重変形曲線のない壁仕様（No.4）", "荷重変形曲線のない壁仕様（No.1）"},
+                    {true, false},
+                    "1,2"},
+        storey_case{"part_of_the_make_up_without_curve_alone",
+                    {plywood_and_brace},
+                    {"荷重変形曲線のない壁仕様（No.4）"},
+                    {true},
+                    nullptr}),
     case_name{});
 
 }  // namespace

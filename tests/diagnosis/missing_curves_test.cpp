@@ -32,20 +32,24 @@ const float plywood_curve[curve_points] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f,
                                            4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f};
 
 // Make-ups: 1 names no capacity entry; 2 a board and a brace whose entries hold no curve;
-// 3 the plywood with its curve; 4 the plywood with its curve and the brace without. A wall
-// of make-up 0 names none.
-enum make_up { none, no_entry, entries_without_curve, plywood, plywood_and_brace };
+// 3 the plywood with its curve; 4 the plywood with its curve and the brace without; 5 the
+// plywood at half its curve. A wall of make-up 0 names none.
+enum make_up { none, no_entry, entries_without_curve, plywood, plywood_and_brace, half_plywood };
 
 void enter_make_ups() {
     set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f);
     set_board_capacity(2, "構造用合板9mm", 2.5f, 400.0f);
     std::copy(plywood_curve, plywood_curve + curve_points,
               vkcom.spec_tables.wall_board_capacity_specs[1].capacity_reals);
+    set_board_capacity(3, "構造用合板9mm", 2.5f, 400.0f);
+    for (int k = 0; k < curve_points; ++k)
+        vkcom.spec_tables.wall_board_capacity_specs[2].capacity_reals[k] = 0.5f * plywood_curve[k];
     set_brace_capacity(1, "筋かい45×90", 1.5f, 300.0f, 0.8f);
     set_wall_make_up(no_entry, 0, 0, 0);
     set_wall_make_up(entries_without_curve, 1, 0, 1);
     set_wall_make_up(plywood, 2, 0, 0);
     set_wall_make_up(plywood_and_brace, 2, 0, 1);
+    set_wall_make_up(half_plywood, 3, 0, 0);
 }
 
 // Storeys of 2.8 m over two 0.91 m spans in X and two 1.82 m spans in Y, each with a wall
@@ -252,6 +256,19 @@ TEST_P(storey_judgement, shows_no_figure_worked_out_from_a_missing_curve) {
     }
 }
 
+// Three storeys, the first at half the walls' curve, under storey seismic forces QE of 6,
+// 4 and 2 kN and Qud = 5 QE.
+void build_three_storeys(int third_storey_make_up) {
+    build_storeys({half_plywood, plywood, third_storey_make_up});
+    const float qe[3] = {6.0f, 4.0f, 2.0f};
+    const float qud[3] = {12.0f, 20.0f, 10.0f};
+    for (int s = 0; s < 3; ++s)
+        for (int d = 0; d < 2; ++d) {
+            diagnosis_results.storey_seismic_force[d][s + 1] = qe[s];
+            diagnosis_results.ultimate_seismic_force[d][s + 1] = qud[s];
+        }
+}
+
 class storey_without_curve : public ::testing::Test {
 protected:
     OutputFixture output;
@@ -266,6 +283,51 @@ TEST_F(storey_without_curve, keeps_the_factors_the_designer_entered) {
               (Lines{" │   1階  │ Ｘ方向 │  評価不能  │    * 0.400 │    * 1.500 │      20.00 │            │",
                      " │   1階  │ Ｙ方向 │  評価不能  │            │            │      20.00 │            │"}))
         << utf8_text(held);
+}
+
+// Storey 1 of three is soft (Rs 0.30, Fs 1.5) and fails; with the third storey's curves
+// missing the mean stiffness is unknown, so neither storey 1 nor 2 is judged, unless the
+// designer enters Fes for it, which then stands.
+TEST_F(storey_without_curve, leaves_its_direction_unjudged_unless_fes_is_entered) {
+    const char* const first_storey_x_rows[] = {
+        " │   1階  │        │    6.00│   649.8│   0.009│   108.3│    0.30│",
+        " │   1階  │        │   0.000│   1.000│   0.300│   1.500│   1.500│",
+        " │   1階  │        │       4.00 │      0.277 │      1.500 │      12.00 │       4.99 │",
+        " │   1階  │        │       4.99 │       4.00 │       0.80 │           ＮＧ           │"};
+    build_three_storeys(plywood);
+    const closing_tables whole = print_closing_tables();
+    int table = 0;
+    for (const Lines* lines : {&whole.stiffness_ratio, &whole.factors, &whole.held, &whole.judgement})
+        EXPECT_EQ(storey_rows(*lines, 1).front(), first_storey_x_rows[table++]) << utf8_text(*lines);
+
+    build_three_storeys(none);
+    const closing_tables missing = print_closing_tables();
+    for (int n : {1, 2})
+        for (const std::string& row : storey_rows(missing.judgement, n))
+            EXPECT_TRUE(holds_text(row, "│   評価不能(剛性率不明)   │")) << utf8_text({row});
+    // Removing curves turns no verdict into ＯＫ.
+    EXPECT_TRUE(std::none_of(missing.judgement.begin(), missing.judgement.end(),
+                             [](const std::string& line) {
+                                 return holds_text(line, "ＯＫ") || holds_text(line, "ＮＧ");
+                             }))
+        << utf8_text(missing.judgement);
+    EXPECT_TRUE(holds(missing.stiffness_ratio,
+                      "  ※ 3階 Ｘ方向：壁仕様のない耐力壁のため各階の剛性率を算定できません"))
+        << utf8_text(missing.stiffness_ratio);
+    EXPECT_TRUE(holds(missing.judgement,
+                      "  ※ 1階 Ｘ方向：3階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません"))
+        << utf8_text(missing.judgement);
+
+    vkcom.ai_inputs[0][0][0][5] = 1.5f;
+    const closing_tables entered = print_closing_tables();
+    EXPECT_EQ(storey_rows(entered.held, 1).front(),
+              " │   1階  │        │       4.00 │      0.277 │    * 1.500 │      12.00 │       4.99 │")
+        << utf8_text(entered.held);
+    EXPECT_EQ(storey_rows(entered.judgement, 1).front(), first_storey_x_rows[3])
+        << utf8_text(entered.judgement);
+    EXPECT_TRUE(holds(entered.factors,
+                      "  ※ 1階 Ｘ方向：保有水平耐力の算定には直接入力のＦｅｓ 1.500を用います"))
+        << utf8_text(entered.factors);
 }
 
 const char* const no_make_up = "壁仕様のない耐力壁";

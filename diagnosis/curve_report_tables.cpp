@@ -237,7 +237,7 @@ void put_yield_rows(const curve_result_record& r, const curve_figures& f) {
     put(" │ 0.4Pmax 　 │ " + f("%9.2f", r.p04_load) + "│ " + f("%9.2f", r.p04_disp) + "│");
     put(" │ 0.9Pmax 　 │ " + f("%9.2f", r.p09_load) + "│ " + f("%9.2f", r.p09_disp) + "│");
     put(" │ 線1,3交点  │ " + f("%9.2f", r.cross13_load) + "│ " + f("%9.2f", r.cross13_disp) + "│");
-    put(" │ 降伏点　   │" + f("Py%8.2f", r.py) + "│" + f("Dy%8.2f", r.dy) + "│");
+    put(" │ 降伏点　   │Py" + f("%8.2f", r.py) + "│Dy" + f("%8.2f", r.dy) + "│");
     put(closing_line(yield_cells));
     put(" │ 剛性 K = Py/Dy =" + f("%10.2f", r.k) + " (kN/rad)│");
     put(bottom_line({36}));
@@ -249,7 +249,7 @@ void put_ultimate_rows(const curve_result_record& r, const curve_figures& f) {
     put(" │ 符号等       │ 荷重 kN  │ 変位 mm  │");
     put(separator_line(ultimate_cells));
     put(" │ 0.8Pmax 　   │ " + f("%9.2f", r.p08_load) + "│ " + f("%9.2f", r.du) + "│");
-    put(" │ 降伏点　     │" + f("Py%8.2f", r.py) + "│" + f("Dy%8.2f", r.dy) + "│");
+    put(" │ 降伏点　     │Py" + f("%8.2f", r.py) + "│Dy" + f("%8.2f", r.dy) + "│");
     put(closing_line(ultimate_cells));
     put(" │ 剛性   K = Py/Dy =" + f("%10.2f", r.k) + " (kN/rad)│");
     put(" │ Pu算出用面積   S =" + f("%10.2f", r.area_s) + "  (kNmm) │");

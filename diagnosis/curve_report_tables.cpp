@@ -125,10 +125,10 @@ std::string capacity_code(int kind, int number) {
 struct curve_figures {
     bool shown;
 
-    curve_figures(int storey, int direction) : shown(!held_strength_unevaluated(storey, direction)) {}
+    curve_figures(int storey, int direction)
+        : shown(!held_strength_unevaluated(storey, direction)) {}
     std::string operator()(const char* format, double value) const {
-        const std::string text = platform::format_text(format, value);
-        return shown ? text : std::string(text.size(), ' ');
+        return shown_or_blank(shown, platform::format_text(format, value));
     }
 };
 
@@ -272,8 +272,8 @@ void put_point_rows(const double (&points)[curve_points][2], const curve_figures
     put(opening_line(point_cells));
     put(" │変位 mm │" + curve_values("%4.1f", "%8.1f", displacements, 1.0) + "    │");
     put(separator_line(point_cells));
-    const std::string load_text = curve_values("%4.2f", "%8.2f", loads, 1.0);
-    put(" │荷重 kN │" + (f.shown ? load_text : std::string(load_text.size(), ' ')) + "    │");
+    put(" │荷重 kN │" + shown_or_blank(f.shown, curve_values("%4.2f", "%8.2f", loads, 1.0)) +
+        "    │");
     put(bottom_line(point_cells));
 }
 
@@ -355,8 +355,7 @@ int out_line_curve_calculation_table(int storey, int direction, int line) {
     // The loads blank where the storey's curve carries none.
     const curve_figures figures(storey, direction);
     const auto load_values = [&figures](const float* loads) {
-        const std::string text = curve_values("%8.2f", "%8.2f", loads, 1.0);
-        return figures.shown ? text : std::string(text.size(), ' ');
+        return shown_or_blank(figures.shown, curve_values("%8.2f", "%8.2f", loads, 1.0));
     };
     bool open = false;
     for (int kind : listed_kinds)
@@ -439,7 +438,8 @@ int out_storey_curve_point_table(int storey, int direction) {
     put(top_line({106}));
     put(platform::format_text(" │ %d階  %s方向　        　                                                                                   │",
                               report_storey_number(storey), half_width_direction(direction)));
-    put_point_rows(storey_curve_results[storey][direction].points, curve_figures(storey, direction));
+    put_point_rows(storey_curve_results[storey][direction].points,
+                   curve_figures(storey, direction));
     return 0;
 }
 

@@ -201,8 +201,9 @@ void put_line_table(int storey_number, direction_lines (&lines)[2]) {
                          const float moment2 = k * (c - side.centre) * (c - side.centre);
                          side.sum_k_offset2 += moment2;
                          if (side.without_curve)
-                             return platform::format_text("%-10s│%8.3f│        │          │            ",
-                                                          side.name(i).c_str(), c);
+                             return platform::format_text(
+                                 "%-10s│%8.3f│        │          │            ",
+                                 side.name(i).c_str(), c);
                          return platform::format_text("%-10s│%8.3f│%8.1f│%10.1f│%12.1f",
                                                       side.name(i).c_str(), c, k, k * c, moment2);
                      });

@@ -62,14 +62,12 @@ void put_direction(int d) {
             put_text_line(separator);
             const std::string name = i < lines.size() ? lines[i].name : std::string();
             // Neither Pu nor the factor where the storey's curve carries nothing.
-            const std::string pu_text = platform::format_text("%11.2f ", pu);
-            const std::string factor_text = platform::format_text(" %10.3f ", factor);
             const bool shown = !held_strength_unevaluated(s, d);
             put_text_line(platform::format_text(
                 " │  %2d階  │ %6s │ %6s │%s│%11.2f │%s│", report_storey_number(s),
                 direction_label(d, first_row).c_str(), name.c_str(),
-                shown ? pu_text.c_str() : std::string(pu_text.size(), ' ').c_str(), pa,
-                shown ? factor_text.c_str() : std::string(factor_text.size(), ' ').c_str()));
+                shown_or_blank(shown, platform::format_text("%11.2f ", pu)).c_str(), pa,
+                shown_or_blank(shown, platform::format_text(" %10.3f ", factor)).c_str()));
             first_row = false;
         }
     }

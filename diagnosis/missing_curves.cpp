@@ -70,13 +70,18 @@ std::string walls_without_curve_text(int storey, int direction) {
     return text;
 }
 
+std::string shown_or_blank(bool shown, const std::string& text) {
+    return shown ? text : std::string(text.size(), ' ');
+}
+
 std::string unevaluated_reason(int storey, int direction) {
     const std::string walls = walls_without_curve_text(storey, direction);
     return walls.empty() ? "耐力壁なし" : walls;
 }
 
 std::vector<int> storeys_without_stiffness(int direction) {
-    const std::vector<int> timber = printed_storeys(curve_storey_levels(), non_timber_first_storey());
+    const std::vector<int> timber =
+        printed_storeys(curve_storey_levels(), non_timber_first_storey());
     // A storey compared with none but itself has the ratio 1 whatever its stiffness.
     const bool compared = timber.size() > 1 || non_timber_first_storey_counted();
     std::vector<int> storeys;

@@ -39,6 +39,10 @@ std::vector<int> storeys_without_stiffness(int direction);
 // "  ※ 2階 Ｘ方向：…のため各階の剛性率を算定できません".
 std::vector<std::string> stiffness_ratio_notes(int direction);
 
+// The text where shown, else as many blanks: a figure the tables leave out for want of a
+// curve keeps its column.
+std::string shown_or_blank(bool shown, const std::string& text);
+
 // Why a storey with a curve in a direction without stiffness ratio has no required held
 // strength, for "…のため": "2,3階の剛性が求まらず剛性率が不明".
 std::string unknown_stiffness_ratio_reason(int direction);

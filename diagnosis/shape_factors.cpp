@@ -106,10 +106,9 @@ std::string unevaluated_factor_row(int s, const std::string& label) {
 // The shape-factor row of a storey with a curve in a direction without stiffness ratio: its
 // eccentricity only.
 std::string eccentricity_only_factor_row(int s, int d, const std::string& label) {
-    return platform::format_text(" │  %2d階  │ %6s │%8.3f│%8.3f│        │        │        │",
-                                 report_storey_number(s), label.c_str(),
-                                 results().eccentricity_ratio[s][d],
-                                 results().eccentricity_factor[s][d]);
+    return platform::format_text(
+        " │  %2d階  │ %6s │%8.3f│%8.3f│        │        │        │", report_storey_number(s),
+        label.c_str(), results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d]);
 }
 
 // The judgement row of a storey without curve: no strengths, no score and no verdict.
@@ -178,10 +177,11 @@ int out_reduction_factors() {
             eccentricity_shape_factor(results().eccentricity_ratio[s][d],
                                       results().eccentricity_factor[s][d]);
             // Without a stiffness ratio, neither Fs nor Fes.
-            const bool ratio_known = storeys_without_stiffness(d).empty();
             const float reduction = results().stiffness_ratio_reduction[s][d];
-            results().shape_factor_fs[s][d] =
-                !ratio_known ? 0.0f : reduction > 0.000001f ? 1.0f / reduction : 1.0f;
+            float fs = 0.0f;
+            if (storeys_without_stiffness(d).empty())
+                fs = reduction > 0.000001f ? 1.0f / reduction : 1.0f;
+            results().shape_factor_fs[s][d] = fs;
             results().shape_factor_fes[s][d] =
                 results().eccentricity_factor[s][d] * results().shape_factor_fs[s][d];
         }

@@ -90,8 +90,8 @@ stiffness_ratio_walk compute_stiffness_ratio() {
         for (int s : walk.storeys) {
             const float ratio =
                 walk.mean[d] >= 0.00001f ? results().drift_angle_inverse[s][d] / walk.mean[d] : 0.0f;
-            const float reduction =
-                !mean_known ? 0.0f : ratio < 0.6f ? 1.0f / (2.0f - ratio / 0.6f) : 1.0f;
+            float reduction = 0.0f;
+            if (mean_known) reduction = ratio < 0.6f ? 1.0f / (2.0f - ratio / 0.6f) : 1.0f;
             results().stiffness_ratio[s][d] = ratio;
             results().stiffness_ratio_reduction[s][d] = reduction;
             results().stiffness_ratio_reduction_copy[s][d] = reduction;
@@ -111,14 +111,13 @@ std::string stiffness_ratio_row(int s, int d, const std::string& label) {
         return platform::format_text(" │  %2d階  │ %6s │%8.2f│        │        │        │        │",
                                      report_storey_number(s), label.c_str(),
                                      results().storey_seismic_force[d][s + 1]);
-    const std::string ratio = storeys_without_stiffness(d).empty()
-                                  ? platform::format_text("%8.2f", results().stiffness_ratio[s][d])
-                                  : std::string(8, ' ');
-    return platform::format_text(" │  %2d階  │ %6s │%8.2f│%8.1f│%8.3f│%8.1f│%s│",
-                                 report_storey_number(s), label.c_str(),
-                                 results().storey_seismic_force[d][s + 1],
-                                 results().storey_stiffness[s][d], results().drift_angle[s][d],
-                                 results().drift_angle_inverse[s][d], ratio.c_str());
+    const std::string ratio =
+        shown_or_blank(storeys_without_stiffness(d).empty(),
+                       platform::format_text("%8.2f", results().stiffness_ratio[s][d]));
+    return platform::format_text(
+        " │  %2d階  │ %6s │%8.2f│%8.1f│%8.3f│%8.1f│%s│", report_storey_number(s), label.c_str(),
+        results().storey_seismic_force[d][s + 1], results().storey_stiffness[s][d],
+        results().drift_angle[s][d], results().drift_angle_inverse[s][d], ratio.c_str());
 }
 
 // A storey's row of the strength and stiffness table; blank for a storey whose curve is
@@ -143,9 +142,9 @@ void put_ratio_box(const stiffness_ratio_walk& walk, int d) {
                     [d](int s, const std::string& label) { return stiffness_ratio_row(s, d, label); });
     put_text_line(" └────┴────┴────┴────┴────┼────┼────┘");
     const std::vector<std::string> notes = stiffness_ratio_notes(d);
-    put_text_line(notes.empty() ? platform::format_text(
-                                      "                                             (平均)│%8.1f│", walk.mean[d])
-                                : "                                             (平均)│        │");
+    put_text_line("                                             (平均)│" +
+                  shown_or_blank(notes.empty(), platform::format_text("%8.1f", walk.mean[d])) +
+                  "│");
     put_text_line("                                                   └────┘");
     for (const std::string& note : notes) put_text_line(note);
     if (first_storey_counted_rigid(d)) put_text_line(rigid_first_storey_note(d));
@@ -163,8 +162,9 @@ bool first_storey_counted_rigid(int direction) {
 }
 
 std::string rigid_first_storey_note(int direction) {
-    return platform::format_text("  ※%2d階 %s：層間変位の入力がないため剛とみなして剛性率を算定します",
-                                 report_storey_number(0), direction_label(direction, true).c_str());
+    return platform::format_text(
+        "  ※%2d階 %s：層間変位の入力がないため剛とみなして剛性率を算定します",
+        report_storey_number(0), direction_label(direction, true).c_str());
 }
 
 int out_strength_stiffness_table() {

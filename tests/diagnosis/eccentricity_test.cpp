@@ -231,17 +231,21 @@ void expect_no_x_lines(const Lines& lines) {
     EXPECT_TRUE(holds(lines,
                       "│                                                        │    Xs=  4.000   "
                       "2000.00      8000.00     32000.00      │"));
-    EXPECT_TRUE(holds(lines, "│  剛    心    Ys=Σ(Lx･Y)/ΣLx                   m  │  剛    心    "
-                             "Xs=Σ(Ly･X)/ΣLy             4.000 m  │"));
-    EXPECT_TRUE(holds(lines, "│  偏心距離    ey=|Yg-Ys|                         m  │  偏心距離    "
-                             "ex=|Xg-Xs|                   0.000 m  │"));
-    EXPECT_TRUE(holds(lines, "│  ねじり剛性  Kr=Σ(Lx･(Y-Ys)^2)+Σ(Ly･(X－Xs)^2)           "
-                             "32000.000                                     │"));
+    EXPECT_TRUE(holds(lines,
+                      "│  剛    心    Ys=Σ(Lx･Y)/ΣLx                   m  │  剛    心    "
+                      "Xs=Σ(Ly･X)/ΣLy             4.000 m  │"));
+    EXPECT_TRUE(holds(lines,
+                      "│  偏心距離    ey=|Yg-Ys|                         m  │  偏心距離    "
+                      "ex=|Xg-Xs|                   0.000 m  │"));
+    EXPECT_TRUE(holds(lines,
+                      "│  ねじり剛性  Kr=Σ(Lx･(Y-Ys)^2)+Σ(Ly･(X－Xs)^2)           "
+                      "32000.000                                     │"));
     EXPECT_TRUE(holds(lines,
                       "│  弾力半径    rex=√(Kr/ΣLx)                    m  │  弾力半径    "
                       "rey=√(Kr/ΣLy)              4.000 m  │"));
-    EXPECT_TRUE(holds(lines, "│  偏心率      Rex=ey/rex                            │  偏心率  "
-                             "    Rey=ex/rey                   0.000    │"));
+    EXPECT_TRUE(holds(lines,
+                      "│  偏心率      Rex=ey/rex                            │  偏心率  "
+                      "    Rey=ex/rey                   0.000    │"));
     EXPECT_TRUE(holds(lines,
                       "│          │        │        │                    │X1        │   0.000│  "
                       "-4.000│      1.0000        │"));
@@ -266,9 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                               set_lines(0, 0, {});
                               gravity_centre_axial(vkcom.kcal[0], 0) = 0.000005f;
                           },
-                          [](const Lines& lines) {
-                              expect_no_x_lines(lines);
-                          }},
+                          [](const Lines& lines) { expect_no_x_lines(lines); }},
         eccentricity_case{"rigidity_on_the_centre_of_gravity",
                           [] {
                               build_fixture_e();

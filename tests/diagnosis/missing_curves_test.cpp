@@ -150,11 +150,13 @@ TEST_P(storey_judgement, is_left_out_where_the_walls_give_no_curve) {
                                           n, direction, missing));
             else if (c.without_stiffness)
                 notes.push_back(platform::format_text(
-                    "  ※%2d階 %s方向：%s階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません",
+                    "  ※%2d階 "
+                    "%s方向：%s階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません",
                     n, direction, c.without_stiffness));
             if (missing && (!curve || c.without_stiffness))
-                ratio_notes.push_back(platform::format_text(
-                    "  ※%2d階 %s方向：%sのため各階の剛性率を算定できません", n, direction, missing));
+                ratio_notes.push_back(
+                    platform::format_text("  ※%2d階 %s方向：%sのため各階の剛性率を算定できません",
+                                          n, direction, missing));
         }
     for (int n = 1; n <= kai; ++n) {
         const bool has_curve = c.curve[static_cast<std::size_t>(n - 1)];
@@ -297,8 +299,10 @@ TEST_F(storey_without_curve, leaves_its_direction_unjudged_unless_fes_is_entered
     build_three_storeys(plywood);
     const closing_tables whole = print_closing_tables();
     int table = 0;
-    for (const Lines* lines : {&whole.stiffness_ratio, &whole.factors, &whole.held, &whole.judgement})
-        EXPECT_EQ(storey_rows(*lines, 1).front(), first_storey_x_rows[table++]) << utf8_text(*lines);
+    for (const Lines* lines :
+         {&whole.stiffness_ratio, &whole.factors, &whole.held, &whole.judgement})
+        EXPECT_EQ(storey_rows(*lines, 1).front(), first_storey_x_rows[table++])
+            << utf8_text(*lines);
 
     build_three_storeys(none);
     const closing_tables missing = print_closing_tables();
@@ -314,14 +318,16 @@ TEST_F(storey_without_curve, leaves_its_direction_unjudged_unless_fes_is_entered
     EXPECT_TRUE(holds(missing.stiffness_ratio,
                       "  ※ 3階 Ｘ方向：壁仕様のない耐力壁のため各階の剛性率を算定できません"))
         << utf8_text(missing.stiffness_ratio);
-    EXPECT_TRUE(holds(missing.judgement,
-                      "  ※ 1階 Ｘ方向：3階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません"))
+    EXPECT_TRUE(
+        holds(missing.judgement,
+              "  ※ 1階 Ｘ方向：3階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません"))
         << utf8_text(missing.judgement);
 
     vkcom.ai_inputs[0][0][0][5] = 1.5f;
     const closing_tables entered = print_closing_tables();
-    EXPECT_EQ(storey_rows(entered.held, 1).front(),
-              " │   1階  │        │       4.00 │      0.277 │    * 1.500 │      12.00 │       4.99 │")
+    EXPECT_EQ(
+        storey_rows(entered.held, 1).front(),
+        " │   1階  │        │       4.00 │      0.277 │    * 1.500 │      12.00 │       4.99 │")
         << utf8_text(entered.held);
     EXPECT_EQ(storey_rows(entered.judgement, 1).front(), first_storey_x_rows[3])
         << utf8_text(entered.judgement);
@@ -352,8 +358,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"荷重変形曲線のない壁仕様（No.2）", nullptr},
                     {false, true},
                     "1"},
-        storey_case{"curve_below_none_above", {plywood, none}, {nullptr, no_make_up}, {true, false}, "2"},
-        storey_case{"curves_on_both", {plywood, plywood}, {nullptr, nullptr}, {true, true}, nullptr},
+        storey_case{
+            "curve_below_none_above", {plywood, none}, {nullptr, no_make_up}, {true, false}, "2"},
+        storey_case{
+            "curves_on_both", {plywood, plywood}, {nullptr, nullptr}, {true, true}, nullptr},
         // The brace without curve weakens the storey but leaves it a curve, and a stiffness
         // short of the whole.
         storey_case{"part_of_the_make_up_without_curve",

@@ -594,7 +594,8 @@ TEST_F(ResultWindowTwoStoreysTest, EachTableGoesOverItsOwnStoreys) {
 }
 
 // The plywood face's curve per metre, rising to 4.8 kN/m at 1/50 rad.
-const float plywood_curve[12] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f, 4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f};
+const float plywood_curve[12] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f,
+                                 4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f};
 
 // Every bearing wall of the storey index on the make-up, in every analysis case.
 void put_walls_on_make_up(int storey, int make_up) {
@@ -631,7 +632,9 @@ TEST_F(ResultWindowTwoStoreysTest, AStoreyWithoutCurvesLeavesItsDirectionUnjudge
     const std::vector<std::string> judged = shown(12);
     EXPECT_TRUE(holds(judged, " │   1階  │        │   0.144│   1.000│   0.530│   1.116│   1.116│"))
         << text_of(w.RichEdit26);
-    EXPECT_TRUE(holds(judged, " │   1階  │        │      77.20 │      73.71 │       0.95 │           ＮＧ           │"))
+    EXPECT_TRUE(holds(
+        judged,
+        " │   1階  │        │      77.20 │      73.71 │       0.95 │           ＮＧ           │"))
         << text_of(w.RichEdit26);
 
     const std::vector<std::string> lines = shown(13);
@@ -639,7 +642,8 @@ TEST_F(ResultWindowTwoStoreysTest, AStoreyWithoutCurvesLeavesItsDirectionUnjudge
          {" │   1階  │        │            │      73.71 │            │   評価不能(剛性率不明)   │",
           "  ※ 1階 Ｘ方向：2階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません",
           "  ※ 2階 Ｘ方向：荷重変形曲線のない壁仕様（No.13）のため各階の剛性率を算定できません",
-          "│Y4        │   5.460│        │          │            │X3        │   3.640│        │          │            │"})
+          "│Y4        │   5.460│        │          │            │X3        │   3.640│        │     "
+          "     │            │"})
         EXPECT_TRUE(holds(lines, row)) << row << "\n" << text_of(w.RichEdit26);
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("ＯＫ"), std::string::npos) << platform::cp932_to_utf8(line);
@@ -651,11 +655,13 @@ TEST_F(ResultWindowTwoStoreysTest, AStoreyWithoutCurvesLeavesItsDirectionUnjudge
     std::string storey;
     int figures_seen = 0;
     for (const std::string& line : curves) {
-        if (line.rfind(" │ 1階 ", 0) == 0 || line.rfind(" │ 2階 ", 0) == 0) storey = line.substr(4, 1);
+        if (line.rfind(" │ 1階 ", 0) == 0 || line.rfind(" │ 2階 ", 0) == 0)
+            storey = line.substr(4, 1);
         for (const char* label : {"Pmax =", "Pu =", "K = Py/Dy =", "Ds = 1/sqrt(2μ-1) ="}) {
             const size_t at = line.find(label);
             if (at == std::string::npos) continue;
-            const bool figure = line.find_first_of("0123456789", at + std::strlen(label)) != std::string::npos;
+            const bool figure =
+                line.find_first_of("0123456789", at + std::strlen(label)) != std::string::npos;
             EXPECT_EQ(figure, storey == "1") << platform::cp932_to_utf8(line);
             figures_seen += figure ? 1 : 0;
         }

@@ -1,7 +1,8 @@
 // Strength and stiffness of every storey and direction, the storey drift angle under the
 // storey seismic force, the stiffness ratio Rs and its reduction Fs of the held strength,
 // and the report tables "  耐力と剛性" and "　剛性率"; a storey whose curve is missing
-// shows no figure of its curve there. Each routine returns 0.
+// shows no figure of its curve there, and no storey of a direction without every storey's
+// stiffness has Rs or Fs. Each routine returns 0.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // Walls that give no load-deformation curve: the closing tables of a storey that has only
-// such walls print neither strength nor verdict and name the walls' make-ups, and a storey
-// with curves keeps its verdict.
+// such walls print neither strength nor verdict and name the walls' make-ups; a storey with
+// curves keeps its verdict only where every storey's stiffness is known, or its Fes entered.
 
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"

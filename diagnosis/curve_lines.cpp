@@ -230,7 +230,7 @@ int evaluate_line_curves() {
             const line_curve_row& row = lines[i].curve;
             result.grid_number = row.grid_number;
             result.direction_code = row.direction_code;
-            result.coordinate = row.coordinate;
+            result.coordinate = lines[i].coordinate;  // where it stands, curve or none
             evaluate_curve(row.loads, curve_storey_height(s), result);
             write_held_strength(s, d, lines[i].grid_number, result.pu);
             if (result.grid_number > 0) result.ultimate_flag = result.pu > 0.001f ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "diagnosis/curve_report_tables.h"
 
 #include "diagnosis/curve_tables.h"
+#include "diagnosis/missing_curves.h"
 #include "model/building_model.h"
 #include "model/capacity_entries.h"
 #include "model/field_text.h"
@@ -119,6 +120,18 @@ std::string capacity_code(int kind, int number) {
     return platform::format_text(kind == element_brace ? "J%-2d" : "M%-2d", number);
 }
 
+// The figures of a curve's evaluation: formatted where the storey's curve carries load in
+// the direction, blanks as wide where it carries none.
+struct curve_figures {
+    bool shown;
+
+    curve_figures(int storey, int direction)
+        : shown(!held_strength_unevaluated(storey, direction)) {}
+    std::string operator()(const char* format, double value) const {
+        return shown_or_blank(shown, platform::format_text(format, value));
+    }
+};
+
 // Twelve values of a curve row: the first in `first`, the rest in `rest`.
 std::string curve_values(const char* first, const char* rest, const float* values, double factor) {
     std::string text = platform::format_text(first, values[0] * factor);
@@ -215,41 +228,42 @@ void put_calculation_header(int storey) {
 }
 
 // The yield table of a storey or wall line from its second line on.
-void put_yield_rows(const curve_result_record& r) {
-    put(platform::format_text(" │     最大耐力   Pmax = %9.2f kN │", r.pmax));
+void put_yield_rows(const curve_result_record& r, const curve_figures& f) {
+    put(" │     最大耐力   Pmax = " + f("%9.2f", r.pmax) + " kN │");
     put(opening_line(yield_cells));
     put(" │ 符号等     │ 荷重 kN  │ 変位 mm  │");
     put(separator_line(yield_cells));
-    put(platform::format_text(" │ 0.1Pmax 　 │ %9.2f│ %9.2f│", r.p01_load, r.p01_disp));
-    put(platform::format_text(" │ 0.4Pmax 　 │ %9.2f│ %9.2f│", r.p04_load, r.p04_disp));
-    put(platform::format_text(" │ 0.9Pmax 　 │ %9.2f│ %9.2f│", r.p09_load, r.p09_disp));
-    put(platform::format_text(" │ 線1,3交点  │ %9.2f│ %9.2f│", r.cross13_load, r.cross13_disp));
-    put(platform::format_text(" │ 降伏点　   │Py%8.2f│Dy%8.2f│", r.py, r.dy));
+    put(" │ 0.1Pmax 　 │ " + f("%9.2f", r.p01_load) + "│ " + f("%9.2f", r.p01_disp) + "│");
+    put(" │ 0.4Pmax 　 │ " + f("%9.2f", r.p04_load) + "│ " + f("%9.2f", r.p04_disp) + "│");
+    put(" │ 0.9Pmax 　 │ " + f("%9.2f", r.p09_load) + "│ " + f("%9.2f", r.p09_disp) + "│");
+    put(" │ 線1,3交点  │ " + f("%9.2f", r.cross13_load) + "│ " + f("%9.2f", r.cross13_disp) + "│");
+    put(" │ 降伏点　   │Py" + f("%8.2f", r.py) + "│Dy" + f("%8.2f", r.dy) + "│");
     put(closing_line(yield_cells));
-    put(platform::format_text(" │ 剛性 K = Py/Dy =%10.2f (kN/rad)│", r.k));
+    put(" │ 剛性 K = Py/Dy =" + f("%10.2f", r.k) + " (kN/rad)│");
     put(bottom_line({36}));
 }
 
-void put_ultimate_rows(const curve_result_record& r) {
-    put(platform::format_text(" │       最大耐力   Pmax = %8.2f (kN)│", r.pmax));
+void put_ultimate_rows(const curve_result_record& r, const curve_figures& f) {
+    put(" │       最大耐力   Pmax = " + f("%8.2f", r.pmax) + " (kN)│");
     put(opening_line(ultimate_cells));
     put(" │ 符号等       │ 荷重 kN  │ 変位 mm  │");
     put(separator_line(ultimate_cells));
-    put(platform::format_text(" │ 0.8Pmax 　   │ %9.2f│ %9.2f│", r.p08_load, r.du));
-    put(platform::format_text(" │ 降伏点　     │Py%8.2f│Dy%8.2f│", r.py, r.dy));
+    put(" │ 0.8Pmax 　   │ " + f("%9.2f", r.p08_load) + "│ " + f("%9.2f", r.du) + "│");
+    put(" │ 降伏点　     │Py" + f("%8.2f", r.py) + "│Dy" + f("%8.2f", r.dy) + "│");
     put(closing_line(ultimate_cells));
-    put(platform::format_text(" │ 剛性   K = Py/Dy =%10.2f (kN/rad)│", r.k));
-    put(platform::format_text(" │ Pu算出用面積   S =%10.2f  (kNmm) │", r.area_s));
-    put(platform::format_text(" │ 終局耐力        Pu =%8.2f   (kN)  │", r.pu));
-    put(platform::format_text(" │ 終局変位        Du =%9.3f  (mm)  │", r.du));
-    put(platform::format_text(" │ K,Pu 交点変位   D0 =%9.3f  (mm)  │", r.d0));
-    put(platform::format_text(" │ 塑性率  μ = Du/D0 =%9.3f        │", r.mu));
-    put(platform::format_text(" │ Ds = 1/sqrt(2μ-1) =%9.3f        │", r.ds));
+    put(" │ 剛性   K = Py/Dy =" + f("%10.2f", r.k) + " (kN/rad)│");
+    put(" │ Pu算出用面積   S =" + f("%10.2f", r.area_s) + "  (kNmm) │");
+    put(" │ 終局耐力        Pu =" + f("%8.2f", r.pu) + "   (kN)  │");
+    put(" │ 終局変位        Du =" + f("%9.3f", r.du) + "  (mm)  │");
+    put(" │ K,Pu 交点変位   D0 =" + f("%9.3f", r.d0) + "  (mm)  │");
+    put(" │ 塑性率  μ = Du/D0 =" + f("%9.3f", r.mu) + "        │");
+    put(" │ Ds = 1/sqrt(2μ-1) =" + f("%9.3f", r.ds) + "        │");
     put(bottom_line({38}));
 }
 
-// The twelve (displacement, load) points below the table's head line.
-void put_point_rows(const double (&points)[curve_points][2]) {
+// The twelve (displacement, load) points below the table's head line; the loads blank
+// where the storey's curve carries none.
+void put_point_rows(const double (&points)[curve_points][2], const curve_figures& f) {
     float displacements[curve_points], loads[curve_points];
     for (int k = 0; k < curve_points; ++k) {
         displacements[k] = static_cast<float>(points[k][0]);
@@ -258,7 +272,8 @@ void put_point_rows(const double (&points)[curve_points][2]) {
     put(opening_line(point_cells));
     put(" │変位 mm │" + curve_values("%4.1f", "%8.1f", displacements, 1.0) + "    │");
     put(separator_line(point_cells));
-    put(" │荷重 kN │" + curve_values("%4.2f", "%8.2f", loads, 1.0) + "    │");
+    put(" │荷重 kN │" + shown_or_blank(f.shown, curve_values("%4.2f", "%8.2f", loads, 1.0)) +
+        "    │");
     put(bottom_line(point_cells));
 }
 
@@ -337,6 +352,11 @@ int out_line_curve_calculation_table(int storey, int direction, int line) {
                               full_width_direction(direction)) +
         platform::format_text("%s%8.3fm", wall_line.name.c_str(), coordinate));
     float totals[curve_points] = {};
+    // The loads blank where the storey's curve carries none.
+    const curve_figures figures(storey, direction);
+    const auto load_values = [&figures](const float* loads) {
+        return shown_or_blank(figures.shown, curve_values("%8.2f", "%8.2f", loads, 1.0));
+    };
     bool open = false;
     for (int kind : listed_kinds)
         for (int number = 1; number <= capacity_entry_count(kind); ++number) {
@@ -359,11 +379,11 @@ int out_line_curve_calculation_table(int storey, int direction, int line) {
             }
             put(platform::format_text(" │ %s│%7.2f │", capacity_code(kind, number).c_str(),
                                       group->length) +
-                curve_values("%8.2f", "%8.2f", loads, 1.0) + "    │");
+                load_values(loads) + "    │");
         }
     if (!open) put_calculation_header(storey);
     put(frame_line("├", "┴", "┼", {4, 8}) + last_cell(100, "┤"));
-    put(" │   合  計     │" + curve_values("%8.2f", "%8.2f", totals, 1.0) + "    │");
+    put(" │   合  計     │" + load_values(totals) + "    │");
     put(bottom_line(total_cells));
     return 0;
 }
@@ -373,7 +393,7 @@ int out_yield_point_table(int storey, int direction) {
     put(top_line({36}));
     put(platform::format_text(" │ %d階 %s方向　降伏点及び剛性関連数値　│", report_storey_number(storey),
                               half_width_direction(direction)));
-    put_yield_rows(storey_curve_results[storey][direction]);
+    put_yield_rows(storey_curve_results[storey][direction], curve_figures(storey, direction));
     return 0;
 }
 
@@ -382,7 +402,7 @@ int out_ultimate_strength_table(int storey, int direction) {
     put(top_line({38}));
     put(platform::format_text(" │ %d階 %s方向　終局耐力及び塑性率関連数値│", report_storey_number(storey),
                               half_width_direction(direction)));
-    put_ultimate_rows(storey_curve_results[storey][direction]);
+    put_ultimate_rows(storey_curve_results[storey][direction], curve_figures(storey, direction));
     return 0;
 }
 
@@ -395,7 +415,7 @@ int out_line_yield_point_table(int storey, int direction, int line) {
                               half_width_direction(direction)) +
         platform::format_text("%-12s%8.3fm　 │", curve_lines[storey][direction][line].name.c_str(),
                               r.coordinate));
-    put_yield_rows(r);
+    put_yield_rows(r, curve_figures(storey, direction));
     return 0;
 }
 
@@ -408,7 +428,7 @@ int out_line_ultimate_strength_table(int storey, int direction, int line) {
                               half_width_direction(direction)) +
         platform::format_text("%12s%8.3fm　   │", curve_lines[storey][direction][line].name.c_str(),
                               r.coordinate));
-    put_ultimate_rows(r);
+    put_ultimate_rows(r, curve_figures(storey, direction));
     return 0;
 }
 
@@ -418,7 +438,8 @@ int out_storey_curve_point_table(int storey, int direction) {
     put(top_line({106}));
     put(platform::format_text(" │ %d階  %s方向　        　                                                                                   │",
                               report_storey_number(storey), half_width_direction(direction)));
-    put_point_rows(storey_curve_results[storey][direction].points);
+    put_point_rows(storey_curve_results[storey][direction].points,
+                   curve_figures(storey, direction));
     return 0;
 }
 
@@ -431,6 +452,6 @@ int out_line_corrected_point_table(int storey, int direction, int line) {
                               half_width_direction(direction)) +
         platform::format_text("%-12s%8.3fm　                                                                       │",
                               curve_lines[storey][direction][line].name.c_str(), r.coordinate));
-    put_point_rows(r.corrected_points);
+    put_point_rows(r.corrected_points, curve_figures(storey, direction));
     return 0;
 }

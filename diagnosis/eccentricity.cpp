@@ -3,6 +3,7 @@
 #include "diagnosis/curve_lines.h"
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
+#include "diagnosis/missing_curves.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
 #include "output/report_frame.h"
@@ -114,6 +115,7 @@ std::string written_at(std::string line, size_t byte, const std::string& text) {
 struct direction_lines {
     int storey = 0;
     int direction = 0;
+    bool without_curve = false;  // the storey's curve in the direction carries nothing
     int count = 0;
     float sum_k = 0.0f;
     float sum_kc = 0.0f;
@@ -131,6 +133,7 @@ direction_lines rigidity_of(int s, int d) {
     direction_lines lines;
     lines.storey = s;
     lines.direction = d;
+    lines.without_curve = held_strength_unevaluated(s, d);
     lines.count = static_cast<int>(line_curve_results[s][d].size());
     for (int i = 0; i < lines.count; ++i) {
         lines.sum_k += lines.line(i).k;
@@ -197,6 +200,10 @@ void put_line_table(int storey_number, direction_lines (&lines)[2]) {
                          const float c = side.line(i).coordinate;
                          const float moment2 = k * (c - side.centre) * (c - side.centre);
                          side.sum_k_offset2 += moment2;
+                         if (side.without_curve)
+                             return platform::format_text(
+                                 "%-10s│%8.3f│        │          │            ",
+                                 side.name(i).c_str(), c);
                          return platform::format_text("%-10s│%8.3f│%8.1f│%10.1f│%12.1f",
                                                       side.name(i).c_str(), c, k, k * c, moment2);
                      });
@@ -205,6 +212,7 @@ void put_line_table(int storey_number, direction_lines (&lines)[2]) {
     std::string sums = line_table[11];
     const char* const centre_formats[2] = {"Ys=%7.3f", "Xs=%7.3f"};
     for (int d = 0; d < diagnosis_directions; ++d) {
+        if (lines[d].without_curve) continue;
         const int at = d == 0 ? 0 : y_half_byte;
         sums = written_at(sums, at + 6, platform::format_text(centre_formats[d], lines[d].centre));
         sums = written_at(sums, at + 17, platform::format_text("%9.2f", lines[d].sum_k));
@@ -244,11 +252,13 @@ void put_eccentricity_table(int s, bool top_storey, float torsional_rigidity,
     const float* gravity = diagnosis_results.gravity_centre[s];
     const float* rigidity = diagnosis_results.rigidity_centre[s];
     const size_t at[2] = {left_value_byte, right_value_byte};
+    // Of a direction without curve only the centre of gravity, which needs none.
+    const bool with_curve[2] = {!lines[0].without_curve, !lines[1].without_curve};
     for (int k = 0; k < static_cast<int>(std::size(eccentricity_table)); ++k) {
         std::string line = eccentricity_table[k];
         auto pair = [&](float x, float y, bool shown_x = true, bool shown_y = true) {
-            if (shown_x) line = written_at(line, at[0], value_text(x));
-            if (shown_y) line = written_at(line, at[1], value_text(y));
+            if (shown_x && with_curve[0]) line = written_at(line, at[0], value_text(x));
+            if (shown_y && with_curve[1]) line = written_at(line, at[1], value_text(y));
         };
         if (k == 1)
             line =
@@ -259,11 +269,13 @@ void put_eccentricity_table(int s, bool top_storey, float torsional_rigidity,
                 line = written_at(line, 16, "Yg=ΣA･y/ΣA");
                 line = written_at(line, 70, "Xg=ΣA･x/ΣA");
             }
-            pair(gravity[0], gravity[1]);
+            line = written_at(line, at[0], value_text(gravity[0]));
+            line = written_at(line, at[1], value_text(gravity[1]));
         }
         if (k == 7) pair(rigidity[0], rigidity[1]);
         if (k == 9) pair(e[0].distance, e[1].distance);
-        if (k == 12) line = written_at(line, 60, value_text(torsional_rigidity));
+        if (k == 12 && (with_curve[0] || with_curve[1]))
+            line = written_at(line, 60, value_text(torsional_rigidity));
         if (k == 15)
             pair(e[0].radius, e[1].radius, lines[0].sum_k > 0.000001f, lines[1].sum_k > 0.000001f);
         if (k == 17) pair(e[0].ratio, e[1].ratio);
@@ -290,6 +302,9 @@ void put_torsion_table(int s, float torsional_rigidity, const eccentricity_value
             const float distance =
                 gravity_beyond ? line.coordinate - side.centre : side.centre - line.coordinate;
             line.torsion_factor = slope[d] * distance + 1.0f;
+            if (side.without_curve)
+                return platform::format_text("%-10s│%8.3f│        │                    ",
+                                             side.name(i).c_str(), line.coordinate);
             return platform::format_text("%-10s│%8.3f│%8.3f│%12.4f        ", side.name(i).c_str(),
                                          line.coordinate, distance, line.torsion_factor);
         });

@@ -2,6 +2,7 @@
 
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
+#include "diagnosis/missing_curves.h"
 #include "diagnosis/storey_table_rows.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
@@ -60,9 +61,13 @@ void put_direction(int d) {
             }
             put_text_line(separator);
             const std::string name = i < lines.size() ? lines[i].name : std::string();
-            put_text_line(platform::format_text(" │  %2d階  │ %6s │ %6s │%11.2f │%11.2f │ %10.3f │",
-                                                report_storey_number(s), direction_label(d, first_row).c_str(),
-                                                name.c_str(), pu, pa, factor));
+            // Neither Pu nor the factor where the storey's curve carries nothing.
+            const bool shown = !held_strength_unevaluated(s, d);
+            put_text_line(platform::format_text(
+                " │  %2d階  │ %6s │ %6s │%s│%11.2f │%s│", report_storey_number(s),
+                direction_label(d, first_row).c_str(), name.c_str(),
+                shown_or_blank(shown, platform::format_text("%11.2f ", pu)).c_str(), pa,
+                shown_or_blank(shown, platform::format_text(" %10.3f ", factor)).c_str()));
             first_row = false;
         }
     }

@@ -1,7 +1,11 @@
 #include "diagnosis/missing_curves.h"
 
 #include "diagnosis/curve_tables.h"
+#include "diagnosis/storey_stiffness.h"
+#include "diagnosis/storey_table_rows.h"
 #include "diagnosis/wall_elements.h"
+#include "output/report_frame.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +55,8 @@ std::vector<int> make_ups_without_curve(int storey, int direction) {
 }
 
 bool held_strength_unevaluated(int storey, int direction) {
-    return storey_curve_results[storey][direction].pu <= least_held_strength &&
-           !walls_without_curve_text(storey, direction).empty();
+    return !curve_storey_skipped(storey) &&
+           storey_curve_results[storey][direction].pu <= least_held_strength;
 }
 
 std::string walls_without_curve_text(int storey, int direction) {
@@ -64,4 +68,43 @@ std::string walls_without_curve_text(int storey, int direction) {
         text += "壁仕様のない耐力壁";
     }
     return text;
+}
+
+std::string shown_or_blank(bool shown, const std::string& text) {
+    return shown ? text : std::string(text.size(), ' ');
+}
+
+std::string unevaluated_reason(int storey, int direction) {
+    const std::string walls = walls_without_curve_text(storey, direction);
+    return walls.empty() ? "耐力壁なし" : walls;
+}
+
+std::vector<int> storeys_without_stiffness(int direction) {
+    const std::vector<int> timber =
+        printed_storeys(curve_storey_levels(), non_timber_first_storey());
+    // A storey compared with none but itself has the ratio 1 whatever its stiffness.
+    const bool compared = timber.size() > 1 || non_timber_first_storey_counted();
+    std::vector<int> storeys;
+    for (int s : timber)
+        if (held_strength_unevaluated(s, direction) ||
+            (compared && !walls_without_curve_text(s, direction).empty()))
+            storeys.push_back(s);
+    return storeys;
+}
+
+std::vector<std::string> stiffness_ratio_notes(int direction) {
+    std::vector<std::string> notes;
+    for (int s : storeys_without_stiffness(direction))
+        notes.push_back(platform::format_text(
+            "  ※%2d階 %s：%sのため各階の剛性率を算定できません", report_storey_number(s),
+            direction_label(direction, true).c_str(), unevaluated_reason(s, direction).c_str()));
+    return notes;
+}
+
+std::string unknown_stiffness_ratio_reason(int direction) {
+    const std::vector<int> storeys = storeys_without_stiffness(direction);
+    std::vector<int> numbers;  // from the lowest up
+    for (auto s = storeys.rbegin(); s != storeys.rend(); ++s)
+        numbers.push_back(report_storey_number(*s));
+    return numbers_text(numbers) + "階の剛性が求まらず剛性率が不明";
 }

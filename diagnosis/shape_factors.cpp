@@ -5,6 +5,7 @@
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
 #include "diagnosis/missing_curves.h"
+#include "diagnosis/storey_stiffness.h"
 #include "diagnosis/storey_table_rows.h"
 #include "model/building_model.h"
 #include "output/report_frame.h"
@@ -79,12 +80,35 @@ std::string unevaluated_held_row(int s, int d, const std::string& label) {
         results().ultimate_seismic_force[d][s + 1]);
 }
 
+// True when the storey has a curve in the direction but no Fes to require its held strength
+// by: the direction has no stiffness ratio and the designer entered none.
+bool required_strength_unknown(int s, int d) {
+    return !storeys_without_stiffness(d).empty() && results().fes_input_flag[s][d] == 0;
+}
+
+// The held-strength row of a storey without Fes: its Pu and Ds, no Qun.
+std::string held_row_without_fes(int s, int d, const std::string& label) {
+    return platform::format_text(
+        " │  %2d階  │ %6s │%11.2f │ %4s%6.3f │            │ %10.2f │            │",
+        report_storey_number(s), label.c_str(), results().held_strength[s][d],
+        entered_mark(results().ds_input_flag[s][d]), results().structure_factor_ds[s][d],
+        results().ultimate_seismic_force[d][s + 1]);
+}
+
 // The shape-factor row of a storey without curve: its wall lines have no stiffness, so
 // neither its eccentricity nor its stiffness ratio, nor the factors of them, are known.
 std::string unevaluated_factor_row(int s, const std::string& label) {
     return platform::format_text(
         " │  %2d階  │ %6s │        │        │        │        │        │",
         report_storey_number(s), label.c_str());
+}
+
+// The shape-factor row of a storey with a curve in a direction without stiffness ratio: its
+// eccentricity only.
+std::string eccentricity_only_factor_row(int s, int d, const std::string& label) {
+    return platform::format_text(
+        " │  %2d階  │ %6s │%8.3f│%8.3f│        │        │        │", report_storey_number(s),
+        label.c_str(), results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d]);
 }
 
 // The judgement row of a storey without curve: no strengths, no score and no verdict.
@@ -94,14 +118,45 @@ std::string unevaluated_judgement_row(int s, const std::string& label) {
         report_storey_number(s), label.c_str());
 }
 
-// Under the judgement, for every storey without curve, the walls that give none.
+// The judgement row of a storey without Fes: its strength, no Qun, no score and no verdict.
+std::string judgement_row_without_fes(int s, int d, const std::string& label) {
+    return platform::format_text(
+        " │  %2d階  │ %6s │            │ %10.2f │            │   評価不能(剛性率不明)   │",
+        report_storey_number(s), label.c_str(), results().held_strength[s][d]);
+}
+
+// Under the judgement, for every storey not judged, why.
 void put_unevaluated_notes() {
     for (int d = 0; d < diagnosis_directions; ++d)
-        for (int s : storeys_printed())
+        for (int s : storeys_printed()) {
+            std::string reason;
             if (held_strength_unevaluated(s, d))
-                put_text_line(platform::format_text(
-                    "  ※%2d階 %s：%sのため保有水平耐力を評価できません", report_storey_number(s),
-                    direction_label(d, true).c_str(), walls_without_curve_text(s, d).c_str()));
+                reason = unevaluated_reason(s, d);
+            else if (required_strength_unknown(s, d))
+                reason = unknown_stiffness_ratio_reason(d);
+            else
+                continue;
+            put_text_line(platform::format_text("  ※%2d階 %s：%sのため保有水平耐力を評価できません",
+                                                report_storey_number(s),
+                                                direction_label(d, true).c_str(), reason.c_str()));
+        }
+}
+
+// Under the shape factors: why a direction has no stiffness ratio, a first storey counted
+// as rigid, and the Fes entered for a storey judged, which the held strength takes instead
+// of the one in the table.
+void put_factor_notes() {
+    for (int d = 0; d < diagnosis_directions; ++d) {
+        for (const std::string& note : stiffness_ratio_notes(d)) put_text_line(note);
+        if (first_storey_counted_rigid(d)) put_text_line(rigid_first_storey_note(d));
+    }
+    for (int d = 0; d < diagnosis_directions; ++d)
+        for (int s : storeys_printed())
+            if (!held_strength_unevaluated(s, d))
+                if (const float fes = entered_value(s, d, entered_fes); fes != 0.0f)
+                    put_text_line(platform::format_text(
+                        "  ※%2d階 %s：保有水平耐力の算定には直接入力のＦｅｓ%6.3fを用います",
+                        report_storey_number(s), direction_label(d, true).c_str(), fes));
 }
 
 }  // namespace
@@ -121,8 +176,12 @@ int out_reduction_factors() {
         for (int d = 0; d < diagnosis_directions; ++d) {
             eccentricity_shape_factor(results().eccentricity_ratio[s][d],
                                       results().eccentricity_factor[s][d]);
+            // Without a stiffness ratio, neither Fs nor Fes.
             const float reduction = results().stiffness_ratio_reduction[s][d];
-            results().shape_factor_fs[s][d] = reduction > 0.000001f ? 1.0f / reduction : 1.0f;
+            float fs = 0.0f;
+            if (storeys_without_stiffness(d).empty())
+                fs = reduction > 0.000001f ? 1.0f / reduction : 1.0f;
+            results().shape_factor_fs[s][d] = fs;
             results().shape_factor_fes[s][d] =
                 results().eccentricity_factor[s][d] * results().shape_factor_fs[s][d];
         }
@@ -131,6 +190,8 @@ int out_reduction_factors() {
          " ├────┤        ├────┼────┼────┼────┼────┤"},
         [](int s, int d, const std::string& label) {
             if (held_strength_unevaluated(s, d)) return unevaluated_factor_row(s, label);
+            if (!storeys_without_stiffness(d).empty())
+                return eccentricity_only_factor_row(s, d, label);
             return platform::format_text(
                 " │  %2d階  │ %6s │%8.3f│%8.3f│%8.3f│%8.3f│%8.3f│", report_storey_number(s), label.c_str(),
                 results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d],
@@ -138,6 +199,7 @@ int out_reduction_factors() {
                 results().shape_factor_fes[s][d]);
         });
     put_text_line(" └────┴────┴────┴────┴────┴────┴────┘");
+    put_factor_notes();
     return 0;
 }
 
@@ -178,6 +240,7 @@ int out_held_strength() {
          " ├────┤        ├──────┼──────┼──────┼──────┼──────┤"},
         [](int s, int d, const std::string& label) {
             if (held_strength_unevaluated(s, d)) return unevaluated_held_row(s, d, label);
+            if (required_strength_unknown(s, d)) return held_row_without_fes(s, d, label);
             return platform::format_text(
                 " │  %2d階  │ %6s │%11.2f │ %4s%6.3f │ %4s%6.3f │ %10.2f │%11.2f │", report_storey_number(s),
                 label.c_str(), results().held_strength[s][d],
@@ -211,6 +274,7 @@ int out_judgement() {
          " ├────┤        ├──────┼──────┼──────┼─────────────┤"},
         [](int s, int d, const std::string& label) {
             if (held_strength_unevaluated(s, d)) return unevaluated_judgement_row(s, label);
+            if (required_strength_unknown(s, d)) return judgement_row_without_fes(s, d, label);
             const float score = results().strength_score[s][d];
             return platform::format_text(
                 " │  %2d階  │ %6s │%11.2f │ %10.2f │ %10.2f │           %-4s           │", report_storey_number(s),

@@ -7,13 +7,15 @@
 int eccentricity_shape_factor(float ratio, float& fe);
 
 // Fe, Fs = 1 / the stiffness-ratio reduction and Fes = Fe Fs of every storey, and their
-// table for the storeys printed; a storey whose curve is missing shows none of them.
-// Returns 0.
+// table for the storeys printed; a storey whose curve is missing shows none of them, a
+// direction without stiffness ratio neither Fs nor Fes. Notes under it say why, and name
+// a first storey counted as rigid and the Fes entered for a storey judged. Returns 0.
 int out_reduction_factors();
 // Qu and Ds from the torsion-corrected storey curves, Fes and Ds as the designer entered
 // them where entered, Qun, and their table; a storey whose curve is missing shows neither
-// Qu nor Qun, and Ds and Fes only as entered. Returns 0.
+// Qu nor Qun, and Ds and Fes only as entered; one without Fes (no stiffness ratio, none
+// entered) no Qun. Returns 0.
 int out_held_strength();
-// The scores and the table of the verdicts; a storey whose curve is missing gets no
-// verdict but a note naming the walls without curve. Returns 0.
+// The scores and the table of the verdicts; a storey whose curve is missing, or that has no
+// Fes, gets no verdict but a note saying why. Returns 0.
 int out_judgement();

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,24 +31,31 @@ void form_storey_totals() {
         }
 }
 
-// With a first storey of concrete or steel designed by the secondary design, the first
-// storey counts with the stiffness its entered drift under its seismic force gives; returns
-// whether it counts.
-bool count_non_timber_first_storey() {
+// The drift angle (rad) of a first storey of concrete or steel designed by the secondary
+// design, from the drift entered under its seismic force; none when the storey does not
+// count in the stiffness ratio.
+std::optional<double> non_timber_first_storey_angle(int d) {
     const design_policy_area& policy = vkcom.design_policy;
-    if (!non_timber_first_storey() || policy.secondary_design_flag == 0) return false;
+    if (!non_timber_first_storey() || policy.secondary_design_flag == 0) return std::nullopt;
     float h = policy.first_storey_structural_height;
     if (h < 0.00001f) h = vkcom.storey_heights.storey_height[0];
-    if (h < 0.00001f) return false;
-    const float drift[diagnosis_directions] = {policy.seismic_displacement_x,
-                                               policy.seismic_displacement_y};
+    if (h < 0.00001f) return std::nullopt;
+    const float drift = d == 0 ? policy.seismic_displacement_x : policy.seismic_displacement_y;
+    return std::atan2(drift, h);
+}
+
+// With a first storey of concrete or steel designed by the secondary design, the first
+// storey counts with the stiffness its entered drift under its seismic force gives, as
+// rigid without one; returns whether it counts.
+bool count_non_timber_first_storey() {
     for (int d = 0; d < diagnosis_directions; ++d) {
-        const double angle = std::atan2(drift[d], h);
+        const std::optional<double> angle = non_timber_first_storey_angle(d);
+        if (!angle) return false;
         const float force = qi(vkcom.kcal[1], d);
         results().storey_seismic_force[d][1] = force;
-        results().storey_stiffness[0][d] = std::fabs(angle) < 0.00001
+        results().storey_stiffness[0][d] = std::fabs(*angle) < 0.00001
                                                ? rigid_first_storey_stiffness
-                                               : static_cast<float>(force / angle);
+                                               : static_cast<float>(force / *angle);
     }
     return true;
 }
@@ -76,11 +84,14 @@ stiffness_ratio_walk compute_stiffness_ratio() {
             results().drift_angle_inverse[s][d] = rs;
             sum += rs;
         }
-        walk.mean[d] = m > 0 ? sum / m : 0.0f;
+        // Without every storey's stiffness there is no mean, and no storey has a ratio.
+        const bool mean_known = storeys_without_stiffness(d).empty();
+        walk.mean[d] = mean_known && m > 0 ? sum / m : 0.0f;
         for (int s : walk.storeys) {
             const float ratio =
                 walk.mean[d] >= 0.00001f ? results().drift_angle_inverse[s][d] / walk.mean[d] : 0.0f;
-            const float reduction = ratio < 0.6f ? 1.0f / (2.0f - ratio / 0.6f) : 1.0f;
+            float reduction = 0.0f;
+            if (mean_known) reduction = ratio < 0.6f ? 1.0f / (2.0f - ratio / 0.6f) : 1.0f;
             results().stiffness_ratio[s][d] = ratio;
             results().stiffness_ratio_reduction[s][d] = reduction;
             results().stiffness_ratio_reduction_copy[s][d] = reduction;
@@ -100,12 +111,13 @@ std::string stiffness_ratio_row(int s, int d, const std::string& label) {
         return platform::format_text(" │  %2d階  │ %6s │%8.2f│        │        │        │        │",
                                      report_storey_number(s), label.c_str(),
                                      results().storey_seismic_force[d][s + 1]);
-    return platform::format_text(" │  %2d階  │ %6s │%8.2f│%8.1f│%8.3f│%8.1f│%8.2f│",
-                                 report_storey_number(s), label.c_str(),
-                                 results().storey_seismic_force[d][s + 1],
-                                 results().storey_stiffness[s][d], results().drift_angle[s][d],
-                                 results().drift_angle_inverse[s][d],
-                                 results().stiffness_ratio[s][d]);
+    const std::string ratio =
+        shown_or_blank(storeys_without_stiffness(d).empty(),
+                       platform::format_text("%8.2f", results().stiffness_ratio[s][d]));
+    return platform::format_text(
+        " │  %2d階  │ %6s │%8.2f│%8.1f│%8.3f│%8.1f│%s│", report_storey_number(s), label.c_str(),
+        results().storey_seismic_force[d][s + 1], results().storey_stiffness[s][d],
+        results().drift_angle[s][d], results().drift_angle_inverse[s][d], ratio.c_str());
 }
 
 // A storey's row of the strength and stiffness table; blank for a storey whose curve is
@@ -129,12 +141,31 @@ void put_ratio_box(const stiffness_ratio_walk& walk, int d) {
                     " ├────┤        ├────┼────┼────┼────┼────┤",
                     [d](int s, const std::string& label) { return stiffness_ratio_row(s, d, label); });
     put_text_line(" └────┴────┴────┴────┴────┼────┼────┘");
-    put_text_line(platform::format_text(
-        "                                             (平均)│%8.1f│", walk.mean[d]));
+    const std::vector<std::string> notes = stiffness_ratio_notes(d);
+    put_text_line("                                             (平均)│" +
+                  shown_or_blank(notes.empty(), platform::format_text("%8.1f", walk.mean[d])) +
+                  "│");
     put_text_line("                                                   └────┘");
+    for (const std::string& note : notes) put_text_line(note);
+    if (first_storey_counted_rigid(d)) put_text_line(rigid_first_storey_note(d));
 }
 
 }  // namespace
+
+bool non_timber_first_storey_counted() {
+    return non_timber_first_storey_angle(0).has_value();
+}
+
+bool first_storey_counted_rigid(int direction) {
+    const std::optional<double> angle = non_timber_first_storey_angle(direction);
+    return angle && std::fabs(*angle) < 0.00001;
+}
+
+std::string rigid_first_storey_note(int direction) {
+    return platform::format_text(
+        "  ※%2d階 %s：層間変位の入力がないため剛とみなして剛性率を算定します",
+        report_storey_number(0), direction_label(direction, true).c_str());
+}
 
 int out_strength_stiffness_table() {
     for (int s = 0; s < curve_storey_levels(); ++s)

@@ -168,8 +168,15 @@ TEST_F(curve_tables_of_example_c, storey_tables_name_storey_and_direction) {
     const Lines ultimate = written([] { out_ultimate_strength_table(0, 1); });
     ASSERT_EQ(ultimate.size(), 17u);
     EXPECT_EQ(ultimate[1], " │ 2階 Y方向　終局耐力及び塑性率関連数値│");
-    EXPECT_EQ(ultimate[2], " │       最大耐力   Pmax =     0.00 (kN)│");
+    // No wall stands in Y: no figure of its empty curve.
+    const Lines empty_yield = written([] { out_yield_point_table(0, 1); });
+    EXPECT_EQ(ultimate[2], " │       最大耐力   Pmax =          (kN)│");
+    for (const Lines* table : {&ultimate, &empty_yield})
+        for (const std::string& line : *table)
+            EXPECT_EQ(line.find_first_of("0123456789", line.find("│", 3)), std::string::npos)
+                << utf8_text({line});
     expect_box_width(ultimate, 43);
+    expect_box_width(empty_yield, 41);
 }
 
 TEST_F(curve_tables_of_example_c, point_tables_show_the_twelve_points) {

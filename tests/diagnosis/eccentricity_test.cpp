@@ -47,10 +47,13 @@ struct line_input {
     int grid;
 };
 
+// The wall lines of the storey and direction, whose storey curve carries what they carry.
 void set_lines(int storey, int direction, const std::vector<line_input>& lines) {
     curve_lines[storey][direction].assign(lines.size(), curve_line{});
     line_curve_results[storey][direction].assign(lines.size(), curve_result_record{});
+    storey_curve_results[storey][direction] = curve_result_record{};
     for (size_t i = 0; i < lines.size(); ++i) {
+        storey_curve_results[storey][direction].pu += 0.0048f * lines[i].k;
         curve_line& line = curve_lines[storey][direction][i];
         line.name = lines[i].name;
         line.coordinate = lines[i].coordinate;
@@ -219,17 +222,30 @@ TEST_P(eccentricity_cases, hold) {
 
 const char* const blank_x_row_start = "│          │        │        │          │            │";
 
-void expect_no_x_lines(const Lines& lines, const char* rex_row) {
+// Without wall lines in X the storey has no curve there: no figure of X but the centre of
+// gravity, the torsional rigidity of the Y lines.
+void expect_no_x_lines(const Lines& lines) {
     EXPECT_TRUE(holds(lines, std::string(blank_x_row_start) +
                                  "X1        │   0.000│  1000.0│       0.0│     16000.0│"))
         << utf8_text(lines);
     EXPECT_TRUE(holds(lines,
-                      "│    Ys=  0.000      0.00         0.00         0.00      │    Xs=  4.000   "
+                      "│                                                        │    Xs=  4.000   "
                       "2000.00      8000.00     32000.00      │"));
+    EXPECT_TRUE(holds(lines,
+                      "│  剛    心    Ys=Σ(Lx･Y)/ΣLx                   m  │  剛    心    "
+                      "Xs=Σ(Ly･X)/ΣLy             4.000 m  │"));
+    EXPECT_TRUE(holds(lines,
+                      "│  偏心距離    ey=|Yg-Ys|                         m  │  偏心距離    "
+                      "ex=|Xg-Xs|                   0.000 m  │"));
+    EXPECT_TRUE(holds(lines,
+                      "│  ねじり剛性  Kr=Σ(Lx･(Y-Ys)^2)+Σ(Ly･(X－Xs)^2)           "
+                      "32000.000                                     │"));
     EXPECT_TRUE(holds(lines,
                       "│  弾力半径    rex=√(Kr/ΣLx)                    m  │  弾力半径    "
                       "rey=√(Kr/ΣLy)              4.000 m  │"));
-    EXPECT_TRUE(holds(lines, rex_row));
+    EXPECT_TRUE(holds(lines,
+                      "│  偏心率      Rex=ey/rex                            │  偏心率  "
+                      "    Rey=ex/rey                   0.000    │"));
     EXPECT_TRUE(holds(lines,
                       "│          │        │        │                    │X1        │   0.000│  "
                       "-4.000│      1.0000        │"));
@@ -244,10 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                               set_lines(0, 0, {});
                           },
                           [](const Lines& lines) {
-                              expect_no_x_lines(
-                                  lines,
-                                  "│  偏心率      Rex=ey/rex                 999.990    │  偏心率  "
-                                  "    Rey=ex/rey                   0.000    │");
+                              expect_no_x_lines(lines);
                               EXPECT_EQ(results().rigidity_centre[0][0], 0.0f);
                               EXPECT_FLOAT_EQ(results().eccentricity_ratio[0][0], 999.99f);
                           }},
@@ -257,12 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                               set_lines(0, 0, {});
                               gravity_centre_axial(vkcom.kcal[0], 0) = 0.000005f;
                           },
-                          [](const Lines& lines) {
-                              expect_no_x_lines(
-                                  lines,
-                                  "│  偏心率      Rex=ey/rex                   0.000    │  偏心率  "
-                                  "    Rey=ex/rey                   0.000    │");
-                          }},
+                          [](const Lines& lines) { expect_no_x_lines(lines); }},
         eccentricity_case{"rigidity_on_the_centre_of_gravity",
                           [] {
                               build_fixture_e();

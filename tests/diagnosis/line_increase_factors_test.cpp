@@ -30,10 +30,13 @@ struct line_input {
     float pu;
 };
 
+// The wall lines of the storey and direction, whose storey curve carries what they carry.
 void set_lines(int storey, int direction, const std::vector<line_input>& lines) {
     curve_lines[storey][direction].assign(lines.size(), curve_line{});
     line_curve_results[storey][direction].assign(lines.size(), curve_result_record{});
+    storey_curve_results[storey][direction] = curve_result_record{};
     for (size_t i = 0; i < lines.size(); ++i) {
+        storey_curve_results[storey][direction].pu += lines[i].pu;
         curve_lines[storey][direction][i].name = lines[i].name;
         curve_lines[storey][direction][i].grid_number = lines[i].grid;
         line_curve_results[storey][direction][i].grid_number = lines[i].grid;
@@ -138,6 +141,25 @@ TEST_F(increase_factors, leave_out_what_has_no_lines_or_no_grid_line) {
         bottom,
     };
     EXPECT_EQ(rows, expected) << utf8_text(lines);
+}
+
+// A storey whose curve carries nothing in a direction shows its allowable strengths only:
+// neither Pu nor a factor of its empty curve.
+TEST_F(increase_factors, show_no_figure_of_an_empty_curve) {
+    build_storeys(2);
+    set_lines(0, 0, {{"Y1", 1, 30.0f}});
+    set_lines(1, 0, {{"Y1", 1, 0.0f}, {"Y2", 2, 0.0f}});
+    const Lines lines = printed_factors();
+    const Lines expected = {
+        " ├────┬────┼────┼──────┼──────┼──────┤",
+        " │   2階  │ Ｘ方向 │     Y1 │            │      20.00 │            │",
+        " ├────┤        ├────┼──────┼──────┼──────┤",
+        " │   2階  │        │     Y2 │            │      20.00 │            │",
+        " ├────┤        ├────┼──────┼──────┼──────┤",
+        " │   1階  │        │     Y1 │      30.00 │      20.00 │      1.500 │",
+        bottom,
+    };
+    EXPECT_EQ(Lines(lines.begin() + 5, lines.end()), expected) << utf8_text(lines);
 }
 
 // The first row a direction prints carries its label, also when the top storey has no wall

@@ -1,6 +1,6 @@
 // Walls that give no load-deformation curve: the closing tables of a storey that has only
-// such walls print neither strength nor verdict and name the walls' make-ups, and a storey
-// with curves keeps its verdict.
+// such walls print neither strength nor verdict and name the walls' make-ups; a storey with
+// curves keeps its verdict only where every storey's stiffness is known, or its Fes entered.
 
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
@@ -32,20 +32,24 @@ const float plywood_curve[curve_points] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f,
                                            4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f};
 
 // Make-ups: 1 names no capacity entry; 2 a board and a brace whose entries hold no curve;
-// 3 the plywood with its curve; 4 the plywood with its curve and the brace without. A wall
-// of make-up 0 names none.
-enum make_up { none, no_entry, entries_without_curve, plywood, plywood_and_brace };
+// 3 the plywood with its curve; 4 the plywood with its curve and the brace without; 5 the
+// plywood at half its curve. A wall of make-up 0 names none.
+enum make_up { none, no_entry, entries_without_curve, plywood, plywood_and_brace, half_plywood };
 
 void enter_make_ups() {
     set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f);
     set_board_capacity(2, "構造用合板9mm", 2.5f, 400.0f);
     std::copy(plywood_curve, plywood_curve + curve_points,
               vkcom.spec_tables.wall_board_capacity_specs[1].capacity_reals);
+    set_board_capacity(3, "構造用合板9mm", 2.5f, 400.0f);
+    for (int k = 0; k < curve_points; ++k)
+        vkcom.spec_tables.wall_board_capacity_specs[2].capacity_reals[k] = 0.5f * plywood_curve[k];
     set_brace_capacity(1, "筋かい45×90", 1.5f, 300.0f, 0.8f);
     set_wall_make_up(no_entry, 0, 0, 0);
     set_wall_make_up(entries_without_curve, 1, 0, 1);
     set_wall_make_up(plywood, 2, 0, 0);
     set_wall_make_up(plywood_and_brace, 2, 0, 1);
+    set_wall_make_up(half_plywood, 3, 0, 0);
 }
 
 // Storeys of 2.8 m over two 0.91 m spans in X and two 1.82 m spans in Y, each with a wall
@@ -102,54 +106,81 @@ bool holds_text(const std::string& line, const char* text) {
     return line.find(text) != std::string::npos;
 }
 
-// A storey is judged unless its walls give no curve at all.
+// A storey is judged when its walls give a curve and every storey's stiffness is known.
 struct storey_case {
     const char* name;
     std::vector<int> make_ups;  // per storey, the first storey's first
-    // Per storey: the walls named for want of a curve, nullptr for a storey judged.
+    // Per storey: the walls named for want of a curve, nullptr where all give one.
     std::vector<const char*> missing;
+    std::vector<bool> curve;  // per storey: its walls give a curve
+    // The storeys whose stiffness no curve gives whole, "1,2"; nullptr where all are known.
+    const char* without_stiffness;
 };
+
+bool judged(const storey_case& c, int n) {
+    return c.curve[static_cast<std::size_t>(n - 1)] && c.without_stiffness == nullptr;
+}
 
 class storey_judgement : public ::testing::TestWithParam<storey_case> {
 protected:
     OutputFixture output;
 };
 
+// The lines of a table that start with "  ※".
+Lines notes_of(const Lines& table) {
+    Lines notes;
+    std::copy_if(table.begin(), table.end(), std::back_inserter(notes),
+                 [](const std::string& line) { return line.rfind("  ※", 0) == 0; });
+    return notes;
+}
+
 TEST_P(storey_judgement, is_left_out_where_the_walls_give_no_curve) {
     const storey_case& c = GetParam();
     build_storeys(c.make_ups);
     const closing_tables tables = print_closing_tables();
     const int kai = static_cast<int>(c.make_ups.size());
-    Lines notes;
+    Lines notes, ratio_notes;
     for (const char* direction : {"Ｘ", "Ｙ"})
-        for (int n = kai; n >= 1; --n)
-            if (const char* missing = c.missing[static_cast<std::size_t>(n - 1)])
+        for (int n = kai; n >= 1; --n) {
+            const char* missing = c.missing[static_cast<std::size_t>(n - 1)];
+            const bool curve = c.curve[static_cast<std::size_t>(n - 1)];
+            if (!curve)
                 notes.push_back(
                     platform::format_text("  ※%2d階 %s方向：%sのため保有水平耐力を評価できません",
                                           n, direction, missing));
+            else if (c.without_stiffness)
+                notes.push_back(platform::format_text(
+                    "  ※%2d階 "
+                    "%s方向：%s階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません",
+                    n, direction, c.without_stiffness));
+            if (missing && (!curve || c.without_stiffness))
+                ratio_notes.push_back(
+                    platform::format_text("  ※%2d階 %s方向：%sのため各階の剛性率を算定できません",
+                                          n, direction, missing));
+        }
     for (int n = 1; n <= kai; ++n) {
-        const bool judged = c.missing[static_cast<std::size_t>(n - 1)] == nullptr;
+        const bool has_curve = c.curve[static_cast<std::size_t>(n - 1)];
         const Lines held = storey_rows(tables.held, n);
         const Lines verdicts = storey_rows(tables.judgement, n);
         ASSERT_EQ(held.size(), 2u) << utf8_text(tables.held);
         ASSERT_EQ(verdicts.size(), 2u) << utf8_text(tables.judgement);
         for (const std::string& row : held) {
-            // Pu, and Qun at the row's end, only for a storey judged.
-            EXPECT_EQ(holds_text(row, "│  評価不能  │"), !judged) << utf8_text({row});
-            EXPECT_EQ(holds_text(row, "│            │"), !judged) << utf8_text({row});
+            // Pu only for a storey with a curve, Qun at the row's end only for one judged.
+            EXPECT_EQ(holds_text(row, "│  評価不能  │"), !has_curve) << utf8_text({row});
+            EXPECT_EQ(holds_text(row, "│            │"), !judged(c, n)) << utf8_text({row});
         }
         for (const std::string& row : verdicts) {
-            EXPECT_EQ(holds_text(row, "ＯＫ") || holds_text(row, "ＮＧ"), judged)
+            EXPECT_EQ(holds_text(row, "ＯＫ") || holds_text(row, "ＮＧ"), judged(c, n))
                 << utf8_text({row});
-            EXPECT_EQ(holds_text(row, "評価不能(曲線なし)"), !judged) << utf8_text({row});
+            EXPECT_EQ(holds_text(row, "評価不能(曲線なし)"), !has_curve) << utf8_text({row});
+            EXPECT_EQ(holds_text(row, "評価不能(剛性率不明)"), has_curve && !judged(c, n))
+                << utf8_text({row});
             EXPECT_EQ(row.size(), tables.judgement[1].size());
         }
     }
-    Lines printed_notes;
-    std::copy_if(tables.judgement.begin(), tables.judgement.end(),
-                 std::back_inserter(printed_notes),
-                 [](const std::string& line) { return line.rfind("  ※", 0) == 0; });
-    EXPECT_EQ(printed_notes, notes) << utf8_text(tables.judgement);
+    EXPECT_EQ(notes_of(tables.judgement), notes) << utf8_text(tables.judgement);
+    EXPECT_EQ(notes_of(tables.stiffness_ratio), ratio_notes) << utf8_text(tables.stiffness_ratio);
+    EXPECT_EQ(notes_of(tables.factors), ratio_notes) << utf8_text(tables.factors);
     EXPECT_EQ(tables.judgement.back(), " ");
 }
 
@@ -172,18 +203,30 @@ std::vector<std::string> figure_cells(const std::string& row) {
 }
 
 // What a storey without curve keeps in each table before the verdict: the seismic forces,
-// which do not come from its curve, and the mark of its held strength.
+// which do not come from its curve, and the mark of its held strength; and which cells a
+// storey with a curve fills where another storey's stiffness is missing (no Rs, Fs, Fes or
+// Qun).
 struct figures_kept {
     const char* table;
     Lines closing_tables::*lines;
     std::vector<std::string> cells;
+    std::vector<bool> filled_without_ratio;
 };
 
 const figures_kept kept_without_curve[] = {
-    {"strength and stiffness", &closing_tables::strength, {"", ""}},
-    {"stiffness ratio", &closing_tables::stiffness_ratio, {"20.00", "", "", "", ""}},
-    {"shape factors", &closing_tables::factors, {"", "", "", "", ""}},
-    {"held strength", &closing_tables::held, {"評価不能", "", "", "20.00", ""}},
+    {"strength and stiffness", &closing_tables::strength, {"", ""}, {true, true}},
+    {"stiffness ratio",
+     &closing_tables::stiffness_ratio,
+     {"20.00", "", "", "", ""},
+     {true, true, true, true, false}},
+    {"shape factors",
+     &closing_tables::factors,
+     {"", "", "", "", ""},
+     {true, true, false, false, false}},
+    {"held strength",
+     &closing_tables::held,
+     {"評価不能", "", "", "20.00", ""},
+     {true, true, false, true, false}},
 };
 
 TEST_P(storey_judgement, shows_no_figure_worked_out_from_a_missing_curve) {
@@ -198,11 +241,14 @@ TEST_P(storey_judgement, shows_no_figure_worked_out_from_a_missing_curve) {
             for (const std::string& row : rows) {
                 SCOPED_TRACE(std::string(kept.table) + "\n" + utf8_text({row}));
                 const std::vector<std::string> cells = figure_cells(row);
-                if (c.missing[static_cast<std::size_t>(n - 1)]) {
+                if (!c.curve[static_cast<std::size_t>(n - 1)]) {
                     EXPECT_EQ(cells, kept.cells);
                 } else {
                     ASSERT_EQ(cells.size(), kept.cells.size());
-                    for (const std::string& cell : cells) EXPECT_FALSE(cell.empty());
+                    for (size_t k = 0; k < cells.size(); ++k)
+                        EXPECT_EQ(!cells[k].empty(),
+                                  c.without_stiffness ? kept.filled_without_ratio[k] : true)
+                            << k;
                 }
                 // As wide as the separator over it.
                 const auto at = std::find(table.begin(), table.end(), row);
@@ -210,6 +256,19 @@ TEST_P(storey_judgement, shows_no_figure_worked_out_from_a_missing_curve) {
             }
         }
     }
+}
+
+// Three storeys, the first at half the walls' curve, under storey seismic forces QE of 6,
+// 4 and 2 kN and Qud = 5 QE.
+void build_three_storeys(int third_storey_make_up) {
+    build_storeys({half_plywood, plywood, third_storey_make_up});
+    const float qe[3] = {6.0f, 4.0f, 2.0f};
+    const float qud[3] = {12.0f, 20.0f, 10.0f};
+    for (int s = 0; s < 3; ++s)
+        for (int d = 0; d < 2; ++d) {
+            diagnosis_results.storey_seismic_force[d][s + 1] = qe[s];
+            diagnosis_results.ultimate_seismic_force[d][s + 1] = qud[s];
+        }
 }
 
 class storey_without_curve : public ::testing::Test {
@@ -228,23 +287,93 @@ TEST_F(storey_without_curve, keeps_the_factors_the_designer_entered) {
         << utf8_text(held);
 }
 
+// Storey 1 of three is soft (Rs 0.30, Fs 1.5) and fails; with the third storey's curves
+// missing the mean stiffness is unknown, so neither storey 1 nor 2 is judged, unless the
+// designer enters Fes for it, which then stands.
+TEST_F(storey_without_curve, leaves_its_direction_unjudged_unless_fes_is_entered) {
+    const char* const first_storey_x_rows[] = {
+        " │   1階  │        │    6.00│   649.8│   0.009│   108.3│    0.30│",
+        " │   1階  │        │   0.000│   1.000│   0.300│   1.500│   1.500│",
+        " │   1階  │        │       4.00 │      0.277 │      1.500 │      12.00 │       4.99 │",
+        " │   1階  │        │       4.99 │       4.00 │       0.80 │           ＮＧ           │"};
+    build_three_storeys(plywood);
+    const closing_tables whole = print_closing_tables();
+    int table = 0;
+    for (const Lines* lines :
+         {&whole.stiffness_ratio, &whole.factors, &whole.held, &whole.judgement})
+        EXPECT_EQ(storey_rows(*lines, 1).front(), first_storey_x_rows[table++])
+            << utf8_text(*lines);
+
+    build_three_storeys(none);
+    const closing_tables missing = print_closing_tables();
+    for (int n : {1, 2})
+        for (const std::string& row : storey_rows(missing.judgement, n))
+            EXPECT_TRUE(holds_text(row, "│   評価不能(剛性率不明)   │")) << utf8_text({row});
+    // Removing curves turns no verdict into ＯＫ.
+    EXPECT_TRUE(std::none_of(missing.judgement.begin(), missing.judgement.end(),
+                             [](const std::string& line) {
+                                 return holds_text(line, "ＯＫ") || holds_text(line, "ＮＧ");
+                             }))
+        << utf8_text(missing.judgement);
+    EXPECT_TRUE(holds(missing.stiffness_ratio,
+                      "  ※ 3階 Ｘ方向：壁仕様のない耐力壁のため各階の剛性率を算定できません"))
+        << utf8_text(missing.stiffness_ratio);
+    EXPECT_TRUE(
+        holds(missing.judgement,
+              "  ※ 1階 Ｘ方向：3階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません"))
+        << utf8_text(missing.judgement);
+
+    vkcom.ai_inputs[0][0][0][5] = 1.5f;
+    const closing_tables entered = print_closing_tables();
+    EXPECT_EQ(
+        storey_rows(entered.held, 1).front(),
+        " │   1階  │        │       4.00 │      0.277 │    * 1.500 │      12.00 │       4.99 │")
+        << utf8_text(entered.held);
+    EXPECT_EQ(storey_rows(entered.judgement, 1).front(), first_storey_x_rows[3])
+        << utf8_text(entered.judgement);
+    EXPECT_TRUE(holds(entered.factors,
+                      "  ※ 1階 Ｘ方向：保有水平耐力の算定には直接入力のＦｅｓ 1.500を用います"))
+        << utf8_text(entered.factors);
+}
+
 const char* const no_make_up = "壁仕様のない耐力壁";
 
 INSTANTIATE_TEST_SUITE_P(
     cases, storey_judgement,
     ::testing::Values(
-        storey_case{"wall_without_make_up", {none}, {no_make_up}},
-        storey_case{"make_up_names_no_entry", {no_entry}, {"荷重変形曲線のない壁仕様（No.1）"}},
-        storey_case{
-            "entries_hold_no_curve", {entries_without_curve}, {"荷重変形曲線のない壁仕様（No.2）"}},
+        storey_case{"wall_without_make_up", {none}, {no_make_up}, {false}, "1"},
+        storey_case{"make_up_names_no_entry",
+                    {no_entry},
+                    {"荷重変形曲線のない壁仕様（No.1）"},
+                    {false},
+                    "1"},
+        storey_case{"entries_hold_no_curve",
+                    {entries_without_curve},
+                    {"荷重変形曲線のない壁仕様（No.2）"},
+                    {false},
+                    "1"},
+        // One storey's missing stiffness leaves the other without stiffness ratio.
         storey_case{"curve_above_none_below",
                     {entries_without_curve, plywood},
-                    {"荷重変形曲線のない壁仕様（No.2）", nullptr}},
-        storey_case{"curve_below_none_above", {plywood, none}, {nullptr, no_make_up}},
-        // The brace without curve weakens the storey but leaves it a curve.
+                    {"荷重変形曲線のない壁仕様（No.2）", nullptr},
+                    {false, true},
+                    "1"},
+        storey_case{
+            "curve_below_none_above", {plywood, none}, {nullptr, no_make_up}, {true, false}, "2"},
+        storey_case{
+            "curves_on_both", {plywood, plywood}, {nullptr, nullptr}, {true, true}, nullptr},
+        // The brace without curve weakens the storey but leaves it a curve, and a stiffness
+        // short of the whole.
         storey_case{"part_of_the_make_up_without_curve",
                     {plywood_and_brace, no_entry},
-                    {nullptr, "荷重変形曲線のない壁仕様（No.1）"}}),
+                    {"荷重変形曲線のない壁仕様（No.4）", "荷重変形曲線のない壁仕様（No.1）"},
+                    {true, false},
+                    "1,2"},
+        storey_case{"part_of_the_make_up_without_curve_alone",
+                    {plywood_and_brace},
+                    {"荷重変形曲線のない壁仕様（No.4）"},
+                    {true},
+                    nullptr}),
     case_name{});
 
 }  // namespace

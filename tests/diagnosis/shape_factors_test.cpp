@@ -109,9 +109,11 @@ TEST_F(closing, shape_factor_table_of_two_storeys) {
         " ├────┤        ├────┼────┼────┼────┼────┤",
         " │   1階  │        │   0.000│   1.000│   1.000│   1.000│   1.000│",
         " └────┴────┴────┴────┴────┴────┴────┘",
+        // The held strength takes the Fes entered, not the one computed above.
+        "  ※ 1階 Ｙ方向：保有水平耐力の算定には直接入力のＦｅｓ 1.200を用います",
     };
     EXPECT_EQ(lines, expected) << utf8_text(lines);
-    for (size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 73u) << i;
+    for (size_t i = 2; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 73u) << i;
 }
 
 TEST_F(closing, held_strength_takes_the_entered_fes) {

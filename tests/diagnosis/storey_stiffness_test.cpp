@@ -4,6 +4,7 @@
 #include "diagnosis/storey_stiffness.h"
 
 #include "diagnosis/curve_tables.h"
+#include "diagnosis/shape_factors.h"
 #include "diagnosis/diagnosis_results.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
@@ -18,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,16 @@ TEST_F(storey_tables, count_a_concrete_first_storey_by_its_entered_drift) {
     EXPECT_TRUE(holds(lines, " │   1階  │        │   60.00│ 15000.1│   0.004│   250.0│    1.25│"))
         << utf8_text(lines);
     EXPECT_EQ(results().storey_stiffness[0][1], 999999.9f);
+    // Without a drift entered in Y the first storey counts as rigid there, and the stiffness
+    // ratios and the shape factors say so.
+    const Lines factors = printed(out_reduction_factors);
+    const Lines rigid = {"  ※ 1階 Ｙ方向：層間変位の入力がないため剛とみなして剛性率を算定します"};
+    for (const Lines* table : {&lines, &factors}) {
+        Lines notes;
+        std::copy_if(table->begin(), table->end(), std::back_inserter(notes),
+                     [](const std::string& line) { return line.rfind("  ※", 0) == 0; });
+        EXPECT_EQ(notes, rigid) << utf8_text(*table);
+    }
 }
 
 // On a page with fewer than 50 lines left the stiffness-ratio table starts a new page; the

@@ -193,6 +193,24 @@ TEST_F(HoldingStrengthTest, StoreysWithoutCurvesAreNamedInsteadOfJudged) {
     EXPECT_EQ(unevaluated_rows, 4);
     EXPECT_EQ(notes, 4);
 
+    // Neither the eccentricity pages nor the curve pages print a figure of the empty curves.
+    const std::optional<int> opening = first_page_of(printed, section_heading);
+    ASSERT_TRUE(opening.has_value());
+    int curve_figure_rows = 0;
+    for (const printed_row& row : printed) {
+        if (row.page < *opening) continue;
+        EXPECT_FALSE(holds(row.text, "999.990")) << row.text;
+        for (const char* label : {"Pmax =", "Pu =", "Ds = 1/sqrt(2μ-1) =", "Rex=ey/rex"}) {
+            const size_t at = row.text.find(label);
+            if (at == std::string::npos) continue;
+            ++curve_figure_rows;
+            EXPECT_EQ(row.text.find_first_of("0123456789", at + std::string(label).size()),
+                      std::string::npos)
+                << row.text;
+        }
+    }
+    EXPECT_GT(curve_figure_rows, 0);
+
     // The shape factors of the storeys without curve are left blank, not worked out from
     // curves that carry nothing.
     const auto factors = std::find_if(printed.begin(), held, [](const printed_row& row) {

@@ -23,10 +23,13 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/step_recorder.h"
 #include "tests/results/check_page_fixture.h"
+#include "tests/support/diagnosis_building.h"
 #include "tests/support/print_readback.h"
+#include "tests/support/report_lines.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <filesystem>
 #include <iterator>
@@ -588,6 +591,82 @@ TEST_F(ResultWindowTwoStoreysTest, EachTableGoesOverItsOwnStoreys) {
                 << sections[k].what << ", " << b.what;
     }
     EXPECT_EQ(recalculations(), 0);
+}
+
+// The plywood face's curve per metre, rising to 4.8 kN/m at 1/50 rad.
+const float plywood_curve[12] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f,
+                                 4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f};
+
+// Every bearing wall of the storey index on the make-up, in every analysis case.
+void put_walls_on_make_up(int storey, int make_up) {
+    for (int c = 0; c < analysis_case_count; ++c)
+        for (int i = 0; i < vkcom.hcnt[bearing_wall_kind][storey]; ++i)
+            vkcom.case_wall_tables[c][storey][i].wall_spec_no() = static_cast<int16_t>(make_up);
+}
+
+// The sample with load-deformation curves: storey 1's walls at 0.75 of storey 2's. With
+// storey 2's curves the soft first storey fails in X (Rs 0.53, Fs 1.116); without them its
+// stiffness ratio is unknown, and neither storey is judged, nor shows a figure of the empty
+// curves, the wall lines standing where they stand.
+TEST_F(ResultWindowTwoStoreysTest, AStoreyWithoutCurvesLeavesItsDirectionUnjudged) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f);
+    set_board_capacity(2, "構造用合板9mm", 2.5f, 400.0f);
+    for (int k = 0; k < 12; ++k) {
+        vkcom.spec_tables.wall_board_capacity_specs[0].capacity_reals[k] = 1.55f * plywood_curve[k];
+        vkcom.spec_tables.wall_board_capacity_specs[1].capacity_reals[k] =
+            0.75f * 1.55f * plywood_curve[k];
+    }
+    set_wall_make_up(11, 2, 0, 0);
+    set_wall_make_up(12, 1, 0, 0);
+    set_wall_make_up(13, 0, 0, 0);
+    put_walls_on_make_up(0, 11);
+    const auto shown = [&w](int upper_make_up) {
+        put_walls_on_make_up(1, upper_make_up);
+        w.PageControl1.set_active_page(&w.TabSheet40);
+        w.Label4Click();
+        return w.RichEdit26.lines();
+    };
+    const std::vector<std::string> judged = shown(12);
+    EXPECT_TRUE(holds(judged, " │   1階  │        │   0.144│   1.000│   0.530│   1.116│   1.116│"))
+        << text_of(w.RichEdit26);
+    EXPECT_TRUE(holds(
+        judged,
+        " │   1階  │        │      77.20 │      73.71 │       0.95 │           ＮＧ           │"))
+        << text_of(w.RichEdit26);
+
+    const std::vector<std::string> lines = shown(13);
+    for (const char* row :
+         {" │   1階  │        │            │      73.71 │            │   評価不能(剛性率不明)   │",
+          "  ※ 1階 Ｘ方向：2階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません",
+          "  ※ 2階 Ｘ方向：荷重変形曲線のない壁仕様（No.13）のため各階の剛性率を算定できません",
+          "│Y4        │   5.460│        │          │            │X3        │   3.640│        │     "
+          "     │            │"})
+        EXPECT_TRUE(holds(lines, row)) << row << "\n" << text_of(w.RichEdit26);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("ＯＫ"), std::string::npos) << platform::cp932_to_utf8(line);
+        EXPECT_EQ(line.find("999.990"), std::string::npos) << platform::cp932_to_utf8(line);
+    }
+    // The curve tables: storey 2's figures blank under titles that place the wall line.
+    const std::vector<std::string> curves = w.RichEdit24.lines();
+    EXPECT_TRUE(holds(curves, " │ 2階 X方向　Y4             5.460m　 │")) << text_of(w.RichEdit24);
+    std::string storey;
+    int figures_seen = 0;
+    for (const std::string& line : curves) {
+        if (line.rfind(" │ 1階 ", 0) == 0 || line.rfind(" │ 2階 ", 0) == 0)
+            storey = line.substr(4, 1);
+        for (const char* label : {"Pmax =", "Pu =", "K = Py/Dy =", "Ds = 1/sqrt(2μ-1) ="}) {
+            const size_t at = line.find(label);
+            if (at == std::string::npos) continue;
+            const bool figure =
+                line.find_first_of("0123456789", at + std::strlen(label)) != std::string::npos;
+            EXPECT_EQ(figure, storey == "1") << platform::cp932_to_utf8(line);
+            figures_seen += figure ? 1 : 0;
+        }
+    }
+    EXPECT_GT(figures_seen, 0);
 }
 
 // The wall page shows the walls as the allowable-stress route counts them, the route whose

@@ -34,6 +34,11 @@ void build_diagnosis_grid(const diagnosis_grid& grid) {
     vkcom.penthouse_as_fourth = grid.penthouse_as_fourth;
     vkcom.building_shape.structure_kind = grid.structure_kind;
     clear_diagnosis_results();
+    // No wall element of an earlier building.
+    for (auto& storey : element_records)
+        for (std::vector<element_record>& list : storey) list.clear();
+    for (auto& storey : walls_without_make_up)
+        for (int& count : storey) count = 0;
 }
 
 void soil_diagnosis_results() {

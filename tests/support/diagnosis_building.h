@@ -19,7 +19,7 @@ struct diagnosis_grid {
     int structure_kind = 1;  // 2 or 3: the first storey is of concrete or steel
 };
 
-// A fresh model with the grid and the diagnosis results cleared.
+// A fresh model with the grid, and the diagnosis results and wall elements cleared.
 void build_diagnosis_grid(const diagnosis_grid& grid);
 
 // Sets every diagnosis result to a number no routine writes, as an earlier pass leaves them.

@@ -2,7 +2,6 @@
 
 #include "calc/foundation/anchor_bolts.h"
 #include "calc/foundation/foundation_lists.h"
-#include "calc/member_design/section_groups.h"
 #include "calc/wall_quantity/projected_area_figure.h"
 #include "calc/wall_quantity/projected_area_report.h"
 #include "calc/wall_quantity/projected_areas.h"
@@ -29,6 +28,7 @@
 #include "report/floor_multiplier_plan.h"
 #include "report/load_plans.h"
 #include "report/member_design/centre_tables.h"
+#include "report/member_design/section_group_lists.h"
 #include "report/member_design/wind_centre_tables.h"
 #include "report/member_plans.h"
 #include "report/quarter_division_tables.h"

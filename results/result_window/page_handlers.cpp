@@ -5,8 +5,6 @@
 
 #include "calc/calc_steps.h"
 #include "calc/foundation/foundation_lists.h"
-#include "calc/member_design/column_axial_pages.h"
-#include "calc/member_design/section_groups.h"
 #include "calc/wall_quantity/projected_area_figure.h"
 #include "calc/wall_strengths.h"
 #include "diagnosis/curve_graph.h"
@@ -27,7 +25,9 @@
 #include "report/column_check_pages.h"
 #include "report/effective_wall_tables.h"
 #include "report/member_design/centre_tables.h"
+#include "report/member_design/column_axial_pages.h"
 #include "report/member_design/member_result_tables.h"
+#include "report/member_design/section_group_lists.h"
 #include "report/member_plans.h"
 #include "report/quarter_division_tables.h"
 #include "report/wall_strength_elevation.h"

@@ -4,7 +4,6 @@
 
 #include "app/main_form.h"
 #include "calc/calc_steps.h"
-#include "calc/member_design/column_axial_pages.h"
 #include "calc/member_design/roofing_uplift.h"
 #include "calc/member_design/route2_judgement.h"
 #include "calc/wall_quantity/projected_area_report.h"
@@ -34,6 +33,7 @@
 #include "report/load_tables.h"
 #include "report/materials_chapter.h"
 #include "report/member_design/centre_tables.h"
+#include "report/member_design/column_axial_pages.h"
 #include "report/member_design/diaphragm_tables.h"
 #include "report/member_design/eccentricity_tables.h"
 #include "report/member_design/line_weight_table.h"

@@ -5,7 +5,6 @@
 #include "results/result_window/result_window_form.h"
 
 #include "calc/calc_sequences.h"
-#include "calc/member_design/column_axial_pages.h"
 #include "calc/member_design/roofing_uplift.h"
 #include "calc/member_design/route2_judgement.h"
 #include "calc/member_design/torsion_correction.h"
@@ -35,6 +34,7 @@
 #include "report/load_tables.h"
 #include "report/materials_chapter.h"
 #include "report/member_design/centre_tables.h"
+#include "report/member_design/column_axial_pages.h"
 #include "report/member_design/diaphragm_tables.h"
 #include "report/member_design/eccentricity_tables.h"
 #include "report/member_design/line_weight_table.h"

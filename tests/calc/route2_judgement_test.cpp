@@ -1,6 +1,7 @@
 // The route-2 judgement table: the route the heights call for, the three judgements of a
 // building of two storeys under the settings, nothing logged, and the printed page.
 #include "calc/member_design/route2_judgement.h"
+#include "report/member_design/route2_table.h"
 
 #include "app/keisan_form.h"
 #include "output/output_context.h"

@@ -3,6 +3,7 @@
 // column-and-beam table. Members are placed in code on small storeys (six spans of 2 m),
 // each with its check result, and their results set directly.
 #include "calc/member_design/section_groups.h"
+#include "report/member_design/section_group_lists.h"
 
 #include "model/result_lists.h"
 #include "output/text_target_lines.h"

@@ -1,4 +1,4 @@
-#include "calc/member_design/column_axial_pages.h"
+#include "report/member_design/column_axial_pages.h"
 
 #include "calc/decimal_cut.h"
 #include "model/building_model.h"

@@ -65,16 +65,6 @@ int print_roofing_uplift(int direction) {
 }
 
 int print_roofing_uplift_check() {
-    const std::vector<int> directions = checked_directions();
-    if (vkcom.storey_heights.roof_shape != hip_roof)
-        return directions.empty() ? 0 : print_roofing_uplift(directions.front());
-    const char* const headings[2] = {"・Ｘ方向", "・Ｙ方向"};
-    int result = 0;
-    for (int direction : directions) result = write_hip_direction(direction, headings[direction]);
-    return result;
-}
-
-int print_roofing_uplift_check() {
     const std::vector<int> directions = roofing_uplift_directions();
     if (!roofing_uplift_by_direction())
         return directions.empty() ? 0 : print_roofing_uplift(directions.front());

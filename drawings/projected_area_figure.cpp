@@ -1,4 +1,4 @@
-#include "calc/wall_quantity/projected_area_figure.h"
+#include "drawings/projected_area_figure.h"
 
 #include "calc/foundation/section_label_point.h"
 #include "calc/wall_quantity/area_sections.h"
@@ -192,7 +192,7 @@ int draw_projected_area_figure(int figure_kind, int direction_flag, int box_widt
     count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
     const int direction = direction_flag == 1 ? 0 : 1;
     draw_elevation_frame(direction);
-    build_projected_area_sections(figure_kind, direction_flag);
+    draw_projected_area_sections(figure_kind, direction, build_projected_area_sections(direction_flag));
     return 1;
 }
 

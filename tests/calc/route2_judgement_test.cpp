@@ -1,7 +1,6 @@
 // The route-2 judgement table: the route the heights call for, the three judgements of a
 // building of two storeys under the settings, nothing logged, and the printed page.
 #include "calc/member_design/route2_judgement.h"
-#include "report/member_design/route2_table.h"
 
 #include "app/keisan_form.h"
 #include "output/output_context.h"
@@ -9,6 +8,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/member_design/route2_table.h"
 #include "tests/calc/drift_model.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"

@@ -3,11 +3,11 @@
 // column-and-beam table. Members are placed in code on small storeys (six spans of 2 m),
 // each with its check result, and their results set directly.
 #include "calc/member_design/section_groups.h"
-#include "report/member_design/section_group_lists.h"
 
 #include "model/result_lists.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "report/member_design/section_group_lists.h"
 #include "tests/calc/plan_model.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"

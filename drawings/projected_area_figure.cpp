@@ -4,6 +4,7 @@
 #include "calc/wall_quantity/area_sections.h"
 #include "calc/wall_quantity/projected_areas.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "model/storey_ranges.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
@@ -18,7 +19,6 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -157,7 +157,7 @@ void draw_section(const area_section& section) {
     to_paper_points(n, section.corners, paper);
     set_layer_for_dxf(dxf_layer::walls);
     draw_closed_polygon(n, paper);
-    const std::string number(section.number, strnlen(section.number, sizeof section.number));
+    const std::string number = field_text(section.number);
     const plane_point at = label_point(section);
     set_layer_for_dxf(dxf_layer::values);
     draw_text(at.x - text_width(number) / 2.0 * figure_cell_width * 0.8, at.y + figure_half_cell,

@@ -686,7 +686,7 @@ void print_foundation_checks(TDspout&) {
     start_text();
     select_canvas(nullptr);
     set_full_page_view();
-    set_line_count(6);
+    set_line_count(first_body_line);
     for_each_foundation_floor([&](int k) {
         if (mat_foundation()) {
             steps.check_mat_foundation_pressure(0, k);
@@ -701,7 +701,7 @@ void print_foundation_checks(TDspout&) {
     start_text();
     select_canvas(nullptr);
     set_full_page_view();
-    set_line_count(6);
+    set_line_count(first_body_line);
     steps.design_foundation_beams(0);
     print_at(6);
     restore_view();

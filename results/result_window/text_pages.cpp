@@ -19,6 +19,7 @@
 #include "diagnosis/wall_elements.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/field_text.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "model/text_numbers.h"
@@ -49,7 +50,6 @@
 #include "results/result_window/pane_writing.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -164,7 +164,7 @@ void TDspout::Label4Click() {
 void TDspout::name_grid_line_tabs() {
     const auto names = [](const char (*table)[8], int count) {
         std::vector<std::string> tabs;
-        for (int k = 0; k < count; ++k) tabs.emplace_back(table[k], strnlen(table[k], 8));
+        for (int k = 0; k < count; ++k) tabs.push_back(field_text(table[k]));
         return tabs;
     };
     // The frames of the X direction stand on the Y grid lines, and the other way round.
@@ -438,8 +438,7 @@ void TDspout::render_holding_strength() {
     for (int c = 0; c < analysis_case_count; ++c) {
         select_analysis_case(c);
         if (is_page_full(60)) {
-            put_text_line("\f");
-            set_line_count(6);
+            break_to_fresh_page();
         }
         print_loading_case_heading(c, 0);
         out_line_increase_factors();

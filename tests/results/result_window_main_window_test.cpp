@@ -683,8 +683,10 @@ TEST_F(ResultWindowTwoStoreysTest, EveryFigureImageHoldsTheValuesOfItsLastGridLi
                 right_of_last_line = std::max(right_of_last_line, right);
         }
         EXPECT_GT(texts, 10) << image;
-        if (page.last_line_value)
+        // The value reaches past the 998 pixels a plan's image once had.
+        if (page.last_line_value) {
             EXPECT_GT(right_of_last_line, 998) << image << ": " << page.last_line_value;
+        }
     }
 }
 

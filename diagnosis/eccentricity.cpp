@@ -167,10 +167,7 @@ struct row_table {
         for (const std::string& line : header) put_text_line(line);
     }
     void break_row_when_full() const {
-        if (is_page_full(row_break_lines) == 0) return;
-        put_text_line(bottom);
-        break_to_fresh_page();
-        put_header();
+        break_table_page(row_break_lines, bottom, [this] { put_header(); });
     }
 };
 

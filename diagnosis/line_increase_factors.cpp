@@ -52,13 +52,11 @@ void put_direction(int d) {
             if (factor < 1.0f) factor = 1.0f;
             const char* separator =
                 first_row ? (d == 0 ? x_top_separator : y_top_separator) : inner_separator;
-            if (is_page_full(row_break_lines) != 0) {
-                put_text_line(bottom);
-                break_to_fresh_page();
+            break_table_page(row_break_lines, bottom, [&] {
                 put_header();
                 first_row = true;
                 separator = x_top_separator;
-            }
+            });
             put_text_line(separator);
             const std::string name = i < lines.size() ? lines[i].name : std::string();
             // Neither Pu nor the factor where the storey's curve carries nothing.

@@ -136,11 +136,6 @@ int section_matches_key(int key, int floor, const member_section& section) {
     return matches;
 }
 
-namespace {
-
-// The label's texts when the member's section differs from the default: "width×depth" for
-// a member along X (direction 0), its width, "×" and depth for the stack of a member along
-// Y. Empty for any other key or for the default section.
 std::vector<std::string> section_label_texts(int key, const member_section& section,
                                              const section_size& default_size, int direction) {
     if (key < 1 || key > group_limit) return {};
@@ -149,8 +144,6 @@ std::vector<std::string> section_label_texts(int key, const member_section& sect
     if (direction == 0) return {platform::format_text("%d×%d", size.width, size.depth)};
     return {platform::format_text("%d", size.width), "×", platform::format_text("%d", size.depth)};
 }
-
-}  // namespace
 
 void draw_section_label(int key, const member_section& section, const section_size& default_size,
                         int direction, const model_point& middle) {

@@ -6,6 +6,7 @@
 #include "geometry/geometry_types.h"
 
 #include <string>
+#include <vector>
 
 // Kinds of most_common_member_size.
 enum size_note_kind { beam_size_note = 0, column_size_note = 1 };
@@ -47,6 +48,13 @@ struct section_size {
     int width = 0;
     int depth = 0;
 };
+
+// The texts of the section label of a member of group key 1-999 whose section (as stored,
+// truncated to whole millimetres) differs from the floor's default section in width or
+// depth: "width×depth" for a member along X (direction 0), its width, "×" and depth for the
+// stack of a member along Y. Empty for any other key or for the default section.
+std::vector<std::string> section_label_texts(int key, const member_section& section,
+                                             const section_size& default_size, int direction);
 
 // The section label of a member of group key 1-999 whose section (as stored, truncated to
 // whole millimetres) differs from the floor's default section in width or depth, placed at

@@ -274,6 +274,10 @@ figure_box report_figure_box(int kind) {
             (report_reserved_rows + 3 + outer_text_rows) * report_cell_height + extent_y * scale};
 }
 
+double report_figure_page_width() {
+    return page_units + outer_text_columns * report_cell_width;
+}
+
 void to_paper_points(int n, const model_point* input, model_point* output) {
     for (int i = 0; i < n; ++i) {
         output[i].x = figure_origin[0] + input[i].x * figure_scale;

@@ -63,6 +63,9 @@ struct figure_box {
     double height = 0.0;
 };
 figure_box report_figure_box(int kind);
+// The page units across that a report figure fitted to the width of its page takes with the
+// figures of the members on its last grid line: the widest report_figure_box.
+double report_figure_page_width();
 
 // output = origin + input x scale, in x and y; output z is not written.
 void to_paper_points(int n, const model_point* input, model_point* output);

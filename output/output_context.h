@@ -19,6 +19,7 @@ class Form;
 class Image;
 class Memo;
 class RichEdit;
+class TextView;
 }  // namespace platform
 
 // Pen and text settings, in model units unless said otherwise.
@@ -47,6 +48,16 @@ struct queued_draw_item {
     double x2 = 0.0;  // a text's factor on the current text height
     double y2 = 0.0;
     std::string text;
+};
+
+// Where the opening of the next printed table (its headings and head) begins in the text
+// target: its first line and the line counter there. Open until a row of the table is
+// written (output/text_targets.h).
+struct table_opening_mark {
+    const platform::TextView* target = nullptr;
+    int first_line = 0;
+    int line_count = 0;
+    bool open = false;
 };
 
 constexpr int dxf_layer_count = 16;
@@ -78,6 +89,7 @@ struct output_context {
     int output_suppressed = 0;
     pen_font_state current_pen_font;
     int memo_target_flag = 0;  // 1: lines go to the memo target, 0: to the rich edit
+    table_opening_mark table_opening;
 
     double saved_scale = 1.0;
     std::string saved_working_dir;

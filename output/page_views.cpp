@@ -1,6 +1,7 @@
 #include "output/page_views.h"
 
 #include "output/output_context.h"
+#include "output/paged_printing.h"
 #include "platform/image.h"
 #include "platform/printer.h"
 
@@ -36,6 +37,11 @@ page_measures printer_page() {
             static_cast<double>(static_cast<int>(H / 3.0)),
             static_cast<double>(static_cast<int>(H * 0.2 * 3)),
             static_cast<double>(H / 2)};
+}
+
+// The whole page, 1200 units across or 1500 down, whichever is smaller.
+view_transform full_page_view(const page_measures& p) {
+    return {150, 0, std::min(p.H / 1500, p.W / 1200), p.H};
 }
 
 void save_view() {
@@ -149,9 +155,15 @@ int set_title_page_view() {
 }
 
 int set_full_page_view() {
-    return set_page_view([](const page_measures& p) {
-        return view_transform{150, 0, std::min(p.H / 1500, p.W / 1200), p.H};
-    });
+    return set_page_view(full_page_view);
+}
+
+double full_page_text_row_y(int row) {
+    const page_measures page = printer_page();
+    const view_transform view = full_page_view(page);
+    const double row_height = static_cast<double>(static_cast<int>(page.H) / report_text_rows);
+    const double device_y = (row + 0.5) * row_height;
+    return (view.flip_height - device_y) / view.scale - view.origin_y;
 }
 
 int set_figure_sheet_view(double width, double height, int top) {

@@ -18,6 +18,10 @@ int set_beam_view_upper_half();
 int set_beam_view_lower_half();
 int set_title_page_view();
 int set_full_page_view();
+// The figure y under the full-page view of the middle of row `row` of the report's text grid
+// on the printer page, where the report lines print: figures drawn between the lines keep to
+// them down the whole page.
+double full_page_text_row_y(int row);
 // A report figure of `width` x `height` page units as large as the printer page lets it
 // stand below device row `top`, centred across, its top at that row.
 int set_figure_sheet_view(double width, double height, int top);

@@ -24,7 +24,7 @@ struct page_grid {
     int font_points;
 };
 
-constexpr page_grid report_grid = {126, 93, 9};
+constexpr page_grid report_grid = {126, report_text_rows, 9};
 constexpr page_grid wide_table_grid = {126, 83, 9};
 constexpr page_grid large_type_grid = {106, 73, 11};
 constexpr page_grid tall_table_grid = {126, 87, 9};

@@ -43,6 +43,9 @@ int restart_page_numbering();
 // says. Returns 0.
 int suppress_page_numbers(int flag);
 
+// Rows of the grid that report lines print on: the printer page divided into 93.
+constexpr int report_text_rows = 93;
+
 // Draws one character (one or two bytes, CP932) in cell (col, row) of the text grid.
 // Returns the row; 0 while output is suppressed; during the counting pass draws nothing.
 int put_cell_char(int col, int row, const std::string& ch);

@@ -6,6 +6,9 @@
 #include "platform/printer.h"
 #include "platform/text_views.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int memo_kind = 4;
@@ -28,6 +31,32 @@ platform::TextView* current_target() {
     return output_ctx.richedit_target;
 }
 
+// The opening still stands on the current page of the current target: nothing replaced the
+// target's lines or broke the page since it began.
+bool opening_on_page() {
+    const table_opening_mark& opening = output_ctx.table_opening;
+    const platform::TextView* target = current_target();
+    if (!opening.open || target == nullptr || target != opening.target) return false;
+    const std::vector<std::string>& lines = target->lines();
+    const int written = static_cast<int>(lines.size()) - opening.first_line;
+    if (written < 0 || written != output_ctx.line_counter - opening.line_count) return false;
+    return std::find(lines.begin() + opening.first_line, lines.end(), "\f") == lines.end();
+}
+
+// Moves the opening whole to a fresh page; false when it is the first thing on its page
+// already or too long to take along.
+bool move_opening_to_next_page() {
+    const table_opening_mark& opening = output_ctx.table_opening;
+    platform::TextView* target = current_target();
+    const int taken = output_ctx.line_counter - opening.line_count;
+    if (opening.line_count <= first_body_line || taken > longest_table_opening) return false;
+    std::vector<std::string> lines = target->lines();
+    lines.insert(lines.begin() + opening.first_line, "\f");
+    target->set_lines(lines);
+    set_line_count(first_body_line + taken);
+    return true;
+}
+
 }  // namespace
 
 int select_text_target(const char* name, int kind) {
@@ -40,12 +69,14 @@ int select_text_target(const char* name, int kind) {
         output_ctx.richedit_target = text_view<platform::RichEdit>(name, "RichEdit2");
     }
     if (platform::TextView* target = current_target()) target->clear();
+    output_ctx.table_opening.open = false;
     return 0;
 }
 
 int clear_text_target() {
     if (platform::TextView* target = current_target()) target->clear();
     output_ctx.line_counter = 0;
+    output_ctx.table_opening.open = false;
     return 0;
 }
 
@@ -73,7 +104,30 @@ void break_to_fresh_page() {
 }
 
 bool keep_lines_together(int n) {
-    if (is_page_full(n) == 0) return false;
+    const bool broken = is_page_full(n) != 0;
+    if (broken) break_to_fresh_page();
+    if (!opening_on_page()) {
+        const platform::TextView* target = current_target();
+        output_ctx.table_opening = {target, target ? target->line_count() : 0,
+                                    output_ctx.line_counter, true};
+    }
+    return broken;
+}
+
+bool break_table_page(int page_lines, const std::function<void()>& close_table,
+                      const std::function<void()>& reopen_table) {
+    const bool first_row = opening_on_page();
+    output_ctx.table_opening.open = false;
+    if (is_page_full(page_lines) == 0) return false;
+    if (first_row && move_opening_to_next_page()) return true;
+    close_table();
     break_to_fresh_page();
+    reopen_table();
     return true;
+}
+
+bool break_table_page(int page_lines, const std::string& bottom_rule,
+                      const std::function<void()>& reopen_table) {
+    return break_table_page(
+        page_lines, [&bottom_rule] { put_text_line(bottom_rule); }, reopen_table);
 }

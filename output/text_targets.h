@@ -2,6 +2,7 @@
 // line of only "\f" marking a page break for the paged printing.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Kind 4 selects a memo, any other kind a rich edit: the control of that name on the
@@ -29,5 +30,22 @@ constexpr int first_body_line = 6;
 // page's header.
 void break_to_fresh_page();
 // Before a block of n lines that must not be split: when the printed page already holds n
-// lines, breaks it. True when the page was broken; never on screen.
+// lines, breaks it. True when the page was broken; never on screen. The lines written from
+// here, or from an earlier keep whose block has had no table row yet, open the next table:
+// break_table_page takes them along to the next page rather than leave them alone at the
+// foot of this one.
 bool keep_lines_together(int n);
+
+// Before each row of a table that runs down the printed pages: when the page already holds
+// `page_lines` lines, breaks it. A table with rows on this page is closed by `close_table`
+// and opened again on the next by `reopen_table` (its head written again). Before the first
+// row, the table's opening (its headings and head since keep_lines_together, up to
+// longest_table_opening lines) moves whole to the next page instead, so that no heading
+// stands alone at the foot of a sheet. True when the page was broken; never on screen.
+bool break_table_page(int page_lines, const std::function<void()>& close_table,
+                      const std::function<void()>& reopen_table);
+// The same for a table closed by one bottom rule.
+bool break_table_page(int page_lines, const std::string& bottom_rule,
+                      const std::function<void()>& reopen_table);
+// The most lines of headings and head a table's opening takes along to the next page.
+constexpr int longest_table_opening = 30;

@@ -165,11 +165,7 @@ private:
 
     // An item begins: on a full printed page the table goes on under a fresh head.
     static void row(const std::string& text) {
-        if (is_page_full(rows_per_page) != 0) {
-            line(bottom_border);
-            break_to_fresh_page();
-            table_head();
-        }
+        break_table_page(rows_per_page, [] { line(bottom_border); }, table_head);
         line(text);
     }
 

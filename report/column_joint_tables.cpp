@@ -222,12 +222,11 @@ void write_table_end() {
 
 // When the printed page holds its lines: closes the table there and opens it on a new page.
 void break_table_page_when_full(storey_page_state& page) {
-    if (is_page_full(table_page_lines) == 0) return;
-    write_table_end();
-    break_to_fresh_page();
-    put_lines(table_head);
-    put_text_line(storey_separator);
-    page.continued = false;
+    break_table_page(table_page_lines, write_table_end, [&page] {
+        put_lines(table_head);
+        put_text_line(storey_separator);
+        page.continued = false;
+    });
 }
 
 void write_storey(int storey) {
@@ -313,12 +312,10 @@ int print_column_joint_plan_legend() {
     int rows = 0;
     for (const column_joint_spec& joint : vkcom.spec_tables.column_joint_specs) {
         if (joint.use_flag == 0) continue;
-        if (is_page_full(legend_page_lines) != 0) {
-            put_text_line(legend_bottom);
-            break_to_fresh_page();
+        break_table_page(legend_page_lines, legend_bottom, [&rows] {
             put_lines(legend_head);
             rows = 0;
-        }
+        });
         rows += put_legend_rows(rows == 0 ? "柱頭・柱脚" : "", joint);
     }
     // The joints written since the head fill at least a group of three rows.

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,11 +127,29 @@ void write_line_load_number(int number, const model_point& m) {
     draw_text(m.x - (n - 1) * figure_cell_width, m.y - 0.2 * figure_cell_height, text);
 }
 
+// The section labels written at one node in one direction. A wall and the beam along it
+// that carry the same section would write the same label at the same place: it is written
+// once.
+struct written_label {
+    std::vector<std::string> texts;
+    model_point at;
+};
+using edge_labels = std::vector<written_label>;
+
 template <typename Record>
 void write_section_label(const plan_frame& f, const Record& member, int direction,
-                         const member_text_places& places) {
-    draw_section_label_at(member.design.section_number, {member.design_width, member.design_depth},
-                          f.default_size, direction, places.section);
+                         const member_text_places& places, edge_labels& written) {
+    const member_section section{member.design_width, member.design_depth};
+    const written_label label{
+        section_label_texts(member.design.section_number, section, f.default_size, direction),
+        places.section};
+    if (label.texts.empty()) return;
+    for (const written_label& before : written)
+        if (before.texts == label.texts && before.at.x == label.at.x && before.at.y == label.at.y)
+            return;
+    draw_section_label_at(member.design.section_number, section, f.default_size, direction,
+                          places.section);
+    written.push_back(label);
 }
 
 // The brace mark on the side of increasing y of a wall along X, of increasing x of a wall
@@ -149,7 +168,7 @@ void draw_brace_mark(const bearing_wall_record& wall, int direction, const model
 
 // The bearing wall of the node in the direction. Its section and line-load number are
 // kept on the wall of analysis case 0, where the member design leaves them.
-void draw_bearing_wall(const plan_frame& f, int iy, int ix, int direction) {
+void draw_bearing_wall(const plan_frame& f, int iy, int ix, int direction, edge_labels& labels) {
     set_pen_width(bearing_wall_pen);
     set_layer_for_dxf(dxf_layer::walls);
     placed_member m;
@@ -163,12 +182,12 @@ void draw_bearing_wall(const plan_frame& f, int iy, int ix, int direction) {
     const member_text_places places = text_places(f, design, direction, line);
     if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), direction, places.number);
     if (f.kind == outline_plan) write_wall_number(wall->wall_spec_no(), direction, places.number);
-    if (is_outline_plan(f.kind)) write_section_label(f, design, direction, places);
+    if (is_outline_plan(f.kind)) write_section_label(f, design, direction, places, labels);
     if (f.kind == line_load_plan) write_line_load_number(design.line_load_no(), middle_of(line));
     draw_brace_mark(*wall, direction, m.nodes);
 }
 
-void draw_wall(const plan_frame& f, int iy, int ix, int direction) {
+void draw_wall(const plan_frame& f, int iy, int ix, int direction, edge_labels& labels) {
     set_pen_width(member_pen);
     set_layer_for_dxf(dxf_layer::walls);
     placed_member m;
@@ -180,14 +199,14 @@ void draw_wall(const plan_frame& f, int iy, int ix, int direction) {
     draw_page_segment(line);
     const member_text_places places = text_places(f, *wall, direction, line);
     if (f.kind == column_wall_load_plan) write_wall_number(wall->wall_load_selection(), direction, places.number);
-    if (is_outline_plan(f.kind)) write_section_label(f, *wall, direction, places);
+    if (is_outline_plan(f.kind)) write_section_label(f, *wall, direction, places, labels);
     if (f.kind == line_load_plan) write_line_load_number(wall->line_load_no(), middle_of(line));
 }
 
 bool is_cantilever(int type) { return type == cantilever_from_start || type == cantilever_from_end; }
 
 // The beam of the node in the direction; true when it is a cantilever.
-bool draw_beam(const plan_frame& f, int iy, int ix, int direction) {
+bool draw_beam(const plan_frame& f, int iy, int ix, int direction, edge_labels& labels) {
     set_layer_for_dxf(dxf_layer::beams);
     placed_member m;
     beam_record* beam =
@@ -196,7 +215,8 @@ bool draw_beam(const plan_frame& f, int iy, int ix, int direction) {
     if (beam == nullptr) return false;
     draw_plan_beam_symbol(beam->dt, m.nodes, m.start_cut, m.end_cut);
     const model_segment line = trimmed_line(m.nodes);
-    if (is_outline_plan(f.kind)) write_section_label(f, *beam, direction, text_places(f, *beam, direction, line));
+    if (is_outline_plan(f.kind))
+        write_section_label(f, *beam, direction, text_places(f, *beam, direction, line), labels);
     if (f.kind == line_load_plan) write_line_load_number(beam->line_load_no(), middle_of(line));
     return is_cantilever(beam->dt);
 }
@@ -247,9 +267,10 @@ void draw_column(const plan_frame& f, int iy, int ix) {
 
 void draw_node(const plan_frame& f, int iy, int ix) {
     for (int direction = 0; direction < 2; ++direction) {
-        draw_bearing_wall(f, iy, ix, direction);
-        draw_wall(f, iy, ix, direction);
-        const bool cantilever = draw_beam(f, iy, ix, direction);
+        edge_labels labels;
+        draw_bearing_wall(f, iy, ix, direction, labels);
+        draw_wall(f, iy, ix, direction, labels);
+        const bool cantilever = draw_beam(f, iy, ix, direction, labels);
         if (f.kind == beam_load_plan) write_setting_loads(f, iy, ix, direction, cantilever);
     }
     draw_column(f, iy, ix);

@@ -6,6 +6,7 @@
 #include "output/drawing_helpers.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
+#include "output/page_views.h"
 #include "output/pen_font.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
@@ -15,15 +16,13 @@
 
 namespace {
 
-constexpr double first_line_y = 1616.0;  // figure y of report line 5
-constexpr double first_figure_line = 5.0;
 constexpr double diagram_span_units = 385.0;  // width of a run of the largest length
 constexpr double least_largest_length = 0.000001;
 // 20 units of a horizontal-force value take two text lines.
-constexpr double horizontal_value_units = 2.0 * report_line_units / 20.0;
+double horizontal_value_units() { return 2.0 * report_line_units() / 20.0; }
 // A long-term value takes 0.05 of two text lines per unit.
-constexpr double span_value_units = 0.05 * 2.0 * report_line_units;
-constexpr double names_below = 4.0 * report_line_units;
+double span_value_units() { return 0.05 * 2.0 * report_line_units(); }
+double names_below() { return 4.0 * report_line_units(); }
 constexpr double next_diagram_gap = 100.0;
 constexpr double arrow_opening = 60.0;
 constexpr double arrow_stroke = 5.0;
@@ -65,7 +64,7 @@ bool flagged(const diagram_values& v, std::size_t i) { return i < v.flags.size()
 // The base line from the origin to the last point and the names four lines below it.
 void finish_diagram(const diagram_points& points, const std::vector<double>& xs) {
     line(points.origin, {xs.back(), points.origin.y});
-    draw_point_names(diagram_widths(points), {points.origin.x, points.origin.y - names_below},
+    draw_point_names(diagram_widths(points), {points.origin.x, points.origin.y - names_below()},
                      points.names);
 }
 
@@ -103,8 +102,12 @@ void dimension_chain(const plane_point& a, const plane_point& b, double cm, chai
 
 }  // namespace
 
+double report_line_units() {
+    return full_page_text_row_y(0) - full_page_text_row_y(1);
+}
+
 double report_line_to_figure_y(int n) {
-    return first_line_y - (n - first_figure_line) * report_line_units;
+    return full_page_text_row_y(n - 1);
 }
 
 void set_diagram_length_scale(double largest_length) {
@@ -177,14 +180,14 @@ void draw_moment_polyline(const diagram_points& points, const diagram_values& mo
     for (std::size_t i = 1; i < last; ++i) {
         if (!flagged(moments, i)) continue;
         const double value = value_at(moments, i);
-        const plane_point at{xs[i], base - value * horizontal_value_units};
-        centred_text(at.x, at.y + (value > 0.0 ? 0.0 : report_line_units), value_label(value));
+        const plane_point at{xs[i], base - value * horizontal_value_units()};
+        centred_text(at.x, at.y + (value > 0.0 ? 0.0 : report_line_units()), value_label(value));
         line(previous, at);
         line({at.x, base}, at);
         previous = at;
     }
     if (last > 0)
-        line(previous, {xs[last], base - value_at(moments, last) * horizontal_value_units});
+        line(previous, {xs[last], base - value_at(moments, last) * horizontal_value_units()});
     finish_diagram(points, xs);
 }
 
@@ -196,10 +199,10 @@ void draw_shear_steps(const diagram_points& points, const diagram_values& shears
     for (std::size_t i = 1; i <= last; ++i) {
         if (!flagged(shears, i)) continue;
         const double value = value_at(shears, i);
-        const double level = base - value * horizontal_value_units;
+        const double level = base - value * horizontal_value_units();
         line(previous, {previous.x, level});
         line({previous.x, level}, {xs[i], level});
-        centred_text((previous.x + xs[i]) * 0.5, level + (value > 0.0 ? 0.0 : report_line_units),
+        centred_text((previous.x + xs[i]) * 0.5, level + (value > 0.0 ? 0.0 : report_line_units()),
                      value_label(value));
         if (i == last) line({xs[i], level}, {xs[i], base});
         previous = {xs[i], level};
@@ -215,13 +218,13 @@ void draw_point_load_arrows(const diagram_points& points, const diagram_values& 
         const double value = value_at(loads, i);
         if (!flagged(loads, i) || value == 0.0) continue;
         const plane_point foot{xs[i], base};
-        const plane_point head{xs[i], base + report_line_units};
+        const plane_point head{xs[i], base + report_line_units()};
         line(foot, head);
         if (value > 0.0)
             draw_arrow_head(head, foot, arrow_opening, arrow_stroke);
         else
             draw_arrow_head(foot, head, arrow_opening, arrow_stroke);
-        centred_text(xs[i], base + 2.0 * report_line_units, value_label(std::fabs(value)));
+        centred_text(xs[i], base + 2.0 * report_line_units(), value_label(std::fabs(value)));
     }
     // The reaction at an end points as the first load met from that end would push.
     const int count = static_cast<int>(xs.size());
@@ -234,13 +237,13 @@ void draw_point_load_arrows(const diagram_points& points, const diagram_values& 
     for (std::size_t end : {std::size_t{0}, last}) {
         if (!flagged(loads, end) || (end == last && last == 0)) continue;
         const plane_point foot{xs[end], base};
-        const plane_point tip{xs[end], base - report_line_units};
+        const plane_point tip{xs[end], base - report_line_units()};
         line(foot, tip);
         if (first_load_is_positive(static_cast<int>(end), end == 0 ? 1 : -1))
             draw_arrow_head(tip, foot, arrow_opening, arrow_stroke);
         else
             draw_arrow_head(foot, tip, arrow_opening, arrow_stroke);
-        centred_text(xs[end], base - report_line_units, value_label(reaction));
+        centred_text(xs[end], base - report_line_units(), value_label(reaction));
     }
     finish_diagram(points, xs);
 }
@@ -251,13 +254,13 @@ void draw_fixed_span_moment_curve(const diagram_points& points, int first, int l
     const int count = static_cast<int>(xs.size());
     if (first < 0 || last >= count || first >= last) return finish_diagram(points, xs);
     const double base = points.origin.y;
-    const double end_y = base - end_moment * span_value_units;
-    const double centre_y = base + centre_moment * span_value_units;
+    const double end_y = base - end_moment * span_value_units();
+    const double centre_y = base + centre_moment * span_value_units();
     const double middle = (xs[first] + xs[last]) * 0.5;
     curve({xs[first], end_y}, {middle, centre_y}, {xs[last], end_y});
     line({xs[first], base}, {xs[first], end_y});
     line({xs[last], base}, {xs[last], end_y});
-    centred_text(middle, centre_y + report_line_units, value_label(centre_moment));
+    centred_text(middle, centre_y + report_line_units(), value_label(centre_moment));
     for (int end : {first, last}) centred_text(xs[end], end_y - label_drop, value_label(end_moment));
     finish_diagram(points, xs);
 }
@@ -274,19 +277,19 @@ void draw_span_force_diagrams(const diagram_points& points, int first, int last,
         // A text row under the point names, inside the lines the figure reserves: the
         // formulas written after the figure start on the next line.
         centred_text((xs.front() + xs.back()) * 0.5,
-                     shifted.origin.y - names_below - figure_text_row(), caption);
+                     shifted.origin.y - names_below() - figure_text_row(), caption);
         shifted.origin.x = xs.back() + next_diagram_gap;
     };
     if (centre_moment != 0.0)
         draw_one("中央モーメント", [&](const std::vector<double>& xs, double base) {
             const double middle = (xs[first] + xs[last]) * 0.5;
-            const double peak = base + centre_moment * span_value_units;
+            const double peak = base + centre_moment * span_value_units();
             curve({xs[first], base}, {middle, peak}, {xs[last], base});
-            centred_text(middle, peak + report_line_units, value_label(centre_moment));
+            centred_text(middle, peak + report_line_units(), value_label(centre_moment));
         });
     if (end_moment != 0.0)
         draw_one("端部モーメント", [&](const std::vector<double>& xs, double base) {
-            const double end_y = base - end_moment * span_value_units;
+            const double end_y = base - end_moment * span_value_units();
             line({xs[first], base}, {xs[first], end_y});
             line({xs[last], base}, {xs[last], end_y});
             curve({xs[first], end_y}, {(xs[first] + xs[last]) * 0.5, base}, {xs[last], end_y});
@@ -294,12 +297,12 @@ void draw_span_force_diagrams(const diagram_points& points, int first, int last,
         });
     if (shear != 0.0)
         draw_one("せん断力", [&](const std::vector<double>& xs, double base) {
-            const plane_point start{xs[first], base - shear * span_value_units};
-            const plane_point end{xs[last], base + shear * span_value_units};
+            const plane_point start{xs[first], base - shear * span_value_units()};
+            const plane_point end{xs[last], base + shear * span_value_units()};
             line(start, end);
             line({start.x, base}, start);
             line({end.x, base}, end);
-            centred_text(end.x, end.y + report_line_units, value_label(shear));
+            centred_text(end.x, end.y + report_line_units(), value_label(shear));
         });
 }
 

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-// Height of one report text line in figure units.
-constexpr double report_line_units = 18.55;
+// Height of one report text line in figure units, as the lines print under the full-page
+// view.
+double report_line_units();
 
-// The figure y of report line n: 1616 for line 5, one line height lower for each line after.
+// The figure y of the middle of the row report line n prints on (the line the line counter
+// reaches n with), one line height lower for each line after.
 double report_line_to_figure_y(int n);
 
 // The divisor from lengths to figure units of the beam diagrams: a run of the largest

@@ -70,11 +70,7 @@ int check_sill_bending(int storey) {
     for_each_m12_sill_column(storey, [&](int y, int x, double capacity) {
         double stress = 0.0;
         const char* judgement = sill_bending_stress(12, capacity, stress) == 0 ? "OK" : "NG";
-        if (is_page_full(full_page_lines)) {
-            put_text_line(sill_closing);
-            break_to_fresh_page();
-            put_sill_heading(sill);
-        }
+        break_table_page(full_page_lines, sill_closing, [&sill] { put_sill_heading(sill); });
         const std::string x_name = grid_name(0, x);
         if (y == previous_y)
             put_text_line(platform::format_text("│　　　　　│ %7s　│ %8.2f │ %s │", x_name.c_str(),

@@ -141,11 +141,8 @@ void print_capacity_direction(int storey, int d) {
             print_capacity_heading(storey, d);
             open = true;
         }
-        if (is_page_full(table_page_lines)) {
-            put_text_line(capacity_rules().bottom);
-            break_to_fresh_page();
-            print_capacity_heading(storey, d);
-        }
+        break_table_page(table_page_lines, capacity_rules().bottom,
+                         [&] { print_capacity_heading(storey, d); });
         put_text_line(capacity_rules().separator);
         if (previous >= 0) {
             print_interval_capacity(s, d, previous, line);
@@ -205,12 +202,10 @@ void print_check_direction(int storey, int d, const check_load& load) {
                 print_check_header(header, d);
                 open = true;
             }
-            if (is_page_full(table_page_lines)) {
-                put_text_line(rules.bottom);
-                break_to_fresh_page();
+            break_table_page(table_page_lines, rules.bottom, [&] {
                 put_text_line(continued);
                 print_check_header(header, d);
-            }
+            });
             put_text_line(rules.separator);
             if (interval != nullptr) {
                 put_text_line(platform::format_text(

@@ -44,11 +44,7 @@ void print_direction_table(int storey, int d) {
             print_table_head();
             open = true;
         }
-        if (is_page_full(page_lines)) {
-            put_text_line(bottom_rule);
-            break_to_fresh_page();
-            print_table_head();
-        }
+        break_table_page(page_lines, bottom_rule, print_table_head);
         put_text_line(separator_rule);
         put_text_line(platform::format_text(
             " │ %-7s│  %8.3f  │  %8.2f  │  %8.2f  │%s│", drift_line_name(d, drift.line).c_str(),

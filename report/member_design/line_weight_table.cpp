@@ -44,11 +44,7 @@ void open_line(weight_table& table) {
         write_table_heading(table);
         table.open = true;
     }
-    if (is_page_full(page_lines)) {
-        put_text_line(table_bottom);
-        break_to_fresh_page();
-        write_table_heading(table);
-    }
+    break_table_page(page_lines, table_bottom, [&table] { write_table_heading(table); });
     put_text_line(table_separator);
 }
 

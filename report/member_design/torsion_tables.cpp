@@ -125,13 +125,11 @@ void print_rigidity_table(const wall_line_frame& frame, load kind) {
             put_text_line(f.top);
             put_text_line(header);
         }
-        if (is_page_full(page_lines)) {
-            put_text_line(f.bottom);
-            break_to_fresh_page();
+        break_table_page(page_lines, f.bottom, [&] {
             put_text_line(title);
             put_text_line(f.top);
             put_text_line(header);
-        }
+        });
         const double r = row.rigidity, at = row.coordinate;
         put_text_line(f.separator);
         put_text_line(
@@ -184,11 +182,7 @@ bool print_check_table(const wall_line_frame& frame, load kind) {
             print_check_heading(kind);
             open = true;
         }
-        if (is_page_full(page_lines)) {
-            put_text_line(check_bottom);
-            break_to_fresh_page();
-            print_check_heading(kind);
-        }
+        break_table_page(page_lines, check_bottom, [kind] { print_check_heading(kind); });
         const double factor = seismic ? frame.factor_at(row.coordinate).applied : 1.0;
         const frame_check check = row.line >= 0
                                       ? check_line(frame, row.rigidity, factor, force)

@@ -113,12 +113,10 @@ public:
     void row(int d, double beta, double vs, double vl, const double (&case_vs)[4],
              const hardware_texts& hardware, bool joint_ok) {
         bool full_separator = node_rows_ == 0;
-        if (is_page_full(uplift_page_lines) != 0) {
-            put_text_line(uplift_bottom);
-            break_to_fresh_page();
+        break_table_page(uplift_page_lines, uplift_bottom, [&full_separator] {
             print_uplift_head();
             full_separator = true;
-        }
+        });
         if (full_separator)
             put_text_line(uplift_separator);
         else if (storey_rows_ == 0)

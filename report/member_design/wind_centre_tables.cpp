@@ -60,11 +60,8 @@ void print_table(int d, int storey, bool paged) {
     write_header(storey, d, true);
     double force = 0, moment = 0;
     for (size_t k = 0; k < faces.lines.size(); ++k) {
-        if (paged && is_page_full(page_lines)) {
-            put_text_line(table_bottom);
-            break_to_fresh_page();
-            write_header(storey, d, false);
-        }
+        if (paged)
+            break_table_page(page_lines, table_bottom, [&] { write_header(storey, d, false); });
         put_text_line(table_separator);
         const int i = faces.lines[k];
         const std::string name = grid_name(1 - d, i);

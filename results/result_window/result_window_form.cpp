@@ -5,8 +5,10 @@
 #include "calc/calc_sequences.h"
 #include "calc/calc_steps.h"
 #include "model/building_model.h"
+#include "output/figure_page.h"
 #include "results/figures/check_tabs.h"
 
+#include <cmath>
 #include <initializer_list>
 
 TDspout* Dspout = nullptr;
@@ -40,8 +42,11 @@ void place_figure(platform::ScrollBox& box, platform::Image& image, int width, i
     box.set_range(range_width, range_height);
 }
 
-void place_square_figure(platform::ScrollBox& box, platform::Image& image) {
-    place_figure(box, image, figure_side, figure_side, figure_range, figure_range);
+// A plan's image, as wide as the report figure with the values of the members on its last
+// grid line.
+void place_plan_figure(platform::ScrollBox& box, platform::Image& image) {
+    const int width = static_cast<int>(std::ceil(report_figure_page_width()));
+    place_figure(box, image, width, figure_side, width, figure_range);
 }
 
 void place_selector_panel(platform::Panel& panel) {
@@ -175,11 +180,11 @@ void TDspout::lay_out() {
     place_selector_panel(Panel2);
     place_in_row({{&RadioGroup1, 100}});
     place_text_below(RichEdit3);
-    place_square_figure(ScrollBox3, Image3);
+    place_plan_figure(ScrollBox3, Image3);
     place_selector_panel(Panel3);
     place_in_row({{&RadioGroup27, 100}, {&RadioGroup28, 140}});
     place_text_below(RichEdit23);
-    place_square_figure(ScrollBox15, Image15);
+    place_plan_figure(ScrollBox15, Image15);
     TabControl5.set_height(tab_row_height);
     TabControl5.set_align(platform::Align::top);
     place_figure(ScrollBox19, Image19, 637, 481, 637, 481);
@@ -212,19 +217,19 @@ void TDspout::lay_out() {
     RadioGroup8.set_columns(2);
     place_selector_panel(Panel8);
     place_in_row({{&RadioGroup4, 100}});
-    place_square_figure(ScrollBox6, Image6);
+    place_plan_figure(ScrollBox6, Image6);
     place_selector_panel(Panel9);
     place_in_row({{&RadioGroup5, 100}, {&RadioGroup31, 110}, {&RadioGroup9, 140}});
     Label19.set_bounds(380, 30, 200, 18);
     Label20.set_bounds(380, 52, 200, 18);
-    place_square_figure(ScrollBox7, Image7);
+    place_plan_figure(ScrollBox7, Image7);
     place_selector_panel(Panel10);
     place_in_row({{&RadioGroup6, 100}, {&RadioGroup32, 110}});
     RadioGroup10.set_bounds(240, 4, 140, selector_panel_height - 8);
     RadioGroup10.hide();
     Label21.set_bounds(240, 30, 260, 18);
     Label24.set_bounds(240, 52, 260, 18);
-    place_square_figure(ScrollBox8, Image8);
+    place_plan_figure(ScrollBox8, Image8);
 
     // Column design; the check page's figure and switches stand left of its text.
     place_selector_panel(Panel11);
@@ -242,7 +247,7 @@ void TDspout::lay_out() {
     place_selector_panel(Panel12);
     place_in_row({{&RadioGroup26, 100}});
     place_text_below(Memo22);
-    place_square_figure(ScrollBox14, Image14);
+    place_plan_figure(ScrollBox14, Image14);
 
     // Beams.
     place_selector_panel(Panel13);
@@ -271,12 +276,12 @@ void TDspout::lay_out() {
     place_selector_panel(Panel14);
     place_in_row({{&RadioGroup25, 110}});
     place_text_below(Memo21);
-    place_square_figure(ScrollBox13, Image13);
+    place_plan_figure(ScrollBox13, Image13);
 
     // Joints.
     place_selector_panel(Panel15);
     place_in_row({{&RadioGroup30, 100}});
-    place_square_figure(ScrollBox17, Image17);
+    place_plan_figure(ScrollBox17, Image17);
 
     // Eccentricity.
     Label27.set_height(20);
@@ -286,11 +291,11 @@ void TDspout::lay_out() {
     Label28.set_bounds(120, 30, 80, 18);
     Label30.set_bounds(120, 52, 80, 18);
     place_text_below(RichEdit10);
-    place_square_figure(ScrollBox4, Image4);
+    place_plan_figure(ScrollBox4, Image4);
     place_selector_panel(Panel17);
     place_in_row({{&RadioGroup3, 100}, {&RadioGroup33, 110}});
     place_text_below(RichEdit11);
-    place_square_figure(ScrollBox5, Image5);
+    place_plan_figure(ScrollBox5, Image5);
     place_selector_panel(Panel18);
     place_in_row({{&RadioGroup7, 100}});
     Label33.set_bounds(120, 30, 80, 18);
@@ -300,19 +305,19 @@ void TDspout::lay_out() {
     place_selector_panel(Panel19);
     place_in_row({{&RadioGroup29, 100}});
     place_text_below(RichEdit2);
-    place_square_figure(ScrollBox16, Image16);
+    place_plan_figure(ScrollBox16, Image16);
 
     // Foundations: the legend of the figure beside its contents selector.
     Panel20.set_width(170);
     Panel20.set_align(platform::Align::left);
     RadioGroup53.set_bounds(4, 4, 160, 150);
     Label50.set_bounds(6, 162, 160, 200);
-    place_square_figure(ScrollBox27, Image27);
+    place_plan_figure(ScrollBox27, Image27);
     Panel21.set_width(170);
     Panel21.set_align(platform::Align::left);
     RadioGroup54.set_bounds(4, 4, 160, 84);
     Label52.set_bounds(6, 96, 160, 200);
-    place_square_figure(ScrollBox28, Image28);
+    place_plan_figure(ScrollBox28, Image28);
 
     // Curves; the table of a yield point or of the ultimate strength beside the graph.
     place_selector_panel(Panel22);

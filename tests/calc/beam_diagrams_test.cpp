@@ -5,12 +5,15 @@
 // span figures clear of its texts wherever on the page it starts.
 #include "calc/foundation/beam_diagrams.h"
 
+#include "output/device_mapping.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"
+#include "platform/canvas_recorder.h"
+#include "platform/printer.h"
 #include "platform/text.h"
 #include "tests/calc/foundation_run_building.h"
 #include "tests/support/dxf_readout.h"
@@ -20,6 +23,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace vk_test {
 namespace {
@@ -49,9 +55,16 @@ bool near(const plane_point& a, const plane_point& b) {
     return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6;
 }
 
+// On the A4 page of 4958 x 7017 pixels the report lines are 75 pixels apart and the
+// full-page view takes 4958 / 1200 pixels to a figure unit: a line is 18.15 units high.
+constexpr double view_scale = 4958.0 / 1200.0;
+constexpr double line_units = 75.0 / view_scale;
+
 TEST(BeamDiagramTest, ReportLinesAndLengthsBecomeFigureUnits) {
-    EXPECT_DOUBLE_EQ(report_line_to_figure_y(5), 1616.0);
-    EXPECT_DOUBLE_EQ(report_line_to_figure_y(6), 1597.45);
+    // Line 5 prints on the fifth row, whose middle lies 4.5 rows below the top of the page.
+    EXPECT_NEAR(report_line_to_figure_y(5), (7017.0 - 4.5 * 75.0) / view_scale, 1e-9);
+    EXPECT_NEAR(report_line_to_figure_y(6), report_line_to_figure_y(5) - line_units, 1e-9);
+    EXPECT_NEAR(report_line_units(), line_units, 1e-9);
     set_diagram_length_scale(0.0);
     EXPECT_DOUBLE_EQ(diagram_length_scale(), 100.0 / (385.0 / 0.000001));
     set_diagram_length_scale(10.0);
@@ -73,7 +86,7 @@ TEST(BeamDiagramTest, AMomentPolylineFlaggedOnlyAtItsLastPointIsOneLineFromTheOr
     const std::vector<DxfPiece> segments = lines_of(entities);
     ASSERT_EQ(segments.size(), 2u);  // the moment line and the base line
     EXPECT_TRUE(near(segments[0].from, {30.0, 500.0}));
-    EXPECT_TRUE(near(segments[0].to, {415.0, 500.0 + 10.0 / 20.0 * 37.1}));
+    EXPECT_TRUE(near(segments[0].to, {415.0, 500.0 + 10.0 / 20.0 * 2.0 * line_units}));
     EXPECT_EQ(of_type(entities, "TEXT").size(), 3u);  // the names only
 }
 
@@ -82,8 +95,8 @@ TEST(BeamDiagramTest, ShearStepsRiseAndFallAtTheFlaggedPointsAndCloseAtTheLast) 
     DxfSheet sheet;
     const diagram_points points{{30.0, 500.0}, {200.0, 200.0}, {"X1", "X2", "X3"}};
     draw_shear_steps(points, {{0.0, -2.0, 3.0}, {1, 1, 1}});
-    const double first = 500.0 + 2.0 / 20.0 * 37.1;
-    const double second = 500.0 - 3.0 / 20.0 * 37.1;
+    const double first = 500.0 + 2.0 / 20.0 * 2.0 * line_units;
+    const double second = 500.0 - 3.0 / 20.0 * 2.0 * line_units;
     expect_pieces(lines_of(sheet.entities()), {{{30.0, 500.0}, {30.0, first}},
                                               {{30.0, first}, {222.5, first}},
                                               {{222.5, first}, {222.5, second}},
@@ -103,7 +116,7 @@ TEST(BeamDiagramTest, PointLoadsAllZeroLeaveTheReactionArrowsPointingAtTheBaseLi
     for (int arrow = 0; arrow < 2; ++arrow) {
         const double x = arrow == 0 ? 30.0 : 415.0;
         EXPECT_TRUE(near(segments[3 * arrow].from, {x, 500.0}));
-        EXPECT_TRUE(near(segments[3 * arrow].to, {x, 500.0 - 18.55}));
+        EXPECT_TRUE(near(segments[3 * arrow].to, {x, 500.0 - line_units}));
         for (int stroke = 1; stroke <= 2; ++stroke) {
             const DxfPiece& head = segments[3 * arrow + stroke];
             EXPECT_TRUE(near(head.from, {x, 500.0}));
@@ -211,6 +224,34 @@ TEST_F(PrintedRunTest, ARunReachesThePageWithItsFigures) {
     EXPECT_GT(std::count_if(calls.begin(), calls.end(),
                             [](const std::string& call) { return call.rfind("line_to", 0) == 0; }),
               100);
+}
+
+// A figure placed at a report line stands in the middle of the row that line prints on, on
+// every line of the page: the figures drawn between the lines keep to them down to the foot.
+TEST_F(PrintedRunTest, AFigureAtAReportLineStandsOnThatLinesRowDownTheWholePage) {
+    const auto recorder = std::make_shared<platform::CanvasRecorder>();
+    platform::attach_recorder(platform::printer(), recorder);
+    std::map<std::string, double> figure_device_y;
+    for (int n = first_body_line + 1; n <= 88; ++n) {
+        const std::string text = platform::format_text("L%d", n);
+        ASSERT_EQ(report_line(text), n);
+        figure_device_y[text] = flipped_position(0.0, report_line_to_figure_y(n)).y;
+    }
+    report_new_page();
+    platform::attach_recorder(platform::printer(), nullptr);
+    end_print_document();
+    // The lines print one character to a cell: each line's row by its characters' top.
+    std::map<int, std::string> rows;
+    for (const platform::CanvasRecord& record : recorder->records())
+        if (record.operation == "text_out") rows[record.arguments[1]] += record.text;
+    std::map<std::string, int> row_top;
+    for (const auto& [top, text] : rows)
+        if (figure_device_y.count(text) != 0) row_top[text] = top;
+    ASSERT_EQ(row_top.size(), figure_device_y.size());
+    const double pitch = row_top["L8"] - row_top["L7"];
+    ASSERT_GT(pitch, 0.0);
+    for (const auto& [text, y] : figure_device_y)
+        EXPECT_NEAR(y, row_top[text] + pitch / 2, pitch / 4) << text;
 }
 
 // Wherever on the page a run's long-term figures fall, their captions stand inside the lines

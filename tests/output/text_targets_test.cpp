@@ -155,6 +155,65 @@ TEST(PageFull, OnlyThePrinterPageFills) {
     EXPECT_EQ(is_page_full(88), 0);
 }
 
+// A table as the report writers print one: its opening (a case heading and a section
+// heading, each after keep_lines_together at 19 lines, then its head), and before each of
+// its rows a page break when the page holds 20 lines.
+void write_table(int rows) {
+    keep_lines_together(19);
+    put_text_line("<<< case >>>");
+    keep_lines_together(19);
+    put_text_line("4.2 heading");
+    put_text_line("┌head┐");
+    for (int row = 1; row <= rows; ++row) {
+        break_table_page(20, "└──┘", [] { put_text_line("┌head┐"); });
+        put_text_line("row " + std::to_string(row));
+    }
+    put_text_line("└──┘");
+}
+
+struct TableBreakCase {
+    const char* name;
+    const char* canvas;  // null: the printer's
+    int lines_above;     // lines on the page above the table, below the header's 6
+    Lines printed;       // the lines from the table's opening on
+    int line_count;      // after the table
+};
+
+class TableBreak : public ::testing::TestWithParam<TableBreakCase> {};
+
+TEST_P(TableBreak, KeepsTheOpeningWithItsFirstRow) {
+    const TableBreakCase& c = GetParam();
+    vk_test::OutputFixture fixture(result_window());
+    select_canvas(c.canvas);
+    select_text_target(nullptr, 1);
+    set_line_count(first_body_line);
+    for (int k = 0; k < c.lines_above; ++k) put_text_line("text");
+    write_table(2);
+    const Lines lines = fixture.target_lines("RichEdit2");
+    EXPECT_EQ(Lines(lines.begin() + c.lines_above, lines.end()), c.printed);
+    EXPECT_EQ(output_ctx.line_counter, c.line_count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableBreak,
+    ::testing::Values(
+        TableBreakCase{"with_room_for_its_rows", nullptr, 5,
+                       {"<<< case >>>", "4.2 heading", "┌head┐", "row 1", "row 2", "└──┘"},
+                       17},
+        // The page fills at its first row: the headings and the head go on the next page.
+        TableBreakCase{"whose_first_row_finds_the_page_full", nullptr, 11,
+                       {"\f", "<<< case >>>", "4.2 heading", "┌head┐", "row 1", "row 2", "└──┘"},
+                       12},
+        // The page fills under a row: the table is closed and its head written again.
+        TableBreakCase{"whose_second_row_finds_the_page_full", nullptr, 10,
+                       {"<<< case >>>", "4.2 heading", "┌head┐", "row 1", "└──┘", "\f", "┌head┐",
+                        "row 2", "└──┘"},
+                       9},
+        TableBreakCase{"on_screen", "Image13", 11,
+                       {"<<< case >>>", "4.2 heading", "┌head┐", "row 1", "row 2", "└──┘"},
+                       23}),
+    [](const ::testing::TestParamInfo<TableBreakCase>& info) { return info.param.name; });
+
 TEST(ScaleUnit, SavedAroundADocumentAndPutBack) {
     vk_test::OutputFixture fixture(result_window());
     select_canvas("Image13");

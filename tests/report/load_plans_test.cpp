@@ -359,6 +359,18 @@ TEST_F(LoadPlanScreen, WallWithoutBraceEntryHasNoMark) {
     EXPECT_EQ(lines_between(shifted(at(0, 165), 10, 0), shifted(at(0, 3835), 10, 0)), 1);
 }
 
+// A beam laid along the wall Y3 X3-X4 with the wall's section: the outline plan labels the
+// edge once, where both members would write "120×300".
+TEST_F(LoadPlanScreen, AWallAndTheBeamAlongItWithOneSectionAreLabelledOnce) {
+    vk_test::add_beam(3, 3, 4, 3, {0, 2, 12.0f, 30.0f});
+    rebuild_node_index();
+    draw(outline_plan);
+    std::vector<paper_text> labels;
+    for (const paper_text& text : texts())
+        if (text.text == "120×300") labels.push_back(text);
+    vk_test::expect_texts(labels, placed({{"120×300", w2, 3, -3}, {"120×300", wall_y3, 3, -3}}));
+}
+
 TEST(LoadPlanFigures, GridWithoutSpansDrawsNothing) {
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 800));
     vk_test::build_figure_building({{}, {}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});

@@ -13,6 +13,7 @@
 #include "model/text_numbers.h"
 #include "output/text_targets.h"
 #include "platform/application.h"
+#include "platform/canvas_recorder.h"
 #include "platform/menus.h"
 #include "platform/simulate.h"
 #include "platform/text.h"
@@ -710,6 +711,61 @@ TEST_F(ResultWindowTwoStoreysTest, TheWallPageShowsTheSameWallsWhateverCameBefor
     EXPECT_EQ(w.RichEdit3.lines(), shown) << "the storey chosen again";
     platform::simulate_tab_choice(w.PageControl1, w.TabSheet2.page_index());
     EXPECT_EQ(w.RichEdit3.lines(), shown) << "the page turned to again";
+}
+
+// Every figure page of the two-storey sample draws its whole figure inside its image, the
+// values of the members on the last grid line (X6) included: the multipliers of the walls on
+// X6, the names of the joints there and the stresses of the X6 walls show whole as they do
+// on the printed page.
+TEST_F(ResultWindowTwoStoreysTest, EveryFigureImageHoldsTheValuesOfItsLastGridLine) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    platform::simulate_tab_choice(w.PageControl1, w.TabSheet2.page_index());
+    struct FigurePage {
+        void (TDspout::*draw)();
+        platform::Image& image;
+        const char* last_line_value;  // a text drawn right of the last grid line
+    };
+    const FigurePage pages[] = {
+        {&TDspout::Label5Click, w.Image3, "1.3"},  // 有効壁長: the multipliers of the X6 walls
+        {&TDspout::Label32Click, w.Image17, "い1"},  // 金物伏図: the joints on X6
+        {&TDspout::Label6Click, w.Image1, "17.052"}, // 耐力壁の応力: the X6 walls' forces
+        {&TDspout::Label7Click, w.Image6, nullptr},
+        {&TDspout::Label8Click, w.Image7, nullptr},
+        {&TDspout::Label9Click, w.Image8, nullptr},
+        {&TDspout::Label29Click, w.Image15, nullptr},
+        {&TDspout::Label10Click, w.Image4, nullptr},
+        {&TDspout::Label11Click, w.Image5, nullptr},
+        {&TDspout::Label12Click, w.Image9, nullptr},
+        {&TDspout::Label31Click, w.Image16, nullptr},
+        {&TDspout::Label13Click, w.Image10, nullptr},
+        {&TDspout::Label22Click, w.Image13, nullptr},
+    };
+    for (const FigurePage& page : pages) {
+        const auto recorder = std::make_shared<platform::CanvasRecorder>();
+        platform::attach_recorder(page.image.canvas(), recorder);
+        (w.*page.draw)();
+        platform::attach_recorder(page.image.canvas(), nullptr);
+        const std::string image = page.image.name();
+        int right_of_last_line = 0;
+        int texts = 0;
+        for (const platform::CanvasRecord& record : recorder->records()) {
+            if (record.operation != "text_out") continue;
+            ++texts;
+            const int right = record.arguments[0] + page.image.canvas().text_width(record.text);
+            EXPECT_LE(right, page.image.width())
+                << image << ": " << utf8_text({record.text}) << " at " << record.arguments[0];
+            EXPECT_GE(record.arguments[0], 0) << image << ": " << utf8_text({record.text});
+            if (page.last_line_value && record.text == page.last_line_value)
+                right_of_last_line = std::max(right_of_last_line, right);
+        }
+        EXPECT_GT(texts, 10) << image;
+        // The value reaches past the 998 pixels a plan's image once had.
+        if (page.last_line_value) {
+            EXPECT_GT(right_of_last_line, 998) << image << ": " << page.last_line_value;
+        }
+    }
 }
 
 }  // namespace

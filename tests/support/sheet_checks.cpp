@@ -65,6 +65,32 @@ std::vector<std::string> struck_texts(const PdfSheetLayout& sheet, const std::ve
     return faults;
 }
 
+// The text lines of a sheet without their blanks, empty lines left out.
+std::vector<std::string> compact_lines(const std::vector<std::string>& lines) {
+    std::vector<std::string> compact;
+    for (std::string line : lines) {
+        line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
+        if (!line.empty()) compact.push_back(line);
+    }
+    return compact;
+}
+
+// A table's head left alone at the foot of a sheet: the sheet's last box is closed by its
+// bottom rule with no row under its head (no row separator since its top rule), and the next
+// sheet goes on with the table under the same top rule right below its page header.
+bool head_alone_at_foot(const std::vector<std::string>& sheet_lines,
+                        const std::vector<std::string>& next_sheet_lines) {
+    const std::vector<std::string> sheet = compact_lines(sheet_lines);
+    const std::vector<std::string> next = compact_lines(next_sheet_lines);
+    const auto top_rule = std::find_if(sheet.rbegin(), sheet.rend(),
+                                       [](const std::string& line) { return holds(line, "┌"); });
+    if (top_rule == sheet.rend() || !holds(sheet.back(), "└")) return false;
+    if (std::any_of(sheet.rbegin(), top_rule,
+                    [](const std::string& line) { return holds(line, "├"); }))
+        return false;
+    return next.size() > 1 && next[1] == *top_rule;
+}
+
 }  // namespace
 
 std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
@@ -102,6 +128,10 @@ std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
         }
         if (!content) faults.push_back(name + "nothing but the page header");
     }
+    const std::vector<std::vector<std::string>> sheet_lines = pdf_page_lines(pdf_path);
+    for (std::size_t i = 2; i + 1 < sheet_lines.size(); ++i)
+        if (head_alone_at_foot(sheet_lines[i], sheet_lines[i + 1]))
+            faults.push_back("sheet " + std::to_string(i + 1) + ": a table's head alone at the foot");
     int sheets_rendered = 0;
     for (int sheet : pdf_sheets_inked_near_edges(pdf_path, margin_mm, sheets_rendered))
         faults.push_back("sheet " + std::to_string(sheet) + ": drawn on near the edge");

@@ -13,8 +13,9 @@ namespace vk_test {
 
 // What keeps each sheet of the book printed to the PDF from being handed in: a text, or
 // anything drawn, within 5 mm of an edge of the paper (an office printer cuts it off), a
-// sheet with no page header or number, a sheet that holds nothing but its header. Sheets
-// numbered from 3; `sheets` are the PDF's.
+// sheet with no page header or number, a sheet that holds nothing but its header, a table's
+// head printed alone at the foot of a sheet with its rows on the next. Sheets numbered from
+// 3; `sheets` are the PDF's.
 std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
                                           const std::vector<PdfSheetLayout>& sheets);
 

@@ -12,6 +12,7 @@
 #include "output/output_context.h"
 #include "output/text_targets.h"
 #include "report/anchor_bolt_tables.h"
+#include "report/sill_bending_table.h"
 #include "tests/calc/foundation_checks.h"
 #include "tests/calc/foundation_layouts.h"
 #include "tests/support/dxf_readout.h"

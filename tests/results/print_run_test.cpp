@@ -5,6 +5,7 @@
 #include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
+#include "calc/roof_load/roof_file.h"
 #include "output/paged_printing.h"
 #include "platform/canvas_recorder.h"
 #include "platform/files.h"
@@ -22,6 +23,7 @@
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
+#include "tests/support/sample_building.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/wide_building.h"
 
@@ -109,20 +111,23 @@ protected:
         return print_report(tick_boxes, "sample.pdf");
     }
 
-    // The wide building of the plan tests (43.68 x 21.84 m, three storeys) on a new project,
-    // saved as the project WIDE and listed first, so that the program opens it at its start.
-    void provide_wide_building() {
-        add_wide_building();
-        write_project("WIDE", "WIDE");
-        write_file_bytes(file("VKFNAM.TXT"), file("WIDE") + "\r\n");
+    // A building of the test builders put on a new project and saved with its roof as the
+    // project `name`, listed first, so that the program opens it at its start.
+    void provide_built_project(const std::string& name, const std::function<void()>& build) {
+        build();
+        save_roof_file(file(name));
+        write_project(name, name.c_str());
+        write_file_bytes(file("VKFNAM.TXT"), file(name) + "\r\n");
     }
 
-    // The allowable-stress report of the open project printed to the PDF `pdf_name` after
-    // `tick_boxes` has set the boxes, as print_sample_report prints it; the PDF's path, empty
-    // when the print job did not open.
-    std::string print_report(const std::function<void()>& tick_boxes, const std::string& pdf_name) {
+    // The allowable-stress report of the open project (or the report of the print job's page
+    // `page`) printed to the PDF `pdf_name` after `tick_boxes` has set the boxes, as
+    // print_sample_report prints it; the PDF's path, empty when the print job did not open.
+    std::string print_report(const std::function<void()>& tick_boxes, const std::string& pdf_name,
+                             int page = 0) {
         platform::simulate_click(MainForm->Button31);
         if (insatu == nullptr) return "";
+        show_page(page);
         tick_boxes();
         platform::finish_prompt_script();
         const std::string pdf = file(pdf_name);
@@ -582,7 +587,7 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
 // handed in: every sheet prints whole with its header, nothing is drawn within 5 mm of an
 // edge, and every sheet that draws lines prints its texts clear of them and of each other.
 TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear) {
-    provide_wide_building();
+    provide_built_project("WIDE", add_wide_building);
     ASSERT_TRUE(calculate_listed_project());
     const std::string pdf = print_report(tick_the_whole_book, "wide.pdf");
     ASSERT_FALSE(pdf.empty());
@@ -602,6 +607,71 @@ TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFigure
             EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
         }
 }
+
+// A building of the test builders, its whole book printed as the second sample's is handed
+// in, and the sections of its own its book must reach.
+struct built_book {
+    const char* name;
+    void (*build)();
+    std::vector<std::string> sections;
+};
+
+const built_book built_books[] = {
+    {"SecondSampleOnAMat", add_second_sample_on_a_mat, {"基礎の設計", "基礎反力図", "梁接合部伏図"}},
+    {"SecondSampleWithLineLoads", add_second_sample_with_line_loads, {"仮定荷重"}},
+};
+
+class BuiltBookTest : public PrintRunTest, public ::testing::WithParamInterface<built_book> {};
+
+// Every sheet prints whole with its header, and every sheet that draws lines prints its
+// texts clear of them and of each other; the book reaches the building's own figures.
+TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
+    const built_book& book = GetParam();
+    provide_built_project(book.name, book.build);
+    ASSERT_TRUE(calculate_listed_project());
+    const std::string pdf = print_report([] {
+        tick_the_whole_book();
+        for (int box : {121, 122, 159}) platform::simulate_click(*insatu->check_box(box));
+    }, "built.pdf");
+    ASSERT_FALSE(pdf.empty());
+    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
+    ASSERT_GE(sheets.size(), 100u);
+
+    expect_no_faults(faults_of_sheets(pdf, sheets));
+    const figure_sheet_faults found = struck_figure_values(pdf, sheets);
+    expect_no_faults(found.struck);
+    std::filesystem::copy_file(pdf, std::string("/tmp/w149a_") + book.name + ".pdf", std::filesystem::copy_options::overwrite_existing);
+    for (const auto& [heading, count] : found.sheets_checked) std::printf("%s %d\n", platform::cp932_to_utf8(heading).c_str(), count);
+    for (const std::string& section : book.sections)
+        EXPECT_GT(found.sheets_checked.count(section), 0u) << platform::cp932_to_utf8(section);
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, BuiltBookTest, ::testing::ValuesIn(built_books),
+                         [](const ::testing::TestParamInfo<built_book>& info) { return info.param.name; });
+
+class WallQuantityBookTest : public PrintRunTest, public ::testing::WithParamInterface<const char*> {};
+
+// The wall-quantity report of the sample, every box of its page ticked: every sheet prints
+// whole with its header, and the figures print their texts clear of their lines and of each
+// other, the centroid plans of 2.4.1 among them.
+TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
+    ASSERT_TRUE(calculate_sample(GetParam()));
+    const std::string pdf = print_report([] { platform::simulate_click(insatu->Button3); },
+                                         "walls.pdf", 1);
+    ASSERT_FALSE(pdf.empty());
+    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
+    ASSERT_GE(sheets.size(), 10u);
+    std::filesystem::copy_file(pdf, std::string("/tmp/w149a_") + GetParam() + ".pdf", std::filesystem::copy_options::overwrite_existing);
+
+    expect_no_faults(faults_of_sheets(pdf, sheets));
+    const figure_sheet_faults found = struck_figure_values(pdf, sheets);
+    expect_no_faults(found.struck);
+    for (const auto& [heading, count] : found.sheets_checked) std::printf("%s %d\n", platform::cp932_to_utf8(heading).c_str(), count);
+    EXPECT_GT(found.sheets_checked.count("図心の計算"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, WallQuantityBookTest, ::testing::Values("SAMPLE1", "SAMPLE2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines
 // X1-X3 and Y1-Y4, sorted.

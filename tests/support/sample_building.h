@@ -22,4 +22,14 @@ void add_sample_building();
 // wall line, and the general items of an ordinary site.
 void add_second_sample_building();
 
+// The second sample on a mat foundation under the same foundation beams, its floor beams of
+// Y2 and Y3 calculated with beam-end joints at both ends: "BH1" on Y2, "BH2" on Y3, pulled
+// out by 1.0 and 1.5 kN.
+void add_second_sample_on_a_mat();
+
+// The second sample with line loads on 15 members: L1 (1500 N/m) on every beam of both
+// storeys (the floor beams of Y2 and Y3, the lintels of the south front), L2 (800 N/m) on
+// the plywood walls of the north side of the upper storey.
+void add_second_sample_with_line_loads();
+
 }  // namespace vk_test

@@ -37,7 +37,8 @@ model_point paper_node(int f, int grid_y, int grid_x) {
 
 // The box of a text whose top-left corner stands at (x, top).
 clip_window text_box(double x, double top, const std::string& text) {
-    return {x, top - figure_text_row(), x + static_cast<double>(text.size()) * figure_cell_width, top};
+    return {x, top - figure_text_row(), x + static_cast<double>(text.size()) * figure_cell_width,
+            top};
 }
 
 // Positions a text may take, tried in turn: a number of half-cell steps.
@@ -173,15 +174,19 @@ int draw_simple_centroid_plan(int f) {
     draw_parts(f, room);
     set_pen_width(1);
     set_line_style(1);
-    draw_centre(rigidity, rigidity_x, rigidity_y, [](const model_point& p) {
-        draw_mark_circle(p, mark_radius);
-        draw_line(p.x - mark_radius, p.y, p.x + mark_radius, p.y);
-        draw_line(p.x, p.y - mark_radius, p.x, p.y + mark_radius);
-    }, room);
-    return draw_centre(gravity, gravity_x, gravity_y,
-                       [](const model_point& p) {
-                           draw_mark_circle(p, mark_radius);
-                           draw_mark_circle(p, inner_radius);
-                       },
-                       room);
+    draw_centre(
+        rigidity, rigidity_x, rigidity_y,
+        [](const model_point& p) {
+            draw_mark_circle(p, mark_radius);
+            draw_line(p.x - mark_radius, p.y, p.x + mark_radius, p.y);
+            draw_line(p.x, p.y - mark_radius, p.x, p.y + mark_radius);
+        },
+        room);
+    return draw_centre(
+        gravity, gravity_x, gravity_y,
+        [](const model_point& p) {
+            draw_mark_circle(p, mark_radius);
+            draw_mark_circle(p, inner_radius);
+        },
+        room);
 }

@@ -94,8 +94,8 @@ double reach_on_line(const foundation_grid_rect& section, int direction, int lin
         const int y = direction == 1 ? k - 1 : line - 1;
         const int x = direction == 1 ? line - 1 : k - 1;
         double width = 0.0;
-        const int entry = foundation_beam_at_node(rising_wall_width, direction,
-                                                  section.start.level, y, x, width);
+        const int entry =
+            foundation_beam_at_node(rising_wall_width, direction, section.start.level, y, x, width);
         if (entry > 0) reach = std::max(reach, beam_band_reach(*foundation_beam(entry)));
     }
     return reach;

@@ -118,7 +118,8 @@ void label_section(int kind, const foundation_window& window, const foundation_g
     const int a = slab_thickness_mm(lower), b = slab_thickness_mm(left);
     if (a == 0 && b == 0) return;
     const int thickness = a != 0 && b != 0 ? std::min(a, b) : std::max(a, b);
-    write_section_label(window, clamped, {centred_label(0.5, platform::format_text("%d", thickness))});
+    write_section_label(window, clamped,
+                        {centred_label(0.5, platform::format_text("%d", thickness))});
 }
 
 void label_beams_of(int direction, int kind, const foundation_window& window) {

@@ -608,31 +608,43 @@ TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFigure
         }
 }
 
-// A building of the test builders, its whole book printed as the second sample's is handed
-// in, and the sections of its own its book must reach.
+// A building of the test builders whose whole book is printed as the second sample's is
+// handed in: the section headings of its own figures the book must reach, and texts only
+// those figures print.
 struct built_book {
     const char* name;
     void (*build)();
     std::vector<std::string> sections;
+    std::vector<std::string> words;
 };
 
 const built_book built_books[] = {
-    {"SecondSampleOnAMat", add_second_sample_on_a_mat, {"基礎の設計", "基礎反力図", "梁接合部伏図"}},
-    {"SecondSampleWithLineLoads", add_second_sample_with_line_loads, {"仮定荷重"}},
+    // The mat's section labels, and the beam-end joints at the floor beams' ends.
+    {"SecondSampleOnAMat",
+     add_second_sample_on_a_mat,
+     {"基礎の設計", "基礎反力図", "接合部伏図"},
+     {"T:1", "BH1,1", "BH2,1"}},
+    {"SecondSampleWithLineLoads",
+     add_second_sample_with_line_loads,
+     {"仮定荷重"},
+     {"線荷重伏図", "線荷重リスト"}},
 };
 
 class BuiltBookTest : public PrintRunTest, public ::testing::WithParamInterface<built_book> {};
 
-// Every sheet prints whole with its header, and every sheet that draws lines prints its
-// texts clear of them and of each other; the book reaches the building's own figures.
+// Every box ticked, the load plans too: every sheet prints whole with its header, and every
+// sheet that draws lines prints its texts clear of them and of each other.
 TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
     const built_book& book = GetParam();
     provide_built_project(book.name, book.build);
     ASSERT_TRUE(calculate_listed_project());
-    const std::string pdf = print_report([] {
-        tick_the_whole_book();
-        for (int box : {121, 122, 159}) platform::simulate_click(*insatu->check_box(box));
-    }, "built.pdf");
+    const std::string pdf = print_report(
+        [] {
+            tick_the_whole_book();
+            // The three load plans, which "全項目ON" leaves as they are.
+            for (int box : {121, 122, 159}) platform::simulate_click(*insatu->check_box(box));
+        },
+        "built.pdf");
     ASSERT_FALSE(pdf.empty());
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 100u);
@@ -640,38 +652,46 @@ TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
     expect_no_faults(faults_of_sheets(pdf, sheets));
     const figure_sheet_faults found = struck_figure_values(pdf, sheets);
     expect_no_faults(found.struck);
-    std::filesystem::copy_file(pdf, std::string("/tmp/w149a_") + book.name + ".pdf", std::filesystem::copy_options::overwrite_existing);
-    for (const auto& [heading, count] : found.sheets_checked) std::printf("%s %d\n", platform::cp932_to_utf8(heading).c_str(), count);
     for (const std::string& section : book.sections)
         EXPECT_GT(found.sheets_checked.count(section), 0u) << platform::cp932_to_utf8(section);
+    for (const std::string& word : book.words)
+        EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(), [&](const PdfSheetLayout& sheet) {
+            return std::any_of(sheet.words.begin(), sheet.words.end(),
+                               [&](const PdfTextBox& box) { return box.text == word; });
+        })) << platform::cp932_to_utf8(word);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BuiltBookTest, ::testing::ValuesIn(built_books),
-                         [](const ::testing::TestParamInfo<built_book>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<built_book>& info) {
+                             return info.param.name;
+                         });
 
-class WallQuantityBookTest : public PrintRunTest, public ::testing::WithParamInterface<const char*> {};
+class WallQuantityBookTest : public PrintRunTest,
+                             public ::testing::WithParamInterface<const char*> {};
 
 // The wall-quantity report of the sample, every box of its page ticked: every sheet prints
 // whole with its header, and the figures print their texts clear of their lines and of each
 // other, the centroid plans of 2.4.1 among them.
 TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
     ASSERT_TRUE(calculate_sample(GetParam()));
-    const std::string pdf = print_report([] { platform::simulate_click(insatu->Button3); },
-                                         "walls.pdf", 1);
+    const std::string pdf =
+        print_report([] { platform::simulate_click(insatu->Button3); }, "walls.pdf", 1);
     ASSERT_FALSE(pdf.empty());
     const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
     ASSERT_GE(sheets.size(), 10u);
-    std::filesystem::copy_file(pdf, std::string("/tmp/w149a_") + GetParam() + ".pdf", std::filesystem::copy_options::overwrite_existing);
 
     expect_no_faults(faults_of_sheets(pdf, sheets));
     const figure_sheet_faults found = struck_figure_values(pdf, sheets);
     expect_no_faults(found.struck);
-    for (const auto& [heading, count] : found.sheets_checked) std::printf("%s %d\n", platform::cp932_to_utf8(heading).c_str(), count);
-    EXPECT_GT(found.sheets_checked.count("図心の計算"), 0u);
+    for (const char* section :
+         {"図心の計算", "剛心の計算", "耐力壁の配置と有効壁長", "存在壁量と壁量充足率"})
+        EXPECT_GT(found.sheets_checked.count(section), 0u) << platform::cp932_to_utf8(section);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, WallQuantityBookTest, ::testing::Values("SAMPLE1", "SAMPLE2"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines
 // X1-X3 and Y1-Y4, sorted.

@@ -385,9 +385,7 @@ void add_second_sample_on_a_mat() {
     vkcom.design_policy.mat_foundation_flag = 1;
     add_beam_end_joint(1, "BH1", 12.5f, 8.0f);
     add_beam_end_joint(2, "BH2", 16.0f, 10.0f);
-    const struct {
-        int start_x, end_x;
-    } spans[] = {{1, 3}, {3, 4}, {4, 6}};
+    const struct { int start_x, end_x; } spans[] = {{1, 3}, {3, 4}, {4, 6}};
     for (const auto& span : spans) {
         add_joint_line(0, span.start_x, 2, span.end_x, 2, 1, 1.0f, 1.5f);
         add_joint_line(0, span.start_x, 3, span.end_x, 3, 2, 1.5f, 1.0f);
@@ -403,7 +401,8 @@ void add_second_sample_with_line_loads() {
     add_line_load_entry(2, 800.0f, 800.0f, 0.0f, "L2", "手すり壁");
     // The floor beams of Y2 and Y3 and the lintels of the south front carry L1.
     for (int storey = 0; storey < 2; ++storey)
-        for (int n = 0; n < vkcom.hcnt[beam_kind][storey]; ++n) beam_tables[storey][n].line_load_no() = 1;
+        for (int n = 0; n < vkcom.hcnt[beam_kind][storey]; ++n)
+            beam_tables[storey][n].line_load_no() = 1;
     // The plywood walls of the north side of the upper storey carry L2.
     for (int n = 0; n < vkcom.hcnt[bearing_wall_kind][1]; ++n) {
         bearing_wall_record& wall = case_bearing_wall_tables[0][1][n];

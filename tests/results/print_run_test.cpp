@@ -36,6 +36,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <locale>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -531,6 +532,34 @@ void expect_no_faults(const std::vector<std::string>& faults) {
     EXPECT_EQ(faults.size(), 0u);
 }
 
+// The sheets of a printed book read back, and its sheets that draw lines counted by the
+// section they show.
+struct checked_book {
+    std::vector<PdfSheetLayout> sheets;
+    std::map<std::string, int> sections;
+};
+
+// The book printed to the PDF checked as the designer hands it in, at least `least` sheets:
+// each fault that keeps a sheet from printing whole with its header and content, and each
+// text of a sheet that draws lines struck by a line or printed over another.
+checked_book expect_book_handed_in(const std::string& pdf, std::size_t least) {
+    checked_book book{pdf_sheet_layouts(pdf), {}};
+    EXPECT_GE(book.sheets.size(), least);
+    expect_no_faults(faults_of_sheets(pdf, book.sheets));
+    figure_sheet_faults found = struck_figure_values(pdf, book.sheets);
+    expect_no_faults(found.struck);
+    book.sections = std::move(found.sheets_checked);
+    return book;
+}
+
+// Whether a sheet of the book prints the word.
+bool prints_word(const checked_book& book, const std::string& word) {
+    for (const PdfSheetLayout& sheet : book.sheets)
+        for (const PdfTextBox& box : sheet.words)
+            if (box.text == word) return true;
+    return false;
+}
+
 // The second sample's whole book, every box of the report ticked, as a designer hands it in:
 // every sheet prints whole on an office printer, carries its header and number and holds
 // more than them; the column-joint legend shows each joint's pull-out capacity.
@@ -591,20 +620,15 @@ TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFigure
     ASSERT_TRUE(calculate_listed_project());
     const std::string pdf = print_report(tick_the_whole_book, "wide.pdf");
     ASSERT_FALSE(pdf.empty());
-    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
-    ASSERT_GE(sheets.size(), 100u);
-
-    expect_no_faults(faults_of_sheets(pdf, sheets));
-
-    const figure_sheet_faults found = struck_figure_values(pdf, sheets);
-    expect_no_faults(found.struck);
+    const checked_book checked = expect_book_handed_in(pdf, 100);
     // The building stands on no foundation beams: its book prints the foundation heading
     // alone, without the foundation plans, the reaction figures and the beam designs.
     const std::vector<std::string> without_figures{"基礎の設計", "基礎反力図"};
     for (const figure_section& section : figure_sections_printed_clear)
         if (std::find(without_figures.begin(), without_figures.end(), section.heading) ==
             without_figures.end()) {
-            EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
+            EXPECT_GT(checked.sections.count(section.heading), 0u)
+                << platform::cp932_to_utf8(section.heading);
         }
 }
 
@@ -646,19 +670,11 @@ TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
         },
         "built.pdf");
     ASSERT_FALSE(pdf.empty());
-    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
-    ASSERT_GE(sheets.size(), 100u);
-
-    expect_no_faults(faults_of_sheets(pdf, sheets));
-    const figure_sheet_faults found = struck_figure_values(pdf, sheets);
-    expect_no_faults(found.struck);
+    const checked_book checked = expect_book_handed_in(pdf, 100);
     for (const std::string& section : book.sections)
-        EXPECT_GT(found.sheets_checked.count(section), 0u) << platform::cp932_to_utf8(section);
+        EXPECT_GT(checked.sections.count(section), 0u) << platform::cp932_to_utf8(section);
     for (const std::string& word : book.words)
-        EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(), [&](const PdfSheetLayout& sheet) {
-            return std::any_of(sheet.words.begin(), sheet.words.end(),
-                               [&](const PdfTextBox& box) { return box.text == word; });
-        })) << platform::cp932_to_utf8(word);
+        EXPECT_TRUE(prints_word(checked, word)) << platform::cp932_to_utf8(word);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BuiltBookTest, ::testing::ValuesIn(built_books),
@@ -677,15 +693,10 @@ TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
     const std::string pdf =
         print_report([] { platform::simulate_click(insatu->Button3); }, "walls.pdf", 1);
     ASSERT_FALSE(pdf.empty());
-    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
-    ASSERT_GE(sheets.size(), 10u);
-
-    expect_no_faults(faults_of_sheets(pdf, sheets));
-    const figure_sheet_faults found = struck_figure_values(pdf, sheets);
-    expect_no_faults(found.struck);
+    const checked_book checked = expect_book_handed_in(pdf, 10);
     for (const char* section :
          {"図心の計算", "剛心の計算", "耐力壁の配置と有効壁長", "存在壁量と壁量充足率"})
-        EXPECT_GT(found.sheets_checked.count(section), 0u) << platform::cp932_to_utf8(section);
+        EXPECT_GT(checked.sections.count(section), 0u) << platform::cp932_to_utf8(section);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, WallQuantityBookTest, ::testing::Values("SAMPLE1", "SAMPLE2"),

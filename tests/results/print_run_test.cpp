@@ -532,34 +532,6 @@ void expect_no_faults(const std::vector<std::string>& faults) {
     EXPECT_EQ(faults.size(), 0u);
 }
 
-// The sheets of a printed book read back, and its sheets that draw lines counted by the
-// section they show.
-struct checked_book {
-    std::vector<PdfSheetLayout> sheets;
-    std::map<std::string, int> sections;
-};
-
-// The book printed to the PDF checked as the designer hands it in, at least `least` sheets:
-// each fault that keeps a sheet from printing whole with its header and content, and each
-// text of a sheet that draws lines struck by a line or printed over another.
-checked_book expect_book_handed_in(const std::string& pdf, std::size_t least) {
-    checked_book book{pdf_sheet_layouts(pdf), {}};
-    EXPECT_GE(book.sheets.size(), least);
-    expect_no_faults(faults_of_sheets(pdf, book.sheets));
-    figure_sheet_faults found = struck_figure_values(pdf, book.sheets);
-    expect_no_faults(found.struck);
-    book.sections = std::move(found.sheets_checked);
-    return book;
-}
-
-// Whether a sheet of the book prints the word.
-bool prints_word(const checked_book& book, const std::string& word) {
-    for (const PdfSheetLayout& sheet : book.sheets)
-        for (const PdfTextBox& box : sheet.words)
-            if (box.text == word) return true;
-    return false;
-}
-
 // The second sample's whole book, every box of the report ticked, as a designer hands it in:
 // every sheet prints whole on an office printer, carries its header and number and holds
 // more than them; the column-joint legend shows each joint's pull-out capacity.
@@ -610,6 +582,34 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
     expect_no_faults(found.struck);
     for (const figure_section& section : figure_sections_printed_clear)
         EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
+}
+
+// The sheets of a printed book read back, and its sheets that draw lines counted by the
+// section they show.
+struct checked_book {
+    std::vector<PdfSheetLayout> sheets;
+    std::map<std::string, int> sections;
+};
+
+// The book printed to the PDF checked as the designer hands it in, at least `least` sheets:
+// each fault that keeps a sheet from printing whole with its header and content, and each
+// text of a sheet that draws lines struck by a line or printed over another.
+checked_book expect_book_handed_in(const std::string& pdf, std::size_t least) {
+    checked_book book{pdf_sheet_layouts(pdf), {}};
+    EXPECT_GE(book.sheets.size(), least);
+    expect_no_faults(faults_of_sheets(pdf, book.sheets));
+    figure_sheet_faults found = struck_figure_values(pdf, book.sheets);
+    expect_no_faults(found.struck);
+    book.sections = std::move(found.sheets_checked);
+    return book;
+}
+
+// Whether a sheet of the book prints the word.
+bool prints_word(const checked_book& book, const std::string& word) {
+    for (const PdfSheetLayout& sheet : book.sheets)
+        for (const PdfTextBox& box : sheet.words)
+            if (box.text == word) return true;
+    return false;
 }
 
 // The wide three-storey building's whole book, every box ticked, as the second sample's is

@@ -138,19 +138,19 @@ model_point centre_point(float x_m, float y_m) {
     return p;
 }
 
-// The centre marked by the caller, with its coordinates written centred under it: one cell
-// below, or as far further down (else up) by half cells as the parts' diagonals and the other
-// texts leave them clear. Returns the result of the text.
+// The centre marked by the caller, with its coordinates written centred under it one cell
+// below, or nearest to it below or above the mark, in half cells, where the parts' diagonals,
+// the marks and the other texts leave them clear. Returns the result of the text.
 template <typename Mark>
 int draw_centre(const model_point& p, float x_m, float y_m, Mark mark, figure_room& room) {
     mark(p);
     const std::string text = platform::format_text("(%.2f,%.2f)", x_m, y_m);
     const double x = centred_text_x(p.x, text);
     std::vector<model_point> corners;
-    for (int k = 0; k <= placement_steps; ++k)
+    for (int k = 0; k <= placement_steps; ++k) {
         corners.push_back({x, p.y - figure_cell_height - k * figure_half_cell, 0.0});
-    for (int k = 0; k <= placement_steps; ++k)
         corners.push_back({x, p.y + mark_radius + figure_text_row() + k * figure_half_cell, 0.0});
+    }
     const model_point at = room.place(text, corners);
     return draw_text(at.x, at.y, text);
 }

@@ -5,6 +5,7 @@
 #include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
+#include "calc/roof_load/roof_file.h"
 #include "output/paged_printing.h"
 #include "platform/canvas_recorder.h"
 #include "platform/files.h"
@@ -22,6 +23,7 @@
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
+#include "tests/support/sample_building.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/wide_building.h"
 
@@ -34,6 +36,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <locale>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -109,20 +112,23 @@ protected:
         return print_report(tick_boxes, "sample.pdf");
     }
 
-    // The wide building of the plan tests (43.68 x 21.84 m, three storeys) on a new project,
-    // saved as the project WIDE and listed first, so that the program opens it at its start.
-    void provide_wide_building() {
-        add_wide_building();
-        write_project("WIDE", "WIDE");
-        write_file_bytes(file("VKFNAM.TXT"), file("WIDE") + "\r\n");
+    // A building of the test builders put on a new project and saved with its roof as the
+    // project `name`, listed first, so that the program opens it at its start.
+    void provide_built_project(const std::string& name, const std::function<void()>& build) {
+        build();
+        save_roof_file(file(name));
+        write_project(name, name.c_str());
+        write_file_bytes(file("VKFNAM.TXT"), file(name) + "\r\n");
     }
 
-    // The allowable-stress report of the open project printed to the PDF `pdf_name` after
-    // `tick_boxes` has set the boxes, as print_sample_report prints it; the PDF's path, empty
-    // when the print job did not open.
-    std::string print_report(const std::function<void()>& tick_boxes, const std::string& pdf_name) {
+    // The allowable-stress report of the open project (or the report of the print job's page
+    // `page`) printed to the PDF `pdf_name` after `tick_boxes` has set the boxes, as
+    // print_sample_report prints it; the PDF's path, empty when the print job did not open.
+    std::string print_report(const std::function<void()>& tick_boxes, const std::string& pdf_name,
+                             int page = 0) {
         platform::simulate_click(MainForm->Button31);
         if (insatu == nullptr) return "";
+        show_page(page);
         tick_boxes();
         platform::finish_prompt_script();
         const std::string pdf = file(pdf_name);
@@ -607,30 +613,125 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
         EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
 }
 
+// The sheets of a printed book read back, and its sheets that draw lines counted by the
+// section they show.
+struct checked_book {
+    std::vector<PdfSheetLayout> sheets;
+    std::map<std::string, int> sections;
+};
+
+// The book printed to the PDF checked as the designer hands it in, at least `least` sheets:
+// each fault that keeps a sheet from printing whole with its header and content, and each
+// text of a sheet that draws lines struck by a line or printed over another.
+checked_book expect_book_handed_in(const std::string& pdf, std::size_t least) {
+    checked_book book{pdf_sheet_layouts(pdf), {}};
+    EXPECT_GE(book.sheets.size(), least);
+    expect_no_faults(faults_of_sheets(pdf, book.sheets));
+    figure_sheet_faults found = struck_figure_values(pdf, book.sheets);
+    expect_no_faults(found.struck);
+    book.sections = std::move(found.sheets_checked);
+    return book;
+}
+
+// Whether a sheet of the book prints the word.
+bool prints_word(const checked_book& book, const std::string& word) {
+    for (const PdfSheetLayout& sheet : book.sheets)
+        for (const PdfTextBox& box : sheet.words)
+            if (box.text == word) return true;
+    return false;
+}
+
 // The wide three-storey building's whole book, every box ticked, as the second sample's is
 // handed in: every sheet prints whole with its header, nothing is drawn within 5 mm of an
 // edge, and every sheet that draws lines prints its texts clear of them and of each other.
 TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear) {
-    provide_wide_building();
+    provide_built_project("WIDE", add_wide_building);
     ASSERT_TRUE(calculate_listed_project());
     const std::string pdf = print_report(tick_the_whole_book, "wide.pdf");
     ASSERT_FALSE(pdf.empty());
-    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
-    ASSERT_GE(sheets.size(), 100u);
-
-    expect_no_faults(faults_of_sheets(pdf, sheets));
-
-    const figure_sheet_faults found = struck_figure_values(pdf, sheets);
-    expect_no_faults(found.struck);
+    const checked_book checked = expect_book_handed_in(pdf, 100);
     // The building stands on no foundation beams: its book prints the foundation heading
     // alone, without the foundation plans, the reaction figures and the beam designs.
     const std::vector<std::string> without_figures{"基礎の設計", "基礎反力図"};
     for (const figure_section& section : figure_sections_printed_clear)
         if (std::find(without_figures.begin(), without_figures.end(), section.heading) ==
             without_figures.end()) {
-            EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
+            EXPECT_GT(checked.sections.count(section.heading), 0u)
+                << platform::cp932_to_utf8(section.heading);
         }
 }
+
+// A building of the test builders whose whole book is printed as the second sample's is
+// handed in: the section headings of its own figures the book must reach, and texts only
+// those figures print.
+struct built_book {
+    const char* name;
+    void (*build)();
+    std::vector<std::string> sections;
+    std::vector<std::string> words;
+};
+
+const built_book built_books[] = {
+    // The mat's section labels, and the beam-end joints at the floor beams' ends.
+    {"SecondSampleOnAMat",
+     add_second_sample_on_a_mat,
+     {"基礎の設計", "基礎反力図", "接合部伏図"},
+     {"T:1", "BH1,1", "BH2,1"}},
+    {"SecondSampleWithLineLoads",
+     add_second_sample_with_line_loads,
+     {"仮定荷重"},
+     {"線荷重伏図", "線荷重リスト"}},
+};
+
+class BuiltBookTest : public PrintRunTest, public ::testing::WithParamInterface<built_book> {};
+
+// Every box ticked, the load plans too: every sheet prints whole with its header, and every
+// sheet that draws lines prints its texts clear of them and of each other.
+TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
+    const built_book& book = GetParam();
+    provide_built_project(book.name, book.build);
+    ASSERT_TRUE(calculate_listed_project());
+    const std::string pdf = print_report(
+        [] {
+            tick_the_whole_book();
+            // The three load plans, which "全項目ON" leaves as they are.
+            for (int box : {121, 122, 159}) platform::simulate_click(*insatu->check_box(box));
+        },
+        "built.pdf");
+    ASSERT_FALSE(pdf.empty());
+    const checked_book checked = expect_book_handed_in(pdf, 100);
+    for (const std::string& section : book.sections)
+        EXPECT_GT(checked.sections.count(section), 0u) << platform::cp932_to_utf8(section);
+    for (const std::string& word : book.words)
+        EXPECT_TRUE(prints_word(checked, word)) << platform::cp932_to_utf8(word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, BuiltBookTest, ::testing::ValuesIn(built_books),
+                         [](const ::testing::TestParamInfo<built_book>& info) {
+                             return info.param.name;
+                         });
+
+class WallQuantityBookTest : public PrintRunTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+// The wall-quantity report of the sample, every box of its page ticked: every sheet prints
+// whole with its header, and the figures print their texts clear of their lines and of each
+// other, the centroid plans of 2.4.1 among them.
+TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
+    ASSERT_TRUE(calculate_sample(GetParam()));
+    const std::string pdf =
+        print_report([] { platform::simulate_click(insatu->Button3); }, "walls.pdf", 1);
+    ASSERT_FALSE(pdf.empty());
+    const checked_book checked = expect_book_handed_in(pdf, 10);
+    for (const char* section :
+         {"図心の計算", "剛心の計算", "耐力壁の配置と有効壁長", "存在壁量と壁量充足率"})
+        EXPECT_GT(checked.sections.count(section), 0u) << platform::cp932_to_utf8(section);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, WallQuantityBookTest, ::testing::Values("SAMPLE1", "SAMPLE2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines
 // X1-X3 and Y1-Y4, sorted.

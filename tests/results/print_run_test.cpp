@@ -5,6 +5,7 @@
 #include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
+#include "model/building_model.h"
 #include "output/paged_printing.h"
 #include "platform/canvas_recorder.h"
 #include "platform/files.h"
@@ -36,9 +37,11 @@
 #include <locale>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vk_test {
@@ -364,6 +367,91 @@ TEST_F(PrintRunTest, TheProjectSavedAfterAPrintIsTheOneSavedAfterACalculation) {
     MainForm->FileSaveItemClick();
     EXPECT_TRUE(bytes_of("SAMPLE2.VKP") == printed) << "the saved results changed with the calculation";
 }
+
+// The boxes one table row of the next test prints: each box of a column of a print-job page
+// alone, or every box of the page at once.
+struct printed_boxes {
+    const char* name;
+    int page;
+    int column;  // -1: the whole book
+};
+
+void PrintTo(const printed_boxes& boxes, std::ostream* out) { *out << boxes.name; }
+
+class PrintedSectionsTest : public PrintRunTest, public ::testing::WithParamInterface<printed_boxes> {
+protected:
+    // The project saved, with the contents' page numbers the cover's counting stores put back
+    // as the calculation left them.
+    std::string saved_project() {
+        std::copy(std::begin(calculated_pages), std::end(calculated_pages),
+                  vkcom.overall_results.chapter_first_page());
+        MainForm->FileSaveItemClick();
+        return bytes_of("SAMPLE2.VKP");
+    }
+
+    // The open project's book of the page printed to a throwaway PDF with the boxes `tick`
+    // ticks, the page settings left as they are.
+    void print_book(int page, const std::function<void()>& tick, const std::string& name) {
+        platform::simulate_click(MainForm->Button31);
+        ASSERT_NE(insatu, nullptr);
+        show_page(page);
+        platform::simulate_click(insatu->Button4);
+        tick();
+        script(PromptKind::print_dialog, "印刷", 1, file("box.pdf"));
+        script(PromptKind::confirm_box, "印刷終了");
+        const std::function<void()> page_settings = page_setup_dialog_hook;
+        page_setup_dialog_hook = nullptr;
+        platform::simulate_click(insatu->Button1);
+        page_setup_dialog_hook = page_settings;
+        const std::vector<std::string> problems = platform::finish_prompt_script();
+        EXPECT_TRUE(problems.empty()) << name << ": " << platform::cp932_to_utf8(problems.empty() ? "" : problems.front());
+    }
+
+    int16_t calculated_pages[54]{};
+};
+
+// Nothing a print changes for its own pages survives it: the project saved after printing
+// any box alone, or the whole book, and again after a detailed calculation that follows,
+// is byte for byte the one saved after the calculation alone.
+TEST_P(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
+    const printed_boxes& boxes = GetParam();
+    ASSERT_TRUE(calculate_sample("SAMPLE2"));
+    std::copy_n(vkcom.overall_results.chapter_first_page(), std::size(calculated_pages), calculated_pages);
+    const std::string calculated = saved_project();
+    std::vector<std::pair<std::string, std::function<void()>>> runs;
+    if (boxes.column < 0) {
+        runs.emplace_back(boxes.name, [&boxes] {
+            platform::simulate_click(insatu->Button3);
+            if (boxes.page == allowable_stress_report) platform::simulate_click(*insatu->check_box(150));
+        });
+    }
+    for (const print_job_box& box : print_job_boxes())
+        if (box.page == boxes.page && box.column == boxes.column)
+            runs.emplace_back(std::to_string(box.number) + " " + platform::cp932_to_utf8(box.caption),
+                              [this, &box] {
+                                  // Ticking the diaphragm omission tells first that a building on
+                                  // diagonal grid lines cannot print it.
+                                  if (box.number == 160)
+                                      script(PromptKind::confirm_box, "斜め通りを使用した物件は出力できませんのでご注意ください");
+                                  platform::simulate_click(*insatu->check_box(box.number));
+                              });
+    for (const auto& [name, tick] : runs) {
+        print_book(boxes.page, tick, name);
+        EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name;
+        platform::simulate_click(MainForm->Button20);
+        ASSERT_NE(Keisan, nullptr);
+        Keisan->Button2Click();
+        EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name << " and calculating";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoxAndBook, PrintedSectionsTest,
+                         ::testing::Values(printed_boxes{"allowable_stress_left", allowable_stress_report, 0},
+                                           printed_boxes{"allowable_stress_right", allowable_stress_report, 1},
+                                           printed_boxes{"allowable_stress_book", allowable_stress_report, -1},
+                                           printed_boxes{"wall_quantity_left", wall_quantity_report, 0},
+                                           printed_boxes{"wall_quantity_right", wall_quantity_report, 1},
+                                           printed_boxes{"wall_quantity_book", wall_quantity_report, -1}));
 
 // The bearing walls of a saved project, storey by storey: the lines from the first wall
 // section up to the section that follows the last.

@@ -35,6 +35,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <locale>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -140,6 +141,8 @@ protected:
         EXPECT_TRUE(platform::finish_prompt_script().empty());
         return pdf;
     }
+
+    std::map<std::string, std::string> export_every_drawing(const std::string& folder);
 };
 
 TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANotice) {
@@ -772,6 +775,50 @@ TEST_F(PrintRunTest, TheSampleProjectExportsEveryDrawingAsReadableDxfFiles) {
     const DxfReadback read = run_ezdxf_script("results/dxf_files_read.py", paths);
     ASSERT_TRUE(read.error.empty()) << read.error;
     EXPECT_EQ(read.lines, std::vector<std::string>{"READ " + std::to_string(paths.size())});
+}
+
+// Every drawing of the calculated second sample exported with every box of the DXF page
+// ticked into the folder `folder`: the files' names and bytes.
+std::map<std::string, std::string> PrintRunTest::export_every_drawing(const std::string& folder) {
+    platform::simulate_click(MainForm->Button31);
+    show_page(dxf_drawings);
+    platform::simulate_click(insatu->Button3);
+    std::filesystem::create_directory(file(folder));
+    script(PromptKind::save_file, "DXFﾌｧｲﾙ|*.DXF", 1, file(folder + "/sample.DXF"));
+    script(PromptKind::confirm_box, "ＤＸＦ出力終了");
+    platform::simulate_click(insatu->Button1);
+    const std::vector<std::string> problems = platform::finish_prompt_script();
+    EXPECT_TRUE(problems.empty()) << platform::cp932_to_utf8(problems.empty() ? "" : problems.front());
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::native_path(file(folder))))
+        files[platform::utf8_to_cp932(entry.path().filename().string())] = read_file_bytes(entry.path().string());
+    return files;
+}
+
+// A result page shown leaves nothing behind for the DXF export: the drawings exported after
+// each top page of the result window are byte for byte those exported before any.
+TEST_F(PrintRunTest, TheDrawingsExportedAfterEachResultPageAreThoseExportedWithoutIt) {
+    ASSERT_TRUE(calculate_sample("SAMPLE2"));
+    const std::map<std::string, std::string> before = export_every_drawing("before");
+    ASSERT_TRUE(before.count("sample 金凡例.DXF"));
+    const std::string& legend = before.at("sample 金凡例.DXF");
+    EXPECT_EQ(legend.find("柱接合部伏図凡例"), legend.rfind("柱接合部伏図凡例")) << "the joint legend's title once";
+    // The print job takes the place of the result window: the window opens afresh for each page.
+    for (int page = 0;; ++page) {
+        platform::simulate_click(MainForm->Button21);
+        ASSERT_NE(Dspout, nullptr);
+        platform::PageControl& pages = Dspout->PageControl1;
+        if (page == pages.page_count()) break;
+        platform::simulate_tab_choice(pages, page);
+        const std::string caption = platform::cp932_to_utf8(pages.page(page)->caption());
+        const std::map<std::string, std::string> after = export_every_drawing("after_page_" + std::to_string(page));
+        for (const auto& [name, bytes] : before) {
+            const auto found = after.find(name);
+            EXPECT_TRUE(found != after.end() && found->second == bytes)
+                << platform::cp932_to_utf8(name) << " after the page " << caption;
+        }
+        EXPECT_EQ(after.size(), before.size()) << caption;
+    }
 }
 
 // A pattern written here, in the UTF-8 the printed lines are read in.

@@ -21,6 +21,7 @@ constexpr int storey_result_count = analysis_case_count * storey_result_slots;
 output_state_scope::output_state_scope()
     : zone_(current_zone),
       analysis_case_(get_analysis_case()),
+      floor_areas_(vkcom.storey_heights.floor_areas),
       storey_results_(new storey_result_record[storey_result_count]) {
     for (bearing_wall_record* const* case_walls : vkcom.case_wall_tables) {
         for (int storey = 0; storey < storey_slot_count; ++storey) {
@@ -36,6 +37,7 @@ output_state_scope::output_state_scope()
 output_state_scope::~output_state_scope() {
     if (current_zone != zone_) select_zone(zone_);
     select_analysis_case(analysis_case_);
+    vkcom.storey_heights.floor_areas = floor_areas_;
     for (const held_wall& held : walls_) *held.wall = held.record;
     std::copy_n(storey_results_.get(), storey_result_count, &vkcom.storey_result_blocks[0][0]);
 }

@@ -371,20 +371,24 @@ TEST_F(PrintRunTest, TheProjectSavedAfterAPrintIsTheOneSavedAfterACalculation) {
     EXPECT_TRUE(bytes_of("SAMPLE2.VKP") == printed) << "the saved results changed with the calculation";
 }
 
-// The boxes one table row of the next test prints: each box of a column of a print-job page
-// alone, or every box of the page at once.
-struct printed_boxes {
-    const char* name;
-    int page;
-    int column;  // -1: the whole book
-};
-
-void PrintTo(const printed_boxes& boxes, std::ostream* out) { *out << boxes.name; }
-
-class PrintedSectionsTest : public PrintRunTest, public ::testing::WithParamInterface<printed_boxes> {
+// The second sample printed, saved and calculated again: the project saved, and a book of
+// the print job printed to a throwaway PDF.
+class PrintedProjectTest : public PrintRunTest {
 protected:
-    // The project saved, with the contents' page numbers the cover's counting stores put back
-    // as the calculation left them.
+    // The project calculated in detail and saved; the contents' page numbers it holds are
+    // put back so in every later save, whatever the cover's counting stored since.
+    std::string calculate_and_save() {
+        calculate();
+        std::copy_n(vkcom.overall_results.chapter_first_page(), std::size(calculated_pages), calculated_pages);
+        return saved_project();
+    }
+
+    static void calculate() {
+        platform::simulate_click(MainForm->Button20);
+        ASSERT_NE(Keisan, nullptr);
+        Keisan->Button2Click();
+    }
+
     std::string saved_project() {
         std::copy(std::begin(calculated_pages), std::end(calculated_pages),
                   vkcom.overall_results.chapter_first_page());
@@ -392,8 +396,8 @@ protected:
         return bytes_of("SAMPLE2.VKP");
     }
 
-    // The open project's book of the page printed to a throwaway PDF with the boxes `tick`
-    // ticks, the page settings left as they are.
+    // The open project's book of the page printed with the boxes `tick` ticks, the page
+    // settings left as they are.
     void print_book(int page, const std::function<void()>& tick, const std::string& name) {
         platform::simulate_click(MainForm->Button31);
         ASSERT_NE(insatu, nullptr);
@@ -410,17 +414,37 @@ protected:
         EXPECT_TRUE(problems.empty()) << name << ": " << platform::cp932_to_utf8(problems.empty() ? "" : problems.front());
     }
 
+    // Ticks box `number` as the designer does.
+    void tick_box(int number) {
+        // Ticking the diaphragm omission tells first that a building on diagonal grid lines
+        // cannot print it.
+        if (number == 160) script(PromptKind::confirm_box, "斜め通りを使用した物件は出力できませんのでご注意ください");
+        platform::simulate_click(*insatu->check_box(number));
+    }
+
     int16_t calculated_pages[54]{};
 };
 
+// The boxes one table row of the next test prints: each box of a column of a print-job page
+// alone, or every box of the page at once.
+struct printed_boxes {
+    const char* name;
+    int page;
+    int column;  // -1: the whole book
+};
+
+void PrintTo(const printed_boxes& boxes, std::ostream* out) { *out << boxes.name; }
+
+class PrintedSectionsTest : public PrintedProjectTest, public ::testing::WithParamInterface<printed_boxes> {};
+
 // Nothing a print changes for its own pages survives it: the project saved after printing
-// any box alone, or the whole book, and again after a detailed calculation that follows,
-// is byte for byte the one saved after the calculation alone.
+// any box alone, or the whole book, and again after a detailed calculation that follows, is
+// byte for byte the one saved after the calculation alone.
 TEST_P(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
     const printed_boxes& boxes = GetParam();
-    ASSERT_TRUE(calculate_sample("SAMPLE2"));
-    std::copy_n(vkcom.overall_results.chapter_first_page(), std::size(calculated_pages), calculated_pages);
-    const std::string calculated = saved_project();
+    provide_sample("SAMPLE2");
+    start_program();
+    const std::string calculated = calculate_and_save();
     std::vector<std::pair<std::string, std::function<void()>>> runs;
     if (boxes.column < 0) {
         runs.emplace_back(boxes.name, [&boxes] {
@@ -431,21 +455,25 @@ TEST_P(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
     for (const print_job_box& box : print_job_boxes())
         if (box.page == boxes.page && box.column == boxes.column)
             runs.emplace_back(std::to_string(box.number) + " " + platform::cp932_to_utf8(box.caption),
-                              [this, &box] {
-                                  // Ticking the diaphragm omission tells first that a building on
-                                  // diagonal grid lines cannot print it.
-                                  if (box.number == 160)
-                                      script(PromptKind::confirm_box, "斜め通りを使用した物件は出力できませんのでご注意ください");
-                                  platform::simulate_click(*insatu->check_box(box.number));
-                              });
+                              [this, &box] { tick_box(box.number); });
     for (const auto& [name, tick] : runs) {
         print_book(boxes.page, tick, name);
         EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name;
-        platform::simulate_click(MainForm->Button20);
-        ASSERT_NE(Keisan, nullptr);
-        Keisan->Button2Click();
+        calculate();
         EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name << " and calculating";
     }
+}
+
+// The stiffness-ratio section, which leaves the last loading case loaded, printed on the
+// project as opened changes nothing the detailed calculation after it counts: its results
+// are those of the calculation run again (storey 1 in X: Ld 28.32 m and Pi 55.51 kN on the
+// multipliers of the allowable-stress route, not 39.13 m and 76.69 kN on those entered).
+TEST_F(PrintedProjectTest, TheCalculationAfterPrintingTheOpenedProjectIsTheOneRunAgain) {
+    provide_sample("SAMPLE2");
+    start_program();
+    print_book(allowable_stress_report, [this] { tick_box(99); }, "4.3");
+    const std::string after_print = calculate_and_save();
+    EXPECT_TRUE(calculate_and_save() == after_print);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoxAndBook, PrintedSectionsTest,

@@ -616,6 +616,41 @@ double printed_number(const std::string& text) {
 
 // Each storey's plan of long-term axial forces closes with the total of the forces drawn
 // at its columns.
+// The centroid figure of 2.4.1 marks the centres of gravity and rigidity of the first
+// loading case, as the 2.4.2 page of that case and the DXF drawing of the figure do, also
+// when a 2.3 table printed before it went through every case.
+TEST_F(SecondSampleBookTest, TheCentroidFigureMarksTheFirstCasesCentresAfterTheForceTables) {
+    const std::vector<std::vector<std::string>> pages = print_book([] {
+        for (int box : {20, 1, 32}) platform::simulate_click(*insatu->check_box(box));
+    });
+    const std::regex centre("\\(-?[0-9]+\\.[0-9]{2},-?[0-9]+\\.[0-9]{2}\\)");
+    const auto centres_in = [&centre](const std::string& text, std::vector<std::string>& labels) {
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), centre); found != std::sregex_iterator(); ++found)
+            labels.push_back(found->str());
+    };
+    // The first `count` labels from the sheet of the heading on: those of the first case.
+    const auto centres_from = [&](const std::string& heading, std::size_t count) {
+        std::vector<std::string> labels;
+        const auto first = std::find_if(pages.begin(), pages.end(), [&](const std::vector<std::string>& page) {
+            return std::any_of(page.begin(), page.end(), [&](const std::string& text) { return holds(text, heading); });
+        });
+        for (auto page = first; page != pages.end(); ++page)
+            for (const std::string& text : *page) centres_in(text, labels);
+        labels.resize(std::min(labels.size(), count));
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    };
+    // A centre of gravity and one of rigidity on each storey.
+    const std::vector<std::string> centroid_figure = centres_from("2.4.1   重心の計算", 4);
+    ASSERT_EQ(centroid_figure.size(), 4u);
+    EXPECT_EQ(centroid_figure, centres_from("2.4.2   剛心の計算", 4));
+    std::vector<std::string> drawn;
+    for (const auto& [name, bytes] : export_every_drawing("drawings"))
+        if (holds(name, "重心の計算(地震時)")) centres_in(bytes, drawn);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(centroid_figure, drawn);
+}
+
 TEST_F(SecondSampleBookTest, TheLongTermAxialTotalIsTheSumOfItsPlan) {
     const std::vector<std::vector<std::string>> pages = print_book([] {
         platform::simulate_click(*insatu->check_box(39));  // with the boxes of its chapter

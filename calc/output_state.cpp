@@ -27,7 +27,8 @@ output_state_scope::output_state_scope()
         for (int storey = 0; storey < storey_slot_count; ++storey) {
             bearing_wall_record* walls = case_walls[storey];
             if (walls == nullptr) continue;
-            const int count = std::clamp(vkcom.hcnt[bearing_wall_kind][storey], 0, members_per_storey);
+            const int count =
+                std::clamp(vkcom.hcnt[bearing_wall_kind][storey], 0, members_per_storey);
             for (int i = 0; i < count; ++i) walls_.push_back({&walls[i], walls[i]});
         }
     }

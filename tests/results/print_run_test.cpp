@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "app/monitor_form.h"
 #include "calc/roof_load/roof_file.h"
+#include "model/building_model.h"
 #include "output/paged_printing.h"
 #include "platform/canvas_recorder.h"
 #include "platform/files.h"
@@ -39,9 +40,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vk_test {
@@ -143,6 +146,8 @@ protected:
         EXPECT_TRUE(platform::finish_prompt_script().empty());
         return pdf;
     }
+
+    std::map<std::string, std::string> export_every_drawing(const std::string& folder);
 };
 
 TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANotice) {
@@ -371,6 +376,119 @@ TEST_F(PrintRunTest, TheProjectSavedAfterAPrintIsTheOneSavedAfterACalculation) {
     EXPECT_TRUE(bytes_of("SAMPLE2.VKP") == printed) << "the saved results changed with the calculation";
 }
 
+// The second sample printed, saved and calculated again: the project saved, and a book of
+// the print job printed to a throwaway PDF.
+class PrintedProjectTest : public PrintRunTest {
+protected:
+    // The project calculated in detail and saved; the contents' page numbers it holds are
+    // put back so in every later save, whatever the cover's counting stored since.
+    std::string calculate_and_save() {
+        calculate();
+        std::copy_n(vkcom.overall_results.chapter_first_page(), std::size(calculated_pages), calculated_pages);
+        return saved_project();
+    }
+
+    static void calculate() {
+        platform::simulate_click(MainForm->Button20);
+        ASSERT_NE(Keisan, nullptr);
+        Keisan->Button2Click();
+    }
+
+    std::string saved_project() {
+        std::copy(std::begin(calculated_pages), std::end(calculated_pages),
+                  vkcom.overall_results.chapter_first_page());
+        MainForm->FileSaveItemClick();
+        return bytes_of("SAMPLE2.VKP");
+    }
+
+    // The open project's book of the page printed with the boxes `tick` ticks, the page
+    // settings left as they are.
+    void print_book(int page, const std::function<void()>& tick, const std::string& name) {
+        platform::simulate_click(MainForm->Button31);
+        ASSERT_NE(insatu, nullptr);
+        show_page(page);
+        platform::simulate_click(insatu->Button4);
+        tick();
+        script(PromptKind::print_dialog, "印刷", 1, file("box.pdf"));
+        script(PromptKind::confirm_box, "印刷終了");
+        const std::function<void()> page_settings = page_setup_dialog_hook;
+        page_setup_dialog_hook = nullptr;
+        platform::simulate_click(insatu->Button1);
+        page_setup_dialog_hook = page_settings;
+        const std::vector<std::string> problems = platform::finish_prompt_script();
+        EXPECT_TRUE(problems.empty()) << name << ": " << platform::cp932_to_utf8(problems.empty() ? "" : problems.front());
+    }
+
+    // Ticks box `number` as the designer does.
+    void tick_box(int number) {
+        // Ticking the diaphragm omission tells first that a building on diagonal grid lines
+        // cannot print it.
+        if (number == 160) script(PromptKind::confirm_box, "斜め通りを使用した物件は出力できませんのでご注意ください");
+        platform::simulate_click(*insatu->check_box(number));
+    }
+
+    int16_t calculated_pages[54]{};
+};
+
+// The boxes one table row of the next test prints: each box of a column of a print-job page
+// alone, or every box of the page at once.
+struct printed_boxes {
+    const char* name;
+    int page;
+    int column;  // -1: the whole book
+};
+
+void PrintTo(const printed_boxes& boxes, std::ostream* out) { *out << boxes.name; }
+
+class PrintedSectionsTest : public PrintedProjectTest, public ::testing::WithParamInterface<printed_boxes> {};
+
+// Nothing a print changes for its own pages survives it: the project saved after printing
+// any box alone, or the whole book, and again after a detailed calculation that follows, is
+// byte for byte the one saved after the calculation alone.
+TEST_P(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
+    const printed_boxes& boxes = GetParam();
+    provide_sample("SAMPLE2");
+    start_program();
+    const std::string calculated = calculate_and_save();
+    std::vector<std::pair<std::string, std::function<void()>>> runs;
+    if (boxes.column < 0) {
+        runs.emplace_back(boxes.name, [&boxes] {
+            platform::simulate_click(insatu->Button3);
+            if (boxes.page == allowable_stress_report) platform::simulate_click(*insatu->check_box(150));
+        });
+    }
+    for (const print_job_box& box : print_job_boxes())
+        if (box.page == boxes.page && box.column == boxes.column)
+            runs.emplace_back(std::to_string(box.number) + " " + platform::cp932_to_utf8(box.caption),
+                              [this, &box] { tick_box(box.number); });
+    for (const auto& [name, tick] : runs) {
+        print_book(boxes.page, tick, name);
+        EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name;
+        calculate();
+        EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name << " and calculating";
+    }
+}
+
+// The stiffness-ratio section, which leaves the last loading case loaded, printed on the
+// project as opened changes nothing the detailed calculation after it counts: its results
+// are those of the calculation run again (storey 1 in X: Ld 28.32 m and Pi 55.51 kN on the
+// multipliers of the allowable-stress route, not 39.13 m and 76.69 kN on those entered).
+TEST_F(PrintedProjectTest, TheCalculationAfterPrintingTheOpenedProjectIsTheOneRunAgain) {
+    provide_sample("SAMPLE2");
+    start_program();
+    print_book(allowable_stress_report, [this] { tick_box(99); }, "4.3");
+    const std::string after_print = calculate_and_save();
+    EXPECT_TRUE(calculate_and_save() == after_print);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoxAndBook, PrintedSectionsTest,
+                         ::testing::Values(printed_boxes{"allowable_stress_left", allowable_stress_report, 0},
+                                           printed_boxes{"allowable_stress_right", allowable_stress_report, 1},
+                                           printed_boxes{"allowable_stress_book", allowable_stress_report, -1},
+                                           printed_boxes{"wall_quantity_left", wall_quantity_report, 0},
+                                           printed_boxes{"wall_quantity_right", wall_quantity_report, 1},
+                                           printed_boxes{"wall_quantity_book", wall_quantity_report, -1}));
+
 // The bearing walls of a saved project, storey by storey: the lines from the first wall
 // section up to the section that follows the last.
 std::string bearing_wall_sections(const std::string& project) {
@@ -503,6 +621,41 @@ double printed_number(const std::string& text) {
 
 // Each storey's plan of long-term axial forces closes with the total of the forces drawn
 // at its columns.
+// The centroid figure of 2.4.1 marks the centres of gravity and rigidity of the first
+// loading case, as the 2.4.2 page of that case and the DXF drawing of the figure do, also
+// when a 2.3 table printed before it went through every case.
+TEST_F(SecondSampleBookTest, TheCentroidFigureMarksTheFirstCasesCentresAfterTheForceTables) {
+    const std::vector<std::vector<std::string>> pages = print_book([] {
+        for (int box : {20, 1, 32}) platform::simulate_click(*insatu->check_box(box));
+    });
+    const std::regex centre("\\(-?[0-9]+\\.[0-9]{2},-?[0-9]+\\.[0-9]{2}\\)");
+    const auto centres_in = [&centre](const std::string& text, std::vector<std::string>& labels) {
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), centre); found != std::sregex_iterator(); ++found)
+            labels.push_back(found->str());
+    };
+    // The first `count` labels from the sheet of the heading on: those of the first case.
+    const auto centres_from = [&](const std::string& heading, std::size_t count) {
+        std::vector<std::string> labels;
+        const auto first = std::find_if(pages.begin(), pages.end(), [&](const std::vector<std::string>& page) {
+            return std::any_of(page.begin(), page.end(), [&](const std::string& text) { return holds(text, heading); });
+        });
+        for (auto page = first; page != pages.end(); ++page)
+            for (const std::string& text : *page) centres_in(text, labels);
+        labels.resize(std::min(labels.size(), count));
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    };
+    // A centre of gravity and one of rigidity on each storey.
+    const std::vector<std::string> centroid_figure = centres_from("2.4.1   重心の計算", 4);
+    ASSERT_EQ(centroid_figure.size(), 4u);
+    EXPECT_EQ(centroid_figure, centres_from("2.4.2   剛心の計算", 4));
+    std::vector<std::string> drawn;
+    for (const auto& [name, bytes] : export_every_drawing("drawings"))
+        if (holds(name, "重心の計算(地震時)")) centres_in(bytes, drawn);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(centroid_figure, drawn);
+}
+
 TEST_F(SecondSampleBookTest, TheLongTermAxialTotalIsTheSumOfItsPlan) {
     const std::vector<std::vector<std::string>> pages = print_book([] {
         platform::simulate_click(*insatu->check_box(39));  // with the boxes of its chapter
@@ -814,6 +967,50 @@ TEST_F(PrintRunTest, TheSampleProjectExportsEveryDrawingAsReadableDxfFiles) {
     const DxfReadback read = run_ezdxf_script("results/dxf_files_read.py", paths);
     ASSERT_TRUE(read.error.empty()) << read.error;
     EXPECT_EQ(read.lines, std::vector<std::string>{"READ " + std::to_string(paths.size())});
+}
+
+// Every drawing of the calculated second sample exported with every box of the DXF page
+// ticked into the folder `folder`: the files' names and bytes.
+std::map<std::string, std::string> PrintRunTest::export_every_drawing(const std::string& folder) {
+    platform::simulate_click(MainForm->Button31);
+    show_page(dxf_drawings);
+    platform::simulate_click(insatu->Button3);
+    std::filesystem::create_directory(file(folder));
+    script(PromptKind::save_file, "DXFﾌｧｲﾙ|*.DXF", 1, file(folder + "/sample.DXF"));
+    script(PromptKind::confirm_box, "ＤＸＦ出力終了");
+    platform::simulate_click(insatu->Button1);
+    const std::vector<std::string> problems = platform::finish_prompt_script();
+    EXPECT_TRUE(problems.empty()) << platform::cp932_to_utf8(problems.empty() ? "" : problems.front());
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::native_path(file(folder))))
+        files[platform::utf8_to_cp932(entry.path().filename().string())] = read_file_bytes(entry.path().string());
+    return files;
+}
+
+// A result page shown leaves nothing behind for the DXF export: the drawings exported after
+// each top page of the result window are byte for byte those exported before any.
+TEST_F(PrintRunTest, TheDrawingsExportedAfterEachResultPageAreThoseExportedWithoutIt) {
+    ASSERT_TRUE(calculate_sample("SAMPLE2"));
+    const std::map<std::string, std::string> before = export_every_drawing("before");
+    ASSERT_TRUE(before.count("sample 金凡例.DXF"));
+    const std::string& legend = before.at("sample 金凡例.DXF");
+    EXPECT_EQ(legend.find("柱接合部伏図凡例"), legend.rfind("柱接合部伏図凡例")) << "the joint legend's title once";
+    // The print job takes the place of the result window: the window opens afresh for each page.
+    for (int page = 0;; ++page) {
+        platform::simulate_click(MainForm->Button21);
+        ASSERT_NE(Dspout, nullptr);
+        platform::PageControl& pages = Dspout->PageControl1;
+        if (page == pages.page_count()) break;
+        platform::simulate_tab_choice(pages, page);
+        const std::string caption = platform::cp932_to_utf8(pages.page(page)->caption());
+        const std::map<std::string, std::string> after = export_every_drawing("after_page_" + std::to_string(page));
+        for (const auto& [name, bytes] : before) {
+            const auto found = after.find(name);
+            EXPECT_TRUE(found != after.end() && found->second == bytes)
+                << platform::cp932_to_utf8(name) << " after the page " << caption;
+        }
+        EXPECT_EQ(after.size(), before.size()) << caption;
+    }
 }
 
 // A pattern written here, in the UTF-8 the printed lines are read in.

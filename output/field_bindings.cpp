@@ -66,9 +66,10 @@ void load_bindings(const std::vector<flag_binding>& bindings) {
 void store_bindings(const std::vector<flag_binding>& bindings) {
     for (const flag_binding& binding : bindings) {
         int& field = *binding.field;
+        const bool on_as_files_hold_it = field == 1 || field == -1;
         if (!binding.box->checked())
             field = 0;
-        else if (field == 0)
+        else if (!on_as_files_hold_it)
             field = binding.set_value;
     }
 }

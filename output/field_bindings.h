@@ -55,9 +55,10 @@ void store_bindings(const std::vector<number_binding>& bindings);
 void store_typed_bindings(const std::vector<number_binding>& bindings);
 void load_bindings(const std::vector<text_binding>& bindings);
 void store_bindings(const std::vector<text_binding>& bindings);
-// A check box shows checked for any value but 0; setting it raises its click reaction. A box
-// checked anew stores its set value; one still checked keeps the value for on the field holds
-// (a file's 1 where the box sets -1), so that a project saved unchanged is written as read.
+// A check box shows checked for any value but 0; setting it raises its click reaction. A
+// checked box stores its set value, except over the other value for on that project files
+// hold (1 where the box sets -1, or -1 where it sets 1): that stays, so that a project saved
+// unchanged is written as it was read.
 void load_bindings(const std::vector<flag_binding>& bindings);
 void store_bindings(const std::vector<flag_binding>& bindings);
 

@@ -35,6 +35,11 @@ void append_real(std::string& text, double value, std::chars_format format) {
 
 // Exact powers of ten, 10^0 .. 10^9.
 constexpr double powers_of_ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+// "00" to "99".
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 // Where the decade of a leading digit at 10^e ends, e = -4 .. 4: 10^(e + 1).
 constexpr double decade_ends[] = {1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5};
 
@@ -47,39 +52,66 @@ int leading_exponent(double magnitude) {
     return exponent;
 }
 
+// The digits of a whole number below 10^6, written from the back of a room of zeros that
+// has eight bytes more behind them: pieces of them are copied eight bytes at a time, so
+// that no copy of a few bytes costs a call.
+struct digit_room {
+    char bytes[16] = {};
+    const char* first;
+    int length;
+
+    explicit digit_room(long value) {
+        char* at = bytes + 8;
+        for (; value >= 10; value /= 100) {
+            at -= 2;
+            std::memcpy(at, digit_pairs + 2 * (value % 100), 2);
+        }
+        if (value > 0) *--at = static_cast<char>('0' + value);
+        first = at;
+        length = static_cast<int>(bytes + 8 - at);
+    }
+};
+
+// Copies `count` (0 to 8) bytes from `from`, with eight behind it, to `to`, which has room
+// for eight; returns the end of the count copied.
+char* put(char* to, const char* from, int count) {
+    std::memcpy(to, from, 8);
+    return to + count;
+}
+
 // "%g" of a value from 1e-4 up to 1e6, which printf writes without an exponent, straight from
 // its six significant digits: the value scaled by the power of ten that puts its sixth digit
 // in the units, rounded to a whole number. The scaling's own error stays below 1e-9, so the
 // rounding is printf's rounding of the exact value unless that lies within the error of a
-// half; those near-halves, and values that round up to 1e6, are left to append_real. Most of
-// a file's reals go this way.
+// half; those near-halves, and values that round up to 1e6, are left to append_real. A whole
+// number is written with all its digits. Most of a file's reals go this way.
 char* format_general_plainly(char* out, double value) {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-4 && magnitude < 1e6)) return nullptr;
+    if (value < 0) *out++ = '-';
+    const long units = static_cast<long>(magnitude);
+    if (static_cast<double>(units) == magnitude) {
+        const digit_room digits(units);
+        return put(out, digits.first, digits.length);
+    }
     const int decimals = 5 - leading_exponent(magnitude);
     const double scaled = magnitude * powers_of_ten[decimals];
     // No half is rounded here (near-halves go the other way), so rounding half up is
     // rounding to the nearest.
-    const double whole = std::floor(scaled + 0.5);
-    if (std::fabs(scaled - whole) > 0.5 - 1e-6 || whole >= 1e6) return nullptr;
-    // The significant digits, the last one at the end of the room.
-    char digits[8];
-    int length = 0;
-    for (long rest = static_cast<long>(whole); rest > 0; rest /= 10)
-        digits[7 - length++] = static_cast<char>('0' + rest % 10);
-    const char* const first = digits + 8 - length;
+    const long whole = static_cast<long>(scaled + 0.5);
+    if (std::fabs(scaled - static_cast<double>(whole)) > 0.5 - 1e-6 || whole >= 1000000)
+        return nullptr;
+    const digit_room digits(whole);
+    int length = digits.length;
     // The whole digits, then the decimals without their trailing zeros.
     const int whole_digits = length - decimals;
-    while (length > std::max(whole_digits, 0) && first[length - 1] == '0') --length;
-    char* at = out;
-    if (value < 0) *at++ = '-';
-    for (int k = 0; k < whole_digits; ++k) *at++ = first[k];
-    if (whole_digits <= 0) *at++ = '0';
+    while (length > std::max(whole_digits, 0) && digits.first[length - 1] == '0') --length;
+    char* at = whole_digits > 0 ? put(out, digits.first, whole_digits) : put(out, "0       ", 1);
     if (length <= whole_digits) return at;
     *at++ = '.';
-    for (int k = whole_digits; k < 0; ++k) *at++ = '0';
-    for (int k = std::max(whole_digits, 0); k < length; ++k) *at++ = first[k];
-    return at;
+    at = put(at, "00000000", std::max(-whole_digits, 0));
+    const int first_decimal = std::max(whole_digits, 0);
+    return put(at, digits.first + first_decimal, length - first_decimal);
 }
 
 // Powers of ten that float and double hold exactly.
@@ -186,7 +218,7 @@ void append_integer(std::string& text, long value) {
 }
 
 void append_general(std::string& text, double value) {
-    char formatted[16];
+    char formatted[24];
     if (const char* end = format_general_briefly(formatted, value))
         text.append(formatted, static_cast<std::size_t>(end - formatted));
     else

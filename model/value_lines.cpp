@@ -173,7 +173,7 @@ bool value_line::read(project_stream& stream) const {
     return true;
 }
 
-char* value_line::format_value(char* out, kind type, const void* place) {
+inline char* value_line::format_value(char* out, kind type, const void* place) {
     switch (type) {
         case kind::short_value:
             return format_integer(out, place ? *static_cast<const int16_t*>(place) : 0);
@@ -193,7 +193,7 @@ char* value_line::format_value(char* out, kind type, const void* place) {
     }
 }
 
-double value_line::written_real(kind type, const void* place) {
+inline double value_line::written_real(kind type, const void* place) {
     switch (type) {
         case kind::real:
             return place ? *static_cast<const float*>(place) : 0.0;

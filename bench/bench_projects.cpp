@@ -140,7 +140,6 @@ ProgramWindows::ProgramWindows() {
     register_main_program_hooks();
     main_flags[1] = 1;
     platform::create_form(MainForm);
-    create_text_input();
     attach_output_forms(MainForm, nullptr);
 }
 
@@ -156,6 +155,8 @@ bool open_sample_project(const std::string& name) {
             std::filesystem::copy_file(entry.path(),
                                        std::filesystem::path(platform::start_folder()) / entry.path().filename(),
                                        std::filesystem::copy_options::skip_existing);
+    // The text input is made for the open only: what it holds is then the project's own.
+    if (!Tinp) create_text_input();
     const std::string project = data + "/samples/" + name;
     MainForm->open_chosen_project(project + ".VKP");
     return project_path == project;

@@ -8,8 +8,8 @@
 // and the results filled.
 void build_maximal_project();
 
-// The main window and the text input, made offscreen as the program's start makes them,
-// for as long as the object lives; at its end every window is freed. The main window starts
+// The main window, made offscreen as the program's start makes it, for as long as the object
+// lives; at its end every window is freed. The main window starts
 // as the program starts, without the question whether to save the project opened before: at
 // a start it opens the newest project of the recent list (none in a fresh start folder) and
 // asks nothing.
@@ -23,9 +23,9 @@ public:
 
 // Opens a sample project of data/samples ("SAMPLE2") as File Open does, in the start folder
 // as the start script prepares it (the master tables and lists of data/ beside the project):
-// the file and its roof file read, the text input filled and stored back, which works out
-// the design loads from the finish lines. Needs the program's windows. False when the
-// project cannot be read.
+// the file and its roof file read, the text input (made for it) filled and stored back,
+// which works out the design loads from the finish lines. Needs the program's windows. False
+// when the project cannot be read.
 bool open_sample_project(const std::string& name);
 
 // The long-term axial forces a detailed run left at the nodes of every storey, summed, kN.

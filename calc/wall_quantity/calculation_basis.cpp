@@ -124,9 +124,9 @@ bool terrain_and_snow_usable() {
     return usable;
 }
 
-// The ground, the seismic and wind factors and the roof's form must be numbers: a file may
-// hold "nan" or "inf" where a box shows none. The shear coefficient and the
-// velocity-pressure reduction are checked as the grades have raised them for the run.
+// The ground, the seismic and wind factors, the roof's form and its roofing's hold must be
+// numbers: a file may hold "nan" or "inf" where a box shows none. The shear coefficient and
+// the velocity-pressure reduction are checked as the grades have raised them for the run.
 bool general_values_usable() {
     const general_items_area& items = vkcom.general_items;
     const storey_heights_area& heights = vkcom.storey_heights;
@@ -140,7 +140,9 @@ bool general_values_usable() {
          {is_number(heights.eaves_projection_x), "軒出(Ｘ方向)"},
          {is_number(heights.eaves_projection_y), "軒出(Ｙ方向)"},
          {is_number(heights.roof_pitch_x), "屋根勾配(Ｘ方向)"},
-         {is_number(heights.roof_pitch_y), "屋根勾配(Ｙ方向)"}});
+         {is_number(heights.roof_pitch_y), "屋根勾配(Ｙ方向)"},
+         {is_number(items.roofing_uplift_x), "短期許容引き上げ荷重(X方向)"},
+         {is_number(items.roofing_uplift_y), "短期許容引き上げ荷重(Y方向)"}});
 }
 
 // The heights must be numbers, the first-floor height included, which may be 0 or below the

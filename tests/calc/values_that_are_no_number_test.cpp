@@ -57,6 +57,8 @@ std::vector<named_field> heavy_snow_fields() {
             {&h.eaves_projection_y, "軒出(Ｙ方向)"},
             {&h.roof_pitch_x, "屋根勾配(Ｘ方向)"},
             {&h.roof_pitch_y, "屋根勾配(Ｙ方向)"},
+            {&g.roofing_uplift_x, "短期許容引き上げ荷重(X方向)"},
+            {&g.roofing_uplift_y, "短期許容引き上げ荷重(Y方向)"},
             {&h.storey_height[0], nullptr},
             {&h.storey_height[1], nullptr}};
 }

@@ -252,16 +252,16 @@ void TMainForm::FileNewItemClick() {
 void TMainForm::FileOpenItemClick() {
     if (!changes_settled()) return;
     if (!OpenDialog.execute()) return;
-    std::string path = OpenDialog.file_name;
-    open_project(path);
-    Label1Click();
-    remember_settled_project();
+    open_chosen_project(OpenDialog.file_name);
 }
 
 void TMainForm::RecentItemClick(int index) {
     if (!changes_settled()) return;
     platform::MenuItem* items[] = {&N11, &N12, &N13, &N14, &N15};
-    std::string path = items[index]->caption().substr(3) + ".VKP";
+    open_chosen_project(items[index]->caption().substr(3) + ".VKP");
+}
+
+void TMainForm::open_chosen_project(std::string path) {
     open_project(path);
     Label1Click();
     remember_settled_project();

@@ -147,6 +147,11 @@ public:
     void Label2Click();
     // Opens recent entry `index` (0-4), the one its menu item shows.
     void RecentItemClick(int index);
+    // Opens the project file `path` as File Open and the recent entries open the file
+    // chosen: the file read, the windows refreshed (the text input filled from the model
+    // and stored back, which works out the design loads from the finish lines) and the
+    // project settled for the change check.
+    void open_chosen_project(std::string path);
     // Hands the project to the roof program and takes its roof data back.
     void Button45Click();
     // Lays out the buttons of the working windows, once at start.

@@ -1,13 +1,16 @@
 #include "bench/bench_projects.h"
 
+#include "app/main_form.h"
 #include "app/program_start.h"
-#include "calc/roof_load/roof_file.h"
+#include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/new_project.h"
-#include "model/project_file.h"
 #include "model/result_lists.h"
+#include "output/output_context.h"
+#include "platform/application.h"
 #include "platform/files.h"
+#include "platform/form.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,17 @@
 #include <filesystem>
 
 namespace {
+
+// The toolkit the windows and the printer need, started once, offscreen.
+void start_offscreen_application() {
+    static bool started = false;
+    if (started) return;
+    static int argc = 1;
+    static char name[] = "vk_bench";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    started = platform::start_application(argc, argv);
+}
 
 int16_t grid_number(int value) {
     return static_cast<int16_t>(value);
@@ -121,13 +135,38 @@ void build_maximal_project() {
     fill_results();
 }
 
-bool open_sample_project(const std::string& name) {
+ProgramWindows::ProgramWindows() {
+    start_offscreen_application();
     register_main_program_hooks();
-    const std::string project = std::string(VK_SOURCE_DIR) + "/data/samples/" + name;
-    if (read_project_file((project + ".VKP").c_str()) != 0) return false;
-    std::memset(vkcom.calc_once_flags, 0, sizeof vkcom.calc_once_flags);
-    load_roof_file(project);
-    return true;
+    main_flags[1] = 1;
+    platform::create_form(MainForm);
+    attach_output_forms(MainForm, nullptr);
+}
+
+ProgramWindows::~ProgramWindows() {
+    platform::free_all_forms();
+    reset_output_context();
+}
+
+bool open_sample_project(const std::string& name) {
+    const std::string data = std::string(VK_SOURCE_DIR) + "/data";
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(),
+                                       std::filesystem::path(platform::start_folder()) / entry.path().filename(),
+                                       std::filesystem::copy_options::skip_existing);
+    // The text input is made for the open only: what it holds is then the project's own.
+    if (!Tinp) create_text_input();
+    const std::string project = data + "/samples/" + name;
+    MainForm->open_chosen_project(project + ".VKP");
+    return project_path == project;
+}
+
+double long_term_axial_total() {
+    double total = 0;
+    for (int i = 0; i < vkcom.node_force_count; ++i)
+        total += vkcom.node_force_block[i].values[node_force_n];
+    return total;
 }
 
 BenchFolder::BenchFolder() {

@@ -1,12 +1,10 @@
 // The allowable-stress book, every chapter ticked, printed to a PDF file in a folder of its
-// own after a detailed calculation: of the sample project SAMPLE2 and of the largest project
-// the model holds. Each reports the sheets of the book and the sheets printed per second of
-// processor time.
-#include "app/main_form.h"
+// own after a detailed calculation: of the sample project SAMPLE2, opened as File Open opens
+// it, and of the largest project the model holds. Each reports the sheets of the book, the
+// sheets printed per second of processor time and the long-term axial forces the run left
+// at the nodes (long_term_kN).
 #include "bench/bench_projects.h"
 #include "calc/calc_sequences.h"
-#include "output/output_context.h"
-#include "platform/application.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/printer.h"
@@ -15,45 +13,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-// The toolkit the printer and the windows need, started once, offscreen.
-void start_offscreen_application() {
-    static bool started = false;
-    if (started) return;
-    static int argc = 1;
-    static char name[] = "vk_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    started = platform::start_application(argc, argv);
-}
-
-// The main window and the print-job window with every chapter of the book ticked, for as
-// long as the object lives; at its end every window is freed. The main window starts as the
-// program starts, without the question whether to save the changes of the project printed
-// before: at a start it opens the newest project of the recent list (none in the fresh
-// start folder) and asks nothing.
+// The program's windows and the print-job window with every chapter of the book ticked, for
+// as long as the object lives.
 class PrintJobWindows {
 public:
     PrintJobWindows() {
-        start_offscreen_application();
-        main_flags[1] = 1;
-        platform::create_form(MainForm);
-        attach_output_forms(MainForm, nullptr);
         platform::create_form(insatu);
         insatu->Button3Click();
     }
-    ~PrintJobWindows() {
-        platform::free_all_forms();
-        reset_output_context();
-    }
-    PrintJobWindows(const PrintJobWindows&) = delete;
-    PrintJobWindows& operator=(const PrintJobWindows&) = delete;
 
     Tinsatu& print_job() const { return *insatu; }
+
+private:
+    ProgramWindows program_;
 };
 
 // The sheets of a PDF file: its page objects.
@@ -72,6 +48,7 @@ int sheets_in_pdf(const std::string& path) {
 // the benchmark asks.
 void print_book(benchmark::State& state, Tinsatu& window, const BenchFolder& folder) {
     run_detailed_calculation();
+    state.counters["long_term_kN"] = long_term_axial_total();
     const std::string pdf = folder.file("book.pdf");
     platform::printer().set_pdf_file(pdf);
     for (auto _ : state)
@@ -91,6 +68,8 @@ void BM_PrintSample2Book(benchmark::State& state) {
         return;
     }
     print_book(state, windows.print_job(), folder);
+    if (long_term_axial_total() < sample2_least_long_term_force)
+        state.SkipWithError("the detailed run worked out no axial forces");
 }
 BENCHMARK(BM_PrintSample2Book)->Unit(benchmark::kMillisecond);
 

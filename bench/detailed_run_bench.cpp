@@ -1,5 +1,6 @@
 // The detailed calculation of the largest project the model holds and of the sample project
-// SAMPLE2. The first run is also timed on its own (first_ms) and compared with the runs that
+// SAMPLE2, opened as File Open opens it (its run must leave SAMPLE2's axial forces, reported
+// as long_term_kN). The first run is also timed on its own (first_ms) and compared with the runs that
 // follow: run alone (--benchmark_filter), it is the first of the process, the one that makes
 // the model's copies real memory. Both in processor time, which a busy machine disturbs
 // less than the time on the clock.
@@ -40,11 +41,16 @@ void BM_DetailedRunMaximalProject(benchmark::State& state) {
 BENCHMARK(BM_DetailedRunMaximalProject)->Unit(benchmark::kMillisecond);
 
 void BM_DetailedRunSample2(benchmark::State& state) {
+    BenchFolder folder;
+    const ProgramWindows windows;
     if (!open_sample_project("SAMPLE2")) {
         state.SkipWithError("SAMPLE2 cannot be read");
         return;
     }
     time_detailed_runs(state);
+    state.counters["long_term_kN"] = long_term_axial_total();
+    if (long_term_axial_total() < sample2_least_long_term_force)
+        state.SkipWithError("the detailed run worked out no axial forces");
 }
 BENCHMARK(BM_DetailedRunSample2)->Unit(benchmark::kMillisecond);
 

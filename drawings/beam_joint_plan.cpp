@@ -129,7 +129,10 @@ void draw_members_at_node(const plan_frame& f, int iy, int ix) {
             draw_page_segment(m.drawn);
 }
 
-// The hardware "symbol,n" and the pull-out force at one end of a beam-calculation line.
+// The hardware "symbol,n" over the pull-out force at one end of a beam-calculation line, kept
+// past the brace marks on either side of a wall crossing there (and so past its line and the
+// column square): along X inside the span, above and below the line; along Y right of the
+// line, above the start and below the end, past the brace marks of a wall along X there.
 void draw_end_labels(beam_spec_record& line, int end, int direction, const model_point& p) {
     const horizontal_joint_spec* joint = beam_support_in_use(line.hardware()[end]);
     if (joint == nullptr) return;
@@ -138,16 +141,18 @@ void draw_end_labels(beam_spec_record& line, int end, int direction, const model
     const std::string text2 =
         platform::format_text("%.2f", static_cast<double>(line.pullout_force()[end]));
     const double cw = figure_cell_width, ch = figure_cell_height;
-    const double l1 = static_cast<double>(text1.size()), l2 = static_cast<double>(text2.size());
+    const double clear = report_brace_corner + figure_half_cell / 2.0;
     if (direction == 0) {
-        const double x1 = end == 0 ? p.x + cw : p.x - l1 * cw;
-        const double x2 = end == 0 ? p.x + cw : p.x - l2 * cw;
+        const double l1 = static_cast<double>(text1.size()), l2 = static_cast<double>(text2.size());
+        const double x1 = end == 0 ? p.x + clear : p.x - clear - l1 * cw;
+        const double x2 = end == 0 ? p.x + clear : p.x - clear - l2 * cw;
         draw_text(x1, p.y + 1.3 * ch, text1);
         draw_text(x2, p.y - 0.2 * ch, text2);
         return;
     }
-    draw_text(p.x - 0.5 * l1 * cw, p.y + (end == 0 ? 3.3 : -1.2) * ch, text1);
-    draw_text(p.x - 0.5 * l2 * cw, p.y + (end == 0 ? 2.3 : -2.3) * ch, text2);
+    const double top = end == 0 ? clear + 2.0 * figure_text_row() : -clear;
+    draw_text(p.x + clear, p.y + top, text1);
+    draw_text(p.x + clear, p.y + top - figure_text_row(), text2);
 }
 
 void draw_beam_spec_labels(const plan_frame& f, int number, int direction) {

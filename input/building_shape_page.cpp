@@ -13,7 +13,6 @@
 #include "model/text_numbers.h"
 #include "platform/text.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -228,6 +227,8 @@ void building_shape_page::bind_fields() {
                       {text_box_of(Edit78), g.roofing_spec_y, sizeof g.roofing_spec_y}};
     roofing_values_ = {{text_box_of(Edit73), &g.roofing_uplift_x},
                        {text_box_of(Edit79), &g.roofing_uplift_y}};
+    // The box shows cm per m2, the model holds m per m2.
+    wall_per_area_ = {{text_box_of(ComboBox8), &g.wind_wall_length_per_area, 100.0, 0.01}};
     flags_ = {{&CheckBox3, &h.heavy_roof_flag, -1},
               {&CheckBox37, &m.wind_area_from_roof, 1},
               {&CheckBox51, &m.projected_area_surcharge, 1}};
@@ -302,14 +303,13 @@ void building_shape_page::fill_steps() {
 void building_shape_page::load_texts() {
     load_bindings(roofing_texts_);
     load_bindings(roofing_values_);
-    ComboBox8.set_text(float_to_text(vkcom.general_items.wind_wall_length_per_area * 100.0f));
+    load_bindings(wall_per_area_);
 }
 
 void building_shape_page::store_texts() {
     store_bindings(roofing_texts_);
     store_bindings(roofing_values_);
-    vkcom.general_items.wind_wall_length_per_area =
-        clamp_to_float(text_to_double(ComboBox8.text()) * 0.01);
+    store_bindings(wall_per_area_);
 }
 
 void building_shape_page::load_values() {
@@ -326,12 +326,7 @@ void building_shape_page::load_values() {
 }
 
 void building_shape_page::store_values() {
-    const float first_floor = vkcom.storey_heights.first_floor_height;
     store_bindings(shape_values_);
-    // The first-floor height may be 0, so a file's height that is not a number would pass
-    // as 0; while its box still shows it, it stays not a number and the run names it.
-    if (std::isnan(first_floor) && Edit6.text() == float_to_text(first_floor))
-        vkcom.storey_heights.first_floor_height = first_floor;
     store_choice(RadioGroup9, vkcom.storey_heights.roof_shape);
     store_terrain(RadioGroup14.item_index() + 1);
     vkcom.revised_wind_flag = 1;

@@ -183,6 +183,7 @@ private:
 
     std::vector<text_binding> roofing_texts_;
     std::vector<number_binding> roofing_values_;
+    std::vector<scaled_number_binding> wall_per_area_;
     std::vector<flag_binding> flags_;
     std::vector<number_binding> shape_values_;
     std::vector<number_binding> velocity_pressures_;

@@ -25,9 +25,6 @@ bool is_white_space(char c) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Written out whenever this much is gathered.
-constexpr std::size_t write_block_size = 1 << 20;
-
 // std::to_chars with a precision writes as printf does in the C locale ("%.6g", "%.6f").
 void append_real(std::string& text, double value, std::chars_format format) {
     char digits[400];  // "%f" of the largest double: 309 digits, point and six decimals
@@ -38,41 +35,128 @@ void append_real(std::string& text, double value, std::chars_format format) {
 
 // Exact powers of ten, 10^0 .. 10^9.
 constexpr double powers_of_ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+// "00" to "99".
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+// Where the decade of a leading digit at 10^e ends, e = -4 .. 4: 10^(e + 1).
+constexpr double decade_ends[] = {1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5};
+
+// The exponent of the leading digit of a magnitude from 1e-4 up to 1e6: -4 to 5.
+int leading_exponent(double magnitude) {
+    int exponent = -4;
+    if (magnitude >= decade_ends[3]) exponent = 0;  // 1 and above
+    if (magnitude >= decade_ends[exponent + 6]) exponent += 2;
+    while (exponent < 5 && magnitude >= decade_ends[exponent + 4]) ++exponent;
+    return exponent;
+}
+
+// The digits of a whole number below 10^6, written from the back of a room of zeros that
+// has eight bytes more behind them: pieces of them are copied eight bytes at a time, so
+// that no copy of a few bytes costs a call.
+struct digit_room {
+    char bytes[16] = {};
+    const char* first;
+    int length;
+
+    explicit digit_room(long value) {
+        char* at = bytes + 8;
+        for (; value >= 10; value /= 100) {
+            at -= 2;
+            std::memcpy(at, digit_pairs + 2 * (value % 100), 2);
+        }
+        if (value > 0) *--at = static_cast<char>('0' + value);
+        first = at;
+        length = static_cast<int>(bytes + 8 - at);
+    }
+};
+
+// Copies `count` (0 to 8) bytes from `from`, with eight behind it, to `to`, which has room
+// for eight; returns the end of the count copied.
+char* put(char* to, const char* from, int count) {
+    std::memcpy(to, from, 8);
+    return to + count;
+}
 
 // "%g" of a value from 1e-4 up to 1e6, which printf writes without an exponent, straight from
 // its six significant digits: the value scaled by the power of ten that puts its sixth digit
 // in the units, rounded to a whole number. The scaling's own error stays below 1e-9, so the
 // rounding is printf's rounding of the exact value unless that lies within the error of a
-// half; those near-halves, and values that round up to 1e6, are left to append_real. Most of
-// a file's reals go this way. False when the value was not written.
-bool append_general_plainly(std::string& text, double value) {
+// half; those near-halves, and values that round up to 1e6, are left to append_real. A whole
+// number is written with all its digits. Most of a file's reals go this way.
+char* format_general_plainly(char* out, double value) {
     const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-4 && magnitude < 1e6)) return false;
-    int exponent = -4;  // of the leading digit
-    while (exponent < 5 && magnitude >= (exponent + 1 < 0 ? 1 / powers_of_ten[-exponent - 1]
-                                                          : powers_of_ten[exponent + 1]))
-        ++exponent;
-    const int decimals = 5 - exponent;
+    if (!(magnitude >= 1e-4 && magnitude < 1e6)) return nullptr;
+    if (value < 0) *out++ = '-';
+    const long units = static_cast<long>(magnitude);
+    if (static_cast<double>(units) == magnitude) {
+        const digit_room digits(units);
+        return put(out, digits.first, digits.length);
+    }
+    const int decimals = 5 - leading_exponent(magnitude);
     const double scaled = magnitude * powers_of_ten[decimals];
-    const double whole = std::nearbyint(scaled);
-    if (std::fabs(scaled - whole) > 0.5 - 1e-6 || whole >= 1e6) return false;
-    char digits[16];
-    char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(whole)).ptr;
-    int length = static_cast<int>(end - digits);
-    if (value < 0) text += '-';
+    // No half is rounded here (near-halves go the other way), so rounding half up is
+    // rounding to the nearest.
+    const long whole = static_cast<long>(scaled + 0.5);
+    if (std::fabs(scaled - static_cast<double>(whole)) > 0.5 - 1e-6 || whole >= 1000000)
+        return nullptr;
+    const digit_room digits(whole);
+    int length = digits.length;
     // The whole digits, then the decimals without their trailing zeros.
     const int whole_digits = length - decimals;
-    if (whole_digits > 0)
-        text.append(digits, static_cast<std::size_t>(whole_digits));
-    else
-        text += '0';
-    while (length > std::max(whole_digits, 0) && digits[length - 1] == '0') --length;
-    if (length <= whole_digits) return true;
-    text += '.';
-    text.append(static_cast<std::size_t>(std::max(-whole_digits, 0)), '0');
+    while (length > std::max(whole_digits, 0) && digits.first[length - 1] == '0') --length;
+    char* at = whole_digits > 0 ? put(out, digits.first, whole_digits) : put(out, "0       ", 1);
+    if (length <= whole_digits) return at;
+    *at++ = '.';
+    at = put(at, "00000000", std::max(-whole_digits, 0));
     const int first_decimal = std::max(whole_digits, 0);
-    text.append(digits + first_decimal, static_cast<std::size_t>(length - first_decimal));
-    return true;
+    return put(at, digits.first + first_decimal, length - first_decimal);
+}
+
+// Powers of ten that float and double hold exactly.
+constexpr float exact_float_powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr double exact_double_powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Most numbers of a file are short decimals without an exponent ("12", "0.25", "1.820000").
+// Their digits read as a whole number give strtod's value: a whole number alone converts with
+// one rounding; with decimals, the whole number and the power of ten of its decimals are both
+// exact in Real (up to 2^24 and 10^10 in a float), so their quotient is rounded once. Reads
+// the digits at `digits` (no sign) and returns the end of the number, or null for a number
+// of another form or of more digits, which from_chars reads.
+template <typename Real>
+const char* read_short_decimal(const char* digits, const char* end, Real& value) {
+    constexpr bool single = std::is_same_v<Real, float>;
+    constexpr long exact_whole = single ? 1L << 24 : 1L << 53;
+    constexpr int most_digits = 15;
+    constexpr int most_decimals = single ? 10 : 15;
+    const char* at = digits;
+    long whole = 0;
+    int count = 0;
+    int decimals = 0;
+    for (; at < end && is_digit(*at); ++at) {
+        if (++count > most_digits) return nullptr;
+        whole = whole * 10 + (*at - '0');
+    }
+    if (at < end && *at == '.') {
+        for (++at; at < end && is_digit(*at); ++at, ++decimals) {
+            if (++count > most_digits) return nullptr;
+            whole = whole * 10 + (*at - '0');
+        }
+    }
+    if (count == 0 || (at < end && (*at == 'e' || *at == 'E'))) return nullptr;
+    if (decimals == 0) {
+        value = static_cast<Real>(whole);
+        return at;
+    }
+    if (whole > exact_whole || decimals > most_decimals) return nullptr;
+    if constexpr (single)
+        value = static_cast<float>(whole) / exact_float_powers[decimals];
+    else
+        value = static_cast<double>(whole) / exact_double_powers[decimals];
+    return at;
 }
 
 // strtod's reading of a real in the C locale. std::from_chars reads the same numbers the
@@ -86,17 +170,7 @@ const char* read_real(const char* start, const char* end, Real& value) {
                        && !(digits[0] == '0' && digits + 1 < end
                             && (digits[1] == 'x' || digits[1] == 'X'));
     if (plain) {
-        // Most numbers of a file are whole and short: up to nine digits they convert exactly.
-        const char* after = digits;
-        while (after < end && is_digit(*after)) ++after;
-        const bool short_whole =
-            after > digits && after - digits <= 9
-            && (after == end || (*after != '.' && *after != 'e' && *after != 'E'));
-        if (short_whole) {
-            long magnitude = 0;
-            for (const char* digit = digits; digit < after; ++digit)
-                magnitude = magnitude * 10 + (*digit - '0');
-            value = static_cast<Real>(magnitude);
+        if (const char* after = read_short_decimal(digits, end, value)) {
             if (digits != number) value = -value;  // "-0" is negative zero, as strtod reads it
             return after;
         }
@@ -127,17 +201,28 @@ bool scan_real_at(const std::string& content, std::size_t& position, Real& targe
 
 }  // namespace
 
+char* format_integer(char* out, long value) {
+    return std::to_chars(out, out + 24, value).ptr;
+}
+
+char* format_general_briefly(char* out, double value) {
+    if (value != 0) return format_general_plainly(out, value);
+    if (std::signbit(value)) *out++ = '-';
+    *out++ = '0';
+    return out;
+}
+
 void append_integer(std::string& text, long value) {
     char digits[24];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    text.append(digits, static_cast<std::size_t>(format_integer(digits, value) - digits));
 }
 
 void append_general(std::string& text, double value) {
-    if (value == 0) {
-        text += std::signbit(value) ? "-0" : "0";
-        return;
-    }
-    if (!append_general_plainly(text, value)) append_real(text, value, std::chars_format::general);
+    char formatted[24];
+    if (const char* end = format_general_briefly(formatted, value))
+        text.append(formatted, static_cast<std::size_t>(end - formatted));
+    else
+        append_real(text, value, std::chars_format::general);
 }
 
 void append_fixed(std::string& text, double value) {
@@ -155,13 +240,15 @@ void store_text(const std::string& text, char* slot, std::size_t slot_size) {
 
 project_stream::project_stream(std::string content) : content_(std::move(content)) {}
 
-project_stream::project_stream(FILE* output) : output_(output) {}
+project_stream::project_stream(FILE* output)
+    : output_(output), gathered_(std::make_unique<char[]>(write_block_size)) {}
 
 project_stream::project_stream(project_stream&& other) noexcept
     : content_(std::move(other.content_)),
       position_(other.position_),
       output_(std::exchange(other.output_, nullptr)),
       gathered_(std::move(other.gathered_)),
+      gathered_size_(std::exchange(other.gathered_size_, 0)),
       failed_(other.failed_) {}
 
 project_stream::~project_stream() { write_out(); }
@@ -319,20 +406,32 @@ void project_stream::write_line(const std::string& text) {
     gather("\r\n", 2);
 }
 
+void project_stream::write_text(std::string_view text) { gather(text.data(), text.size()); }
+
+char* project_stream::room_after_writing_out(std::size_t size) {
+    // Nothing is ever written out of a stream that reads; the room is there all the same.
+    if (!output_) failed_ = true;
+    if (!gathered_) gathered_ = std::make_unique<char[]>(write_block_size);
+    if (gathered_size_ + size > write_block_size) write_out();
+    return gathered_.get() + gathered_size_;
+}
+
 void project_stream::gather(const char* bytes, std::size_t size) {
-    if (!output_) {
-        failed_ = true;
-        return;
+    while (size > 0) {
+        const std::size_t piece = std::min(size, room_limit);
+        char* room = room_for(piece);
+        std::memcpy(room, bytes, piece);
+        gathered_up_to(room + piece);
+        bytes += piece;
+        size -= piece;
     }
-    gathered_.append(bytes, size);
-    if (gathered_.size() >= write_block_size) write_out();
 }
 
 void project_stream::write_out() {
-    if (gathered_.empty()) return;
-    if (!output_ || fwrite(gathered_.data(), 1, gathered_.size(), output_) != gathered_.size())
+    if (gathered_size_ == 0) return;
+    if (!output_ || fwrite(gathered_.get(), 1, gathered_size_, output_) != gathered_size_)
         failed_ = true;
-    gathered_.clear();
+    gathered_size_ = 0;
 }
 
 bool project_stream::failed() {

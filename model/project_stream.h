@@ -9,14 +9,22 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Append a number as printf writes it in the C locale with "%d" (and "%hd" of a short),
 // "%g" and "%f", byte for byte, without the cost of a format.
 void append_integer(std::string& text, long value);
 void append_general(std::string& text, double value);
 void append_fixed(std::string& text, double value);
+
+// The same into `out`, which has room for 24 bytes; the end of what was written. Of "%g" only
+// the values written straight from their six digits (0, and 1e-4 up to 1e6 but for a few
+// near-halves: most of a file's reals); null for the others, which append_general writes.
+char* format_integer(char* out, long value);
+char* format_general_briefly(char* out, double value);
 
 // Stores `text` in a slot of `slot_size` bytes, cut to slot_size - 1 bytes without splitting
 // a double-byte character.
@@ -80,6 +88,20 @@ public:
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // Writes `text`, which holds no line end, and "\r\n".
     void write_line(const std::string& text);
+    // Writes `text` as it stands, line ends and all.
+    void write_text(std::string_view text);
+    // Writing in place: room for `size` bytes (at most room_limit) where the stream gathers
+    // what it writes. The caller puts its bytes there and hands the end of them to
+    // gathered_up_to before it writes anything else.
+    static constexpr std::size_t room_limit = 4096;
+    char* room_for(std::size_t size) {
+        if (output_ && gathered_size_ + size <= write_block_size)
+            return gathered_.get() + gathered_size_;
+        return room_after_writing_out(size);
+    }
+    void gathered_up_to(const char* end) {
+        gathered_size_ = static_cast<std::size_t>(end - gathered_.get());
+    }
     // Writes out what is gathered, then tells whether a write has failed (or was attempted
     // on a reading stream).
     bool failed();
@@ -94,10 +116,16 @@ private:
     // Adds bytes to the text gathered for writing, written out in large blocks.
     void gather(const char* bytes, std::size_t size);
     void write_out();
+    // room_for when the gathered bytes must be written out first (or the stream reads).
+    char* room_after_writing_out(std::size_t size);
+
+    // What is gathered is written out whenever the next bytes would not fit in this.
+    static constexpr std::size_t write_block_size = 1 << 20;
 
     std::string content_;
     std::size_t position_ = 0;
     FILE* output_ = nullptr;
-    std::string gathered_;
+    std::unique_ptr<char[]> gathered_;  // write_block_size bytes
+    std::size_t gathered_size_ = 0;
     bool failed_ = false;
 };

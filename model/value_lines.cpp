@@ -11,6 +11,19 @@ value_line& value_line::add(kind type, void* place, int count, std::size_t step)
     if (count <= 0) {
         return *this;
     }
+    // Values that follow the last run in the model (or, not carried, follow it in the file)
+    // lengthen it: most lines then fit in the room of the line itself.
+    if (run_count_ > 0) {
+        slot& last = (runs_elsewhere_.empty() ? runs_in_place_ : runs_elsewhere_.data())[run_count_ - 1];
+        const bool follows = place == nullptr
+                                 ? last.first == nullptr
+                                 : last.first != nullptr && step != 0 && last.step == step &&
+                                       static_cast<char*>(place) == last.first + last.count * step;
+        if (follows && last.type == type) {
+            last.count += count;
+            return *this;
+        }
+    }
     const slot run{static_cast<char*>(place), count, type, static_cast<std::uint8_t>(step)};
     if (run_count_ < room_in_place) {
         runs_in_place_[run_count_] = run;
@@ -160,48 +173,71 @@ bool value_line::read(project_stream& stream) const {
     return true;
 }
 
-void value_line::append_value(std::string& line, kind type, const void* place) {
+inline char* value_line::format_value(char* out, kind type, const void* place) {
     switch (type) {
         case kind::short_value:
-            append_integer(line, place ? *static_cast<const int16_t*>(place) : 0);
-            break;
+            return format_integer(out, place ? *static_cast<const int16_t*>(place) : 0);
         case kind::short_in_int:
             // A 32-bit slot goes out as the signed 16-bit value it holds: 65535 is "-1".
-            append_integer(line, static_cast<int16_t>(
-                                     static_cast<uint16_t>(*static_cast<const int32_t*>(place))));
-            break;
+            return format_integer(
+                out,
+                static_cast<int16_t>(static_cast<uint16_t>(*static_cast<const int32_t*>(place))));
         case kind::short_in_byte:
-            append_integer(line, *static_cast<const int8_t*>(place));
-            break;
+            return format_integer(out, *static_cast<const int8_t*>(place));
         case kind::int_value:
-            append_integer(line, *static_cast<const int32_t*>(place));
-            break;
-        case kind::real:
-            append_general(line, place ? *static_cast<const float*>(place) : 0.0);
-            break;
+            return format_integer(out, *static_cast<const int32_t*>(place));
         case kind::fixed_real:
-            append_fixed(line, *static_cast<const float*>(place));
-            break;
-        case kind::real_complement:
-            append_general(line, 1.0 - static_cast<double>(*static_cast<const float*>(place)));
-            break;
-        case kind::double_value:
-            append_general(line, *static_cast<const double*>(place));
-            break;
+            return nullptr;
+        default:
+            return format_general_briefly(out, written_real(type, place));
     }
 }
 
+inline double value_line::written_real(kind type, const void* place) {
+    switch (type) {
+        case kind::real:
+            return place ? *static_cast<const float*>(place) : 0.0;
+        case kind::real_complement:
+            return 1.0 - static_cast<double>(*static_cast<const float*>(place));
+        case kind::double_value:
+            return *static_cast<const double*>(place);
+        case kind::fixed_real:
+            return *static_cast<const float*>(place);
+        default:
+            return 0;
+    }
+}
+
+void value_line::append_real_value(std::string& line, kind type, const void* place) {
+    if (type == kind::fixed_real)
+        append_fixed(line, written_real(type, place));
+    else
+        append_general(line, written_real(type, place));
+}
+
 void value_line::write(project_stream& stream) const {
-    std::string line;
+    // Each value, with the blank before it, goes straight where the stream gathers what it
+    // writes; the few that need a format go through a text of their own.
+    constexpr std::size_t value_room = 32;
+    bool first = true;
     for (const slot* run = runs(), *end = run + run_count_; run != end; ++run) {
         for (int i = 0; i < run->count; ++i) {
-            if (!line.empty()) {
-                line += ' ';
+            const char* place = run->first ? run->first + i * run->step : nullptr;
+            char* const room = stream.room_for(value_room);
+            char* const value = first ? room : room + 1;
+            *room = ' ';
+            first = false;
+            if (const char* formatted = format_value(value, run->type, place)) {
+                stream.gathered_up_to(formatted);
+                continue;
             }
-            append_value(line, run->type, run->first ? run->first + i * run->step : nullptr);
+            stream.gathered_up_to(value);
+            std::string text;
+            append_real_value(text, run->type, place);
+            stream.write_text(text);
         }
     }
-    stream.write_line(line);
+    stream.write_text("\r\n");
 }
 
 bool exchange_text_line(int mode, project_stream& stream, char* field, std::size_t field_size) {

@@ -87,7 +87,13 @@ private:
     void write(project_stream& stream) const;
     // One value at `place` (null: not carried).
     static bool read_value(project_stream& stream, kind type, void* place);
-    static void append_value(std::string& line, kind type, const void* place);
+    // Writes the value into `out` (24 bytes) where no format is needed: the integers, and
+    // the reals that format_general_briefly writes. The end of what was written, or null.
+    static char* format_value(char* out, kind type, const void* place);
+    // The value of a real kind as the file carries it.
+    static double written_real(kind type, const void* place);
+    // The reals format_value leaves: with "%g" or, for fixed_real, "%f".
+    static void append_real_value(std::string& line, kind type, const void* place);
 
     const slot* runs() const {
         return runs_elsewhere_.empty() ? runs_in_place_ : runs_elsewhere_.data();

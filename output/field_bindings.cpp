@@ -4,7 +4,19 @@
 #include "model/text_numbers.h"
 #include "platform/sjis_text.h"
 
+#include <cmath>
 #include <cstring>
+
+namespace {
+
+// A box that still shows a value the text input cannot show as a number (not a number,
+// infinite, as a file may hold it): its field keeps that value, so that the calculation's
+// check names the box instead of running on the 0 that the text reads as.
+bool shows_no_number(const std::string& text, float shown) {
+    return !std::isfinite(shown) && text == float_to_text(shown);
+}
+
+}  // namespace
 
 void store_field_text(char* field, std::size_t size, const std::string& text) {
     if (size == 0) return;
@@ -24,8 +36,10 @@ void load_bindings(const std::vector<number_binding>& bindings) {
 }
 
 void store_bindings(const std::vector<number_binding>& bindings) {
-    for (const number_binding& binding : bindings)
-        *binding.field = text_to_float(binding.box.text());
+    for (const number_binding& binding : bindings) {
+        const std::string text = binding.box.text();
+        if (!shows_no_number(text, *binding.field)) *binding.field = text_to_float(text);
+    }
 }
 
 void store_typed_bindings(const std::vector<number_binding>& bindings) {
@@ -50,18 +64,35 @@ void load_bindings(const std::vector<flag_binding>& bindings) {
 }
 
 void store_bindings(const std::vector<flag_binding>& bindings) {
-    for (const flag_binding& binding : bindings)
-        *binding.field = binding.box->checked() ? binding.set_value : 0;
+    for (const flag_binding& binding : bindings) {
+        int& field = *binding.field;
+        const bool on_as_files_hold_it = field == 1 || field == -1;
+        if (!binding.box->checked())
+            field = 0;
+        else if (!on_as_files_hold_it)
+            field = binding.set_value;
+    }
 }
+
+namespace {
+
+float shown_value(const scaled_number_binding& binding) {
+    return static_cast<float>(*binding.field * binding.load_factor);
+}
+
+}  // namespace
 
 void load_bindings(const std::vector<scaled_number_binding>& bindings) {
     for (const scaled_number_binding& binding : bindings)
-        binding.box.set_text(float_to_text(static_cast<float>(*binding.field * binding.load_factor)));
+        binding.box.set_text(float_to_text(shown_value(binding)));
 }
 
 void store_bindings(const std::vector<scaled_number_binding>& bindings) {
-    for (const scaled_number_binding& binding : bindings)
-        *binding.field = clamp_to_float(text_to_double(binding.box.text()) * binding.store_factor);
+    for (const scaled_number_binding& binding : bindings) {
+        const std::string text = binding.box.text();
+        if (!shows_no_number(text, shown_value(binding)))
+            *binding.field = clamp_to_float(text_to_double(text) * binding.store_factor);
+    }
 }
 
 text_box cell_box(platform::StringGrid& grid, int column, int row) {

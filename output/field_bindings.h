@@ -46,6 +46,8 @@ struct flag_binding {
 void store_field_text(char* field, std::size_t size, const std::string& text);
 
 void load_bindings(const std::vector<number_binding>& bindings);
+// A box that still shows a value no number is (a file's "nan" or "inf") leaves its field as it
+// is, here and for the scaled numbers below, so that the value is never stored as 0.
 void store_bindings(const std::vector<number_binding>& bindings);
 // Stores only the boxes typed over: a box that still shows its field's value leaves the
 // field as it is, to the last bit, so that a value the program worked out and showed is
@@ -53,7 +55,10 @@ void store_bindings(const std::vector<number_binding>& bindings);
 void store_typed_bindings(const std::vector<number_binding>& bindings);
 void load_bindings(const std::vector<text_binding>& bindings);
 void store_bindings(const std::vector<text_binding>& bindings);
-// A check box shows checked for any value but 0; setting it raises its click reaction.
+// A check box shows checked for any value but 0; setting it raises its click reaction. A
+// checked box stores its set value, except over the other value for on that project files
+// hold (1 where the box sets -1, or -1 where it sets 1): that stays, so that a project saved
+// unchanged is written as it was read.
 void load_bindings(const std::vector<flag_binding>& bindings);
 void store_bindings(const std::vector<flag_binding>& bindings);
 

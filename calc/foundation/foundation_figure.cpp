@@ -82,6 +82,64 @@ void draw_centred_text(const model_point& paper, double rows, double centring_ch
               paper.y + rows * figure_cell_height, text);
 }
 
+namespace {
+
+// The widest band reach (mm) of the beams along the direction on grid line `line` (from 1)
+// inside the section: a line along Y (direction 1) at X number `line`, else along X.
+double reach_on_line(const foundation_grid_rect& section, int direction, int line) {
+    const int first = direction == 1 ? section.start.y : section.start.x;
+    const int last = direction == 1 ? section.end.y : section.end.x;
+    double reach = 0.0;
+    for (int k = first; k < last; ++k) {
+        const int y = direction == 1 ? k - 1 : line - 1;
+        const int x = direction == 1 ? line - 1 : k - 1;
+        double width = 0.0;
+        const int entry =
+            foundation_beam_at_node(rising_wall_width, direction, section.start.level, y, x, width);
+        if (entry > 0) reach = std::max(reach, beam_band_reach(*foundation_beam(entry)));
+    }
+    return reach;
+}
+
+}  // namespace
+
+void write_section_label(const foundation_window& window, const foundation_grid_rect& clamped,
+                         const std::vector<section_label_line>& lines) {
+    const model_point paper = foundation_paper_point(window, grid_rect_label_point(clamped));
+    const double row = figure_text_row(), gap = figure_half_cell / 2.0;
+    std::vector<model_point> at;
+    double left = paper.x, right = paper.x, top = paper.y, bottom = paper.y;
+    for (const section_label_line& line : lines) {
+        const model_point p{
+            paper.x - line.centring_chars * 0.5 * figure_cell_width * line.cell_share,
+            paper.y + line.rows * figure_cell_height, 0.0};
+        at.push_back(p);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x + static_cast<double>(line.text.size()) * figure_cell_width);
+        top = std::max(top, p.y);
+        bottom = std::min(bottom, p.y - row);
+    }
+    const int storey = clamped.start.level;
+    auto paper_node = [&](int y, int x) {
+        return foundation_paper_point(window, foundation_node_position(storey, y - 1, x - 1));
+    };
+    for (int k = clamped.start.x + 1; k < clamped.end.x; ++k) {
+        const double line_x = paper_node(clamped.start.y, k).x;
+        if (line_x < left - gap || line_x > right + gap) continue;
+        for (model_point& p : at)
+            p.x = line_x + reach_on_line(clamped, 1, k) * get_figure_scale() + gap;
+        break;
+    }
+    for (int k = clamped.start.y + 1; k < clamped.end.y; ++k) {
+        const double line_y = paper_node(k, clamped.start.x).y;
+        if (line_y < bottom - gap || line_y > top + gap) continue;
+        const double shift = line_y - reach_on_line(clamped, 0, k) * get_figure_scale() - gap - top;
+        for (model_point& p : at) p.y += shift;
+        break;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) draw_text(at[i].x, at[i].y, lines[i].text);
+}
+
 double beam_band_reach(foundation_beam_record& beam) {
     const double width = std::max(beam.rising_width(), beam.footing_width()) * 10.0;
     return beam_strip_shape(beam) > 0 ? width : width / 2.0;

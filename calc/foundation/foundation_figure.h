@@ -53,6 +53,22 @@ model_point grid_rect_label_point(const foundation_grid_rect& rect);
 void draw_centred_text(const model_point& paper, double rows, double centring_chars,
                        double cell_share, const std::string& text);
 
+// One line of a mat section's numbers: its top `rows` cell heights above the section's label
+// point, moved left by half of `centring_chars` character cells of `cell_share` of the cell
+// width.
+struct section_label_line {
+    std::string text;
+    double rows = 0.0;
+    double centring_chars = 0.0;
+    double cell_share = 0.0;
+};
+// Writes a mat section's lines at its label point (the section cut to the window), as
+// draw_centred_text places each, unless a grid line of the figure inside the section runs
+// through them: then they stand beside it as a beam's numbers stand beside its axis, right
+// of a line along Y, below a line along X, past the band of a beam on it.
+void write_section_label(const foundation_window& window, const foundation_grid_rect& clamped,
+                         const std::vector<section_label_line>& lines);
+
 // How far the beam's band reaches past its axis on either side (mm): half the wider of its
 // rising wall and its footing, all of it for a footing off the axis (an L or eccentric T).
 double beam_band_reach(foundation_beam_record& beam);

@@ -17,11 +17,6 @@ namespace {
 // Labels are centred on half-width characters.
 constexpr double label_cell_share = 0.5;
 
-void write_label(const model_point& paper, double rows, double centring_chars,
-                 const std::string& text) {
-    draw_centred_text(paper, rows, centring_chars, label_cell_share, text);
-}
-
 double text_length(const std::string& text) {
     return static_cast<double>(text.size());
 }
@@ -100,26 +95,31 @@ int slab_thickness_mm(int set) {
     return set < 0 ? 0 : cm_to_mm(vkcom.foundation_beam_conditions[set].slab_thickness());
 }
 
-void label_section(int kind, const foundation_grid_rect& section, const model_point& paper) {
+// A section line of the labels, centred on half-width characters and one more cell.
+section_label_line centred_label(double rows, const std::string& text) {
+    return {text, rows, text_length(text) + 1, label_cell_share};
+}
+
+void label_section(int kind, const foundation_window& window, const foundation_grid_rect& section,
+                   const foundation_grid_rect& clamped) {
     const int lower = slab_set_along(0, section), left = slab_set_along(1, section);
     if (kind == list_number_labels) {
         if (lower < 0 || left < 0) return;
         if (lower == left) {
-            const std::string text = platform::format_text("T:%d", lower + 1);
-            write_label(paper, 0.5, text_length(text) + 1, text);
+            write_section_label(window, clamped,
+                                {centred_label(0.5, platform::format_text("T:%d", lower + 1))});
             return;
         }
-        const std::string up = platform::format_text("↑T:%d", lower + 1);
-        const std::string across = platform::format_text("←T:%d", left + 1);
-        write_label(paper, 1.0, text_length(up) + 1, up);
-        write_label(paper, 0.0, text_length(across) + 1, across);
+        write_section_label(window, clamped,
+                            {centred_label(1.0, platform::format_text("↑T:%d", lower + 1)),
+                             centred_label(0.0, platform::format_text("←T:%d", left + 1))});
         return;
     }
     const int a = slab_thickness_mm(lower), b = slab_thickness_mm(left);
     if (a == 0 && b == 0) return;
     const int thickness = a != 0 && b != 0 ? std::min(a, b) : std::max(a, b);
-    const std::string text = platform::format_text("%d", thickness);
-    write_label(paper, 0.5, text_length(text) + 1, text);
+    write_section_label(window, clamped,
+                        {centred_label(0.5, platform::format_text("%d", thickness))});
 }
 
 void label_beams_of(int direction, int kind, const foundation_window& window) {
@@ -175,7 +175,6 @@ void draw_mat_section_list_labels(int kind, int storey) {
         if (mat_load_division(divide_section, storey, section, result) == 0) continue;
         foundation_grid_rect clamped;
         if (clamp_section_to_window(window, result.rect, clamped) == 0) continue;
-        label_section(kind, result.rect,
-                      foundation_paper_point(window, grid_rect_label_point(clamped)));
+        label_section(kind, window, result.rect, clamped);
     }
 }

@@ -39,39 +39,54 @@ bool is_usable_point(const model_point& p) {
            within(p.z, -farthest_coordinate, farthest_coordinate);
 }
 
+bool is_number(double value) { return std::isfinite(value); }
+
+// A value that is no number is refused by general_values_usable, and not warned of here.
 void check_seismic_and_wind_basis() {
     const double shear = vkcom.effective_shear_coefficient;
     const double pressure = vkcom.effective_velocity_pressure_reduction;
     if (is_zero(shear))
         append_warning_message("入力エラー   せん断力係数Ｃ０が０です。一般事項を入力して下さい。");
-    else if (vkcom.general_items.soft_ground_flag != 0 &&
+    else if (vkcom.general_items.soft_ground_flag != 0 && is_number(shear) &&
              shear < soft_ground_least_shear_coefficient)
         append_warning_message(
             "入力警告   軟弱地盤地域のせん断力係数Ｃ０が０．３未満です。");
     if (is_zero(pressure))
         append_warning_message("入力エラー   速度圧の低減値が０です。一般事項を入力して下さい。");
-    else if (pressure < least_velocity_pressure_percent)
+    else if (is_number(pressure) && pressure < least_velocity_pressure_percent)
         append_warning_message("入力警告   速度圧の低減値が５０％未満です。");
 }
 
-// A snow value the general items page takes in a box, and whether it lies within its
-// bounds.
-struct snow_box {
+// A value the text input takes in a box, the box's name, and whether the run can take it.
+struct box_value {
     bool usable;
     const char* name;
 };
 
+// Names every box whose value the run cannot take; true when there is none.
+bool boxes_usable(const std::vector<box_value>& boxes) {
+    bool usable = true;
+    for (const box_value& box : boxes) {
+        if (box.usable) continue;
+        append_warning_message(platform::format_text("入力エラー   %sの値が不正です。", box.name));
+        usable = false;
+    }
+    return usable;
+}
+
 bool is_share(double percent) { return within(percent, 0.0, 100.0); }
 
-// The snow boxes the general items page enables for the snow considered: the unit weight
-// and the short-term share, in a heavy-snow area also the long-term, seismic and
-// combination shares (per cent of the snow load, at most all of it). The heavy-snow unit
-// weight is checked as entered and as raised by the snow grade.
-std::vector<snow_box> snow_boxes() {
+// The snow boxes the general items page enables for the snow considered: the unit weight,
+// the short-term share and the roof's factor, in a heavy-snow area also the long-term,
+// seismic and combination shares (per cent of the snow load, at most all of it). The
+// heavy-snow unit weight is checked as entered and as raised by the snow grade.
+std::vector<box_value> snow_boxes() {
     const general_items_area& items = vkcom.general_items;
+    const box_value roof_factor{is_number(items.snow_slope_factor), "積雪の屋根勾配による低減値"};
     if (items.heavy_snow_flag == 0)
         return {{within(vkcom.snow_unit_weight, 0.0, heaviest_snow_unit_weight), "雪単位荷重"},
-                {is_share(vkcom.short_term_snow_reduction), "短期積雪の低減値"}};
+                {is_share(vkcom.short_term_snow_reduction), "短期積雪の低減値"},
+                roof_factor};
     return {{within(vkcom.heavy_snow_unit_weight, 0.0, heaviest_snow_unit_weight) &&
                  within(vkcom.effective_heavy_snow_unit_weight, 0.0,
                         heaviest_snow_unit_weight * snow_grade_raise),
@@ -80,19 +95,14 @@ std::vector<snow_box> snow_boxes() {
             {is_share(items.long_term_snow_reduction), "長期積雪の低減値"},
             {is_share(items.seismic_snow_reduction), "地震時積雪の低減値"},
             {is_share(vkcom.seismic_combination_snow_reduction), "短期(地震)組合せ長期の低減値"},
-            {is_share(vkcom.wind_combination_snow_reduction), "短期(風)組合せ長期の低減値"}};
+            {is_share(vkcom.wind_combination_snow_reduction), "短期(風)組合せ長期の低減値"},
+            roof_factor};
 }
 
 bool snow_values_usable() {
     const general_items_area& items = vkcom.general_items;
     if (items.heavy_snow_flag == 0 && items.snow_load_flag == 0) return true;
-    bool usable = true;
-    for (const snow_box& box : snow_boxes()) {
-        if (box.usable) continue;
-        append_warning_message(platform::format_text("入力エラー   %sの値が不正です。", box.name));
-        usable = false;
-    }
-    return usable;
+    return boxes_usable(snow_boxes());
 }
 
 // Values read from the project that no building can have.
@@ -114,12 +124,45 @@ bool terrain_and_snow_usable() {
     return usable;
 }
 
-// The first-floor height may be 0 or below the ground, but it must be a number: the levels
-// of the grid rest on it.
-bool first_floor_height_usable() {
-    if (!std::isnan(vkcom.storey_heights.first_floor_height)) return true;
-    write_located_message(located_at_storey, 0, 0, 0, 0, 0, "入力エラー", "階高の値が不正です。");
-    return false;
+// The ground, the seismic and wind factors, the roof's form and its roofing's hold must be
+// numbers: a file may hold "nan" or "inf" where a box shows none. The shear coefficient and
+// the velocity-pressure reduction are checked as the grades have raised them for the run.
+bool general_values_usable() {
+    const general_items_area& items = vkcom.general_items;
+    const storey_heights_area& heights = vkcom.storey_heights;
+    return boxes_usable(
+        {{is_number(items.ground_bearing_capacity), "地盤"},
+         {is_number(items.embedment_depth), "根入れ"},
+         {is_number(vkcom.effective_shear_coefficient), "せん断力係数"},
+         {is_number(items.seismic_zone_factor), "地震地域係数"},
+         {is_number(vkcom.effective_velocity_pressure_reduction), "速度圧の低減値"},
+         {is_number(items.wind_wall_length_per_area), "風圧時単位面積必要壁量"},
+         {is_number(heights.eaves_projection_x), "軒出(Ｘ方向)"},
+         {is_number(heights.eaves_projection_y), "軒出(Ｙ方向)"},
+         {is_number(heights.roof_pitch_x), "屋根勾配(Ｘ方向)"},
+         {is_number(heights.roof_pitch_y), "屋根勾配(Ｙ方向)"},
+         {is_number(items.roofing_uplift_x), "短期許容引き上げ荷重(X方向)"},
+         {is_number(items.roofing_uplift_y), "短期許容引き上げ荷重(Y方向)"}});
+}
+
+// The heights must be numbers, the first-floor height included, which may be 0 or below the
+// ground: the levels of the grid and the heights of the wind rest on them. A storey's
+// height is named at its storey.
+bool heights_usable() {
+    const storey_heights_area& heights = vkcom.storey_heights;
+    bool usable = boxes_usable(
+        {{is_number(heights.first_floor_height), "１階床高さ"},
+         {is_number(heights.maximum_height), "最高高さ"},
+         {is_number(heights.eaves_height), "軒高さ"},
+         {is_number(heights.storey_height_difference), "階高差"},
+         {vkcom.penthouse_flag == 0 || is_number(heights.penthouse_storey_height), "PH階階高"}});
+    for (int storey = 0; storey < std::clamp(vkcom.kai, 0, 3); ++storey) {
+        if (is_number(heights.storey_height[storey])) continue;
+        write_located_message(located_at_storey, storey, 0, 0, 0, 0, "入力エラー",
+                              "階高の値が不正です。");
+        usable = false;
+    }
+    return usable;
 }
 
 bool grid_usable() {
@@ -173,9 +216,10 @@ bool roof_usable() {
 
 int check_calculation_basis() {
     check_seismic_and_wind_basis();
+    const bool general = general_values_usable();
     const bool usable = terrain_and_snow_usable();
-    // The grid's coordinates follow from the first-floor height: they are not named again.
-    const bool grid = first_floor_height_usable() && grid_usable();
+    // The grid's coordinates follow from the heights: they are not named again.
+    const bool grid = heights_usable() && grid_usable();
     const bool roof = roof_usable();
-    return usable && grid && roof ? 0 : -1;
+    return general && usable && grid && roof ? 0 : -1;
 }

@@ -7,6 +7,7 @@
 // coefficient below 0.3 on soft ground or a velocity pressure reduced below one half is
 // warned about. Those leave the run going. A value that no building can have (a terrain
 // ZG of 0, a snow depth beyond any snow area, a share of the snow considered outside 0 to
-// 100 % or a snow unit weight heavier than water, a first-floor height or a coordinate that
-// is not a number, a coordinate that lies kilometres away) is refused: the answer is -1 and the run must not go on; else 0.
+// 100 % or a snow unit weight heavier than water, a general item, height or coordinate that
+// is not a finite number, a coordinate that lies kilometres away) is refused, named by its
+// box: the answer is -1 and the run must not go on; else 0.
 int check_calculation_basis();

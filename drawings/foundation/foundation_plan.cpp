@@ -37,10 +37,6 @@ int& use_mean_ground_reaction() {
     return vkcom.zone_info.average_ground_reaction_flag;
 }
 
-void write_number(const model_point& paper, double rows, const std::string& text) {
-    draw_centred_text(paper, rows, static_cast<double>(text.size()), number_cell_share, text);
-}
-
 // The load and the load per metre of a length (mm) beside the run's band.
 void write_load_pair(const axis_stack& stack, double load, double length_mm) {
     const double per_metre = length_mm > 0.0 ? load / (length_mm * 0.001) : 0.0;
@@ -258,11 +254,13 @@ void draw_first_floor_divisions(int storey) {
 void label_ground_reaction(const foundation_window& w, const mat_division_result& result) {
     foundation_grid_rect clamped;
     if (clamp_section_to_window(w, result.rect, clamped) == 0) return;
-    const model_point paper = foundation_paper_point(w, grid_rect_label_point(clamped));
     const double pressure = result.area > 0.0 ? result.load / result.area : 0.0;
     set_layer_for_dxf(dxf_layer::values);
-    write_number(paper, 1.3, platform::format_text("%.1f", result.load));
-    write_number(paper, 0.0, platform::format_text("(%.1f)", pressure));
+    const std::string load = platform::format_text("%.1f", result.load);
+    const std::string per_area = platform::format_text("(%.1f)", pressure);
+    write_section_label(w, clamped,
+                        {{load, 1.3, static_cast<double>(load.size()), number_cell_share},
+                         {per_area, 0.0, static_cast<double>(per_area.size()), number_cell_share}});
 }
 
 // Divides every mat section of the storey (drawing the division for kind 13) and writes

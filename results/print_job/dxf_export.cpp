@@ -202,6 +202,10 @@ void write_file(export_run& run, const dxf_row& row, dxf_item item) {
         run.files.unwritten.push_back(name);
         return;
     }
+    // Each file's text starts on its first line, whatever wrote text before the export: a
+    // count left over would break a table such as the joint legend onto a fresh page and
+    // write its head twice.
+    set_line_count(0);
     if (row.text_only) {
         select_text_target(nullptr, 1);
         row.draw(item);

@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "calc/calc_sequences.h"
+#include "calc/output_state.h"
 #include "calc/wall_strengths.h"
 #include "model/case_zone_selection.h"
 #include "model/project_file.h"
@@ -30,8 +31,10 @@ void prepare_output() {
 
 void Tinsatu::Button1Click() {
     prepare_output();
-    // The pages and drawings show the walls as the allowable-stress route counts them; the
-    // entered strengths are back when the run ends.
+    // Whatever the book or the drawings change in the model for their own pages is back when
+    // the run ends, as it was after the recalculation.
+    const output_state_scope kept_state;
+    // The pages and drawings show the walls as the allowable-stress route counts them.
     const wall_strengths_scope allowable_stress_strengths(1);
     if (showing_page() == dxf_drawings) {
         run_dxf_export(*this);

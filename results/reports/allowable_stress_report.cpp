@@ -341,11 +341,11 @@ void print_pass(allowable_stress_run& r) {
         report_page_pending = 1;
     }
     r.run.row_offset = 0;
-    if (r.ticked(contents_box)) print_contents(r);
-    if (r.ticked(general_items_box)) print_general_items(r);
-    if (r.ticked(wall_chapter_box)) print_wall_chapter(r.form, r.run);
-    if (r.ticked(member_chapter_box)) print_member_design_chapter(r.form);
-    if (r.ticked(route2_chapter_box)) print_route2_chapter(r.form, r.run);
+    if (r.ticked(contents_box)) print_section_kept([&] { print_contents(r); });
+    if (r.ticked(general_items_box)) print_section_kept([&] { print_general_items(r); });
+    if (r.ticked(wall_chapter_box)) print_section_kept([&] { print_wall_chapter(r.form, r.run); });
+    if (r.ticked(member_chapter_box)) print_section_kept([&] { print_member_design_chapter(r.form); });
+    if (r.ticked(route2_chapter_box)) print_section_kept([&] { print_route2_chapter(r.form, r.run); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "results/reports/report_run.h"
 
+#include "calc/output_state.h"
 #include "calc/wall_quantity/projected_areas.h"
 #include "drawings/projected_area_figure.h"
 #include "model/building_model.h"
@@ -126,6 +127,11 @@ void print_wind_area_figures(int contents_entry) {
 }
 
 }  // namespace
+
+void print_section_kept(const std::function<void()>& print_section) {
+    const output_state_scope kept_state;
+    print_section();
+}
 
 void begin_report_document() {
     if (report_document_open != 0) return;

@@ -27,6 +27,11 @@ struct report_run {
     int row_offset = 0;
 };
 
+// Prints one section of a report inside an output_state_scope: the analysis case it leaves
+// loaded, and whatever else it changes in the model for its own pages, is back before the
+// next section prints.
+void print_section_kept(const std::function<void()>& print_section);
+
 // Begins the printed document unless the run has begun it.
 void begin_report_document();
 // Begins a block of the report on a page of its own: the document when needed, then a new

@@ -160,15 +160,15 @@ private:
             recalc_for_output();
         }
         compute_wall_quantities();
-        if (zone == 0 && ticked(spec_lists_box)) print_spec_lists();
-        if (ticked(wall_layout_box)) print_wall_layout();
-        if (ticked(art46_box)) print_art46_tables();
-        if (ticked(horizontal_forces_box)) print_horizontal_forces();
+        if (zone == 0 && ticked(spec_lists_box)) print_section_kept([this] { print_spec_lists(); });
+        if (ticked(wall_layout_box)) print_section_kept([this] { print_wall_layout(); });
+        if (ticked(art46_box)) print_section_kept([this] { print_art46_tables(); });
+        if (ticked(horizontal_forces_box)) print_section_kept([this] { print_horizontal_forces(); });
         if (ticked(secondary_design_box)) print_secondary_design();
-        if (ticked(sufficiency_box)) print_sufficiency();
+        if (ticked(sufficiency_box)) print_section_kept([this] { print_sufficiency(); });
         if (zone == 0) {
-            if (ticked(diaphragms_box)) print_diaphragms();
-            print_holding_strength_section(form_);
+            if (ticked(diaphragms_box)) print_section_kept([this] { print_diaphragms(); });
+            print_section_kept([this] { print_holding_strength_section(form_); });
         }
     }
 
@@ -286,6 +286,10 @@ private:
         report_page_pending = 1;
     }
 
+    static void print_kept_wide_block(const std::function<void()>& write_lines) {
+        print_section_kept([&] { print_wide_block(write_lines); });
+    }
+
     void print_horizontal_forces() {
         run_.row_offset = 0;
         if (ticked(seismic_force_box)) {
@@ -309,25 +313,29 @@ private:
             put_text_line("");
             print_eccentricity_legend(0);
         });
-        if (ticked(gravity_centre_box)) print_gravity_centres();
+        if (ticked(gravity_centre_box)) print_section_kept(print_gravity_centres);
         if (ticked(wind_gravity_centre_box))
-            print_wide_block([] {
+            print_kept_wide_block([] {
                 put_text_line("      ");
                 put_text_line("      ");
                 put_text_line("重心の算定（風圧時）");
                 for (int level : every_level_down(numbered_top_level()))
                     print_wind_centre_tables(level + 1, 0, 0);
             });
-        if (ticked(rigidity_centre_box)) print_rigidity_centres();
-        if (ticked(eccentricity_box)) print_wide_block([] { print_eccentricity_table(1, 0); });
-        if (ticked(wind_eccentricity_box)) print_wide_block([] { print_eccentricity_table_wind(0, 0); });
-        if (ticked(torsion_box)) print_torsion_corrections();
+        if (ticked(rigidity_centre_box)) print_section_kept([this] { print_rigidity_centres(); });
+        if (ticked(eccentricity_box)) print_kept_wide_block([] { print_eccentricity_table(1, 0); });
+        if (ticked(wind_eccentricity_box)) print_kept_wide_block([] { print_eccentricity_table_wind(0, 0); });
+        if (ticked(torsion_box)) print_section_kept([this] { print_torsion_corrections(); });
         if (ticked(frame_stress_box))
-            print_frame_plans("2.4.5   鉛直構面の短期荷重時断面応力図", frame_stress_entry,
-                              frame_force_caption, [](int level) { draw_frame_stress_plan(level); });
+            print_section_kept([] {
+                print_frame_plans("2.4.5   鉛直構面の短期荷重時断面応力図", frame_stress_entry,
+                                  frame_force_caption, [](int level) { draw_frame_stress_plan(level); });
+            });
         if (ticked(frame_check_ratio_box))
-            print_frame_plans("2.4.6   鉛直構面の短期荷重時断面検定比図", frame_check_ratio_entry, plan_caption,
-                              [](int level) { draw_frame_check_ratio_plan(level); });
+            print_section_kept([] {
+                print_frame_plans("2.4.6   鉛直構面の短期荷重時断面検定比図", frame_check_ratio_entry,
+                                  plan_caption, [](int level) { draw_frame_check_ratio_plan(level); });
+            });
     }
 
     // A half-page section of the centre plans, its heading on the first window printed.

@@ -191,12 +191,11 @@ private:
             restart_page_numbering();
             report_page_pending = 1;
         }
-        if (ticked(contents_box)) print_contents();
-        if (ticked(general_items_box)) print_general_items();
-        if (ticked(bearing_walls_box)) print_bearing_wall_design();
+        if (ticked(contents_box)) print_section_kept([this] { print_contents(); });
+        if (ticked(general_items_box)) print_section_kept([this] { print_general_items(); });
+        if (ticked(bearing_walls_box)) print_section_kept([this] { print_bearing_wall_design(); });
         joints_heading_due_ = true;
-        select_analysis_case(0);
-        if (ticked(joints_box)) print_joints();
+        if (ticked(joints_box)) print_section_kept([this] { print_joints(); });
     }
 
     void print_contents() {
@@ -327,15 +326,19 @@ private:
 
     void print_bearing_wall_design() {
         compute_wall_quantities();
-        if (ticked(wall_layout_box)) print_wall_layout();
-        if (ticked(art46_box)) print_art46_tables();
+        if (ticked(wall_layout_box)) print_section_kept([this] { print_wall_layout(); });
+        if (ticked(art46_box)) print_section_kept([this] { print_art46_tables(); });
         if (ticked(sufficiency_box)) {
             if (ticked(sufficiency_seismic_box))
-                print_sufficiency("2.3.1   存在壁量と壁量充足率（地震力による）", sufficiency_seismic_entry, 0);
+                print_section_kept([this] {
+                    print_sufficiency("2.3.1   存在壁量と壁量充足率（地震力による）", sufficiency_seismic_entry, 0);
+                });
             if (ticked(sufficiency_wind_box))
-                print_sufficiency("2.3.2   存在壁量と壁量充足率（風圧力による）", sufficiency_wind_entry, 1);
+                print_section_kept([this] {
+                    print_sufficiency("2.3.2   存在壁量と壁量充足率（風圧力による）", sufficiency_wind_entry, 1);
+                });
         }
-        if (ticked(secondary_design_box)) print_secondary_design();
+        if (ticked(secondary_design_box)) print_section_kept([this] { print_secondary_design(); });
     }
 
     // The lines above a storey's wall plan on the upper half of a page: the section's
@@ -427,8 +430,8 @@ private:
             print_eccentricity_legend(1);
         });
         report_page_pending = 1;
-        if (ticked(centroid_box)) print_centroids();
-        if (ticked(rigidity_centre_box)) print_rigidity_centres();
+        if (ticked(centroid_box)) print_section_kept(print_centroids);
+        if (ticked(rigidity_centre_box)) print_section_kept(print_rigidity_centres);
         if (ticked(eccentricity_box)) {
             begin_report_block();
             print_wide_text_at(report_text_column, report_first_row, [] { print_eccentricity_table(1, 1); });

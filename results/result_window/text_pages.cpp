@@ -8,6 +8,7 @@
 #include "calc/member_design/roofing_uplift.h"
 #include "calc/member_design/route2_judgement.h"
 #include "calc/member_design/torsion_correction.h"
+#include "calc/output_state.h"
 #include "calc/wall_strengths.h"
 #include "diagnosis/curve_pages.h"
 #include "diagnosis/eccentricity.h"
@@ -112,8 +113,8 @@ void write_storey_stiffness_tables() {
     out_stiffness_ratio_table();
 }
 
-// The keeping of the figure flip height and of the bearing walls' strengths for one call;
-// meanwhile the walls hold those of the allowable-stress route.
+// The keeping of the figure flip height and of what the pages change in the model for one
+// call; meanwhile the walls hold the strengths of the allowable-stress route.
 class rendering_scope {
 public:
     rendering_scope() : kept_flip_height_(output_ctx.page_flip_height) {
@@ -125,6 +126,7 @@ public:
 
 private:
     double kept_flip_height_;
+    const output_state_scope kept_state_;
     const wall_strengths_scope allowable_stress_strengths_{1};
 };
 

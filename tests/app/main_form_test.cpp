@@ -229,6 +229,24 @@ TEST_F(MainWindowTest, LookingThroughTheTextInputChangesNothing) {
     EXPECT_FALSE(MainForm->visible());
 }
 
+// A heavy-snow project on soft ground with snow considered, its flags on as 1 (as files of
+// other writers hold them; the text input's own value for on is -1): opened and saved
+// unchanged, it is written back byte for byte.
+TEST_F(MainWindowTest, AProjectWithItsFlagsOnAsOneIsSavedAsItWasRead) {
+    std::string project = read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP");
+    const std::string flags_off = "\r\n0 0 0 0\r\n70 35 100 1\r\n";
+    const std::size_t at = project.find(flags_off);
+    ASSERT_NE(at, std::string::npos);
+    project.replace(at, flags_off.size(), "\r\n1 1 1 150\r\n70 35 100 1\r\n");
+    write_file_bytes(file("H.VKP"), project);
+    start();
+    script(PromptKind::open_file, dialog_filter, 1, file("H.VKP"));
+    platform::simulate_menu_choice(MainForm->FileOpenItem);
+    EXPECT_EQ(vkcom.general_items.heavy_snow_flag, 1);
+    MainForm->FileSaveItemClick();
+    EXPECT_TRUE(bytes_of("H.VKP") == project);
+}
+
 TEST_F(MainWindowTest, ClosingAnUnchangedProjectAsksNothingAndTouchesNothingBesideIt) {
     start();
     write_project("SAMPLE1", "");

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {}, 0},
         // A first-floor height of 0 or below the ground is a height; one that is not a
-        // number is named as the storey heights are, and not again as the grid it lifts.
+        // number is named by its box, and not again as the grid it lifts.
         basis_case{"first_floor_below_the_ground",
                    [] {
                        vkcom.storey_heights.first_floor_height = -0.3f;
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                        vkcom.storey_heights.first_floor_height = float(not_a_number);
                        refresh_node_positions();
                    },
-                   {"入力エラー   階[ 1 ]   階高の値が不正です。"}, -1},
+                   {"入力エラー   １階床高さの値が不正です。"}, -1},
         basis_case{"grid_node_a_kilometre_away", [] { move_node(1e6); }, {}, 0},
         basis_case{"grid_node_beyond", [] { move_node(1e9); }, {bad_grid}, -1},
         basis_case{"grid_node_not_a_number", [] { move_node(not_a_number); }, {bad_grid}, -1},

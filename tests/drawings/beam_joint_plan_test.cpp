@@ -55,10 +55,11 @@ TEST_F(BeamJointPlanDxf, SizesThatDifferFromTheDefault) {
 TEST_F(BeamJointPlanDxf, HardwareAtBothEndsOfTheBeamCalculationLine) {
     const dxf_readout dxf = drawn();
     const plane_point o = origin_of(dxf);
-    EXPECT_TRUE(text_at(dxf, beam_layer, "BH1,2", o.x + 90, o.y + 4000 + 156));
-    EXPECT_TRUE(text_at(dxf, beam_layer, "3.25", o.x + 90, o.y + 4000 - 24));
-    EXPECT_TRUE(text_at(dxf, beam_layer, "BH1,1", o.x + 4000 - 450, o.y + 4000 + 156));
-    EXPECT_TRUE(text_at(dxf, beam_layer, "1.50", o.x + 4000 - 360, o.y + 4000 - 24));
+    // Past the brace marks of a wall crossing at either end: 20 units and a quarter cell.
+    EXPECT_TRUE(text_at(dxf, beam_layer, "BH1,2", o.x + 50, o.y + 4000 + 156));
+    EXPECT_TRUE(text_at(dxf, beam_layer, "3.25", o.x + 50, o.y + 4000 - 24));
+    EXPECT_TRUE(text_at(dxf, beam_layer, "BH1,1", o.x + 4000 - 50 - 450, o.y + 4000 + 156));
+    EXPECT_TRUE(text_at(dxf, beam_layer, "1.50", o.x + 4000 - 50 - 360, o.y + 4000 - 24));
 }
 
 TEST_F(BeamJointPlanDxf, MembersStopShortOfColumnsOnly) {

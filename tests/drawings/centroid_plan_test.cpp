@@ -76,9 +76,10 @@ void expect_part_lines(const dxf_readout& dxf, int x1, int y1, int x2, int y2) {
 }
 
 // Whether the order number is written one cell right of the middle of the part of one
-// span whose first corner is node (iy, ix).
+// span whose first corner is node (iy, ix), centred on its height between the diagonals
+// (a text row of 140 units).
 bool part_number_at(const dxf_readout& dxf, const std::string& text, int iy, int ix) {
-    return text_at(dxf, text, dxf_x(ix * 2000.0 + 1000) + 90, dxf_y(iy * 2000.0 + 1000));
+    return text_at(dxf, text, dxf_x(ix * 2000.0 + 1000) + 90, dxf_y(iy * 2000.0 + 1000) + 70);
 }
 
 int counted_texts(const dxf_readout& dxf, const std::string& text) {

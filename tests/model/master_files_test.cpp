@@ -410,7 +410,7 @@ TEST_F(MasterFiles, ReadOnlyMasterIsNotReplaced) {
 
 // The column-end joint master shipped in data/: the ten joint classes of the law, each with
 // the largest N value it covers and its required pull-out capacity, on the first row of its
-// class, offered for use; a new project takes them over. Each specification is a whole
+// class, offered for use; a new project takes them over. Each joint text is a whole
 // phrase that the overview document's joint name (127 bytes) holds whole, and a class it
 // refers to stands in its brackets ("（に）欄の…").
 TEST_F(MasterFiles, ShippedColumnJointMasterGivesTheTenClassesToANewProject) {

@@ -5,6 +5,8 @@
 #include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
+#include "calc/roof_load/roof_file.h"
+#include "model/building_model.h"
 #include "output/paged_printing.h"
 #include "platform/canvas_recorder.h"
 #include "platform/files.h"
@@ -22,6 +24,7 @@
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
+#include "tests/support/sample_building.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/wide_building.h"
 
@@ -34,11 +37,14 @@
 #include <initializer_list>
 #include <iterator>
 #include <locale>
+#include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vk_test {
@@ -109,20 +115,23 @@ protected:
         return print_report(tick_boxes, "sample.pdf");
     }
 
-    // The wide building of the plan tests (43.68 x 21.84 m, three storeys) on a new project,
-    // saved as the project WIDE and listed first, so that the program opens it at its start.
-    void provide_wide_building() {
-        add_wide_building();
-        write_project("WIDE", "WIDE");
-        write_file_bytes(file("VKFNAM.TXT"), file("WIDE") + "\r\n");
+    // A building of the test builders put on a new project and saved with its roof as the
+    // project `name`, listed first, so that the program opens it at its start.
+    void provide_built_project(const std::string& name, const std::function<void()>& build) {
+        build();
+        save_roof_file(file(name));
+        write_project(name, name.c_str());
+        write_file_bytes(file("VKFNAM.TXT"), file(name) + "\r\n");
     }
 
-    // The allowable-stress report of the open project printed to the PDF `pdf_name` after
-    // `tick_boxes` has set the boxes, as print_sample_report prints it; the PDF's path, empty
-    // when the print job did not open.
-    std::string print_report(const std::function<void()>& tick_boxes, const std::string& pdf_name) {
+    // The allowable-stress report of the open project (or the report of the print job's page
+    // `page`) printed to the PDF `pdf_name` after `tick_boxes` has set the boxes, as
+    // print_sample_report prints it; the PDF's path, empty when the print job did not open.
+    std::string print_report(const std::function<void()>& tick_boxes, const std::string& pdf_name,
+                             int page = 0) {
         platform::simulate_click(MainForm->Button31);
         if (insatu == nullptr) return "";
+        show_page(page);
         tick_boxes();
         platform::finish_prompt_script();
         const std::string pdf = file(pdf_name);
@@ -137,6 +146,8 @@ protected:
         EXPECT_TRUE(platform::finish_prompt_script().empty());
         return pdf;
     }
+
+    std::map<std::string, std::string> export_every_drawing(const std::string& folder);
 };
 
 TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANotice) {
@@ -365,6 +376,119 @@ TEST_F(PrintRunTest, TheProjectSavedAfterAPrintIsTheOneSavedAfterACalculation) {
     EXPECT_TRUE(bytes_of("SAMPLE2.VKP") == printed) << "the saved results changed with the calculation";
 }
 
+// The second sample printed, saved and calculated again: the project saved, and a book of
+// the print job printed to a throwaway PDF.
+class PrintedProjectTest : public PrintRunTest {
+protected:
+    // The project calculated in detail and saved; the contents' page numbers it holds are
+    // put back so in every later save, whatever the cover's counting stored since.
+    std::string calculate_and_save() {
+        calculate();
+        std::copy_n(vkcom.overall_results.chapter_first_page(), std::size(calculated_pages), calculated_pages);
+        return saved_project();
+    }
+
+    static void calculate() {
+        platform::simulate_click(MainForm->Button20);
+        ASSERT_NE(Keisan, nullptr);
+        Keisan->Button2Click();
+    }
+
+    std::string saved_project() {
+        std::copy(std::begin(calculated_pages), std::end(calculated_pages),
+                  vkcom.overall_results.chapter_first_page());
+        MainForm->FileSaveItemClick();
+        return bytes_of("SAMPLE2.VKP");
+    }
+
+    // The open project's book of the page printed with the boxes `tick` ticks, the page
+    // settings left as they are.
+    void print_book(int page, const std::function<void()>& tick, const std::string& name) {
+        platform::simulate_click(MainForm->Button31);
+        ASSERT_NE(insatu, nullptr);
+        show_page(page);
+        platform::simulate_click(insatu->Button4);
+        tick();
+        script(PromptKind::print_dialog, "印刷", 1, file("box.pdf"));
+        script(PromptKind::confirm_box, "印刷終了");
+        const std::function<void()> page_settings = page_setup_dialog_hook;
+        page_setup_dialog_hook = nullptr;
+        platform::simulate_click(insatu->Button1);
+        page_setup_dialog_hook = page_settings;
+        const std::vector<std::string> problems = platform::finish_prompt_script();
+        EXPECT_TRUE(problems.empty()) << name << ": " << platform::cp932_to_utf8(problems.empty() ? "" : problems.front());
+    }
+
+    // Ticks box `number` as the designer does.
+    void tick_box(int number) {
+        // Ticking the diaphragm omission tells first that a building on diagonal grid lines
+        // cannot print it.
+        if (number == 160) script(PromptKind::confirm_box, "斜め通りを使用した物件は出力できませんのでご注意ください");
+        platform::simulate_click(*insatu->check_box(number));
+    }
+
+    int16_t calculated_pages[54]{};
+};
+
+// The boxes one table row of the next test prints: each box of a column of a print-job page
+// alone, or every box of the page at once.
+struct printed_boxes {
+    const char* name;
+    int page;
+    int column;  // -1: the whole book
+};
+
+void PrintTo(const printed_boxes& boxes, std::ostream* out) { *out << boxes.name; }
+
+class PrintedSectionsTest : public PrintedProjectTest, public ::testing::WithParamInterface<printed_boxes> {};
+
+// Nothing a print changes for its own pages survives it: the project saved after printing
+// any box alone, or the whole book, and again after a detailed calculation that follows, is
+// byte for byte the one saved after the calculation alone.
+TEST_P(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
+    const printed_boxes& boxes = GetParam();
+    provide_sample("SAMPLE2");
+    start_program();
+    const std::string calculated = calculate_and_save();
+    std::vector<std::pair<std::string, std::function<void()>>> runs;
+    if (boxes.column < 0) {
+        runs.emplace_back(boxes.name, [&boxes] {
+            platform::simulate_click(insatu->Button3);
+            if (boxes.page == allowable_stress_report) platform::simulate_click(*insatu->check_box(150));
+        });
+    }
+    for (const print_job_box& box : print_job_boxes())
+        if (box.page == boxes.page && box.column == boxes.column)
+            runs.emplace_back(std::to_string(box.number) + " " + platform::cp932_to_utf8(box.caption),
+                              [this, &box] { tick_box(box.number); });
+    for (const auto& [name, tick] : runs) {
+        print_book(boxes.page, tick, name);
+        EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name;
+        calculate();
+        EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name << " and calculating";
+    }
+}
+
+// The stiffness-ratio section, which leaves the last loading case loaded, printed on the
+// project as opened changes nothing the detailed calculation after it counts: its results
+// are those of the calculation run again (storey 1 in X: Ld 28.32 m and Pi 55.51 kN on the
+// multipliers of the allowable-stress route, not 39.13 m and 76.69 kN on those entered).
+TEST_F(PrintedProjectTest, TheCalculationAfterPrintingTheOpenedProjectIsTheOneRunAgain) {
+    provide_sample("SAMPLE2");
+    start_program();
+    print_book(allowable_stress_report, [this] { tick_box(99); }, "4.3");
+    const std::string after_print = calculate_and_save();
+    EXPECT_TRUE(calculate_and_save() == after_print);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoxAndBook, PrintedSectionsTest,
+                         ::testing::Values(printed_boxes{"allowable_stress_left", allowable_stress_report, 0},
+                                           printed_boxes{"allowable_stress_right", allowable_stress_report, 1},
+                                           printed_boxes{"allowable_stress_book", allowable_stress_report, -1},
+                                           printed_boxes{"wall_quantity_left", wall_quantity_report, 0},
+                                           printed_boxes{"wall_quantity_right", wall_quantity_report, 1},
+                                           printed_boxes{"wall_quantity_book", wall_quantity_report, -1}));
+
 // The bearing walls of a saved project, storey by storey: the lines from the first wall
 // section up to the section that follows the last.
 std::string bearing_wall_sections(const std::string& project) {
@@ -497,6 +621,41 @@ double printed_number(const std::string& text) {
 
 // Each storey's plan of long-term axial forces closes with the total of the forces drawn
 // at its columns.
+// The centroid figure of 2.4.1 marks the centres of gravity and rigidity of the first
+// loading case, as the 2.4.2 page of that case and the DXF drawing of the figure do, also
+// when a 2.3 table printed before it went through every case.
+TEST_F(SecondSampleBookTest, TheCentroidFigureMarksTheFirstCasesCentresAfterTheForceTables) {
+    const std::vector<std::vector<std::string>> pages = print_book([] {
+        for (int box : {20, 1, 32}) platform::simulate_click(*insatu->check_box(box));
+    });
+    const std::regex centre("\\(-?[0-9]+\\.[0-9]{2},-?[0-9]+\\.[0-9]{2}\\)");
+    const auto centres_in = [&centre](const std::string& text, std::vector<std::string>& labels) {
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), centre); found != std::sregex_iterator(); ++found)
+            labels.push_back(found->str());
+    };
+    // The first `count` labels from the sheet of the heading on: those of the first case.
+    const auto centres_from = [&](const std::string& heading, std::size_t count) {
+        std::vector<std::string> labels;
+        const auto first = std::find_if(pages.begin(), pages.end(), [&](const std::vector<std::string>& page) {
+            return std::any_of(page.begin(), page.end(), [&](const std::string& text) { return holds(text, heading); });
+        });
+        for (auto page = first; page != pages.end(); ++page)
+            for (const std::string& text : *page) centres_in(text, labels);
+        labels.resize(std::min(labels.size(), count));
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    };
+    // A centre of gravity and one of rigidity on each storey.
+    const std::vector<std::string> centroid_figure = centres_from("2.4.1   重心の計算", 4);
+    ASSERT_EQ(centroid_figure.size(), 4u);
+    EXPECT_EQ(centroid_figure, centres_from("2.4.2   剛心の計算", 4));
+    std::vector<std::string> drawn;
+    for (const auto& [name, bytes] : export_every_drawing("drawings"))
+        if (holds(name, "重心の計算(地震時)")) centres_in(bytes, drawn);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(centroid_figure, drawn);
+}
+
 TEST_F(SecondSampleBookTest, TheLongTermAxialTotalIsTheSumOfItsPlan) {
     const std::vector<std::vector<std::string>> pages = print_book([] {
         platform::simulate_click(*insatu->check_box(39));  // with the boxes of its chapter
@@ -607,30 +766,125 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
         EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
 }
 
+// The sheets of a printed book read back, and its sheets that draw lines counted by the
+// section they show.
+struct checked_book {
+    std::vector<PdfSheetLayout> sheets;
+    std::map<std::string, int> sections;
+};
+
+// The book printed to the PDF checked as the designer hands it in, at least `least` sheets:
+// each fault that keeps a sheet from printing whole with its header and content, and each
+// text of a sheet that draws lines struck by a line or printed over another.
+checked_book expect_book_handed_in(const std::string& pdf, std::size_t least) {
+    checked_book book{pdf_sheet_layouts(pdf), {}};
+    EXPECT_GE(book.sheets.size(), least);
+    expect_no_faults(faults_of_sheets(pdf, book.sheets));
+    figure_sheet_faults found = struck_figure_values(pdf, book.sheets);
+    expect_no_faults(found.struck);
+    book.sections = std::move(found.sheets_checked);
+    return book;
+}
+
+// Whether a sheet of the book prints the word.
+bool prints_word(const checked_book& book, const std::string& word) {
+    for (const PdfSheetLayout& sheet : book.sheets)
+        for (const PdfTextBox& box : sheet.words)
+            if (box.text == word) return true;
+    return false;
+}
+
 // The wide three-storey building's whole book, every box ticked, as the second sample's is
 // handed in: every sheet prints whole with its header, nothing is drawn within 5 mm of an
 // edge, and every sheet that draws lines prints its texts clear of them and of each other.
 TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear) {
-    provide_wide_building();
+    provide_built_project("WIDE", add_wide_building);
     ASSERT_TRUE(calculate_listed_project());
     const std::string pdf = print_report(tick_the_whole_book, "wide.pdf");
     ASSERT_FALSE(pdf.empty());
-    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
-    ASSERT_GE(sheets.size(), 100u);
-
-    expect_no_faults(faults_of_sheets(pdf, sheets));
-
-    const figure_sheet_faults found = struck_figure_values(pdf, sheets);
-    expect_no_faults(found.struck);
+    const checked_book checked = expect_book_handed_in(pdf, 100);
     // The building stands on no foundation beams: its book prints the foundation heading
     // alone, without the foundation plans, the reaction figures and the beam designs.
     const std::vector<std::string> without_figures{"基礎の設計", "基礎反力図"};
     for (const figure_section& section : figure_sections_printed_clear)
         if (std::find(without_figures.begin(), without_figures.end(), section.heading) ==
             without_figures.end()) {
-            EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
+            EXPECT_GT(checked.sections.count(section.heading), 0u)
+                << platform::cp932_to_utf8(section.heading);
         }
 }
+
+// A building of the test builders whose whole book is printed as the second sample's is
+// handed in: the section headings of its own figures the book must reach, and texts only
+// those figures print.
+struct built_book {
+    const char* name;
+    void (*build)();
+    std::vector<std::string> sections;
+    std::vector<std::string> words;
+};
+
+const built_book built_books[] = {
+    // The mat's section labels, and the beam-end joints at the floor beams' ends.
+    {"SecondSampleOnAMat",
+     add_second_sample_on_a_mat,
+     {"基礎の設計", "基礎反力図", "接合部伏図"},
+     {"T:1", "BH1,1", "BH2,1"}},
+    {"SecondSampleWithLineLoads",
+     add_second_sample_with_line_loads,
+     {"仮定荷重"},
+     {"線荷重伏図", "線荷重リスト"}},
+};
+
+class BuiltBookTest : public PrintRunTest, public ::testing::WithParamInterface<built_book> {};
+
+// Every box ticked, the load plans too: every sheet prints whole with its header, and every
+// sheet that draws lines prints its texts clear of them and of each other.
+TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
+    const built_book& book = GetParam();
+    provide_built_project(book.name, book.build);
+    ASSERT_TRUE(calculate_listed_project());
+    const std::string pdf = print_report(
+        [] {
+            tick_the_whole_book();
+            // The three load plans, which "全項目ON" leaves as they are.
+            for (int box : {121, 122, 159}) platform::simulate_click(*insatu->check_box(box));
+        },
+        "built.pdf");
+    ASSERT_FALSE(pdf.empty());
+    const checked_book checked = expect_book_handed_in(pdf, 100);
+    for (const std::string& section : book.sections)
+        EXPECT_GT(checked.sections.count(section), 0u) << platform::cp932_to_utf8(section);
+    for (const std::string& word : book.words)
+        EXPECT_TRUE(prints_word(checked, word)) << platform::cp932_to_utf8(word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, BuiltBookTest, ::testing::ValuesIn(built_books),
+                         [](const ::testing::TestParamInfo<built_book>& info) {
+                             return info.param.name;
+                         });
+
+class WallQuantityBookTest : public PrintRunTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+// The wall-quantity report of the sample, every box of its page ticked: every sheet prints
+// whole with its header, and the figures print their texts clear of their lines and of each
+// other, the centroid plans of 2.4.1 among them.
+TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
+    ASSERT_TRUE(calculate_sample(GetParam()));
+    const std::string pdf =
+        print_report([] { platform::simulate_click(insatu->Button3); }, "walls.pdf", 1);
+    ASSERT_FALSE(pdf.empty());
+    const checked_book checked = expect_book_handed_in(pdf, 10);
+    for (const char* section :
+         {"図心の計算", "剛心の計算", "耐力壁の配置と有効壁長", "存在壁量と壁量充足率"})
+        EXPECT_GT(checked.sections.count(section), 0u) << platform::cp932_to_utf8(section);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, WallQuantityBookTest, ::testing::Values("SAMPLE1", "SAMPLE2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines
 // X1-X3 and Y1-Y4, sorted.
@@ -713,6 +967,50 @@ TEST_F(PrintRunTest, TheSampleProjectExportsEveryDrawingAsReadableDxfFiles) {
     const DxfReadback read = run_ezdxf_script("results/dxf_files_read.py", paths);
     ASSERT_TRUE(read.error.empty()) << read.error;
     EXPECT_EQ(read.lines, std::vector<std::string>{"READ " + std::to_string(paths.size())});
+}
+
+// Every drawing of the calculated second sample exported with every box of the DXF page
+// ticked into the folder `folder`: the files' names and bytes.
+std::map<std::string, std::string> PrintRunTest::export_every_drawing(const std::string& folder) {
+    platform::simulate_click(MainForm->Button31);
+    show_page(dxf_drawings);
+    platform::simulate_click(insatu->Button3);
+    std::filesystem::create_directory(file(folder));
+    script(PromptKind::save_file, "DXFﾌｧｲﾙ|*.DXF", 1, file(folder + "/sample.DXF"));
+    script(PromptKind::confirm_box, "ＤＸＦ出力終了");
+    platform::simulate_click(insatu->Button1);
+    const std::vector<std::string> problems = platform::finish_prompt_script();
+    EXPECT_TRUE(problems.empty()) << platform::cp932_to_utf8(problems.empty() ? "" : problems.front());
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::native_path(file(folder))))
+        files[platform::utf8_to_cp932(entry.path().filename().string())] = read_file_bytes(entry.path().string());
+    return files;
+}
+
+// A result page shown leaves nothing behind for the DXF export: the drawings exported after
+// each top page of the result window are byte for byte those exported before any.
+TEST_F(PrintRunTest, TheDrawingsExportedAfterEachResultPageAreThoseExportedWithoutIt) {
+    ASSERT_TRUE(calculate_sample("SAMPLE2"));
+    const std::map<std::string, std::string> before = export_every_drawing("before");
+    ASSERT_TRUE(before.count("sample 金凡例.DXF"));
+    const std::string& legend = before.at("sample 金凡例.DXF");
+    EXPECT_EQ(legend.find("柱接合部伏図凡例"), legend.rfind("柱接合部伏図凡例")) << "the joint legend's title once";
+    // The print job takes the place of the result window: the window opens afresh for each page.
+    for (int page = 0;; ++page) {
+        platform::simulate_click(MainForm->Button21);
+        ASSERT_NE(Dspout, nullptr);
+        platform::PageControl& pages = Dspout->PageControl1;
+        if (page == pages.page_count()) break;
+        platform::simulate_tab_choice(pages, page);
+        const std::string caption = platform::cp932_to_utf8(pages.page(page)->caption());
+        const std::map<std::string, std::string> after = export_every_drawing("after_page_" + std::to_string(page));
+        for (const auto& [name, bytes] : before) {
+            const auto found = after.find(name);
+            EXPECT_TRUE(found != after.end() && found->second == bytes)
+                << platform::cp932_to_utf8(name) << " after the page " << caption;
+        }
+        EXPECT_EQ(after.size(), before.size()) << caption;
+    }
 }
 
 // A pattern written here, in the UTF-8 the printed lines are read in.

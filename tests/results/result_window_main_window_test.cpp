@@ -606,7 +606,7 @@ void put_walls_on_make_up(int storey, int make_up) {
 }
 
 // The sample with load-deformation curves: storey 1's walls at 0.75 of storey 2's. With
-// storey 2's curves the soft first storey fails in X (Rs 0.53, Fs 1.116); without them its
+// storey 2's curves the soft first storey fails in X (Rs 0.53, Fs 1.12); without them its
 // stiffness ratio is unknown, and neither storey is judged, nor shows a figure of the empty
 // curves, the wall lines standing where they stand.
 TEST_F(ResultWindowTwoStoreysTest, AStoreyWithoutCurvesLeavesItsDirectionUnjudged) {
@@ -631,16 +631,16 @@ TEST_F(ResultWindowTwoStoreysTest, AStoreyWithoutCurvesLeavesItsDirectionUnjudge
         return w.RichEdit26.lines();
     };
     const std::vector<std::string> judged = shown(12);
-    EXPECT_TRUE(holds(judged, " │   1階  │        │   0.144│   1.000│   0.530│   1.116│   1.116│"))
+    EXPECT_TRUE(holds(judged, " │   1階  │        │   0.142│   1.000│   0.528│   1.120│   1.120│"))
         << text_of(w.RichEdit26);
     EXPECT_TRUE(holds(
         judged,
-        " │   1階  │        │      77.20 │      73.71 │       0.95 │           ＮＧ           │"))
+        " │   1階  │        │      77.14 │      73.72 │       0.95 │           ＮＧ           │"))
         << text_of(w.RichEdit26);
 
     const std::vector<std::string> lines = shown(13);
     for (const char* row :
-         {" │   1階  │        │            │      73.71 │            │   評価不能(剛性率不明)   │",
+         {" │   1階  │        │            │      73.72 │            │   評価不能(剛性率不明)   │",
           "  ※ 1階 Ｘ方向：2階の剛性が求まらず剛性率が不明のため保有水平耐力を評価できません",
           "  ※ 2階 Ｘ方向：荷重変形曲線のない壁仕様（No.13）のため各階の剛性率を算定できません",
           "│Y4        │   5.460│        │          │            │X3        │   3.640│        │     "

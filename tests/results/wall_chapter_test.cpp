@@ -195,8 +195,7 @@ TEST_P(WallChapterCaseRange, DirectionsOnlyLeaveOutTheCaseWithoutDirection) {
     for (const char* direction : {"Ｘ方向正加力・Ｙ方向正加力時", "Ｘ方向正加力・Ｙ方向負加力時",
                                   "Ｘ方向負加力・Ｙ方向正加力時", "Ｘ方向負加力・Ｙ方向負加力時"})
         EXPECT_GE(times_printed(printed, direction), 1) << direction;
-    EXPECT_EQ(get_analysis_case(), c.boxes.front() == wall_layout ? 0 : 4)
-        << "2.1 goes back to case 0, the others leave their last case selected";
+    EXPECT_EQ(get_analysis_case(), 0) << "every section puts back the case it found loaded";
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, WallChapterCaseRange, ::testing::ValuesIn(case_range_cases), case_name());

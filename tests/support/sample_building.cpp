@@ -8,6 +8,7 @@
 #include "model/member_tables.h"
 #include "model/roof_model.h"
 #include "tests/support/foundation_builder.h"
+#include "tests/support/member_placement.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -220,6 +221,44 @@ void add_roof_plane(int level, std::initializer_list<model_point> corners) {
     for (const model_point& corner : corners) set_plane_vertex(plane, vertex++, corner);
 }
 
+// Entry `number` (from 1) of the beam-end joints: its symbol and capacities (kN).
+void add_beam_end_joint(int number, const char* symbol, float tensile, float shear) {
+    horizontal_joint_spec& joint = vkcom.spec_tables.horizontal_joint_specs[1][number - 1];
+    joint.use_flag = 1;
+    std::strncpy(joint.symbol, symbol, sizeof joint.symbol);
+    std::strcpy(joint.description, "羽子板ボルト");
+    joint.tensile_capacity = tensile;
+    joint.shear_capacity = shear;
+}
+
+// A beam-calculation line over the storey index between grid numbers (from 1), both ends
+// held by beam-end joint `joint`, pulled out by the forces (kN).
+void add_joint_line(int storey, int start_x, int start_y, int end_x, int end_y, int joint,
+                    float start_pullout, float end_pullout) {
+    beam_spec_record& line = beam_spec_table[vkcom.hcnt[beam_spec_kind][0]++];
+    line.storey = static_cast<int16_t>(storey + 1);
+    place(line, start_x, start_y, end_x, end_y);
+    for (int end = 0; end < 2; ++end) {
+        line.hardware()[end] = static_cast<int16_t>(joint);
+        line.combination_n()[end] = 0;
+    }
+    line.spec_width = 10.5f;
+    line.spec_depth = 24.0f;
+    line.spec_grade = static_cast<int16_t>(std::max(vkcom.design_timber_grade, 1));
+    line.pullout_force()[0] = start_pullout;
+    line.pullout_force()[1] = end_pullout;
+}
+
+// List entry `number` (from 1) of the line loads: its loads (N/m), symbol and text.
+void add_line_load_entry(int number, float columns_and_beams, float seismic, float snow,
+                         const char* symbol, const char* text) {
+    line_load_record& load = vkcom.wall_floor_spec_tables.line_load_list[number - 1];
+    load.floats[0] = columns_and_beams;
+    load.floats[1] = seismic;
+    load.floats[2] = snow;
+    name_entry(load, symbol, text);
+}
+
 }  // namespace
 
 void add_sample_building() {
@@ -348,6 +387,36 @@ void add_second_sample_building() {
     for (int y = 1; y <= 3; ++y)
         for (int x : {1, 3, 4, 6}) place_foundation_beam(0, {x, y, x, y + 1});
     rebuild_node_index();
+}
+
+void add_second_sample_on_a_mat() {
+    add_second_sample_building();
+    vkcom.design_policy.mat_foundation_flag = 1;
+    add_beam_end_joint(1, "BH1", 12.5f, 8.0f);
+    add_beam_end_joint(2, "BH2", 16.0f, 10.0f);
+    const struct { int start_x, end_x; } spans[] = {{1, 3}, {3, 4}, {4, 6}};
+    for (const auto& span : spans) {
+        add_joint_line(0, span.start_x, 2, span.end_x, 2, 1, 1.0f, 1.5f);
+        add_joint_line(0, span.start_x, 3, span.end_x, 3, 2, 1.5f, 1.0f);
+    }
+    // The girder over the braced walls of X3, between the braces of Y1 and the floor beams.
+    add_joint_line(0, 3, 1, 3, 4, 1, 2.0f, 2.5f);
+    rebuild_node_index();
+}
+
+void add_second_sample_with_line_loads() {
+    add_second_sample_building();
+    add_line_load_entry(1, 1500.0f, 1200.0f, 300.0f, "L1", "外壁ﾀｲﾙ");
+    add_line_load_entry(2, 800.0f, 800.0f, 0.0f, "L2", "手すり壁");
+    // The floor beams of Y2 and Y3 and the lintels of the south front carry L1.
+    for (int storey = 0; storey < 2; ++storey)
+        for (int n = 0; n < vkcom.hcnt[beam_kind][storey]; ++n)
+            beam_tables[storey][n].line_load_no() = 1;
+    // The plywood walls of the north side of the upper storey carry L2.
+    for (int n = 0; n < vkcom.hcnt[bearing_wall_kind][1]; ++n) {
+        bearing_wall_record& wall = case_bearing_wall_tables[0][1][n];
+        if (wall.start_y == 4 && wall.end_y == 4) wall.line_load_no() = 2;
+    }
 }
 
 }  // namespace vk_test

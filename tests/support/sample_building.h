@@ -22,4 +22,15 @@ void add_sample_building();
 // wall line, and the general items of an ordinary site.
 void add_second_sample_building();
 
+// The second sample on a mat foundation under the same foundation beams (three mat sections,
+// X1-X3, X3-X4 and X4-X6), with beam-calculation lines of 105 x 240 and beam-end joints at
+// both ends over the first storey: "BH1" on the floor beams of Y2 and on the girder of the
+// braced walls of X3, "BH2" on the floor beams of Y3.
+void add_second_sample_on_a_mat();
+
+// The second sample with line loads on 15 members: L1 (1500 N/m) on every beam of both
+// storeys (the floor beams of Y2 and Y3, the lintels of the south front), L2 (800 N/m) on
+// the plywood walls of the north side of the upper storey.
+void add_second_sample_with_line_loads();
+
 }  // namespace vk_test

@@ -103,6 +103,8 @@ class FoundationPlanLabels : public ::testing::TestWithParam<label_case> {};
 // A beam's numbers stand a text row (140 units, in cells of 120) apart, clear of its band of
 // 450 mm footing by 30 units and starting 30 units past its axis' middle: along X below the
 // band, or above it on the first grid line with the grid names below; along Y right of it.
+// A mat section's numbers stand at its middle, which the grid line X2 runs through: 30 units
+// right of the line.
 constexpr double clear = 450.0 / 2 + 30;
 constexpr double row = 140.0 / 120;
 constexpr double below = -clear;
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {},
                    list_number_plan,
-                   {{"T:1", 2000, 1000, -90, 0.5}},
+                   {{"T:1", 2000, 1000, past_middle, 0.5}},
                    6},
         label_case{"strip_shape_numbers",
                    false,
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                    shape_plan,
                    {{"400", 2000, above, past_middle, 2 * row},
                     {"150", 2000, above, past_middle, row},
-                    {"150", 2000, 1000, -90, 0.5}},
+                    {"150", 2000, 1000, past_middle, 0.5}},
                    9},
         label_case{"loads_in_detail",
                    false,
@@ -225,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {},
                    ground_reaction_plan,
-                   {{"77.8", 2000, 1000, -144, 1.3}, {"(9.7)", 2000, 1000, -180, 0}},
+                   {{"77.8", 2000, 1000, past_middle, 1.3}, {"(9.7)", 2000, 1000, past_middle, 0}},
                    2},
         label_case{"mat_division_load_runs_once",
                    true,

@@ -665,10 +665,7 @@ void print_foundation_beam_checks(int row, const std::function<void(int level)>&
         put_text_line("");
         bool first = true;
         for (int level : levels_on_foundation_beams()) {
-            if (!first) {
-                put_text_line("\f");
-                set_line_count(6);
-            }
+            if (!first) break_to_fresh_page();
             first = false;
             write_level(level);
         }
@@ -691,13 +688,12 @@ void print_joints(const member_chapter_run& r) {
     if (r.ticked(sill_and_anchor_box))
         print_foundation_beam_checks(report_first_row, [](int level) {
             check_sill_bending(level);
-            put_text_line("\f");
-            set_line_count(6);
+            break_to_fresh_page();
             check_anchor_bolt_tension(level);
         });
     if (r.ticked(anchor_shear_box))
         print_foundation_beam_checks(5, [](int level) {
-            set_line_count(6);
+            set_line_count(first_body_line);
             check_anchor_bolt_shear(level);
         });
 }
@@ -855,7 +851,7 @@ void print_foundation_check_text(const std::function<void()>& write_checks) {
     print_text_at(report_text_column, report_first_row, [&] {
         select_canvas(nullptr);
         set_full_page_view();
-        set_line_count(6);
+        set_line_count(first_body_line);
         write_checks();
     });
     restore_view();

@@ -33,7 +33,8 @@ double paper_y(double model_y) {
 
 std::string grid_name(int direction, int line) {
     const building_shape_area& shape = vkcom.building_shape;
-    std::string text = field_text(direction == 0 ? shape.axis_names_x[line] : shape.axis_names_y[line]);
+    std::string text =
+        field_text(direction == 0 ? shape.axis_names_x[line] : shape.axis_names_y[line]);
     // A double-byte character whose second byte lies beyond the name's 8 bytes is dropped.
     size_t whole = 0;
     while (whole < text.size()) whole += is_sjis_lead_byte(text[whole]) ? 2 : 1;

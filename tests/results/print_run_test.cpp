@@ -992,8 +992,8 @@ std::map<std::string, std::string> PrintRunTest::export_every_drawing(const std:
 TEST_F(PrintRunTest, TheDrawingsExportedAfterEachResultPageAreThoseExportedWithoutIt) {
     ASSERT_TRUE(calculate_sample("SAMPLE2"));
     const std::map<std::string, std::string> before = export_every_drawing("before");
-    ASSERT_TRUE(before.count("sample 金凡例.DXF"));
-    const std::string& legend = before.at("sample 金凡例.DXF");
+    ASSERT_TRUE(before.count("sample 金物伏図凡例.DXF"));
+    const std::string& legend = before.at("sample 金物伏図凡例.DXF");
     EXPECT_EQ(legend.find("柱接合部伏図凡例"), legend.rfind("柱接合部伏図凡例")) << "the joint legend's title once";
     // The print job takes the place of the result window: the window opens afresh for each page.
     for (int page = 0;; ++page) {

@@ -6,18 +6,14 @@
 #include "app/panel_toggle.h"
 #include "input/placement_window_link.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "platform/c_locale.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
-
-std::string text_field(const char* field, std::size_t size) {
-    return std::string(field, strnlen(field, size));
-}
 
 // One line per entry of a construction or line-load list: number, symbol, name.
 std::vector<std::string> list_lines(const spec_list_entry* entries, const char* format) {
@@ -25,16 +21,15 @@ std::vector<std::string> list_lines(const spec_list_entry* entries, const char* 
     for (int n = 1; n <= spec_list_written_entries; ++n) {
         const spec_list_entry& entry = entries[n - 1];
         lines.push_back(platform::format_text(
-            format, n, text_field(entry.texts[1], sizeof entry.texts[1]).c_str(),
-            text_field(entry.texts[0], sizeof entry.texts[0]).c_str()));
+            format, n, field_text(entry.texts[1]).c_str(),
+            field_text(entry.texts[0]).c_str()));
     }
     return lines;
 }
 
 // Floor kind k (2-10) by the name its finish text gives the further load part k - 1.
 std::string floor_kind_line(int k) {
-    const char* finish = vkcom.dead_load_finishes[k + 9];
-    std::string name = text_field(finish, sizeof vkcom.dead_load_finishes[0]);
+    std::string name = field_text(vkcom.dead_load_finishes[k + 9]);
     name = name.substr(0, name.find(':'));
     name.erase(name.find_last_not_of(' ') + 1);
     if (name.empty()) return platform::format_text("%-2d:その他%d", k, k - 1);

@@ -55,8 +55,7 @@ void print_line_pages(int s, int d, int line) {
     out_line_element_table(s, d, line);
     out_line_curve_calculation_table(s, d, line);
     if (is_page_full(46)) {
-        put_text_line("\f");
-        set_line_count(6);
+        break_to_fresh_page();
         put_text_line("  ");
     }
     print_text_target_default(0, 0, 0, 0, 0, 0, 0);

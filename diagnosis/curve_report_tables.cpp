@@ -71,8 +71,7 @@ void put(const std::string& line) { put_text_line(line); }
 // Before a title: a new page when the printed page holds n lines or more.
 void break_page_before_title(int n) {
     if (!is_page_full(n)) return;
-    put("\f");
-    set_line_count(6);
+    break_to_fresh_page();
 }
 
 // Inside a table: closes it with `bottom` when it is open on this page, breaks the page and
@@ -80,8 +79,7 @@ void break_page_before_title(int n) {
 bool break_page_in_table(int n, bool& open, const std::string& bottom) {
     if (!is_page_full(n)) return false;
     if (open) put(bottom);
-    put("\f");
-    set_line_count(6);
+    break_to_fresh_page();
     open = false;
     return true;
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int beam_support_group = 1;  // the beam-end set of the horizontal-member joints
 constexpr int legend_page_lines = 80;
-constexpr int lines_after_page_break = 6;
 
 const char* const legend_heading[] = {
     " 梁接合部伏図凡例",
@@ -75,8 +74,7 @@ int print_beam_joint_legend() {
         if (joint == nullptr) continue;
         if (is_page_full(legend_page_lines)) {
             if (box_open) put_text_line(legend_closing);
-            put_text_line("\f");
-            set_line_count(lines_after_page_break);
+            break_to_fresh_page();
             heading_due = true;
             box_open = false;
         }

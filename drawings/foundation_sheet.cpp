@@ -1,9 +1,9 @@
 // The structural foundation plan sheet of a floor.
 #include "drawings/foundation_sheet.h"
 
-#include "calc/foundation/anchor_bolts.h"
 #include "calc/foundation/foundation_beam_types.h"
 #include "calc/foundation/foundation_lists.h"
+#include "drawings/anchor_bolt_marks.h"
 #include "drawings/foundation/foundation_plan.h"
 #include "drawings/joint_plan_parts.h"
 #include "drawings/sheet_columns.h"

@@ -1,6 +1,7 @@
 #include "drawings/plan_grid_lines.h"
 
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/draw_primitives.h"
 #include "output/dxf_layers.h"
 #include "output/figure_page.h"
@@ -9,7 +10,6 @@
 #include "output/plan_grid.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -66,9 +66,6 @@ bool line_carries_wall(int direction, int index, const grid_window_index& first,
     return false;
 }
 
-
-std::string grid_name(const char (&name)[8]) { return std::string(name, strnlen(name, 8)); }
-
 // X line iy from the window's first to its last X index, stubs and name to the left.
 void draw_x_line(int floor, int iy, const grid_window_index& first, const grid_window_index& last,
                  const model_point& origin) {
@@ -83,7 +80,7 @@ void draw_x_line(int floor, int iy, const grid_window_index& first, const grid_w
     }
     draw_line(right.x, right.y, right.x + stub_length, right.y);
     set_layer_for_dxf(dxf_layer::axis_names);
-    const std::string name = grid_name(vkcom.building_shape.axis_names_y[iy]);
+    const std::string name = field_text(vkcom.building_shape.axis_names_y[iy]);
     draw_text(left.x - stub_length - (name.size() + 1.0) * figure_cell_width,
               left.y + figure_half_cell / 2.0, name);
 }
@@ -102,7 +99,7 @@ void draw_y_line(int floor, int ix, const grid_window_index& first, const grid_w
     }
     draw_line(top.x, top.y, top.x, top.y + stub_length);
     set_layer_for_dxf(dxf_layer::axis_names);
-    const std::string name = grid_name(vkcom.building_shape.axis_names_x[ix]);
+    const std::string name = field_text(vkcom.building_shape.axis_names_x[ix]);
     draw_text(bottom.x - static_cast<double>(name.size() / 2) * figure_cell_width,
               bottom.y - stub_length - figure_cell_height, name);
 }

@@ -2,9 +2,9 @@
 #include "input/comment_dialog.h"
 
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/field_bindings.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,7 @@ Tmeinp1::Tmeinp1() : Form("meinp1", platform::FormKind::dialog) {
 
 void Tmeinp1::FormShow() {
     std::vector<std::string> lines;
-    for (int k = 0; k < edited_lines; ++k) {
-        const char* line = vkcom.design_comment[k];
-        lines.emplace_back(line, strnlen(line, sizeof vkcom.design_comment[k]));
-    }
+    for (int k = 0; k < edited_lines; ++k) lines.push_back(field_text(vkcom.design_comment[k]));
     Memo1.set_lines(lines);
 }
 

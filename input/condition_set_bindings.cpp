@@ -1,6 +1,7 @@
 // Condition-list controls bound to the elements of a condition set.
 #include "input/condition_set_bindings.h"
 
+#include "model/field_text.h"
 #include "model/text_numbers.h"
 #include "output/field_bindings.h"
 #include "platform/buttons.h"
@@ -8,7 +9,6 @@
 #include "platform/lists.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -29,8 +29,7 @@ condition_binding bind_choice(Choice& choice, condition_int field, int first) {
 
 condition_binding bind_name(platform::Edit& edit) {
     return {[&edit](condition_entry& set) {
-                const char* name = set.condition_texts[0];
-                edit.set_text(std::string(name, strnlen(name, sizeof set.condition_texts[0])));
+                edit.set_text(field_text(set.condition_texts[0]));
             },
             [&edit](condition_entry& set) {
                 store_field_text(set.condition_texts[0], sizeof set.condition_texts[0],

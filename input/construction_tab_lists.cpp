@@ -3,9 +3,9 @@
 #include "input/construction_tab.h"
 
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "platform/text.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,29 +14,25 @@ namespace {
 // Item 0 of every choice that refers to another list.
 const char* const no_choice = " 0.選択無し";
 
-std::string field_text(const char* field, std::size_t size) {
-    return std::string(field, strnlen(field, size));
-}
-
 // "%2d.%-7s%-s ": the number, the symbol (text 1) and the text (text 0) of each entry.
 std::vector<std::string> entry_lines(const spec_list_entry* list) {
     std::vector<std::string> lines;
     for (int i = 0; i < spec_list_written_entries; ++i) {
         const spec_list_entry& entry = list[i];
         lines.push_back(platform::format_text("%2d.%-7s%-s ", i + 1,
-                                              field_text(entry.texts[1], sizeof entry.texts[1]).c_str(),
-                                              field_text(entry.texts[0], sizeof entry.texts[0]).c_str()));
+                                              field_text(entry.texts[1]).c_str(),
+                                              field_text(entry.texts[0]).c_str()));
     }
     return lines;
 }
 
 template <class Record>
 std::vector<std::string> capacity_lines(const Record* table, int count, bool trailing_blank,
-                                        const char* (*name_of)(const Record&), std::size_t name_size) {
+                                        std::string (*name_of)(const Record&)) {
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i)
         lines.push_back(platform::format_text(trailing_blank ? "%2d.%-7s " : "%2d.%-7s", i + 1,
-                                              field_text(name_of(table[i]), name_size).c_str()));
+                                              name_of(table[i]).c_str()));
     return lines;
 }
 
@@ -45,12 +41,10 @@ std::vector<std::string> capacity_lines(bool braces, bool trailing_blank) {
     if (braces)
         return capacity_lines<brace_capacity_record>(
             tables.brace_capacity_specs, brace_spec_count, trailing_blank,
-            [](const brace_capacity_record& r) { return static_cast<const char*>(r.description); },
-            sizeof tables.brace_capacity_specs[0].description);
+            [](const brace_capacity_record& r) { return field_text(r.description); });
     return capacity_lines<wall_face_capacity_record>(
         tables.wall_board_capacity_specs, wall_face_capacity_count, trailing_blank,
-        [](const wall_face_capacity_record& r) { return static_cast<const char*>(r.name); },
-        sizeof tables.wall_board_capacity_specs[0].name);
+        [](const wall_face_capacity_record& r) { return field_text(r.name); });
 }
 
 std::vector<std::string> with_no_choice(std::vector<std::string> lines) {

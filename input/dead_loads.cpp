@@ -4,6 +4,7 @@
 
 #include "calc/decimal_cut.h"
 #include "calc/load_kind_snow.h"
+#include "model/field_text.h"
 #include "model/project_stream.h"
 #include "model/text_numbers.h"
 #include "platform/sjis_text.h"
@@ -235,10 +236,8 @@ void evaluate_dead_load_kinds() {
     const storey_heights_area& heights = vkcom.storey_heights;
     vkcom.roof_slope_factor = roof_slope_factor_of(heights.roof_pitch_x, heights.roof_pitch_y);
     for (int kind = 0; kind < load_kind_count; ++kind) {
-        const char* line = vkcom.dead_load_finishes[kind];
-        parse_dead_load_line(
-            std::string(line, strnlen(line, sizeof vkcom.dead_load_finishes[kind])),
-            vkcom.roof_slope_factor, vkcom.kkjv[kind]);
+        parse_dead_load_line(field_text(vkcom.dead_load_finishes[kind]), vkcom.roof_slope_factor,
+                             vkcom.kkjv[kind]);
     }
     for (int kind = 0; kind < load_kind_count; ++kind) derive_kind_loads(kind);
 }

@@ -3,10 +3,10 @@
 
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/field_bindings.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,7 @@ materials_page::materials_page(TTinp& owner) : form(owner), sheet(owner.TabSheet
 void materials_page::load() {
     const int count = std::clamp(vkcom.material_line_count, 0, material_line_capacity);
     std::vector<std::string> lines;
-    for (int i = 0; i < count; ++i) lines.emplace_back(vkcom.zai[i], strnlen(vkcom.zai[i], sizeof vkcom.zai[i]));
+    for (int i = 0; i < count; ++i) lines.push_back(field_text(vkcom.zai[i]));
     Memo1.set_lines(lines);
 }
 

@@ -1,4 +1,4 @@
-// The text a fixed-size character field of the model holds.
+// The text a fixed-size character field of the model holds, whole or cut to its printed width.
 #pragma once
 
 #include <cstddef>
@@ -10,3 +10,10 @@ template <std::size_t n>
 std::string field_text(const char (&field)[n]) {
     return std::string(field, strnlen(field, n));
 }
+
+// The first `bytes` bytes of the text, never half a double-byte character: symbols are
+// printed with 8 bytes, texts with 48. Reads no more than bytes + 1 bytes, so a fixed field
+// need not end in NUL.
+std::string cut_text(const char* text, int bytes);
+constexpr int printed_symbol_bytes = 8;
+constexpr int printed_text_bytes = 48;

@@ -1,6 +1,7 @@
 #include "model/storey_ranges.h"
 
 #include "model/building_model.h"
+#include "platform/text.h"
 
 #include <algorithm>
 
@@ -34,3 +35,17 @@ std::vector<int> wall_line_storey_range() {
 }
 
 std::vector<int> building_storey_range() { return storeys_from_top(building_storeys()); }
+
+int report_storey_number(int storey) {
+    return storey + vkcom.zone_info.storey_number_offset + 1;
+}
+
+std::string report_storey_label(int storey) {
+    if (vkcom.penthouse_flag != 0 && storey == vkcom.kai && vkcom.penthouse_as_fourth == 0)
+        return "PH";
+    return platform::format_text("%d", report_storey_number(storey));
+}
+
+int penthouse_storey_number() {
+    return vkcom.zone_info.storey_number_offset + 4;
+}

@@ -9,13 +9,10 @@
 #pragma once
 
 #include "geometry/geometry_types.h"
+#include "output/plan_grid.h"
 
 #include <cstdint>
 
-// Span counts of the current figure across and up the page; for a report figure the last
-// X and Y grid index. Drawers loop up to them.
-extern int figure_span_limit_x;
-extern int figure_span_limit_y;
 // One text cell: 9 x 12 units, 90 x 120 while a DXF file is open.
 extern int figure_cell_width;
 extern int figure_cell_height;

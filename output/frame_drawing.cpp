@@ -2,6 +2,7 @@
 #include "output/frame_drawing.h"
 
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
 #include "output/dxf_layers.h"
@@ -10,7 +11,6 @@
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 
-#include <cstring>
 
 namespace {
 
@@ -33,8 +33,8 @@ double paper_y(double model_y) {
 
 std::string grid_name(int direction, int line) {
     const building_shape_area& shape = vkcom.building_shape;
-    const char* name = direction == 0 ? shape.axis_names_x[line] : shape.axis_names_y[line];
-    std::string text(name, strnlen(name, sizeof shape.axis_names_x[0]));
+    std::string text =
+        field_text(direction == 0 ? shape.axis_names_x[line] : shape.axis_names_y[line]);
     // A double-byte character whose second byte lies beyond the name's 8 bytes is dropped.
     size_t whole = 0;
     while (whole < text.size()) whole += is_sjis_lead_byte(text[whole]) ? 2 : 1;

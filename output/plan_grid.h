@@ -16,6 +16,12 @@ extern int plan_span_count_x;  // X spans (grid lines in X minus one)
 extern int plan_span_count_y;  // Y spans
 extern int plan_storey_count;  // storeys with the penthouse
 
+// Span counts of the current figure across and up the page, set by the figure page
+// (output/figure_page.h); for a report figure the last X and Y grid index. Drawers and the
+// node lookups loop up to them.
+extern int figure_span_limit_x;
+extern int figure_span_limit_y;
+
 // Counts the spans of the X and Y span tables (entries from slot 1 while entry x 1000 is
 // above 0.0001 in single precision, at most 101) and the storeys. Callers pass
 // plan_storey_count, plan_span_count_y and plan_span_count_x.

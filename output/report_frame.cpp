@@ -64,17 +64,3 @@ int print_loading_case_heading(int analysis_case, int mode) {
     put_text_line(short_form(mode) ? texts.short_heading : texts.full_heading);
     return 0;
 }
-
-int report_storey_number(int storey) {
-    return storey + vkcom.zone_info.storey_number_offset + 1;
-}
-
-std::string report_storey_label(int storey) {
-    if (vkcom.penthouse_flag != 0 && storey == vkcom.kai && vkcom.penthouse_as_fourth == 0)
-        return "PH";
-    return platform::format_text("%d", report_storey_number(storey));
-}
-
-int penthouse_storey_number() {
-    return vkcom.zone_info.storey_number_offset + 4;
-}

@@ -1,8 +1,10 @@
 // The frame the report chapters share: the range of analysis cases that chapters repeating
-// a block per case print, the label and heading of each case, the storey labels, and the
-// page breaks that keep a block on one printed page (output/text_targets.h).
+// a block per case print, the label and heading of each case, and the page breaks that keep
+// a block on one printed page (output/text_targets.h); the storey labels come from
+// model/storey_ranges.h.
 #pragma once
 
+#include "model/storey_ranges.h"
 #include "output/text_targets.h"
 
 #include <string>
@@ -24,16 +26,3 @@ std::string get_loading_case_label(int analysis_case, int mode);
 // first; a form feed when the printed page holds 70 lines; then the case's heading, the
 // short one ("<<<  正加力時  >>>") for an odd mode, the full one for an even mode. Returns 0.
 int print_loading_case_heading(int analysis_case, int mode);
-
-// The number storey index `storey` prints as: counted from 1 above the concrete storeys
-// below the timber part.
-int report_storey_number(int storey);
-
-// The label of storey index `storey` in the report's tables: the storey number counted
-// above the concrete storeys below ("2"), or "PH" for the penthouse storey unless the
-// penthouse is numbered as the fourth storey.
-std::string report_storey_label(int storey);
-
-// The number the penthouse prints as in the outline and the load tables when it is numbered
-// as a storey: the fourth above the concrete storeys below.
-int penthouse_storey_number();

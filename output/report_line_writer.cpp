@@ -5,12 +5,9 @@
 #include "output/page_views.h"
 #include "output/paged_printing.h"
 #include "output/text_targets.h"
-#include "platform/sjis_text.h"
 #include "platform/text.h"
 
 #include <cstdarg>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -56,14 +53,6 @@ void report_format(const char* format, ...) {
     const std::string line = platform::format_text_v(format, arguments);
     va_end(arguments);
     report_line(line);
-}
-
-std::string cut_text(const char* text, int bytes) {
-    // One byte more than kept, so that a character straddling the cut is seen whole.
-    std::vector<char> buffer(text, text + strnlen(text, bytes + 1));
-    buffer.push_back('\0');
-    cut_sjis_text(buffer.data(), bytes);
-    return buffer.data();
 }
 
 int report_blank_lines(int16_t n) {

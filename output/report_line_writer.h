@@ -4,6 +4,8 @@
 // plan figure is begun. On the result window's images pages never break.
 #pragma once
 
+#include "model/field_text.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,12 +15,6 @@
 int report_line(const std::string& text);
 // Writes one formatted line as report_line does (numbers in the C locale).
 void report_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// The first `bytes` bytes of the text, never half a double-byte character: symbols are
-// printed with 8 bytes, texts with 48. Reads no more than bytes + 1 bytes, so a fixed field
-// need not end in NUL.
-std::string cut_text(const char* text, int bytes);
-constexpr int printed_symbol_bytes = 8;
-constexpr int printed_text_bytes = 48;
 // Writes n empty lines. When the page fills before one of them, breaks the page, drops the
 // remaining lines and returns 1 (0 when the new page's figure could not be set up).
 // Returns 0 when every line was written.

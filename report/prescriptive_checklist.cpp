@@ -5,12 +5,12 @@
 #include "report/prescriptive_checklist.h"
 
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/text_targets.h"
 #include "report/prescriptive_checklist_rows.h"
 
 #include <cctype>
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 
 namespace {
@@ -18,7 +18,6 @@ namespace {
 const char full_width_blank[] = "　";
 const char rule_stroke[] = "─";
 constexpr int first_note_cell = 1000;
-constexpr std::size_t note_bytes = sizeof vkcom.checklist_notes[0];
 
 std::string repeated(const char* piece, int times) {
     std::string text;
@@ -139,8 +138,7 @@ std::string get_checklist_text(int cell) {
     }
     const int note = cell - first_note_cell;
     if (note >= static_cast<int>(std::size(vkcom.checklist_notes))) return "";
-    const char* text = vkcom.checklist_notes[note];
-    return std::string(text, strnlen(text, note_bytes));
+    return field_text(vkcom.checklist_notes[note]);
 }
 
 void print_spec_checklist_page(int page) {

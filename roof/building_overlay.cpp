@@ -4,6 +4,7 @@
 #include "app/recent_projects.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "model/project_file.h"
 #include "platform/files.h"
 #include "platform/sjis_text.h"
@@ -251,8 +252,7 @@ std::vector<model_point> piece_crossings(int level, const model_segment& segment
 
 std::string name_text(int index) {
     if (!overlay_built()) return std::string();
-    const char* name = overlay().names[index].name;
-    return std::string(name, strnlen(name, overlay_name_size));
+    return field_text(overlay().names[index].name);
 }
 
 }  // namespace

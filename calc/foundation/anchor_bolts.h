@@ -1,7 +1,7 @@
 // Anchor bolts of the columns that stand on a sill: which column gets an M12 or an M16
 // bolt, the tensile capacity of a bolt through the sill, the bolts each wall line needs
-// against its storey shear, the two report tables of these checks and the bolt marks of
-// the structural foundation plan.
+// against its storey shear. The two report tables of these checks are written in report/,
+// the bolt marks of the structural foundation plan drawn in drawings/.
 //
 // Nodes are addressed by storey index (from 0), y (Y grid index) and x (X grid index); a
 // direction is 0 along X, 1 along Y. The sill of the whole building is the first entry of
@@ -53,17 +53,17 @@ int anchor_bolt_allowable_tension(int bolt_size, double force, double& capacity)
 // analysis cases 0-4, never below 0; 0 when the wall strength per multiplier is 0.
 double line_shear_capacity(int direction, int storey, int grid_index);
 
-// "アンカーボルトの引張耐力検定": one row per M12 column on a sill.
-void check_anchor_bolt_tension(int storey);
-// "アンカーボルトのせん断に対する算定": the M12 and M16 bolts each wall line with a sill
-// needs against its strength. -1 (nothing written) when the sill's species has no shear
-// value, else 0.
-int check_anchor_bolt_shear(int storey);
-// The heading of one direction of the shear table.
-void print_anchor_shear_heading(int direction);
+// Short-term allowable shear of one bolt in the sill (kN), by the sill's species.
+struct anchor_bolt_shear {
+    double m12;
+    double m16;
+};
+// The per-bolt shear values of the sill's species; false when it has none.
+bool sill_bolt_shear(anchor_bolt_shear& values);
 
-// The bolt marks of the column at node (x, y) on the current figure: per direction a
-// circle of radius 30 (M12) or circles of 30 and 15 (M16), figure units, 120 mm from the
-// column towards the sill beam it is tied to. -1 without a bolt, 0 when no sill beam
-// passes the column, else 1 (M12) or 2 (M16).
-int draw_column_base_marks(int storey, int x, int y);
+// Whether a sill beam runs along grid line `line` of the direction on the storey.
+bool line_carries_sill(int direction, int storey, int line);
+
+// The neighbouring node the bolt of the column at the node points to in the direction, or
+// false when no sill beam leaves the column in that direction.
+bool anchor_bolt_side(int direction, int storey, int y, int x, model_point& towards);

@@ -2,7 +2,7 @@
 #include "calc/foundation/foundation_beam_types.h"
 
 #include "calc/foundation/foundation_beams.h"
-#include "output/figure_page.h"
+#include "output/plan_grid.h"
 
 namespace {
 

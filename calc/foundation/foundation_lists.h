@@ -1,7 +1,8 @@
 // The foundation lists of the report and the result pages: the strip-footing shapes the
 // placed beams use (基礎形状), the reinforcement-condition sets in use (基礎配筋リスト) and
 // the access-opening sets with their own bars (人通口下配筋リスト). The numbering made here
-// is what the list labels of the foundation plan show at the beams.
+// is what the list labels of the foundation plan show at the beams; the lists are written
+// in report/.
 #pragma once
 
 #include "calc/foundation/foundation_work.h"
@@ -25,9 +26,3 @@ foundation_shape_entry foundation_shape_key(int number);
 int add_foundation_shape(int number, std::vector<foundation_shape_entry>& table);
 // 1-based number of the listed shape equal to the beam's, 0 when none is.
 int foundation_shape_number(int number, const std::vector<foundation_shape_entry>& table);
-
-// The three boxed lists as report lines by the output mode (0 printed report, 1 result
-// display, other values write nothing). A list without rows writes nothing.
-void print_foundation_shape_list(int mode);
-void print_foundation_rebar_list(int mode);
-void print_opening_rebar_list(int mode);

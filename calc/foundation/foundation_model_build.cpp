@@ -8,7 +8,6 @@
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
-#include "output/figure_page.h"
 #include "output/frame_drawing.h"
 #include "output/plan_grid.h"
 #include "platform/sjis_text.h"

@@ -1,5 +1,5 @@
 // The bending of the sill between an anchor bolt and the column it ties down: the stress
-// under the column's joint force and the report table "土台の曲げ応力の検定".
+// under the column's joint force (its table is written in report/).
 #pragma once
 
 // Bending stress σ (N/mm2) of the sill, its width weakened by the bolt hole (bolt diameter
@@ -7,7 +7,3 @@
 // the short-term bending stress holds σ, else -1; -1 (σ not written) when the sill has no
 // species or no section. A sill no wider than the bolt hole fails with σ 9999.99.
 int sill_bending_stress(int bolt_size, double force, double& stress);
-
-// The table of every M12 column on a sill of the storey. -1 (nothing written) when the sill
-// has no species or its width or depth is 0, else 0.
-int check_sill_bending(int storey);

@@ -2,7 +2,6 @@
 
 #include "calc/decimal_cut.h"
 #include "model/building_model.h"
-#include "output/text_targets.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -83,14 +82,4 @@ drift_verdict judge_drift_angle(double angle, float limit) {
 std::string drift_verdict_text(const drift_verdict& verdict, float limit) {
     return platform::format_text("%s%3d %s", verdict.passed ? "≧" : "＜", static_cast<int>(limit),
                                  verdict.passed ? "OK" : "NG");
-}
-
-void print_drift_formula() {
-    put_text_line(platform::format_text("    δi  = (hi / %g ) × ( Qi / Pi )",
-                                        static_cast<double>(drift_divisor())));
-    for (const char* line :
-         {"    γsi = hi /δi", "        γsi : 層間変形角の逆数", "        hi   : 構造階高",
-          "        δi  : 変位", "        Ｑi  : 当該階（又は壁）に作用する水平力 (kN)",
-          "        Ｐi  : 当該階の耐力壁の許容耐力 (kN)"})
-        put_text_line(line);
 }

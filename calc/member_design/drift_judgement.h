@@ -42,6 +42,3 @@ struct drift_verdict {
 drift_verdict judge_drift_angle(double angle, float limit);
 // The judgement column of the drift tables: "≧150 OK" or "＜200 NG".
 std::string drift_verdict_text(const drift_verdict& verdict, float limit);
-
-// The formula and legend lines that head the drift tables.
-void print_drift_formula();

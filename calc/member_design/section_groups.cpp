@@ -6,7 +6,6 @@
 #include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "model/storey_ranges.h"
-#include "output/text_targets.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -22,9 +21,6 @@ constexpr int highest_group = 999;
 constexpr double width_tolerance = 0.0001;  // cm: widths this close count as equal
 constexpr double depth_tolerance = 0.001;   // cm
 constexpr double square_column_depth = 0.0001;
-constexpr int groups_per_list_column = 33;
-constexpr int list_columns = 3;
-constexpr int member_table_rows = 400;
 
 bool valid_group(int group) { return group >= 1 && group <= highest_group; }
 
@@ -92,12 +88,6 @@ void for_each_group_member(int storey, int kind, bool checked_columns_only, Visi
 
 // A group in use on a storey: the section of the first member met of it and its number
 // before and after the renumbering.
-struct section_group {
-    int old_number = 0;
-    double key1 = 0, key2 = 0;
-    int new_number = 0;
-};
-
 // How a group's section is keyed: for the ranking a column by its width alone, for the
 // lists by width and depth (a square column's width twice).
 enum class column_keys { width_only, width_and_depth };
@@ -188,33 +178,6 @@ void number_storey_groups(int storey, int kind) {
     });
 }
 
-// " 10.5 × 12.0" or " 18.0 φ" for a log.
-std::string size_text(const section_group& group) {
-    if (group.key2 == 0) return platform::format_text(" %4.1f φ", group.key1);
-    return platform::format_text(" %4.1f × %4.1f", group.key1, group.key2);
-}
-
-std::string symbol_of(int kind, int group) {
-    return platform::format_text(kind == group_kind_columns ? "C%d " : "G%d ", group);
-}
-
-// ": 10.5 × 12.0", or ": 18.0 φ" and five blanks for a log.
-std::string list_size_text(const section_group& group) {
-    if (group.key2 == 0) return platform::format_text(": %4.1f φ     ", group.key1);
-    return platform::format_text(": %4.1f × %4.1f", group.key1, group.key2);
-}
-
-// One group's symbol and size in the column-and-beam table; both blank past the list's end.
-struct table_cell {
-    std::string symbol, size;
-};
-
-table_cell member_table_cell(const std::vector<section_group>& groups, size_t row, char prefix) {
-    if (row >= groups.size()) return {};
-    return {platform::format_text("%c%-3d ", prefix, groups[row].old_number),
-            size_text(groups[row])};
-}
-
 }  // namespace
 
 int number_section_groups(int kind) {
@@ -223,48 +186,6 @@ int number_section_groups(int kind) {
     return 0;
 }
 
-int print_section_group_list(int storey, int kind) {
-    const std::vector<section_group> groups =
-        groups_in_use(storey - 1, kind, column_keys::width_and_depth);
-    const size_t lines = std::min(groups.size(), static_cast<size_t>(groups_per_list_column));
-    for (size_t line = 0; line < lines; ++line) {
-        const section_group& first = groups[line];
-        std::string text = symbol_of(kind, first.old_number);
-        if (first.old_number < 100) text += ' ';
-        if (first.old_number < 10) text += ' ';
-        text += list_size_text(first);
-        for (size_t column = 1; column < list_columns; ++column) {
-            const size_t k = line + column * groups_per_list_column;
-            if (k >= groups.size()) break;
-            text += "      " + symbol_of(kind, groups[k].old_number) + list_size_text(groups[k]);
-        }
-        put_text_line(text);
-    }
-    return 0;
-}
-
-int print_member_list_table(int storey) {
-    const std::vector<section_group> columns =
-        groups_in_use(storey - 1, group_kind_columns, column_keys::width_and_depth);
-    const std::vector<section_group> beams =
-        groups_in_use(storey - 1, group_kind_beams, column_keys::width_and_depth);
-    put_text_line("┌───────────────────────────────────┐");
-    put_text_line(platform::format_text(
-        "│      %1d階   柱・梁 表                                                 │",
-        storey + vkcom.zone_info.storey_number_offset));
-    put_text_line("├─────────────────┬─────────────────┤");
-    put_text_line("│          柱                      │　　　　　梁                      │");
-    put_text_line("├─────┬───────────┼─────┬───────────┤");
-    const size_t rows =
-        std::min(std::max(columns.size(), beams.size()), static_cast<size_t>(member_table_rows));
-    for (size_t row = 0; row < rows; ++row) {
-        if (row > 0) put_text_line("├─────┼───────────┼─────┼───────────┤");
-        const table_cell column = member_table_cell(columns, row, 'C');
-        const table_cell beam = member_table_cell(beams, row, 'G');
-        put_text_line(platform::format_text("│  %-6s  │%-22s│  %-6s  │%-22s│",
-                                            column.symbol.c_str(), column.size.c_str(),
-                                            beam.symbol.c_str(), beam.size.c_str()));
-    }
-    put_text_line("└─────┴───────────┴─────┴───────────┘");
-    return 0;
+std::vector<section_group> section_groups_in_use(int storey, int kind) {
+    return groups_in_use(storey - 1, kind, column_keys::width_and_depth);
 }

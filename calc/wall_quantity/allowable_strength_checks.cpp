@@ -5,7 +5,6 @@
 #include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
 #include "output/calc_logs.h"
-#include "output/report_frame.h"
 #include "platform/text.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "calc/wall_quantity/area_sections.h"
 #include "calc/wall_quantity/elevation_view.h"
-#include "calc/wall_quantity/projected_area_figure.h"
 #include "model/building_model.h"
 #include "model/storey_ranges.h"
 
@@ -234,12 +233,12 @@ std::vector<elevation_source> zone_passes(int direction) {
 }  // namespace
 
 int calc_projected_areas() {
-    build_projected_area_sections(0, 1);
-    build_projected_area_sections(0, 0);
+    build_projected_area_sections(1);
+    build_projected_area_sections(0);
     return 0;
 }
 
-int build_projected_area_sections(int figure_kind, int direction_flag) {
+std::vector<elevation_source> build_projected_area_sections(int direction_flag) {
     const int direction = direction_flag == 1 ? 0 : 1;
     auto& bands = projected_area_sections().bands[direction];
     for (std::vector<area_section>& band : bands) band.clear();
@@ -252,9 +251,7 @@ int build_projected_area_sections(int figure_kind, int direction_flag) {
     }
     number_area_sections(direction);
     store_projected_areas(direction);
-    if (figure_kind == 1 || figure_kind == 3)
-        draw_projected_area_sections(figure_kind, direction, passes);
-    return 0;
+    return passes;
 }
 
 void store_projected_areas(int direction) {

@@ -5,6 +5,10 @@
 // stays; set 1 carries the penthouse inside its roof part.
 #pragma once
 
+#include "calc/wall_quantity/elevation_view.h"
+
+#include <vector>
+
 // The areas from the roof model: the sections of the X direction, then of the Y direction,
 // built and stored. Returns 0.
 int calc_projected_areas();
@@ -14,9 +18,9 @@ int calc_projected_areas();
 // at every millimetre along the walls and roof planes, and keeps its sections under
 // direction 0 (X) or 1 (Y) of projected_area_sections(); then numbers and stores them.
 // With zone analysis on the zones are built one after the other where they stand side by
-// side in the view, and as the whole building where they stand one behind the other. The
-// figure kinds 1 and 3 build the same sections as kind 0 and then draw them. Returns 0.
-int build_projected_area_sections(int figure_kind, int direction_flag);
+// side in the view, and as the whole building where they stand one behind the other.
+// Returns the views it was built from, which the figure draws the sections over.
+std::vector<elevation_source> build_projected_area_sections(int direction_flag);
 
 // Stores the section sums of each band of the direction (0 X, 1 Y) into its part of
 // wind_areas: band 2k the upper and 2k - 1 the lower part of storey level k, the last band

@@ -8,11 +8,11 @@
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "model/text_numbers.h"
 #include "output/field_bindings.h"
 #include "platform/dialogs.h"
 
-#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -168,8 +168,7 @@ void foundation_page::KITabControl1Changing() {
 
 void foundation_page::KITabControl1Change() {
     const int line = frame.entry();
-    const char* name = vkcom.kiso.footing_names[line];
-    KIEdit17.set_text(std::string(name, strnlen(name, sizeof vkcom.kiso.footing_names[line])));
+    KIEdit17.set_text(field_text(vkcom.kiso.footing_names[line]));
     show_value(KIEdit18, vkcom.kiso.footing_loads[line]);
     show_value(KIEdit19, vkcom.kiso.footing_lengths[line]);
 }

@@ -6,10 +6,10 @@
 #include "input/calculators/foundation_calculator.h"
 #include "input/calculators/foundation_sheets.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "output/fixed_field.h"
 #include "platform/text.h"
 
-#include <cstring>
 #include <string>
 
 using platform::format_text;
@@ -90,8 +90,7 @@ footing_line footing_line_of(const strip_common& c, int i) {
 }
 
 std::string line_name(int i) {
-    const char* name = vkcom.kiso.footing_names[i];
-    return std::string(name, strnlen(name, sizeof vkcom.kiso.footing_names[i]));
+    return field_text(vkcom.kiso.footing_names[i]);
 }
 
 void write_common(const strip_common& c) {

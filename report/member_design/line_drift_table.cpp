@@ -4,6 +4,7 @@
 #include "output/contents_pages.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/member_design/drift_formula.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int page_lines = 80;
-constexpr int lines_above_table = 6;
 constexpr double square_column_depth = 0.0001;
 constexpr int column_species_bytes = 14;
 constexpr int beam_species_bytes = 18;
@@ -60,8 +59,7 @@ int storey_offset() { return vkcom.zone_info.storey_number_offset; }
 bool break_full_page(const char* closing_line) {
     if (is_page_full(page_lines) == 0) return false;
     put_text_line(closing_line);
-    put_text_line("\f");
-    set_line_count(lines_above_table);
+    break_to_fresh_page();
     return true;
 }
 

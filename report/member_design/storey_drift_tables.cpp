@@ -7,6 +7,7 @@
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/member_design/drift_formula.h"
 
 #include <string>
 

@@ -1,7 +1,6 @@
 #include "results/reports/holding_strength_section.h"
 
 #include "calc/calc_sequences.h"
-#include "calc/member_design/column_axial_pages.h"
 #include "calc/member_design/torsion_correction.h"
 #include "diagnosis/curve_pages.h"
 #include "diagnosis/eccentricity.h"
@@ -25,6 +24,7 @@
 #include "report/column_joint_tables.h"
 #include "report/load_basis.h"
 #include "report/member_design/centre_tables.h"
+#include "report/member_design/column_axial_pages.h"
 #include "report/member_design/diaphragm_tables.h"
 #include "report/member_design/line_weight_table.h"
 #include "report/member_design/member_result_tables.h"

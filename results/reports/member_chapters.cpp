@@ -1,17 +1,12 @@
 #include "results/reports/member_chapters.h"
 
-#include "calc/foundation/anchor_bolts.h"
 #include "calc/foundation/contact_pressure.h"
 #include "calc/foundation/foundation_beam_design.h"
 #include "calc/foundation/foundation_lists.h"
 #include "calc/foundation/foundation_model_build.h"
 #include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/mat_slab.h"
-#include "calc/foundation/sill_bending.h"
-#include "calc/member_design/column_axial_pages.h"
 #include "calc/member_design/roofing_uplift.h"
-#include "calc/member_design/route2_judgement.h"
-#include "calc/member_design/section_groups.h"
 #include "drawings/beam_joint_plan.h"
 #include "drawings/beam_joints.h"
 #include "drawings/foundation/foundation_plan.h"
@@ -32,17 +27,24 @@
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/anchor_bolt_tables.h"
 #include "report/axial_force_plans.h"
 #include "report/beam_check_block.h"
 #include "report/column_check_pages.h"
 #include "report/column_joint_tables.h"
 #include "report/direct_below_ratio.h"
+#include "report/foundation_list_tables.h"
+#include "report/member_design/column_axial_pages.h"
 #include "report/member_design/eccentricity_tables.h"
 #include "report/member_design/line_drift_table.h"
 #include "report/member_design/member_result_tables.h"
+#include "report/member_design/roofing_uplift_check.h"
+#include "report/member_design/route2_table.h"
+#include "report/member_design/section_group_lists.h"
 #include "report/member_design/storey_drift_tables.h"
 #include "report/member_design/uplift_overturning.h"
 #include "report/member_plans.h"
+#include "report/sill_bending_table.h"
 #include "report/wall_strength_elevation.h"
 #include "results/figures/check_figures.h"
 #include "results/figures/check_switches.h"
@@ -663,10 +665,7 @@ void print_foundation_beam_checks(int row, const std::function<void(int level)>&
         put_text_line("");
         bool first = true;
         for (int level : levels_on_foundation_beams()) {
-            if (!first) {
-                put_text_line("\f");
-                set_line_count(6);
-            }
+            if (!first) break_to_fresh_page();
             first = false;
             write_level(level);
         }
@@ -689,13 +688,12 @@ void print_joints(const member_chapter_run& r) {
     if (r.ticked(sill_and_anchor_box))
         print_foundation_beam_checks(report_first_row, [](int level) {
             check_sill_bending(level);
-            put_text_line("\f");
-            set_line_count(6);
+            break_to_fresh_page();
             check_anchor_bolt_tension(level);
         });
     if (r.ticked(anchor_shear_box))
         print_foundation_beam_checks(5, [](int level) {
-            set_line_count(6);
+            set_line_count(first_body_line);
             check_anchor_bolt_shear(level);
         });
 }
@@ -853,7 +851,7 @@ void print_foundation_check_text(const std::function<void()>& write_checks) {
     print_text_at(report_text_column, report_first_row, [&] {
         select_canvas(nullptr);
         set_full_page_view();
-        set_line_count(6);
+        set_line_count(first_body_line);
         write_checks();
     });
     restore_view();

@@ -1,9 +1,8 @@
 #include "results/reports/report_run.h"
 
 #include "calc/output_state.h"
-#include "calc/wall_quantity/projected_area_figure.h"
-#include "calc/wall_quantity/projected_area_report.h"
 #include "calc/wall_quantity/projected_areas.h"
+#include "drawings/projected_area_figure.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
 #include "output/contents_pages.h"
@@ -17,6 +16,7 @@
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/projected_area_report.h"
 #include "results/figures/wind_area_figure.h"
 
 int report_window_step_x = 0;

@@ -500,7 +500,7 @@ private:
         if (ticked(diaphragm_omission_box)) {
             const bool after_plans = ticked(floor_multiplier_box);
             print_wide_block([after_plans] {
-                set_line_count(6);
+                set_line_count(first_body_line);
                 put_text_line(after_plans ? "水平構面省略計算" : "2.6.2 水平構面省略計算");
                 put_text_line("");
                 check_diaphragm_omission(0);

@@ -1,12 +1,12 @@
 #include "results/result_window/page_contents.h"
 
-#include "calc/member_design/roofing_uplift.h"
-#include "calc/member_design/route2_judgement.h"
 #include "model/building_model.h"
 #include "output/text_targets.h"
 #include "report/direct_below_ratio.h"
 #include "report/member_design/eccentricity_tables.h"
 #include "report/member_design/line_drift_table.h"
+#include "report/member_design/roofing_uplift_check.h"
+#include "report/member_design/route2_table.h"
 #include "report/member_design/storey_drift_tables.h"
 #include "report/member_design/uplift_overturning.h"
 

@@ -4,10 +4,8 @@
 
 #include "app/main_form.h"
 #include "calc/calc_steps.h"
-#include "calc/member_design/column_axial_pages.h"
 #include "calc/member_design/roofing_uplift.h"
 #include "calc/member_design/route2_judgement.h"
-#include "calc/wall_quantity/projected_area_report.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
@@ -34,6 +32,7 @@
 #include "report/load_tables.h"
 #include "report/materials_chapter.h"
 #include "report/member_design/centre_tables.h"
+#include "report/member_design/column_axial_pages.h"
 #include "report/member_design/diaphragm_tables.h"
 #include "report/member_design/eccentricity_tables.h"
 #include "report/member_design/line_weight_table.h"
@@ -41,6 +40,7 @@
 #include "report/member_design/torsion_tables.h"
 #include "report/member_design/uplift_overturning.h"
 #include "report/member_design/wind_centre_tables.h"
+#include "report/projected_area_report.h"
 #include "report/seismic_force_table.h"
 #include "report/strength_checks.h"
 #include "results/figures/check_figures.h"
@@ -686,7 +686,7 @@ void print_foundation_checks(TDspout&) {
     start_text();
     select_canvas(nullptr);
     set_full_page_view();
-    set_line_count(6);
+    set_line_count(first_body_line);
     for_each_foundation_floor([&](int k) {
         if (mat_foundation()) {
             steps.check_mat_foundation_pressure(0, k);
@@ -701,7 +701,7 @@ void print_foundation_checks(TDspout&) {
     start_text();
     select_canvas(nullptr);
     set_full_page_view();
-    set_line_count(6);
+    set_line_count(first_body_line);
     steps.design_foundation_beams(0);
     print_at(6);
     restore_view();

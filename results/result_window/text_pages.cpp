@@ -5,7 +5,6 @@
 #include "results/result_window/result_window_form.h"
 
 #include "calc/calc_sequences.h"
-#include "calc/member_design/column_axial_pages.h"
 #include "calc/member_design/roofing_uplift.h"
 #include "calc/member_design/route2_judgement.h"
 #include "calc/member_design/torsion_correction.h"
@@ -21,6 +20,7 @@
 #include "diagnosis/wall_elements.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/field_text.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "model/text_numbers.h"
@@ -36,6 +36,7 @@
 #include "report/load_tables.h"
 #include "report/materials_chapter.h"
 #include "report/member_design/centre_tables.h"
+#include "report/member_design/column_axial_pages.h"
 #include "report/member_design/diaphragm_tables.h"
 #include "report/member_design/eccentricity_tables.h"
 #include "report/member_design/line_weight_table.h"
@@ -50,7 +51,6 @@
 #include "results/result_window/pane_writing.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -166,7 +166,7 @@ void TDspout::Label4Click() {
 void TDspout::name_grid_line_tabs() {
     const auto names = [](const char (*table)[8], int count) {
         std::vector<std::string> tabs;
-        for (int k = 0; k < count; ++k) tabs.emplace_back(table[k], strnlen(table[k], 8));
+        for (int k = 0; k < count; ++k) tabs.push_back(field_text(table[k]));
         return tabs;
     };
     // The frames of the X direction stand on the Y grid lines, and the other way round.
@@ -440,8 +440,7 @@ void TDspout::render_holding_strength() {
     for (int c = 0; c < analysis_case_count; ++c) {
         select_analysis_case(c);
         if (is_page_full(60)) {
-            put_text_line("\f");
-            set_line_count(6);
+            break_to_fresh_page();
         }
         print_loading_case_heading(c, 0);
         out_line_increase_factors();

@@ -2,7 +2,7 @@
 // column passes to another, long grid names, the snow table, the page break on the printer
 // and the penthouse label; columns set up in code with their load items, transfers and the
 // unit weights the bearing-wall step publishes.
-#include "calc/member_design/column_axial_pages.h"
+#include "report/member_design/column_axial_pages.h"
 
 #include "model/result_lists.h"
 #include "model/storey_result_fields.h"

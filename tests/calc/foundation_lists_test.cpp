@@ -10,6 +10,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/foundation_list_tables.h"
 #include "tests/calc/listed_layout.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"

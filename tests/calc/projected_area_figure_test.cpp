@@ -1,7 +1,7 @@
 // The projected-area elevation figure: its frame texts on the result window's image, the
 // sections, numbers and ground line on their layers in a DXF file, the summary beside the
 // figure in the result window, and nothing at all over an empty grid.
-#include "calc/wall_quantity/projected_area_figure.h"
+#include "drawings/projected_area_figure.h"
 
 #include "calc/wall_quantity/projected_areas.h"
 #include "calc/zone_snapshots.h"

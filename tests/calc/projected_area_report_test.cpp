@@ -1,7 +1,6 @@
 // The projected-area tables of one direction as report lines: the sections with their
 // formulas, the storey sums (twice with the surcharge), long formulas wrapped, and the
 // areas the wall-quantity check uses.
-#include "calc/wall_quantity/projected_area_report.h"
 #include "calc/wall_quantity/area_sections.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
@@ -9,6 +8,7 @@
 #include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "report/projected_area_report.h"
 
 #include "tests/calc/wall_step_model.h"
 #include "tests/support/output_fixture.h"

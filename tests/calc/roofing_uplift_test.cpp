@@ -6,6 +6,7 @@
 #include "model/new_project.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "report/member_design/roofing_uplift_check.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"

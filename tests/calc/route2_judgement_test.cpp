@@ -8,6 +8,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/member_design/route2_table.h"
 #include "tests/calc/drift_model.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"

@@ -7,6 +7,7 @@
 #include "model/result_lists.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "report/member_design/section_group_lists.h"
 #include "tests/calc/plan_model.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"

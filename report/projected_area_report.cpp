@@ -1,4 +1,4 @@
-#include "calc/wall_quantity/projected_area_report.h"
+#include "report/projected_area_report.h"
 
 #include "calc/wall_quantity/area_sections.h"
 #include "calc/wall_quantity/projected_areas.h"

@@ -1,4 +1,4 @@
-#include "calc/member_design/column_axial_pages.h"
+#include "report/member_design/column_axial_pages.h"
 
 #include "calc/decimal_cut.h"
 #include "model/building_model.h"
@@ -23,7 +23,6 @@ namespace {
 
 constexpr int axial_contents_entry = 34;
 constexpr int page_lines = 80;
-constexpr int lines_above_table = 6;
 constexpr size_t p_column = 73;
 constexpr size_t sum_column = 86;
 constexpr double listed_load = 0.0009;  // kN
@@ -175,8 +174,7 @@ public:
         begin();
         if (is_page_full(page_lines) != 0) {
             put_text_line(bottom_rule);
-            put_text_line("\f");
-            set_line_count(lines_above_table);
+            break_to_fresh_page();
             put_text_line(top_rule);
             put_text_line(header);
             first_of_position_ = true;
@@ -207,7 +205,7 @@ public:
         if (started_) return;
         started_ = true;
         if (snow_) {
-            set_line_count(lines_above_table);
+            set_line_count(first_body_line);
             if (headings_ != 0) put_text_line("3.1.2.2   柱の積雪時軸力");
         } else if (headings_ != 0) {
             put_text_line("3.1.2   柱の軸力");

@@ -1,5 +1,5 @@
 // The list numbers of the foundation plan.
-#include "calc/foundation/list_labels.h"
+#include "drawings/foundation/list_labels.h"
 
 #include "calc/foundation/foundation_figure.h"
 #include "calc/foundation/foundation_lists.h"

@@ -1,9 +1,10 @@
-#include "calc/wall_quantity/projected_area_figure.h"
+#include "drawings/projected_area_figure.h"
 
 #include "calc/foundation/section_label_point.h"
 #include "calc/wall_quantity/area_sections.h"
 #include "calc/wall_quantity/projected_areas.h"
 #include "model/building_model.h"
+#include "model/field_text.h"
 #include "model/storey_ranges.h"
 #include "output/draw_primitives.h"
 #include "output/drawing_helpers.h"
@@ -18,7 +19,6 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -157,7 +157,7 @@ void draw_section(const area_section& section) {
     to_paper_points(n, section.corners, paper);
     set_layer_for_dxf(dxf_layer::walls);
     draw_closed_polygon(n, paper);
-    const std::string number(section.number, strnlen(section.number, sizeof section.number));
+    const std::string number = field_text(section.number);
     const plane_point at = label_point(section);
     set_layer_for_dxf(dxf_layer::values);
     draw_text(at.x - text_width(number) / 2.0 * figure_cell_width * 0.8, at.y + figure_half_cell,
@@ -192,7 +192,7 @@ int draw_projected_area_figure(int figure_kind, int direction_flag, int box_widt
     count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
     const int direction = direction_flag == 1 ? 0 : 1;
     draw_elevation_frame(direction);
-    build_projected_area_sections(figure_kind, direction_flag);
+    draw_projected_area_sections(figure_kind, direction, build_projected_area_sections(direction_flag));
     return 1;
 }
 

@@ -550,6 +550,32 @@ TEST_F(PrintedProjectTest, TheResultPagesDrawnFromTheirSelectorsLeaveTheProjectA
     EXPECT_TRUE(saved_project() == calculated) << "saved after the pages and a calculation";
 }
 
+// The total floor area left at 0 for the calculation to fill in is saved as the detailed
+// calculation works it out, whether the wall-quantity book was printed before it or not: the
+// project opened from the File menu, calculated and saved, is saved the same after a print
+// (but for the contents' page numbers that the book's cover stores).
+TEST_F(PrintedProjectTest, TheTotalFloorAreaIsSavedAsCalculatedWhateverWasPrintedBefore) {
+    provide_sample("SAMPLE2");
+    const std::string entered = bytes_of("SAMPLE2.VKP");
+    start_program();
+    const auto open_entered_project = [&] {
+        write_file_bytes(file("SAMPLE2.VKP"), entered);
+        script(PromptKind::open_file, dialog_filter, 1, file("SAMPLE2.VKP"));
+        MainForm->FileOpenItemClick();
+        EXPECT_TRUE(platform::finish_prompt_script().empty());
+    };
+    open_entered_project();
+    const std::string calculated = calculate_and_save();
+    const std::size_t kar = calculated.find("*_KAR_");
+    ASSERT_NE(kar, std::string::npos);
+    // The building use and the column-flag lines of both storeys and the empty third.
+    EXPECT_EQ(calculated.substr(calculated.find("\r\n\r\n", kar) + 4, 7), "99.372 ");
+    open_entered_project();
+    print_book(wall_quantity_report, [] { platform::simulate_click(insatu->Button3); }, "wall-quantity book");
+    calculate();
+    EXPECT_TRUE(saved_project() == calculated);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryBoxAndBook, PrintedSectionsTest,
                          ::testing::Values(printed_boxes{"allowable_stress_left", allowable_stress_report, 0},
                                            printed_boxes{"allowable_stress_right", allowable_stress_report, 1},

@@ -245,12 +245,12 @@ void building_shape_page::bind_fields() {
                      {text_box_of(Edit15), &h.eaves_projection_x},
                      {text_box_of(Edit16), &h.eaves_projection_y},
                      {text_box_of(Edit17), &h.roof_pitch_x},
-                     {text_box_of(Edit18), &h.roof_pitch_y},
-                     {text_box_of(Edit21), &h.floor_areas.storey_area[0]},
-                     {text_box_of(Edit20), &h.floor_areas.storey_area[1]},
-                     {text_box_of(Edit19), &h.floor_areas.storey_area[2]},
-                     {text_box_of(Edit39), &h.floor_areas.total_floor_area},
-                     {text_box_of(Edit109), &h.floor_areas.penthouse_floor_area}};
+                     {text_box_of(Edit18), &h.roof_pitch_y}};
+    floor_areas_ = {{text_box_of(Edit21), &h.floor_areas.storey_area[0]},
+                    {text_box_of(Edit20), &h.floor_areas.storey_area[1]},
+                    {text_box_of(Edit19), &h.floor_areas.storey_area[2]},
+                    {text_box_of(Edit39), &h.floor_areas.total_floor_area},
+                    {text_box_of(Edit109), &h.floor_areas.penthouse_floor_area}};
     // X levels 1-4 from the ground up, then Y, then the penthouse X and Y.
     platform::Edit* const pressure_boxes[] = {&Edit71, &Edit70, &Edit36, &Edit35,  &Edit72,
                                               &Edit76, &Edit75, &Edit74, &Edit112, &Edit115};
@@ -314,6 +314,7 @@ void building_shape_page::store_texts() {
 
 void building_shape_page::load_values() {
     load_bindings(shape_values_);
+    load_bindings(floor_areas_);
     show_choice(RadioGroup9, vkcom.storey_heights.roof_shape);
     show_choice(RadioGroup14, vkcom.terrain_category - 1);
     show_terrain_constants();
@@ -327,6 +328,8 @@ void building_shape_page::load_values() {
 
 void building_shape_page::store_values() {
     store_bindings(shape_values_);
+    // The areas a calculation filled in stay as it found them while their boxes show them.
+    store_typed_bindings(floor_areas_);
     store_choice(RadioGroup9, vkcom.storey_heights.roof_shape);
     store_terrain(RadioGroup14.item_index() + 1);
     vkcom.revised_wind_flag = 1;
@@ -334,7 +337,6 @@ void building_shape_page::store_values() {
     vkcom.base_wind_speed = static_cast<float>(base_wind_speed_values[speed > 0 ? speed : 0]);
     store_bindings(velocity_pressures_);
     store_bindings(same_areas_);
-    // The areas a calculation filled in stay as it found them while their boxes show them.
     store_typed_bindings(projected_areas_);
 }
 
@@ -393,12 +395,13 @@ void building_shape_page::Button18Click() {
     if (Aiinp) Aiinp->show_modal();
 }
 
-void building_shape_page::show_projected_areas() {
+void building_shape_page::show_computed_areas() {
+    load_bindings(floor_areas_);
     load_bindings(projected_areas_);
 }
 
 int show_computed_shape_values() {
-    if (Tinp) Tinp->building_shape->show_projected_areas();
+    if (Tinp) Tinp->building_shape->show_computed_areas();
     return 0;
 }
 

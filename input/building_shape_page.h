@@ -161,8 +161,9 @@ public:
     void CheckBox7Click();
     void Button18Click();
 
-    // The projected areas of the model into their boxes, nothing else.
-    void show_projected_areas();
+    // The floor and projected areas of the model into their boxes, nothing else: those a
+    // calculation filled in are then kept by the next store, whenever the page is shown.
+    void show_computed_areas();
 
 private:
     void set_items();
@@ -186,6 +187,7 @@ private:
     std::vector<scaled_number_binding> wall_per_area_;
     std::vector<flag_binding> flags_;
     std::vector<number_binding> shape_values_;
+    std::vector<number_binding> floor_areas_;
     std::vector<number_binding> velocity_pressures_;
     std::vector<flag_binding> same_areas_;
     std::vector<number_binding> projected_areas_;
@@ -193,7 +195,8 @@ private:
     std::vector<platform::Edit*> area_sets_[2];
 };
 
-// After a calculation: the projected areas it filled in, into the open text input. Returns 0.
+// After a calculation: the floor and projected areas it filled in, into the open text
+// input. Returns 0.
 int show_computed_shape_values();
 // Makes show_computed_shape_values the calculation's step of that name, at program start.
 void register_shape_values_step();

@@ -4,6 +4,7 @@
 
 #include "calc/calc_sequences.h"
 #include "calc/calc_steps.h"
+#include "calc/output_state.h"
 #include "model/building_model.h"
 #include "output/figure_page.h"
 #include "results/figures/check_tabs.h"
@@ -329,51 +330,60 @@ void TDspout::lay_out() {
 }
 
 void TDspout::bind_handlers() {
+    // A page drawn or printed from its selector leaves the zone, the loaded case and what it
+    // changes in the model for its own figures as it found them; the zone choice and the
+    // check switches below keep what they set.
+    const auto page = [this](void (TDspout::*draw)()) {
+        return [this, draw] {
+            const output_state_scope kept_state;
+            (this->*draw)();
+        };
+    };
     on_create = [this] { FormCreate(); };
     on_resize = [this] { FormResize(); };
     on_activate = [this] { FormActivate(); };
     on_deactivate = [this] { FormDeactivate(); };
     PageControl1.on_change = [this] { PageControl1Change(); };
     RadioGroup36.on_click = [this] { Button11Click(); };
-    Print1.on_click = [this] { Print1Click(); };
+    Print1.on_click = page(&TDspout::Print1Click);
     bind_switch_and_scale_handlers();
 
-    Label5.on_click = RadioGroup1.on_click = [this] { Label5Click(); };
-    Label29.on_click = RadioGroup27.on_click = RadioGroup28.on_click = [this] { Label29Click(); };
-    Label35.on_click = TabControl5.on_change = [this] { Label35Click(); };
+    Label5.on_click = RadioGroup1.on_click = page(&TDspout::Label5Click);
+    Label29.on_click = RadioGroup27.on_click = RadioGroup28.on_click = page(&TDspout::Label29Click);
+    Label35.on_click = TabControl5.on_change = page(&TDspout::Label35Click);
     for (platform::Control* control :
          std::initializer_list<platform::Control*>{&Label6, &RadioButton1, &RadioButton2,
                                                     &RadioButton3, &RadioButton4, &RadioButton5})
-        control->on_click = [this] { Label6Click(); };
+        control->on_click = page(&TDspout::Label6Click);
     for (platform::TabControl* tabs : {&TabControl3, &TabControl4})
-        tabs->on_change = [this] { Label6Click(); };
+        tabs->on_change = page(&TDspout::Label6Click);
     for (platform::PageControl* pages : {&PageControl5, &PageControl6, &PageControl7})
-        pages->on_change = [this] { Label6Click(); };
-    RadioGroup8.on_click = [this] { RadioGroup8Click(); };
-    Label7.on_click = RadioGroup4.on_click = [this] { Label7Click(); };
+        pages->on_change = page(&TDspout::Label6Click);
+    RadioGroup8.on_click = page(&TDspout::RadioGroup8Click);
+    Label7.on_click = RadioGroup4.on_click = page(&TDspout::Label7Click);
     Label8.on_click = RadioGroup5.on_click = RadioGroup9.on_click = RadioGroup31.on_click =
-        [this] { Label8Click(); };
+        page(&TDspout::Label8Click);
     Label9.on_click = RadioGroup6.on_click = RadioGroup10.on_click = RadioGroup32.on_click =
-        [this] { Label9Click(); };
-    RadioGroup12.on_click = [this] { RadioGroup12Click(); };
-    TabControl2.on_change = [this] { TabControl2Change(); };
-    RadioGroup34.on_click = [this] { RadioGroup34Click(); };
-    RadioGroup26.on_click = [this] { RadioGroup26Click(); };
-    Label13.on_click = RadioGroup11.on_click = [this] { Label13Click(); };
-    TabControl1.on_change = [this] { TabControl1Change(); };
-    RadioGroup35.on_click = [this] { RadioGroup35Click(); };
-    Label22.on_click = Label23.on_click = RadioGroup25.on_click = [this] { Label22Click(); };
-    Label32.on_click = RadioGroup30.on_click = [this] { Label32Click(); };
-    Label10.on_click = RadioGroup2.on_click = [this] { Label10Click(); };
-    Label11.on_click = RadioGroup3.on_click = RadioGroup33.on_click = [this] { Label11Click(); };
-    Label12.on_click = RadioGroup7.on_click = [this] { Label12Click(); };
-    Label31.on_click = RadioGroup29.on_click = [this] { Label31Click(); };
-    Label50.on_click = RadioGroup53.on_click = [this] { Label50Click(); };
-    Label51.on_click = [this] { Label51Click(); };
-    Label52.on_click = RadioGroup54.on_click = [this] { Label52Click(); };
-    Label36.on_click = [this] { Label36Click(); };
+        page(&TDspout::Label9Click);
+    RadioGroup12.on_click = page(&TDspout::RadioGroup12Click);
+    TabControl2.on_change = page(&TDspout::TabControl2Change);
+    RadioGroup34.on_click = page(&TDspout::RadioGroup34Click);
+    RadioGroup26.on_click = page(&TDspout::RadioGroup26Click);
+    Label13.on_click = RadioGroup11.on_click = page(&TDspout::Label13Click);
+    TabControl1.on_change = page(&TDspout::TabControl1Change);
+    RadioGroup35.on_click = page(&TDspout::RadioGroup35Click);
+    Label22.on_click = Label23.on_click = RadioGroup25.on_click = page(&TDspout::Label22Click);
+    Label32.on_click = RadioGroup30.on_click = page(&TDspout::Label32Click);
+    Label10.on_click = RadioGroup2.on_click = page(&TDspout::Label10Click);
+    Label11.on_click = RadioGroup3.on_click = RadioGroup33.on_click = page(&TDspout::Label11Click);
+    Label12.on_click = RadioGroup7.on_click = page(&TDspout::Label12Click);
+    Label31.on_click = RadioGroup29.on_click = page(&TDspout::Label31Click);
+    Label50.on_click = RadioGroup53.on_click = page(&TDspout::Label50Click);
+    Label51.on_click = page(&TDspout::Label51Click);
+    Label52.on_click = RadioGroup54.on_click = page(&TDspout::Label52Click);
+    Label36.on_click = page(&TDspout::Label36Click);
     Label37.on_click = RadioGroup13.on_click = RadioGroup14.on_click = RadioGroup15.on_click =
-        [this] { Label37Click(); };
+        page(&TDspout::Label37Click);
 }
 
 std::vector<platform::TextView*> TDspout::text_panes() {

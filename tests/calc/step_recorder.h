@@ -28,10 +28,9 @@ inline const std::vector<std::string> analysis_case_headings = {
 class StepRecorder {
 public:
     StepRecorder() { wrap_all(calc_steps()); }
-    ~StepRecorder() {
-        calc_steps() = calc_step_table{};
-        register_calc_steps(calc_steps());
-    }
+    // The table as it was found, with the steps the program registers besides the
+    // calculation's own (the text input's among them).
+    ~StepRecorder() { calc_steps() = found_; }
     StepRecorder(const StepRecorder&) = delete;
     StepRecorder& operator=(const StepRecorder&) = delete;
 
@@ -67,6 +66,7 @@ public:
     }
 
 private:
+    const calc_step_table found_ = calc_steps();
     static std::string arguments_text(std::initializer_list<int> arguments) {
         std::string text;
         for (int argument : arguments) text += (text.empty() ? "" : ", ") + std::to_string(argument);

@@ -7,6 +7,7 @@
 #include "app/monitor_form.h"
 #include "calc/roof_load/roof_file.h"
 #include "model/building_model.h"
+#include "model/case_zone_selection.h"
 #include "output/paged_printing.h"
 #include "platform/canvas_recorder.h"
 #include "platform/files.h"
@@ -479,6 +480,100 @@ TEST_F(PrintedProjectTest, TheCalculationAfterPrintingTheOpenedProjectIsTheOneRu
     print_book(allowable_stress_report, [this] { tick_box(99); }, "4.3");
     const std::string after_print = calculate_and_save();
     EXPECT_TRUE(calculate_and_save() == after_print);
+}
+
+// A result-window page drawn straight from its selector, each chosen on the last loading
+// case where it offers one.
+struct selector_click {
+    const char* page;
+    void (*click)(TDspout& window);
+};
+
+template <platform::Label TDspout::*label>
+void click_label(TDspout& window) {
+    platform::simulate_click(window.*label);
+}
+
+template <platform::RadioGroup TDspout::*cases, platform::Label TDspout::*label>
+void click_on_last_case(TDspout& window) {
+    platform::RadioGroup& group = window.*cases;
+    {
+        const platform::QuietChanges quiet(group);
+        group.set_item_index(group.item_count() - 1);
+    }
+    platform::simulate_click(window.*label);
+}
+
+const selector_click selector_clicks[] = {
+    {"Label5", click_label<&TDspout::Label5>},
+    {"Label29", click_label<&TDspout::Label29>},
+    {"Label35", click_label<&TDspout::Label35>},
+    {"Label6", [](TDspout& window) { platform::simulate_click(window.RadioButton5); }},
+    {"RadioGroup8", [](TDspout& window) { platform::simulate_click(window.RadioGroup8); }},
+    {"Label7", click_label<&TDspout::Label7>},
+    {"Label8", click_on_last_case<&TDspout::RadioGroup31, &TDspout::Label8>},
+    {"Label9", click_on_last_case<&TDspout::RadioGroup32, &TDspout::Label9>},
+    {"RadioGroup12", [](TDspout& window) { platform::simulate_click(window.RadioGroup12); }},
+    {"RadioGroup34", [](TDspout& window) { platform::simulate_click(window.RadioGroup34); }},
+    {"RadioGroup26", [](TDspout& window) { platform::simulate_click(window.RadioGroup26); }},
+    {"Label13", click_label<&TDspout::Label13>},
+    {"RadioGroup35", [](TDspout& window) { platform::simulate_click(window.RadioGroup35); }},
+    {"Label22", click_label<&TDspout::Label22>},
+    {"Label32", click_label<&TDspout::Label32>},
+    {"Label10", click_label<&TDspout::Label10>},
+    {"Label11", click_on_last_case<&TDspout::RadioGroup33, &TDspout::Label11>},
+    {"Label12", click_label<&TDspout::Label12>},
+    {"Label31", click_label<&TDspout::Label31>},
+    {"Label50", click_label<&TDspout::Label50>},
+    {"Label51", click_label<&TDspout::Label51>},
+    {"Label52", click_label<&TDspout::Label52>},
+    {"Label36", click_label<&TDspout::Label36>},
+    {"Label37", click_label<&TDspout::Label37>},
+};
+
+// A result page drawn from its selector leaves the whole building and the first loading
+// case loaded and the project as the detailed calculation saved it, and the calculation
+// after every one of them saves it the same again.
+TEST_F(PrintedProjectTest, TheResultPagesDrawnFromTheirSelectorsLeaveTheProjectAsCalculated) {
+    provide_sample("SAMPLE2");
+    start_program();
+    const std::string calculated = calculate_and_save();
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    for (const selector_click& selector : selector_clicks) {
+        selector.click(*Dspout);
+        EXPECT_EQ(get_analysis_case(), 0) << selector.page;
+        EXPECT_EQ(current_zone, 0) << selector.page;
+        EXPECT_TRUE(saved_project() == calculated) << "saved after " << selector.page;
+    }
+    calculate();
+    EXPECT_TRUE(saved_project() == calculated) << "saved after the pages and a calculation";
+}
+
+// The total floor area left at 0 for the calculation to fill in is saved as the detailed
+// calculation works it out, whether the wall-quantity book was printed before it or not: the
+// project opened from the File menu, calculated and saved, is saved the same after a print
+// (but for the contents' page numbers that the book's cover stores).
+TEST_F(PrintedProjectTest, TheTotalFloorAreaIsSavedAsCalculatedWhateverWasPrintedBefore) {
+    provide_sample("SAMPLE2");
+    const std::string entered = bytes_of("SAMPLE2.VKP");
+    start_program();
+    const auto open_entered_project = [&] {
+        write_file_bytes(file("SAMPLE2.VKP"), entered);
+        script(PromptKind::open_file, dialog_filter, 1, file("SAMPLE2.VKP"));
+        MainForm->FileOpenItemClick();
+        EXPECT_TRUE(platform::finish_prompt_script().empty());
+    };
+    open_entered_project();
+    const std::string calculated = calculate_and_save();
+    const std::size_t kar = calculated.find("*_KAR_");
+    ASSERT_NE(kar, std::string::npos);
+    // The building use and the column-flag lines of both storeys and the empty third.
+    EXPECT_EQ(calculated.substr(calculated.find("\r\n\r\n", kar) + 4, 7), "99.372 ");
+    open_entered_project();
+    print_book(wall_quantity_report, [] { platform::simulate_click(insatu->Button3); }, "wall-quantity book");
+    calculate();
+    EXPECT_TRUE(saved_project() == calculated);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoxAndBook, PrintedSectionsTest,

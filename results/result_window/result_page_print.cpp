@@ -4,8 +4,6 @@
 
 #include "app/main_form.h"
 #include "calc/calc_steps.h"
-#include "calc/member_design/roofing_uplift.h"
-#include "calc/member_design/route2_judgement.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/field_text.h"

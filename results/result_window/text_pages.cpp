@@ -5,8 +5,6 @@
 #include "results/result_window/result_window_form.h"
 
 #include "calc/calc_sequences.h"
-#include "calc/member_design/roofing_uplift.h"
-#include "calc/member_design/route2_judgement.h"
 #include "calc/member_design/torsion_correction.h"
 #include "calc/output_state.h"
 #include "calc/wall_strengths.h"

@@ -1,6 +1,7 @@
 // Loads and stores of the construction-list tab's bound controls.
 #include "input/construction_tab_bindings.h"
 
+#include "model/field_text.h"
 #include "model/text_numbers.h"
 #include "output/field_bindings.h"
 #include "platform/buttons.h"
@@ -9,7 +10,6 @@
 #include "platform/static_controls.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -57,7 +57,7 @@ void load(const spec_binding& b, const bound_record& record) {
     switch (b.conversion) {
     case spec_conversion::text: {
         const char* field = text_field(record, b.field);
-        show_text(control, std::string(field, strnlen(field, record.text_size)));
+        show_text(control, field_text(field, record.text_size));
         break;
     }
     case spec_conversion::number:

@@ -5,10 +5,13 @@
 #include <cstring>
 #include <string>
 
-// The field's bytes up to the first NUL, or the whole field when it has none.
+// The field's bytes up to the first NUL, or all `size` bytes when it has none.
+inline std::string field_text(const char* field, std::size_t size) {
+    return std::string(field, strnlen(field, size));
+}
 template <std::size_t n>
 std::string field_text(const char (&field)[n]) {
-    return std::string(field, strnlen(field, n));
+    return field_text(field, n);
 }
 
 // The first `bytes` bytes of the text, never half a double-byte character: symbols are

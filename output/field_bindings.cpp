@@ -1,6 +1,7 @@
 // Loads and stores of the text input's bound controls.
 #include "output/field_bindings.h"
 
+#include "model/field_text.h"
 #include "model/text_numbers.h"
 #include "platform/sjis_text.h"
 
@@ -51,7 +52,7 @@ void store_typed_bindings(const std::vector<number_binding>& bindings) {
 
 void load_bindings(const std::vector<text_binding>& bindings) {
     for (const text_binding& binding : bindings)
-        binding.box.set_text(std::string(binding.field, strnlen(binding.field, binding.size)));
+        binding.box.set_text(field_text(binding.field, binding.size));
 }
 
 void store_bindings(const std::vector<text_binding>& bindings) {

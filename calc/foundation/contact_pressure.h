@@ -14,14 +14,14 @@
 struct strip_footing_pressure {
     std::string label;  // the run's grid line and span, "Y1通り（X1～X2）"
     int shape = 0;
-    double height = 0.0;          // cm: embedment x 100 + rising height
-    double rising_height = 0.0;   // cm, above the ground
-    double rising_width = 0.0;    // b, cm
-    double footing_width = 0.0;   // B, cm
-    double slab_thickness = 0.0;  // d, cm
-    double eccentricity = 0.0;    // cm
-    double length = 0.0;          // m
-    double embedment = 0.0;       // m
+    double height = 0.0;              // cm: embedment x 100 + rising height
+    double rising_height = 0.0;       // cm, above the ground
+    double rising_width = 0.0;        // b, cm
+    double footing_width = 0.0;       // B, cm
+    double slab_thickness = 0.0;      // d, cm
+    double eccentricity = 0.0;        // cm
+    double length = 0.0;              // m
+    double embedment = 0.0;           // m
     double effective_capacity = 0.0;  // capacity less 20 kN/m3 over the embedment, kN/m2
     double load_per_length = 0.0;     // kN/m
     double pressure = 0.0;            // kN/m2
@@ -40,15 +40,15 @@ int check_strip_footing_pressure(int mode, int storey);
 
 // The contact pressure of a mat foundation.
 struct mat_pressure_check {
-    bool loaded = false;       // some mat area carries a pressure
-    bool whole_mat = false;    // checked as a whole with the mean ground reaction
-    std::string area_label;    // the governing mat area, empty for the whole
-    double capacity = 0.0;     // qa, kN/m2
-    double thickness = 0.0;    // d, m; 0 when the governing area has no slab thickness
+    bool loaded = false;              // some mat area carries a pressure
+    bool whole_mat = false;           // checked as a whole with the mean ground reaction
+    std::string area_label;           // the governing mat area, empty for the whole
+    double capacity = 0.0;            // qa, kN/m2
+    double thickness = 0.0;           // d, m; 0 when the governing area has no slab thickness
     double effective_capacity = 0.0;  // qa less 24 kN/m3 over d, kN/m2
-    double load = 0.0;         // W, kN
-    double area = 0.0;         // a, m2
-    double pressure = 0.0;     // kN/m2, of the governing area
+    double load = 0.0;                // W, kN
+    double area = 0.0;                // a, m2
+    double pressure = 0.0;            // kN/m2, of the governing area
     bool fails = false;
 };
 

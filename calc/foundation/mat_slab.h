@@ -28,15 +28,15 @@ struct mat_slab_moment {
 
 // The check of one mat area's slab.
 struct mat_slab_area {
-    std::string label;          // the mat area, "基礎区画 (X1～X2，Y1～Y2)"
-    double lx = 0.0, ly = 0.0;  // short and long span, m
-    double thickness = 0.0;     // d, mm
-    bool thick_enough = false;  // d exceeds Lx / 30
-    double j = 0.0;             // lever arm, mm
-    double pressure = 0.0;      // σe, kN/m2
-    double x_pressure = 0.0;    // σex, the share of the pressure spanning Lx
-    int grade = 0;              // the governing grade of the slab bars
-    int support_case = 0;       // as mat_slab_support_case
+    std::string label;             // the mat area, "基礎区画 (X1～X2，Y1～Y2)"
+    double lx = 0.0, ly = 0.0;     // short and long span, m
+    double thickness = 0.0;        // d, mm
+    bool thick_enough = false;     // d exceeds Lx / 30
+    double j = 0.0;                // lever arm, mm
+    double pressure = 0.0;         // σe, kN/m2
+    double x_pressure = 0.0;       // σex, the share of the pressure spanning Lx
+    int grade = 0;                 // the governing grade of the slab bars
+    int support_case = 0;          // as mat_slab_support_case
     mat_slab_bars x_bars, y_bars;  // spanning Lx and Ly
     mat_slab_moment moments[4];    // Lx end, Lx centre, Ly end, Ly centre
 };

@@ -1,69 +1,20 @@
 // The contact-pressure checks of strip footings and mat foundations.
 #include "calc/foundation/contact_pressure.h"
 
-#include "calc/foundation/beam_diagrams.h"
 #include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/load_division.h"
 #include "calc/foundation/run_rules.h"
-#include "output/figure_page.h"
 #include "output/frame_drawing.h"
 #include "output/plan_grid.h"
-#include "output/report_line_writer.h"
 #include "platform/text.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace {
 
-constexpr int print_mode = 0;
-constexpr int section_sketch_lines = 13;
-constexpr double sketch_x = 100.0;
 constexpr double least_pressure = 0.000001;
 constexpr double least_slab_value = 0.000001;
-
-// One footing run of the strip check.
-struct footing_run {
-    walked_run walked;
-    int shape = 0;
-    int condition_set = 0;
-    double load = 0.0;         // kN
-    double pressure = 0.0;     // kN/m2
-    double eccentricity = 0.0;  // cm
-    double embedment = 0.0;    // m
-    double length = 0.0;       // m
-    double footing_width = 0.0;  // cm
-    double rising_width = 0.0;   // cm
-    double slab_thickness = 0.0;  // cm
-    double height = 0.0;          // cm: embedment x 100 + rising height
-};
-
-footing_run footing_run_of(const walked_run& walked) {
-    const run_properties p = run_properties_of(walked.first_beam);
-    const run_properties last = run_properties_of(walked.last_beam);
-    footing_run run;
-    run.walked = walked;
-    run.shape = last.strip_shape;
-    run.eccentricity = last.eccentric_distance;
-    run.condition_set = p.condition_set;
-    run.load = walked.load;
-    run.length = walked.beam_length;
-    run.embedment = p.embedment;
-    run.footing_width = p.footing_width;
-    run.rising_width = p.rising_width;
-    run.slab_thickness = p.slab_thickness;
-    run.height = p.depth;
-    run.pressure = foundation_ratio(run.load, 0.01 * run.footing_width * run.length);
-    return run;
-}
-
-// Footings printed as one: equal to the float (direction, embedment and length aside).
-bool same_footing(const footing_run& a, const footing_run& b) {
-    return a.footing_width == b.footing_width && a.rising_width == b.rising_width &&
-           a.height == b.height && a.eccentricity == b.eccentricity &&
-           a.slab_thickness == b.slab_thickness && a.condition_set == b.condition_set &&
-           a.shape == b.shape;
-}
 
 std::string footing_run_label(const walked_run& run) {
     const int across = 1 - run.direction;
@@ -75,42 +26,54 @@ std::string footing_run_label(const walked_run& run) {
                                  grid_name(run.direction, to).c_str());
 }
 
-void draw_run_section(const footing_run& run) {
-    const double y = reserve_figure_lines(section_sketch_lines);
-    footing_section section;
-    section.shape = run.shape;
-    section.rising_width = run.rising_width;
-    section.footing_width = run.footing_width;
-    section.slab_thickness = run.slab_thickness;
-    section.rising_height = foundation_beam(run.walked.last_beam)->rising_height();
-    section.embedment = run.embedment * 100.0;
-    section.eccentricity = run.eccentricity;
-    draw_footing_section(section, {sketch_x, y});
+// One footing run with what tells equal footings apart; the pressure check is filled in
+// for the run that stands for its group.
+struct footing_run {
+    walked_run walked;
+    int condition_set = 0;
+    double load = 0.0;  // kN
+    strip_footing_pressure check;
+};
+
+footing_run footing_run_of(const walked_run& walked) {
+    const run_properties p = run_properties_of(walked.first_beam);
+    const run_properties last = run_properties_of(walked.last_beam);
+    footing_run run;
+    run.walked = walked;
+    run.condition_set = p.condition_set;
+    run.load = walked.load;
+    strip_footing_pressure& c = run.check;
+    c.shape = last.strip_shape;
+    c.eccentricity = last.eccentric_distance;
+    c.length = walked.beam_length;
+    c.embedment = p.embedment;
+    c.footing_width = p.footing_width;
+    c.rising_width = p.rising_width;
+    c.slab_thickness = p.slab_thickness;
+    c.height = p.depth;
+    c.pressure = foundation_ratio(run.load, 0.01 * c.footing_width * c.length);
+    return run;
 }
 
-void report_footing_run(int mode, const footing_run& run, double capacity) {
-    if (mode == print_mode) foundation_blank_line();
-    const std::string label = footing_run_label(run.walked);
-    foundation_line("　●%s", label.c_str());
-    if (mode == print_mode)
-        draw_run_section(run);
-    else
-        foundation_line(
-            "　　　基礎高さ h＝%d(mm)、基礎幅 b＝%d(mm)、底盤幅 B＝%d(mm)、底盤厚さ d＝%d(mm)",
-            whole(run.height * 10.0), whole(run.rising_width * 10.0),
-            whole(run.footing_width * 10.0), whole(run.slab_thickness * 10.0));
-    foundation_line("　　　基礎長さ＝%.2f(m)", run.length);
-    const double effective = capacity - 20.0 * run.embedment;
-    foundation_line("　　　根入れ深さ＝%.2f(m)、長期有効地耐力＝%.1f－20×%.2f＝%.1f(kN/m2)",
-                    run.embedment, capacity, run.embedment, effective);
-    const double per_length = foundation_ratio(run.load, run.length);
-    const double width = 0.01 * run.footing_width;
-    foundation_line("　　　単位長さあたりの荷重＝%.1f(kN/m)、底盤幅＝%.2f(m)", per_length, width);
-    const bool fails = run.pressure > effective;
-    foundation_line("　　　接地圧＝%.1f／%.2f＝%.1f %s %.1f  %s", per_length, width, run.pressure,
-                    fails ? "＞" : "≦", effective, fails ? "NG" : "OK");
-    foundation_warning(mode, fails, "ワーニング　基礎　" + label + " 接地圧　　NG");
-    foundation_blank_line();
+// Footings checked as one: equal to the float (direction, embedment and length aside).
+bool same_footing(const footing_run& a, const footing_run& b) {
+    const strip_footing_pressure& x = a.check;
+    const strip_footing_pressure& y = b.check;
+    return x.footing_width == y.footing_width && x.rising_width == y.rising_width &&
+           x.height == y.height && x.eccentricity == y.eccentricity &&
+           x.slab_thickness == y.slab_thickness && a.condition_set == b.condition_set &&
+           x.shape == y.shape;
+}
+
+// The check of the run that stands for its group, against the capacity.
+strip_footing_pressure checked_footing(const footing_run& run, double capacity) {
+    strip_footing_pressure c = run.check;
+    c.label = footing_run_label(run.walked);
+    c.rising_height = foundation_beam(run.walked.last_beam)->rising_height();
+    c.effective_capacity = capacity - 20.0 * c.embedment;
+    c.load_per_length = foundation_ratio(run.load, c.length);
+    c.fails = c.pressure > c.effective_capacity;
+    return c;
 }
 
 // The mat area of the largest pressure.
@@ -134,32 +97,33 @@ governing_area find_governing_area(int storey) {
 
 }  // namespace
 
-int check_strip_footing_pressure(int mode, int storey) {
-    set_report_output_mode(mode);
+strip_footing_check strip_footing_pressures(int storey) {
     count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
-    if (mode == print_mode && setup_figure_extent(0) == 0) return 0;
     std::vector<footing_run> runs;
     for (int direction = 0; direction <= 1; ++direction)
         for_each_foundation_run(direction, storey, [&runs](const walked_run& walked) {
             runs.push_back(footing_run_of(walked));
         });
-    const double capacity = vkcom.general_items.ground_bearing_capacity;
-    foundation_line("■布基礎の接地圧の検定");
-    foundation_blank_line();
-    foundation_line("　長期許容地耐力＝%.1f(kN/m2)", capacity);
-    foundation_blank_line();
-    std::vector<bool> reported(runs.size(), false);
+    strip_footing_check check;
+    check.capacity = vkcom.general_items.ground_bearing_capacity;
+    std::vector<bool> grouped(runs.size(), false);
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (reported[i]) continue;
-        reported[i] = true;
+        if (grouped[i]) continue;
+        grouped[i] = true;
         const footing_run* representative = &runs[i];
         for (std::size_t j = i + 1; j < runs.size(); ++j) {
-            if (reported[j] || !same_footing(runs[i], runs[j])) continue;
-            reported[j] = true;
-            if (runs[j].pressure > representative->pressure) representative = &runs[j];
+            if (grouped[j] || !same_footing(runs[i], runs[j])) continue;
+            grouped[j] = true;
+            if (runs[j].check.pressure > representative->check.pressure) representative = &runs[j];
         }
-        report_footing_run(mode, *representative, capacity);
+        check.footings.push_back(checked_footing(*representative, check.capacity));
     }
+    return check;
+}
+
+int check_strip_footing_pressure(int mode, int storey) {
+    for (const strip_footing_pressure& footing : strip_footing_pressures(storey).footings)
+        foundation_warning(mode, footing.fails, "ワーニング　基礎　" + footing.label + " 接地圧　　NG");
     return 0;
 }
 
@@ -196,44 +160,32 @@ double smaller_set_value(double a, double b) {
     return a >= least && b >= least ? std::min(a, b) : std::max(a, b);
 }
 
-int check_mat_foundation_pressure(int mode, int storey) {
+mat_pressure_check mat_foundation_pressure(int storey) {
     const governing_area governing = find_governing_area(storey);
-    if (governing.pressure <= least_pressure) return 0;
-    set_report_output_mode(mode);
+    mat_pressure_check check;
+    check.loaded = governing.pressure > least_pressure;
+    if (!check.loaded) return check;
     const foundation_grid_rect& rect = governing.sum.rect;
     condition_entry* x_side = mat_area_side_set(storey, governing.area, rect, 0, false);
     condition_entry* y_side = mat_area_side_set(storey, governing.area, rect, 1, false);
-    const double thickness = smaller_set_value(x_side ? x_side->slab_thickness() : 0.0,
+    check.thickness = 0.01 * smaller_set_value(x_side ? x_side->slab_thickness() : 0.0,
                                                y_side ? y_side->slab_thickness() : 0.0);
-    if (thickness == 0.0) return -1;
-    const double capacity = vkcom.general_items.ground_bearing_capacity;
-    const double effective = capacity - 24.0 * (0.01 * thickness);
-    const bool mean = vkcom.zone_info.average_ground_reaction_flag != 0;
-    double load = governing.sum.load;
-    double area = governing.sum.area;
-    std::string label;
-    foundation_blank_line();
-    if (mean) {
-        foundation_line("■べた基礎の接地圧の検定（全体）");
-        foundation_blank_line();
-        load = foundation_work.mean_reaction_total_load;
-        area = foundation_work.mean_reaction_total_area;
-    } else {
-        label = mat_area_label(rect);
-        foundation_line("■べた基礎の接地圧の検定（最も接地圧が大きい基礎区画）");
-        foundation_blank_line();
-        foundation_line("　●%s", label.c_str());
-    }
-    foundation_line("　　長期許容地耐力 qa＝%.1f(kN/m2)、底盤厚さ d＝%.2f(m)", capacity,
-                    0.01 * thickness);
-    foundation_line("　　長期有効地耐力＝qa－24×d＝%.1f－24×%.2f＝%.1f(kN/m2)", capacity,
-                    0.01 * thickness, effective);
-    foundation_blank_line();
-    foundation_line("　　長期基礎反力 W＝%.1f(kN)、基礎区画面積 a＝%.2f(m2)", load, area);
-    const bool fails = governing.pressure > effective;
-    foundation_line("　　接地圧＝W／a＝%.1f／%.2f＝%.1f %s %.1f  %s", load, area, governing.pressure,
-                    fails ? "＞" : "≦", effective, fails ? "NG" : "OK");
-    foundation_blank_line();
-    foundation_warning(mode, fails, "ワーニング　基礎　" + label + " 接地圧の検定　　NG");
+    check.capacity = vkcom.general_items.ground_bearing_capacity;
+    check.effective_capacity = check.capacity - 24.0 * check.thickness;
+    check.whole_mat = vkcom.zone_info.average_ground_reaction_flag != 0;
+    check.load = check.whole_mat ? foundation_work.mean_reaction_total_load : governing.sum.load;
+    check.area = check.whole_mat ? foundation_work.mean_reaction_total_area : governing.sum.area;
+    if (!check.whole_mat) check.area_label = mat_area_label(rect);
+    check.pressure = governing.pressure;
+    check.fails = check.pressure > check.effective_capacity;
+    return check;
+}
+
+int check_mat_foundation_pressure(int mode, int storey) {
+    const mat_pressure_check check = mat_foundation_pressure(storey);
+    if (!check.loaded) return 0;
+    if (check.thickness == 0.0) return -1;
+    foundation_warning(mode, check.fails,
+                       "ワーニング　基礎　" + check.area_label + " 接地圧の検定　　NG");
     return 0;
 }

@@ -1,11 +1,9 @@
 #include "results/reports/member_chapters.h"
 
-#include "calc/foundation/contact_pressure.h"
 #include "calc/foundation/foundation_beam_design.h"
 #include "calc/foundation/foundation_lists.h"
 #include "calc/foundation/foundation_model_build.h"
 #include "calc/foundation/foundation_queries.h"
-#include "calc/foundation/mat_slab.h"
 #include "calc/member_design/roofing_uplift.h"
 #include "drawings/beam_joint_plan.h"
 #include "drawings/beam_joints.h"
@@ -33,6 +31,8 @@
 #include "report/column_check_pages.h"
 #include "report/column_joint_tables.h"
 #include "report/direct_below_ratio.h"
+#include "report/foundation/contact_pressure_pages.h"
+#include "report/foundation/mat_slab_pages.h"
 #include "report/foundation_list_tables.h"
 #include "report/member_design/column_axial_pages.h"
 #include "report/member_design/eccentricity_tables.h"
@@ -866,10 +866,10 @@ void print_foundation_calculation(member_chapter_run& r) {
         write_foundation_heading_once(r);
         for (int level : levels_on_foundation_beams()) {
             if (mat_foundation()) {
-                check_mat_foundation_pressure(0, level);
-                check_mat_slab(0, level);
+                print_mat_foundation_pressure(0, level);
+                print_mat_slab(0, level);
             } else {
-                check_strip_footing_pressure(0, level);
+                print_strip_footing_pressure(0, level);
             }
         }
     });

@@ -23,6 +23,8 @@
 #include "report/beam_check_block.h"
 #include "report/column_check_pages.h"
 #include "report/effective_wall_tables.h"
+#include "report/foundation/contact_pressure_pages.h"
+#include "report/foundation/mat_slab_pages.h"
 #include "report/foundation_list_tables.h"
 #include "report/member_design/centre_tables.h"
 #include "report/member_design/column_axial_pages.h"
@@ -552,10 +554,10 @@ void TDspout::Label51Click() {
     if (steps.design_foundation_beams(11) == -1) return;
     for_each_foundation_floor([&](int floor) {
         if (mat_foundation()) {
-            steps.check_mat_foundation_pressure(1, floor);
-            steps.check_mat_slab(1, floor);
+            print_mat_foundation_pressure(1, floor);
+            print_mat_slab(1, floor);
         } else {
-            steps.check_strip_footing_pressure(1, floor);
+            print_strip_footing_pressure(1, floor);
         }
     });
     put_text_line("");

@@ -25,6 +25,8 @@
 #include "report/column_check_pages.h"
 #include "report/column_joint_tables.h"
 #include "report/direct_below_ratio.h"
+#include "report/foundation/contact_pressure_pages.h"
+#include "report/foundation/mat_slab_pages.h"
 #include "report/general_items_chapter.h"
 #include "report/load_basis.h"
 #include "report/load_tables.h"
@@ -687,10 +689,10 @@ void print_foundation_checks(TDspout&) {
     set_line_count(first_body_line);
     for_each_foundation_floor([&](int k) {
         if (mat_foundation()) {
-            steps.check_mat_foundation_pressure(0, k);
-            steps.check_mat_slab(0, k);
+            print_mat_foundation_pressure(0, k);
+            print_mat_slab(0, k);
         } else {
-            steps.check_strip_footing_pressure(0, k);
+            print_strip_footing_pressure(0, k);
         }
     });
     print_at(6);

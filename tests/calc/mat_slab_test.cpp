@@ -1,8 +1,10 @@
-// The mat slab check: one area's lines in full, the support case by the sides on the mat's
-// outline, the governing grade of the slab bars, the thickness against the short span and
-// slabs too thin for a lever arm.
+// The mat slab check: one area's spans, moments and bars, the support case by the sides on
+// the mat's outline, the governing grade of the slab bars, the thickness against the short
+// span and slabs too thin for a lever arm, with their warnings in the calculation.
 #include "calc/foundation/mat_slab.h"
 
+#include "calc/foundation/foundation_ratios.h"
+#include "platform/text.h"
 #include "tests/calc/foundation_checks.h"
 #include "tests/calc/foundation_mat_building.h"
 
@@ -16,64 +18,47 @@ namespace {
 
 class MatSlab : public FoundationCheckTest {
 protected:
-    static CheckLines displayed() { return written([] { check_mat_slab(1, 0); }); }
     static CheckLines warnings() { return warned([] { check_mat_slab(2, 0); }); }
-    // The ratio lines, in order.
-    static CheckLines ratio_lines(const CheckLines& lines) {
-        CheckLines kept;
-        for (const std::string& line : lines)
-            if (line.find("／May") != std::string::npos || line.find("／Max") != std::string::npos)
-                kept.push_back(line);
-        return kept;
+    // The checks of the storey's areas; the first must be there.
+    static std::vector<mat_slab_area> checked_areas() {
+        std::vector<mat_slab_area> areas;
+        EXPECT_EQ(mat_slab_checks(0, areas), 0);
+        EXPECT_FALSE(areas.empty());
+        return areas;
     }
 };
 
 // The 3.0 x 4.0 m area, its four sides on the mat's outline, at 8 kN/m2.
-TEST_F(MatSlab, OneAreaShowsItsSpansMomentsBarsAndRatios) {
+TEST_F(MatSlab, OneAreaIsCheckedOnItsShortSpanWithThePinnedSidesMoments) {
     build_mat_foundation({3.0}, {4.0}, 24.0f);
-    EXPECT_EQ(displayed(),
-              (CheckLines{
-                  "",
-                  "■べた基礎の底盤の検定",
-                  "",
-                  "　●基礎区画 (X1～X2，Y1～Y2)",
-                  "　　短辺 Lx＝3.00(m)、長辺 Ly＝4.00(m)",
-                  "　　長期許容引張応力度 Lft＝195.00(N/mm2)",
-                  "　　底盤厚さ d＝150(mm)  0.150＞3.000／30.0＝0.100(m) 　Lxの1/30超    OK",
-                  "　　応力中心距離 j＝(150－70)×7/8＝70.00(mm)",
-                  "　　接地圧 бe＝8.00(kN/m2)",
-                  "　　Lx方向用接地圧 бex＝(Ly~4／(Lx~4＋Ly~4))･бe＝4.00~4／(3.00~4＋4.00~4)×8.00＝6.08(kN/m2)",
-                  "",
-                  "　  (4辺ピン端)",
-                  "　   Lx方向端部　 Mx1　　　　　　　　　　　　　　　　　＝0.00",
-                  "　   Lx方向中央部 Mx2＝бex×Lx~2／8 ＝6.08×3.00~2／8 ＝6.84",
-                  "　   Ly方向端部　 My1　　　　　　　　　　　　　　　　　＝0.00",
-                  "　   Ly方向中央部 My2＝бe ×Lx~2／27＝8.00×3.00~2／27＝2.67",
-                  "",
-                  "　　・長期許容曲げモーメント",
-                  "　　　SD295A D13@200、シングル、at＝127.0(mm2)",
-                  "",
-                  "　　　鉄筋断面積",
-                  "　　　　Lx,Ly方向 atx＝aty＝127.0×1000／200＝635.00(mm2)",
-                  "",
-                  "　  　Max端部、中央部＝atx×Lft×j＝635.00×195.00×70.00＝8667750(N･mm/m)→8.67(kN･m/m)",
-                  "　  　May端部、中央部＝aty×Lft×j＝635.00×195.00×70.00＝8667750(N･mm/m)→8.67(kN･m/m)",
-                  "",
-                  "　　・底盤スラブの検定",
-                  "　  　Lx方向端部：  Mx1／Max端部  ＝0.0 ≦ 1  OK",
-                  "　  　Lx方向中央部：Mx2／Max中央部＝0.8 ≦ 1  OK",
-                  "　　　Ly方向端部：  My1／May端部  ＝0.0 ≦ 1  OK",
-                  "　　　Ly方向中央部：My2／May中央部＝0.3 ≦ 1  OK",
-              }));
+    const std::vector<mat_slab_area> areas = checked_areas();
+    ASSERT_EQ(areas.size(), 1u);
+    const mat_slab_area& a = areas[0];
+    EXPECT_EQ(a.label, "基礎区画 (X1～X2，Y1～Y2)");
+    EXPECT_DOUBLE_EQ(a.lx, 3.0);
+    EXPECT_DOUBLE_EQ(a.ly, 4.0);
+    EXPECT_TRUE(a.thick_enough);
+    EXPECT_DOUBLE_EQ(a.j, 70.0);
+    EXPECT_DOUBLE_EQ(a.pressure, 8.0);
+    EXPECT_DOUBLE_EQ(a.x_pressure, 8.0 * 256.0 / (81.0 + 256.0));
+    EXPECT_EQ(a.support_case, 4);
+    const int divisors[] = {0, 8, 0, 27};
+    const double moments[] = {0.0, a.x_pressure * 9.0 / 8.0, 0.0, 8.0 * 9.0 / 27.0};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(a.moments[k].divisor, divisors[k]) << k;
+        EXPECT_DOUBLE_EQ(a.moments[k].moment, moments[k]) << k;
+    }
+    EXPECT_DOUBLE_EQ(a.x_bars.per_metre, 635.0);
+    EXPECT_DOUBLE_EQ(a.x_bars.allowable, 635.0 * 195.0 * 70.0 * 0.000001);
+    EXPECT_DOUBLE_EQ(a.moments[1].ratio, a.moments[1].moment / a.x_bars.allowable);
     EXPECT_TRUE(warnings().empty());
+    EXPECT_TRUE(written([] { check_mat_slab(2, 0); }).empty());
 }
 
 TEST_F(MatSlab, ASlabNoThickerThanAThirtiethOfTheShortSpanFailsAndTheCheckGoesOn) {
     build_mat_foundation({3.0}, {4.0}, 24.0f);
     run_r_set().slab_thickness() = 10.0f;
-    const CheckLines lines = displayed();
-    EXPECT_TRUE(holds(lines, "　　底盤厚さ d＝100(mm)  0.100≦3.000／30.0＝0.100(m) 　Lxの1/30以下    NG"));
-    EXPECT_EQ(ratio_lines(lines).size(), 4u);
+    EXPECT_FALSE(checked_areas()[0].thick_enough);
     const CheckLines warned_lines = warnings();
     ASSERT_FALSE(warned_lines.empty());
     EXPECT_EQ(warned_lines[0], "ワーニング　基礎　基礎区画 (X1～X2，Y1～Y2)　0.100≦3.000／30.0＝0.100(m)   "
@@ -83,45 +68,43 @@ TEST_F(MatSlab, ASlabNoThickerThanAThirtiethOfTheShortSpanFailsAndTheCheckGoesOn
 TEST_F(MatSlab, ASlabWithoutALeverArmFailsEveryLoadedRatioWithoutInfinity) {
     build_mat_foundation({3.0}, {4.0}, 24.0f);
     run_r_set().slab_thickness() = 6.0f;
-    EXPECT_EQ(ratio_lines(displayed()),
-              (CheckLines{"　  　Lx方向端部：  Mx1／Max端部  ＝0.0 ≦ 1  OK",
-                          "　  　Lx方向中央部：Mx2／Max中央部＝999.9 ＞ 1  NG",
-                          "　　　Ly方向端部：  My1／May端部  ＝0.0 ≦ 1  OK",
-                          "　　　Ly方向中央部：My2／May中央部＝999.9 ＞ 1  NG"}));
-    const CheckLines warned_lines = warnings();
-    EXPECT_TRUE(holds(warned_lines,
-                      "ワーニング　基礎　基礎区画 (X1～X2，Y1～Y2) 底盤スラブの検定 Lx方向中央部　　NG"));
-    EXPECT_TRUE(holds(warned_lines,
-                      "ワーニング　基礎　基礎区画 (X1～X2，Y1～Y2) 底盤スラブの検定 Ly方向中央部　　NG"));
+    const mat_slab_area a = checked_areas()[0];
+    const double ratios[] = {0.0, failed_check_ratio, 0.0, failed_check_ratio};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(a.moments[k].ratio, ratios[k]) << k;
+    EXPECT_EQ(warnings(),
+              (CheckLines{
+                  "ワーニング　基礎　基礎区画 (X1～X2，Y1～Y2)　0.060≦3.000／30.0＝0.100(m)   "
+                  "底盤厚さdがLxの1/30以下　　 NG",
+                  "ワーニング　基礎　基礎区画 (X1～X2，Y1～Y2) 底盤スラブの検定 Lx方向中央部　　NG",
+                  "ワーニング　基礎　基礎区画 (X1～X2，Y1～Y2) 底盤スラブの検定 Ly方向中央部　　NG",
+              }));
 }
-
-struct grade_case {
-    int x_grade, y_grade, size;
-    const char* stress_line;
-    const char* centre_ratio_line;
-};
 
 // At 9 kN/m2; the Lx bars (3.0 m along X) are those of the Y side.
 TEST_F(MatSlab, TheGradeOfTheLowerAllowableTensionGoverns) {
-    const grade_case cases[] = {
-        {0, 2, 1, "　　長期許容引張応力度 Lft＝155.00(N/mm2)",
-         "　  　Lx方向中央部：Mx2／Max中央部＝1.1 ＞ 1  NG"},
-        {2, 0, 1, "　　長期許容引張応力度 Lft＝155.00(N/mm2)",
-         "　  　Lx方向中央部：Mx2／Max中央部＝1.1 ＞ 1  NG"},
-        {1, 0, 1, "　　長期許容引張応力度 Lft＝155.00(N/mm2)",
-         "　  　Lx方向中央部：Mx2／Max中央部＝1.1 ＞ 1  NG"},
-        {2, 2, 6, "　　長期許容引張応力度 Lft＝195.00(N/mm2)",
-         "　  　Lx方向中央部：Mx2／Max中央部＝0.2 ≦ 1  OK"},
+    const struct {
+        int x_grade, y_grade, size;
+        int grade;
+        double tension;
+        const char* centre_ratio;  // along Lx
+    } cases[] = {
+        {0, 2, 1, 0, 155.0, "1.1"},
+        {2, 0, 1, 0, 155.0, "1.1"},
+        {1, 0, 1, 0, 155.0, "1.1"},
+        {2, 2, 6, 2, 195.0, "0.2"},
     };
-    for (const grade_case& c : cases) {
+    for (const auto& c : cases) {
         build_mat_foundation({3.0}, {4.0}, 27.0f, 1);
         run_r_set().slab_bar_grade() = static_cast<int16_t>(c.x_grade);
         condition_entry& y_side = vkcom.foundation_beam_conditions[1];
         y_side.slab_bar_grade() = static_cast<int16_t>(c.y_grade);
         run_r_set().slab_bar_size() = y_side.slab_bar_size() = static_cast<int16_t>(c.size);
-        const CheckLines lines = displayed();
-        EXPECT_TRUE(holds(lines, c.stress_line)) << c.x_grade << " " << c.y_grade;
-        EXPECT_TRUE(holds(lines, c.centre_ratio_line)) << c.x_grade << " " << c.y_grade;
+        const mat_slab_area a = checked_areas()[0];
+        EXPECT_EQ(a.grade, c.grade) << c.x_grade << " " << c.y_grade;
+        EXPECT_DOUBLE_EQ(a.x_bars.tension, c.tension) << c.x_grade << " " << c.y_grade;
+        EXPECT_DOUBLE_EQ(a.y_bars.tension, c.tension) << c.x_grade << " " << c.y_grade;
+        EXPECT_EQ(platform::format_text("%.1f", a.moments[1].ratio), c.centre_ratio)
+            << c.x_grade << " " << c.y_grade;
     }
 }
 
@@ -141,11 +124,15 @@ TEST(MatSlabSupport, TheCaseFollowsThePinnedSidesAndTheShortSpan) {
             << c.sides[0] << c.sides[1] << c.sides[2] << c.sides[3] << " " << c.x << "x" << c.y;
 }
 
-TEST_F(MatSlab, TheFirstStoreyOfAConcreteBaseWritesNothing) {
+TEST_F(MatSlab, TheFirstStoreyOfAConcreteBaseIsNotChecked) {
     build_mat_foundation({3.0}, {4.0}, 24.0f);
+    run_r_set().slab_thickness() = 6.0f;
     vkcom.building_shape.structure_kind = 2;
-    EXPECT_EQ(check_mat_slab(1, 0), -1);
-    EXPECT_TRUE(displayed().empty());
+    std::vector<mat_slab_area> areas;
+    EXPECT_EQ(mat_slab_checks(0, areas), -1);
+    EXPECT_TRUE(areas.empty());
+    EXPECT_EQ(check_mat_slab(2, 0), -1);
+    EXPECT_TRUE(warnings().empty());
 }
 
 }  // namespace

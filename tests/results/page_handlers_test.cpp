@@ -148,10 +148,11 @@ const handler_case handler_cases[] = {
     {"FoundationChecksOfAMat", [](TDspout&) { vkcom.design_policy.mat_foundation_flag = 1; },
      [](TDspout& w) { w.Label51Click(); },
      {"design_foundation_beams(11)", "floor_has_foundation_beams(1)",
-      "floor_has_foundation_beams(0)", "check_mat_foundation_pressure(1, 0)", "check_mat_slab(1, 0)",
-      "design_foundation_beams(1)"},
+      "floor_has_foundation_beams(0)", "design_foundation_beams(1)"},
      [](TDspout& w, ResultWindowTest&) {
-         EXPECT_EQ(w.RichEdit27.lines(), (std::vector<std::string>{"", ""}));
+         // A mat of no loaded area shows the slab heading alone.
+         EXPECT_EQ(w.RichEdit27.lines(),
+                   (std::vector<std::string>{"", "■べた基礎の底盤の検定", "", ""}));
      }},
     {"FoundationListsOfStripFootings",
      [](TDspout&) { vkcom.design_policy.mat_foundation_flag = 0; },

@@ -322,17 +322,19 @@ TEST_P(DiaphragmChecks, ListEveryFailedValue) {
     c.change();
     select_text_target(nullptr, 1);
     diaphragm_result result;
-    result.allowable_shear = 1.0f;
+    float allowable = 1.0f;
     if (list_entry(spec_list_kind::floor_face, 1).ints[floor_face_face_kind] == 1) {
         roof_board_calc record;
         prepare_roof_board_calc(0, 1, 1, record);
         EXPECT_EQ(compute_roof_diaphragm(record, result), -1);
+        EXPECT_EQ(calc_roof_diaphragm_strength(record, allowable), -1);
     } else {
         floor_board_calc record;
         prepare_floor_board_calc(0, 1, 1, record);
         EXPECT_EQ(compute_floor_diaphragm(record, result), -1);
+        EXPECT_EQ(calc_floor_diaphragm_strength(record, allowable), -1);
     }
-    EXPECT_EQ(result.allowable_shear, 0.0f);
+    EXPECT_EQ(allowable, 0.0f);
     EXPECT_EQ(Lines(result.failed_checks.begin(), result.failed_checks.end()),
               c.messages);
     EXPECT_EQ(fixture.target_lines("RichEdit2"), Lines{});

@@ -2,11 +2,9 @@
 
 #include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
-#include "construction/derivation_lines.h"
 #include "construction/floor_list_fields.h"
-#include "construction/floor_roof_pages.h"
 #include "model/building_model.h"
-#include "output/report_line_writer.h"
+#include "model/field_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,17 +103,11 @@ bool start_record(int face_number, int board_number, Record& record, const spec_
 }
 
 // Every check runs; a value fails when it is not at least 0.0001.
-int run_checks(int mode, const std::vector<input_check>& checks, diaphragm_result& result) {
+int run_checks(const std::vector<input_check>& checks, diaphragm_result& result) {
     result.failed_checks.clear();
     for (const input_check& check : checks)
         if (!(check.value >= least_input)) result.failed_checks.push_back(check.message);
-    if (result.failed_checks.empty()) return 0;
-    if (mode == 0) {
-        report_line("");
-        report_line("　　＜エラーメッセージ＞");
-        for (const char* message : result.failed_checks) report_line(message);
-    }
-    return -1;
+    return result.failed_checks.empty() ? 0 : -1;
 }
 
 // A value that stands in for a check that does not apply, and always passes.
@@ -286,7 +278,7 @@ int prepare_roof_board_calc(int, int face_number, int board_number, roof_board_c
     return 0;
 }
 
-int check_floor_board_input(int mode, const floor_board_calc& r, diaphragm_result& result) {
+int check_floor_board_input(const floor_board_calc& r, diaphragm_result& result) {
     const bool joists = r.joists != 0;
     auto joist_value = [&](double value) { return joists ? value : unchecked; };
     const char* const joint_message = "　　　根太端部接合部データが正しくありません";
@@ -303,10 +295,10 @@ int check_floor_board_input(int mode, const floor_board_calc& r, diaphragm_resul
     add_checks(checks, coefficient_checks(r));
     add_checks(checks, {nail_kind_check(r),
                         {joist_value(r.timber_modulus), "　　　根太の材種が正しくありません"}});
-    return run_checks(mode, checks, result);
+    return run_checks(checks, result);
 }
 
-int check_roof_board_input(int mode, const roof_board_calc& r, diaphragm_result& result) {
+int check_roof_board_input(const roof_board_calc& r, diaphragm_result& result) {
     const char* const joint_message = "　　　垂木端部接合部データが正しくありません";
     std::vector<input_check> checks{
         {r.end_rafter_pitch,
@@ -324,40 +316,35 @@ int check_roof_board_input(int mode, const roof_board_calc& r, diaphragm_result&
                          "　　　垂木ピッチが正しくありません"},
                         nail_kind_check(r),
                         {r.timber_modulus, "　　　垂木の材種が正しくありません"}});
-    return run_checks(mode, checks, result);
+    return run_checks(checks, result);
 }
 
-int compute_floor_diaphragm(int mode, const floor_board_calc& record, diaphragm_result& result) {
+int compute_floor_diaphragm(const floor_board_calc& record, diaphragm_result& result) {
     result = diaphragm_result();
-    if (check_floor_board_input(mode, record, result) != 0) {
-        if (mode == 0) report_blank_lines(2);
-        return -1;
-    }
+    if (check_floor_board_input(record, result) != 0) return -1;
     result.allowable_shear = compute_chain(record, record.joists != 0, 0.0f, result) * 100.0f;
-    if (mode == 0) write_floor_detail_page(record, result);
     return 0;
 }
 
-int compute_roof_diaphragm(int mode, const roof_board_calc& record, diaphragm_result& result) {
+int compute_roof_diaphragm(const roof_board_calc& record, diaphragm_result& result) {
     result = diaphragm_result();
-    if (check_roof_board_input(mode, record, result) != 0) return -1;
+    if (check_roof_board_input(record, result) != 0) return -1;
     const float blocking_strength = record.blocking_joint.stiffness * record.blocking_joint.yield_slip;
     const float unreduced = compute_chain(record, true, blocking_strength, result);
     result.allowable_shear = static_cast<float>(unreduced * record.cos_angle) * 100.0f;
-    if (mode == 0) write_roof_detail_page(record, result);
     return 0;
 }
 
-int calc_floor_diaphragm_strength(int mode, const floor_board_calc& record, float& allowable) {
+int calc_floor_diaphragm_strength(const floor_board_calc& record, float& allowable) {
     diaphragm_result result;
-    const int status = compute_floor_diaphragm(mode, record, result);
+    const int status = compute_floor_diaphragm(record, result);
     allowable = result.allowable_shear;
     return status;
 }
 
-int calc_roof_diaphragm_strength(int mode, const roof_board_calc& record, float& allowable) {
+int calc_roof_diaphragm_strength(const roof_board_calc& record, float& allowable) {
     diaphragm_result result;
-    const int status = compute_roof_diaphragm(mode, record, result);
+    const int status = compute_roof_diaphragm(record, result);
     allowable = result.allowable_shear;
     return status;
 }

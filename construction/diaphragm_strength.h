@@ -123,16 +123,14 @@ int prepare_floor_board_calc(int mode, int face, int board, floor_board_calc& re
 int prepare_roof_board_calc(int mode, int face, int board, roof_board_calc& record);
 
 // The input checks: 0 when every value is usable, else -1 with the messages in
-// `failed_checks`. Mode 0 writes the error heading and the messages as report lines.
-int check_floor_board_input(int mode, const floor_board_calc& record, diaphragm_result& result);
-int check_roof_board_input(int mode, const roof_board_calc& record, diaphragm_result& result);
+// `failed_checks`.
+int check_floor_board_input(const floor_board_calc& record, diaphragm_result& result);
+int check_roof_board_input(const roof_board_calc& record, diaphragm_result& result);
 
-// Check and compute: 0 with ΔQa in the result, or -1 (ΔQa 0) when the check fails. Mode 0
-// writes the check's lines, and after a failed floor check two empty lines; after a passed
-// check the detail page of the board.
-int compute_floor_diaphragm(int mode, const floor_board_calc& record, diaphragm_result& result);
-int compute_roof_diaphragm(int mode, const roof_board_calc& record, diaphragm_result& result);
+// Check and compute: 0 with ΔQa in the result, or -1 (ΔQa 0) when the check fails.
+int compute_floor_diaphragm(const floor_board_calc& record, diaphragm_result& result);
+int compute_roof_diaphragm(const roof_board_calc& record, diaphragm_result& result);
 
 // As above, giving ΔQa (kN/m) alone.
-int calc_floor_diaphragm_strength(int mode, const floor_board_calc& record, float& allowable);
-int calc_roof_diaphragm_strength(int mode, const roof_board_calc& record, float& allowable);
+int calc_floor_diaphragm_strength(const floor_board_calc& record, float& allowable);
+int calc_roof_diaphragm_strength(const roof_board_calc& record, float& allowable);

@@ -5,19 +5,44 @@
 // (real 5) that the floor-multiplier regions of the plan carry.
 #pragma once
 
-// Mode 5 stores the multipliers of floor make-up `entry` (0-based); mode 0 changes nothing
-// and writes the make-up's summary block when its face has a usable board. Every entry gets
-// its values from the floor pass: a missing face, a roof face or a face without a usable
-// board gives real 2 = 0 and real 5 = the input multiplier; storing also sets real 16 of the
-// floor face derived to 0. Returns 0, or -1 for an entry
-// outside 0-98.
-int derive_floor_multiplier(int mode, int entry);
+#include "construction/diaphragm_strength.h"
 
-// The same for a roof face; an entry whose face is no roof face, or whose first board fails
-// its checks, is left as it stands. Returns 0, or -1 for an entry outside 0-98 or a face
-// number below 1.
-int derive_roof_multiplier(int mode, int entry);
+#include <vector>
 
-// The store-mode calls.
+// One board that takes part in a floor face's multiplier: its list number, ΔQa (kN/m) and
+// its width along the joists (m), the weight of its ΔQa.
+struct board_share {
+    int board = 0;
+    float allowable = 0.0f;
+    float width = 0.0f;
+};
+
+// A floor make-up over a floor face: the boards that passed their checks, in slot order,
+// and the face-derived multiplier they give. A missing face, a roof face or a face without
+// a usable board gives no shares and 0.
+struct floor_multiplier_figures {
+    int face_number = 0;  // the make-up's first face
+    std::vector<board_share> shares;
+    float derived = 0.0f;
+};
+
+// A floor make-up over a roof face: the work record and ΔQa (kN/m) of the face's first
+// board; `derived` is false when the face is no roof face or that board fails its checks.
+struct roof_multiplier_figures {
+    bool derived = false;
+    roof_board_calc record;
+    float allowable = 0.0f;
+};
+
+// Work out the multiplier of floor make-up `entry` (0-based), changing nothing. -1 for an
+// entry outside 0-98; the roof also for a face number below 1.
+int work_out_floor_multiplier(int entry, floor_multiplier_figures& figures);
+int work_out_roof_multiplier(int entry, roof_multiplier_figures& figures);
+
+// Store the multipliers of floor make-up `entry`. Every entry gets its values from the floor
+// pass: real 2 = the floor face's derived multiplier (0 without one) and real 5 = the input
+// multiplier added to it; storing also sets real 16 of a floor face to 0. The roof pass then
+// stores the roof face's; an entry it derives nothing for is left as it stands. Returns 0, or
+// -1 as the working-out.
 int recompute_floor_multiplier(int entry);
 int recompute_roof_multiplier(int entry);

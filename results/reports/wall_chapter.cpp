@@ -4,7 +4,7 @@
 #include "calc/wall_strengths.h"
 #include "construction/construction_list_tables.h"
 #include "construction/diaphragm_omission.h"
-#include "construction/floor_roof_pages.h"
+#include "report/construction/floor_roof_pages.h"
 #include "drawings/frame_force_plan.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"

@@ -1,9 +1,10 @@
 // Floor and roof multipliers: the worked examples of one plywood board over a joist-less
 // floor, joists, blocking and a pitched roof; the averaging of several boards; the input
-// checks with their report lines; boards that cannot be computed.
+// checks and their messages; boards that cannot be computed.
 #include "construction/diaphragm_strength.h"
 #include "construction/floor_multipliers.h"
 
+#include "model/field_text.h"
 #include "output/output_context.h"
 #include "output/text_targets.h"
 #include "tests/construction/floor_model.h"
@@ -38,11 +39,11 @@ diaphragm_result derivation_of_first_board() {
     if (list_entry(spec_list_kind::floor_face, 1).ints[floor_face_face_kind] == 1) {
         roof_board_calc record;
         prepare_roof_board_calc(5, 1, 1, record);
-        compute_roof_diaphragm(5, record, result);
+        compute_roof_diaphragm(record, result);
     } else {
         floor_board_calc record;
         prepare_floor_board_calc(5, 1, 1, record);
-        compute_floor_diaphragm(5, record, result);
+        compute_floor_diaphragm(record, result);
     }
     return result;
 }
@@ -273,19 +274,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FloorMultipliers, EntriesOutsideTheListAndRoofFaceNumbers) {
     start_construction_model(1);
     fill_floor_make_up();
-    EXPECT_EQ(derive_floor_multiplier(5, -1), -1);
-    EXPECT_EQ(derive_floor_multiplier(5, 99), -1);
-    EXPECT_EQ(derive_roof_multiplier(5, -1), -1);
+    EXPECT_EQ(recompute_floor_multiplier(-1), -1);
+    EXPECT_EQ(recompute_floor_multiplier(99), -1);
+    EXPECT_EQ(recompute_roof_multiplier(-1), -1);
     fill_floor_spec(1, 0);
-    EXPECT_EQ(derive_roof_multiplier(5, 0), -1);
+    EXPECT_EQ(recompute_roof_multiplier(0), -1);
     // A face that is no roof face leaves the entry alone.
     fill_floor_spec(1, 1).floats[floor_spec_face_derived] = 9.0f;
     list_entry(spec_list_kind::floor_face, 1).ints[floor_face_face_kind] = 2;
-    EXPECT_EQ(derive_roof_multiplier(5, 0), 0);
+    EXPECT_EQ(recompute_roof_multiplier(0), 0);
     EXPECT_EQ(floor_spec_value(1, floor_spec_face_derived), 9.0f);
 }
 
-TEST(FloorMultipliers, ReportModeStoresNothing) {
+TEST(FloorMultipliers, WorkingOutStoresNothing) {
     start_construction_model(1);
     fill_floor_make_up();
     recompute_entry_1();
@@ -293,7 +294,9 @@ TEST(FloorMultipliers, ReportModeStoresNothing) {
     list_entry(spec_list_kind::board, 1).floats[board_ixy] = 0.6f;
     spec_list_entry& face = list_entry(spec_list_kind::floor_face, 1);
     face.floats[16] = 2.5f;
-    EXPECT_EQ(derive_floor_multiplier(0, 0), 0);
+    floor_multiplier_figures figures;
+    EXPECT_EQ(work_out_floor_multiplier(0, figures), 0);
+    EXPECT_NE(figures.derived, stored);
     EXPECT_EQ(floor_spec_value(1, floor_spec_face_derived), stored);
     EXPECT_EQ(face.floats[16], 2.5f);
     recompute_floor_multiplier(0);
@@ -301,42 +304,40 @@ TEST(FloorMultipliers, ReportModeStoresNothing) {
     EXPECT_NE(floor_spec_value(1, floor_spec_face_derived), stored);
 }
 
-// The input checks in report mode on a screen target.
+// The input checks: every failed value gives its message, in order, and the derivation
+// gives no ΔQa and writes nothing.
 struct CheckCase {
     const char* name;
     std::function<void()> change;  // of the joist-less floor make-up 1
-    Lines messages;                // after the heading
+    Lines messages;
 };
 
 class DiaphragmChecks : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(DiaphragmChecks, WriteTheHeadingAndEveryFailedValue) {
+TEST_P(DiaphragmChecks, ListEveryFailedValue) {
     const CheckCase& c = GetParam();
     OutputFixture fixture;
     start_construction_model(1);
     fill_floor_make_up();
     c.change();
     select_text_target(nullptr, 1);
-    const bool roof = list_entry(spec_list_kind::floor_face, 1).ints[floor_face_face_kind] == 1;
+    diaphragm_result result;
     float allowable = 1.0f;
-    if (roof) {
+    if (list_entry(spec_list_kind::floor_face, 1).ints[floor_face_face_kind] == 1) {
         roof_board_calc record;
         prepare_roof_board_calc(0, 1, 1, record);
-        EXPECT_EQ(calc_roof_diaphragm_strength(5, record, allowable), -1);
-        EXPECT_EQ(fixture.target_lines("RichEdit2"), Lines{});
-        EXPECT_EQ(calc_roof_diaphragm_strength(0, record, allowable), -1);
+        EXPECT_EQ(compute_roof_diaphragm(record, result), -1);
+        EXPECT_EQ(calc_roof_diaphragm_strength(record, allowable), -1);
     } else {
         floor_board_calc record;
         prepare_floor_board_calc(0, 1, 1, record);
-        EXPECT_EQ(calc_floor_diaphragm_strength(5, record, allowable), -1);
-        EXPECT_EQ(fixture.target_lines("RichEdit2"), Lines{});
-        EXPECT_EQ(calc_floor_diaphragm_strength(0, record, allowable), -1);
+        EXPECT_EQ(compute_floor_diaphragm(record, result), -1);
+        EXPECT_EQ(calc_floor_diaphragm_strength(record, allowable), -1);
     }
     EXPECT_EQ(allowable, 0.0f);
-    Lines expected{"", "　　＜エラーメッセージ＞"};
-    expected.insert(expected.end(), c.messages.begin(), c.messages.end());
-    if (!roof) expected.insert(expected.end(), {"", ""});
-    EXPECT_EQ(fixture.target_lines("RichEdit2"), expected);
+    EXPECT_EQ(Lines(result.failed_checks.begin(), result.failed_checks.end()),
+              c.messages);
+    EXPECT_EQ(fixture.target_lines("RichEdit2"), Lines{});
 }
 
 spec_list_entry& board_1() {
@@ -381,6 +382,20 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"　　　垂木の材種が正しくありません"}}),
     case_name());
+
+TEST(DiaphragmRecords, NamesAreCutOnACharacterBoundary) {
+    EXPECT_EQ(cut_text("合板ABCDEF", 8), "合板ABCD");
+    EXPECT_EQ(cut_text("ABC合板", 4), "ABC");
+    EXPECT_EQ(cut_text("B1", 8), "B1");
+    // The work records keep their symbols and names whole to the last character.
+    start_construction_model(1);
+    fill_floor_make_up();
+    make_roof_face(1);
+    std::snprintf(board_1().texts[1], sizeof board_1().texts[1], "%s", "ABCDEFG合");
+    roof_board_calc record;
+    ASSERT_EQ(prepare_roof_board_calc(0, 1, 1, record), 0);
+    EXPECT_STREQ(record.board_symbol, "ABCDEFG");
+}
 
 }  // namespace
 }  // namespace vk_test

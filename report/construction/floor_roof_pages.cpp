@@ -1,18 +1,18 @@
-#include "construction/floor_roof_pages.h"
+#include "report/construction/floor_roof_pages.h"
 
 #include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
 #include "construction/derivation_lines.h"
-#include "construction/diaphragm_steps.h"
+#include "construction/diaphragm_applicability.h"
 #include "construction/floor_list_fields.h"
 #include "construction/floor_multipliers.h"
 #include "construction/sheathing_tables.h"
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/construction/diaphragm_steps.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 using platform::format_text;
@@ -59,71 +59,62 @@ std::string board_heading(const char* lead, int board_number) {
                        name_of(board).c_str());
 }
 
-// "max(10,12×0.8=9.6)" and the verdict of a nail distance (cm) from the board end, edge or
+// "max(10,12×0.8=9.6)" and the verdict of a nail distance from the board end, edge or
 // framing member.
-std::string distance_check(float distance, float minimum_mm, float thickness, bool& ok) {
-    const int distance_mm = cm_to_mm(distance);
-    const int thickness_mm = cm_to_mm(thickness);
-    ok = edge_distance_passes(distance * 10.0f, minimum_mm, thickness * 10.0f);
-    return format_text("%d mm　%s　max(%d,%d×0.8=%.1f)　%s", distance_mm, ok ? "≧" : "＜",
-                       static_cast<int>(minimum_mm), thickness_mm, 0.8 * thickness_mm,
-                       verdict(ok));
+std::string distance_text(const nail_distance_check& check) {
+    return format_text("%d mm　%s　max(%d,%d×0.8=%.1f)　%s", check.distance_mm,
+                       check.ok ? "≧" : "＜", check.minimum_mm, check.thickness_mm,
+                       0.8 * check.thickness_mm, verdict(check.ok));
 }
 
-void write_material_check(const diaphragm_board_calc& r) {
+void write_material_check(const diaphragm_board_calc& r, const board_applicability& checks) {
     const bool material_known = board_material_known(r.material);
     report_line("　　　・面材、釘の種類");
     report_line(format_text("　　　　%s厚さ%d mm　%s　　釘：%s　%s",
                             material_known ? board_material_name(r.material) : "",
-                            cm_to_mm(r.thickness), verdict(r.thickness >= 1.2f || material_known),
+                            cm_to_mm(r.thickness), verdict(checks.thickness_ok),
                             nail_name(r.nail_kind), verdict(r.nail_known)));
 }
 
 // The nail distances to the board end, the board edge and, `with_member`, the framing
 // member. False when one fails: its line ends the page.
-bool write_distance_checks(const diaphragm_board_calc& r, bool with_member, const char* heading) {
+bool write_distance_checks(const board_applicability& checks, bool with_member,
+                           const char* heading) {
     report_line(heading);
-    bool ok = true;
-    report_line("　　　　（面材）端距離：" +
-                distance_check(r.end_distance, least_board_distance_mm, r.thickness, ok));
-    if (!ok) return false;
-    report_line("　　　　　　　　縁距離：" +
-                distance_check(r.edge_distance, least_board_distance_mm, r.thickness, ok));
-    if (!ok || !with_member) return ok;
-    report_line("　　　　（軸材）      ：" +
-                distance_check(r.member_clearance, least_member_distance_mm, r.thickness, ok));
-    return ok;
+    report_line("　　　　（面材）端距離：" + distance_text(checks.end_distance));
+    if (!checks.end_distance.ok) return false;
+    report_line("　　　　　　　　縁距離：" + distance_text(checks.edge_distance));
+    if (!checks.edge_distance.ok || !with_member) return checks.edge_distance.ok;
+    report_line("　　　　（軸材）      ：" + distance_text(checks.member_clearance));
+    return checks.member_clearance.ok;
 }
 
-void write_nail_pitch_check(const diaphragm_board_calc& r) {
-    const bool ok = r.nail_pitch >= 7.5f;
+void write_nail_pitch_check(const diaphragm_board_calc& r, const board_applicability& checks) {
     report_line(format_text("　　　・釘ピッチ：%d mm %s 75 mm　%s", cm_to_mm(r.nail_pitch),
-                            ok ? "≧" : "＜", verdict(ok)));
+                            checks.nail_pitch_ok ? "≧" : "＜", verdict(checks.nail_pitch_ok)));
 }
 
 // The joist section and pitch, or the secondary-beam pitch of a joist-less floor.
-void write_floor_member_checks(const floor_board_calc& r) {
-    const int limit = r.thickness * 10.0f >= 24.0f ? 1000 : 500;
-    const int pitch = static_cast<int>(std::lround(r.member_pitch * 10.0f));
-    const bool pitch_ok = pitch <= limit;
+void write_floor_member_checks(const floor_board_calc& r, const floor_applicability& checks) {
     if (r.joists == 0) {
-        report_line(format_text("　　　・小梁ピッチ：%d mm %s %d mm    %s", pitch,
-                                pitch_ok ? "≦" : "＞", limit, verdict(pitch_ok)));
+        report_line(format_text("　　　・小梁ピッチ：%d mm %s %d mm    %s", checks.member_pitch_mm,
+                                checks.pitch_ok ? "≦" : "＞", checks.pitch_limit_mm,
+                                verdict(checks.pitch_ok)));
         return;
     }
-    const long width = std::lround(r.member_width * 10.0f);
-    const long depth = std::lround(r.member_depth * 10.0f);
-    const bool section_ok = width * depth >= 2700;
-    report_line(format_text("　　　・根太断面　：%ld × %ld %s 45 × 60    %s", width, depth,
-                            section_ok ? "≧" : "＜", verdict(section_ok)));
-    report_line(format_text("　　　・根太ピッチ：%d mm %s %d mm　　%s", pitch,
-                            pitch_ok ? "≦" : "＞", limit, verdict(pitch_ok)));
+    report_line(format_text("　　　・根太断面　：%ld × %ld %s 45 × 60    %s", checks.joist_width_mm,
+                            checks.joist_depth_mm, checks.section_ok ? "≧" : "＜",
+                            verdict(checks.section_ok)));
+    report_line(format_text("　　　・根太ピッチ：%d mm %s %d mm　　%s", checks.member_pitch_mm,
+                            checks.pitch_ok ? "≦" : "＞", checks.pitch_limit_mm,
+                            verdict(checks.pitch_ok)));
 }
 
 void write_roof_framing(const roof_board_calc& r) {
     report_line(format_text("　　・屋根勾配 %.3f°(%.1f寸)  cosθ ＝ %.3f", r.angle_deg, r.pitch,
                             r.cos_angle));
-    report_line(format_text("　　・垂木（%s）", cut_text(member_timber_name(r.timber_species), 127).c_str()));
+    report_line(format_text("　　・垂木（%s）",
+                            cut_text(member_timber_name(r.timber_species), 127).c_str()));
     report_line(std::string("　　　　") + end_joint_wording(r.rafter_joint_kind, true));
     if (r.blocking == 0) {
         report_line("　　・転び止め無し");
@@ -137,76 +128,172 @@ void write_roof_framing(const roof_board_calc& r) {
     report_line("");
 }
 
-void write_rafter_section_check(const roof_board_calc& r) {
-    const bool ok = r.member_width * r.member_depth * 100.0f >= 2700.0f;
+void write_rafter_section_check(const roof_board_calc& r, const roof_applicability& checks) {
     report_line(format_text("　　　・垂木断面(mm)：%d×%d %s 45×60  %s", cm_to_mm(r.member_width),
-                            cm_to_mm(r.member_depth), ok ? "≧" : "＜", verdict(ok)));
+                            cm_to_mm(r.member_depth), checks.section_ok ? "≧" : "＜",
+                            verdict(checks.section_ok)));
 }
 
-// r1: the board nailing per cm against the end-rafter fastening per cm. Without fastener
-// data the ratio is unbounded, and it fails.
-void write_end_rafter_ratio(const roof_board_calc& r) {
+// r1: the board nailing per cm against the end-rafter fastening per cm.
+void write_end_rafter_ratio(const roof_board_calc& r, const roof_applicability& checks) {
     const float board_yield = r.nail.yield_strength;
     const bool beam = r.end_rafter_support == 1;
     report_line(format_text("　　　・表3.3.1より    ΔPv面材 ＝ %.2f（kN)", board_yield));
     report_line(format_text("　　　　面材釘のピッチ   ｑ面材 ＝ %.1f（cm)", r.nail_pitch));
-    report_line(format_text(beam ? "　　　　表3.3.1より端垂木─登り梁の接合具　　　　　　　ΔPv垂木 ＝ %.2f（kN)"
-                                 : "　　　　表3.3.1より端垂木─小屋組内耐力壁妻壁の接合具　ΔPv垂木 ＝ %.2f（kN)",
-                            r.end_rafter_yield_strength));
-    report_line(format_text(beam ? "　　　　端垂木─登り梁の接合具ピッチ　　　　　　　　　 ｑ端垂木 ＝ %.1f（cm)"
-                                 : "　　　　端垂木─小屋組内耐力壁の接合具ピッチ　　　　　 ｑ端垂木 ＝ %.1f（cm)",
-                            r.end_rafter_pitch));
+    report_line(format_text(
+        beam ? "　　　　表3.3.1より端垂木─登り梁の接合具　　　　　　　ΔPv垂木 ＝ %.2f（kN)"
+             : "　　　　表3.3.1より端垂木─小屋組内耐力壁妻壁の接合具　ΔPv垂木 ＝ %.2f（kN)",
+        r.end_rafter_yield_strength));
+    report_line(format_text(
+        beam ? "　　　　端垂木─登り梁の接合具ピッチ　　　　　　　　　 ｑ端垂木 ＝ %.1f（cm)"
+             : "　　　　端垂木─小屋組内耐力壁の接合具ピッチ　　　　　 ｑ端垂木 ＝ %.1f（cm)",
+        r.end_rafter_pitch));
     report_line("");
     report_line(format_text("　　　　　　　ΔPv面材 ／ ｑ面材　　　　　　%.2f ／ %.1f", board_yield,
                             r.nail_pitch));
     const char* const bar = "　　　　────────────── ＝ ────────── ＝ ";
-    if (r.end_rafter_yield_strength > 0.0f) {
-        const float ratio =
-            (board_yield / r.nail_pitch) / (r.end_rafter_yield_strength / r.end_rafter_pitch);
-        const bool ok = end_rafter_ratio_ok(ratio);
-        report_line(bar + format_text(ok ? "%.1f ＜ 1.5  %s" : "%.1f >= 1.5  %s", ratio, verdict(ok)));
-    } else {
+    if (checks.end_rafter_bounded)
+        report_line(bar + format_text(checks.end_rafter_ok ? "%.1f ＜ 1.5  %s" : "%.1f >= 1.5  %s",
+                                      checks.end_rafter_ratio, verdict(checks.end_rafter_ok)));
+    else
         report_line(bar + std::string("∞ >= 1.5  ＮＧ"));
-    }
     report_line(format_text("　　　　　　ΔPv端垂木 ／ ｑ端垂木　　　　　%.2f ／ %.1f",
                             r.end_rafter_yield_strength, r.end_rafter_pitch));
     report_line("");
 }
 
 // r2: the board nailing over a board width against the rafter-beam joint.
-void write_rafter_beam_ratio(const roof_board_calc& r) {
-    const float board_yield = r.nail.yield_strength;
+void write_rafter_beam_ratio(const roof_board_calc& r, const roof_applicability& checks) {
     const float q = r.nail_pitch;
-    const float joint = r.end_joint.stiffness * r.end_joint.yield_slip;
+    const bool ok = checks.rafter_beam_ok;
     report_line("　　　・垂木－桁接合部");
     report_line(format_text(
         "　　　　表3.5.1より垂木－桁接合部    ΔPv垂木桁 ＝ kj × δjv ＝ %.2f × %.2f ＝ %.2f（kN)",
-        r.end_joint.stiffness, r.end_joint.yield_slip, joint));
+        r.end_joint.stiffness, r.end_joint.yield_slip, checks.rafter_beam_joint));
     report_line(format_text("　　　　面材の垂木材軸方向の幅　B ＝ %.2f（cm)", r.width));
     report_line("");
-    const float ratio = board_yield * (r.width + 2.0f * q) / (4.0f * q) / joint;
-    const bool ok = rafter_beam_ratio_ok(ratio);
     report_line(format_text("　　　　　ΔPv面材（B ＋ 2・ｑ面材) 　　 　%.2f ×（%.1f＋2×%1.f)",
-                            board_yield, r.width, q));
+                            r.nail.yield_strength, r.width, q));
     report_line("　　　　　────────────　 　 　───────────");
     report_line(format_text("　　　　　　　　　4・ｑ面材　　　　　　         4 × %.2f       ", q));
     report_line(format_text(ok ? "　　　　────────────── ＝ ───────────── ＝ %.2f ＜ 1.0  %s"
                                : "　　　　────────────── ＝ ───────────── ＝ %.2f ≧ 1.0  %s",
-                            ratio, verdict(ok)));
+                            checks.rafter_beam_ratio, verdict(ok)));
     report_line(format_text("　　　　　　　　　ΔPv垂木桁　　　　　　　　　　  %.2f             ",
-                            joint));
+                            checks.rafter_beam_joint));
+    report_line("");
+}
+
+// The summary block of floor make-up `entry` (0-based): nothing when no board of its floor
+// face took part.
+void write_floor_summary(int entry, const floor_multiplier_figures& figures) {
+    const std::vector<board_share>& shares = figures.shares;
+    const float multiplier = figures.derived;
+    if (shares.empty()) return;
+    const std::size_t valid = shares.size();
+    const bool one_board = std::all_of(shares.begin(), shares.end(), [&](const board_share& s) {
+        return s.board == shares.front().board;
+    });
+    const std::size_t shown = valid > 1 && one_board ? 1 : valid;
+    write_make_up_heading(entry, figures.face_number);
+    for (std::size_t slot = 0; slot < shown; ++slot) {
+        const board_share& share = shares[slot];
+        const int s = static_cast<int>(slot) + 1;
+        const std::string heading =
+            board_heading(slot == 0 ? "　　・面材リスト" : "　　　　　　　　", share.board);
+        if (shown == 1)
+            report_line(heading + format_text("  ⊿Qa%d ＝ %.4f（kN/m)", s, share.allowable));
+        else
+            report_line(heading + format_text("  ⊿Qa%d ＝ %.4f（kN/m)　L%d ＝ %.3f（m)", s,
+                                              share.allowable, s, share.width));
+    }
+    report_line("");
+    if (shown == 1) {
+        report_line(format_text("　　床倍率 %6.3f ＝ ⊿Qa1 ／ 1.96 ＝ %.4f ／ 1.96", multiplier,
+                                shares.front().allowable));
+    } else if (shown == 2) {
+        const board_share& a = shares[0];
+        const board_share& b = shares[1];
+        report_line(
+            format_text("　　床倍率 %6.3f ＝（⊿Qa1×L1＋⊿Qa2×L2）／（L1＋L2）／ 1.96", multiplier));
+        report_line(
+            format_text("　　　　　　　　  ＝（%.4f×%.3f＋%.4f×%.3f）／（%.3f＋%.3f）／ 1.96",
+                        a.allowable, a.width, b.allowable, b.width, a.width, b.width));
+    } else {
+        const board_share& a = shares[0];
+        const board_share& b = shares[1];
+        const board_share& c = shares[2];
+        report_line(format_text(
+            "　　床倍率 %6.3f ＝（⊿Qa1×L1＋⊿Qa2×L2＋⊿Qa3×L3）／（L1＋L2＋L3）／ 1.96", multiplier));
+        report_line(format_text(
+            "　　　　　　　　　＝（%.4f×%.3f＋%.4f×%.3f＋%.4f×%.3f）／（%.3f＋%.3f＋%.3f）／ 1.96",
+            a.allowable, a.width, b.allowable, b.width, c.allowable, c.width, a.width, b.width,
+            c.width));
+    }
+    report_blank_lines(2);
+}
+
+// The summary block of roof make-up `entry` from its first board: nothing when that derived
+// nothing.
+void write_roof_summary(int entry, const roof_multiplier_figures& figures) {
+    if (!figures.derived) return;
+    const roof_board_calc& record = figures.record;
+    const float allowable = figures.allowable;
+    write_make_up_heading(entry, record.face_number);
+    report_line(board_heading("　　・面材リスト", record.board_number) +
+                format_text("  ⊿Qa ＝ %.4f（kN/m)", allowable));
+    report_line("");
+    report_line(format_text("　　床倍率 %6.3f ＝ ⊿Qa ／ 1.96 ＝ %.4f ／ 1.96", allowable / 1.96,
+                            allowable));
+    report_blank_lines(2);
+}
+
+// The messages of a board that failed its input checks, under their heading.
+void write_board_input_errors(const diaphragm_result& result) {
+    report_line("");
+    report_line("　　＜エラーメッセージ＞");
+    for (const char* message : result.failed_checks) report_line(message);
+}
+
+// The detail page of a board that passed its checks: the applicability checks, ending the
+// page at a failing nail distance, then the derivation of ΔQa.
+void write_floor_detail_page(const floor_board_calc& r, const floor_applicability& checks,
+                             const diaphragm_result& result) {
+    keep_lines_together(68);
+    report_line("　　●面材リスト");
+    report_line("　　　" + cut_text(r.board_symbol, printed_symbol_bytes));
+    report_line("");
+    report_line("　　適用範囲の確認");
+    write_material_check(r, checks);
+    if (!write_distance_checks(checks, true, "　　　・釘のへりあき")) return;
+    write_nail_pitch_check(r, checks);
+    write_floor_member_checks(r, checks);
+    report_line("");
+    write_floor_steps(r, result);
+    report_blank_lines(2);
+}
+
+void write_roof_detail_page(const roof_board_calc& r, const roof_applicability& checks,
+                            const diaphragm_result& result) {
+    keep_lines_together(59);
+    report_line("");
+    report_line(format_text("　　●面材リスト %d：%s（%s）", r.board_number,
+                            cut_text(r.board_symbol, printed_symbol_bytes).c_str(),
+                            cut_text(r.board_name, printed_text_bytes).c_str()));
+    report_line("");
+    write_roof_framing(r);
+    report_line("　　適用範囲の確認");
+    write_material_check(r, checks);
+    write_nail_pitch_check(r, checks);
+    if (!write_distance_checks(checks, false, "　　　　釘のへりあき")) return;
+    write_rafter_section_check(r, checks);
+    write_end_rafter_ratio(r, checks);
+    write_rafter_beam_ratio(r, checks);
+    write_roof_steps(r, result);
     report_line("");
 }
 
 }  // namespace
-
-bool end_rafter_ratio_ok(float ratio) {
-    return ratio < 1.5f;
-}
-
-bool rafter_beam_ratio_ok(float ratio) {
-    return ratio < 1.0f;
-}
 
 bool pair_not_in_list(const std::vector<face_board_pair>& pairs, const face_board_pair& pair) {
     return std::none_of(pairs.begin(), pairs.end(), [&](const face_board_pair& listed) {
@@ -238,107 +325,26 @@ int collect_face_board_pairs(int kind, std::vector<face_board_pair>& pairs) {
     return static_cast<int>(pairs.size());
 }
 
-void write_floor_summary(int entry, int face_number, const std::vector<board_share>& shares,
-                         float multiplier) {
-    if (shares.empty()) return;
-    const std::size_t valid = shares.size();
-    const bool one_board = std::all_of(shares.begin(), shares.end(), [&](const board_share& s) {
-        return s.board == shares.front().board;
-    });
-    const std::size_t shown = valid > 1 && one_board ? 1 : valid;
-    write_make_up_heading(entry, face_number);
-    for (std::size_t slot = 0; slot < shown; ++slot) {
-        const board_share& share = shares[slot];
-        const int s = static_cast<int>(slot) + 1;
-        const std::string heading =
-            board_heading(slot == 0 ? "　　・面材リスト" : "　　　　　　　　", share.board);
-        if (shown == 1)
-            report_line(heading + format_text("  ⊿Qa%d ＝ %.4f（kN/m)", s, share.allowable));
-        else
-            report_line(heading + format_text("  ⊿Qa%d ＝ %.4f（kN/m)　L%d ＝ %.3f（m)", s,
-                                              share.allowable, s, share.width));
-    }
-    report_line("");
-    if (shown == 1) {
-        report_line(format_text("　　床倍率 %6.3f ＝ ⊿Qa1 ／ 1.96 ＝ %.4f ／ 1.96", multiplier,
-                                shares.front().allowable));
-    } else if (shown == 2) {
-        const board_share& a = shares[0];
-        const board_share& b = shares[1];
-        report_line(format_text("　　床倍率 %6.3f ＝（⊿Qa1×L1＋⊿Qa2×L2）／（L1＋L2）／ 1.96",
-                                multiplier));
-        report_line(format_text("　　　　　　　　  ＝（%.4f×%.3f＋%.4f×%.3f）／（%.3f＋%.3f）／ 1.96",
-                                a.allowable, a.width, b.allowable, b.width, a.width, b.width));
-    } else {
-        const board_share& a = shares[0];
-        const board_share& b = shares[1];
-        const board_share& c = shares[2];
-        report_line(format_text(
-            "　　床倍率 %6.3f ＝（⊿Qa1×L1＋⊿Qa2×L2＋⊿Qa3×L3）／（L1＋L2＋L3）／ 1.96", multiplier));
-        report_line(format_text(
-            "　　　　　　　　　＝（%.4f×%.3f＋%.4f×%.3f＋%.4f×%.3f）／（%.3f＋%.3f＋%.3f）／ 1.96",
-            a.allowable, a.width, b.allowable, b.width, c.allowable, c.width, a.width, b.width,
-            c.width));
-    }
-    report_blank_lines(2);
-}
-
-void write_roof_summary(int entry, const roof_board_calc& record, float allowable) {
-    write_make_up_heading(entry, record.face_number);
-    report_line(board_heading("　　・面材リスト", record.board_number) +
-                format_text("  ⊿Qa ＝ %.4f（kN/m)", allowable));
-    report_line("");
-    report_line(format_text("　　床倍率 %6.3f ＝ ⊿Qa ／ 1.96 ＝ %.4f ／ 1.96", allowable / 1.96,
-                            allowable));
-    report_blank_lines(2);
-}
-
-void write_floor_detail_page(const floor_board_calc& r, const diaphragm_result& result) {
-    keep_lines_together(68);
-    report_line("　　●面材リスト");
-    report_line("　　　" + cut_text(r.board_symbol, printed_symbol_bytes));
-    report_line("");
-    report_line("　　適用範囲の確認");
-    write_material_check(r);
-    if (!write_distance_checks(r, true, "　　　・釘のへりあき")) return;
-    write_nail_pitch_check(r);
-    write_floor_member_checks(r);
-    report_line("");
-    write_floor_steps(r, result);
-    report_blank_lines(2);
-}
-
-void write_roof_detail_page(const roof_board_calc& r, const diaphragm_result& result) {
-    keep_lines_together(59);
-    report_line("");
-    report_line(format_text("　　●面材リスト %d：%s（%s）", r.board_number,
-                            cut_text(r.board_symbol, printed_symbol_bytes).c_str(),
-                            cut_text(r.board_name, printed_text_bytes).c_str()));
-    report_line("");
-    write_roof_framing(r);
-    report_line("　　適用範囲の確認");
-    write_material_check(r);
-    write_nail_pitch_check(r);
-    if (!write_distance_checks(r, false, "　　　　釘のへりあき")) return;
-    write_rafter_section_check(r);
-    write_end_rafter_ratio(r);
-    write_rafter_beam_ratio(r);
-    write_roof_steps(r, result);
-    report_line("");
-}
-
 void print_floor_spec_details() {
     set_line_count(first_body_line);
     const spec_list_entry* make_ups = spec_list(spec_list_kind::floor_spec);
-    for (int entry = 0; entry < spec_list_capacity; ++entry)
-        if (make_up_in_use(make_ups[entry])) derive_floor_multiplier(0, entry);
+    for (int entry = 0; entry < spec_list_capacity; ++entry) {
+        if (!make_up_in_use(make_ups[entry])) continue;
+        floor_multiplier_figures figures;
+        work_out_floor_multiplier(entry, figures);
+        write_floor_summary(entry, figures);
+    }
     print_floor_face_details();
 }
 
 void print_roof_spec_details() {
     const spec_list_entry* make_ups = spec_list(spec_list_kind::floor_spec);
-    for (int entry = 0; entry < spec_list_capacity; ++entry)
-        if (make_up_in_use(make_ups[entry])) derive_roof_multiplier(0, entry);
+    for (int entry = 0; entry < spec_list_capacity; ++entry) {
+        if (!make_up_in_use(make_ups[entry])) continue;
+        roof_multiplier_figures figures;
+        work_out_roof_multiplier(entry, figures);
+        write_roof_summary(entry, figures);
+    }
     print_roof_face_details();
 }
 
@@ -356,8 +362,13 @@ void print_floor_face_details() {
             report_line("");
             previous_face = pair.face;
         }
-        float allowable = 0.0f;
-        calc_floor_diaphragm_strength(0, record, allowable);
+        diaphragm_result result;
+        if (compute_floor_diaphragm(record, result) == 0) {
+            write_floor_detail_page(record, check_floor_applicability(record), result);
+        } else {
+            write_board_input_errors(result);
+            report_blank_lines(2);
+        }
     }
 }
 
@@ -375,7 +386,10 @@ void print_roof_face_details() {
                                     cut_text(record.face_symbol, printed_symbol_bytes).c_str(),
                                     cut_text(record.face_name, printed_text_bytes).c_str()));
         }
-        float allowable = 0.0f;
-        calc_roof_diaphragm_strength(0, record, allowable);
+        diaphragm_result result;
+        if (compute_roof_diaphragm(record, result) == 0)
+            write_roof_detail_page(record, check_roof_applicability(record), result);
+        else
+            write_board_input_errors(result);
     }
 }

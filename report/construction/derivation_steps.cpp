@@ -1,4 +1,4 @@
-#include "construction/derivation_steps.h"
+#include "report/construction/derivation_steps.h"
 
 #include "construction/derivation_lines.h"
 #include "output/report_line_writer.h"

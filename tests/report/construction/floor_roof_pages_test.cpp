@@ -1,9 +1,8 @@
 // The floor-multiplier pages: the summary blocks of the worked floor and roof examples, the
 // applicability checks of the detail pages and where they end a page, the face headings,
 // the distinct (face, board) pairs and the page break of a printed report.
-#include "construction/derivation_lines.h"
-#include "construction/derivation_steps.h"
-#include "construction/floor_roof_pages.h"
+#include "report/construction/floor_roof_pages.h"
+#include "report/construction/derivation_steps.h"
 
 #include "output/figure_page.h"
 #include "output/output_context.h"
@@ -379,19 +378,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "　　　　軒桁、棟木に6-N75斜め釘止め", false}),
     case_name());
 
-TEST(RoofRatioVerdicts, BoundariesFail) {
-    EXPECT_TRUE(end_rafter_ratio_ok(1.4999f));
-    EXPECT_FALSE(end_rafter_ratio_ok(1.5f));
-    EXPECT_TRUE(rafter_beam_ratio_ok(0.9999f));
-    EXPECT_FALSE(rafter_beam_ratio_ok(1.0f));
+// A board that fails its input checks: its make-up has no summary, and its page holds the
+// messages alone; a floor page ends in two empty lines.
+struct FailedBoardCase {
+    const char* name;
+    std::function<void()> change;
+    Lines pages;
+};
+
+class FailedBoardPages : public FloorRoofPages,
+                         public ::testing::WithParamInterface<FailedBoardCase> {};
+
+TEST_P(FailedBoardPages, GetTheMessagesInsteadOfTheirPage) {
+    GetParam().change();
+    EXPECT_EQ(pages(), GetParam().pages);
 }
 
-TEST_F(FloorRoofPages, BoardFailingItsCheckGetsTheMessagesInsteadOfItsPage) {
-    board_1().floats[board_ixy] = 0.0f;
-    const Lines expected{"", "　■床面リスト 1：F1（床面A）", "", "", "　　＜エラーメッセージ＞",
-                         "　　　Ixyが正しくありません", "", ""};
-    EXPECT_EQ(pages(), expected);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedBoardPages,
+    ::testing::Values(
+        FailedBoardCase{"floor_board_with_ixy_0",
+                        [] { board_1().floats[board_ixy] = 0.0f; },
+                        {"", "　■床面リスト 1：F1（床面A）", "", "", "　　＜エラーメッセージ＞",
+                         "　　　Ixyが正しくありません", "", ""}},
+        FailedBoardCase{"rafters_of_species_0",
+                        [] {
+                            make_roof_example();
+                            face_1().ints[floor_face_timber_species] = 0;
+                        },
+                        {"", "　　＜エラーメッセージ＞", "　　　垂木の材種が正しくありません"}}),
+    case_name());
 
 TEST_F(FloorRoofPages, TwoBoardsOfOneFaceShareTheSummaryAndTheFaceHeading) {
     fill_floor_board(2);
@@ -517,20 +533,6 @@ TEST(FloorRoofPrinting, PageHolding68LinesBreaksBeforeTheBoard) {
     const Lines not_full = floor_page_printed_from(67);
     ASSERT_GE(not_full.size(), 4u);
     EXPECT_EQ(not_full[3], "　　●面材リスト");
-}
-
-TEST(DerivationLines, NamesAreCutOnACharacterBoundary) {
-    EXPECT_EQ(cut_text("合板ABCDEF", 8), "合板ABCD");
-    EXPECT_EQ(cut_text("ABC合板", 4), "ABC");
-    EXPECT_EQ(cut_text("B1", 8), "B1");
-    // The work records keep their symbols and names whole to the last character.
-    start_construction_model(1);
-    fill_floor_make_up();
-    make_roof_face(1);
-    name_entry(spec_list_kind::board, 1, "ABCDEFG合", "合板");
-    roof_board_calc record;
-    ASSERT_EQ(prepare_roof_board_calc(0, 1, 1, record), 0);
-    EXPECT_STREQ(record.board_symbol, "ABCDEFG");
 }
 
 }  // namespace

@@ -194,12 +194,7 @@ TEST(MatAreaTotals, TheStoreyTotalSumsTheSectionsOfEveryArea) {
 // Layout F with a real beam along Y on X2: two sections of 2 m x 2 m, each its own mat area,
 // under FB1 and FB2 that run on along both. Each section and each area keeps its 4 m2.
 TEST(MatAreaTotals, BeamsRunningOnPastACornerLendTheSectionNoArea) {
-    const layout_f_beams f = build_layout_f();
-    place_foundation_beam(0, {2, 1, 2, 2});
-    vkcom.design_policy.mat_foundation_flag = 1;
-    vkcom.zone_info.average_ground_reaction_flag = 1;
-    foundation_work.mean_ground_reaction = 2.0f;
-    build_mat_sections();
+    const layout_f_beams f = build_layout_f_mat(true);
     ASSERT_EQ(foundation_work.mat_section_count, 2);
     ASSERT_EQ(foundation_work.mat_area_count, 2);
     for (int section = 1; section <= 2; ++section) {
@@ -257,11 +252,7 @@ class SectionTiles : public ::testing::TestWithParam<tile_case> {};
 
 TEST_P(SectionTiles, TilesComeSideBySideWithTheirBeamAreaAndLoad) {
     const tile_case& c = GetParam();
-    const layout_f_beams f = build_layout_f();
-    vkcom.design_policy.mat_foundation_flag = 1;
-    vkcom.zone_info.average_ground_reaction_flag = 1;
-    foundation_work.mean_ground_reaction = 2.0f;
-    build_mat_sections();
+    const layout_f_beams f = build_layout_f_mat(false);
     mat_division_result found;
     ASSERT_EQ(mat_load_division(find_mat_section, 0, 1, found), 1);
     EXPECT_NEAR(found.area, 8.0, 1e-9);
@@ -286,7 +277,9 @@ TEST_P(SectionTiles, TilesComeSideBySideWithTheirBeamAreaAndLoad) {
         EXPECT_NEAR(beam(tiles[k].beam).division_area(slot), c.give_shares ? area : 0.0, 1e-6);
         EXPECT_NEAR(beam(tiles[k].beam).division_load(slot), c.give_shares ? 2 * area : 0.0, 1e-6);
     }
-    if (!c.give_shares || c.returned != 0) EXPECT_EQ(division_values(), before);
+    if (!c.give_shares || c.returned != 0) {
+        EXPECT_EQ(division_values(), before) << "the beams keep what they had";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionTiles,

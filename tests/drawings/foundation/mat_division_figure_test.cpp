@@ -108,12 +108,7 @@ TEST(MatDivisionFigure, ClippingKeepsLinesAndLabelsInsideThePageWindow) {
 // starting in the left one: the right one gives its two side triangles to FB5 and FB4. With
 // the window over X2-X3 the left section is neither drawn nor divided.
 TEST(MatDivisionFigure, ASectionOutsideThePageWindowIsNeitherDrawnNorDivided) {
-    const layout_f_beams f = build_layout_f();
-    place_foundation_beam(0, {2, 1, 2, 2});
-    vkcom.design_policy.mat_foundation_flag = 1;
-    vkcom.zone_info.average_ground_reaction_flag = 1;
-    foundation_work.mean_ground_reaction = 2.0f;
-    build_mat_sections();
+    const layout_f_beams f = build_layout_f_mat(true);
     ASSERT_EQ(foundation_work.mat_section_count, 2);
     OutputFixture fixture;
     const dxf_readout dxf = drawn_in_unit_view(fixture, [] {

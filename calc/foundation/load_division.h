@@ -23,11 +23,11 @@ enum mat_division_mode {
 
 // What the division found for one section or mat area.
 struct mat_division_result {
-    float load = 0.0f;          // kN
-    double area = 0.0;          // m2
-    model_point box[2];         // smallest and largest coordinates of the beams' ends
-    foundation_grid_rect rect;  // stored grid numbers
-    double load_per_area = 0.0;  // kN/m2 the tiles carry (the mean ground reaction or load / area)
+    float load = 0.0f;           // kN
+    double area = 0.0;           // m2
+    model_point box[2];          // smallest and largest coordinates of the beams' ends
+    foundation_grid_rect rect;   // stored grid numbers
+    double load_per_area = 0.0;  // kN/m2 the tiles carry: the mean reaction or load / area
 };
 
 // Finds the beams of the section (or, in area mode, of the mat area) on the storey, their

@@ -2,33 +2,22 @@
 #include "calc/foundation/load_division.h"
 
 #include "calc/foundation/division_geometry.h"
-#include "calc/foundation/foundation_figure.h"
 #include "calc/foundation/foundation_work.h"
-#include "calc/foundation/section_label_point.h"
 #include "geometry/plane_geometry.h"
 #include "model/member_tables.h"
-#include "output/draw_primitives.h"
-#include "output/drawing_helpers.h"
-#include "output/dxf_layers.h"
-#include "output/figure_page.h"
-#include "output/page_windows.h"
-#include "output/pen_font.h"
 #include "output/plan_grid.h"
-#include "platform/text.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace {
 
 constexpr double bisector_reach = 10000.0;     // mm
 constexpr double bisector_tolerance = 0.0001;  // mm
-constexpr int tile_pen_width = 3;
 
 using side_lists = std::array<std::vector<int>, 4>;
 
@@ -211,13 +200,6 @@ model_point rect_node(const foundation_grid_rect& rect, bool high_x, bool high_y
                                     (high_x ? rect.end.x : rect.start.x) - 1);
 }
 
-void rect_corners(const foundation_grid_rect& rect, model_point* corners) {
-    corners[0] = rect_node(rect, false, false);
-    corners[1] = rect_node(rect, true, false);
-    corners[2] = rect_node(rect, true, true);
-    corners[3] = rect_node(rect, false, true);
-}
-
 // Area of the rectangle's grid cells, each as two triangles of its nodes, m2.
 double grid_rect_area(const foundation_grid_rect& rect) {
     const int storey = rect.start.level;
@@ -307,84 +289,6 @@ double beam_length(int number, int storey) {
     return point_distance_xy(
         plan_of(foundation_node_position(storey, beam.start_y - 1, beam.start_x - 1)),
         plan_of(foundation_node_position(storey, beam.end_y - 1, beam.end_x - 1)));
-}
-
-// The page window the drawing is clipped to: its corners relative to the window origin.
-struct clip_frame {
-    model_point corners[4];
-    bool inside(const model_point& p) const {
-        return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y &&
-               p.y <= corners[2].y;
-    }
-};
-
-model_point relative_to_window(const model_point& p) {
-    return {p.x - page_window_origin.x, p.y - page_window_origin.y, 0.0};
-}
-
-// The clip frame of a section inside the page window; nothing when the section lies
-// outside the window or has nothing inside it.
-std::optional<clip_frame> window_clip(const foundation_grid_rect& rect) {
-    foundation_grid_rect clamped;
-    if (clamp_section_to_window(current_foundation_window(rect.start.level), rect, clamped) == 0)
-        return std::nullopt;
-    clip_frame frame;
-    rect_corners(clamped, frame.corners);
-    for (model_point& corner : frame.corners) corner = relative_to_window(corner);
-    round_points(4, frame.corners);
-    return frame;
-}
-
-void draw_segment(const model_point& a, const model_point& b) {
-    model_point paper[2];
-    const model_point ends[2] = {a, b};
-    to_paper_points(2, ends, paper);
-    draw_line(paper[0].x, paper[0].y, paper[1].x, paper[1].y);
-}
-
-void draw_tile(const division_tile& tile, const std::optional<clip_frame>& clip) {
-    const int n = static_cast<int>(tile.size());
-    if (n < 2) return;
-    set_pen_width(tile_pen_width);
-    set_layer_for_dxf(dxf_layer::load_lines);
-    for (int i = 0; i < n; ++i) {
-        model_point a = relative_to_window(tile[i]);
-        model_point b = relative_to_window(tile[(i + 1) % n]);
-        if (clip) {
-            model_point inside[2];
-            if (clip_segment_to_rectangle(clip->corners, a, b, inside) != 2) continue;
-            a = inside[0];
-            b = inside[1];
-        }
-        draw_segment(a, b);
-    }
-    set_pen_width(1);
-}
-
-// The label point of a tile: a triangle's incentre, else the middle of its extent.
-model_point label_point(const division_tile& tile) {
-    if (tile.size() == 3) {
-        const plane_point corners[3] = {plan_of(tile[0]), plan_of(tile[1]), plan_of(tile[2])};
-        plane_point centre;
-        if (corner_of_end_edges(3, corners, centre) != 4) return {centre.x, centre.y, 0.0};
-    }
-    model_point box[2] = {tile[0], tile[0]};
-    for (const model_point& p : tile) extend_box(box, p);
-    return {(box[0].x + box[1].x) / 2.0, (box[0].y + box[1].y) / 2.0, 0.0};
-}
-
-void write_tile_load(const division_tile& tile, double load,
-                     const std::optional<clip_frame>& clip) {
-    model_point at = relative_to_window(label_point(tile));
-    if (clip) {
-        snap_point_to_coordinates(4, clip->corners, at, at);
-        if (!clip->inside(at)) return;
-    }
-    model_point paper;
-    to_paper_points(1, &at, &paper);
-    const std::string text = platform::format_text("%.1f", load);
-    set_layer_for_dxf(dxf_layer::values);
-    draw_centred_text(paper, 0.5, static_cast<double>(text.size()), 0.8, text);
 }
 
 // Adds the amounts to the receiving beam's slot of its side.
@@ -478,9 +382,6 @@ int mat_load_division(int mode, int storey, int number, mat_division_result& res
     if (number <= 0) return 0;
     const gathered_beams found = gather_beams(mode == find_mat_area, storey, number);
     if (found.count < 2) return 0;
-    if (mode == draw_first_floor_division &&
-        section_closed_by_divided_beams(storey, found.rect) != 0)
-        return 0;
     const double area = grid_rect_area(found.rect);
     const bool mean = uses_mean_ground_reaction();
     const double mean_reaction = foundation_work.mean_ground_reaction;
@@ -489,49 +390,42 @@ int mat_load_division(int mode, int storey, int number, mat_division_result& res
     result.box[0] = found.box[0];
     result.box[1] = found.box[1];
     result.rect = found.rect;
-    if (mode == find_mat_area) return 1;
     // A section of no area carries nothing rather than an infinite load per area.
-    const double load_per_area = mean ? mean_reaction : area > 0.0 ? found.load / area : 0.0;
+    result.load_per_area = mean ? mean_reaction : area > 0.0 ? found.load / area : 0.0;
+    if (mode != divide_section) return 1;
     model_point corners[4];
-    rect_corners(found.rect, corners);
-    divide_section_load(mode, number, found.rect, 4, corners, load_per_area);
+    grid_rect_corners(found.rect, corners);
+    std::vector<division_tile_share> tiles;
+    divide_section_load(true, number, found.rect, 4, corners, result.load_per_area, tiles);
     return 1;
 }
 
-int divide_section_load(int mode, int section, const foundation_grid_rect& rect, int corner_count,
-                        const model_point* corners, double load_per_area) {
+int divide_section_load(bool give_shares, int section, const foundation_grid_rect& rect,
+                        int corner_count, const model_point* corners, double load_per_area,
+                        std::vector<division_tile_share>& tiles) {
     if (corner_count != 4) return -1;
     std::array<division_tile, 4> figures;
     if (!shell_figures(corners, figures)) return -1;
-    std::optional<clip_frame> clip;
-    if (foundation_work.division_clip_flag != 0) {
-        clip = window_clip(rect);
-        if (!clip) return 0;
-    }
-    const bool drawing = mode == divide_and_draw_section || mode == draw_first_floor_division;
-    const bool writing = mode != draw_first_floor_division;
     const side_lists sides = beams_on_sides(section, rect);
     for (int side = 0; side < 4; ++side) {
         if (sides[side].empty()) continue;
         std::vector<double> lengths;
         for (int k : sides[side]) lengths.push_back(beam_length(k, rect.start.level));
-        std::vector<division_tile> tiles;
+        std::vector<division_tile> outlines;
         split_tributary_polygon(static_cast<int>(figures[side].size()), figures[side].data(),
-                                lengths, tiles);
-        for (std::size_t k = 0; k < tiles.size(); ++k) {
-            foundation_beam_record& beam = beam_of(sides[side][k]);
-            if (drawing && (writing || beam.divide_first_floor() == 1)) draw_tile(tiles[k], clip);
-            if (!writing) continue;
-            const double area = tile_area_m2(tiles[k]);
-            if (area == 0.0) continue;
-            const int slot = slot_of_side(side);
-            beam.division_load(slot) = static_cast<float>(area * load_per_area);
-            beam.division_area(slot) = static_cast<float>(area);
-            if (mode == divide_and_draw_section)
-                write_tile_load(tiles[k], area * load_per_area, clip);
+                                lengths, outlines);
+        for (std::size_t k = 0; k < outlines.size(); ++k) {
+            const double area = tile_area_m2(outlines[k]);
+            tiles.push_back({sides[side][k], outlines[k], area, area * load_per_area});
+            if (give_shares && area != 0.0) {
+                foundation_beam_record& beam = beam_of(sides[side][k]);
+                const int slot = slot_of_side(side);
+                beam.division_load(slot) = static_cast<float>(area * load_per_area);
+                beam.division_area(slot) = static_cast<float>(area);
+            }
         }
     }
-    if (writing) pass_on_dummy_shares(sides);
+    if (give_shares) pass_on_dummy_shares(sides);
     return 0;
 }
 
@@ -544,6 +438,13 @@ int nearest_real_beam_in_list(int backward, int start, const std::vector<int>& b
         if (beam != nullptr && beam->dummy() != 1) return beams[i];
     }
     return 0;
+}
+
+void grid_rect_corners(const foundation_grid_rect& rect, model_point* corners) {
+    corners[0] = rect_node(rect, false, false);
+    corners[1] = rect_node(rect, true, false);
+    corners[2] = rect_node(rect, true, true);
+    corners[3] = rect_node(rect, false, true);
 }
 
 int section_closed_by_divided_beams(int storey, const foundation_grid_rect& rect) {

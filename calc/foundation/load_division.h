@@ -9,6 +9,7 @@
 // lower left, 1 lower right, 2 upper right, 3 upper left.
 #pragma once
 
+#include "calc/foundation/division_geometry.h"
 #include "calc/foundation/foundation_beams.h"
 #include "geometry/geometry_types.h"
 
@@ -16,29 +17,42 @@
 
 enum mat_division_mode {
     divide_section = 0,
-    divide_and_draw_section = 1,   // draws the tiles and writes their loads
-    find_mat_area = 2,             // only finds the area's load, extent and rectangle
-    draw_first_floor_division = 3  // draws the tiles of divided beams, writes nothing
+    find_mat_section = 1,  // only finds the section's load, extent and rectangle
+    find_mat_area = 2      // only finds the area's load, extent and rectangle
 };
 
 // What the division found for one section or mat area.
 struct mat_division_result {
-    float load = 0.0f;          // kN
-    double area = 0.0;          // m2
-    model_point box[2];         // smallest and largest coordinates of the beams' ends
-    foundation_grid_rect rect;  // stored grid numbers
+    float load = 0.0f;           // kN
+    double area = 0.0;           // m2
+    model_point box[2];          // smallest and largest coordinates of the beams' ends
+    foundation_grid_rect rect;   // stored grid numbers
+    double load_per_area = 0.0;  // kN/m2 the tiles carry: the mean reaction or load / area
 };
 
-// Finds the beams of the section (or, in mode 2, of the mat area) on the storey, their shared
-// load, the area and the grid rectangle, and except in mode 2 divides the section. 1 when
-// found and handled; 0 for fewer than two beams or, in mode 3, a section not closed by beams
-// that carry the first floor by division.
+// Finds the beams of the section (or, in area mode, of the mat area) on the storey, their
+// shared load, the area and the grid rectangle, and in section mode divides the section. 1
+// when found and handled; 0 for fewer than two beams.
 int mat_load_division(int mode, int storey, int number, mat_division_result& result);
-// Divides the section with the four corners at load_per_area (kN/m2). -1 for a corner count
-// other than 4 or when the bisectors do not meet; 0 otherwise, also without work when the
-// section lies outside the page window that division_clip_flag clips to.
-int divide_section_load(int mode, int section, const foundation_grid_rect& rect, int corner_count,
-                        const model_point* corners, double load_per_area);
+
+// One tile of a divided section: the beam that receives it, its outline (model mm), its
+// area (m2) and the load it carries (kN).
+struct division_tile_share {
+    int beam = 0;
+    division_tile outline;
+    double area = 0.0;
+    double load = 0.0;
+};
+// Cuts the section with the four corners into its tiles at load_per_area (kN/m2), listed
+// side by side from the bottom counter-clockwise and along each side beam by beam. With
+// give_shares each beam receives its tile's area and load (a tile of no area gives nothing)
+// and the dummy beams pass theirs on; without, the beams keep what they had. -1, with no
+// tiles, for a corner count other than 4 or when the bisectors do not meet; else 0.
+int divide_section_load(bool give_shares, int section, const foundation_grid_rect& rect,
+                        int corner_count, const model_point* corners, double load_per_area,
+                        std::vector<division_tile_share>& tiles);
+// The model points of the rectangle's corner nodes, counter-clockwise from the lower left.
+void grid_rect_corners(const foundation_grid_rect& rect, model_point* corners);
 // The first real beam of the list from index start up (backward 0) or down (backward 1);
 // start -1 begins at the list's first or last beam. 0 when none.
 int nearest_real_beam_in_list(int backward, int start, const std::vector<int>& beams);

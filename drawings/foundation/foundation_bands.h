@@ -3,7 +3,7 @@
 // structural foundation plan the beams of other than the default type carry their FG type.
 #pragma once
 
-#include "calc/foundation/foundation_figure.h"
+#include "drawings/foundation/foundation_figure.h"
 
 // The beam of the direction the figure takes at the node: one starting there, or on the
 // window's first column (beams along X) or first row (beams along Y) one passing it, so that

@@ -7,6 +7,7 @@
 #include "calc/foundation/load_division.h"
 #include "drawings/foundation/foundation_bands.h"
 #include "drawings/foundation/list_labels.h"
+#include "drawings/foundation/mat_division_figure.h"
 #include "drawings/plan_grid_lines.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
@@ -244,10 +245,8 @@ void label_beam_loads(const foundation_window& w) {
 }
 
 void draw_first_floor_divisions(int storey) {
-    for (int section = 1; section <= foundation_work.mat_division_count; ++section) {
-        mat_division_result result;
-        mat_load_division(draw_first_floor_division, storey, section, result);
-    }
+    for (int section = 1; section <= foundation_work.mat_division_count; ++section)
+        draw_first_floor_division(storey, section);
 }
 
 // The section's load and contact pressure at its middle, when it reaches into the window.
@@ -266,11 +265,13 @@ void label_ground_reaction(const foundation_window& w, const mat_division_result
 // Divides every mat section of the storey (drawing the division for kind 13) and writes
 // the kind's numbers; the division-load runs of kind 18 once the last section is divided.
 void divide_mat_sections(int kind, const foundation_window& w) {
-    const int mode = kind == load_division_plan ? divide_and_draw_section : divide_section;
     bool divided = false;
     for (int section = 1; section <= foundation_work.mat_division_count; ++section) {
         mat_division_result result;
-        if (mat_load_division(mode, w.storey, section, result) == 0) continue;
+        const int found = kind == load_division_plan
+                              ? draw_section_division(w.storey, section, result)
+                              : mat_load_division(divide_section, w.storey, section, result);
+        if (found == 0) continue;
         divided = true;
         if (kind == ground_reaction_plan) label_ground_reaction(w, result);
     }

@@ -1,9 +1,9 @@
 // The list numbers of the foundation plan.
 #include "drawings/foundation/list_labels.h"
 
-#include "calc/foundation/foundation_figure.h"
 #include "calc/foundation/foundation_lists.h"
 #include "calc/foundation/load_division.h"
+#include "drawings/foundation/foundation_figure.h"
 #include "model/building_model.h"
 #include "output/dxf_layers.h"
 #include "output/figure_page.h"

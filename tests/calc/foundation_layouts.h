@@ -3,6 +3,8 @@
 // X1, all 15.0 cm wide, 40.0 cm high with a 45.0 cm footing; FB4 along Y on X3, 12.0 cm wide.
 #pragma once
 
+#include "calc/foundation/foundation_work.h"
+#include "calc/foundation/mat_sections.h"
 #include "tests/support/foundation_builder.h"
 
 #include <vector>
@@ -28,6 +30,18 @@ inline layout_f_beams build_layout_f() {
     beams.fb1 = place_foundation_beam(0, {1, 1, 3, 1});
     beams.fb2 = place_foundation_beam(0, {1, 2, 3, 2});
     return beams;
+}
+
+// Layout F as a mat foundation at a mean ground reaction of 2 kN/m2, its sections built: one
+// of 4 m x 2 m, or with split two of 2 m x 2 m on either side of a real beam along Y on X2.
+inline layout_f_beams build_layout_f_mat(bool split) {
+    const layout_f_beams f = build_layout_f();
+    if (split) place_foundation_beam(0, {2, 1, 2, 2});
+    vkcom.design_policy.mat_foundation_flag = 1;
+    vkcom.zone_info.average_ground_reaction_flag = 1;
+    foundation_work.mean_ground_reaction = 2.0f;
+    build_mat_sections();
+    return f;
 }
 
 // Layout F with FB4 as wide as the others, five columns of 10 kN each, an added line load

@@ -1,13 +1,12 @@
 // The tortoise-shell division of mat sections: the tiles each beam receives for sections
 // of different shapes and beam layouts, the dummy pass-on, strip footings and degenerate
-// sections, the sides of a mat area on the outline, the drawn division in a DXF file and
-// the small point helpers.
+// sections, the sides of a mat area on the outline, the tiles of a section in the order the
+// division figure draws them and the small point helpers.
 #include "calc/foundation/division_geometry.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/load_division.h"
 #include "calc/foundation/mat_sections.h"
 #include "tests/calc/foundation_layouts.h"
-#include "tests/support/dxf_readout.h"
 
 #include <gtest/gtest.h>
 
@@ -195,12 +194,7 @@ TEST(MatAreaTotals, TheStoreyTotalSumsTheSectionsOfEveryArea) {
 // Layout F with a real beam along Y on X2: two sections of 2 m x 2 m, each its own mat area,
 // under FB1 and FB2 that run on along both. Each section and each area keeps its 4 m2.
 TEST(MatAreaTotals, BeamsRunningOnPastACornerLendTheSectionNoArea) {
-    const layout_f_beams f = build_layout_f();
-    place_foundation_beam(0, {2, 1, 2, 2});
-    vkcom.design_policy.mat_foundation_flag = 1;
-    vkcom.zone_info.average_ground_reaction_flag = 1;
-    foundation_work.mean_ground_reaction = 2.0f;
-    build_mat_sections();
+    const layout_f_beams f = build_layout_f_mat(true);
     ASSERT_EQ(foundation_work.mat_section_count, 2);
     ASSERT_EQ(foundation_work.mat_area_count, 2);
     for (int section = 1; section <= 2; ++section) {
@@ -242,93 +236,59 @@ TEST(MatSectionLoads, EachSpanOfABeamGivesItsShareToItsOwnSection) {
     }
 }
 
-// --- The drawn division ---
+// --- The tiles of a section ---
 
-const char* const load_lines_layer = "荷重線";
-const char* const values_layer = "数値";
+// Layout F as one mat section of 4 m x 2 m at a mean reaction of 2 kN/m2: a trapezoid of
+// 3 m2 on each long side, a triangle of 1 m2 on each short side.
+struct tile_case {
+    const char* name;
+    bool give_shares;
+    int corner_count;
+    int returned;
+    std::vector<int> beams;  // receiving beams: 1 FB1, 2 FB4, 3 FB2, 4 FB3
+};
 
-// Layout F as a mat foundation whose beams carry the loads of the model build's example:
-// one section of 8 m2 at 9.729 kN/m2.
-layout_f_beams start_loaded_mat() {
-    const layout_f_beams f = build_layout_f();
-    vkcom.design_policy.mat_foundation_flag = 1;
-    const float loads[4] = {36.312f, 15.76f, 12.88f, 12.88f};
-    const int numbers[4] = {f.fb1, f.fb2, f.fb3, f.fb4};
-    for (int k = 0; k < 4; ++k) beam(numbers[k]).column_load() = loads[k];
-    build_mat_sections();
-    return f;
+class SectionTiles : public ::testing::TestWithParam<tile_case> {};
+
+TEST_P(SectionTiles, TilesComeSideBySideWithTheirBeamAreaAndLoad) {
+    const tile_case& c = GetParam();
+    const layout_f_beams f = build_layout_f_mat(false);
+    mat_division_result found;
+    ASSERT_EQ(mat_load_division(find_mat_section, 0, 1, found), 1);
+    EXPECT_NEAR(found.area, 8.0, 1e-9);
+    EXPECT_NEAR(found.load_per_area, 2.0, 1e-9);
+    const std::vector<float> before = division_values();
+    model_point corners[4];
+    grid_rect_corners(found.rect, corners);
+    std::vector<division_tile_share> tiles;
+    EXPECT_EQ(divide_section_load(c.give_shares, 1, found.rect, c.corner_count, corners,
+                                  found.load_per_area, tiles),
+              c.returned);
+    const int numbers[4] = {f.fb1, f.fb4, f.fb2, f.fb3};
+    ASSERT_EQ(tiles.size(), c.beams.size());
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        const double area = k % 2 == 0 ? 3.0 : 1.0;
+        EXPECT_EQ(tiles[k].beam, numbers[c.beams[k] - 1]) << "tile " << k;
+        EXPECT_NEAR(tiles[k].area, area, 1e-9) << "tile " << k;
+        EXPECT_NEAR(tiles[k].load, 2.0 * area, 1e-9) << "tile " << k;
+        EXPECT_NEAR(tiles[k].outline[0].x, corners[k].x, 1e-9) << "begins with its side";
+        EXPECT_NEAR(tiles[k].outline[0].y, corners[k].y, 1e-9) << "begins with its side";
+        const int slot = k < 2 ? 0 : 1;
+        EXPECT_NEAR(beam(tiles[k].beam).division_area(slot), c.give_shares ? area : 0.0, 1e-6);
+        EXPECT_NEAR(beam(tiles[k].beam).division_load(slot), c.give_shares ? 2 * area : 0.0, 1e-6);
+    }
+    if (!c.give_shares || c.returned != 0) {
+        EXPECT_EQ(division_values(), before) << "the beams keep what they had";
+    }
 }
 
-plane_point incentre(const plane_point& a, const plane_point& b, const plane_point& c) {
-    const double la = std::hypot(b.x - c.x, b.y - c.y), lb = std::hypot(a.x - c.x, a.y - c.y),
-                 lc = std::hypot(a.x - b.x, a.y - b.y), sum = la + lb + lc;
-    return {(la * a.x + lb * b.x + lc * c.x) / sum, (la * a.y + lb * b.y + lc * c.y) / sum};
-}
-
-// A text's top-left corner for a model point of the unit view: centred, half a cell up.
-bool label_at(const dxf_readout& dxf, const std::string& text, const plane_point& at) {
-    return text_top_left_at(dxf, values_layer, text, at.x - text.size() * 0.5 * 90 * 0.8,
-                            26500 + at.y + 60);
-}
-
-TEST(LoadDivisionDrawing, TilesAreClosedOutlinesAndTheirLoadsLabelThem) {
-    start_loaded_mat();
-    OutputFixture fixture;
-    const dxf_readout dxf = drawn_in_unit_view(fixture, [] {
-        mat_division_result result;
-        EXPECT_EQ(mat_load_division(divide_and_draw_section, 0, 1, result), 1);
-    });
-    EXPECT_EQ(dxf.of_kind("LINE", load_lines_layer).size(), 4u + 3u + 4u + 3u);
-    EXPECT_TRUE(label_at(dxf, "29.2", {2000, 500}));
-    EXPECT_TRUE(label_at(dxf, "29.2", {2000, 1500}));
-    EXPECT_TRUE(label_at(dxf, "9.7", incentre({4000, 0}, {4000, 2000}, {3000, 1000})));
-    EXPECT_TRUE(label_at(dxf, "9.7", incentre({0, 2000}, {0, 0}, {1000, 1000})));
-    EXPECT_EQ(dxf.texts(values_layer).size(), 4u);
-}
-
-TEST(LoadDivisionDrawing, ClippingKeepsLinesAndLabelsInsideThePageWindow) {
-    start_loaded_mat();
-    OutputFixture fixture;
-    const dxf_readout dxf = drawn_in_unit_view(fixture, [] {
-        page_window_split[0] = 1;
-        set_page_window_start({1, 0, 0});
-        set_page_window_origin(0, 0, 0, 1, 0);
-        foundation_work.division_clip_flag = 1;
-        mat_division_result result;
-        mat_load_division(divide_and_draw_section, 0, 1, result);
-        foundation_work.division_clip_flag = 0;
-    });
-    const Lines lines = dxf.of_kind("LINE", load_lines_layer);
-    EXPECT_FALSE(lines.empty());
-    for (const std::string& line : lines)
-        for (int end : {3, 5}) {
-            EXPECT_GE(number(fields(line)[end]), -1e-6) << line;
-            EXPECT_LE(number(fields(line)[end]), 2000 + 1e-6) << line;
-        }
-    EXPECT_EQ(count_text(dxf.texts(values_layer), "29.2"), 2);
-    EXPECT_EQ(count_text(dxf.texts(values_layer), "9.7"), 1) << "the left triangle is outside";
-}
-
-TEST(LoadDivisionDrawing, FirstFloorModeDrawsOnlySectionsClosedByDividedBeams) {
-    const layout_f_beams f = start_loaded_mat();
-    mat_division_result result;
-    mat_load_division(divide_section, 0, 1, result);
-    const std::vector<float> divided = division_values();
-    OutputFixture fixture;
-    beam(f.fb1).divide_first_floor() = 1;
-    dxf_readout dxf = drawn_in_unit_view(fixture, [&result] {
-        EXPECT_EQ(mat_load_division(draw_first_floor_division, 0, 1, result), 0);
-    });
-    EXPECT_TRUE(dxf.of_kind("LINE", load_lines_layer).empty()) << "FB1 alone divides";
-
-    for (int k : {f.fb2, f.fb3, f.fb4}) beam(k).divide_first_floor() = 1;
-    dxf = drawn_in_unit_view(fixture, [&result] {
-        EXPECT_EQ(mat_load_division(draw_first_floor_division, 0, 1, result), 1);
-    });
-    EXPECT_EQ(dxf.of_kind("LINE", load_lines_layer).size(), 4u + 3u + 4u + 3u);
-    EXPECT_TRUE(dxf.texts(values_layer).empty());
-    EXPECT_EQ(division_values(), divided);
-}
+INSTANTIATE_TEST_SUITE_P(Sections, SectionTiles,
+                         ::testing::Values(tile_case{"giving_shares", true, 4, 0, {1, 2, 3, 4}},
+                                           tile_case{"only_cutting", false, 4, 0, {1, 2, 3, 4}},
+                                           tile_case{"three_corners", true, 3, -1, {}}),
+                         [](const ::testing::TestParamInfo<tile_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- Point helpers ---
 

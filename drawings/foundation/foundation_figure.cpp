@@ -1,5 +1,5 @@
 // What every foundation figure shares.
-#include "calc/foundation/foundation_figure.h"
+#include "drawings/foundation/foundation_figure.h"
 
 #include "calc/foundation/division_geometry.h"
 #include "output/draw_primitives.h"

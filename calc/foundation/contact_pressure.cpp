@@ -1,7 +1,7 @@
 // The contact-pressure checks of strip footings and mat foundations.
 #include "calc/foundation/contact_pressure.h"
 
-#include "calc/foundation/beam_diagrams.h"
+#include "drawings/foundation/beam_diagrams.h"
 #include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/load_division.h"

@@ -2,8 +2,8 @@
 // 2.0, 2.0 m; L 4.0 m) of strip footings, b 15 cm, B 45 cm, rising height 40 cm over an
 // embedment of 0.3 m (D 700 mm), condition set 1: dt 7.0 cm, 2-D13 SD295A top and bottom,
 // slab D13@200 SD295A of 15 cm, shear bars 1-D10@200 SR235 without hooks, T shape; Fc21.
-// Columns carry node-force records of the selected analysis case; the run is checked as the
-// driver hands it over, its lines collected in the main form's memo.
+// Columns carry node-force records of the selected analysis case; the run is described as
+// the driver hands it over.
 #pragma once
 
 #include "calc/foundation/run_verification.h"
@@ -11,10 +11,7 @@
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
-#include "output/report_line_writer.h"
-#include "output/text_targets.h"
 #include "tests/support/foundation_builder.h"
-#include "tests/support/output_fixture.h"
 #include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
@@ -94,17 +91,6 @@ inline void add_column_forces(int analysis_case, const std::vector<column_forces
     }
     vkcom.node_force_count = static_cast<int>(columns.size());
     rebuild_node_index();
-}
-
-// The lines the run writes in the result display (type 1) into the main form's memo.
-inline Lines displayed_run_lines(OutputFixture& output, const foundation_run& run,
-                                 int* result = nullptr) {
-    select_text_target(nullptr, 4);
-    set_report_output_mode(1);
-    const int checked = check_foundation_beam_run(run);
-    if (result != nullptr) *result = checked;
-    set_report_output_mode(0);
-    return output.target_lines("Memo2");
 }
 
 }  // namespace vk_test

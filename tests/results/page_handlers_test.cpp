@@ -149,7 +149,7 @@ const handler_case handler_cases[] = {
      [](TDspout& w) { w.Label51Click(); },
      {"design_foundation_beams(11)", "floor_has_foundation_beams(1)",
       "floor_has_foundation_beams(0)", "check_mat_foundation_pressure(1, 0)", "check_mat_slab(1, 0)",
-      "design_foundation_beams(1)"},
+      "write_foundation_beam_design(1)"},
      [](TDspout& w, ResultWindowTest&) {
          EXPECT_EQ(w.RichEdit27.lines(), (std::vector<std::string>{"", ""}));
      }},

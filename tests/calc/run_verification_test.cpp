@@ -13,34 +13,6 @@
 namespace vk_test {
 namespace {
 
-// Run R with a bearing wall (multiplier 2.0) on Y1 X2-X3 and columns at X2 and X3 whose
-// case-1 records hold A_X -10.0 / +10.0 and B_X 8.0 / 8.0; case 1 selected.
-void make_mixed_run() {
-    add_bearing_wall(2, 1, 3, 1, 2.0f);
-    add_column_forces(1, {{2, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
-}
-
-// Run R on an L footing B 600 carrying 60 kN.
-void make_l_footing() {
-    run_r_set().strip_shape() = 1;
-    foundation_beam(1)->footing_width() = 60.0f;
-    foundation_beam(1)->column_load() = 60.0f;
-}
-
-// Run R with access opening set 1 of its own 2-D13 top and bottom, 40 cm high.
-void make_opening() {
-    vkcom.general_items.embedment_depth = 0.5f;
-    condition_entry& opening = vkcom.foundation_beam_openings[0];
-    opening.own_reinforcement() = 1;
-    opening.upper_bar_count() = 2;
-    opening.lower_bar_count() = 2;
-    opening.upper_bar_size() = 1;
-    opening.lower_bar_size() = 1;
-    opening.bar_centroid_depth() = 6.0f;
-    opening.opening_height() = 40.0f;
-    foundation_beam(1)->opening_set() = 1;
-}
-
 // The calculation writes no line, one warning per failed check.
 class RunWarningTest : public MainWindowTest {
 protected:

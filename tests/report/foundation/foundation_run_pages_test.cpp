@@ -45,52 +45,6 @@ int lines_with(const Lines& lines, const std::string& text) {
     }));
 }
 
-// Run R with a bearing wall (multiplier 2.0) on Y1 X2-X3 and columns at X2 and X3 whose
-// case-1 records hold A_X -10.0 / +10.0 and B_X 8.0 / 8.0; case 1 selected.
-void make_mixed_run() {
-    add_bearing_wall(2, 1, 3, 1, 2.0f);
-    add_column_forces(1, {{2, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
-}
-
-// Run R under one bearing wall over both spans, columns at its ends.
-void make_walled_run() {
-    add_bearing_wall(1, 1, 3, 1, 2.0f);
-    add_column_forces(1, {{1, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
-}
-
-// Run R on an L footing B 600 carrying 60 kN.
-void make_l_footing() {
-    run_r_set().strip_shape() = 1;
-    foundation_beam(1)->footing_width() = 60.0f;
-    foundation_beam(1)->column_load() = 60.0f;
-}
-
-// Run R with an L-shaped Y run on X1 from Y1 to Y2 (B 600, b 150, 24 kN, set 2).
-void make_crossing_l_run(int shape = 1) {
-    condition_entry& crossing = vkcom.foundation_beam_conditions[1];
-    crossing = run_r_set();
-    crossing.strip_shape() = static_cast<int16_t>(shape);
-    foundation_beam_spec y_run{1, 1, 1, 2};
-    y_run.footing_width = 60.0f;
-    y_run.condition_set = 1;
-    foundation_beam(place_foundation_beam(0, y_run))->column_load() = 24.0f;
-}
-
-// Run R over an embedment of 0.5 m (D 900 mm) with access opening set 1: its own 2-D13 top
-// and bottom, dt 6.0 cm, 40 cm high.
-void make_opening(float height = 40.0f) {
-    vkcom.general_items.embedment_depth = 0.5f;
-    condition_entry& opening = vkcom.foundation_beam_openings[0];
-    opening.own_reinforcement() = 1;
-    opening.upper_bar_count() = 2;
-    opening.lower_bar_count() = 2;
-    opening.upper_bar_size() = 1;
-    opening.lower_bar_size() = 1;
-    opening.bar_centroid_depth() = 6.0f;
-    opening.opening_height() = height;
-    foundation_beam(1)->opening_set() = 1;
-}
-
 class RunCheckTest : public ::testing::Test {
 protected:
     void SetUp() override { build_run_r(); }
@@ -386,13 +340,7 @@ TEST_F(RunDesignPages, APrintWithoutSpansWritesNothing) {
 // A printed report page collecting lines from line 6 on.
 class PrintedRunTest : public ::testing::Test {
 protected:
-    PrintedRunTest() {
-        begin_print_document();
-        select_text_target(nullptr, 1);
-        select_canvas(nullptr);
-        set_full_page_view();
-        set_line_count(6);
-    }
+    PrintedRunTest() { begin_printed_report(); }
     ~PrintedRunTest() override { set_report_output_mode(0); }
 
     OutputFixture output;

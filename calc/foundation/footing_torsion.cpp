@@ -2,7 +2,6 @@
 #include "calc/foundation/footing_torsion.h"
 
 #include "calc/foundation/foundation_ratios.h"
-#include "calc/foundation/rebar_tables.h"
 #include "calc/foundation/run_rules.h"
 #include "geometry/plane_geometry.h"
 #include "output/frame_drawing.h"

@@ -5,7 +5,6 @@
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/run_rules.h"
 #include "calc/foundation/run_verification.h"
-#include "model/case_zone_selection.h"
 #include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 #include "output/plan_grid.h"

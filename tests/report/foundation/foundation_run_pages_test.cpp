@@ -8,7 +8,6 @@
 #include "drawings/foundation/beam_diagrams.h"
 #include "model/case_zone_selection.h"
 #include "output/figure_page.h"
-#include "output/page_views.h"
 #include "output/paged_printing.h"
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"

@@ -1,18 +1,13 @@
 // The foundation-beam design driver and its input check.
 #include "calc/foundation/foundation_beam_design.h"
 
-#include "calc/foundation/beam_diagrams.h"
 #include "calc/foundation/foundation_beams.h"
-#include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/run_rules.h"
 #include "calc/foundation/run_verification.h"
-#include "model/case_zone_selection.h"
 #include "output/calc_logs.h"
-#include "output/figure_page.h"
 #include "output/frame_drawing.h"
 #include "output/plan_grid.h"
-#include "output/report_line_writer.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -24,20 +19,8 @@ namespace {
 constexpr double least_input_value = 1e-7;
 constexpr double least_bar_pitch = 1.0;  // mm: a smaller pitch is truncated to 0 by the run
 constexpr int survey_type = 4;
-constexpr int lines_skipped = 3;
 
 bool mat_foundation() { return vkcom.design_policy.mat_foundation_flag != 0; }
-
-const char* run_heading(int analysis_case) {
-    static const char* const headings[] = {
-        "■基礎梁の検定（加力方向未考慮時）",
-        "■基礎梁の検定（Ｘ方向正加力・Ｙ方向正加力時）",
-        "■基礎梁の検定（Ｘ方向正加力・Ｙ方向負加力時）",
-        "■基礎梁の検定（Ｘ方向負加力・Ｙ方向正加力時）",
-        "■基礎梁の検定（Ｘ方向負加力・Ｙ方向負加力時）",
-    };
-    return headings[std::clamp(analysis_case, 0, 4)];
-}
 
 // The run as the run check takes it: stored (1-based) grid numbers, length between the end
 // nodes.
@@ -101,7 +84,6 @@ void check_beam_inputs(int mode, int direction, int16_t* sets) {
 }
 
 int check_input(int mode) {
-    set_report_output_mode(mode);
     int16_t sets[foundation_condition_set_count] = {};
     check_beam_inputs(mode, 0, sets);
     check_beam_inputs(mode, 1, sets);
@@ -114,34 +96,20 @@ int check_input(int mode) {
     return result;
 }
 
-int report_runs(int mode) {
-    set_report_output_mode(lines_skipped);
-    const double longest = check_foundation_beam_runs(survey_type, 0);
-    if (mode == design_report && setup_figure_extent(0) == 0) return 0;
-    for (int analysis_case : {1, 4}) {
-        select_analysis_case(analysis_case);
-        set_report_output_mode(mode);
-        set_diagram_length_scale(longest);
-        check_foundation_beam_runs(mode, analysis_case);
-    }
-    select_analysis_case(0);
-    return 0;
-}
-
 }  // namespace
 
 std::function<int()> refresh_mat_division_loads;
 
-int design_foundation_beams(int mode) {
+void prepare_foundation_beam_design() {
     count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
     if (refresh_mat_division_loads) refresh_mat_division_loads();
+}
+
+int design_foundation_beams(int mode) {
+    prepare_foundation_beam_design();
     switch (mode) {
-    case design_report:
-    case design_display:
-        return report_runs(mode);
     case design_calculation:
-        set_report_output_mode(design_calculation);
-        check_foundation_beam_runs(design_calculation, 0);
+        for_each_described_run(design_calculation, check_foundation_beam_run);
         return 0;
     case input_check_logged:
     case input_check_quiet:
@@ -151,27 +119,19 @@ int design_foundation_beams(int mode) {
     }
 }
 
-double check_foundation_beam_runs(int type, int analysis_case) {
-    double longest = 0.0;
-    bool headed = false;
-    const auto check_run = [&](const walked_run& walked) {
-        if (!headed && (type == design_report || type == design_display)) {
-            foundation_line("%s", run_heading(analysis_case));
-            foundation_blank_line();
-        }
-        headed = true;
-        const foundation_run run = described_run(type, walked);
-        const int checked = check_foundation_beam_run(run);
-        if (type == survey_type) longest = std::max(longest, run.length);
-        if (type == design_report && checked == 1) {
-            foundation_blank_line();
-            foundation_blank_line();
-        }
-    };
+void for_each_described_run(int type, const std::function<void(const foundation_run&)>& visit) {
+    const auto describe = [&](const walked_run& walked) { visit(described_run(type, walked)); };
     for (int direction = 0; direction <= 1; ++direction)
         for (int level = 0; level < plan_storey_count; ++level)
-            for_each_foundation_run(direction, level, check_run);
-    return type == survey_type ? longest : 0.0;
+            for_each_foundation_run(direction, level, describe);
+}
+
+double longest_foundation_beam_run() {
+    double longest = 0.0;
+    for_each_described_run(survey_type, [&longest](const foundation_run& run) {
+        longest = std::max(longest, run.length);
+    });
+    return longest;
 }
 
 int check_rebar_condition_input(int mode, int number) {

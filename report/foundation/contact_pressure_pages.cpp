@@ -1,8 +1,8 @@
 #include "report/foundation/contact_pressure_pages.h"
 
-#include "calc/foundation/beam_diagrams.h"
 #include "calc/foundation/contact_pressure.h"
 #include "calc/foundation/foundation_ratios.h"
+#include "drawings/foundation/beam_diagrams.h"
 #include "output/figure_page.h"
 #include "output/report_line_writer.h"
 

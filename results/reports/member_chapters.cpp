@@ -1,6 +1,5 @@
 #include "results/reports/member_chapters.h"
 
-#include "calc/foundation/foundation_beam_design.h"
 #include "calc/foundation/foundation_lists.h"
 #include "calc/foundation/foundation_model_build.h"
 #include "calc/foundation/foundation_queries.h"
@@ -33,6 +32,7 @@
 #include "report/direct_below_ratio.h"
 #include "report/foundation/contact_pressure_pages.h"
 #include "report/foundation/mat_slab_pages.h"
+#include "report/foundation/foundation_run_pages.h"
 #include "report/foundation_list_tables.h"
 #include "report/member_design/column_axial_pages.h"
 #include "report/member_design/eccentricity_tables.h"
@@ -874,7 +874,7 @@ void print_foundation_calculation(member_chapter_run& r) {
         }
     });
     new_page();
-    print_foundation_check_text([] { design_foundation_beams(0); });
+    print_foundation_check_text([] { write_foundation_beam_design(0); });
 }
 
 void print_foundations(member_chapter_run& r) {

@@ -25,6 +25,7 @@
 #include "report/effective_wall_tables.h"
 #include "report/foundation/contact_pressure_pages.h"
 #include "report/foundation/mat_slab_pages.h"
+#include "report/foundation/foundation_run_pages.h"
 #include "report/foundation_list_tables.h"
 #include "report/member_design/centre_tables.h"
 #include "report/member_design/column_axial_pages.h"
@@ -75,6 +76,7 @@ result_page_routines program_routines() {
     r.print_foundation_shape_list = print_foundation_shape_list;
     r.print_foundation_rebar_list = print_foundation_rebar_list;
     r.print_opening_rebar_list = print_opening_rebar_list;
+    r.write_foundation_beam_design = write_foundation_beam_design;
     r.find_curve_load_maximum = find_curve_load_maximum;
     r.draw_storey_curve_graph = draw_storey_curve_graph;
     r.out_yield_point_table = out_yield_point_table;
@@ -562,7 +564,7 @@ void TDspout::Label51Click() {
     });
     put_text_line("");
     put_text_line("");
-    steps.design_foundation_beams(1);
+    page_routines().write_foundation_beam_design(1);
 }
 
 void TDspout::Label36Click() {

@@ -36,6 +36,7 @@ struct result_page_routines {
     std::function<void(int)> print_foundation_shape_list;
     std::function<void(int)> print_foundation_rebar_list;
     std::function<void(int)> print_opening_rebar_list;
+    std::function<int(int)> write_foundation_beam_design;  // 0 print, 1 display
     std::function<int()> find_curve_load_maximum;
     std::function<int(int, int, int)> draw_storey_curve_graph;  // floor, direction, kind
     std::function<int(int, int)> out_yield_point_table;

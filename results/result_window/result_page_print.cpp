@@ -682,7 +682,6 @@ void print_foundation_reactions(TDspout& w) {
 }
 
 void print_foundation_checks(TDspout&) {
-    calc_step_table& steps = calc_steps();
     start_text();
     select_canvas(nullptr);
     set_full_page_view();
@@ -702,7 +701,7 @@ void print_foundation_checks(TDspout&) {
     select_canvas(nullptr);
     set_full_page_view();
     set_line_count(first_body_line);
-    steps.design_foundation_beams(0);
+    page_routines().write_foundation_beam_design(0);
     print_at(6);
     restore_view();
 }

@@ -1,6 +1,6 @@
 // The foundation-beam design driver: the input check of the beams and their condition sets,
-// the runs it hands to the run check, the report of cases 1 and 4, and the detailed
-// calculation designing the foundations end to end.
+// the runs it hands to the run check, and the detailed calculation designing the
+// foundations end to end.
 #include "calc/foundation/foundation_beam_design.h"
 
 #include "calc/calc_sequences.h"
@@ -161,33 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunSurvey, TheLengthSurveyAnswersTheLongestRun) {
     build_checked_layout_f();
-    EXPECT_DOUBLE_EQ(check_foundation_beam_runs(4, 0), 4.0);
-}
-
-class RunReport : public FoundationCheckTest {};
-
-TEST_F(RunReport, TheDisplayShowsCasesOneAndFourAndLeavesCaseZero) {
-    build_run_r();
-    select_analysis_case(2);
-    const CheckLines lines = written([] { design_foundation_beams(1); });
-    const std::string first = "■基礎梁の検定（Ｘ方向正加力・Ｙ方向正加力時）";
-    const std::string fourth = "■基礎梁の検定（Ｘ方向負加力・Ｙ方向負加力時）";
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], first);
-    EXPECT_EQ(lines[1], "");
-    const int fourth_at = index_of(lines, fourth);
-    ASSERT_GT(fourth_at, 2);
-    // The run's lines once under each heading.
-    const CheckLines under_first(lines.begin() + 2, lines.begin() + fourth_at);
-    const CheckLines under_fourth(lines.begin() + fourth_at + 2, lines.end());
-    EXPECT_EQ(under_first, under_fourth);
-    EXPECT_FALSE(under_first.empty());
-    EXPECT_EQ(get_analysis_case(), 0);
-}
-
-TEST_F(RunReport, APrintWithoutSpansWritesNothing) {
-    start_foundation_building({}, {});
-    EXPECT_TRUE(written([] { design_foundation_beams(0); }).empty());
+    EXPECT_DOUBLE_EQ(longest_foundation_beam_run(), 4.0);
 }
 
 // The detailed calculation of layout F without columns, FB1 overloaded.

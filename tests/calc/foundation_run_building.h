@@ -2,8 +2,9 @@
 // 2.0, 2.0 m; L 4.0 m) of strip footings, b 15 cm, B 45 cm, rising height 40 cm over an
 // embedment of 0.3 m (D 700 mm), condition set 1: dt 7.0 cm, 2-D13 SD295A top and bottom,
 // slab D13@200 SD295A of 15 cm, shear bars 1-D10@200 SR235 without hooks, T shape; Fc21.
-// Columns carry node-force records of the selected analysis case; the run is checked as the
-// driver hands it over, its lines collected in the main form's memo.
+// Columns carry node-force records of the selected analysis case; the run is described as
+// the driver hands it over. Variants: a mixed or walled run, an L footing, an eccentric
+// crossing run at X1 and an access opening.
 #pragma once
 
 #include "calc/foundation/run_verification.h"
@@ -11,10 +12,7 @@
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
-#include "output/report_line_writer.h"
-#include "output/text_targets.h"
 #include "tests/support/foundation_builder.h"
-#include "tests/support/output_fixture.h"
 #include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
@@ -96,15 +94,50 @@ inline void add_column_forces(int analysis_case, const std::vector<column_forces
     rebuild_node_index();
 }
 
-// The lines the run writes in the result display (type 1) into the main form's memo.
-inline Lines displayed_run_lines(OutputFixture& output, const foundation_run& run,
-                                 int* result = nullptr) {
-    select_text_target(nullptr, 4);
-    set_report_output_mode(1);
-    const int checked = check_foundation_beam_run(run);
-    if (result != nullptr) *result = checked;
-    set_report_output_mode(0);
-    return output.target_lines("Memo2");
+// Run R with a bearing wall (multiplier 2.0) on Y1 X2-X3 and columns at X2 and X3 whose
+// case-1 records hold A_X -10.0 / +10.0 and B_X 8.0 / 8.0; case 1 selected.
+inline void make_mixed_run() {
+    add_bearing_wall(2, 1, 3, 1, 2.0f);
+    add_column_forces(1, {{2, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
+}
+
+// Run R under one bearing wall over both spans, columns at its ends.
+inline void make_walled_run() {
+    add_bearing_wall(1, 1, 3, 1, 2.0f);
+    add_column_forces(1, {{1, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
+}
+
+// Run R on an L footing B 600 carrying 60 kN.
+inline void make_l_footing() {
+    run_r_set().strip_shape() = 1;
+    foundation_beam(1)->footing_width() = 60.0f;
+    foundation_beam(1)->column_load() = 60.0f;
+}
+
+// Run R with an L-shaped Y run on X1 from Y1 to Y2 (B 600, b 150, 24 kN, set 2).
+inline void make_crossing_l_run(int shape = 1) {
+    condition_entry& crossing = vkcom.foundation_beam_conditions[1];
+    crossing = run_r_set();
+    crossing.strip_shape() = static_cast<int16_t>(shape);
+    foundation_beam_spec y_run{1, 1, 1, 2};
+    y_run.footing_width = 60.0f;
+    y_run.condition_set = 1;
+    foundation_beam(place_foundation_beam(0, y_run))->column_load() = 24.0f;
+}
+
+// Run R over an embedment of 0.5 m (D 900 mm) with access opening set 1: its own 2-D13 top
+// and bottom, dt 6.0 cm, 40 cm high.
+inline void make_opening(float height = 40.0f) {
+    vkcom.general_items.embedment_depth = 0.5f;
+    condition_entry& opening = vkcom.foundation_beam_openings[0];
+    opening.own_reinforcement() = 1;
+    opening.upper_bar_count() = 2;
+    opening.lower_bar_count() = 2;
+    opening.upper_bar_size() = 1;
+    opening.lower_bar_size() = 1;
+    opening.bar_centroid_depth() = 6.0f;
+    opening.opening_height() = height;
+    foundation_beam(1)->opening_set() = 1;
 }
 
 }  // namespace vk_test

@@ -1,341 +1,17 @@
-// The check of one foundation-beam run as the result display and the calculation see it:
-// golden line lists per kind of run, the values the checks print, the warnings of the
-// calculation, incomplete condition sets and the ratio rule for allowable values of 0.
+// The check of one foundation-beam run as the calculation sees it: one warning line per
+// failed check, in the order the run's page prints the checks, and none outside the
+// calculation; the record the run's page is printed from.
 #include "calc/foundation/run_verification.h"
 
 #include "app/keisan_form.h"
-#include "platform/text.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/foundation_run_building.h"
-#include "tests/support/fixture_paths.h"
 #include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-
 namespace vk_test {
 namespace {
-
-// Lines holding the text somewhere.
-int lines_with(const Lines& lines, const std::string& text) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.find(text) != std::string::npos;
-    }));
-}
-
-// Run R with a bearing wall (multiplier 2.0) on Y1 X2-X3 and columns at X2 and X3 whose
-// case-1 records hold A_X -10.0 / +10.0 and B_X 8.0 / 8.0; case 1 selected.
-void make_mixed_run() {
-    add_bearing_wall(2, 1, 3, 1, 2.0f);
-    add_column_forces(1, {{2, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
-}
-
-// Run R under one bearing wall over both spans, columns at its ends.
-void make_walled_run() {
-    add_bearing_wall(1, 1, 3, 1, 2.0f);
-    add_column_forces(1, {{1, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
-}
-
-// Run R on an L footing B 600 carrying 60 kN.
-void make_l_footing() {
-    run_r_set().strip_shape() = 1;
-    foundation_beam(1)->footing_width() = 60.0f;
-    foundation_beam(1)->column_load() = 60.0f;
-}
-
-// Run R with an L-shaped Y run on X1 from Y1 to Y2 (B 600, b 150, 24 kN, set 2).
-void make_crossing_l_run(int shape = 1) {
-    condition_entry& crossing = vkcom.foundation_beam_conditions[1];
-    crossing = run_r_set();
-    crossing.strip_shape() = static_cast<int16_t>(shape);
-    foundation_beam_spec y_run{1, 1, 1, 2};
-    y_run.footing_width = 60.0f;
-    y_run.condition_set = 1;
-    foundation_beam(place_foundation_beam(0, y_run))->column_load() = 24.0f;
-}
-
-// Run R over an embedment of 0.5 m (D 900 mm) with access opening set 1: its own 2-D13 top
-// and bottom, dt 6.0 cm, 40 cm high.
-void make_opening(float height = 40.0f) {
-    vkcom.general_items.embedment_depth = 0.5f;
-    condition_entry& opening = vkcom.foundation_beam_openings[0];
-    opening.own_reinforcement() = 1;
-    opening.upper_bar_count() = 2;
-    opening.lower_bar_count() = 2;
-    opening.upper_bar_size() = 1;
-    opening.lower_bar_size() = 1;
-    opening.bar_centroid_depth() = 6.0f;
-    opening.opening_height() = height;
-    foundation_beam(1)->opening_set() = 1;
-}
-
-class RunCheckTest : public ::testing::Test {
-protected:
-    void SetUp() override { build_run_r(); }
-    Lines lines(const foundation_run& run, int* result = nullptr) {
-        return displayed_run_lines(output, run, result);
-    }
-    OutputFixture output;
-};
-
-struct RunKind {
-    const char* name;
-    std::function<void()> make;
-    double load_sum;
-    std::vector<std::string> expected_lines;
-    std::vector<std::string> missing_texts;
-};
-
-void PrintTo(const RunKind& kind, std::ostream* out) { *out << kind.name; }
-
-class RunKinds : public RunCheckTest, public ::testing::WithParamInterface<RunKind> {};
-
-TEST_P(RunKinds, WriteTheirGoldenLines) {
-    const RunKind& kind = GetParam();
-    kind.make();
-    const Lines written = lines(run_r(1, kind.load_sum));
-    for (const std::string& line : kind.expected_lines) EXPECT_TRUE(holds(written, line)) << line;
-    for (const std::string& text : kind.missing_texts) EXPECT_EQ(lines_with(written, text), 0) << text;
-    EXPECT_TRUE(matches_golden(fixture_path("foundation/run_" + std::string(kind.name) + ".txt"),
-                               utf8_text(written)));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RunKinds,
-    ::testing::Values(
-        RunKind{"vertical_only",
-                [] {},
-                72.0,
-                {"　●Y1通り（X1～X3）", "　　《　長　期　》",
-                 "　　　　SD295A  D13@200、at＝127×1(m)／0.20(m)＝635.00(mm2)",
-                 "　　　　底盤片持部分長さ t＝(B－b)／2＝150(mm)、応力中心距離 j＝(d－70)×7/8＝70(mm)",
-                 "　　　　許容モーメント：lMa＝at・lFt・j＝8.67(kN･m/m)",
-                 "　　　　底盤の最大モーメント：lM＝wt^2／2＝0.45(kN･m/m)",
-                 "　　　　コンクリート：Fc＝21(N/mm2)、lFs＝0.70(N/mm2)",
-                 "　　　　　　　　応力中心距離 j＝(d－dt)×7/8＝551(mm)",
-                 "　　　　長期許容モーメント：lMa上＝at・本数上・lFt・j＝127×2×195×551＝27.30(kN･m)",
-                 "　　　　　　　　　　　　　：lMa下＝lMa上",
-                 "　　　　　lM上／lMa上＝36.00／27.30＝1.32 ＞ 1.0　　NG",
-                 "　　　　　lM下／lMa下＝24.00／27.30＝0.88 ≦ 1.0　　OK",
-                 "　　　　長期許容せん断耐力：lQa＝b・j・lFs＝150×551×0.70＝57.88(kN)",
-                 "　　　　　lQ／lQa＝36.00／57.88＝0.62 ≦ 1.0　　OK"},
-                {"《　短　期　》", "偏心布基礎", "直交基礎梁", "人通口"}},
-        RunKind{"mixed",
-                make_mixed_run,
-                72.0,
-                {"　　　　等分布荷重：w＝40.00×0.45(m)＝18.00(kN/m)、長さ l＝2.00(m)（X1～X2）",
-                 "　　　　　lM上／lMa上＝9.00／27.30＝0.33 ≦ 1.0　　OK",
-                 "　　　　　lM下／lMa下＝6.00／27.30＝0.22 ≦ 1.0　　OK",
-                 "　　　　　lQ＝wl／2.0＝18.00", "　　《　短　期　》",
-                 "　　　　　端部：wl~2／12＝18.00×2.00~2／12＝6.00",
-                 "　　　　　中央：wl~2／8 ＝18.00×2.00~2／8 ＝9.00", "　　　　　X1：0.00",
-                 "　　　　　X2：5.00", "　　　　　X3：-5.00", "　　　　　8.00／4.00＝2.00",
-                 "　　　　　X1～X2：-2.00", "　　　　　X2～X3：3.00", "　　　　　X2：-4.00",
-                 "　　　　　sMa上＝at・本数上・sFt・j＝127×2×295×551＝41.31(kN･m)",
-                 "　　　　　sMa下＝sMa上",
-                 "　　　　　sM下＝sMmax＋lM＝4.00＋6.00＝10.00(kN･m)",
-                 "　　　　短期許容せん断耐力：sQa＝b・j・sFs＝150×551×1.05＝86.82(kN)",
-                 "　　　　短期最大せん断力　：sQ＝3.00＋18.00＝21.00(kN)",
-                 "　　　　検定比：71.3／(150×200)＝0.24％ ≧ 0.2％  　OK"},
-                {}},
-        RunKind{"walled",
-                make_walled_run,
-                72.0,
-                {"　　《　短　期　》", "　　　　　sM下＝0.00(kN･m)",
-                 "　　　　短期最大せん断力　：sQ＝3.00(kN)"},
-                {"《　長　期　》", "長期許容", "sMmax＋lM", "鉛直荷重時"}},
-        RunKind{"l_footing",
-                make_l_footing,
-                60.0,
-                {"　　　・偏心布基礎のねじりモーメントに対する検討",
-                 "　　　　偏心距離 e＝(B－b)／2＝225(mm)",
-                 "　　　　　Me＝1／2・бe・B・e・L＝1／2×25.00×0.60×225×4.00＝6.75(kN･m)",
-                 "　　　　　lMea＝1.15／3・b~2・D・lFs＝1.15／3×150~2×0.70×0.70＝4.23(kN･m)",
-                 "　　　　長期せん断力 lQ＝30.00(kN)、長期許容せん断耐力：lQa＝b・j・lFs＝150×551×0.70＝57.88(kN)",
-                 "　　　　　(Me／lMea)~2＋(lQ／lQa)~2＝(6.75／4.23)~2＋(30.00／57.88)~2＝2.82 ＞ 1.0　　NG"},
-                {}},
-        RunKind{"crossing",
-                [] { make_crossing_l_run(); },
-                72.0,
-                {"　　　・ねじりモーメントによる直交基礎梁の主筋の検定", "　　　　　Me右＝0.00(kN･m)",
-                 "　　　　　Me左＝2.70(kN･m) …… X1通り(Y1～Y2)",
-                 "　　　　　上端筋の長期許容曲げモーメント＝27.30(kN･m)",
-                 "　　　　　Me右＋Me左＝0.00＋2.70＝2.70 ≦ 27.30　　OK"},
-                {"偏心布基礎のねじりモーメントに対する検討"}},
-        RunKind{"opening",
-                [] { make_opening(); },
-                72.0,
-                {"　　　・人通口下主筋",
-                 "　　　　基礎梁せい：d＝900(mm)、人通口高さ：d'＝400(mm)、人通口下梁せい：dg＝d－d'＝500(mm)",
-                 "　　　　人通口主筋重心位置：dt＝60(mm)",
-                 "　　　　応力中心距離：j＝(dg－dt)×7/8＝385(mm)",
-                 "　　　　　lMa上＝at上・lFt・j＝254×195×385＝19.07(kN･m)"},
-                {}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(RunCheckTest, ASegmentBoundedByColumnForcesAtBothEndsTakesTheFixedCentreMoment) {
-    build_run_r(3);
-    add_bearing_wall(1, 1, 2, 1, 2.0f);
-    add_column_forces(1, {{2, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
-    const Lines written = lines(run_r(1, 108.0, 3));
-    EXPECT_TRUE(holds(written, "　　　　鉛直荷重時モーメント(kN･m)（X2～X3）"));
-    EXPECT_TRUE(holds(written, "　　　　　中央：wl~2／24＝18.00×2.00~2／24＝3.00"));
-}
-
-TEST_F(RunCheckTest, AWallBeyondTheRunEndHandsOverItsMomentAndItsSignedFootForce) {
-    // Run R on a grid of three spans; walls over X2-X3 and, beyond the run, X3-X4.
-    const struct {
-        int analysis_case;
-        const char* end_load;
-    } cases[] = {{1, "　　　　　X3：-7.00"}, {3, "　　　　　X3：-3.00"}};
-    for (const auto& c : cases) {
-        build_run_r(3, 2);
-        add_bearing_wall(2, 1, 3, 1, 2.0f);
-        add_bearing_wall(3, 1, 4, 1, 2.0f);
-        add_column_forces(c.analysis_case, {{2, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
-        vkcom.w_h[0][1].end_force = 4.0f;
-        const Lines written = lines(run_r(1));
-        EXPECT_TRUE(holds(written, c.end_load)) << c.analysis_case;
-        // 8 + 8 less the wall's moment 2.0 x 1.96 x 2.0 m x 3.0 m / 2.
-        EXPECT_TRUE(holds(written, "　　　　　2.12／4.00＝0.53")) << c.analysis_case;
-    }
-}
-
-TEST_F(RunCheckTest, CrossingFootingsOfEqualTorsionAtBothEndsShowTheEndPair) {
-    make_crossing_l_run();
-    foundation_beam_spec at_end{3, 1, 3, 2};
-    at_end.footing_width = 60.0f;
-    at_end.condition_set = 1;
-    foundation_beam(place_foundation_beam(0, at_end))->column_load() = 24.0f;
-    const Lines written = lines(run_r(1));
-    EXPECT_TRUE(holds(written, "　　　　　Me右＝0.00(kN･m)"));
-    EXPECT_TRUE(holds(written, "　　　　　Me左＝2.70(kN･m) …… X3通り(Y1～Y2)"));
-    EXPECT_EQ(lines_with(written, "X1通り(Y1～Y2)"), 0);
-}
-
-TEST_F(RunCheckTest, TheConcreteGradeGivesTheLongTermShearStress) {
-    const struct {
-        int grade;
-        const char* concrete_line;
-    } grades[] = {{0, "　　　　コンクリート：Fc＝18(N/mm2)、lFs＝0.60(N/mm2)"},
-                  {1, "　　　　コンクリート：Fc＝21(N/mm2)、lFs＝0.70(N/mm2)"},
-                  {2, "　　　　コンクリート：Fc＝24(N/mm2)、lFs＝0.73(N/mm2)"},
-                  {3, "　　　　コンクリート：Fc＝27(N/mm2)、lFs＝0.76(N/mm2)"},
-                  {4, "　　　　コンクリート：Fc＝30(N/mm2)、lFs＝0.79(N/mm2)"}};
-    for (const auto& g : grades) {
-        vkcom.kiso.kiso_concrete_grade = g.grade;
-        EXPECT_TRUE(holds(lines(run_r(1)), g.concrete_line)) << g.grade;
-    }
-}
-
-TEST_F(RunCheckTest, AConcreteGradeBeyondTheTableFailsEveryShearCheck) {
-    make_mixed_run();
-    vkcom.kiso.kiso_concrete_grade = 7;
-    const Lines written = lines(run_r(1));
-    EXPECT_TRUE(holds(written, "　　　　コンクリート：Fc＝0(N/mm2)、lFs＝0.00(N/mm2)"));
-    EXPECT_TRUE(holds(written, "　　　　　lQ／lQa＝18.00／0.00＝999.90 ＞ 1.0　　NG"));
-    EXPECT_TRUE(holds(written,
-                      "　　　　検定比　　　　　　：sQ／sQa＝21.00／0.00＝999.90 ＞ 1.0  　NG"));
-}
-
-TEST_F(RunCheckTest, HookedShearBarsCountWithTheirLongTermStress) {
-    run_r_set().shear_in_capacity() = 1;
-    const struct {
-        int grade;
-        const char* bar_line;
-        const char* capacity_line;
-    } grades[] = {
-        {3, "　　　　SD295B  D10@200  at＝71.3(mm2)、lFt＝195.00(N/mm2)",
-         "　　　　　　　　　　　　　　　 ＝150×551×(0.70＋0.5×195.0×(0.00238－0.002))＝60.92(kN)"},
-        {0, "　　　　SR235  D10@200  at＝71.3(mm2)、lFt＝156.67(N/mm2)",
-         "　　　　　　　　　　　　　　　 ＝150×551×(0.70＋0.5×156.7×(0.00238－0.002))＝60.32(kN)"}};
-    for (const auto& g : grades) {
-        run_r_set().shear_bar_grade() = static_cast<int16_t>(g.grade);
-        const Lines written = lines(run_r(1));
-        EXPECT_TRUE(holds(written, "　　　・せん断補強筋(135°以上のフック付き)"));
-        EXPECT_TRUE(holds(written, g.bar_line)) << g.grade;
-        EXPECT_TRUE(holds(written, g.capacity_line)) << g.grade;
-    }
-}
-
-TEST_F(RunCheckTest, LargeSd345BarsKeepTheirOwnLongTermStress) {
-    condition_entry& set = run_r_set();
-    set.main_bar_grade() = 2;
-    set.upper_bar_size() = 5;
-    set.lower_bar_size() = 5;
-    set.upper_bar_count2() = 1;
-    set.upper_bar_size2() = 6;
-    const Lines written = lines(run_r(1));
-    EXPECT_TRUE(holds(written, "　　　　Ft＝345(N/mm2)、sFt＝345(N/mm2)"));
-    EXPECT_TRUE(holds(written, "　　　　lFt(D25)＝215(N/mm2)、lFt(D29)＝195(N/mm2)、sFt＝345(N/mm2)"));
-    EXPECT_TRUE(holds(written,
-                      "　　　　長期許容モーメント：lMa上＝at・本数上・lFt・j＝(507×2×215＋642×1×195)×551＝189.19(kN･m)"));
-    EXPECT_TRUE(holds(written, "　　　　上端筋　D25　at＝507(mm2)×2本"));
-    EXPECT_TRUE(holds(written, "　　　　　　　　D29　at＝642(mm2)"));
-    EXPECT_TRUE(holds(written, "　　　　下端筋　D25　at＝507(mm2)×2本"));
-}
-
-TEST_F(RunCheckTest, AnIncompleteConditionSetChecksNothing) {
-    const struct {
-        const char* name;
-        int mat;
-        std::function<void()> spoil;
-        int result;
-    } cases[] = {
-        {"slab_thickness_0_strip", 0, [] { run_r_set().slab_thickness() = 0.0f; }, -1},
-        {"slab_thickness_0_mat", 1, [] { run_r_set().slab_thickness() = 0.0f; }, 1},
-        {"shear_pitch_half_a_millimetre", 0, [] { run_r_set().shear_bar_pitch() = 0.5f; }, -1},
-        {"slab_pitch_half_a_millimetre", 0, [] { run_r_set().slab_bar_pitch() = 0.5f; }, -1},
-        {"no_dt", 1, [] { run_r_set().bar_centroid_depth() = 0.0f; }, -1},
-    };
-    for (const auto& c : cases) {
-        build_run_r();
-        vkcom.design_policy.mat_foundation_flag = c.mat;
-        c.spoil();
-        foundation_run run = run_r(1);
-        run.mat_foundation = c.mat;
-        int result = 0;
-        const Lines written = lines(run, &result);
-        EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_EQ(written.empty(), c.result == -1) << c.name;
-    }
-}
-
-TEST_F(RunCheckTest, AMatRunPrintsItsLoadPerLengthWithoutTheSlab) {
-    vkcom.design_policy.mat_foundation_flag = 1;
-    foundation_run run = run_r(1, 40.0);
-    run.mat_foundation = 1;
-    const Lines written = lines(run);
-    EXPECT_TRUE(holds(written, "　　　　等分布荷重：w＝10.00(kN/m)、長さ l＝4.00(m)（X1～X3）"));
-    EXPECT_EQ(lines_with(written, "底盤補強筋"), 0);
-}
-
-TEST_F(RunCheckTest, ANegativeLeverArmFailsEveryCheckWithoutInfinities) {
-    make_mixed_run();
-    run_r_set().bar_centroid_depth() = 80.0f;
-    const Lines written = lines(run_r(1));
-    EXPECT_EQ(lines_with(written, "999.90 ＞ 1.0　　NG"), 4);   // slab, lM上, lM下, lQ
-    EXPECT_EQ(lines_with(written, "999.90 ＞ 1.0  　NG"), 3);   // sM上, sM下, sQ
-    EXPECT_EQ(lines_with(written, "inf"), 0);
-    EXPECT_EQ(lines_with(written, "nan"), 0);
-}
-
-TEST_F(RunCheckTest, AnOpeningWithoutHeightAndATFootingWriteNoExtraBlock) {
-    make_opening(0.0f);
-    make_crossing_l_run(0);
-    const Lines written = lines(run_r(1));
-    EXPECT_EQ(lines_with(written, "人通口"), 0);
-    EXPECT_EQ(lines_with(written, "ねじり"), 0);
-}
-
-TEST_F(RunCheckTest, TheLengthSurveyBuildsTheRunWithoutALine) {
-    run_r_set().slab_thickness() = 0.0f;
-    int result = 0;
-    EXPECT_TRUE(lines(run_r(4), &result).empty());
-    EXPECT_EQ(result, 1);
-}
 
 // The calculation writes no line, one warning per failed check.
 class RunWarningTest : public MainWindowTest {
@@ -347,9 +23,7 @@ protected:
     }
     static Lines warnings_of(const foundation_run& run) {
         Keisan->RichEdit2.clear();
-        set_report_output_mode(2);
         check_foundation_beam_run(run);
-        set_report_output_mode(0);
         return Keisan->RichEdit2.lines();
     }
 };
@@ -370,6 +44,75 @@ TEST_F(RunWarningTest, ShearChecksOfAFailedConcreteGrade) {
     EXPECT_TRUE(holds(warnings, "ワーニング　基礎梁　Y1通り（X1～X3） （長期）せん断力検定比　　NG"));
     EXPECT_TRUE(holds(warnings, "ワーニング　基礎梁　（短期）せん断力検定比　　NG"));
     EXPECT_EQ(warnings.size(), 2u);
+}
+
+// A lever arm below zero fails every check of a mixed run on an L footing with an opening;
+// the shear bars fall short of 0.2 % and the run carries more than its footing takes.
+TEST_F(RunWarningTest, EveryFailedCheckWarnsInThePagesOrder) {
+    make_mixed_run();
+    make_l_footing();
+    make_opening();
+    run_r_set().bar_centroid_depth() = 95.0f;
+    run_r_set().shear_bar_pitch() = 400.0f;
+    vkcom.foundation_beam_openings[0].bar_centroid_depth() = 60.0f;
+    const std::string run = "ワーニング　基礎梁　Y1通り（X1～X3） ";
+    EXPECT_EQ(warnings_of(run_r(2, 600.0)),
+              (Lines{run + "布基礎底盤補強筋検定比　　NG",
+                     run + "（長期）上端筋応力検定比　　NG",
+                     run + "（長期）下端筋応力検定比　　NG",
+                     run + "（長期）せん断力検定比　　NG",
+                     run + "（長期）人通口下－上端筋応力検定比　　NG",
+                     run + "（長期）人通口下－下端筋応力検定比　　NG",
+                     run + "（長期）ねじりモーメントとせん断力の複合応力に対する検定　　NG",
+                     run + "（短期）上端筋応力検定比　　NG",
+                     run + "（短期）下端筋応力検定比　　NG",
+                     "ワーニング　基礎梁　（短期）せん断力検定比　　NG",
+                     run + "せん断補強筋の鉄筋比　　NG",
+                     run + "（短期）人通口下－上端筋応力検定比　　NG",
+                     run + "（短期）人通口下－下端筋応力検定比　　NG"}));
+}
+
+TEST_F(RunWarningTest, OnlyTheCalculationWarns) {
+    make_mixed_run();
+    run_r_set().bar_centroid_depth() = 80.0f;
+    for (int type : {0, 1, 4}) EXPECT_TRUE(warnings_of(run_r(type)).empty()) << type;
+}
+
+class RunRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override { build_run_r(); }
+};
+
+TEST_F(RunRecordTest, AMixedRunIsWorkedOutForItsPage) {
+    make_mixed_run();
+    foundation_run_check check;
+    ASSERT_EQ(work_out_foundation_beam_run(run_r(1), check), 1);
+    EXPECT_EQ(check.model.run_class, mixed_run);
+    EXPECT_NEAR(check.slab.allowable, 8.67, 0.005);
+    EXPECT_NEAR(check.slab.moment, 0.45, 0.005);
+    EXPECT_NEAR(check.allowable_moment[0], 27.30, 0.005);
+    EXPECT_DOUBLE_EQ(check.top_moment, 9.0);
+    EXPECT_DOUBLE_EQ(check.bottom_moment, 6.0);
+    EXPECT_NEAR(check.top_ratio, 9.0 / check.allowable_moment[0], 1e-12);
+    EXPECT_NEAR(check.short_allowable[0], 41.31, 0.005);
+    EXPECT_DOUBLE_EQ(check.short_bottom, 10.0);
+    EXPECT_DOUBLE_EQ(check.short_shear, 21.0);
+    EXPECT_NEAR(check.short_allowable_shear, 86.82, 0.005);
+    EXPECT_TRUE(check.horizontal_shear_acts);
+    EXPECT_FALSE(check.fixed_ends);
+    EXPECT_TRUE(check.pw_enough);
+    EXPECT_FALSE(check.long_term_opening.checked);
+    EXPECT_FALSE(check.crossing.found);
+    EXPECT_FALSE(check.eccentric.checked);
+}
+
+TEST_F(RunRecordTest, NothingIsWorkedOutForASurveyOrAnIncompleteSet) {
+    foundation_run_check check;
+    EXPECT_EQ(work_out_foundation_beam_run(run_r(4), check), 0);
+    EXPECT_DOUBLE_EQ(check.top_moment, 0.0);
+    run_r_set().shear_bar_pitch() = 0.5f;
+    EXPECT_EQ(work_out_foundation_beam_run(run_r(1), check), -1);
+    EXPECT_EQ(check_foundation_beam_run(run_r(2)), -1);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ const handler_case handler_cases[] = {
     {"FoundationChecksOfAMat", [](TDspout&) { vkcom.design_policy.mat_foundation_flag = 1; },
      [](TDspout& w) { w.Label51Click(); },
      {"design_foundation_beams(11)", "floor_has_foundation_beams(1)",
-      "floor_has_foundation_beams(0)", "design_foundation_beams(1)"},
+      "floor_has_foundation_beams(0)", "write_foundation_beam_design(1)"},
      [](TDspout& w, ResultWindowTest&) {
          // A mat of no loaded area shows the slab heading alone.
          EXPECT_EQ(w.RichEdit27.lines(),

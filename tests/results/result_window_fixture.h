@@ -126,6 +126,7 @@ private:
         record(r.print_foundation_shape_list, "print_foundation_shape_list");
         record(r.print_foundation_rebar_list, "print_foundation_rebar_list");
         record(r.print_opening_rebar_list, "print_opening_rebar_list");
+        record(r.write_foundation_beam_design, "write_foundation_beam_design");
         record(r.find_curve_load_maximum, "find_curve_load_maximum");
         record(r.draw_storey_curve_graph, "draw_storey_curve_graph");
         record(r.out_yield_point_table, "out_yield_point_table");

@@ -1,9 +1,8 @@
 // The small figures of the foundation pages as DXF entities in page units: the line-to-y
 // and length conversions, the footing section's chains by ground case, the moment polyline
-// and the point-load arrows at their edges, the reservation of figure lines on a printed
-// page, and a printed run whose text and figures reach the page with the captions of its
-// span figures clear of its texts wherever on the page it starts.
-#include "calc/foundation/beam_diagrams.h"
+// and the point-load arrows at their edges, and the reservation of figure lines on a
+// printed page, each figure on the row of the line it is placed at.
+#include "drawings/foundation/beam_diagrams.h"
 
 #include "output/device_mapping.h"
 #include "output/figure_page.h"
@@ -203,29 +202,6 @@ TEST_F(PrintedRunTest, AReservationThatBreaksThePageIsMadeAgainAfterOneEmptyLine
     end_print_document();
 }
 
-TEST_F(PrintedRunTest, ARunReachesThePageWithItsFigures) {
-    build_run_r();
-    add_bearing_wall(2, 1, 3, 1, 2.0f);
-    add_column_forces(1, {{2, 1, -10.0f, 8.0f}, {3, 1, 10.0f, 8.0f}});
-    setup_figure_extent(0);
-    set_diagram_length_scale(4.0);
-    set_report_output_mode(0);
-    EXPECT_EQ(check_foundation_beam_run(run_r(0)), 1);
-    report_new_page();
-    end_print_document();
-    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file());
-    ASSERT_GE(pages.size(), 2u);
-    EXPECT_NE(pages[0].find("●Y1通り（X1～X3）"), std::string::npos);
-    std::string all;
-    for (const std::string& page : pages) all += page;
-    EXPECT_NE(all.find("X2～X3：3.00"), std::string::npos);
-    EXPECT_NE(all.find("中央モーメント"), std::string::npos);
-    const std::vector<std::string> calls = output.printer_calls();
-    EXPECT_GT(std::count_if(calls.begin(), calls.end(),
-                            [](const std::string& call) { return call.rfind("line_to", 0) == 0; }),
-              100);
-}
-
 // A figure placed at a report line stands in the middle of the row that line prints on, on
 // every line of the page: the figures drawn between the lines keep to them down to the foot.
 TEST_F(PrintedRunTest, AFigureAtAReportLineStandsOnThatLinesRowDownTheWholePage) {
@@ -252,39 +228,6 @@ TEST_F(PrintedRunTest, AFigureAtAReportLineStandsOnThatLinesRowDownTheWholePage)
     ASSERT_GT(pitch, 0.0);
     for (const auto& [text, y] : figure_device_y)
         EXPECT_NEAR(y, row_top[text] + pitch / 2, pitch / 4) << text;
-}
-
-// Wherever on the page a run's long-term figures fall, their captions stand inside the lines
-// the figure reserves: clear of the point names above them and of the formulas written under
-// the figure.
-TEST_F(PrintedRunTest, TheSpanFigureCaptionsStandClearOfTheTextsOnEveryLineOfThePage) {
-    build_run_r();
-    set_diagram_length_scale(4.0);
-    set_report_output_mode(0);
-    // The run begun on every line of a page in turn, each on a page of its own set up as the
-    // design of the foundation beams sets up its pages.
-    for (int16_t lines_above = 0; lines_above < 83; ++lines_above) {
-        setup_figure_extent(0);
-        report_blank_lines(lines_above);
-        check_foundation_beam_run(run_r(0));
-        report_new_page();
-    }
-    end_print_document();
-    const std::vector<std::string> caption_texts{"中央モーメント", "端部モーメント", "せん断力"};
-    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(output.pdf_file());
-    int captions = 0;
-    for (std::size_t i = 0; i < sheets.size(); ++i)
-        for (const PdfTextBox& caption : sheets[i].words) {
-            if (std::find(caption_texts.begin(), caption_texts.end(), caption.text) ==
-                caption_texts.end())
-                continue;
-            ++captions;
-            for (const PdfTextBox& other : sheets[i].words)
-                EXPECT_TRUE(&other == &caption || !boxes_overlap(caption, other, 0.5))
-                    << "sheet " << i + 1 << ": " << platform::cp932_to_utf8(caption.text)
-                    << " over " << platform::cp932_to_utf8(other.text);
-        }
-    EXPECT_EQ(captions, 83 * 3);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Bar and shear-capacity lines shared by the checks of a foundation-beam run.
-#include "calc/foundation/run_report_lines.h"
+#include "report/foundation/run_report_lines.h"
 
 #include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/rebar_tables.h"

@@ -1,5 +1,5 @@
 // The foundation section sketch and the beam diagrams of the printed foundation pages.
-#include "calc/foundation/beam_diagrams.h"
+#include "drawings/foundation/beam_diagrams.h"
 
 #include "geometry/plane_geometry.h"
 #include "output/draw_primitives.h"

@@ -266,7 +266,7 @@ void run_detailed_calculation() {
     steps.select_analysis_case(0);
     append_calc_message("＜ 基礎の計算 ＞");
     check_footings(steps);
-    steps.check_diaphragm_omission(1);
+    steps.check_diaphragm_omission();
     append_calc_message("詳細計算終了");
     steps.show_computed_shape_values();
     show_logs(true);

@@ -57,7 +57,7 @@ struct calc_step_table {
     calc_step_2 check_diaphragm_wind = calc_step_defaults::none_2;
     calc_step_2 check_line_storey_drift = calc_step_defaults::none_2;
     calc_step log_storey_drift_failures = calc_step_defaults::none;  // the current case
-    calc_step_1 check_diaphragm_omission = calc_step_defaults::none_1;
+    calc_step check_diaphragm_omission = calc_step_defaults::none;
     // Member design.
     calc_step calc_column_sections = calc_step_defaults::none;
     calc_step calc_beam_sections = calc_step_defaults::none;

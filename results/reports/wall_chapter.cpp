@@ -2,9 +2,8 @@
 
 #include "calc/calc_sequences.h"
 #include "calc/wall_strengths.h"
-#include "construction/construction_list_tables.h"
 #include "construction/diaphragm_omission.h"
-#include "report/construction/floor_roof_pages.h"
+#include "construction/spec_lists_in_use.h"
 #include "drawings/frame_force_plan.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
@@ -19,6 +18,9 @@
 #include "report/art46_wall_quantity.h"
 #include "report/axial_force_plans.h"
 #include "report/building_weight_table.h"
+#include "report/construction/construction_list_tables.h"
+#include "report/construction/diaphragm_omission_table.h"
+#include "report/construction/floor_roof_pages.h"
 #include "report/effective_wall_tables.h"
 #include "report/floor_multiplier_plan.h"
 #include "report/member_design/centre_tables.h"
@@ -186,12 +188,13 @@ private:
         begin_report_block();
         select_text_target(nullptr, 1);
         write_chapter_heading_when_due();
-        const int in_use = print_spec_list_table(kind);
-        if (in_use == 0) return;
+        const spec_lists_in_use lists = spec_lists_in_use_of(kind);
+        if (lists.make_ups.empty()) return;
+        print_spec_list_tables(kind, lists);
         print_text_target(report_text_column, report_first_row);
         report_page_pending = 1;
         chapter_heading_written_ = true;
-        if (in_use != 2) return;
+        if (!lists.faces_and_boards_listed()) return;
         begin_report_block();
         print_text_at(report_text_column, report_first_row, write_details);
         report_page_pending = 1;
@@ -199,7 +202,7 @@ private:
     }
 
     void print_spec_lists() {
-        print_spec_list(0, [] { print_wall_spec_details(); });
+        print_spec_list(0, [] { print_wall_spec_details(wall_face_pages()); });
         print_spec_list(1, [] {
             print_floor_spec_details();
             print_roof_spec_details();
@@ -503,7 +506,7 @@ private:
                 set_line_count(first_body_line);
                 put_text_line(after_plans ? "水平構面省略計算" : "2.6.2 水平構面省略計算");
                 put_text_line("");
-                check_diaphragm_omission(0);
+                print_diaphragm_omission_table(diaphragm_omission_of());
             });
         }
         if (ticked(diaphragm_capacity_box))

@@ -1,4 +1,4 @@
-#include "construction/construction_list_tables.h"
+#include "report/construction/construction_list_tables.h"
 
 #include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
@@ -10,14 +10,13 @@
 #include "construction/sheathing_tables.h"
 #include "construction/wall_list_fields.h"
 #include "model/building_model.h"
-#include "model/storey_ranges.h"
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -62,8 +61,6 @@ const char* const inner_rule = "│　　│　　　　├───────
 
 // Lines a printed page holds.
 constexpr int page_lines = 88;
-// Least side, nail pitch: a board whose reals 0, 1 and 3 are above this is usable.
-constexpr float least_board_value = 0.0f;
 
 // Texts of the tables by stored value; a value outside a table prints an empty text.
 const char* text_of(const std::vector<const char*>& table, int index) {
@@ -86,21 +83,6 @@ std::string symbol_of(const spec_list_entry* entry) {
 
 std::string text_of(const spec_list_entry& entry) {
     return cut_text(entry.texts[0], printed_text_bytes);
-}
-
-bool board_usable(int number) {
-    const spec_list_entry* board = spec_entry(spec_list_kind::board, number);
-    return board && board->floats[board_side_1] > least_board_value &&
-           board->floats[board_side_2] > least_board_value &&
-           board->floats[board_nail_pitch] > least_board_value;
-}
-
-spec_list_kind face_list(int kind) {
-    return kind == wall_list_tables ? spec_list_kind::wall_face : spec_list_kind::floor_face;
-}
-
-void add_distinct(std::vector<int>& list, int n) {
-    if (number_not_in_list(n, int(list.size()), list.data())) list.push_back(n);
 }
 
 // The storeys of the building without the extra one.
@@ -508,56 +490,21 @@ bool roof_face(int number) {
     return spec_entry(spec_list_kind::floor_face, number)->ints[floor_face_face_kind] != 0;
 }
 
-// The make-up, face and board numbers of the kind in use.
-struct lists_in_use {
-    std::vector<int> make_ups;
-    std::vector<int> faces;
-    std::vector<int> boards;
-};
-
-lists_in_use collect_lists(int kind) {
-    lists_in_use lists;
-    const spec_list_kind spec_kind =
-        kind == wall_list_tables ? spec_list_kind::wall_spec : spec_list_kind::floor_spec;
-    const int face_count = kind == wall_list_tables ? 2 : 1;
-    const int first_board = kind == wall_list_tables ? wall_face_board_1 : floor_face_board_1;
-    for (int number = 1; number <= spec_number_limit; ++number) {
-        const spec_list_entry& entry = *spec_entry(spec_kind, number);
-        if (!spec_entry_defined(entry)) continue;
-        if (kind == floor_list_tables && !(entry.floats[floor_spec_adopted] > 0.0f)) continue;
-        add_distinct(lists.make_ups, number);
-        for (int f = 0; f < face_count; ++f) {
-            const int face_number = entry.ints[f];
-            const spec_list_entry* face = spec_entry(face_list(kind), face_number);
-            if (!face) continue;
-            for (int slot = 0; slot < 3; ++slot) {
-                const int board = face->ints[first_board + slot];
-                if (!board_usable(board)) continue;
-                add_distinct(lists.faces, face_number);
-                add_distinct(lists.boards, board);
-            }
-        }
-    }
-    return lists;
-}
-
-void write_wall_tables(lists_in_use& lists) {
+void write_wall_tables(const spec_lists_in_use& lists) {
     write_box_table(
         wall_spec_box, lists.make_ups, wall_spec_rule(71, 72, 73),
         [](int) { return wall_spec_rule(74, 75, 76); }, write_wall_spec_entry, true);
-    if (lists.faces.empty() || lists.boards.empty()) return;
-    std::sort(lists.faces.begin(), lists.faces.end());
+    if (!lists.faces_and_boards_listed()) return;
     write_box_table(
         wall_face_box, lists.faces, page_lines - (between_post_face(lists.faces[0]) ? 35 : 20),
         [](int next) { return page_lines - (between_post_face(next) ? 32 : 17); },
         write_wall_face_entry, true);
 }
 
-void write_floor_tables(lists_in_use& lists) {
+void write_floor_tables(const spec_lists_in_use& lists) {
     write_box_table(
         floor_spec_box, lists.make_ups, 73, [](int) { return 76; }, write_floor_spec_entry, true);
-    if (lists.faces.empty() || lists.boards.empty()) return;
-    std::sort(lists.faces.begin(), lists.faces.end());
+    if (!lists.faces_and_boards_listed()) return;
     const std::vector<int>& faces = lists.faces;
     // The rule between faces follows the face before and the one after.
     const auto between = [&faces](int next) {
@@ -569,104 +516,33 @@ void write_floor_tables(lists_in_use& lists) {
                     write_floor_face_entry, true);
 }
 
-// Between-post face `face` of make-up `number` on every storey that uses the make-up, under
-// one heading.
-void write_between_post_storeys(const std::string& heading, int number, int face) {
-    bool headed = false;
-    for (int storey : load_storey_range()) {
-        if (wall_spec_used_on_storey(number, storey) == 0) continue;
-        if (!headed) report_line(heading);
-        headed = true;
-        calc_between_post_face(face_mode_report, face, storey);
-    }
+// The heading of a page: the make-up and which of its faces.
+std::string page_heading(const wall_face_page& page) {
+    const spec_list_entry& make_up = *spec_entry(spec_list_kind::wall_spec, page.make_up);
+    return platform::format_text("《 壁仕様リスト %d（%s）：%s（%s） 》", page.make_up,
+                                 page.slot == 0 ? "壁面１" : "壁面２", symbol_of(&make_up).c_str(),
+                                 text_of(make_up).c_str());
 }
 
 }  // namespace
 
-int print_spec_list_table(int kind) {
-    lists_in_use lists = collect_lists(kind);
-    if (lists.make_ups.empty()) return 0;
-    std::sort(lists.make_ups.begin(), lists.make_ups.end());
+void print_spec_list_tables(int kind, const spec_lists_in_use& lists) {
+    if (lists.make_ups.empty()) return;
     if (kind == wall_list_tables)
         write_wall_tables(lists);
     else
         write_floor_tables(lists);
-    if (lists.faces.empty() || lists.boards.empty()) return 1;
-    std::sort(lists.boards.begin(), lists.boards.end());
+    if (!lists.faces_and_boards_listed()) return;
     write_box_table(
         board_box, lists.boards, 73, [](int) { return 75; },
         [kind](int number) { write_board_entry(kind, number); }, false);
-    return 2;
 }
 
-void print_wall_spec_details() {
+void print_wall_spec_details(const std::vector<wall_face_page>& pages) {
     set_line_count(first_body_line);
-    for (int number = 1; number <= spec_number_limit; ++number) {
-        const spec_list_entry& entry = *spec_entry(spec_list_kind::wall_spec, number);
-        if (!spec_entry_defined(entry)) continue;
-        for (int f = 0; f < 2; ++f) {
-            const int face_number = entry.ints[wall_spec_face_1 + f];
-            const spec_list_entry* face = spec_entry(spec_list_kind::wall_face, face_number);
-            if (!face) continue;
-            const int* boards = face->ints + wall_face_board_1;
-            if (std::all_of(boards, boards + wall_face_board_slots, [](int b) { return b == 0; }))
-                continue;
-            const std::string heading = platform::format_text(
-                "《 壁仕様リスト %d（%s）：%s（%s） 》", number, f == 0 ? "壁面１" : "壁面２",
-                symbol_of(&entry).c_str(), text_of(entry).c_str());
-            if (face->ints[wall_face_kind] == wall_kind_surface) {
-                report_line(heading);
-                calc_surface_sheathed_face(face_mode_report, face_number, 0);
-            } else if (face->ints[wall_face_kind] == wall_kind_between_post) {
-                write_between_post_storeys(heading, number, face_number);
-            }
-        }
+    for (const wall_face_page& page : pages) {
+        report_line(page_heading(page));
+        if (!page.between_post) calc_surface_sheathed_face(face_mode_report, page.face, 0);
+        for (int storey : page.storeys) calc_between_post_face(face_mode_report, page.face, storey);
     }
-}
-
-int wall_spec_used_on_storey(int number, int storey) {
-    if (storey < 0 || storey >= storey_slot_count) return 0;
-    const bearing_wall_record* walls = vkcom.w_h[storey];
-    const node_row* nodes = vkcom.htbl[storey];
-    if (walls == nullptr || nodes == nullptr) return 0;
-    const int lines_x = std::clamp(vkcom.spnmax[0], 0, node_grid_size);
-    const int lines_y = std::clamp(vkcom.spnmax[1], 0, node_grid_size);
-    for (int y = 0; y < lines_y; ++y)
-        for (int x = 0; x < lines_x; ++x)
-            for (int direction = 0; direction < 2; ++direction) {
-                const int wall = std::abs(int(nodes[y][x].tw[direction]));
-                if (wall < 1 || wall > members_per_storey) continue;
-                const bearing_wall_record& record = walls[wall - 1];
-                if (is_live(record) && record.wall_spec_no() == number) return 1;
-            }
-    return 0;
-}
-
-int capacity_curve_ids(int entry, std::string& text) {
-    text.clear();
-    const spec_list_entry* record = spec_entry(spec_list_kind::wall_spec, entry + 1);
-    if (!record) return 0;
-    const int fields[] = {wall_spec_capacity_board_1, wall_spec_capacity_board_2,
-                          wall_spec_capacity_brace};
-    int count = 0;
-    for (int field : fields) {
-        const int value = record->ints[field];
-        if (value <= 0) continue;
-        if (count++ > 0) text += ",";
-        text += platform::format_text(field == wall_spec_capacity_brace ? "J%d" : "M%d", value);
-    }
-    return count;
-}
-
-int face_has_valid_board(int kind, int face) {
-    const spec_list_entry* entry = spec_entry(face_list(kind), face);
-    if (!entry) return -1;
-    const int first = kind == wall_list_tables ? wall_face_board_1 : floor_face_board_1;
-    for (int slot = 0; slot < 3; ++slot)
-        if (board_usable(entry->ints[first + slot])) return 0;
-    return -1;
-}
-
-int number_not_in_list(int n, int count, const int* list) {
-    return std::find(list, list + count, n) == list + count ? 1 : 0;
 }

@@ -1,13 +1,10 @@
-// The construction list tables of the report and the wall make-up pages, on a two-storey
-// building (2.8 m and 2.9 m) with make-ups built in code: wall make-up W1 over surface face
-// F1, W2 without a face, floor make-ups over a joisted floor face and a roof face.
-#include "construction/construction_list_tables.h"
+// The construction list tables of the report and the wall make-up pages, on the two-storey
+// building of the list tests.
+#include "report/construction/construction_list_tables.h"
 
-#include "construction/recompute_multipliers.h"
 #include "output/text_target_lines.h"
 #include "platform/text.h"
-#include "tests/calc/plan_model.h"
-#include "tests/construction/floor_model.h"
+#include "tests/construction/list_building.h"
 #include "tests/construction/report_pages.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
@@ -17,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,38 +34,14 @@ const char* const w2_short =
     "│　　│　　　　│　・入力壁倍率　　　1.00　  　・採用壁倍率    1.00000  　　　　　　　　　　　 "
     "│";
 
-spec_list_entry& wall_spec(int number, float input) {
-    spec_list_entry& entry = list_entry(spec_list_kind::wall_spec, number);
-    entry.floats[wall_spec_input_multiplier] = input;
-    entry.floats[wall_spec_opening_factor] = 1.0f;
-    return entry;
-}
-
-// The building of the tables, multipliers recomputed.
-void start_list_building() {
-    start_construction_model(2);
-    vkcom.storey_heights.storey_height[1] = 2.9f;
-    fill_board(1);
-    std::strcpy(fill_face(1, wall_kind_surface, 1).texts[0], "大壁合板");
-    std::strcpy(fill_wall_spec(1, 1).texts[0], "構造用合板");
-    wall_spec(1, 0.5f).floats[wall_spec_art46_multiplier] = 2.5f;
-    fill_wall_spec(2, 0);
-    wall_spec(2, 1.0f);
-    fill_floor_board(2);
-    fill_floor_face(1, 2).ints[floor_face_joists] = 1;
-    fill_floor_spec(1, 1);
-    fill_floor_face(2, 2);
-    make_roof_face(2);
-    fill_floor_spec(2, 2);
-    recompute_spec_multipliers();
-}
-
-// The tables of the kind on the main form's screen target.
+// The tables of the kind on the main form's screen target, and which lists are in use:
+// 0 none, 1 the make-ups only, 2 their faces and boards too.
 Lines tables(int kind, int* result = nullptr) {
     select_text_target(nullptr, 1);
     set_line_count(6);
-    const int status = print_spec_list_table(kind);
-    if (result) *result = status;
+    const spec_lists_in_use lists = spec_lists_in_use_of(kind);
+    if (result) *result = lists.make_ups.empty() ? 0 : lists.faces_and_boards_listed() ? 2 : 1;
+    print_spec_list_tables(kind, lists);
     return current_text_target_lines();
 }
 
@@ -207,7 +179,7 @@ TEST(ConstructionListTables, EntryThatNoLongerFitsClosesTheTable) {
 
     PageSetupAnswer answer(1, 0);
     begin_printed_report(int(76 - before_w2));
-    EXPECT_EQ(print_spec_list_table(wall_list_tables), 2);
+    print_spec_list_tables(wall_list_tables, spec_lists_in_use_of(wall_list_tables));
     const Lines printed = current_text_target_lines();
     const auto w2 = std::find(printed.begin(), printed.end(), w2_first);
     ASSERT_NE(w2, printed.end());
@@ -227,7 +199,7 @@ TEST(ConstructionListTables, EntryThatNoLongerFitsClosesTheTable) {
 
 Lines detail_pages() {
     select_text_target(nullptr, 1);
-    print_wall_spec_details();
+    print_wall_spec_details(wall_face_pages());
     return current_text_target_lines();
 }
 
@@ -248,16 +220,6 @@ TEST(WallMakeUpPages, NoMakeUpInUseWritesNothing) {
 }
 
 // W1 over a between-post face, with a bearing wall of W1 on storey 1 of 2 only.
-void between_post_make_up() {
-    fill_board(1, 910.0f, 2730.0f);
-    fill_face(1, wall_kind_between_post, 1);
-}
-
-void add_w1_wall(int storey, int wall_number) {
-    add_plan_bearing_wall(storey, 1, 1, 2, 1).wall_spec_no() = 1;
-    vkcom.htbl[storey][0][0].tw[0] = static_cast<int16_t>(wall_number);
-}
-
 TEST(WallMakeUpPages, BetweenPostFaceOnTheStoreysThatUseIt) {
     OutputFixture fixture;
     start_list_building();
@@ -265,9 +227,6 @@ TEST(WallMakeUpPages, BetweenPostFaceOnTheStoreysThatUseIt) {
     EXPECT_TRUE(detail_pages().empty());
 
     add_w1_wall(0, -1);
-    EXPECT_EQ(wall_spec_used_on_storey(1, 0), 1);
-    EXPECT_EQ(wall_spec_used_on_storey(1, 1), 0);
-    EXPECT_EQ(wall_spec_used_on_storey(2, 0), 0);
     const Lines lines = detail_pages();
     EXPECT_EQ(count_of(lines, "《 壁仕様リスト 1（壁面１）：W1（構造用合板） 》"), 1);
     EXPECT_EQ(
@@ -275,27 +234,6 @@ TEST(WallMakeUpPages, BetweenPostFaceOnTheStoreysThatUseIt) {
                       [](const std::string& l) { return l.find("　■壁面リスト 1（真壁）") == 0; }),
         1);
     EXPECT_TRUE(holds(lines, "　■壁面リスト 1（真壁）1階：F1（大壁合板）"));
-}
-
-TEST(WallMakeUpPages, NodeWallNumberOutsideTheTableIsNoWall) {
-    OutputFixture fixture;
-    start_list_building();
-    add_w1_wall(0, 3000);
-    EXPECT_EQ(wall_spec_used_on_storey(1, 0), 0);
-    EXPECT_EQ(wall_spec_used_on_storey(1, 7), 0);
-}
-
-TEST(ConstructionListTables, SmallRoutines) {
-    start_list_building();
-    std::string ids;
-    EXPECT_EQ(capacity_curve_ids(0, ids), 0);
-    EXPECT_EQ(ids, "");
-    EXPECT_EQ(face_has_valid_board(wall_list_tables, 1), 0);
-    EXPECT_EQ(face_has_valid_board(wall_list_tables, 0), -1);
-    EXPECT_EQ(face_has_valid_board(wall_list_tables, 150), -1);
-    const int list[] = {4, 2, 9};
-    EXPECT_EQ(number_not_in_list(2, 3, list), 0);
-    EXPECT_EQ(number_not_in_list(9, 2, list), 1);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "construction/derivation_lines.h"
 #include "construction/diaphragm_strength.h"
 #include "construction/floor_list_fields.h"
-#include "construction/sheathed_wall.h"
 #include "construction/sheathing_tables.h"
 #include "construction/wall_list_fields.h"
 #include "model/building_model.h"
@@ -14,6 +13,7 @@
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/construction/sheathed_wall_pages.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -577,7 +577,7 @@ void write_between_post_storeys(const std::string& heading, int number, int face
         if (wall_spec_used_on_storey(number, storey) == 0) continue;
         if (!headed) report_line(heading);
         headed = true;
-        calc_between_post_face(face_mode_report, face, storey);
+        print_between_post_face_pages(face, storey);
     }
 }
 
@@ -616,7 +616,7 @@ void print_wall_spec_details() {
                 symbol_of(&entry).c_str(), text_of(entry).c_str());
             if (face->ints[wall_face_kind] == wall_kind_surface) {
                 report_line(heading);
-                calc_surface_sheathed_face(face_mode_report, face_number, 0);
+                print_surface_face_pages(face_number);
             } else if (face->ints[wall_face_kind] == wall_kind_between_post) {
                 write_between_post_storeys(heading, number, face_number);
             }

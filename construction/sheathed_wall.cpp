@@ -2,7 +2,6 @@
 
 #include "construction/construction_lists.h"
 #include "construction/construction_storeys.h"
-#include "construction/sheathed_wall_report.h"
 #include "construction/wall_list_fields.h"
 #include "model/storey_ranges.h"
 
@@ -102,7 +101,6 @@ int compute_between_post_face(int face, int storey, between_post_face_result& re
 int calc_surface_sheathed_face(int mode, int face, int) {
     surface_face_result result;
     if (compute_surface_sheathed_face(face, result) != 0) return -1;
-    if (mode == face_mode_report) write_surface_face_report(face, result);
     if (mode == face_mode_store)
         for (int storey = 0; storey < storey_slot_count; ++storey)
             if (result.storeys[storey].computed)
@@ -112,10 +110,7 @@ int calc_surface_sheathed_face(int mode, int face, int) {
 
 int calc_between_post_face(int mode, int face, int storey) {
     between_post_face_result result;
-    const int status = compute_between_post_face(face, storey, result);
-    const bool reportable = status == 0 || result.failure == face_failure::governing_member;
-    if (mode == face_mode_report && reportable) write_between_post_face_report(face, result);
-    if (status != 0) return -1;
+    if (compute_between_post_face(face, storey, result) != 0) return -1;
     if (mode == face_mode_store) store_face_multiplier(face, storey, result.capacity.multiplier);
     return 0;
 }

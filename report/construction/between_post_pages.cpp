@@ -1,10 +1,10 @@
 // The derivation pages of a between-post wall face for one storey.
-#include "construction/sheathed_wall_report.h"
+#include "report/construction/sheathed_wall_pages.h"
 
 #include "construction/derivation_lines.h"
-#include "construction/face_check_lines.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
+#include "report/construction/face_check_lines.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "construction/face_check_lines.h"
+#include "report/construction/face_check_lines.h"
 
 #include "construction/construction_lists.h"
 #include "construction/derivation_lines.h"

@@ -1,11 +1,11 @@
-#include "construction/sheathed_wall_report.h"
+#include "report/construction/sheathed_wall_pages.h"
 
 #include "construction/construction_lists.h"
 #include "construction/derivation_lines.h"
-#include "construction/face_check_lines.h"
 #include "model/storey_ranges.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
+#include "report/construction/face_check_lines.h"
 
 #include <algorithm>
 #include <string>
@@ -275,4 +275,19 @@ void write_surface_face_report(int face, const surface_face_result& result) {
     write_surface_ductility(result);
     write_surface_capacity(result);
     report_blank_lines(3);
+}
+
+int print_surface_face_pages(int face) {
+    surface_face_result result;
+    if (compute_surface_sheathed_face(face, result) != 0) return -1;
+    write_surface_face_report(face, result);
+    return 0;
+}
+
+int print_between_post_face_pages(int face, int storey) {
+    between_post_face_result result;
+    const int status = compute_between_post_face(face, storey, result);
+    if (status == 0 || result.failure == face_failure::governing_member)
+        write_between_post_face_report(face, result);
+    return status;
 }

@@ -63,6 +63,8 @@ int compute_surface_sheathed_face(int face, surface_face_result& result) {
     result = surface_face_result{};
     result.failure = load_sheathed_face(face, false, result.work);
     if (result.failure != face_failure::none) return -1;
+    result.checks = check_face_build(result.work);
+    result.stud_pitch_within_limit = stud_pitch_passes(result.work);
     surface_boards(result);
     for (int storey : load_storey_range()) {
         storey_capacity& capacity = result.storeys[storey];
@@ -83,6 +85,9 @@ int compute_between_post_face(int face, int storey, between_post_face_result& re
                          : face_failure::storey_height;
     if (result.failure != face_failure::none) return -1;
     const between_post_work_record& work = result.work;
+    result.checks = check_face_build(work.face);
+    result.sections = check_framing_sections(work);
+    result.clearance_as_intended = column_clearance_as_intended(work);
     face_moments& totals = result.totals;
     for (int b = 0; b < work.face.board_count; ++b) {
         const between_post_board_values& v = result.boards[b] = between_post_board_steps(work, b);

@@ -11,6 +11,7 @@
 
 #include "model/member_records.h"
 #include "construction/between_post_steps.h"
+#include "construction/face_build_checks.h"
 #include "construction/sheathed_face_data.h"
 
 // The mode that stores the multipliers.
@@ -49,6 +50,8 @@ struct face_moments {
 struct surface_face_result {
     face_failure failure = face_failure::none;
     face_work_record work;
+    face_build_checks checks;
+    bool stud_pitch_within_limit = false;
     surface_board_values boards[face_board_capacity];
     float k0 = 0.0f;  // summed over the boards
     face_moments totals;
@@ -59,6 +62,9 @@ struct between_post_face_result {
     face_failure failure = face_failure::none;
     int storey = 0;
     between_post_work_record work;
+    face_build_checks checks;
+    framing_section_checks sections;
+    bool clearance_as_intended = false;
     between_post_board_values boards[face_board_capacity];
     face_moments totals;
     storey_capacity capacity;

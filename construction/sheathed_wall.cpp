@@ -2,7 +2,6 @@
 
 #include "construction/construction_lists.h"
 #include "construction/construction_storeys.h"
-#include "construction/sheathed_wall_report.h"
 #include "construction/wall_list_fields.h"
 #include "model/storey_ranges.h"
 
@@ -64,6 +63,8 @@ int compute_surface_sheathed_face(int face, surface_face_result& result) {
     result = surface_face_result{};
     result.failure = load_sheathed_face(face, false, result.work);
     if (result.failure != face_failure::none) return -1;
+    result.checks = check_face_build(result.work);
+    result.stud_pitch_within_limit = stud_pitch_passes(result.work);
     surface_boards(result);
     for (int storey : load_storey_range()) {
         storey_capacity& capacity = result.storeys[storey];
@@ -84,6 +85,9 @@ int compute_between_post_face(int face, int storey, between_post_face_result& re
                          : face_failure::storey_height;
     if (result.failure != face_failure::none) return -1;
     const between_post_work_record& work = result.work;
+    result.checks = check_face_build(work.face);
+    result.sections = check_framing_sections(work);
+    result.clearance_as_intended = column_clearance_as_intended(work);
     face_moments& totals = result.totals;
     for (int b = 0; b < work.face.board_count; ++b) {
         const between_post_board_values& v = result.boards[b] = between_post_board_steps(work, b);
@@ -102,7 +106,6 @@ int compute_between_post_face(int face, int storey, between_post_face_result& re
 int calc_surface_sheathed_face(int mode, int face, int) {
     surface_face_result result;
     if (compute_surface_sheathed_face(face, result) != 0) return -1;
-    if (mode == face_mode_report) write_surface_face_report(face, result);
     if (mode == face_mode_store)
         for (int storey = 0; storey < storey_slot_count; ++storey)
             if (result.storeys[storey].computed)
@@ -112,10 +115,7 @@ int calc_surface_sheathed_face(int mode, int face, int) {
 
 int calc_between_post_face(int mode, int face, int storey) {
     between_post_face_result result;
-    const int status = compute_between_post_face(face, storey, result);
-    const bool reportable = status == 0 || result.failure == face_failure::governing_member;
-    if (mode == face_mode_report && reportable) write_between_post_face_report(face, result);
-    if (status != 0) return -1;
+    if (compute_between_post_face(face, storey, result) != 0) return -1;
     if (mode == face_mode_store) store_face_multiplier(face, storey, result.capacity.multiplier);
     return 0;
 }

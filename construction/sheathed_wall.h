@@ -4,16 +4,16 @@
 // time. A multiplier of 1 stands for 1.96 kN per metre of wall; no face gets more than 7.0.
 //
 // Each calculation first fills a result record with every value of its derivation, which the
-// derivation pages print; the mode then says what becomes of it: 5 stores the multipliers in
-// the face (reals 16-19), 0 and 6 only compute and leave the model alone.
+// derivation pages of report/construction/ print; the mode then says what becomes of it: 5
+// stores the multipliers in the face (reals 16-19), any other only computes and leaves the
+// model alone.
 #pragma once
 
 #include "model/member_records.h"
 #include "construction/between_post_steps.h"
+#include "construction/face_build_checks.h"
 #include "construction/sheathed_face_data.h"
 
-// The mode that writes the derivation pages.
-constexpr int face_mode_report = 0;
 // The mode that stores the multipliers.
 constexpr int face_mode_store = 5;
 // The highest wall multiplier a face may get.
@@ -50,6 +50,8 @@ struct face_moments {
 struct surface_face_result {
     face_failure failure = face_failure::none;
     face_work_record work;
+    face_build_checks checks;
+    bool stud_pitch_within_limit = false;
     surface_board_values boards[face_board_capacity];
     float k0 = 0.0f;  // summed over the boards
     face_moments totals;
@@ -60,6 +62,9 @@ struct between_post_face_result {
     face_failure failure = face_failure::none;
     int storey = 0;
     between_post_work_record work;
+    face_build_checks checks;
+    framing_section_checks sections;
+    bool clearance_as_intended = false;
     between_post_board_values boards[face_board_capacity];
     face_moments totals;
     storey_capacity capacity;
@@ -72,8 +77,8 @@ int compute_surface_sheathed_face(int face, surface_face_result& result);
 // Computes between-post wall face `face` (1-based) for storey index `storey`.
 int compute_between_post_face(int face, int storey, between_post_face_result& result);
 
-// The face calculations by mode (0 report, 5 store, 6 compute only). The surface-sheathed
-// one ignores `storey` and treats every storey. Return 0, or -1 when the face (or, between
-// posts, the storey) cannot be computed.
+// The face calculations by mode (5 store, any other compute only). The surface-sheathed one
+// ignores `storey` and treats every storey. Return 0, or -1 when the face (or, between posts,
+// the storey) cannot be computed.
 int calc_surface_sheathed_face(int mode, int face, int storey);
 int calc_between_post_face(int mode, int face, int storey);

@@ -2,7 +2,6 @@
 // then the force tables of the beam's form; and the legend page.
 #include "report/beam_check_block.h"
 
-#include "construction/derivation_lines.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
@@ -15,6 +14,7 @@
 #include "report/beam_check_detailed.h"
 #include "report/beam_check_judgements.h"
 #include "report/beam_check_simple.h"
+#include "report/derivation_lines.h"
 #include "report/report_text.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "report/line_load_list.h"
 
-#include "construction/derivation_lines.h"
 #include "model/building_model.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
+#include "report/derivation_lines.h"
 
 #include <cmath>
 

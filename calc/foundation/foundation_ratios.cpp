@@ -1,12 +1,9 @@
-// The check ratio, its verdict and the report and warning lines of the foundation checks.
+// The check ratio, its verdict and the warning lines of the foundation checks.
 #include "calc/foundation/foundation_ratios.h"
 
 #include "output/calc_logs.h"
-#include "output/report_line_writer.h"
-#include "platform/text.h"
 
 #include <cmath>
-#include <cstdarg>
 
 namespace {
 
@@ -24,16 +21,6 @@ bool check_fails(double ratio) { return ratio > 1.0; }
 const char* check_sign(double ratio) { return check_fails(ratio) ? "＞" : "≦"; }
 
 const char* check_verdict(double ratio) { return check_fails(ratio) ? "NG" : "OK"; }
-
-void foundation_line(const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    const std::string line = platform::format_text_v(format, arguments);
-    va_end(arguments);
-    report_line_by_mode(line);
-}
-
-void foundation_blank_line() { report_line_by_mode(""); }
 
 void foundation_warning(int type, bool failed, const std::string& warning) {
     if (type == calculation_type && failed) append_warning_message(warning);

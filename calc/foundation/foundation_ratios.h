@@ -1,5 +1,5 @@
-// The conventions every foundation check shares: the check ratio and its verdict, the
-// report lines written by the report output mode, and the warning lines of the calculation.
+// The conventions every foundation check shares: the check ratio and its verdict, and the
+// warning lines of the calculation.
 #pragma once
 
 #include <string>
@@ -18,10 +18,6 @@ const char* check_sign(double ratio);
 // "NG" for a failed check, else "OK".
 const char* check_verdict(double ratio);
 
-// One report line formatted in the C locale and written through report_line_by_mode.
-void foundation_line(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// One empty report line.
-void foundation_blank_line();
 // In the calculation (type 2) a failed check writes the warning line.
 void foundation_warning(int type, bool failed, const std::string& warning);
 

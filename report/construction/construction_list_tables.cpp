@@ -3,16 +3,16 @@
 #include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
 #include "construction/construction_storeys.h"
-#include "construction/derivation_lines.h"
 #include "construction/diaphragm_strength.h"
 #include "construction/floor_list_fields.h"
-#include "construction/sheathed_wall.h"
 #include "construction/sheathing_tables.h"
 #include "construction/wall_list_fields.h"
 #include "model/building_model.h"
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/construction/sheathed_wall_pages.h"
+#include "report/derivation_lines.h"
 
 #include <algorithm>
 #include <functional>
@@ -542,7 +542,7 @@ void print_wall_spec_details(const std::vector<wall_face_page>& pages) {
     set_line_count(first_body_line);
     for (const wall_face_page& page : pages) {
         report_line(page_heading(page));
-        if (!page.between_post) calc_surface_sheathed_face(face_mode_report, page.face, 0);
-        for (int storey : page.storeys) calc_between_post_face(face_mode_report, page.face, storey);
+        if (!page.between_post) print_surface_face_pages(page.face);
+        for (int storey : page.storeys) print_between_post_face_pages(page.face, storey);
     }
 }

@@ -1,8 +1,8 @@
 #include "report/construction/derivation_steps.h"
 
-#include "construction/derivation_lines.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
+#include "report/derivation_lines.h"
 
 #include <algorithm>
 

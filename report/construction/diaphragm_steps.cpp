@@ -1,11 +1,11 @@
 #include "report/construction/diaphragm_steps.h"
 
-#include "construction/derivation_lines.h"
 #include "construction/sheathing_tables.h"
 #include "model/building_model.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
 #include "report/construction/derivation_steps.h"
+#include "report/derivation_lines.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
-#include "construction/derivation_lines.h"
 #include "construction/diaphragm_applicability.h"
 #include "construction/floor_list_fields.h"
 #include "construction/floor_multipliers.h"
@@ -11,6 +10,7 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/construction/diaphragm_steps.h"
+#include "report/derivation_lines.h"
 
 #include <algorithm>
 #include <string>
@@ -21,10 +21,6 @@ namespace {
 
 // A face given by a floor make-up: its first and second face numbers.
 constexpr int make_up_face_slots[] = {floor_spec_face_1, floor_spec_face_2};
-
-const char* verdict(bool ok) {
-    return ok ? "ＯＫ" : "ＮＧ";
-}
 
 std::string symbol_of(const spec_list_entry& entry) {
     return cut_text(entry.texts[1], printed_symbol_bytes);

@@ -5,6 +5,7 @@
 #include "drawings/foundation/beam_diagrams.h"
 #include "output/figure_page.h"
 #include "output/report_line_writer.h"
+#include "report/foundation/foundation_lines.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "report/foundation/footing_torsion_lines.h"
 
 #include "calc/foundation/foundation_ratios.h"
+#include "report/foundation/foundation_lines.h"
 #include "report/foundation/run_report_lines.h"
 
 #include <cmath>

@@ -12,6 +12,7 @@
 #include "output/report_line_writer.h"
 #include "platform/text.h"
 #include "report/foundation/footing_torsion_lines.h"
+#include "report/foundation/foundation_lines.h"
 #include "report/foundation/opening_bar_lines.h"
 #include "report/foundation/run_report_lines.h"
 

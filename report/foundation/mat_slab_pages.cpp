@@ -6,6 +6,7 @@
 #include "model/building_model.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
+#include "report/foundation/foundation_lines.h"
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/rebar_tables.h"
+#include "report/foundation/foundation_lines.h"
 #include "report/foundation/run_report_lines.h"
 
 namespace {

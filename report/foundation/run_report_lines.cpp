@@ -3,6 +3,7 @@
 
 #include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/rebar_tables.h"
+#include "report/foundation/foundation_lines.h"
 
 void write_bar_kind_line(const char* indent, const char* label, const run_bar_kind& kind) {
     const char* name = rebar_size_name(kind.size - 1);

@@ -4,7 +4,6 @@
 #include "calc/member_design/beam_member.h"
 #include "calc/member_design/column_check.h"
 #include "calc/member_design/node_members.h"
-#include "construction/derivation_lines.h"
 #include "drawings/sheet_tables.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
@@ -12,6 +11,7 @@
 #include "output/frame_drawing.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/derivation_lines.h"
 
 #include <algorithm>
 #include <string>

@@ -55,7 +55,7 @@ TEST_F(SurfaceSheathedTest, WorkedExampleOfOneBoard) {
     }
 }
 
-TEST_F(SurfaceSheathedTest, ReportAndComputeModesLeaveTheModelAlone) {
+TEST_F(SurfaceSheathedTest, ModesOtherThanStoreLeaveTheModelAlone) {
     for (int mode : {0, 6}) {
         ASSERT_EQ(calc_surface_sheathed_face(mode, 1, 0), 0);
         EXPECT_EQ(face_multiplier(1, 0), 0.0f) << mode;

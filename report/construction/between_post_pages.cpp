@@ -1,10 +1,10 @@
 // The derivation pages of a between-post wall face for one storey.
-#include "construction/sheathed_wall_report.h"
+#include "report/construction/sheathed_wall_pages.h"
 
-#include "construction/derivation_lines.h"
-#include "construction/face_check_lines.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
+#include "report/construction/face_check_lines.h"
+#include "report/derivation_lines.h"
 
 #include <cmath>
 #include <string>
@@ -12,22 +12,15 @@
 
 namespace {
 
-// Least side of a framing member, mm, for the section check.
-constexpr int least_framing_side_mm = 105;
-// The clearance a board should keep to the columns, cm.
-constexpr float intended_clearance = 0.3f;
 // An initial play below this prints no 1/R0.
 constexpr float least_printed_play = 1e-9f;
 
-const distance_check between_post_distance_checks[3] = {
-    {&board_work_record::end_distance, least_board_distance_mm,
-     "　　　　（面材）端距離：%d mm　%s　max(10,%d×0.8=%.1f)　%s", "　　（面材）端距離：%s",
+const distance_lines between_post_distance_lines[nail_distance_count] = {
+    {"　　　　（面材）端距離：%d mm　%s　max(10,%d×0.8=%.1f)　%s", "　　（面材）端距離：%s",
      "　　　　　　　　　　%s", "　　　　%s：%d mm　%s　max(10,%d×0.8=%.1f)　%s"},
-    {&board_work_record::edge_distance, least_board_distance_mm,
-     "　　　　　　　　縁距離：%d mm　%s　max(10,%d×0.8=%.1f)　%s", "　　　　　　縁距離：%s",
+    {"　　　　　　　　縁距離：%d mm　%s　max(10,%d×0.8=%.1f)　%s", "　　　　　　縁距離：%s",
      "　　　　　　　　　　%s", "　　　　%s：%d mm　%s　max(10,%d×0.8=%.1f)　%s"},
-    {&board_work_record::member_distance, least_member_distance_mm,
-     "　　　　（軸材）　　　：%d mm　%s　max(20,%d×0.8=%.1f)　%s", "　　（軸材）%s",
+    {"　　　　（軸材）　　　：%d mm　%s　max(20,%d×0.8=%.1f)　%s", "　　（軸材）%s",
      "　　　　　　%s", "　　　　%s　　　：%d mm　%s　max(20,%d×0.8=%.1f)　%s"},
 };
 
@@ -47,24 +40,24 @@ bool same_columns(const between_post_work_record& work) {
     return left.width == right.width && left.depth == right.depth && left.species == right.species;
 }
 
-// The section check of a member around the boards: both sides at least 105 mm.
-std::string section_line(const char* label, const framing_member& member) {
-    const int depth = cm_to_mm(member.depth);
-    const int width = cm_to_mm(member.width);
-    const bool passes = depth >= least_framing_side_mm && width >= least_framing_side_mm;
-    return platform::format_text("%s：%d×%d  %s", label, depth, width, passes ? "ＯＫ" : "ＮＯ");
+// The section check of a member around the boards.
+std::string section_line(const char* label, const framing_member& member, bool passes) {
+    return platform::format_text("%s：%d×%d  %s", label, cm_to_mm(member.depth),
+                                 cm_to_mm(member.width), passes ? "ＯＫ" : "ＮＯ");
 }
 
-std::vector<std::string> section_lines(const between_post_work_record& work) {
+std::vector<std::string> section_lines(const between_post_face_result& result) {
+    const between_post_work_record& work = result.work;
+    const framing_section_checks& sections = result.sections;
     std::vector<std::string> lines;
     if (same_columns(work)) {
-        lines.push_back(section_line("　　　　柱　　", work.left_column));
+        lines.push_back(section_line("　　　　柱　　", work.left_column, sections.left_column));
     } else {
-        lines.push_back(section_line("　　　　柱(左)", work.left_column));
-        lines.push_back(section_line("　　　　柱(右)", work.right_column));
+        lines.push_back(section_line("　　　　柱(左)", work.left_column, sections.left_column));
+        lines.push_back(section_line("　　　　柱(右)", work.right_column, sections.right_column));
     }
-    lines.push_back(section_line("　　　　土台　", work.lower_member));
-    lines.push_back(section_line("　　　　横架材", work.upper_member));
+    lines.push_back(section_line("　　　　土台　", work.lower_member, sections.lower_member));
+    lines.push_back(section_line("　　　　横架材", work.upper_member, sections.upper_member));
     return lines;
 }
 
@@ -100,14 +93,15 @@ bool write_between_post_checks(int face, const between_post_face_result& result)
     report_line("");
     report_line("　　適用範囲の確認");
     report_line("　　　・面材、釘の種類");
-    write_type_line("　　　　　%s厚さ%d mm　%s　　釘：%s　%s", work.face);
+    write_type_line("　　　　　%s厚さ%d mm　%s　　釘：%s　%s", work.face, result.checks);
     report_line("　　　・釘のへりあき");
-    if (!write_distance_checks(work.face, between_post_distance_checks)) return false;
-    write_pitch_lines(work.face);
+    if (!write_distance_checks(work.face, result.checks, between_post_distance_lines))
+        return false;
+    write_pitch_lines(work.face, result.checks);
     report_format("　　　・面材と軸材のクリアランス(0.3 cm 程度)：%.1f cm   %s",
-                  work.column_clearance, verdict(work.column_clearance == intended_clearance));
+                  work.column_clearance, verdict(result.clearance_as_intended));
     report_line("　　　・面材周囲の軸材の断面");
-    for (const std::string& line : section_lines(work)) report_line(line);
+    for (const std::string& line : section_lines(result)) report_line(line);
     report_line("");
     return true;
 }

@@ -3,17 +3,12 @@
 // with their verdicts.
 #pragma once
 
-#include "construction/sheathed_face_data.h"
+#include "construction/face_build_checks.h"
 
 #include <string>
 
-// "ＯＫ" or "ＮＧ".
-const char* verdict(bool passes);
-
-// One nail-distance check and its line formats.
-struct distance_check {
-    float board_work_record::*distance;
-    float least_mm;
+// The line formats of one nail-distance check.
+struct distance_lines {
     const char* single;        // value, comparison, t, 0.8 t, verdict
     const char* first_prefix;  // symbol
     const char* later_prefix;
@@ -22,13 +17,15 @@ struct distance_check {
 
 // Writes the end, edge and member distance lines. False when a line failed: the face's
 // report ends after it.
-bool write_distance_checks(const face_work_record& work, const distance_check (&checks)[3]);
+bool write_distance_checks(const face_work_record& work, const face_build_checks& checks,
+                           const distance_lines (&lines)[nail_distance_count]);
 
 // The nail pitch lines; a failed pitch does not end the report.
-void write_pitch_lines(const face_work_record& work);
+void write_pitch_lines(const face_work_record& work, const face_build_checks& checks);
 
 // The type line: board material and thickness, nail kind.
-void write_type_line(const char* format, const face_work_record& work);
+void write_type_line(const char* format, const face_work_record& work,
+                     const face_build_checks& checks);
 
 // The face heading: `format` filled with the face number, then `storey`, then
 // "：symbol（text）".

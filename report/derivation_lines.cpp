@@ -1,8 +1,10 @@
-#include "construction/derivation_lines.h"
+#include "report/derivation_lines.h"
 
 #include "construction/construction_storeys.h"
 #include "model/building_model.h"
 #include "platform/text.h"
+
+const char* verdict(bool passes) { return passes ? "ＯＫ" : "ＮＧ"; }
 
 std::string storey_name(int storey) {
     if (storey == extra_storey_index()) return vkcom.penthouse_as_fourth != 0 ? "4階" : "PH階";

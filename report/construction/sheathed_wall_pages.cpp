@@ -1,11 +1,11 @@
-#include "construction/sheathed_wall_report.h"
+#include "report/construction/sheathed_wall_pages.h"
 
 #include "construction/construction_lists.h"
-#include "construction/derivation_lines.h"
-#include "construction/face_check_lines.h"
 #include "model/storey_ranges.h"
 #include "output/report_line_writer.h"
 #include "platform/text.h"
+#include "report/construction/face_check_lines.h"
+#include "report/derivation_lines.h"
 
 #include <algorithm>
 #include <string>
@@ -28,21 +28,19 @@ void write_board_sum(const face_work_record& work, const char* first, const char
     report_line(line);
 }
 
-const distance_check surface_distance_checks[3] = {
-    {&board_work_record::end_distance, least_board_distance_mm,
-     "　　　　（面材）端距離：%d mm　%s　max(10,%d×0.8=%.1f)　%s", "　　　　（面材）端距離：%s",
+const distance_lines surface_distance_lines[nail_distance_count] = {
+    {"　　　　（面材）端距離：%d mm　%s　max(10,%d×0.8=%.1f)　%s", "　　　　（面材）端距離：%s",
      "　　　　　　　　　　　　%s", "　　　　%s：%d mm　%s　max(10,%d×0.8=%.1f)　%s"},
-    {&board_work_record::edge_distance, least_board_distance_mm,
-     "　　　　　　　　縁距離：%d mm　%s　max(10,%d×0.8=%.1f)　%s", "　　　　　　　　縁距離：%s",
+    {"　　　　　　　　縁距離：%d mm　%s　max(10,%d×0.8=%.1f)　%s", "　　　　　　　　縁距離：%s",
      "　　　　　　　　　　　　%s", "　　　　　　　　%s：%d mm　%s　max(10,%d×0.8=%.1f)　%s"},
-    {&board_work_record::member_distance, least_member_distance_mm,
-     "　　　　（軸材）　　　：%d mm　%s　max(20,%d×0.8=%.1f)　%s", "　　　　（軸材）%s",
+    {"　　　　（軸材）　　　：%d mm　%s　max(20,%d×0.8=%.1f)　%s", "　　　　（軸材）%s",
      "　　　　　　　　%s", "　　　　%s　　　：%d mm　%s　max(20,%d×0.8=%.1f)　%s"},
 };
 
 // Heading, boards and the checks of what the face is built of. False when a distance
 // failed and the report ends.
-bool write_surface_checks(int face, const face_work_record& work) {
+bool write_surface_checks(int face, const surface_face_result& result) {
+    const face_work_record& work = result.work;
     report_line("");
     write_face_heading(face, "　■壁面リスト %d（大壁）", "");
     report_line("");
@@ -52,12 +50,12 @@ bool write_surface_checks(int face, const face_work_record& work) {
     report_line("");
     report_line("　　適用範囲の確認");
     report_line("　　　・面材、釘の種類");
-    write_type_line("　　　　%s厚さ%d mm　%s　　釘：%s　%s", work);
+    write_type_line("　　　　%s厚さ%d mm　%s　　釘：%s　%s", work, result.checks);
     report_line("　　　・釘のへりあき");
-    if (!write_distance_checks(work, surface_distance_checks)) return false;
-    write_pitch_lines(work);
+    if (!write_distance_checks(work, result.checks, surface_distance_lines)) return false;
+    write_pitch_lines(work, result.checks);
     const int stud_pitch = cm_to_mm(work.stud_pitch);
-    if (stud_pitch <= 500)
+    if (result.stud_pitch_within_limit)
         report_format("　　　・間柱ピッチ：%d mm ≦ 500  ＯＫ", stud_pitch);
     else
         report_format("　　　・間柱ピッチ：%d mm ＞ 500  ＮＧ", stud_pitch);
@@ -268,11 +266,26 @@ void write_surface_capacity(const surface_face_result& result) {
 }  // namespace
 
 void write_surface_face_report(int face, const surface_face_result& result) {
-    if (!write_surface_checks(face, result.work)) return;
+    if (!write_surface_checks(face, result)) return;
     write_surface_data(result);
     write_surface_stiffness(result);
     write_surface_moments(result);
     write_surface_ductility(result);
     write_surface_capacity(result);
     report_blank_lines(3);
+}
+
+int print_surface_face_pages(int face) {
+    surface_face_result result;
+    if (compute_surface_sheathed_face(face, result) != 0) return -1;
+    write_surface_face_report(face, result);
+    return 0;
+}
+
+int print_between_post_face_pages(int face, int storey) {
+    between_post_face_result result;
+    const int status = compute_between_post_face(face, storey, result);
+    if (status == 0 || result.failure == face_failure::governing_member)
+        write_between_post_face_report(face, result);
+    return status;
 }

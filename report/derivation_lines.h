@@ -8,6 +8,9 @@
 
 #include <string>
 
+// The verdict of a check on the derivation pages: "ＯＫ" or "ＮＧ".
+const char* verdict(bool passes);
+
 // The printed name of storey index `storey`: "4階" or "PH階" for the extra storey, else the
 // storey number counted above the concrete storeys below, as "2階".
 std::string storey_name(int storey);

@@ -1,8 +1,9 @@
 // The derivation pages of sheathed wall faces on the main form's screen target: the worked
 // example of one plywood board over the posts, the grouped distance and pitch lines of
 // several boards, a failed distance that ends the face, a block kept on one printed page;
-// and a between-post face with its play, branch and error lines.
-#include "construction/sheathed_wall.h"
+// and a between-post face with its play, branch and error lines, and the failed faces that
+// write nothing.
+#include "report/construction/sheathed_wall_pages.h"
 
 #include "output/text_target_lines.h"
 #include "platform/text.h"
@@ -38,7 +39,7 @@ void start_worked_example(int storeys = 1) {
 Lines face_pages(int face = 1) {
     select_text_target(nullptr, 1);
     set_line_count(6);
-    EXPECT_EQ(calc_surface_sheathed_face(face_mode_report, face, 0), 0);
+    EXPECT_EQ(print_surface_face_pages(face), 0);
     return current_text_target_lines();
 }
 
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SurfaceFaceVariation, ::testing::ValuesIn(face_v
 TEST(SurfaceFaceReport, FaceThatCannotBeComputedWritesNothing) {
     OutputFixture fixture;
     start_worked_example();
-    EXPECT_EQ(calc_surface_sheathed_face(face_mode_report, 2, 0), -1);
+    EXPECT_EQ(print_surface_face_pages(2), -1);
     EXPECT_TRUE(current_text_target_lines().empty());
 }
 
@@ -151,7 +152,7 @@ TEST(SurfaceFaceReport, StiffnessStepKeptOnOnePage) {
 
     PageSetupAnswer answer(1, 0);
     begin_printed_report(int(80 - before_step_4));
-    EXPECT_EQ(calc_surface_sheathed_face(face_mode_report, 1, 0), 0);
+    EXPECT_EQ(print_surface_face_pages(1), 0);
     const Lines printed = current_text_target_lines();
     const auto step_4 = std::find(printed.begin(), printed.end(), step_4_heading);
     ASSERT_NE(step_4, printed.end());
@@ -171,7 +172,7 @@ void start_between_post_face() {
 Lines between_post_pages() {
     select_text_target(nullptr, 1);
     set_line_count(6);
-    calc_between_post_face(face_mode_report, 1, 0);
+    print_between_post_face_pages(1, 0);
     return current_text_target_lines();
 }
 
@@ -245,12 +246,40 @@ TEST(BetweenPostFaceReport, UnusableGoverningMemberWritesItsErrors) {
     OutputFixture fixture;
     start_between_post_face();
     list_entry(spec_list_kind::wall_face, 1).ints[wall_face_lower_member_species] = 0;
-    const Lines lines = between_post_pages();
+    select_text_target(nullptr, 1);
+    set_line_count(6);
+    EXPECT_EQ(print_between_post_face_pages(1, 0), -1);
+    const Lines& lines = current_text_target_lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "　■壁面リスト 1（真壁）1階：F1（真壁合板）");
     EXPECT_EQ(lines[1], "　（エラー）横架材の指定が不正です");
     EXPECT_EQ(lines[2], "　（エラー）横架材のヤング係数が不正です");
     EXPECT_EQ(lines[3], "　（エラー）横架材のめり込み基準強度が不正です");
+}
+
+// Of the faces that cannot be computed, only one with an unusable governing member writes.
+TEST(BetweenPostFaceReport, FaceThatCannotBeComputedWritesNothing) {
+    OutputFixture fixture;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int storey;
+    };
+    const Case cases[] = {
+        {"storey index outside the slots", [] {}, storey_slot_count},
+        {"storey of no height", [] { vkcom.storey_heights.storey_height[0] = 0.0f; }, 0},
+        {"receiving-member species 3",
+         [] { list_entry(spec_list_kind::wall_face, 1).ints[wall_face_receiving_species] = 3; },
+         0},
+    };
+    for (const Case& c : cases) {
+        start_between_post_face();
+        c.change();
+        select_text_target(nullptr, 1);
+        clear_text_target();
+        EXPECT_EQ(print_between_post_face_pages(1, c.storey), -1) << c.what;
+        EXPECT_TRUE(current_text_target_lines().empty()) << c.what;
+    }
 }
 
 // The two lines that hold a TAB byte print it as blank space.
@@ -259,7 +288,7 @@ TEST(BetweenPostFaceReport, TabPrintsAsBlank) {
     start_between_post_face();
     PageSetupAnswer answer(1, 0);
     begin_printed_report(6);
-    ASSERT_EQ(calc_between_post_face(face_mode_report, 1, 0), 0);
+    ASSERT_EQ(print_between_post_face_pages(1, 0), 0);
     print_text_target(10, 6);
     end_print_document();
     const std::vector<std::string> pages = pdf_page_texts(fixture.pdf_file(), true);

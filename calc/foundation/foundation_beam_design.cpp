@@ -2,6 +2,7 @@
 #include "calc/foundation/foundation_beam_design.h"
 
 #include "calc/foundation/foundation_beams.h"
+#include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/run_rules.h"
 #include "calc/foundation/run_verification.h"
@@ -19,8 +20,6 @@ namespace {
 constexpr double least_input_value = 1e-7;
 constexpr double least_bar_pitch = 1.0;  // mm: a smaller pitch is truncated to 0 by the run
 constexpr int survey_type = 4;
-
-bool mat_foundation() { return vkcom.design_policy.mat_foundation_flag != 0; }
 
 // The run as the run check takes it: stored (1-based) grid numbers, length between the end
 // nodes.

@@ -15,10 +15,6 @@ int16_t shape_mm(float value, float factor) {
     return static_cast<int16_t>(truncated_mm(value, factor));
 }
 
-bool mat_foundation() {
-    return vkcom.design_policy.mat_foundation_flag != 0;
-}
-
 void mark_beam(int number) {
     foundation_beam_record& beam = *foundation_beam(number);
     if (!mat_foundation()) add_foundation_shape(number, foundation_work.foundation_shape_table);

@@ -1,7 +1,9 @@
-// Which storeys have foundation beams and how much load a storey's beams carry.
+// The kind of foundation, which storeys have foundation beams and how much load a storey's
+// beams carry.
 #include "calc/foundation/foundation_queries.h"
 
 #include "calc/foundation/foundation_beams.h"
+#include "model/building_model.h"
 #include "output/plan_grid.h"
 
 namespace {
@@ -13,6 +15,8 @@ bool real_beam_at(int direction, int storey, int y, int x) {
 }
 
 }  // namespace
+
+bool mat_foundation() { return vkcom.design_policy.mat_foundation_flag != 0; }
 
 int floor_has_foundation_beams(int storey) {
     count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);

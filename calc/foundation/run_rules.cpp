@@ -1,14 +1,13 @@
 // The rules that end a foundation-beam run.
 #include "calc/foundation/run_rules.h"
 
+#include "calc/foundation/foundation_queries.h"
 #include "geometry/plane_geometry.h"
 #include "output/plan_grid.h"
 
 #include <cstdlib>
 
 namespace {
-
-bool mat_foundation() { return vkcom.design_policy.mat_foundation_flag != 0; }
 
 // The node one step along the direction.
 foundation_node step_along(int direction, const foundation_node& node, int step) {

@@ -30,10 +30,6 @@ namespace {
 // Numbers of the plans are centred on 0.8 of a character cell.
 constexpr double number_cell_share = 0.8;
 
-bool mat_foundation() {
-    return vkcom.design_policy.mat_foundation_flag != 0;
-}
-
 int& use_mean_ground_reaction() {
     return vkcom.zone_info.average_ground_reaction_flag;
 }

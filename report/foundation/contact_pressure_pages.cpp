@@ -1,11 +1,13 @@
 #include "report/foundation/contact_pressure_pages.h"
 
 #include "calc/foundation/contact_pressure.h"
+#include "calc/foundation/foundation_queries.h"
 #include "calc/foundation/foundation_ratios.h"
 #include "drawings/foundation/beam_diagrams.h"
 #include "output/figure_page.h"
 #include "output/report_line_writer.h"
 #include "report/foundation/foundation_lines.h"
+#include "report/foundation/mat_slab_pages.h"
 
 namespace {
 
@@ -88,4 +90,13 @@ int print_mat_foundation_pressure(int mode, int storey) {
                     check.fails ? "NG" : "OK");
     foundation_blank_line();
     return 0;
+}
+
+void print_storey_foundation_checks(int mode, int storey) {
+    if (mat_foundation()) {
+        print_mat_foundation_pressure(mode, storey);
+        print_mat_slab(mode, storey);
+    } else {
+        print_strip_footing_pressure(mode, storey);
+    }
 }

@@ -8,3 +8,7 @@ int print_strip_footing_pressure(int mode, int storey);
 // Returns 0, nothing written when no mat area carries a pressure; -1 without output when the
 // governing mat area has no slab thickness.
 int print_mat_foundation_pressure(int mode, int storey);
+
+// The pages of the storey's foundation: the mat's contact pressure and its slab for a mat
+// foundation, else the strip footings' contact pressure.
+void print_storey_foundation_checks(int mode, int storey);

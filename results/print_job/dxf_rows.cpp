@@ -1,6 +1,7 @@
 #include "results/print_job/dxf_rows.h"
 
 #include "calc/foundation/foundation_lists.h"
+#include "calc/foundation/foundation_queries.h"
 #include "calc/wall_quantity/projected_areas.h"
 #include "calc/wall_strengths.h"
 #include "drawings/foundation/foundation_plan.h"
@@ -77,10 +78,6 @@ bool heavy_snow() {
 
 int snow_kind() {
     return heavy_snow() ? 2 : 1;
-}
-
-bool mat_foundation() {
-    return vkcom.design_policy.mat_foundation_flag != 0;
 }
 
 // A roof level with a plane, a beam or a strut to draw.

@@ -31,7 +31,6 @@
 #include "report/column_joint_tables.h"
 #include "report/direct_below_ratio.h"
 #include "report/foundation/contact_pressure_pages.h"
-#include "report/foundation/mat_slab_pages.h"
 #include "report/foundation/foundation_run_pages.h"
 #include "report/foundation_list_tables.h"
 #include "report/member_design/column_axial_pages.h"
@@ -698,10 +697,6 @@ void print_joints(const member_chapter_run& r) {
         });
 }
 
-bool mat_foundation() {
-    return vkcom.design_policy.mat_foundation_flag != 0;
-}
-
 using lines = std::vector<std::string>;
 
 // One set of foundation figures: the figure of the kind for every storey standing on
@@ -864,14 +859,7 @@ void print_foundation_calculation(member_chapter_run& r) {
     begin_report_block();
     print_foundation_check_text([&r] {
         write_foundation_heading_once(r);
-        for (int level : levels_on_foundation_beams()) {
-            if (mat_foundation()) {
-                print_mat_foundation_pressure(0, level);
-                print_mat_slab(0, level);
-            } else {
-                print_strip_footing_pressure(0, level);
-            }
-        }
+        for (int level : levels_on_foundation_beams()) print_storey_foundation_checks(0, level);
     });
     new_page();
     print_foundation_check_text([] { write_foundation_beam_design(0); });

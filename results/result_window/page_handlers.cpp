@@ -1,6 +1,7 @@
 // The page handlers of the result window: for the storey, case, kind or contents chosen on
 // a page, its panes emptied and filled by the report writers and figure drawers.
 #include "results/result_window/page_handlers.h"
+#include "calc/foundation/foundation_queries.h"
 #include "results/result_window/pane_writing.h"
 
 #include "calc/calc_steps.h"
@@ -24,7 +25,6 @@
 #include "report/column_check_pages.h"
 #include "report/effective_wall_tables.h"
 #include "report/foundation/contact_pressure_pages.h"
-#include "report/foundation/mat_slab_pages.h"
 #include "report/foundation/foundation_run_pages.h"
 #include "report/foundation_list_tables.h"
 #include "report/member_design/centre_tables.h"
@@ -141,8 +141,6 @@ int snow_kind() { return vkcom.general_items.heavy_snow_flag != 0 ? 2 : 1; }
 bool snow_set() {
     return vkcom.general_items.heavy_snow_flag != 0 || vkcom.general_items.snow_load_flag != 0;
 }
-
-bool mat_foundation() { return vkcom.design_policy.mat_foundation_flag != 0; }
 
 // The floors that carry foundation beams, from the top floor down; the first floor is left
 // out while it is not timber.
@@ -554,14 +552,7 @@ void TDspout::Label51Click() {
     calc_step_table& steps = calc_steps();
     // The silent input check of the foundation beams; a failed check leaves the page empty.
     if (steps.design_foundation_beams(11) == -1) return;
-    for_each_foundation_floor([&](int floor) {
-        if (mat_foundation()) {
-            print_mat_foundation_pressure(1, floor);
-            print_mat_slab(1, floor);
-        } else {
-            print_strip_footing_pressure(1, floor);
-        }
-    });
+    for_each_foundation_floor([](int floor) { print_storey_foundation_checks(1, floor); });
     put_text_line("");
     put_text_line("");
     page_routines().write_foundation_beam_design(1);

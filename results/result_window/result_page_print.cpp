@@ -4,6 +4,7 @@
 
 #include "app/main_form.h"
 #include "calc/calc_steps.h"
+#include "calc/foundation/foundation_queries.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
@@ -26,7 +27,6 @@
 #include "report/column_joint_tables.h"
 #include "report/direct_below_ratio.h"
 #include "report/foundation/contact_pressure_pages.h"
-#include "report/foundation/mat_slab_pages.h"
 #include "report/general_items_chapter.h"
 #include "report/load_basis.h"
 #include "report/load_tables.h"
@@ -80,7 +80,6 @@ void draw_in_view(int (*view)(), Draw draw) {
 bool first_storey_timber() { return vkcom.building_shape.structure_kind <= 1; }
 bool penthouse_present() { return vkcom.penthouse_flag != 0; }
 bool snow_heavy() { return vkcom.general_items.heavy_snow_flag != 0; }
-bool mat_foundation() { return vkcom.design_policy.mat_foundation_flag != 0; }
 int snow_kind() { return snow_heavy() ? 2 : 1; }
 
 // The storey a storey selector names: storey number s counted from 1, and whether its item
@@ -686,14 +685,7 @@ void print_foundation_checks(TDspout&) {
     select_canvas(nullptr);
     set_full_page_view();
     set_line_count(first_body_line);
-    for_each_foundation_floor([&](int k) {
-        if (mat_foundation()) {
-            print_mat_foundation_pressure(0, k);
-            print_mat_slab(0, k);
-        } else {
-            print_strip_footing_pressure(0, k);
-        }
-    });
+    for_each_foundation_floor([](int k) { print_storey_foundation_checks(0, k); });
     print_at(6);
     restore_view();
     new_page();

@@ -3,7 +3,7 @@
 // the derivation pages of the wall faces.
 #pragma once
 
-#include "construction/spec_lists_in_use.h"
+#include "construction/make_up_lists_in_use.h"
 
 #include <vector>
 

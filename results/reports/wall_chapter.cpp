@@ -3,7 +3,7 @@
 #include "calc/calc_sequences.h"
 #include "calc/wall_strengths.h"
 #include "construction/diaphragm_omission.h"
-#include "construction/spec_lists_in_use.h"
+#include "construction/make_up_lists_in_use.h"
 #include "drawings/frame_force_plan.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"

@@ -1,7 +1,7 @@
 // Which construction lists the report shows, on the two-storey building of the list tests:
 // the make-ups, faces and boards in use, the wall faces that get derivation pages, and the
 // small routines behind them.
-#include "construction/spec_lists_in_use.h"
+#include "construction/make_up_lists_in_use.h"
 
 #include "tests/construction/list_building.h"
 #include "tests/support/named_cases.h"

@@ -1,4 +1,4 @@
-#include "construction/spec_lists_in_use.h"
+#include "construction/make_up_lists_in_use.h"
 
 #include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -328,6 +329,33 @@ void band_elevation_area_from_roof(int t, int d, int i, int j, double& upper, do
     const face_part lower_part{l.mid[t], l.top[t], l.top[t]};
     upper = walked_area(t, d, i, j, upper_part, top, standing);
     lower = walked_area(t, d, i, j, lower_part, top, standing);
+}
+
+namespace {
+
+// Calls `visit` with the line force and band force of every wall-line row of every storey
+// slot of every analysis case, always in the same order.
+template <typename Visit>
+void for_each_line_wind_force(Visit visit) {
+    for (auto& case_slots : vkcom.storey_result_blocks)
+        for (storey_result_record& slot : case_slots)
+            for (int d = 0; d < 2; ++d)
+                for (int row = 0; row < result_line_rows; ++row) {
+                    visit(line_wind_force(slot, d, row));
+                    visit(band_wind_force(slot, d, row));
+                }
+}
+
+}  // namespace
+
+line_wind_forces_scope::line_wind_forces_scope() {
+    kept_.reserve(std::size(vkcom.storey_result_blocks) * storey_result_slots * 2 * result_line_rows * 2);
+    for_each_line_wind_force([this](float& force) { kept_.push_back(force); });
+}
+
+line_wind_forces_scope::~line_wind_forces_scope() {
+    auto held = kept_.begin();
+    for_each_line_wind_force([&held](float& force) { force = *held++; });
 }
 
 int calc_wind_pressure_centre(int storey, double (&centre)[2], double (&moment)[2],

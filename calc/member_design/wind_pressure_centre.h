@@ -14,6 +14,23 @@
 int calc_wind_pressure_centre(int storey, double (&centre)[2], double (&moment)[2],
                               double (&force)[2]);
 
+// Keeps the wind forces of the wall lines and bands of every storey of every analysis case
+// (line_wind_force, band_wind_force) and puts them back when it ends. A page that works out
+// the forces for its own table or check leaves those the calculation stored: the forces of
+// the storeys above the one asked for are scaled to that storey, so they depend on which
+// storey asked last.
+class line_wind_forces_scope {
+public:
+    line_wind_forces_scope();
+    ~line_wind_forces_scope();
+    line_wind_forces_scope(const line_wind_forces_scope&) = delete;
+    line_wind_forces_scope& operator=(const line_wind_forces_scope&) = delete;
+
+private:
+    // The line force and the band force of each row of each direction, slot and case.
+    std::vector<float> kept_;
+};
+
 // The scale factors of the upper and lower face parts of storey t (0-based) in direction d:
 // the storey's wind force of the part over the force its measured areas give, 1 without area.
 void wind_force_scale_factors(int t, int d, double& upper, double& lower);

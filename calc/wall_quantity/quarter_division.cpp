@@ -246,6 +246,32 @@ int quarter_division_storeys() {
     return std::min(vkcom.kai + (vkcom.penthouse_as_fourth != 0 ? 1 : 0), storey_slot_count);
 }
 
+namespace {
+
+// Calls `visit` with every value of the quarter blocks and the wind requirements of every
+// storey slot of every analysis case, always in the same order.
+template <typename Visit>
+void for_each_quarter_result(Visit visit) {
+    for (auto& case_slots : vkcom.storey_result_blocks)
+        for (storey_result_record& slot : case_slots) {
+            float* block = quarter_division_block(slot);
+            std::for_each(block, block + quarter_division_block_size, visit);
+            for (int d = 0; d < 2; ++d) visit(wind_unit_wall_length(slot, d));
+        }
+}
+
+}  // namespace
+
+quarter_division_results_scope::quarter_division_results_scope() {
+    kept_.reserve(analysis_case_count * storey_result_slots * (quarter_division_block_size + 2));
+    for_each_quarter_result([this](float& value) { kept_.push_back(value); });
+}
+
+quarter_division_results_scope::~quarter_division_results_scope() {
+    auto held = kept_.begin();
+    for_each_quarter_result([&held](float& value) { value = *held++; });
+}
+
 int calc_quarter_division() {
     const int storeys = quarter_division_storeys();
     if (storeys < 1) return 0;

@@ -6,6 +6,7 @@
 #include "model/member_records.h"
 
 #include <map>
+#include <vector>
 
 // Summed effective length (m) of the bearing walls of an end quarter by multiplier bin, the
 // multiplier times 100 truncated (250 for 2.5; 1000 and above for 10.0 and above).
@@ -23,6 +24,21 @@ int quarter_division_storeys();
 // wall-quantity route; the walls are left holding the strengths they held. 0, or -1 when
 // the work tables cannot be had (then nothing has changed).
 int calc_quarter_division();
+
+// Keeps the quarter blocks and the wind requirement of every storey of every analysis case
+// and puts them back when it ends: a table that works the check out again for its own page,
+// on the strengths and floor areas then in place, leaves the results the calculation stored.
+class quarter_division_results_scope {
+public:
+    quarter_division_results_scope();
+    ~quarter_division_results_scope();
+    quarter_division_results_scope(const quarter_division_results_scope&) = delete;
+    quarter_division_results_scope& operator=(const quarter_division_results_scope&) = delete;
+
+private:
+    // Per storey slot, the quarter block, then the wind requirement of both directions.
+    std::vector<float> kept_;
+};
 
 // With zone analysis on and a zone loaded, flag 1 closes every storey's plan along the zone
 // boundary with temporary walls (wall index -9999 along the line) between the nodes where

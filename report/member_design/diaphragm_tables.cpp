@@ -3,6 +3,7 @@
 #include "report/member_design/diaphragm_tables.h"
 
 #include "calc/member_design/diaphragm_checks.h"
+#include "calc/member_design/wind_pressure_centre.h"
 #include "model/building_model.h"
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"
@@ -251,6 +252,9 @@ int print_diaphragm_check_seismic(int storey, int) {
 int print_diaphragm_check_wind(int storey, int blank_line, int) {
     if (!diaphragm_storey_valid(storey)) return 0;
     if (blank_line != 0) put_text_line("      ");
+    // The check works out the wind forces of the wall lines for this storey; the page leaves
+    // those the calculation stored.
+    const line_wind_forces_scope kept_wind_forces;
     prepare_diaphragm_wind(storey);
     return write_diaphragm_checks(storey, diaphragm_load::wind, true);
 }

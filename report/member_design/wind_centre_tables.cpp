@@ -106,7 +106,10 @@ void print_table(int d, int storey, bool paged) {
         force, moment));
     put_text_line(table_bottom);
     double centre[2], moments[2], forces[2];
-    calc_wind_pressure_centre(storey, centre, moments, forces);
+    {
+        const line_wind_forces_scope kept_wind_forces;
+        calc_wind_pressure_centre(storey, centre, moments, forces);
+    }
     put_text_line(platform::format_text(centre_lines[d], moments[d], forces[d], centre[d]));
 }
 

@@ -1,6 +1,7 @@
 #include "results/reports/holding_strength_section.h"
 
 #include "calc/calc_sequences.h"
+#include "calc/output_state.h"
 #include "calc/member_design/torsion_correction.h"
 #include "diagnosis/curve_pages.h"
 #include "diagnosis/eccentricity.h"
@@ -269,5 +270,9 @@ private:
 
 void print_holding_strength_section(const Tinsatu& form) {
     if (!form.check_box(section_box)->checked() || !curve_method_checked()) return;
+    // The section calculates the building again, with the walls raised to their holding
+    // strength and back, under the strengths of the allowable-stress route: the walls and
+    // storey results those runs leave are put back for the sections that follow.
+    const output_state_scope kept_calculation;
     holding_strength_section(form).print();
 }

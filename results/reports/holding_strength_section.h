@@ -6,5 +6,5 @@
 class Tinsatu;
 
 // Prints the section for the whole building when it is ticked and the curve method allows
-// it. Leaves output on and the model recalculated with the normal wall strengths.
+// it. Leaves output on, and the walls and storey results as it found them.
 void print_holding_strength_section(const Tinsatu& form);

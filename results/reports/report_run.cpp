@@ -129,7 +129,7 @@ void print_wind_area_figures(int contents_entry) {
 }  // namespace
 
 void print_section_kept(const std::function<void()>& print_section) {
-    const output_state_scope kept_state;
+    const output_selection_scope kept_selection;
     print_section();
 }
 

@@ -27,9 +27,9 @@ struct report_run {
     int row_offset = 0;
 };
 
-// Prints one section of a report inside an output_state_scope: the analysis case it leaves
-// loaded, and whatever else it changes in the model for its own pages, is back before the
-// next section prints.
+// Prints one section of a report inside an output_selection_scope: the zone and analysis
+// case it leaves loaded and the floor areas it fills are back before the next section
+// prints.
 void print_section_kept(const std::function<void()>& print_section);
 
 // Begins the printed document unless the run has begun it.

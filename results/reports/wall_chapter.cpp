@@ -1,6 +1,7 @@
 #include "results/reports/wall_chapter.h"
 
 #include "calc/calc_sequences.h"
+#include "calc/wall_quantity/quarter_division.h"
 #include "calc/wall_strengths.h"
 #include "construction/diaphragm_omission.h"
 #include "construction/make_up_lists_in_use.h"
@@ -473,6 +474,9 @@ private:
         begin_report_document();
         start_pending_report_page();
         const wall_strengths_scope simple_strengths(0);
+        // Each storey's table works the quarter check out again on these strengths; the
+        // results the calculation stored are back after the plans.
+        const quarter_division_results_scope kept_quarter_results;
         bool heading_due = true;
         half_page_plan_section section;
         section.write_lines = [&](const plan_window& window) {

@@ -2,6 +2,7 @@
 
 #include "calc/foundation/foundation_queries.h"
 #include "calc/wall_quantity/projected_areas.h"
+#include "calc/wall_quantity/quarter_division.h"
 #include "calc/wall_strengths.h"
 #include "drawings/beam_joint_plan.h"
 #include "drawings/beam_joints.h"
@@ -404,6 +405,9 @@ private:
         const bool with_section_heading = requirement == 0;
         begin_report_block();
         const wall_strengths_scope simple_strengths(0);
+        // Each storey's table works the quarter check out again on these strengths; the
+        // results the calculation stored are back after the plans.
+        const quarter_division_results_scope kept_quarter_results;
         const std::vector<int> levels = timber_storeys_down();
         half_page_plan_section section;
         section.write_lines = [&](const plan_window& window) {

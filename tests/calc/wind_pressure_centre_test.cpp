@@ -2,6 +2,7 @@
 // flat-roofed storey and its table, the roof end areas and band areas by roof shape, the
 // storeys above a lower one, a set-back upper storey, and the areas under the roof model.
 #include "calc/member_design/wind_pressure_centre.h"
+#include "report/member_design/diaphragm_tables.h"
 #include "report/member_design/wind_centre_tables.h"
 
 #include "calc/member_design/centres.h"
@@ -15,6 +16,8 @@
 #include "tests/support/report_lines.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace vk_test {
 namespace {
@@ -181,6 +184,30 @@ TEST_F(WindCentreTest, LowerStoreyCentreSumsTheStoreysAboveWithItsOwnFactors) {
     double sum = 0;
     for (int s = 0; s < 2; ++s) sum += line_force(s, 0) + line_force(s, 1) + band_force(s, 0);
     EXPECT_NEAR(force[x_dir], sum, 1e-4);
+}
+
+// The pages of the lower storey work the forces out again, those of the storey above scaled
+// to the lower storey's factors, and leave the forces as the calculation stored them.
+TEST_F(WindCentreTest, APrintedPageLeavesTheStoredLineForces) {
+    build(2);
+    add_plan_wall(1, 1, 1, 1, 2);
+    finish();
+    double centre[2], moment[2], force[2];
+    calc_wind_pressure_centre(2, centre, moment, force);
+    const float upper_line = line_force(1, 0);
+    const float upper_band = band_force(1, 0);
+    const std::pair<const char*, void (*)()> pages[] = {
+        {"wind centre tables", [] { print_wind_centre_tables(1, 0, 0); }},
+        {"wind diaphragm check", [] { print_diaphragm_check_wind(1, 0, 0); }},
+    };
+    OutputFixture output;
+    for (const auto& [page, print] : pages) {
+        select_text_target(nullptr, 1);
+        print();
+        EXPECT_FALSE(current_text_target_lines().empty()) << page;
+        EXPECT_EQ(line_force(1, 0), upper_line) << page;
+        EXPECT_EQ(band_force(1, 0), upper_band) << page;
+    }
 }
 
 TEST_F(WindCentreTest, ASetBackUpperStoreyLeavesTheBandBeyondItWithoutUpperPart) {

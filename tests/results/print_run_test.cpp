@@ -8,6 +8,7 @@
 #include "calc/roof_load/roof_file.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/member_tables.h"
 #include "output/paged_printing.h"
 #include "platform/canvas_recorder.h"
 #include "platform/files.h"
@@ -443,14 +444,29 @@ void PrintTo(const printed_boxes& boxes, std::ostream* out) { *out << boxes.name
 
 class PrintedSectionsTest : public PrintedProjectTest, public ::testing::WithParamInterface<printed_boxes> {};
 
+// What the calculation leaves in the model beside what the project file saves: the storey
+// and grid-line results of every loading case and the bearing walls of every case's table,
+// byte for byte.
+std::string kept_results() {
+    std::string bytes(reinterpret_cast<const char*>(&vkcom.storey_result_blocks[0][0]),
+                      sizeof vkcom.storey_result_blocks);
+    for (bearing_wall_record* const* case_walls : vkcom.case_wall_tables)
+        for (int storey = 0; storey < storey_slot_count; ++storey)
+            bytes.append(reinterpret_cast<const char*>(case_walls[storey]),
+                         vkcom.hcnt[bearing_wall_kind][storey] * sizeof(bearing_wall_record));
+    return bytes;
+}
+
 // Nothing a print changes for its own pages survives it: the project saved after printing
 // any box alone, or the whole book, and again after a detailed calculation that follows, is
-// byte for byte the one saved after the calculation alone.
+// byte for byte the one saved after the calculation alone, and the results the model keeps
+// beside it are those the calculation left.
 TEST_P(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
     const printed_boxes& boxes = GetParam();
     provide_sample("SAMPLE2");
     start_program();
     const std::string calculated = calculate_and_save();
+    const std::string results = kept_results();
     std::vector<std::pair<std::string, std::function<void()>>> runs;
     if (boxes.column < 0) {
         runs.emplace_back(boxes.name, [&boxes] {
@@ -464,6 +480,7 @@ TEST_P(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
                               [this, &box] { tick_box(box.number); });
     for (const auto& [name, tick] : runs) {
         print_book(boxes.page, tick, name);
+        EXPECT_TRUE(kept_results() == results) << "results kept after printing " << name;
         EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name;
         calculate();
         EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name << " and calculating";

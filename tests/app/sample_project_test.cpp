@@ -184,6 +184,24 @@ TEST_F(SampleStartTest, TheSecondDetailedRunWorksWithTheAreasOfTheFirst) {
                     << "set " << set << ", direction " << direction << ", part " << part;
 }
 
+// The second sample calculated and saved, opened again and calculated: the run works out
+// the areas and results of the first to the last bit, so the project saved again is the
+// same file and closing it asks nothing.
+TEST_F(SampleStartTest, ASavedCalculationOpenedAndCalculatedAgainLeavesTheProjectUnchanged) {
+    start_with_sample("SAMPLE2");
+    Keisan->Button2Click();
+    MainForm->FileSaveItemClick();
+    std::string path = get_project_path();
+    const std::string saved = read_file_bytes(path);
+    open_project(path);
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    MainForm->Label2Click();
+    MainForm->FileSaveItemClick();
+    EXPECT_TRUE(read_file_bytes(path) == saved) << "the second calculation changed the project";
+}
+
 // The figures of a detailed calculation that a designer reads first: per storey the wall
 // quantities, storey shears, quarter-division ratios and eccentricity, per column its N
 // value, chosen joint and forces.

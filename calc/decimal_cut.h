@@ -6,12 +6,13 @@
 #include <cmath>
 
 // A value that is a decimal on paper but lies a hair below it in binary (1.4 from 700 / 500,
-// or from single precision) is cut as that decimal: the cut gives way by a millionth of the
-// value, far less than any difference the tables print, so 1.39999 is still cut to 1.39.
+// or from single precision) is cut as that decimal: the cut gives way by half a millionth of
+// the value, a few steps of single precision and far less than any difference the tables
+// print, so 1.39999 is still cut to 1.39.
 inline double truncate_decimals(double x, int decimals) {
     const double scale = std::pow(10.0, decimals);
     const double scaled = x * scale;
-    const double hair = 1e-6 * std::max(1.0, std::fabs(scaled));
+    const double hair = 5e-7 * std::max(1.0, std::fabs(scaled));
     return std::floor(scaled + hair) / scale;
 }
 

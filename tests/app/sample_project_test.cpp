@@ -11,6 +11,7 @@
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "platform/form.h"
+#include "platform/simulate.h"
 #include "platform/text.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/fixture_paths.h"
@@ -191,7 +192,7 @@ TEST_F(SampleStartTest, ASavedCalculationOpenedAndCalculatedAgainLeavesTheProjec
     start_with_sample("SAMPLE2");
     Keisan->Button2Click();
     MainForm->FileSaveItemClick();
-    std::string path = get_project_path();
+    std::string path = get_project_path() + ".VKP";
     const std::string saved = read_file_bytes(path);
     open_project(path);
     platform::simulate_click(MainForm->Button20);

@@ -112,7 +112,7 @@ const line_case line_cases[] = {
     {"TorsionCorrection",
      [] { vkcom.torsion_correction = 1; },
      1,
-     {y1_row, " │ Y3     │     1.447  │      3.62  │     82.94  │＜150 NG│"},
+     {y1_row, " │ Y3     │     1.446  │      3.62  │     82.94  │＜150 NG│"},
      {drift_warning(1, "Y3", "[150][82.94]")}},
     // The fixture's lines (α 10 and 2) with a wall capacity of 1300 N per multiplier.
     {"TorsionCorrectionWithAnotherWallCapacity",
@@ -125,7 +125,7 @@ const line_case line_cases[] = {
          });
      },
      1,
-     {y1_row, " │ Y3     │     1.447  │      3.62  │     82.94  │＜150 NG│"},
+     {y1_row, " │ Y3     │     1.446  │      3.62  │     82.94  │＜150 NG│"},
      {drift_warning(1, "Y3", "[150][82.94]")}},
     {"ConcreteFirstStorey",
      [] {

@@ -211,10 +211,12 @@ TEST_F(TwoStoreyBoxTest, AGableEndRisesFromTheStoreyAndTheEavesSideStopsAtTheEav
                   {0, x_wind, 9, 5.46}});
 }
 
-// A change between two calculations of the two-storey box: what the box is first
-// (nothing: flat roof, estimated areas) and what changes.
+// A change between two calculations of the two-storey box: whether a flat roof of the roof
+// program at 7.0 m gives the areas (else they are estimated), what else the box is first
+// and what changes.
 struct building_change {
     const char* name;
+    bool roof_model;
     std::function<void()> prepare;
     std::function<void()> change;
 };
@@ -222,6 +224,13 @@ struct building_change {
 class AreasFollowTheBuilding : public TwoStoreyBoxTest,
                                public ::testing::WithParamInterface<building_change> {
 protected:
+    void SetUp() override {
+        TwoStoreyBoxTest::SetUp();
+        if (!GetParam().roof_model) return;
+        vkcom.wind_area_from_roof = 1;
+        add_flat_roof(1, 0, 0, 7280, 5460, 7000);
+    }
+
     // The areas as a calculation finds them for the building as it stands.
     static void calculate() {
         rebuild_node_index();
@@ -254,33 +263,28 @@ TEST_P(AreasFollowTheBuilding, TheNextCalculationGivesTheAreasOfTheChangedBuildi
 storey_heights_area& heights() { return vkcom.storey_heights; }
 
 const building_change building_changes[] = {
-    {"FirstStoreyHeight", [] {}, [] { heights().storey_height[0] = 3.5f; }},
-    {"SecondStoreyHeight", [] {}, [] { heights().storey_height[1] = 3.5f; }},
-    {"FirstFloorHeight", [] {}, [] { heights().first_floor_height = 0.8f; }},
-    {"EavesHeight", [] { heights().eaves_height = 6.2f; }, [] { heights().eaves_height = 6.6f; }},
-    {"MaximumHeight", [] {}, [] { heights().maximum_height = 7.6f; }},
-    {"EavesProjectionX", [] {}, [] { heights().eaves_projection_x = 0.6f; }},
-    {"EavesProjectionY", [] {}, [] { heights().eaves_projection_y = 0.6f; }},
-    {"GablePitch",
+    {"FirstStoreyHeight", false, [] {}, [] { heights().storey_height[0] = 3.5f; }},
+    {"SecondStoreyHeight", false, [] {}, [] { heights().storey_height[1] = 3.5f; }},
+    {"FirstFloorHeight", false, [] {}, [] { heights().first_floor_height = 0.8f; }},
+    {"EavesHeight", false, [] { heights().eaves_height = 6.2f; },
+     [] { heights().eaves_height = 6.6f; }},
+    {"MaximumHeight", false, [] {}, [] { heights().maximum_height = 7.6f; }},
+    {"EavesProjectionX", false, [] {}, [] { heights().eaves_projection_x = 0.6f; }},
+    {"EavesProjectionY", false, [] {}, [] { heights().eaves_projection_y = 0.6f; }},
+    {"GablePitch", false,
      [] {
          heights().roof_shape = 1;
          heights().roof_pitch_x = 4;
      },
      [] { heights().roof_pitch_x = 5; }},
-    {"SpanX", [] {}, [] { vkcom.building_shape.span_lengths_x[1] = 4.55; }},
-    {"SpanY", [] {}, [] { vkcom.building_shape.span_lengths_y[1] = 6.37; }},
-    {"SecondStoreyHeightUnderTheRoofModel",
-     [] {
-         vkcom.wind_area_from_roof = 1;
-         add_flat_roof(1, 0, 0, 7280, 5460, 7000);
-     },
+    {"SpanX", false, [] {}, [] { vkcom.building_shape.span_lengths_x[1] = 4.55; }},
+    {"SpanY", false, [] {}, [] { vkcom.building_shape.span_lengths_y[1] = 6.37; }},
+    {"SecondStoreyHeightUnderTheRoofModel", true, [] {},
      [] { heights().storey_height[1] = 3.0f; }},
-    {"FirstStoreyHeightUnderTheRoofModel",
-     [] {
-         vkcom.wind_area_from_roof = 1;
-         add_flat_roof(1, 0, 0, 7280, 5460, 7000);
-     },
+    {"FirstStoreyHeightUnderTheRoofModel", true, [] {},
      [] { heights().storey_height[0] = 3.1f; }},
+    {"SpanXUnderTheRoofModel", true, [] {},
+     [] { vkcom.building_shape.span_lengths_x[1] = 3.0; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, AreasFollowTheBuilding, ::testing::ValuesIn(building_changes),

@@ -192,9 +192,10 @@ TEST_F(SampleStartTest, ASavedCalculationOpenedAndCalculatedAgainLeavesTheProjec
     start_with_sample("SAMPLE2");
     Keisan->Button2Click();
     MainForm->FileSaveItemClick();
-    std::string path = get_project_path() + ".VKP";
+    const std::string path = get_project_path() + ".VKP";
     const std::string saved = read_file_bytes(path);
-    open_project(path);
+    std::string opened = path;
+    open_project(opened);
     platform::simulate_click(MainForm->Button20);
     ASSERT_NE(Keisan, nullptr);
     Keisan->Button2Click();

@@ -311,18 +311,19 @@ TEST_F(BuildingShapeTest, ACalculatedAreaGoesBackExactlyWhileItsBoxShowsIt) {
 
 // The second sample through the text input, as the calculation button uses it: the areas
 // the first run worked out and showed follow the second storey's height typed afterwards
-// (its upper part in X from 11.44 to 12.34 m2), and an area typed over one stays as typed.
+// (its upper part in X, 5.46 m wide above the 1.35 m of its lower part, from 2.9 to 3.5 m),
+// and an area typed over one stays as typed.
 TEST_F(BuildingShapeTest, ShownAreasFollowAStoreyHeightTypedAfterTheRun) {
     platform::free_form(Tinp);
     add_second_sample_building();
     create_text_input();
     run_simple_calculation();
-    ASSERT_NEAR(vkcom.wind_areas[0][0][1], 11.44, 0.005);
+    ASSERT_NEAR(vkcom.wind_areas[0][0][1], (2.9 - 1.35) * 5.46, 0.001);
     shape().Edit4.set_text("3.5");
     shape().Edit29.set_text("20");
     form().Label82Click();
     run_simple_calculation();
-    EXPECT_NEAR(vkcom.wind_areas[0][0][1], 12.34, 0.005);
+    EXPECT_NEAR(vkcom.wind_areas[0][0][1], (3.5 - 1.35) * 5.46, 0.001);
     EXPECT_EQ(shape().Edit28.text(), float_to_text(vkcom.wind_areas[0][0][1]));
     EXPECT_EQ(vkcom.wind_areas[0][1][1], 20.0f);
 }

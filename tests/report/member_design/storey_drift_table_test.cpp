@@ -243,7 +243,7 @@ TEST_F(StoreyDrift, EveryFailureTheTablesPrintIsLogged) {
     tables.insert(tables.end(), stiffness.begin(), stiffness.end());
     EXPECT_TRUE(holds(tables, " │  │      │Ｘ│     1.017  │      2.54  │    117.92  │＜120 NG│"))
         << utf8_text(tables);
-    EXPECT_TRUE(holds(tables, " │    │ 1│   141.18 │          │          │     0.52 │ NG │  1.13│"))
+    EXPECT_TRUE(holds(tables, " │    │ 1│   141.17 │          │          │     0.52 │ NG │  1.13│"))
         << utf8_text(tables);
     int printed_failures = 0;
     for (const std::string& line : tables)

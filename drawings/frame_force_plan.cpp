@@ -1,5 +1,6 @@
 #include "drawings/frame_force_plan.h"
 
+#include "calc/decimal_cut.h"
 #include "drawings/brace_triangles.h"
 #include "drawings/member_bands.h"
 #include "drawings/plan_grid_lines.h"
@@ -233,7 +234,8 @@ void draw_walls(const plan_window& w) {
             }
 }
 
-// The largest value of the line over the cases, not below 0.
+// The largest value of the line over the cases, not below 0; a check ratio as the tables
+// print it.
 double line_value(int mode, bool wind, int direction, int floor, int line) {
     double value = 0.0;
     for (int c = 0; c < cases_shown; ++c) {
@@ -242,7 +244,7 @@ double line_value(int mode, bool wind, int direction, int floor, int line) {
         if (!wind || mode == frame_plan_check_ratios)
             value = std::max(value, wall_line_shear_share(mode, c, direction, floor + 1, line));
     }
-    return value;
+    return mode == frame_plan_check_ratios ? printed_shear_ratio(value) : value;
 }
 
 // Drawn numbers always carry a decimal point, whatever the user's locale.

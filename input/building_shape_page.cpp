@@ -10,6 +10,7 @@
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/computed_wind_areas.h"
 #include "model/text_numbers.h"
 #include "platform/text.h"
 
@@ -279,7 +280,11 @@ void building_shape_page::bind_fields() {
             for (int set = 0; set < 2; ++set) {
                 if (!boxes[set]) continue;
                 projected_areas_.push_back(
-                    {text_box_of(*boxes[set]), &m.wind_areas[set][direction][slot.slot]});
+                    {{text_box_of(*boxes[set]), &m.wind_areas[set][direction][slot.slot]},
+                     set,
+                     direction,
+                     slot.slot,
+                     {}});
                 area_sets_[set].push_back(boxes[set]);
             }
         }
@@ -323,7 +328,7 @@ void building_shape_page::load_values() {
     CheckBox21.set_checked(true);
     load_bindings(velocity_pressures_);
     load_bindings(same_areas_);
-    load_bindings(projected_areas_);
+    load_projected_areas();
 }
 
 void building_shape_page::store_values() {
@@ -337,7 +342,25 @@ void building_shape_page::store_values() {
     vkcom.base_wind_speed = static_cast<float>(base_wind_speed_values[speed > 0 ? speed : 0]);
     store_bindings(velocity_pressures_);
     store_bindings(same_areas_);
-    store_typed_bindings(projected_areas_);
+    store_projected_areas();
+}
+
+void building_shape_page::load_projected_areas() {
+    for (projected_area_box& area : projected_areas_) {
+        area.shown = float_to_text(*area.binding.field);
+        area.binding.box.set_text(area.shown);
+    }
+}
+
+// An area whose box still shows what it was given stays as it is, to the last bit, and a
+// worked-out one stays worked out, even where a calculation since gave it another value.
+void building_shape_page::store_projected_areas() {
+    for (const projected_area_box& area : projected_areas_) {
+        const std::string text = area.binding.box.text();
+        if (text == area.shown) continue;
+        *area.binding.field = text_to_float(text);
+        mark_wind_area_entered(area.set, area.direction, area.part);
+    }
 }
 
 int building_shape_page::storeys_in_use() const {
@@ -397,7 +420,7 @@ void building_shape_page::Button18Click() {
 
 void building_shape_page::show_computed_areas() {
     load_bindings(floor_areas_);
-    load_bindings(projected_areas_);
+    load_projected_areas();
 }
 
 int show_computed_shape_values() {

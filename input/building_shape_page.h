@@ -12,6 +12,7 @@
 #include "platform/pages.h"
 #include "platform/static_controls.h"
 
+#include <string>
 #include <vector>
 
 class TTinp;
@@ -190,7 +191,16 @@ private:
     std::vector<number_binding> floor_areas_;
     std::vector<number_binding> velocity_pressures_;
     std::vector<flag_binding> same_areas_;
-    std::vector<number_binding> projected_areas_;
+    // A box of a projected area with its place in wind_areas and the text it was last
+    // given: only a text typed over that makes the area an entered one.
+    struct projected_area_box {
+        number_binding binding;
+        int set, direction, part;
+        std::string shown;
+    };
+    std::vector<projected_area_box> projected_areas_;
+    void load_projected_areas();
+    void store_projected_areas();
     std::vector<flag_binding> roof_load_flag_;
     std::vector<platform::Edit*> area_sets_[2];
 };

@@ -202,6 +202,10 @@ struct building_model_record {
     //    [7], [8] lower part of storeys 2, 3, [9] roof, [10] penthouse lower; set 1 carries
     //    the penthouse inside its roof part. The penthouse parts of set 0 travel in SOKUDOATU.
     float wind_areas[2][2][12];
+    // The parts of wind_areas that hold what a calculation worked out rather than what the
+    // designer entered: bit p of [set][direction] for part p. Every calculation works them
+    // out again, so that they follow the building (SOKUDOATU).
+    int16_t computed_wind_parts[2][2];
     int same_wind_areas_flag;          // Art. 46 uses set 0 too
     float wind_area_rows[2][20];       // carried unchanged
     // 7. velocity-pressure input (SOKUDOATU)
@@ -381,6 +385,7 @@ static_assert(std::is_trivially_copyable_v<building_model_record>);
 struct whole_building_storey_data {
     float storey_heights[8];           // in the order of zone_heights
     float wind_areas[2][2][12];
+    int16_t computed_wind_parts[2][2];
     floor_area_block floor_areas;
     int kai;
     int penthouse_flag;

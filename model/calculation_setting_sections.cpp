@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "model/column_option_lines.h"
+#include "model/computed_wind_areas.h"
 #include "model/live_record_sections.h"
 #include "model/project_sections.h"
 #include "model/value_lines.h"
@@ -158,7 +159,9 @@ int sokudoatu_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, sokudoatu_marker);
     // Each line is read only when the one before it was read whole. Line 2 carries the
     // penthouse parts of the wind-pressure areas (X upper, X lower, Y upper, Y lower) and
-    // ends in a reserved value; line 3 is reserved whole: written as zeros, read and dropped.
+    // ends in a reserved value; line 3 holds twelve reserved values, written as zeros, read
+    // and dropped, then which projected areas a calculation worked out (set 0 X and Y, set 1
+    // X and Y), which older files leave at 0: all their areas count as entered.
     exchange_wind_parameters(mode, file) &&
         value_line()
             .g(m.direct_velocity_pressures, 10)
@@ -169,7 +172,8 @@ int sokudoatu_section(int mode, project_stream& file) {
             .g(m.wind_areas[0][1][10])
             .g_zeros(1)
             .exchange(mode, file) &&
-        value_line().g_zeros(12).hd_zeros(4).exchange(mode, file);
+        value_line().g_zeros(12).hd(&m.computed_wind_parts[0][0], 4).exchange(mode, file);
+    if (mode == section_read_mode) keep_known_wind_area_marks();
     return 0;
 }
 

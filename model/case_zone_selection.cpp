@@ -49,6 +49,8 @@ void keep_whole_building_storey_data() {
     whole_building_storey_data& backup = whole_building_backup;
     get_zone_heights(vkcom.storey_heights, backup.storey_heights);
     std::memcpy(backup.wind_areas, vkcom.wind_areas, sizeof backup.wind_areas);
+    std::memcpy(backup.computed_wind_parts, vkcom.computed_wind_parts,
+                sizeof backup.computed_wind_parts);
     backup.floor_areas = vkcom.storey_heights.floor_areas;
     backup.kai = vkcom.kai;
     backup.penthouse_flag = vkcom.penthouse_flag;
@@ -60,6 +62,8 @@ void return_to_whole_building() {
     set_zone_heights(backup.storey_heights, vkcom.storey_heights);
     update_node_coordinates();
     std::memcpy(vkcom.wind_areas, backup.wind_areas, sizeof vkcom.wind_areas);
+    std::memcpy(vkcom.computed_wind_parts, backup.computed_wind_parts,
+                sizeof vkcom.computed_wind_parts);
     vkcom.storey_heights.floor_areas = backup.floor_areas;
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         vkcom.htbl[storey] = node_grid[storey];
@@ -101,9 +105,11 @@ void work_on_fresh_zone_copies(int copy) {
 void put_zone_storey_data(const zone_record& zone) {
     set_zone_heights(zone.zone_heights, vkcom.storey_heights);
     update_node_coordinates();
+    // The zone's areas as entered in its dialog: the calculation works out those left at 0.
     for (float(&set)[2][12] : vkcom.wind_areas) {
         std::memcpy(set, zone.zone_wind_areas, sizeof set);
     }
+    std::memset(vkcom.computed_wind_parts, 0, sizeof vkcom.computed_wind_parts);
     floor_area_block& areas = vkcom.storey_heights.floor_areas;
     areas = floor_area_block{};
     std::memcpy(areas.storey_area, zone.zone_storey_areas, sizeof areas.storey_area);

@@ -56,8 +56,15 @@ std::string joint_symbol(const horizontal_joint_spec& joint) {
 
 const char* const end_marks[2] = {"[左]", "[右]"};
 
-std::string joint_outcome(double ratio, const char* format) {
-    return format_text(format, ratio) + (ratio > 1.0 ? " ＞ 1.0 ＮＧ" : " ＜ 1.0 ＯＫ");
+// The ratio printed with `decimals` decimals beside its verdict, which judges the ratio
+// itself: a failing ratio that would print as the limit prints a step above it (1.004 as
+// 1.01), and a passing one that prints as the limit stands at it (0.9988 as "1.00 ≦ 1.0").
+std::string joint_outcome(double ratio, const char* format, int decimals) {
+    const double step = std::pow(10.0, -decimals);
+    const bool prints_as_limit = std::fabs(ratio - 1.0) <= 0.5 * step;
+    if (ratio > 1.0)
+        return format_text(format, prints_as_limit ? 1.0 + step : ratio) + " ＞ 1.0 ＮＧ";
+    return format_text(format, ratio) + (prints_as_limit ? " ≦ 1.0 ＯＫ" : " ＜ 1.0 ＯＫ");
 }
 
 std::string long_term_joint_line(const horizontal_joint_spec& joint, int end, double shear,
@@ -73,7 +80,7 @@ std::string long_term_joint_line(const horizontal_joint_spec& joint, int end, do
                         : format_text("(%5.2f×%.3f)", capacity, factor * long_term_joint_share);
     return format_text("せん断負担金物%s(%s)%s%s/lQa = %6.3f/", end_marks[end],
                        joint_symbol(joint).c_str(), lead, end == 0 ? "Qa" : "Qb", shear) +
-           divisor + (judged ? joint_outcome(ratio, " = %5.2f") : " = ????? ＮＧ");
+           divisor + (judged ? joint_outcome(ratio, " = %5.2f", 2) : " = ????? ＮＧ");
 }
 
 // The largest short-term combination of the end shears per load case, kN.
@@ -113,7 +120,7 @@ void put_short_term_joint_check(beam_spec_record& setting, const horizontal_join
                               joint_symbol(joint).c_str(), shear_name));
     put_text_line("                   = " + shear_term +
                   format_text("+(%.3f/%.2f)^%d", pullout, tensile, n) +
-                  (judged ? joint_outcome(y, " = %.3f") : " = ????? ＮＧ"));
+                  (judged ? joint_outcome(y, " = %.3f", 3) : " = ????? ＮＧ"));
 }
 
 }  // namespace

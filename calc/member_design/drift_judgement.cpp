@@ -74,8 +74,12 @@ float rc_drift_limit() {
     return vkcom.design_policy.allowable_drift_first;
 }
 
+double printed_drift_angle(double angle) {
+    return truncate_decimals(angle, 2);
+}
+
 drift_verdict judge_drift_angle(double angle, float limit) {
-    const double cut = truncate_decimals(angle, 2);
+    const double cut = printed_drift_angle(angle);
     return {cut, cut >= limit};
 }
 

@@ -33,6 +33,8 @@ float timber_storey_height(int s);
 float drift_limit(int s);
 float rc_drift_limit();
 
+// A drift angle γsi as every table prints it: cut to 2 decimals.
+double printed_drift_angle(double angle);
 // A drift angle judged against its limit: the angle cut to 2 decimals passes when it is at
 // least the limit.
 struct drift_verdict {

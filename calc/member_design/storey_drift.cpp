@@ -80,10 +80,11 @@ stiffness_direction stiffness_of(const storey_drift_angles& angles, int d) {
     for (int level = 1; level <= top; ++level) direction.sum += angles.angle[level][d];
     // The mean divides by the timber storeys alone, though the sum holds the concrete ones.
     const int storeys = numbered_storey_count();
-    direction.mean = storeys == 0 ? 0.0f : direction.sum / static_cast<float>(storeys);
+    direction.mean = storeys == 0 ? 0.0 : direction.sum / storeys;
     for (int level = top; level >= 1; --level) {
         const float angle = angles.angle[level][d];
-        const float ratio = direction.mean == 0.0f ? 0.0f : angle / direction.mean;
+        // γs × n / Σγs rather than γs / mean: a ratio that is 0.6 on paper is 0.6 exactly.
+        const double ratio = direction.mean == 0.0 ? 0.0 : angle * storeys / direction.sum;
         const float factor =
             stiffness_ratio_holds(ratio) ? 1.0f : static_cast<float>(2.0 - fs_slope * ratio);
         direction.levels.push_back({level, angle, ratio, factor});
@@ -109,8 +110,12 @@ int judge_stiffness_ratio(const storey_drift_angles& angles) {
     return 0;
 }
 
-double printed_stiffness_ratio(float ratio) {
+double printed_stiffness_ratio(double ratio) {
     return truncate_decimals(ratio, 2);
+}
+
+bool stiffness_ratio_holds(double ratio) {
+    return printed_stiffness_ratio(ratio) >= least_stiffness_ratio;
 }
 
 int log_storey_drift_failures() {
@@ -131,7 +136,7 @@ int log_storey_drift_failures() {
                 "ワーニング   階[ %d ]   ( %s方向 ）   剛性率が小さすぎます。"
                 "   Ｒｓ[ %4.2f ]   ＜   %.2f",
                 level.level, direction_letters[d], printed_stiffness_ratio(level.ratio),
-                static_cast<double>(least_stiffness_ratio)));
+                least_stiffness_ratio));
         }
     return 0;
 }

@@ -34,21 +34,22 @@ std::vector<storey_drift_row> storey_drift_rows();
 
 // The law asks every storey for a stiffness ratio of at least 0.6; below it the seismic force
 // is raised by Fs.
-constexpr float least_stiffness_ratio = 0.6f;
-constexpr bool stiffness_ratio_holds(float ratio) { return ratio >= least_stiffness_ratio; }
+constexpr double least_stiffness_ratio = 0.6;
 // Rs as the tables and the log show it: cut, not rounded, to 2 decimals, so that a ratio
 // that fails never shows as the limit 0.60.
-double printed_stiffness_ratio(float ratio);
+double printed_stiffness_ratio(double ratio);
+// Rs is judged as it is printed: a ratio of exactly 0.6 holds, one below it fails.
+bool stiffness_ratio_holds(double ratio);
 // The stiffness ratio of every level in one direction, from the top.
 struct stiffness_level {
     int level;
     float angle;
-    float ratio;   // Rs
+    double ratio;  // Rs
     float factor;  // Fs
 };
 struct stiffness_direction {
-    float sum = 0;   // Σγs
-    float mean = 0;  // mean γs over the timber storeys
+    double sum = 0;   // Σγs
+    double mean = 0;  // mean γs over the timber storeys
     std::vector<stiffness_level> levels;
 };
 

@@ -23,7 +23,7 @@ void log_failures(float& (*ratio)(storey_result_record&, int), const char* force
 }  // namespace
 
 double cut_strength_ratio(float ratio) {
-    return truncate_decimals(ratio, 3);
+    return printed_shear_ratio(ratio);
 }
 
 bool strength_ratio_fails(float ratio) {

@@ -3,6 +3,7 @@
 #include "calc/wall_quantity/area_sections.h"
 #include "calc/wall_quantity/elevation_view.h"
 #include "model/building_model.h"
+#include "model/computed_wind_areas.h"
 #include "model/storey_ranges.h"
 
 #include <algorithm>
@@ -23,23 +24,26 @@ int grid_lines(int direction) {
     return std::clamp(vkcom.spnmax[direction], 0, max_grid_lines);
 }
 
-// Writes the areas of one wind direction into both sets; fields that hold a value stay.
-// Set 1 takes a penthouse into its roof part when that part was empty at the start.
+// Writes the areas of one wind direction into both sets and marks them worked out; the
+// areas an earlier calculation worked out are worked out anew, entered ones stay. Set 1
+// takes a penthouse into its roof part when that part was empty at the start.
 class wind_area_writer {
 public:
     explicit wind_area_writer(int wind_direction)
         : direction_(wind_direction),
           factor_(vkcom.projected_area_surcharge != 0 ? 1.05 : 1.0),
-          penthouse_(vkcom.penthouse_flag != 0),
-          set1_roof_was_empty_(holds_zero(part(1, roof_part))) {}
+          penthouse_(vkcom.penthouse_flag != 0) {
+        forget_computed_wind_areas(direction_);
+        set1_roof_was_empty_ = holds_zero(part(1, roof_part));
+    }
 
     void store_storey_part(int index, double area) {
-        fill(part(0, index), area);
+        fill(0, index, area);
         const bool penthouse_part = index % 6 == penthouse_slot;
         if (penthouse_ && penthouse_part && set1_roof_was_empty_)
-            part(1, roof_part) += static_cast<float>(area * factor_);
+            add_to_set1_roof(area);
         else
-            fill(part(1, index), area);
+            fill(1, index, area);
     }
 
     void store(int index, double area) {
@@ -50,20 +54,26 @@ public:
     }
 
     void store_roof(double area) {
-        fill(part(0, roof_part), area);
-        if (set1_roof_was_empty_) part(1, roof_part) += static_cast<float>(area * factor_);
+        fill(0, roof_part, area);
+        if (set1_roof_was_empty_) add_to_set1_roof(area);
     }
 
 private:
     float& part(int set, int index) { return vkcom.wind_areas[set][direction_][index]; }
-    void fill(float& field, double area) {
-        if (holds_zero(field)) field = static_cast<float>(area * factor_);
+    void fill(int set, int index, double area) {
+        if (!holds_zero(part(set, index))) return;
+        part(set, index) = static_cast<float>(area * factor_);
+        mark_wind_area_computed(set, direction_, index);
+    }
+    void add_to_set1_roof(double area) {
+        part(1, roof_part) += static_cast<float>(area * factor_);
+        mark_wind_area_computed(1, direction_, roof_part);
     }
 
     int direction_;
     double factor_;
     bool penthouse_;
-    bool set1_roof_was_empty_;
+    bool set1_roof_was_empty_ = false;
 };
 
 // Storey height (m) of storey index s; the penthouse takes its own height.

@@ -1,8 +1,9 @@
 // The projected areas (見付面積) of the building for wind, kept in wind_areas
 // [set][direction][part]: set 0 for the wind pressure, set 1 for the wall quantity by
 // projected area; part t the upper part of slot t, 6 + t its lower part (slots 0-2 storeys
-// 1-3, 3 the roof, 4 the penthouse). Only parts that hold zero are filled, so a typed area
-// stays; set 1 carries the penthouse inside its roof part.
+// 1-3, 3 the roof, 4 the penthouse). Only parts that hold zero or an area an earlier
+// calculation worked out are filled, so an entered area stays and the others follow the
+// building; set 1 carries the penthouse inside its roof part.
 #pragma once
 
 #include "calc/wall_quantity/elevation_view.h"

@@ -1,5 +1,6 @@
 #include "report/member_design/line_drift_table.h"
 
+#include "calc/decimal_cut.h"
 #include "calc/member_design/line_drift.h"
 #include "output/contents_pages.h"
 #include "output/text_targets.h"
@@ -48,7 +49,7 @@ void print_direction_table(int storey, int d) {
         put_text_line(separator_rule);
         put_text_line(platform::format_text(
             " │ %-7s│  %8.3f  │  %8.2f  │  %8.2f  │%s│", drift_line_name(d, drift.line).c_str(),
-            static_cast<double>(drift.ratio), static_cast<double>(drift.drift), drift.verdict.angle,
+            printed_shear_ratio(drift.ratio), static_cast<double>(drift.drift), drift.verdict.angle,
             drift_verdict_text(drift.verdict, frame.limit).c_str()));
     });
     if (!open) return;

@@ -23,7 +23,7 @@ bool heading_pending = false;
 
 void print_drift_row(const storey_drift_row& row, int d) {
     const std::string ratio =
-        row.ratio_shown ? platform::format_text("%8.3f", truncate_decimals(row.ratio[d], 3))
+        row.ratio_shown ? platform::format_text("%8.3f", printed_shear_ratio(row.ratio[d]))
                         : std::string(8, ' ');
     const drift_verdict verdict = judge_drift_angle(row.angle[d], row.limit);
     put_text_line(platform::format_text(" │  │      │%s│  %s  │  %8.2f  │  %8.2f  │%s│",
@@ -63,14 +63,14 @@ void print_stiffness_direction(const stiffness_direction& direction, int d) {
         if (first) {
             put_text_line(platform::format_text(
                 " │ %s │ %d│%9.2f │%9.2f │%9.2f │%9.2f │ %s │%6.2f│", direction_letters[d],
-                level.level, static_cast<double>(level.angle), static_cast<double>(direction.sum),
-                static_cast<double>(direction.mean), printed_stiffness_ratio(level.ratio), verdict,
+                level.level, printed_drift_angle(level.angle), direction.sum,
+                direction.mean, printed_stiffness_ratio(level.ratio), verdict,
                 static_cast<double>(level.factor)));
         } else {
             put_text_line(" │    ├─┼─────┼─────┼─────┼─────┼──┼───┤");
             put_text_line(platform::format_text(
                 " │    │ %d│%9.2f │          │          │%9.2f │ %s │%6.2f│", level.level,
-                static_cast<double>(level.angle), printed_stiffness_ratio(level.ratio), verdict,
+                printed_drift_angle(level.angle), printed_stiffness_ratio(level.ratio), verdict,
                 static_cast<double>(level.factor)));
         }
         first = false;

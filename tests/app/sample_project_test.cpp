@@ -11,6 +11,7 @@
 #include "model/new_project.h"
 #include "model/project_file.h"
 #include "platform/form.h"
+#include "platform/simulate.h"
 #include "platform/text.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/fixture_paths.h"
@@ -182,6 +183,25 @@ TEST_F(SampleStartTest, TheSecondDetailedRunWorksWithTheAreasOfTheFirst) {
             for (int part = 0; part < 12; ++part)
                 EXPECT_EQ(vkcom.wind_areas[set][direction][part], first[set][direction][part])
                     << "set " << set << ", direction " << direction << ", part " << part;
+}
+
+// The second sample calculated and saved, opened again and calculated: the run works out
+// the areas and results of the first to the last bit, so the project saved again is the
+// same file and closing it asks nothing.
+TEST_F(SampleStartTest, ASavedCalculationOpenedAndCalculatedAgainLeavesTheProjectUnchanged) {
+    start_with_sample("SAMPLE2");
+    Keisan->Button2Click();
+    MainForm->FileSaveItemClick();
+    const std::string path = get_project_path() + ".VKP";
+    const std::string saved = read_file_bytes(path);
+    std::string opened = path;
+    open_project(opened);
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    MainForm->Label2Click();
+    MainForm->FileSaveItemClick();
+    EXPECT_TRUE(read_file_bytes(path) == saved) << "the second calculation changed the project";
 }
 
 // The figures of a detailed calculation that a designer reads first: per storey the wall

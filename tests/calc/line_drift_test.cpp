@@ -112,7 +112,7 @@ const line_case line_cases[] = {
     {"TorsionCorrection",
      [] { vkcom.torsion_correction = 1; },
      1,
-     {y1_row, " │ Y3     │     1.447  │      3.62  │     82.94  │＜150 NG│"},
+     {y1_row, " │ Y3     │     1.446  │      3.62  │     82.94  │＜150 NG│"},
      {drift_warning(1, "Y3", "[150][82.94]")}},
     // The fixture's lines (α 10 and 2) with a wall capacity of 1300 N per multiplier.
     {"TorsionCorrectionWithAnotherWallCapacity",
@@ -125,7 +125,7 @@ const line_case line_cases[] = {
          });
      },
      1,
-     {y1_row, " │ Y3     │     1.447  │      3.62  │     82.94  │＜150 NG│"},
+     {y1_row, " │ Y3     │     1.446  │      3.62  │     82.94  │＜150 NG│"},
      {drift_warning(1, "Y3", "[150][82.94]")}},
     {"ConcreteFirstStorey",
      [] {
@@ -143,6 +143,14 @@ const line_case line_cases[] = {
      1,
      {" 2階 Ｘ方向 hi=3.00(m)", " │ Y1     │     0.700  │      1.75  │    171.42  │＜200 NG│"},
      {drift_warning(2, "Y1", "[200][171.42]"), drift_warning(2, "Y3", "[200][171.42]")}},
+    // Qi / Pi 50.436 / 55.511 = 0.90858 prints cut, as the storey tables print it, and so
+    // does the drift angle 132.075.
+    {"RatioAndAngleCutAsEveryTableCutsThem",
+     [] { in_every_case([] { enter_storey_forces(0, 50.436f, 55.511f); }); },
+     1,
+     {" │ Y1     │     0.908  │      2.27  │    132.07  │＜150 NG│",
+      " │ Y3     │     0.908  │      2.27  │    132.07  │＜150 NG│"},
+     {drift_warning(1, "Y1", "[150][132.07]"), drift_warning(1, "Y3", "[150][132.07]")}},
     // A storey without allowable strength has no drift: its lines fail with γ 0, in the
     // table as in the log.
     {"StoreyWithoutStrength",

@@ -4,6 +4,7 @@
 
 #include "calc/calc_steps.h"
 #include "calc/zone_snapshots.h"
+#include "model/computed_wind_areas.h"
 #include "tests/calc/wind_area_model.h"
 #include "tests/support/stream_capture.h"
 
@@ -208,6 +209,98 @@ TEST_F(TwoStoreyBoxTest, AGableEndRisesFromTheStoreyAndTheEavesSideStopsAtTheEav
                   {0, x_wind, 1, 6.825},
                   {0, x_wind, 7, 7.371},
                   {0, x_wind, 9, 5.46}});
+}
+
+// A change between two calculations of the two-storey box: whether a flat roof of the roof
+// program at 7.0 m gives the areas (else they are estimated), what else the box is first
+// and what changes.
+struct building_change {
+    const char* name;
+    bool roof_model;
+    std::function<void()> prepare;
+    std::function<void()> change;
+};
+
+class AreasFollowTheBuilding : public TwoStoreyBoxTest,
+                               public ::testing::WithParamInterface<building_change> {
+protected:
+    void SetUp() override {
+        TwoStoreyBoxTest::SetUp();
+        if (!GetParam().roof_model) return;
+        vkcom.wind_area_from_roof = 1;
+        add_flat_roof(1, 0, 0, 7280, 5460, 7000);
+    }
+
+    // The areas as a calculation finds them for the building as it stands.
+    static void calculate() {
+        rebuild_node_index();
+        snapshot_zone_models();
+        if (roof_model_present() != 0)
+            calc_steps().calc_projected_areas();
+        else
+            estimate_both();
+    }
+};
+
+// The areas a calculation worked out follow every height and plan dimension they depend on:
+// after a change, the next calculation gives what a first calculation of the changed
+// building gives, to the last bit.
+TEST_P(AreasFollowTheBuilding, TheNextCalculationGivesTheAreasOfTheChangedBuilding) {
+    GetParam().prepare();
+    calculate();
+    wind_area_values before;
+    std::memcpy(before, vkcom.wind_areas, sizeof before);
+    GetParam().change();
+    calculate();
+    wind_area_values followed;
+    std::memcpy(followed, vkcom.wind_areas, sizeof followed);
+    EXPECT_NE(std::memcmp(before, followed, sizeof before), 0) << "the change moves no area";
+    clear_wind_areas();
+    calculate();
+    expect_wind_areas_near(followed, 0.0);
+}
+
+storey_heights_area& heights() { return vkcom.storey_heights; }
+
+const building_change building_changes[] = {
+    {"FirstStoreyHeight", false, [] {}, [] { heights().storey_height[0] = 3.5f; }},
+    {"SecondStoreyHeight", false, [] {}, [] { heights().storey_height[1] = 3.5f; }},
+    {"FirstFloorHeight", false, [] {}, [] { heights().first_floor_height = 0.8f; }},
+    {"EavesHeight", false, [] { heights().eaves_height = 6.2f; },
+     [] { heights().eaves_height = 6.6f; }},
+    {"MaximumHeight", false, [] {}, [] { heights().maximum_height = 7.6f; }},
+    {"EavesProjectionX", false, [] {}, [] { heights().eaves_projection_x = 0.6f; }},
+    {"EavesProjectionY", false, [] {}, [] { heights().eaves_projection_y = 0.6f; }},
+    {"GablePitch", false,
+     [] {
+         heights().roof_shape = 1;
+         heights().roof_pitch_x = 4;
+     },
+     [] { heights().roof_pitch_x = 5; }},
+    {"SpanX", false, [] {}, [] { vkcom.building_shape.span_lengths_x[1] = 4.55; }},
+    {"SpanY", false, [] {}, [] { vkcom.building_shape.span_lengths_y[1] = 6.37; }},
+    {"SecondStoreyHeightUnderTheRoofModel", true, [] {},
+     [] { heights().storey_height[1] = 3.0f; }},
+    {"FirstStoreyHeightUnderTheRoofModel", true, [] {},
+     [] { heights().storey_height[0] = 3.1f; }},
+    {"SpanXUnderTheRoofModel", true, [] {},
+     [] { vkcom.building_shape.span_lengths_x[1] = 3.0; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, AreasFollowTheBuilding, ::testing::ValuesIn(building_changes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An area typed over a worked-out one is the designer's: it stays through a change of the
+// building, while the same part of the other set follows.
+TEST_F(TwoStoreyBoxTest, AnAreaTypedOverAWorkedOutOneStaysWhenTheBuildingChanges) {
+    estimate_both();
+    const float worked_out = vkcom.wind_areas[1][x_wind][1];
+    vkcom.wind_areas[0][x_wind][1] = 20;
+    mark_wind_area_entered(0, x_wind, 1);
+    vkcom.storey_heights.storey_height[1] = 3.5f;
+    estimate_both();
+    EXPECT_EQ(vkcom.wind_areas[0][x_wind][1], 20.0f);
+    EXPECT_GT(vkcom.wind_areas[1][x_wind][1], worked_out);
 }
 
 class RoofModelPresentTest : public WindAreaTest {

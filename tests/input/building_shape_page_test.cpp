@@ -3,6 +3,7 @@
 // calculation puts back into the open form.
 #include "calc/calc_sequences.h"
 #include "input/building_shape_page.h"
+#include "model/member_tables.h"
 #include "model/text_numbers.h"
 #include "platform/sjis_text.h"
 #include "tests/input/text_input_fixture.h"
@@ -306,6 +307,47 @@ TEST_F(BuildingShapeTest, ACalculatedAreaGoesBackExactlyWhileItsBoxShowsIt) {
     form().Label82Click();
     EXPECT_EQ(vkcom.wind_areas[0][0][9], calculated);
     EXPECT_EQ(vkcom.wind_areas[1][1][0], 14.3f);
+}
+
+// The second sample through the text input, as the calculation button uses it: the areas
+// the first run worked out and showed follow the second storey's height typed afterwards
+// (its upper part in X, 5.46 m wide above the 1.35 m of its lower part, from 2.9 to 3.5 m),
+// and an area typed over one stays as typed.
+TEST_F(BuildingShapeTest, ShownAreasFollowAStoreyHeightTypedAfterTheRun) {
+    platform::free_form(Tinp);
+    add_second_sample_building();
+    create_text_input();
+    run_simple_calculation();
+    ASSERT_NEAR(vkcom.wind_areas[0][0][1], (2.9 - 1.35) * 5.46, 0.001);
+    shape().Edit4.set_text("3.5");
+    shape().Edit29.set_text("20");
+    form().Label82Click();
+    run_simple_calculation();
+    EXPECT_NEAR(vkcom.wind_areas[0][0][1], (3.5 - 1.35) * 5.46, 0.001);
+    EXPECT_EQ(shape().Edit28.text(), float_to_text(vkcom.wind_areas[0][0][1]));
+    EXPECT_EQ(vkcom.wind_areas[0][1][1], 20.0f);
+}
+
+// A recalculation that shows nothing (a print's) may move the worked-out areas under boxes
+// that still show the earlier ones: storing the page then takes none of those texts, and
+// the areas go on following the building.
+TEST_F(BuildingShapeTest, AStoreAfterAQuietRecalculationKeepsTheAreasWorkedOut) {
+    platform::free_form(Tinp);
+    add_second_sample_building();
+    create_text_input();
+    run_simple_calculation();
+    const std::string shown = shape().Edit29.text();
+    vkcom.building_shape.span_lengths_x[1] += 0.91;
+    rebuild_node_index();
+    recalc_silently();
+    ASSERT_NE(float_to_text(vkcom.wind_areas[0][1][1]), shown);
+    form().Label82Click();
+    run_simple_calculation();
+    float followed[2][2][12];
+    std::memcpy(followed, vkcom.wind_areas, sizeof followed);
+    std::memset(vkcom.wind_areas, 0, sizeof vkcom.wind_areas);
+    run_simple_calculation();
+    EXPECT_EQ(std::memcmp(followed, vkcom.wind_areas, sizeof followed), 0);
 }
 
 TEST_F(BuildingShapeTest, CalculatedAreasComeBackIntoTheOpenForm) {

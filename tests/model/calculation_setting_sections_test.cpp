@@ -210,13 +210,31 @@ TEST_F(CalculationSettingSections, SokudoatuRoundTripsAndDropsReservedValues) {
                                  {line1, line2 + " 77", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"}),
               0);
     EXPECT_EQ(section_body(sokudoatu),
-              (lines{line1, line2 + " 0", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
+              (lines{line1, line2 + " 0", "0 0 0 0 0 0 0 0 0 0 0 0 13 14 15 16"}));
+    // The last four values of line 3: which projected areas a calculation worked out.
+    EXPECT_EQ(vkcom.computed_wind_parts[0][0], 13);
+    EXPECT_EQ(vkcom.computed_wind_parts[1][1], 16);
     EXPECT_EQ(vkcom.storey_heights.floor_areas.penthouse_floor_area, 23.0f);
     // Values 12-15 of line 2: the penthouse parts of the wind-pressure areas.
     EXPECT_EQ(vkcom.wind_areas[0][0][4], 24.0f);
     EXPECT_EQ(vkcom.wind_areas[0][0][10], 25.0f);
     EXPECT_EQ(vkcom.wind_areas[0][1][4], 26.0f);
     EXPECT_EQ(vkcom.wind_areas[0][1][10], 27.0f);
+}
+
+// Marks of parts that do not exist, from a damaged file, are dropped; an older file's
+// zeros leave every area entered.
+TEST_F(CalculationSettingSections, SokudoatuKeepsOnlyTheMarksOfExistingParts) {
+    int next = 1;
+    const std::string line1 = counting_line(next, 12);
+    const std::string line2 = counting_line(next, 16);
+    ASSERT_EQ(read_section_lines(
+                  sokudoatu, {line1, line2, "0 0 0 0 0 0 0 0 0 0 0 0 -1 4096 4609 0"}),
+              0);
+    EXPECT_EQ(vkcom.computed_wind_parts[0][0], 4095);
+    EXPECT_EQ(vkcom.computed_wind_parts[0][1], 0);
+    EXPECT_EQ(vkcom.computed_wind_parts[1][0], 513);
+    EXPECT_EQ(vkcom.computed_wind_parts[1][1], 0);
 }
 
 TEST_F(CalculationSettingSections, SyogenRoundTripsSparesIncluded) {

@@ -303,6 +303,41 @@ TEST_F(BeamCheckTables, JointHardwareAtTheBeamEnds) {
     }
 }
 
+// A hardware ratio and its verdict never say two things: the verdict judges the ratio, a
+// failing ratio that would print as the limit prints a step above it, a passing one that
+// prints as the limit is marked as reaching it.
+TEST_F(BeamCheckTables, AHardwareRatioAtTheLimitPrintsWhatIsJudged) {
+    const std::string values = "                   = ";
+    const struct {
+        const char* name;
+        float shear_capacity;
+        Lines lines;
+    } cases[] = {
+        {"long term 0.9988 passes at the limit", 6.626f,
+         {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 6.63×0.55) =  1.00 ≦ 1.0 ＯＫ",
+          values + "(3.640/(6.63×0.800))^1+(1.000/5.00)^1 = 0.887 ＜ 1.0 ＯＫ"}},
+        {"long term 1.004 fails above the limit", 6.59f,
+         {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 6.59×0.55) =  1.01 ＞ 1.0 ＮＧ",
+          values + "(3.640/(6.59×0.800))^1+(1.000/5.00)^1 = 0.890 ＜ 1.0 ＯＫ"}},
+        {"long term 0.988 passes below the limit", 6.7f,
+         {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 6.70×0.55) =  0.99 ＜ 1.0 ＯＫ",
+          values + "(3.640/(6.70×0.800))^1+(1.000/5.00)^1 = 0.879 ＜ 1.0 ＯＫ"}},
+        {"short term 0.9996 passes at the limit", 5.6904f,
+         {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 5.69×0.55) =  1.16 ＞ 1.0 ＮＧ",
+          values + "(3.640/(5.69×0.800))^1+(1.000/5.00)^1 = 1.000 ≦ 1.0 ＯＫ"}},
+        {"short term 1.0004 fails above the limit", 5.6846f,
+         {"せん断負担金物[左](HW1)  Qa/lQa =  3.640/( 5.68×0.55) =  1.16 ＞ 1.0 ＮＧ",
+          values + "(3.640/(5.68×0.800))^1+(1.000/5.00)^1 = 1.001 ＞ 1.0 ＮＧ"}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        set_hardware(0, 1, "HW1", c.shear_capacity, 5.0f, 1.0f, 0);
+        const Lines lines = hardware_lines(block());
+        ASSERT_EQ(lines.size(), 3u) << c.name;
+        EXPECT_EQ((Lines{lines[0], lines[2]}), c.lines) << c.name << "\n" << utf8_text(lines);
+    }
+}
+
 // The block prints on the 106-column grid from column 10: with the longest symbol and
 // values of three digits every line of both blocks stays within the 96 columns left.
 TEST_F(BeamCheckTables, HardwareLinesStayInsideThePage) {

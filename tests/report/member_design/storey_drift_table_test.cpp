@@ -90,6 +90,11 @@ const row_case row_cases[] = {
      {" │  │      │Ｘ│            │      1.50  │    200.00  │≧200 OK│",
       " │ 1│ 3.00 ├─┼──────┼──────┼──────┼────┤",
       " │  │      │Ｙ│            │      0.00  │      0.00  │＜200 NG│"}},
+    // Qi / Pi 50.436 / 55.511 and its drift angle print cut, as the wall-line table prints
+    // them.
+    {"RatioAndAngleCut",
+     [] { in_every_case([] { seismic_shear_ratio(vkcom.kcal[0], 0) = 50.436f / 55.511f; }); },
+     {" │  │      │Ｘ│     0.908  │      2.27  │    132.07  │＜150 NG│"}},
     // A concrete storey below is numbered 1; the timber storeys above become 2 and 3.
     {"ConcreteStoreyBelow",
      [] {
@@ -136,10 +141,11 @@ TEST_F(StoreyDrift, StiffnessTableOfTwoStoreys) {
     EXPECT_EQ(count_of(lines, lines[0]), 1);
     EXPECT_EQ(count_of(lines, full_case_headings[1]), 1);
     EXPECT_EQ(count_of(lines, full_case_headings[2]), 1);
-    for (const char* line : {" │ Ｘ │ 2│   260.87 │   479.05 │   239.53 │     1.08 │ OK │  1.00│",
+    // γsi as the drift table prints it, cut to 2 decimals.
+    for (const char* line : {" │ Ｘ │ 2│   260.86 │   479.05 │   239.53 │     1.08 │ OK │  1.00│",
                              " │    │ 1│   218.18 │          │          │     0.91 │ OK │  1.00│",
                              " │ Ｙ │ 2│   400.00 │   541.18 │   270.59 │     1.47 │ OK │  1.00│",
-                             " │    │ 1│   141.18 │          │          │     0.52 │ NG │  1.13│"})
+                             " │    │ 1│   141.17 │          │          │     0.52 │ NG │  1.13│"})
         EXPECT_EQ(count_of(lines, line), 2) << platform::cp932_to_utf8(line) << "\n"
                                             << utf8_text(lines);
     EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 2);
@@ -192,6 +198,31 @@ TEST_F(StoreyDrift, RatioAtTheLimit) {
     }
 }
 
+// A ratio that is 0.6 on paper meets the law whatever the number of storeys: storey 1's
+// γs of 200 under 350 and 450 gives 3 × 200 / 1000, and 150 under 350 gives 2 × 150 / 500.
+TEST_F(StoreyDrift, RatioAtTheLimitForAnyNumberOfStoreys) {
+    const struct {
+        int storeys;
+        std::vector<float> angles;  // from storey 1 up
+    } cases[] = {{2, {150.0f, 350.0f}}, {3, {200.0f, 350.0f, 450.0f}}};
+    for (const auto& c : cases) {
+        vkcom.kai = c.storeys;
+        storey_drift_angles angles;
+        for (int level = 1; level <= c.storeys; ++level)
+            for (int d = 0; d < 2; ++d) angles.angle[level][d] = c.angles[level - 1];
+        reset_route2_flags();
+        const Lines lines = stiffness_table_of(angles);
+        const std::string row = platform::format_text(
+            " │    │ 1│%9.2f │          │          │     0.60 │ OK │  1.00│",
+            static_cast<double>(c.angles[0]));
+        EXPECT_EQ(count_of(lines, row), 2) << c.storeys << "\n" << utf8_text(lines);
+        EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 1) << c.storeys;
+        reset_route2_flags();
+        judge_stiffness_ratio(angles);
+        EXPECT_EQ(route2_judgement_flags[route2_stiffness_flag], 1) << c.storeys;
+    }
+}
+
 // The lines of the warning log when the tables of the current case print NG.
 Lines failures_logged() {
     Keisan->RichEdit2.clear();
@@ -212,7 +243,7 @@ TEST_F(StoreyDrift, EveryFailureTheTablesPrintIsLogged) {
     tables.insert(tables.end(), stiffness.begin(), stiffness.end());
     EXPECT_TRUE(holds(tables, " │  │      │Ｘ│     1.017  │      2.54  │    117.92  │＜120 NG│"))
         << utf8_text(tables);
-    EXPECT_TRUE(holds(tables, " │    │ 1│   141.18 │          │          │     0.52 │ NG │  1.13│"))
+    EXPECT_TRUE(holds(tables, " │    │ 1│   141.17 │          │          │     0.52 │ NG │  1.13│"))
         << utf8_text(tables);
     int printed_failures = 0;
     for (const std::string& line : tables)

@@ -14,6 +14,8 @@
 #include "input/foundation_beam_dialogs.h"
 #include "input/zone_dialog.h"
 #include "platform/application.h"
+#include "platform/simulate.h"
+#include "platform/string_grid.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_form.h"
 #include "results/result_window/result_window_form.h"
@@ -21,6 +23,7 @@
 #include "tests/support/whole_layout.h"
 
 #include <functional>
+#include <vector>
 
 namespace vk_test {
 namespace {
@@ -88,6 +91,35 @@ TEST_F(WindowLayoutTest, PlacementSidePanelScrollsUpAndDownOnly) {
     open_placement_kind(0);
     platform::process_messages();
     EXPECT_GT(side.vertical_range(), side.visible_height());
+}
+
+void collect_grids(platform::Control& root, std::vector<platform::StringGrid*>& grids) {
+    for (platform::Control* child : root.children()) {
+        if (auto* grid = dynamic_cast<platform::StringGrid*>(child)) grids.push_back(grid);
+        collect_grids(*child, grids);
+    }
+}
+
+// Every cell of every grid of the text input reads whole: its column shows it whole, or the
+// cell shows its whole text while the mouse rests on it (the 仕様 of the column-end joints
+// are longer than their column).
+TEST_F(WindowLayoutTest, EveryGridCellOfTheTextInputReadsWhole) {
+    start();
+    open_text_input_page("TabSheet14");
+    std::vector<platform::StringGrid*> grids;
+    collect_grids(*Tinp, grids);
+    ASSERT_GT(grids.size(), 10u);
+    for (platform::StringGrid* grid : grids) {
+        for (int row = 0; row < grid->row_count(); ++row) {
+            for (int column = 0; column < grid->column_count(); ++column) {
+                const std::string text = grid->cell(column, row);
+                if (text.empty()) continue;
+                const platform::CellView view = platform::simulate_cell_view(*grid, column, row);
+                EXPECT_TRUE(view.shown == text || view.hover == text)
+                    << grid->name() << " (" << column << ", " << row << ") shows " << view.shown;
+            }
+        }
+    }
 }
 
 }  // namespace

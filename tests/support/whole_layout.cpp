@@ -19,9 +19,7 @@ using LayoutCheck = std::function<std::vector<platform::CutOff>(const platform::
 
 class LayoutWalk {
 public:
-    // `pictures`: each view is also pictured to a PNG file.
-    LayoutWalk(platform::Form& form, LayoutCheck check, bool pictures)
-        : form_(form), check_(std::move(check)), pictures_(pictures) {}
+    LayoutWalk(platform::Form& form, LayoutCheck check) : form_(form), check_(std::move(check)) {}
 
     // The view as it stands, then each page of the page controls shown in it.
     void visit(platform::Control& scope, const std::string& view) {
@@ -42,11 +40,10 @@ public:
 
 private:
     void look(const std::string& view) {
-        if (pictures_) {
-            const std::filesystem::path folder = std::filesystem::path(VK_TEST_OUTPUT_DIR) / "layout";
-            std::filesystem::create_directories(folder);
-            EXPECT_TRUE(form_.grab_to_png((folder / (view + ".png")).string())) << view;
-        }
+        // The picture also lays out and draws every control of the view, as the screen does.
+        const std::filesystem::path folder = std::filesystem::path(VK_TEST_OUTPUT_DIR) / "layout";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(form_.grab_to_png((folder / (view + ".png")).string())) << view;
         for (const platform::CutOff& cut : check_(form_))
             faults.insert(cut.control + ": " + cut.fault);
     }
@@ -67,15 +64,14 @@ private:
 
     platform::Form& form_;
     LayoutCheck check_;
-    bool pictures_;
 };
 
 void expect_on_every_page(platform::Form& form, const std::string& picture, LayoutCheck check,
-                          const char* fault_kind, bool pictures) {
+                          const char* fault_kind) {
     const bool was_visible = form.visible();
     form.set_visible(true);
     platform::process_messages();
-    LayoutWalk walk(form, std::move(check), pictures);
+    LayoutWalk walk(form, std::move(check));
     walk.visit(form, picture);
     if (!was_visible) form.set_visible(false);
     std::string list;
@@ -87,13 +83,13 @@ void expect_on_every_page(platform::Form& form, const std::string& picture, Layo
 
 void expect_whole_layout(platform::Form& form, const std::string& picture) {
     expect_on_every_page(form, picture, [](const platform::Form& shown) { return platform::find_cut_offs(shown); },
-                         " cuts off:", true);
+                         " cuts off:");
 }
 
 void expect_within_reach(platform::Form& form, const std::string& picture) {
     expect_on_every_page(form, picture,
                          [](const platform::Form& shown) { return platform::find_out_of_reach(shown); },
-                         " puts out of reach:", false);
+                         " puts out of reach:");
 }
 
 }  // namespace vk_test

@@ -17,8 +17,8 @@ void expect_whole_layout(platform::Form& form, const std::string& picture);
 
 // Walks the form's pages as expect_whole_layout does and expects nothing out of the user's
 // reach on any of them (platform::find_out_of_reach): the window on the screen with its
-// caption whole, every control it shows inside its parent or in a scroll box. `picture`
-// names the views in the faults; none is pictured.
+// caption whole, every control it shows inside its parent or in a scroll box. The views
+// are pictured as expect_whole_layout pictures them.
 void expect_within_reach(platform::Form& form, const std::string& picture);
 
 }  // namespace vk_test

@@ -53,6 +53,7 @@ TDXFGETD::TDXFGETD() : Form("DXFGETD", platform::FormKind::dialog) {
     CheckBox1.on_click = [this] { CheckBox1Click(); };
     Button1.on_click = [this] { Button1Click(); };
     Button2.on_click = [this] { Button2Click(); };
+    set_default_button(&Button1);
     dxf_log_output = [this](const std::string& line) { RichEdit1.add_line(line); };
     // A long conversion shows how far it has come in the main window's status bar, and the
     // windows stay drawn meanwhile.

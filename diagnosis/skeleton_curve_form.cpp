@@ -31,6 +31,7 @@ TKokyo1::TKokyo1() : Form("Kokyo1", platform::FormKind::dialog) {
     Button2.on_click = [this] { Button2Click(); };
     Button3.on_click = [this] { Button3Click(); };
     Button4.on_click = [this] { Button4Click(); };
+    set_default_button(&Button4);
     lay_out();
 }
 

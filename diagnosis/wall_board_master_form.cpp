@@ -97,6 +97,7 @@ TKabeS::TKabeS()
     on_close = [this](platform::CloseAction&) { FormClose(); };
     Label2.on_click = [this] { Label2Click(); };
     Button16.on_click = [this] { Button16Click(); };
+    set_default_button(&Button16);
     Button1.on_click = [this] { Button1Click(); };
     Button4.on_click = [this] { Button4Click(); };
     Button2.on_click = [this] { Button2Click(); };

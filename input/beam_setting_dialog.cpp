@@ -26,6 +26,7 @@ TCHari::TCHari() : Form("CHari", platform::FormKind::dialog) {
     Button1.set_modal_result(dialog_add);
     Button2.set_modal_result(dialog_delete);
     Button3.set_modal_result(dialog_cancel);
+    set_default_button(&Button1);
     RadioGroup2.on_click = [this] { RadioGroup2Click(); };
     // The placement editor hides rows before showing: the notch height follows them.
     on_show = [this] { RadioGroup2Click(); };

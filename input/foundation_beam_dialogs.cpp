@@ -123,6 +123,7 @@ TKISOG::TKISOG() : Form("KISOG", platform::FormKind::dialog) {
     Button1.set_modal_result(dialog_add);
     Button2.set_modal_result(dialog_delete);
     Button3.set_modal_result(dialog_cancel);
+    set_default_button(&Button1);
     on_create = [this] { FormCreate(); };
     on_destroy = [this] {
         if (foundation_beam_dialog() == this) register_foundation_beam_dialog(nullptr);

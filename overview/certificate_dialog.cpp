@@ -76,6 +76,7 @@ CCertificateDlg::CCertificateDlg(CDizezDoc& document)
     set_font(platform::find_font_face("ＭＳ Ｐゴシック").family, 12);
     build_page_controls(*this, *this, controls_, certificate_rows(), [this](int id) { choose(id); });
     static_cast<platform::Button*>(item(platform::modal_cancel))->set_modal_result(platform::modal_cancel);
+    set_default_button(static_cast<platform::Button*>(item(platform::modal_ok)));
     OnInitDialog();
 }
 

@@ -255,6 +255,7 @@ CRowEditorDlg::CRowEditorDlg(const row_editor_layout& layout, const std::vector<
         set_item_text(layout.fields[i].id, shown_value(values_[i]));
     static_cast<platform::Button*>(item(platform::modal_cancel))->set_modal_result(platform::modal_cancel);
     item(platform::modal_ok)->on_click = [this] { OnOK(); };
+    set_default_button(static_cast<platform::Button*>(item(platform::modal_ok)));
 }
 
 void CRowEditorDlg::OnOK() {

@@ -3,9 +3,12 @@
 #include "overview/dizez_doc.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/sjis_text.h"
 #include "platform/text.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -68,12 +71,32 @@ int used_rows(const overview_document& record, const row_list_description& list)
     return record.clamped_count(list.count.field, list.capacity, list.count.row);
 }
 
-std::string row_line(const overview_document& record, const row_list_description& list, int row) {
-    std::string line;
+namespace {
+
+// The width of a "%-16s" conversion; 0 for none.
+std::size_t conversion_width(const std::string& conversion) {
+    std::size_t at = conversion.find_first_of("123456789");
+    return at == std::string::npos ? 0 : std::strtoul(conversion.c_str() + at, nullptr, 10);
+}
+
+// The text cut to the column's width without splitting a double-byte character.
+std::string cut_to_column(const std::string& text, std::size_t width) {
+    if (width == 0 || text.size() <= width) return text;
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    cut_sjis_text(buffer.data(), static_cast<int>(width));
+    return buffer.data();
+}
+
+// Walks the line format of the list: `literal` receives the text between conversions,
+// `cell` each conversion with the value of its column.
+template <class Literal, class Cell>
+void walk_line(const overview_document& record, const row_list_description& list, int row, Literal literal,
+               Cell cell) {
     std::size_t column = 0;
     for (const char* c = list.line_format; *c; ++c) {
         if (*c != '%') {
-            line += *c;
+            literal(*c);
             continue;
         }
         const char* start = c;
@@ -81,10 +104,41 @@ std::string row_line(const overview_document& record, const row_list_description
         while (*c && std::string("-+ #0123456789.").find(*c) != std::string::npos);
         if (!*c) break;
         if (column < list.columns.size())
-            line += formatted(std::string(start, c + 1), stored_value(record, list.columns[column], row));
+            cell(std::string(start, c + 1), stored_value(record, list.columns[column], row));
         ++column;
     }
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+}  // namespace
+
+std::string row_line(const overview_document& record, const row_list_description& list, int row) {
+    std::string line;
+    walk_line(
+        record, list, row, [&line](char c) { line += c; },
+        [&line](const std::string& conversion, row_value value) {
+            if (value.kind == row_value_kind::text) value.text = cut_to_column(value.text, conversion_width(conversion));
+            line += formatted(conversion, value);
+        });
     return line;
+}
+
+std::string row_hint(const overview_document& record, const row_list_description& list, int row) {
+    std::string hint;
+    bool cut = false;
+    walk_line(
+        record, list, row, [](char) {},
+        [&hint, &cut](const std::string& conversion, const row_value& value) {
+            const std::size_t width = conversion_width(conversion);
+            if (value.kind == row_value_kind::text && width > 0 && value.text.size() > width) cut = true;
+            hint += (hint.empty() ? "" : " | ") + trimmed(formatted(conversion, value));
+        });
+    return cut ? hint : std::string();
 }
 
 row_list_set::row_list_set(platform::Control& page, platform::DialogItems& items, CDizezDoc& document,
@@ -124,7 +178,7 @@ void row_list_set::refill(const overview_document& record) {
         platform::ListBox& box = list_box(*list);
         box.clear_items();
         const int rows = used_rows(record, *list);
-        for (int row = 0; row < rows; ++row) box.add_item(row_line(record, *list, row));
+        for (int row = 0; row < rows; ++row) show_row(record, *list, row, row);
     }
 }
 
@@ -148,9 +202,15 @@ void row_list_set::edit_row(const row_list_description& list, int index, bool ad
     for (std::size_t i = 0; i < list.columns.size(); ++i) store_value(record, list.columns[i], row, editor.values()[i]);
     platform::ListBox& box = list_box(list);
     if (!adding && row < box.item_count()) box.delete_item(row);
-    box.insert_item(std::min(row, box.item_count()), row_line(record, list, row));
+    show_row(record, list, row, std::min(row, box.item_count()));
     if (adding) set_count(record, list, rows + 1);
     document_.mark_modified();
+}
+
+void row_list_set::show_row(const overview_document& record, const row_list_description& list, int row, int index) {
+    platform::ListBox& box = list_box(list);
+    box.insert_item(index, row_line(record, list, row));
+    box.set_item_hint(index, row_hint(record, list, row));
 }
 
 void row_list_set::delete_row(const row_list_description& list) {

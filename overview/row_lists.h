@@ -52,8 +52,13 @@ struct row_list_description {
 // The rows in use: the stored count brought into 0..capacity.
 int used_rows(const overview_document& record, const row_list_description& list);
 
-// The list line of a document row.
+// The list line of a document row. A text longer than its column is cut to the column at a
+// character boundary, so that the columns after it stay in their places.
 std::string row_line(const overview_document& record, const row_list_description& list, int row);
+
+// The row's values whole, separated by " | ", when its line cuts a text; "" when the line
+// shows every value whole. The list shows it while the mouse rests on the row.
+std::string row_hint(const overview_document& record, const row_list_description& list, int row);
 
 // The lines of a page's lists and the buttons and double-clicks that edit them.
 class row_list_set {
@@ -79,6 +84,9 @@ public:
     platform::ListBox& list_box(const row_list_description& list) const;
 
 private:
+    // Shows the document row as line `index` of its list box, with its hint.
+    void show_row(const overview_document& record, const row_list_description& list, int row, int index);
+
     platform::Control& page_;
     platform::DialogItems& items_;
     CDizezDoc& document_;

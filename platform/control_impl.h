@@ -78,9 +78,13 @@ QWidget* client_of(const Control& control);
 QWidget* outer_of(const Control& control);
 
 // Places a window of its own: left and top are those of its outer frame (title bar and
-// border included), brought onto the screen's work area so that the title bar can always
-// be reached; width and height are the window's own.
+// border included), width and height are the window's own; the window with its frame is
+// made to fit the screen's work area and moved onto it whole.
 void place_window(QWidget& window, int left, int top, int width, int height);
+
+// The width a window needs for its caption to show whole in its title bar: the caption in
+// the title's bold face, and the window menu and the buttons of the title bar beside it.
+int caption_room(const QString& caption);
 
 // Makes the control's client scroll inside it (or stop scrolling): scroll bars appear
 // when the child controls reach beyond the visible area.

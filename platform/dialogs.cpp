@@ -1,13 +1,32 @@
 #include "platform/dialogs.h"
 
 #include "platform/application.h"
+#include "platform/control_impl.h"
+#include "platform/dialogs_impl.h"
 #include "platform/prompt_script.h"
 #include "platform/qt_bridge.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QString>
 
 namespace platform {
+
+std::unique_ptr<QMessageBox> make_message_box(QMessageBox::Icon icon, const std::string& text,
+                                              const std::string& caption,
+                                              QMessageBox::StandardButtons buttons) {
+    auto box = std::make_unique<QMessageBox>(icon, to_qt(caption), to_qt(text), buttons);
+    // The toolkit sizes a box to its text and buttons alone: a short text such as "印刷終了"
+    // left its title bar too narrow for the caption. A strut across the box's grid keeps
+    // the box as wide as its caption needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(caption_room(box->windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
 namespace {
 
 // Shows a message box and returns the button pressed, or takes the scripted answer
@@ -20,8 +39,7 @@ int ask(PromptKind kind, QMessageBox::Icon icon, const std::string& text,
         if (!take_scripted_answer(kind, text, answer)) return 0;
         return answer.answer == 1 ? 1 : 0;
     }
-    QMessageBox box(icon, to_qt(caption), to_qt(text), first | second);
-    return box.exec() == first ? 1 : 0;
+    return make_message_box(icon, text, caption, first | second)->exec() == first ? 1 : 0;
 }
 
 }  // namespace
@@ -44,9 +62,9 @@ int ask_yes_no_cancel(const std::string& text, const std::string& caption) {
         if (!take_scripted_answer(PromptKind::yes_no_cancel, text, answer)) return 2;
         return answer.answer == 0 || answer.answer == 1 ? answer.answer : 2;
     }
-    QMessageBox box(QMessageBox::Question, to_qt(caption), to_qt(text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    const int pressed = box.exec();
+    const int pressed = make_message_box(QMessageBox::Question, text, caption,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+                            ->exec();
     return pressed == QMessageBox::Yes ? 1 : pressed == QMessageBox::No ? 0 : 2;
 }
 

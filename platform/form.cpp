@@ -1,18 +1,23 @@
 #include "platform/form.h"
 
 #include "platform/application_impl.h"
+#include "platform/buttons.h"
 #include "platform/control_impl.h"
 #include "platform/events.h"
 #include "platform/prompt_script.h"
 #include "platform/qt_bridge.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -35,6 +40,10 @@ struct FormData {
     QPointer<QMdiArea> mdi_area;
     Form* active_child = nullptr;
     Form* frame = nullptr;
+    // The buttons of Enter and Esc set by the program; null for the ones found by their
+    // modal result.
+    Button* default_button = nullptr;
+    Button* cancel_button = nullptr;
 };
 
 namespace {
@@ -62,6 +71,12 @@ Form* current_mdi_frame() {
     return nullptr;
 }
 
+// The part of the window's screen that windows may take (without panels and docks).
+QRect work_area_of(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 // The window of every form: reports its close box, activation, showing and resizing.
 class FormWindow : public QMainWindow {
 public:
@@ -84,6 +99,7 @@ protected:
             if (form_.kind() != FormKind::mdi_child) form_.notify_activation(false);
             break;
         case QEvent::Show:
+            if (isWindow() && windowState() == Qt::WindowNoState) keep_on_work_area();
             if (!event->spontaneous()) fire(form_.on_show);
             break;
         case QEvent::Resize:
@@ -95,6 +111,17 @@ protected:
         return result;
     }
 
+    // Enter and Esc reach the window when the focused control did not take them.
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key() == Qt::Key_Escape                                 ? 27
+                        : event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? 13
+                                                                                        : 0;
+        if (key != 0 && event->modifiers() == Qt::NoModifier && events_live(form_) &&
+            form_.answer_dialog_key(key))
+            return;
+        QMainWindow::keyPressEvent(event);
+    }
+
     // A child of the MDI frame asks for the size it has, so that cascading the children
     // keeps the size each had (a maximised one first returns to its own).
     QSize sizeHint() const override {
@@ -102,6 +129,17 @@ protected:
     }
 
 private:
+    // The frame is known once the window is shown: the window is fitted again, frame and
+    // all, so that it opens whole on the work area; a dialog is made wide enough to show its
+    // caption whole.
+    void keep_on_work_area() {
+        const QRect frame = frameGeometry();
+        const int caption_width = caption_room(windowTitle()) - (frame.width() - width());
+        const bool widen = form_.kind() == FormKind::dialog && width() < caption_width;
+        if (!widen && work_area_of(*this).contains(frame)) return;
+        place_window(*this, x(), y(), widen ? caption_width : width(), height());
+    }
+
     Form& form_;
 };
 
@@ -126,12 +164,6 @@ void set_up_mdi_area(Form& frame, QMdiArea* area) {
     });
 }
 
-// The part of the window's screen that windows may take (without panels and docks).
-QRect work_area_of(const QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 Qt::WindowFlags window_flags(FormKind kind) {
     switch (kind) {
     case FormKind::dialog:
@@ -146,26 +178,42 @@ Qt::WindowFlags window_flags(FormKind kind) {
 }  // namespace
 
 void place_window(QWidget& window, int left, int top, int width, int height) {
-    // At least this much of the title bar, from its left end, stays on the work area.
-    constexpr int title_bar_kept_width = 100;
-    constexpr int title_bar_kept_height = 30;
-    window.resize(std::max(width, 0), std::max(height, 0));
     const QRect area = work_area_of(window);
     if (area.isEmpty()) {
+        window.resize(std::max(width, 0), std::max(height, 0));
         window.move(left, top);
         return;
     }
-    const int right_most =
-        area.right() + 1 - std::min(std::max(width, 0), title_bar_kept_width);
-    const int bottom_most = area.bottom() + 1 - title_bar_kept_height;
+    // The window with its frame opens whole within the work area: no larger than the area,
+    // and moved in from any side it would cross.
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const int fitted_width = std::clamp(width, 0, std::max(area.width() - frame.width(), 0));
+    const int fitted_height = std::clamp(height, 0, std::max(area.height() - frame.height(), 0));
+    window.resize(fitted_width, fitted_height);
+    const int right_most = area.right() + 1 - fitted_width - frame.width();
+    const int bottom_most = area.bottom() + 1 - fitted_height - frame.height();
     window.move(std::clamp(left, area.left(), std::max(area.left(), right_most)),
                 std::clamp(top, area.top(), std::max(area.top(), bottom_most)));
+}
+
+int caption_room(const QString& caption) {
+    // The window menu, the minimise, maximise and close buttons, and the margins the window
+    // manager keeps between them and the caption.
+    constexpr int title_bar_buttons = 140;
+    QFont title_font = QApplication::font();
+    title_font.setBold(true);
+    return QFontMetrics(title_font).horizontalAdvance(caption) + title_bar_buttons;
 }
 
 ScreenArea screen_work_area() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     return {area.left(), area.top(), area.width(), area.height()};
+}
+
+ScreenArea window_frame(const Form& form) {
+    const QRect frame = outer_of(form)->frameGeometry();
+    return {frame.left(), frame.top(), frame.width(), frame.height()};
 }
 
 bool events_live(const Control& control) {
@@ -245,7 +293,7 @@ void Form::set_auto_scroll(bool on) { set_scrolls_children(*this, on); }
 
 void Form::set_client_size(int width, int height) {
     const QSize frame = outer_of(*this)->size() - client_of(*this)->size();
-    outer_of(*this)->resize(width + frame.width(), height + frame.height());
+    set_bounds(left(), top(), width + frame.width(), height + frame.height());
 }
 
 void Form::centre_on_screen() {
@@ -425,6 +473,57 @@ void Form::add_shortcut(const std::string& keys, std::function<void()> action) {
 
 namespace {
 
+// The button of the form whose modal result is `result`; null for none.
+Button* button_with_result(const Form& form, int result) {
+    for (Control* control : form.data().components) {
+        auto* button = dynamic_cast<Button*>(control);
+        if (button && button->modal_result() == result) return button;
+    }
+    return nullptr;
+}
+
+bool can_press(const Button* button) {
+    const QWidget* widget = button ? widget_of(*button) : nullptr;
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+}  // namespace
+
+void Form::set_default_button(Button* button) { form_data_->default_button = button; }
+void Form::set_cancel_button(Button* button) { form_data_->cancel_button = button; }
+
+Button* Form::default_button() const {
+    return form_data_->default_button ? form_data_->default_button : button_with_result(*this, modal_ok);
+}
+
+Button* Form::cancel_button() const {
+    return form_data_->cancel_button ? form_data_->cancel_button : button_with_result(*this, modal_cancel);
+}
+
+bool Form::answer_dialog_key(int key) {
+    if (form_data_->kind != FormKind::dialog) return false;
+    if (key == 27) {
+        Button* cancel = cancel_button();
+        if (can_press(cancel))
+            cancel->click();
+        else
+            run_close_request();
+        return true;
+    }
+    // A focused button of the dialog is the one Enter presses, as a click would.
+    auto* focused_button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused_button && focused_button->window() == widget_of(*this) && focused_button->isEnabled()) {
+        focused_button->click();
+        return true;
+    }
+    Button* button = default_button();
+    if (!can_press(button)) return false;
+    button->click();
+    return true;
+}
+
+namespace {
+
 // The frame's sub-windows, the front one first.
 QList<QMdiSubWindow*> children_front_first(const QMdiArea* area) {
     QList<QMdiSubWindow*> subs = area->subWindowList(QMdiArea::StackingOrder);
@@ -511,6 +610,8 @@ void free_all_forms() {
 }
 
 std::size_t live_form_count() { return live_forms().size(); }
+
+Form* live_form(std::size_t index) { return index < live_forms().size() ? live_forms()[index] : nullptr; }
 
 void free_forms_made_since(std::size_t count) {
     while (live_forms().size() > count) free_form(live_forms().back());

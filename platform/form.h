@@ -46,6 +46,7 @@ constexpr int modal_ignore = 5;
 constexpr int modal_yes = 6;
 constexpr int modal_no = 7;
 
+class Button;
 struct FormData;
 struct ScriptedPrompt;
 
@@ -96,6 +97,17 @@ public:
     // active window.
     void add_shortcut(const std::string& keys, std::function<void()> action);
 
+    // The buttons of a dialog's Enter and Esc keys. Enter presses the focused button, else
+    // the default button (a control that takes Enter itself, as a memo does, keeps it); Esc
+    // presses the cancel button, or closes the dialog as its close box does when it has
+    // none. Unless one is set, the dialog's button whose modal result is modal_ok is its
+    // default button and the one whose result is modal_cancel its cancel button. Only
+    // dialogs answer to the two keys.
+    void set_default_button(Button* button);
+    void set_cancel_button(Button* button);
+    Button* default_button() const;
+    Button* cancel_button() const;
+
     // The MDI children of an MDI frame, in the order of their windows.
     int mdi_child_count() const;
     Form* mdi_child(int index) const;
@@ -121,6 +133,9 @@ public:
     // Used by the platform's window.
     void run_close_request();
     void notify_activation(bool active);
+    // A dialog's Enter (13) or Esc (27) that no control took; true when it pressed a
+    // button or closed the dialog.
+    bool answer_dialog_key(int key);
 
     FormData& form_data() const { return *form_data_; }
 
@@ -141,6 +156,9 @@ struct ScreenArea {
 };
 ScreenArea screen_work_area();
 
+// Where the form's window lies on the screen with its frame (title bar and border).
+ScreenArea window_frame(const Form& form);
+
 // The program's main form: closing it ends the message loop. The first form made with
 // create_form becomes the main form.
 Form* main_form();
@@ -156,6 +174,8 @@ void free_all_forms();
 // taken end while the older ones live on.
 std::size_t live_form_count();
 void free_forms_made_since(std::size_t count);
+// The live forms in the order they were made; null past the last.
+Form* live_form(std::size_t index);
 
 // Runs the form's on_create once it is fully built.
 void finish_form_creation(Form& form);

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -20,22 +21,60 @@ namespace {
 // Room a push or tool button keeps between its frame and its caption.
 constexpr int button_frame = 2;
 
+// What the search looks at: every cut-off, or only what lies out of reach.
+enum class Search { cut_offs, reach };
+
 class CutOffSearch {
 public:
-    explicit CutOffSearch(const Control& root) : top_(widget_of(root)) {}
+    CutOffSearch(const Control& root, Search search) : top_(widget_of(root)), search_(search) {}
 
     void visit(const Control& control, const std::string& path, bool is_root) {
         QWidget* outer = outer_of(control);
         if (!outer || (!is_root && !outer->isVisibleTo(top_))) return;
         if (!is_root) check_place(path, *outer);
-        check_caption(control, path);
+        if (search_ == Search::cut_offs) check_caption(control, path);
+        if (search_ == Search::reach) check_radio_items(control, path);
         for (const Control* child : control.children()) visit(*child, path + "/" + child->name(), false);
+    }
+
+    // The window lies on the screen's work area; an MDI child inside its frame's client area.
+    void check_window(const Form& form) {
+        const QWidget& outer = *outer_of(form);
+        if (const QWidget* area = outer.parentWidget()) {
+            if (!area->rect().contains(outer.geometry()))
+                report(form.name(), format_text("lies at %d,%d %dx%d beyond its frame's %dx%d", outer.x(), outer.y(),
+                                                outer.width(), outer.height(), area->width(), area->height()));
+            return;
+        }
+        const QScreen* screen = outer.screen();
+        const QRect room = screen ? screen->availableGeometry() : QRect();
+        const QRect place = outer.frameGeometry();
+        if (!room.contains(place))
+            report(form.name(), format_text("lies at %d,%d %dx%d beyond the screen's %d,%d %dx%d", place.x(),
+                                            place.y(), place.width(), place.height(), room.x(), room.y(),
+                                            room.width(), room.height()));
+    }
+
+    // The caption shows whole in the title bar of a window of its own.
+    void check_window_caption(const Form& form) {
+        const QWidget& outer = *outer_of(form);
+        if (outer.parentWidget() || outer.windowTitle().isEmpty()) return;
+        const int needed = caption_room(outer.windowTitle());
+        if (outer.frameGeometry().width() < needed)
+            report(form.name(), format_text("caption needs %d of %d", needed, outer.frameGeometry().width()));
     }
 
     std::vector<CutOff> cut_offs;
 
 private:
     void report(const std::string& path, const std::string& fault) { cut_offs.push_back({path, fault}); }
+
+    void check_radio_items(const Control& control, const std::string& path) {
+        auto* box = qobject_cast<QGroupBox*>(widget_of(control));
+        if (!box) return;
+        for (QAbstractButton* item : box->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (!item->isHidden()) check_place(path + "[" + from_qt(item->text()) + "]", *item);
+    }
 
     // The control lies inside its parent's client area.
     void check_place(const std::string& path, const QWidget& widget) {
@@ -129,13 +168,22 @@ private:
     }
 
     QWidget* top_;
+    Search search_;
 };
 
 }  // namespace
 
 std::vector<CutOff> find_cut_offs(const Control& root) {
-    CutOffSearch search(root);
+    CutOffSearch search(root, Search::cut_offs);
     search.visit(root, root.name(), true);
+    return search.cut_offs;
+}
+
+std::vector<CutOff> find_out_of_reach(const Form& form) {
+    CutOffSearch search(form, Search::reach);
+    search.check_window(form);
+    search.check_window_caption(form);
+    search.visit(form, form.name(), true);
     return search.cut_offs;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/form.h"
 
 #include <string>
 #include <vector>
@@ -21,5 +22,12 @@ struct CutOff {
 // is clipped, or that reaches beyond the client area of its parent. Hidden controls and
 // the pages not chosen are passed over.
 std::vector<CutOff> find_cut_offs(const Control& root);
+
+// What the user cannot reach or read of the form as it stands now: the window (with its
+// frame) beyond the screen's work area or too narrow for its caption in the title bar, an
+// MDI child beyond its frame's client area, and every control shown that reaches beyond
+// the client area of its parent (a control in a scroll box is reached by scrolling).
+// Hidden controls and the pages not chosen are passed over.
+std::vector<CutOff> find_out_of_reach(const Form& form);
 
 }  // namespace platform

@@ -36,6 +36,15 @@ struct Items {
         else
             list->clear();
     }
+    QString hint(int i) const {
+        return combo ? combo->itemData(i, Qt::ToolTipRole).toString() : list->item(i)->toolTip();
+    }
+    void set_hint(int i, const QString& hint) {
+        if (combo)
+            combo->setItemData(i, hint, Qt::ToolTipRole);
+        else
+            list->item(i)->setToolTip(hint);
+    }
     int current() const { return combo ? combo->currentIndex() : list->currentRow(); }
     void set_current(int i) {
         if (combo) {
@@ -78,6 +87,15 @@ std::string ItemList::item(int index) const {
 }
 
 void ItemList::add_item(const std::string& item) { insert_item(item_count(), item); }
+
+std::string ItemList::item_hint(int index) const {
+    if (index < 0 || index >= item_count()) return std::string();
+    return from_qt(items_of(*this).hint(index));
+}
+
+void ItemList::set_item_hint(int index, const std::string& hint) {
+    if (index >= 0 && index < item_count()) items_of(*this).set_hint(index, to_qt(hint));
+}
 
 void ItemList::insert_item(int index, const std::string& item) {
     if (index < 0 || index > item_count()) return;

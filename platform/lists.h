@@ -30,6 +30,10 @@ public:
     // An index outside -1..count-1 is ignored.
     void set_item_index(int index);
 
+    // The text that shows while the mouse rests on the item; "" for none (or no such item).
+    std::string item_hint(int index) const;
+    void set_item_hint(int index, const std::string& hint);
+
 protected:
     ItemList(Control* parent, const std::string& name);
 };

@@ -1,11 +1,14 @@
 #include "platform/simulate.h"
 
 #include "platform/control_impl.h"
+#include "platform/dialogs_impl.h"
 #include "platform/file_dialogs_impl.h"
 #include "platform/form.h"
 #include "platform/menus_impl.h"
 #include "platform/print_dialogs_impl.h"
 #include "platform/qt_bridge.h"
+#include "platform/string_grid.h"
+#include "platform/string_grid_impl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,10 +37,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 // The toolkit's own entry for a key press that may be a shortcut (its test library uses
 // it the same way): true when a shortcut took the keys.
@@ -392,6 +397,48 @@ std::string shown_text(const Control& control, int column, int row) {
     }
     if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) return from_qt(text->toPlainText());
     return std::string();
+}
+
+namespace {
+
+// The toolkit hides a tool tip only after a while; the next hover must not read the last one.
+void hide_tool_tip_now() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel")) window->hide();
+}
+
+}  // namespace
+
+CellView simulate_cell_view(const StringGrid& grid, int column, int row) {
+    auto* table = static_cast<QTableWidget*>(widget_of(grid));
+    CellView view;
+    const QModelIndex index = table->model()->index(row, column);
+    if (!index.isValid()) return view;
+    table->scrollTo(index);
+    view.shown = from_qt(shown_cell_text(*table, index));
+    const QPoint centre = table->visualRect(index).center();
+    hide_tool_tip_now();
+    QHelpEvent hover(QEvent::ToolTip, centre, table->viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(table->viewport(), &hover);
+    if (QToolTip::isVisible()) view.hover = from_qt(QToolTip::text());
+    hide_tool_tip_now();
+    return view;
+}
+
+MessageBoxView simulate_message_box_view(const std::string& text, const std::string& caption) {
+    std::unique_ptr<QMessageBox> box = make_message_box(QMessageBox::NoIcon, text, caption, QMessageBox::Ok);
+    box->show();
+    QApplication::processEvents();
+    MessageBoxView view;
+    view.width = box->frameGeometry().width();
+    view.caption_needs = caption_room(box->windowTitle());
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        view.text_whole = label->isVisible() && needed.width() <= label->contentsRect().width() &&
+                          needed.height() <= label->contentsRect().height();
+    }
+    box->hide();
+    return view;
 }
 
 FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {

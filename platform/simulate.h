@@ -12,6 +12,7 @@ namespace platform {
 class FileDialog;
 class Form;
 class MenuItem;
+class StringGrid;
 
 // A left click at (x, y) of the control, its centre by default: press (focus moves here,
 // the control left fires its exit) and release.
@@ -77,6 +78,25 @@ struct FileDialogView {
     std::vector<std::string> cut_columns;
 };
 FileDialogView simulate_file_dialog_view(const FileDialog& dialog);
+
+// A box of show_confirm_box with that text and caption, as it opens: its width (frame
+// included), the width its caption needs in the title bar, and whether its text shows
+// whole. The box is closed again.
+struct MessageBoxView {
+    int width = 0;
+    int caption_needs = 0;
+    bool text_whole = false;
+};
+MessageBoxView simulate_message_box_view(const std::string& text, const std::string& caption);
+
+// What the user reads of a grid cell: its text as the column shows it (cut with "…" where
+// the column is too narrow), and the text that shows while the mouse rests on the cell
+// ("" for none).
+struct CellView {
+    std::string shown;
+    std::string hover;
+};
+CellView simulate_cell_view(const StringGrid& grid, int column, int row);
 
 // Makes every running timer fire at each pass of the message pump, as on a machine too
 // slow for their intervals (true), or gives them back their own intervals (false).

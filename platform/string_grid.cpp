@@ -3,9 +3,13 @@
 #include "platform/control_impl.h"
 #include "platform/events.h"
 #include "platform/qt_bridge.h"
+#include "platform/string_grid_impl.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyle>
 #include <QTableWidget>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -13,6 +17,25 @@ namespace platform {
 namespace {
 
 QTableWidget* table(const StringGrid& grid) { return static_cast<QTableWidget*>(widget_of(grid)); }
+
+// The grid's table: a cell its column cuts shows its whole text while the mouse rests on it.
+class GridTable : public QTableWidget {
+public:
+    GridTable() : QTableWidget(5, 5) {}
+
+protected:
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QTableWidget::viewportEvent(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.data().toString();
+        if (index.isValid() && shown_cell_text(*this, index) != text)
+            QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+};
 
 // Runs a change made by code without the table's own signals.
 template <class Change>
@@ -24,8 +47,15 @@ void quietly(QTableWidget* table, Change change) {
 
 }  // namespace
 
+QString shown_cell_text(const QTableView& grid, const QModelIndex& index) {
+    // The room the item's text has inside the cell, as the toolkit's item drawing keeps it.
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int room = grid.visualRect(index).width() - 2 * margin;
+    return grid.fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, room);
+}
+
 StringGrid::StringGrid(Control* parent, const std::string& name) : Control(parent, name) {
-    auto* grid = new QTableWidget(5, 5);
+    auto* grid = new GridTable;
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setDefaultSectionSize(64);

@@ -245,6 +245,7 @@ Tdchk::Tdchk() : platform::Form("dchk", platform::FormKind::dialog) {
     lay_out_controls();
     Button1.on_click = [this] { Button1Click(); };
     Button2.on_click = [this] { Button2Click(); };
+    set_default_button(&Button2);
 }
 
 void Tdchk::lay_out_controls() {

@@ -82,8 +82,11 @@ void TForm1::lay_out_controls() {
     set_bounds(0, 0, 1100, 900);
     set_font(platform::find_font_face("ＭＳ Ｐゴシック").family, 12);
 
+    // The side bar scrolls up and down on a screen too short for it, its full width shown
+    // beside the scroll bar.
+    constexpr int side_bar_width = 254;
     Panel3.set_align(platform::Align::left);
-    Panel3.set_width(256);
+    Panel3.set_width(Panel3.width_beside_vertical_bar(side_bar_width));
     Panel2.set_align(platform::Align::bottom);
     Panel2.set_height(28);
     Panel7.set_bounds(2, 2, 260, 24);
@@ -140,8 +143,9 @@ void TForm1::lay_out_option_pages() {
     CheckBox2.set_bounds(150, 4, 95, 20);
     place_labelled(Label11, ComboBox9, 4, 2, 80, 150);
     ComboBox9.set_items(floor_list_items());
-    RadioGroup1.set_bounds(2, 26, 120, 84);
-    RadioGroup2.set_bounds(124, 26, 120, 84);
+    // The two groups end on the page's last line, inside its frame.
+    RadioGroup1.set_bounds(2, 26, 120, 82);
+    RadioGroup2.set_bounds(124, 26, 120, 82);
     offer_joist_and_zone(RadioGroup1, RadioGroup2);
     place_labelled(Label12, ComboBox8, 4, 4, 100, 100);
     place_labelled(Label28, MaskEdit1, 4, 32, 70, 24);

@@ -37,7 +37,7 @@ public:
     platform::Button Button13{&Panel2, "Button13", "進む"};
 
     // --- the side bar ---
-    platform::Panel Panel3{this, "Panel3"};
+    platform::ScrollBox Panel3{this, "Panel3"};
     // Modes.
     platform::Panel Panel8{&Panel3, "Panel8"};
     platform::Panel Panel10{&Panel8, "Panel10", "入力"};

@@ -8,6 +8,8 @@
 
 #include <set>
 
+#include <algorithm>
+
 namespace vk_test {
 namespace {
 
@@ -22,11 +24,18 @@ TEST_F(MainFrameTest, StartedWithoutADocumentShowsANewOne) {
     EXPECT_EQ(MainFrame->document_title(), "Dizez");
     EXPECT_EQ(document.record().integer(doc_field::document_era_year), 17);
     const platform::ScreenSize screen = platform::screen_size();
+    // The frame asks for 800 x 700 in the middle of the screen; a screen too small for that
+    // (the tests' own is 800 x 600) gets it fitted whole onto the screen.
+    const platform::ScreenArea area = platform::screen_work_area();
+    const platform::ScreenArea frame = platform::window_frame(*MainFrame);
+    const int border_width = frame.width - MainFrame->width();
+    const int border_height = frame.height - MainFrame->height();
+    EXPECT_EQ(MainFrame->width(), std::min(800, area.width - border_width));
+    EXPECT_EQ(MainFrame->height(), std::min(700, area.height - border_height));
     // The window system may shift a shown window by its frame's border.
-    EXPECT_NEAR(MainFrame->left(), screen.width / 2 - 375, 4);
-    EXPECT_NEAR(MainFrame->top(), screen.height / 2 - 325, 4);
-    EXPECT_EQ(MainFrame->width(), 800);
-    EXPECT_EQ(MainFrame->height(), 700);
+    EXPECT_NEAR(MainFrame->left(), std::clamp(screen.width / 2 - 375, area.left, area.left + area.width - frame.width), 4);
+    EXPECT_NEAR(MainFrame->top(), std::clamp(screen.height / 2 - 325, area.top, area.top + area.height - frame.height),
+                4);
 }
 
 TEST_F(MainFrameTest, StartedWithADocumentOpensItAndReadsItsProject) {

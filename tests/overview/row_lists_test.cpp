@@ -381,7 +381,54 @@ TEST_F(RowListTest, ALongTextIsCutToItsColumnOnACharacterBoundary) {
         click(stress1_tab, 1006);
         const int row = record().integer(F::concrete_stress_count) - 1;
         EXPECT_EQ(record().text(F::concrete_stress_kind, row), each.stored);
-        EXPECT_EQ(lines(stress1_tab, 1001)[row].substr(0, each.stored.size() + 1), each.stored + "|");
+        // The line cuts the kind to its column; the row's hint holds it whole.
+        const std::string column = each.stored.substr(0, 12);
+        EXPECT_EQ(lines(stress1_tab, 1001)[row].substr(0, column.size() + 1), column + "|");
+        EXPECT_EQ(page_of(stress1_tab).list_box(1001).item_hint(row).substr(0, each.stored.size() + 3),
+                  each.stored + " | ");
+    }
+}
+
+// The bars of a list's line, by byte position.
+std::vector<std::size_t> bars_of(const std::string& line) {
+    std::vector<std::size_t> bars;
+    for (std::size_t at = line.find('|'); at != std::string::npos; at = line.find('|', at + 1)) bars.push_back(at);
+    return bars;
+}
+
+// A text longer than its column leaves the columns after it in their places, and the row
+// shows its values whole while the mouse rests on it; a row that fits has no hint.
+TEST_F(RowListTest, ALongTextKeepsTheNextColumnsInPlaceAndShowsWholeOnHover) {
+    const std::string long_name = "ホールダウン金物（耐力壁端部・通し柱用）ＨＤ－Ｂ２５　座金付き";
+    const struct {
+        const char* name;
+        int tab;
+        int list;
+        F field;
+        // Where the list keeps its row count.
+        F count;
+        int count_row;
+        std::string text;
+    } cases[] = {
+        {"joint_hardware_name", stress2_tab, 1017, F::joint_hardware_name, F::row_counts, 5, long_name},
+        {"material_part", materials_tab, 1001, F::material_part, F::row_counts, 0, long_name},
+        {"timber_species", stress2_tab, 1013, F::timber_stress_species, F::timber_stress_count, 0, long_name},
+        {"steel_kind", stress2_tab, 1001, F::steel_stress_kind, F::steel_stress_count, 0, "SN400B" + long_name},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        record().set_integer(each.count, 2, each.count_row);
+        record().set_text(each.field, "短い", 0);
+        record().set_text(each.field, each.text, 1);
+        view().load_pages_from_document();
+        const std::vector<std::string> shown = lines(each.tab, each.list);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(bars_of(shown[1]), bars_of(shown[0]));
+        const platform::ListBox& box = page_of(each.tab).list_box(each.list);
+        EXPECT_EQ(box.item_hint(0), "");
+        const std::string stored = record().text(each.field, 1);
+        EXPECT_GT(stored.size(), 16u);
+        EXPECT_NE(box.item_hint(1).find(stored), std::string::npos);
     }
 }
 

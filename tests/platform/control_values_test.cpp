@@ -47,6 +47,33 @@ TEST_F(ControlValues, GridKeepsCellsBeyondItsRowsAndShowsThemWhenItGrows) {
     EXPECT_EQ(grid.cell(5, 5), "");
 }
 
+// A cell its column cuts shows "…" and its whole text while the mouse rests on it; a cell
+// shown whole has nothing to add on hover.
+TEST_F(ControlValues, GridCellCutByItsColumnShowsItsWholeTextOnHover) {
+    platform::StringGrid& grid = Sample->StringGrid1;
+    grid.set_column_count(3);
+    grid.set_row_count(2);
+    grid.set_column_width(1, 40);
+    grid.set_column_width(2, 400);
+    const std::string long_text = "CP・VP 筋かいプレート（かど金物）";
+    const struct {
+        int column;
+        std::string text;
+        bool cut;
+    } cells[] = {{1, long_text, true}, {2, long_text, false}, {1, "柱", false}};
+    for (const auto& c : cells) {
+        grid.set_cell(c.column, 1, c.text);
+        const platform::CellView view = platform::simulate_cell_view(grid, c.column, 1);
+        if (c.cut) {
+            EXPECT_NE(view.shown, c.text);
+            EXPECT_EQ(view.hover, c.text);
+        } else {
+            EXPECT_EQ(view.shown, c.text);
+            EXPECT_EQ(view.hover, "");
+        }
+    }
+}
+
 TEST_F(ControlValues, GridCurrentCellAndRefusedSelection) {
     platform::StringGrid& grid = Sample->StringGrid1;
     grid.set_column_count(3);

@@ -200,3 +200,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FileTypeCase>& info) { return info.param.name; });
 
 }  // namespace
+
+// The end-of-work boxes show their caption and text whole: a box is never narrower than
+// its caption needs in the title bar, however short its text.
+struct MessageBoxCase {
+    const char* name;
+    const char* text;
+    const char* caption;
+};
+
+class MessageBoxes : public ::testing::TestWithParam<MessageBoxCase> {};
+
+TEST_P(MessageBoxes, ShowTheirCaptionAndTextWhole) {
+    const MessageBoxCase& c = GetParam();
+    const platform::MessageBoxView view = platform::simulate_message_box_view(c.text, c.caption);
+    EXPECT_GE(view.width, view.caption_needs);
+    EXPECT_TRUE(view.text_whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, MessageBoxes,
+    ::testing::Values(MessageBoxCase{"printed", "印刷終了", "確認"},
+                      MessageBoxCase{"drawings_written", "ＤＸＦ出力終了", "確認"},
+                      MessageBoxCase{"transferred", "転送終了", "！！！"},
+                      MessageBoxCase{"long_caption", "OK", "安全を確かめた旨の証明書の出力"},
+                      MessageBoxCase{"several_lines", "物件データを読み込めません\n/home/user/物件/SAMPLE1.VKP", "Dizez"}),
+    [](const ::testing::TestParamInfo<MessageBoxCase>& info) { return info.param.name; });

@@ -314,6 +314,22 @@ TEST(Form, FarOffPlacementKeepsTheTitleBarReachable) {
     platform::free_form(Picture);
 }
 
+// A window made larger than the screen, or placed across its edge, opens whole on the work
+// area, frame and all.
+TEST(Form, AWindowLargerThanTheScreenOpensWithinIt) {
+    const platform::ScreenArea area = platform::screen_work_area();
+    platform::create_form(Picture);
+    Picture->set_bounds(area.left + 50, area.top + 40, area.width + 400, area.height + 300);
+    Picture->show();
+    platform::process_messages();
+    const platform::ScreenArea frame = platform::window_frame(*Picture);
+    EXPECT_GE(frame.left, area.left);
+    EXPECT_GE(frame.top, area.top);
+    EXPECT_LE(frame.left + frame.width, area.left + area.width);
+    EXPECT_LE(frame.top + frame.height, area.top + area.height);
+    platform::free_form(Picture);
+}
+
 TEST(Form, AStateSetBeforeShowingWaitsForTheShow) {
     platform::create_form(Picture);
     Picture->set_window_state(platform::WindowState::maximized);

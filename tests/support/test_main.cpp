@@ -2,7 +2,8 @@
 //
 // Prompts are scripted in every test: a message box or dialog that a test did not queue,
 // or a queued answer no prompt took, fails the test. Executables whose tests open windows
-// or draw start the application offscreen first, so no display is needed.
+// or draw start the application offscreen first, so no display is needed; a folder that
+// describes a screen of its own (a laptop's) shows its windows on that screen.
 #include "app/program_start.h"
 #include "platform/prompt_script.h"
 #include "results/result_forms_start.h"
@@ -44,7 +45,12 @@ int main(int argc, char** argv) {
     auto* check = new PromptScriptCheck;
     ::testing::UnitTest::GetInstance()->listeners().Append(check);
 #ifdef VK_TEST_STARTS_APPLICATION
+#ifdef VK_TEST_SCREEN
+    // The screen of the executable's own description in place of the toolkit's small one.
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VK_TEST_SCREEN, 1);
+#else
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#endif
     if (!platform::start_application(argc, argv)) return 1;
 #endif
     int result = RUN_ALL_TESTS();

@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace vk_test {
 namespace {
 
+using LayoutCheck = std::function<std::vector<platform::CutOff>(const platform::Form&)>;
+
 class LayoutWalk {
 public:
-    explicit LayoutWalk(platform::Form& form) : form_(form) {}
+    LayoutWalk(platform::Form& form, LayoutCheck check) : form_(form), check_(std::move(check)) {}
 
     // The view as it stands, then each page of the page controls shown in it.
     void visit(platform::Control& scope, const std::string& view) {
@@ -36,10 +40,11 @@ public:
 
 private:
     void look(const std::string& view) {
+        // The picture also lays out and draws every control of the view, as the screen does.
         const std::filesystem::path folder = std::filesystem::path(VK_TEST_OUTPUT_DIR) / "layout";
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(form_.grab_to_png((folder / (view + ".png")).string())) << view;
-        for (const platform::CutOff& cut : platform::find_cut_offs(form_))
+        for (const platform::CutOff& cut : check_(form_))
             faults.insert(cut.control + ": " + cut.fault);
     }
 
@@ -58,20 +63,33 @@ private:
     }
 
     platform::Form& form_;
+    LayoutCheck check_;
 };
 
-}  // namespace
-
-void expect_whole_layout(platform::Form& form, const std::string& picture) {
+void expect_on_every_page(platform::Form& form, const std::string& picture, LayoutCheck check,
+                          const char* fault_kind) {
     const bool was_visible = form.visible();
     form.set_visible(true);
     platform::process_messages();
-    LayoutWalk walk(form);
+    LayoutWalk walk(form, std::move(check));
     walk.visit(form, picture);
     if (!was_visible) form.set_visible(false);
     std::string list;
     for (const std::string& fault : walk.faults) list += "\n  " + fault;
-    EXPECT_TRUE(walk.faults.empty()) << picture << " cuts off:" << list;
+    EXPECT_TRUE(walk.faults.empty()) << picture << fault_kind << list;
+}
+
+}  // namespace
+
+void expect_whole_layout(platform::Form& form, const std::string& picture) {
+    expect_on_every_page(form, picture, [](const platform::Form& shown) { return platform::find_cut_offs(shown); },
+                         " cuts off:");
+}
+
+void expect_within_reach(platform::Form& form, const std::string& picture) {
+    expect_on_every_page(form, picture,
+                         [](const platform::Form& shown) { return platform::find_out_of_reach(shown); },
+                         " puts out of reach:");
 }
 
 }  // namespace vk_test

@@ -1,0 +1,43 @@
+// Every window and dialog of the overview program on a laptop's screen: the forms its start
+// makes, taken from the live forms, and the dialogs its commands make for one showing.
+#include "overview/certificate_dialog.h"
+#include "overview/free_text_dialog.h"
+#include "overview/row_editors.h"
+#include "tests/overview/overview_frame_fixture.h"
+#include "tests/support/laptop_checks.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+class OverviewProgramOnALaptop : public OverviewFrameTest {};
+
+TEST_F(OverviewProgramOnALaptop, EveryWindowAndDialogIsUsable) {
+    const std::size_t before = platform::live_form_count();
+    ASSERT_TRUE(start());
+    for (platform::Form* form : forms_made_since(before)) expect_usable(*form, "overview_" + form->name());
+    // The dialogs its commands make for one showing.
+    const std::vector<std::function<std::unique_ptr<platform::Form>()>> dialogs = {
+        [] { return std::make_unique<CAboutDlg>(); },
+        [this] { return std::make_unique<CCertificateDlg>(document); },
+        [] { return std::make_unique<CFreeTextDlg>(0, "木造軸組工法による２階建て住宅である。"); },
+    };
+    for (const auto& make : dialogs) {
+        const std::unique_ptr<platform::Form> dialog = make();
+        expect_usable(*dialog, "overview_" + dialog->name());
+    }
+    int editor_number = 0;
+    for (const row_editor_layout* layout :
+         {&rebar_row_editor, &steel_row_editor, &concrete_row_editor, &timber_row_editor, &material_use_row_editor,
+          &timber_use_row_editor, &multiplier_row_editor, &joint_hardware_row_editor}) {
+        CRowEditorDlg editor(*layout, std::vector<row_value>(layout->fields.size()));
+        expect_usable(editor, "overview_CRowEditorDlg" + std::to_string(++editor_number));
+    }
+}
+
+}  // namespace
+}  // namespace vk_test

@@ -14,6 +14,8 @@
 #include "model/text_numbers.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -338,8 +340,7 @@ void building_shape_page::store_values() {
     store_choice(RadioGroup9, vkcom.storey_heights.roof_shape);
     store_terrain(RadioGroup14.item_index() + 1);
     vkcom.revised_wind_flag = 1;
-    const int speed = ComboBox4.item_index();
-    vkcom.base_wind_speed = static_cast<float>(base_wind_speed_values[speed > 0 ? speed : 0]);
+    store_base_wind_speed();
     store_bindings(velocity_pressures_);
     store_bindings(same_areas_);
     store_projected_areas();
@@ -361,6 +362,16 @@ void building_shape_page::store_projected_areas() {
         *area.binding.field = text_to_float(text);
         mark_wind_area_entered(area.set, area.direction, area.part);
     }
+}
+
+// A speed the project holds as no number shows as the first item; while that item stays
+// chosen the speed stays as read, so that the calculation names it instead of running on
+// the first speed of the list.
+void building_shape_page::store_base_wind_speed() {
+    const int speed = std::max(ComboBox4.item_index(), 0);
+    if (!std::isfinite(vkcom.base_wind_speed) && speed == base_wind_speed_index(vkcom.base_wind_speed))
+        return;
+    vkcom.base_wind_speed = static_cast<float>(base_wind_speed_values[speed]);
 }
 
 int building_shape_page::storeys_in_use() const {

@@ -182,6 +182,7 @@ private:
     void store_texts();
     void load_values();
     void store_values();
+    void store_base_wind_speed();
 
     std::vector<text_binding> roofing_texts_;
     std::vector<number_binding> roofing_values_;

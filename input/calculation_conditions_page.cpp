@@ -159,7 +159,12 @@ void calculation_conditions_page::store_species_and_depths() {
     if (ListBox15.item_count() == 0) return;
     std::vector<bool> left_out;
     for (int k = 0; k < ListBox15.item_count(); ++k) left_out.push_back(ListBox15.selected(k));
-    const std::vector<float> depths = usable_beam_depths(depth_items(), left_out);
+    std::vector<float> depths = usable_beam_depths(depth_items(), left_out);
+    // A depth the project holds as no number has no item in the list: it stays in the
+    // table, so that the calculation names it and the file keeps it.
+    const int count = std::clamp(vkcom.beam_depth_count, 0, static_cast<int>(beam_depth_capacity));
+    for (int k = 0; k < count && depths.size() < beam_depth_capacity; ++k)
+        if (!std::isfinite(vkcom.beam_depth_table[k])) depths.push_back(vkcom.beam_depth_table[k]);
     std::copy(depths.begin(), depths.end(), vkcom.beam_depth_table);
     vkcom.beam_depth_count = static_cast<int>(depths.size());
 }

@@ -42,7 +42,7 @@ condition_binding bind_real(platform::Edit& edit, condition_real field) {
                 edit.set_text(float_to_text((set.*field)()));
             },
             [&edit, field](condition_entry& set) {
-                (set.*field)() = text_to_float(edit.text());
+                (set.*field)() = stored_number(edit.text(), (set.*field)());
             }};
 }
 

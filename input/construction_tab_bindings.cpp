@@ -93,10 +93,11 @@ void store(const spec_binding& b, const bound_record& record) {
         store_field_text(text_field(record, b.field), record.text_size, text_of(control));
         break;
     case spec_conversion::number:
-        record.floats[b.field] = text_to_float(text_of(control));
+        record.floats[b.field] = stored_number(text_of(control), record.floats[b.field]);
         break;
     case spec_conversion::one_minus:
-        record.floats[b.field] = clamp_to_float(1.0 - text_to_double(text_of(control)));
+        if (!shows_no_number(text_of(control), 1.0f - record.floats[b.field]))
+            record.floats[b.field] = clamp_to_float(1.0 - text_to_double(text_of(control)));
         break;
     case spec_conversion::chosen:
         if (index_of(control) >= 0) record.ints[b.field] = index_of(control);

@@ -5,6 +5,7 @@
 #include "calc/decimal_cut.h"
 #include "calc/load_kind_snow.h"
 #include "model/field_text.h"
+#include "model/no_number_lines.h"
 #include "model/project_stream.h"
 #include "model/text_numbers.h"
 #include "platform/sjis_text.h"
@@ -48,6 +49,22 @@ bool is_number_character(char c) {
     return (c >= '0' && c <= '9') || c == '.';
 }
 
+// A number of a finish line (a total or an item) that a file holds as no number ("nan",
+// "inf") keeps that value, so that the calculation's check names its line and the line is
+// stored again as it was, never as 0.
+bool is_no_number_text(std::string text) {
+    trim_text(text);
+    return is_no_number_word(text);
+}
+
+double line_number(const std::string& text) {
+    return is_no_number_text(text) ? std::strtod(text.c_str(), nullptr) : text_to_double(text);
+}
+
+float line_value(const std::string& text) {
+    return is_no_number_text(text) ? static_cast<float>(line_number(text)) : text_to_float(text);
+}
+
 std::string without_trailing_blanks(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
@@ -83,16 +100,25 @@ float sloped_total_of(float total, double slope_factor) {
     return static_cast<float>(round_up_to_5(truncated(total * slope_factor)));
 }
 
-// An item's text, the blanks before it included: "name value" when it ends in a run of
-// digits and points after a blank, otherwise a name alone with the value 0.
-void parse_item(const std::string& text, char (&name)[64], float& value) {
+// Where the value of an item's text starts: after the last blank, when what follows it is a
+// run of digits and points or a number that is no number; else the end of the text.
+std::size_t item_value_start(const std::string& text) {
+    const std::size_t blank = text.rfind(' ');
+    if (blank != std::string::npos && is_no_number_word(text.substr(blank + 1))) return blank + 1;
     std::size_t run = text.size();
     while (run > 0 && is_number_character(text[run - 1])) --run;
+    return run > 0 && text[run - 1] == ' ' ? run : text.size();
+}
+
+// An item's text, the blanks before it included: "name value" when it ends in a number after
+// a blank, otherwise a name alone with the value 0.
+void parse_item(const std::string& text, char (&name)[64], float& value) {
+    const std::size_t start = item_value_start(text);
     std::size_t name_end = text.size();
     value = 0.0f;
-    if (run < text.size() && run > 0 && text[run - 1] == ' ') {
-        value = text_to_float(text.substr(run));
-        name_end = run - 1;
+    if (start < text.size()) {
+        value = line_value(text.substr(start));
+        name_end = start - 1;
     }
     const std::size_t name_start = std::min(text.find_first_not_of(' '), name_end);
     store_text(text.substr(name_start, name_end - name_start), name);
@@ -181,9 +207,9 @@ std::string compose_dead_load_line(const dead_load_row& row) {
     for (int item = 0; item < 6; ++item) {
         line += item == 0 ? " " : " + ";
         line += row.item_names[item];
-        line += platform::format_text(" %g", text_to_double(row.item_values[item]));
+        line += platform::format_text(" %g", line_number(row.item_values[item]));
     }
-    line += platform::format_text(" = %g", text_to_double(row.total));
+    line += platform::format_text(" = %g", line_number(row.total));
     return line + extra_live_load_text(row);
 }
 
@@ -215,9 +241,9 @@ void parse_dead_load_line(const std::string& line, double slope_factor, load_kin
     const std::size_t blank = last == std::string::npos ? std::string::npos : line.rfind(' ', last);
     std::string body = line;
     if (blank == std::string::npos) {
-        kind.tval = text_to_float(line);
+        kind.tval = line_value(line);
     } else {
-        kind.tval = text_to_float(line.substr(blank + 1));
+        kind.tval = line_value(line.substr(blank + 1));
         kind.sloped_total = sloped_total_of(kind.tval, slope_factor);
         body.erase(blank + 1);
     }

@@ -118,8 +118,8 @@ void design_policy_page::fill_steps() {
 // A project without deflection limits receives the defaults here, in the model too.
 void design_policy_page::load_route() {
     zone_info_area& zone = vkcom.zone_info;
-    if (zone.beam_deflection_limit < 0.00001f) zone.beam_deflection_limit = default_deflection_limit_cm;
-    if (zone.beam_deflection_ratio < 0.00001f) zone.beam_deflection_ratio = default_deflection_ratio;
+    if (left_unset(zone.beam_deflection_limit)) zone.beam_deflection_limit = default_deflection_limit_cm;
+    if (left_unset(zone.beam_deflection_ratio)) zone.beam_deflection_ratio = default_deflection_ratio;
     const int route = vkcom.design_route;
     RadioGroup8.set_item_index(route >= 0 && route < RadioGroup8.item_count() ? route : 0);
     RadioGroup15.set_item_index(vkcom.revised_standard_flag != 0 ? revised_law : 0);

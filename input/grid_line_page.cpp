@@ -21,6 +21,11 @@ constexpr int y_spacing_column = 4;
 constexpr double mm_per_m = 1000.0;
 constexpr double m_per_mm = 0.001;
 
+// A span shown in mm, held in m; one the cell still shows as no number stays as read.
+void store_span(double& span, const std::string& cell) {
+    if (!shows_no_number(cell, span * mm_per_m)) span = text_to_double(cell) * m_per_mm;
+}
+
 // The kana sequences of the name fill (46 characters each, without ゐ and ゑ), in Shift-JIS:
 // one byte a character in the half-width table, two in the others.
 const std::string half_width_iroha = "ｲﾛﾊﾆﾎﾍﾄﾁﾘﾇﾙｦﾜｶﾖﾀﾚｿﾂﾈﾅﾗﾑｳﾉｵｸﾔﾏｹﾌｺｴﾃｱｻｷﾕﾒﾐｼﾋﾓｾｽﾝ";
@@ -220,13 +225,14 @@ void grid_line_page::store() {
         const int row = first_line_row + line;
         store_field_text(shape.axis_names_x[line], sizeof shape.axis_names_x[line],
                          StringGrid1.cell(x_name_column, row));
-        shape.span_lengths_x[line + 1] = text_to_double(StringGrid1.cell(x_spacing_column, row)) * m_per_mm;
+        store_span(shape.span_lengths_x[line + 1], StringGrid1.cell(x_spacing_column, row));
         store_field_text(shape.axis_names_y[line], sizeof shape.axis_names_y[line],
                          StringGrid1.cell(y_name_column, row));
-        shape.span_lengths_y[line + 1] = text_to_double(StringGrid1.cell(y_spacing_column, row)) * m_per_mm;
+        store_span(shape.span_lengths_y[line + 1], StringGrid1.cell(y_spacing_column, row));
     }
     recount_spnmax();
-    shape.grid_init_spacing = clamp_to_float(text_to_double(ComboBox15.text()) * m_per_mm);
+    if (!shows_no_number(ComboBox15.text(), shape.grid_init_spacing * mm_per_m))
+        shape.grid_init_spacing = clamp_to_float(text_to_double(ComboBox15.text()) * m_per_mm);
 }
 
 void grid_line_page::write_both_directions(int line, int x_column, const std::string& text) {

@@ -53,9 +53,9 @@ std::string master_list_path() {
 const char* const no_selection_message = "リストが選択されていません";
 const char* const bad_row_message = "入力中の行が不正です";
 
-// A value too small to matter shows as an empty cell.
+// A value too small to matter shows as an empty cell; one that is no number shows as such.
 std::string value_cell(float value) {
-    return std::fabs(value) >= 0.000001f ? float_to_text(value) : std::string();
+    return std::fabs(value) < 0.000001f ? std::string() : float_to_text(value);
 }
 
 int roof_item_of_row(int row) {

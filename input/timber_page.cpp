@@ -149,8 +149,8 @@ void timber_page::store_second_stage() {
     store_bindings(displacements_);
     store_bindings(values_);
     float& angle = vkcom.design_policy.stiffness_drift_angle;
-    if (angle >= 0.0001f) {
-        angle = text_to_float(ComboBox47.text());
+    if (!left_unset(angle, 0.0001f)) {
+        angle = stored_number(ComboBox47.text(), angle);
         return;
     }
     angle = default_stiffness_drift_angle;

@@ -115,7 +115,7 @@ int nd2f_section(int mode, project_stream& file) {
 }
 
 void register_axial_force_sections(project_section_table& table) {
-    table.add(dok_entry, dok_section);
-    table.add(ndf_entry, ndf_section);
-    table.add(nd2f_entry, nd2f_section);
+    table.add(dok_entry, dok_section, section_content::results);
+    table.add(ndf_entry, ndf_section, section_content::results);
+    table.add(nd2f_entry, nd2f_section, section_content::results);
 }

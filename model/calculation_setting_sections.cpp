@@ -9,6 +9,7 @@
 #include "model/project_sections.h"
 #include "model/value_lines.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -107,7 +108,10 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
                         .exchange(mode, file);
     if (mode == section_read_mode) {
         m.hardware_ultimate_ratio = ratio_excess + 1.0f;
-        if (m.beam_bending_safety < least_bending_safety) m.beam_bending_safety = 1.0f;
+        // A factor that is no number ("-inf") is no zero left by a file: it stays, and the
+        // calculation names it.
+        if (std::isfinite(m.beam_bending_safety) && m.beam_bending_safety < least_bending_safety)
+            m.beam_bending_safety = 1.0f;
     }
     return complete;
 }

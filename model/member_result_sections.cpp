@@ -275,7 +275,8 @@ void register_member_result_sections(project_section_table& table) {
             table.add(marker_of(section.entries, storey),
                       [routine, storey](int mode, project_stream& file) {
                           return routine(mode, file, storey);
-                      });
+                      },
+                      section_content::results);
         }
     }
 }

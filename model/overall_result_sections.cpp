@@ -119,9 +119,9 @@ int calkoya_section(int mode, project_stream& file) {
 }
 
 void register_overall_result_sections(project_section_table& table) {
-    table.add(kz_entry, kz_section);
-    table.add(kaibubun_entry, kaibubun_section);
-    table.add(calslb_entry, calslb_section);
-    table.add(calwal_entry, calwal_section);
-    table.add(calkoya_entry, calkoya_section);
+    table.add(kz_entry, kz_section, section_content::results);
+    table.add(kaibubun_entry, kaibubun_section, section_content::results);
+    table.add(calslb_entry, calslb_section, section_content::results);
+    table.add(calwal_entry, calwal_section, section_content::results);
+    table.add(calkoya_entry, calkoya_section, section_content::results);
 }

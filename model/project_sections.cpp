@@ -23,15 +23,21 @@
 
 int file_span_slots = 100;
 
-void project_section_table::add(int entry, project_section_routine routine) {
+void project_section_table::add(int entry, project_section_routine routine,
+                                section_content content) {
     assert(entry >= first_section_marker && entry <= last_section_marker);
     routines_[static_cast<std::size_t>(entry)] = std::move(routine);
+    results_[static_cast<std::size_t>(entry)] = content == section_content::results;
 }
 
 const project_section_routine* project_section_table::find(int entry) const {
     if (entry < first_section_marker || entry > last_section_marker) return nullptr;
     const project_section_routine& routine = routines_[static_cast<std::size_t>(entry)];
     return routine ? &routine : nullptr;
+}
+
+bool project_section_table::holds_results(int entry) const {
+    return find(entry) && results_[static_cast<std::size_t>(entry)];
 }
 
 // One call per family of sections; each family registers its routines beside them.

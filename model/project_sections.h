@@ -21,16 +21,24 @@ constexpr int bad_project_file = -3;
 
 using project_section_routine = std::function<int(int mode, project_stream& file)>;
 
+// What a section carries: the building and the settings a calculation runs on, or the
+// results a calculation leaves (written by every run, read back only to print them).
+enum class section_content { input, results };
+
 class project_section_table {
 public:
     // Sets the routine of a section marker entry (32-182), replacing an earlier one.
     // Per-storey routines are added once per entry, with their storey bound.
-    void add(int entry, project_section_routine routine);
+    void add(int entry, project_section_routine routine,
+             section_content content = section_content::input);
     // The routine of `entry`, or null when none is registered.
     const project_section_routine* find(int entry) const;
+    // Whether the section of `entry` carries a calculation's results.
+    bool holds_results(int entry) const;
 
 private:
     std::array<project_section_routine, section_marker_count> routines_{};
+    std::array<bool, section_marker_count> results_{};
 };
 
 // Adds the routines of every section family to `table`.

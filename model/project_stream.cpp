@@ -241,13 +241,23 @@ void store_text(const std::string& text, char* slot, std::size_t slot_size) {
 project_stream::project_stream(std::string content) : content_(std::move(content)) {}
 
 project_stream::project_stream(FILE* output)
-    : output_(output), gathered_(std::make_unique<char[]>(write_block_size)) {}
+    : output_(output), gathered_(std::unique_ptr<char[]>(new char[write_block_size])) {}
+
+project_stream project_stream::writing_into(std::string& written) {
+    project_stream stream{std::string()};
+    stream.written_ = &written;
+    stream.block_size_ = memory_block_size;
+    stream.gathered_.reset(new char[memory_block_size]);
+    return stream;
+}
 
 project_stream::project_stream(project_stream&& other) noexcept
     : content_(std::move(other.content_)),
       position_(other.position_),
       output_(std::exchange(other.output_, nullptr)),
+      written_(std::exchange(other.written_, nullptr)),
       gathered_(std::move(other.gathered_)),
+      block_size_(other.block_size_),
       gathered_size_(std::exchange(other.gathered_size_, 0)),
       failed_(other.failed_) {}
 
@@ -410,9 +420,9 @@ void project_stream::write_text(std::string_view text) { gather(text.data(), tex
 
 char* project_stream::room_after_writing_out(std::size_t size) {
     // Nothing is ever written out of a stream that reads; the room is there all the same.
-    if (!output_) failed_ = true;
-    if (!gathered_) gathered_ = std::make_unique<char[]>(write_block_size);
-    if (gathered_size_ + size > write_block_size) write_out();
+    if (!output_ && !written_) failed_ = true;
+    if (!gathered_) gathered_ = std::unique_ptr<char[]>(new char[block_size_]);
+    if (gathered_size_ + size > block_size_) write_out();
     return gathered_.get() + gathered_size_;
 }
 
@@ -429,7 +439,9 @@ void project_stream::gather(const char* bytes, std::size_t size) {
 
 void project_stream::write_out() {
     if (gathered_size_ == 0) return;
-    if (!output_ || fwrite(gathered_.get(), 1, gathered_size_, output_) != gathered_size_)
+    if (written_)
+        written_->append(gathered_.get(), gathered_size_);
+    else if (!output_ || fwrite(gathered_.get(), 1, gathered_size_, output_) != gathered_size_)
         failed_ = true;
     gathered_size_ = 0;
 }

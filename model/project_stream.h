@@ -41,6 +41,9 @@ public:
     // A stream that writes to `output`, which the caller opened and closes; what is still
     // gathered is written out when the stream ends.
     explicit project_stream(FILE* output);
+    // A stream that writes into memory: what it writes is added to `written`, which
+    // outlives the stream, at the latest when the stream ends or is asked failed().
+    static project_stream writing_into(std::string& written);
     ~project_stream();
     project_stream(project_stream&& other) noexcept;
     project_stream& operator=(project_stream&&) = delete;
@@ -95,7 +98,7 @@ public:
     // gathered_up_to before it writes anything else.
     static constexpr std::size_t room_limit = 4096;
     char* room_for(std::size_t size) {
-        if (output_ && gathered_size_ + size <= write_block_size)
+        if ((output_ || written_) && gathered_size_ + size <= block_size_)
             return gathered_.get() + gathered_size_;
         return room_after_writing_out(size);
     }
@@ -121,11 +124,16 @@ private:
 
     // What is gathered is written out whenever the next bytes would not fit in this.
     static constexpr std::size_t write_block_size = 1 << 20;
+    // A stream into memory hands on its text in smaller blocks: it is made for one section
+    // or one check at a time.
+    static constexpr std::size_t memory_block_size = 4 * room_limit;
 
     std::string content_;
     std::size_t position_ = 0;
     FILE* output_ = nullptr;
-    std::unique_ptr<char[]> gathered_;  // write_block_size bytes
+    std::string* written_ = nullptr;  // the memory a stream from writing_into writes to
+    std::unique_ptr<char[]> gathered_;  // block_size_ bytes
+    std::size_t block_size_ = write_block_size;
     std::size_t gathered_size_ = 0;
     bool failed_ = false;
 };

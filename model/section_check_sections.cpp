@@ -130,7 +130,7 @@ int kabekei_section(int mode, project_stream& file) {
 }
 
 void register_section_check_sections(project_section_table& table) {
-    table.add(cken_entry, cken_section);
-    table.add(gken_entry, gken_section);
-    table.add(kabekei_entry, kabekei_section);
+    table.add(cken_entry, cken_section, section_content::results);
+    table.add(gken_entry, gken_section, section_content::results);
+    table.add(kabekei_entry, kabekei_section, section_content::results);
 }

@@ -129,7 +129,7 @@ int kaitoori2_section(int mode, project_stream& file) {
 }
 
 void register_storey_result_sections(project_section_table& table) {
-    table.add(kkt_entry, kkt_section);
-    table.add(kaihoucal2_entry, kaihoucal2_section);
-    table.add(kaitoori2_entry, kaitoori2_section);
+    table.add(kkt_entry, kkt_section, section_content::results);
+    table.add(kaihoucal2_entry, kaihoucal2_section, section_content::results);
+    table.add(kaitoori2_entry, kaitoori2_section, section_content::results);
 }

@@ -8,16 +8,15 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-// A box that still shows a value the text input cannot show as a number (not a number,
-// infinite, as a file may hold it): its field keeps that value, so that the calculation's
-// check names the box instead of running on the 0 that the text reads as.
-bool shows_no_number(const std::string& text, float shown) {
-    return !std::isfinite(shown) && text == float_to_text(shown);
+bool shows_no_number(const std::string& text, double shown) {
+    return !std::isfinite(shown) && text == float_to_text(static_cast<float>(shown));
 }
 
-}  // namespace
+bool left_unset(float value, float least) { return std::isfinite(value) && value < least; }
+
+float stored_number(const std::string& text, float held) {
+    return shows_no_number(text, held) ? held : text_to_float(text);
+}
 
 void store_field_text(char* field, std::size_t size, const std::string& text) {
     if (size == 0) return;
@@ -37,10 +36,8 @@ void load_bindings(const std::vector<number_binding>& bindings) {
 }
 
 void store_bindings(const std::vector<number_binding>& bindings) {
-    for (const number_binding& binding : bindings) {
-        const std::string text = binding.box.text();
-        if (!shows_no_number(text, *binding.field)) *binding.field = text_to_float(text);
-    }
+    for (const number_binding& binding : bindings)
+        *binding.field = stored_number(binding.box.text(), *binding.field);
 }
 
 void store_typed_bindings(const std::vector<number_binding>& bindings) {

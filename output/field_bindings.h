@@ -45,6 +45,20 @@ struct flag_binding {
 // double-byte character, and terminated.
 void store_field_text(char* field, std::size_t size, const std::string& text);
 
+// Whether a box still shows `shown`, a value that is no number (a file's "nan" or "inf"):
+// the field behind it is then stored untouched, never as the 0 that the text reads as.
+bool shows_no_number(const std::string& text, double shown);
+
+// Whether a file left a value out (at zero or below `least`), so that the program's default
+// takes its place. A value that is no number was not left out: it stays, and the
+// calculation names it.
+bool left_unset(float value, float least = 0.00001f);
+
+// The value a box's text stores into a field that holds `held`: the text's number, or `held`
+// itself while the box still shows the value no number is that a file gave the field ("nan",
+// "inf"), so that such a value is never stored as 0.
+float stored_number(const std::string& text, float held);
+
 void load_bindings(const std::vector<number_binding>& bindings);
 // A box that still shows a value no number is (a file's "nan" or "inf") leaves its field as it
 // is, here and for the scaled numbers below, so that the value is never stored as 0.

@@ -2,6 +2,7 @@
 
 #include "calc/load_transfer/located_message.h"
 #include "model/building_model.h"
+#include "model/no_number_lines.h"
 #include "model/storey_ranges.h"
 #include "output/calc_logs.h"
 #include "platform/text.h"
@@ -63,15 +64,29 @@ struct box_value {
     const char* name;
 };
 
+void name_unusable_box(const std::string& name) {
+    append_warning_message(platform::format_text("入力エラー   %sの値が不正です。", name.c_str()));
+}
+
 // Names every box whose value the run cannot take; true when there is none.
 bool boxes_usable(const std::vector<box_value>& boxes) {
     bool usable = true;
     for (const box_value& box : boxes) {
         if (box.usable) continue;
-        append_warning_message(platform::format_text("入力エラー   %sの値が不正です。", box.name));
+        name_unusable_box(box.name);
         usable = false;
     }
     return usable;
+}
+
+// Every number the calculation reads from the project, in every table and line, must be
+// one: a value that is no number is named by the section and the line the file holds it
+// in, so that nothing is worked out on the 0 or the infinity it would stand for.
+bool project_numbers_usable() {
+    const std::vector<no_number_line> lines = input_lines_with_no_number();
+    for (const no_number_line& at : lines)
+        name_unusable_box(platform::format_text("%s %d行目", section_title(at.entry).c_str(), at.line));
+    return lines.empty();
 }
 
 bool is_share(double percent) { return within(percent, 0.0, 100.0); }
@@ -221,5 +236,6 @@ int check_calculation_basis() {
     // The grid's coordinates follow from the heights: they are not named again.
     const bool grid = heights_usable() && grid_usable();
     const bool roof = roof_usable();
-    return general && usable && grid && roof ? 0 : -1;
+    const bool numbers = project_numbers_usable();
+    return numbers && general && usable && grid && roof ? 0 : -1;
 }

@@ -1,6 +1,7 @@
-// The run's check of the values every storey's forces rest on: the seismic and wind basis
-// of the general items, the terrain and snow values, and the coordinates of the grid and of
-// the roof. Findings go to the warning log.
+// The run's check of the values every storey's forces rest on: every number the project
+// gives the calculation, the seismic and wind basis of the general items, the terrain and
+// snow values, and the coordinates of the grid and of the roof. Findings go to the warning
+// log.
 #pragma once
 
 // A zero standard shear coefficient or velocity-pressure value is an input error; a shear
@@ -9,5 +10,7 @@
 // ZG of 0, a snow depth beyond any snow area, a share of the snow considered outside 0 to
 // 100 % or a snow unit weight heavier than water, a general item, height or coordinate that
 // is not a finite number, a coordinate that lies kilometres away) is refused, named by its
-// box: the answer is -1 and the run must not go on; else 0.
+// box; so is any number of the project that is not finite (a floor area, a projected area,
+// a dead-load total or item, a value of any table the calculation reads), named by its
+// section and line: the answer is -1 and the run must not go on; else 0.
 int check_calculation_basis();

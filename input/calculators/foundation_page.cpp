@@ -30,7 +30,8 @@ void show(bool shown, std::initializer_list<platform::Control*> controls) {
     for (platform::Control* control : controls) control->set_visible(shown);
 }
 
-float value_of(const platform::Edit& edit) { return text_to_float(edit.text()); }
+// The edit's number for a field that holds `held` (kept while the edit shows it as no number).
+float value_of(const platform::Edit& edit, float held) { return stored_number(edit.text(), held); }
 
 void show_value(platform::Edit& edit, float value) { edit.set_text(float_to_text(value)); }
 
@@ -152,9 +153,9 @@ void foundation_page::KILabel28Click() {
     store_choice(KIRadioGroup2, k.kiso_rebar_grade);
     store_choice(KIRadioGroup3, k.kiso_concrete_grade);
     store_choice(RadioGroup5, vkcom.mat_slab_bar_layout);
-    for (int i = 0; i < 3; ++i) k.val[i] = value_of(*common_edits_[i]);
-    for (int i = 0; i < 7; ++i) k.strip_values[i] = value_of(*strip_edits_[i]);
-    for (int i = 0; i < 5; ++i) k.mat_values[i] = value_of(*mat_edits_[i]);
+    for (int i = 0; i < 3; ++i) k.val[i] = value_of(*common_edits_[i], k.val[i]);
+    for (int i = 0; i < 7; ++i) k.strip_values[i] = value_of(*strip_edits_[i], k.strip_values[i]);
+    for (int i = 0; i < 5; ++i) k.mat_values[i] = value_of(*mat_edits_[i], k.mat_values[i]);
     KITabControl1Changing();
     KITabControl2Changing();
 }
@@ -162,8 +163,8 @@ void foundation_page::KILabel28Click() {
 void foundation_page::KITabControl1Changing() {
     const int line = frame.entry();
     store_field_text(vkcom.kiso.footing_names[line], sizeof vkcom.kiso.footing_names[line], KIEdit17.text());
-    vkcom.kiso.footing_loads[line] = value_of(KIEdit18);
-    vkcom.kiso.footing_lengths[line] = value_of(KIEdit19);
+    vkcom.kiso.footing_loads[line] = value_of(KIEdit18, vkcom.kiso.footing_loads[line]);
+    vkcom.kiso.footing_lengths[line] = value_of(KIEdit19, vkcom.kiso.footing_lengths[line]);
 }
 
 void foundation_page::KITabControl1Change() {
@@ -175,8 +176,8 @@ void foundation_page::KITabControl1Change() {
 
 void foundation_page::KITabControl2Changing() {
     float* spans = vkcom.kiso.mat_panels[panel_shown()];
-    spans[0] = value_of(KIEdit20);
-    spans[1] = value_of(KIEdit21);
+    spans[0] = value_of(KIEdit20, spans[0]);
+    spans[1] = value_of(KIEdit21, spans[1]);
 }
 
 void foundation_page::KITabControl2Change() {

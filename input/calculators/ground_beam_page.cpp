@@ -9,6 +9,7 @@
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 
 #include <initializer_list>
 #include <utility>
@@ -89,8 +90,8 @@ void ground_beam_page::store_entry(int entry) {
     record.gb_rebar_grade = stored.gb_rebar_grade;
     store_choice(CHRadioGroup1, record.gb_kind);
     store_choice(CHRadioGroup2, record.gb_rebar_grade);
-    for (int k = 0; k < 6; ++k) record.gb_values[k] = text_to_float(edits_[k]->text());
-    record.gb_results[0] = text_to_float(CHEdit7.text());
+    for (int k = 0; k < 6; ++k) record.gb_values[k] = stored_number(edits_[k]->text(), stored.gb_values[k]);
+    record.gb_results[0] = stored_number(CHEdit7.text(), stored.gb_results[0]);
 }
 
 void ground_beam_page::load_entry(int entry) {

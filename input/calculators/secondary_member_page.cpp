@@ -9,6 +9,7 @@
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 
 #include <initializer_list>
 #include <string>
@@ -99,11 +100,12 @@ void secondary_member_page::store_entry(int entry) {
     // stays as read.
     int species_item = record.sm_species - 1;
     store_choice(B2RadioGroup2, species_item);
+    const secondary_member_entry stored = record;
     record = secondary_member_entry{};
     record.sm_kind = B2RadioGroup1.item_index();
     record.sm_species = species_item + 1;
     record.sm_snow_flag = B2CheckBox1.checked() ? 1 : 0;
-    for (int k = 0; k < 13; ++k) record.sm_values[k] = static_cast<float>(text_to_double(edits_[k]->text()));
+    for (int k = 0; k < 13; ++k) record.sm_values[k] = stored_number(edits_[k]->text(), stored.sm_values[k]);
 }
 
 void secondary_member_page::load_entry(int entry) {

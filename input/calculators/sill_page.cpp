@@ -9,6 +9,7 @@
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 
 #include <string>
 #include <utility>
@@ -80,10 +81,12 @@ void sill_page::store_entry(int entry) {
     // stays as read.
     int species_item = record.sill_species - 1;
     store_choice(DORadioGroup2, species_item);
+    const sill_entry stored = record;
     record = sill_entry{};
     record.sill_part = DORadioGroup1.item_index() == general_item ? sill_general : sill_corner;
     record.sill_species = species_item + 1;
-    for (int k = 0; k < sill_value_count; ++k) record.sill_values[k] = text_to_float(value_edits_[k]->text());
+    for (int k = 0; k < sill_value_count; ++k)
+        record.sill_values[k] = stored_number(value_edits_[k]->text(), stored.sill_values[k]);
 }
 
 void sill_page::load_entry(int entry) {

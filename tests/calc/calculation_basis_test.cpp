@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         basis_case{"pressure_reduced_to_one_half",
                    [] { vkcom.effective_velocity_pressure_reduction = 50.0f; }, {}, 0},
         basis_case{"terrain_zg_of_0", [] { vkcom.wind_zg = 0; }, {bad_zg}, -1},
-        basis_case{"terrain_zg_not_a_number", [] { vkcom.wind_zg = float(not_a_number); }, {bad_zg}, -1},
+        basis_case{"terrain_zg_not_a_number", [] { vkcom.wind_zg = float(not_a_number); },
+                   {bad_zg, "入力エラー   速度圧 1行目の値が不正です。"}, -1},
         basis_case{"terrain_zg_of_0_by_the_older_formula",
                    [] {
                        vkcom.revised_wind_flag = 0;
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                        snow_area(true);
                        vkcom.wind_combination_snow_reduction = float(not_a_number);
                    },
-                   {bad_wind_share}, -1},
+                   {bad_wind_share, "入力エラー   高度計算 6行目の値が不正です。"}, -1},
         basis_case{"negative_snow_unit_weight",
                    [] {
                        snow_area(false);
@@ -177,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {}, 0},
         // A first-floor height of 0 or below the ground is a height; one that is not a
-        // number is named by its box, and not again as the grid it lifts.
+        // number is named by its box and its line of the file, and not again as the grid it
+        // lifts.
         basis_case{"first_floor_below_the_ground",
                    [] {
                        vkcom.storey_heights.first_floor_height = -0.3f;
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                        vkcom.storey_heights.first_floor_height = float(not_a_number);
                        refresh_node_positions();
                    },
-                   {"入力エラー   １階床高さの値が不正です。"}, -1},
+                   {"入力エラー   １階床高さの値が不正です。", "入力エラー   高さ 1行目の値が不正です。"}, -1},
         basis_case{"grid_node_a_kilometre_away", [] { move_node(1e6); }, {}, 0},
         basis_case{"grid_node_beyond", [] { move_node(1e9); }, {bad_grid}, -1},
         basis_case{"grid_node_not_a_number", [] { move_node(not_a_number); }, {bad_grid}, -1},

@@ -4,11 +4,13 @@
 // an input error by its box, and the runs stop before they work anything out.
 #include "app/keisan_form.h"
 #include "model/building_model.h"
+#include "model/project_stream.h"
 #include "platform/simulate.h"
 #include "tests/app/main_window_fixture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -136,6 +138,56 @@ TEST_F(ValuesThatAreNoNumberTest, EveryValueIsNamedByItsBoxAndNoRunGoesOn) {
         // Nothing of the model is worked out: it is written as it was opened.
         ASSERT_EQ(write_project_file(file("RUN.VKP").c_str()), 0);
         EXPECT_TRUE(bytes_of("RUN.VKP") == bytes_of("OPENED.VKP"));
+    }
+}
+
+// A storey's floor area, a projected area for wind, the base wind speed and a dead-load total
+// and item, each held as the value in a project otherwise saved as the program saves it. Opened and saved, the
+// file is what it was; each run stops on it and names the line of every value.
+TEST_F(ValuesThatAreNoNumberTest, AnAreaOrADeadLoadThatIsNoNumberStopsTheRunAndStaysAsRead) {
+    const std::string sample = VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP";
+    ASSERT_EQ(read_project_file(sample.c_str()), 0);
+    write_project("BASE", "SAMPLE2");
+    const std::string roof_line = vkcom.dead_load_finishes[3];
+    const std::string floor_line = vkcom.dead_load_finishes[0];
+    const std::vector<std::string> values = {"nan", "inf", "-inf"};
+    for (const std::string& value : values) {
+        ASSERT_EQ(read_project_file(file("BASE.VKP").c_str()), 0);
+        vkcom.storey_heights.floor_areas.storey_area[1] = std::strtof(value.c_str(), nullptr);
+        vkcom.wind_areas[0][0][0] = std::strtof(value.c_str(), nullptr);
+        vkcom.base_wind_speed = std::strtof(value.c_str(), nullptr);
+        // The roof's total "= 450" and the floor's first item "畳  （根太含む） 290".
+        std::string roof = roof_line.substr(0, roof_line.rfind(' ') + 1) + value;
+        std::string floor = floor_line;
+        floor.replace(floor.find(" 290 "), 5, " " + value + " ");
+        store_text(roof, vkcom.dead_load_finishes[3]);
+        store_text(floor, vkcom.dead_load_finishes[0]);
+        ASSERT_EQ(write_project_file(file(value + ".VKP").c_str()), 0);
+    }
+    reset_model(false);
+    set_new_project_defaults();
+    start();
+    for (const std::string& value : values) {
+        SCOPED_TRACE(value);
+        script(platform::PromptKind::open_file, dialog_filter, 1, file(value + ".VKP"));
+        platform::simulate_menu_choice(MainForm->FileOpenItem);
+        ASSERT_EQ(write_project_file(file("OPENED.VKP").c_str()), 0);
+        EXPECT_TRUE(bytes_of("OPENED.VKP") == bytes_of(value + ".VKP"));
+        for (void (TKeisan::*run)() : {&TKeisan::Button1Click, &TKeisan::Button2Click}) {
+            (Keisan->*run)();
+            const std::vector<std::string> messages = Keisan->RichEdit1.lines();
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages.back(), "入力エラーのため計算を中止しました");
+            const std::vector<std::string> warnings = Keisan->RichEdit2.lines();
+            for (const char* line : {"入力エラー   高さ 4行目の値が不正です。",
+                                     "入力エラー   固定荷重 1行目の値が不正です。",
+                                     "入力エラー   固定荷重 3行目の値が不正です。",
+                                     "入力エラー   風見付け面積 2行目の値が不正です。",
+                                     "入力エラー   速度圧 1行目の値が不正です。"})
+                EXPECT_TRUE(holds(warnings, line)) << line;
+        }
+        ASSERT_EQ(write_project_file(file("RUN.VKP").c_str()), 0);
+        EXPECT_TRUE(bytes_of("RUN.VKP") == bytes_of(value + ".VKP"));
     }
 }
 

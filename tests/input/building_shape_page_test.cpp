@@ -187,7 +187,12 @@ TEST_P(BaseWindSpeed, ShowsAListedSpeedOrTheFirst) {
     form().Label81Click();
     EXPECT_EQ(shape().ComboBox4.text(), GetParam().shown);
     form().Label82Click();
-    EXPECT_FLOAT_EQ(vkcom.base_wind_speed, static_cast<float>(std::stoi(GetParam().shown)));
+    // A speed that is no number stays as read while the first item stays chosen: the
+    // calculation names it instead of running on the first speed.
+    if (std::isnan(GetParam().stored))
+        EXPECT_TRUE(std::isnan(vkcom.base_wind_speed));
+    else
+        EXPECT_FLOAT_EQ(vkcom.base_wind_speed, static_cast<float>(std::stoi(GetParam().shown)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, BaseWindSpeed,

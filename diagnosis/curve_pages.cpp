@@ -82,9 +82,9 @@ int out_line_curve_output(int print_flag) {
         });
         return 0;
     }
-    print_text_target_default(0, 0, 0, 0, 0, 0, 0);
-    new_page();
-    clear_default_target();
+    // The chapter's heading and standard curves, still in the text target, open the first
+    // wall line's page, or without a wall line the pages printed after these, rather than
+    // stand alone on a sheet of their own.
     bool first = true;
     for_each_line([&first](int s, int d, int line) {
         next_page(first);

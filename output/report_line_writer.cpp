@@ -84,6 +84,11 @@ int report_page_nearly_full(int16_t n) {
     return is_page_full(report_page_lines - n);
 }
 
+int report_keep_lines(int16_t n) {
+    if (report_page_nearly_full(n) == 0) return 1;
+    return break_report_page();
+}
+
 void report_new_page() {
     print_collected_lines();
     open_next_page();

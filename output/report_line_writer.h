@@ -26,6 +26,10 @@ int report_line_by_mode(const std::string& text);
 void set_report_output_mode(int m);
 // 1 when fewer than n lines remain on a printed page; 0 while a DXF file is open.
 int report_page_nearly_full(int16_t n);
+// Before a caption and the n - 1 lines it heads (a diagram, a label's figures): breaks the
+// page when fewer than n lines remain on it, so that they stand on one sheet. Returns 0 when
+// the new page's figure could not be set up, else 1.
+int report_keep_lines(int16_t n);
 // Prints the collected lines and begins a fresh page, keeping the page's figure view and
 // figure.
 void report_new_page();

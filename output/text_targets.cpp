@@ -43,18 +43,27 @@ bool opening_on_page() {
     return std::find(lines.begin() + opening.first_line, lines.end(), "\f") == lines.end();
 }
 
-// Moves the opening whole to a fresh page; false when it is the first thing on its page
-// already or too long to take along.
-bool move_opening_to_next_page() {
-    const table_opening_mark& opening = output_ctx.table_opening;
+// Moves the opening whole to a fresh page, where it still opens what follows; false when
+// it is the first thing on its page already or longer than `longest` lines.
+bool move_opening_to_next_page(int longest) {
+    table_opening_mark& opening = output_ctx.table_opening;
     platform::TextView* target = current_target();
     const int taken = output_ctx.line_counter - opening.line_count;
-    if (opening.line_count <= first_body_line || taken > longest_table_opening) return false;
+    if (opening.line_count <= first_body_line || taken > longest) return false;
     std::vector<std::string> lines = target->lines();
     lines.insert(lines.begin() + opening.first_line, "\f");
     target->set_lines(lines);
     set_line_count(first_body_line + taken);
+    ++opening.first_line;
+    opening.line_count = first_body_line;
     return true;
+}
+
+// The lines written from here open what follows.
+void start_opening() {
+    const platform::TextView* target = current_target();
+    output_ctx.table_opening = {target, target ? target->line_count() : 0, output_ctx.line_counter,
+                                true};
 }
 
 }  // namespace
@@ -105,13 +114,19 @@ void break_to_fresh_page() {
 
 bool keep_lines_together(int n) {
     const bool broken = is_page_full(n) != 0;
-    if (broken) break_to_fresh_page();
-    if (!opening_on_page()) {
-        const platform::TextView* target = current_target();
-        output_ctx.table_opening = {target, target ? target->line_count() : 0,
-                                    output_ctx.line_counter, true};
-    }
+    // An opening that has grown beyond its headings (a block written without table rows
+    // since) stays where it stands; the block from here opens anew.
+    const bool headings_open =
+        opening_on_page() &&
+        output_ctx.line_counter - output_ctx.table_opening.line_count <= longest_heading_lines;
+    if (broken && !(headings_open && move_opening_to_next_page(longest_heading_lines)))
+        break_to_fresh_page();
+    if (!headings_open || !opening_on_page()) start_opening();
     return broken;
+}
+
+void keep_with_what_follows() {
+    start_opening();
 }
 
 bool break_table_page(int page_lines, const std::function<void()>& close_table,
@@ -119,7 +134,7 @@ bool break_table_page(int page_lines, const std::function<void()>& close_table,
     const bool first_row = opening_on_page();
     output_ctx.table_opening.open = false;
     if (is_page_full(page_lines) == 0) return false;
-    if (first_row && move_opening_to_next_page()) return true;
+    if (first_row && move_opening_to_next_page(longest_table_opening)) return true;
     close_table();
     break_to_fresh_page();
     reopen_table();

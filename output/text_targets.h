@@ -30,11 +30,16 @@ constexpr int first_body_line = 6;
 // page's header.
 void break_to_fresh_page();
 // Before a block of n lines that must not be split: when the printed page already holds n
-// lines, breaks it. True when the page was broken; never on screen. The lines written from
-// here, or from an earlier keep whose block has had no table row yet, open the next table:
-// break_table_page takes them along to the next page rather than leave them alone at the
-// foot of this one.
+// lines, breaks it, taking along the headings since an earlier keep whose block has had no
+// table row yet (up to longest_heading_lines: a heading and the case heading under it go
+// with their block). True when the page was broken; never on screen. The lines written from here, or from that earlier
+// keep, open the next table: break_table_page takes them along to the next page rather
+// than leave them alone at the foot of this one.
 bool keep_lines_together(int n);
+// Before a heading or a caption: the lines written from here go along with what they head
+// to the next page, as the lines after keep_lines_together do, without breaking the page
+// here. An opening still open before them is left where it stands.
+void keep_with_what_follows();
 
 // Before each row of a table that runs down the printed pages: when the page already holds
 // `page_lines` lines, breaks it. A table with rows on this page is closed by `close_table`
@@ -49,3 +54,5 @@ bool break_table_page(int page_lines, const std::string& bottom_rule,
                       const std::function<void()>& reopen_table);
 // The most lines of headings and head a table's opening takes along to the next page.
 constexpr int longest_table_opening = 30;
+// The most lines of headings a block's keep takes along to the next page.
+constexpr int longest_heading_lines = 6;

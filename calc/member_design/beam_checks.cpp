@@ -113,7 +113,9 @@ void shear_check(beam_work_record& work) {
     work.q_max_long = shears[0];
     work.q_max_short = shears[1];
     work.shear_combination = work.governing_codes[1] = index;
-    check_beam_joints(work, left, right);
+    // The group passes verify the members again only to choose their sections: the joints
+    // are judged once, in the verification of the sections chosen, one log line a failure.
+    if (beam_calc_mode == beam_verification) check_beam_joints(work, left, right);
 }
 
 void deflection_check(beam_work_record& work) {

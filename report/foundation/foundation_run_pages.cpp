@@ -33,6 +33,8 @@ constexpr int sketch_lines = 12;
 constexpr int diagram_lines = 8;
 constexpr double sketch_x = 100.0;
 constexpr double diagram_x = 30.0;
+// The lines a diagram takes under its caption: the blank lines and the figure.
+constexpr int figure_caption_lines = 4 + diagram_lines;
 
 const char* const side_names[2] = {"上", "下"};
 
@@ -61,6 +63,7 @@ private:
     void reinforcement_ratio();
 
     void check_line(const char* format, double demand, double allowable, double ratio);
+    void keep_with_caption(int lines_below);
     void blank_lines(int n, bool print_only = false);
     diagram_values values_at_nodes(const std::vector<std::pair<int, double>>& values,
                                    const std::vector<int>& flags) const;
@@ -79,8 +82,21 @@ void run_page::blank_lines(int n, bool print_only) {
     for (int i = 0; i < n; ++i) foundation_blank_line();
 }
 
+// Before a caption: on the printed page the caption and the `lines_below` lines it heads (its
+// diagram, its figures) stand on one sheet.
+void run_page::keep_with_caption(int lines_below) {
+    if (print) report_keep_lines(static_cast<int16_t>(1 + lines_below));
+}
+
 void run_page::check_line(const char* format, double demand, double allowable, double ratio) {
     foundation_line(format, demand, allowable, ratio, check_sign(ratio), check_verdict(ratio));
+}
+
+// How many of the entries print their value under a diagram.
+template <class Entry>
+int flagged_count(const std::vector<Entry>& entries) {
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& entry) { return entry.flag != 0; }));
 }
 
 // The run's nodes as diagram points from the origin at (30, origin_y).
@@ -270,6 +286,7 @@ void run_page::long_term_allowable_moments() {
 void run_page::long_term_bending() {
     foundation_blank_line();
     blank_lines(1, true);
+    keep_with_caption(figure_caption_lines + 2);
     foundation_line("　　　　長期モーメント(kN･m)：");
     if (print) {
         blank_lines(4);
@@ -280,6 +297,7 @@ void run_page::long_term_bending() {
     foundation_line("　　　　　lM下＝wl~2／12.0＝%.2f×%.2f~2／12.0＝%.2f", m.w, m.span_length,
                     r.bottom_moment);
     foundation_blank_line();
+    keep_with_caption(2);
     foundation_line("　　　　検定比：");
     check_line("　　　　　lM上／lMa上＝%.2f／%.2f＝%.2f %s 1.0　　%s", r.top_moment,
                r.allowable_moment[0], r.top_ratio);
@@ -300,7 +318,8 @@ void run_page::long_term_shear() {
     }
     foundation_blank_line();
     blank_lines(1, true);
-    foundation_line("　　　　長期せん断力(kN･m)：");
+    keep_with_caption(figure_caption_lines + 2);
+    foundation_line("　　　　長期せん断力(kN)：");
     if (print) {
         blank_lines(4);
         vertical_load_figure(m.span_start, m.span_end, 0.0, 0.0, r.shear, false);
@@ -309,6 +328,7 @@ void run_page::long_term_shear() {
     foundation_line("　　　　　lQ＝wl／2.0＝%.2f", r.shear);
     blank_lines(1, true);
     foundation_blank_line();
+    keep_with_caption(1);
     foundation_line("　　　　検定比：");
     check_line("　　　　　lQ／lQa＝%.2f／%.2f＝%.2f %s 1.0　　%s", r.shear, r.allowable_shear_force,
                r.shear_ratio);
@@ -319,6 +339,7 @@ void run_page::short_term_vertical_moments() {
     load_line(3, 2, m.segment_start, m.segment_end, m.segment_length);
     foundation_blank_line();
     blank_lines(1, true);
+    keep_with_caption(figure_caption_lines + 2);
     foundation_line("　　　　鉛直荷重時モーメント(kN･m)（%s～%s）", m.node_name(m.segment_start).c_str(),
                     m.node_name(m.segment_end).c_str());
     if (print) {
@@ -340,6 +361,7 @@ void run_page::short_term_vertical_moments() {
 void run_page::horizontal_force_lists() {
     foundation_blank_line();
     blank_lines(1, true);
+    keep_with_caption(figure_caption_lines + flagged_count(m.node_entries));
     foundation_line("　　　　水平時脚部軸力(kN)：");
     std::vector<std::pair<int, double>> values;
     std::vector<int> flags;
@@ -356,11 +378,13 @@ void run_page::horizontal_force_lists() {
         if (entry.flag)
             foundation_line("　　　　　%s：%.2f", m.node_name(entry.node).c_str(), entry.load);
     foundation_blank_line();
+    keep_with_caption(1);
     foundation_line("　　　　水平力時支点反力(kN)：");
     foundation_line("　　　　　%.2f／%.2f＝%.2f", m.reaction_sum * 0.5, m.run.length,
                     std::fabs(m.reaction));
     foundation_blank_line();
     blank_lines(2, true);
+    keep_with_caption(figure_caption_lines + 1 + flagged_count(m.moments));
     foundation_line("　　　　水平力時モーメント(kN･m)：");
     if (print) {
         blank_lines(5);
@@ -415,6 +439,7 @@ void run_page::short_term_bending() {
         foundation_line("　　　　　sM下＝sMmax＋lM＝%.2f＋%.2f＝%.2f(kN･m)", m.largest_moment,
                         r.end_moment, r.short_bottom);
     foundation_blank_line();
+    keep_with_caption(2);
     foundation_line("　　　　検定比：");
     check_line("　　　　　sM上／sMa上＝%.2f／%.2f＝%.2f %s 1.0  　%s", r.short_top,
                r.short_allowable[0], r.short_top_ratio);
@@ -445,6 +470,7 @@ void run_page::short_term_shear() {
         if (!entry.flag) continue;
         if (!listed) {
             blank_lines(1, true);
+            keep_with_caption(figure_caption_lines + flagged_count(m.shears));
             foundation_line("　　　　水平力時せん断力(kN)：");
             if (print) {
                 blank_lines(4);

@@ -107,7 +107,8 @@ std::string inclined_walls_title(const wall_line_frame& frame) {
                                  direction_letters[1 - frame.direction]);
 }
 
-void print_rigidity_table(const wall_line_frame& frame, load kind) {
+// The rigidity table of the block; true when the printed page was broken after it.
+bool print_rigidity_table(const wall_line_frame& frame, load kind) {
     const rigidity_frame& f = kind == load::seismic ? seismic_rigidity : wind_rigidity;
     const char* header = f.headers[frame.direction];
     std::string title;
@@ -141,13 +142,13 @@ void print_rigidity_table(const wall_line_frame& frame, load kind) {
         moment += r * at;
         moment_2nd += r * at * at;
     });
-    if (title.empty()) return;
+    if (title.empty()) return false;
     put_text_line(f.separator);
     put_text_line(platform::format_text(f.total, sum, moment, moment_2nd));
     put_text_line(f.bottom);
     put_text_line(platform::format_text(centre_lines[frame.direction], moment, sum,
                                         sum != 0 ? moment / sum : 0.0));
-    keep_lines_together(page_lines);
+    return keep_lines_together(page_lines);
 }
 
 void print_check_heading(load kind) {
@@ -168,8 +169,10 @@ void print_correction_settings(const wall_line_frame& frame) {
             platform::format_text("    偏心率　%.3f ≦ 0.15 より、ねじれ補正係数は 1.0 ", cut));
 }
 
-// The check table of one direction; true when it was written.
-bool print_check_table(const wall_line_frame& frame, load kind) {
+// The check table of one direction; true when it was written. A table that begins a printed
+// sheet (`page_broken`: the page was broken before it) opens with its block's title, which
+// stands above the rigidity table on the sheet before.
+bool print_check_table(const wall_line_frame& frame, load kind, bool page_broken) {
     const bool seismic = kind == load::seismic;
     const double force = seismic ? frame.seismic_shear : frame.wind_force;
     const bool write_shares = seismic && get_wall_ratio_increase_flag() == 0;
@@ -177,7 +180,7 @@ bool print_check_table(const wall_line_frame& frame, load kind) {
     double corrected_sum = 0;
     visit_rows(frame, [&](const frame_row& row) {
         if (!open) {
-            keep_lines_together(table_start_lines);
+            if (keep_lines_together(table_start_lines) || page_broken) put_text_line(storey_title(frame, kind));
             if (seismic) print_correction_settings(frame);
             print_check_heading(kind);
             open = true;
@@ -209,8 +212,8 @@ int print_torsion_tables(int storey, int variant, load kind) {
     for (int d = 0; d < 2; ++d) {
         wall_line_frame frame;
         if (!load_wall_line_frame(storey, d, variant, frame)) return 0;
-        print_rigidity_table(frame, kind);
-        if (print_check_table(frame, kind) && d == 0) keep_lines_together(page_lines);
+        const bool page_broken = print_rigidity_table(frame, kind);
+        if (print_check_table(frame, kind, page_broken) && d == 0) keep_lines_together(page_lines);
     }
     return 0;
 }

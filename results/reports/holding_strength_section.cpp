@@ -130,8 +130,9 @@ private:
         set_output_suppressed(0);
     }
 
+    // The text target keeps what it holds: the section's heading, when no wall line's
+    // pages took it, opens the eccentricity pages.
     static void compute_gravity_centres_silently() {
-        select_text_target(nullptr, 1);
         set_output_suppressed(1);
         if (diagnosis_settings().gravity_centre_source != 0) {
             print_column_axial_long_term(0);

@@ -868,9 +868,13 @@ void print_foundation_calculation(member_chapter_run& r) {
 void print_foundations(member_chapter_run& r) {
     build_foundation_model();
     number_foundation_lists();
-    if (r.ticked(foundation_layout_box)) print_foundation_layout(r);
-    if (r.ticked(foundation_reactions_box)) print_foundation_reactions(r);
-    if (r.ticked(foundation_calculation_box)) print_foundation_calculation(r);
+    // A building standing on no foundation beams has no foundation-beam design: its pages,
+    // the section's heading with them, print nothing rather than a heading alone.
+    if (!levels_on_foundation_beams().empty()) {
+        if (r.ticked(foundation_layout_box)) print_foundation_layout(r);
+        if (r.ticked(foundation_reactions_box)) print_foundation_reactions(r);
+        if (r.ticked(foundation_calculation_box)) print_foundation_calculation(r);
+    }
     // The calculators' pages begin the document and mark the page used themselves, only when
     // they print.
     if (r.ticked(foundation_calculator_box)) print_foundation_calculator_pages();
@@ -940,6 +944,7 @@ void print_route2_chapter(const Tinsatu& form, report_run& run) {
         print_stacked_section(run, [] {
             print_storey_drift_table(2);
             put_text_line(" ");
+            keep_with_what_follows();
             put_text_line("偏心率の計算");
             print_eccentricity_table(0, 0);
         });

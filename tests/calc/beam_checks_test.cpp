@@ -3,6 +3,7 @@
 // load of 2000 N/m (20 N/cm), verified with every storey.
 #include "calc/member_design/beam_check_record.h"
 #include "calc/member_design/beam_checks.h"
+#include "calc/member_design/beam_design.h"
 
 #include "calc/wall_quantity/walls_on_beams.h"
 #include "model/section_check_sections.h"
@@ -401,22 +402,28 @@ const joint_case joint_cases[] = {
     {"no hardware of that number", 21, 21, 0, 0, 0, 1, {}},
 };
 
-TEST_F(BeamChecks, JointHardwareAtTheEndsIsChecked) {
-    for (const joint_case& c : joint_cases) {
-        SCOPED_TRACE(c.name);
-        start_v1();
-        beam_spec_record& setting = specify_v1();
-        beam_end_joint(1, c.shear, c.tension);
-        setting.hardware()[0] = static_cast<int16_t>(c.left_number);
-        setting.hardware()[1] = static_cast<int16_t>(c.right_number);
-        setting.combination_n()[0] = setting.combination_n()[1] = static_cast<int16_t>(c.n);
-        setting.pullout_force()[0] = setting.pullout_force()[1] = c.pullout;
-        check_v1();
-        std::vector<std::string> expected;
-        for (std::string text : c.texts)
-            expected.push_back(text.replace(text.find('$'), 1, roof_beam_v1));
-        EXPECT_EQ(warnings(), expected);
-    }
+// The joints are judged in the verification of the chosen sections only: the group passes,
+// which verify the same members before it, write no joint line.
+TEST_F(BeamChecks, JointHardwareAtTheEndsIsCheckedOnceInTheVerification) {
+    for (const joint_case& c : joint_cases)
+        for (int mode :
+             {beam_verification, beam_group_mode_without_groups, beam_group_mode_with_groups}) {
+            SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(mode));
+            start_v1();
+            beam_calc_mode = mode;
+            beam_spec_record& setting = specify_v1();
+            beam_end_joint(1, c.shear, c.tension);
+            setting.hardware()[0] = static_cast<int16_t>(c.left_number);
+            setting.hardware()[1] = static_cast<int16_t>(c.right_number);
+            setting.combination_n()[0] = setting.combination_n()[1] = static_cast<int16_t>(c.n);
+            setting.pullout_force()[0] = setting.pullout_force()[1] = c.pullout;
+            check_v1();
+            std::vector<std::string> expected;
+            if (mode == beam_verification)
+                for (std::string text : c.texts)
+                    expected.push_back(text.replace(text.find('$'), 1, roof_beam_v1));
+            EXPECT_EQ(warnings(), expected);
+        }
 }
 
 TEST_F(BeamChecks, AMemberWithoutSpecificationHasNoJointCheck) {

@@ -52,7 +52,8 @@ void build_lines(int count) {
 const char* const page_marks[] = {"壁要素の耐力低減係数別集計", "降伏点及び剛性関連数値",
                                   "終局耐力及び塑性率関連数値"};
 
-TEST(curve_pages, evaluation_prints_three_pages_a_wall_line_after_the_heading) {
+// The chapter's heading opens the first wall line's first page: no sheet holds it alone.
+TEST(curve_pages, evaluation_prints_three_pages_a_wall_line_the_first_under_the_heading) {
     for (int count = 1; count <= 2; ++count) {
         SCOPED_TRACE(count);
         OutputFixture output;
@@ -60,13 +61,12 @@ TEST(curve_pages, evaluation_prints_three_pages_a_wall_line_after_the_heading) {
         const int pages = printed_pages(output, [] { run_curve_evaluation(1); });
         const std::vector<std::string> texts = pdf_page_texts(output.pdf_file());
         ASSERT_EQ(static_cast<int>(texts.size()), pages);
-        const int first_line_page = pages - 3 * count;
-        ASSERT_GE(first_line_page, 1);
-        EXPECT_TRUE(holds(texts[first_line_page - 1], "2.7荷重変形曲線による保有水平耐力の検討"));
-        EXPECT_TRUE(holds(texts[first_line_page - 1], "壁要素の標準骨格曲線"));
+        ASSERT_EQ(pages, 3 * count);
+        EXPECT_TRUE(holds(texts[0], "2.7荷重変形曲線による保有水平耐力の検討"));
+        EXPECT_TRUE(holds(texts[0], "壁要素の標準骨格曲線"));
         for (int line = 0; line < count; ++line)
             for (int page = 0; page < 3; ++page)
-                EXPECT_TRUE(holds(texts[first_line_page + 3 * line + page], page_marks[page]))
+                EXPECT_TRUE(holds(texts[3 * line + page], page_marks[page]))
                     << line << " " << page;
         if (count == 1) {
             EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), pages - 1,

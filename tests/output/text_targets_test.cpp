@@ -204,6 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
         TableBreakCase{"whose_first_row_finds_the_page_full", nullptr, 11,
                        {"\f", "<<< case >>>", "4.2 heading", "┌head┐", "row 1", "row 2", "└──┘"},
                        12},
+        // The page fills at the second heading's keep: the case heading goes along with it.
+        TableBreakCase{"whose_second_heading_finds_the_page_full", nullptr, 12,
+                       {"\f", "<<< case >>>", "4.2 heading", "┌head┐", "row 1", "row 2", "└──┘"},
+                       12},
         // The page fills under a row: the table is closed and its head written again.
         TableBreakCase{"whose_second_row_finds_the_page_full", nullptr, 10,
                        {"<<< case >>>", "4.2 heading", "┌head┐", "row 1", "└──┘", "\f", "┌head┐",

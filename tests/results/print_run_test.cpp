@@ -150,6 +150,71 @@ protected:
     }
 
     std::map<std::string, std::string> export_every_drawing(const std::string& folder);
+
+    // A printed book the tests read, kept for the rest of the process.
+    struct kept_book {
+        std::string pdf;
+        std::vector<PdfSheetLayout> sheets;
+    };
+
+    // The book `name` as `print` prints it (starting the program and returning the PDF's
+    // path, empty when the print job did not open): printed by the first test of the process
+    // that asks for it, its PDF kept in the process's own folder for the tests after it.
+    const kept_book& book_printed_once(const std::string& name, const std::function<std::string()>& print) {
+        static TempFolder kept_folder;
+        static std::map<std::string, kept_book> books;
+        const auto found = books.find(name);
+        if (found != books.end()) return found->second;
+        kept_book book;
+        const std::string printed = print();
+        if (!printed.empty()) {
+            book.pdf = kept_folder.file(name + ".pdf");
+            std::filesystem::copy_file(platform::native_path(printed), platform::native_path(book.pdf));
+            book.sheets = pdf_sheet_layouts(book.pdf);
+        }
+        return books.emplace(name, std::move(book)).first->second;
+    }
+
+    // The second sample's whole allowable-stress book, every box ticked; `printed_now`
+    // learns whether this test printed it, its print job still open.
+    const kept_book& second_sample_book(bool* printed_now = nullptr) {
+        return book_printed_once("SAMPLE2", [this, printed_now] {
+            if (printed_now != nullptr) *printed_now = true;
+            return print_sample_report(tick_the_whole_book, "SAMPLE2");
+        });
+    }
+
+    // The sample's wall-quantity book, every box of its page ticked.
+    const kept_book& wall_quantity_book(const std::string& sample) {
+        return book_printed_once(sample + " walls", [this, sample] {
+            if (!calculate_sample(sample)) return std::string();
+            return print_report([] { platform::simulate_click(insatu->Button3); }, "walls.pdf", 1);
+        });
+    }
+
+    // The whole allowable-stress book of a building of the test builders, the load plans
+    // ("全項目ON" leaves them as they are) ticked as well.
+    const kept_book& built_book_printed(const std::string& name, void (*build)()) {
+        return book_printed_once(name, [this, name, build] {
+            provide_built_project(name, build);
+            if (!calculate_listed_project()) return std::string();
+            return print_report(
+                [] {
+                    tick_the_whole_book();
+                    for (int box : {121, 122, 159}) platform::simulate_click(*insatu->check_box(box));
+                },
+                "built.pdf");
+        });
+    }
+
+    // The wide three-storey building's whole book, every box ticked.
+    const kept_book& wide_building_book() {
+        return book_printed_once("WIDE", [this] {
+            provide_built_project("WIDE", add_wide_building);
+            if (!calculate_listed_project()) return std::string();
+            return print_report(tick_the_whole_book, "wide.pdf");
+        });
+    }
 };
 
 TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANotice) {
@@ -811,10 +876,12 @@ int readme_figure(const std::string& pattern) {
 // has the sheets the README's first session gives, 全項目ON's book and those of section 2.7,
 // and the DXF export of the same run writes the files it gives.
 TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
-    const std::string pdf = print_sample_report(tick_the_whole_book, "SAMPLE2");
+    bool printed_now = false;
+    const kept_book& book = second_sample_book(&printed_now);
+    const std::string& pdf = book.pdf;
     ASSERT_FALSE(pdf.empty());
 
-    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
+    const std::vector<PdfSheetLayout>& sheets = book.sheets;
     ASSERT_GE(sheets.size(), 100u);
     expect_no_faults(faults_of_sheets(pdf, sheets));
 
@@ -851,6 +918,12 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
                                     VK_TEST_OUTPUT_DIR "/" + std::string(p.picture)));
     }
 
+    // The book printed by an earlier test: the sample calculated and its print job opened.
+    if (!printed_now) {
+        ASSERT_TRUE(calculate_sample("SAMPLE2"));
+        platform::simulate_click(MainForm->Button31);
+        ASSERT_NE(insatu, nullptr);
+    }
     show_page(dxf_drawings);
     platform::simulate_click(insatu->Button3);
     std::filesystem::create_directory(platform::native_path(file("drawings")));
@@ -867,12 +940,11 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 // text stands clear of the lines and of the other texts, and the book reaches each of the
 // member figures.
 TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues) {
-    const std::string pdf = print_sample_report(tick_the_whole_book, "SAMPLE2");
-    ASSERT_FALSE(pdf.empty());
-    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
-    ASSERT_GE(sheets.size(), 100u);
+    const kept_book& book = second_sample_book();
+    ASSERT_FALSE(book.pdf.empty());
+    ASSERT_GE(book.sheets.size(), 100u);
 
-    const figure_sheet_faults found = struck_figure_values(pdf, sheets);
+    const figure_sheet_faults found = struck_figure_values(book.pdf, book.sheets);
     expect_no_faults(found.struck);
     for (const figure_section& section : figure_sections_printed_clear)
         EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
@@ -910,13 +982,11 @@ bool prints_word(const checked_book& book, const std::string& word) {
 // handed in: every sheet prints whole with its header, nothing is drawn within 5 mm of an
 // edge, and every sheet that draws lines prints its texts clear of them and of each other.
 TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear) {
-    provide_built_project("WIDE", add_wide_building);
-    ASSERT_TRUE(calculate_listed_project());
-    const std::string pdf = print_report(tick_the_whole_book, "wide.pdf");
+    const std::string& pdf = wide_building_book().pdf;
     ASSERT_FALSE(pdf.empty());
     const checked_book checked = expect_book_handed_in(pdf, 100);
-    // The building stands on no foundation beams: its book prints the foundation heading
-    // alone, without the foundation plans, the reaction figures and the beam designs.
+    // The building stands on no foundation beams: its book prints no foundation design, no
+    // foundation plans, no reaction figures and no beam designs.
     const std::vector<std::string> without_figures{"基礎の設計", "基礎反力図"};
     for (const figure_section& section : figure_sections_printed_clear)
         if (std::find(without_figures.begin(), without_figures.end(), section.heading) ==
@@ -954,15 +1024,7 @@ class BuiltBookTest : public PrintRunTest, public ::testing::WithParamInterface<
 // sheet that draws lines prints its texts clear of them and of each other.
 TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
     const built_book& book = GetParam();
-    provide_built_project(book.name, book.build);
-    ASSERT_TRUE(calculate_listed_project());
-    const std::string pdf = print_report(
-        [] {
-            tick_the_whole_book();
-            // The three load plans, which "全項目ON" leaves as they are.
-            for (int box : {121, 122, 159}) platform::simulate_click(*insatu->check_box(box));
-        },
-        "built.pdf");
+    const std::string& pdf = built_book_printed(book.name, book.build).pdf;
     ASSERT_FALSE(pdf.empty());
     const checked_book checked = expect_book_handed_in(pdf, 100);
     for (const std::string& section : book.sections)
@@ -983,9 +1045,7 @@ class WallQuantityBookTest : public PrintRunTest,
 // whole with its header, and the figures print their texts clear of their lines and of each
 // other, the centroid plans of 2.4.1 among them.
 TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
-    ASSERT_TRUE(calculate_sample(GetParam()));
-    const std::string pdf =
-        print_report([] { platform::simulate_click(insatu->Button3); }, "walls.pdf", 1);
+    const std::string& pdf = wall_quantity_book(GetParam()).pdf;
     ASSERT_FALSE(pdf.empty());
     const checked_book checked = expect_book_handed_in(pdf, 10);
     for (const char* section :
@@ -996,6 +1056,54 @@ TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
 INSTANTIATE_TEST_SUITE_P(Samples, WallQuantityBookTest, ::testing::Values("SAMPLE1", "SAMPLE2"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
+                         });
+
+// The books the tests print, of both print jobs.
+enum class printed_book_kind { second_sample, first_sample_walls, second_sample_walls, mat, line_loads, wide };
+
+struct book_case {
+    const char* name;
+    printed_book_kind kind;
+};
+
+const book_case book_cases[] = {
+    {"SecondSample", printed_book_kind::second_sample},
+    {"FirstSampleWalls", printed_book_kind::first_sample_walls},
+    {"SecondSampleWalls", printed_book_kind::second_sample_walls},
+    {"SecondSampleOnAMat", printed_book_kind::mat},
+    {"SecondSampleWithLineLoads", printed_book_kind::line_loads},
+    {"WideThreeStoreyBuilding", printed_book_kind::wide},
+};
+
+class BookSheetsTest : public PrintRunTest, public ::testing::WithParamInterface<book_case> {
+protected:
+    const kept_book& book() {
+        switch (GetParam().kind) {
+            case printed_book_kind::second_sample: return second_sample_book();
+            case printed_book_kind::first_sample_walls: return wall_quantity_book("SAMPLE1");
+            case printed_book_kind::second_sample_walls: return wall_quantity_book("SAMPLE2");
+            case printed_book_kind::mat: return built_book_printed("SecondSampleOnAMat", add_second_sample_on_a_mat);
+            case printed_book_kind::line_loads:
+                return built_book_printed("SecondSampleWithLineLoads", add_second_sample_with_line_loads);
+            case printed_book_kind::wide: break;
+        }
+        return wide_building_book();
+    }
+};
+
+// Each book reads on from sheet to sheet: no heading, case heading, caption or table head
+// stands at the foot of a sheet with what it heads on the next, and no sheet holds a heading
+// alone.
+TEST_P(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
+    const kept_book& printed = book();
+    ASSERT_FALSE(printed.pdf.empty());
+    ASSERT_GT(printed.sheets.size(), 2u);
+    expect_no_faults(headings_parted_from_their_body(pdf_page_lines(printed.pdf)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, BookSheetsTest, ::testing::ValuesIn(book_cases),
+                         [](const ::testing::TestParamInfo<book_case>& info) {
+                             return std::string(info.param.name);
                          });
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines

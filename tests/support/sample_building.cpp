@@ -4,6 +4,7 @@
 #include "construction/construction_lists.h"
 #include "construction/recompute_multipliers.h"
 #include "input/calculators/sills.h"
+#include "input/dead_loads.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/roof_model.h"
@@ -111,6 +112,34 @@ void set_derived_general_items() {
     vkcom.effective_shear_coefficient = 0.2f;
     vkcom.effective_velocity_pressure_reduction = 100;
     vkcom.effective_heavy_snow_unit_weight = 30;
+}
+
+// The loads of the house (N/m2) as the sample's load table gives them: a steel-sheet roof of
+// 450 over a gypsum ceiling of 200 (685 with the roof's pitch), tatami floors of 490 on the
+// ground and 690 above (1990 and 1290 with their live loads for the beams and for the
+// earthquake), mortar outer walls of 990 and gypsum inner walls of 400; then the loads of
+// every kind derived as the text input derives them.
+void set_house_loads() {
+    const char* const tatami_ground_floor =
+        "畳仕上           : 畳  （根太含む） 290 + 床組 200 +  0 +  0 +  0 +  0 = 490";
+    const char* const tatami_upper_floor =
+        "畳仕上           : 畳  （根太含む） 290 + 床組 200 + 天井 200 +  0 +  0 +  0 = 690";
+    const char* const steel_sheet_roof =
+        "亜鉛鉄板ぶき     : 鉄板 0 + 野地板 0 + たるき 250 + 小屋組 200 +  0 +  0 = 450";
+    const char* const gypsum_ceiling =
+        "ｾｯｺｳﾎﾞｰﾄﾞ 9mm    : つり木 0 + 野縁 0 + ｾｯｺｳﾎﾞｰﾄﾞ 200 +  0 +  0 +  0 = 200";
+    const char* const mortar_wall =
+        "ﾓﾙﾀﾙ仕上         : 外部仕上 690 + 軸組 150 + 内部仕上 150 +  0 +  0 +  0 = 990";
+    const char* const gypsum_wall =
+        "ｾｯｺｳﾎﾞｰﾄﾞ 9mm    : 仕上両面 250 + 軸組 150 +  0 +  0 +  0 +  0 = 400";
+    char (*finishes)[128] = vkcom.dead_load_finishes;
+    std::strcpy(finishes[0], tatami_ground_floor);
+    for (int slot : {1, 2}) std::strcpy(finishes[slot], tatami_upper_floor);
+    std::strcpy(finishes[3], steel_sheet_roof);
+    std::strcpy(finishes[4], gypsum_ceiling);
+    for (int slot : {5, 6, 7}) std::strcpy(finishes[slot], gypsum_wall);
+    for (int slot : {8, 9, 10}) std::strcpy(finishes[slot], mortar_wall);
+    evaluate_dead_load_kinds();
 }
 
 // The standards the calculation follows, as the design policy names them: the building
@@ -340,6 +369,7 @@ void add_second_sample_building() {
     name_followed_standards();
     set_grid({1.82, 1.82, 1.82, 1.82, 1.82}, {1.82, 1.82, 1.82});
     add_construction_lists();
+    set_house_loads();
 
     for (int s = 0; s < 2; ++s) {
         // Columns on the outer lines and on the inner walls X3 and X4.

@@ -19,7 +19,8 @@ void add_sample_building();
 // braces between two windows on the south front, structural plywood of a wall construction on
 // the north side and the gables, single braces on the inner lines. Floor beams and lintels over the first storey, floor panels, floor
 // multipliers of a floor construction and typed in, strip footings under every bearing
-// wall line, and the general items of an ordinary site.
+// wall line, the loads of its load table (roof and ceiling 685 N/m2 on the pitch, floors
+// 1990/1290, walls 990/400) and the general items of an ordinary site.
 void add_second_sample_building();
 
 // The second sample on a mat foundation under the same foundation beams (three mat sections,

@@ -91,7 +91,60 @@ bool head_alone_at_foot(const std::vector<std::string>& sheet_lines,
     return next.size() > 1 && next[1] == *top_rule;
 }
 
+// The line, blanks at its ends dropped, in UTF-8.
+std::string trimmed_utf8(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return platform::cp932_to_utf8(line.substr(first, line.find_last_not_of(' ') - first + 1));
+}
+
+// A numbered section heading ("3.6   基礎の設計", "3.  各部の設計") or a case heading; a
+// numbered note ("2.上階に柱が...") or a value ("4.7：[kN/mm]") has no blank after its number.
+bool is_heading(const std::string& line) {
+    static const std::regex numbered("^[1-9]\\.([0-9]{1,2}(\\.[0-9]{1,2})*)? +[\\x80-\\xff].*");
+    static const std::regex case_heading("^<<<.*>>>$");
+    const std::string text = trimmed_utf8(line);
+    return std::regex_match(text, numbered) || std::regex_match(text, case_heading);
+}
+
+// A line that heads what follows it: a heading, or a caption closed by "：".
+bool heads_what_follows(const std::string& line) {
+    const std::string text = trimmed_utf8(line);
+    const std::string colon = "：";
+    return is_heading(line) ||
+           (text.size() > colon.size() && text.compare(text.size() - colon.size(), colon.size(), colon) == 0);
+}
+
+// The lines of a sheet under its page header (its first line), empty lines left out.
+std::vector<std::string> body_lines(const std::vector<std::string>& sheet) {
+    std::vector<std::string> body;
+    bool header = true;
+    for (const std::string& line : sheet) {
+        if (line.find_first_not_of(' ') == std::string::npos) continue;
+        if (!header) body.push_back(line);
+        header = false;
+    }
+    return body;
+}
+
 }  // namespace
+
+std::vector<std::string> headings_parted_from_their_body(const std::vector<std::vector<std::string>>& sheet_lines) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 2; i < sheet_lines.size(); ++i) {
+        const std::string name = "sheet " + std::to_string(i + 1) + ": ";
+        const std::vector<std::string> body = body_lines(sheet_lines[i]);
+        const bool goes_on = i + 1 < sheet_lines.size() && !body_lines(sheet_lines[i + 1]).empty();
+        if (!body.empty() && goes_on && heads_what_follows(body.back()))
+            faults.push_back(name + "ends with " + trimmed_utf8(body.back()));
+        if (i + 1 < sheet_lines.size() && head_alone_at_foot(sheet_lines[i], sheet_lines[i + 1]))
+            faults.push_back(name + "a table's head alone at the foot");
+        const long headings = std::count_if(body.begin(), body.end(), is_heading);
+        if (headings > 0 && body.size() <= static_cast<std::size_t>(headings) + 1)
+            faults.push_back(name + "a heading alone: " + trimmed_utf8(body.front()));
+    }
+    return faults;
+}
 
 std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
                                           const std::vector<PdfSheetLayout>& sheets) {

@@ -19,6 +19,13 @@ namespace vk_test {
 std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
                                           const std::vector<PdfSheetLayout>& sheets);
 
+// Each sheet of the book that parts a heading from what it heads, from the lines of the
+// PDF's sheets (pdf_page_lines), numbered from 3 as above: a sheet that ends with a numbered
+// section heading ("2.4.3   偏心率の計算"), a case heading ("<<<  正加力時  >>>"), a caption
+// (a line closed by "："), or a table's head, while the next sheet goes on with what it
+// heads; a sheet that holds a heading and at most one line besides under its page header.
+std::vector<std::string> headings_parted_from_their_body(const std::vector<std::vector<std::string>>& sheet_lines);
+
 // The headings of the plans, elevations and graphs that write a value at each member, each
 // of which the book must reach: a book whose figure sheets went missing would pass the check
 // below unseen. Plans and elevations name their grid lines; the load-deformation graphs name

@@ -203,5 +203,25 @@ TEST_F(PrintedTorsionTables, ThePageBreaksInsideTheCheckTable) {
                                 std::string(VK_TEST_OUTPUT_DIR) + "/torsion_check_table.png"));
 }
 
+// A check table the page no longer holds begins the next sheet under the title of its
+// block, which stands above the rigidity table on the sheet before.
+TEST_F(PrintedTorsionTables, ACheckTableBeginningASheetOpensWithItsBlocksTitle) {
+    add_inclined_wall();
+    begin_printed_report();
+    // The rigidity table takes 14 lines and ends on line 70, where the check table no longer
+    // opens.
+    set_line_count(56);
+    print_torsion_correction_seismic(1, 1, 0);
+    const Lines lines = current_text_target_lines();
+    const auto form_feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(form_feed, lines.end());
+    ASSERT_GE(form_feed - lines.begin(), 3);
+    ASSERT_GE(lines.end() - form_feed, 3);
+    EXPECT_EQ(lines[0], " ");
+    EXPECT_EQ(*(form_feed + 1), lines[1]) << "the block's title";
+    EXPECT_TRUE(std::find(form_feed + 1, lines.end(), check_top) - form_feed <= 4)
+        << "the check table right under it and the correction settings";
+}
+
 }  // namespace
 }  // namespace vk_test

@@ -10,7 +10,7 @@ constexpr double diagram_cut_reach = 100.0;
 
 }  // namespace
 
-int expand_member_load(const beam_load_item& item, load_diagram& diagram,
+int expand_member_load(const roof_point_load_record& item, load_diagram& diagram,
                        concentrated_loads& loads) {
     diagram.clear();
     loads = concentrated_loads{};

@@ -10,7 +10,7 @@
 // The one load shape the system makes: a concentrated load.
 constexpr uint8_t concentrated_load_shape = 18;
 
-struct beam_load_item {
+struct roof_point_load_record {
     uint8_t load_shape;
     uint8_t load_group;  // bit 0: book into the first result group, bit 1: the second
     float magnitude_0;   // component 0 of a concentrated load
@@ -31,7 +31,7 @@ struct concentrated_loads {
 // Expands the item into a load diagram and concentrated loads (both cleared first); a
 // concentrated load gives no diagram and one load at its distance. Other shapes give
 // nothing. Returns the number of diagram points.
-int expand_member_load(const beam_load_item& item, load_diagram& diagram,
+int expand_member_load(const roof_point_load_record& item, load_diagram& diagram,
                        concentrated_loads& loads);
 
 // Trims a load diagram to start.x <= x <= end.x (m) and drops repeated points. Returns the

@@ -22,7 +22,7 @@ plane_point plan_metres(const model_point& point) {
 }  // namespace
 
 int place_roof_point_load(const roof_point_load_item& item, int member_tag, const node_triple& node,
-                          const beam_load_item& record, bool at_end) {
+                          const roof_point_load_record& record, bool at_end) {
     if (item.load_points.empty()) return -1;
     const framing_point& origin = item.axis[0];
     model_point loads[2] = {
@@ -48,8 +48,9 @@ int place_roof_point_load(const roof_point_load_item& item, int member_tag, cons
     return apply_member_point_load(block, record, member_tag, node.storey, at_end);
 }
 
-int apply_member_point_load(const member_point_load_geometry& block, const beam_load_item& record,
-                            int member_tag, int storey, bool at_end) {
+int apply_member_point_load(const member_point_load_geometry& block,
+                            const roof_point_load_record& record, int member_tag, int storey,
+                            bool at_end) {
     const double x0 = block.load_points[0].x;
     const double a0 = block.axis[0].x - x0;
     const double a1 = block.axis[1].x - x0;

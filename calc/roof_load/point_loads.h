@@ -43,10 +43,11 @@ struct member_point_load_geometry {
 // member_booking.h) of the node's storey. 0, or -1 when the item has no load point or the
 // member does not resolve.
 int place_roof_point_load(const roof_point_load_item& item, int member_tag, const node_triple& node,
-                          const beam_load_item& record, bool at_end);
+                          const roof_point_load_record& record, bool at_end);
 
 // Books the concentrated loads of `record` that stand within the member's span (its far end
 // excluded) on the member named by member_tag of the storey (0-based). 0; -1 when the member
 // does not resolve, with nothing booked. A load kind outside 1-11 books nothing.
-int apply_member_point_load(const member_point_load_geometry& block, const beam_load_item& record,
-                            int member_tag, int storey, bool at_end);
+int apply_member_point_load(const member_point_load_geometry& block,
+                            const roof_point_load_record& record, int member_tag, int storey,
+                            bool at_end);

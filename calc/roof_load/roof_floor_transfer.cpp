@@ -156,7 +156,7 @@ void place_shares(roof_storey& slot, const plane_point& point, const load_compon
     const float n = static_cast<float>(candidates.size());
     for (const support_candidate& candidate : candidates) {
         const load_components_m2 share = {load[0] / n, load[1] / n, load[2] / n};
-        beam_load_item record{};
+        roof_point_load_record record{};
         record.load_shape = concentrated_load_shape;
         record.load_group = both_result_groups;
         record.magnitude_0 = share[0];

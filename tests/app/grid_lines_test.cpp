@@ -19,35 +19,35 @@
 namespace vk_test {
 namespace {
 
-using ends = std::array<int, 4>;  // start X, start Y, end X, end Y (grid numbers from 1)
+using line_ends = std::array<int, 4>;  // start X, start Y, end X, end Y (grid numbers from 1)
 
 template <typename Record>
-Record& add_record(Record* table, int& count, const ends& e) {
+Record& record_between(Record* table, int& count, const line_ends& e) {
     Record& record = table[count++];
     place(record, e[0], e[1], e[2], e[3]);
     return record;
 }
 
-void add_beam(const ends& e) {
-    add_record(vkcom.g_h[0], vkcom.hcnt[beam_kind][0], e).dt = 1;
+void beam_between(const line_ends& e) {
+    record_between(vkcom.g_h[0], vkcom.hcnt[beam_kind][0], e).dt = 1;
 }
-void add_wall(const ends& e) { add_record(vkcom.k_h[0], vkcom.hcnt[wall_kind][0], e); }
-void add_foundation_beam(const ends& e) {
-    add_record(vkcom.foundation_beam_layout, vkcom.hcnt[foundation_beam_kind][0], e).storey = 1;
+void wall_between(const line_ends& e) { record_between(vkcom.k_h[0], vkcom.hcnt[wall_kind][0], e); }
+void foundation_beam_between(const line_ends& e) {
+    record_between(vkcom.foundation_beam_layout, vkcom.hcnt[foundation_beam_kind][0], e).storey = 1;
 }
 
 // The ends of the live records of a table, in slot order.
 template <typename Record>
-std::vector<ends> live(const Record* table, int count) {
-    std::vector<ends> out;
+std::vector<line_ends> live(const Record* table, int count) {
+    std::vector<line_ends> out;
     for (int i = 0; i < count; ++i)
         if (table[i].start_x >= 0)
             out.push_back({table[i].start_x, table[i].start_y, table[i].end_x, table[i].end_y});
     return out;
 }
-std::vector<ends> live_beams() { return live(vkcom.g_h[0], vkcom.hcnt[beam_kind][0]); }
-std::vector<ends> live_walls() { return live(vkcom.k_h[0], vkcom.hcnt[wall_kind][0]); }
-std::vector<ends> live_foundation_beams() {
+std::vector<line_ends> live_beams() { return live(vkcom.g_h[0], vkcom.hcnt[beam_kind][0]); }
+std::vector<line_ends> live_walls() { return live(vkcom.k_h[0], vkcom.hcnt[wall_kind][0]); }
+std::vector<line_ends> live_foundation_beams() {
     return live(vkcom.foundation_beam_layout, vkcom.hcnt[foundation_beam_kind][0]);
 }
 
@@ -128,13 +128,13 @@ const std::vector<double> hundred_lines(99, 1.0);
 const grid_case grid_cases[] = {
     {"InsertSplitsTheSpanAndMovesTheBeamOn",
      {3.64, 1.82},
-     [] { add_beam({2, 1, 3, 1}); },
+     [] { beam_between({2, 1, 3, 1}); },
      command::insert, 2,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{3.64, 0.91, 0.91}));
          EXPECT_EQ(x_name(2), "X2a");
          EXPECT_EQ(x_name(3), "X3");
-         EXPECT_EQ(live_beams(), (std::vector<ends>{{2, 1, 4, 1}}));
+         EXPECT_EQ(live_beams(), (std::vector<line_ends>{{2, 1, 4, 1}}));
          const node_row* nodes = vkcom.htbl[0];
          EXPECT_EQ(nodes[0][1].gg[0], 1);
          EXPECT_EQ(nodes[0][2].gg[0], ~0) << "the beam passes the new line";
@@ -144,15 +144,15 @@ const grid_case grid_cases[] = {
     {"DeleteMergesSpansAndTakesWhatStandsOnTheLine",
      {2.73, 0.91},
      [] {
-         add_beam({1, 1, 3, 1});
-         add_beam({1, 2, 2, 2});
-         add_wall({2, 1, 2, 2});
+         beam_between({1, 1, 3, 1});
+         beam_between({1, 2, 2, 2});
+         wall_between({2, 1, 2, 2});
      },
      command::remove, 1,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{3.64}));
          EXPECT_EQ(x_name(1), "X3");
-         EXPECT_EQ(live_beams(), (std::vector<ends>{{1, 1, 2, 1}}));
+         EXPECT_EQ(live_beams(), (std::vector<line_ends>{{1, 1, 2, 1}}));
          EXPECT_TRUE(live_walls().empty());
          EXPECT_EQ(vkcom.htbl[0][1][0].gg[0], 0) << "no reference of the removed beam";
          EXPECT_EQ(vkcom.htbl[0][0][0].gg[0], 1);
@@ -177,14 +177,14 @@ const grid_case grid_cases[] = {
     {"FoundationBeamsOnTheLineGoThoseAcrossItShift",
      {1.0, 1.0},
      [] {
-         add_foundation_beam({2, 1, 2, 2});
-         add_foundation_beam({1, 1, 3, 1});
+         foundation_beam_between({2, 1, 2, 2});
+         foundation_beam_between({1, 1, 3, 1});
      },
      command::remove, 1,
-     [] { EXPECT_EQ(live_foundation_beams(), (std::vector<ends>{{1, 1, 2, 1}})); }},
+     [] { EXPECT_EQ(live_foundation_beams(), (std::vector<line_ends>{{1, 1, 2, 1}})); }},
     {"DeletingTheLastLineDropsItsSpan",
      {1.0, 2.0, 3.0},
-     [] { add_beam({3, 1, 4, 1}); },
+     [] { beam_between({3, 1, 4, 1}); },
      command::remove, 3,
      [] {
          EXPECT_EQ(vkcom.spnmax[0], 3);
@@ -195,7 +195,7 @@ const grid_case grid_cases[] = {
      hundred_lines,
      [] {
          mark_spare_slots();
-         add_beam({99, 1, 100, 1});
+         beam_between({99, 1, 100, 1});
      },
      command::insert, 50,
      [] {
@@ -203,7 +203,7 @@ const grid_case grid_cases[] = {
          EXPECT_EQ(x_spans(), hundred_lines);
          EXPECT_EQ(x_name(50), "X51");
          EXPECT_EQ(x_name(99), "X100");
-         EXPECT_EQ(live_beams(), (std::vector<ends>{{99, 1, 100, 1}}));
+         EXPECT_EQ(live_beams(), (std::vector<line_ends>{{99, 1, 100, 1}}));
          expect_spare_slots();
      },
      0},
@@ -212,7 +212,7 @@ const grid_case grid_cases[] = {
      [] {
          mark_spare_slots();
          vkcom.building_shape.span_lengths_x[50] = 2.0;
-         add_beam({99, 1, 100, 1});
+         beam_between({99, 1, 100, 1});
      },
      command::remove, 49,
      [] {
@@ -224,26 +224,26 @@ const grid_case grid_cases[] = {
          EXPECT_EQ(x_name(49), "X51");
          EXPECT_EQ(x_name(98), "X100");
          EXPECT_EQ(x_name(99), "");
-         EXPECT_EQ(live_beams(), (std::vector<ends>{{98, 1, 99, 1}}));
+         EXPECT_EQ(live_beams(), (std::vector<line_ends>{{98, 1, 99, 1}}));
          expect_spare_slots();
      }},
     {"NothingSelectedChangesNothing",
      {1.0, 1.0},
-     [] { add_beam({1, 1, 3, 1}); },
+     [] { beam_between({1, 1, 3, 1}); },
      command::nothing_selected, 0,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{1.0, 1.0}));
-         EXPECT_EQ(live_beams(), (std::vector<ends>{{1, 1, 3, 1}}));
+         EXPECT_EQ(live_beams(), (std::vector<line_ends>{{1, 1, 3, 1}}));
      },
      0},
     {"AnsweringNoChangesNothing",
      {1.0, 1.0},
-     [] { add_beam({1, 1, 3, 1}); },
+     [] { beam_between({1, 1, 3, 1}); },
      command::remove_answered_no, 1,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{1.0, 1.0}));
          EXPECT_EQ(x_name(1), "X2");
-         EXPECT_EQ(live_beams(), (std::vector<ends>{{1, 1, 3, 1}}));
+         EXPECT_EQ(live_beams(), (std::vector<line_ends>{{1, 1, 3, 1}}));
      },
      0},
     {"NodeForcesAndZoneCopiesFollowTheirLines",
@@ -257,7 +257,7 @@ const grid_case grid_cases[] = {
              result_lists.node_force_blocks[c][1] = {1, 1, 2, {}};
          }
          vkcom.node_force_count = 2;
-         add_beam({1, 1, 4, 1});
+         beam_between({1, 1, 4, 1});
          zone_beam_tables[1][0][0] = vkcom.g_h[0][0];
          zone_node_grids[1][0][0][2].node_move_x = 50.0;
          vkcom.zone_info.zone_direction = 0;

@@ -29,7 +29,7 @@ placement_request along_y1(int kind, int from, int to) {
     return {kind, 0, 0, from - 1, 0, to - 2, 0, 0, 0, 0.0f};
 }
 
-const node_record& node(int grid_x) { return vkcom.htbl[0][0][grid_x - 1]; }
+const node_record& dialog_node(int grid_x) { return vkcom.htbl[0][0][grid_x - 1]; }
 
 class PlacementDialogs : public EditorTest {
 protected:
@@ -82,9 +82,9 @@ TEST_F(PlacementDialogs, FoundationBeamDialogNamesTheSegmentAndItsConditionSets)
 
 TEST_F(PlacementDialogs, AddingWritesEveryControlIntoANewFoundationBeam) {
     EXPECT_EQ(place_foundation_beam(dialog_add, fill_foundation_beam_dialog), 0);
-    ASSERT_EQ(node(1).fg[0], 1);
-    EXPECT_EQ(node(2).fg[0], ~0);
-    EXPECT_EQ(node(3).fg[0], 0);
+    ASSERT_EQ(dialog_node(1).fg[0], 1);
+    EXPECT_EQ(dialog_node(2).fg[0], ~0);
+    EXPECT_EQ(dialog_node(3).fg[0], 0);
     foundation_beam_record& beam = vkcom.foundation_beam_layout[0];
     EXPECT_EQ(std::vector<int>({beam.storey, beam.spare, beam.start_x, beam.start_y, beam.end_x,
                                 beam.end_y}),
@@ -113,19 +113,19 @@ TEST_F(PlacementDialogs, FoundationBeamShownAgainThenDeletedOrKept) {
               0);
     EXPECT_EQ(shown_width, "12");
     EXPECT_TRUE(shown_without_sill);
-    EXPECT_EQ(node(1).fg[0], 1);
+    EXPECT_EQ(dialog_node(1).fg[0], 1);
     EXPECT_FLOAT_EQ(vkcom.foundation_beam_layout[0].rising_width(), 12.0f);
 
     register_foundation_beam_dialog(nullptr);
     const std::size_t prompts = platform::prompts_seen().size();
     EXPECT_EQ(place(along_y1(33, 1, 3)), 0);
     EXPECT_EQ(platform::prompts_seen().size(), prompts);
-    EXPECT_EQ(node(1).fg[0], 1);
+    EXPECT_EQ(dialog_node(1).fg[0], 1);
 
     register_foundation_beam_dialog(&foundation_dialog);
     EXPECT_EQ(place_foundation_beam(dialog_delete), 0);
-    EXPECT_EQ(node(1).fg[0], 0);
-    EXPECT_EQ(node(2).fg[0], 0);
+    EXPECT_EQ(dialog_node(1).fg[0], 0);
+    EXPECT_EQ(dialog_node(2).fg[0], 0);
     EXPECT_LT(vkcom.foundation_beam_layout[0].start_x, 0);
 }
 
@@ -135,9 +135,9 @@ TEST_F(PlacementDialogs, FoundationBeamOverTwoOthersReplacesBoth) {
     platform::script_modal_form("基礎梁の入力", dialog_add);
     EXPECT_EQ(place(along_y1(33, 2, 4)), 0);
     EXPECT_EQ(place_foundation_beam(dialog_add), 0);  // X1 - X3
-    EXPECT_EQ(node(1).fg[0], 3);
-    EXPECT_EQ(node(2).fg[0], ~2);
-    EXPECT_EQ(node(3).fg[0], 0);
+    EXPECT_EQ(dialog_node(1).fg[0], 3);
+    EXPECT_EQ(dialog_node(2).fg[0], ~2);
+    EXPECT_EQ(dialog_node(3).fg[0], 0);
     EXPECT_LT(vkcom.foundation_beam_layout[0].start_x, 0);
     EXPECT_LT(vkcom.foundation_beam_layout[1].start_x, 0);
 }
@@ -150,12 +150,12 @@ TEST_F(PlacementDialogs, FullFoundationBeamTableRefusesAndKeepsEverything) {
     platform::script_prompt(platform::PromptKind::confirm_box,
                             "部材の配置数が制限値[4000]を超えました");
     EXPECT_EQ(place(along_y1(33, 1, 3)), 1);
-    EXPECT_EQ(node(1).fg[0], 0);
+    EXPECT_EQ(dialog_node(1).fg[0], 0);
     EXPECT_EQ(vkcom.foundation_beam_layout[0].storey, 0);
 }
 
 // What the beam-calculation dialog shows for a member, and the type code the setting gets.
-struct member_case {
+struct dialog_member_case {
     const char* name;
     int kind;       // placement kind of the member
     int dt;         // beam type written over the placed one; 0 keeps it
@@ -165,10 +165,10 @@ struct member_case {
 };
 
 class BeamSpecMembers : public PlacementDialogs,
-                        public ::testing::WithParamInterface<member_case> {};
+                        public ::testing::WithParamInterface<dialog_member_case> {};
 
 TEST_P(BeamSpecMembers, ShowTheirRowsAndGiveTheTypeCode) {
-    const member_case& c = GetParam();
+    const dialog_member_case& c = GetParam();
     EXPECT_EQ(place(along_y1(c.kind, 1, 3)), 0);
     if (c.dt != 0) vkcom.g_h[0][0].dt = static_cast<int16_t>(c.dt);
     std::string title;
@@ -187,20 +187,20 @@ TEST_P(BeamSpecMembers, ShowTheirRowsAndGiveTheTypeCode) {
     EXPECT_EQ(notch, c.notch);
     EXPECT_EQ(depth, c.depth);
     EXPECT_EQ(point_load, c.point_load);
-    ASSERT_EQ(node(1).sg[0], 1);
-    EXPECT_EQ(node(2).sg[0], ~0);
+    ASSERT_EQ(dialog_node(1).sg[0], 1);
+    EXPECT_EQ(dialog_node(2).sg[0], ~0);
     EXPECT_EQ(vkcom.beam_spec_table_ptr[0].kind_code, c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Members, BeamSpecMembers,
-    ::testing::Values(member_case{"bearing_wall", 1, 0, "耐力壁", 0, true, true, false},
-                      member_case{"wall", 4, 0, "壁", 0, true, true, false},
-                      member_case{"main_beam", 2, 0, "大梁", 1, true, true, false},
-                      member_case{"secondary_beam", 5, 0, "小梁", 0, true, true, false},
-                      member_case{"log", 6, 0, "丸太", 8, false, false, false},
-                      member_case{"cantilever", 7, 0, "片持ち梁", 272, false, true, true},
-                      member_case{"other_beam_type", 2, 4, "片持ち梁(逆)", 288, false, true, true}),
+    ::testing::Values(dialog_member_case{"bearing_wall", 1, 0, "耐力壁", 0, true, true, false},
+                      dialog_member_case{"wall", 4, 0, "壁", 0, true, true, false},
+                      dialog_member_case{"main_beam", 2, 0, "大梁", 1, true, true, false},
+                      dialog_member_case{"secondary_beam", 5, 0, "小梁", 0, true, true, false},
+                      dialog_member_case{"log", 6, 0, "丸太", 8, false, false, false},
+                      dialog_member_case{"cantilever", 7, 0, "片持ち梁", 272, false, true, true},
+                      dialog_member_case{"other_beam_type", 2, 4, "片持ち梁(逆)", 288, false, true, true}),
     case_name());
 
 TEST_F(PlacementDialogs, BeamCalculationOfALogReadsAndShowsEveryControl) {
@@ -219,7 +219,7 @@ TEST_F(PlacementDialogs, BeamCalculationOfALogReadsAndShowsEveryControl) {
     EXPECT_EQ(hardware[1], " 1: J1");
     EXPECT_EQ(hardware[20], "20: J20");
 
-    ASSERT_EQ(node(1).sg[0], 1);
+    ASSERT_EQ(dialog_node(1).sg[0], 1);
     beam_spec_record& setting = vkcom.beam_spec_table_ptr[0];
     EXPECT_EQ(std::vector<int>({setting.storey, setting.kind_code, setting.start_x,
                                 setting.start_y, setting.end_x, setting.end_y}),
@@ -250,8 +250,8 @@ TEST_F(PlacementDialogs, BeamCalculationOfALogReadsAndShowsEveryControl) {
     EXPECT_EQ(width, "18");
     EXPECT_EQ(inertia, "0.75");
     EXPECT_EQ(right_hardware, 20);
-    EXPECT_EQ(node(1).sg[0], 0);
-    EXPECT_EQ(node(2).sg[0], 0);
+    EXPECT_EQ(dialog_node(1).sg[0], 0);
+    EXPECT_EQ(dialog_node(2).sg[0], 0);
     EXPECT_LT(setting.start_x, 0);
 }
 
@@ -262,7 +262,7 @@ TEST_F(PlacementDialogs, BeamCalculationWithoutAMemberOrADialogAsksNothing) {
     register_beam_spec_dialog(nullptr);
     EXPECT_EQ(place(along_y1(11, 1, 3)), 0);
     EXPECT_EQ(platform::prompts_seen().size(), prompts);
-    EXPECT_EQ(node(1).sg[0], 0);
+    EXPECT_EQ(dialog_node(1).sg[0], 0);
     EXPECT_EQ(vkcom.hcnt[beam_spec_kind][0], 0);
 }
 

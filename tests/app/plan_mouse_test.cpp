@@ -98,14 +98,14 @@ int place_request(int kind, int storey, int y1, int x1, int y2, int x2, int dire
 void column_at(int grid_x, int grid_y, int storey = 0) {
     place_request(0, storey, grid_y - 1, grid_x - 1, grid_y - 1, grid_x - 1, 0, 1, 10.5f);
 }
-void along_x(int kind, int grid_y, int from, int to) {
+void place_along_x(int kind, int grid_y, int from, int to) {
     place_request(kind, 0, grid_y - 1, from - 1, grid_y - 1, to - 2, 0, 1, 2.0f);
 }
 void along_y(int kind, int grid_x, int from, int to) {
     place_request(kind, 0, from - 1, grid_x - 1, to - 2, grid_x - 1, 1, 1, 2.0f);
 }
 
-const node_record& node(int grid_x, int grid_y, int storey = 0) {
+const node_record& mouse_node(int grid_x, int grid_y, int storey = 0) {
     return vkcom.htbl[storey][grid_y - 1][grid_x - 1];
 }
 
@@ -192,7 +192,7 @@ TEST_P(Gestures, ActOnThePlan) {
 }
 
 const beam_record& beam_starting_at(int grid_x, int grid_y, int direction) {
-    return beam_tables[0][node(grid_x, grid_y).gg[direction] - 1];
+    return beam_tables[0][mouse_node(grid_x, grid_y).gg[direction] - 1];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {MouseAction::release, MouseButton::left, {2, 1, 29, 0}}},
                      {},
                      [](const gesture_outcome&) {
-                         ASSERT_GT(node(2, 1).gg[0], 0);
+                         ASSERT_GT(mouse_node(2, 1).gg[0], 0);
                          EXPECT_EQ(beam_starting_at(2, 1, 0).end_x, 3);
                          EXPECT_EQ(beam_starting_at(2, 1, 0).dt, 1);
                      }},
@@ -224,45 +224,45 @@ INSTANTIATE_TEST_SUITE_P(
         gesture_case{"right_drag_removes_the_main_beams_inside",
                      2,
                      [] {
-                         along_x(2, 1, 1, 2);
+                         place_along_x(2, 1, 1, 2);
                          along_y(2, 1, 1, 2);
-                         along_x(2, 1, 2, 4);  // reaches out of the rectangle
-                         along_x(5, 2, 2, 3);  // a secondary beam
+                         place_along_x(2, 1, 2, 4);  // reaches out of the rectangle
+                         place_along_x(5, 2, 2, 3);  // a secondary beam
                      },
                      drag(MouseButton::right, {1, 1}, {3, 2}),
                      {},
                      [](const gesture_outcome&) {
-                         EXPECT_EQ(node(1, 1).gg[0], 0);
-                         EXPECT_EQ(node(1, 1).gg[1], 0);
-                         EXPECT_GT(node(2, 1).gg[0], 0);
-                         EXPECT_GT(node(2, 2).gg[0], 0);
+                         EXPECT_EQ(mouse_node(1, 1).gg[0], 0);
+                         EXPECT_EQ(mouse_node(1, 1).gg[1], 0);
+                         EXPECT_GT(mouse_node(2, 1).gg[0], 0);
+                         EXPECT_GT(mouse_node(2, 2).gg[0], 0);
                      }},
         gesture_case{"right_drag_of_columns_keeps_those_a_wall_touches",
                      0,
                      [] {
                          for (int x = 1; x <= 3; ++x)
                              for (int y = 1; y <= 2; ++y) column_at(x, y);
-                         along_x(1, 2, 1, 2);  // bearing wall ending at X2/Y2
+                         place_along_x(1, 2, 1, 2);  // bearing wall ending at X2/Y2
                          along_y(4, 3, 1, 2);  // wall ending at X3/Y2
                      },
                      drag(MouseButton::right, {1, 1}, {3, 2}),
                      {},
                      [](const gesture_outcome&) {
-                         EXPECT_EQ(node(1, 1).cc, 0);
-                         EXPECT_EQ(node(2, 1).cc, 0);
+                         EXPECT_EQ(mouse_node(1, 1).cc, 0);
+                         EXPECT_EQ(mouse_node(2, 1).cc, 0);
                          for (pointer kept : {pointer{1, 2}, pointer{2, 2}, pointer{3, 1}, pointer{3, 2}})
-                             EXPECT_GT(node(kept.grid_x, kept.grid_y).cc, 0)
+                             EXPECT_GT(mouse_node(kept.grid_x, kept.grid_y).cc, 0)
                                  << kept.grid_x << "/" << kept.grid_y;
                      }},
         gesture_case{"right_click_keeps_a_column_beside_a_wall",
                      0,
                      [] {
                          column_at(2, 1);
-                         along_x(4, 1, 1, 2);
+                         place_along_x(4, 1, 1, 2);
                      },
                      click(MouseButton::right, {2, 1}),
                      {message("[1階] 壁に接する柱は削除できません")},
-                     [](const gesture_outcome&) { EXPECT_GT(node(2, 1).cc, 0); }},
+                     [](const gesture_outcome&) { EXPECT_GT(mouse_node(2, 1).cc, 0); }},
         gesture_case{"cantilever_drawn_onto_a_column_is_refused",
                      7,
                      [] { column_at(4, 1); },
@@ -271,16 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const gesture_outcome&) { EXPECT_EQ(vkcom.hcnt[beam_kind][0], 0); }},
         gesture_case{"column_cannot_stand_at_a_cantilever_tip",
                      0,
-                     [] { along_x(7, 1, 2, 3); },  // tip at X3
+                     [] { place_along_x(7, 1, 2, 3); },  // tip at X3
                      click(MouseButton::left, {3, 1}),
                      {message("[1階] キャンテ梁の先端部分への配置はできません")},
-                     [](const gesture_outcome&) { EXPECT_EQ(node(3, 1).cc, 0); }},
+                     [](const gesture_outcome&) { EXPECT_EQ(mouse_node(3, 1).cc, 0); }},
         gesture_case{"column_cannot_split_a_beam",
                      0,
-                     [] { along_x(2, 1, 1, 3); },
+                     [] { place_along_x(2, 1, 1, 3); },
                      click(MouseButton::left, {2, 1}),
                      {message("[1階] 他の部材をわける配置はできません")},
-                     [](const gesture_outcome&) { EXPECT_EQ(node(2, 1).cc, 0); }},
+                     [](const gesture_outcome&) { EXPECT_EQ(mouse_node(2, 1).cc, 0); }},
         gesture_case{"click_on_a_full_storey_still_places_on_the_next",
                      0,
                      [] {
@@ -290,8 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                      click(MouseButton::left, {2, 2}),
                      {columns_full},
                      [](const gesture_outcome&) {
-                         EXPECT_EQ(node(2, 2).cc, 0);
-                         EXPECT_GT(node(2, 2, 1).cc, 0);
+                         EXPECT_EQ(mouse_node(2, 2).cc, 0);
+                         EXPECT_GT(mouse_node(2, 2, 1).cc, 0);
                      }},
         gesture_case{"drag_over_a_full_storey_ends_at_the_refusal",
                      0,
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                      drag(MouseButton::left, {2, 2}, {4, 2}),
                      {columns_full},
                      [](const gesture_outcome&) {
-                         for (int x = 2; x <= 4; ++x) EXPECT_EQ(node(x, 2, 1).cc, 0) << x;
+                         for (int x = 2; x <= 4; ++x) EXPECT_EQ(mouse_node(x, 2, 1).cc, 0) << x;
                          EXPECT_EQ(vkcom.hcnt[column_kind][1], 0);
                      }},
         gesture_case{"second_press_cancels_the_gesture",
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         gesture_case{"release_keeps_one_undo_step",
                      0,
-                     [] { along_x(2, 1, 1, 3); },
+                     [] { place_along_x(2, 1, 1, 3); },
                      drag(MouseButton::left, {4, 1}, {5, 2}),
                      {},
                      [](const gesture_outcome& o) {
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                      9,
                      [] {
                          column_at(2, 1);
-                         column_record& column = column_tables[0][node(2, 1).cc - 1];
+                         column_record& column = column_tables[0][mouse_node(2, 1).cc - 1];
                          column.additional_load = 1500.0f;
                          column.beta_x = 0.5f;
                          column.beta_y = 0.125f;
@@ -363,21 +363,21 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const gesture_outcome&) {
                          for (int x = 1; x <= 3; ++x)
                              for (int y = 1; y <= 3; ++y)
-                                 EXPECT_EQ(node(x, y).ss, x < 3 && y < 3 ? 64 : 0) << x << "/" << y;
+                                 EXPECT_EQ(mouse_node(x, y).ss, x < 3 && y < 3 ? 64 : 0) << x << "/" << y;
                      }},
         gesture_case{"special_removal_asks_and_keeps_what_reaches_out",
                      13,
                      [] {
                          column_at(2, 2);
-                         along_x(2, 2, 1, 3);
-                         along_x(2, 1, 2, 5);
+                         place_along_x(2, 2, 1, 3);
+                         place_along_x(2, 1, 2, 5);
                      },
                      drag(MouseButton::right, {1, 1}, {3, 3}),
                      {{platform::PromptKind::yes_no, "範囲内の部材はすべて削除されます", 1}},
                      [](const gesture_outcome&) {
-                         EXPECT_EQ(node(2, 2).cc, 0);
-                         EXPECT_EQ(node(1, 2).gg[0], 0);
-                         EXPECT_GT(node(2, 1).gg[0], 0);
+                         EXPECT_EQ(mouse_node(2, 2).cc, 0);
+                         EXPECT_EQ(mouse_node(1, 2).gg[0], 0);
+                         EXPECT_GT(mouse_node(2, 1).gg[0], 0);
                      }},
         gesture_case{"special_removal_answered_no_keeps_everything",
                      13,
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                      10,
                      [] {
                          column_at(2, 1);
-                         column_record& column = column_tables[0][node(2, 1).cc - 1];
+                         column_record& column = column_tables[0][mouse_node(2, 1).cc - 1];
                          column.check_mark = -1;
                          column.second_kind = 3;
                          column.tenon_size[0] = 3.5f;

@@ -46,8 +46,7 @@ void name_joint(int entry, const char* symbol, float capacity) {
 
 // Layout F: FB1 along X on Y1 and FB2 on Y2, FB3 along Y on X1, FB4 on X3.
 vk_test::layout_f_beams beams;
-
-foundation_beam_record& beam(int number) { return vkcom.foundation_beam_layout[number - 1]; }
+using vk_test::beam;
 
 // Layout F with a bearing wall on Y1 between X1 and X2; columns X1/Y1 (HD5, 7.5 kN), X2/Y1
 // (HD10, 15.0 kN), X3/Y1 (no joint) and X1/Y2 (none could be chosen, none placed); a sill

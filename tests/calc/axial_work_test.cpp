@@ -91,7 +91,7 @@ TEST_F(AxialWorkArea, TheNextCalculationStartsFromZeroRecordsInTheSameMemory) {
     }
 }
 
-void refuse_memory(std::vector<men3d_node>& nodes, std::size_t count) {
+void refuse_half_way(std::vector<men3d_node>& nodes, std::size_t count) {
     nodes.reserve(count / 2);
     throw std::bad_alloc();
 }
@@ -99,7 +99,7 @@ void refuse_memory(std::vector<men3d_node>& nodes, std::size_t count) {
 TEST_F(AxialWorkArea, AFailedAllocationLeavesNothingAllocated) {
     build_grid(2, 0, 5, 4);
     ASSERT_EQ(alloc_axial_work_area(), 0);
-    EXPECT_EQ(alloc_axial_work_area(refuse_memory), -1);
+    EXPECT_EQ(alloc_axial_work_area(refuse_half_way), -1);
     EXPECT_TRUE(MEN3D.empty());
     EXPECT_EQ(MEN3D.capacity(), 0u);
     EXPECT_EQ(men3d_at(0, 0, 0), nullptr);

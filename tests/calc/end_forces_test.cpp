@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr double tolerance = 1e-6;
+constexpr double force_tolerance = 1e-6;
 
-void expect_end_forces(const ou_dt& actual, const ou_dt& expected, double within = tolerance) {
+void expect_end_forces(const ou_dt& actual, const ou_dt& expected, double within = force_tolerance) {
     EXPECT_NEAR(actual.cb, expected.cb, within);
     EXPECT_NEAR(actual.ca, expected.ca, within);
     EXPECT_NEAR(actual.qb, expected.qb, within);
@@ -45,7 +45,7 @@ TEST_P(ClosedForm, GivesTheTabulatedEndForcesAndBalancesTheLoad) {
     const closed_form_case& c = GetParam();
     const ou_dt forces = c.forces();
     expect_end_forces(forces, c.expected);
-    EXPECT_NEAR(forces.qb - forces.qa, c.total_load, tolerance) << "reactions carry the load";
+    EXPECT_NEAR(forces.qb - forces.qa, c.total_load, force_tolerance) << "reactions carry the load";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +114,7 @@ TEST_P(LoadDiagram, SumsItsStretchesAndPointLoads) {
     ou_dt forces;
     ASSERT_EQ(load_diagram_end_forces(diagram, 1.0, 0.0, c.member_end, 0.0, forces), 0);
     expect_end_forces(forces, c.expected);
-    EXPECT_NEAR(forces.qb - forces.qa, load, tolerance) << "reactions carry the load";
+    EXPECT_NEAR(forces.qb - forces.qa, load, force_tolerance) << "reactions carry the load";
 }
 
 // A diagram height 1 from `start` to `end`, base first.
@@ -226,8 +226,8 @@ TEST(LoadDiagram, NoLoadWithoutAMemberOrAnArea) {
 }
 
 TEST(DiagramArea, IsPositiveWhicheverWayRound) {
-    EXPECT_NEAR(diagram_area({{0, 0}, {3.64, 0}, {1.82, 1.82}}), 3.3124, tolerance);
-    EXPECT_NEAR(diagram_area({{1.82, 1.82}, {3.64, 0}, {0, 0}}), 3.3124, tolerance);
+    EXPECT_NEAR(diagram_area({{0, 0}, {3.64, 0}, {1.82, 1.82}}), 3.3124, force_tolerance);
+    EXPECT_NEAR(diagram_area({{1.82, 1.82}, {3.64, 0}, {0, 0}}), 3.3124, force_tolerance);
 }
 
 struct crossing_case {
@@ -244,8 +244,8 @@ TEST_P(SegmentCrossing, NamesWhereTheCrossingLies) {
     plane_point out{-99, -99};
     EXPECT_EQ(segment_crossing(c.p1, c.p2, c.s1, c.s2, out), c.code);
     if (c.code == 0) return;
-    EXPECT_NEAR(out.x, c.crossing.x, tolerance);
-    EXPECT_NEAR(out.y, c.crossing.y, tolerance);
+    EXPECT_NEAR(out.x, c.crossing.x, force_tolerance);
+    EXPECT_NEAR(out.y, c.crossing.y, force_tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(

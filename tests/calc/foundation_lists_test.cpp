@@ -27,9 +27,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-foundation_beam_record& beam(int number) {
-    return vkcom.foundation_beam_layout[number - 1];
-}
 
 class FoundationLists : public ::testing::Test {
 protected:

@@ -20,9 +20,6 @@
 namespace vk_test {
 namespace {
 
-foundation_beam_record& beam(int number) {
-    return vkcom.foundation_beam_layout[number - 1];
-}
 
 int number_of(const layout_f_beams& f, int which) {
     const int numbers[4] = {f.fb1, f.fb2, f.fb3, f.fb4};

@@ -19,9 +19,6 @@
 namespace vk_test {
 namespace {
 
-foundation_beam_record& beam(int number) {
-    return vkcom.foundation_beam_layout[number - 1];
-}
 
 // Expected division of one beam: areas of slots 0 and 1 (m2), then loads (kN).
 using beam_division = std::array<double, 4>;

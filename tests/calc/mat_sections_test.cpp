@@ -32,7 +32,6 @@ layout_m_beams build_layout_m() {
     return beams;
 }
 
-foundation_beam_record& beam(int number) { return vkcom.foundation_beam_layout[number - 1]; }
 
 std::vector<int> sections_of(int number) {
     return {beam(number).mat_section(0), beam(number).mat_section(1)};

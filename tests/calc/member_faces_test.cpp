@@ -41,7 +41,7 @@ struct face_case {
     double clear_height;  // m
 };
 
-void no_change() {}
+void planes_as_built() {}
 void cut_plane_a_back() {
     roof_plane& a = vkcom.roof_model[1].planes[0];
     set_plane_vertex(a, 1, {3000, -500, 3000});
@@ -72,8 +72,8 @@ void zone_1_in_zone_2_run() {
 }
 
 const face_case face_cases[] = {
-    {"wall under the gable end", no_change, 1, 1, 1, 3, 0, 3, 2999975, 5, 1.25},
-    {"wall along the eaves", no_change, 1, 1, 4, 1, 0, 2, 1499975, 5, 0.25},
+    {"wall under the gable end", planes_as_built, 1, 1, 1, 3, 0, 3, 2999975, 5, 1.25},
+    {"wall along the eaves", planes_as_built, 1, 1, 4, 1, 0, 2, 1499975, 5, 0.25},
     {"roof over half the wall", cut_plane_a_back, 1, 1, 4, 1, 0, 2, 750000, 2000, 0.25},
     {"roof at z 0 or below", sink_both_planes, 1, 1, 1, 3, -1, 0, 0, 0, 0},
     {"no roof plane", remove_planes, 1, 1, 1, 3, -1, 0, 0, 0, 0},

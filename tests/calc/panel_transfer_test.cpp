@@ -18,7 +18,7 @@ namespace {
 
 using namespace vk_test;
 
-constexpr double tolerance = 1e-6;
+constexpr double panel_tolerance = 1e-6;
 // Rise of a panel 2000 mm deep at 30 degrees.
 constexpr double rise_30 = 1154.700538;
 
@@ -42,7 +42,7 @@ struct booking {
     double handed_out;   // mm2
 };
 
-struct transfer_case {
+struct panel_transfer_case {
     const char* name;
     int mode;
     model_segment line;
@@ -54,7 +54,7 @@ struct transfer_case {
     booking expected;
 };
 
-class PanelTransfer : public RoofLoadStorey, public ::testing::WithParamInterface<transfer_case> {
+class PanelTransfer : public RoofLoadStorey, public ::testing::WithParamInterface<panel_transfer_case> {
 protected:
     // The member the tag names (the beam for none), its end nodes on grid row 0 or 1.
     static bool on_y2(int tag) { return tag / 100000 > 1; }
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_P(PanelTransfer, BooksTheShareOnItsMemberAndInTheTotals) {
-    const transfer_case& c = GetParam();
+    const panel_transfer_case& c = GetParam();
     const booking& expected = c.expected;
     set_load_transfer_context(c.flags, 0, 0, 0);
     end_force_totals totals{};
@@ -81,11 +81,11 @@ TEST_P(PanelTransfer, BooksTheShareOnItsMemberAndInTheTotals) {
     EXPECT_NEAR(totals.shears[1], expected.reaction, 1e-5);
     if (c.kind >= 1 && c.kind <= 11) {
         const int row = on_y2(c.tag) ? 1 : 0;
-        EXPECT_NEAR(men(0, row)[c.kind - 1], expected.node_area, tolerance);
-        EXPECT_NEAR(men(1, row)[c.kind - 1], expected.node_area, tolerance);
+        EXPECT_NEAR(men(0, row)[c.kind - 1], expected.node_area, panel_tolerance);
+        EXPECT_NEAR(men(1, row)[c.kind - 1], expected.node_area, panel_tolerance);
         EXPECT_NEAR(member_entry(c.tag, c.kind), expected.member_area, 1e-5);
     }
-    EXPECT_NEAR(men_total(), 2 * expected.node_area, tolerance) << "no other node or kind";
+    EXPECT_NEAR(men_total(), 2 * expected.node_area, panel_tolerance) << "no other node or kind";
     EXPECT_NEAR(member_array_total(), expected.member_area, 1e-5) << "no other entry";
     EXPECT_NEAR(handed_out_area, expected.handed_out, 0.5);
 }
@@ -93,7 +93,7 @@ TEST_P(PanelTransfer, BooksTheShareOnItsMemberAndInTheTotals) {
 INSTANTIATE_TEST_SUITE_P(
     Panels, PanelTransfer,
     ::testing::Values(
-        transfer_case{"square_beside_the_beam",
+        panel_transfer_case{"square_beside_the_beam",
                       0,
                       along_y1,
                       square,
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       0,
                       {4.0, 4.0, 8.0, 8000000}},
-        transfer_case{"square_on_the_other_side",
+        panel_transfer_case{"square_on_the_other_side",
                       0,
                       along_y1,
                       mirrored_square,
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       0,
                       {4.0, 4.0, 8.0, 8000000}},
-        transfer_case{"line_along_minus_x",
+        panel_transfer_case{"line_along_minus_x",
                       0,
                       reversed_y1,
                       square,
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       0,
                       {4.0, 4.0, 8.0, 8000000}},
-        transfer_case{"panel_at_30_degrees_on_its_eave",
+        panel_transfer_case{"panel_at_30_degrees_on_its_eave",
                       0,
                       along_y1,
                       sloped_30,
@@ -129,11 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       0,
                       {4.618802, 4.618802, 9.237604, 9237604}},
-        transfer_case{"no_member", 0, along_y1, square, 2, -1, 1, 0, {4.0, 0.0, 0.0, 8000000}},
-        transfer_case{"no_result_group", 0, along_y1, square, 2, beam_1, 0, 0, {0.0, 4.0, 8.0, 0}},
-        transfer_case{"load_kind_0", 0, along_y1, square, 0, beam_1, 1, 0, {}},
-        transfer_case{"load_kind_12", 0, along_y1, square, 12, beam_1, 1, 0, {}},
-        transfer_case{"bearing_wall_kind_6",
+        panel_transfer_case{"no_member", 0, along_y1, square, 2, -1, 1, 0, {4.0, 0.0, 0.0, 8000000}},
+        panel_transfer_case{"no_result_group", 0, along_y1, square, 2, beam_1, 0, 0, {0.0, 4.0, 8.0, 0}},
+        panel_transfer_case{"load_kind_0", 0, along_y1, square, 0, beam_1, 1, 0, {}},
+        panel_transfer_case{"load_kind_12", 0, along_y1, square, 12, beam_1, 1, 0, {}},
+        panel_transfer_case{"bearing_wall_kind_6",
                       0,
                       along_y2,
                       strip_beyond_y2,
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       0,
                       {2.0, 2.0, 4.0, 4000000}},
-        transfer_case{"vertical_panel", 0, along_y1, vertical, 2, beam_1, 1, -1, {}},
-        transfer_case{"vertical_member_face",
+        panel_transfer_case{"vertical_panel", 0, along_y1, vertical, 2, beam_1, 1, -1, {}},
+        panel_transfer_case{"vertical_member_face",
                       3,
                       along_y1,
                       vertical,
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       0,
                       {2.0, 2.0, 4.0, 4000000}},
-        transfer_case{
+        panel_transfer_case{
             "area_total", 1, along_y1, square, 2, beam_1, 1, 0, {0.0, 0.0, 0.0, 8000000}}),
     vk_test::case_name());
 
@@ -232,8 +232,8 @@ using ring = std::vector<plane_point>;
 void expect_ring(const ring& actual, const ring& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(actual[i].x, expected[i].x, tolerance) << i;
-        EXPECT_NEAR(actual[i].y, expected[i].y, tolerance) << i;
+        EXPECT_NEAR(actual[i].x, expected[i].x, panel_tolerance) << i;
+        EXPECT_NEAR(actual[i].y, expected[i].y, panel_tolerance) << i;
     }
 }
 

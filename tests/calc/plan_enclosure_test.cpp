@@ -10,15 +10,15 @@ namespace {
 
 using namespace vk_test;
 
-struct cut_case {
+struct enclosure_cut_case {
     double tolerance;
     double c1, c2, c3, c4;
 };
 
-class QuarterCuts : public testing::TestWithParam<cut_case> {};
+class QuarterCuts : public testing::TestWithParam<enclosure_cut_case> {};
 
 TEST_P(QuarterCuts, PutLinesOnAQuarterIntoTheEndQuarters) {
-    const cut_case c = GetParam();
+    const enclosure_cut_case c = GetParam();
     const quarter_cuts cuts = cuts_of(0, 8, c.tolerance);
     EXPECT_NEAR(cuts.c[0], c.c1, 1e-9);
     EXPECT_NEAR(cuts.c[1], c.c2, 1e-9);
@@ -27,8 +27,8 @@ TEST_P(QuarterCuts, PutLinesOnAQuarterIntoTheEndQuarters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tolerances, QuarterCuts,
-                         testing::Values(cut_case{1e-6, 2.000001, 4, 5.999999, 8.000001},
-                                         cut_case{1e-4, 2.0001, 4, 5.9999, 8.0001}));
+                         testing::Values(enclosure_cut_case{1e-6, 2.000001, 4, 5.999999, 8.000001},
+                                         enclosure_cut_case{1e-4, 2.0001, 4, 5.9999, 8.0001}));
 
 struct segment_case {
     plane_point p1, p2;

@@ -14,10 +14,11 @@ namespace {
 
 using namespace vk_test;
 
-constexpr double tolerance = 1e-6;
+constexpr double load_tolerance = 1e-6;
 
-beam_load_item concentrated(int distance, float magnitude_0 = 2.0f, float magnitude_1 = 0.0f) {
-    beam_load_item item{};
+roof_point_load_record concentrated(int distance, float magnitude_0 = 2.0f,
+                                    float magnitude_1 = 0.0f) {
+    roof_point_load_record item{};
     item.load_shape = concentrated_load_shape;
     item.load_group = 3;
     item.magnitude_0 = magnitude_0;
@@ -38,7 +39,7 @@ TEST(MemberLoadItem, AConcentratedLoadExpandsToOneLoadAndNoDiagram) {
 }
 
 TEST(MemberLoadItem, OtherShapesExpandToNothing) {
-    beam_load_item item = concentrated(1500);
+    roof_point_load_record item = concentrated(1500);
     item.load_shape = 1;
     load_diagram diagram;
     concentrated_loads loads{};
@@ -98,10 +99,10 @@ TEST_P(RoofPointLoad, SplitsTheLoadBetweenTheMembersEnds) {
               c.result);
 
     if (c.kind >= 1 && c.kind <= 11) {
-        EXPECT_NEAR(men(0, c.node_row)[c.kind - 1], c.start_area, tolerance);
-        EXPECT_NEAR(men(1, c.node_row)[c.kind - 1], c.end_area, tolerance);
+        EXPECT_NEAR(men(0, c.node_row)[c.kind - 1], c.start_area, load_tolerance);
+        EXPECT_NEAR(men(1, c.node_row)[c.kind - 1], c.end_area, load_tolerance);
     }
-    EXPECT_NEAR(men_total(), c.start_area + c.end_area, tolerance) << "no other node or kind";
+    EXPECT_NEAR(men_total(), c.start_area + c.end_area, load_tolerance) << "no other node or kind";
     EXPECT_NEAR(c.member_entry(), c.member_area, 1e-5);
     EXPECT_NEAR(member_array_total(), c.member_area, 1e-5) << "no other entry";
 }

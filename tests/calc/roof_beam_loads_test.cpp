@@ -16,7 +16,7 @@ namespace vk_test {
 namespace {
 
 constexpr int storey = 1;
-constexpr double tolerance = 1e-6;
+constexpr double beam_load_tolerance = 1e-6;
 
 using outline = std::vector<model_point>;
 
@@ -70,8 +70,8 @@ protected:
     }
     static void expect_ends(int beam, double start, double end, int kind = 1) {
         for (int component = 0; component < 3; ++component) {
-            EXPECT_NEAR(reaction(beam, 0, kind, component), start, tolerance) << component;
-            EXPECT_NEAR(reaction(beam, 1, kind, component), end, tolerance) << component;
+            EXPECT_NEAR(reaction(beam, 0, kind, component), start, beam_load_tolerance) << component;
+            EXPECT_NEAR(reaction(beam, 1, kind, component), end, beam_load_tolerance) << component;
         }
     }
 };
@@ -127,8 +127,8 @@ TEST_F(RoofBeamLoads, APolygonStraddlingTheBeamGivesBothSidesTheirShare) {
     // Off-centre, the sides still add up to the whole.
     add_polygon(beam, roof_rectangle(0, -700, 500, 300), 2);
     wj_yanehari(storey);
-    EXPECT_NEAR(total(beam, 2), 0.5, tolerance);
-    EXPECT_NEAR(reaction(beam, 0, 2), 0.5 * 1750.0 / 2000.0, tolerance);
+    EXPECT_NEAR(total(beam, 2), 0.5, beam_load_tolerance);
+    EXPECT_NEAR(reaction(beam, 0, 2), 0.5 * 1750.0 / 2000.0, beam_load_tolerance);
 }
 
 TEST_F(RoofBeamLoads, AStoreysBeamsAreRebuiltFromScratchAndOtherStoreysKept) {
@@ -239,13 +239,13 @@ TEST_P(RoofBeamOnBeam, AnEndOnAnotherBeamsSpanMovesOntoItsEnds) {
     const int resting = add_beam({x, 3.0, 0.0}, {x, 1003.0, 0.0});
     add_polygon(resting, roof_rectangle(x, 3, x + 1000, 1003));
     wj_yanehari(storey);
-    EXPECT_NEAR(reaction(resting, 0), 0.0, tolerance);
-    EXPECT_NEAR(reaction(resting, 1), 0.5, tolerance);
+    EXPECT_NEAR(reaction(resting, 0), 0.0, beam_load_tolerance);
+    EXPECT_NEAR(reaction(resting, 1), 0.5, beam_load_tolerance);
     // The point load 0.5 at the plan distance of the end from the carrier's start.
     const double a = std::hypot(x, 3.0) / 2000.0;
     for (int component = 0; component < 3; ++component) {
-        EXPECT_NEAR(reaction(carrier, 0, 1, component), 0.5 * (1.0 - a), tolerance);
-        EXPECT_NEAR(reaction(carrier, 1, 1, component), 0.5 * a, tolerance);
+        EXPECT_NEAR(reaction(carrier, 0, 1, component), 0.5 * (1.0 - a), beam_load_tolerance);
+        EXPECT_NEAR(reaction(carrier, 1, 1, component), 0.5 * a, beam_load_tolerance);
     }
 }
 
@@ -273,10 +273,10 @@ TEST_P(RoofBeamPriority, AFreeEndPassesItsShareOnlyToBeamsOfLowerPriority) {
     const int loaded = add_beam({1000, 0, 0}, {1000, 2000, 0}, c.priority);
     add_polygon(loaded, roof_rectangle(1000, 0, 2000, 2000));
     wj_yanehari(storey);
-    EXPECT_NEAR(reaction(loaded, 0), 0.0, tolerance);
-    EXPECT_NEAR(reaction(loaded, 1), c.strut_end, tolerance);
-    EXPECT_NEAR(total(left), c.each_lower_beam, tolerance);
-    EXPECT_NEAR(total(right), c.each_lower_beam, tolerance);
+    EXPECT_NEAR(reaction(loaded, 0), 0.0, beam_load_tolerance);
+    EXPECT_NEAR(reaction(loaded, 1), c.strut_end, beam_load_tolerance);
+    EXPECT_NEAR(total(left), c.each_lower_beam, beam_load_tolerance);
+    EXPECT_NEAR(total(right), c.each_lower_beam, beam_load_tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoofBeamPriority,
@@ -304,8 +304,8 @@ TEST_F(RoofBeamLoads, MoveEndReactionIsAPointLoadOnTheSlopedTarget) {
     source.component_1_reactions[1] = 2.0f;
     end_force_totals dest{};
     EXPECT_EQ(move_end_reaction({750, 0, 0}, target, source, dest, 1, 0.5), 0);
-    EXPECT_NEAR(dest.component_1_reactions[0], 0.75, tolerance);
-    EXPECT_NEAR(dest.component_1_reactions[1], 0.25, tolerance);
+    EXPECT_NEAR(dest.component_1_reactions[0], 0.75, beam_load_tolerance);
+    EXPECT_NEAR(dest.component_1_reactions[1], 0.25, beam_load_tolerance);
     EXPECT_EQ(dest.component_0_reactions[0], 0.0f);
 }
 

@@ -16,8 +16,8 @@
 namespace vk_test {
 namespace {
 
-constexpr double tolerance = 1e-4;
-constexpr int q = 1;  // the roof block and storey number of R1
+constexpr double transfer_tolerance = 1e-4;
+constexpr int roof_block = 1;  // the roof block and storey number of R1
 
 using outline = std::vector<model_point>;
 
@@ -59,21 +59,21 @@ public:
     }
 
     static void r1_roof() {
-        add_strut(q, {0, 2000, 3000}, {});
-        add_strut(q, {4000, 2000, 3000}, {});
-        const int beam_polygon = add_polygon(q, roof_rectangle(0, 2000, 4000, 3000), 1, 1);
-        add_roof_beam(q, {0, 2000, 3000}, {4000, 2000, 3000}, 0, {beam_polygon});
-        const int strut_polygon = add_polygon(q, roof_rectangle(500, 0, 1500, 2000), 1, 2);
-        add_strut(q, {1000, 10, 3000}, {strut_polygon});
+        add_strut(roof_block, {0, 2000, 3000}, {});
+        add_strut(roof_block, {4000, 2000, 3000}, {});
+        const int beam_polygon = add_polygon(roof_block, roof_rectangle(0, 2000, 4000, 3000), 1, 1);
+        add_roof_beam(roof_block, {0, 2000, 3000}, {4000, 2000, 3000}, 0, {beam_polygon});
+        const int strut_polygon = add_polygon(roof_block, roof_rectangle(500, 0, 1500, 2000), 1, 2);
+        add_strut(roof_block, {1000, 10, 3000}, {strut_polygon});
     }
 
-    static roof_strut& strut(int index) { return block(q).struts[index]; }
+    static roof_strut& strut(int index) { return block(roof_block).struts[index]; }
     static void move_strut(int index, double x, double y) {
         set_strut_position(strut(index), {x, y, 3000});
     }
     // Strut C alone, at index 0.
     static void remove_struts_a_and_b() {
-        roof_storey& slot = block(q);
+        roof_storey& slot = block(roof_block);
         slot.struts[0] = slot.struts[2];
         slot.strut_count = 1;
     }
@@ -81,7 +81,7 @@ public:
     static void expect_strut(int index, const strut_result_values& expected, const char* name) {
         if (!expected.present) return;
         for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(strut_result(strut(index), c), expected.value, tolerance)
+            EXPECT_NEAR(strut_result(strut(index), c), expected.value, transfer_tolerance)
                 << name << " result " << c;
     }
 };
@@ -94,17 +94,17 @@ TEST_P(RoofFloorCases, PlacesStrutLoadsAndRoofBeamReactionsOnTheMembers) {
     r1_roof();
     c.change();
     prepare();
-    ASSERT_EQ(Veda_Jido(q), 0);
+    ASSERT_EQ(Veda_Jido(roof_block), 0);
 
     const r1_expectation& e = c.expected;
-    EXPECT_NEAR(roof_men(1, 1), e.men_x1_y1, tolerance);
-    EXPECT_NEAR(roof_men(3, 1), e.men_x3_y1, tolerance);
-    EXPECT_NEAR(roof_men(1, 3), e.men_x1_y3, tolerance);
-    EXPECT_NEAR(roof_men(3, 3), e.men_x3_y3, tolerance);
-    EXPECT_NEAR(beam_at(1, 1, 1, 3)->roof_load_areas[0], e.y_beam_x1, tolerance);
-    EXPECT_NEAR(beam_at(3, 1, 3, 3)->roof_load_areas[0], e.y_beam_x3, tolerance);
-    EXPECT_NEAR(beam_at(1, 1, 3, 1)->roof_load_areas[0], e.x_beam_y1, tolerance);
-    const int c_index = block(q).strut_count - 1;
+    EXPECT_NEAR(roof_men(1, 1), e.men_x1_y1, transfer_tolerance);
+    EXPECT_NEAR(roof_men(3, 1), e.men_x3_y1, transfer_tolerance);
+    EXPECT_NEAR(roof_men(1, 3), e.men_x1_y3, transfer_tolerance);
+    EXPECT_NEAR(roof_men(3, 3), e.men_x3_y3, transfer_tolerance);
+    EXPECT_NEAR(beam_at(1, 1, 1, 3)->roof_load_areas[0], e.y_beam_x1, transfer_tolerance);
+    EXPECT_NEAR(beam_at(3, 1, 3, 3)->roof_load_areas[0], e.y_beam_x3, transfer_tolerance);
+    EXPECT_NEAR(beam_at(1, 1, 3, 1)->roof_load_areas[0], e.x_beam_y1, transfer_tolerance);
+    const int c_index = block(roof_block).strut_count - 1;
     if (c_index == 2) {
         expect_strut(0, e.strut_a, "A");
         expect_strut(1, e.strut_b, "B");
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         r1_case{"StrutPolygonBelowTheSmallestArea",
                 [] {
                     const outline small = roof_rectangle(500, 0, 509, 10);
-                    for (int k = 0; k < 4; ++k) set_polygon_vertex(R1::polygon(q, 2), k, small[k]);
+                    for (int k = 0; k < 4; ++k) set_polygon_vertex(R1::polygon(roof_block, 2), k, small[k]);
                 },
                 r1_without_strut_c},
         // Neither roof-beam end rests on anything: its reactions stay at its ends and are
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         r1_case{"SupportLineUnderTheRoofBeamEnd",
                 [] {
                     R1::remove_struts_a_and_b();
-                    R1::add_support_line(q, {0, 0, 3000}, {0, 4000, 3000}, {});
+                    R1::add_support_line(roof_block, {0, 0, 3000}, {0, 4000, 3000}, {});
                 },
                 {2.001 + 1.5005, 0.4995, 1.999, 0.0, 4.0, 0.0, 2.0, {}, {}, {true, 2.0f}}},
         // Strut C 3 mm from the corner (X1, Y1) rests on both beams that start there: half
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {true, 2.0f}}},
         r1_case{"StrutPolygonOfZoneOneInZoneOne",
                 [] {
-                    set_polygon_zone(R1::polygon(q, 2), 1);
+                    set_polygon_zone(R1::polygon(roof_block, 2), 1);
                     current_zone = 1;
                 },
                 r1_without_strut_c},
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         r1_case{
             "StrutPolygonOfZoneOneInZoneTwo",
             [] {
-                set_polygon_zone(R1::polygon(q, 2), 1);
+                set_polygon_zone(R1::polygon(roof_block, 2), 1);
                 current_zone = 2;
             },
             {1.5005, 0.4995, 0.0, 0.0, 0.0, 0.0, 2.0, {true, 0.0f}, {true, 0.0f}, {true, 2.0f}}}),
@@ -193,7 +193,7 @@ TEST_F(RoofFloorTransfer, EmptyBlockClearsEveryRoofLoadOfTheStorey) {
         *roof_load_area(vkcom.w_h[0][0], k) = 9.0f;
         *roof_load_area(vkcom.k_h[0][0], k) = 9.0f;
     }
-    ASSERT_EQ(Veda_Jido(q), 0);
+    ASSERT_EQ(Veda_Jido(roof_block), 0);
     for (int k = 1; k <= 11; ++k) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(*roof_load_area(vkcom.g_h[0][i], k), 0.0f) << k;
         EXPECT_EQ(*roof_load_area(vkcom.w_h[0][0], k), 0.0f) << k;
@@ -228,13 +228,13 @@ TEST_F(RoofFloorTransfer, SupportLinesOfTheUpperStoreyReachItsBeams) {
 
     ASSERT_EQ(Veda_Jido(2), 0);
     for (int y : {1, 2}) {
-        EXPECT_NEAR(roof_men(1, y, 1), 2.0, tolerance) << y;
-        EXPECT_NEAR(roof_men(2, y, 1), 4.0, tolerance) << y;
-        EXPECT_NEAR(roof_men(3, y, 1), 2.0, tolerance) << y;
+        EXPECT_NEAR(roof_men(1, y, 1), 2.0, transfer_tolerance) << y;
+        EXPECT_NEAR(roof_men(2, y, 1), 4.0, transfer_tolerance) << y;
+        EXPECT_NEAR(roof_men(3, y, 1), 2.0, transfer_tolerance) << y;
         for (int x : {1, 2})
-            EXPECT_NEAR(storey_beam(1, x, y, x + 1, y).roof_load_areas[0], 4.0, tolerance) << x;
+            EXPECT_NEAR(storey_beam(1, x, y, x + 1, y).roof_load_areas[0], 4.0, transfer_tolerance) << x;
     }
-    EXPECT_NEAR(roof_men(1, 1), 0.0, tolerance);
+    EXPECT_NEAR(roof_men(1, 1), 0.0, transfer_tolerance);
     EXPECT_EQ(support_line_leaks, 0);
 }
 

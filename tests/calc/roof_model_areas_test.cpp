@@ -18,20 +18,20 @@
 namespace vk_test {
 namespace {
 
-constexpr int x_wind = 0;
-constexpr int y_wind = 1;
+constexpr int wind_x = 0;
+constexpr int wind_y = 1;
 constexpr int upper_storey_1 = 0;
 constexpr int roof_part = 9;
 constexpr int storey_band = 0;
 constexpr int roof_band = 1;
 
-const std::vector<area_section>& band(int direction, int index) {
+const std::vector<area_section>& area_band(int direction, int index) {
     return projected_area_sections().bands[direction][index];
 }
 
 double band_sum(int direction, int index) {
     double sum = 0;
-    for (const area_section& s : band(direction, index))
+    for (const area_section& s : area_band(direction, index))
         sum += s.width() * s.height() * 1e-6 * (s.vertex_count == 3 ? 0.5 : 1.0);
     return sum;
 }
@@ -74,43 +74,43 @@ protected:
 
 TEST_F(GableBoxTest, TheGableSideGivesOneRectangleForTheWallsAndOneForTheRoof) {
     calculate();
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][upper_storey_1], 11.284, 1e-3);
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 7.28 * 1.092, 1e-3);
-    EXPECT_NEAR(vkcom.wind_areas[1][y_wind][roof_part], 7.28 * 1.092, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][upper_storey_1], 11.284, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][roof_part], 7.28 * 1.092, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[1][wind_y][roof_part], 7.28 * 1.092, 1e-3);
     for (int index : {storey_band, roof_band}) {
-        ASSERT_EQ(band(y_wind, index).size(), 1u) << index;
-        EXPECT_EQ(band(y_wind, index)[0].vertex_count, 4);
+        ASSERT_EQ(area_band(wind_y, index).size(), 1u) << index;
+        EXPECT_EQ(area_band(wind_y, index)[0].vertex_count, 4);
     }
 }
 
 TEST_F(GableBoxTest, TheGableEndGivesATriangleOnEachSideOfTheRidge) {
     calculate();
-    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][upper_storey_1], 8.463, 1e-3);
-    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][roof_part], 2.98116, 0.002);
-    ASSERT_EQ(band(x_wind, storey_band).size(), 1u);
-    ASSERT_EQ(band(x_wind, roof_band).size(), 2u);
-    for (const area_section& triangle : band(x_wind, roof_band))
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_x][upper_storey_1], 8.463, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_x][roof_part], 2.98116, 0.002);
+    ASSERT_EQ(area_band(wind_x, storey_band).size(), 1u);
+    ASSERT_EQ(area_band(wind_x, roof_band).size(), 2u);
+    for (const area_section& triangle : area_band(wind_x, roof_band))
         EXPECT_EQ(triangle.vertex_count, 3);
-    EXPECT_STREQ(band(x_wind, storey_band)[0].number, "1");
-    EXPECT_STREQ(band(x_wind, roof_band)[0].number, "2");
-    EXPECT_STREQ(band(x_wind, roof_band)[1].number, "3");
+    EXPECT_STREQ(area_band(wind_x, storey_band)[0].number, "1");
+    EXPECT_STREQ(area_band(wind_x, roof_band)[0].number, "2");
+    EXPECT_STREQ(area_band(wind_x, roof_band)[1].number, "3");
 }
 
 TEST_F(GableBoxTest, AConcreteFirstStoreyGetsNoSectionAndKeepsItsArea) {
     vkcom.building_shape.structure_kind = 2;
-    vkcom.wind_areas[0][x_wind][upper_storey_1] = 3.5f;
+    vkcom.wind_areas[0][wind_x][upper_storey_1] = 3.5f;
     calculate();
-    for (int direction : {x_wind, y_wind}) EXPECT_TRUE(band(direction, storey_band).empty());
-    EXPECT_FLOAT_EQ(vkcom.wind_areas[0][x_wind][upper_storey_1], 3.5f);
-    EXPECT_EQ(vkcom.wind_areas[0][y_wind][upper_storey_1], 0);
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 7.28 * 1.092, 1e-3);
+    for (int direction : {wind_x, wind_y}) EXPECT_TRUE(area_band(direction, storey_band).empty());
+    EXPECT_FLOAT_EQ(vkcom.wind_areas[0][wind_x][upper_storey_1], 3.5f);
+    EXPECT_EQ(vkcom.wind_areas[0][wind_y][upper_storey_1], 0);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][roof_part], 7.28 * 1.092, 1e-3);
 }
 
 TEST_F(GableBoxTest, ATypedAreaStaysWhileTheOtherSetIsComputed) {
-    vkcom.wind_areas[0][y_wind][upper_storey_1] = 20;
+    vkcom.wind_areas[0][wind_y][upper_storey_1] = 20;
     calculate();
-    EXPECT_FLOAT_EQ(vkcom.wind_areas[0][y_wind][upper_storey_1], 20);
-    EXPECT_NEAR(vkcom.wind_areas[1][y_wind][upper_storey_1], 11.284, 1e-3);
+    EXPECT_FLOAT_EQ(vkcom.wind_areas[0][wind_y][upper_storey_1], 20);
+    EXPECT_NEAR(vkcom.wind_areas[1][wind_y][upper_storey_1], 11.284, 1e-3);
 }
 
 TEST_F(GableBoxTest, AnOverhangBeyondTheEndWallsAddsToTheRoof) {
@@ -122,9 +122,9 @@ TEST_F(GableBoxTest, AnOverhangBeyondTheEndWallsAddsToTheRoof) {
             set_plane_vertex(roof, vertex, corner);
         }
     calculate();
-    ASSERT_EQ(band(y_wind, roof_band).size(), 1u);
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 8.19 * 1.092, 1e-3);
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][upper_storey_1], 11.284, 1e-3);
+    ASSERT_EQ(area_band(wind_y, roof_band).size(), 1u);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][roof_part], 8.19 * 1.092, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][upper_storey_1], 11.284, 1e-3);
 }
 
 // A hipped roof seen from its long side: the hips rise to the ridge, which runs flat.
@@ -136,26 +136,26 @@ TEST_F(GableBoxTest, AHippedRoofGivesARectangleBetweenTwoTriangles) {
     add_roof_plane(0, {{0, 0, 3400}, ridge_start, {0, 5460, 3400}});
     add_roof_plane(0, {{7280, 0, 3400}, {7280, 5460, 3400}, ridge_end});
     calculate();
-    const std::vector<area_section>& roof = band(y_wind, roof_band);
+    const std::vector<area_section>& roof = area_band(wind_y, roof_band);
     ASSERT_EQ(roof.size(), 3u);
     EXPECT_EQ(roof[0].vertex_count, 3);
     EXPECT_EQ(roof[1].vertex_count, 4);
     EXPECT_EQ(roof[2].vertex_count, 3);
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 2.73 * 1.092 + 1.82 * 1.092, 0.002);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][roof_part], 2.73 * 1.092 + 1.82 * 1.092, 0.002);
 }
 
 // A mono-pitch roof rising along Y from 200 mm above the walls: seen from its end, the roof
-// band is a rectangle with a triangle on it.
+// area_band is a rectangle with a triangle on it.
 TEST_F(GableBoxTest, AMonoPitchRoofOverRaisedEavesGivesARectangleUnderATriangle) {
     vkcom.roof_model[0].plane_count = 0;
     add_roof_plane(0, {{0, 0, 3600}, {7280, 0, 3600}, {7280, 5460, 4692}, {0, 5460, 4692}});
     calculate();
-    const std::vector<area_section>& roof = band(x_wind, roof_band);
+    const std::vector<area_section>& roof = area_band(wind_x, roof_band);
     ASSERT_EQ(roof.size(), 2u);
     EXPECT_EQ(roof[0].vertex_count, 4);
     EXPECT_EQ(roof[1].vertex_count, 3);
-    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][roof_part], 5.46 * 0.2 + 5.46 * 1.092 / 2, 0.002);
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 7.28 * 1.292, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_x][roof_part], 5.46 * 0.2 + 5.46 * 1.092 / 2, 0.002);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][roof_part], 7.28 * 1.292, 1e-3);
 }
 
 // Split at X grid line 2 into two zones of the building's own storey: the Y view sees the
@@ -165,15 +165,15 @@ TEST_F(GableBoxTest, ZonesSideBySideCountTheRoofOnce) {
     calculate();
     wind_area_values whole;
     std::memcpy(whole, vkcom.wind_areas, sizeof whole);
-    const size_t roof_sections = band(y_wind, roof_band).size();
+    const size_t roof_sections = area_band(wind_y, roof_band).size();
 
     split_at_x_line_2();
     clear_wind_areas();
     calculate();
     expect_wind_areas_near(whole, 1e-3);
-    EXPECT_EQ(band(y_wind, roof_band).size(), roof_sections);
-    EXPECT_NEAR(band_sum(y_wind, roof_band), 7.28 * 1.092, 1e-3);
-    EXPECT_EQ(band(y_wind, storey_band).size(), 2u);
+    EXPECT_EQ(area_band(wind_y, roof_band).size(), roof_sections);
+    EXPECT_NEAR(band_sum(wind_y, roof_band), 7.28 * 1.092, 1e-3);
+    EXPECT_EQ(area_band(wind_y, storey_band).size(), 2u);
 }
 
 // With zone 1 loaded only its walls and the roof planes of zone number 0 count.
@@ -184,18 +184,18 @@ TEST_F(GableBoxTest, AZoneCountsItsOwnWallsAndRoofPlanes) {
     select_zone(1);
     clear_wind_areas();
     EXPECT_EQ(calc_projected_areas(), 0);
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][upper_storey_1], 3.64 * 1.55, 1e-3);
-    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][upper_storey_1], 8.463, 1e-3);
-    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][roof_part], 2.73 * 1.092 / 2, 0.002);
-    EXPECT_EQ(band(x_wind, roof_band).size(), 1u);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][upper_storey_1], 3.64 * 1.55, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_x][upper_storey_1], 8.463, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_x][roof_part], 2.73 * 1.092 / 2, 0.002);
+    EXPECT_EQ(area_band(wind_x, roof_band).size(), 1u);
 }
 
 TEST_F(GableBoxTest, APlaneWithAnUnreadableVertexIsLeftOut) {
     roof_plane& damaged = add_roof_plane(0, {{0, 0, 5000}, {7280, 0, 5000}, {7280, 5460, 6000}});
     set_plane_vertex(damaged, 1, {std::numeric_limits<double>::quiet_NaN(), 0, 5000});
     calculate();
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 7.28 * 1.092, 1e-3);
-    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][roof_part], 2.98116, 0.002);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][roof_part], 7.28 * 1.092, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_x][roof_part], 2.98116, 0.002);
 }
 
 // A roof file whose counts run beyond what a roof level holds is read within its limits.
@@ -204,7 +204,7 @@ TEST_F(GableBoxTest, CountsBeyondTheRoofLimitsAreReadWithinThem) {
     set_image_int32(plane.bytes, roof_plane_field::vertex_count, 5000);
     vkcom.roof_model[1].plane_count = 5000;
     calculate();
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][upper_storey_1], 11.284, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][upper_storey_1], 11.284, 1e-3);
 }
 
 // A node position that is no number leaves its spans unscanned instead of scanning on.
@@ -212,7 +212,7 @@ TEST_F(GableBoxTest, AnUnreadableNodePositionScansNothingThere) {
     vkcom.htbl[0][0][1].node_move_x = std::numeric_limits<double>::quiet_NaN();
     refresh_node_positions();
     calculate();
-    EXPECT_NEAR(vkcom.wind_areas[0][x_wind][upper_storey_1], 8.463, 1e-3);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_x][upper_storey_1], 8.463, 1e-3);
 }
 
 // Sixty gables of 0.91 m side by side, ridges along Y, pitch 4/10: the view along Y sees
@@ -233,13 +233,13 @@ TEST_F(ManyGablesTest, EveryTriangleIsASectionOfItsOwn) {
     }
     snapshot_zone_models();
     calc_projected_areas();
-    const std::vector<area_section>& roof = band(y_wind, roof_band);
+    const std::vector<area_section>& roof = area_band(wind_y, roof_band);
     EXPECT_EQ(roof.size(), 120u);
-    const size_t sections = band(y_wind, storey_band).size() + roof.size();
+    const size_t sections = area_band(wind_y, storey_band).size() + roof.size();
     for (const area_section& triangle : roof) EXPECT_EQ(triangle.vertex_count, 3);
     ASSERT_FALSE(roof.empty());
     EXPECT_EQ(std::string(roof.back().number), std::to_string(sections));
-    EXPECT_NEAR(vkcom.wind_areas[0][y_wind][roof_part], 60 * 0.91 * 0.182 / 2, 0.01);
+    EXPECT_NEAR(vkcom.wind_areas[0][wind_y][roof_part], 60 * 0.91 * 0.182 / 2, 0.01);
 }
 
 }  // namespace

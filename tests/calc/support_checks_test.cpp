@@ -21,7 +21,7 @@ struct support_case {
     std::vector<std::string> expected;
 };
 
-void no_change() {}
+void panels_as_laid() {}
 
 void lay_x_joists() {
     for (int i = 1; i <= 3; ++i)
@@ -79,7 +79,7 @@ const std::string no_column_at_joint =
     "ワーニング" + storey_1 + "[ Y2       ，X3       ] に柱がありません。";
 
 const support_case support_cases[] = {
-    {"S1", no_change, {}},
+    {"S1", panels_as_laid, {}},
     {"joists along X without members along Y",
      lay_x_joists,
      {"入力エラー" + storey_1 +

@@ -13,8 +13,8 @@
 namespace vk_test {
 namespace {
 
-constexpr double tolerance = 1e-3;
-constexpr int q = 1;
+constexpr double line_load_tolerance = 1e-3;
+constexpr int support_block = 1;
 
 using outline = std::vector<model_point>;
 
@@ -51,23 +51,23 @@ protected:
 
     static void distribute(int line) {
         std::vector<support_line_member> members;
-        ASSERT_EQ(find_support_line_members(q, line, members), 0);
-        EXPECT_EQ(distribute_support_line_loads(q, line + 1, members), 0);
+        ASSERT_EQ(find_support_line_members(support_block, line, members), 0);
+        EXPECT_EQ(distribute_support_line_loads(support_block, line + 1, members), 0);
     }
 };
 
 TEST_P(SupportLineLoads, SpreadsThePolygonOverTheMembersUnderTheLine) {
     const distribution_case& c = GetParam();
     start_line_storey(c.beams);
-    const int number = add_polygon(q, c.points, 1, 3);
-    set_polygon_state(polygon(q, number), c.state);
-    distribute(add_support_line(q, c.line_start, c.line_end, {c.bound_number}));
+    const int number = add_polygon(support_block, c.points, 1, 3);
+    set_polygon_state(polygon(support_block, number), c.state);
+    distribute(add_support_line(support_block, c.line_start, c.line_end, {c.bound_number}));
 
     for (const beam_share& beam : c.beams) {
-        EXPECT_NEAR(roof_men(beam.x1, 1), beam.start, tolerance) << beam.x1;
-        EXPECT_NEAR(roof_men(beam.x2, 1), beam.end, tolerance) << beam.x2;
+        EXPECT_NEAR(roof_men(beam.x1, 1), beam.start, line_load_tolerance) << beam.x1;
+        EXPECT_NEAR(roof_men(beam.x2, 1), beam.end, line_load_tolerance) << beam.x2;
         EXPECT_NEAR(storey_beam(0, beam.x1, 1, beam.x2, 1).roof_load_areas[0], beam.array,
-                    tolerance)
+                    line_load_tolerance)
             << beam.x1;
     }
     EXPECT_EQ(support_line_leaks, c.leaks);
@@ -136,12 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SupportLineLoads, LineWithoutMembersUnderItDistributesNothing) {
     start_line_storey({{1, 2, 0, 0, 0}});
-    const int number = add_polygon(q, straddling, 1, 3);
-    const int line = add_support_line(q, {0, 2000, 0}, {4200, 2000, 0}, {number});
+    const int number = add_polygon(support_block, straddling, 1, 3);
+    const int line = add_support_line(support_block, {0, 2000, 0}, {4200, 2000, 0}, {number});
     std::vector<support_line_member> members;
-    ASSERT_EQ(find_support_line_members(q, line, members), 0);
+    ASSERT_EQ(find_support_line_members(support_block, line, members), 0);
     EXPECT_TRUE(members.empty());
-    EXPECT_EQ(distribute_support_line_loads(q, line + 1, members), 0);
+    EXPECT_EQ(distribute_support_line_loads(support_block, line + 1, members), 0);
     EXPECT_EQ(roof_men(1, 1) + roof_men(2, 1), 0.0);
     EXPECT_EQ(support_line_leaks, 0);
 }

@@ -17,7 +17,7 @@ struct segment_ends {
     int kind;
 };
 
-struct segment_case {
+struct panel_segment_case {
     std::string name;
     std::vector<double> spans_y;  // m; two spans of 1.82 m in X
     std::function<void()> place;
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-const std::vector<segment_case> segment_cases = {
+const std::vector<panel_segment_case> segment_cases = {
     {"a Y beam starting at the middle node cuts the X beam",
      {1.82},
      [] {
@@ -72,7 +72,7 @@ const std::vector<segment_case> segment_cases = {
 };
 
 TEST_F(TwoWayPanelTest, MemberLinesAreCutWhereAMemberCrossesThem) {
-    for (const segment_case& c : segment_cases) {
+    for (const panel_segment_case& c : segment_cases) {
         SCOPED_TRACE(c.name);
         start_walls(1, {1.82, 1.82}, c.spans_y);
         c.place();

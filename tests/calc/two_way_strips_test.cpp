@@ -12,7 +12,7 @@ namespace {
 
 using polygon = std::vector<plane_point>;
 
-struct strip_case {
+struct two_way_strip_case {
     std::string name;
     std::vector<double> spans_x;  // m
     std::vector<int> bottom_lines;
@@ -21,7 +21,7 @@ struct strip_case {
     std::vector<double> depths;   // mm
 };
 
-const std::vector<strip_case> strip_cases = {
+const std::vector<two_way_strip_case> strip_cases = {
     {"square: four triangles",
      {3.64},
      {1, 2},
@@ -65,7 +65,7 @@ const std::vector<strip_case> strip_cases = {
 class TwoWayStripTest : public TwoWayFloorTest {};
 
 TEST_F(TwoWayStripTest, PanelsAreCutIntoTheStripsOfTheirSegments) {
-    for (const strip_case& c : strip_cases) {
+    for (const two_way_strip_case& c : strip_cases) {
         SCOPED_TRACE(c.name);
         start_panel(c.spans_x, {3.64}, c.bottom_lines);
         run_two_way_step();

@@ -17,7 +17,7 @@ namespace {
 
 using namespace vk_test;
 
-constexpr float tolerance = 1e-4f;
+constexpr float curve_tolerance = 1e-4f;
 
 void set_board(int number, const char* name, float multiplier, bool through_opening) {
     wall_face_capacity_record& board = vkcom.spec_tables.wall_board_capacity_specs[number - 1];
@@ -76,10 +76,10 @@ TEST(WallElements, SplitsABearingWallIntoBoardsAndACrossedBrace) {
     const bearing_wall_record& wall = build_boarded_outline(3);
     EXPECT_EQ(build_wall_element_lists(), 0);
     const wall_element_fields& fields = wall.elements;
-    EXPECT_NEAR(fields.board_multipliers[0], 0.9f, tolerance);
-    EXPECT_NEAR(fields.board_multipliers[1], 2.5f, tolerance);
-    EXPECT_NEAR(fields.brace_multiplier, 4.0f, tolerance);
-    EXPECT_NEAR(fields.total_multiplier, 7.4f, tolerance);
+    EXPECT_NEAR(fields.board_multipliers[0], 0.9f, curve_tolerance);
+    EXPECT_NEAR(fields.board_multipliers[1], 2.5f, curve_tolerance);
+    EXPECT_NEAR(fields.brace_multiplier, 4.0f, curve_tolerance);
+    EXPECT_NEAR(fields.total_multiplier, 7.4f, curve_tolerance);
     ASSERT_EQ(vkcom.wall_shape_count, 3);
     const wall_shape_record& brace = shape(fields.type_numbers[2]);
     EXPECT_STREQ(brace.shape_texts[2], "たすき掛け筋かい (45×90)");
@@ -93,9 +93,9 @@ TEST(WallElements, EveryAnalysisCaseReadsTheBoardsEnteredInCaseZero) {
     select_analysis_case(2);
     build_wall_element_lists();
     const wall_element_fields& fields = vkcom.w_h[0][0].elements;
-    EXPECT_NEAR(fields.board_multipliers[0], 0.9f, tolerance);
-    EXPECT_NEAR(fields.board_multipliers[1], 2.5f, tolerance);
-    EXPECT_NEAR(fields.total_multiplier, 5.4f, tolerance);
+    EXPECT_NEAR(fields.board_multipliers[0], 0.9f, curve_tolerance);
+    EXPECT_NEAR(fields.board_multipliers[1], 2.5f, curve_tolerance);
+    EXPECT_NEAR(fields.total_multiplier, 5.4f, curve_tolerance);
     select_analysis_case(0);
 }
 
@@ -118,10 +118,10 @@ TEST_P(WallElementBracePairs, GroupOneWayBracesOfEitherHand) {
     ASSERT_EQ(vkcom.wall_shape_count, c.expected_types);
     if (c.expected_types != 1) return;
     EXPECT_STREQ(shape(1).shape_texts[2], "片方向筋かい (45×90)");
-    EXPECT_NEAR(shape(1).shape_multiplier, 2.0f, tolerance);
-    EXPECT_NEAR(shape(1).shape_factor, 0.5f, tolerance);
-    EXPECT_NEAR(first.elements.total_multiplier, 2.0f, tolerance);
-    EXPECT_NEAR(second.elements.total_multiplier, 2.0f, tolerance);
+    EXPECT_NEAR(shape(1).shape_multiplier, 2.0f, curve_tolerance);
+    EXPECT_NEAR(shape(1).shape_factor, 0.5f, curve_tolerance);
+    EXPECT_NEAR(first.elements.total_multiplier, 2.0f, curve_tolerance);
+    EXPECT_NEAR(second.elements.total_multiplier, 2.0f, curve_tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WallElementBracePairs,
@@ -135,7 +135,7 @@ TEST(WallElements, AnInteriorWallAddsBothFacesToTheInteriorSide) {
     wall.face_board(1) = 2;
     rebuild_node_index();
     build_wall_element_lists();
-    EXPECT_NEAR(wall.elements.board_multipliers[0], 1.8f, tolerance);
+    EXPECT_NEAR(wall.elements.board_multipliers[0], 1.8f, curve_tolerance);
     EXPECT_EQ(wall.elements.board_multipliers[1], 0);
     EXPECT_EQ(vkcom.wall_shape_count, 1);
 }
@@ -159,17 +159,17 @@ TEST(WallElements, ASpandrelWallBetweenBearingWallsGetsAnOpeningType) {
     ASSERT_EQ(vkcom.wall_shape_count, 2);
     const wall_shape_record& opening = shape(2);
     EXPECT_EQ(opening.shape_kind, 2);
-    EXPECT_NEAR(opening.shape_multiplier, 2.5f, tolerance);
-    EXPECT_NEAR(opening.shape_value2, 30.0f, tolerance);
-    EXPECT_NEAR(opening.shape_values[0][0], 90.0f, tolerance);
-    EXPECT_NEAR(opening.shape_values[1][0], 270.0f, tolerance);
-    EXPECT_NEAR(opening.shape_values[2][0], 60.0f, tolerance);
-    EXPECT_NEAR(opening.shape_values[3][0], 0.333333f, tolerance);
+    EXPECT_NEAR(opening.shape_multiplier, 2.5f, curve_tolerance);
+    EXPECT_NEAR(opening.shape_value2, 30.0f, curve_tolerance);
+    EXPECT_NEAR(opening.shape_values[0][0], 90.0f, curve_tolerance);
+    EXPECT_NEAR(opening.shape_values[1][0], 270.0f, curve_tolerance);
+    EXPECT_NEAR(opening.shape_values[2][0], 60.0f, curve_tolerance);
+    EXPECT_NEAR(opening.shape_values[3][0], 0.333333f, curve_tolerance);
     EXPECT_STREQ(opening.shape_texts[2], "構造用合板（腰壁 h=30.00）");
     EXPECT_EQ(wall.opening_kind, 2);
     EXPECT_EQ(wall.elements.type_numbers[0], 2);
-    EXPECT_NEAR(wall.elements.opening_data[0][4], 0.333333f, tolerance);
-    EXPECT_NEAR(wall.length, 1.82f, tolerance);
+    EXPECT_NEAR(wall.elements.opening_data[0][4], 0.333333f, curve_tolerance);
+    EXPECT_NEAR(wall.length, 1.82f, curve_tolerance);
 }
 
 TEST(WallElements, ASpandrelWallLongerThanTwoMetresLosesItsTypes) {
@@ -184,7 +184,7 @@ TEST(WallElements, ALathBoardCountsAtHalfItsEffectiveHeight) {
     build_spandrel_wall({2.73, 1.82, 2.73}, 4);
     build_wall_element_lists();
     ASSERT_EQ(vkcom.wall_shape_count, 2);
-    EXPECT_NEAR(shape(2).shape_values[3][0], 0.111111f, tolerance);
+    EXPECT_NEAR(shape(2).shape_values[3][0], 0.111111f, curve_tolerance);
 }
 
 TEST(WallElements, NoClearHeightGivesNoQuasiMultiplierAndSavesFiniteValues) {

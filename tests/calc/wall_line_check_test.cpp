@@ -20,7 +20,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string y3_seismic =
+const std::string y3_wall_line_seismic =
     "計算エラー   階[ 1] [ X方向] [ Y3通り]   鉛直構面の検討(地震時)で NG があります。";
 
 struct check_case {
@@ -32,7 +32,7 @@ struct check_case {
 
 const check_case check_cases[] = {
     // Y1 0.850 passes, Y3 1.757 fails; under wind Y3 0.637 passes.
-    {"Eccentric", {}, {y3_seismic}, {}},
+    {"Eccentric", {}, {y3_wall_line_seismic}, {}},
     {"StoreyNumberOffset",
      [] { vkcom.zone_info.storey_number_offset = 1; },
      {"計算エラー   階[ 2] [ X方向] [ Y3通り]   鉛直構面の検討(地震時)で NG があります。"},
@@ -44,7 +44,7 @@ const check_case check_cases[] = {
          qi(vkcom.kcal[1], 0) = 23.52f;
      },
      {"計算エラー   階[ 1] [ X方向] [ Y1通り]   鉛直構面の検討(地震時)で NG があります。",
-      y3_seismic},
+      y3_wall_line_seismic},
      {}},
     // A marked line without strength has no share and fails.
     {"LineWithoutStrength",
@@ -61,14 +61,14 @@ const check_case check_cases[] = {
     {"StoreyWithoutStrength",
      [] { existing_strength(wall_line_storey(), 0) = 0.0f; },
      {"計算エラー   階[ 1] [ X方向] [ Y1通り]   鉛直構面の検討(地震時)で NG があります。",
-      y3_seismic},
+      y3_wall_line_seismic},
      {"計算エラー   階[ 1] [ X方向] [ Y1通り]   鉛直構面の検討(風圧時)で NG があります。",
       "計算エラー   階[ 1] [ X方向] [ Y3通り]   鉛直構面の検討(風圧時)で NG があります。"}},
     // The inclined wall passes with 0.968 at αe 1.13867; X1, marked for Y loading without
     // any strength, fails there.
     {"InclinedWall",
      [] { add_inclined_wall(); },
-     {y3_seismic,
+     {y3_wall_line_seismic,
       "計算エラー   階[ 1] [ Y方向] [ X1通り]   鉛直構面の検討(地震時)で NG があります。"},
      {"計算エラー   階[ 1] [ Y方向] [ X1通り]   鉛直構面の検討(風圧時)で NG があります。"}},
     // Under Qi 22 Y1 still passes (0.935) while the inclined wall fails (1.065), named by
@@ -80,7 +80,7 @@ const check_case check_cases[] = {
          existing_strength(wall_line_storey(), 1) = 10.0f;
          line_strength(wall_line_storey(), 1, 0) = 19600.0f;
      },
-     {y3_seismic,
+     {y3_wall_line_seismic,
       "計算エラー   階[ 1] [ X方向] [ X1通り]   鉛直構面の検討(地震時)で NG があります。"},
      {}},
 };
@@ -113,7 +113,7 @@ TEST_F(WallLineTest, ADetailedRunChecksTheStoreyInEveryCase) {
     Keisan->Button2Click();
     Lines expected;
     for (const std::string& heading : analysis_case_headings)
-        expected.insert(expected.end(), {heading, y3_seismic});
+        expected.insert(expected.end(), {heading, y3_wall_line_seismic});
     EXPECT_EQ(Keisan->RichEdit2.lines(), expected);
     for (int c = 0; c < 5; ++c) {
         select_analysis_case(c);

@@ -16,6 +16,7 @@
 #include "tests/support/diagnosis_building.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/report_lines.h"
+#include "tests/diagnosis/diagnosis_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,9 @@ namespace {
 
 using namespace vk_test;
 
-diagnosis_result_arrays& results() {
-    return diagnosis_results;
-}
 
 // The plywood face's curve per metre, rising to 4.8 kN/m at 1/50 rad.
-const float plywood_curve[curve_points] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f,
+const float verdict_curve[curve_points] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f,
                                            4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f};
 
 // Fixture W (X grid lines at 0, 0.91, 1.82, 2.73 m, Y grid lines at 0, 1.82, 3.64 m) with
@@ -42,7 +40,7 @@ void build_fixture_w_storey() {
     set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f);
     set_brace_capacity(1, "筋かい45×90", 1.5f, 300.0f, 0.8f);
     set_wall_make_up(1, 1, 0, 1, 1.0f);
-    std::copy(plywood_curve, plywood_curve + curve_points,
+    std::copy(verdict_curve, verdict_curve + curve_points,
               vkcom.spec_tables.wall_board_capacity_specs[0].capacity_reals);
     add_diagnosis_wall(0, 1, 1, 4, 1, 1, 1);
     add_diagnosis_wall(0, 1, 3, 3, 3, 1, 1);

@@ -20,6 +20,7 @@
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
+#include "tests/diagnosis/diagnosis_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,6 @@ namespace {
 
 using namespace vk_test;
 
-diagnosis_result_arrays& results() {
-    return diagnosis_results;
-}
 
 // A wall-line curve per kN/rad of stiffness, rising to its top at 1/50 rad.
 const float unit_curve[curve_points] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f,

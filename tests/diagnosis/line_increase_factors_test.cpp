@@ -24,14 +24,14 @@ namespace {
 
 using namespace vk_test;
 
-struct line_input {
+struct factor_line {
     const char* name;
     int grid;
     float pu;
 };
 
 // The wall lines of the storey and direction, whose storey curve carries what they carry.
-void set_lines(int storey, int direction, const std::vector<line_input>& lines) {
+void set_factor_lines(int storey, int direction, const std::vector<factor_line>& lines) {
     curve_lines[storey][direction].assign(lines.size(), curve_line{});
     line_curve_results[storey][direction].assign(lines.size(), curve_result_record{});
     storey_curve_results[storey][direction] = curve_result_record{};
@@ -53,7 +53,7 @@ void build_storeys(int kai, int structure_kind = 1) {
     grid.structure_kind = structure_kind;
     build_diagnosis_grid(grid);
     for (int s = 0; s < diagnosis_storeys; ++s)
-        for (int d = 0; d < diagnosis_directions; ++d) set_lines(s, d, {});
+        for (int d = 0; d < diagnosis_directions; ++d) set_factor_lines(s, d, {});
     for (int c = 0; c < 6; ++c)
         for (int s = 0; s < kai; ++s) {
             line_allowable_share(vkcom.storey_result_blocks[c][s], 0, 0) = 20.0f;
@@ -62,10 +62,10 @@ void build_storeys(int kai, int structure_kind = 1) {
 }
 
 // One storey: X lines Y1 (Pu 30) and Y2 (Pu 15), Y line X1 (Pu 8).
-void build_one_storey() {
+void build_factor_storey() {
     build_storeys(1);
-    set_lines(0, 0, {{"Y1", 1, 30.0f}, {"Y2", 2, 15.0f}});
-    set_lines(0, 1, {{"X1", 1, 8.0f}});
+    set_factor_lines(0, 0, {{"Y1", 1, 30.0f}, {"Y2", 2, 15.0f}});
+    set_factor_lines(0, 1, {{"X1", 1, 8.0f}});
 }
 
 Lines printed_factors() {
@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(increase_factors, one_storey) {
-    build_one_storey();
+    build_factor_storey();
     const Lines lines = printed_factors();
     Lines expected = {"保有水平耐力と許容耐力の比による通り別割増係数の算定"};
     expected.insert(expected.end(), header.begin(), header.end());
@@ -107,7 +107,7 @@ TEST_F(increase_factors, one_storey) {
 }
 
 TEST_F(increase_factors, take_pa_of_the_analysis_case_in_force) {
-    build_one_storey();
+    build_factor_storey();
     const char* const rows[5] = {
         " │   1階  │ Ｘ方向 │     Y1 │      30.00 │      10.00 │      3.000 │",
         " │   1階  │ Ｘ方向 │     Y1 │      30.00 │      12.00 │      2.500 │",
@@ -129,8 +129,8 @@ TEST_F(increase_factors, leave_out_what_has_no_lines_or_no_grid_line) {
     build_storeys(2, 2);
     // Storey 1 of concrete, storey 2 without X lines; a wall line without a grid line and
     // one beyond the result rows count Pa 0.
-    set_lines(0, 0, {{"Y1", 1, 30.0f}});
-    set_lines(1, 1, {{"X1", 0, 8.0f}, {"X9", 101, 12.0f}});
+    set_factor_lines(0, 0, {{"Y1", 1, 30.0f}});
+    set_factor_lines(1, 1, {{"X1", 0, 8.0f}, {"X9", 101, 12.0f}});
     const Lines lines = printed_factors();
     const Lines rows(lines.begin() + 5, lines.end());
     const Lines expected = {
@@ -147,8 +147,8 @@ TEST_F(increase_factors, leave_out_what_has_no_lines_or_no_grid_line) {
 // neither Pu nor a factor of its empty curve.
 TEST_F(increase_factors, show_no_figure_of_an_empty_curve) {
     build_storeys(2);
-    set_lines(0, 0, {{"Y1", 1, 30.0f}});
-    set_lines(1, 0, {{"Y1", 1, 0.0f}, {"Y2", 2, 0.0f}});
+    set_factor_lines(0, 0, {{"Y1", 1, 30.0f}});
+    set_factor_lines(1, 0, {{"Y1", 1, 0.0f}, {"Y2", 2, 0.0f}});
     const Lines lines = printed_factors();
     const Lines expected = {
         " ├────┬────┼────┼──────┼──────┼──────┤",
@@ -166,8 +166,8 @@ TEST_F(increase_factors, show_no_figure_of_an_empty_curve) {
 // line in that direction.
 TEST_F(increase_factors, label_the_first_row_of_a_direction) {
     build_storeys(2);
-    set_lines(0, 0, {{"Y1", 1, 30.0f}});
-    set_lines(1, 1, {{"X1", 1, 8.0f}});
+    set_factor_lines(0, 0, {{"Y1", 1, 30.0f}});
+    set_factor_lines(1, 1, {{"X1", 1, 8.0f}});
     const Lines lines = printed_factors();
     EXPECT_EQ(Lines(lines.begin() + 5, lines.begin() + 7),
               (Lines{" ├────┬────┼────┼──────┼──────┼──────┤",
@@ -176,8 +176,8 @@ TEST_F(increase_factors, label_the_first_row_of_a_direction) {
 }
 
 TEST_F(increase_factors, print_a_long_name_whole) {
-    build_one_storey();
-    set_lines(0, 1, {{"X1,X2,X3", 1, 8.0f}});
+    build_factor_storey();
+    set_factor_lines(0, 1, {{"X1,X2,X3", 1, 8.0f}});
     EXPECT_TRUE(holds(printed_factors(),
                       " │   1階  │ Ｙ方向 │ X1,X2,X3 │       8.00 │       0.00 │      1.000 │"));
 }
@@ -187,11 +187,11 @@ TEST_F(increase_factors, print_a_long_name_whole) {
 TEST(printed_increase_factors, repeat_the_header_after_a_row_break) {
     OutputFixture output;
     PageSetupAnswer answer{1, 0};
-    build_one_storey();
-    std::vector<line_input> x_lines;
+    build_factor_storey();
+    std::vector<factor_line> x_lines;
     for (const char* name : {"Y1", "Y2", "Y3", "Y4", "Y5", "Y6", "Y7", "Y8"})
         x_lines.push_back({name, 1, 30.0f});
-    set_lines(0, 0, x_lines);
+    set_factor_lines(0, 0, x_lines);
     begin_printed_report();
     // 61 + title and header 5 + eight X lines of 2 lines each: the Y row meets 82 lines.
     set_line_count(61);

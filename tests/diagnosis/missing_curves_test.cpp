@@ -15,6 +15,7 @@
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/report_lines.h"
+#include "tests/diagnosis/diagnosis_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -73,11 +74,6 @@ void build_storeys(const std::vector<int>& make_ups) {
         }
 }
 
-Lines printed(int (*print)()) {
-    select_text_target(nullptr, 1);
-    print();
-    return current_text_target_lines();
-}
 
 struct closing_tables {
     Lines strength, stiffness_ratio, factors, held, judgement;

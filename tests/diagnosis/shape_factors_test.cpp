@@ -16,6 +16,7 @@
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
+#include "tests/diagnosis/diagnosis_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,6 @@ namespace {
 
 using namespace vk_test;
 
-diagnosis_result_arrays& results() {
-    return diagnosis_results;
-}
 
 // One storey's inputs per direction X, Y.
 struct storey_inputs {
@@ -68,18 +66,13 @@ void build_two_storeys(int structure_kind = 1) {
     vkcom.ai_inputs[0][0][1][5] = 1.2f;
 }
 
-Lines printed(int (*print)()) {
-    select_text_target(nullptr, 1);
-    print();
-    return current_text_target_lines();
-}
 
-struct closing_tables {
+struct factor_tables {
     Lines factors, held, judgement;
 };
 
-closing_tables print_closing_tables() {
-    closing_tables tables;
+factor_tables print_factor_tables() {
+    factor_tables tables;
     tables.factors = printed(out_reduction_factors);
     tables.held = printed(out_held_strength);
     tables.judgement = printed(out_judgement);
@@ -118,7 +111,7 @@ TEST_F(closing, shape_factor_table_of_two_storeys) {
 
 TEST_F(closing, held_strength_takes_the_entered_fes) {
     build_two_storeys();
-    const closing_tables tables = print_closing_tables();
+    const factor_tables tables = print_factor_tables();
     const Lines& lines = tables.held;
     ASSERT_EQ(lines.size(), 1u + 4u + 8u + 1u) << utf8_text(lines);
     EXPECT_EQ(lines[0],
@@ -144,7 +137,7 @@ TEST_F(closing, held_strength_takes_the_entered_fes) {
 
 TEST_F(closing, judgement_scores_each_storey_and_direction) {
     build_two_storeys();
-    const Lines lines = print_closing_tables().judgement;
+    const Lines lines = print_factor_tables().judgement;
     const Lines expected = {
         "判定",
         " ┌─────────┬──────┬──────┬──────┬─────────────┐",
@@ -174,7 +167,7 @@ TEST_F(closing, entered_ds_is_marked_and_a_near_zero_entry_is_not) {
     vkcom.ai_inputs[0][0][0][4] = 0.3f;
     vkcom.ai_inputs[0][0][0][5] = 0.000005f;
     vkcom.ai_inputs[0][0][1][4] = -0.000005f;
-    const Lines held = print_closing_tables().held;
+    const Lines held = print_factor_tables().held;
     EXPECT_TRUE(holds(
         held,
         " │   1階  │ Ｘ方向 │      40.00 │    * 0.300 │      1.000 │     100.00 │      30.00 │"))
@@ -192,7 +185,7 @@ TEST_F(closing, take_the_entries_of_the_zone_in_force) {
     vkcom.ai_inputs[0][0][0][4] = 0.3f;
     vkcom.ai_inputs[2][0][0][4] = 0.6f;
     current_zone = 2;
-    print_closing_tables();
+    print_factor_tables();
     current_zone = 0;
     EXPECT_FLOAT_EQ(results().structure_factor_ds[0][0], 0.6f);
     EXPECT_FLOAT_EQ(results().required_held_strength[0][0], 60.0f);
@@ -253,7 +246,7 @@ TEST_P(score, is_cut_to_two_decimals_and_judged) {
     const score_case& c = GetParam();
     build_storeys(
         {{{0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {c.qu, c.qu}, {c.qun, c.qun}}});
-    const Lines lines = print_closing_tables().judgement;
+    const Lines lines = print_factor_tables().judgement;
     EXPECT_FLOAT_EQ(results().strength_score[0][0], c.score);
     EXPECT_FLOAT_EQ(results().strength_score[0][1], c.score);
     const std::string& x_row = lines.at(6);
@@ -277,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(cases, score,
 
 TEST_F(closing, concrete_first_storey_has_no_rows_but_its_factors) {
     build_two_storeys(2);
-    const closing_tables tables = print_closing_tables();
+    const factor_tables tables = print_factor_tables();
     for (const Lines* lines : {&tables.factors, &tables.held, &tables.judgement}) {
         EXPECT_GT(lines->size(), 5u);
         for (const std::string& line : *lines)

@@ -16,6 +16,7 @@
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
+#include "tests/diagnosis/diagnosis_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,6 @@ namespace {
 
 using namespace vk_test;
 
-diagnosis_result_arrays& results() {
-    return diagnosis_results;
-}
 
 // Storeys 2.8 m high whose curves give Pu and K per storey index and direction, under the
 // storey seismic force QE (both directions) of each storey index.
@@ -50,14 +48,9 @@ void build_storeys(const std::vector<storey_values>& storeys, int structure_kind
         }
 }
 
-Lines printed(int (*print)()) {
-    select_text_target(nullptr, 1);
-    print();
-    return current_text_target_lines();
-}
 
 // Two timber storeys: storey 1 first.
-const std::vector<storey_values> two_storeys = {{{55.25f, 50.0f}, {2600.0f, 2450.5f}, 18.0f},
+const std::vector<storey_values> two_storey_values = {{{55.25f, 50.0f}, {2600.0f, 2450.5f}, 18.0f},
                                                 {{30.0f, 28.4f}, {1500.0f, 1400.0f}, 10.0f}};
 
 class storey_tables : public ::testing::Test {
@@ -66,7 +59,7 @@ protected:
 };
 
 TEST_F(storey_tables, strength_and_stiffness_show_the_curve_values) {
-    build_storeys(two_storeys);
+    build_storeys(two_storey_values);
     const Lines lines = printed(out_strength_stiffness_table);
     const Lines expected = {
         "  耐力と剛性",
@@ -86,16 +79,16 @@ TEST_F(storey_tables, strength_and_stiffness_show_the_curve_values) {
     EXPECT_EQ(lines, expected) << utf8_text(lines);
     for (int s = 0; s < 2; ++s)
         for (int d = 0; d < 2; ++d) {
-            EXPECT_EQ(results().wall_strength[s][d], two_storeys[s].pu[d]);
-            EXPECT_EQ(results().wall_stiffness[s][d], two_storeys[s].k[d]);
+            EXPECT_EQ(results().wall_strength[s][d], two_storey_values[s].pu[d]);
+            EXPECT_EQ(results().wall_stiffness[s][d], two_storey_values[s].k[d]);
             EXPECT_EQ(results().column_strength[s][d], 0.0f);
             EXPECT_EQ(results().column_stiffness[s][d], 0.0f);
-            EXPECT_EQ(results().storey_strength_copy[s][d], two_storeys[s].pu[d]);
+            EXPECT_EQ(results().storey_strength_copy[s][d], two_storey_values[s].pu[d]);
         }
 }
 
 TEST_F(storey_tables, stiffness_ratio_boxes_each_direction) {
-    build_storeys(two_storeys);
+    build_storeys(two_storey_values);
     out_strength_stiffness_table();
     const Lines lines = printed(out_stiffness_ratio_table);
     EXPECT_TRUE(holds(lines, " │   2階  │ Ｘ方向 │   10.00│  1500.0│   0.007│   150.0│    1.02│"))
@@ -153,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
     case_name{});
 
 TEST_F(storey_tables, leave_out_a_concrete_first_storey_without_secondary_design) {
-    build_storeys(two_storeys, 2);
+    build_storeys(two_storey_values, 2);
     const Lines strength = printed(out_strength_stiffness_table);
     const Lines ratio = printed(out_stiffness_ratio_table);
     for (const Lines* lines : {&strength, &ratio})
@@ -164,7 +157,7 @@ TEST_F(storey_tables, leave_out_a_concrete_first_storey_without_secondary_design
 }
 
 TEST_F(storey_tables, count_a_concrete_first_storey_by_its_entered_drift) {
-    build_storeys(two_storeys, 2);
+    build_storeys(two_storey_values, 2);
     vkcom.design_policy.secondary_design_flag = 1;
     vkcom.design_policy.first_storey_structural_height = 3.0f;
     vkcom.design_policy.seismic_displacement_x = 0.012f;
@@ -196,7 +189,7 @@ TEST_F(storey_tables, count_a_concrete_first_storey_by_its_entered_drift) {
 TEST(printed_stiffness_ratio, starts_a_new_page_when_the_page_is_nearly_full) {
     OutputFixture output;
     PageSetupAnswer answer{1, 0};
-    build_storeys(two_storeys);
+    build_storeys(two_storey_values);
     out_strength_stiffness_table();
     begin_printed_report();
     set_line_count(50);

@@ -5,6 +5,7 @@
 #include "diagnosis/diagnosis_results.h"
 #include "tests/support/diagnosis_building.h"
 #include "tests/support/named_cases.h"
+#include "tests/diagnosis/diagnosis_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,6 @@ namespace {
 
 using namespace vk_test;
 
-const diagnosis_result_arrays& results() {
-    return diagnosis_results;
-}
 
 // X lines X1-X4 at 0, 910, 1820, 2730 mm, Y lines Y1-Y3 at 0, 1820, 3640 mm, 2.8 m high;
 // make-up 1: a 9 mm plywood face and a 45x90 brace.

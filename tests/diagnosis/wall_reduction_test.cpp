@@ -14,7 +14,7 @@ using namespace vk_test;
 
 constexpr double no_factor = -1.0;  // the case does not look at this factor
 
-struct factor_case {
+struct reduction_case {
     const char* name;
     int s, f, j;
     double q;
@@ -24,10 +24,10 @@ struct factor_case {
     double deterioration;
 };
 
-class factor_rules : public ::testing::TestWithParam<factor_case> {};
+class factor_rules : public ::testing::TestWithParam<reduction_case> {};
 
 TEST_P(factor_rules, read_the_tables_between_their_columns) {
-    const factor_case& c = GetParam();
+    const reduction_case& c = GetParam();
     EXPECT_NEAR(joint_factor(c.s, c.f, c.j, c.q, c.snow), c.joint, 1e-9);
     if (c.deterioration != no_factor) {
         EXPECT_NEAR(deterioration_factor(c.s, c.deterioration_class, c.q), c.deterioration, 1e-9);
@@ -40,15 +40,15 @@ const snow_condition snow_150{true, 150.0};
 INSTANTIATE_TEST_SUITE_P(
     wall_reduction, factor_rules,
     ::testing::Values(
-        factor_case{"lower_storey_joint_ii", 1, 0, joint_class_ii, 4.0, ordinary, 1, 0.95, 0.80},
-        factor_case{"heavy_snow_150cm_halfway", 1, 0, joint_class_iii, 5.0, snow_150, 0, 0.90,
+        reduction_case{"lower_storey_joint_ii", 1, 0, joint_class_ii, 4.0, ordinary, 1, 0.95, 0.80},
+        reduction_case{"heavy_snow_150cm_halfway", 1, 0, joint_class_iii, 5.0, snow_150, 0, 0.90,
                     no_factor},
-        factor_case{"ordinary_region", 1, 0, joint_class_iii, 5.0, ordinary, 0, 0.70, no_factor},
-        factor_case{"top_storey_weak_wall", 0, 0, joint_class_iii, 1.5, ordinary, 0, 0.85,
+        reduction_case{"ordinary_region", 1, 0, joint_class_iii, 5.0, ordinary, 0, 0.70, no_factor},
+        reduction_case{"top_storey_weak_wall", 0, 0, joint_class_iii, 1.5, ordinary, 0, 0.85,
                     no_factor},
-        factor_case{"beyond_last_column", 2, 0, joint_class_iv, 15.0, ordinary, 0, 0.30, no_factor},
-        factor_case{"below_one_kn_ordinary", 2, 2, joint_class_iv, 0.8, ordinary, 2, 1.0, 1.0},
-        factor_case{"below_one_kn_snow", 0, 1, joint_class_iii, 0.8, snow_150, 3, 1.0, 1.0}),
+        reduction_case{"beyond_last_column", 2, 0, joint_class_iv, 15.0, ordinary, 0, 0.30, no_factor},
+        reduction_case{"below_one_kn_ordinary", 2, 2, joint_class_iv, 0.8, ordinary, 2, 1.0, 1.0},
+        reduction_case{"below_one_kn_snow", 0, 1, joint_class_iii, 0.8, snow_150, 3, 1.0, 1.0}),
     case_name());
 
 // Joint entries of the fixture: 3 conforming, 5 not conforming, both with 7.5 kN hardware;

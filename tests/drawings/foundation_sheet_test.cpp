@@ -32,12 +32,12 @@ using vk_test::joint_plan::line_between;
 using vk_test::joint_plan::text_at;
 
 const std::string grid_layer = "寸法線・寸法値";
-const std::string bands_layer = "基礎・基礎梁";
+const std::string sheet_bands_layer = "基礎・基礎梁";
 const std::string beam_label_layer = "梁";
-const std::string column_layer = "柱";
+const std::string sheet_column_layer = "柱";
 const std::string bolt_layer = "アンカーボルト";
-const std::string joint_layer = "金物";
-const std::string legend_layer = "凡例・表";
+const std::string sheet_joint_layer = "金物";
+const std::string sheet_legend_layer = "凡例・表";
 
 constexpr double column_half = 52.5;  // of a 10.5 cm column
 
@@ -96,10 +96,10 @@ struct drawn_foundation_sheet {
         return text_at(dxf, layer, s, origin.x + x, origin.y + top);
     }
     bool legend_text(const std::string& s, double x, double top) const {
-        return text_at(dxf, legend_layer, s, legend.x + x, legend.y + top);
+        return text_at(dxf, sheet_legend_layer, s, legend.x + x, legend.y + top);
     }
     bool legend_line(double x1, double y1, double x2, double y2) const {
-        return line_between(dxf, legend_layer, legend, x1, y1, x2, y2);
+        return line_between(dxf, sheet_legend_layer, legend, x1, y1, x2, y2);
     }
     bool has_text(const std::string& layer, const std::string& s) const {
         for (const std::string& entity : dxf.of_kind("TEXT", layer))
@@ -133,34 +133,34 @@ TEST(FoundationSheetPlan, BeamsColumnsBoltsAndJointsInPlace) {
     build_bolted_layout();
     const drawn_foundation_sheet sheet = draw_sheet();
     ASSERT_EQ(sheet.result, 1);
-    EXPECT_EQ(sheet.dxf.of_kind("LINE", bands_layer).size(), 16u) << "two outlines per beam";
-    EXPECT_TRUE(sheet.line(bands_layer, 75, 75, 3940, 75)) << "FB1 meets FB3";
-    EXPECT_TRUE(sheet.line(bands_layer, -75, -75, 4060, -75));
+    EXPECT_EQ(sheet.dxf.of_kind("LINE", sheet_bands_layer).size(), 16u) << "two outlines per beam";
+    EXPECT_TRUE(sheet.line(sheet_bands_layer, 75, 75, 3940, 75)) << "FB1 meets FB3";
+    EXPECT_TRUE(sheet.line(sheet_bands_layer, -75, -75, 4060, -75));
     EXPECT_EQ(sheet.dxf.texts(beam_label_layer), Lines{"FG2"});
     EXPECT_FALSE(sheet.dxf.of_kind("LINE", grid_layer).empty());
     const double c = column_half;
-    EXPECT_TRUE(sheet.line(column_layer, -c, -c, c, c)) << "diagonal";
-    EXPECT_TRUE(sheet.line(column_layer, c, -c, -c, c)) << "diagonal";
-    EXPECT_EQ(sheet.dxf.of_kind("LINE", column_layer).size(), 4u * 6u) << "outline and diagonals";
+    EXPECT_TRUE(sheet.line(sheet_column_layer, -c, -c, c, c)) << "diagonal";
+    EXPECT_TRUE(sheet.line(sheet_column_layer, c, -c, -c, c)) << "diagonal";
+    EXPECT_EQ(sheet.dxf.of_kind("LINE", sheet_column_layer).size(), 4u * 6u) << "outline and diagonals";
     EXPECT_TRUE(sheet.circle(120, 0, 30));
     EXPECT_TRUE(sheet.circle(0, 120, 30));
     EXPECT_TRUE(sheet.circle(1880, 0, 30));
     EXPECT_TRUE(sheet.circle(1880, 0, 15));
     EXPECT_EQ(sheet.dxf.of_kind("CIRCLE", bolt_layer).size(), 4u) << "none at X3/Y1";
-    EXPECT_TRUE(sheet.text(joint_layer, "HD5", c, -c));
-    EXPECT_TRUE(sheet.text(joint_layer, "HD10", 2000 + c, -c));
-    EXPECT_TRUE(sheet.text(joint_layer, "[*]", c, 2000 - c));
-    EXPECT_EQ(sheet.dxf.texts(joint_layer).size(), 3u);
-    EXPECT_EQ(sheet.dxf.texts(column_layer), Lines{"C2"}) << "only the column of group 2";
-    EXPECT_TRUE(sheet.text(column_layer, "C2", 2000 - c - 2 * 90 * 0.8, -c));
+    EXPECT_TRUE(sheet.text(sheet_joint_layer, "HD5", c, -c));
+    EXPECT_TRUE(sheet.text(sheet_joint_layer, "HD10", 2000 + c, -c));
+    EXPECT_TRUE(sheet.text(sheet_joint_layer, "[*]", c, 2000 - c));
+    EXPECT_EQ(sheet.dxf.texts(sheet_joint_layer).size(), 3u);
+    EXPECT_EQ(sheet.dxf.texts(sheet_column_layer), Lines{"C2"}) << "only the column of group 2";
+    EXPECT_TRUE(sheet.text(sheet_column_layer, "C2", 2000 - c - 2 * 90 * 0.8, -c));
 }
 
 TEST(FoundationSheetPlan, ThroughColumnsGetTheirCircle) {
     build_bolted_layout();
     vkcom.c_h[0][2].OPT = 1;
     const drawn_foundation_sheet sheet = draw_sheet();
-    EXPECT_TRUE(sheet.dxf.has("CIRCLE", column_layer, {sheet.origin.x + 4000, sheet.origin.y, 100}));
-    EXPECT_FALSE(sheet.has_text(legend_layer, "・○：通し柱")) << "no legend line for it";
+    EXPECT_TRUE(sheet.dxf.has("CIRCLE", sheet_column_layer, {sheet.origin.x + 4000, sheet.origin.y, 100}));
+    EXPECT_FALSE(sheet.has_text(sheet_legend_layer, "・○：通し柱")) << "no legend line for it";
 }
 
 TEST(FoundationSheetPlan, AGridWithoutSpansDrawsNothing) {
@@ -201,7 +201,7 @@ TEST(FoundationSheetLegend, AMatFoundationListsBTimesD) {
     build_bolted_layout();
     vkcom.design_policy.mat_foundation_flag = 1;
     const drawn_foundation_sheet sheet = draw_sheet();
-    EXPECT_EQ(sheet.dxf.of_kind("LINE", bands_layer).size(), 8u) << "one outline per beam";
+    EXPECT_EQ(sheet.dxf.of_kind("LINE", sheet_bands_layer).size(), 8u) << "one outline per beam";
     const double bottom = 480 + 600 + 180 + 240;
     EXPECT_TRUE(sheet.legend_text(mat_header, 140, bottom + 450));
     EXPECT_TRUE(sheet.legend_text("  FG1     150 ×  700    1", 140, bottom + 300 - 7));
@@ -211,21 +211,21 @@ TEST(FoundationSheetLegend, AMatFoundationListsBTimesD) {
     EXPECT_FALSE(sheet.legend_line(140 + 2660, bottom, 140 + 2660, bottom + 450));
 }
 
-struct legend_case {
+struct sheet_legend_case {
     const char* name;
     std::function<void()> alter;
     std::vector<std::string> absent;
     double table_bottom;  // of the foundation-beam table
 };
 
-class FoundationSheetLegendItems : public ::testing::TestWithParam<legend_case> {};
+class FoundationSheetLegendItems : public ::testing::TestWithParam<sheet_legend_case> {};
 
 TEST_P(FoundationSheetLegendItems, LeftOutItemsLeaveNoGap) {
     build_bolted_layout();
     GetParam().alter();
     const drawn_foundation_sheet sheet = draw_sheet();
     for (const std::string& text : GetParam().absent)
-        EXPECT_FALSE(sheet.has_text(legend_layer, text)) << text;
+        EXPECT_FALSE(sheet.has_text(sheet_legend_layer, text)) << text;
     EXPECT_TRUE(sheet.legend_line(140, GetParam().table_bottom, 140 + 2660, GetParam().table_bottom));
 }
 
@@ -236,14 +236,14 @@ void clear_joints() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FoundationSheetLegendItems,
     ::testing::Values(
-        legend_case{"no_joint_symbol_no_bolt_lines", clear_joints,
+        sheet_legend_case{"no_joint_symbol_no_bolt_lines", clear_joints,
                     {"　◎：M16アンカーボルト", "　○：M12アンカーボルト", "・金物名（柱右下）"},
                     0},
-        legend_case{"m12_only_from_the_origin",
+        sheet_legend_case{"m12_only_from_the_origin",
                     [] { vkcom.spec_tables.column_joint_specs[2].capacity = 9.0f; },
                     {"　◎：M16アンカーボルト"},
                     300 + 600 + 180 + 240},
-        legend_case{"m16_only",
+        sheet_legend_case{"m16_only",
                     [] { vkcom.spec_tables.column_joint_specs[0].capacity = 12.0f; },
                     {"　○：M12アンカーボルト"},
                     180 + 600 + 180 + 240}),
@@ -255,7 +255,7 @@ TEST(FoundationSheetLegend, WithoutTypesTheHeaderStandsAlone) {
     ASSERT_EQ(sheet.result, 1);
     EXPECT_TRUE(sheet.legend_text(strip_header, 140, 150));
     EXPECT_TRUE(sheet.legend_text("・特記なき梁はFG0とする", 0, 150 + 180));
-    EXPECT_EQ(sheet.dxf.texts(legend_layer).size(), 2u) << "no rows, no column table";
+    EXPECT_EQ(sheet.dxf.texts(sheet_legend_layer).size(), 2u) << "no rows, no column table";
 }
 
 // --- Other targets ---

@@ -134,7 +134,7 @@ void give_y1_forces() {
     qi(vkcom.storey_result_blocks[2][1]) = 50.0f;
 }
 
-bool text_at(const dxf_readout& dxf, const std::string& text, double x, double top) {
+bool force_text_at(const dxf_readout& dxf, const std::string& text, double x, double top) {
     return vk_test::text_top_left_at(dxf, "", text, x, 26500 + top);
 }
 
@@ -153,8 +153,8 @@ TEST_F(FrameLineValues, StressPlanWritesWindAndEarthquakeForces) {
     give_y1_forces();
     const dxf_readout dxf =
         vk_test::drawn_in_unit_view(fixture_, [] { draw_frame_line_values(0, 0); });
-    EXPECT_TRUE(text_at(dxf, "6.000", 6030 + 90, 0));
-    EXPECT_TRUE(text_at(dxf, "12.000", 6030 + 90, 140));  // a text row above
+    EXPECT_TRUE(force_text_at(dxf, "6.000", 6030 + 90, 0));
+    EXPECT_TRUE(force_text_at(dxf, "12.000", 6030 + 90, 140));  // a text row above
     EXPECT_EQ(dxf.texts("数値").size(), 2u);
 }
 
@@ -162,7 +162,7 @@ TEST_F(FrameLineValues, CheckRatioPlanWritesTheLargestRatio) {
     give_y1_forces();
     const dxf_readout dxf =
         vk_test::drawn_in_unit_view(fixture_, [] { draw_frame_line_values(1, 0); });
-    EXPECT_TRUE(text_at(dxf, "1.500", 6030 + 90, 60));
+    EXPECT_TRUE(force_text_at(dxf, "1.500", 6030 + 90, 60));
     EXPECT_EQ(dxf.texts("数値").size(), 1u);
 }
 
@@ -189,10 +189,10 @@ TEST(FrameLineValueLabels, CloseLinesShiftTheSecondLabels) {
         draw_frame_line_values(0, 0);
     });
     const double x = 6000 * 0.03125 + 30 + 90;
-    EXPECT_TRUE(text_at(dxf, "0.000", x, 0));
-    EXPECT_TRUE(text_at(dxf, "0.000", x, 140));
-    EXPECT_TRUE(text_at(dxf, "0.000", x + 5 * 90, 62.5));
-    EXPECT_TRUE(text_at(dxf, "0.000", x + 5 * 90, 62.5 + 140));
+    EXPECT_TRUE(force_text_at(dxf, "0.000", x, 0));
+    EXPECT_TRUE(force_text_at(dxf, "0.000", x, 140));
+    EXPECT_TRUE(force_text_at(dxf, "0.000", x + 5 * 90, 62.5));
+    EXPECT_TRUE(force_text_at(dxf, "0.000", x + 5 * 90, 62.5 + 140));
 }
 
 // The building "two-by-three" with its walls 12.0 cm wide, columns of 12.0 cm and the

@@ -26,15 +26,15 @@ const char line_layer[] = "寸法線・寸法値";
 const char name_layer[] = "階名称・通り名称";
 
 // DXF position of a model point (mm) in the unit view.
-double dxf_x(double x) {
+double unit_dxf_x(double x) {
     return x;
 }
-double dxf_y(double y) {
+double unit_dxf_y(double y) {
     return 26500 + y;
 }
 
 bool name_at(const dxf_readout& dxf, const std::string& name, double x, double top) {
-    return vk_test::text_top_left_at(dxf, name_layer, name, dxf_x(x), dxf_y(top));
+    return vk_test::text_top_left_at(dxf, name_layer, name, unit_dxf_x(x), unit_dxf_y(top));
 }
 
 dxf_readout grid_lines_in_dxf(vk_test::OutputFixture& fixture, int flags) {
@@ -48,9 +48,9 @@ TEST(PlanGridLines, EveryLineOfTheWindowWithStubsAndNames) {
     const dxf_readout dxf = grid_lines_in_dxf(fixture, grid_lines_all);
     // Three X lines of three spans and four Y lines of two spans, each with two stubs.
     EXPECT_EQ(dxf.of_kind("LINE", line_layer).size(), 3u * 5u + 4u * 4u);
-    EXPECT_TRUE(dxf.has("LINE", line_layer, {dxf_x(-30), dxf_y(0), dxf_x(0), dxf_y(0)}));
-    EXPECT_TRUE(dxf.has("LINE", line_layer, {dxf_x(6000), dxf_y(2000), dxf_x(6030), dxf_y(2000)}));
-    EXPECT_TRUE(dxf.has("LINE", line_layer, {dxf_x(2000), dxf_y(4000), dxf_x(2000), dxf_y(4030)}));
+    EXPECT_TRUE(dxf.has("LINE", line_layer, {unit_dxf_x(-30), unit_dxf_y(0), unit_dxf_x(0), unit_dxf_y(0)}));
+    EXPECT_TRUE(dxf.has("LINE", line_layer, {unit_dxf_x(6000), unit_dxf_y(2000), unit_dxf_x(6030), unit_dxf_y(2000)}));
+    EXPECT_TRUE(dxf.has("LINE", line_layer, {unit_dxf_x(2000), unit_dxf_y(4000), unit_dxf_x(2000), unit_dxf_y(4030)}));
     const vk_test::Lines names = dxf.texts(name_layer);
     for (const char* name : {"Y1", "Y2", "Y3", "X1", "AB12", "X3", "X4"})
         EXPECT_EQ(vk_test::count_text(names, name), 1) << name;
@@ -67,7 +67,7 @@ TEST(PlanGridLines, LinesWithoutBearingWallsAreLeftOut) {
         grid_lines_in_dxf(fixture, grid_lines_by_columns | grid_lines_by_bearing_walls);
     EXPECT_EQ(dxf.of_kind("LINE", line_layer).size(), 2u * 5u + 2u * 4u);
     EXPECT_FALSE(
-        dxf.has("LINE", line_layer, {dxf_x(0), dxf_y(2000), dxf_x(2000), dxf_y(2000)}, "CENTER"));
+        dxf.has("LINE", line_layer, {unit_dxf_x(0), unit_dxf_y(2000), unit_dxf_x(2000), unit_dxf_y(2000)}, "CENTER"));
     const vk_test::Lines names = dxf.texts(name_layer);
     for (const char* name : {"Y2", "X2", "X3"}) EXPECT_EQ(vk_test::count_text(names, name), 0);
     for (const char* name : {"Y1", "Y3", "X1", "X4"})

@@ -27,7 +27,7 @@ using vk_test::Lines;
 using vk_test::number;
 
 const char roof_layer[] = "1階屋根";
-const char beam_layer[] = "2階梁";
+const char roof_beam_layer[] = "2階梁";
 
 void set_plane(roof_plane& plane, const std::vector<plane_point>& points, int load_kind) {
     for (std::size_t j = 0; j < points.size(); ++j)
@@ -97,21 +97,21 @@ TEST(RoofPlanDxf, PlanesAndStrutOnTheRoofLayerAndTheBeamOnTheBeamLayer) {
     EXPECT_EQ(std::string("ﾔ"), "\xD4");
     EXPECT_TRUE(label_beside(dxf, "ﾔ", p));
     EXPECT_TRUE(label_beside(dxf, "ｿ9", {p.x + 4000, p.y}));
-    ASSERT_EQ(dxf.of_kind("LINE", beam_layer).size(), 1u);
-    EXPECT_TRUE(dxf.has("LINE", beam_layer, {p.x - 3000, p.y, p.x + 5000, p.y}));
+    ASSERT_EQ(dxf.of_kind("LINE", roof_beam_layer).size(), 1u);
+    EXPECT_TRUE(dxf.has("LINE", roof_beam_layer, {p.x - 3000, p.y, p.x + 5000, p.y}));
 }
 
-struct label_case {
+struct roof_label_case {
     const char* name;
     int labels;
     int second_code;
     Lines texts;
 };
 
-class RoofPlanLabels : public ::testing::TestWithParam<label_case> {};
+class RoofPlanLabels : public ::testing::TestWithParam<roof_label_case> {};
 
 TEST_P(RoofPlanLabels, ByLoadKind) {
-    const label_case& c = GetParam();
+    const roof_label_case& c = GetParam();
     vk_test::OutputFixture fixture;
     build_roof();
     set_plane_load_kind(vkcom.roof_model[1].planes[1], c.second_code);
@@ -119,11 +119,11 @@ TEST_P(RoofPlanLabels, ByLoadKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoofPlanLabels,
-                         ::testing::Values(label_case{"labels_off", 0, 12, {}},
-                                           label_case{"floor", 1, 2, {"ﾔ", "ﾕ"}},
-                                           label_case{"other_1", 1, 3, {"ﾔ", "ｿ1"}},
-                                           label_case{"code_above_15", 1, 16, {"ﾔ"}},
-                                           label_case{"code_0", 1, 0, {"ﾔ"}}),
+                         ::testing::Values(roof_label_case{"labels_off", 0, 12, {}},
+                                           roof_label_case{"floor", 1, 2, {"ﾔ", "ﾕ"}},
+                                           roof_label_case{"other_1", 1, 3, {"ﾔ", "ｿ1"}},
+                                           roof_label_case{"code_above_15", 1, 16, {"ﾔ"}},
+                                           roof_label_case{"code_0", 1, 0, {"ﾔ"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoofPlanDxf, CountsAreReadOnlyUpToTheTables) {
@@ -138,7 +138,7 @@ TEST(RoofPlanDxf, CountsAreReadOnlyUpToTheTables) {
     // P1 joins its 64 points (zeros past the fourth), P2 its four.
     EXPECT_EQ(dxf.of_kind("LINE", roof_layer).size(), 64u + 4u);
     EXPECT_EQ(dxf.of_kind("CIRCLE", roof_layer).size(), 500u);
-    EXPECT_EQ(dxf.of_kind("LINE", beam_layer).size(), 500u);
+    EXPECT_EQ(dxf.of_kind("LINE", roof_beam_layer).size(), 500u);
 }
 
 struct nothing_case {

@@ -18,7 +18,7 @@ namespace {
 using vk_test::member_design;
 
 // Beams of one span each along the X grid lines, `count` of each group in turn.
-void place_beam_groups(const std::vector<std::pair<int, int>>& groups) {
+void place_noted_beam_groups(const std::vector<std::pair<int, int>>& groups) {
     const int check = vk_test::add_check_record(12.0f);
     int edge = 0;
     for (const auto& [group, count] : groups)
@@ -39,7 +39,7 @@ class MostCommonBeamGroup : public ::testing::TestWithParam<common_case> {};
 
 TEST_P(MostCommonBeamGroup, CountsTheWidestMemberOfEveryEdge) {
     vk_test::FramingGrid grid;
-    place_beam_groups(GetParam().groups);
+    place_noted_beam_groups(GetParam().groups);
     EXPECT_EQ(most_common_member_size(beam_size_note, 0), GetParam().expected);
 }
 
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MostCommonMemberSize, WallsCountUnderTheirOwnGroupAndColumnsApart) {
     vk_test::FramingGrid grid;
-    place_beam_groups({{4, 2}});
+    place_noted_beam_groups({{4, 2}});
     const int wide = vk_test::add_check_record(15.0f);
     vk_test::add_wall(1, 2, 2, 2, {wide, 9, 15.0f, 30.0f});
     vk_test::add_wall(2, 2, 3, 2, {wide, 9, 15.0f, 30.0f});

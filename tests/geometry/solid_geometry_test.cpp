@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr double near = 1e-9;
+constexpr double within = 1e-9;
 
 void expect_point(const model_point& actual, const model_point& expected) {
-    EXPECT_NEAR(actual.x, expected.x, near);
-    EXPECT_NEAR(actual.y, expected.y, near);
-    EXPECT_NEAR(actual.z, expected.z, near);
+    EXPECT_NEAR(actual.x, expected.x, within);
+    EXPECT_NEAR(actual.y, expected.y, within);
+    EXPECT_NEAR(actual.z, expected.z, within);
 }
 
-const model_point untouched{-11, -22, -33};
+const model_point untouched_point{-11, -22, -33};
 const model_point floor_anchor{0, 0, 0};
 const model_point up{0, 0, 1};
 const std::vector<model_point> floor_square{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
@@ -48,12 +48,12 @@ TEST(PlaneNormal, CollinearPointsGiveZeroVector) {
 }
 
 TEST(PointBeyond, FollowsTheRayAndRefusesCoincidentPoints) {
-    model_point out = untouched;
+    model_point out = untouched_point;
     EXPECT_EQ(point_beyond(5, {0, 0, 0}, {0, 3, 4}, out), 0);
     expect_point(out, {0, 6, 8});
-    out = untouched;
+    out = untouched_point;
     EXPECT_EQ(point_beyond(5, {1, 1, 1}, {1, 1, 1.000001}, out), -1);
-    expect_point(out, untouched);
+    expect_point(out, untouched_point);
 }
 
 struct PlaneCrossingCase {
@@ -70,10 +70,10 @@ class SegmentPlaneIntersection : public ::testing::TestWithParam<PlaneCrossingCa
 TEST_P(SegmentPlaneIntersection, AgainstFloorPlane) {
     const PlaneCrossingCase& c = GetParam();
     double t = -7;
-    model_point out = untouched;
+    model_point out = untouched_point;
     EXPECT_EQ(segment_plane_intersection(c.a, c.b, floor_anchor, up, t, out, c.bound),
               c.expected);
-    EXPECT_NEAR(t, c.t, near);
+    EXPECT_NEAR(t, c.t, within);
     expect_point(out, c.out);
 }
 
@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlaneCrossingCase{"crossing", {0, 0, -1}, {0, 0, 1}, main_parallel_bound, 1, 0.5,
                           {0, 0, 0}},
         PlaneCrossingCase{"beyond_start", {0, 0, 1}, {0, 0, 2}, main_parallel_bound, 0, -1,
-                          untouched},
+                          untouched_point},
         PlaneCrossingCase{"parallel", {0, 0, 1}, {10, 0, 1}, main_parallel_bound, 0, -7,
-                          untouched},
+                          untouched_point},
         PlaneCrossingCase{"flat_main_bound", {0, 0, -0.5e-8}, {1000, 0, 0.5e-8},
-                          main_parallel_bound, 0, -7, untouched},
+                          main_parallel_bound, 0, -7, untouched_point},
         PlaneCrossingCase{"flat_roof_bound", {0, 0, -0.5e-8}, {1000, 0, 0.5e-8},
                           roof_parallel_bound, 1, 0.5, {500, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -105,7 +105,7 @@ class PolygonPlaneHit : public ::testing::TestWithParam<LineHitCase> {};
 
 TEST_P(PolygonPlaneHit, WhereTheLineMeetsThePlane) {
     const LineHitCase& c = GetParam();
-    model_point out = untouched;
+    model_point out = untouched_point;
     EXPECT_EQ(polygon_plane_hit(c.polygon->data(), c.a, c.b, c.count, out), c.expected);
     expect_point(out, c.out);
 }
@@ -116,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineHitCase{"between", &floor_square, 4, {50, 50, -5}, {50, 50, 5}, 0, {50, 50, 0}},
         LineHitCase{"beyond_b", &floor_square, 4, {50, 50, 10}, {50, 50, 5}, 1, {50, 50, 0}},
         LineHitCase{"beyond_a", &floor_square, 4, {50, 50, 5}, {50, 50, 10}, 2, {50, 50, 0}},
-        LineHitCase{"parallel", &floor_square, 4, {0, 0, 5}, {10, 0, 5}, -1, untouched},
+        LineHitCase{"parallel", &floor_square, 4, {0, 0, 5}, {10, 0, 5}, -1, untouched_point},
         LineHitCase{"too_few_vertices", &floor_square, 2, {50, 50, -5}, {50, 50, 5}, 99,
-                    untouched},
+                    untouched_point},
         LineHitCase{"points_too_close", &floor_square, 4, {50, 50, 5}, {50, 50, 5.000001}, 97,
-                    untouched}),
+                    untouched_point}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PanelHitCase {
@@ -136,7 +136,7 @@ class SegmentPolygonHit : public ::testing::TestWithParam<PanelHitCase> {};
 
 TEST_P(SegmentPolygonHit, LocatesTheCrossingOnThePanel) {
     const PanelHitCase& c = GetParam();
-    model_point out = untouched;
+    model_point out = untouched_point;
     const int count = static_cast<int>(c.polygon->size());
     EXPECT_EQ(segment_polygon_hit(c.polygon->data(), c.a, c.b, count, out, c.bound),
               c.expected);
@@ -159,23 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
         PanelHitCase{"wall_missed", &wall, {-10, 150, 50}, {10, 150, 50}, main_parallel_bound,
                      0, {0, 150, 50}},
         PanelHitCase{"parallel", &floor_square, {0, 0, 5}, {10, 0, 5}, main_parallel_bound, -10,
-                     untouched},
+                     untouched_point},
         PanelHitCase{"no_plane", &folded, {50, 50, -5}, {50, 50, 5}, main_parallel_bound, -10,
-                     untouched},
+                     untouched_point},
         PanelHitCase{"no_plane_roof_bound", &folded, {50, 50, -5}, {50, 50, 5},
-                     roof_parallel_bound, -10, untouched}),
+                     roof_parallel_bound, -10, untouched_point}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SegmentPolygonHit, PanelWithoutThreeVerticesIsNoHit) {
-    model_point out = untouched;
+    model_point out = untouched_point;
     EXPECT_EQ(segment_polygon_hit(floor_square.data(), {50, 50, -5}, {50, 50, 5}, 2, out), -10);
-    expect_point(out, untouched);
+    expect_point(out, untouched_point);
 }
 
 TEST(FootOnPlane, DropsOntoThePlaneFromEitherSide) {
     for (const model_point& normal : {model_point{0, 0, 1}, model_point{0, 0, -1}}) {
         for (const model_point& p : {model_point{3, 4, 7}, model_point{3, 4, -7}}) {
-            model_point out = untouched;
+            model_point out = untouched_point;
             EXPECT_EQ(foot_on_plane(p, floor_anchor, normal, out), 0);
             expect_point(out, {3, 4, 0});
         }
@@ -183,7 +183,7 @@ TEST(FootOnPlane, DropsOntoThePlaneFromEitherSide) {
 }
 
 TEST(FootOnPlane, PointOnThePlaneIsItsOwnFoot) {
-    model_point out = untouched;
+    model_point out = untouched_point;
     foot_on_plane({3, 4, 0}, floor_anchor, up, out);
     EXPECT_EQ(out.x, 3);
     EXPECT_EQ(out.y, 4);
@@ -193,14 +193,14 @@ TEST(FootOnPlane, PointOnThePlaneIsItsOwnFoot) {
 TEST(FootOnTrianglePlane, DropsOntoASlopedRoof) {
     // A roof plane rising 1 in 1 toward +y through the origin: z = y.
     const model_point roof[] = {{0, 0, 0}, {100, 0, 0}, {0, 100, 100}};
-    model_point out = untouched;
+    model_point out = untouched_point;
     EXPECT_EQ(foot_on_triangle_plane(roof, {50, 0, 100}, out), 0);
     expect_point(out, {50, 50, 50});
 }
 
 TEST(FootOnTrianglePlane, CollinearTriangleLeavesThePointWhereItIs) {
     const model_point line[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}};
-    model_point out = untouched;
+    model_point out = untouched_point;
     EXPECT_EQ(foot_on_triangle_plane(line, {5, 6, 7}, out), 0);
     expect_point(out, {5, 6, 7});
 }

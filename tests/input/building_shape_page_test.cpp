@@ -26,18 +26,18 @@ protected:
     }
 };
 
-struct binding_case {
+struct shape_binding_case {
     std::string name;
     const char* control;
     std::function<float&()> field;
 };
 
 class BuildingShapeBinding : public BuildingShapeTest,
-                             public ::testing::WithParamInterface<binding_case> {};
+                             public ::testing::WithParamInterface<shape_binding_case> {};
 
 // A distinctive number typed into the box reaches its field, and a load shows it back.
 TEST_P(BuildingShapeBinding, StoresTheFieldAndLoadsItBack) {
-    const binding_case& c = GetParam();
+    const shape_binding_case& c = GetParam();
     edit(c.control).set_text("12.5");
     form().Label82Click();
     EXPECT_FLOAT_EQ(c.field(), 12.5f);
@@ -46,7 +46,7 @@ TEST_P(BuildingShapeBinding, StoresTheFieldAndLoadsItBack) {
     EXPECT_EQ(edit(c.control).text(), "7.25");
 }
 
-binding_case bound(const char* control, std::function<float&()> field) {
+shape_binding_case bound(const char* control, std::function<float&()> field) {
     return {control, control, std::move(field)};
 }
 

@@ -164,7 +164,7 @@ TEST_F(FirstWallConstruction, OnlyAnotherEntryClickedRederives) {
 
 enum class bound_list { wall_specs, floor_specs, wall_faces, floor_faces, boards, wall_boards, braces };
 
-struct binding_case {
+struct tab_binding_case {
     const char* name;
     bound_list list;
     const char* control;
@@ -191,7 +191,7 @@ std::string stored_field(bound_list list, char slot, int field) {
     return float_to_text(entry.floats[field]);
 }
 
-class SpecTabBinding : public SpecTabTest, public ::testing::WithParamInterface<binding_case> {
+class SpecTabBinding : public SpecTabTest, public ::testing::WithParamInterface<tab_binding_case> {
 protected:
     // Floor constructions and floor faces are shown on the second tab of their page.
     void show_kind(bound_list list) {
@@ -208,7 +208,7 @@ protected:
 };
 
 TEST_P(SpecTabBinding, StoresTheFieldAndShowsItAgain) {
-    const binding_case& c = GetParam();
+    const tab_binding_case& c = GetParam();
     show_kind(c.list);
     platform::Control* control = form().find_component(c.control);
     ASSERT_NE(control, nullptr);
@@ -222,7 +222,7 @@ TEST_P(SpecTabBinding, StoresTheFieldAndShowsItAgain) {
 using L = bound_list;
 INSTANTIATE_TEST_SUITE_P(
     Controls, SpecTabBinding,
-    ::testing::ValuesIn(std::vector<binding_case>{
+    ::testing::ValuesIn(std::vector<tab_binding_case>{
         {"WallSymbol", L::wall_specs, "Edit80", "W1", 't', 1, "W1"},
         {"WallText", L::wall_specs, "Edit81", "構造用合板", 't', 0, "構造用合板"},
         {"WallInputMultiplier", L::wall_specs, "Edit105", "0.5", 'r', 0, "0.5"},
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"BraceName", L::braces, "Edit116", "筋かい45x90", 't', 0, "筋かい45x90"},
         {"BraceCorrection", L::braces, "ComboBox49", "0.25", 'r', 15, "0.75"},
     }),
-    [](const ::testing::TestParamInfo<binding_case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<tab_binding_case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vk_test

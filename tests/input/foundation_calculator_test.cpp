@@ -64,7 +64,7 @@ protected:
     void expect_cases(const sheet_case (&cases)[n], void (*put_example)(), int selector);
 };
 
-bool holds(const lines& all, const std::string& line) { return std::find(all.begin(), all.end(), line) != all.end(); }
+bool holds_line(const lines& all, const std::string& line) { return std::find(all.begin(), all.end(), line) != all.end(); }
 
 TEST_F(FoundationCalculatorTest, TheStripExampleGivesItsWidthsMomentAndShear) {
     put_strip_example();
@@ -85,7 +85,7 @@ TEST_F(FoundationCalculatorTest, TheStripExampleGivesItsWidthsMomentAndShear) {
                           "必要鉄筋断面積  at = M / (Lft × j)   =      0.32 (cm2)",
                           // τ = 0.0754, truncated to its decimals in the fixed field
                           "せん断応力度    τ = Q / (j × 100)   =      0.07 ≦  0.70 ＯＫ"});
-    EXPECT_FALSE(holds(all, "No.2  通り名称  "));
+    EXPECT_FALSE(holds_line(all, "No.2  通り名称  "));
 }
 
 TEST_F(FoundationCalculatorTest, TheChosenWidthIsTheFirstStepAboveTheRequiredWidth) {
@@ -175,8 +175,8 @@ void FoundationCalculatorTest::expect_cases(const sheet_case (&cases)[n], void (
         const lines all = calculate(selector);
         EXPECT_EQ(vkcom.foundation_input_ok, c.input_ok);
         EXPECT_EQ(calculator_entry_status[0], c.status0);
-        for (const std::string& line : c.present) EXPECT_TRUE(holds(all, line)) << line;
-        for (const std::string& line : c.absent) EXPECT_FALSE(holds(all, line)) << line;
+        for (const std::string& line : c.present) EXPECT_TRUE(holds_line(all, line)) << line;
+        for (const std::string& line : c.absent) EXPECT_FALSE(holds_line(all, line)) << line;
     }
 }
 
@@ -235,8 +235,8 @@ TEST_F(FoundationCalculatorTest, TheSilentCheckCalculatesAThinSlabTheListingStop
     EXPECT_EQ(vkcom.foundation_input_ok, 1);
     calc_foundation(-1);
     calc_foundation(0);
-    EXPECT_TRUE(holds(memo_lines(), "有効せい            dx =    1.00 (cm)        dy =    0.00 (cm)"));
-    EXPECT_TRUE(holds(memo_lines(), "My1 = ω × lx × lx / 24  =    4.64 (kN･m)   at =    0.00 (cm2)"));
+    EXPECT_TRUE(holds_line(memo_lines(), "有効せい            dx =    1.00 (cm)        dy =    0.00 (cm)"));
+    EXPECT_TRUE(holds_line(memo_lines(), "My1 = ω × lx × lx / 24  =    4.64 (kN･m)   at =    0.00 (cm2)"));
 }
 
 // The verdict listing into a rich edit of its own.
@@ -372,8 +372,8 @@ TEST_F(FoundationCalculatorTest, CalculateShowsTheMemoInsteadOfTheTransferButton
     EXPECT_EQ(vkcom.calculator_output_to_memo, 1);
     const lines all = memo_lines();
     EXPECT_EQ(all.front(), "基礎　入力チェック");
-    EXPECT_TRUE(holds(all, "Ｂ = ∑w / (fe' × ∑L) × α = (1200.00 + 100.00) / (40.00 × 40.00) × 1.2"));
-    EXPECT_TRUE(holds(all, "No.1  通り名称  X1"));
+    EXPECT_TRUE(holds_line(all, "Ｂ = ∑w / (fe' × ∑L) × α = (1200.00 + 100.00) / (40.00 × 40.00) × 1.2"));
+    EXPECT_TRUE(holds_line(all, "No.1  通り名称  X1"));
     p.frame.input_button.click();
     EXPECT_FALSE(p.frame.memo.visible());
     EXPECT_TRUE(p.Button4.visible());

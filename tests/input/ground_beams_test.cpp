@@ -75,7 +75,7 @@ protected:
     }
 };
 
-struct sheet_case {
+struct ground_sheet_case {
     const char* name;
     beam_values beam;
     int concrete;
@@ -90,7 +90,7 @@ std::string lqa(const char* value) {
     return line.replace(line.find("%s"), 2, value);
 }
 
-const sheet_case sheet_cases[] = {
+const ground_sheet_case ground_sheet_cases[] = {
     {"simple beam",
      beam_values{},
      fc21,
@@ -168,7 +168,7 @@ const sheet_case sheet_cases[] = {
 };
 
 TEST_F(GroundBeamTest, TheSheetWorksOutDepthMomentsBarsAndShear) {
-    for (const sheet_case& c : sheet_cases) {
+    for (const ground_sheet_case& c : ground_sheet_cases) {
         SCOPED_TRACE(c.name);
         vkcom.kiso.kiso_concrete_grade = c.concrete;
         run_entry(c.beam);

@@ -81,7 +81,7 @@ TEST_F(SecondaryMemberTest, ThePurlinSheetHoldsItsLoadsStressesAndDeflection) {
     expect_lines_in_order(lines(), expected);
 }
 
-struct check_case {
+struct member_check_case {
     const char* name;
     member_values values;
     int status;
@@ -89,39 +89,39 @@ struct check_case {
     std::vector<std::string> absent;
 };
 
-member_values with(member_values m, void (*change)(member_values&)) {
+member_values with_member(member_values m, void (*change)(member_values&)) {
     change(m);
     return m;
 }
 
-const check_case check_cases[] = {
+const member_check_case member_check_cases[] = {
     {"rafter accepted with its slope",
-     with({}, [](member_values& m) { m = {rafter_span, 1, 10.5f, 24, 0, 400, 45.5f, 4, 100, 600, 0, 0, 0, 8, -1.2f}; }),
+     with_member({}, [](member_values& m) { m = {rafter_span, 1, 10.5f, 24, 0, 400, 45.5f, 4, 100, 600, 0, 0, 0, 8, -1.2f}; }),
      1, {"No.1", "No.1  たる木・一般部", "勾配                         4.0/10"}, {}},
-    {"purlin too deep, no message", with({}, [](member_values& m) { m.d = 36; }), 2, {"No.1"},
+    {"purlin too deep, no message", with_member({}, [](member_values& m) { m.d = 36; }), 2, {"No.1"},
      {"No.1  母屋・一般部", " エラー！　　　材せいの値が不正です"}},
     {"stud without wind coefficient",
-     with({}, [](member_values& m) {
+     with_member({}, [](member_values& m) {
          m.kind = stud;
          m.coefficient = 0;
      }),
      2, {" エラー！　　　風力係数の値が不正です"}, {}},
-    {"span kind without section", with({}, [](member_values& m) { m.b = m.d = 0; }), 0, {}, {"No.1"}},
+    {"span kind without section", with_member({}, [](member_values& m) { m.b = m.d = 0; }), 0, {}, {"No.1"}},
     {"eaves kind without section",
-     with({}, [](member_values& m) {
+     with_member({}, [](member_values& m) {
          m.kind = purlin_eaves;
          m.b = m.d = 0;
          m.overhang = 60;
      }),
      2, {"No.1", " エラー！　　　材幅の値が不正です"}, {}},
-    {"species 0", with({}, [](member_values& m) { m.species = 0; }), 2,
+    {"species 0", with_member({}, [](member_values& m) { m.species = 0; }), 2,
      {" エラー！　　　材種[ 0 ]の許容応力度を入力して下さい"}, {"No.1  母屋・一般部"}},
-    {"species 13", with({}, [](member_values& m) { m.species = 13; }), 2,
+    {"species 13", with_member({}, [](member_values& m) { m.species = 13; }), 2,
      {" エラー！　　　材種[ 13 ]の許容応力度を入力して下さい"}, {"No.1  母屋・一般部"}},
 };
 
 TEST_F(SecondaryMemberTest, TheCheckAcceptsOrNamesTheFields) {
-    for (const check_case& c : check_cases) {
+    for (const member_check_case& c : member_check_cases) {
         SCOPED_TRACE(c.name);
         form().secondary_member_calculator->frame.memo.clear();
         run_entry(c.values);

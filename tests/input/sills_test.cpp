@@ -29,7 +29,7 @@ struct sill_input {
     float uplift = 10, b = 10.5f, d = 10.5f, l1 = 20, l2 = 0;
 };
 
-sill_input general(float l2) {
+sill_input general_sill(float l2) {
     sill_input s;
     s.place = sill_general;
     s.l2 = l2;
@@ -63,7 +63,7 @@ protected:
     bool has_line(const std::string& text) { return contains_line(lines(), text); }
 };
 
-struct sheet_case {
+struct sill_sheet_case {
     const char* name;
     sill_input input;
     int status;
@@ -80,7 +80,7 @@ sill_input with(sill_input s, void (*change)(sill_input&)) {
 const std::string corner_title = "No.1  隅角部";
 const std::string shear_ok_at_zero = "                 =   0.00 (N/mm2) ≦  1.20 (sfs)  ＯＫ";
 
-const sheet_case sheet_cases[] = {
+const sill_sheet_case sill_sheet_cases[] = {
     {"corner",
      {},
      1,
@@ -100,7 +100,7 @@ const sheet_case sheet_cases[] = {
      {"アンカーボルト間距離  l2     80.00 (cm)"}},
     // The general run by hand: Q = VT × max(l1, l2) / (l1 + l2), M = VT × l1 × l2 / (l1 + l2).
     {"general run, the column near bolt 1",
-     general(80),
+     general_sill(80),
      1,
      1,
      {"No.1  一般部", "アンカーボルト間距離  l2     80.00 (cm)",
@@ -110,7 +110,7 @@ const sheet_case sheet_cases[] = {
       "                 =   1.08 (N/mm2) ≦  1.20 (sfs)  ＯＫ"},
      {}},
     {"general run, 12 kN between bolts at 20 and 40 cm",
-     with(general(40), [](sill_input& s) { s.uplift = 12; }),
+     with(general_sill(40), [](sill_input& s) { s.uplift = 12; }),
      1,
      1,
      {"引抜き力          Q  = VT × max(l1, l2) / (l1 + l2) =     8.00 (kN)",
@@ -119,14 +119,14 @@ const sheet_case sheet_cases[] = {
       "                 =   8.29 (N/mm2) ≦ 14.54 (sfb)  ＯＫ"},
      {}},
     {"general run, the column midway",
-     general(20),
+     general_sill(20),
      1,
      1,
      {"引抜き力          Q  = VT × max(l1, l2) / (l1 + l2) =     5.00 (kN)",
       "引抜きによる曲げ  M  = VT × l1 × l2 / (l1 + l2)     =   100.00 (kN･cm)"},
      {}},
     {"general run without l2 is not calculated",
-     general(0),
+     general_sill(0),
      2,
      0,
      {" エラー!　　　アンカーボルト間距離Ｌ２の値が不正です", "No.1  一般部", "入力エラーのため計算しません"},
@@ -156,7 +156,7 @@ const sheet_case sheet_cases[] = {
 };
 
 TEST_F(SillTest, TheCheckAndTheSheetFollowTheInput) {
-    for (const sheet_case& c : sheet_cases) {
+    for (const sill_sheet_case& c : sill_sheet_cases) {
         SCOPED_TRACE(c.name);
         calculator().frame.memo.clear();
         put(0, c.input);
@@ -171,7 +171,7 @@ TEST_F(SillTest, TheCheckAndTheSheetFollowTheInput) {
 
 TEST_F(SillTest, TheListingNamesEveryEntryInUseWithItsErrors) {
     put(0, {});
-    put(2, general(0));
+    put(2, general_sill(0));
     check_sill_input(-1);
     EXPECT_EQ(lines(), (std::vector<std::string>{"土台　入力チェック", "", "No.1", "", "No.3",
                                                  " エラー!　　　アンカーボルト間距離Ｌ２の値が不正です", "", ""}));
@@ -185,8 +185,8 @@ TEST_F(SillTest, TheListingModeJudgesEveryAcceptedEntryAndNamesTheRestAsInError)
     output_ctx.richedit_target = &target;
     output_ctx.memo_target_flag = 0;
     put(0, {});            // shear fails
-    put(1, general(80));   // passes
-    put(2, general(0));    // an input error: not judged
+    put(1, general_sill(80));   // passes
+    put(2, general_sill(0));    // an input error: not judged
     put(3, with({}, [](sill_input& s) { s.species = 13; }));
     put(4, with({}, [](sill_input& s) { s.b = 0; }));  // τ and σ would be 0
     check_sill_input(99);
@@ -201,9 +201,9 @@ TEST_F(SillTest, TheListingModeJudgesEveryAcceptedEntryAndNamesTheRestAsInError)
 }
 
 TEST_F(SillTest, CalculatingAllShowsTheListingThenEverySheetInOrder) {
-    put(0, general(80));
+    put(0, general_sill(80));
     put(1, with({}, [](sill_input& s) { s.l1 = 0; }));
-    put(2, general(0));
+    put(2, general_sill(0));
     form().Label81Click();
     calculator().frame.calculate_all_button.click();
     EXPECT_EQ(lines().front(), "土台　入力チェック");
@@ -276,7 +276,7 @@ struct figure_case {
 };
 
 TEST_F(SillTest, TheSketchShowsThePlaceWithItsBolts) {
-    const figure_case cases[] = {{"general run", general(80), {"VT", "ｌ２", "ｌ１"}, 2},
+    const figure_case cases[] = {{"general run", general_sill(80), {"VT", "ｌ２", "ｌ１"}, 2},
                                  {"corner", {}, {"VT", "ｌ１"}, 1},
                                  {"unknown place", with({}, [](sill_input& s) { s.place = 5; }), {}, 0},
                                  {"species without a row", with({}, [](sill_input& s) { s.species = 13; }), {}, 0}};

@@ -33,7 +33,7 @@ std::vector<std::string> names_of(const step_list<Steps>& entries) {
 }
 
 using C = text_input_creation_steps;
-using L = text_input_load_steps;
+using Steps = text_input_load_steps;
 using S = text_input_store_steps;
 
 const step_list<C> creation_order = {
@@ -45,37 +45,37 @@ const step_list<C> creation_order = {
     {"ground beam setup", &C::ground_beam_setup}, {"sill setup", &C::sill_setup},
     {"foundation setup", &C::foundation_setup}};
 
-const step_list<L> load_order = {
-    {"3 torsion", &L::torsion_choice},
-    {"4 dead loads", &L::dead_load_lines},
-    {"5 general", &L::general_texts},
-    {"5 shape", &L::building_shape_texts},
-    {"6 conditions", &L::condition_flags},
-    {"6 general", &L::general_flags},
-    {"6 shape", &L::building_shape_flags},
-    {"7 storeys", &L::general_storeys},
-    {"8 live loads", &L::live_loads},
-    {"8 column cut", &L::general_column_cut},
-    {"8 outdoor", &L::outdoor_flags},
-    {"9 grid lines", &L::grid_lines},
-    {"10 shape", &L::building_shape_values},
-    {"10 route", &L::design_route},
-    {"11 materials", &L::materials_and_line_loads},
-    {"11 timber", &L::timber_stresses},
-    {"11 foundation", &L::general_foundation},
-    {"11 second stage", &L::second_stage_design},
-    {"12 check list", &L::check_list},
-    {"13 policy", &L::design_policy},
-    {"13 roof load", &L::automatic_roof_load_flag},
-    {"14 wall and floor lists", &L::spec_tab_show},
-    {"15 species", &L::member_species},
-    {"16 secondary", &L::secondary_member_entry},
-    {"16 ground beam", &L::ground_beam_entry},
-    {"16 sill", &L::sill_entry},
-    {"16 foundation", &L::foundation_entry},
-    {"16 joint tab", &L::joint_tab_entry},
-    {"16 joint page", &L::joint_page_entry},
-    {"16 brace tab", &L::brace_tab_entry}};
+const step_list<Steps> load_order = {
+    {"3 torsion", &Steps::torsion_choice},
+    {"4 dead loads", &Steps::dead_load_lines},
+    {"5 general", &Steps::general_texts},
+    {"5 shape", &Steps::building_shape_texts},
+    {"6 conditions", &Steps::condition_flags},
+    {"6 general", &Steps::general_flags},
+    {"6 shape", &Steps::building_shape_flags},
+    {"7 storeys", &Steps::general_storeys},
+    {"8 live loads", &Steps::live_loads},
+    {"8 column cut", &Steps::general_column_cut},
+    {"8 outdoor", &Steps::outdoor_flags},
+    {"9 grid lines", &Steps::grid_lines},
+    {"10 shape", &Steps::building_shape_values},
+    {"10 route", &Steps::design_route},
+    {"11 materials", &Steps::materials_and_line_loads},
+    {"11 timber", &Steps::timber_stresses},
+    {"11 foundation", &Steps::general_foundation},
+    {"11 second stage", &Steps::second_stage_design},
+    {"12 check list", &Steps::check_list},
+    {"13 policy", &Steps::design_policy},
+    {"13 roof load", &Steps::automatic_roof_load_flag},
+    {"14 wall and floor lists", &Steps::spec_tab_show},
+    {"15 species", &Steps::member_species},
+    {"16 secondary", &Steps::secondary_member_entry},
+    {"16 ground beam", &Steps::ground_beam_entry},
+    {"16 sill", &Steps::sill_entry},
+    {"16 foundation", &Steps::foundation_entry},
+    {"16 joint tab", &Steps::joint_tab_entry},
+    {"16 joint page", &Steps::joint_page_entry},
+    {"16 brace tab", &Steps::brace_tab_entry}};
 
 const step_list<S> store_order = {
     {"3 wall and floor entries", &S::spec_tab_first_part},

@@ -14,7 +14,7 @@
 namespace vk_test {
 namespace {
 
-constexpr const char* caption = "ゾーン解析の指定";
+constexpr const char* zone_caption = "ゾーン解析の指定";
 
 zone_record& zone(int index) { return vkcom.zone_info.zone_records[index]; }
 
@@ -26,7 +26,7 @@ std::vector<std::string> items_of(const platform::ComboBox& list) {
 
 class ZoneDialog : public DialogTest<TZone, Zone> {
 protected:
-    int show(std::function<void(TZone&)> drive) { return DialogTest::show(caption, drive); }
+    int show(std::function<void(TZone&)> drive) { return DialogTest::show(zone_caption, drive); }
 };
 
 TEST_F(ZoneDialog, TheBoundaryListHoldsTheLinesOfTheSplitDirectionOnePerSpan) {

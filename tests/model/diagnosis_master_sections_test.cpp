@@ -18,7 +18,7 @@ using vk_test::section_bytes;
 using vk_test::split_crlf_lines;
 using vk_test::written_bytes;
 
-const std::string zeros_20 = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+const std::string master_zeros_20 = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
 
 wall_face_capacity_record* sheet(int index) {
     return vkcom.diagnosis_masters.sheathing_master_sheets[index];
@@ -43,7 +43,7 @@ TEST_F(DiagnosisMasterSections, EmptySheetIs500EntriesOfTwentyLines) {
     EXPECT_EQ(lines[0], "*_MENZAI2MAST_面材2マスタ_*");
     EXPECT_EQ(lines[1], "500");
     std::vector<std::string> expected(16, ":");
-    expected.insert(expected.end(), 4, zeros_20);
+    expected.insert(expected.end(), 4, master_zeros_20);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 22), expected);
 }
 
@@ -97,24 +97,24 @@ TEST_F(DiagnosisMasterSections, BraceHeadlineCarriesTextsAndFourValues) {
 std::string brace_curve_body(int count) {
     std::string body = std::to_string(count) + "\r\n";
     for (int entry = 1; entry <= count; ++entry) {
-        body += crlf_lines({std::to_string(entry) + zeros_20.substr(1), zeros_20, zeros_20});
+        body += crlf_lines({std::to_string(entry) + master_zeros_20.substr(1), master_zeros_20, master_zeros_20});
     }
     return body;
 }
 
-struct count_case {
+struct master_count_case {
     const char* name;
     int count;
     int result;
 };
 
-class DiagnosisMasterCount : public ::testing::TestWithParam<count_case> {
+class DiagnosisMasterCount : public ::testing::TestWithParam<master_count_case> {
 protected:
     void SetUp() override { reset_model(true); }
 };
 
 TEST_P(DiagnosisMasterCount, FillsTheCountedEntriesAndNoMore) {
-    const count_case& c = GetParam();
+    const master_count_case& c = GetParam();
     brace_capacity_record* table = vkcom.diagnosis_masters.brace_master_table;
     for (int index = 0; index < master_capacity; ++index) table[index].capacity_integers[0] = -7;
     project_stream file(brace_curve_body(c.count));
@@ -126,11 +126,11 @@ TEST_P(DiagnosisMasterCount, FillsTheCountedEntriesAndNoMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, DiagnosisMasterCount,
-                         ::testing::Values(count_case{"none", 0, 0}, count_case{"partial", 120, 0},
-                                           count_case{"full", 500, 0},
-                                           count_case{"above_capacity", 501, bad_project_file},
-                                           count_case{"negative", -1, bad_project_file}),
-                         [](const ::testing::TestParamInfo<count_case>& info) {
+                         ::testing::Values(master_count_case{"none", 0, 0}, master_count_case{"partial", 120, 0},
+                                           master_count_case{"full", 500, 0},
+                                           master_count_case{"above_capacity", 501, bad_project_file},
+                                           master_count_case{"negative", -1, bad_project_file}),
+                         [](const ::testing::TestParamInfo<master_count_case>& info) {
                              return info.param.name;
                          });
 

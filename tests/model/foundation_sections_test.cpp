@@ -19,7 +19,7 @@ using vk_test::section_body;
 using vk_test::written_section_lines;
 using vk_test::zeros;
 
-using lines = std::vector<std::string>;
+using foundation_lines = std::vector<std::string>;
 
 const vk_test::section_call kisoghai = kisoghai_section;
 const vk_test::section_call kgjyoulist = kgjyoulist_section;
@@ -46,7 +46,7 @@ TEST_F(FoundationSections, KisoghaiBeamStartsWithStoreySpareAndEnds) {
     beam.beam_reals[0] = 15;
     vkcom.hcnt[6][0] = 1;
     EXPECT_EQ(written_section_lines(kisoghai),
-              (lines{"*_KISOGHAI_基礎梁配置_*", "1", "1 0 2 3 6 3", zeros(20), zeros(20),
+              (foundation_lines{"*_KISOGHAI_基礎梁配置_*", "1", "1 0 2 3 6 3", zeros(20), zeros(20),
                      zeros(19) + " 9", "15 " + zeros(19), zeros(20), zeros(20)}));
 }
 
@@ -60,7 +60,7 @@ TEST_F(FoundationSections, KisoghaiKeepsOnlyLiveBeamsAndRenumbersThem) {
     }
     vkcom.foundation_beam_layout[2].start_x = -3;
     vkcom.hcnt[6][0] = 5;
-    lines body = section_body(kisoghai);
+    foundation_lines body = section_body(kisoghai);
     ASSERT_EQ(body.size(), 1u + 4 * 7);
     EXPECT_EQ(body[0], "4");
 
@@ -75,7 +75,7 @@ TEST_F(FoundationSections, KisoghaiKeepsOnlyLiveBeamsAndRenumbersThem) {
 // Distinct values in every carried place come back in the same places.
 TEST_F(FoundationSections, KisoghaiRoundTrips) {
     int next = 7;
-    lines body{"2", "1 0 2 3 6 3"};
+    foundation_lines body{"2", "1 0 2 3 6 3"};
     for (int line = 0; line < 6; ++line) body.push_back(counting_line(next, 20));
     body.push_back("4 1 100 99 100 100");
     for (int line = 0; line < 6; ++line) body.push_back(counting_line(next, 20));
@@ -84,21 +84,21 @@ TEST_F(FoundationSections, KisoghaiRoundTrips) {
 }
 
 TEST_F(FoundationSections, KiOfAClearedModel) {
-    lines expected{"0", "0 0 0 0 0", "0 0 0 0 0 0 0"};
+    foundation_lines expected{"0", "0 0 0 0 0", "0 0 0 0 0 0 0"};
     for (int k = 0; k < 10; ++k) expected.insert(expected.end(), {"0", "0 0"});
     expected.push_back("0 0 0 0 0");
     for (int k = 0; k < 10; ++k) expected.push_back("0 0");
     ASSERT_EQ(expected.size(), 34u);
-    lines written = written_section_lines(ki);
+    foundation_lines written = written_section_lines(ki);
     EXPECT_EQ(written.front(), "*_KI_基礎_*");
-    EXPECT_EQ(lines(written.begin() + 1, written.end()), expected);
+    EXPECT_EQ(foundation_lines(written.begin() + 1, written.end()), expected);
 }
 
 // Text lines after numeric lines are read whole: blanks at their start stay, and values
 // beyond the line's own end are dropped with the rest of it.
 TEST_F(FoundationSections, KiNamesFollowTheirNumericLines) {
     int next = 1;
-    lines body{"1", counting_line(next, 5), counting_line(next, 7) + " 99"};
+    foundation_lines body{"1", counting_line(next, 5), counting_line(next, 7) + " 99"};
     std::vector<std::string> names;
     for (int k = 0; k < 10; ++k) {
         names.push_back("  Y" + std::to_string(k) + "通り");
@@ -117,7 +117,7 @@ TEST_F(FoundationSections, KiNamesFollowTheirNumericLines) {
 }
 
 TEST_F(FoundationSections, KiCutsLongFootingNamesOnACharacterBoundary) {
-    lines body{"0", "0 0 0 0 0", "0 0 0 0 0 0 0", "通り芯通り芯通り芯通り芯通り芯通り芯通り",
+    foundation_lines body{"0", "0 0 0 0 0", "0 0 0 0 0 0 0", "通り芯通り芯通り芯通り芯通り芯通り芯通り",
                "0 0"};
     ASSERT_EQ(read_section_lines(ki, body), 0);
     EXPECT_EQ(std::string(vkcom.kiso.footing_names[0]), "通り芯通り芯通り芯通り芯通り芯");
@@ -125,7 +125,7 @@ TEST_F(FoundationSections, KiCutsLongFootingNamesOnACharacterBoundary) {
 
 TEST_F(FoundationSections, EmptyFootingNameIsWrittenAsZero) {
     std::strcpy(vkcom.kiso.footing_names[1], "X2");
-    lines body = section_body(ki);
+    foundation_lines body = section_body(ki);
     EXPECT_EQ(body[3], "0");
     EXPECT_EQ(body[5], "X2");
 }
@@ -135,7 +135,7 @@ TEST_F(FoundationSections, ConditionListsCarryTenEntries) {
     vkcom.foundation_beam_conditions[0].condition_values[79] = 3;
     vkcom.foundation_beam_openings[9].condition_reals[4] = 60;
     for (const vk_test::section_call& list : {kgjyoulist, jintuukoulist}) {
-        lines body = section_body(list);
+        foundation_lines body = section_body(list);
         ASSERT_EQ(body.size(), 1u + 10 * 16);
         EXPECT_EQ(body[0], "10");
         EXPECT_EQ(body[17], ":");
@@ -151,23 +151,23 @@ TEST_F(FoundationSections, ConditionListsCarryTenEntries) {
 // A list holding fewer entries replaces those and leaves the others as they were.
 TEST_F(FoundationSections, ConditionListCountBoundsWhatIsRead) {
     int next = 1;
-    lines body{"3"};
+    foundation_lines body{"3"};
     for (int entry = 0; entry < 3; ++entry) {
         for (int text = 0; text < 8; ++text) body.push_back(":条件" + std::to_string(next++));
         for (int line = 0; line < 8; ++line) body.push_back(counting_line(next, 20));
     }
     std::strcpy(vkcom.foundation_beam_conditions[3].condition_texts[0], "残る");
     ASSERT_EQ(read_section_lines(kgjyoulist, body), 0);
-    lines written = section_body(kgjyoulist);
-    EXPECT_EQ(lines(written.begin() + 1, written.begin() + 49),
-              lines(body.begin() + 1, body.end()));
+    foundation_lines written = section_body(kgjyoulist);
+    EXPECT_EQ(foundation_lines(written.begin() + 1, written.begin() + 49),
+              foundation_lines(body.begin() + 1, body.end()));
     EXPECT_EQ(written[49], ":残る");
 }
 
 TEST_F(FoundationSections, SecondaryMemberKindCarriesTheSnowFlag) {
     vkcom.secondary_members[0].sm_kind = 5;
     vkcom.secondary_members[0].sm_snow_flag = 1;
-    lines body = section_body(jib2);
+    foundation_lines body = section_body(jib2);
     ASSERT_EQ(body.size(), 20u);
     EXPECT_EQ(body[0], "105 0 0 0 0 0 0");
 
@@ -191,7 +191,7 @@ protected:
 // Ten entries of distinct values come back in the same places.
 TEST_P(CalculatorSection, RoundTrips) {
     int next = 1;
-    lines body;
+    foundation_lines body;
     for (int entry = 0; entry < 10; ++entry)
         for (int length : GetParam().line_lengths) body.push_back(counting_line(next, length));
     ASSERT_EQ(read_section_lines(GetParam().section, body), 0);

@@ -20,7 +20,7 @@ using vk_test::split_crlf_lines;
 using vk_test::table_bytes;
 using vk_test::write_file_bytes;
 
-spec_tables_area& tables() {
+spec_tables_area& master_tables() {
     return vkcom.spec_tables;
 }
 wall_floor_spec_tables_area& lists() {
@@ -31,7 +31,7 @@ diagnosis_masters_area& masters() {
 }
 
 void fill_column_joints() {
-    column_joint_spec& first = tables().column_joint_specs[0];
+    column_joint_spec& first = master_tables().column_joint_specs[0];
     first = {};
     first.joint_class = 3;
     first.use_flag = 1;
@@ -40,7 +40,7 @@ void fill_column_joints() {
     first.capacity = 5.07f;
     first.multiplier = 1.0f;
     first.third_value = 1.25f;
-    tables().column_joint_specs[49].capacity = 30.5f;
+    master_tables().column_joint_specs[49].capacity = 30.5f;
 }
 
 void fill_list(spec_list_entry (&list)[spec_list_capacity]) {
@@ -111,7 +111,7 @@ std::vector<writer_case> writer_cases() {
     return {
         {"column_joints", write_column_joint_master, "CJOIN.TXT", "柱の接合部\"CJOIN.TXT\"",
          "初期化用マスタ", {93}, fill_column_joints,
-         [] { return table_bytes(tables().column_joint_specs); }},
+         [] { return table_bytes(master_tables().column_joint_specs); }},
         {"allowable_stresses", write_allowable_stress_master, "KYOYOUO.TXT",
          "=== KYOYOUOURYOKUDO MASUTA ====", default_data, {40, 80, 126, 127}, fill_timber,
          [] { return table_bytes(vkcom.wood_stresses.wood_stress_table) +
@@ -162,7 +162,7 @@ class MasterWriter : public vk_test::StartFolderTest,
                      public ::testing::WithParamInterface<writer_case> {};
 
 // The marker lines of a file, in order.
-std::vector<std::string> marker_lines(const std::vector<std::string>& lines) {
+std::vector<std::string> master_marker_lines(const std::vector<std::string>& lines) {
     std::vector<std::string> markers;
     for (const std::string& line : lines)
         if (line.rfind("*_", 0) == 0) markers.push_back(line);
@@ -185,7 +185,7 @@ TEST_P(MasterWriter, WritesItsBannersAndSectionsAndReadsBackTheSameTable) {
     EXPECT_EQ(rejoined, bytes) << "every line ends in CR LF";
     std::vector<std::string> expected_markers;
     for (int entry : c.section_entries) expected_markers.push_back(section_marker_table[entry]);
-    EXPECT_EQ(marker_lines(lines), expected_markers);
+    EXPECT_EQ(master_marker_lines(lines), expected_markers);
     EXPECT_EQ(lines[2], expected_markers.front());
 
     reset_model(true);
@@ -200,17 +200,17 @@ using MasterFiles = vk_test::StartFolderTest;
 
 TEST_F(MasterFiles, ColumnJointMasterGovernsTheNextNewProject) {
     fill_column_joints();
-    std::string written = table_bytes(tables().column_joint_specs);
+    std::string written = table_bytes(master_tables().column_joint_specs);
     ASSERT_EQ(write_column_joint_master("CJOIN.TXT"), 0);
 
-    tables().column_joint_specs[0].capacity = 1.0f;
+    master_tables().column_joint_specs[0].capacity = 1.0f;
     vk_test::start_new_project();
-    EXPECT_TRUE(table_bytes(tables().column_joint_specs) == written);
+    EXPECT_TRUE(table_bytes(master_tables().column_joint_specs) == written);
 
     // The whole table is cleared first, the ten entries the file does not carry too.
-    tables().column_joint_specs[55].capacity = 9.0f;
+    master_tables().column_joint_specs[55].capacity = 9.0f;
     EXPECT_EQ(read_master_file("CJOIN.TXT"), 0);
-    EXPECT_TRUE(table_bytes(tables().column_joint_specs) == written);
+    EXPECT_TRUE(table_bytes(master_tables().column_joint_specs) == written);
 }
 
 TEST_F(MasterFiles, AllowableStressMasterGovernsTheNextNewProject) {
@@ -291,23 +291,23 @@ TEST_F(MasterFiles, LaterFileWinsForTheSameSection) {
 }
 
 TEST_F(MasterFiles, OpeningSectionIsNotReadFromAMasterFile) {
-    tables().opening_specs[0].opening_height = 2.0f;
+    master_tables().opening_specs[0].opening_height = 2.0f;
     fill_column_joints();
     write_file_bytes(start_file("KAIKOU.TXT"),
                      vk_test::master_file_bytes({opening_spec_section, column_joint_section}));
 
     vk_test::start_new_project();
-    EXPECT_EQ(tables().opening_specs[0].opening_height, 0.0f);
-    EXPECT_STREQ(tables().column_joint_specs[0].symbol, "N1");
-    EXPECT_EQ(tables().column_joint_specs[0].third_value, 1.25f);
+    EXPECT_EQ(master_tables().opening_specs[0].opening_height, 0.0f);
+    EXPECT_STREQ(master_tables().column_joint_specs[0].symbol, "N1");
+    EXPECT_EQ(master_tables().column_joint_specs[0].third_value, 1.25f);
 }
 
 TEST_F(MasterFiles, FileOfOneLineContributesNothing) {
     install_fixture("one_line.TXT", "CJOIN.TXT");
     fill_column_joints();
-    std::string before = table_bytes(tables().column_joint_specs);
+    std::string before = table_bytes(master_tables().column_joint_specs);
     EXPECT_EQ(read_master_file("CJOIN.TXT"), -2);
-    EXPECT_TRUE(table_bytes(tables().column_joint_specs) == before);
+    EXPECT_TRUE(table_bytes(master_tables().column_joint_specs) == before);
 }
 
 TEST_F(MasterFiles, EmptyFileHasNoFirstLine) {
@@ -426,7 +426,7 @@ TEST_F(MasterFiles, ShippedColumnJointMasterGivesTheTenClassesToANewProject) {
                                    {1.6f, 8.5f},  {1.8f, 10.0f}, {2.8f, 15.0f}, {3.7f, 20.0f},
                                    {4.7f, 25.0f}, {5.6f, 30.0f}};
     for (int row = 1; row <= 60; ++row) {
-        const column_joint_spec& joint = tables().column_joint_specs[row - 1];
+        const column_joint_spec& joint = master_tables().column_joint_specs[row - 1];
         SCOPED_TRACE(row);
         if ((row - 1) % 5 != 0 || row > 50) {
             EXPECT_EQ(joint.use_flag, 0);

@@ -12,7 +12,7 @@ namespace {
 using vk_test::split_crlf_lines;
 
 // The lines of the section that `marker` opens, without the marker line.
-std::vector<std::string> section_lines(const std::vector<std::string>& file, const char* marker) {
+std::vector<std::string> new_section_lines(const std::vector<std::string>& file, const char* marker) {
     auto start = std::find(file.begin(), file.end(), marker);
     if (start == file.end()) return {};
     auto end = std::find_if(start + 1, file.end(),
@@ -36,7 +36,7 @@ std::vector<std::string> words(const std::string& line) {
     return split;
 }
 
-std::string zeros(int count) {
+std::string zero_field(int count) {
     std::string line = "0";
     for (int k = 1; k < count; ++k) line += " 0";
     return line;
@@ -67,14 +67,14 @@ std::vector<section_case> section_cases() {
          {"18", "10.5", "12", "13", "13.5", "15", "17", "18", "21", "24", "27", "30", "33", "36",
           "39", "42", "45", "51", "60"}},
         {"advanced_calculation", "*_KAR_高度計算_", 0,
-         {"住宅", "", "", "", "0 1960 0 0 10.5 1 100 35 20 30 1 0", "35 " + zeros(11),
+         {"住宅", "", "", "", "0 1960 0 0 10.5 1 100 35 20 30 1 0", "35 " + zero_field(11),
           // The effective C0, velocity-pressure reduction and heavy-snow unit weight.
           "0 0 0 0 0 0 0.2 100 30 0 0 0"}},
         {"velocity_pressure", "*_SOKUDOATU_速度圧_*", 0, {"4 1 1 0 10 550 0.27 32 0 1 0 0"}},
         {"building_data", "*_SYOGEN_建物諸元_*", 0,
          {"0 0 0 0 91 15 0 0 0 0 0 0", "0 0 0 0 0 140 100 60 0 0 0 0"}},
         {"calculation_data", "*_KEISAN_計算用データ_*", 0, {"0.5 1", "0 0 0 0 0 0 150 200"}},
-        {"zone", "*_ZONE_ゾーン情報_*", 1, {"0.5 2 250 " + zeros(17)}},
+        {"zone", "*_ZONE_ゾーン情報_*", 1, {"0.5 2 250 " + zero_field(17)}},
         {"timber", "*_MOKUZAI_木材応力度_*", 0, {"１種", "814 649 1034 88 330 1e+06"}},
         {"timber_unused", "*_MOKUZAI_木材応力度_*", 8, {"-", "0 0 0 0 0 0", "-", "0 0 0 0 0 0"}},
         {"timber_short_term", "*_MOKUTANZAI_木材応力度(短期)_*", 0, {"1480 1180 1880 160 600 0"}},
@@ -87,12 +87,12 @@ std::vector<section_case> section_cases() {
         {"beam_joints", "*_GJOIN_梁接合部_*", 2,
          {":T1", ":大入れ蟻掛け＋短冊金物", ":", "0 1 10.1 0 0 0 0 0 0 0"}},
         {"foundation_conditions", "*_KGJYOULIST_基礎梁条件リスト_*", 9,
-         {"1 1 1 0 0 1 0 1 " + zeros(12)}},
+         {"1 1 1 0 0 1 0 1 " + zero_field(12)}},
         {"foundation_condition_reals", "*_KGJYOULIST_基礎梁条件リスト_*", 13,
-         {"200 0 200 7 " + zeros(16)}},
-        {"passage_openings", "*_JINTUUKOULIST_基礎梁人通口リスト_*", 9, {"1 " + zeros(19)}},
+         {"200 0 200 7 " + zero_field(16)}},
+        {"passage_openings", "*_JINTUUKOULIST_基礎梁人通口リスト_*", 9, {"1 " + zero_field(19)}},
         {"passage_opening_reals", "*_JINTUUKOULIST_基礎梁人通口リスト_*", 13,
-         {"200 0 200 7 " + zeros(16)}},
+         {"200 0 200 7 " + zero_field(16)}},
         {"slab_checks", "*_CALSLB_床倍率結果_*", 0, {"0", "0", "0", "0"}},
         {"wall_line_checks", "*_CALWAL_耐力壁線結果_*", 0, {"0", "0", "0", "0"}},
         {"attic_checks", "*_CALKOYA_小屋裏結果_*", 0, {"0", "0", "0", "0"}},
@@ -104,7 +104,7 @@ class NewProjectSection : public vk_test::StartFolderTest,
 
 TEST_P(NewProjectSection, HoldsTheNewProjectValues) {
     const section_case& c = GetParam();
-    std::vector<std::string> lines = section_lines(written_new_project(folder_), c.marker);
+    std::vector<std::string> lines = new_section_lines(written_new_project(folder_), c.marker);
     ASSERT_GE(lines.size(), c.first_line + c.lines.size()) << c.marker;
     std::vector<std::string> actual(lines.begin() + static_cast<long>(c.first_line),
                                     lines.begin() + static_cast<long>(c.first_line + c.lines.size()));
@@ -127,10 +127,10 @@ TEST_F(NewProjectFile, FileBeginsWithTheHeaderAndTheGeneralItems) {
 
 TEST_F(NewProjectFile, FootingNamesAndSecondaryMembersHoldTheirValues) {
     std::vector<std::string> file = written_new_project(folder_);
-    std::vector<std::string> foundation = section_lines(file, "*_KI_基礎_*");
+    std::vector<std::string> foundation = new_section_lines(file, "*_KI_基礎_*");
     ASSERT_GE(foundation.size(), 23u);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(foundation[3 + 2 * k], "0") << "footing " << k;
-    std::vector<std::string> members = section_lines(file, "*_2JIB_二次部材_*");
+    std::vector<std::string> members = new_section_lines(file, "*_2JIB_二次部材_*");
     ASSERT_EQ(members.size(), 20u);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(members[1 + 2 * k], "0 100 0 0 0 0 0 0") << k;
 }
@@ -146,7 +146,7 @@ TEST_F(NewProjectFile, OpeningFactorsOfTheSpecificationLists) {
     constexpr int lines_per_entry = 15;
     constexpr int first_real_line = 12;
     for (const auto& [marker, factor] : lists) {
-        std::vector<std::string> lines = section_lines(file, marker);
+        std::vector<std::string> lines = new_section_lines(file, marker);
         ASSERT_EQ(lines.size(), 1u + 99 * lines_per_entry) << marker;
         for (int entry = 0; entry < 99; ++entry) {
             std::vector<std::string> reals =

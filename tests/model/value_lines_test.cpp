@@ -118,17 +118,17 @@ TEST(TextLine, WritesAColonAndTheText) {
               crlf_lines({":", ":S1 ", ":"}));
 }
 
-struct text_case {
+struct value_text_case {
     const char* name;
     std::string line;
     std::size_t field_size;
     std::string expected;
 };
 
-class TextLineRead : public ::testing::TestWithParam<text_case> {};
+class TextLineRead : public ::testing::TestWithParam<value_text_case> {};
 
 TEST_P(TextLineRead, DropsTheColonAndCutsToTheField) {
-    const text_case& c = GetParam();
+    const value_text_case& c = GetParam();
     project_stream stream(c.line + "\r\n:next\r\n");
     char field[256];
     std::memset(field, 'z', sizeof field);
@@ -144,19 +144,19 @@ TEST_P(TextLineRead, DropsTheColonAndCutsToTheField) {
 const std::string blanks_and_kanji =
     " 壁 " + std::string(60, 'a') + "仕様" + std::string(57, 'b') + "  ";
 // 140 bytes with a double-byte character across the 127-byte limit.
-const std::string long_text = std::string(126, 'c') + "面材" + std::string(10, 'd');
+const std::string long_value_text = std::string(126, 'c') + "面材" + std::string(10, 'd');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextLineRead,
     ::testing::Values(
-        text_case{"empty", ":", 128, ""},
-        text_case{"blanks_and_double_bytes_kept", ":" + blanks_and_kanji, 128, blanks_and_kanji},
-        text_case{"longest_text", ":" + std::string(127, 'e'), 128, std::string(127, 'e')},
-        text_case{"leading_colon_of_the_text_kept", "::x", 128, ":x"},
-        text_case{"over_long_cut_on_a_character_boundary", ":" + long_text, 128,
+        value_text_case{"empty", ":", 128, ""},
+        value_text_case{"blanks_and_double_bytes_kept", ":" + blanks_and_kanji, 128, blanks_and_kanji},
+        value_text_case{"longest_text", ":" + std::string(127, 'e'), 128, std::string(127, 'e')},
+        value_text_case{"leading_colon_of_the_text_kept", "::x", 128, ":x"},
+        value_text_case{"over_long_cut_on_a_character_boundary", ":" + long_value_text, 128,
                   std::string(126, 'c')},
-        text_case{"symbol_of_nine_bytes", ":ABCDEFGHI", 8, "ABCDEFG"}),
-    [](const ::testing::TestParamInfo<text_case>& info) { return info.param.name; });
+        value_text_case{"symbol_of_nine_bytes", ":ABCDEFGHI", 8, "ABCDEFG"}),
+    [](const ::testing::TestParamInfo<value_text_case>& info) { return info.param.name; });
 
 TEST(TextLine, FailsAtTheEndOfTheFileAndKeepsTheField) {
     project_stream stream("");
@@ -166,17 +166,17 @@ TEST(TextLine, FailsAtTheEndOfTheFileAndKeepsTheField) {
     EXPECT_FALSE(exchange_spare_text_line(0, stream));
 }
 
-struct count_case {
+struct value_count_case {
     const char* name;
     std::string text;
     int result;
     int entries_read;
 };
 
-class CountedSection : public ::testing::TestWithParam<count_case> {};
+class CountedSection : public ::testing::TestWithParam<value_count_case> {};
 
 TEST_P(CountedSection, ReadsAsManyEntriesAsTheCountWithinCapacity) {
-    const count_case& c = GetParam();
+    const value_count_case& c = GetParam();
     project_stream stream(c.text);
     int entries_read = 0;
     int32_t values[3] = {};
@@ -194,12 +194,12 @@ TEST_P(CountedSection, ReadsAsManyEntriesAsTheCountWithinCapacity) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CountedSection,
     ::testing::Values(
-        count_case{"none", "0\r\n7\r\n", 0, 0}, count_case{"partial", "2\r\n7\r\n8\r\n9\r\n", 0, 2},
-        count_case{"full", "3\r\n7\r\n8\r\n9\r\n", 0, 3},
-        count_case{"above_capacity", "4\r\n7\r\n8\r\n9\r\n10\r\n", bad_project_file, 0},
-        count_case{"negative", "-1\r\n", bad_project_file, 0},
-        count_case{"cut_short", "3\r\n7\r\n", 0, 1}, count_case{"count_missing", "", 0, 0}),
-    [](const ::testing::TestParamInfo<count_case>& info) { return info.param.name; });
+        value_count_case{"none", "0\r\n7\r\n", 0, 0}, value_count_case{"partial", "2\r\n7\r\n8\r\n9\r\n", 0, 2},
+        value_count_case{"full", "3\r\n7\r\n8\r\n9\r\n", 0, 3},
+        value_count_case{"above_capacity", "4\r\n7\r\n8\r\n9\r\n10\r\n", bad_project_file, 0},
+        value_count_case{"negative", "-1\r\n", bad_project_file, 0},
+        value_count_case{"cut_short", "3\r\n7\r\n", 0, 1}, value_count_case{"count_missing", "", 0, 0}),
+    [](const ::testing::TestParamInfo<value_count_case>& info) { return info.param.name; });
 
 TEST(CountedSection, WritesMarkerCountAndEveryEntry) {
     int32_t values[3] = {4, 5, 6};

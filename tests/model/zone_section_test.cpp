@@ -19,14 +19,14 @@ using vk_test::section_bytes;
 using vk_test::split_crlf_lines;
 using vk_test::written_section_lines;
 
-std::vector<std::string> values_of(const std::string& line) {
+std::vector<std::string> zone_values_of(const std::string& line) {
     std::istringstream words(line);
     std::vector<std::string> values;
     for (std::string value; words >> value;) values.push_back(value);
     return values;
 }
 
-const std::string zeros_20 = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+const std::string zone_zeros_20 = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
 
 class ZoneSection : public ::testing::Test {
 protected:
@@ -38,9 +38,9 @@ TEST_F(ZoneSection, IsTwelveLinesOfTwentyValues) {
     vkcom.zone_info.beam_deflection_limit = 2;
     vkcom.zone_info.beam_deflection_ratio = 250;
     std::vector<std::string> lines = written_section_lines(zone_section);
-    std::vector<std::string> expected = {"*_ZONE_ゾーン情報_*", zeros_20,
+    std::vector<std::string> expected = {"*_ZONE_ゾーン情報_*", zone_zeros_20,
                                          "0.5 2 250 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"};
-    expected.insert(expected.end(), 10, zeros_20);
+    expected.insert(expected.end(), 10, zone_zeros_20);
     EXPECT_EQ(lines, expected);
 }
 
@@ -59,7 +59,7 @@ TEST_P(ZoneValuePlace, StandsAtItsPlaceAndComesBack) {
     const PlaceCase& c = GetParam();
     c.value() = 7.5f;
     const std::string bytes = section_bytes(zone_section);
-    std::vector<std::string> values = values_of(split_crlf_lines(bytes).at(c.line));
+    std::vector<std::string> values = zone_values_of(split_crlf_lines(bytes).at(c.line));
     ASSERT_EQ(values.size(), 20u);
     for (int place = 1; place <= 20; ++place) {
         EXPECT_EQ(values[place - 1], place == c.place ? "7.5" : "0") << "value " << place;
@@ -107,8 +107,8 @@ TEST_F(ZoneSection, ZoneSettingsComeBackAsSixteenBitValues) {
     const std::string bytes = section_bytes(zone_section);
     std::vector<std::string> lines = split_crlf_lines(bytes);
     EXPECT_EQ(lines[1], "1 1 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1");
-    EXPECT_EQ(values_of(lines[8]).at(0), "2");
-    EXPECT_EQ(values_of(lines[8]).at(1), "1");
+    EXPECT_EQ(zone_values_of(lines[8]).at(0), "2");
+    EXPECT_EQ(zone_values_of(lines[8]).at(1), "1");
 
     reset_model(true);
     ASSERT_EQ(read_sections(bytes), 0);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Texts = std::vector<std::string>;
+using AxisTexts = std::vector<std::string>;
 
 struct placed_text {
     std::string text;
@@ -54,8 +54,8 @@ protected:
                 found.push_back({record.text, record.arguments[0], record.arguments[1]});
         return found;
     }
-    Texts text_values() {
-        Texts values;
+    AxisTexts text_values() {
+        AxisTexts values;
         for (const placed_text& t : texts()) values.push_back(t.text);
         return values;
     }
@@ -68,7 +68,7 @@ protected:
     vk_test::OutputFixture fixture_;
 };
 
-int count_of(const Texts& texts, const std::string& text) {
+int count_of(const AxisTexts& texts, const std::string& text) {
     return static_cast<int>(std::count(texts.begin(), texts.end(), text));
 }
 
@@ -76,7 +76,7 @@ TEST_F(FigureAxes, PlanWindowNamesOnlyItsOwnGridLines) {
     vk_test::build_figure_building({{1, 1, 1, 1, 1, 1, 1, 1}, {2}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
     vk_test::name_grid_lines();
     draw_window(axes_plan, 0, 0, 3, 3);
-    const Texts values = text_values();
+    const AxisTexts values = text_values();
     for (const char* name : {"X4", "X5", "X6", "X7", "Y1", "Y2"})
         EXPECT_EQ(count_of(values, name), 1) << name;
     for (const char* name : {"X1", "X2", "X3", "X8"}) EXPECT_EQ(count_of(values, name), 0) << name;
@@ -88,7 +88,7 @@ TEST_F(FigureAxes, ElevationAlongYTakesTheSpansOfItsColumn) {
     vk_test::build_figure_building({{2, 2}, {2, 2}, 1, 0, {3.0f}, 0.0f, 0.0f, {{0, 1, 1, 0, 100}}});
     vk_test::name_grid_lines();
     draw_window(axes_elevation_y, 1, 0, 0, 0);
-    const Texts values = text_values();
+    const AxisTexts values = text_values();
     for (const char* text : {"Y1", "Y2", "Y3", "2100", "1900", "1階", "R階", "3000"})
         EXPECT_EQ(count_of(values, text), 1) << text;
     EXPECT_EQ(count_of(values, "X1"), 0);
@@ -99,7 +99,7 @@ TEST_F(FigureAxes, LengthsTakeTheirIntegerPartAfterASmallBias) {
     vk_test::build_figure_building({{0.91000004}, {1}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
     vkcom.zz[1] = vkcom.zz[0] + 2899.995;
     draw_window(axes_elevation_x, 0, 0, 0, 0);
-    const Texts values = text_values();
+    const AxisTexts values = text_values();
     EXPECT_EQ(count_of(values, "910"), 1);
     EXPECT_EQ(count_of(values, "2900"), 1);
 }
@@ -128,24 +128,24 @@ TEST_F(FigureAxes, LowBaseRaisesTheLevelsButNotTheHeights) {
     EXPECT_EQ(count_of(text_values(), "2500"), 1);
 }
 
-struct label_case {
+struct axis_label_case {
     const char* name;
     int kai, penthouse, counted, number_offset;
-    Texts labels;  // levels 0 ... then the top label
+    AxisTexts labels;  // levels 0 ... then the top label
 };
 
-class StoreyLabels : public ::testing::TestWithParam<label_case> {
+class StoreyLabels : public ::testing::TestWithParam<axis_label_case> {
 protected:
     void SetUp() override { reset_model(true); }
 };
 
 TEST_P(StoreyLabels, NumberedPenthouseAndTop) {
-    const label_case& c = GetParam();
+    const axis_label_case& c = GetParam();
     vkcom.kai = c.kai;
     vkcom.penthouse_flag = c.penthouse;
     vkcom.penthouse_as_fourth = c.counted;
     vkcom.zone_info.storey_number_offset = c.number_offset;
-    Texts labels;
+    AxisTexts labels;
     for (int level = 0; level < c.kai + c.penthouse; ++level)
         labels.push_back(storey_label(level, vkcom.kai));
     labels.push_back(top_storey_label());
@@ -155,9 +155,9 @@ TEST_P(StoreyLabels, NumberedPenthouseAndTop) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoreyLabels,
     ::testing::Values(
-        label_case{"penthouse_apart", 2, 1, 0, 0, {"1階", "2階", "PH階", "PHR階"}},
-        label_case{"penthouse_as_storey_4", 3, 1, 1, 0, {"1階", "2階", "3階", "4階", "R階"}},
-        label_case{"no_penthouse_numbered_from_2", 2, 0, 0, 1, {"2階", "3階", "R階"}}),
+        axis_label_case{"penthouse_apart", 2, 1, 0, 0, {"1階", "2階", "PH階", "PHR階"}},
+        axis_label_case{"penthouse_as_storey_4", 3, 1, 1, 0, {"1階", "2階", "3階", "4階", "R階"}},
+        axis_label_case{"no_penthouse_numbered_from_2", 2, 0, 0, 1, {"2階", "3階", "R階"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

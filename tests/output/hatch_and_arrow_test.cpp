@@ -15,7 +15,7 @@
 
 namespace {
 
-using Piece = vk_test::DxfPiece;
+using HatchPiece = vk_test::DxfPiece;
 
 constexpr double pi = 3.14159265358979323846;
 
@@ -23,22 +23,22 @@ bool near(const plane_point& a, const plane_point& b) {
     return std::abs(a.x - b.x) < 1e-3 && std::abs(a.y - b.y) < 1e-3;
 }
 
-std::string text_of(const Piece& piece) {
+std::string text_of(const HatchPiece& piece) {
     return "(" + std::to_string(piece.from.x) + ", " + std::to_string(piece.from.y) + ")-(" +
            std::to_string(piece.to.x) + ", " + std::to_string(piece.to.y) + ")";
 }
 
-std::vector<Piece> drawn(const std::function<void()>& draw) {
+std::vector<HatchPiece> drawn(const std::function<void()>& draw) {
     vk_test::DxfSheet sheet;
     draw();
     return sheet.pieces();
 }
 
 // The drawn lines are the expected ones in any order, each from its start to its end.
-void expect_same_pieces(const std::vector<Piece>& drawn, const std::vector<Piece>& expected) {
+void expect_same_pieces(const std::vector<HatchPiece>& drawn, const std::vector<HatchPiece>& expected) {
     ASSERT_EQ(drawn.size(), expected.size());
-    for (const Piece& e : expected) {
-        const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const Piece& d) {
+    for (const HatchPiece& e : expected) {
+        const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const HatchPiece& d) {
             return near(d.from, e.from) && near(d.to, e.to);
         });
         EXPECT_TRUE(found) << text_of(e);
@@ -48,7 +48,7 @@ void expect_same_pieces(const std::vector<Piece>& drawn, const std::vector<Piece
 struct drawing_case {
     const char* name;
     std::function<void()> draw;
-    std::vector<Piece> expected;
+    std::vector<HatchPiece> expected;
 };
 
 const drawing_case drawing_cases[] = {
@@ -103,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Figures, HatchAndArrow, ::testing::ValuesIn(drawing_cas
 
 TEST(SoilHatch, HangsVsLeftwardsAndHatchesEveryVAndEveryGapUpToTheBandEdge) {
     const hatch_band band{{-160, -180}, {0, -180}, {0, -130}, {-160, -130}};
-    const std::vector<Piece> pieces = drawn([&] { draw_band_hatch(1, 70, band); });
+    const std::vector<HatchPiece> pieces = drawn([&] { draw_band_hatch(1, 70, band); });
     // Three Vs reaching x -210, two strokes in each and two in each of the two gaps.
     ASSERT_EQ(pieces.size(), 16u);
     int v_sides = 0, ending_on_top = 0, ending_on_bottom = 0;
-    for (const Piece& p : pieces) {
+    for (const HatchPiece& p : pieces) {
         const bool side = std::abs(std::abs(p.from.y - p.to.y) - 50) < 1e-6 &&
                           std::abs(std::abs(p.from.x - p.to.x) - 35) < 1e-6;
         if (side) {
@@ -121,7 +121,7 @@ TEST(SoilHatch, HangsVsLeftwardsAndHatchesEveryVAndEveryGapUpToTheBandEdge) {
     EXPECT_EQ(v_sides, 6);
     EXPECT_EQ(ending_on_top, 6);
     EXPECT_EQ(ending_on_bottom, 4);
-    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) {
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const HatchPiece& p) {
         return near(p.from, {-175, -180}) && near(p.to, {-210, -130});
     }));
 }

@@ -47,8 +47,8 @@ std::string observed_state(vk_test::OutputFixture& fixture) {
     return state;
 }
 
-const double xs[] = {0, 10, 5};
-const double ys[] = {0, 0, 20};
+const double switch_xs[] = {0, 10, 5};
+const double switch_ys[] = {0, 0, 20};
 
 class OutputSwitches : public ::testing::TestWithParam<SwitchCase> {};
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                    untouched + " drawn=0"},
         SwitchCase{"draw_line_unflipped", Switch::suppressed,
                    [] { return draw_line_unflipped(0, 0, 1, 1); }, 0, untouched + " drawn=0"},
-        SwitchCase{"draw_polyline", Switch::suppressed, [] { return draw_polyline(3, xs, ys); }, 0,
+        SwitchCase{"draw_polyline", Switch::suppressed, [] { return draw_polyline(3, switch_xs, switch_ys); }, 0,
                    untouched + " drawn=0"},
         SwitchCase{"draw_text", Switch::suppressed, [] { return draw_text(0, 0, "A"); }, 1,
                    untouched + " drawn=1 pen=0"},
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                    untouched + " drawn=1 pen=0"},
         SwitchCase{"draw_arc", Switch::suppressed, [] { return draw_arc(0, 0, 5, 5, 0, 0, 0, 0); },
                    1, untouched + " drawn=1 pen=0"},
-        SwitchCase{"fill_polygon", Switch::suppressed, [] { return fill_polygon(3, xs, ys); }, 1,
+        SwitchCase{"fill_polygon", Switch::suppressed, [] { return fill_polygon(3, switch_xs, switch_ys); }, 1,
                    untouched + " drawn=1 pen=0"},
         SwitchCase{"setters", Switch::suppressed, set_red_pen_then_draw, 1,
                    untouched + " drawn=2 pen=255"}),
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                    untouched + " drawn=0"},
         SwitchCase{"draw_line_unflipped", Switch::counting_pass,
                    [] { return draw_line_unflipped(0, 0, 1, 1); }, 0, untouched + " drawn=0"},
-        SwitchCase{"draw_polyline", Switch::counting_pass, [] { return draw_polyline(3, xs, ys); },
+        SwitchCase{"draw_polyline", Switch::counting_pass, [] { return draw_polyline(3, switch_xs, switch_ys); },
                    0, untouched + " drawn=0"},
         SwitchCase{"draw_text", Switch::counting_pass, [] { return draw_text(0, 0, "A"); }, 0,
                    untouched + " drawn=0"},
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return draw_circle_unflipped(0, 0, 5, 5); }, 0, untouched + " drawn=0"},
         SwitchCase{"draw_arc", Switch::counting_pass,
                    [] { return draw_arc(0, 0, 5, 5, 0, 0, 0, 0); }, 0, untouched + " drawn=0"},
-        SwitchCase{"fill_polygon", Switch::counting_pass, [] { return fill_polygon(3, xs, ys); }, 0,
+        SwitchCase{"fill_polygon", Switch::counting_pass, [] { return fill_polygon(3, switch_xs, switch_ys); }, 0,
                    untouched + " drawn=0"},
         SwitchCase{"setters", Switch::counting_pass, set_red_pen_then_draw, 1,
                    untouched + " drawn=2 pen=255"}),

@@ -73,7 +73,7 @@ TEST(ChecklistView, RestoreReturnsToTheChecklistView) {
     expect_transform(0, 0, 2.0883929, 829.09196);
 }
 
-struct FitCase {
+struct ViewFitCase {
     const char* name;
     const char* image_name;
     bool dxf_open;
@@ -83,11 +83,11 @@ struct FitCase {
     double flip_height;
 };
 
-class DrawingFits : public ::testing::TestWithParam<FitCase> {};
+class DrawingFits : public ::testing::TestWithParam<ViewFitCase> {};
 
 TEST_P(DrawingFits, FitTheBoxOntoTheSheetAndRestore) {
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 600));
-    const FitCase& c = GetParam();
+    const ViewFitCase& c = GetParam();
     if (c.dxf_open) {
         ASSERT_EQ(open_dxf_file(fixture.folder.file("a.DXF"), 1, 0, -1), 0);
     }
@@ -104,10 +104,10 @@ constexpr double k = 4958.0 / 1414.0;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawingFits,
-    ::testing::Values(FitCase{"on_an_image", "Image13", false, 200, 600, 0.5, 1000},
-                      FitCase{"into_a_dxf_file", nullptr, true, 100, 300, 0.5, 1000},
-                      FitCase{"on_the_printer", nullptr, false, 200, 600, 0.5 * k, 1000 * k}),
-    [](const ::testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+    ::testing::Values(ViewFitCase{"on_an_image", "Image13", false, 200, 600, 0.5, 1000},
+                      ViewFitCase{"into_a_dxf_file", nullptr, true, 100, 300, 0.5, 1000},
+                      ViewFitCase{"on_the_printer", nullptr, false, 200, 600, 0.5 * k, 1000 * k}),
+    [](const ::testing::TestParamInfo<ViewFitCase>& info) { return info.param.name; });
 
 TEST(DrawingFit, SelectsTheNamedImage) {
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 600));

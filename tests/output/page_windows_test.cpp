@@ -20,7 +20,7 @@ using vk_test::build_figure_building;
 using vk_test::figure_building;
 using vk_test::node_move;
 
-figure_building modular_building(std::vector<node_move> moves = {}) {
+figure_building window_modular_building(std::vector<node_move> moves = {}) {
     figure_building b;
     b.spans_x.assign(7, 0.91);
     b.spans_y.assign(4, 0.91);
@@ -45,7 +45,7 @@ Windows windows_along(int unit, int span_limit, bool along_x) {
     return result;
 }
 
-struct SplitCase {
+struct WindowSplitCase {
     const char* name;
     int use_split_units;
     int plan_unit_x, plan_unit_y;
@@ -54,11 +54,11 @@ struct SplitCase {
     Windows windows_x, windows_y;
 };
 
-class PageSplit : public ::testing::TestWithParam<SplitCase> {};
+class PageSplit : public ::testing::TestWithParam<WindowSplitCase> {};
 
 TEST_P(PageSplit, ChoosesUnitsMeasuresAndStepsTheWindows) {
-    const SplitCase& c = GetParam();
-    build_figure_building(modular_building());
+    const WindowSplitCase& c = GetParam();
+    build_figure_building(window_modular_building());
     vkcom.plan_split_unit[0] = c.plan_unit_x;
     vkcom.plan_split_unit[1] = c.plan_unit_y;
     int split_x = -9, split_y = -9;
@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PageSplit,
     ::testing::Values(
         // The trailing single X span 7 is not measured.
-        SplitCase{
+        WindowSplitCase{
             "units_3_and_2", 1, 3, 2, 3, 2, 2730, 1820, {{0, 3}, {3, 6}, {6, 7}}, {{0, 2}, {2, 4}}},
-        SplitCase{"no_split", 0, 3, 2, 7, 4, 6370, 3640, {{0, 7}}, {{0, 4}}},
-        SplitCase{"unit_0_is_no_split", 1, 0, 2, 7, 2, 6370, 1820, {{0, 7}}, {{0, 2}, {2, 4}}},
-        SplitCase{"negative_unit_is_no_split",
+        WindowSplitCase{"no_split", 0, 3, 2, 7, 4, 6370, 3640, {{0, 7}}, {{0, 4}}},
+        WindowSplitCase{"unit_0_is_no_split", 1, 0, 2, 7, 2, 6370, 1820, {{0, 7}}, {{0, 2}, {2, 4}}},
+        WindowSplitCase{"negative_unit_is_no_split",
                   1,
                   3,
                   -1,
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PageSplit, UnitBeyondTheSpansStillGivesAFiniteScale) {
     vk_test::OutputFixture fixture;
-    build_figure_building(modular_building());
+    build_figure_building(window_modular_building());
     vkcom.plan_split_unit[0] = 10;
     vkcom.plan_split_unit[1] = 2;
     int split_x = 0, split_y = 0;
@@ -110,7 +110,7 @@ TEST(PageSplit, UnitBeyondTheSpansStillGivesAFiniteScale) {
 
 TEST(PageSplit, BuildingWithoutStoreyHeightsStillGivesAFiniteScale) {
     vk_test::OutputFixture fixture;
-    figure_building b = modular_building();
+    figure_building b = window_modular_building();
     b.storey_heights = {0.0f, 0.0f};
     build_figure_building(b);
     int split_x = 0, split_y = 0;
@@ -123,7 +123,7 @@ TEST(PageSplit, BuildingWithoutStoreyHeightsStillGivesAFiniteScale) {
 
 TEST(PageSplit, ElevationsOfBothDirectionsShareTheWiderWindow) {
     vk_test::OutputFixture fixture;
-    build_figure_building(modular_building());
+    build_figure_building(window_modular_building());
     int split_x = 0, split_y = 0;
     setup_page_split(0, split_x, split_y);
     ASSERT_EQ(begin_figure(2), 1);
@@ -134,7 +134,7 @@ TEST(PageSplit, ElevationsOfBothDirectionsShareTheWiderWindow) {
 }
 
 TEST(BuildingHeight, PenthouseAddsATopLevel) {
-    figure_building b = modular_building();
+    figure_building b = window_modular_building();
     b.first_floor_height = 0.5f;  // levels 500, 3500, 6500, 8500
     b.penthouse = 1;
     b.penthouse_height = 2.0f;
@@ -146,7 +146,7 @@ TEST(BuildingHeight, PenthouseAddsATopLevel) {
 }
 
 TEST(BuildingHeight, ZoneAnalysisCoversTheTallerZoneAndTheLowerBase) {
-    build_figure_building(modular_building());
+    build_figure_building(window_modular_building());
     vkcom.zone_info.zone_analysis_flag = 1;
     const double zone1[] = {0, 3000, 6000};
     const double zone2[] = {-300, 2700, 6500};
@@ -169,7 +169,7 @@ class WindowOrigin : public ::testing::TestWithParam<OriginCase> {};
 // Windows starting at X index 3 and Y index 2, plan of the first floor.
 TEST_P(WindowOrigin, SitsAtTheLowestNodeOfTheFirstGridLines) {
     const OriginCase& c = GetParam();
-    build_figure_building(modular_building(c.moves));
+    build_figure_building(window_modular_building(c.moves));
     int split_x = 0, split_y = 0;
     setup_page_split(0, split_x, split_y);
     page_window_origin.y = -1.0;
@@ -206,7 +206,7 @@ class WindowNodeExtent : public ::testing::TestWithParam<PointCase> {};
 
 // The window from X index 3 to 6 and Y index 0 to 2; one node inside it moved outward.
 TEST_P(WindowNodeExtent, BordersCountAsInside) {
-    build_figure_building(modular_building({{0, 1, 6, 40, 0}}));
+    build_figure_building(window_modular_building({{0, 1, 6, 40, 0}}));
     compute_window_node_extent(0, {3, 0, 0}, {6, 2, 2});
     EXPECT_EQ(std::vector<double>(window_node_extent, window_node_extent + 4),
               (std::vector<double>{5500, 1820, 2730, 0}));
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowNodeExtent,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowNodeExtent, ZoneAnalysisTakesTheNodesOfBothZones) {
-    build_figure_building(modular_building());
+    build_figure_building(window_modular_building());
     vkcom.zone_info.zone_analysis_flag = 1;
     std::memcpy(zone_node_grids[0], node_grid, sizeof node_grid);
     std::memcpy(zone_node_grids[1], node_grid, sizeof node_grid);

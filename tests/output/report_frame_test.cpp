@@ -88,7 +88,7 @@ TEST_F(ReportFrame, AFullPrintedPageBreaksBeforeTheHeading) {
     end_print_document();
 }
 
-struct label_case {
+struct frame_label_case {
     std::string name;
     int analysis_case;
     int mode;
@@ -96,7 +96,7 @@ struct label_case {
     int case_after;  // the case selected before the call is 4
 };
 
-const label_case label_cases[] = {
+const frame_label_case label_cases[] = {
     {"FullLabelSelectingTheCase", 2, 0, "(Ｘ方向正加力・Ｙ方向負加力時)", 2},
     {"ShortLabelKeepingTheCase", 2, 3, "(正加力時)", 4},
     {"ShortLabelSelectingTheCase", 3, 1, "(負加力時)", 3},
@@ -105,10 +105,10 @@ const label_case label_cases[] = {
     {"NegativeCase", -1, 0, "", 4},
 };
 
-class CaseLabels : public ReportFrame, public ::testing::WithParamInterface<label_case> {};
+class CaseLabels : public ReportFrame, public ::testing::WithParamInterface<frame_label_case> {};
 
 TEST_P(CaseLabels, LabelAndSelectedCase) {
-    const label_case& c = GetParam();
+    const frame_label_case& c = GetParam();
     select_analysis_case(4);
     EXPECT_EQ(get_loading_case_label(c.analysis_case, c.mode), c.label);
     EXPECT_EQ(get_analysis_case(), c.case_after);

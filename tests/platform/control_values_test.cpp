@@ -19,20 +19,20 @@ namespace {
 
 using vk_test::SampleForm;
 
-SampleForm* Sample = nullptr;
+SampleForm* ValuesSample = nullptr;
 
 class ControlValues : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::create_form(Sample);
-        Sample->show();
+        platform::create_form(ValuesSample);
+        ValuesSample->show();
         platform::process_messages();
     }
-    void TearDown() override { platform::free_form(Sample); }
+    void TearDown() override { platform::free_form(ValuesSample); }
 };
 
 TEST_F(ControlValues, GridKeepsCellsBeyondItsRowsAndShowsThemWhenItGrows) {
-    platform::StringGrid& grid = Sample->StringGrid1;
+    platform::StringGrid& grid = ValuesSample->StringGrid1;
     grid.set_column_count(4);
     grid.set_row_count(6);
     grid.set_cell(2, 100, "3.50");
@@ -75,13 +75,13 @@ TEST_F(ControlValues, GridCellCutByItsColumnShowsItsWholeTextOnHover) {
 }
 
 TEST_F(ControlValues, GridCurrentCellAndRefusedSelection) {
-    platform::StringGrid& grid = Sample->StringGrid1;
+    platform::StringGrid& grid = ValuesSample->StringGrid1;
     grid.set_column_count(3);
     grid.set_row_count(4);
     grid.set_current(2, 3);
     EXPECT_EQ(grid.column(), 2);
     EXPECT_EQ(grid.row(), 3);
-    EXPECT_EQ(Sample->count("StringGrid1.select"), 0);
+    EXPECT_EQ(ValuesSample->count("StringGrid1.select"), 0);
     grid.on_select_cell = [](int, int row, bool& can_select) { can_select = row != 1; };
     platform::simulate_click(grid, 70, 30);  // column 1, row 1
     EXPECT_EQ(grid.row(), 3);
@@ -93,7 +93,7 @@ TEST_F(ControlValues, GridCurrentCellAndRefusedSelection) {
 // The user marks cells with Shift and the arrow keys; code marks a rectangle, clipped to the
 // cells that are not fixed, and its top-left cell becomes the current one.
 TEST_F(ControlValues, GridRangeSelectionMarksARectangle) {
-    platform::StringGrid& grid = Sample->StringGrid1;
+    platform::StringGrid& grid = ValuesSample->StringGrid1;
     grid.set_column_count(5);
     grid.set_row_count(6);
     grid.set_fixed_rows(2);
@@ -124,7 +124,7 @@ TEST_F(ControlValues, GridRangeSelectionMarksARectangle) {
 TEST_F(ControlValues, MemoKeepsPageBreakLinesAndTabs) {
     const std::vector<std::string> lines = {"１階  柱の検定", "\f", "\tNo.\t断面", "", "\f"};
     for (platform::TextView* view :
-         std::vector<platform::TextView*>{&Sample->Memo1, &Sample->RichEdit1}) {
+         std::vector<platform::TextView*>{&ValuesSample->Memo1, &ValuesSample->RichEdit1}) {
         for (const std::string& line : lines) view->add_line(line);
         EXPECT_EQ(view->lines(), lines);
         EXPECT_EQ(view->line(1), "\f");
@@ -138,7 +138,7 @@ TEST_F(ControlValues, MemoKeepsPageBreakLinesAndTabs) {
 
 // A line longer than the memo is wide hides its end until the memo grows or the line goes.
 TEST_F(ControlValues, MemoTellsWhetherItsLinesShowWhole) {
-    platform::Memo& memo = Sample->Memo1;
+    platform::Memo& memo = ValuesSample->Memo1;
     memo.set_font("ＭＳ ゴシック", 12);
     memo.set_bounds(0, 0, 200, 100);
     memo.add_line(std::string(100, '0'));
@@ -164,16 +164,16 @@ struct HiddenMemoCase {
 class HiddenMemo : public ControlValues, public ::testing::WithParamInterface<HiddenMemoCase> {
 protected:
     void show_page(platform::TabSheet& page) {
-        platform::simulate_tab_choice(Sample->PageControl1, page.page_index());
+        platform::simulate_tab_choice(ValuesSample->PageControl1, page.page_index());
     }
 };
 
 TEST_P(HiddenMemo, ShowsItsLinesWhenItsPageIsChosen) {
-    platform::Memo& memo = Sample->Memo1;
+    platform::Memo& memo = ValuesSample->Memo1;
     GetParam().while_shown(memo);
-    show_page(Sample->TabSheet2);
+    show_page(ValuesSample->TabSheet2);
     GetParam().while_hidden(memo);
-    show_page(Sample->TabSheet1);
+    show_page(ValuesSample->TabSheet1);
     EXPECT_EQ(platform::shown_text(memo), GetParam().shown);
 }
 
@@ -202,12 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A log shown after lines came shows its last line; a report pane shows its first.
 TEST_F(ControlValues, AMemoShownAfterItsLinesCameOpensOnTheLineItsReaderWants) {
     for (const bool follows : {true, false}) {
-        platform::Memo& memo = Sample->Memo1;
+        platform::Memo& memo = ValuesSample->Memo1;
         memo.clear();
         memo.set_follows_last_line(follows);
-        platform::simulate_tab_choice(Sample->PageControl1, Sample->TabSheet2.page_index());
+        platform::simulate_tab_choice(ValuesSample->PageControl1, ValuesSample->TabSheet2.page_index());
         for (int i = 1; i <= 100; ++i) memo.add_line(platform::format_text("行 %03d", i));
-        platform::simulate_tab_choice(Sample->PageControl1, Sample->TabSheet1.page_index());
+        platform::simulate_tab_choice(ValuesSample->PageControl1, ValuesSample->TabSheet1.page_index());
         if (follows)
             EXPECT_GT(memo.first_shown_line(), 90);
         else
@@ -219,10 +219,10 @@ TEST_F(ControlValues, RichEditPrintsItsLinesPageByPageToThePrintersFile) {
     vk_test::TempFolder folder;
     std::string pdf = folder.file("警告.pdf");
     platform::printer().set_pdf_file(pdf);
-    Sample->RichEdit1.set_font("ＭＳ ゴシック", 16);
+    ValuesSample->RichEdit1.set_font("ＭＳ ゴシック", 16);
     for (int i = 1; i <= 200; ++i)
-        Sample->RichEdit1.add_line(platform::format_text("警告なし %03d", i));
-    EXPECT_TRUE(Sample->RichEdit1.print("Tobrin警告メッセージ"));
+        ValuesSample->RichEdit1.add_line(platform::format_text("警告なし %03d", i));
+    EXPECT_TRUE(ValuesSample->RichEdit1.print("Tobrin警告メッセージ"));
     int pages = std::stoi("0" + vk_test::pdf_info(pdf, "Pages:"));
     ASSERT_GE(pages, 2);
     EXPECT_NE(vk_test::pdf_page_text(pdf, 1).find("001"), std::string::npos);
@@ -230,7 +230,7 @@ TEST_F(ControlValues, RichEditPrintsItsLinesPageByPageToThePrintersFile) {
     EXPECT_NE(vk_test::pdf_page_text(pdf, pages).find("200"), std::string::npos);
 
     platform::printer().set_pdf_file(folder.file("missing folder/警告.pdf"));
-    EXPECT_FALSE(Sample->RichEdit1.print("Tobrin警告メッセージ"))
+    EXPECT_FALSE(ValuesSample->RichEdit1.print("Tobrin警告メッセージ"))
         << "a file that cannot be written";
 }
 
@@ -247,8 +247,8 @@ class TextRoundTrip : public ControlValues, public ::testing::WithParamInterface
 const std::string awkward_text = "ﾃﾞｰﾀ　①構造ソ表能｜";
 
 TEST_P(TextRoundTrip, KeepsTheBytes) {
-    GetParam().set(*Sample, awkward_text);
-    EXPECT_EQ(GetParam().get(*Sample), awkward_text);
+    GetParam().set(*ValuesSample, awkward_text);
+    EXPECT_EQ(GetParam().get(*ValuesSample), awkward_text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,71 +293,71 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlValues, TypedTextComesBackAsShiftJis) {
-    platform::simulate_typing(Sample->Edit1, awkward_text);
-    EXPECT_EQ(Sample->Edit1.text(), awkward_text);
-    platform::simulate_typing(Sample->Memo1, "梁\tせい");
-    EXPECT_EQ(Sample->Memo1.lines(), std::vector<std::string>{"梁\tせい"});
+    platform::simulate_typing(ValuesSample->Edit1, awkward_text);
+    EXPECT_EQ(ValuesSample->Edit1.text(), awkward_text);
+    platform::simulate_typing(ValuesSample->Memo1, "梁\tせい");
+    EXPECT_EQ(ValuesSample->Memo1.lines(), std::vector<std::string>{"梁\tせい"});
 }
 
 TEST_F(ControlValues, AlignedControlsDockInsideTheirParent) {
-    EXPECT_EQ(Sample->Panel1.top(), 0);
-    EXPECT_EQ(Sample->Panel1.width(), Sample->client_width());
-    EXPECT_EQ(Sample->StatusBar1.top() + Sample->StatusBar1.height(), Sample->client_height());
-    platform::Panel filler(Sample, "Filler");
+    EXPECT_EQ(ValuesSample->Panel1.top(), 0);
+    EXPECT_EQ(ValuesSample->Panel1.width(), ValuesSample->client_width());
+    EXPECT_EQ(ValuesSample->StatusBar1.top() + ValuesSample->StatusBar1.height(), ValuesSample->client_height());
+    platform::Panel filler(ValuesSample, "Filler");
     filler.set_align(platform::Align::client);
-    EXPECT_EQ(filler.top(), Sample->Panel1.height());
+    EXPECT_EQ(filler.top(), ValuesSample->Panel1.height());
     EXPECT_EQ(filler.height(),
-              Sample->client_height() - Sample->Panel1.height() - Sample->StatusBar1.height());
-    Sample->Panel1.hide();
+              ValuesSample->client_height() - ValuesSample->Panel1.height() - ValuesSample->StatusBar1.height());
+    ValuesSample->Panel1.hide();
     EXPECT_EQ(filler.top(), 0);
 }
 
 TEST_F(ControlValues, ScrollBoxScrollsToAPositionWithinItsRange) {
-    Sample->Image1.set_bounds(0, 0, 3000, 5000);
-    Sample->ScrollBox1.set_vertical_position(2000);
-    EXPECT_EQ(Sample->ScrollBox1.vertical_position(), 2000);
-    Sample->ScrollBox1.set_vertical_position(9000);
-    EXPECT_EQ(Sample->ScrollBox1.vertical_position(),
-              5000 - Sample->ScrollBox1.visible_height());
-    Sample->ScrollBox1.set_range(8000, 0);
-    Sample->ScrollBox1.set_horizontal_position(7000);
-    EXPECT_EQ(Sample->ScrollBox1.horizontal_position(), 7000);
+    ValuesSample->Image1.set_bounds(0, 0, 3000, 5000);
+    ValuesSample->ScrollBox1.set_vertical_position(2000);
+    EXPECT_EQ(ValuesSample->ScrollBox1.vertical_position(), 2000);
+    ValuesSample->ScrollBox1.set_vertical_position(9000);
+    EXPECT_EQ(ValuesSample->ScrollBox1.vertical_position(),
+              5000 - ValuesSample->ScrollBox1.visible_height());
+    ValuesSample->ScrollBox1.set_range(8000, 0);
+    ValuesSample->ScrollBox1.set_horizontal_position(7000);
+    EXPECT_EQ(ValuesSample->ScrollBox1.horizontal_position(), 7000);
 }
 
 TEST_F(ControlValues, AutoScrollingFormGrowsToHoldItsControls) {
-    Sample->set_auto_scroll(true);
-    Sample->Edit1.set_bounds(900, 700, 100, 24);
+    ValuesSample->set_auto_scroll(true);
+    ValuesSample->Edit1.set_bounds(900, 700, 100, 24);
     platform::process_messages();
-    EXPECT_GE(Sample->client_width(), 1000);
-    EXPECT_GE(Sample->client_height(), 724);
-    EXPECT_EQ(Sample->find_component("Edit1"), &Sample->Edit1);
-    Sample->set_auto_scroll(false);
-    Sample->Edit1.set_bounds(10, 10, 100, 24);
+    EXPECT_GE(ValuesSample->client_width(), 1000);
+    EXPECT_GE(ValuesSample->client_height(), 724);
+    EXPECT_EQ(ValuesSample->find_component("Edit1"), &ValuesSample->Edit1);
+    ValuesSample->set_auto_scroll(false);
+    ValuesSample->Edit1.set_bounds(10, 10, 100, 24);
     platform::process_messages();
-    EXPECT_LT(Sample->client_width(), 700);
+    EXPECT_LT(ValuesSample->client_width(), 700);
 }
 
 TEST_F(ControlValues, LabelFitsItsCaptionUnlessToldNot) {
-    Sample->Label1.set_caption("表示倍率を変更すると図面を再描画します");
-    const int fitted = Sample->Label1.width();
+    ValuesSample->Label1.set_caption("表示倍率を変更すると図面を再描画します");
+    const int fitted = ValuesSample->Label1.width();
     EXPECT_GT(fitted, 150);
-    Sample->Label1.set_auto_size(false);
-    Sample->Label1.set_width(40);
-    Sample->Label1.set_caption("表示倍率を変更すると図面を再描画します。");
-    EXPECT_EQ(Sample->Label1.width(), 40);
+    ValuesSample->Label1.set_auto_size(false);
+    ValuesSample->Label1.set_width(40);
+    ValuesSample->Label1.set_caption("表示倍率を変更すると図面を再描画します。");
+    EXPECT_EQ(ValuesSample->Label1.width(), 40);
 }
 
 TEST_F(ControlValues, PanelBevelServesAsAToggle) {
-    EXPECT_EQ(Sample->Panel1.bevel_outer(), platform::Bevel::raised);
-    Sample->Panel1.set_bevel_outer(platform::Bevel::lowered);
-    EXPECT_EQ(Sample->Panel1.bevel_outer(), platform::Bevel::lowered);
+    EXPECT_EQ(ValuesSample->Panel1.bevel_outer(), platform::Bevel::raised);
+    ValuesSample->Panel1.set_bevel_outer(platform::Bevel::lowered);
+    EXPECT_EQ(ValuesSample->Panel1.bevel_outer(), platform::Bevel::lowered);
 }
 
 TEST_F(ControlValues, ScreenshotOfTheFormIsAPngFile) {
     vk_test::TempFolder folder;
-    Sample->Memo1.add_line("構造計算書");
+    ValuesSample->Memo1.add_line("構造計算書");
     const std::string path = folder.path() + "/sample.png";
-    ASSERT_TRUE(Sample->grab_to_png(path));
+    ASSERT_TRUE(ValuesSample->grab_to_png(path));
     FILE* file = std::fopen(path.c_str(), "rb");
     ASSERT_NE(file, nullptr);
     unsigned char signature[8] = {};
@@ -368,14 +368,14 @@ TEST_F(ControlValues, ScreenshotOfTheFormIsAPngFile) {
     EXPECT_EQ(signature[1], 'P');
     EXPECT_EQ(signature[2], 'N');
     EXPECT_EQ(signature[3], 'G');
-    EXPECT_TRUE(Sample->Image1.grab_to_png(folder.path() + "/image.png"));
+    EXPECT_TRUE(ValuesSample->Image1.grab_to_png(folder.path() + "/image.png"));
 }
 
 
 // A pane counts as on screen only while its page is the active one, every parent is visible
 // and the form is shown.
 TEST_F(ControlValues, AControlShowsOnlyOnTheActivePageOfAShownForm) {
-    SampleForm& f = *Sample;
+    SampleForm& f = *ValuesSample;
     f.PageControl1.set_active_page(&f.TabSheet1);
     EXPECT_TRUE(f.Memo1.showing());
     EXPECT_FALSE(f.RichEdit1.showing());

@@ -141,9 +141,9 @@ TEST(Form, ModalFormThatRefusesToCloseStaysUntilAllowed) {
     platform::free_form(Picture);
 }
 
-class Frame : public Form {
+class FrameForm : public Form {
 public:
-    Frame() : Form("MainForm", FormKind::mdi_frame) {
+    FrameForm() : Form("MainForm", FormKind::mdi_frame) {
         set_bounds(0, 0, 800, 600);
         platform::set_window_menu(*this, Window1);
     }
@@ -160,7 +160,7 @@ public:
     }
 };
 
-Frame* MainFrame = nullptr;
+FrameForm* MainFrame = nullptr;
 Child* Haiti = nullptr;
 Child* Tinp = nullptr;
 Child* Moni = nullptr;

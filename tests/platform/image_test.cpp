@@ -22,7 +22,7 @@ public:
 };
 
 // Width and height declared by a saved PNG file.
-std::pair<long, long> png_size(const std::string& cp932_path) {
+std::pair<long, long> file_png_size(const std::string& cp932_path) {
     return vk_test::png_size(vk_test::read_file_bytes(platform::native_path(cp932_path)));
 }
 
@@ -50,11 +50,11 @@ TEST(ImageControl, DrawnPictureIsSavedAndShownOnTheForm) {
     canvas.fill_rect({0, 0, 60, 80});
     std::string picture = folder.file("Image13.png");
     ASSERT_TRUE(form.Image13.save_png(picture));
-    EXPECT_EQ(png_size(picture), std::make_pair(120L, 80L));
+    EXPECT_EQ(file_png_size(picture), std::make_pair(120L, 80L));
 
     std::string drawn_form = folder.file("drawn form.png");
     ASSERT_TRUE(form.grab_to_png(drawn_form));
-    EXPECT_EQ(png_size(drawn_form), png_size(blank_form));
+    EXPECT_EQ(file_png_size(drawn_form), file_png_size(blank_form));
     EXPECT_NE(vk_test::read_file_bytes(platform::native_path(drawn_form)),
               vk_test::read_file_bytes(platform::native_path(blank_form)))
         << "the drawing shows on the form";

@@ -27,7 +27,7 @@ namespace vk_test {
 namespace {
 
 const std::string storey_separator = "├─┼───┼───┼─┼──────┼──┼──┼──┼──┼──┼──┼──┼───┼──┼──────┼─┤";
-const std::string table_bottom = "└─┴───┴───┴─┴──────┴──┴──┴──┴──┴──┴──┴──┴───┴──┴──────┴─┘";
+const std::string joint_table_bottom = "└─┴───┴───┴─┴──────┴──┴──┴──┴──┴──┴──┴──┴───┴──┴──────┴─┘";
 const std::string legend_bottom = "└────────┴────┴───┴──────────────────────────┴──────┘";
 const std::string empty_legend_row =
     "│                │        │      │                                                    │       "
@@ -115,7 +115,7 @@ TEST_F(ColumnJointTables, OneStoreyColumnRows) {
         x2_y1_x_row,
         "│階│      │      │Ｙ│0.0  Ⅱ  0.0│ 0.0│    │ 0.0│ 0.0│    │    │ 0.0│  0.00│1.00│      OK  "
         "  │  │",
-        table_bottom,
+        joint_table_bottom,
         "1."
         "通し柱に該当する部位（○付きの柱）については２階の出力は柱頭部、１階の出力は柱脚部の接合部"
         "仕様を示す",
@@ -246,7 +246,7 @@ TEST_F(ColumnJointTables, AFullPrintedPageClosesTheTableAndOpensItAgain) {
     const int line_count = output_ctx.line_counter;
     end_print_document();
     ASSERT_EQ(lines.size(), 9u + 3u + 1u + 4u + 1u + 2u + 3u);
-    EXPECT_EQ(lines[9], table_bottom);
+    EXPECT_EQ(lines[9], joint_table_bottom);
     EXPECT_EQ(lines[12], "\f");
     EXPECT_EQ(lines[13], "┌─┬───────┬─┬──────┬──┬──┬──┬──┬──┬──┬──┬───┬──┬──────┬─┐");
     EXPECT_EQ(lines[17], storey_separator);

@@ -51,7 +51,7 @@ const line_set falling_brace = {{0, 3000, 2000, 0, 1}};
 const line_set rising_brace = {{2000, 3000, 0, 0, 1}};
 const line_set wall_x3_x4 = outline(4000, 6000, 1);
 // The main beam X1-X3 hanging its bracket 150 below the storey top.
-const line_set main_beam = {{3950, 3000, 50, 3000, 1},
+const line_set main_beam_lines = {{3950, 3000, 50, 3000, 1},
                             {3800, 2850, 200, 2850, 1},
                             {3950, 3000, 3800, 2850, 1},
                             {50, 3000, 200, 2850, 1}};
@@ -65,7 +65,7 @@ const line_set passing_line_at_x2 = {{2000, 3000, 2000, 2850, 1}};
 line_set y1_with(const line_set& braces, const line_set& beam) {
     return bearing_wall + braces + wall_x3_x4 + beam + arrow_at(2000) + columns;
 }
-const line_set whole_y1 = y1_with(falling_brace + rising_brace, main_beam);
+const line_set whole_y1 = y1_with(falling_brace + rising_brace, main_beam_lines);
 
 // Window X1-X3 from X2 on (origin x 2000): the beam cut at its start.
 const line_set window_beam_end = {{1950, 3000, 50, 3000, 1}, {1950, 3000, 1800, 2850, 1}};
@@ -73,7 +73,7 @@ const line_set window_rest =
     outline(2000, 4000, 1) + arrow_at(0) + line_set{{2000, 3000, 2000, 0, 3}};
 
 // The Y beam on X2 along its own line, Y1 to Y3, and the X beam crossing it at Y1.
-const line_set y_beam_on_x2 = main_beam + arrow_at(0);
+const line_set y_beam_on_x2 = main_beam_lines + arrow_at(0);
 
 struct member_case {
     const char* name;
@@ -196,11 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
         base_lifted({"base_below_zero_lifted_to_zero", nullptr, whole_y1, whole_y1}, -0.5f, 0.0),
         base_lifted({"base_above_zero_as_it_is", nullptr, whole_y1, whole_y1}, 0.5f, 500.0),
         member_case{"brace_falling_from_the_start_only", [] { brace_shape(1); },
-                    y1_with(falling_brace, main_beam), y1_with(falling_brace, main_beam)},
+                    y1_with(falling_brace, main_beam_lines), y1_with(falling_brace, main_beam_lines)},
         member_case{"brace_rising_to_the_end_only", [] { brace_shape(2); },
-                    y1_with(rising_brace, main_beam), y1_with(rising_brace, main_beam)},
-        member_case{"no_brace", [] { brace_shape(0); }, y1_with({}, main_beam),
-                    y1_with({}, main_beam)},
+                    y1_with(rising_brace, main_beam_lines), y1_with(rising_brace, main_beam_lines)},
+        member_case{"no_brace", [] { brace_shape(0); }, y1_with({}, main_beam_lines),
+                    y1_with({}, main_beam_lines)},
         member_case{"secondary_beam_heavy_and_untrimmed",
                     [] { beam_tables[0][0].dt = secondary_beam; },
                     y1_with(falling_brace + rising_brace, secondary_beam_line),

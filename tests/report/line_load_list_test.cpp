@@ -21,20 +21,20 @@
 namespace vk_test {
 namespace {
 
-const Lines header = {"┌──┬─────┬──────┬──────┬──────┬─────────────────────┐",
+const Lines list_header = {"┌──┬─────┬──────┬──────┬──────┬─────────────────────┐",
                       "│ № │　 符号　 │ 柱梁用荷重 │ 地震用荷重 │  積雪加算  │　　　　　　　　 "
                       "仕様等 　　　　　　　　　│",
                       "│ 　 │　　　　　│ 　 (N/m)   │ 　 (N/m)　 │  100%(N/m) "
                       "│　　　　　　　　　　　　　　　　　　　　　│",
                       "├──┼─────┼──────┼──────┼──────┼─────────────────────┤"};
-const std::string bottom_rule = "└──┴─────┴──────┴──────┴──────┴─────────────────────┘";
+const std::string list_bottom_rule = "└──┴─────┴──────┴──────┴──────┴─────────────────────┘";
 const std::string row_3 = "│  3 │ L1       │   1500.000 │   1200.000 │    300.000 │ 外壁ﾀｲﾙ" +
                           std::string(33, ' ') + " │";
 const std::string row_4 = "│  4 │ L2       │    800.000 │    800.000 │      0.000 │ 手すり壁" +
                           std::string(32, ' ') + " │";
 
 Lines with_header(const Lines& rows) {
-    Lines lines = header;
+    Lines lines = list_header;
     lines.insert(lines.end(), rows.begin(), rows.end());
     return lines;
 }
@@ -79,7 +79,7 @@ TEST_F(LineLoadList, RowsOfTheEntriesInUse) {
     enter_line_load(3, 1500, 1200, 300, "L1", "外壁ﾀｲﾙ");
     EXPECT_EQ(check_line_loads_present(), 0);
     const Lines lines = printed_on_screen();
-    EXPECT_EQ(lines, with_header({row_3, bottom_rule}));
+    EXPECT_EQ(lines, with_header({row_3, list_bottom_rule}));
     for (const std::string& line : lines) EXPECT_EQ(line.size(), 106u);
 }
 
@@ -111,7 +111,7 @@ TEST_F(LineLoadList, OnScreenTheTableIsNeverBroken) {
     select_text_target(nullptr, 1);
     set_line_count(85);
     print_line_load_list();
-    EXPECT_EQ(current_text_target_lines(), with_header({row_3, row_4, bottom_rule}));
+    EXPECT_EQ(current_text_target_lines(), with_header({row_3, row_4, list_bottom_rule}));
 }
 
 // 85 lines on the printed page before entry 4: the table of entry 3 is closed, and entry 4
@@ -122,7 +122,7 @@ TEST_F(LineLoadList, FullPrintedPageClosesAndReopensTheTable) {
     begin_printed_report();
     set_line_count(80);
     print_line_load_list();
-    EXPECT_EQ(current_text_target_lines(), with_header({row_4, bottom_rule}));
+    EXPECT_EQ(current_text_target_lines(), with_header({row_4, list_bottom_rule}));
     print_text_target(10, 6);
     end_print_document();
     const std::vector<std::string> pages = pdf_page_texts(output.pdf_file());

@@ -138,7 +138,7 @@ TEST_F(LoadBasis, HeavySnowGradesAndPenthouseAsGolden) {
                                utf8_text(all_sections())));
 }
 
-struct snow_case {
+struct basis_snow_case {
     std::string name;
     int heavy;
     int grade;
@@ -148,7 +148,7 @@ struct snow_case {
     Lines after_heading;
 };
 
-const snow_case snow_cases[] = {
+const basis_snow_case basis_snow_cases[] = {
     {"OrdinaryRegionIgnoresTheGrade",
      0,
      2,
@@ -196,10 +196,10 @@ const snow_case snow_cases[] = {
       "          長期時低減               :  積雪荷重  × 0.70   ＝ 1680 N/㎡"}},
 };
 
-class SnowLoad : public LoadBasis, public ::testing::WithParamInterface<snow_case> {};
+class SnowLoad : public LoadBasis, public ::testing::WithParamInterface<basis_snow_case> {};
 
 TEST_P(SnowLoad, LinesAfterTheHeading) {
-    const snow_case& c = GetParam();
+    const basis_snow_case& c = GetParam();
     general_items_area& items = vkcom.general_items;
     items.heavy_snow_flag = c.heavy;
     vkcom.snow_grade = c.grade;
@@ -217,7 +217,7 @@ TEST_P(SnowLoad, LinesAfterTheHeading) {
     EXPECT_EQ(printed(print_snow_load), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Snow, SnowLoad, ::testing::ValuesIn(snow_cases), case_name());
+INSTANTIATE_TEST_SUITE_P(Snow, SnowLoad, ::testing::ValuesIn(basis_snow_cases), case_name());
 
 TEST_F(LoadBasis, WindRowAndTableWidthsOfBothFormulas) {
     const Lines lines = printed(print_wind_velocity_pressure);

@@ -72,7 +72,7 @@ void build_load_plan_building() {
 }
 
 // Page point of a model point (mm) of the current window.
-model_point at(double x, double y) { return window_paper_point(x, y); }
+model_point load_at(double x, double y) { return window_paper_point(x, y); }
 
 model_point shifted(const model_point& p, double dx, double dy) {
     return {p.x + dx, p.y + dy, 0.0};
@@ -80,12 +80,12 @@ model_point shifted(const model_point& p, double dx, double dy) {
 
 // The page middle of a member's line between two model points (its nodes 50 mm in).
 model_point middle(double x1, double y1, double x2, double y2) {
-    const model_point a = at(x1, y1), b = at(x2, y2);
+    const model_point a = load_at(x1, y1), b = load_at(x2, y2);
     return {(a.x + b.x) / 2, (a.y + b.y) / 2, 0.0};
 }
 
 // The page length of 50 mm, the radius of a column circle.
-double column_radius() { return at(50, 0).x - at(0, 0).x; }
+double column_radius() { return load_at(50, 0).x - load_at(0, 0).x; }
 
 // Page middles of the members' lines, the corner of the column load and the panel centre.
 model_point w1() { return middle(50, 0, 5950, 0); }
@@ -96,7 +96,7 @@ model_point main_beam_middle() { return middle(50, 2000, 3950, 2000); }
 model_point cantilever_middle() { return middle(4050, 2000, 5950, 2000); }
 model_point column_load_corner() {
     const double r = column_radius();
-    return shifted(at(0, 0), 2 * r, -2 * r);
+    return shifted(load_at(0, 0), 2 * r, -2 * r);
 }
 model_point panel_centre() { return middle(70, 70, 1930, 1930); }
 
@@ -142,7 +142,7 @@ TEST_P(LoadPlanKinds, LabelTheirMembers) {
     draw(c.kind);
     vk_test::expect_texts(texts(), placed(c.texts));
     // The centre line of the floor panel along X, 70 mm inside its cell.
-    EXPECT_EQ(lines_between(at(70, 1000), at(1930, 1000)), c.panel_line ? 1 : 0);
+    EXPECT_EQ(lines_between(load_at(70, 1000), load_at(1930, 1000)), c.panel_line ? 1 : 0);
 }
 
 // W1 carries the default section and W4 group 1000: neither is labelled. A wall's number
@@ -299,8 +299,8 @@ TEST_P(BeamSymbols, ByTypeAndWindow) {
             vk_test::x_page_window(c.unit, c.start_x);
     });
     std::vector<paper_line> expected;
-    for (const std::vector<double>& l : c.lines) expected.push_back({at(l[0], l[1]), at(l[2], l[3])});
-    const double y2 = at(0, 2000).y, reach = at(0, 2100).y - y2;
+    for (const std::vector<double>& l : c.lines) expected.push_back({load_at(l[0], l[1]), load_at(l[2], l[3])});
+    const double y2 = load_at(0, 2000).y, reach = load_at(0, 2100).y - y2;
     vk_test::expect_lines(vk_test::lines_near_height(lines(), y2, reach), expected);
 }
 
@@ -334,18 +334,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadPlanScreen, WallEnteringTheWindowIsDrawnOnceFromItsEdge) {
     draw(line_load_plan, [] { vk_test::x_page_window(2, 1); });
-    EXPECT_EQ(lines_between(at(2050, 0), at(5950, 0)), 1);
-    EXPECT_EQ(lines_between(at(50, 0), at(5950, 0)), 0);
+    EXPECT_EQ(lines_between(load_at(2050, 0), load_at(5950, 0)), 1);
+    EXPECT_EQ(lines_between(load_at(50, 0), load_at(5950, 0)), 0);
 }
 
 // Brace marks beside W1 (X, "＼") and W3 (Y, "／"), 165 mm inside the walls' nodes.
 TEST_F(LoadPlanScreen, BraceMarksStandOnTheSideOfIncreasingCoordinates) {
     draw(outline_plan);
-    const model_point a1 = at(165, 0), b1 = at(5835, 0);
+    const model_point a1 = load_at(165, 0), b1 = load_at(5835, 0);
     EXPECT_EQ(lines_between(shifted(a1, 0, 10), shifted(b1, 0, 10)), 1);
     EXPECT_EQ(lines_between(shifted(a1, 0, 10), shifted(a1, 0, 20)), 1);
     EXPECT_EQ(lines_between(shifted(a1, 0, 20), shifted(b1, 0, 10)), 1);
-    const model_point a3 = at(0, 165), b3 = at(0, 3835);
+    const model_point a3 = load_at(0, 165), b3 = load_at(0, 3835);
     EXPECT_EQ(lines_between(shifted(a3, 10, 0), shifted(b3, 10, 0)), 1);
     EXPECT_EQ(lines_between(shifted(b3, 10, 0), shifted(b3, 20, 0)), 1);
     EXPECT_EQ(lines_between(shifted(a3, 10, 0), shifted(b3, 20, 0)), 1);
@@ -354,9 +354,9 @@ TEST_F(LoadPlanScreen, BraceMarksStandOnTheSideOfIncreasingCoordinates) {
 TEST_F(LoadPlanScreen, WallWithoutBraceEntryHasNoMark) {
     case_bearing_wall_tables[0][0][0].brace_spec() = 0;
     draw(outline_plan);
-    const model_point a1 = at(165, 0), b1 = at(5835, 0);
+    const model_point a1 = load_at(165, 0), b1 = load_at(5835, 0);
     EXPECT_EQ(lines_between(shifted(a1, 0, 10), shifted(b1, 0, 10)), 0);
-    EXPECT_EQ(lines_between(shifted(at(0, 165), 10, 0), shifted(at(0, 3835), 10, 0)), 1);
+    EXPECT_EQ(lines_between(shifted(load_at(0, 165), 10, 0), shifted(load_at(0, 3835), 10, 0)), 1);
 }
 
 // A beam laid along the wall Y3 X3-X4 with the wall's section: the outline plan labels the
@@ -421,8 +421,8 @@ protected:
 TEST_F(LoadPlanDxf, WallsBeamsAndColumnsOnTheirLayers) {
     model_point a1, b1, m1, m_beam, c, c4;
     const vk_test::dxf_readout dxf = drawn(line_load_plan, [&] {
-        a1 = at(165, 0), b1 = at(5835, 0), m1 = w1(), m_beam = main_beam_middle();
-        c = at(0, 0), c4 = at(6000, 4000);
+        a1 = load_at(165, 0), b1 = load_at(5835, 0), m1 = w1(), m_beam = main_beam_middle();
+        c = load_at(0, 0), c4 = load_at(6000, 4000);
     });
     EXPECT_EQ(dxf.of_kind("AUDIT-ERROR"), vk_test::Lines{});
     const std::string walls = "1階壁・ブレース", beams = "2階梁", columns = "1階柱";

@@ -17,7 +17,7 @@
 namespace vk_test {
 namespace {
 
-constexpr int roof = 3;
+constexpr int roof_kind = 3;
 constexpr int ceiling = 4;
 constexpr int first_floor = 0;
 constexpr int other_1 = 11;
@@ -53,10 +53,10 @@ protected:
         reset_model(false);
         vkcom.kai = 1;
         vkcom.building_shape.structure_kind = 1;
-        give_kind(roof, "瓦葺き", 900.0f);
-        give_item(roof, 0, "瓦", 600.0f);
-        give_item(roof, 1, "野地板", 300.9f);
-        vkcom.kkjv[roof].sloped_total = 950.0f;
+        give_kind(roof_kind, "瓦葺き", 900.0f);
+        give_item(roof_kind, 0, "瓦", 600.0f);
+        give_item(roof_kind, 1, "野地板", 300.9f);
+        vkcom.kkjv[roof_kind].sloped_total = 950.0f;
         give_kind(first_floor, "フローリング", 500.0f);
         give_uses(first_floor, 0, 500.0f, 1800.0f);
         give_uses(first_floor, 2, 500.0f, 600.0f);
@@ -102,7 +102,7 @@ TEST_F(LoadTables, ItemWithoutLoadShowsItsNameCutOnACharacter) {
 }
 
 TEST_F(LoadTables, KindsWithoutDeadLoadAndStoreysAboveAreLeftOut) {
-    give_kind(roof, "瓦葺き", 0.0f);
+    give_kind(roof_kind, "瓦葺き", 0.0f);
     give_kind(1, "二階床", 400.0f);
     give_kind(9, "二階外壁", 400.0f);
     give_kind(6, "二階内壁", 400.0f);
@@ -182,8 +182,8 @@ TEST_F(LoadTables, HeavySnowWidensTheColumnsThatCarrySnow) {
     give_uses(other_2, 0, 900.0f, 1800.0f);
     give_uses(other_2, 2, 900.0f, 700.0f);
     give_uses(other_2, 3, 900.0f, 2000.0f);
-    give_uses(roof, 0, 950.0f, 0.0f);
-    give_uses(roof, 2, 950.0f, 700.0f);
+    give_uses(roof_kind, 0, 950.0f, 0.0f);
+    give_uses(roof_kind, 2, 950.0f, 700.0f);
     const Lines lines = printed(print_design_loads);
     ASSERT_EQ(lines.size(), 1u + 13u + 13u);
     // The roof's top rule is 4 bytes wider than the floor's.

@@ -72,13 +72,13 @@ TEST_F(Materials, TwelveGradesAtMost) {
     EXPECT_EQ(count_of(printed(print_timber_allowable_stress_table), sugi_row), 12);
 }
 
-struct concrete_case {
+struct material_concrete_case {
     std::string name;
     int grade;
     std::string row;
 };
 
-const concrete_case concrete_cases[] = {
+const material_concrete_case material_concrete_cases[] = {
     {"FC18", 0,
      " │FC18  │   6.0│  0.60│1.20(0.70)│1.80(0.70)│  12.0│  0.90│1.80(1.08)│2.70(1.40)│        │"},
     {"FC21", 1,
@@ -89,7 +89,7 @@ const concrete_case concrete_cases[] = {
      " │FC30  │  10.0│  0.79│1.70(0.70)│2.55(0.70)│  20.0│  1.18│2.55(1.35)│3.82(1.40)│        │"},
 };
 
-class ConcreteRows : public Materials, public ::testing::WithParamInterface<concrete_case> {};
+class ConcreteRows : public Materials, public ::testing::WithParamInterface<material_concrete_case> {};
 
 // The stresses the foundation design uses, shear cut to two decimals, plain-bar bond under
 // the law's ceiling.
@@ -100,7 +100,7 @@ TEST_P(ConcreteRows, OneRowOfTheProjectsGrade) {
     EXPECT_EQ(lines[8], GetParam().row);
 }
 
-INSTANTIATE_TEST_SUITE_P(Concrete, ConcreteRows, ::testing::ValuesIn(concrete_cases), case_name());
+INSTANTIATE_TEST_SUITE_P(Concrete, ConcreteRows, ::testing::ValuesIn(material_concrete_cases), case_name());
 
 TEST_F(Materials, ConcreteGradeOutsideTheTableGivesNoRow) {
     vkcom.kiso.kiso_concrete_grade = 5;

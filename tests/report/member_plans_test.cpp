@@ -40,15 +40,15 @@ void build_member_plan_building() {
     rebuild_node_index();
 }
 
-model_point at(double x, double y) { return window_paper_point(x, y); }
+model_point plan_at(double x, double y) { return window_paper_point(x, y); }
 
 // A member label's point from the ends of its line (model mm, 50 mm inside the nodes).
 model_point along_x(double x0, double y0, double x1, double y1, double half_cells) {
-    const model_point p0 = at(x0, y0), p1 = at(x1, y1);
+    const model_point p0 = plan_at(x0, y0), p1 = plan_at(x1, y1);
     return {p0.x + 0.6 * (p1.x - p0.x), (p0.y + p1.y) / 2 + 6 * half_cells, 0.0};
 }
 model_point along_y(double x0, double y0, double x1, double y1) {
-    const model_point p0 = at(x0, y0), p1 = at(x1, y1);
+    const model_point p0 = plan_at(x0, y0), p1 = plan_at(x1, y1);
     return {(p0.x + p1.x) / 2 + 9, p0.y + 0.7 * (p1.y - p0.y), 0.0};
 }
 
@@ -57,9 +57,9 @@ model_point w2_label() { return along_x(50, 4000, 1950, 4000, 3); }
 model_point w3_label() { return along_y(0, 50, 0, 3950); }
 model_point w4_label() { return along_y(6000, 50, 6000, 1950); }
 model_point beam_label() { return along_x(50, 2000, 3950, 2000, 4); }
-model_point column_x1_y1_label() { return {at(0, 0).x + 9, at(0, 0).y - 6, 0.0}; }
+model_point column_x1_y1_label() { return {plan_at(0, 0).x + 9, plan_at(0, 0).y - 6, 0.0}; }
 
-struct placed_text {
+struct placed_member_text {
     std::string text;
     model_point (*anchor)();
 };
@@ -84,7 +84,7 @@ struct label_case {
     const char* name;
     std::function<int()> figure;
     std::function<int()> members;
-    std::vector<placed_text> texts;
+    std::vector<placed_member_text> texts;
 };
 
 class MemberLabels : public MemberPlanScreen, public ::testing::WithParamInterface<label_case> {};
@@ -95,7 +95,7 @@ TEST_P(MemberLabels, ByPlan) {
     recorder().clear();
     EXPECT_EQ(c.members(), 1);
     std::vector<paper_text> expected;
-    for (const placed_text& t : c.texts) expected.push_back({t.text, t.anchor()});
+    for (const placed_member_text& t : c.texts) expected.push_back({t.text, t.anchor()});
     vk_test::expect_texts(vk_test::paper_texts(recorder()), expected);
 }
 
@@ -214,12 +214,12 @@ TEST_P(JoistlessOutlines, AreCutToTheWindow) {
     if (c.unit > 0) vk_test::x_page_window(c.unit, c.start_x);
     ASSERT_EQ(draw_beam_depth_plan(0), 1);
     std::vector<paper_line> expected, drawn;
-    for (const std::vector<double>& l : c.lines) expected.push_back({at(l[0], l[1]), at(l[2], l[3])});
+    for (const std::vector<double>& l : c.lines) expected.push_back({plan_at(l[0], l[1]), plan_at(l[2], l[3])});
     // The strip lies between Y1 and Y2 and off every member line but X2.
-    const double low = at(0, 400).y, high = at(0, 1600).y;
+    const double low = plan_at(0, 400).y, high = plan_at(0, 1600).y;
     for (const paper_line& l : lines())
         if (l.a.y > low && l.b.y > low && l.a.y < high && l.b.y < high &&
-            !(l.a.x == l.b.x && std::abs(l.a.x - at(2000, 0).x) < 0.2 && std::abs(l.a.y - l.b.y) > 100))
+            !(l.a.x == l.b.x && std::abs(l.a.x - plan_at(2000, 0).x) < 0.2 && std::abs(l.a.y - l.b.y) > 100))
             drawn.push_back(l);
     vk_test::expect_lines(drawn, expected);
 }
@@ -255,10 +255,10 @@ TEST_F(MemberPlanScreen, JoistlessCountsAreCapped) {
     ASSERT_EQ(draw_beam_depth_plan(0), 1);
     int in_strip = 0, in_next_level = 0;
     for (const paper_line& l : lines()) {
-        const bool strip = l.a.y > at(0, 450).y && l.b.y > at(0, 450).y && l.a.y < at(0, 650).y &&
-                           l.b.y < at(0, 650).y && l.a.x > at(450, 0).x && l.b.x > at(450, 0).x;
-        const bool next = l.a.y > at(0, 2950).y && l.b.y > at(0, 2950).y && l.a.y < at(0, 3550).y &&
-                          l.b.y < at(0, 3550).y && l.a.x > at(450, 0).x && l.a.x < at(1550, 0).x;
+        const bool strip = l.a.y > plan_at(0, 450).y && l.b.y > plan_at(0, 450).y && l.a.y < plan_at(0, 650).y &&
+                           l.b.y < plan_at(0, 650).y && l.a.x > plan_at(450, 0).x && l.b.x > plan_at(450, 0).x;
+        const bool next = l.a.y > plan_at(0, 2950).y && l.b.y > plan_at(0, 2950).y && l.a.y < plan_at(0, 3550).y &&
+                          l.b.y < plan_at(0, 3550).y && l.a.x > plan_at(450, 0).x && l.a.x < plan_at(1550, 0).x;
         in_strip += strip ? 1 : 0;
         in_next_level += next ? 1 : 0;
     }
@@ -298,7 +298,7 @@ TEST_F(MemberPlanDxf, LabelsOnTheirLayersAndWholeOutlines) {
     // A DXF file draws every outline whole, even in a window that would cut it.
     const vk_test::dxf_readout depths = drawn(2, [] { return draw_beam_depth_plan(0); }, [&] {
         w1 = along_x(2050, 0, 5950, 0, 30);
-        corner = at(1000, 500);
+        corner = plan_at(1000, 500);
     });
     EXPECT_EQ(depths.of_kind("AUDIT-ERROR"), vk_test::Lines{});
     EXPECT_TRUE(text_on(depths, "数値", "240", w1));

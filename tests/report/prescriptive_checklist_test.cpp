@@ -28,7 +28,7 @@ std::string times(const char* piece, int n) {
     for (int i = 0; i < n; ++i) text += piece;
     return text;
 }
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string checklist_blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string wide_blanks(int n) { return times("　", n); }
 std::string strokes(int n) { return times("─", n); }
 
@@ -91,21 +91,21 @@ const line_case line_cases[] = {
     {"EvenReferenceAtTheRight", 1, [] {},
      "│" + wide_blanks(2) + "(2.3.1および2.3.2)│　1351号に基づく床面積の割増を行う" +
          wide_blanks(24) + "│"},
-    {"EmptyNoteIsBlanksOfItsWidth", 1, [] {}, item_5_label + blanks(60) + "〕　　│"},
+    {"EmptyNoteIsBlanksOfItsWidth", 1, [] {}, item_5_label + checklist_blanks(60) + "〕　　│"},
     {"NoteWrittenLeftInItsField", 1, [] { set_note(0, "金物工法"); },
-     item_5_label + "金物工法" + blanks(52) + "〕　　│"},
+     item_5_label + "金物工法" + checklist_blanks(52) + "〕　　│"},
     {"LongNotePushesTheFrameRight", 1, [] { set_note(0, std::string(70, 'x')); },
      item_5_label + std::string(70, 'x') + "〕　　│"},
     {"NoteIsNeverAFormat", 1, [] { set_note(0, "%s%d%n"); },
-     item_5_label + "%s%d%n" + blanks(54) + "〕　　│"},
+     item_5_label + "%s%d%n" + checklist_blanks(54) + "〕　　│"},
     {"ReferenceOnTheRuleOpeningTheSubjects", 1, [] {},
      "│" + wide_blanks(7) + " (2.4.9)├" + strokes(8) + "┼" + strokes(32) + "┤"},
     {"BottomRuleUnderTheSubjects", 1, [] {},
      "└" + strokes(11) + "┴" + strokes(8) + "┴" + strokes(32) + "┘"},
     {"EmptyRightAlignedNote", 3, [] {},
-     item_4_head + blanks(12) + "〕kN/㎡ " + wide_blanks(3) + "│"},
+     item_4_head + checklist_blanks(12) + "〕kN/㎡ " + wide_blanks(3) + "│"},
     {"NoteWrittenRightInItsField", 3, [] { set_note(10, "150"); },
-     item_4_head + blanks(9) + "150〕kN/㎡ " + wide_blanks(3) + "│"},
+     item_4_head + checklist_blanks(9) + "150〕kN/㎡ " + wide_blanks(3) + "│"},
 };
 
 class ChecklistLines : public Checklist, public ::testing::WithParamInterface<line_case> {};

@@ -150,14 +150,14 @@ TEST_F(QuarterDivisionTables, WindRequirement) {
 
 // Both quarters sufficient waives the balance; a ratio of exactly 1.00 counts as
 // sufficient.
-struct judgement_case {
+struct quarter_judgement_case {
     std::string name;
     float lower, upper;
     int direction;
     std::string line;
 };
 
-const judgement_case judgement_cases[] = {
+const quarter_judgement_case quarter_judgement_cases[] = {
     {"ExactlyOneIsSufficient", 1.0f, 2.5f, 0,
      "         壁量充足率比      1.00 ／ 2.50 ＝ 0.40   ＜ 0.5  ＯＫ （上、下充足率≧1.0のため）"},
     {"JustBelowOneIsNot", 0.9999f, 2.5f, 0,
@@ -170,14 +170,14 @@ const judgement_case judgement_cases[] = {
      "         壁量充足率比      0.50 ／ 1.00 ＝ 0.50   ≧ 0.5  ＯＫ"},
 };
 
-class BalanceJudgement : public ::testing::TestWithParam<judgement_case> {};
+class BalanceJudgement : public ::testing::TestWithParam<quarter_judgement_case> {};
 
 TEST_P(BalanceJudgement, LineOfTheEndQuarterRatios) {
-    const judgement_case& c = GetParam();
+    const quarter_judgement_case& c = GetParam();
     EXPECT_EQ(quarter_balance_line(c.lower, c.upper, c.direction), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(EndQuarters, BalanceJudgement, ::testing::ValuesIn(judgement_cases),
+INSTANTIATE_TEST_SUITE_P(EndQuarters, BalanceJudgement, ::testing::ValuesIn(quarter_judgement_cases),
                          case_name());
 
 // On the printer under a figure (from line 48), 28 multipliers in the lower quarter fill the

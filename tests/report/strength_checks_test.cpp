@@ -144,14 +144,14 @@ TEST_F(StrengthChecks, FormerPressureFormulaAndNoHeadingOnTheResultWindow) {
               " │方│階│  ｈ  │ 60√h  │ΣC │  Aw  │  wQ  │   wQi  │  ΣwQi │  ΣPi  │ΣwQi/ΣPi│判│");
 }
 
-struct judgement_case {
+struct strength_judgement_case {
     std::string name;
     float ratio;
     bool fails;
     std::string printed;  // the X line of table 2.3.3 from the wind ratio on
 };
 
-const judgement_case judgement_cases[] = {
+const strength_judgement_case strength_judgement_cases[] = {
     {"JustBelowOne", 0.9999f, false, "   0.999  │   0.999  │OK│"},
     {"JustAboveOne", 1.0004f, true, "   1.000  │   1.000  │NG│"},
     {"ExactlyOne", 1.0f, true, "   1.000  │   1.000  │NG│"},
@@ -159,10 +159,10 @@ const judgement_case judgement_cases[] = {
 };
 
 class StrengthJudgements : public StrengthChecks,
-                           public ::testing::WithParamInterface<judgement_case> {};
+                           public ::testing::WithParamInterface<strength_judgement_case> {};
 
 TEST_P(StrengthJudgements, CutToThreeDecimalsThenAgainstOne) {
-    const judgement_case& c = GetParam();
+    const strength_judgement_case& c = GetParam();
     EXPECT_EQ(strength_ratio_fails(c.ratio), c.fails);
     wind_shear_ratio(vkcom.kcal[0], 0) = c.ratio;
     EXPECT_EQ(warnings_after(check_wind_allowable_strength).size(), c.fails ? 1u : 0u);
@@ -171,7 +171,7 @@ TEST_P(StrengthJudgements, CutToThreeDecimalsThenAgainstOne) {
     EXPECT_EQ(lines[5].substr(lines[5].size() - c.printed.size()), c.printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, StrengthJudgements, ::testing::ValuesIn(judgement_cases),
+INSTANTIATE_TEST_SUITE_P(Storey, StrengthJudgements, ::testing::ValuesIn(strength_judgement_cases),
                          case_name());
 
 TEST_F(StrengthChecks, EveryCaseOfTheRangeGetsItsTableAndTheLastStaysSelected) {

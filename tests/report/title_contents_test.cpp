@@ -33,7 +33,7 @@ std::string rule(int characters) {
     return line;
 }
 
-std::string blanks(int n) {
+std::string title_blanks(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
@@ -208,20 +208,20 @@ struct entry_case {
     std::string printed;
 };
 
-const std::string general_items_text = "１．一般事項" + blanks(3) + rule(42);
-const std::string weight_text = blanks(4) + "建物重量の算定" + blanks(3) + rule(39);
+const std::string general_items_text = "１．一般事項" + title_blanks(3) + rule(42);
+const std::string weight_text = title_blanks(4) + "建物重量の算定" + title_blanks(3) + rule(39);
 
 // Chapter 0 starts on page 3, the building weight (14) on page 12, nothing else recorded.
 const entry_case entry_cases[] = {
     {"ChapterWithItsPage", 0, 0, 0, 4, general_items_text + " " + "   3"},
     {"SubsectionWithItsPage", 0, 0, 0, 31, weight_text + " " + "  12"},
     {"WithoutPageNumbers", 0, 2, 0, 4, general_items_text},
-    {"SectionWithoutPage", 0, 0, 0, 8, "  1.2  設計方針" + blanks(2) + rule(41)},
+    {"SectionWithoutPage", 0, 0, 0, 8, "  1.2  設計方針" + title_blanks(2) + rule(41)},
     {"SectionWithoutPageLeftOut", 0, 0, 1, 8, ""},
     {"PageKeptWhenLeavingOut", 0, 0, 1, 4, general_items_text + " " + "   3"},
     {"WallQuantityReport", 1, 0, 0, 4, general_items_text + " " + "   3"},
     {"SectionWithFullWidthIndent", 0, 0, 0, 36,
-     "　2.4  ２次設計" + blanks(2) + rule(41)},
+     "　2.4  ２次設計" + title_blanks(2) + rule(41)},
 };
 
 class ContentsEntries : public TitleAndContents,
@@ -247,9 +247,9 @@ TEST_F(TitleAndContents, ZonePartTakesZoneTwoNumbersFromLine34) {
     const Lines lines = printed_zone(0);
     ASSERT_EQ(lines.size(), 62u);
     EXPECT_EQ(lines[1], " 目  次   ゾーン");
-    EXPECT_EQ(lines[3], "ゾーン解析の指定" + blanks(3) + rule(40) + " " + "  11");
+    EXPECT_EQ(lines[3], "ゾーン解析の指定" + title_blanks(3) + rule(40) + " " + "  11");
     EXPECT_EQ(lines[5], "ゾーン １");
-    const std::string wall_design = "２．耐力壁の設計" + blanks(3) + rule(40) + " ";
+    const std::string wall_design = "２．耐力壁の設計" + title_blanks(3) + rule(40) + " ";
     EXPECT_EQ(lines[6], wall_design + "  12");
     EXPECT_EQ(lines[34], "ゾーン ２");
     EXPECT_EQ(lines[35], wall_design + "  30");
@@ -263,7 +263,7 @@ TEST_F(TitleAndContents, ZonePartTakesZoneTwoNumbersFromLine34) {
 
 TEST_F(TitleAndContents, ZoneSettingsWithoutZoneOnePageLeftOut) {
     EXPECT_EQ(printed_zone(1)[3], "");
-    EXPECT_EQ(printed_zone(0)[3], "ゾーン解析の指定" + blanks(3) + rule(40));
+    EXPECT_EQ(printed_zone(0)[3], "ゾーン解析の指定" + title_blanks(3) + rule(40));
 }
 
 TEST_F(TitleAndContents, FirstContentsPagePrinted) {

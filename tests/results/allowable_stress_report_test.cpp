@@ -101,7 +101,7 @@ protected:
 };
 
 // The page the contents line holding the entry ends with; -1 without that line.
-int contents_number(const printed_page& contents, const std::string& entry) {
+int stress_contents_number(const printed_page& contents, const std::string& entry) {
     for (const auto& [row, line] : contents) {
         if (line.find(entry) == std::string::npos) continue;
         std::size_t end = line.find_last_not_of(' ');
@@ -167,7 +167,7 @@ TEST_P(AllowableStressContents, TheContentsGiveThePagesTheGeneralChapterIsPrinte
     for (const auto& s : sections) {
         SCOPED_TRACE(s.entry);
         const int printed = first_place_of(s.heading, first_sheet).page;
-        EXPECT_EQ(contents_number(contents, s.entry), printed);
+        EXPECT_EQ(stress_contents_number(contents, s.entry), printed);
         EXPECT_GE(printed, previous) << "the chapter keeps its order";
         previous = printed;
     }

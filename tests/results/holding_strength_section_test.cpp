@@ -26,7 +26,7 @@ namespace vk_test {
 namespace {
 
 // Boxes of the page "確認申請用（許容）".
-constexpr int wall_chapter = 4, holding_strength = 150, joint_design = 152;
+constexpr int wall_chapter_box = 4, holding_strength_box = 150, joint_design_box = 152;
 
 const char* const section_heading = "2.7 荷重変形曲線による保有水平耐力の検討";
 const char* const eccentricity_heading = "偏心率の計算";
@@ -100,7 +100,7 @@ TEST_P(HoldingStrengthSettings, EccentricityPagesThenTheJudgement) {
     const settings_case& c = GetParam();
     vkcom.diagnosis_state.diagnosis_route = static_cast<int16_t>(c.strength_check);
     vkcom.diagnosis_state.floor_treatment = static_cast<int16_t>(c.floors);
-    tick({wall_chapter, holding_strength});
+    tick({wall_chapter_box, holding_strength_box});
     ASSERT_EQ(print_allowable_stress_report(form()), 0);
 
     const std::vector<printed_row> printed = rows();
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Report, HoldingStrengthSettings, ::testing::ValuesIn(se
 TEST_F(HoldingStrengthTest, JointDesignWithoutAJointMethodPrintsNoJointTable) {
     build_storeys(3);
     vkcom.joint_method_simplified = 1;
-    tick({wall_chapter, holding_strength, joint_design});
+    tick({wall_chapter_box, holding_strength_box, joint_design_box});
     ASSERT_EQ(print_allowable_stress_report(form()), 0);
 
     const std::vector<printed_row> printed = rows();
@@ -153,7 +153,7 @@ TEST_F(HoldingStrengthTest, JointDesignWithoutAJointMethodPrintsNoJointTable) {
 TEST_F(HoldingStrengthTest, EveryTableNumbersTheStoreysAboveTheConcreteOnes) {
     vkcom.zone_info.storey_number_offset = 1;
     vkcom.diagnosis_state.diagnosis_route = 1;
-    tick({wall_chapter, holding_strength});
+    tick({wall_chapter_box, holding_strength_box});
     ASSERT_EQ(print_allowable_stress_report(form()), 0);
 
     const std::vector<printed_row> printed = rows();
@@ -175,7 +175,7 @@ TEST_F(HoldingStrengthTest, EveryTableNumbersTheStoreysAboveTheConcreteOnes) {
 // curve: the judgement names it for every storey and direction and prints no verdict.
 TEST_F(HoldingStrengthTest, StoreysWithoutCurvesAreNamedInsteadOfJudged) {
     vkcom.diagnosis_state.diagnosis_route = 1;
-    tick({wall_chapter, holding_strength});
+    tick({wall_chapter_box, holding_strength_box});
     ASSERT_EQ(print_allowable_stress_report(form()), 0);
 
     const std::vector<printed_row> printed = rows();

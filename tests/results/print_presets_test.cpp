@@ -19,7 +19,7 @@
 namespace vk_test {
 namespace {
 
-constexpr const char* diaphragm_notice = "斜め通りを使用した物件は出力できませんのでご注意ください";
+constexpr const char* preset_diaphragm_notice = "斜め通りを使用した物件は出力できませんのでご注意ください";
 constexpr int letter_b = 1;
 constexpr int digit_3 = 2;
 
@@ -165,7 +165,7 @@ TEST_F(PrintPresetTest, SlotsOfChaptersTheBuildingLeavesOutAreKeptAndNotRecalled
 
 TEST_F(PrintPresetTest, TheDiaphragmShortcutIsWarnedAtEachRecallAndWinsOverItsChecks) {
     show_page(allowable_stress_report);
-    platform::script_prompt(platform::PromptKind::confirm_box, diaphragm_notice);
+    platform::script_prompt(platform::PromptKind::confirm_box, preset_diaphragm_notice);
     box(160).set_checked(true);
     box(103).set_checked(true);
     box(104).set_checked(true);
@@ -174,7 +174,7 @@ TEST_F(PrintPresetTest, TheDiaphragmShortcutIsWarnedAtEachRecallAndWinsOverItsCh
     form().Button5.click();
     for (int recall = 0; recall < 2; ++recall) {
         form().Button4.click();
-        platform::script_prompt(platform::PromptKind::confirm_box, diaphragm_notice);
+        platform::script_prompt(platform::PromptKind::confirm_box, preset_diaphragm_notice);
         form().Button2.click();
         EXPECT_TRUE(box(160).checked()) << recall;
         EXPECT_TRUE(box(100).checked()) << recall;

@@ -30,13 +30,13 @@ namespace vk_test {
 namespace {
 
 // Boxes of the page "確認申請用".
-constexpr int cover = 56, contents = 57, outline = 59, policy = 87, method = 88, outline_plans = 63,
-              wall_layout = 66, seismic_table = 68, wind_table = 69, ratio_table = 70, sufficiency_seismic = 77,
-              centroid = 72, rigidity_centre = 73, joint_plans = 61, joint_design = 62;
+constexpr int quantity_cover = 56, quantity_contents = 57, outline = 59, policy = 87, method = 88, outline_plans = 63,
+              quantity_wall_layout = 66, seismic_table = 68, wind_table = 69, ratio_table = 70, quantity_sufficiency_seismic = 77,
+              centroid = 72, quantity_rigidity_centre = 73, joint_plans = 61, quantity_joint_design = 62;
 
 
 // A new project on a small grid, two spans each way, with the storeys asked for.
-void shape_building(int storeys, int penthouse) {
+void shape_quantity_building(int storeys, int penthouse) {
     building_shape_area& shape = vkcom.building_shape;
     for (int slot = 1; slot <= 19; ++slot) {
         shape.span_lengths_x[slot] = slot <= 2 ? 3.64 : 0.0;
@@ -55,7 +55,7 @@ class WallQuantityReportTest : public PrintJobTest {
 protected:
     void SetUp() override {
         PrintJobTest::SetUp();
-        shape_building(2, 0);
+        shape_quantity_building(2, 0);
         report_document_open = 0;
         report_page_pending = 0;
     }
@@ -69,22 +69,22 @@ protected:
 };
 
 
-const layout_case layout_cases[] = {
+const layout_case quantity_layout_cases[] = {
     {"OutlinePolicyAndMethodStackOnOnePage",
      {outline, policy, method},
      {{"1.  一般事項", 1, 6}, {"1.2 設計方針", 1, 44}, {"1.3 計算方法", 1, 61}}},
     {"PolicyAndMethodAloneFromTheTop", {policy, method}, {{"1.2 設計方針", 1, 6}, {"1.3 計算方法", 1, 23}}},
     {"PolicyAfterTheContentsStartsTheNextPage",
-     {cover, contents, policy, method},
+     {quantity_cover, quantity_contents, policy, method},
      {{" 目  次", 2, 6}, {"1.2 設計方針", 3, 6}, {"1.3 計算方法", 3, 23}}},
     {"WindAndRatioTablesShareAPage",
      {wind_table, ratio_table},
      {{"2.2.2   風圧力に対する", 1, 6}, {"2.2.3   Ｌｄ", 1, 31}}},
     {"SufficiencyAfterTheWindTableStartsANewPage",
-     {seismic_table, wind_table, sufficiency_seismic},
+     {seismic_table, wind_table, quantity_sufficiency_seismic},
      {{"2.2   令46条", 1, 6}, {"2.2.2   風圧力に対する", 1, 20}, {"2.3   壁量充足率の検討", 2, 6}}},
     {"RigidityCentreAloneFollowsTheSecondaryDesignLegend",
-     {rigidity_centre},
+     {quantity_rigidity_centre},
      {{"2.4   二次設計", 1, 6, wide_rows}, {"2.4.2   剛心の計算", 2, 6}}},
 };
 
@@ -106,7 +106,7 @@ TEST_P(WallQuantityLayout, HeadingsStandOnTheirPagesAndRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, WallQuantityLayout, ::testing::ValuesIn(layout_cases), case_name());
+INSTANTIATE_TEST_SUITE_P(Report, WallQuantityLayout, ::testing::ValuesIn(quantity_layout_cases), case_name());
 
 // A contents entry and the heading its chapter is printed under.
 struct contents_link {
@@ -114,7 +114,7 @@ struct contents_link {
     std::string heading;
 };
 
-struct contents_case {
+struct quantity_contents_case {
     std::string name;
     std::vector<int> boxes;
     std::vector<contents_link> links;
@@ -126,13 +126,13 @@ struct contents_case {
     int contents_page = 2;
 };
 
-const contents_case contents_cases[] = {
+const quantity_contents_case quantity_contents_cases[] = {
     {"PolicyAndMethodAfterTheContents",
-     {cover, contents, policy, method},
+     {quantity_cover, quantity_contents, policy, method},
      {{"1.2  設計方針", "1.2 設計方針"}, {"1.3  計算方法", "1.3 計算方法"}}},
     {"ChaptersAcrossPlanSections",
-     {cover, contents, outline, policy, outline_plans, wall_layout, wind_table, sufficiency_seismic,
-      centroid, rigidity_centre},
+     {quantity_cover, quantity_contents, outline, policy, outline_plans, quantity_wall_layout, wind_table, quantity_sufficiency_seismic,
+      centroid, quantity_rigidity_centre},
      {{"１．一般事項", "1.  一般事項"},
       {"1.2  設計方針", "1.2 設計方針"},
       {"1.5  略伏図", "1.5   略伏図"},
@@ -142,19 +142,19 @@ const contents_case contents_cases[] = {
       {"2.4.1  図心の計算", "2.4.1   図心の計算"},
       {"2.4.2  剛心の計算", "2.4.2   剛心の計算"}}},
     {"JointsChapterWithoutLegendOnTheJointPlans",
-     {cover, contents, joint_plans},
+     {quantity_cover, quantity_contents, joint_plans},
      {{"３．各部の設計", "3.  各部の設計"}, {"3.1  接合部伏図", "3.1   接合部伏図"}}},
     {"PlansSplitOverPagesFromTheirFirstPage",
-     {cover, contents, outline_plans, rigidity_centre, joint_plans},
+     {quantity_cover, quantity_contents, outline_plans, quantity_rigidity_centre, joint_plans},
      {{"1.5  略伏図", "1.5   略伏図"}, {"2.4.2  剛心の計算", "2.4.2   剛心の計算"}, {"3.1  接合部伏図", "3.1   接合部伏図"}},
      3},
     {"JointsByThePullOutForces",
-     {cover, contents, joint_design},
+     {quantity_cover, quantity_contents, quantity_joint_design},
      {{"3.2  接合部の設計", "3.2  柱頭・柱脚接合部の計算"}},
      0,
      1},
     {"ContentsWithoutTheCover",
-     {contents, outline, policy, wall_layout, joint_plans},
+     {quantity_contents, outline, policy, quantity_wall_layout, joint_plans},
      {{"１．一般事項", "1.  一般事項"},
       {"1.2  設計方針", "1.2 設計方針"},
       {"２．耐力壁の設計", "2.  耐力壁の設計"},
@@ -165,10 +165,10 @@ const contents_case contents_cases[] = {
 };
 
 class WallQuantityContents : public WallQuantityReportTest,
-                             public ::testing::WithParamInterface<contents_case> {};
+                             public ::testing::WithParamInterface<quantity_contents_case> {};
 
 TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
-    const contents_case& c = GetParam();
+    const quantity_contents_case& c = GetParam();
     if (c.plan_split > 0) {
         building_shape_area& shape = vkcom.building_shape;
         for (int slot = 1; slot <= 19; ++slot) {
@@ -204,7 +204,7 @@ TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, WallQuantityContents, ::testing::ValuesIn(contents_cases), case_name());
+INSTANTIATE_TEST_SUITE_P(Report, WallQuantityContents, ::testing::ValuesIn(quantity_contents_cases), case_name());
 
 // Page numbers the project file brought along: a run with the contents counts the entries
 // of both reports' chapters afresh, with or without the cover, and keeps the three after
@@ -218,8 +218,8 @@ struct stored_numbers_case {
 };
 
 const stored_numbers_case stored_numbers_cases[] = {
-    {"CoverCountsAfresh", {cover, contents}, 2, -1, 0},
-    {"ContentsAloneCountAfresh", {contents}, 1, -1, 0},
+    {"CoverCountsAfresh", {quantity_cover, quantity_contents}, 2, -1, 0},
+    {"ContentsAloneCountAfresh", {quantity_contents}, 1, -1, 0},
 };
 
 class WallQuantityStoredNumbers : public WallQuantityReportTest,
@@ -244,8 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Report, WallQuantityStoredNumbers, ::testing::ValuesIn(
 // A penthouse on top of two storeys, not counted as a storey: the outline and joint plans
 // show it, the bearing-wall design, made for the storeys, does not.
 TEST_F(WallQuantityReportTest, PenthouseThatIsNotAStoreyOnlyInTheOutlineAndJointPlans) {
-    shape_building(2, 1);
-    tick({outline_plans, wall_layout, sufficiency_seismic, centroid, rigidity_centre, joint_plans});
+    shape_quantity_building(2, 1);
+    tick({outline_plans, quantity_wall_layout, quantity_sufficiency_seismic, centroid, quantity_rigidity_centre, joint_plans});
     ASSERT_EQ(print_wall_quantity_report(form()), 0);
 
     const std::vector<std::string> pages = pdf_page_texts(output.pdf_file(), true);
@@ -296,8 +296,8 @@ struct run_end_case {
 
 const run_end_case run_end_cases[] = {
     {"NothingTickedBeginsNoDocument", {}, "print.pdf", 0, false},
-    {"CoverPrinted", {cover}, "print.pdf", 0, true},
-    {"PdfFolderMissing", {cover, policy}, "消えたフォルダ/print.pdf", 1, false},
+    {"CoverPrinted", {quantity_cover}, "print.pdf", 0, true},
+    {"PdfFolderMissing", {quantity_cover, policy}, "消えたフォルダ/print.pdf", 1, false},
 };
 
 class WallQuantityRunEnd : public WallQuantityReportTest,

@@ -56,7 +56,7 @@ struct storeys {
 // unless the case says otherwise,
 // a gable roof of pitch 4 and overhang 0.6 m in Y (2.5 and 0.45 in X), and areas for wind
 // pressure that differ in every part, direction and set.
-void build_house(const storeys& s) {
+void build_wind_house(const storeys& s) {
     vk_test::figure_building b;
     b.spans_x = {4.55, 4.55};
     b.spans_y = {s.span_y, s.span_y};
@@ -118,7 +118,7 @@ protected:
 
     // Draws on the image at one pixel per model unit with the ground at flip_height.
     void draw(const storeys& s, int direction_flag) {
-        build_house(s);
+        build_wind_house(s);
         vk_test::select_screen_page("Image13");
         output_ctx.BAIBAI = 1.0;
         output_ctx.page_flip_height = flip_height;
@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(Spans, WindAreaFigureWidths, ::testing::Values(3.64, 21
                          });
 
 TEST_F(WindAreaFigure, InADxfFileTheFigureFillsItsBoxOnTheLayersOfItsParts) {
-    build_house(storeys{});
+    build_wind_house(storeys{});
     const vk_test::dxf_readout dxf = vk_test::drawn_in_dxf(
         fixture_,
         [] {

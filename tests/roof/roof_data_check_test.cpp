@@ -36,7 +36,7 @@ std::string pair_line(const char* text, int first, int second) {
     return platform::format_text("%s [RF]階(1) ﾃﾞｰﾀNo[%d][%d]", text, first, second);
 }
 
-std::vector<model_point> rectangle(double x0, double y0, double x1, double y1, double z = 0) {
+std::vector<model_point> check_rectangle(double x0, double y0, double x1, double y1, double z = 0) {
     return {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
 }
 
@@ -112,7 +112,7 @@ TEST_P(DataCheckFinding, ReportsItsCaseOnly) {
 
 const std::vector<const char*> flatness{plane_point_like, plane_line_like, plane_not_planar};
 const std::vector<const char*> coverage{load_straddles, load_overhangs, load_off_roof};
-const model_point ridge_a{2000, 2000, 1000}, ridge_b{4000, 2000, 1000};
+const model_point check_ridge_a{2000, 2000, 1000}, check_ridge_b{4000, 2000, 1000};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataCheckFinding,
@@ -174,32 +174,32 @@ INSTANTIATE_TEST_SUITE_P(
             {beams_cross, beams_overlap},
             {pair_line(beams_cross, 1, 2)}},
         finding_case{"hip_roof",
-                     {{{o, {6000, 0, 0}, ridge_b, ridge_a},
-                       {{6000, 0, 0}, {6000, 4000, 0}, ridge_b},
-                       {{6000, 4000, 0}, {0, 4000, 0}, ridge_a, ridge_b},
-                       {{0, 4000, 0}, o, ridge_a}},
+                     {{{o, {6000, 0, 0}, check_ridge_b, check_ridge_a},
+                       {{6000, 0, 0}, {6000, 4000, 0}, check_ridge_b},
+                       {{6000, 4000, 0}, {0, 4000, 0}, check_ridge_a, check_ridge_b},
+                       {{0, 4000, 0}, o, check_ridge_a}},
                       {},
                       {},
                       {}},
                      {planes_overlap},
                      {}},
         finding_case{"load_on_its_plane",
-                     {{rectangle(0, 0, 3000, 3000)}, {rectangle(0, 0, 3000, 3000)}, {}, {}},
+                     {{check_rectangle(0, 0, 3000, 3000)}, {check_rectangle(0, 0, 3000, 3000)}, {}, {}},
                      coverage,
                      {}},
         finding_case{"load_across_two_planes",
-                     {{rectangle(0, 0, 3000, 3000), rectangle(3000, 0, 6000, 3000)},
-                      {rectangle(1000, 0, 5000, 3000)},
+                     {{check_rectangle(0, 0, 3000, 3000), check_rectangle(3000, 0, 6000, 3000)},
+                      {check_rectangle(1000, 0, 5000, 3000)},
                       {},
                       {}},
                      coverage,
                      {item_line(load_straddles, 1)}},
         finding_case{"load_half_off_its_plane",
-                     {{rectangle(0, 0, 3000, 3000)}, {rectangle(1500, 0, 4500, 3000)}, {}, {}},
+                     {{check_rectangle(0, 0, 3000, 3000)}, {check_rectangle(1500, 0, 4500, 3000)}, {}, {}},
                      coverage,
                      {item_line(load_overhangs, 1)}},
         finding_case{"load_beside_the_roof",
-                     {{rectangle(0, 0, 3000, 3000)}, {rectangle(4000, 0, 5000, 3000)}, {}, {}},
+                     {{check_rectangle(0, 0, 3000, 3000)}, {check_rectangle(4000, 0, 5000, 3000)}, {}, {}},
                      coverage,
                      {item_line(load_off_roof, 1)}},
         finding_case{"bow_tie_load",
@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
     case_name());
 
 TEST_F(DataCheckTest, ALoadNoMemberListsIsUnallocated) {
-    add_polygon(1, rectangle(0, 0, 1000, 1000));
-    add_polygon(1, rectangle(2000, 0, 3000, 1000));
+    add_polygon(1, check_rectangle(0, 0, 1000, 1000));
+    add_polygon(1, check_rectangle(2000, 0, 3000, 1000));
     roof_beam& beam = add_beam(1, o, {3000, 0, 0});
     set_beam_allocated_polygon(beam, 0, 2);
     set_beam_allocated_polygon(beam, 1, 3);  // no such polygon: binds nothing
@@ -223,8 +223,8 @@ TEST_F(DataCheckTest, AFreedLoadSlotIsNotChecked) {
 }
 
 TEST_F(DataCheckTest, AreasDifferingByTheLimitGiveOnlyTheReferenceLines) {
-    add_plane(1, rectangle(0, 0, 1000, 9000));
-    add_polygon(1, rectangle(0, 0, 1000, 8990));
+    add_plane(1, check_rectangle(0, 0, 1000, 9000));
+    add_polygon(1, check_rectangle(0, 0, 1000, 8990));
     EXPECT_EQ(roof::roof_data_check_lines(),
               (std::vector<std::string>{
                   "(荷重)    屋根と荷重の面積(㎡)(XY平面)    　 (参考) [RF]階(1) 荷[8.99]屋[9.00]",
@@ -244,7 +244,7 @@ TEST_F(DataCheckTest, StoreyLabelsCountFromTheBottomAndOnlyNamedSlotsAreChecked)
 }
 
 TEST_F(DataCheckTest, TheCheckChangesNothingInTheStore) {
-    set_plane_mark(add_plane(1, rectangle(0, 0, 3000, 3000)), 1);
+    set_plane_mark(add_plane(1, check_rectangle(0, 0, 3000, 3000)), 1);
     add_polygon(1, {o, {1000, 1000, 0}, {1000, 0, 0}, {0, 1000, 0}});
     add_beam(1, o, {2000, 2000, 0});
     add_beam(1, {0, 2000, 0}, {2000, 0, 0});

@@ -28,7 +28,7 @@ protected:
     static double slope_z(double y) { return 3000.0 + y * 2000.0 / 5460.0; }
 };
 
-void expect_point(const model_point& p, double x, double y, double z) {
+void expect_member_point(const model_point& p, double x, double y, double z) {
     EXPECT_NEAR(p.x, x, 1e-9);
     EXPECT_NEAR(p.y, y, 1e-9);
     EXPECT_NEAR(p.z, z, 1e-9);
@@ -61,8 +61,8 @@ TEST_F(RoofMembersTest, ABeamAnsweredNoStaysWhole) {
     platform::script_prompt(PromptKind::yes_no, "屋根梁を支持線・小屋束で分割配置しますか?", 0);
     run(600, {{1000, 1000, 2500}, {8000, 1000, 2500}});
     ASSERT_EQ(slot(1).beam_count, 1);
-    expect_point(beam_start(slot(1).beams[0]), 1000, 1000, 2500);  // outside every plane
-    expect_point(beam_end(slot(1).beams[0]), 8000, 1000, 2500);
+    expect_member_point(beam_start(slot(1).beams[0]), 1000, 1000, 2500);  // outside every plane
+    expect_member_point(beam_end(slot(1).beams[0]), 8000, 1000, 2500);
 }
 
 TEST_F(RoofMembersTest, ANewBeamCarriesTheFirstLoadListAndThePriorityTyped) {
@@ -76,8 +76,8 @@ TEST_F(RoofMembersTest, ANewBeamCarriesTheFirstLoadListAndThePriorityTyped) {
 TEST_F(RoofMembersTest, ASupportLineIsStoredFromItsSecondPointToItsFirst) {
     run(400, {{0, 0, 10}, {3640, 0, 20}});
     ASSERT_EQ(slot(1).support_count, 1);
-    expect_point(support_start(slot(1).support_lines[0]), 3640, 0, 20);
-    expect_point(support_end(slot(1).support_lines[0]), 0, 0, 10);
+    expect_member_point(support_start(slot(1).support_lines[0]), 3640, 0, 20);
+    expect_member_point(support_end(slot(1).support_lines[0]), 0, 0, 10);
 }
 
 class ShortMemberTest : public RoofMembersTest, public ::testing::WithParamInterface<int> {};
@@ -93,7 +93,7 @@ TEST_F(RoofMembersTest, AStrutClickedWithin3MillimetresMovesTheStrut) {
     add_strut(1, {1000, 1000, 0});
     run(800, {{1002, 998, 2500}});
     ASSERT_EQ(slot(1).strut_count, 1);
-    expect_point(strut_position(slot(1).struts[0]), 1002, 998, 2500);
+    expect_member_point(strut_position(slot(1).struts[0]), 1002, 998, 2500);
     run(800, {{1005, 998, 2500}});
     EXPECT_EQ(slot(1).strut_count, 2);
 }
@@ -185,7 +185,7 @@ TEST_F(RoofMembersTest, AStrutInAFullTableStillMoves) {
     slot(1).strut_count = 500;
     run(800, {{101, 101, 50}});
     EXPECT_EQ(slot(1).strut_count, 500);
-    expect_point(strut_position(slot(1).struts[0]), 101, 101, 50);
+    expect_member_point(strut_position(slot(1).struts[0]), 101, 101, 50);
 }
 
 struct RemovalRowCase {

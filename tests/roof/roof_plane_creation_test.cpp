@@ -67,7 +67,7 @@ protected:
 
 using xy = std::vector<std::pair<double, double>>;
 
-const std::vector<model_point> rectangle = {{0, 0, 0}, {9100, 0, 0}, {9100, 5460, 0}, {0, 5460, 0}};
+const std::vector<model_point> creation_rectangle = {{0, 0, 0}, {9100, 0, 0}, {9100, 5460, 0}, {0, 5460, 0}};
 
 // Every vertex on the ridge line y = 2730 lies at the ridge height, every other at the eaves.
 void expect_heights(const std::vector<std::vector<model_point>>& planes, double ridge) {
@@ -77,7 +77,7 @@ void expect_heights(const std::vector<std::vector<model_point>>& planes, double 
 }
 
 TEST_F(RoofPlaneCreationTest, AHipRoofOverARectangleHasTwoTrapezoidsAndTwoTriangles) {
-    build(rectangle, {});
+    build(creation_rectangle, {});
     const auto built = planes();
     ASSERT_EQ(built.size(), 4u);
     EXPECT_EQ(plan(built[0]), (xy{{6370, 2730}, {2730, 2730}, {0, 0}, {9100, 0}}));
@@ -91,7 +91,7 @@ TEST_F(RoofPlaneCreationTest, AHipRoofOverARectangleHasTwoTrapezoidsAndTwoTriang
 TEST_F(RoofPlaneCreationTest, AGableRoofHalvesTheRectangleAlongX) {
     roof_choice choice;
     choice.shape = gable;
-    build(rectangle, choice);
+    build(creation_rectangle, choice);
     const auto built = planes();
     ASSERT_EQ(built.size(), 2u);
     EXPECT_EQ(plan(built[0]), (xy{{9100, 2730}, {0, 2730}, {0, 0}, {9100, 0}}));
@@ -109,7 +109,7 @@ class RidgeHeightTest : public RoofPlaneCreationTest,
                         public ::testing::WithParamInterface<RidgeCase> {};
 
 TEST_P(RidgeHeightTest, FollowsTheChosenEntry) {
-    build(rectangle, GetParam().choice);
+    build(creation_rectangle, GetParam().choice);
     ASSERT_EQ(slot(1).plane_count, 4);
     expect_heights(planes(), GetParam().ridge);
 }
@@ -200,13 +200,13 @@ TEST_F(RoofPlaneCreationTest, AGableBeyond300PlanesIsRefused) {
     slot(1).plane_count = 299;
     roof_choice choice;
     choice.shape = gable;
-    build(rectangle, choice, "屋根面のデータ数が最大数に達しました");
+    build(creation_rectangle, choice, "屋根面のデータ数が最大数に達しました");
     EXPECT_EQ(slot(1).plane_count, 299);
 }
 
 TEST_F(RoofPlaneCreationTest, ACancelledDialogBuildsNothing) {
     platform::script_modal_form("屋根一括", platform::modal_cancel);
-    run(rectangle, 1);
+    run(creation_rectangle, 1);
     EXPECT_EQ(slot(1).plane_count, 0);
 }
 

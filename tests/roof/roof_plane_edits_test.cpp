@@ -95,24 +95,24 @@ TEST_F(RoofPlaneEditsTest, DeletionAndFloorListAskFirst) {
     EXPECT_EQ(plane_load_kind(slot(1).planes[1]), 3);
 }
 
-struct AreaCase {
+struct EditAreaCase {
     const char* name;
     std::vector<model_point> points;
     int expected;
 };
 
-class CheckPolygonAreaTest : public ::testing::TestWithParam<AreaCase> {};
+class CheckPolygonAreaTest : public ::testing::TestWithParam<EditAreaCase> {};
 
 TEST_P(CheckPolygonAreaTest, TellsWhetherTheOutlineEnclosesAnArea) {
-    const AreaCase& c = GetParam();
+    const EditAreaCase& c = GetParam();
     EXPECT_EQ(roof::check_polygon_area(int(c.points.size()), c.points.data()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckPolygonAreaTest,
-    ::testing::Values(AreaCase{"collinear", {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}}, 2},
-                      AreaCase{"two_points", {{0, 0, 0}, {500, 0, 0}}, 1},
-                      AreaCase{"square", {{0, 0, 0}, {910, 0, 0}, {910, 910, 0}, {0, 910, 0}}, 0}),
+    ::testing::Values(EditAreaCase{"collinear", {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}}, 2},
+                      EditAreaCase{"two_points", {{0, 0, 0}, {500, 0, 0}}, 1},
+                      EditAreaCase{"square", {{0, 0, 0}, {910, 0, 0}, {910, 910, 0}, {0, 910, 0}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,6 +28,9 @@ struct foundation_beam_spec {
 // Places the beam on the storey index (from 0); returns its number.
 int place_foundation_beam(int storey, const foundation_beam_spec& shape);
 
+// The placed foundation beam of the number place_foundation_beam returned.
+inline foundation_beam_record& beam(int number) { return vkcom.foundation_beam_layout[number - 1]; }
+
 // A column standing at grid numbers (x, y) from 1, with a node-force record holding its
 // long-term axial force n and its snow load ns (kN).
 struct foundation_column {

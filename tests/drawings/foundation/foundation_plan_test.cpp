@@ -26,13 +26,10 @@
 namespace vk_test {
 namespace {
 
-const char* const values_layer = "数値";
-const char* const bands_layer = "基礎・基礎梁";
-const char* const load_lines_layer = "荷重線";
+const char* const plan_values_layer = "数値";
+const char* const plan_bands_layer = "基礎・基礎梁";
+const char* const plan_load_lines_layer = "荷重線";
 
-foundation_beam_record& beam(int number) {
-    return vkcom.foundation_beam_layout[number - 1];
-}
 
 int& mean_reaction_flag() {
     return vkcom.zone_info.average_ground_reaction_flag;
@@ -53,7 +50,7 @@ struct plan_drawing {
     // A number whose top-left corner lies dx right of the model point and `rows` cells up.
     bool number_at(const std::string& text, double x, double y, double dx, double rows) const {
         const plane_point p = at(x, y);
-        return text_top_left_at(dxf, values_layer, text, p.x + dx, p.y + rows * 120);
+        return text_top_left_at(dxf, plan_values_layer, text, p.x + dx, p.y + rows * 120);
     }
     // A line of the layer between the model points, either way round.
     bool line(const std::string& layer, double x1, double y1, double x2, double y2) const {
@@ -89,7 +86,7 @@ struct expected_number {
     double x, y, dx, rows;
 };
 
-struct label_case {
+struct plan_label_case {
     const char* name;
     bool mat;
     std::function<void(const layout_f_beams&)> alter;
@@ -98,7 +95,7 @@ struct label_case {
     std::size_t number_count;
 };
 
-class FoundationPlanLabels : public ::testing::TestWithParam<label_case> {};
+class FoundationPlanLabels : public ::testing::TestWithParam<plan_label_case> {};
 
 // A beam's numbers stand a text row (140 units, in cells of 120) apart, clear of its band of
 // 450 mm footing by 30 units and starting 30 units past its axis' middle: along X below the
@@ -113,7 +110,7 @@ constexpr double right = clear;
 constexpr double past_middle = 30;
 
 TEST_P(FoundationPlanLabels, NumbersStandBesideTheirBeamsAndCentredInTheirSections) {
-    const label_case& c = GetParam();
+    const plan_label_case& c = GetParam();
     const layout_f_beams f = c.mat ? build_listed_mat() : build_listed_layout_f();
     if (c.alter) c.alter(f);
     build_and_number();
@@ -122,7 +119,7 @@ TEST_P(FoundationPlanLabels, NumbersStandBesideTheirBeamsAndCentredInTheirSectio
     EXPECT_EQ(drawing.result, 1);
     for (const expected_number& e : c.expected)
         EXPECT_TRUE(drawing.number_at(e.text, e.x, e.y, e.dx, e.rows)) << e.text;
-    EXPECT_EQ(drawing.dxf.texts(values_layer).size(), c.number_count);
+    EXPECT_EQ(drawing.dxf.texts(plan_values_layer).size(), c.number_count);
 }
 
 void point_load(const layout_f_beams& f, float newtons) {
@@ -132,7 +129,7 @@ void point_load(const layout_f_beams& f, float newtons) {
 INSTANTIATE_TEST_SUITE_P(
     LayoutF, FoundationPlanLabels,
     ::testing::Values(
-        label_case{"opening_sizes_and_position",
+        plan_label_case{"opening_sizes_and_position",
                    false,
                    {},
                    access_opening_plan,
@@ -140,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1200", 2000, above, past_middle, 2 * row},
                     {"2500", 2000, above, past_middle, row}},
                    3},
-        label_case{"list_numbers_with_the_opening_list",
+        plan_label_case{"list_numbers_with_the_opening_list",
                    false,
                    {},
                    list_number_plan,
@@ -148,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"J:1", 2000, above, past_middle, row},
                     {"K:1", 2000, 2000 + below, past_middle, 0}},
                    5},
-        label_case{"opening_without_own_bars_uses_the_beam_list",
+        plan_label_case{"opening_without_own_bars_uses_the_beam_list",
                    false,
                    [](const layout_f_beams&) {
                        vkcom.foundation_beam_openings[0].own_reinforcement() = 0;
@@ -156,13 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                    list_number_plan,
                    {{"J:K", 2000, above, past_middle, row}},
                    5},
-        label_case{"mat_section_slab_list",
+        plan_label_case{"mat_section_slab_list",
                    true,
                    {},
                    list_number_plan,
                    {{"T:1", 2000, 1000, past_middle, 0.5}},
                    6},
-        label_case{"strip_shape_numbers",
+        plan_label_case{"strip_shape_numbers",
                    false,
                    {},
                    shape_plan,
@@ -171,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"(1)", right, 1000 - past_middle, 0, 0},
                     {"(1)", 4000 + right, 1000 - past_middle, 0, 0}},
                    4},
-        label_case{"mat_wall_sizes_and_slab_thickness",
+        plan_label_case{"mat_wall_sizes_and_slab_thickness",
                    true,
                    {},
                    shape_plan,
@@ -179,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"150", 2000, above, past_middle, row},
                     {"150", 2000, 1000, past_middle, 0.5}},
                    9},
-        label_case{"loads_in_detail",
+        plan_label_case{"loads_in_detail",
                    false,
                    {},
                    load_detail_plan,
@@ -187,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"10.6", 2000, above, past_middle, 2 * row},
                     {"5.8", 2000, above, past_middle, row}},
                    12},
-        label_case{"run_totals",
+        plan_label_case{"run_totals",
                    false,
                    {},
                    total_load_plan,
@@ -196,14 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"12.9", right, 1000 - past_middle, 0, 0},
                     {"(6.4)", right, 1000 - past_middle, 0, -row}},
                    8},
-        label_case{"strip_reaction_run_totals",
+        plan_label_case{"strip_reaction_run_totals",
                    false,
                    {},
                    ground_reaction_plan,
                    {{"36.3", 2000, above, past_middle, 2 * row},
                     {"(9.1)", 2000, above, past_middle, row}},
                    8},
-        label_case{"entered_loads",
+        plan_label_case{"entered_loads",
                    false,
                    {},
                    floor_load_plan,
@@ -211,32 +208,32 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0.00", 2000, above, past_middle, 2 * row},
                     {"0.910", 2000, above, past_middle, row}},
                    3},
-        label_case{"point_load_in_whole_tens",
+        plan_label_case{"point_load_in_whole_tens",
                    false,
                    [](const layout_f_beams& f) { point_load(f, 1500.0f); },
                    floor_load_plan,
                    {{"1.50", 2000, above, past_middle, 2 * row}},
                    3},
-        label_case{"point_load_with_single_newtons",
+        plan_label_case{"point_load_with_single_newtons",
                    false,
                    [](const layout_f_beams& f) { point_load(f, 1234.0f); },
                    floor_load_plan,
                    {{"1.234", 2000, above, past_middle, 2 * row}},
                    3},
-        label_case{"mat_reaction_and_contact_pressure",
+        plan_label_case{"mat_reaction_and_contact_pressure",
                    true,
                    {},
                    ground_reaction_plan,
                    {{"77.8", 2000, 1000, past_middle, 1.3}, {"(9.7)", 2000, 1000, past_middle, 0}},
                    2},
-        label_case{"mat_division_load_runs_once",
+        plan_label_case{"mat_division_load_runs_once",
                    true,
                    {},
                    division_load_plan,
                    {{"29.2", 2000, above, past_middle, 2 * row},
                     {"(7.3)", 2000, above, past_middle, row}},
                    8}),
-    [](const ::testing::TestParamInfo<label_case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<plan_label_case>& info) { return std::string(info.param.name); });
 
 // Layout F as a mat on storey 2 as well, its beams given the same loads once the model is
 // built; storey 1 keeps its beams, which the sections of storey 2 leave undivided. The
@@ -270,7 +267,7 @@ TEST(FoundationPlanMat, TheDivisionLoadRunsAreThoseOfTheStoreyDrawn) {
         drawing.result = draw_foundation_diagram(division_load_plan, 1);
     });
     EXPECT_EQ(drawing.result, 1);
-    const Lines values = drawing.dxf.texts(values_layer);
+    const Lines values = drawing.dxf.texts(plan_values_layer);
     EXPECT_EQ(count_text(values, "29.2"), 2) << "the two runs along X";
     EXPECT_EQ(count_text(values, "0.0"), 0) << "no run of storey 1";
     EXPECT_EQ(values.size(), 8u);
@@ -291,8 +288,8 @@ TEST(FoundationPlanMat, TheDivisionFigureDrawsTheFourTilesWithTheirLoads) {
     build_and_number();
     OutputFixture fixture;
     const plan_drawing drawing = draw_plan(fixture, load_division_plan);
-    EXPECT_EQ(drawing.dxf.of_kind("LINE", load_lines_layer).size(), 4u + 3u + 4u + 3u);
-    const Lines values = drawing.dxf.texts(values_layer);
+    EXPECT_EQ(drawing.dxf.of_kind("LINE", plan_load_lines_layer).size(), 4u + 3u + 4u + 3u);
+    const Lines values = drawing.dxf.texts(plan_values_layer);
     EXPECT_EQ(count_text(values, "29.2"), 2);
     EXPECT_EQ(count_text(values, "9.7"), 2);
     EXPECT_EQ(values.size(), 4u);
@@ -357,13 +354,13 @@ TEST(FoundationPlanBands, StripFootingsShowTheWallAndTheFootingJoinedAtTheCorner
     build_and_number();
     OutputFixture fixture;
     const plan_drawing drawing = draw_plan(fixture, structural_foundation_plan);
-    EXPECT_EQ(drawing.dxf.of_kind("LINE", bands_layer).size(), 16u) << "two sides per outline";
-    EXPECT_TRUE(drawing.line(bands_layer, 75, 75, 3940, 75)) << "FB1 upper side";
-    EXPECT_TRUE(drawing.line(bands_layer, -75, -75, 4060, -75)) << "FB1 lower side";
-    EXPECT_TRUE(drawing.line(bands_layer, 75, 75, 75, 1925)) << "FB3 right side";
-    EXPECT_TRUE(drawing.line(bands_layer, -75, -75, -75, 2075)) << "FB3 left side";
-    EXPECT_TRUE(drawing.line(bands_layer, 225, 225, 3775, 225)) << "FB1 footing";
-    EXPECT_TRUE(drawing.line(bands_layer, -225, -225, 4225, -225)) << "FB1 footing";
+    EXPECT_EQ(drawing.dxf.of_kind("LINE", plan_bands_layer).size(), 16u) << "two sides per outline";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 75, 75, 3940, 75)) << "FB1 upper side";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, -75, -75, 4060, -75)) << "FB1 lower side";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 75, 75, 75, 1925)) << "FB3 right side";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, -75, -75, -75, 2075)) << "FB3 left side";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 225, 225, 3775, 225)) << "FB1 footing";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, -225, -225, 4225, -225)) << "FB1 footing";
     const Lines labels = drawing.dxf.texts("2階梁");
     ASSERT_EQ(labels, Lines{"FG2"});
     EXPECT_EQ(drawing.dxf.of_kind("LINE", "2階梁").size(), 3u) << "the bracket";
@@ -378,7 +375,7 @@ TEST(FoundationPlanBands, AMatFoundationShowsOneOutlinePerBeam) {
     build_and_number();
     OutputFixture fixture;
     const plan_drawing drawing = draw_plan(fixture, structural_foundation_plan);
-    EXPECT_EQ(drawing.dxf.of_kind("LINE", bands_layer).size(), 8u);
+    EXPECT_EQ(drawing.dxf.of_kind("LINE", plan_bands_layer).size(), 8u);
 }
 
 TEST(FoundationPlanBands, ABeamThroughANodeRunsOnAndTheArrivingBandsStopAtItsFaces) {
@@ -389,14 +386,14 @@ TEST(FoundationPlanBands, ABeamThroughANodeRunsOnAndTheArrivingBandsStopAtItsFac
     build_and_number();
     OutputFixture fixture;
     const plan_drawing drawing = draw_plan(fixture, foundation_outline_plan);
-    EXPECT_TRUE(drawing.line(bands_layer, 1925, 0, 1925, 4000));
-    EXPECT_TRUE(drawing.line(bands_layer, 2075, 0, 2075, 4000));
-    EXPECT_TRUE(drawing.line(bands_layer, 0, 2075, 1925, 2075));
-    EXPECT_TRUE(drawing.line(bands_layer, 0, 1925, 1925, 1925));
-    EXPECT_TRUE(drawing.line(bands_layer, 2075, 2075, 4000, 2075));
-    EXPECT_TRUE(drawing.line(bands_layer, 2075, 1925, 4000, 1925));
-    EXPECT_FALSE(drawing.line(bands_layer, 1925, 1925, 1925, 2075)) << "no end line at the node";
-    EXPECT_FALSE(drawing.line(bands_layer, 2075, 1925, 2075, 2075)) << "no end line at the node";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 1925, 0, 1925, 4000));
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 2075, 0, 2075, 4000));
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 0, 2075, 1925, 2075));
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 0, 1925, 1925, 1925));
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 2075, 2075, 4000, 2075));
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 2075, 1925, 4000, 1925));
+    EXPECT_FALSE(drawing.line(plan_bands_layer, 1925, 1925, 1925, 2075)) << "no end line at the node";
+    EXPECT_FALSE(drawing.line(plan_bands_layer, 2075, 1925, 2075, 2075)) << "no end line at the node";
 }
 
 TEST(FoundationPlanBands, CollinearBeamsOfTwoWidthsEachKeepTheirSidesWithAJointLine) {
@@ -408,11 +405,11 @@ TEST(FoundationPlanBands, CollinearBeamsOfTwoWidthsEachKeepTheirSidesWithAJointL
     build_and_number();
     OutputFixture fixture;
     const plan_drawing drawing = draw_plan(fixture, foundation_outline_plan);
-    EXPECT_TRUE(drawing.line(bands_layer, 0, 75, 2000, 75));
-    EXPECT_TRUE(drawing.line(bands_layer, 2000, 100, 4000, 100));
-    EXPECT_TRUE(drawing.line(bands_layer, 2000, -75, 2000, 75)) << "joint line of the narrow band";
-    EXPECT_TRUE(drawing.line(bands_layer, 2000, -100, 2000, 100)) << "joint line of the wide band";
-    EXPECT_EQ(drawing.dxf.of_kind("LINE", bands_layer).size(), 16u) << "walls and footings";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 0, 75, 2000, 75));
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 2000, 100, 4000, 100));
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 2000, -75, 2000, 75)) << "joint line of the narrow band";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 2000, -100, 2000, 100)) << "joint line of the wide band";
+    EXPECT_EQ(drawing.dxf.of_kind("LINE", plan_bands_layer).size(), 16u) << "walls and footings";
 }
 
 // --- Page windows ---
@@ -432,7 +429,7 @@ TEST(FoundationPlanWindow, ABeamIsDrawnToTheWindowEdge) {
     build_and_number();
     OutputFixture fixture;
     const plan_drawing drawing = draw_plan(fixture, foundation_outline_plan, one_span_window(0));
-    EXPECT_TRUE(drawing.line(bands_layer, -75, -75, 2000, -75)) << "FB1 lower side";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, -75, -75, 2000, -75)) << "FB1 lower side";
 }
 
 TEST(FoundationPlanWindow, ABeamEnteringFromTheLeftGetsNoTypeAndNoLoadLabel) {
@@ -441,10 +438,10 @@ TEST(FoundationPlanWindow, ABeamEnteringFromTheLeftGetsNoTypeAndNoLoadLabel) {
     build_and_number();
     OutputFixture fixture;
     plan_drawing drawing = draw_plan(fixture, structural_foundation_plan, one_span_window(1));
-    EXPECT_TRUE(drawing.line(bands_layer, 0, 60, 1925, 60)) << "FB1 from the window edge";
+    EXPECT_TRUE(drawing.line(plan_bands_layer, 0, 60, 1925, 60)) << "FB1 from the window edge";
     EXPECT_TRUE(drawing.dxf.texts("2階梁").empty());
     drawing = draw_plan(fixture, floor_load_plan, one_span_window(1));
-    EXPECT_TRUE(drawing.dxf.texts(values_layer).empty());
+    EXPECT_TRUE(drawing.dxf.texts(plan_values_layer).empty());
 }
 
 Lines image_texts(OutputFixture& fixture) {
@@ -465,7 +462,7 @@ TEST(FoundationPlanWindow, TheDivisionClipsToAPartialWindowOnlyOnScreen) {
     EXPECT_EQ(count_text(image_texts(fixture), "9.7"), 1);
     EXPECT_EQ(foundation_work.division_clip_flag, 0) << "a later division is not clipped";
     const plan_drawing drawing = draw_plan(fixture, load_division_plan, one_span_window(1));
-    EXPECT_EQ(count_text(drawing.dxf.texts(values_layer), "9.7"), 2) << "DXF is not clipped";
+    EXPECT_EQ(count_text(drawing.dxf.texts(plan_values_layer), "9.7"), 2) << "DXF is not clipped";
 }
 
 TEST(FoundationPlanWindow, AGridWithoutSpansDrawsNothing) {

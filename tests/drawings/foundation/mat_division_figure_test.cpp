@@ -21,9 +21,6 @@ namespace {
 const char* const load_lines_layer = "荷重線";
 const char* const values_layer = "数値";
 
-foundation_beam_record& beam(int number) {
-    return vkcom.foundation_beam_layout[number - 1];
-}
 
 // Layout F as a mat foundation whose beams carry the loads of the model build's example:
 // one section of 8 m2 at 9.729 kN/m2.

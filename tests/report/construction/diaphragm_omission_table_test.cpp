@@ -36,7 +36,7 @@ const char* const y_span_line =
 const char* const closing_rule =
     "└────┴───┴───┴───┴─┴───┴───┴─────┴──┴───┴───┴───┴───┘";
 
-bool holds(const Lines& lines, const std::string& line) {
+bool holds_line(const Lines& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -59,8 +59,8 @@ TEST(DiaphragmOmissionTable, WholeTableOfTheFixture) {
     EXPECT_EQ(lines[11], "1階　Ｘ方向");
     EXPECT_EQ(lines[20], y1_row);
     EXPECT_EQ(lines[21], x_span_line);
-    EXPECT_TRUE(holds(lines, x1_row));
-    EXPECT_TRUE(holds(lines, y_span_line));
+    EXPECT_TRUE(holds_line(lines, x1_row));
+    EXPECT_TRUE(holds_line(lines, y_span_line));
     EXPECT_EQ(lines.back(), closing_rule);
 }
 
@@ -76,7 +76,7 @@ TEST_P(DiaphragmOmissionTable, WritesTheTable) {
         EXPECT_EQ(lines, Lines{});
     }
     for (const std::string& line : c.table_lines)
-        EXPECT_TRUE(holds(lines, line)) << platform::cp932_to_utf8(line);
+        EXPECT_TRUE(holds_line(lines, line)) << platform::cp932_to_utf8(line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiaphragmOmissionTable, ::testing::ValuesIn(diaphragm_variations),

@@ -73,13 +73,13 @@ TEST_F(StoreyDrift, DriftTableOfTwoStoreys) {
                                         << utf8_text(lines);
 }
 
-struct row_case {
+struct drift_row_case {
     std::string name;
     std::function<void()> change;
     Lines rows;
 };
 
-const row_case row_cases[] = {
+const drift_row_case drift_row_cases[] = {
     // Storey 1 takes its drifts from the first-storey data, without Qi / Pi.
     {"ConcreteFirstStorey",
      [] {
@@ -109,7 +109,7 @@ const row_case row_cases[] = {
       " │ 1│ 3.00 ├─┼──────┼──────┼──────┼────┤"}},
 };
 
-class StoreyDriftRows : public StoreyDrift, public ::testing::WithParamInterface<row_case> {};
+class StoreyDriftRows : public StoreyDrift, public ::testing::WithParamInterface<drift_row_case> {};
 
 TEST_P(StoreyDriftRows, RowsOfTheStoreys) {
     GetParam().change();
@@ -119,7 +119,7 @@ TEST_P(StoreyDriftRows, RowsOfTheStoreys) {
                                         << utf8_text(lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storeys, StoreyDriftRows, ::testing::ValuesIn(row_cases), case_name());
+INSTANTIATE_TEST_SUITE_P(Storeys, StoreyDriftRows, ::testing::ValuesIn(drift_row_cases), case_name());
 
 // Over the whole case range the section heading stands once, each case heading once, and
 // the first case is current afterwards.

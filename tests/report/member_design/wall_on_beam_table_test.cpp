@@ -27,10 +27,10 @@ namespace {
 const std::string wall_row =
     " │  2 │ Y1     │ X1   - X2    │  2.000 │  2.000 │  240.0 │ 3640.0 │  7.000 │  0.437 │";
 const std::string top_rule = " ┌──┬────┬───────┬────┬────┬────┬────┬────┬────┐";
-const std::string header =
+const std::string beam_header =
     " │ 階 │ 通  り │   位   置    │ 壁倍率 │   A2   │   d    │   L    │   E    │   Ck   │";
-const std::string separator = " ├──┼────┼───────┼────┼────┼────┼────┼────┼────┤";
-const std::string bottom_rule = " └──┴────┴───────┴────┴────┴────┴────┴────┴────┘";
+const std::string beam_separator = " ├──┼────┼───────┼────┼────┼────┼────┼────┼────┤";
+const std::string beam_bottom_rule = " └──┴────┴───────┴────┴────┴────┴────┴────┴────┘";
 const std::string y_wall_row =
     " │  2 │ X3     │ Y1   - Y2    │  1.000 │  0.000 │    0.0 │    0.0 │  0.000 │  0.750 │";
 
@@ -74,7 +74,7 @@ TEST_F(WallOnBeamTable, TheReducedWallOfTheCase) {
     EXPECT_TRUE(matches_golden(fixture_path("calc/wall_on_beam_table.txt"), utf8_text(lines)));
     EXPECT_TRUE(holds(lines, wall_row));
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 2], bottom_rule);
+    EXPECT_EQ(lines[lines.size() - 2], beam_bottom_rule);
     EXPECT_EQ(lines.back(), " ");
 }
 
@@ -143,10 +143,10 @@ TEST_F(WallOnBeamTable, APageBreakBetweenRows) {
     const auto form_feed = std::find(lines.begin(), lines.end(), "\f");
     ASSERT_NE(form_feed, lines.end());
     EXPECT_EQ(lines.front(), "<<<  加力方向未考慮時  >>>");
-    EXPECT_EQ(Lines(form_feed - 2, form_feed), (Lines{wall_row, bottom_rule}));
+    EXPECT_EQ(Lines(form_feed - 2, form_feed), (Lines{wall_row, beam_bottom_rule}));
     ASSERT_GE(lines.end() - form_feed, 5);
     EXPECT_EQ(Lines(form_feed + 1, form_feed + 5),
-              (Lines{top_rule, header, separator, y_wall_row}));
+              (Lines{top_rule, beam_header, beam_separator, y_wall_row}));
     end_print_document();
 }
 

@@ -118,25 +118,25 @@ private:
 };
 
 
-// Brings a figure drawn in an image of a scroll box whole into view where the box's visible
-// part is tall enough for it, in the middle of that part; a taller figure stays as it is
-// shown. A plan with room below it reaches above a short pane shown from the bottom.
-void bring_whole_figure_into_view(platform::Image& image) {
+// Brings a figure drawn in an image of a scroll box into view: whole, in the middle of the
+// box's visible part, where that is tall enough for it, and from its top, as a page is
+// read, where it is not. The figure stands on the bottom of a taller image, so a plan shown
+// from the bottom left its far grid lines above a short pane.
+void bring_figure_into_view(platform::Image& image) {
     auto* box = dynamic_cast<platform::ScrollBox*>(image.parent());
     if (!box) return;
     const platform::Bitmap::RowBand rows = image.picture().drawn_rows();
     if (rows.end == rows.first) return;
-    const int first = image.top() + rows.first, end = image.top() + rows.end;
-    const int top = box->vertical_position(), visible = box->visible_height();
-    if (end - first > visible || (first >= top && end <= top + visible)) return;
-    box->set_vertical_position(std::max(0, first - (visible - (end - first)) / 2));
+    const int first = image.top() + rows.first, height = rows.end - rows.first;
+    const int visible = box->visible_height();
+    box->set_vertical_position(height > visible ? first : std::max(0, first - (visible - height) / 2));
 }
 
 // While alive the image is being drawn; at its end the figure is brought into view.
 class figure_in_view {
 public:
     explicit figure_in_view(platform::Image& image) : image_(image) {}
-    ~figure_in_view() { bring_whole_figure_into_view(image_); }
+    ~figure_in_view() { bring_figure_into_view(image_); }
     figure_in_view(const figure_in_view&) = delete;
     figure_in_view& operator=(const figure_in_view&) = delete;
 
@@ -145,8 +145,8 @@ private:
 };
 
 // Makes the image the current canvas, all white, for the figure drawn while the result
-// lives. The figures stand on the bottom edge of their image (y flipped at 997), so a
-// figure in a scroll box is shown from the bottom up.
+// lives; the figures stand on the bottom edge of their image (y flipped at 997). The box
+// shows the bottom while the figure is drawn.
 [[nodiscard]] figure_in_view start_image(platform::Image& image) {
     if (auto* box = dynamic_cast<platform::ScrollBox*>(image.parent()))
         box->set_vertical_position(box->vertical_range());

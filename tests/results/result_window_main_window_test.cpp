@@ -768,11 +768,11 @@ TEST_F(ResultWindowTwoStoreysTest, EveryFigureImageHoldsTheValuesOfItsLastGridLi
     }
 }
 
-// Every figure page opens showing its whole figure where its pane is tall enough for it.
-// The figures stand on the bottom of their images with room below them, so a pane shown
-// from the bottom left the top of a plan that fits it (Y4 of the two-storey sample's
-// bearing-wall plan) above it.
-TEST_F(ResultWindowTwoStoreysTest, EveryFigurePageOpensOnItsWholeFigureWhereItFits) {
+// Every figure page opens showing its whole figure where its pane is tall enough for it,
+// and the figure's top where it is not. The figures stand on the bottom of their images, so
+// a pane shown from the bottom left the far grid line of a plan (Y4 of the two-storey
+// sample's bearing-wall plan) above it.
+TEST_F(ResultWindowTwoStoreysTest, EveryFigurePageOpensOnItsWholeFigureOrItsTop) {
     platform::simulate_click(MainForm->Button21);
     ASSERT_NE(Dspout, nullptr);
     TDspout& w = *Dspout;
@@ -811,12 +811,17 @@ TEST_F(ResultWindowTwoStoreysTest, EveryFigurePageOpensOnItsWholeFigureWhereItFi
         const platform::Bitmap::RowBand rows = figure.image.picture().drawn_rows();
         ASSERT_LT(rows.first, rows.end) << image;
         const int top = figure.box.vertical_position(), visible = figure.box.visible_height();
-        if (rows.end - rows.first > visible) continue;
-        ++fitting;
         EXPECT_GE(rows.first, top) << image;
+        if (rows.end - rows.first > visible) {
+            EXPECT_LT(rows.first, top + visible) << image;
+            continue;
+        }
+        ++fitting;
         EXPECT_LE(rows.end, top + visible) << image;
     }
+    // Both kinds are here: the projected areas fit their pane, the bearing-wall plan does not.
     EXPECT_GT(fitting, 0);
+    EXPECT_LT(fitting, static_cast<int>(std::size(figure_pages)));
 }
 
 }  // namespace

@@ -91,7 +91,10 @@ void open_project(std::string& path) {
     if (read_result != 0) {
         // The reader left a new project: it stays unnamed, so that no later save can put
         // an empty project over the file that failed to read.
-        show_confirm_box("データの読み込みに失敗しました[" + path + "]");
+        std::string message = "データの読み込みに失敗しました[" + path + "]";
+        if (read_result == cut_short_project_file)
+            message += "\nファイルが「" + project_file_section_cut_short() + "」の途中で終わっています";
+        show_confirm_box(message);
         project_path = unnamed_project_name;
         update_recent_projects(0);
         remember_settled_project();

@@ -25,7 +25,10 @@ void TMainForm::Button45Click() {
     const std::string working_directory = platform::current_directory();
     // The project path as the first argument makes the roof program edit this project,
     // whatever the recent-project list names first.
-    const int exit_code = platform::run_program_and_wait(roof_program, {project_path});
+    // The roof program takes a few seconds before its window is up: a notice stands in
+    // for the hidden main window until then.
+    const int exit_code = platform::run_program_and_wait(roof_program, {project_path},
+                                                         "屋根プログラムを起動しています…");
     platform::set_current_directory(working_directory);
     load_roof_file(project_path);
     show();

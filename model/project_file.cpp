@@ -50,8 +50,19 @@ void finish_reading() {
     rebuild_node_index();
 }
 
+// The marker line of the section the last read found cut short by the end of the file.
+std::string section_cut_short;
+
+// True when the file has ended inside what was read last: a read wanted more than the file
+// held, or everything is read and the last line has lost its line end (every writer ends
+// each line).
+bool ended_inside(const project_stream& file) {
+    return file.read_past_end() || (file.at_end() && !file.ends_with_line_end());
+}
+
 // Reads the two header lines and then every section the table knows; other lines are
-// skipped. Returns the result of read_project_file.
+// skipped. A file that ends inside a section was cut short there, whatever that section's
+// routine made of what it found. Returns the result of read_project_file.
 int read_header_and_sections(project_stream& file, const project_section_table& table) {
     general_items_area& items = vkcom.general_items;
     std::string line;
@@ -65,10 +76,20 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
     store_text(line, items.file_second_line);
     store_text(line, items.file_second_line_out);
 
-    while (file.read_line(line)) {
+    std::string last_section;
+    bool cut = false;
+    while (!cut && file.read_line(line)) {
         const project_section_routine* routine = table.find(section_entry_of_line(line));
-        if (routine && (*routine)(section_read_mode, file) == bad_project_file)
-            return bad_project_file;
+        if (!routine) continue;
+        last_section = line;
+        const int result = (*routine)(section_read_mode, file);
+        cut = ended_inside(file);
+        if (!cut && result == bad_project_file) return bad_project_file;
+    }
+    // The lines after the last section's own belong to it as well.
+    if (!last_section.empty() && (cut || !file.ends_with_line_end())) {
+        section_cut_short = last_section;
+        return cut_short_project_file;
     }
     return 0;
 }
@@ -76,17 +97,21 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
 }  // namespace
 
 int read_project_file(const char* path, const project_section_table& table) {
+    section_cut_short.clear();
     start_new_project();
     if (!path) return 3;
     std::optional<project_stream> file = project_stream::open_for_reading(path);
     if (!file) return 2;
     int result = read_header_and_sections(*file, table);
     file.reset();
-    // Nothing of a bad file may remain: the project is a new one again.
-    if (result == bad_project_file) start_new_project();
+    // Nothing of a bad or cut file may remain, so that no save can make a part of it the
+    // project: the project is a new one again.
+    if (result == bad_project_file || result == cut_short_project_file) start_new_project();
     finish_reading();
     return result;
 }
+
+const std::string& project_file_section_cut_short() { return section_cut_short; }
 
 int write_project_file(const char* path, const project_section_table& table) {
     if (!path) return 1;

@@ -7,16 +7,25 @@
 
 #include "model/project_sections.h"
 
+#include <string>
+
 // Replaces the whole model by the file's content. The model is reset to a new project
 // first, so it never keeps anything of the project before. Results:
 //   0  read to the end of the file;
 //   3  `path` is null, 2 the file cannot be opened: a new project (not finished);
 //  -1  no first line, -2 no second line: a new project, finished like a read one;
 //  -3  a bad file (a count, header number or grid-line number beyond the model's
-//      capacity): reading stops, and the model is a new project again.
+//      capacity): reading stops, and the model is a new project again;
+//  -4  the file ends inside a section (a table shorter than its count, a section cut
+//      off): the model is a new project again, and project_file_section_cut_short names
+//      the section. A file that lacks whole sections, as older ones do, reads as 0.
 // Callers treat every result other than 0 as a failed read.
 int read_project_file(const char* path,
                       const project_section_table& table = program_section_table());
+
+// The marker line of the section in which the last read_project_file found the file cut
+// short (result -4), as the file has it; empty after any other result.
+const std::string& project_file_section_cut_short();
 
 // Writes the whole model with analysis case 0 selected (it stays selected), through a
 // temporary file that replaces `path` only when every byte was written. Results: 0

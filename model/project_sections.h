@@ -18,6 +18,8 @@ constexpr int section_read_mode = 0;
 constexpr int section_write_mode = 1;
 // A count, header number or grid-line number beyond what the model holds.
 constexpr int bad_project_file = -3;
+// A file that ends inside a section.
+constexpr int cut_short_project_file = -4;
 
 using project_section_routine = std::function<int(int mode, project_stream& file)>;
 

@@ -254,6 +254,7 @@ project_stream project_stream::writing_into(std::string& written) {
 project_stream::project_stream(project_stream&& other) noexcept
     : content_(std::move(other.content_)),
       position_(other.position_),
+      read_past_end_(other.read_past_end_),
       output_(std::exchange(other.output_, nullptr)),
       written_(std::exchange(other.written_, nullptr)),
       gathered_(std::move(other.gathered_)),
@@ -287,6 +288,12 @@ void project_stream::skip_white_space() {
     while (!at_end() && is_white_space(content_[position_])) ++position_;
 }
 
+bool project_stream::skip_to_value() {
+    skip_white_space();
+    if (at_end()) read_past_end_ = true;
+    return !at_end();
+}
+
 bool project_stream::scan_integer(long lowest, long highest, long& value) {
     std::size_t at = position_;
     bool negative = false;
@@ -311,7 +318,7 @@ bool project_stream::scan_integer(long lowest, long highest, long& value) {
 template <typename Integer>
 bool project_stream::read_integer(Integer& value) {
     long scanned = 0;
-    skip_white_space();
+    if (!skip_to_value()) return false;
     if (!scan_integer(std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(),
                       scanned))
         return false;
@@ -324,13 +331,11 @@ bool project_stream::read_number(short& value) { return read_integer(value); }
 bool project_stream::read_number(int& value) { return read_integer(value); }
 
 bool project_stream::read_number(float& value) {
-    skip_white_space();
-    return scan_real_at(content_, position_, value);
+    return skip_to_value() && scan_real_at(content_, position_, value);
 }
 
 bool project_stream::read_number(double& value) {
-    skip_white_space();
-    return scan_real_at(content_, position_, value);
+    return skip_to_value() && scan_real_at(content_, position_, value);
 }
 
 bool project_stream::convert(char size, char conversion, va_list& arguments) {
@@ -355,14 +360,14 @@ int project_stream::scan(const char* format, ...) {
         }
         if (*f != '%') {
             input_ended = at_end();
+            if (input_ended) read_past_end_ = true;
             if (input_ended || content_[position_] != *f) break;
             ++position_;
             continue;
         }
         char size = *++f;
         if (size == 'h' || size == 'l') ++f;
-        skip_white_space();
-        input_ended = at_end();
+        input_ended = !skip_to_value();
         if (input_ended || !convert(size, *f, arguments)) break;
         ++stored;
     }
@@ -371,7 +376,10 @@ int project_stream::scan(const char* format, ...) {
 }
 
 bool project_stream::read_line(std::string& line) {
-    if (at_end()) return false;
+    if (at_end()) {
+        read_past_end_ = true;
+        return false;
+    }
     std::size_t line_feed = content_.find('\n', position_);
     if (line_feed == std::string::npos) {
         line = content_.substr(position_);

@@ -83,6 +83,11 @@ public:
     void end_line();
     // True when everything has been read.
     bool at_end() const { return position_ >= content_.size(); }
+    // True when a read wanted a number, a text or a line after everything had been read:
+    // the file ended before what its reader expected.
+    bool read_past_end() const { return read_past_end_; }
+    // True when the content is empty or its last byte ends a line, as a written file's does.
+    bool ends_with_line_end() const { return content_.empty() || content_.back() == '\n'; }
 
     // Writing.
 
@@ -116,6 +121,8 @@ private:
     template <typename Integer>
     bool read_integer(Integer& value);
     void skip_white_space();
+    // Skips white space; false, and the end noted, when nothing follows it.
+    bool skip_to_value();
     // Adds bytes to the text gathered for writing, written out in large blocks.
     void gather(const char* bytes, std::size_t size);
     void write_out();
@@ -130,6 +137,7 @@ private:
 
     std::string content_;
     std::size_t position_ = 0;
+    bool read_past_end_ = false;
     FILE* output_ = nullptr;
     std::string* written_ = nullptr;  // the memory a stream from writing_into writes to
     std::unique_ptr<char[]> gathered_;  // block_size_ bytes

@@ -3,6 +3,7 @@
 #include "platform/application_impl.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/file_dialogs_impl.h"
 #include "platform/form.h"
 #include "platform/qt_bridge.h"
 
@@ -127,6 +128,7 @@ bool start_application(int& argc, char** argv) {
     }
     state().application = std::make_unique<Application>(argc, argv);
     load_toolkit_texts(state());
+    list_every_file_dialog_in_japanese();
     return true;
 }
 

@@ -77,6 +77,24 @@ bool Bitmap::set_size(int width, int height) {
     return true;
 }
 
+Bitmap::RowBand Bitmap::drawn_rows() const {
+    const QImage& pixels = surface_->pixels;
+    const auto drawn = [&pixels](int y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        return std::any_of(row, row + pixels.width(),
+                           [](QRgb pixel) { return (pixel & 0xFFFFFFu) != 0xFFFFFFu; });
+    };
+    RowBand band;
+    int first = 0;
+    while (first < pixels.height() && !drawn(first)) ++first;
+    if (first == pixels.height()) return band;
+    int end = pixels.height();
+    while (!drawn(end - 1)) --end;
+    band.first = first;
+    band.end = end;
+    return band;
+}
+
 bool Bitmap::save_png(const std::string& cp932_path) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);

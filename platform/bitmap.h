@@ -31,6 +31,14 @@ public:
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
 
+    // The band of rows that holds anything but white: its first row and the row after its
+    // last; both 0 for an all-white picture.
+    struct RowBand {
+        int first = 0;
+        int end = 0;
+    };
+    RowBand drawn_rows() const;
+
     // Writes the picture as a PNG file (through the atomic writer); false on failure.
     bool save_png(const std::string& cp932_path) const;
 

@@ -4,6 +4,8 @@
 #include "platform/prompt_script.h"
 #include "platform/qt_bridge.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -35,20 +37,45 @@ QAbstractFileIconProvider* japanese_file_types() {
     return types;
 }
 
-// The list's date column in the Japanese way, whatever the user's locale:
+// The list's type and date columns in the Japanese way, whatever the user's locale and
+// whatever the toolkit has already learnt of the files: "VKP ファイル",
 // "2026/01/05 07:08".
-class JapaneseFileDates : public QIdentityProxyModel {
+class JapaneseFileColumns : public QIdentityProxyModel {
 public:
     QVariant data(const QModelIndex& index, int role) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (role != Qt::DisplayRole || index.column() != date_column || !files)
-            return QIdentityProxyModel::data(index, role);
-        return QLocale(QLocale::Japanese, QLocale::Japan)
-            .toString(files->lastModified(mapToSource(index)), QStringLiteral("yyyy/MM/dd HH:mm"));
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        if (index.column() == type_column)
+            return japanese_file_types()->type(files->fileInfo(mapToSource(index)));
+        if (index.column() == date_column)
+            return QLocale(QLocale::Japanese, QLocale::Japan)
+                .toString(files->lastModified(mapToSource(index)), QStringLiteral("yyyy/MM/dd HH:mm"));
+        return QIdentityProxyModel::data(index, role);
     }
 
 private:
+    static constexpr int type_column = 2;
     static constexpr int date_column = 3;
+};
+
+// The list of a toolkit file dialog in the program's Japanese: its type and date columns,
+// each column as wide as what it shows, so that no name, type or date is cut.
+void list_in_japanese(QFileDialog& dialog) {
+    dialog.setProxyModel(new JapaneseFileColumns);
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+// Gives the list of every file dialog the toolkit opens on its own (the file chooser of the
+// print dialog) the program's Japanese as it shows.
+class FileDialogsInJapanese : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched))
+                if (!dynamic_cast<JapaneseFileColumns*>(dialog->proxyModel())) list_in_japanese(*dialog);
+        return false;
+    }
 };
 
 // "name|pattern|name|pattern" as the toolkit's list of "name (patterns)" filters.
@@ -109,10 +136,12 @@ void set_up_toolkit_dialog(const FileDialog& settings, QFileDialog& dialog) {
     dialog.setDefaultSuffix(to_qt(settings.default_extension));
     if (!settings.initial_folder.empty()) dialog.setDirectory(to_qt(settings.initial_folder));
     if (!settings.file_name.empty()) dialog.selectFile(to_qt(settings.file_name));
-    dialog.setProxyModel(new JapaneseFileDates);
-    // Every column of the list as wide as what it shows, so that no name, type or date is cut.
-    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_in_japanese(dialog);
+}
+
+void list_every_file_dialog_in_japanese() {
+    static FileDialogsInJapanese* const watch = new FileDialogsInJapanese;
+    QCoreApplication::instance()->installEventFilter(watch);
 }
 
 bool FileDialog::execute() {

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// Makes the list of every toolkit file dialog speak the program's Japanese as it shows, those
+// the toolkit opens on its own included; called once the application has started.
+void list_every_file_dialog_in_japanese();
+
 // Gives the dialog the title, file types, folder and name of the settings.
 void set_up_toolkit_dialog(const FileDialog& settings, QFileDialog& dialog);
 

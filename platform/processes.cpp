@@ -2,12 +2,85 @@
 
 #include "platform/qt_bridge.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QStringList>
+#include <QVBoxLayout>
+#include <QWidget>
 
 namespace platform {
+namespace {
 
-int run_program_and_wait(const std::string& program, const std::vector<std::string>& arguments) {
+// How often the wait for the program looks after this program's windows.
+constexpr int message_interval_ms = 50;
+// The longest a start notice stays: a started window the notice never saw take the active
+// window has long been up by then.
+constexpr qint64 longest_notice_ms = 10000;
+
+std::string& notice_on_screen() {
+    static std::string text;
+    return text;
+}
+
+// A small window in the middle of the screen with the text and a busy cursor, while alive.
+class StartNotice {
+public:
+    explicit StartNotice(const std::string& text) {
+        window_.setWindowTitle(to_qt(text));
+        auto* layout = new QVBoxLayout(&window_);
+        layout->setContentsMargins(32, 24, 32, 24);
+        layout->addWidget(new QLabel(to_qt(text), &window_));
+        window_.adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect place = window_.frameGeometry();
+            place.moveCenter(screen->availableGeometry().center());
+            window_.move(place.topLeft());
+        }
+        window_.show();
+        window_.raise();
+        window_.activateWindow();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        notice_on_screen() = text;
+        shown_for_.start();
+    }
+    ~StartNotice() {
+        QApplication::restoreOverrideCursor();
+        notice_on_screen().clear();
+    }
+    StartNotice(const StartNotice&) = delete;
+    StartNotice& operator=(const StartNotice&) = delete;
+
+    // True once another window has taken the active window from the notice, or it has
+    // stood long enough.
+    bool done() {
+        if (window_.isActiveWindow()) was_active_ = true;
+        return (was_active_ && !window_.isActiveWindow()) ||
+               shown_for_.elapsed() > longest_notice_ms;
+    }
+
+private:
+    QWidget window_;
+    QElapsedTimer shown_for_;
+    bool was_active_ = false;
+};
+
+// Shows the notice, handling this program's messages, until the started program's window
+// is up or the program has ended.
+void show_notice_while_starting(QProcess& process, const std::string& text) {
+    StartNotice notice(text);
+    while (!notice.done() && !process.waitForFinished(message_interval_ms))
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+int run_program_and_wait(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& start_notice) {
     const std::string path = program.find('/') == std::string::npos ? "./" + program : program;
     QStringList list;
     for (const std::string& argument : arguments) list << to_qt(argument);
@@ -15,9 +88,12 @@ int run_program_and_wait(const std::string& program, const std::vector<std::stri
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(to_qt(path), list);
     if (!process.waitForStarted(-1)) return -1;
+    if (!start_notice.empty()) show_notice_while_starting(process, start_notice);
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit) return -1;
     return process.exitCode();
 }
+
+std::string shown_start_notice() { return notice_on_screen(); }
 
 }  // namespace platform

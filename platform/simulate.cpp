@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QEnterEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -441,23 +442,57 @@ MessageBoxView simulate_message_box_view(const std::string& text, const std::str
     return view;
 }
 
-FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {
-    // Far longer than listing a test folder takes; only a broken listing waits that long.
-    constexpr int listing_wait_limit_ms = 10000;
-    QFileDialog shown;
+namespace {
+
+// Far longer than listing a test folder takes; only a broken listing waits that long.
+constexpr int listing_wait_limit_ms = 10000;
+
+// Waits until the file model of a dialog has read the folder it lists; made before the
+// dialog starts listing, which is before it first shows.
+class ListingWait {
+public:
+    explicit ListingWait(QFileSystemModel& files) {
+        QObject::connect(&files, &QFileSystemModel::directoryLoaded, &loop_,
+                         [this, &files](const QString& folder) {
+                             if (folder != files.rootPath()) return;
+                             listed_ = true;
+                             loop_.quit();
+                         });
+    }
+    void wait() {
+        if (listed_) return;
+        QTimer::singleShot(listing_wait_limit_ms, &loop_, &QEventLoop::quit);
+        loop_.exec();
+    }
+
+private:
+    QEventLoop loop_;
+    bool listed_ = false;
+};
+
+// Runs `shown` on each file dialog as it shows, while alive.
+class FileDialogShowWatch : public QObject {
+public:
+    explicit FileDialogShowWatch(std::function<void(QFileDialog&)> shown) : shown_(std::move(shown)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~FileDialogShowWatch() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched)) shown_(*dialog);
+        return false;
+    }
+
+private:
+    std::function<void(QFileDialog&)> shown_;
+};
+
+// What the dialog, listed, shows.
+FileDialogView view_of(QFileDialog& shown) {
     auto* files = shown.findChild<QFileSystemModel*>();
     auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     FileDialogView view;
     if (!files || !types) return view;
-    QEventLoop listing;
-    QObject::connect(files, &QFileSystemModel::directoryLoaded, &listing,
-                     [&](const QString& folder) {
-                         if (folder == files->rootPath()) listing.quit();
-                     });
-    QTimer::singleShot(listing_wait_limit_ms, &listing, &QEventLoop::quit);
-    set_up_toolkit_dialog(dialog, shown);
-    shown.show();
-    listing.exec();
     for (int i = 0; i < types->count(); ++i) view.file_types.push_back(from_qt(types->itemText(i)));
     view.title = from_qt(shown.windowTitle());
     view.chosen_type = from_qt(types->currentText());
@@ -466,15 +501,15 @@ FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {
     for (int row = 0; row < files->rowCount(folder); ++row) {
         const QModelIndex entry = files->index(row, 0, folder);
         if (!files->isDir(entry)) view.files.push_back(from_qt(files->fileName(entry)));
-        view.type_column.push_back(from_qt(files->fileName(entry)) + ": " + from_qt(files->type(entry)));
     }
     if (const auto* list = shown.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QApplication::processEvents();
         const QAbstractItemModel& listed = *list->model();
         for (int row = 0; row < listed.rowCount(list->rootIndex()); ++row) {
             const QModelIndex name = listed.index(row, 0, list->rootIndex());
-            view.date_column.push_back(from_qt(name.data().toString()) + ": " +
-                                       from_qt(name.siblingAtColumn(3).data().toString()));
+            const std::string shown_name = from_qt(name.data().toString()) + ": ";
+            view.type_column.push_back(shown_name + from_qt(name.siblingAtColumn(2).data().toString()));
+            view.date_column.push_back(shown_name + from_qt(name.siblingAtColumn(3).data().toString()));
         }
         for (int column = 0; column < listed.columnCount(list->rootIndex()); ++column)
             if (list->columnWidth(column) < static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column) ||
@@ -484,7 +519,47 @@ FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {
     std::sort(view.files.begin(), view.files.end());
     std::sort(view.type_column.begin(), view.type_column.end());
     std::sort(view.date_column.begin(), view.date_column.end());
+    return view;
+}
+
+}  // namespace
+
+FileDialogView simulate_file_dialog_view(const FileDialog& dialog) {
+    QFileDialog shown;
+    auto* files = shown.findChild<QFileSystemModel*>();
+    if (!files) return {};
+    ListingWait listing(*files);
+    set_up_toolkit_dialog(dialog, shown);
+    shown.show();
+    listing.wait();
+    const FileDialogView view = view_of(shown);
     shown.hide();
+    return view;
+}
+
+FileDialogView simulate_print_file_chooser_view() {
+    QPrinter device;
+    describe_printer(device);
+    QPrintDialog dialog(&device);
+    auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    FileDialogView view;
+    if (!browse) return view;
+    std::unique_ptr<ListingWait> listing;
+    const FileDialogShowWatch watch([&](QFileDialog& chooser) {
+        auto* files = chooser.findChild<QFileSystemModel*>();
+        if (listing || !files) return;
+        listing = std::make_unique<ListingWait>(*files);
+        QTimer::singleShot(0, &chooser, [&listing, &view, &chooser, &dialog] {
+            listing->wait();
+            view = view_of(chooser);
+            chooser.reject();
+            QTimer::singleShot(0, &dialog, [&dialog] { dialog.reject(); });
+        });
+    });
+    QTimer::singleShot(0, browse, [browse] { browse->click(); });
+    // A chooser that never shows leaves the dialog after the listing's limit.
+    QTimer::singleShot(2 * listing_wait_limit_ms, &dialog, [&dialog] { dialog.reject(); });
+    dialog.exec();
     return view;
 }
 

@@ -64,8 +64,9 @@ std::vector<std::string> simulate_submenu_entries(MenuItem& item);
 // What an open or save dialog shows as it opens, read without waiting for the user: its
 // title, the file-type lines, the chosen one and the index it would report (as
 // filter_index), the names of the files it lists in its folder under the chosen type
-// (folders left out), in byte order, and its type column: "name: type" for every entry it
-// lists, folders included, in byte order; its date column, "name: date" in byte order; and
+// (folders left out), in byte order, and its type column as its list shows it: "name: type"
+// for every entry it lists, folders included, in byte order; its date column, "name: date"
+// in byte order; and
 // the headings of the columns too narrow for what they show.
 struct FileDialogView {
     std::string title;
@@ -97,6 +98,11 @@ struct CellView {
     std::string hover;
 };
 CellView simulate_cell_view(const StringGrid& grid, int column, int row);
+
+// What the file chooser behind the button "…" of the toolkit's print dialog shows as it
+// opens for the program's printer, read as simulate_file_dialog_view reads a dialog; the
+// chooser and the print dialog are then cancelled.
+FileDialogView simulate_print_file_chooser_view();
 
 // Makes every running timer fire at each pass of the message pump, as on a machine too
 // slow for their intervals (true), or gives them back their own intervals (false).

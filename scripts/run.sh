@@ -5,21 +5,45 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
+echo "Checking the packages the suite needs..."
 scripts/install-deps.sh
 
-# The build stays quiet; when it fails, its whole output is shown.
+# Ninja's progress lines "[N/M] ..." as "Building: N of M": one line that counts up on a
+# terminal, a line every 50 steps (and the last) otherwise.
+show_build_progress() {
+  local line step total shown=0
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    step=${BASH_REMATCH[1]}
+    total=${BASH_REMATCH[2]}
+    if [[ -t 1 ]]; then
+      printf '\rBuilding: %s of %s' "$step" "$total"
+      shown=1
+    elif ((step == total || step % 50 == 0)); then
+      echo "Building: $step of $total"
+    fi
+  done
+  if ((shown)); then echo; fi
+}
+
+# The build shows only where it stands; when it fails, its whole output is shown.
 build_log=$(mktemp)
-if ! {
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_BUILD_TESTS=OFF \
-    -DVK_BUILD_BENCH=OFF &&
-    cmake --build build/release --target vaskor veda dizez
-} >"$build_log" 2>&1; then
+build_failed() {
   cat "$build_log" >&2
   rm -f "$build_log"
   echo "The build failed (its output is above); vaskor was not started." >&2
   exit 1
+}
+echo "Configuring the release build in build/release..."
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_BUILD_TESTS=OFF \
+  -DVK_BUILD_BENCH=OFF >"$build_log" 2>&1 || build_failed
+echo "Building vaskor, veda and dizez (a first build takes several minutes)..."
+if ! cmake --build build/release --target vaskor veda dizez 2>&1 | tee -a "$build_log" |
+  show_build_progress; then
+  build_failed
 fi
 rm -f "$build_log"
+echo "The programs are built."
 
 # The working folder keeps the user's projects and edited master tables: files already
 # there are never overwritten. Its folder drawings/ takes the DXF export the README walks
@@ -30,11 +54,11 @@ cd work
 
 program="$root/build/release/vaskor"
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  echo "vaskor runs on your display, in $root/work."
+  echo "Starting vaskor: it runs on your display, in $root/work."
   echo "To end it, close its window or press Ctrl+C in this terminal."
   exec "$program"
 elif command -v xvfb-run >/dev/null; then
-  echo "No display is set: vaskor runs on a virtual display (xvfb-run), where its windows cannot be seen."
+  echo "Starting vaskor: no display is set, so it runs on a virtual display (xvfb-run), where its windows cannot be seen."
   echo "To end it, press Ctrl+C in this terminal."
   exec xvfb-run -a "$program"
 else

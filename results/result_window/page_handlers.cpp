@@ -41,6 +41,7 @@
 #include "results/result_window/result_window_form.h"
 #include "results/result_window/selector_rules.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -117,15 +118,43 @@ private:
 };
 
 
-// Makes the image the current canvas, all white. The figures stand on the bottom edge of
-// their image (y flipped at 997), so a figure in a scroll box is shown from the bottom up.
-void start_image(platform::Image& image) {
+// Brings a figure drawn in an image of a scroll box into view: whole, in the middle of the
+// box's visible part, where that is tall enough for it, and from its top, as a page is
+// read, where it is not. The figure stands on the bottom of a taller image, so a plan shown
+// from the bottom left its far grid lines above a short pane.
+void bring_figure_into_view(platform::Image& image) {
+    auto* box = dynamic_cast<platform::ScrollBox*>(image.parent());
+    if (!box) return;
+    const platform::Bitmap::RowBand rows = image.picture().drawn_rows();
+    if (rows.end == rows.first) return;
+    const int first = image.top() + rows.first, height = rows.end - rows.first;
+    const int visible = box->visible_height();
+    box->set_vertical_position(height > visible ? first : std::max(0, first - (visible - height) / 2));
+}
+
+// While alive the image is being drawn; at its end the figure is brought into view.
+class figure_in_view {
+public:
+    explicit figure_in_view(platform::Image& image) : image_(image) {}
+    ~figure_in_view() { bring_figure_into_view(image_); }
+    figure_in_view(const figure_in_view&) = delete;
+    figure_in_view& operator=(const figure_in_view&) = delete;
+
+private:
+    platform::Image& image_;
+};
+
+// Makes the image the current canvas, all white, for the figure drawn while the result
+// lives; the figures stand on the bottom edge of their image (y flipped at 997). The box
+// shows the bottom while the figure is drawn.
+[[nodiscard]] figure_in_view start_image(platform::Image& image) {
     if (auto* box = dynamic_cast<platform::ScrollBox*>(image.parent()))
         box->set_vertical_position(box->vertical_range());
     select_canvas(image.name().c_str());
     platform::Canvas& canvas = image.canvas();
     canvas.brush = {platform::colour_white, platform::BrushStyle::solid};
     canvas.fill_rect({0, 0, image.width(), image.height()});
+    return figure_in_view(image);
 }
 
 int selected_or_zero(const platform::RadioGroup& group, int last) {
@@ -213,7 +242,7 @@ void draw_foundation_diagrams(platform::Image& image, platform::RadioGroup& cont
                               int choice_count, int strip_items) {
     const screen_flip_scope flip;
     image.hide();
-    start_image(image);
+    const figure_in_view figure = start_image(image);
     if (!mat_foundation() && contents.item_index() >= strip_items) {
         const platform::QuietChanges quiet(contents);
         contents.set_item_index(0);
@@ -249,7 +278,7 @@ void TDspout::Label5Click() {
         }
     }
     const hidden_while_filled hidden(Image3);
-    start_image(Image3);
+    const figure_in_view figure = start_image(Image3);
     if (at.chosen && at.storey <= vkcom.kai + vkcom.penthouse_flag)
         r.draw_wall_plan_figure(0, 1, 0, at.floor);
 }
@@ -271,14 +300,14 @@ void TDspout::Label29Click() {
     }
     {
         const hidden_while_filled hidden(Image15);
-        start_image(Image15);
+        const figure_in_view figure = start_image(Image15);
         if (at.chosen) r.draw_wall_plan_figure(0, 0, 1, at.floor);
     }
 }
 
 void TDspout::Label35Click() {
     const screen_flip_scope flip(320.0);
-    start_image(Image19);
+    const figure_in_view figure = start_image(Image19);
     const int direction = TabControl5.tab_index() == 0 ? 1 : 0;
     // The projected areas are shown whole: the scale stays 1.0 until the next scale choice.
     output_ctx.BAIBAI = 1.0;
@@ -296,9 +325,9 @@ void TDspout::Label6Click() {
     if (RadioButton5.checked()) analysis_case = 4;
     calc_steps().select_analysis_case(analysis_case);
     const wall_strengths_scope allowable_stress_strengths(1);
-    start_image(Image1);
+    const figure_in_view first_frame = start_image(Image1);
     page_routines().draw_wall_strength_elevation(0, TabControl3.tab_index());
-    start_image(Image2);
+    const figure_in_view second_frame = start_image(Image2);
     page_routines().draw_wall_strength_elevation(1, TabControl4.tab_index());
 }
 
@@ -314,7 +343,7 @@ void TDspout::Label7Click() {
     const screen_flip_scope flip;
     const storey_choice at = chosen_storey(selector_rule::storeys_with_penthouse,
                                            apply_selector_rule(RadioGroup4, selector_rule::storeys_with_penthouse));
-    start_image(Image6);
+    const figure_in_view figure = start_image(Image6);
     if (at.chosen) page_routines().draw_column_axial_force_plan(0, 1, at.floor);
 }
 
@@ -322,7 +351,7 @@ void TDspout::Label8Click() {
     const screen_flip_scope flip;
     const storey_choice at = chosen_storey(selector_rule::storeys_with_penthouse,
                                            apply_selector_rule(RadioGroup5, selector_rule::storeys_with_penthouse));
-    start_image(Image7);
+    const figure_in_view figure = start_image(Image7);
     if (!at.chosen) return;
     calc_steps().select_analysis_case(analysis_case_of(RadioGroup31));
     const int kind = RadioGroup9.item_index() < 0 ? 0 : RadioGroup9.item_index();
@@ -334,7 +363,7 @@ void TDspout::Label9Click() {
     const storey_choice at = chosen_storey(selector_rule::storeys_with_penthouse,
                                            apply_selector_rule(RadioGroup6, selector_rule::storeys_with_penthouse));
     const hidden_while_filled hidden(Image8);
-    start_image(Image8);
+    const figure_in_view figure = start_image(Image8);
     if (!at.chosen) return;
     calc_steps().select_analysis_case(analysis_case_of(RadioGroup32));
     page_routines().draw_uplift_plan(at.floor);
@@ -386,7 +415,7 @@ void TDspout::RadioGroup26Click() {
         if (at.chosen) page_routines().print_section_group_list(at.storey, 1);
     }
     const hidden_while_filled hidden(Image14);
-    start_image(Image14);
+    const figure_in_view figure = start_image(Image14);
     if (at.chosen) page_routines().draw_member_grouping_plan(at.floor, 1);
 }
 
@@ -398,7 +427,7 @@ void TDspout::Label13Click() {
                                  static_cast<int>(vkcom.design_beam_width * 10)));
     Label15.set_caption("材種：" + timber_name(vkcom.design_timber_grade));
     const hidden_while_filled hidden(Image10);
-    start_image(Image10);
+    const figure_in_view figure = start_image(Image10);
     if (at.chosen) page_routines().draw_beam_depth_plan(at.level);
 }
 
@@ -461,7 +490,7 @@ void TDspout::Label22Click() {
         }
     }
     const hidden_while_filled hidden(Image13);
-    start_image(Image13);
+    const figure_in_view figure = start_image(Image13);
     if (at.chosen) r.draw_member_grouping_plan(at.level, 0);
 }
 
@@ -470,7 +499,7 @@ void TDspout::Label32Click() {
     const storey_choice at = chosen_storey(selector_rule::storeys_with_penthouse,
                                            apply_selector_rule(RadioGroup30, selector_rule::storeys_with_penthouse));
     const wall_strengths_scope allowable_stress_strengths(1);
-    start_image(Image17);
+    const figure_in_view figure = start_image(Image17);
     if (at.chosen) page_routines().draw_hardware_plan(at.floor);
 }
 
@@ -484,7 +513,7 @@ void TDspout::Label10Click() {
         if (at.chosen) page_routines().print_gravity_centre_table(0, at.storey);
     }
     const hidden_while_filled hidden(Image4);
-    start_image(Image4);
+    const figure_in_view figure = start_image(Image4);
     if (at.chosen) page_routines().draw_column_axial_force_plan(1, snow_kind(), at.floor);
 }
 
@@ -500,7 +529,7 @@ void TDspout::Label11Click() {
     }
     {
         const hidden_while_filled hidden(Image5);
-        start_image(Image5);
+        const figure_in_view figure = start_image(Image5);
         if (at.chosen) page_routines().draw_wall_plan_figure(2, snow_kind(), 0, at.floor);
     }
     calc_steps().select_analysis_case(0);
@@ -516,7 +545,7 @@ void TDspout::Label12Click() {
         if (at.chosen) page_routines().print_area_centroid_table(at.storey);
     }
     const hidden_while_filled hidden(Image9);
-    start_image(Image9);
+    const figure_in_view figure = start_image(Image9);
     if (at.chosen) page_routines().draw_simple_centroid_plan(at.floor);
 }
 
@@ -531,7 +560,7 @@ void TDspout::Label31Click() {
         if (at.chosen) page_routines().print_rigidity_centre_table_alt(0, at.storey);
     }
     const hidden_while_filled hidden(Image16);
-    start_image(Image16);
+    const figure_in_view figure = start_image(Image16);
     if (at.chosen) page_routines().draw_wall_plan_figure(2, 0, 0, at.floor);
 }
 
@@ -581,7 +610,7 @@ void TDspout::Label37Click() {
     r.find_curve_load_maximum();
     const storey_choice at = chosen_storey(selector_rule::storeys_with_fourth,
                                            apply_selector_rule(RadioGroup13, selector_rule::storeys_with_fourth));
-    start_image(Image18);
+    const figure_in_view figure = start_image(Image18);
     const int direction = RadioGroup14.item_index();
     const int shown = RadioGroup15.item_index();
     if (at.chosen) r.draw_storey_curve_graph(at.floor, direction, shown);

@@ -124,6 +124,23 @@ TEST_F(MainWindowTest, OpeningAFolderNamedLikeAProjectFailsReadably) {
     EXPECT_TRUE(MainForm->visible());
 }
 
+// A project file cut short names the section it ends in, and leaves an unnamed new
+// project, so that no save can make the part that was read the project.
+TEST_F(MainWindowTest, OpeningAProjectCutShortNamesTheSectionItEndsIn) {
+    start();
+    const std::string sample = read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE1.VKP");
+    write_file_bytes(file("cut.VKP"), sample.substr(0, 3000));
+    MainForm->show();
+    script(PromptKind::open_file, dialog_filter, 1, file("cut.VKP"));
+    script(PromptKind::confirm_box, "データの読み込みに失敗しました[" + file("cut.VKP") +
+                                        "]\nファイルが「*_KOTEI_固定荷重_*」の途中で終わっています");
+    platform::simulate_menu_choice(MainForm->FileOpenItem);
+    EXPECT_EQ(project_path, "新規データ");
+    // Nothing of the part that was read stays: the sample's name came first.
+    EXPECT_STRNE(vkcom.general_items.project_name, "SAMPLE1");
+    EXPECT_EQ(bytes_of("cut.VKP"), sample.substr(0, 3000));
+}
+
 // A master table of the start folder that is a folder counts as missing: File New makes the
 // same new project as without the table.
 TEST_F(MainWindowTest, FileNewWithAFolderInPlaceOfAMasterTable) {

@@ -2,9 +2,12 @@
 // back. A stand-in roof program records how it was started and writes a roof data file.
 #include "tests/app/main_window_fixture.h"
 
+#include "platform/processes.h"
 #include "platform/simulate.h"
+#include "platform/timer.h"
 
 #include <fstream>
+#include <set>
 
 namespace vk_test {
 namespace {
@@ -29,9 +32,10 @@ protected:
 
     // The stand-in writes the roof data file `roof.yne` of its own folder for the project
     // it was given.
-    void install_roof_program() {
+    void install_roof_program(const std::string& first_step = "") {
         const std::string script = programs.file("veda");
         std::ofstream(script) << "#!/bin/sh\n"
+                              << first_step << "\n"
                               << "printf '%s\\n' \"$@\" > '" << programs.file("arguments") << "'\n"
                               << "pwd > '" << programs.file("directory") << "'\n"
                               << "cp '" << programs.file("roof.yne") << "' \"$1.yne\"\n";
@@ -71,6 +75,35 @@ TEST_F(RoofProgramStartTest, TheRoofProgramEditsTheSavedProject) {
     EXPECT_EQ(read_file_bytes(programs.file("directory")), programs.path() + "/work\n");
     EXPECT_EQ(platform::current_directory(), programs.path() + "/work");
     EXPECT_EQ(vkcom.roof_model[0].plane_count, 2);
+    EXPECT_TRUE(MainForm->visible());
+}
+
+// While the roof program starts, a notice stands in for the hidden main window; it is gone
+// when the roof program has ended.
+TEST_F(RoofProgramStartTest, ANoticeShowsWhileTheRoofProgramStarts) {
+    install_roof_program("sleep 0.3");
+    write_project("P", "P");
+    write_file_bytes(file("VKFNAM.TXT"), file("P") + "\r\n");
+    start();
+    MainForm->show();
+    platform::Timer look;
+    look.set_interval(20);
+    std::set<std::string> notices;
+    bool main_window_shown_beside = false;
+    look.on_timer = [&] {
+        const std::string notice = platform::shown_start_notice();
+        if (notice.empty()) return;
+        notices.insert(notice);
+        main_window_shown_beside = main_window_shown_beside || MainForm->visible();
+    };
+    look.set_enabled(true);
+    script(PromptKind::yes_no, save_question, 1);
+    platform::simulate_click(MainForm->Button45);
+    look.set_enabled(false);
+    EXPECT_TRUE(roof_program_ran());
+    EXPECT_EQ(notices, std::set<std::string>{"屋根プログラムを起動しています…"});
+    EXPECT_FALSE(main_window_shown_beside);
+    EXPECT_EQ(platform::shown_start_notice(), "");
     EXPECT_TRUE(MainForm->visible());
 }
 

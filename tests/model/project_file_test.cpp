@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <filesystem>
 #include <functional>
@@ -236,6 +237,93 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"header_number_beyond_the_grid",
                     crlf_lines({"***102**", "配置テスト", "*_TW1_耐力壁(1階)_*"}) + one_wall}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+
+// The shipped sample cut short at two places of every section, found from the file itself:
+// at the start of the section the file is one of an older version, which lacks the later
+// sections, and reads as before; inside the section (in turn just after its marker line,
+// in its middle and one byte short of its end) the read names that section and leaves a
+// new project.
+struct SampleSection {
+    std::string marker;
+    std::size_t start;  // of its marker line
+    std::size_t data;   // after its marker line
+    std::size_t end;    // where the next section starts, or the end of the file
+};
+
+std::vector<SampleSection> sections_of(const std::string& bytes) {
+    std::vector<SampleSection> sections;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t line_feed = bytes.find('\n', at);
+        const std::size_t next = line_feed == std::string::npos ? bytes.size() : line_feed + 1;
+        std::string line = bytes.substr(at, next - at);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        if (program_section_table().find(section_entry_of_line(line))) {
+            if (!sections.empty()) sections.back().end = at;
+            sections.push_back({line, at, next, bytes.size()});
+        }
+        at = next;
+    }
+    return sections;
+}
+
+const std::string& sample_bytes() {
+    static const std::string bytes =
+        vk_test::read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP");
+    return bytes;
+}
+
+// Each section with its place in the file, the kind of inside cut it gets going in turn.
+struct SectionCut {
+    std::size_t index;
+    SampleSection section;
+};
+
+std::vector<SectionCut> sample_section_cuts() {
+    std::vector<SectionCut> cuts;
+    for (const SampleSection& section : sections_of(sample_bytes())) cuts.push_back({cuts.size(), section});
+    return cuts;
+}
+
+void PrintTo(const SectionCut& cut, std::ostream* out) { *out << "section " << cut.index; }
+
+class CutSample : public ::testing::TestWithParam<SectionCut> {
+protected:
+    int read_cut(std::size_t length) {
+        vk_test::write_file_bytes(path, sample_bytes().substr(0, length));
+        return read_project_file(path.c_str());
+    }
+    vk_test::TempFolder folder;
+    const std::string path = folder.file("cut.VKP");
+};
+
+TEST(CutSample, EverySectionIsCut) {
+    EXPECT_EQ(sample_section_cuts().size(), static_cast<std::size_t>(section_write_count));
+}
+
+TEST_P(CutSample, IsReportedByTheSectionItEndsIn) {
+    const SampleSection& section = GetParam().section;
+    EXPECT_EQ(read_cut(section.start), 0);
+    EXPECT_EQ(project_file_section_cut_short(), "");
+    ASSERT_LT(section.data, section.end);
+    const std::size_t inside[] = {section.data, (section.data + section.end) / 2, section.end - 1};
+    const std::size_t cut = inside[GetParam().index % 3];
+    EXPECT_EQ(read_cut(cut), -4) << "cut " << cut - section.start << " bytes into the section";
+    EXPECT_EQ(project_file_section_cut_short(), section.marker);
+    EXPECT_TRUE(model_is_a_new_project());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample2, CutSample, ::testing::ValuesIn(sample_section_cuts()),
+                         [](const ::testing::TestParamInfo<SectionCut>& info) {
+                             // The number and the key of the marker: "1_TATE" for
+                             // "*_TATE_建物形状とスパン_*".
+                             std::string name = std::to_string(info.param.index) + "_";
+                             const std::string& marker = info.param.section.marker;
+                             for (std::size_t i = 2; i < marker.size() && std::isalnum(static_cast<unsigned char>(marker[i])) != 0 &&
+                                                     static_cast<unsigned char>(marker[i]) < 0x80;
+                                  ++i)
+                                 name += marker[i];
+                             return name;
+                         });
 
 TEST(WriteProjectFile, WritesTheSameBytesTwice) {
     vk_test::TempFolder folder;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <vector>
 
@@ -158,35 +159,59 @@ TEST_P(FileTypes, ShowTheProgramsNamesAndMatchWhateverTheCase) {
     EXPECT_EQ(view.files, c.listed);
 }
 
+// The file lists of the program's own dialogs and of the chooser behind the print dialog's
+// "…", which the toolkit opens on its own: both speak the program's Japanese.
+struct FileListCase {
+    const char* name;
+    std::function<platform::FileDialogView(const std::string& folder)> open;
+};
+
+class FileDialogList : public ::testing::TestWithParam<FileListCase> {};
+
+platform::FileDialogView own_dialog_view(const std::string& folder) {
+    platform::OpenDialog dialog;
+    dialog.filter = "全て(*.*)|*";
+    dialog.initial_folder = folder;
+    return platform::simulate_file_dialog_view(dialog);
+}
+
+// The chooser opens in the folder of the PDF file the print dialog proposes.
+platform::FileDialogView print_chooser_view(const std::string& folder) {
+    const std::string before = platform::printer().pdf_file();
+    platform::printer().set_pdf_file(folder + "/print.pdf");
+    const platform::FileDialogView view = platform::simulate_print_file_chooser_view();
+    platform::printer().set_pdf_file(before);
+    return view;
+}
+
 // The list's type column names folders and files in Japanese.
-TEST(FileDialogList, TypeColumnSpeaksJapanese) {
+TEST_P(FileDialogList, TypeColumnSpeaksJapanese) {
     vk_test::TempFolder folder;
     std::filesystem::create_directory(folder.file("data"));
     for (const char* name : {"A.VKP", "b.vkp", "NOEXT"}) vk_test::write_file_bytes(folder.file(name), "x");
-    platform::OpenDialog dialog;
-    dialog.filter = "全て(*.*)|*";
-    dialog.initial_folder = folder.path();
-    EXPECT_EQ(platform::simulate_file_dialog_view(dialog).type_column,
+    EXPECT_EQ(GetParam().open(folder.path()).type_column,
               (Names{"A.VKP: VKP ファイル", "NOEXT: ファイル", "b.vkp: VKP ファイル", "data: ファイル フォルダー"}));
 }
 
 // The list's dates read the Japanese way whatever the user's locale, and no column is too
 // narrow for what it shows.
-TEST(FileDialogList, DatesAreJapaneseAndNoColumnIsCut) {
+TEST_P(FileDialogList, DatesAreJapaneseAndNoColumnIsCut) {
     vk_test::TempFolder folder;
     std::filesystem::create_directory(folder.file("drawings"));
     vk_test::write_file_bytes(folder.file("SAMPLE2.DXF"), "x");
     // A long type, as the list names a file by its extension.
     vk_test::write_file_bytes(folder.file("SAMPLE2.RECOVERYCOPY"), "x");
-    platform::OpenDialog dialog;
-    dialog.filter = "全て(*.*)|*";
-    dialog.initial_folder = folder.path();
-    const platform::FileDialogView view = platform::simulate_file_dialog_view(dialog);
+    const platform::FileDialogView view = GetParam().open(folder.path());
     ASSERT_EQ(view.date_column.size(), 3u);
     const std::regex japanese_date("^.+: [0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}$");
     for (const std::string& entry : view.date_column) EXPECT_TRUE(std::regex_match(entry, japanese_date)) << entry;
     EXPECT_TRUE(view.cut_columns.empty()) << view.cut_columns.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, FileDialogList,
+                         ::testing::Values(FileListCase{"own_dialog", own_dialog_view},
+                                           FileListCase{"print_file_chooser", print_chooser_view}),
+                         [](const ::testing::TestParamInfo<FileListCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, FileTypes,

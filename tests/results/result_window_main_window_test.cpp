@@ -768,5 +768,61 @@ TEST_F(ResultWindowTwoStoreysTest, EveryFigureImageHoldsTheValuesOfItsLastGridLi
     }
 }
 
+// Every figure page opens showing its whole figure where its pane is tall enough for it,
+// and the figure's top where it is not. The figures stand on the bottom of their images, so
+// a pane shown from the bottom left the far grid line of a plan (Y4 of the two-storey
+// sample's bearing-wall plan) above it.
+TEST_F(ResultWindowTwoStoreysTest, EveryFigurePageOpensOnItsWholeFigureOrItsTop) {
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    TDspout& w = *Dspout;
+    struct FigurePage {
+        platform::TabSheet& top;
+        platform::PageControl& pages;
+        platform::TabSheet& page;
+        platform::ScrollBox& box;
+        platform::Image& image;
+    };
+    const FigurePage figure_pages[] = {
+        {w.TabSheet2, w.PageControl2, w.TabSheet11, w.ScrollBox3, w.Image3},
+        {w.TabSheet2, w.PageControl2, w.TabSheet6, w.ScrollBox15, w.Image15},
+        {w.TabSheet2, w.PageControl2, w.TabSheet36, w.ScrollBox19, w.Image19},
+        {w.TabSheet22, w.PageControl5, w.TabSheet17, w.ScrollBox1, w.Image1},
+        {w.TabSheet22, w.PageControl5, w.TabSheet18, w.ScrollBox2, w.Image2},
+        {w.TabSheet3, w.PageControl3, w.TabSheet20, w.ScrollBox6, w.Image6},
+        {w.TabSheet3, w.PageControl3, w.TabSheet21, w.ScrollBox7, w.Image7},
+        {w.TabSheet3, w.PageControl3, w.TabSheet23, w.ScrollBox8, w.Image8},
+        {w.TabSheet4, w.PageControl7, w.TabSheet26, w.ScrollBox14, w.Image14},
+        {w.TabSheet5, w.PageControl6, w.TabSheet27, w.ScrollBox10, w.Image10},
+        {w.TabSheet5, w.PageControl6, w.TabSheet29, w.ScrollBox13, w.Image13},
+        {w.TabSheet7, w.PageControl9, w.TabSheet31, w.ScrollBox17, w.Image17},
+        {w.TabSheet10, w.PageControl4, w.TabSheet34, w.ScrollBox4, w.Image4},
+        {w.TabSheet10, w.PageControl4, w.TabSheet35, w.ScrollBox5, w.Image5},
+        {w.TabSheet10, w.PageControl4, w.TabSheet41, w.ScrollBox9, w.Image9},
+        {w.TabSheet10, w.PageControl4, w.TabSheet42, w.ScrollBox16, w.Image16},
+        {w.TabSheet39, w.PageControl8, w.TabSheet44, w.ScrollBox27, w.Image27},
+        {w.TabSheet40, w.PageControl10, w.TabSheet50, w.ScrollBox18, w.Image18},
+    };
+    int fitting = 0;
+    for (const FigurePage& figure : figure_pages) {
+        platform::simulate_tab_choice(w.PageControl1, figure.top.page_index());
+        platform::simulate_tab_choice(figure.pages, figure.page.page_index());
+        const std::string image = figure.image.name();
+        const platform::Bitmap::RowBand rows = figure.image.picture().drawn_rows();
+        ASSERT_LT(rows.first, rows.end) << image;
+        const int top = figure.box.vertical_position(), visible = figure.box.visible_height();
+        EXPECT_GE(rows.first, top) << image;
+        if (rows.end - rows.first > visible) {
+            EXPECT_LT(rows.first, top + visible) << image;
+            continue;
+        }
+        ++fitting;
+        EXPECT_LE(rows.end, top + visible) << image;
+    }
+    // Both kinds are here: the projected areas fit their pane, the bearing-wall plan does not.
+    EXPECT_GT(fitting, 0);
+    EXPECT_LT(fitting, static_cast<int>(std::size(figure_pages)));
+}
+
 }  // namespace
 }  // namespace vk_test

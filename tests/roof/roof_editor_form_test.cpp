@@ -200,8 +200,20 @@ TEST_F(RoofEditorTest, GridBoxesRememberTypedValuesOnce) {
 
 // --- closing ---
 
-TEST_F(RoofEditorTest, ClosingWritesTheSameFileEachTime) {
-    const std::string sample = copy_sample();
+// Opening and closing the roof program without an edit leaves each shipped sample's roof
+// file as it was: the sample holds what the program writes.
+struct RoofSampleCase {
+    const char* name;
+    int roof_storey;  // the storey slot that holds the roof planes
+    int planes;
+};
+
+class RoofEditorSampleTest : public RoofEditorTest,
+                             public ::testing::WithParamInterface<RoofSampleCase> {};
+
+TEST_P(RoofEditorSampleTest, ClosingWritesTheSameFileEachTime) {
+    const RoofSampleCase& c = GetParam();
+    const std::string sample = copy_sample(c.name);
     const std::string original = read_file_bytes(sample + ".yne");
     for (int run = 0; run < 2; ++run) {
         roof::TForm1& form = start(sample);
@@ -213,8 +225,13 @@ TEST_F(RoofEditorTest, ClosingWritesTheSameFileEachTime) {
     }
     // The main program reads what the roof program wrote.
     EXPECT_EQ(load_roof_file(sample), 0);
-    EXPECT_EQ(vkcom.roof_model[1].plane_count, 1);
+    EXPECT_EQ(vkcom.roof_model[c.roof_storey].plane_count, c.planes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, RoofEditorSampleTest,
+                         ::testing::Values(RoofSampleCase{"SAMPLE1", 1, 1},
+                                           RoofSampleCase{"SAMPLE2", 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofEditorTest, InputHeightTravelsExactly) {
     set_spans({3.64}, {2.73});

@@ -41,13 +41,14 @@ protected:
         return project;
     }
 
-    // The sample project (2 x 3 spans of 3640 and 2730 mm, one storey) with its roof file.
-    std::string copy_sample() {
+    // A shipped sample project with its roof file; SAMPLE1 has 2 x 3 spans of 3640 and
+    // 2730 mm and one storey.
+    std::string copy_sample(const std::string& name = "SAMPLE1") {
         for (const char* extension : {".VKP", ".yne"})
             std::filesystem::copy_file(
-                VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE1" + std::string(extension),
-                folder.file("SAMPLE1" + std::string(extension)));
-        return folder.file("SAMPLE1");
+                VK_TEST_SOURCE_DIR "/../data/samples/" + name + extension,
+                folder.file(name + extension));
+        return folder.file(name);
     }
 
     TempFolder folder;

@@ -55,7 +55,7 @@ bool one_of(int result, std::initializer_list<int> defined) {
 std::string check_project(const std::string& folder) {
     const std::string saved = folder + "/SAVED.VKP";
     const int read = read_project_file((folder + "/VARIANT.VKP").c_str());
-    if (!one_of(read, {0, -1, -2, -3})) return outcome("the read", read);
+    if (!one_of(read, {0, -1, -2, -3, -4})) return outcome("the read", read);
     if (read != 0) return {};
     const int written = write_project_file(saved.c_str());
     if (written != 0) return outcome("the save of what was read", written);

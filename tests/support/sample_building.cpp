@@ -410,6 +410,9 @@ void add_second_sample_building() {
         2, {{-455, -455, 5618}, {9555, -455, 5618}, {9555, 2730, 6892}, {-455, 2730, 6892}});
     add_roof_plane(
         2, {{-455, 2730, 6892}, {9555, 2730, 6892}, {9555, 5915, 5618}, {-455, 5915, 5618}});
+    // The roof program's input height of the roof level: the level's elevation, which it
+    // writes on its first close.
+    vkcom.roof_model[2].height_settings[0] = 5800.0;
     set_strip_footings();
     add_hinoki_sill();
     for (int x = 1; x <= 5; ++x)

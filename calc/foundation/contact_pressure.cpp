@@ -147,13 +147,12 @@ condition_entry* mat_area_side_set(int storey, int area, const foundation_grid_r
             // The beam lying along the span from node k, wherever it starts, beside a cell of
             // the area.
             const int inside = line == lines[0] ? line : line - 1;
-            const int section = direction == 0 ? mat_section_at_cell(inside, k)
-                                               : mat_section_at_cell(k, inside);
+            const int section =
+                direction == 0 ? mat_section_at_cell(inside, k) : mat_section_at_cell(k, inside);
             if (mat_area_of_section(section) != area) continue;
             double width = 0.0;
-            const int entry = direction == 0
-                                  ? foundation_beam_at_node(rising_wall_width, 0, storey, line, k, width)
-                                  : foundation_beam_at_node(rising_wall_width, 1, storey, k, line, width);
+            const int y = direction == 0 ? line : k, x = direction == 0 ? k : line;
+            const int entry = foundation_beam_at_node(rising_wall_width, direction, storey, y, x, width);
             foundation_beam_record* beam = foundation_beam(std::abs(entry));
             if (beam == nullptr || is_valid_foundation_beam(std::abs(entry)) == 0) continue;
             condition_entry* set = beam_condition_set(*beam);

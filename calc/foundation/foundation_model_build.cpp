@@ -108,7 +108,8 @@ double columns_on_beam(int direction, int storey, const foundation_beam_record& 
         const bool at_start = along == first, at_end = along == last;
         const int own = (at_start ? 0 : 1) + (at_end ? 0 : 1);
         if (own == 0) continue;
-        load += column * own / (own + other_spans_at_node(direction, storey, y, x, at_start, at_end));
+        const int others = other_spans_at_node(direction, storey, y, x, at_start, at_end);
+        load += column * own / (own + others);
     }
     return load;
 }

@@ -93,8 +93,10 @@ std::vector<beam_span> spans_of(const foundation_beam_record& beam, int directio
         const int next_y = direction == 0 ? y : y + 1, next_x = direction == 0 ? x + 1 : x;
         const model_point a = foundation_node_position(storey, y, x);
         const model_point b = foundation_node_position(storey, next_y, next_x);
-        const int before = direction == 0 ? mat_section_at_cell(y - 1, x) : mat_section_at_cell(y, x - 1);
-        spans.push_back({point_distance_xy({a.x, a.y}, {b.x, b.y}), {before, mat_section_at_cell(y, x)}});
+        const int before =
+            direction == 0 ? mat_section_at_cell(y - 1, x) : mat_section_at_cell(y, x - 1);
+        spans.push_back(
+            {point_distance_xy({a.x, a.y}, {b.x, b.y}), {before, mat_section_at_cell(y, x)}});
     }
     return spans;
 }
@@ -404,7 +406,8 @@ std::vector<int> sections_along(int number, int direction, int storey) {
     std::vector<int> sections;
     for (const beam_span& span : spans_of(beam_of(number), direction, storey))
         for (int section : span.sections)
-            if (section > 0 && std::find(sections.begin(), sections.end(), section) == sections.end())
+            if (section > 0 &&
+                std::find(sections.begin(), sections.end(), section) == sections.end())
                 sections.push_back(section);
     return sections;
 }

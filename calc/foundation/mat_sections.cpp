@@ -98,7 +98,8 @@ void scan_starting_beams(int storey, Visit visit) {
 // section's first (lowest numbered) section of its group.
 class joined_sections {
 public:
-    explicit joined_sections(int count) : first_(static_cast<std::size_t>(count) + 1), seen_(first_.size()) {
+    explicit joined_sections(int count)
+        : first_(static_cast<std::size_t>(count) + 1), seen_(first_.size()) {
         for (std::size_t k = 0; k < first_.size(); ++k) first_[k] = static_cast<int>(k);
     }
     void see(int section) { seen_[static_cast<std::size_t>(section)] = true; }
@@ -127,8 +128,10 @@ joined_sections sections_joined_across_dummies(int storey, int count) {
             for (int direction = 0; direction < 2; ++direction) {
                 const int entry = section_entry(direction, storey, y, x);
                 if (entry == 0 || foundation_beam(std::abs(entry))->dummy() != 1) continue;
-                if (direction == 0 && y > 0) joined.join(section_cell(y - 1, x), section_cell(y, x));
-                if (direction == 1 && x > 0) joined.join(section_cell(y, x - 1), section_cell(y, x));
+                if (direction == 0 && y > 0)
+                    joined.join(section_cell(y - 1, x), section_cell(y, x));
+                if (direction == 1 && x > 0)
+                    joined.join(section_cell(y, x - 1), section_cell(y, x));
             }
         }
     return joined;

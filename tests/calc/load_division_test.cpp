@@ -257,6 +257,9 @@ struct mat_layout_case {
     std::vector<double> spans_x, spans_y;
     std::vector<beam_tiles> beams;
     int sections;
+    // The slab's support case, from the sides of each section on the mat's outline: 31 for
+    // three pinned sides, 2 for two meeting at a corner.
+    int support_case;
 };
 
 const mat_layout_case mat_layouts[] = {
@@ -270,7 +273,8 @@ const mat_layout_case mat_layouts[] = {
       {{1, 1, 1, 2}, {0, 1}},
       {{2, 1, 2, 2}, {1, 1}},
       {{3, 1, 3, 2}, {1, 0}}},
-     2},
+     2,
+     31},
     {"end_to_end",
      {2.0, 2.0},
      {2.0},
@@ -279,7 +283,8 @@ const mat_layout_case mat_layouts[] = {
       {{1, 1, 1, 2}, {0, 1}},
       {{2, 1, 2, 2}, {1, 1}},
       {{3, 1, 3, 2}, {1, 0}}},
-     2},
+     2,
+     31},
     // The bottom beams meet at X3, halfway along the second section's bottom side.
     {"split_unevenly",
      {2.0, 1.0, 1.0},
@@ -290,7 +295,8 @@ const mat_layout_case mat_layouts[] = {
       {{1, 1, 1, 2}, {0, 1}},
       {{2, 1, 2, 2}, {1, 1}},
       {{4, 1, 4, 2}, {1, 0}}},
-     2},
+     2,
+     31},
     {"crossing",
      {2.0, 2.0},
      {2.0, 2.0},
@@ -300,7 +306,8 @@ const mat_layout_case mat_layouts[] = {
       {{1, 1, 1, 3}, {0, 2}},
       {{2, 1, 2, 3}, {2, 2}},
       {{3, 1, 3, 3}, {2, 0}}},
-     4},
+     4,
+     2},
     // The beams along Y on X2 end and start where the beam on Y2 runs through.
     {"starting_on_a_crossing_beam",
      {2.0, 2.0},
@@ -312,7 +319,8 @@ const mat_layout_case mat_layouts[] = {
       {{2, 1, 2, 2}, {1, 1}},
       {{2, 2, 2, 3}, {1, 1}},
       {{3, 1, 3, 3}, {2, 0}}},
-     4},
+     4,
+     2},
 };
 
 class MatLayouts : public ::testing::TestWithParam<mat_layout_case> {
@@ -410,6 +418,7 @@ TEST_P(MatLayouts, EverySectionFindsItsSlab) {
     for (const mat_slab_area& area : areas) {
         EXPECT_NEAR(area.pressure, 2.0, 1e-6) << area.label;
         EXPECT_NEAR(area.lx, 2.0, 1e-6) << area.label;
+        EXPECT_EQ(area.support_case, c.support_case) << area.label;
     }
 }
 

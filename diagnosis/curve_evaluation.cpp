@@ -3,6 +3,7 @@
 #include "geometry/plane_geometry.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -101,17 +102,62 @@ void find_line_3(curve_shape& curve, curve_result_record& result) {
     result.tangent_load = static_cast<float>(tangent.y);
 }
 
-void find_yield_point(curve_shape& curve, curve_result_record& result) {
+constexpr double parallel_slopes = 0.0001;  // relative difference of slopes
+constexpr double on_straight_line = 0.001;  // of Pmax
+
+double slope(const plane_point& a, const plane_point& b) {
+    return (b.y - a.y) / (b.x - a.x);
+}
+
+// The crossing of lines 1 and 3 when they cross within (0, Pmax] to the right of the load
+// axis. A curve straight to 0.9 Pmax makes the lines parallel, and float rounding may then
+// cross them anywhere.
+std::optional<plane_point> crossing_of_lines_1_and_3(const curve_result_record& result) {
     const plane_point line_1[2] = {{result.p01_disp, result.p01_load},
                                    {result.p04_disp, result.p04_load}};
     const plane_point line_3[2] = {{result.line3_a_disp, result.line3_a_load},
                                    {result.line3_b_disp, result.line3_b_load}};
+    if (!(line_1[1].x > line_1[0].x) || !(line_3[1].x > line_3[0].x)) return std::nullopt;
+    const double slope_1 = slope(line_1[0], line_1[1]);
+    if (std::fabs(slope_1 - slope(line_3[0], line_3[1])) <= parallel_slopes * std::fabs(slope_1))
+        return std::nullopt;
     plane_point crossing;
-    if (intersect_segments(line_1[0], line_1[1], line_3[0], line_3[1], crossing) != 4) {
-        result.cross13_disp = static_cast<float>(crossing.x);
-        result.cross13_load = static_cast<float>(crossing.y);
+    if (intersect_segments(line_1[0], line_1[1], line_3[0], line_3[1], crossing) == 4)
+        return std::nullopt;
+    if (!(crossing.y > 0.0 && crossing.y <= result.pmax && crossing.x > 0.0)) return std::nullopt;
+    return crossing;
+}
+
+// The point where the curve leaves its initial straight line (line 1): the last point of
+// the curve from 0.1 Pmax on that still lies on it, a bilinear curve's own yield point.
+// None when the curve has no initial line.
+std::optional<plane_point> end_of_initial_line(const curve_shape& curve,
+                                               const curve_result_record& result) {
+    const plane_point start{result.p01_disp, result.p01_load};
+    const plane_point through{result.p04_disp, result.p04_load};
+    if (!(through.x > start.x) || result.pmax <= 0.0f) return std::nullopt;
+    const double rise = slope(start, through);
+    std::optional<plane_point> last;
+    for (const plane_point& p : curve.points) {
+        if (p.x <= start.x) continue;
+        if (std::fabs(start.y + rise * (p.x - start.x) - p.y) > on_straight_line * result.pmax)
+            break;
+        last = p;
     }
-    result.py = result.cross13_load;
+    return last ? last : through;
+}
+
+// The yield point where lines 1 and 3 cross; where they do not, where the curve leaves its
+// initial straight line. Py stays 0 for a curve with neither.
+void find_yield_point(curve_shape& curve, curve_result_record& result) {
+    if (const auto crossing = crossing_of_lines_1_and_3(result)) {
+        result.cross13_disp = static_cast<float>(crossing->x);
+        result.cross13_load = static_cast<float>(crossing->y);
+        result.py = result.cross13_load;
+    } else if (const auto leaving = end_of_initial_line(curve, result)) {
+        result.py = static_cast<float>(leaving->y);
+    }
+    if (result.py <= 0.0f) return;
     result.dy = static_cast<float>(curve.first_at_level(result.py));
     if (result.dy > 0.0001f && curve.h > 0.0001)
         result.k = static_cast<float>(result.py / (result.dy / (1000.0 * curve.h)));

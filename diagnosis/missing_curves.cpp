@@ -55,8 +55,8 @@ std::vector<int> make_ups_without_curve(int storey, int direction) {
 }
 
 bool held_strength_unevaluated(int storey, int direction) {
-    return !curve_storey_skipped(storey) &&
-           storey_curve_results[storey][direction].pu <= least_held_strength;
+    const curve_result_record& curve = storey_curve_results[storey][direction];
+    return !curve_storey_skipped(storey) && (curve.pu <= least_held_strength || curve.k <= 0.0f);
 }
 
 std::string walls_without_curve_text(int storey, int direction) {
@@ -76,7 +76,10 @@ std::string shown_or_blank(bool shown, const std::string& text) {
 
 std::string unevaluated_reason(int storey, int direction) {
     const std::string walls = walls_without_curve_text(storey, direction);
-    return walls.empty() ? "耐力壁なし" : walls;
+    if (!walls.empty()) return walls;
+    return storey_curve_results[storey][direction].pmax > least_held_strength
+               ? "剛性の求まらない荷重変形曲線"
+               : "耐力壁なし";
 }
 
 std::vector<int> storeys_without_stiffness(int direction) {

@@ -16,7 +16,8 @@
 std::vector<int> make_ups_without_curve(int storey, int direction);
 
 // True when the storey's curve in the direction (0 X, 1 Y) carries no load, because its
-// walls give none or no bearing wall stands there: its holding strength is not evaluated.
+// walls give none or no bearing wall stands there, or gives no stiffness: its holding
+// strength is not evaluated, and the storey has no stiffness to compare.
 // A first storey of concrete or steel has no curve and is never judged by one.
 bool held_strength_unevaluated(int storey, int direction);
 
@@ -26,7 +27,8 @@ bool held_strength_unevaluated(int storey, int direction);
 std::string walls_without_curve_text(int storey, int direction);
 
 // Why the held strength of the storey and direction is not evaluated, for "…のため": the
-// walls without curve, or "耐力壁なし" where no bearing wall stands.
+// walls without curve, "剛性の求まらない荷重変形曲線" where the curve carries load but
+// gives no stiffness, or "耐力壁なし" where no bearing wall stands.
 std::string unevaluated_reason(int storey, int direction);
 
 // The timber storeys (indexes, from the top down) whose stiffness in the direction the

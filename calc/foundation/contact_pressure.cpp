@@ -4,12 +4,14 @@
 #include "calc/foundation/foundation_ratios.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/load_division.h"
+#include "calc/foundation/mat_sections.h"
 #include "calc/foundation/run_rules.h"
 #include "output/frame_drawing.h"
 #include "output/plan_grid.h"
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -141,12 +143,18 @@ condition_entry* mat_area_side_set(int storey, int area, const foundation_grid_r
     const int lines[2] = {(direction == 0 ? rect.start.y : rect.start.x) - 1,
                           (direction == 0 ? rect.end.y : rect.end.x) - 1};
     for (int line : lines)
-        for (int k = from; k <= to; ++k) {
-            const foundation_node node = direction == 0 ? foundation_node{k, line, storey}
-                                                        : foundation_node{line, k, storey};
-            foundation_beam_record* beam = foundation_beam(foundation_beam_on_edge(0, direction, node));
-            if (beam == nullptr || (beam->mat_area(0) != area && beam->mat_area(1) != area))
-                continue;
+        for (int k = from; k < to; ++k) {
+            // The beam lying along the span from node k, wherever it starts, beside a cell of
+            // the area.
+            const int inside = line == lines[0] ? line : line - 1;
+            const int section =
+                direction == 0 ? mat_section_at_cell(inside, k) : mat_section_at_cell(k, inside);
+            if (mat_area_of_section(section) != area) continue;
+            double width = 0.0;
+            const int y = direction == 0 ? line : k, x = direction == 0 ? k : line;
+            const int entry = foundation_beam_at_node(rising_wall_width, direction, storey, y, x, width);
+            foundation_beam_record* beam = foundation_beam(std::abs(entry));
+            if (beam == nullptr || is_valid_foundation_beam(std::abs(entry)) == 0) continue;
             condition_entry* set = beam_condition_set(*beam);
             if (set == nullptr || set->slab_bar_pitch() <= least_slab_value) continue;
             if (with_thickness && set->slab_thickness() <= least_slab_value) continue;

@@ -61,9 +61,10 @@ int check_mat_foundation_pressure(int mode, int storey);
 // The mat areas share these with the slab check.
 // "基礎区画 (X1～X2，Y1～Y2)" of the area's grid rectangle (stored grid numbers).
 std::string mat_area_label(const foundation_grid_rect& rect);
-// The condition set of the first beam of the direction starting on the area's bottom then
-// top line (direction 0), or left then right line (direction 1), that borders the area and
-// has slab bars (and, when asked, a slab thickness); null when none.
+// The condition set of the first beam of the direction lying along the area's bottom then
+// top line (direction 0), or left then right line (direction 1), beside a section of the
+// area, wherever the beam starts, that has slab bars (and, when asked, a slab thickness);
+// null when none.
 condition_entry* mat_area_side_set(int storey, int area, const foundation_grid_rect& rect,
                                    int direction, bool with_thickness);
 // Of two sizes of the sides, the smaller when both are set, else the one that is.

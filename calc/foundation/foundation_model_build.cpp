@@ -80,21 +80,22 @@ bool beam_covers_span(int direction, int storey, int y, int x) {
     return find_foundation_beam_over_span(rising_wall_width, direction, 1, storey, y, x, ends) != 0;
 }
 
-// The other beams that meet a column at an end of a beam of the direction: the two spans
-// of the crossing direction at the node and the span of the beam's own line beyond the end.
-int beams_meeting_end(int direction, int storey, int y, int x, bool at_start) {
+// The spans of beams at the node, both directions, that are not the beam's own: the
+// crossing direction's two and, at an end, the one of the beam's own line beyond it.
+int other_spans_at_node(int direction, int storey, int y, int x, bool at_start, bool at_end) {
     const int crossing = 1 - direction;
     const int back_y = crossing == 1 ? y - 1 : y, back_x = crossing == 0 ? x - 1 : x;
     int count = (beam_covers_span(crossing, storey, y, x) ? 1 : 0) +
                 (beam_covers_span(crossing, storey, back_y, back_x) ? 1 : 0);
-    const int beyond_y = at_start && direction == 1 ? y - 1 : y;
-    const int beyond_x = at_start && direction == 0 ? x - 1 : x;
-    if (beam_covers_span(direction, storey, beyond_y, beyond_x)) ++count;
+    const int before_y = direction == 1 ? y - 1 : y, before_x = direction == 0 ? x - 1 : x;
+    if (at_start && beam_covers_span(direction, storey, before_y, before_x)) ++count;
+    if (at_end && beam_covers_span(direction, storey, y, x)) ++count;
     return count;
 }
 
-// The load of the columns standing on the beam; a column at an end is shared with the
-// other beams meeting it.
+// The load of the columns standing on the beam. A column is shared by the spans of beams
+// meeting at its node, each beam taking the part of its own spans there, so that it counts
+// once whether the beams end there or run through.
 double columns_on_beam(int direction, int storey, const foundation_beam_record& beam) {
     const int first = (direction == 0 ? beam.start_x : beam.start_y) - 1;
     const int last = (direction == 0 ? beam.end_x : beam.end_y) - 1;
@@ -104,10 +105,11 @@ double columns_on_beam(int direction, int storey, const foundation_beam_record& 
         const int x = direction == 0 ? along : beam.start_x - 1;
         const double column = column_axial_load(storey, y, x);
         if (column == 0.0) continue;
-        if (along == first || along == last)
-            load += column / (1 + beams_meeting_end(direction, storey, y, x, along == first));
-        else
-            load += column;
+        const bool at_start = along == first, at_end = along == last;
+        const int own = (at_start ? 0 : 1) + (at_end ? 0 : 1);
+        if (own == 0) continue;
+        const int others = other_spans_at_node(direction, storey, y, x, at_start, at_end);
+        load += column * own / (own + others);
     }
     return load;
 }

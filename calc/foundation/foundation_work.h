@@ -46,6 +46,7 @@ struct foundation_work_area {
     int mat_section_count;
     int mat_division_count;  // sections handed to the load division
     int mat_area_count;
+    std::vector<int> mat_section_areas;  // the mat area of every section, by section number
     // The storey's mean ground reaction (kN/m2) and the totals it was formed from.
     float mean_ground_reaction;
     float mean_reaction_total_load;  // kN

@@ -3,6 +3,7 @@
 
 #include "calc/foundation/division_geometry.h"
 #include "calc/foundation/foundation_work.h"
+#include "calc/foundation/mat_sections.h"
 #include "geometry/plane_geometry.h"
 #include "model/member_tables.h"
 #include "output/plan_grid.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -19,7 +21,20 @@ namespace {
 constexpr double bisector_reach = 10000.0;     // mm
 constexpr double bisector_tolerance = 0.0001;  // mm
 
-using side_lists = std::array<std::vector<int>, 4>;
+// The beams lying along a side of a section, in side order, each with the length (mm) of
+// the side it lies along; 0 for a part of the side no beam lies along.
+struct side_beams {
+    std::vector<int> beams;
+    std::vector<double> lengths;
+};
+using side_lists = std::array<side_beams, 4>;
+
+// What the division of one section gives a beam, per slot: load (kN) and area (m2).
+struct beam_share {
+    double load[2] = {0.0, 0.0};
+    double area[2] = {0.0, 0.0};
+};
+using division_shares = std::map<int, beam_share>;
 
 foundation_beam_record& beam_of(int number) {
     return *foundation_beam(number);
@@ -36,8 +51,11 @@ int valid_beam_starting_at(int direction, int storey, int y, int x) {
     return entry > 0 && is_valid_foundation_beam(entry) != 0 ? entry : 0;
 }
 
-bool borders(foundation_beam_record& beam, int section) {
-    return beam.mat_section(0) == section || beam.mat_section(1) == section;
+// The beam, real or dummy, lying along the span from the node in the direction, wherever
+// it starts, that passes the validity test; 0 none.
+int valid_beam_along_span(int direction, int storey, int y, int x) {
+    const int entry = std::abs(foundation_or_dummy_beam_at_node(direction, storey, y, x));
+    return entry > 0 && is_valid_foundation_beam(entry) != 0 ? entry : 0;
 }
 
 // The beams of a section (or mat area) with their shared load and extent.
@@ -58,18 +76,6 @@ int sharing_sections(int a, int b) {
     return a == b || sides == 0 ? 1 : sides;
 }
 
-// The beam's share of its load for its mat area: split between the sections on its two
-// sides.
-double shared_load(foundation_beam_record& beam) {
-    return total_load(beam) / sharing_sections(beam.mat_section(0), beam.mat_section(1));
-}
-
-// The mat section of the grid cell [y][x] of the storey last sectioned, 0 none.
-int section_of_cell(int y, int x) {
-    const bool inside = y >= 0 && y < mat_section_grid_size && x >= 0 && x < mat_section_grid_size;
-    return inside ? foundation_work.mat_section_grid[y][x] : 0;
-}
-
 // One span of a beam, from one grid line to the next: its length (mm) and the sections of
 // the cells on its two sides (side 0 before the beam's line, side 1 after it).
 struct beam_span {
@@ -87,8 +93,10 @@ std::vector<beam_span> spans_of(const foundation_beam_record& beam, int directio
         const int next_y = direction == 0 ? y : y + 1, next_x = direction == 0 ? x + 1 : x;
         const model_point a = foundation_node_position(storey, y, x);
         const model_point b = foundation_node_position(storey, next_y, next_x);
-        const int before = direction == 0 ? section_of_cell(y - 1, x) : section_of_cell(y, x - 1);
-        spans.push_back({point_distance_xy({a.x, a.y}, {b.x, b.y}), {before, section_of_cell(y, x)}});
+        const int before =
+            direction == 0 ? mat_section_at_cell(y - 1, x) : mat_section_at_cell(y, x - 1);
+        spans.push_back(
+            {point_distance_xy({a.x, a.y}, {b.x, b.y}), {before, mat_section_at_cell(y, x)}});
     }
     return spans;
 }
@@ -153,9 +161,8 @@ model_point end_within(const foundation_grid_rect& rect, int x, int y) {
                                     std::clamp<int>(x, rect.start.x, rect.end.x) - 1);
 }
 
-// Every beam starting on the storey whose sections (by_area false) or mat areas (true)
-// include the number.
-gathered_beams gather_beams(bool by_area, int storey, int number) {
+// Every beam starting on the storey that lies along the section on one of its spans.
+gathered_beams gather_beams(int storey, int section) {
     gathered_beams found;
     gathered_lines lines;
     std::vector<foundation_beam_record*> beams;
@@ -166,17 +173,12 @@ gathered_beams gather_beams(bool by_area, int storey, int number) {
                 const int k = valid_beam_starting_at(direction, storey, y, x);
                 if (k == 0) continue;
                 foundation_beam_record& beam = beam_of(k);
-                const bool real = beam.dummy() != 1 && mat;
-                if (by_area) {
-                    if (beam.mat_area(0) != number && beam.mat_area(1) != number) continue;
-                    if (real) found.load += shared_load(beam);
-                } else {
-                    const std::vector<beam_span> spans = spans_of(beam, direction, storey);
-                    if (std::none_of(spans.begin(), spans.end(),
-                                     [number](const beam_span& span) { return borders_span(span, number); }))
-                        continue;
-                    if (real) found.load += section_share(beam, spans, number);
-                }
+                const std::vector<beam_span> spans = spans_of(beam, direction, storey);
+                if (std::none_of(spans.begin(), spans.end(), [section](const beam_span& span) {
+                        return borders_span(span, section);
+                    }))
+                    continue;
+                if (beam.dummy() != 1 && mat) found.load += section_share(beam, spans, section);
                 lines.add(beam, direction);
                 beams.push_back(&beam);
             }
@@ -267,121 +269,154 @@ int slot_of_side(int side) {
     return side < 2 ? 0 : 1;
 }
 
-// The beams starting on each side of the section, in side order (counter-clockwise).
-side_lists beams_on_sides(int section, const foundation_grid_rect& rect) {
+// One span of a section's side: the node it starts from along the direction, its length
+// (mm) and the cells beside it inside and outside the section.
+struct side_span {
+    int direction, y, x;
+    double length;
+    int inside_y, inside_x, outside_y, outside_x;
+};
+
+// The spans of the side of the rectangle in side order (counter-clockwise).
+std::vector<side_span> spans_of_side(const foundation_grid_rect& rect, int side) {
     const int storey = rect.start.level;
     const int x0 = rect.start.x - 1, x1 = rect.end.x - 1, y0 = rect.start.y - 1,
               y1 = rect.end.y - 1;
-    side_lists sides;
-    const auto take = [&](int side, int direction, int y, int x) {
-        const int k = valid_beam_starting_at(direction, storey, y, x);
-        if (k != 0 && borders(beam_of(k), section)) sides[side].push_back(k);
+    std::vector<side_span> spans;
+    const auto add = [&](int direction, int y, int x, int in_y, int in_x, int out_y, int out_x) {
+        const model_point from = foundation_node_position(storey, y, x);
+        const model_point to = foundation_node_position(storey, direction == 0 ? y : y + 1,
+                                                        direction == 0 ? x + 1 : x);
+        spans.push_back({direction, y, x, point_distance_xy(plan_of(from), plan_of(to)), in_y,
+                         in_x, out_y, out_x});
     };
-    for (int x = x0; x < x1; ++x) take(0, 0, y0, x);
-    for (int y = y0; y < y1; ++y) take(1, 1, y, x1);
-    for (int x = x1 - 1; x >= x0; --x) take(2, 0, y1, x);
-    for (int y = y1 - 1; y >= y0; --y) take(3, 1, y, x0);
+    switch (side) {
+    case 0:
+        for (int x = x0; x < x1; ++x) add(0, y0, x, y0, x, y0 - 1, x);
+        break;
+    case 1:
+        for (int y = y0; y < y1; ++y) add(1, y, x1, y, x1 - 1, y, x1);
+        break;
+    case 2:
+        for (int x = x1 - 1; x >= x0; --x) add(0, y1, x, y1 - 1, x, y1, x);
+        break;
+    default:
+        for (int y = y1 - 1; y >= y0; --y) add(1, y, x0, y, x0, y, x0 - 1);
+        break;
+    }
+    return spans;
+}
+
+// The beams lying along each side of the section, in side order (counter-clockwise): on
+// every span of the side the beam lying there, wherever it starts, so that a beam running on
+// past the section's corner, or coming in from before it, takes the tiles of the part of
+// the side it covers and no more.
+side_lists beams_along_sides(int section, const foundation_grid_rect& rect) {
+    side_lists sides;
+    for (int side = 0; side < 4; ++side)
+        for (const side_span& span : spans_of_side(rect, side)) {
+            int k = valid_beam_along_span(span.direction, rect.start.level, span.y, span.x);
+            if (mat_section_at_cell(span.inside_y, span.inside_x) != section) k = 0;
+            side_beams& list = sides[side];
+            if (!list.beams.empty() && list.beams.back() == k) {
+                list.lengths.back() += span.length;
+            } else {
+                list.beams.push_back(k);
+                list.lengths.push_back(span.length);
+            }
+        }
     return sides;
 }
 
-double beam_length(int number, int storey) {
-    const foundation_beam_record& beam = beam_of(number);
-    return point_distance_xy(
-        plan_of(foundation_node_position(storey, beam.start_y - 1, beam.start_x - 1)),
-        plan_of(foundation_node_position(storey, beam.end_y - 1, beam.end_x - 1)));
-}
-
 // Adds the amounts to the receiving beam's slot of its side.
-void give_share(int number, int side, double load, double area) {
+void give_share(division_shares& shares, int number, int side, double load, double area) {
     if (number == 0) return;
-    foundation_beam_record& beam = beam_of(number);
+    beam_share& share = shares[number];
     const int slot = slot_of_side(side);
-    beam.division_load(slot) += static_cast<float>(load);
-    beam.division_area(slot) += static_cast<float>(area);
+    share.load[slot] += load;
+    share.area[slot] += area;
 }
 
 // The first real beam of the side, or failing that of the opposite side; the last when
 // from_end is set.
 std::pair<int, int> receiver_on(const side_lists& sides, int side, bool from_end) {
     const int backward = from_end ? 1 : 0;
-    if (int k = nearest_real_beam_in_list(backward, -1, sides[side])) return {k, side};
+    if (int k = nearest_real_beam_in_list(backward, -1, sides[side].beams)) return {k, side};
     const int opposite = (side + 2) % 4;
-    return {nearest_real_beam_in_list(backward, -1, sides[opposite]), opposite};
+    return {nearest_real_beam_in_list(backward, -1, sides[opposite].beams), opposite};
 }
 
 // Each dummy beam hands its division to the real beams beside it on its side, or, with
 // none there, half to the next side and half to the previous side.
-void pass_on_dummy_shares(const side_lists& sides) {
+void pass_on_dummy_shares(const side_lists& sides, division_shares& shares) {
     for (int side = 0; side < 4; ++side) {
         const int slot = slot_of_side(side);
-        const std::vector<int>& list = sides[side];
+        const std::vector<int>& list = sides[side].beams;
         for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-            foundation_beam_record& dummy = beam_of(list[i]);
-            if (dummy.dummy() != 1) continue;
-            const double load = dummy.division_load(slot), area = dummy.division_area(slot);
-            dummy.division_load(slot) = dummy.division_area(slot) = 0.0f;
+            if (list[i] == 0 || beam_of(list[i]).dummy() != 1) continue;
+            beam_share& dummy = shares[list[i]];
+            const double load = dummy.load[slot], area = dummy.area[slot];
+            dummy.load[slot] = dummy.area[slot] = 0.0;
             const int after = nearest_real_beam_in_list(0, i, list);
             const int before = nearest_real_beam_in_list(1, i, list);
             if (after != 0 && before != 0) {
-                give_share(after, side, load / 2, area / 2);
-                give_share(before, side, load / 2, area / 2);
+                give_share(shares, after, side, load / 2, area / 2);
+                give_share(shares, before, side, load / 2, area / 2);
             } else if (after != 0 || before != 0) {
-                give_share(after != 0 ? after : before, side, load, area);
+                give_share(shares, after != 0 ? after : before, side, load, area);
             } else {
                 const auto next = receiver_on(sides, (side + 1) % 4, false);
                 const auto previous = receiver_on(sides, (side + 3) % 4, true);
-                give_share(next.first, next.second, load / 2, area / 2);
-                give_share(previous.first, previous.second, load / 2, area / 2);
+                give_share(shares, next.first, next.second, load / 2, area / 2);
+                give_share(shares, previous.first, previous.second, load / 2, area / 2);
             }
         }
     }
 }
 
-// Sections of the area on the storey: each met through the beam on its upper edge (side 0
-// of a beam along X) or on its left edge (side 1 of a beam along Y).
-std::vector<int16_t> sections_of_area(int storey, int area, const foundation_grid_rect& rect) {
-    std::vector<int16_t> sections;
-    for (int y = rect.start.y - 1; y <= rect.end.y - 1; ++y)
-        for (int x = rect.start.x - 1; x <= rect.end.x - 1; ++x) {
-            const foundation_node node{x, y, storey};
-            const int along_x = foundation_beam_on_edge(0, 0, node);
-            if (along_x > 0 && beam_of(along_x).mat_area(0) == area)
-                add_unique_number(sections, beam_of(along_x).mat_section(0));
-            const int along_y = foundation_beam_on_edge(0, 1, node);
-            if (along_y > 0 && beam_of(along_y).mat_area(1) == area)
-                add_unique_number(sections, beam_of(along_y).mat_section(1));
+// Cuts the four figures into one tile per beam along their sides at the load per area, and
+// what the tiles give each beam, the dummies' shares passed on; false, with no tiles, when
+// the bisectors do not meet.
+bool cut_section(int section, const foundation_grid_rect& rect, const model_point* corners,
+                 double load_per_area, std::vector<division_tile_share>& tiles,
+                 division_shares& shares, side_lists& sides) {
+    std::array<division_tile, 4> figures;
+    if (!shell_figures(corners, figures)) return false;
+    sides = beams_along_sides(section, rect);
+    for (int side = 0; side < 4; ++side) {
+        const side_beams& along = sides[side];
+        if (along.beams.empty()) continue;
+        std::vector<division_tile> outlines;
+        split_tributary_polygon(static_cast<int>(figures[side].size()), figures[side].data(),
+                                along.lengths, outlines);
+        for (std::size_t k = 0; k < outlines.size(); ++k) {
+            const int beam = along.beams[k];
+            if (beam == 0) continue;
+            const double area = tile_area_m2(outlines[k]);
+            tiles.push_back({beam, outlines[k], area, area * load_per_area});
+            if (area != 0.0) give_share(shares, beam, side, area * load_per_area, area);
         }
+    }
+    pass_on_dummy_shares(sides, shares);
+    return true;
+}
+
+// The sections on either side of the beam's spans.
+std::vector<int> sections_along(int number, int direction, int storey) {
+    std::vector<int> sections;
+    for (const beam_span& span : spans_of(beam_of(number), direction, storey))
+        for (int section : span.sections)
+            if (section > 0 &&
+                std::find(sections.begin(), sections.end(), section) == sections.end())
+                sections.push_back(section);
     return sections;
 }
 
-// Whether a beam starting on the side of the section borders it with no section beyond.
-bool side_on_outline(int section, const foundation_grid_rect& rect, int side) {
-    const int storey = rect.start.level;
-    const bool along_x = side == 0 || side == 2;
-    const int fixed = side == 0   ? rect.start.y
-                      : side == 1 ? rect.end.x
-                      : side == 2 ? rect.end.y
-                                  : rect.start.x;
-    const int from = (along_x ? rect.start.x : rect.start.y) - 1;
-    const int to = (along_x ? rect.end.x : rect.end.y) - 1;
-    for (int k = from; k <= to; ++k) {
-        const foundation_node node =
-            along_x ? foundation_node{k, fixed - 1, storey} : foundation_node{fixed - 1, k, storey};
-        const int number = foundation_beam_on_edge(0, along_x ? 0 : 1, node);
-        if (number <= 0) continue;
-        foundation_beam_record& beam = beam_of(number);
-        for (int s = 0; s < 2; ++s)
-            if (beam.mat_section(s) == section && beam.mat_section(1 - s) == 0) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-int mat_load_division(int mode, int storey, int number, mat_division_result& result) {
-    if (number <= 0) return 0;
-    const gathered_beams found = gather_beams(mode == find_mat_area, storey, number);
-    if (found.count < 2) return 0;
+// The section's beams, area, load and load per area; false for fewer than two beams.
+bool find_division(int storey, int section, mat_division_result& result) {
+    if (section <= 0) return false;
+    const gathered_beams found = gather_beams(storey, section);
+    if (found.count < 2) return false;
     const double area = grid_rect_area(found.rect);
     const bool mean = uses_mean_ground_reaction();
     const double mean_reaction = foundation_work.mean_ground_reaction;
@@ -392,11 +427,92 @@ int mat_load_division(int mode, int storey, int number, mat_division_result& res
     result.rect = found.rect;
     // A section of no area carries nothing rather than an infinite load per area.
     result.load_per_area = mean ? mean_reaction : area > 0.0 ? found.load / area : 0.0;
-    if (mode != divide_section) return 1;
+    return true;
+}
+
+// What dividing the section gives each beam along it; nothing when it is not divided.
+division_shares section_division_shares(int storey, int section) {
+    division_shares shares;
+    mat_division_result found;
+    if (!find_division(storey, section, found)) return shares;
     model_point corners[4];
     grid_rect_corners(found.rect, corners);
     std::vector<division_tile_share> tiles;
-    divide_section_load(true, number, found.rect, 4, corners, result.load_per_area, tiles);
+    side_lists sides;
+    cut_section(section, found.rect, corners, found.load_per_area, tiles, shares, sides);
+    return shares;
+}
+
+// Every beam along the section's sides receives, slot by slot, the tiles of every section
+// it lies along, this one's as just cut: a beam drawn across several sections carries its
+// part of each, and dividing any of them again gives the same.
+void give_division_shares(int section, int storey, const side_lists& sides,
+                          const division_shares& own) {
+    std::map<int, division_shares> cut{{section, own}};
+    const auto shares_of = [&](int other) -> const division_shares& {
+        auto found = cut.find(other);
+        if (found == cut.end())
+            found = cut.emplace(other, section_division_shares(storey, other)).first;
+        return found->second;
+    };
+    for (int side = 0; side < 4; ++side)
+        for (int number : sides[side].beams) {
+            if (number == 0) continue;
+            beam_share total;
+            for (int other : sections_along(number, side % 2, storey)) {
+                const division_shares& shares = shares_of(other);
+                const auto share = shares.find(number);
+                if (share == shares.end()) continue;
+                for (int slot = 0; slot < 2; ++slot) {
+                    total.load[slot] += share->second.load[slot];
+                    total.area[slot] += share->second.area[slot];
+                }
+            }
+            foundation_beam_record& beam = beam_of(number);
+            for (int slot = 0; slot < 2; ++slot) {
+                beam.division_load(slot) = static_cast<float>(total.load[slot]);
+                beam.division_area(slot) = static_cast<float>(total.area[slot]);
+            }
+        }
+}
+
+// The sections of the mat area, in the order of their numbers.
+std::vector<int> sections_of_area(int area) {
+    std::vector<int> sections;
+    for (int section = 1; section <= foundation_work.mat_section_count; ++section)
+        if (mat_area_of_section(section) == area) sections.push_back(section);
+    return sections;
+}
+
+// Whether a beam lies along the side of the section with no section beyond it.
+bool side_on_outline(const foundation_grid_rect& rect, int side) {
+    for (const side_span& span : spans_of_side(rect, side)) {
+        double width = 0.0;
+        if (foundation_beam_at_node(rising_wall_width, span.direction, rect.start.level, span.y,
+                                    span.x, width) == 0)
+            continue;
+        if (mat_section_at_cell(span.outside_y, span.outside_x) == 0) return true;
+    }
+    return false;
+}
+
+// Widens the grid rectangle to hold the other one.
+void extend_rect(foundation_grid_rect& rect, const foundation_grid_rect& other) {
+    rect.start.x = std::min(rect.start.x, other.start.x);
+    rect.start.y = std::min(rect.start.y, other.start.y);
+    rect.end.x = std::max(rect.end.x, other.end.x);
+    rect.end.y = std::max(rect.end.y, other.end.y);
+}
+
+}  // namespace
+
+int mat_load_division(int mode, int storey, int number, mat_division_result& result) {
+    if (!find_division(storey, number, result)) return 0;
+    if (mode != divide_section) return 1;
+    model_point corners[4];
+    grid_rect_corners(result.rect, corners);
+    std::vector<division_tile_share> tiles;
+    divide_section_load(true, number, result.rect, 4, corners, result.load_per_area, tiles);
     return 1;
 }
 
@@ -404,28 +520,10 @@ int divide_section_load(bool give_shares, int section, const foundation_grid_rec
                         int corner_count, const model_point* corners, double load_per_area,
                         std::vector<division_tile_share>& tiles) {
     if (corner_count != 4) return -1;
-    std::array<division_tile, 4> figures;
-    if (!shell_figures(corners, figures)) return -1;
-    const side_lists sides = beams_on_sides(section, rect);
-    for (int side = 0; side < 4; ++side) {
-        if (sides[side].empty()) continue;
-        std::vector<double> lengths;
-        for (int k : sides[side]) lengths.push_back(beam_length(k, rect.start.level));
-        std::vector<division_tile> outlines;
-        split_tributary_polygon(static_cast<int>(figures[side].size()), figures[side].data(),
-                                lengths, outlines);
-        for (std::size_t k = 0; k < outlines.size(); ++k) {
-            const double area = tile_area_m2(outlines[k]);
-            tiles.push_back({sides[side][k], outlines[k], area, area * load_per_area});
-            if (give_shares && area != 0.0) {
-                foundation_beam_record& beam = beam_of(sides[side][k]);
-                const int slot = slot_of_side(side);
-                beam.division_load(slot) = static_cast<float>(area * load_per_area);
-                beam.division_area(slot) = static_cast<float>(area);
-            }
-        }
-    }
-    if (give_shares) pass_on_dummy_shares(sides);
+    division_shares shares;
+    side_lists sides;
+    if (!cut_section(section, rect, corners, load_per_area, tiles, shares, sides)) return -1;
+    if (give_shares) give_division_shares(section, rect.start.level, sides, shares);
     return 0;
 }
 
@@ -469,21 +567,22 @@ int section_closed_by_divided_beams(int storey, const foundation_grid_rect& rect
 
 int sum_mat_area_sections(int storey, int area, mat_area_sum& sum) {
     sum = mat_area_sum{};
-    mat_division_result found;
-    if (mat_load_division(find_mat_area, storey, area, found) == 0) return 0;
-    sum.rect = found.rect;
     bool first = true;
-    for (int section : sections_of_area(storey, area, found.rect)) {
+    for (int section : sections_of_area(area)) {
         mat_division_result divided;
         if (mat_load_division(divide_section, storey, section, divided) == 0) continue;
         sum.load += divided.load;
         sum.area += divided.area;
-        if (first) sum.box[0] = sum.box[1] = divided.box[0];
+        if (first) {
+            sum.box[0] = sum.box[1] = divided.box[0];
+            sum.rect = divided.rect;
+        }
         extend_box(sum.box, divided.box[0]);
         extend_box(sum.box, divided.box[1]);
+        extend_rect(sum.rect, divided.rect);
         first = false;
     }
-    return 1;
+    return first ? 0 : 1;
 }
 
 void total_mat_load_and_area(int storey, float& load, double& area) {
@@ -499,19 +598,10 @@ void total_mat_load_and_area(int storey, float& load, double& area) {
 
 void mat_area_outer_sides(int storey, int area, int* flags) {
     std::fill(flags, flags + 4, 0);
-    std::vector<int16_t> sections;
-    const int count = std::min(vkcom.hcnt[foundation_beam_kind][0], foundation_beam_capacity);
-    for (int k = 1; k <= count; ++k) {
-        foundation_beam_record* beam = foundation_beam(k);
-        if (beam == nullptr) continue;
-        for (int s = 0; s < 2; ++s)
-            if (beam->mat_area(s) == area && beam->mat_section(s) > 0)
-                add_unique_number(sections, beam->mat_section(s));
-    }
-    for (int section : sections) {
-        const gathered_beams found = gather_beams(false, storey, section);
-        if (found.count < 2) continue;
+    for (int section : sections_of_area(area)) {
+        mat_division_result found;
+        if (!find_division(storey, section, found)) continue;
         for (int side = 0; side < 4; ++side)
-            if (flags[side] == 0 && side_on_outline(section, found.rect, side)) flags[side] = 1;
+            if (flags[side] == 0 && side_on_outline(found.rect, side)) flags[side] = 1;
     }
 }

@@ -1,9 +1,11 @@
 // The tortoise-shell division of mat sections: a section's rectangle is cut by the bisectors
 // of its corners into two triangles on its short sides and two trapezoids on its long sides,
-// each side's figure into one tile per beam along the side, and every beam receives the
-// area of its tile (division_area) and that area times the section's load per area
-// (division_load), in slot 0 from the section's bottom and right sides, slot 1 from its top
-// and left sides. Dummy beams pass their share on to the real beams beside them.
+// each side's figure into one tile per beam lying along that part of the side, wherever the
+// beam starts, and every beam receives the areas of its tiles (division_area) and those
+// areas times the sections' loads per area (division_load), summed over the sections it
+// lies along: in slot 0 from the sections whose bottom or right side it lies on, slot 1
+// from those whose top or left side. Dummy beams pass their share on to the real beams
+// beside them.
 //
 // A section's sides, counter-clockwise: 0 bottom, 1 right, 2 top, 3 left; its corners 0
 // lower left, 1 lower right, 2 upper right, 3 upper left.
@@ -17,11 +19,10 @@
 
 enum mat_division_mode {
     divide_section = 0,
-    find_mat_section = 1,  // only finds the section's load, extent and rectangle
-    find_mat_area = 2      // only finds the area's load, extent and rectangle
+    find_mat_section = 1  // only finds the section's load, extent and rectangle
 };
 
-// What the division found for one section or mat area.
+// What the division found for one section.
 struct mat_division_result {
     float load = 0.0f;           // kN
     double area = 0.0;           // m2
@@ -30,9 +31,9 @@ struct mat_division_result {
     double load_per_area = 0.0;  // kN/m2 the tiles carry: the mean reaction or load / area
 };
 
-// Finds the beams of the section (or, in area mode, of the mat area) on the storey, their
-// shared load, the area and the grid rectangle, and in section mode divides the section. 1
-// when found and handled; 0 for fewer than two beams.
+// Finds the beams lying along the section on the storey, their shared load, the area and
+// the grid rectangle, and in divide_section mode divides the section. 1 when found and
+// handled; 0 for fewer than two beams.
 int mat_load_division(int mode, int storey, int number, mat_division_result& result);
 
 // One tile of a divided section: the beam that receives it, its outline (model mm), its
@@ -45,8 +46,9 @@ struct division_tile_share {
 };
 // Cuts the section with the four corners into its tiles at load_per_area (kN/m2), listed
 // side by side from the bottom counter-clockwise and along each side beam by beam. With
-// give_shares each beam receives its tile's area and load (a tile of no area gives nothing)
-// and the dummy beams pass theirs on; without, the beams keep what they had. -1, with no
+// give_shares each beam along the section receives the areas and loads of its tiles of
+// every section it lies along (a tile of no area gives nothing) and the dummy beams pass
+// theirs on; without, the beams keep what they had. -1, with no
 // tiles, for a corner count other than 4 or when the bisectors do not meet; else 0.
 int divide_section_load(bool give_shares, int section, const foundation_grid_rect& rect,
                         int corner_count, const model_point* corners, double load_per_area,
@@ -67,8 +69,8 @@ struct mat_area_sum {
     model_point box[2];  // joined extent of the sections
     foundation_grid_rect rect;  // the area's grid rectangle, stored grid numbers
 };
-// 1 with the sums over the sections of the area (each divided in section mode), 0 when the
-// area is not found.
+// 1 with the sums over the sections of the area (each divided in section mode) and the
+// rectangle holding them, 0 when the area has no section to divide.
 int sum_mat_area_sections(int storey, int area, mat_area_sum& sum);
 // Load and area summed over every mat area of the storey.
 void total_mat_load_and_area(int storey, float& load, double& area);

@@ -49,21 +49,22 @@ void clear_beam_sections() {
         }
 }
 
-// A beam starting at the node has a condition set with a slab.
-bool starts_slab_beam(int direction, int storey, int y, int x) {
+// The beam lying along the span from the node, wherever it starts, has a condition set with
+// a slab.
+bool slab_beam_along(int direction, int storey, int y, int x) {
     const int entry = section_entry(direction, storey, y, x);
-    if (entry <= 0) return false;
-    foundation_beam_record& beam = *foundation_beam(entry);
+    if (entry == 0) return false;
+    foundation_beam_record& beam = *foundation_beam(std::abs(entry));
     return beam.condition_set() >= 0 && beam_slab_thickness(beam) >= least_slab_thickness;
 }
 
-// The section takes its slab from a beam starting on its bottom side, or failing that on
-// its left side.
+// The section takes its slab from a beam lying along its bottom side, or failing that its
+// left side.
 bool section_has_slab(int storey, int y, int x, int width, int height) {
     for (int k = x; k < x + width; ++k)
-        if (starts_slab_beam(0, storey, y, k)) return true;
+        if (slab_beam_along(0, storey, y, k)) return true;
     for (int k = y; k < y + height; ++k)
-        if (starts_slab_beam(1, storey, k, x)) return true;
+        if (slab_beam_along(1, storey, k, x)) return true;
     return false;
 }
 
@@ -93,8 +94,47 @@ void scan_starting_beams(int storey, Visit visit) {
             }
 }
 
-bool is_listed(const std::vector<int>& list, int section) {
-    return std::find(list.begin(), list.end(), section) != list.end();
+// The sections of a storey's grid joined across the dummy beams between them: each
+// section's first (lowest numbered) section of its group.
+class joined_sections {
+public:
+    explicit joined_sections(int count)
+        : first_(static_cast<std::size_t>(count) + 1), seen_(first_.size()) {
+        for (std::size_t k = 0; k < first_.size(); ++k) first_[k] = static_cast<int>(k);
+    }
+    void see(int section) { seen_[static_cast<std::size_t>(section)] = true; }
+    void join(int a, int b) {
+        if (a <= 0 || b <= 0) return;
+        const int fa = first_of(a), fb = first_of(b);
+        first_[static_cast<std::size_t>(std::max(fa, fb))] = std::min(fa, fb);
+    }
+    int first_of(int section) const {
+        while (first_[static_cast<std::size_t>(section)] != section)
+            section = first_[static_cast<std::size_t>(section)];
+        return section;
+    }
+    bool on_storey(int section) const { return seen_[static_cast<std::size_t>(section)]; }
+
+private:
+    std::vector<int> first_;
+    std::vector<bool> seen_;
+};
+
+joined_sections sections_joined_across_dummies(int storey, int count) {
+    joined_sections joined(count);
+    for (int y = 0; y < grid_lines(1); ++y)
+        for (int x = 0; x < grid_lines(0); ++x) {
+            joined.see(section_cell(y, x));
+            for (int direction = 0; direction < 2; ++direction) {
+                const int entry = section_entry(direction, storey, y, x);
+                if (entry == 0 || foundation_beam(std::abs(entry))->dummy() != 1) continue;
+                if (direction == 0 && y > 0)
+                    joined.join(section_cell(y - 1, x), section_cell(y, x));
+                if (direction == 1 && x > 0)
+                    joined.join(section_cell(y, x - 1), section_cell(y, x));
+            }
+        }
+    return joined;
 }
 
 // The node along the line of the direction at index `along` from the start node's line.
@@ -175,60 +215,36 @@ int enclose_mat_section(int storey, int y, int x) {
 }
 
 int number_mat_areas(int storey) {
-    for (foundation_beam_record& beam : vkcom.foundation_beam_layout)
-        beam.mat_area(0) = beam.mat_area(1) = 0;
+    const int count = foundation_work.mat_section_count;
+    const joined_sections joined = sections_joined_across_dummies(storey, count);
+    std::vector<int>& areas = foundation_work.mat_section_areas;
+    areas.assign(static_cast<std::size_t>(count) + 1, 0);
     int next_area = 1;
-    for (int section = 1; section <= foundation_work.mat_section_count; ++section)
-        if (assign_mat_area(storey, section, next_area) == 0) ++next_area;
-    foundation_work.mat_division_count = foundation_work.mat_section_count;
-    foundation_work.mat_area_count = next_area - 1;
-    return foundation_work.mat_section_count + 1;
-}
-
-int assign_mat_area(int storey, int section, int next_area) {
-    int result = -1;
-    int area = next_area;
-    scan_starting_beams(storey, [&](foundation_beam_record& beam) {
-        for (int side = 0; side < 2; ++side) {
-            if (beam.mat_section(side) != section) continue;
-            result = 0;
-            if (beam.dummy() == 1 && beam.mat_area(side) > 0 && beam.mat_area(side) != section) {
-                area = beam.mat_area(side);
-                result = 1;
-                return true;
-            }
-        }
-        return false;
-    });
-    if (result < 0) return -1;
-    scan_starting_beams(storey, [&](foundation_beam_record& beam) {
-        for (int side = 0; side < 2; ++side) {
-            if (beam.mat_section(side) != section) continue;
-            beam.mat_area(side) = static_cast<int16_t>(area);
-            const int other = beam.mat_section(1 - side);
-            if (beam.dummy() == 1 && other > 0) spread_mat_area(other, area);
-        }
-        return false;
-    });
-    return result;
-}
-
-void spread_mat_area(int section, int area) {
-    std::vector<int> joined{section};
-    for (foundation_beam_record& beam : vkcom.foundation_beam_layout) {
-        if (beam.start_x < 0 || beam.dummy() != 1) continue;
-        for (int side = 0; side < 2; ++side) {
-            const int other = beam.mat_section(1 - side);
-            if (is_listed(joined, beam.mat_section(side)) && other > 0 && !is_listed(joined, other))
-                joined.push_back(other);
-        }
+    for (int section = 1; section <= count; ++section) {
+        if (!joined.on_storey(section)) continue;
+        const int first = joined.first_of(section);  // numbered before or now
+        int& area = areas[static_cast<std::size_t>(first)];
+        if (area == 0) area = next_area++;
+        areas[static_cast<std::size_t>(section)] = area;
     }
-    for (foundation_beam_record& beam : vkcom.foundation_beam_layout) {
-        if (beam.start_x < 0 || beam.dummy() != 1) continue;
+    for (foundation_beam_record& beam : vkcom.foundation_beam_layout)
         for (int side = 0; side < 2; ++side)
-            if (is_listed(joined, beam.mat_section(side)))
-                beam.mat_area(side) = static_cast<int16_t>(area);
-    }
+            beam.mat_area(side) = static_cast<int16_t>(mat_area_of_section(beam.mat_section(side)));
+    foundation_work.mat_division_count = count;
+    foundation_work.mat_area_count = next_area - 1;
+    return count + 1;
+}
+
+int mat_area_of_section(int section) {
+    const std::vector<int>& areas = foundation_work.mat_section_areas;
+    return section > 0 && section < static_cast<int>(areas.size())
+               ? areas[static_cast<std::size_t>(section)]
+               : 0;
+}
+
+int mat_section_at_cell(int y, int x) {
+    const bool inside = y >= 0 && y < mat_section_grid_size && x >= 0 && x < mat_section_grid_size;
+    return inside ? section_cell(y, x) : 0;
 }
 
 int check_mat_section_closure() {

@@ -11,13 +11,14 @@ int build_mat_sections();
 // that left, beams has a condition set with a slab. -1 without a beam along Y to the right,
 // -2 without a beam along X above, else 0.
 int enclose_mat_section(int storey, int y, int x);
-// Numbers the areas of the storey's sections; returns mat_section_count + 1.
+// Numbers the areas of the storey's sections, each section joined to those beyond the dummy
+// beams along its sides, in the order of their first sections, and gives the beams the areas
+// of their sections; returns mat_section_count + 1.
 int number_mat_areas(int storey);
-// Gives the section's beams an area: 1 when a dummy beam brought an existing area, 0 when
-// next_area was used, -1 when no beam borders the section.
-int assign_mat_area(int storey, int section, int next_area);
-// Gives the area to every section joined to the section through dummy beams.
-void spread_mat_area(int section, int area);
+// The mat area of the section as last numbered, 0 none.
+int mat_area_of_section(int section);
+// The section of the grid cell [y][x] of the storey last sectioned, 0 none or off the grid.
+int mat_section_at_cell(int y, int x);
 
 // Writes a warning for every section corner whose sides do not meet in one rectangle;
 // 0 when every section closes, -1 when a warning was written.

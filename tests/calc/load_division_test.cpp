@@ -1,12 +1,16 @@
 // The tortoise-shell division of mat sections: the tiles each beam receives for sections
 // of different shapes and beam layouts, the dummy pass-on, strip footings and degenerate
-// sections, the sides of a mat area on the outline, the tiles of a section in the order the
-// division figure draws them and the small point helpers.
+// sections, beams lying along several sections, the sides of a mat area on the outline, the
+// tiles of a section in the order the division figure draws them and the small point
+// helpers.
 #include "calc/foundation/division_geometry.h"
+#include "calc/foundation/foundation_model_build.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/load_division.h"
 #include "calc/foundation/mat_sections.h"
+#include "calc/foundation/mat_slab.h"
 #include "tests/calc/foundation_layouts.h"
+#include "tests/calc/foundation_run_building.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +236,193 @@ TEST(MatSectionLoads, EachSpanOfABeamGivesItsShareToItsOwnSection) {
         EXPECT_NEAR(result.load, 6.0, 1e-4) << "section " << section;
     }
 }
+
+// --- Beams along several sections ---
+
+// One beam of a mat layout and the tile areas (m2) it receives in slots 0 and 1, by hand.
+struct beam_tiles {
+    foundation_beam_spec shape;
+    double area[2];
+};
+
+// Mat layouts of 2 m x 2 m sections whose beams run along several of them. Every tile goes
+// to the beam lying along its part of the side, wherever the beam starts: in a square
+// section each side's triangle is 1 m2, and a side shared by two beams is cut where the
+// beams meet.
+struct mat_layout_case {
+    const char* name;
+    std::vector<double> spans_x, spans_y;
+    std::vector<beam_tiles> beams;
+    int sections;
+    // The slab's support case, from the sides of each section on the mat's outline: 31 for
+    // three pinned sides, 2 for two meeting at a corner.
+    int support_case;
+};
+
+const mat_layout_case mat_layouts[] = {
+    {"per_span",
+     {2.0, 2.0},
+     {2.0},
+     {{{1, 1, 2, 1}, {1, 0}},
+      {{2, 1, 3, 1}, {1, 0}},
+      {{1, 2, 2, 2}, {0, 1}},
+      {{2, 2, 3, 2}, {0, 1}},
+      {{1, 1, 1, 2}, {0, 1}},
+      {{2, 1, 2, 2}, {1, 1}},
+      {{3, 1, 3, 2}, {1, 0}}},
+     2,
+     31},
+    {"end_to_end",
+     {2.0, 2.0},
+     {2.0},
+     {{{1, 1, 3, 1}, {2, 0}},
+      {{1, 2, 3, 2}, {0, 2}},
+      {{1, 1, 1, 2}, {0, 1}},
+      {{2, 1, 2, 2}, {1, 1}},
+      {{3, 1, 3, 2}, {1, 0}}},
+     2,
+     31},
+    // The bottom beams meet at X3, halfway along the second section's bottom side.
+    {"split_unevenly",
+     {2.0, 1.0, 1.0},
+     {2.0},
+     {{{1, 1, 3, 1}, {1.5, 0}},
+      {{3, 1, 4, 1}, {0.5, 0}},
+      {{1, 2, 4, 2}, {0, 2}},
+      {{1, 1, 1, 2}, {0, 1}},
+      {{2, 1, 2, 2}, {1, 1}},
+      {{4, 1, 4, 2}, {1, 0}}},
+     2,
+     31},
+    {"crossing",
+     {2.0, 2.0},
+     {2.0, 2.0},
+     {{{1, 1, 3, 1}, {2, 0}},
+      {{1, 2, 3, 2}, {2, 2}},
+      {{1, 3, 3, 3}, {0, 2}},
+      {{1, 1, 1, 3}, {0, 2}},
+      {{2, 1, 2, 3}, {2, 2}},
+      {{3, 1, 3, 3}, {2, 0}}},
+     4,
+     2},
+    // The beams along Y on X2 end and start where the beam on Y2 runs through.
+    {"starting_on_a_crossing_beam",
+     {2.0, 2.0},
+     {2.0, 2.0},
+     {{{1, 1, 3, 1}, {2, 0}},
+      {{1, 2, 3, 2}, {2, 2}},
+      {{1, 3, 3, 3}, {0, 2}},
+      {{1, 1, 1, 3}, {0, 2}},
+      {{2, 1, 2, 2}, {1, 1}},
+      {{2, 2, 2, 3}, {1, 1}},
+      {{3, 1, 3, 3}, {2, 0}}},
+     4,
+     2},
+};
+
+class MatLayouts : public ::testing::TestWithParam<mat_layout_case> {
+protected:
+    // The layout as a mat foundation with slab bars, its sections built; the beams' numbers.
+    std::vector<int> build(const mat_layout_case& c) {
+        start_foundation_building(c.spans_x, c.spans_y);
+        fill_run_r_set();
+        vkcom.design_policy.mat_foundation_flag = 1;
+        std::vector<int> numbers;
+        for (const beam_tiles& b : c.beams) numbers.push_back(place_foundation_beam(0, b.shape));
+        build_mat_sections();
+        return numbers;
+    }
+};
+
+// Divides every section, first to last or last to first, and sums their loads.
+double divide_sections(bool backward) {
+    const int count = foundation_work.mat_section_count;
+    double load = 0.0;
+    for (int k = 1; k <= count; ++k) {
+        mat_division_result result;
+        EXPECT_EQ(mat_load_division(divide_section, 0, backward ? count + 1 - k : k, result), 1);
+        load += result.load;
+    }
+    return load;
+}
+
+double division_total() {
+    double load = 0.0;
+    for (const foundation_beam_record& b : vkcom.foundation_beam_layout)
+        load += b.beam_reals[10] + b.beam_reals[11];
+    return load;
+}
+
+TEST_P(MatLayouts, EachBeamCarriesTheTilesAlongItWhereverItStarts) {
+    const mat_layout_case& c = GetParam();
+    const std::vector<int> numbers = build(c);
+    ASSERT_EQ(foundation_work.mat_section_count, c.sections);
+    vkcom.zone_info.average_ground_reaction_flag = 1;
+    foundation_work.mean_ground_reaction = 2.0f;
+    const double sections_load = divide_sections(false);
+    EXPECT_NEAR(sections_load, 2.0 * 4.0 * c.sections, 1e-4);
+    EXPECT_NEAR(division_total(), sections_load, 1e-4);
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        for (int slot = 0; slot < 2; ++slot) {
+            const double area = c.beams[k].area[slot];
+            EXPECT_NEAR(beam(numbers[k]).division_area(slot), area, 1e-4)
+                << "beam " << k << " slot " << slot;
+            EXPECT_NEAR(beam(numbers[k]).division_load(slot), 2.0 * area, 1e-4)
+                << "beam " << k << " slot " << slot;
+        }
+    const std::vector<float> once = division_values();
+    divide_sections(true);
+    EXPECT_EQ(division_values(), once) << "dividing again, in any order, gives the same";
+}
+
+// A column of 10 kN at every node: each counts once over the beams meeting it, and the
+// sections' loads, from the beams' loads, all reach the beams again.
+TEST_P(MatLayouts, EveryColumnAndEverySectionLoadIsCountedOnce) {
+    const mat_layout_case& c = GetParam();
+    build(c);
+    std::vector<foundation_column> columns;
+    for (int x = 1; x <= static_cast<int>(c.spans_x.size()) + 1; ++x)
+        for (int y = 1; y <= static_cast<int>(c.spans_y.size()) + 1; ++y)
+            columns.push_back({x, y, 10.0f});
+    place_foundation_columns(0, columns);
+    vkcom.zone_info.average_ground_reaction_flag = 0;
+    build_foundation_model();
+    double column_loads = 0.0, beam_loads = 0.0;
+    for (foundation_beam_record& b : vkcom.foundation_beam_layout) {
+        column_loads += b.column_load();
+        beam_loads += b.column_load() + b.wall_weight() + b.added_load();
+    }
+    EXPECT_NEAR(column_loads, 10.0 * columns.size(), 1e-3);
+    double sections_load = 0.0;
+    for (int k = 1; k <= foundation_work.mat_section_count; ++k) {
+        mat_division_result result;
+        ASSERT_EQ(mat_load_division(find_mat_section, 0, k, result), 1);
+        sections_load += result.load;
+    }
+    EXPECT_NEAR(sections_load, beam_loads, 1e-3);
+    EXPECT_NEAR(division_total(), sections_load, 1e-3);
+}
+
+TEST_P(MatLayouts, EverySectionFindsItsSlab) {
+    const mat_layout_case& c = GetParam();
+    build(c);
+    vkcom.zone_info.average_ground_reaction_flag = 1;
+    foundation_work.mean_ground_reaction = 2.0f;
+    ASSERT_EQ(foundation_work.mat_area_count, c.sections);
+    std::vector<mat_slab_area> areas;
+    mat_slab_checks(0, areas);
+    ASSERT_EQ(static_cast<int>(areas.size()), c.sections);
+    for (const mat_slab_area& area : areas) {
+        EXPECT_NEAR(area.pressure, 2.0, 1e-6) << area.label;
+        EXPECT_NEAR(area.lx, 2.0, 1e-6) << area.label;
+        EXPECT_EQ(area.support_case, c.support_case) << area.label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MatLayouts, ::testing::ValuesIn(mat_layouts),
+                         [](const ::testing::TestParamInfo<mat_layout_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- The tiles of a section ---
 

@@ -168,6 +168,51 @@ INSTANTIATE_TEST_SUITE_P(
                       7.68f}),
     case_name{});
 
+// The yield point of curves whose lines 1 and 3 do not cross (line 3 parallel to line 1
+// where the curve runs straight up to 0.9 Pmax): where the curve leaves its initial straight
+// line, K = Py/Dy; a curve already loaded at no drift has no initial line and no stiffness.
+// Storey 2.8 m high, so 1/1000 rad is 2.8 mm.
+struct yield_case {
+    const char* name;
+    float loads[curve_points];
+    float py, dy, k;  // kN, mm, kN/rad
+    float cross13_load;
+};
+
+class yield_point : public ::testing::TestWithParam<yield_case> {};
+
+TEST_P(yield_point, lies_on_the_curve_within_its_maximum) {
+    const yield_case& c = GetParam();
+    curve_result_record result{};
+    evaluate_curve(c.loads, 2.8f, result);
+    EXPECT_NEAR(result.py, c.py, 0.001f * c.py + 1e-4f);
+    EXPECT_NEAR(result.dy, c.dy, 0.02f);
+    EXPECT_NEAR(result.k, c.k, 0.002f * c.k + 1e-4f);
+    EXPECT_NEAR(result.cross13_load, c.cross13_load, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    shapes, yield_point,
+    ::testing::Values(
+        yield_case{"three_lines_crossing",
+                   {0, 2, 3.6f, 4.8f, 6.4f, 7.6f, 8.4f, 9.2f, 9.6f, 9.2f, 8.0f, 6.0f},
+                   5.4568f, 10.6986f, 1428.12f, 5.4568f},
+        yield_case{"elastic_perfectly_plastic", {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 6.0f, 8.4f,
+                   2000.0f, 0.0f},
+        yield_case{"falling_after_the_maximum", {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0}, 6.0f, 8.4f,
+                   2000.0f, 0.0f},
+        yield_case{"straight_to_the_maximum",
+                   {0, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 6}, 6.0f, 168.0f, 100.0f,
+                   0.0f},
+        yield_case{"straight_to_nine_tenths_of_the_maximum",
+                   {0, 1, 2, 3, 5, 7.5f, 8, 8, 7, 6, 5, 4}, 7.5f, 21.0f, 1000.0f, 0.0f},
+        yield_case{"one_point", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3.0f, 2.8f, 3000.0f, 0.0f},
+        yield_case{"flat_from_the_first_point", {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 6.0f, 2.8f,
+                   6000.0f, 0.0f},
+        yield_case{"loaded_at_no_drift", {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 0.0f, 0.0f, 0.0f,
+                   0.0f}),
+    case_name{});
+
 struct merge_case {
     const char* name;
     float joint_factor_difference;

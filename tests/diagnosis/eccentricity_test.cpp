@@ -52,6 +52,7 @@ void set_lines(int storey, int direction, const std::vector<line_input>& lines) 
     storey_curve_results[storey][direction] = curve_result_record{};
     for (size_t i = 0; i < lines.size(); ++i) {
         storey_curve_results[storey][direction].pu += 0.0048f * lines[i].k;
+        storey_curve_results[storey][direction].k += lines[i].k;
         curve_line& line = curve_lines[storey][direction][i];
         line.name = lines[i].name;
         line.coordinate = lines[i].coordinate;

@@ -37,6 +37,7 @@ void set_factor_lines(int storey, int direction, const std::vector<factor_line>&
     storey_curve_results[storey][direction] = curve_result_record{};
     for (size_t i = 0; i < lines.size(); ++i) {
         storey_curve_results[storey][direction].pu += lines[i].pu;
+        storey_curve_results[storey][direction].k += 100.0f * lines[i].pu;
         curve_lines[storey][direction][i].name = lines[i].name;
         curve_lines[storey][direction][i].grid_number = lines[i].grid;
         line_curve_results[storey][direction][i].grid_number = lines[i].grid;

@@ -34,10 +34,19 @@ const float plywood_curve[curve_points] = {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f,
 
 // Make-ups: 1 names no capacity entry; 2 a board and a brace whose entries hold no curve;
 // 3 the plywood with its curve; 4 the plywood with its curve and the brace without; 5 the
-// plywood at half its curve. A wall of make-up 0 names none.
-enum make_up { none, no_entry, entries_without_curve, plywood, plywood_and_brace, half_plywood };
+// plywood at half its curve; 6 a board on the curve the test shapes. A wall of make-up 0
+// names none.
+enum make_up {
+    none,
+    no_entry,
+    entries_without_curve,
+    plywood,
+    plywood_and_brace,
+    half_plywood,
+    shaped
+};
 
-void enter_make_ups() {
+void enter_make_ups(const float* shaped_curve) {
     set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f);
     set_board_capacity(2, "構造用合板9mm", 2.5f, 400.0f);
     std::copy(plywood_curve, plywood_curve + curve_points,
@@ -51,16 +60,21 @@ void enter_make_ups() {
     set_wall_make_up(plywood, 2, 0, 0);
     set_wall_make_up(plywood_and_brace, 2, 0, 1);
     set_wall_make_up(half_plywood, 3, 0, 0);
+    set_board_capacity(4, "構造用合板9mm", 2.5f, 400.0f);
+    if (shaped_curve != nullptr)
+        std::copy(shaped_curve, shaped_curve + curve_points,
+                  vkcom.spec_tables.wall_board_capacity_specs[3].capacity_reals);
+    set_wall_make_up(shaped, 4, 0, 0);
 }
 
 // Storeys of 2.8 m over two 0.91 m spans in X and two 1.82 m spans in Y, each with a wall
 // along X and one along Y of its make-up (the first storey's first), the wall elements and
 // curves built, and a seismic force of 20 kN on every storey.
-void build_storeys(const std::vector<int>& make_ups) {
+void build_storeys(const std::vector<int>& make_ups, const float* shaped_curve = nullptr) {
     const int kai = static_cast<int>(make_ups.size());
     build_diagnosis_grid(
         {{0.91, 0.91}, {1.82, 1.82}, kai, std::vector<float>(make_ups.size(), 2.8f)});
-    enter_make_ups();
+    enter_make_ups(shaped_curve);
     for (int s = 0; s < kai; ++s) {
         add_diagnosis_wall(s, 1, 1, 3, 1, make_ups[static_cast<std::size_t>(s)], 1);
         add_diagnosis_wall(s, 3, 1, 3, 3, make_ups[static_cast<std::size_t>(s)], 1);
@@ -256,8 +270,8 @@ TEST_P(storey_judgement, shows_no_figure_worked_out_from_a_missing_curve) {
 
 // Three storeys, the first at half the walls' curve, under storey seismic forces QE of 6,
 // 4 and 2 kN and Qud = 5 QE.
-void build_three_storeys(int third_storey_make_up) {
-    build_storeys({half_plywood, plywood, third_storey_make_up});
+void build_three_storeys(int third_storey_make_up, const float* shaped_curve = nullptr) {
+    build_storeys({half_plywood, plywood, third_storey_make_up}, shaped_curve);
     const float qe[3] = {6.0f, 4.0f, 2.0f};
     const float qud[3] = {12.0f, 20.0f, 10.0f};
     for (int s = 0; s < 3; ++s)
@@ -331,6 +345,66 @@ TEST_F(storey_without_curve, leaves_its_direction_unjudged_unless_fes_is_entered
                       "  ※ 1階 Ｘ方向：保有水平耐力の算定には直接入力のＦｅｓ 1.500を用います"))
         << utf8_text(entered.factors);
 }
+
+// The third storey's walls on a curve whose lines 1 and 3 do not cross: its stiffness is
+// the bilinear curve's own (Py/Dy where it leaves its initial straight line), and storey 1
+// (rs 108.3 beside storey 2's 324.9) is judged by Rs = rs1 / mean of the three rs; a curve
+// that gives no stiffness leaves the direction without Rs, never with rs 0 in the mean.
+// Storey 3's X walls are 1.82 m long and 2.8 m high under QE 2 kN.
+struct shaped_storey_case {
+    const char* name;
+    float curve[curve_points];       // kN per metre of wall
+    float third_storey_stiffness;    // kN/rad, 0 for none
+    float first_storey_ratio;        // Rs of storey 1
+    const char* first_storey_verdict;
+};
+
+class shaped_third_storey : public ::testing::TestWithParam<shaped_storey_case> {
+protected:
+    OutputFixture output;
+};
+
+TEST_P(shaped_third_storey, gives_the_stiffness_its_shape_has_by_law) {
+    const shaped_storey_case& c = GetParam();
+    build_three_storeys(shaped, c.curve);
+    const closing_tables tables = print_closing_tables();
+    EXPECT_NEAR(diagnosis_results.storey_stiffness[2][0], c.third_storey_stiffness,
+                0.002f * c.third_storey_stiffness);
+    const std::string verdict = storey_rows(tables.judgement, 1).front();
+    EXPECT_TRUE(holds_text(verdict, c.first_storey_verdict)) << utf8_text(tables.judgement);
+    if (c.third_storey_stiffness > 0.0f) {
+        EXPECT_NEAR(diagnosis_results.stiffness_ratio[0][0], c.first_storey_ratio, 0.002f);
+    } else {
+        EXPECT_TRUE(holds(tables.stiffness_ratio,
+                          "  ※ 3階 Ｘ方向：剛性の求まらない荷重変形曲線のため各階の剛性率を算定できません"))
+            << utf8_text(tables.stiffness_ratio);
+        EXPECT_TRUE(holds_text(storey_rows(tables.judgement, 3).front(), "評価不能"))
+            << utf8_text(tables.judgement);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    curves, shaped_third_storey,
+    ::testing::Values(
+        shaped_storey_case{"three_lines_crossing",
+                           {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f, 4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f},
+                           1299.6f, 0.300f, "ＮＧ"},
+        shaped_storey_case{"elastic_perfectly_plastic", {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                           3640.0f, 0.1442f, "ＮＧ"},
+        shaped_storey_case{"falling_after_the_maximum", {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0},
+                           3640.0f, 0.1442f, "ＮＧ"},
+        shaped_storey_case{"straight_to_the_maximum",
+                           {0, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 6}, 182.0f,
+                           0.6198f, "ＯＫ"},
+        shaped_storey_case{"straight_to_nine_tenths_of_the_maximum",
+                           {0, 1, 2, 3, 5, 7.5f, 8, 8, 7, 6, 5, 4}, 1820.0f, 0.2419f, "ＮＧ"},
+        shaped_storey_case{"one_point", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5460.0f, 0.1027f,
+                           "ＮＧ"},
+        shaped_storey_case{"flat_from_the_first_point", {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                           10920.0f, 0.0551f, "ＮＧ"},
+        shaped_storey_case{"loaded_at_no_drift", {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 0.0f, 0.0f,
+                           "評価不能(剛性率不明)"}),
+    case_name{});
 
 const char* const no_make_up = "壁仕様のない耐力壁";
 

@@ -52,6 +52,8 @@ void build_storeys(const std::vector<storey_inputs>& storeys, int structure_kind
             results().stiffness_ratio_reduction[s][d] = storeys[s].reduction[d];
             storey_curve_results[s][d].ds = storeys[s].ds[d];
             storey_curve_results[s][d].pu = storeys[s].pu[d];
+            // A curve that carries load gives a stiffness.
+            storey_curve_results[s][d].k = 100.0f * storeys[s].pu[d];
             results().ultimate_seismic_force[d][s + 1] = storeys[s].qud[d];
         }
 }

@@ -142,7 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         ratio_case{"one_storey", {{{10, 10}, {500, 500}, 5}}, 1.0f, 1.0f},
         ratio_case{"rs_0_6", {{{1, 1}, {6, 6}, 1}, {{1, 1}, {14, 14}, 1}}, 0.6f, 1.0f},
         ratio_case{"rs_0_3", {{{1, 1}, {3, 3}, 1}, {{1, 1}, {17, 17}, 1}}, 0.3f, 1.0f / 1.5f},
-        ratio_case{"all_stiffness_zero", {{{1, 1}, {0, 0}, 1}, {{1, 1}, {0, 0}, 1}}, 0.0f, 0.5f}),
+        // Curves that give no stiffness leave the direction without a ratio, neither Rs nor
+        // the reduction of a soft storey.
+        ratio_case{"curves_without_stiffness", {{{1, 1}, {0, 0}, 1}, {{1, 1}, {0, 0}, 1}}, 0.0f,
+                   0.0f}),
     case_name{});
 
 TEST_F(storey_tables, leave_out_a_concrete_first_storey_without_secondary_design) {

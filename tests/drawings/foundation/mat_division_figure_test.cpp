@@ -102,8 +102,9 @@ TEST(MatDivisionFigure, ClippingKeepsLinesAndLabelsInsideThePageWindow) {
 }
 
 // Layout F split by a beam along Y on X2 into two square sections at 2 kN/m2, FB1 and FB2
-// starting in the left one: the right one gives its two side triangles to FB5 and FB4. With
-// the window over X2-X3 the left section is neither drawn nor divided.
+// starting in the left one and running on along the right one, which gives its four
+// triangles to FB1, FB4, FB2 and FB5. With the window over X2-X3 the left section is neither
+// drawn nor divided.
 TEST(MatDivisionFigure, ASectionOutsideThePageWindowIsNeitherDrawnNorDivided) {
     const layout_f_beams f = build_layout_f_mat(true);
     ASSERT_EQ(foundation_work.mat_section_count, 2);
@@ -119,7 +120,7 @@ TEST(MatDivisionFigure, ASectionOutsideThePageWindowIsNeitherDrawnNorDivided) {
     });
     EXPECT_EQ(beam(f.fb3).division_area(1), 0.0f) << "the left section is not divided";
     EXPECT_NEAR(beam(f.fb4).division_area(0), 1.0, 1e-6) << "the right section is";
-    EXPECT_EQ(count_text(dxf.texts(values_layer), "2.0"), 2);
+    EXPECT_EQ(count_text(dxf.texts(values_layer), "2.0"), 4);
     expect_lines_in_window(dxf);
 }
 

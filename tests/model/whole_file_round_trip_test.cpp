@@ -28,7 +28,7 @@ protected:
 };
 
 // The sections of a file by marker, each with its lines.
-std::map<std::string, std::string> sections_of(const std::string& bytes) {
+std::map<std::string, std::string> marker_sections_of(const std::string& bytes) {
     std::map<std::string, std::string> sections;
     std::string* current = nullptr;
     for (const std::string& line : vk_test::split_crlf_lines(bytes)) {
@@ -47,7 +47,7 @@ std::map<std::string, std::string> sections_of(const std::string& bytes) {
 TEST_F(WholeFile, NewProjectWithoutMasterFiles) {
     vk_test::start_new_project();
     std::string bytes = write_read_write();
-    EXPECT_EQ(sections_of(bytes).size(), static_cast<std::size_t>(section_write_count));
+    EXPECT_EQ(marker_sections_of(bytes).size(), static_cast<std::size_t>(section_write_count));
 }
 
 TEST_F(WholeFile, NewProjectWithMasterFiles) {
@@ -71,10 +71,10 @@ TEST_F(WholeFile, BusyProjectTouchesEverySection) {
     vk_test::start_new_project();
     std::string path = folder_.file("new.VKP");
     ASSERT_EQ(write_project_file(path.c_str()), 0);
-    std::map<std::string, std::string> new_sections = sections_of(read_file_bytes(path));
+    std::map<std::string, std::string> new_sections = marker_sections_of(read_file_bytes(path));
 
     vk_test::build_busy_project();
-    std::map<std::string, std::string> busy_sections = sections_of(write_read_write());
+    std::map<std::string, std::string> busy_sections = marker_sections_of(write_read_write());
     ASSERT_EQ(busy_sections.size(), new_sections.size());
     for (const auto& [marker, lines] : busy_sections)
         EXPECT_NE(lines, new_sections[marker]) << "untouched: " << marker;

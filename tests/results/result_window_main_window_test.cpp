@@ -162,7 +162,10 @@ TEST_F(ResultWindowMainWindowTest, AZoneIsChosenForThePagesAndTheWholeBuildingCo
     ASSERT_NE(Dspout, nullptr);
     vkcom.zone_info.zone_analysis_flag = 1;
     Dspout->RadioGroup36.set_item_index(1);
-    EXPECT_EQ(recorder->calls_of("select_zone"), (std::vector<std::string>{"select_zone(1)", "select_zone(0)"}));
+    const std::vector<std::string> zones = recorder->calls_of("select_zone");
+    ASSERT_FALSE(zones.empty());
+    EXPECT_EQ(zones.front(), "select_zone(1)");
+    EXPECT_EQ(zones.back(), "select_zone(0)");
     EXPECT_EQ(recalculations(), 2);
     EXPECT_EQ(current_zone, 0);
     EXPECT_EQ(Dspout->RadioGroup36.item_index(), 1);

@@ -702,10 +702,14 @@ TEST_P(CarriedStateTest, NothingShownChosenPrintedOrExportedChangesWhatComesAfte
              platform::simulate_tab_choice(Dspout->PageControl1, Dspout->TabSheet2.page_index());
              script(PromptKind::print_dialog, "印刷", 1, file("page.pdf"));
              script(PromptKind::confirm_box, "印刷終了");
+             const std::function<void()> page_settings = page_setup_dialog_hook;
+             page_setup_dialog_hook = nullptr;
              Dspout->PopupMenu1.popup_over(Dspout->Image3, 10, 10);
              Dspout->Print1.click();
              Dspout->PopupMenu1.close();
-             EXPECT_TRUE(platform::finish_prompt_script().empty());
+             page_setup_dialog_hook = page_settings;
+             const std::vector<std::string> problems = platform::finish_prompt_script();
+             EXPECT_TRUE(problems.empty()) << platform::cp932_to_utf8(problems.empty() ? "" : problems.front());
          }},
     };
     // Each way out of the result window with a zone chosen; the costly ones for zone 1 only.

@@ -49,6 +49,13 @@ int set_report_case_range(int first, int end) {
     return 0;
 }
 
+report_case_range_scope::report_case_range_scope(int first, int end)
+    : kept_first_(report_case_first), kept_end_(report_case_end) {
+    set_report_case_range(first, end);
+}
+
+report_case_range_scope::~report_case_range_scope() { set_report_case_range(kept_first_, kept_end_); }
+
 std::string get_loading_case_label(int analysis_case, int mode) {
     if (!labelled(analysis_case)) return "";
     if (mode < 2) select_analysis_case(analysis_case);

@@ -10,12 +10,27 @@
 #include <string>
 
 // The cases printed: report_case_first up to, not including, report_case_end; (0, 5) at
-// start, every case. Set by the print job's choice of loading directions.
+// start, every case. A print of the print job narrows them to its choice of loading
+// directions for its own books only (report_case_range_scope).
 extern int report_case_first;
 extern int report_case_end;
 
 // Stores the case range. Returns 0.
 int set_report_case_range(int first, int end);
+
+// For the length of a print: the case range it sets, and the range before it back when it
+// ends, so that the result window's panes show the cases they showed before.
+class report_case_range_scope {
+public:
+    report_case_range_scope(int first, int end);
+    ~report_case_range_scope();
+    report_case_range_scope(const report_case_range_scope&) = delete;
+    report_case_range_scope& operator=(const report_case_range_scope&) = delete;
+
+private:
+    int kept_first_;
+    int kept_end_;
+};
 
 // The label of analysis case `analysis_case`, "(正加力時)" for an odd mode, the full
 // "(Ｘ方向正加力・Ｙ方向負加力時)" for an even one; with mode below 2 the case is selected

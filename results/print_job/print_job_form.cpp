@@ -3,7 +3,6 @@
 #include "results/print_job/print_job_form.h"
 
 #include "model/building_model.h"
-#include "output/report_frame.h"
 #include "platform/dialogs.h"
 #include "results/print_job/print_job_boxes.h"
 #include "results/print_job/print_presets.h"
@@ -125,8 +124,6 @@ Tinsatu::Tinsatu() : Form("insatu", platform::FormKind::mdi_child) {
     build_boxes();
     explain_boxes_left_out();
     PageControl1.set_active_page(&TabSheet1);
-    RadioGroup2.on_click = [this] { RadioGroup2Click(); };
-    RadioGroup3.on_click = [this] { RadioGroup2Click(); };
     Button1.on_click = [this] { Button1Click(); };
     Button3.on_click = [this] { Button3Click(); };
     Button4.on_click = [this] { Button4Click(); };
@@ -254,11 +251,11 @@ void Tinsatu::chapter_box_click(int number) {
     }
 }
 
-void Tinsatu::RadioGroup2Click() {
+std::pair<int, int> Tinsatu::printed_case_range() const {
     switch (RadioGroup2.item_index()) {
-    case 1: set_report_case_range(0, 1); break;
-    case 2: set_report_case_range(1, 5); break;
-    default: set_report_case_range(0, 5); break;
+    case 1: return {0, 1};
+    case 2: return {1, 5};
+    default: return {0, 5};
     }
 }
 

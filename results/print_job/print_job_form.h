@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The three pages: what a run started on the page produces.
@@ -65,8 +66,9 @@ public:
     void Button1Click();
     // Chapter boxes: a box that became checked checks the chapters it belongs to.
     void chapter_box_click(int number);
-    // The report's range of analysis cases from the loading directions of RadioGroup2.
-    void RadioGroup2Click();
+    // The analysis cases the books of a run print, first and end, from the loading
+    // directions of RadioGroup2; the run applies them to its own books only.
+    std::pair<int, int> printed_case_range() const;
     // Every item of the page showing on, and off.
     void Button3Click();
     void Button4Click();

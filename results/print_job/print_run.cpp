@@ -8,6 +8,7 @@
 #include "calc/wall_strengths.h"
 #include "model/case_zone_selection.h"
 #include "model/project_file.h"
+#include "output/output_view_scope.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -30,6 +31,9 @@ void prepare_output() {
 }  // namespace
 
 void Tinsatu::Button1Click() {
+    // The views, pages and canvas the run sets for its sheets and drawings are put back when
+    // it ends: the result pages drawn after it are those drawn before.
+    const output_view_scope kept_view;
     prepare_output();
     // Whatever the book or the drawings change in the model for their own pages is back when
     // the run ends, as it was after the recalculation.

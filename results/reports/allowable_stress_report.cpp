@@ -351,7 +351,9 @@ void print_pass(allowable_stress_run& r) {
 }  // namespace
 
 int print_allowable_stress_report(Tinsatu& form) {
-    form.RadioGroup2Click();
+    // The loading directions chosen on the print job govern this book only.
+    const auto [first_case, end_case] = form.printed_case_range();
+    const report_case_range_scope printed_cases(first_case, end_case);
     set_report_page_split(0);
     select_analysis_case(0);
     allowable_stress_run r{form, {}};

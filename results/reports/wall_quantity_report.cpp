@@ -185,7 +185,6 @@ private:
     // passes start with the same state, so that the counted pages are the printed ones.
     void print_pass() {
         select_analysis_case(0);
-        set_report_case_range(0, 1);
         set_counting_pass(run_.pass_count - 1 - run_.pass);
         run_.row_offset = 0;
         if (run_.pass == 1) {
@@ -583,5 +582,7 @@ private:
 }  // namespace
 
 int print_wall_quantity_report(const Tinsatu& form) {
+    // The book counts the walls without loading directions, and only for itself.
+    const report_case_range_scope printed_cases(0, 1);
     return wall_quantity_report_run(form).print();
 }

@@ -3,10 +3,12 @@
 // submenu of the figure pages.
 #include "results/result_window/result_window_form.h"
 
+#include "calc/output_state.h"
 #include "model/result_lists.h"
 #include "output/output_context.h"
 #include "results/figures/check_switches.h"
 #include "results/figures/check_tabs.h"
+#include "results/result_window/chosen_zone.h"
 #include "results/result_window/pane_writing.h"
 #include "report/beam_check_block.h"
 
@@ -121,6 +123,9 @@ void TDspout::PopupMenu1Popup() {
 }
 
 void TDspout::choose_scale(platform::MenuItem& item, double scale) {
+    // The figures show the zone chosen and leave the model as they found it.
+    const output_state_scope kept_state;
+    const chosen_zone_scope zone(chosen_zone());
     output_ctx.BAIBAI = scale;
     for (platform::MenuItem* each : {&N11, &N871, &N681, &N581, &N481}) each->set_checked(each == &item);
     // The figure pages drawn at the new scale, each with its current selections.

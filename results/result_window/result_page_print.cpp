@@ -10,6 +10,7 @@
 #include "model/field_text.h"
 #include "output/draw_primitives.h"
 #include "output/output_context.h"
+#include "output/output_view_scope.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
 #include "output/pen_font.h"
@@ -807,6 +808,8 @@ void print_result_page(TDspout& window, const std::string& pane_name) {
 void TDspout::Print1Click() {
     platform::printer().set_orientation(platform::Orientation::portrait);
     if (MainForm == nullptr || !MainForm->PrintDialog1.execute()) return;
+    // The page printed leaves the views, pages and canvas of the window's pages as they were.
+    const output_view_scope kept_view;
     set_caption("計算結果  [印刷 実行中]");
     platform::process_messages();
     begin_print_document();

@@ -8,6 +8,7 @@
 #include "model/building_model.h"
 #include "output/figure_page.h"
 #include "results/figures/check_tabs.h"
+#include "results/result_window/chosen_zone.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -330,12 +331,13 @@ void TDspout::lay_out() {
 }
 
 void TDspout::bind_handlers() {
-    // A page drawn or printed from its selector leaves the zone, the loaded case and what it
-    // changes in the model for its own figures as it found them; the zone choice and the
-    // check switches below keep what they set.
+    // A page drawn or printed from its selector shows the zone chosen, and leaves the zone,
+    // the loaded case and what it changes in the model for its own figures as it found them;
+    // the check switches below keep what they set.
     const auto page = [this](void (TDspout::*draw)()) {
         return [this, draw] {
             const output_state_scope kept_state;
+            const chosen_zone_scope zone(chosen_zone());
             (this->*draw)();
         };
     };
@@ -453,11 +455,16 @@ void TDspout::PageControl1Change() {
     Label4Click();
 }
 
+int TDspout::chosen_zone() const {
+    if (vkcom.zone_info.zone_analysis_flag == 0) return 0;
+    const int zone = RadioGroup36.item_index();
+    return zone == 1 || zone == 2 ? zone : 0;
+}
+
 void TDspout::Button11Click() {
     if (vkcom.zone_info.zone_analysis_flag == 0) return;
-    calc_steps().select_zone(0);
-    const int zone = RadioGroup36.item_index();
-    if (zone == 1 || zone == 2) calc_steps().select_zone(zone);
-    recalc_for_output();
+    const chosen_zone_scope zone(chosen_zone());
+    // The whole building's pages are worked out anew as well.
+    if (chosen_zone() == 0) recalc_for_output();
     Label4Click();
 }

@@ -5,9 +5,10 @@
 //
 // The window writes no text and draws no figure itself: its page handlers select a pane by
 // name and run the report writers and figure drawers into it. It recalculates silently
-// before a new top page or zone is shown and once more when it loses the focus, after
-// returning the model to the whole building, so that the other windows work on the whole
-// building; opening it shows the model as the last calculation left it.
+// before a new top page is shown and once more when it loses the focus; a zone chosen is
+// loaded and recalculated only while the window draws its pages, and the whole building
+// comes back, recalculated, at the end of each handler, so that nothing else ever works on
+// a zone; opening it shows the model as the last calculation left it.
 #pragma once
 
 #include "platform/buttons.h"
@@ -319,8 +320,10 @@ public:
     void FormDeactivate();
     // A new top page: back to the whole building, recalculated.
     void PageControl1Change();
-    // The zone selector.
+    // The zone selector: the wall pages drawn anew for the zone chosen.
     void Button11Click();
+    // The zone chosen for the wall pages, 1 or 2; 0 for the whole building.
+    int chosen_zone() const;
     // Renders the top page on screen from the results of the last calculation; a flagged
     // page once between calculations. Recalculates nothing but the holding-strength page.
     void Label4Click();

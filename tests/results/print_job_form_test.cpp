@@ -212,21 +212,21 @@ TEST_F(PrintJobTest, AllOnAndAllOffSetTheHiddenDrawingBoxes) {
     for (int number : {126, 127, 132}) EXPECT_FALSE(box(number).visible()) << number;
 }
 
-TEST_F(PrintJobTest, TheLoadingDirectionsSetTheReportCases) {
+// The loading directions chosen choose the cases of the job's own books, and nothing the
+// result window's panes print: those go on showing every case.
+TEST_F(PrintJobTest, TheLoadingDirectionsChooseTheCasesOfTheJobsBooksOnly) {
     const struct {
         int item;
-        int first, end;
-    } cases[] = {{1, 0, 1}, {2, 1, 5}, {0, 0, 5}};
+        std::pair<int, int> printed;
+    } cases[] = {{1, {0, 1}}, {2, {1, 5}}, {0, {0, 5}}};
     for (const auto& c : cases) {
-        set_report_case_range(3, 4);
         form().RadioGroup2.set_item_index(c.item);
-        EXPECT_EQ(report_case_first, c.first) << c.item;
-        EXPECT_EQ(report_case_end, c.end) << c.item;
-        // The drawings' choice applies the report's again and nothing of its own.
-        set_report_case_range(3, 4);
+        EXPECT_EQ(form().printed_case_range(), c.printed) << c.item;
+        // The drawings' choice is their own.
         form().RadioGroup3.set_item_index(c.item == 2 ? 1 : 2);
-        EXPECT_EQ(report_case_first, c.first) << c.item;
-        EXPECT_EQ(report_case_end, c.end) << c.item;
+        EXPECT_EQ(form().printed_case_range(), c.printed) << c.item;
+        EXPECT_EQ(report_case_first, 0) << c.item;
+        EXPECT_EQ(report_case_end, 5) << c.item;
     }
 }
 

@@ -2,6 +2,7 @@
 // printer upright, the print dialog, the caption while the report prints and the closing
 // notice; the report printed as a designer first prints one from the sample project, and
 // the sample exported as DXF drawings.
+#include "app/haichi_form.h"
 #include "app/keisan_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
@@ -9,13 +10,17 @@
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
+#include "model/project_file.h"
 #include "output/paged_printing.h"
+#include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/files.h"
+#include "platform/image.h"
 #include "platform/printer.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "platform/text.h"
+#include "platform/text_views.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_boxes.h"
 #include "results/print_job/print_job_form.h"
@@ -564,24 +569,24 @@ TEST_F(PrintedProjectTest, TheCalculationAfterPrintingTheOpenedProjectIsTheOneRu
     EXPECT_TRUE(calculate_and_save() == after_print);
 }
 
-// A result-window page drawn straight from its selector, each chosen on the last loading
-// case where it offers one.
+// A result-window page drawn straight from its selector, chosen on the first or the last
+// loading case where it offers one.
 struct selector_click {
     const char* page;
-    void (*click)(TDspout& window);
+    void (*click)(TDspout& window, bool last_case);
 };
 
 template <platform::Label TDspout::*label>
-void click_label(TDspout& window) {
+void click_label(TDspout& window, bool) {
     platform::simulate_click(window.*label);
 }
 
 template <platform::RadioGroup TDspout::*cases, platform::Label TDspout::*label>
-void click_on_last_case(TDspout& window) {
+void click_on_last_case(TDspout& window, bool last_case) {
     platform::RadioGroup& group = window.*cases;
     {
         const platform::QuietChanges quiet(group);
-        group.set_item_index(group.item_count() - 1);
+        group.set_item_index(last_case ? group.item_count() - 1 : 0);
     }
     platform::simulate_click(window.*label);
 }
@@ -590,16 +595,18 @@ const selector_click selector_clicks[] = {
     {"Label5", click_label<&TDspout::Label5>},
     {"Label29", click_label<&TDspout::Label29>},
     {"Label35", click_label<&TDspout::Label35>},
-    {"Label6", [](TDspout& window) { platform::simulate_click(window.RadioButton5); }},
-    {"RadioGroup8", [](TDspout& window) { platform::simulate_click(window.RadioGroup8); }},
+    {"Label6", [](TDspout& window, bool last_case) {
+         platform::simulate_click(last_case ? window.RadioButton5 : window.RadioButton3);
+     }},
+    {"RadioGroup8", [](TDspout& window, bool) { platform::simulate_click(window.RadioGroup8); }},
     {"Label7", click_label<&TDspout::Label7>},
     {"Label8", click_on_last_case<&TDspout::RadioGroup31, &TDspout::Label8>},
     {"Label9", click_on_last_case<&TDspout::RadioGroup32, &TDspout::Label9>},
-    {"RadioGroup12", [](TDspout& window) { platform::simulate_click(window.RadioGroup12); }},
-    {"RadioGroup34", [](TDspout& window) { platform::simulate_click(window.RadioGroup34); }},
-    {"RadioGroup26", [](TDspout& window) { platform::simulate_click(window.RadioGroup26); }},
+    {"RadioGroup12", [](TDspout& window, bool) { platform::simulate_click(window.RadioGroup12); }},
+    {"RadioGroup34", [](TDspout& window, bool) { platform::simulate_click(window.RadioGroup34); }},
+    {"RadioGroup26", [](TDspout& window, bool) { platform::simulate_click(window.RadioGroup26); }},
     {"Label13", click_label<&TDspout::Label13>},
-    {"RadioGroup35", [](TDspout& window) { platform::simulate_click(window.RadioGroup35); }},
+    {"RadioGroup35", [](TDspout& window, bool) { platform::simulate_click(window.RadioGroup35); }},
     {"Label22", click_label<&TDspout::Label22>},
     {"Label32", click_label<&TDspout::Label32>},
     {"Label10", click_label<&TDspout::Label10>},
@@ -623,7 +630,7 @@ TEST_F(PrintedProjectTest, TheResultPagesDrawnFromTheirSelectorsLeaveTheProjectA
     platform::simulate_click(MainForm->Button21);
     ASSERT_NE(Dspout, nullptr);
     for (const selector_click& selector : selector_clicks) {
-        selector.click(*Dspout);
+        selector.click(*Dspout, true);
         EXPECT_EQ(get_analysis_case(), 0) << selector.page;
         EXPECT_EQ(current_zone, 0) << selector.page;
         EXPECT_TRUE(saved_project() == calculated) << "saved after " << selector.page;
@@ -631,6 +638,238 @@ TEST_F(PrintedProjectTest, TheResultPagesDrawnFromTheirSelectorsLeaveTheProjectA
     calculate();
     EXPECT_TRUE(saved_project() == calculated) << "saved after the pages and a calculation";
 }
+
+// SAMPLE2 split at X grid line 3 into a one-storey zone and a two-storey zone, in the
+// project file at `path`.
+void split_project_into_zones(const std::string& path) {
+    ASSERT_EQ(read_project_file(path.c_str()), 0);
+    zone_info_area& zones = vkcom.zone_info;
+    zones.zone_analysis_flag = 1;
+    zones.zone_direction = 0;
+    zones.zone_boundary_line = 3;
+    zones.zone_share_ratio = 0.5f;
+    for (int z = 0; z < 2; ++z) {
+        zone_record& zone = zones.zone_records[z];
+        zone.zone_kai = z + 1;
+        for (int k = 0; k < 3; ++k) zone.zone_heights[k] = vkcom.storey_heights.storey_height[k];
+        zone.zone_heights[4] = 2.9f * static_cast<float>(zone.zone_kai);  // eaves
+        zone.zone_heights[5] = zone.zone_heights[4] + 1;                   // maximum height
+        for (auto& direction : zone.zone_wind_areas)
+            for (float& part : direction) part = 5;
+        for (int k = 0; k < zone.zone_kai; ++k) zone.zone_storey_areas[k] = 25;
+    }
+    ASSERT_EQ(write_project_file(path.c_str()), 0);
+}
+
+// A cheap fingerprint of what the calculation leaves in the model: the storey results of
+// every loading case, the whole building's bearing walls of every case, the floor areas and
+// the zone and the case loaded.
+std::size_t model_fingerprint() {
+    const auto bytes_of_value = [](const auto& value) {
+        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    std::string bytes = bytes_of_value(vkcom.storey_result_blocks) +
+                        bytes_of_value(vkcom.storey_heights.floor_areas);
+    for (const storey_member_tables<bearing_wall_record>& case_walls : case_bearing_wall_tables)
+        for (int storey = 0; storey < storey_slot_count; ++storey)
+            for (int i = 0; i < std::clamp(vkcom.hcnt[bearing_wall_kind][storey], 0, members_per_storey); ++i)
+                bytes += bytes_of_value(case_walls[storey][i]);
+    bytes += std::to_string(current_zone) + " " + std::to_string(get_analysis_case());
+    return std::hash<std::string>{}(bytes);
+}
+
+// The building of one row of the next test.
+struct carried_state_building {
+    const char* name;
+    bool zones;
+};
+
+void PrintTo(const carried_state_building& building, std::ostream* out) { *out << building.name; }
+
+class CarriedStateTest : public PrintedProjectTest, public ::testing::WithParamInterface<carried_state_building> {
+protected:
+    // The result window opened afresh: the text of every pane and the picture of every
+    // figure after each top page is shown, and again after every selector is drawn on its
+    // first loading case and on its last.
+    std::map<std::string, std::string> shown_result_pages() {
+        std::map<std::string, std::string> shown;
+        platform::simulate_click(MainForm->Button21);
+        EXPECT_NE(Dspout, nullptr);
+        if (Dspout == nullptr) return shown;
+        TDspout& window = *Dspout;
+        for (int page = 0; page < window.PageControl1.page_count(); ++page)
+            platform::simulate_tab_choice(window.PageControl1, page);
+        take_result_window(window, "pages ", shown);
+        for (bool last_case : {false, true}) {
+            for (const selector_click& selector : selector_clicks) selector.click(window, last_case);
+            take_result_window(window, last_case ? "last case " : "first case ", shown);
+        }
+        return shown;
+    }
+
+    void take_result_window(TDspout& window, const std::string& tag, std::map<std::string, std::string>& shown) {
+        const std::string picture = file("pane.png");
+        for (int n = 1; n <= 60; ++n) {
+            for (const char* kind : {"RichEdit", "Memo", "Image"}) {
+                const std::string name = kind + std::to_string(n);
+                platform::Control* control = window.find_component(name);
+                if (auto* pane = dynamic_cast<platform::TextView*>(control)) {
+                    std::string text;
+                    for (const std::string& line : pane->lines()) text += line + "\n";
+                    shown[tag + name] = text;
+                } else if (auto* image = dynamic_cast<platform::Image*>(control)) {
+                    shown[tag + name] = image->save_png(picture) ? bytes_of("pane.png") : "";
+                }
+            }
+        }
+    }
+
+    // The wall-quantity book printed whole: its text without the date and time of the
+    // headers.
+    std::string next_book() {
+        print_book(wall_quantity_report, [] { platform::simulate_click(insatu->Button3); }, "the next book");
+        static const std::regex stamps("[0-9]{4}/[0-9]{1,2}/[0-9]{1,2} *[0-9]{1,2}:[0-9]{2}");
+        std::string text;
+        for (const std::string& page : pdf_page_texts(file("box.pdf"))) text += page;
+        return std::regex_replace(text, stamps, "");
+    }
+
+    // The result window on the bearing-wall design with zone `zone` chosen.
+    static void choose_zone(int zone) {
+        platform::simulate_click(MainForm->Button21);
+        ASSERT_NE(Dspout, nullptr);
+        platform::simulate_tab_choice(Dspout->PageControl1, Dspout->TabSheet2.page_index());
+        Dspout->RadioGroup36.set_item_index(zone);
+    }
+
+    static std::vector<std::string> calculation_log() { return Keisan ? Keisan->RichEdit1.lines() : std::vector<std::string>{}; }
+};
+
+// Nothing shown, chosen, printed or exported carries over to what comes after it: after
+// each step of the table the model holds what a fresh detailed calculation left in it, and
+// after them all the result window shows, the next book prints, the drawings export and the
+// project saves as after the fresh calculation.
+TEST_P(CarriedStateTest, NothingShownChosenPrintedOrExportedChangesWhatComesAfter) {
+    provide_sample("SAMPLE2");
+    if (GetParam().zones) split_project_into_zones(file("SAMPLE2.VKP"));
+    start_program();
+    const std::string calculated = calculate_and_save();
+    const std::vector<std::string> calculated_log = calculation_log();
+    const std::size_t fingerprint = model_fingerprint();
+    const std::map<std::string, std::string> pages = shown_result_pages();
+    calculate();
+    const std::map<std::string, std::string> drawings = export_every_drawing("fresh");
+    calculate();
+    const std::string book = next_book();
+    calculate();
+    ASSERT_EQ(model_fingerprint(), fingerprint) << "the calculation run again";
+
+    const auto print = [this](int page, std::function<void()> tick) {
+        return [this, page, tick] { print_book(page, tick, "a book"); };
+    };
+    std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"the result pages", [this] { shown_result_pages(); }},
+        {"a figure scale chosen",
+         [] {
+             platform::simulate_click(MainForm->Button21);
+             platform::simulate_tab_choice(Dspout->PageControl1, Dspout->TabSheet3.page_index());
+             click_on_last_case<&TDspout::RadioGroup31, &TDspout::Label8>(*Dspout, true);
+             platform::simulate_menu_choice(Dspout->N481);
+             platform::simulate_menu_choice(Dspout->N11);
+         }},
+        {"a result page printed",
+         [this] {
+             platform::simulate_click(MainForm->Button21);
+             platform::simulate_tab_choice(Dspout->PageControl1, Dspout->TabSheet2.page_index());
+             script(PromptKind::print_dialog, "印刷", 1, file("page.pdf"));
+             script(PromptKind::confirm_box, "印刷終了");
+             const std::function<void()> page_settings = page_setup_dialog_hook;
+             page_setup_dialog_hook = nullptr;
+             Dspout->PopupMenu1.popup_over(Dspout->Image3, 10, 10);
+             Dspout->Print1.click();
+             Dspout->PopupMenu1.close();
+             page_setup_dialog_hook = page_settings;
+             const std::vector<std::string> problems = platform::finish_prompt_script();
+             EXPECT_TRUE(problems.empty()) << platform::cp932_to_utf8(problems.empty() ? "" : problems.front());
+         }},
+    };
+    // Each way out of the result window with a zone chosen; the costly ones for zone 1 only.
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        bool both_zones;
+    } ways_out[] = {
+        {"the print job opened", [] { platform::simulate_click(MainForm->Button31); }, true},
+        {"the calculation window opened", [] { platform::simulate_click(MainForm->Button20); }, true},
+        {"the placement editor in front",
+         [] {
+             Haiti->bring_to_front();
+             platform::process_messages();
+         },
+         true},
+        {"saved", [&] { EXPECT_TRUE(saved_project() == calculated) << "saved with a zone chosen"; }, true},
+        {"calculated",
+         [&] {
+             calculate();
+             EXPECT_EQ(calculation_log(), calculated_log);
+         },
+         false},
+        {"the drawings exported",
+         [&] { EXPECT_TRUE(export_every_drawing("zone") == drawings) << "exported with a zone chosen"; }, false},
+    };
+    for (int zone : {1, 2})
+        for (const auto& way_out : ways_out)
+            if (GetParam().zones && (zone == 1 || way_out.both_zones))
+                steps.emplace_back("zone " + std::to_string(zone) + ", then " + way_out.name,
+                                   [zone, leave = way_out.leave] {
+                                       choose_zone(zone);
+                                       leave();
+                                   });
+    const std::vector<std::pair<std::string, std::function<void()>>> prints = {
+        {"only 加力方向未考慮時のみ chosen",
+         [] {
+             platform::simulate_click(MainForm->Button31);
+             insatu->RadioGroup2.set_item_index(1);
+         }},
+        {"the drawings exported", [&] { export_every_drawing("again"); }},
+        {"the allowable-stress book whole", print(allowable_stress_report, [] {
+             platform::simulate_click(insatu->Button3);
+             platform::simulate_click(*insatu->check_box(150));
+         })},
+        {"2.7 alone", print(allowable_stress_report, [this] { tick_box(150); })},
+        {"the wall-quantity book whole",
+         print(wall_quantity_report, [] { platform::simulate_click(insatu->Button3); })},
+    };
+    steps.insert(steps.end(), prints.begin(), prints.end());
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(platform::cp932_to_utf8(name));
+        step();
+        if (model_fingerprint() == fingerprint) continue;
+        ADD_FAILURE() << "the model is not the one the calculation left";
+        // The next row starts from the whole building calculated again.
+        if (current_zone != 0) select_zone(0);
+        calculate();
+    }
+
+    const std::map<std::string, std::string> shown = shown_result_pages();
+    for (const auto& [name, content] : pages) {
+        const auto found = shown.find(name);
+        EXPECT_TRUE(found != shown.end() && found->second == content) << name;
+    }
+    const std::map<std::string, std::string> exported = export_every_drawing("after");
+    EXPECT_EQ(exported.size(), drawings.size());
+    for (const auto& [name, bytes] : drawings) {
+        const auto found = exported.find(name);
+        EXPECT_TRUE(found != exported.end() && found->second == bytes) << platform::cp932_to_utf8(name);
+    }
+    EXPECT_TRUE(next_book() == book) << "the next book";
+    EXPECT_TRUE(saved_project() == calculated) << "saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Buildings, CarriedStateTest,
+                         ::testing::Values(carried_state_building{"SAMPLE2", false},
+                                           carried_state_building{"SAMPLE2_in_zones", true}),
+                         [](const ::testing::TestParamInfo<carried_state_building>& info) { return info.param.name; });
 
 // The total floor area left at 0 for the calculation to fill in is saved as the detailed
 // calculation works it out, whether the wall-quantity book was printed before it or not: the

@@ -1,6 +1,7 @@
 // The result window as the designer opens it: the main program on the sample project after
 // a detailed calculation, "結果表示" pressed. Opening shows the model as the calculation left
-// it; a new top page, a zone choice and leaving the window each recalculate once.
+// it; a new top page and leaving the window each recalculate once, a zone choice twice (for
+// its pages, and back to the whole building).
 #include "app/haichi_form.h"
 #include "app/main_form.h"
 #include "app/monitor_form.h"
@@ -37,6 +38,7 @@
 #include <set>
 #include <string>
 #include <memory>
+#include <vector>
 
 namespace vk_test {
 namespace {
@@ -153,19 +155,25 @@ TEST_F(ResultWindowMainWindowTest, ANewTopPageReturnsToTheWholeBuildingAndRecalc
     EXPECT_FALSE(Dspout->Panel60.visible());
 }
 
-TEST_F(ResultWindowMainWindowTest, AZoneIsChosenAndTheWholeBuildingComesBackOnLeaving) {
+// A zone chosen is loaded for the window's pages only: the whole building is back at once,
+// recalculated, while the choice stays on the selector until the window is left.
+TEST_F(ResultWindowMainWindowTest, AZoneIsChosenForThePagesAndTheWholeBuildingComesBackAtOnce) {
     platform::simulate_click(MainForm->Button21);
     ASSERT_NE(Dspout, nullptr);
     vkcom.zone_info.zone_analysis_flag = 1;
     Dspout->RadioGroup36.set_item_index(1);
-    EXPECT_EQ(recalculations(), 1);
-    EXPECT_EQ(last_zone_selected(), "select_zone(1)");
-    EXPECT_EQ(current_zone, 1);
+    const std::vector<std::string> zones = recorder->calls_of("select_zone");
+    ASSERT_FALSE(zones.empty());
+    EXPECT_EQ(zones.front(), "select_zone(1)");
+    EXPECT_EQ(zones.back(), "select_zone(0)");
+    EXPECT_EQ(recalculations(), 2);
+    EXPECT_EQ(current_zone, 0);
+    EXPECT_EQ(Dspout->RadioGroup36.item_index(), 1);
 
     ASSERT_NE(Haiti, nullptr);
     Haiti->bring_to_front();
     platform::process_messages();
-    EXPECT_EQ(recalculations(), 2);
+    EXPECT_EQ(recalculations(), 3);
     EXPECT_EQ(current_zone, 0);
     EXPECT_EQ(Dspout->RadioGroup36.item_index(), 0);
     EXPECT_FALSE(Dspout->Panel60.visible());

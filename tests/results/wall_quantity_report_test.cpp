@@ -315,8 +315,9 @@ TEST_P(WallQuantityRunEnd, ReturnsWhetherThePagesReachedTheFileAndLeavesCaseZero
     EXPECT_EQ(platform::file_exists(pdf), c.pdf_written);
     EXPECT_EQ(answer.times_shown, c.boxes.empty() ? 0 : 1);
     EXPECT_EQ(get_analysis_case(), 0);
+    // The book's own range of cases ends with it.
     EXPECT_EQ(report_case_first, 0);
-    EXPECT_EQ(report_case_end, 1);
+    EXPECT_EQ(report_case_end, 5);
     EXPECT_EQ(report_document_open, 0);
     EXPECT_EQ(report_page_pending, 0);
 }

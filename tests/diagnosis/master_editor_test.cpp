@@ -292,7 +292,7 @@ TEST_F(MasterEditors, AClickOnTheBracePanelStoresAndKeepsTheFormOpen) {
     remove_files(brace_view());
     sujikaiS->StringGrid4.set_cell(1, 2, "4.5");
     sujikaiS->show();
-    platform::simulate_click(sujikaiS->Panel113, 1050, 140);
+    platform::simulate_click(sujikaiS->Panel113, 700, 140);  // between the boxes and the curve row
     EXPECT_TRUE(sujikaiS->visible());
     EXPECT_EQ(vkcom.diagnosis_masters.brace_master_table[0].strength, 4.5f);
     for (const std::string& name : brace_files) EXPECT_FALSE(read_file_bytes(folder.file(name)).empty()) << name;

@@ -75,7 +75,8 @@ TEST_P(CaseHeadings, HeadingAndSelectedCase) {
 
 INSTANTIATE_TEST_SUITE_P(Frame, CaseHeadings, ::testing::ValuesIn(heading_cases), case_name());
 
-TEST_F(ReportFrame, AFullPrintedPageBreaksBeforeTheHeading) {
+// The heading at the foot heads nothing yet: it goes along to the next sheet.
+TEST_F(ReportFrame, AFullPrintedPageBreaksBeforeTheHeadingsThatHeadNothingYet) {
     PageSetupAnswer answer{1, 0};
     begin_printed_report();
     set_line_count(69);
@@ -83,8 +84,8 @@ TEST_F(ReportFrame, AFullPrintedPageBreaksBeforeTheHeading) {
     set_line_count(70);
     print_loading_case_heading(3, 3);
     EXPECT_EQ(current_text_target_lines(),
-              (Lines{"<<<  正加力時  >>>", "\f", "<<<  負加力時  >>>"}));
-    EXPECT_EQ(output_ctx.line_counter, 7);
+              (Lines{"\f", "<<<  正加力時  >>>", "<<<  負加力時  >>>"}));
+    EXPECT_EQ(output_ctx.line_counter, 8);
     end_print_document();
 }
 

@@ -50,7 +50,7 @@ TEST_F(ControlValues, GridKeepsCellsBeyondItsRowsAndShowsThemWhenItGrows) {
 // A cell its column cuts shows "…" and its whole text while the mouse rests on it; a cell
 // shown whole has nothing to add on hover.
 TEST_F(ControlValues, GridCellCutByItsColumnShowsItsWholeTextOnHover) {
-    platform::StringGrid& grid = Sample->StringGrid1;
+    platform::StringGrid& grid = ValuesSample->StringGrid1;
     grid.set_column_count(3);
     grid.set_row_count(2);
     grid.set_column_width(1, 40);

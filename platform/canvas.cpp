@@ -3,6 +3,7 @@
 #include "platform/canvas_recorder.h"
 #include "platform/canvas_surface.h"
 #include "platform/fonts.h"
+#include "platform/sheet_ink.h"
 #include "platform/text.h"
 
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <QPolygon>
 #include <QRawFont>
 #include <QString>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -31,6 +33,25 @@ Colour from_qt_colour(QRgb rgb) {
 
 QRect to_qt_rect(const Rect& box) {
     return QRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+}
+
+Rect from_qt_rect(const QRect& box) {
+    return {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+}
+
+Rect bounds_of(const std::vector<Point>& points) {
+    Rect bounds{points.front().x, points.front().y, points.front().x, points.front().y};
+    for (const Point& point : points) {
+        bounds.left = std::min(bounds.left, point.x);
+        bounds.top = std::min(bounds.top, point.y);
+        bounds.right = std::max(bounds.right, point.x + 1);
+        bounds.bottom = std::max(bounds.bottom, point.y + 1);
+    }
+    return bounds;
+}
+
+std::vector<Point> corners_of(const Rect& box) {
+    return {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
 }
 
 // The box ordered so that left <= right and top <= bottom.
@@ -162,7 +183,24 @@ struct FontMeasures {
     int height;
     int cell_width;
     QRawFont glyph_face;
+    // The pixels each glyph drawn so far inks around its origin on the base line.
+    mutable std::unordered_map<quint32, QRect> glyph_ink = {};
 };
+
+// The pixels a glyph inks around its origin on the base line, a pixel wider all round for a
+// reader's smoothing of its edges.
+const QRect& glyph_ink(const FontMeasures& measures, quint32 glyph) {
+    auto found = measures.glyph_ink.find(glyph);
+    if (found == measures.glyph_ink.end()) {
+        const QRectF outline = measures.glyph_face.boundingRect(glyph);
+        const int left = static_cast<int>(std::floor(outline.left())) - 1;
+        const int top = static_cast<int>(std::floor(outline.top())) - 1;
+        const int right = static_cast<int>(std::ceil(outline.right())) + 1;
+        const int bottom = static_cast<int>(std::ceil(outline.bottom())) + 1;
+        found = measures.glyph_ink.emplace(glyph, QRect(left, top, right - left, bottom - top)).first;
+    }
+    return found->second;
+}
 
 const FontMeasures& measures_of(const QFont& font) {
     static std::map<std::tuple<QString, int, bool>, FontMeasures> measured;
@@ -218,28 +256,33 @@ std::vector<int> edges_of(const Rect& box) {
 
 }  // namespace
 
-// One drawing step: a painter set up with the canvas's clip and pen mode, released when
-// the step ends (a bitmap then repaints the controls that show it).
+// One drawing step: a painter set up with the canvas's clip, pen mode, pen and brush, and
+// released when the step ends (a bitmap then repaints the controls that show it). Only what
+// differs from the painter's state is set, and the step puts back the transformation it
+// changed: a printer's painter lives through the document, and every state it is handed is
+// written into the page (saving and restoring it around each step would write it all again).
 class Canvas::Painting {
 public:
     Painting(const Canvas& canvas, bool honour_pen_mode)
         : surface_(canvas.surface_), painter_(surface_.begin_painting()) {
         if (!painter_) return;
-        painter_->save();
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::TextAntialiasing, false);
-        painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        if (canvas.clipped_) painter_->setClipRect(to_qt_rect(canvas.clip_));
-        painter_->setCompositionMode(honour_pen_mode ? composition_for(canvas.pen.mode)
-                                                     : QPainter::CompositionMode_SourceOver);
+        transform_ = painter_->worldTransform();
+        const QPainter::RenderHints smoothing = QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                                QPainter::SmoothPixmapTransform;
+        if (painter_->renderHints() & smoothing) painter_->setRenderHints(smoothing, false);
+        set_clip(canvas);
+        const QPainter::CompositionMode mode = honour_pen_mode ? composition_for(canvas.pen.mode)
+                                                               : QPainter::CompositionMode_SourceOver;
+        if (painter_->compositionMode() != mode) painter_->setCompositionMode(mode);
         QPen pen = qt_pen(canvas.pen);
         surface_.adapt_pen(pen);
-        painter_->setPen(pen);
-        painter_->setBrush(qt_brush(canvas.brush));
+        if (painter_->pen() != pen) painter_->setPen(pen);
+        const QBrush brush = qt_brush(canvas.brush);
+        if (painter_->brush() != brush) painter_->setBrush(brush);
     }
     ~Painting() {
         if (!painter_) return;
-        painter_->restore();
+        if (painter_->worldTransform() != transform_) painter_->setWorldTransform(transform_);
         surface_.end_painting();
     }
     Painting(const Painting&) = delete;
@@ -249,8 +292,19 @@ public:
     QPainter* operator->() const { return painter_; }
 
 private:
+    void set_clip(const Canvas& canvas) {
+        if (!canvas.clipped_) {
+            if (painter_->hasClipping()) painter_->setClipping(false);
+            return;
+        }
+        const QRect clip = to_qt_rect(canvas.clip_);
+        if (!painter_->hasClipping() || painter_->clipBoundingRect() != QRectF(clip))
+            painter_->setClipRect(clip);
+    }
+
     CanvasSurface& surface_;
     QPainter* painter_;
+    QTransform transform_;
 };
 
 Canvas::Canvas(CanvasSurface& surface) : surface_(surface) {}
@@ -295,6 +349,7 @@ void Canvas::line_to(int x, int y) {
         Painting painting(*this, true);
         if (painting) painting->drawLine(QPoint(position_.x, position_.y), QPoint(x, y));
     }
+    mark_outline({position_, {x, y}}, false);
     position_ = {x, y};
 }
 
@@ -305,6 +360,7 @@ void Canvas::polyline(const std::vector<Point>& points) {
     for (const Point& point : points) line << QPoint(point.x, point.y);
     Painting painting(*this, true);
     if (painting) painting->drawPolyline(line);
+    mark_outline(points, false);
 }
 
 void Canvas::polygon(const std::vector<Point>& points) {
@@ -314,6 +370,10 @@ void Canvas::polygon(const std::vector<Point>& points) {
     for (const Point& point : points) ring << QPoint(point.x, point.y);
     Painting painting(*this, true);
     if (painting) painting->drawPolygon(ring, Qt::OddEvenFill);
+    if (brush.style == BrushStyle::clear)
+        mark_outline(points, true);
+    else
+        mark_drawn(bounds_of(points));
 }
 
 void Canvas::rectangle(const Rect& box) {
@@ -324,18 +384,24 @@ void Canvas::rectangle(const Rect& box) {
         painting->fillRect(to_qt_rect(ordered(box)), qt_brush(brush));
     painting->setBrush(Qt::NoBrush);
     painting->drawRect(outline_box(box, pen));
+    if (brush.style == BrushStyle::clear)
+        mark_outline(corners_of(box), true);
+    else
+        mark_drawn(box);
 }
 
 void Canvas::fill_rect(const Rect& box) {
     record("fill_rect", edges_of(box));
     Painting painting(*this, true);
     if (painting) painting->fillRect(to_qt_rect(ordered(box)), qt_brush(brush));
+    mark_drawn(box);
 }
 
 void Canvas::ellipse(const Rect& box) {
     record("ellipse", edges_of(box));
     Painting painting(*this, true);
     if (painting) painting->drawEllipse(outline_box(box, pen));
+    mark_drawn(box);
 }
 
 void Canvas::arc(const Rect& box, Point start, Point end) {
@@ -350,6 +416,7 @@ void Canvas::arc(const Rect& box, Point start, Point end) {
     painting->setBrush(Qt::NoBrush);
     painting->drawArc(outline, static_cast<int>(std::lround(from * 16)),
                       static_cast<int>(std::lround(span * 16)));
+    mark_drawn(box);
 }
 
 void Canvas::text_out(int x, int y, const std::string& cp932_text) {
@@ -358,41 +425,57 @@ void Canvas::text_out(int x, int y, const std::string& cp932_text) {
 }
 
 void Canvas::text_in_cells(int x, int y, const std::string& cp932_text, int cell_width) {
-    std::vector<PlacedCharacter> placed;
-    int column = 0;
-    for (const std::string& character : cp932_characters(cp932_text)) {
-        if (character != " ") placed.push_back({x + column * cell_width, character});
-        column += static_cast<int>(character.size());
-    }
+    const std::vector<PlacedCharacter> placed = placed_in_cells(x, cp932_text, cell_width);
     for (const PlacedCharacter& character : placed)
         record("text_out", {character.x, y}, character.text);
     if (draw_as_one_run(y, placed)) return;
     for (const PlacedCharacter& character : placed) draw_text(character.x, y, character.text);
 }
 
-bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed) {
-    if (placed.empty()) return true;
+std::vector<Canvas::PlacedCharacter> Canvas::placed_in_cells(int x, const std::string& cp932_text,
+                                                             int cell_width) {
+    std::vector<PlacedCharacter> placed;
+    int column = 0;
+    for (const std::string& character : cp932_characters(cp932_text)) {
+        if (character != " ") placed.push_back({x + column * cell_width, character});
+        column += static_cast<int>(character.size());
+    }
+    return placed;
+}
+
+bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
+                             const std::optional<Rect>& text_box) {
+    if (placed.empty() && !text_box) return true;
     if (font.angle_tenths != 0 || font.bold) return false;
     const QFont qt = qt_font(font);
     const FontMeasures& measures = measures_of(qt);
     QString characters;
     QList<QPointF> positions;
     std::vector<QRect> backgrounds;
+    if (text_box && brush.style != BrushStyle::clear) backgrounds.push_back(to_qt_rect(*text_box));
+    const bool in_cells = uses_cells(font);
     for (const PlacedCharacter& character : placed) {
         const QString& converted = character_for(character.text);
         if (converted.size() != 1) return false;
         characters += converted;
         positions.append(QPointF(character.x, y + measures.ascent));
-        if (brush.style == BrushStyle::clear) continue;
+        if (text_box || brush.style == BrushStyle::clear) continue;
         // Each background must end before the next character starts, so that filling
         // them all first covers no glyph drawn one by one would show.
         if (!backgrounds.empty() && backgrounds.back().x() + backgrounds.back().width() > character.x)
             return false;
-        backgrounds.emplace_back(character.x, y, text_width_in(qt, font, character.text),
-                                 measures.height);
+        const int width = in_cells ? static_cast<int>(character.text.size()) * measures.cell_width
+                                   : text_width_in(qt, font, character.text);
+        backgrounds.emplace_back(character.x, y, width, measures.height);
     }
     const QList<quint32> glyphs = measures.glyph_face.glyphIndexesForString(characters);
     if (glyphs.size() != characters.size() || glyphs.contains(0)) return false;
+    // Only the backgrounds that change the sheet: on bare paper none.
+    backgrounds.erase(std::remove_if(backgrounds.begin(), backgrounds.end(),
+                                     [this](const QRect& background) {
+                                         return !background_shows(from_qt_rect(background));
+                                     }),
+                      backgrounds.end());
     QGlyphRun run;
     run.setRawFont(measures.glyph_face);
     run.setGlyphIndexes(glyphs);
@@ -406,32 +489,56 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed) 
         painting->setBrush(to_qt_colour(brush.colour));
         painting->drawRects(backgrounds.data(), static_cast<int>(backgrounds.size()));
     }
-    painting->setPen(to_qt_colour(font.colour));
-    painting->drawGlyphRun(QPointF(0, 0), run);
+    // Glyphs are filled with the pen's colour alone: a solid pen of the text's colour serves
+    // as it is, so that a sheet of lines and texts does not change pens at every text.
+    const QColor text_colour = to_qt_colour(font.colour);
+    if (painting->pen().style() != Qt::SolidLine || painting->pen().color() != text_colour)
+        painting->setPen(text_colour);
+    if (!glyphs.isEmpty()) painting->drawGlyphRun(QPointF(0, 0), run);
+    if (brush.colour != colour_white)
+        for (const QRect& background : backgrounds) mark_drawn(from_qt_rect(background));
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        mark_drawn(from_qt_rect(glyph_ink(measures, glyphs[i]).translated(positions[i].toPoint())));
     return true;
 }
 
 void Canvas::draw_text(int x, int y, const std::string& cp932_text) {
     if (cp932_text.empty()) return;
+    if (uses_cells(font)) {
+        const QFont qt = qt_font(font);
+        const FontMeasures& measures = measures_of(qt);
+        const Rect text_box{x, y, x + text_width_in(qt, font, cp932_text), y + measures.height};
+        if (draw_as_one_run(y, placed_in_cells(x, cp932_text, measures.cell_width), text_box)) return;
+    }
     Painting painting(*this, true);
     if (!painting) return;
     QFont qt = qt_font(font);
     const FontMeasures& measures = measures_of(qt);
-    painting->translate(x, y);
-    if (font.angle_tenths != 0) painting->rotate(-font.angle_tenths / 10.0);
-    if (brush.style != BrushStyle::clear)
-        painting->fillRect(QRect(0, 0, text_width_in(qt, font, cp932_text), measures.height),
-                           to_qt_colour(brush.colour));
+    // A turned text is drawn in its own turned frame; a level one where it stands.
+    QRect text_box(x, y, text_width_in(qt, font, cp932_text), measures.height);
+    QRect sheet_box = text_box;
+    if (font.angle_tenths != 0) {
+        QTransform turn;
+        turn.translate(x, y);
+        turn.rotate(-font.angle_tenths / 10.0);
+        text_box.moveTo(0, 0);
+        sheet_box = turn.mapRect(text_box);
+        painting->setWorldTransform(turn, true);
+    }
+    if (background_shows(from_qt_rect(sheet_box)))
+        painting->fillRect(text_box, to_qt_colour(brush.colour));
+    mark_drawn(from_qt_rect(sheet_box));
     painting->setFont(qt);
     painting->setPen(to_qt_colour(font.colour));
+    const QPoint base_line = text_box.topLeft() + QPoint(0, measures.ascent);
     if (!uses_cells(font)) {
-        painting->drawText(QPoint(0, measures.ascent), to_qt_text(cp932_text));
+        painting->drawText(base_line, to_qt_text(cp932_text));
         return;
     }
     int column = 0;
     for (const std::string& character : cp932_characters(cp932_text)) {
         if (character != " ")
-            painting->drawText(QPoint(column * measures.cell_width, measures.ascent),
+            painting->drawText(base_line + QPoint(column * measures.cell_width, 0),
                                character_for(character));
         column += static_cast<int>(character.size());
     }
@@ -455,6 +562,7 @@ void Canvas::set_pixel(int x, int y, Colour colour) {
     record("set_pixel", {x, y, colour});
     Painting painting(*this, false);
     if (painting) painting->fillRect(QRect(x, y, 1, 1), to_qt_colour(colour));
+    mark_drawn({x, y, x + 1, y + 1});
 }
 
 void Canvas::copy_rect(const Rect& destination, const Bitmap& source, const Rect& source_area,
@@ -468,6 +576,7 @@ void Canvas::copy_rect(const Rect& destination, const Bitmap& source, const Rect
                                      ? QPainter::RasterOp_SourceXorDestination
                                      : QPainter::CompositionMode_Source);
     painting->drawImage(to_qt_rect(destination), area);
+    mark_drawn(destination);
 }
 
 void Canvas::set_clip_rect(const Rect& area) {
@@ -477,6 +586,24 @@ void Canvas::set_clip_rect(const Rect& area) {
 
 void Canvas::clear_clip_rect() {
     clipped_ = false;
+}
+
+void Canvas::mark_drawn(const Rect& area) {
+    if (SheetInk* ink = surface_.sheet_ink()) ink->mark(area);
+}
+
+void Canvas::mark_outline(const std::vector<Point>& points, bool closed) {
+    SheetInk* ink = surface_.sheet_ink();
+    if (!ink || points.size() < 2) return;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        ink->mark_line(points[i - 1], points[i], pen_pixels(pen));
+    if (closed) ink->mark_line(points.back(), points.front(), pen_pixels(pen));
+}
+
+bool Canvas::background_shows(const Rect& area) {
+    if (brush.style == BrushStyle::clear) return false;
+    const SheetInk* ink = surface_.sheet_ink();
+    return !ink || brush.colour != colour_white || !ink->blank(area);
 }
 
 void Canvas::set_recorder(std::shared_ptr<CanvasRecorder> recorder) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,18 +172,29 @@ private:
     void record(const char* operation, std::vector<int> arguments,
                 const std::string& text = std::string()) const;
 
+    // What a step drew, noted on a printed sheet; and whether a text's background there
+    // would change the sheet (any colour but the paper's, or something drawn beneath).
+    void mark_drawn(const Rect& area);
+    void mark_outline(const std::vector<Point>& points, bool closed);
+    bool background_shows(const Rect& area);
+
     // A character of a text laid in cells, and where it starts.
     struct PlacedCharacter {
         int x;
         std::string text;
     };
+    // The characters of a text from x, one to a cell of `cell_width`, blanks left out.
+    static std::vector<PlacedCharacter> placed_in_cells(int x, const std::string& cp932_text,
+                                                        int cell_width);
     // Draws a text_out's text without recording it.
     void draw_text(int x, int y, const std::string& cp932_text);
-    // Draws the characters as one glyph run, their backgrounds filled first, where that
-    // draws what drawing them one by one does: an upright font of regular weight whose face
-    // holds every character, backgrounds that do not reach the next character. False, with
-    // nothing drawn, elsewhere.
-    bool draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed);
+    // Draws the characters as one glyph run, their backgrounds filled first where they show
+    // (each character's own, or the whole text's box when given), where that draws what drawing
+    // them one by one does: an upright font of regular weight whose face holds every
+    // character, backgrounds that do not reach the next character. False, with nothing
+    // drawn, elsewhere.
+    bool draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
+                         const std::optional<Rect>& text_box = std::nullopt);
 };
 
 }  // namespace platform

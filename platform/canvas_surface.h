@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class SheetInk;
+
 struct CanvasSurface {
     virtual ~CanvasSurface() = default;
 
@@ -26,6 +28,9 @@ struct CanvasSurface {
 
     // A surface drawn at a reduced scale widens its pens to stay visible.
     virtual void adapt_pen(QPen&) const {}
+
+    // Where the current sheet has been drawn on (printed sheets only).
+    virtual SheetInk* sheet_ink() { return nullptr; }
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/canvas_recorder.h"
 #include "platform/canvas_surface.h"
 #include "platform/files.h"
+#include "platform/sheet_ink.h"
 #include "platform/text.h"
 
 #include <QBuffer>
@@ -82,8 +83,10 @@ struct Printer::Surface : CanvasSurface {
     int height() const override { return owner.page_height(); }
     int pixels_per_inch() const override { return owner.pixels_per_inch(); }
     bool is_printer_page() const override { return true; }
+    SheetInk* sheet_ink() override { return &ink; }
 
     Printer& owner;
+    SheetInk ink;
 };
 
 Printer::Printer() : surface_(std::make_unique<Surface>(*this)), canvas_(*surface_) {}
@@ -135,6 +138,7 @@ bool Printer::begin_document(const std::string& cp932_title) {
     job->painter.setViewport(page_on_sheet(device, page_width(), page_height()));
     job->painter.setWindow(0, 0, page_width(), page_height());
     job_ = std::move(job);
+    surface_->ink.start_sheet(page_width(), page_height());
     page_number_ = 1;
     page_drawn_ = false;
     break_pending_ = false;
@@ -144,6 +148,7 @@ bool Printer::begin_document(const std::string& cp932_title) {
 bool Printer::new_page() {
     record_document_step(canvas_, "new_page");
     if (!printing() || !job_->device().newPage()) return false;
+    surface_->ink.start_sheet(page_width(), page_height());
     ++page_number_;
     page_drawn_ = false;
     break_pending_ = false;
@@ -164,6 +169,7 @@ bool Printer::new_page_when_drawn() {
 
 void Printer::start_drawing() {
     if (break_pending_ && job_->device().newPage()) {
+        surface_->ink.start_sheet(page_width(), page_height());
         ++page_number_;
         break_pending_ = false;
     }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,174 @@ TEST(Printer, FontSizeInPointsCountsPrinterPixels) {
     Printer printer;
     printer.canvas().set_font_size(9);
     EXPECT_EQ(printer.canvas().font.height, -75);  // 9 / 72 inch at 600 pixels per inch
+}
+
+// A text's background on a printed sheet: what the sheet shows must be what the scene drawn
+// with opaque texts shows, the background hiding whatever lies beneath it and showing in any
+// colour but the paper's. Each scene is printed beside a reference that draws the same
+// sheet with see-through texts only, and the two must look alike.
+namespace backgrounds {
+
+using platform::Canvas;
+
+constexpr int left = 1000, top = 600;
+
+void pen_line(Canvas& canvas, int x0, int y0, int x1, int y1) {
+    canvas.pen.width = 4;
+    canvas.move_to(x0, y0);
+    canvas.line_to(x1, y1);
+}
+
+void opaque(Canvas& canvas, platform::Colour colour) {
+    canvas.brush = {colour, platform::BrushStyle::solid};
+}
+
+void see_through(Canvas& canvas) {
+    canvas.brush.style = platform::BrushStyle::clear;
+}
+
+int cell(const Canvas& canvas) {
+    return canvas.text_width("0");
+}
+
+void line_under_a_text(Canvas& canvas, bool reference) {
+    const int right = left + canvas.text_width("壁量計算");
+    if (reference) {
+        pen_line(canvas, 400, 650, left, 650);
+        pen_line(canvas, right, 650, 3000, 650);
+        see_through(canvas);
+    } else {
+        pen_line(canvas, 400, 650, 3000, 650);
+        opaque(canvas, platform::colour_white);
+    }
+    canvas.text_out(left, top, "壁量計算");
+}
+
+void rule_through_a_row_of_cells(Canvas& canvas, bool reference) {
+    const int rule = left + 2 * cell(canvas) + cell(canvas) / 2;
+    if (reference) {
+        pen_line(canvas, rule, 400, rule, top);
+        pen_line(canvas, rule, top + canvas.text_height("1"), rule, 900);
+        see_through(canvas);
+    } else {
+        pen_line(canvas, rule, 400, rule, 900);
+        opaque(canvas, platform::colour_white);
+    }
+    canvas.text_in_cells(left, top, "12345", cell(canvas));
+}
+
+void grey_background_on_bare_paper(Canvas& canvas, bool reference) {
+    constexpr platform::Colour grey = 0xC0C0C0;
+    opaque(canvas, grey);
+    if (reference) {
+        canvas.fill_rect({left, top, left + canvas.text_width("壁"), top + canvas.text_height("壁")});
+        see_through(canvas);
+    }
+    canvas.text_out(left, top, "壁");
+    if (reference) {
+        opaque(canvas, grey);
+        canvas.fill_rect({left, top + 400, left + 2 * cell(canvas), top + 400 + canvas.text_height("1")});
+        see_through(canvas);
+    }
+    canvas.text_in_cells(left, top + 400, "12", cell(canvas));
+}
+
+void white_background_on_bare_paper(Canvas& canvas, bool reference) {
+    if (reference)
+        see_through(canvas);
+    else
+        opaque(canvas, platform::colour_white);
+    canvas.text_out(left, top, "壁量計算");
+    canvas.text_in_cells(left, top + 400, "1.25 ＯＫ", cell(canvas));
+}
+
+// Lines of text set closer than their character cells: each line's background hides the foot
+// of the characters above it.
+void lines_closer_than_their_cells(Canvas& canvas, bool reference) {
+    const int pitch = canvas.text_height("│") - 30;
+    if (reference) {
+        see_through(canvas);
+        canvas.set_clip_rect({0, 0, canvas.width(), top + pitch});
+    } else {
+        opaque(canvas, platform::colour_white);
+    }
+    canvas.text_in_cells(left, top, "│││││", cell(canvas));
+    canvas.clear_clip_rect();
+    canvas.text_in_cells(left, top + pitch, "．．．．．", cell(canvas));
+}
+
+struct Case {
+    const char* scene;
+    void (*draw)(Canvas&, bool reference);
+};
+
+const Case cases[] = {
+    {"a line under a text", line_under_a_text},
+    {"a rule through a row of cells", rule_through_a_row_of_cells},
+    {"a grey background on bare paper", grey_background_on_bare_paper},
+    {"a white background on bare paper", white_background_on_bare_paper},
+    {"lines closer than their cells", lines_closer_than_their_cells},
+};
+
+// The pixels of one rendering whose grey lies outside the greys around the same pixel of the
+// other: where an edge falls a fraction of a pixel apart in the two, the smoothing of it is not
+// counted.
+int pixels_apart_one_way(const vk_test::PdfGreys& one, const vk_test::PdfGreys& other) {
+    const int width = one.width;
+    const int height = static_cast<int>(one.pixels.size()) / width;
+    auto grey = [width](const vk_test::PdfGreys& sheet, int x, int y) {
+        return static_cast<int>(static_cast<unsigned char>(sheet.pixels[static_cast<std::size_t>(y) * width + x]));
+    };
+    int apart = 0;
+    for (int y = 1; y + 1 < height; ++y)
+        for (int x = 1; x + 1 < width; ++x) {
+            const int seen = grey(one, x, y);
+            if (std::abs(seen - grey(other, x, y)) <= 48) continue;
+            int lightest = 0, darkest = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    lightest = std::max(lightest, grey(other, x + dx, y + dy));
+                    darkest = std::min(darkest, grey(other, x + dx, y + dy));
+                }
+            if (seen < darkest - 48 || seen > lightest + 48) ++apart;
+        }
+    return apart;
+}
+
+int pixels_apart(const vk_test::PdfGreys& scene, const vk_test::PdfGreys& reference) {
+    return pixels_apart_one_way(scene, reference) + pixels_apart_one_way(reference, scene);
+}
+
+}  // namespace backgrounds
+
+TEST(PrintedText, ASheetShowsWhatItsOpaqueTextsShowWithoutTheirBackgroundsOnBarePaper) {
+    vk_test::TempFolder folder;
+    Printer printer;
+    const std::string path = folder.file("backgrounds.pdf");
+    printer.set_pdf_file(path);
+    ASSERT_TRUE(printer.begin_document("backgrounds"));
+    for (const backgrounds::Case& scene : backgrounds::cases)
+        for (bool reference : {false, true}) {
+            platform::Canvas& canvas = printer.canvas();
+            canvas.restore_tools({});
+            canvas.set_font_size(12);
+            scene.draw(canvas, reference);
+            ASSERT_TRUE(printer.new_page_when_drawn());
+        }
+    ASSERT_TRUE(printer.end_document());
+
+    constexpr int pixels_per_inch = 100;
+    int page = 1;
+    for (const backgrounds::Case& scene : backgrounds::cases) {
+        SCOPED_TRACE(scene.scene);
+        const vk_test::PdfGreys drawn = vk_test::pdf_page_greys(path, page++, pixels_per_inch);
+        const vk_test::PdfGreys reference = vk_test::pdf_page_greys(path, page++, pixels_per_inch);
+        ASSERT_FALSE(drawn.pixels.empty());
+        ASSERT_EQ(drawn.pixels.size(), reference.pixels.size());
+        EXPECT_EQ(backgrounds::pixels_apart(drawn, reference), 0);
+        EXPECT_GT(backgrounds::pixels_apart(drawn, vk_test::PdfGreys{drawn.width, std::string(drawn.pixels.size(), '\xFF')}), 0)
+            << "the scene draws something";
+    }
 }
 
 TEST(TextPrinting, RichEditLinesFillPagesInOrder) {

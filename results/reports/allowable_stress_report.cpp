@@ -29,6 +29,7 @@
 #include "results/reports/wall_chapter.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -251,21 +252,27 @@ void print_outline_framing_plans() {
         put_text_line("");
         put_text_line("");
     }};
+    // The commonest beam size of each storey, counted over its whole grid once for all the
+    // storey's sheets.
+    std::map<int, int> commonest_beams;
+    auto commonest_beam = [&commonest_beams](int level) {
+        auto found = commonest_beams.find(level);
+        if (found == commonest_beams.end())
+            found = commonest_beams.emplace(level, most_common_member_size(beam_size_note, level)).first;
+        return found->second;
+    };
     print_plan_section(levels_from_top(),
                        {[&](const plan_window& w) {
                             header.write_once();
                             std::string size;
-                            format_member_size_by_key(most_common_member_size(beam_size_note, w.level),
-                                                      w.level, size);
+                            format_member_size_by_key(commonest_beam(w.level), w.level, size);
                             put_text_line(plan_caption(w.level));
                             put_text_line("");
                             put_text_line("      W : 壁仕様リスト№　　ﾕ : 床　　ﾔ : 屋根   ｿ1-ｿ9 : その他１～その他９　");
                             put_text_line("");
                             put_text_line(platform::format_text("　　　特記なき梁は%sとする", size.c_str()));
                         },
-                        [](const plan_window& w) {
-                            draw_load_plan(most_common_member_size(beam_size_note, w.level), w.level, 1);
-                        }});
+                        [&](const plan_window& w) { draw_load_plan(commonest_beam(w.level), w.level, 1); }});
 }
 
 // The foundation outline of every storey standing on foundation beams, numbered from the

@@ -285,7 +285,7 @@ bool exchange_spare_text_line(int mode, project_stream& stream) {
         std::string dropped;
         return stream.read_line(dropped);
     }
-    stream.print(":\n");
+    stream.write_text(":\r\n");
     return true;
 }
 

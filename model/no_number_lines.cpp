@@ -2,6 +2,7 @@
 
 #include "platform/sjis_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -52,6 +53,13 @@ bool may_hold_no_number(int entry, const project_section_routine& routine, std::
     routine(section_write_mode, file);
     file.failed();  // hands what the routine wrote to `written`
     if (file.no_number_seen()) return true;
+    // "nan", "inf" and "infinity" all hold an "n": text after the marker line without one
+    // holds none of them.
+    const std::size_t marker_end = std::min(written.find('\n'), written.size());
+    const std::string_view after_marker = std::string_view(written).substr(marker_end);
+    if (after_marker.find('n') == std::string_view::npos &&
+        after_marker.find('N') == std::string_view::npos)
+        return false;
     std::vector<no_number_line> lines;
     add_lines_of_section(entry, written, lines);
     return !lines.empty();

@@ -6,6 +6,7 @@
 // less than the time on the clock.
 #include "bench/bench_projects.h"
 #include "calc/calc_sequences.h"
+#include "model/no_number_lines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,5 +54,18 @@ void BM_DetailedRunSample2(benchmark::State& state) {
         state.SkipWithError("the detailed run worked out no axial forces");
 }
 BENCHMARK(BM_DetailedRunSample2)->Unit(benchmark::kMillisecond);
+
+// The check every calculation starts with: every number of SAMPLE2's input, in every
+// section, asked whether it is a number.
+void BM_InputNumbersCheckSample2(benchmark::State& state) {
+    BenchFolder folder;
+    const ProgramWindows windows;
+    if (!open_sample_project("SAMPLE2")) {
+        state.SkipWithError("SAMPLE2 cannot be read");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(input_lines_with_no_number());
+}
+BENCHMARK(BM_InputNumbersCheckSample2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "calc/calc_steps.h"
 #include "calc/foundation/sill_anchor_log.h"
 #include "calc/load_transfer/nodal_loads.h"
+#include "calc/wall_quantity/calculation_basis.h"
 #include "calc/wall_strengths.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
@@ -26,12 +27,15 @@ const char* const case_headings[run_case_count] = {
 // Runs and recalculations under way, nested ones counted.
 int calculation_nesting = 0;
 
-// Counts a run or recalculation for as long as it lasts.
+// Counts a run or recalculation for as long as it lasts. The project's numbers are read
+// once for the run and every recalculation within it.
 struct calculation_scope {
     calculation_scope() { ++calculation_nesting; }
     ~calculation_scope() { --calculation_nesting; }
     calculation_scope(const calculation_scope&) = delete;
     calculation_scope& operator=(const calculation_scope&) = delete;
+
+    const project_numbers_read_once numbers_read_once;
 };
 
 // The logs stay hidden while a run adds its lines; the window may be gone by then.

@@ -106,10 +106,12 @@ int floor_grid_section(int mode, project_stream& file, const int (&markers)[2],
         std::string line;
         for (int i = 0; i < node_grid_size; ++i) {
             line.clear();
-            for (int j = 0; j < node_grid_size; ++j) {
-                line += ' ';
-                append_integer(line, cells[j][i].*value);
-            }
+            // A grid of whole numbers holds no number that is no number.
+            if (!file.checks_numbers())
+                for (int j = 0; j < node_grid_size; ++j) {
+                    line += ' ';
+                    append_integer(line, cells[j][i].*value);
+                }
             file.write_line(line);
         }
         return 0;

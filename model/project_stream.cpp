@@ -251,6 +251,12 @@ project_stream project_stream::writing_into(std::string& written) {
     return stream;
 }
 
+project_stream project_stream::checking_numbers_into(std::string& written) {
+    project_stream stream = writing_into(written);
+    stream.checks_numbers_ = true;
+    return stream;
+}
+
 project_stream::project_stream(project_stream&& other) noexcept
     : content_(std::move(other.content_)),
       position_(other.position_),
@@ -260,7 +266,9 @@ project_stream::project_stream(project_stream&& other) noexcept
       gathered_(std::move(other.gathered_)),
       block_size_(other.block_size_),
       gathered_size_(std::exchange(other.gathered_size_, 0)),
-      failed_(other.failed_) {}
+      failed_(other.failed_),
+      checks_numbers_(other.checks_numbers_),
+      no_number_seen_(other.no_number_seen_) {}
 
 project_stream::~project_stream() { write_out(); }
 
@@ -452,6 +460,12 @@ void project_stream::write_out() {
     else if (!output_ || fwrite(gathered_.get(), 1, gathered_size_, output_) != gathered_size_)
         failed_ = true;
     gathered_size_ = 0;
+}
+
+bool project_stream::at_line_start() const {
+    if (gathered_size_ > 0) return gathered_[gathered_size_ - 1] == '\n';
+    if (written_) return written_->empty() || written_->back() == '\n';
+    return true;
 }
 
 bool project_stream::failed() {

@@ -6,6 +6,7 @@
 // Numbers always go through the C locale, and every line is written with "\r\n".
 #pragma once
 
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
@@ -44,6 +45,12 @@ public:
     // A stream that writes into memory: what it writes is added to `written`, which
     // outlives the stream, at the latest when the stream ends or is asked failed().
     static project_stream writing_into(std::string& written);
+    // A stream into memory for a check of the numbers alone, which writes only what can hide a
+    // number that is no number: the reals of numeric lines are not written but looked at
+    // (no_number_seen), whole numbers are left out where a writer knows them to be whole,
+    // and the text of a ":" line is left out (the ":" and the line end stay). Every line
+    // is still ended where it would be, so the text holds the same lines.
+    static project_stream checking_numbers_into(std::string& written);
     ~project_stream();
     project_stream(project_stream&& other) noexcept;
     project_stream& operator=(project_stream&&) = delete;
@@ -114,6 +121,18 @@ public:
     // on a reading stream).
     bool failed();
 
+    // A stream from checking_numbers_into: what a writer need not write, it may leave out.
+    bool checks_numbers() const { return checks_numbers_; }
+    // Looks at a real the stream does not write: whether it is a number is remembered.
+    void look_at_real(double value) {
+        if (!std::isfinite(value)) no_number_seen_ = true;
+    }
+    // Whether a real looked at was no number.
+    bool no_number_seen() const { return no_number_seen_; }
+    // Whether the next byte written starts a line (of a stream into memory: a stream into a
+    // file takes what it has written out as ending one).
+    bool at_line_start() const;
+
 private:
     // One conversion of scan into the next argument; false when it fails.
     bool convert(char size, char conversion, va_list& arguments);
@@ -144,4 +163,6 @@ private:
     std::size_t block_size_ = write_block_size;
     std::size_t gathered_size_ = 0;
     bool failed_ = false;
+    bool checks_numbers_ = false;
+    bool no_number_seen_ = false;
 };

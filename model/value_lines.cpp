@@ -215,7 +215,22 @@ void value_line::append_real_value(std::string& line, kind type, const void* pla
         append_general(line, written_real(type, place));
 }
 
+void value_line::look_at_reals(project_stream& stream) const {
+    for (const slot* run = runs(), *end = run + run_count_; run != end; ++run) {
+        if (!is_real(run->type)) continue;
+        for (int i = 0; i < run->count; ++i) {
+            const char* place = run->first ? run->first + i * run->step : nullptr;
+            stream.look_at_real(written_real(run->type, place));
+        }
+    }
+    stream.write_text("\r\n");
+}
+
 void value_line::write(project_stream& stream) const {
+    if (stream.checks_numbers()) {
+        look_at_reals(stream);
+        return;
+    }
     // Each value, with the blank before it, goes straight where the stream gathers what it
     // writes; the few that need a format go through a text of their own.
     constexpr std::size_t value_room = 32;
@@ -245,7 +260,14 @@ bool exchange_text_line(int mode, project_stream& stream, char* field, std::size
         return stream.read_text(field, field_size, 1);
     }
     // A field without its terminator goes out whole and no further.
-    stream.print(":%.*s\n", static_cast<int>(strnlen(field, field_size)), field);
+    const std::size_t length = strnlen(field, field_size);
+    // A text line names things and holds no number: a check of the numbers leaves out its
+    // text, unless the text would start a line of its own.
+    if (stream.checks_numbers() && stream.at_line_start() && !std::memchr(field, '\n', length)) {
+        stream.write_text(":\r\n");
+        return true;
+    }
+    stream.print(":%.*s\n", static_cast<int>(length), field);
     return true;
 }
 
@@ -263,7 +285,7 @@ bool exchange_spare_text_line(int mode, project_stream& stream) {
         std::string dropped;
         return stream.read_line(dropped);
     }
-    stream.print(":\n");
+    stream.write_text(":\r\n");
     return true;
 }
 

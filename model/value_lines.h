@@ -85,6 +85,13 @@ private:
 
     bool read(project_stream& stream) const;
     void write(project_stream& stream) const;
+    // For a check of the numbers: the reals are looked at and not written, the whole numbers
+    // left out; the line is ended all the same.
+    void look_at_reals(project_stream& stream) const;
+    static bool is_real(kind type) {
+        return type == kind::real || type == kind::fixed_real || type == kind::real_complement ||
+               type == kind::double_value;
+    }
     // One value at `place` (null: not carried).
     static bool read_value(project_stream& stream, kind type, void* place);
     // Writes the value into `out` (24 bytes) where no format is needed: the integers, and

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,18 @@ bool boxes_usable(const std::vector<box_value>& boxes) {
 // Every number the calculation reads from the project, in every table and line, must be
 // one: a value that is no number is named by the section and the line the file holds it
 // in, so that nothing is worked out on the 0 or the infinity it would stand for.
+// Scopes of project_numbers_read_once alive, and what the first check within them found.
+int read_once_depth = 0;
+std::optional<std::vector<no_number_line>> lines_read_once;
+
+std::vector<no_number_line> project_lines_with_no_number() {
+    if (read_once_depth == 0) return input_lines_with_no_number();
+    if (!lines_read_once) lines_read_once = input_lines_with_no_number();
+    return *lines_read_once;
+}
+
 bool project_numbers_usable() {
-    const std::vector<no_number_line> lines = input_lines_with_no_number();
+    const std::vector<no_number_line> lines = project_lines_with_no_number();
     for (const no_number_line& at : lines)
         name_unusable_box(platform::format_text("%s %d行目", section_title(at.entry).c_str(), at.line));
     return lines.empty();
@@ -228,6 +239,12 @@ bool roof_usable() {
 }
 
 }  // namespace
+
+project_numbers_read_once::project_numbers_read_once() { ++read_once_depth; }
+
+project_numbers_read_once::~project_numbers_read_once() {
+    if (--read_once_depth == 0) lines_read_once.reset();
+}
 
 int check_calculation_basis() {
     check_seismic_and_wind_basis();

@@ -14,3 +14,16 @@
 // a dead-load total or item, a value of any table the calculation reads), named by its
 // section and line: the answer is -1 and the run must not go on; else 0.
 int check_calculation_basis();
+
+// While one lasts, the project's numbers are read once, by the first check, and every later
+// check takes what that one found: a calculation holds one for as long as it and the
+// recalculations within it run. What the calculation itself writes into the project in the
+// meantime (projected areas, floor areas, the models of the zones) is worked out from
+// numbers already found usable, and is not input to be named.
+class project_numbers_read_once {
+public:
+    project_numbers_read_once();
+    ~project_numbers_read_once();
+    project_numbers_read_once(const project_numbers_read_once&) = delete;
+    project_numbers_read_once& operator=(const project_numbers_read_once&) = delete;
+};

@@ -21,6 +21,7 @@
 #include "tests/support/fixture_paths.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vk_test {
 namespace {
@@ -261,6 +262,25 @@ TEST_F(CalcRunTest, DetailedRunWritesEveryCase) {
     EXPECT_EQ(wall_strength_mode, 0);
     EXPECT_EQ(strengths(), entered);
     expect_golden("detailed_run");
+}
+
+// A run reads the project's numbers once, before it works anything out: a projected area
+// the run itself works out as no number is not named as an input error, and neither the
+// recalculations within the run nor the run's own steps are left out for it.
+TEST_F(CalcRunTest, ARunReadsTheProjectsNumbersOnceBeforeItWorksOutAnything) {
+    recorder.answer = [](const std::string& call) -> std::optional<int> {
+        if (call.find("projected_areas") == std::string::npos) return std::nullopt;
+        vkcom.wind_areas[0][0][0] = std::numeric_limits<float>::quiet_NaN();
+        return 0;
+    };
+    Keisan->Button2Click();
+    EXPECT_EQ(messages(), detailed_run_messages(true));
+    for (const std::string& line : warnings())
+        EXPECT_EQ(line.find("入力エラー"), std::string::npos) << line;
+    // Both silent recalculations before output work the projected areas out.
+    const std::size_t area_calls = recorder.calls_of("estimate_projected_areas").size() +
+                                   recorder.calls_of("calc_projected_areas").size();
+    EXPECT_EQ(area_calls, 4u);
 }
 
 TEST_F(CalcRunTest, FoundationBeamsThatCannotBeDesignedAreLeftOut) {

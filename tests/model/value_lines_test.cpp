@@ -1,11 +1,15 @@
 // Numeric and text lines: what is written, what is read back, and where reading stops.
 #include "model/value_lines.h"
 
+#include "model/no_number_lines.h"
 #include "model/project_sections.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -116,6 +120,77 @@ TEST(TextLine, WritesAColonAndTheText) {
                   exchange_spare_text_line(1, s);
               }),
               crlf_lines({":", ":S1 ", ":"}));
+}
+
+// Every real kind of a line, and whole numbers around them.
+struct real_kinds {
+    int16_t short_value = 7;
+    int32_t int_value = -3;
+    float real = 1.5f;
+    float factor = 0.25f;
+    float fixed = 2.5f;
+    double doubles[2] = {0.5, 4.0};
+
+    value_line line() {
+        return value_line()
+            .hd(short_value)
+            .g(real)
+            .d(int_value)
+            .g_complement(factor)
+            .f(fixed)
+            .lg(doubles, 2);
+    }
+    float* real_field(int kind) { return std::array<float*, 3>{&real, &factor, &fixed}[kind]; }
+};
+
+bool holds_no_number_word(const std::string& line) {
+    std::size_t start = 0;
+    for (std::size_t end; start <= line.size(); start = end + 1) {
+        end = std::min(line.find_first_of(" \r", start), line.size());
+        if (is_no_number_word(line.substr(start, end - start))) return true;
+    }
+    return false;
+}
+
+// A check of the numbers writes no value of a numeric line, only its line end, and finds a
+// real that is no number exactly where the whole line would show one: in every real kind,
+// as "nan", "inf" or "-inf".
+TEST(ValueLine, ACheckOfTheNumbersFindsEveryRealThatIsNoNumber) {
+    const double values[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e30, -0.0};
+    for (int kind = 0; kind < 5; ++kind)
+        for (double value : values) {
+            real_kinds line;
+            if (kind < 3)
+                *line.real_field(kind) = static_cast<float>(value);
+            else
+                line.doubles[kind - 3] = value;
+            SCOPED_TRACE(::testing::Message() << "kind " << kind << " value " << value);
+            const std::string whole =
+                written_bytes([&](project_stream& s) { line.line().exchange(1, s); });
+            std::string checked;
+            project_stream check = project_stream::checking_numbers_into(checked);
+            line.line().exchange(1, check);
+            check.failed();
+            EXPECT_EQ(checked, "\r\n");
+            EXPECT_EQ(check.no_number_seen(), holds_no_number_word(whole)) << whole;
+            EXPECT_EQ(check.no_number_seen(), !std::isfinite(value));
+        }
+}
+
+// A check of the numbers leaves out the text of a text line, which holds no number, but not
+// text that would stand on a line of its own or that follows other text on its line.
+TEST(TextLine, ACheckOfTheNumbersLeavesOutItsTextOnlyWhereItIsATextLine) {
+    char name[16] = "nan inf";
+    char two_lines[16] = "S1\nnan 2";
+    std::string checked;
+    {
+        project_stream check = project_stream::checking_numbers_into(checked);
+        exchange_text_line(1, check, name);
+        exchange_text_line(1, check, two_lines);
+        check.write_text("12 ");
+        exchange_text_line(1, check, name);
+    }
+    EXPECT_EQ(checked, crlf_lines({":", ":S1", "nan 2", "12 :nan inf"}));
 }
 
 struct value_text_case {

@@ -80,9 +80,6 @@ bool boxes_usable(const std::vector<box_value>& boxes) {
     return usable;
 }
 
-// Every number the calculation reads from the project, in every table and line, must be
-// one: a value that is no number is named by the section and the line the file holds it
-// in, so that nothing is worked out on the 0 or the infinity it would stand for.
 // Scopes of project_numbers_read_once alive, and what the first check within them found.
 int read_once_depth = 0;
 std::optional<std::vector<no_number_line>> lines_read_once;
@@ -93,6 +90,9 @@ std::vector<no_number_line> project_lines_with_no_number() {
     return *lines_read_once;
 }
 
+// Every number the calculation reads from the project, in every table and line, must be
+// one: a value that is no number is named by the section and the line the file holds it
+// in, so that nothing is worked out on the 0 or the infinity it would stand for.
 bool project_numbers_usable() {
     const std::vector<no_number_line> lines = project_lines_with_no_number();
     for (const no_number_line& at : lines)

@@ -149,9 +149,11 @@ TEST_F(FullPagePlanSheetTest, AWideBuildingsOutlinePlansPrintTheirSectionsClearO
             vk_test::set_design(case_bearing_wall_tables[0][storey][i], {0, 1, 10.5f, 12.0f});
     const std::vector<PdfSheetLayout> sheets = print_plans({2, 1, 0}, drawers[1].draw);
     ASSERT_GE(sheets.size(), 3u);
+    const auto sheet_lines = vk_test::pdf_line_segments(fixture.pdf_file());
+    ASSERT_EQ(sheet_lines.size(), sheets.size());
     int labels = 0;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
-        const auto lines = vk_test::pdf_sheet_line_segments(fixture.pdf_file(), static_cast<int>(i) + 1);
+        const auto& lines = sheet_lines[i];
         for (const PdfTextBox& word : sheets[i].words) {
             const bool label = vk_test::holds(word.text, "105") || vk_test::holds(word.text, "120") || word.text == "×";
             if (!label) continue;

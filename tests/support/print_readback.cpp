@@ -271,23 +271,51 @@ std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path) {
     return sheets;
 }
 
-std::vector<PdfLineSegment> pdf_sheet_line_segments(const std::string& pdf_path, int sheet) {
-    const TempFolder folder;
-    const std::string svg = folder.file("sheet.svg");
-    const std::string number = std::to_string(sheet);
-    run_command("pdftocairo -q -svg -f " + number + " -l " + number + " " +
-                shell_quoted(platform::native_path(pdf_path)) + " " + shell_quoted(platform::native_path(svg)));
-    const std::string text = read_file_bytes(platform::native_path(svg));
+namespace {
+
+// The lines stroked in a piece of SVG: glyphs are filled outlines; a drawn line is stroked
+// and not filled.
+std::vector<PdfLineSegment> stroked_segments(const std::string& svg, std::size_t from, std::size_t to) {
     std::vector<PdfLineSegment> segments;
-    for (std::size_t at = text.find("<path "); at != std::string::npos; at = text.find("<path ", at + 1)) {
-        const std::string tag = text.substr(at, text.find('>', at) - at + 1);
+    for (std::size_t at = svg.find("<path ", from); at < to; at = svg.find("<path ", at + 1)) {
+        const std::string tag = svg.substr(at, svg.find('>', at) - at + 1);
         const std::string style = attribute_text(tag, "style");
-        // Glyphs are filled outlines; a drawn line is stroked and not filled.
         if (style.find("fill:none") == std::string::npos || style.find("stroke:none") != std::string::npos)
             continue;
         add_path_segments(attribute_text(tag, "d"), transform_of(tag), segments);
     }
     return segments;
+}
+
+// The PDF's sheets `first` to `last` (from 1; 0 for every sheet) as an SVG file in `folder`,
+// read back; empty when they cannot be rendered.
+std::string pdf_sheets_as_svg(const std::string& pdf_path, int first, int last, const TempFolder& folder) {
+    const std::string svg = folder.file("sheets.svg");
+    const std::string range =
+        first > 0 ? "-f " + std::to_string(first) + " -l " + std::to_string(last) + " " : std::string();
+    run_command("pdftocairo -q -svg " + range + shell_quoted(platform::native_path(pdf_path)) + " " +
+                shell_quoted(platform::native_path(svg)));
+    return read_file_bytes(platform::native_path(svg));
+}
+
+}  // namespace
+
+std::vector<PdfLineSegment> pdf_sheet_line_segments(const std::string& pdf_path, int sheet) {
+    const TempFolder folder;
+    const std::string svg = pdf_sheets_as_svg(pdf_path, sheet, sheet, folder);
+    return stroked_segments(svg, 0, svg.size());
+}
+
+std::vector<std::vector<PdfLineSegment>> pdf_line_segments(const std::string& pdf_path) {
+    const TempFolder folder;
+    const std::string svg = pdf_sheets_as_svg(pdf_path, 0, 0, folder);
+    std::vector<std::vector<PdfLineSegment>> sheets;
+    // A document of several sheets holds each in a <page> element; one of a single sheet is
+    // that sheet.
+    for (std::size_t at = svg.find("<page>"); at != std::string::npos; at = svg.find("<page>", at + 1))
+        sheets.push_back(stroked_segments(svg, at, std::min(svg.find("</page>", at), svg.size())));
+    if (sheets.empty() && !svg.empty()) sheets.push_back(stroked_segments(svg, 0, svg.size()));
+    return sheets;
 }
 
 bool segment_crosses_box(const PdfLineSegment& segment, const PdfTextBox& box, double tolerance) {

@@ -65,6 +65,9 @@ struct PdfLineSegment {
 // The lines stroked on sheet `sheet` (from 1) of the PDF, curves as short chords; the
 // glyphs of its texts are not among them. Empty when the sheet cannot be read.
 std::vector<PdfLineSegment> pdf_sheet_line_segments(const std::string& pdf_path, int sheet);
+// The lines stroked on every sheet of the PDF (sheet 1 first), rendered at once; empty when
+// the PDF cannot be read.
+std::vector<std::vector<PdfLineSegment>> pdf_line_segments(const std::string& pdf_path);
 
 // Whether the segment passes through the inside of the box shrunk by `tolerance` on each
 // side: a line touching the box's edge does not cross it.

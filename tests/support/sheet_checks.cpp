@@ -196,6 +196,7 @@ std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
 figure_sheet_faults struck_figure_values(const std::string& pdf_path,
                                          const std::vector<PdfSheetLayout>& sheets) {
     figure_sheet_faults found;
+    const std::vector<std::vector<PdfLineSegment>> sheet_lines = pdf_line_segments(pdf_path);
     std::string heading;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         heading = carried_heading(sheets[i], heading);
@@ -207,8 +208,8 @@ figure_sheet_faults struck_figure_values(const std::string& pdf_path,
                          });
         const bool listed = section != figure_sections_printed_clear.end();
         const int sheet = static_cast<int>(i) + 1;
-        const std::vector<PdfLineSegment> lines = pdf_sheet_line_segments(pdf_path, sheet);
-        if (lines.empty()) continue;
+        if (i >= sheet_lines.size() || sheet_lines[i].empty()) continue;
+        const std::vector<PdfLineSegment>& lines = sheet_lines[i];
         const std::string name = listed ? section->heading : heading;
         ++found.sheets_checked[name];
         for (const std::string& fault : struck_texts(sheets[i], lines))

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace vk_test {
@@ -32,7 +32,9 @@ StartFolderScope::~StartFolderScope() { platform::set_start_folder(previous_); }
 
 std::string read_file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    return bytes.str();
 }
 
 void write_file_bytes(const std::string& path, const std::string& bytes) {

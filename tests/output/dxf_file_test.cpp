@@ -42,6 +42,8 @@ Lines head_of(const Lines& lines) {
 
 class DxfFile : public ::testing::Test {
 protected:
+    // Layer names carry storey numbers, so each test starts from an empty building.
+    DxfFile() { reset_model(true); }
     ~DxfFile() override {
         close_dxf_file();
         vkcom.zone_info.storey_number_offset = 0;

@@ -32,6 +32,7 @@
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/sample_building.h"
+#include "tests/support/shared_work_shards.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/wide_building.h"
 
@@ -58,6 +59,41 @@ namespace vk_test {
 namespace {
 
 using platform::PromptKind;
+
+// The texts the recorder saw drawn on each page of a book: those of the page's grid rows
+// first, then every text the page draws, its figures' among them.
+std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRecorder& recorder) {
+    std::vector<std::vector<std::string>> pages;
+    for (const printed_page& rows : printed_pages(recorder)) {
+        pages.emplace_back();
+        for (const auto& [row, text] : rows) pages.back().push_back(text);
+    }
+    std::size_t page = 0;
+    for (const platform::CanvasRecord& record : recorder.records()) {
+        if (record.operation == "new_page") ++page;
+        if (record.operation == "text_out" && page < pages.size()) pages[page].push_back(record.text);
+    }
+    return pages;
+}
+
+// The tests that read one kept book run in one shard of the executable, which prints the
+// book once for them all.
+[[maybe_unused]] const bool books_shared_in_a_shard =
+    share_work("the wide building's book",
+               {"PrintRunTest.TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear",
+                "Books/BookSheetsTest.*/WideThreeStoreyBuilding"}) &&
+    share_work("the second sample's whole book",
+               {"PrintRunTest.TheSecondSampleBookPrintsEverySheetWholeWithItsHeader",
+                "PrintRunTest.TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues",
+                "SecondSampleBookTest.ANumberThatRoundsToZeroPrintsWithoutASign", "Books/BookSheetsTest.*/SecondSample"}) &&
+    share_work("the book of the second sample on a mat",
+               {"Books/BuiltBookTest.*/SecondSampleOnAMat", "Books/BookSheetsTest.*/SecondSampleOnAMat"}) &&
+    share_work("the book of the second sample with line loads",
+               {"Books/BuiltBookTest.*/SecondSampleWithLineLoads", "Books/BookSheetsTest.*/SecondSampleWithLineLoads"}) &&
+    share_work("the second sample's wall-quantity book",
+               {"Samples/WallQuantityBookTest.*/SAMPLE2", "Books/BookSheetsTest.*/SecondSampleWalls"}) &&
+    share_work("the first sample's wall-quantity book",
+               {"Samples/WallQuantityBookTest.*/SAMPLE1", "Books/BookSheetsTest.*/FirstSampleWalls"});
 
 class PrintRunTest : public MainWindowTest {
 protected:
@@ -160,33 +196,45 @@ protected:
     struct kept_book {
         std::string pdf;
         std::vector<PdfSheetLayout> sheets;
+        // The texts drawn on each page (drawn_page_texts), where the book was recorded.
+        std::vector<std::vector<std::string>> drawn_texts;
     };
 
     // The book `name` as `print` prints it (starting the program and returning the PDF's
     // path, empty when the print job did not open): printed by the first test of the process
-    // that asks for it, its PDF kept in the process's own folder for the tests after it.
-    const kept_book& book_printed_once(const std::string& name, const std::function<std::string()>& print) {
+    // that asks for it, its PDF kept in the process's own folder for the tests after it, with
+    // the texts drawn on its pages when `record_texts`.
+    const kept_book& book_printed_once(const std::string& name, const std::function<std::string()>& print,
+                                       bool record_texts = false) {
         static TempFolder kept_folder;
         static std::map<std::string, kept_book> books;
         const auto found = books.find(name);
         if (found != books.end()) return found->second;
         kept_book book;
+        const auto recorder = std::make_shared<platform::CanvasRecorder>();
+        if (record_texts) platform::attach_recorder(platform::printer(), recorder);
         const std::string printed = print();
+        if (record_texts) platform::attach_recorder(platform::printer(), nullptr);
         if (!printed.empty()) {
             book.pdf = kept_folder.file(name + ".pdf");
             std::filesystem::copy_file(platform::native_path(printed), platform::native_path(book.pdf));
             book.sheets = pdf_sheet_layouts(book.pdf);
+            book.drawn_texts = drawn_page_texts(*recorder);
         }
         return books.emplace(name, std::move(book)).first->second;
     }
 
-    // The second sample's whole allowable-stress book, every box ticked; `printed_now`
-    // learns whether this test printed it, its print job still open.
+    // The second sample's whole allowable-stress book, every box ticked, with the texts drawn
+    // on its pages; `printed_now` learns whether this test printed it, its print job still
+    // open.
     const kept_book& second_sample_book(bool* printed_now = nullptr) {
-        return book_printed_once("SAMPLE2", [this, printed_now] {
-            if (printed_now != nullptr) *printed_now = true;
-            return print_sample_report(tick_the_whole_book, "SAMPLE2");
-        });
+        return book_printed_once(
+            "SAMPLE2",
+            [this, printed_now] {
+                if (printed_now != nullptr) *printed_now = true;
+                return print_sample_report(tick_the_whole_book, "SAMPLE2");
+            },
+            true);
     }
 
     // The sample's wall-quantity book, every box of its page ticked.
@@ -1001,24 +1049,14 @@ protected:
 
     std::vector<std::vector<std::string>> print_book(const std::function<void()>& tick_boxes) {
         if (print_sample_report(tick_boxes, "SAMPLE2").empty()) return {};
-        std::vector<std::vector<std::string>> pages;
-        for (const printed_page& rows : printed_pages(*recorder)) {
-            pages.emplace_back();
-            for (const auto& [row, text] : rows) pages.back().push_back(text);
-        }
-        std::size_t page = 0;
-        for (const platform::CanvasRecord& record : recorder->records()) {
-            if (record.operation == "new_page") ++page;
-            if (record.operation == "text_out" && page < pages.size()) pages[page].push_back(record.text);
-        }
-        return pages;
+        return drawn_page_texts(*recorder);
     }
 
     std::shared_ptr<platform::CanvasRecorder> recorder = std::make_shared<platform::CanvasRecorder>();
 };
 
 TEST_F(SecondSampleBookTest, ANumberThatRoundsToZeroPrintsWithoutASign) {
-    const std::vector<std::vector<std::string>> pages = print_book(tick_the_whole_book);
+    const std::vector<std::vector<std::string>>& pages = second_sample_book().drawn_texts;
     ASSERT_GT(pages.size(), 50u);
     const std::regex signed_zero("(^|[^0-9])-0\\.0+($|[^0-9])");
     for (std::size_t page = 0; page < pages.size(); ++page)

@@ -60,6 +60,16 @@ namespace {
 
 using platform::PromptKind;
 
+// A printed book the tests read, kept for the rest of the process: its PDF, the layout and
+// the lines of its sheets read back once, and the texts drawn on each page (drawn_page_texts)
+// where the book was recorded.
+struct kept_book {
+    std::string pdf;
+    std::vector<PdfSheetLayout> sheets;
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::vector<std::string>> drawn_texts;
+};
+
 // The texts the recorder saw drawn on each page of a book: those of the page's grid rows
 // first, then every text the page draws, its figures' among them.
 std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRecorder& recorder) {
@@ -192,14 +202,6 @@ protected:
 
     std::map<std::string, std::string> export_every_drawing(const std::string& folder);
 
-    // A printed book the tests read, kept for the rest of the process.
-    struct kept_book {
-        std::string pdf;
-        std::vector<PdfSheetLayout> sheets;
-        // The texts drawn on each page (drawn_page_texts), where the book was recorded.
-        std::vector<std::vector<std::string>> drawn_texts;
-    };
-
     // The book `name` as `print` prints it (starting the program and returning the PDF's
     // path, empty when the print job did not open): printed by the first test of the process
     // that asks for it, its PDF kept in the process's own folder for the tests after it, with
@@ -219,6 +221,7 @@ protected:
             book.pdf = kept_folder.file(name + ".pdf");
             std::filesystem::copy_file(platform::native_path(printed), platform::native_path(book.pdf));
             book.sheets = pdf_sheet_layouts(book.pdf);
+            book.lines = pdf_page_lines(book.pdf);
             book.drawn_texts = drawn_page_texts(*recorder);
         }
         return books.emplace(name, std::move(book)).first->second;
@@ -1160,7 +1163,7 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 
     const std::vector<PdfSheetLayout>& sheets = book.sheets;
     ASSERT_GE(sheets.size(), 100u);
-    expect_no_faults(faults_of_sheets(pdf, sheets));
+    expect_no_faults(faults_of_sheets(pdf, sheets, book.lines));
 
     const std::vector<std::string> texts = pdf_page_texts(pdf);
     // After the cover and the contents.
@@ -1227,28 +1230,20 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
         EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
 }
 
-// The sheets of a printed book read back, and its sheets that draw lines counted by the
-// section they show.
-struct checked_book {
-    std::vector<PdfSheetLayout> sheets;
-    std::map<std::string, int> sections;
-};
-
-// The book printed to the PDF checked as the designer hands it in, at least `least` sheets:
-// each fault that keeps a sheet from printing whole with its header and content, and each
-// text of a sheet that draws lines struck by a line or printed over another.
-checked_book expect_book_handed_in(const std::string& pdf, std::size_t least) {
-    checked_book book{pdf_sheet_layouts(pdf), {}};
+// The printed book checked as the designer hands it in, at least `least` sheets: each fault
+// that keeps a sheet from printing whole with its header and content, and each text of a
+// sheet that draws lines struck by a line or printed over another; its sheets that draw
+// lines counted by the section they show.
+std::map<std::string, int> expect_book_handed_in(const kept_book& book, std::size_t least) {
     EXPECT_GE(book.sheets.size(), least);
-    expect_no_faults(faults_of_sheets(pdf, book.sheets));
-    figure_sheet_faults found = struck_figure_values(pdf, book.sheets);
+    expect_no_faults(faults_of_sheets(book.pdf, book.sheets, book.lines));
+    figure_sheet_faults found = struck_figure_values(book.pdf, book.sheets);
     expect_no_faults(found.struck);
-    book.sections = std::move(found.sheets_checked);
-    return book;
+    return found.sheets_checked;
 }
 
 // Whether a sheet of the book prints the word.
-bool prints_word(const checked_book& book, const std::string& word) {
+bool prints_word(const kept_book& book, const std::string& word) {
     for (const PdfSheetLayout& sheet : book.sheets)
         for (const PdfTextBox& box : sheet.words)
             if (box.text == word) return true;
@@ -1259,17 +1254,16 @@ bool prints_word(const checked_book& book, const std::string& word) {
 // handed in: every sheet prints whole with its header, nothing is drawn within 5 mm of an
 // edge, and every sheet that draws lines prints its texts clear of them and of each other.
 TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear) {
-    const std::string& pdf = wide_building_book().pdf;
-    ASSERT_FALSE(pdf.empty());
-    const checked_book checked = expect_book_handed_in(pdf, 100);
+    const kept_book& book = wide_building_book();
+    ASSERT_FALSE(book.pdf.empty());
+    const std::map<std::string, int> sections = expect_book_handed_in(book, 100);
     // The building stands on no foundation beams: its book prints no foundation design, no
     // foundation plans, no reaction figures and no beam designs.
     const std::vector<std::string> without_figures{"基礎の設計", "基礎反力図"};
     for (const figure_section& section : figure_sections_printed_clear)
         if (std::find(without_figures.begin(), without_figures.end(), section.heading) ==
             without_figures.end()) {
-            EXPECT_GT(checked.sections.count(section.heading), 0u)
-                << platform::cp932_to_utf8(section.heading);
+            EXPECT_GT(sections.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
         }
 }
 
@@ -1300,14 +1294,14 @@ class BuiltBookTest : public PrintRunTest, public ::testing::WithParamInterface<
 // Every box ticked, the load plans too: every sheet prints whole with its header, and every
 // sheet that draws lines prints its texts clear of them and of each other.
 TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
-    const built_book& book = GetParam();
-    const std::string& pdf = built_book_printed(book.name, book.build).pdf;
-    ASSERT_FALSE(pdf.empty());
-    const checked_book checked = expect_book_handed_in(pdf, 100);
-    for (const std::string& section : book.sections)
-        EXPECT_GT(checked.sections.count(section), 0u) << platform::cp932_to_utf8(section);
-    for (const std::string& word : book.words)
-        EXPECT_TRUE(prints_word(checked, word)) << platform::cp932_to_utf8(word);
+    const built_book& built = GetParam();
+    const kept_book& book = built_book_printed(built.name, built.build);
+    ASSERT_FALSE(book.pdf.empty());
+    const std::map<std::string, int> sections = expect_book_handed_in(book, 100);
+    for (const std::string& section : built.sections)
+        EXPECT_GT(sections.count(section), 0u) << platform::cp932_to_utf8(section);
+    for (const std::string& word : built.words)
+        EXPECT_TRUE(prints_word(book, word)) << platform::cp932_to_utf8(word);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BuiltBookTest, ::testing::ValuesIn(built_books),
@@ -1322,12 +1316,12 @@ class WallQuantityBookTest : public PrintRunTest,
 // whole with its header, and the figures print their texts clear of their lines and of each
 // other, the centroid plans of 2.4.1 among them.
 TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
-    const std::string& pdf = wall_quantity_book(GetParam()).pdf;
-    ASSERT_FALSE(pdf.empty());
-    const checked_book checked = expect_book_handed_in(pdf, 10);
+    const kept_book& book = wall_quantity_book(GetParam());
+    ASSERT_FALSE(book.pdf.empty());
+    const std::map<std::string, int> sections = expect_book_handed_in(book, 10);
     for (const char* section :
          {"図心の計算", "剛心の計算", "耐力壁の配置と有効壁長", "存在壁量と壁量充足率"})
-        EXPECT_GT(checked.sections.count(section), 0u) << platform::cp932_to_utf8(section);
+        EXPECT_GT(sections.count(section), 0u) << platform::cp932_to_utf8(section);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, WallQuantityBookTest, ::testing::Values("SAMPLE1", "SAMPLE2"),
@@ -1375,7 +1369,7 @@ TEST_P(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     const kept_book& printed = book();
     ASSERT_FALSE(printed.pdf.empty());
     ASSERT_GT(printed.sheets.size(), 2u);
-    expect_no_faults(headings_parted_from_their_body(pdf_page_lines(printed.pdf)));
+    expect_no_faults(headings_parted_from_their_body(printed.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BookSheetsTest, ::testing::ValuesIn(book_cases),

@@ -87,23 +87,38 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
 }
 
 // The tests that read one kept book run in one shard of the executable, which prints the
-// book once for them all.
-[[maybe_unused]] const bool books_shared_in_a_shard =
-    share_work("the wide building's book",
-               {"PrintRunTest.TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear",
-                "Books/BookSheetsTest.*/WideThreeStoreyBuilding"}) &&
-    share_work("the second sample's whole book",
-               {"PrintRunTest.TheSecondSampleBookPrintsEverySheetWholeWithItsHeader",
-                "PrintRunTest.TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues",
-                "SecondSampleBookTest.ANumberThatRoundsToZeroPrintsWithoutASign", "Books/BookSheetsTest.*/SecondSample"}) &&
-    share_work("the book of the second sample on a mat",
-               {"Books/BuiltBookTest.*/SecondSampleOnAMat", "Books/BookSheetsTest.*/SecondSampleOnAMat"}) &&
-    share_work("the book of the second sample with line loads",
-               {"Books/BuiltBookTest.*/SecondSampleWithLineLoads", "Books/BookSheetsTest.*/SecondSampleWithLineLoads"}) &&
-    share_work("the second sample's wall-quantity book",
-               {"Samples/WallQuantityBookTest.*/SAMPLE2", "Books/BookSheetsTest.*/SecondSampleWalls"}) &&
-    share_work("the first sample's wall-quantity book",
-               {"Samples/WallQuantityBookTest.*/SAMPLE1", "Books/BookSheetsTest.*/FirstSampleWalls"});
+// book once for them all; these and the longest tests are dealt out first, by their seconds
+// under the sanitizers, so that each shard gets its share of them.
+[[maybe_unused]] const bool costly_works_dealt =
+    deal_as_one("the wide building's book", 95,
+                {"PrintRunTest.TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear",
+                 "Books/BookSheetsTest.*/WideThreeStoreyBuilding"}) &&
+    deal_as_one("the second sample's whole book", 45,
+                {"PrintRunTest.TheSecondSampleBookPrintsEverySheetWholeWithItsHeader",
+                 "PrintRunTest.TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues",
+                 "SecondSampleBookTest.ANumberThatRoundsToZeroPrintsWithoutASign", "Books/BookSheetsTest.*/SecondSample"}) &&
+    deal_as_one("the book of the second sample on a mat", 45,
+                {"Books/BuiltBookTest.*/SecondSampleOnAMat", "Books/BookSheetsTest.*/SecondSampleOnAMat"}) &&
+    deal_as_one("the book of the second sample with line loads", 37,
+                {"Books/BuiltBookTest.*/SecondSampleWithLineLoads", "Books/BookSheetsTest.*/SecondSampleWithLineLoads"}) &&
+    deal_as_one("the second sample's wall-quantity book", 11,
+                {"Samples/WallQuantityBookTest.*/SAMPLE2", "Books/BookSheetsTest.*/SecondSampleWalls"}) &&
+    deal_as_one("the first sample's wall-quantity book", 6,
+                {"Samples/WallQuantityBookTest.*/SAMPLE1", "Books/BookSheetsTest.*/FirstSampleWalls"}) &&
+    deal_as_one("the carried state in zones", 93, {"Buildings/CarriedStateTest.*/SAMPLE2_in_zones"}) &&
+    deal_as_one("the carried state", 70, {"Buildings/CarriedStateTest.*/SAMPLE2"}) &&
+    deal_as_one("the boxes of the allowable-stress book's right column", 75, {"EveryBoxAndBook/PrintedSectionsTest.*/1"}) &&
+    deal_as_one("the boxes of the allowable-stress book's left column", 64, {"EveryBoxAndBook/PrintedSectionsTest.*/0"}) &&
+    deal_as_one("the boxes of the wall-quantity book's right column", 24, {"EveryBoxAndBook/PrintedSectionsTest.*/4"}) &&
+    deal_as_one("the whole allowable-stress book between calculations", 20, {"EveryBoxAndBook/PrintedSectionsTest.*/2"}) &&
+    deal_as_one("the wall and member pages of three books", 58,
+                {"PrintRunTest.TheWallAndMemberPagesDoNotDependOnWhatElseIsTicked"}) &&
+    deal_as_one("the walls after the whole book", 30,
+                {"PrintRunTest.TheWallsAreSavedAsEnteredAfterARunThePagesAndTheWholeBook"}) &&
+    deal_as_one("the drawings after each result page", 28,
+                {"PrintRunTest.TheDrawingsExportedAfterEachResultPageAreThoseExportedWithoutIt"}) &&
+    deal_as_one("the second sample's book with the route-2 table", 20,
+                {"PrintRunTest.TheSecondSampleBookHoldsNoFailingVerdict"});
 
 class PrintRunTest : public MainWindowTest {
 protected:

@@ -1,5 +1,6 @@
 // The shards the tests of an executable are dealt to when CTest runs it in parts: the tests
-// that read one kept book together, the others as GoogleTest deals them.
+// that read one kept book together, the costly ones spread, the others as GoogleTest deals
+// them.
 #include "tests/support/shared_work_shards.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +43,19 @@ TEST(SharedWorkShards, TheFilterChoosesAsGoogleTestsOwnDoes) {
     for (const auto& c : cases) EXPECT_EQ(matches_filter(c.name, c.filter), c.chosen) << c.filter << " " << c.name;
 }
 
-// Without a shared work the tests are dealt in turn, as GoogleTest deals them; the tests of a
-// shared work all land in one shard, and no shard holds more than a work's size above
-// another; whatever the number of shards.
+// Without a costly work the tests go round the shards, as GoogleTest deals them. The tests of
+// a work all land in one shard, the costliest works in shards of their own while there are
+// shards enough, and no shard is dealt more seconds than another but for at most the
+// costliest work; whatever the number of shards.
 TEST(SharedWorkShards, TheTestsOfAWorkShareAShardAndTheShardsStayEven) {
     std::vector<std::string> tests;
     for (int i = 0; i < 23; ++i) tests.push_back("Suite.Test" + std::to_string(i));
     tests.push_back("Books/Sheets.Read/Wide");
     tests.push_back("Run.WideBook");
     tests.push_back("Books/Sheets.Read/Low");
-    const std::vector<shared_work> works = {{"wide", {"Books/Sheets.*/Wide", "Run.WideBook"}},
-                                            {"low", {"Books/Sheets.*/Low", "Suite.Test1?"}}};
+    const std::vector<costly_work> works = {{"low", 20, {"Books/Sheets.*/Low", "Suite.Test1?"}},
+                                            {"wide", 30, {"Books/Sheets.*/Wide", "Run.WideBook"}},
+                                            {"long", 25, {"Suite.Test3"}}};
     for (int total : {1, 2, 3, 5, 8}) {
         SCOPED_TRACE(total);
         const std::vector<int> dealt = shards_of_tests(tests, {}, total);
@@ -62,21 +65,28 @@ TEST(SharedWorkShards, TheTestsOfAWorkShareAShardAndTheShardsStayEven) {
         ASSERT_EQ(shards.size(), tests.size());
         EXPECT_EQ(shards[23], shards[24]) << "the wide book's tests";
         for (int i = 10; i < 20; ++i) EXPECT_EQ(shards[i], shards[25]) << tests[i];
-        std::vector<int> held(total, 0);
-        for (int shard : shards) {
-            ASSERT_GE(shard, 0);
-            ASSERT_LT(shard, total);
-            ++held[shard];
+        if (total >= 3) {
+            EXPECT_NE(shards[23], shards[25]);
+            EXPECT_NE(shards[23], shards[3]);
+            EXPECT_NE(shards[25], shards[3]);
         }
-        EXPECT_LE(*std::max_element(held.begin(), held.end()) - *std::min_element(held.begin(), held.end()), 11);
+        for (int shard : shards) ASSERT_TRUE(shard >= 0 && shard < total);
+        // The seconds dealt to each shard: each work's once, and those of each other test.
+        std::vector<double> seconds(total, 0.0);
+        for (int i = 0; i < 23; ++i)
+            if (i != 3 && (i < 10 || i >= 20)) seconds[shards[i]] += seconds_of_a_test;
+        seconds[shards[3]] += 25;
+        seconds[shards[23]] += 30;
+        seconds[shards[25]] += 20;
+        EXPECT_LE(*std::max_element(seconds.begin(), seconds.end()) - *std::min_element(seconds.begin(), seconds.end()), 30);
     }
 }
 
 // A renamed test would silently leave its work's shard and print its book once more.
 TEST(SharedWorkShards, EveryTestNamedToShareAWorkIsATestOfThisExecutable) {
     const std::vector<std::string> tests = tests_of_this_executable();
-    ASSERT_FALSE(shared_works().empty());
-    for (const shared_work& work : shared_works()) {
+    ASSERT_FALSE(costly_works().empty());
+    for (const costly_work& work : costly_works()) {
         for (const std::string& pattern : work.tests) {
             const auto matching = std::count_if(tests.begin(), tests.end(),
                                                 [&](const std::string& name) { return matches_filter(name, pattern); });

@@ -11,8 +11,8 @@
 namespace vk_test {
 namespace {
 
-std::vector<shared_work>& registered_works() {
-    static std::vector<shared_work> works;
+std::vector<costly_work>& registered_works() {
+    static std::vector<costly_work> works;
     return works;
 }
 
@@ -56,12 +56,12 @@ std::vector<std::string> registered_tests() {
 
 }  // namespace
 
-bool share_work(const std::string& work, std::vector<std::string> tests) {
-    registered_works().push_back({work, std::move(tests)});
+bool deal_as_one(const std::string& work, double seconds, std::vector<std::string> tests) {
+    registered_works().push_back({work, seconds, std::move(tests)});
     return true;
 }
 
-const std::vector<shared_work>& shared_works() { return registered_works(); }
+const std::vector<costly_work>& costly_works() { return registered_works(); }
 
 bool matches_filter(const std::string& name, const std::string& filter) {
     const std::size_t dash = filter.find('-');
@@ -70,27 +70,31 @@ bool matches_filter(const std::string& name, const std::string& filter) {
     return matches_any(name, positive.empty() ? "*" : positive) && !(dash != std::string::npos && matches_any(name, negative));
 }
 
-std::vector<int> shards_of_tests(const std::vector<std::string>& tests, const std::vector<shared_work>& works,
+std::vector<int> shards_of_tests(const std::vector<std::string>& tests, const std::vector<costly_work>& works,
                                  int total) {
     std::vector<int> shard(tests.size(), -1);
-    std::vector<std::size_t> held(static_cast<std::size_t>(std::max(total, 1)), 0);
-    // Deals the tests `members` to the shard holding the fewest so far.
-    const auto deal = [&](const std::vector<std::size_t>& members) {
-        const auto least = std::min_element(held.begin(), held.end());
-        *least += members.size();
-        for (std::size_t test : members) shard[test] = static_cast<int>(least - held.begin());
+    std::vector<double> dealt(static_cast<std::size_t>(std::max(total, 1)), 0.0);
+    // Deals the tests `members`, taking `seconds`, to the shard with the least dealt so far.
+    const auto deal = [&](const std::vector<std::size_t>& members, double seconds) {
+        const auto least = std::min_element(dealt.begin(), dealt.end());
+        *least += seconds;
+        for (std::size_t test : members) shard[test] = static_cast<int>(least - dealt.begin());
     };
-    for (const shared_work& work : works) {
+    std::vector<const costly_work*> costliest_first;
+    for (const costly_work& work : works) costliest_first.push_back(&work);
+    std::stable_sort(costliest_first.begin(), costliest_first.end(),
+                     [](const costly_work* a, const costly_work* b) { return a->seconds > b->seconds; });
+    for (const costly_work* work : costliest_first) {
         std::vector<std::size_t> members;
         for (std::size_t test = 0; test < tests.size(); ++test)
-            if (shard[test] < 0 && std::any_of(work.tests.begin(), work.tests.end(), [&](const std::string& pattern) {
+            if (shard[test] < 0 && std::any_of(work->tests.begin(), work->tests.end(), [&](const std::string& pattern) {
                     return matches_pattern(tests[test].c_str(), pattern.c_str());
                 }))
                 members.push_back(test);
-        if (!members.empty()) deal(members);
+        if (!members.empty()) deal(members, work->seconds);
     }
     for (std::size_t test = 0; test < tests.size(); ++test)
-        if (shard[test] < 0) deal({test});
+        if (shard[test] < 0) deal({test}, seconds_of_a_test);
     return shard;
 }
 
@@ -102,7 +106,7 @@ void choose_the_shards_tests() {
     std::vector<std::string> tests;
     for (const std::string& name : registered_tests())
         if (matches_filter(name, filter)) tests.push_back(name);
-    const std::vector<int> shards = shards_of_tests(tests, shared_works(), *total);
+    const std::vector<int> shards = shards_of_tests(tests, costly_works(), *total);
     // A filter of no test at all: a name no test has.
     std::string chosen = "-*";
     for (std::size_t test = 0; test < tests.size(); ++test)
@@ -110,7 +114,7 @@ void choose_the_shards_tests() {
     GTEST_FLAG_SET(filter, chosen);
     unsetenv("GTEST_TOTAL_SHARDS");
     unsetenv("GTEST_SHARD_INDEX");
-    std::printf("Note: test shard %d of %d, the tests sharing a work in one shard.\n", *index + 1, *total);
+    std::printf("Note: test shard %d of %d, dealt by the costly works.\n", *index + 1, *total);
 }
 
 }  // namespace vk_test

@@ -107,11 +107,11 @@ void choose_the_shards_tests() {
     for (const std::string& name : registered_tests())
         if (matches_filter(name, filter)) tests.push_back(name);
     const std::vector<int> shards = shards_of_tests(tests, costly_works(), *total);
-    // A filter of no test at all: a name no test has.
-    std::string chosen = "-*";
+    std::string chosen;
     for (std::size_t test = 0; test < tests.size(); ++test)
-        if (shards[test] == *index) chosen = (chosen == "-*" ? "" : chosen + ":") + tests[test];
-    GTEST_FLAG_SET(filter, chosen);
+        if (shards[test] == *index) chosen += (chosen.empty() ? "" : ":") + tests[test];
+    // "-*" runs nothing, when the shard holds no test.
+    GTEST_FLAG_SET(filter, chosen.empty() ? "-*" : chosen);
     unsetenv("GTEST_TOTAL_SHARDS");
     unsetenv("GTEST_SHARD_INDEX");
     std::printf("Note: test shard %d of %d, dealt by the costly works.\n", *index + 1, *total);

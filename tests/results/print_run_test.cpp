@@ -32,6 +32,7 @@
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/sample_building.h"
+#include "tests/support/shared_work_shards.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/wide_building.h"
 
@@ -58,6 +59,66 @@ namespace vk_test {
 namespace {
 
 using platform::PromptKind;
+
+// A printed book the tests read, kept for the rest of the process: its PDF, the layout and
+// the lines of its sheets read back once, and the texts drawn on each page (drawn_page_texts)
+// where the book was recorded.
+struct kept_book {
+    std::string pdf;
+    std::vector<PdfSheetLayout> sheets;
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::vector<std::string>> drawn_texts;
+};
+
+// The texts the recorder saw drawn on each page of a book: those of the page's grid rows
+// first, then every text the page draws, its figures' among them.
+std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRecorder& recorder) {
+    std::vector<std::vector<std::string>> pages;
+    for (const printed_page& rows : printed_pages(recorder)) {
+        pages.emplace_back();
+        for (const auto& [row, text] : rows) pages.back().push_back(text);
+    }
+    std::size_t page = 0;
+    for (const platform::CanvasRecord& record : recorder.records()) {
+        if (record.operation == "new_page") ++page;
+        if (record.operation == "text_out" && page < pages.size()) pages[page].push_back(record.text);
+    }
+    return pages;
+}
+
+// The tests that read one kept book run in one shard of the executable, which prints the
+// book once for them all; these and the longest tests are dealt out first, by their seconds
+// under the sanitizers, so that each shard gets its share of them.
+[[maybe_unused]] const bool costly_works_dealt =
+    deal_as_one("the wide building's book", 95,
+                {"PrintRunTest.TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear",
+                 "Books/BookSheetsTest.*/WideThreeStoreyBuilding"}) &&
+    deal_as_one("the second sample's whole book", 45,
+                {"PrintRunTest.TheSecondSampleBookPrintsEverySheetWholeWithItsHeader",
+                 "PrintRunTest.TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherValues",
+                 "SecondSampleBookTest.ANumberThatRoundsToZeroPrintsWithoutASign", "Books/BookSheetsTest.*/SecondSample"}) &&
+    deal_as_one("the book of the second sample on a mat", 45,
+                {"Books/BuiltBookTest.*/SecondSampleOnAMat", "Books/BookSheetsTest.*/SecondSampleOnAMat"}) &&
+    deal_as_one("the book of the second sample with line loads", 37,
+                {"Books/BuiltBookTest.*/SecondSampleWithLineLoads", "Books/BookSheetsTest.*/SecondSampleWithLineLoads"}) &&
+    deal_as_one("the second sample's wall-quantity book", 11,
+                {"Samples/WallQuantityBookTest.*/SAMPLE2", "Books/BookSheetsTest.*/SecondSampleWalls"}) &&
+    deal_as_one("the first sample's wall-quantity book", 6,
+                {"Samples/WallQuantityBookTest.*/SAMPLE1", "Books/BookSheetsTest.*/FirstSampleWalls"}) &&
+    deal_as_one("the carried state in zones", 93, {"Buildings/CarriedStateTest.*/SAMPLE2_in_zones"}) &&
+    deal_as_one("the carried state", 70, {"Buildings/CarriedStateTest.*/SAMPLE2"}) &&
+    deal_as_one("the boxes of the allowable-stress book's right column", 75, {"EveryBoxAndBook/PrintedSectionsTest.*/1"}) &&
+    deal_as_one("the boxes of the allowable-stress book's left column", 64, {"EveryBoxAndBook/PrintedSectionsTest.*/0"}) &&
+    deal_as_one("the boxes of the wall-quantity book's right column", 24, {"EveryBoxAndBook/PrintedSectionsTest.*/4"}) &&
+    deal_as_one("the whole allowable-stress book between calculations", 20, {"EveryBoxAndBook/PrintedSectionsTest.*/2"}) &&
+    deal_as_one("the wall and member pages of three books", 58,
+                {"PrintRunTest.TheWallAndMemberPagesDoNotDependOnWhatElseIsTicked"}) &&
+    deal_as_one("the walls after the whole book", 30,
+                {"PrintRunTest.TheWallsAreSavedAsEnteredAfterARunThePagesAndTheWholeBook"}) &&
+    deal_as_one("the drawings after each result page", 28,
+                {"PrintRunTest.TheDrawingsExportedAfterEachResultPageAreThoseExportedWithoutIt"}) &&
+    deal_as_one("the second sample's book with the route-2 table", 20,
+                {"PrintRunTest.TheSecondSampleBookHoldsNoFailingVerdict"});
 
 class PrintRunTest : public MainWindowTest {
 protected:
@@ -156,37 +217,42 @@ protected:
 
     std::map<std::string, std::string> export_every_drawing(const std::string& folder);
 
-    // A printed book the tests read, kept for the rest of the process.
-    struct kept_book {
-        std::string pdf;
-        std::vector<PdfSheetLayout> sheets;
-    };
-
     // The book `name` as `print` prints it (starting the program and returning the PDF's
     // path, empty when the print job did not open): printed by the first test of the process
-    // that asks for it, its PDF kept in the process's own folder for the tests after it.
-    const kept_book& book_printed_once(const std::string& name, const std::function<std::string()>& print) {
+    // that asks for it, its PDF kept in the process's own folder for the tests after it, with
+    // the texts drawn on its pages when `record_texts`.
+    const kept_book& book_printed_once(const std::string& name, const std::function<std::string()>& print,
+                                       bool record_texts = false) {
         static TempFolder kept_folder;
         static std::map<std::string, kept_book> books;
         const auto found = books.find(name);
         if (found != books.end()) return found->second;
         kept_book book;
+        const auto recorder = std::make_shared<platform::CanvasRecorder>();
+        if (record_texts) platform::attach_recorder(platform::printer(), recorder);
         const std::string printed = print();
+        if (record_texts) platform::attach_recorder(platform::printer(), nullptr);
         if (!printed.empty()) {
             book.pdf = kept_folder.file(name + ".pdf");
             std::filesystem::copy_file(platform::native_path(printed), platform::native_path(book.pdf));
             book.sheets = pdf_sheet_layouts(book.pdf);
+            book.lines = pdf_page_lines(book.pdf);
+            book.drawn_texts = drawn_page_texts(*recorder);
         }
         return books.emplace(name, std::move(book)).first->second;
     }
 
-    // The second sample's whole allowable-stress book, every box ticked; `printed_now`
-    // learns whether this test printed it, its print job still open.
+    // The second sample's whole allowable-stress book, every box ticked, with the texts drawn
+    // on its pages; `printed_now` learns whether this test printed it, its print job still
+    // open.
     const kept_book& second_sample_book(bool* printed_now = nullptr) {
-        return book_printed_once("SAMPLE2", [this, printed_now] {
-            if (printed_now != nullptr) *printed_now = true;
-            return print_sample_report(tick_the_whole_book, "SAMPLE2");
-        });
+        return book_printed_once(
+            "SAMPLE2",
+            [this, printed_now] {
+                if (printed_now != nullptr) *printed_now = true;
+                return print_sample_report(tick_the_whole_book, "SAMPLE2");
+            },
+            true);
     }
 
     // The sample's wall-quantity book, every box of its page ticked.
@@ -1001,24 +1067,14 @@ protected:
 
     std::vector<std::vector<std::string>> print_book(const std::function<void()>& tick_boxes) {
         if (print_sample_report(tick_boxes, "SAMPLE2").empty()) return {};
-        std::vector<std::vector<std::string>> pages;
-        for (const printed_page& rows : printed_pages(*recorder)) {
-            pages.emplace_back();
-            for (const auto& [row, text] : rows) pages.back().push_back(text);
-        }
-        std::size_t page = 0;
-        for (const platform::CanvasRecord& record : recorder->records()) {
-            if (record.operation == "new_page") ++page;
-            if (record.operation == "text_out" && page < pages.size()) pages[page].push_back(record.text);
-        }
-        return pages;
+        return drawn_page_texts(*recorder);
     }
 
     std::shared_ptr<platform::CanvasRecorder> recorder = std::make_shared<platform::CanvasRecorder>();
 };
 
 TEST_F(SecondSampleBookTest, ANumberThatRoundsToZeroPrintsWithoutASign) {
-    const std::vector<std::vector<std::string>> pages = print_book(tick_the_whole_book);
+    const std::vector<std::vector<std::string>>& pages = second_sample_book().drawn_texts;
     ASSERT_GT(pages.size(), 50u);
     const std::regex signed_zero("(^|[^0-9])-0\\.0+($|[^0-9])");
     for (std::size_t page = 0; page < pages.size(); ++page)
@@ -1122,7 +1178,7 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 
     const std::vector<PdfSheetLayout>& sheets = book.sheets;
     ASSERT_GE(sheets.size(), 100u);
-    expect_no_faults(faults_of_sheets(pdf, sheets));
+    expect_no_faults(faults_of_sheets(pdf, sheets, book.lines));
 
     const std::vector<std::string> texts = pdf_page_texts(pdf);
     // After the cover and the contents.
@@ -1189,28 +1245,20 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
         EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
 }
 
-// The sheets of a printed book read back, and its sheets that draw lines counted by the
-// section they show.
-struct checked_book {
-    std::vector<PdfSheetLayout> sheets;
-    std::map<std::string, int> sections;
-};
-
-// The book printed to the PDF checked as the designer hands it in, at least `least` sheets:
-// each fault that keeps a sheet from printing whole with its header and content, and each
-// text of a sheet that draws lines struck by a line or printed over another.
-checked_book expect_book_handed_in(const std::string& pdf, std::size_t least) {
-    checked_book book{pdf_sheet_layouts(pdf), {}};
+// The printed book checked as the designer hands it in, at least `least` sheets: each fault
+// that keeps a sheet from printing whole with its header and content, and each text of a
+// sheet that draws lines struck by a line or printed over another; its sheets that draw
+// lines counted by the section they show.
+std::map<std::string, int> expect_book_handed_in(const kept_book& book, std::size_t least) {
     EXPECT_GE(book.sheets.size(), least);
-    expect_no_faults(faults_of_sheets(pdf, book.sheets));
-    figure_sheet_faults found = struck_figure_values(pdf, book.sheets);
+    expect_no_faults(faults_of_sheets(book.pdf, book.sheets, book.lines));
+    figure_sheet_faults found = struck_figure_values(book.pdf, book.sheets);
     expect_no_faults(found.struck);
-    book.sections = std::move(found.sheets_checked);
-    return book;
+    return found.sheets_checked;
 }
 
 // Whether a sheet of the book prints the word.
-bool prints_word(const checked_book& book, const std::string& word) {
+bool prints_word(const kept_book& book, const std::string& word) {
     for (const PdfSheetLayout& sheet : book.sheets)
         for (const PdfTextBox& box : sheet.words)
             if (box.text == word) return true;
@@ -1221,17 +1269,16 @@ bool prints_word(const checked_book& book, const std::string& word) {
 // handed in: every sheet prints whole with its header, nothing is drawn within 5 mm of an
 // edge, and every sheet that draws lines prints its texts clear of them and of each other.
 TEST_F(PrintRunTest, TheWideBuildingsWholeBookPrintsInsideTheMarginWithItsFiguresClear) {
-    const std::string& pdf = wide_building_book().pdf;
-    ASSERT_FALSE(pdf.empty());
-    const checked_book checked = expect_book_handed_in(pdf, 100);
+    const kept_book& book = wide_building_book();
+    ASSERT_FALSE(book.pdf.empty());
+    const std::map<std::string, int> sections = expect_book_handed_in(book, 100);
     // The building stands on no foundation beams: its book prints no foundation design, no
     // foundation plans, no reaction figures and no beam designs.
     const std::vector<std::string> without_figures{"基礎の設計", "基礎反力図"};
     for (const figure_section& section : figure_sections_printed_clear)
         if (std::find(without_figures.begin(), without_figures.end(), section.heading) ==
             without_figures.end()) {
-            EXPECT_GT(checked.sections.count(section.heading), 0u)
-                << platform::cp932_to_utf8(section.heading);
+            EXPECT_GT(sections.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
         }
 }
 
@@ -1262,14 +1309,14 @@ class BuiltBookTest : public PrintRunTest, public ::testing::WithParamInterface<
 // Every box ticked, the load plans too: every sheet prints whole with its header, and every
 // sheet that draws lines prints its texts clear of them and of each other.
 TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
-    const built_book& book = GetParam();
-    const std::string& pdf = built_book_printed(book.name, book.build).pdf;
-    ASSERT_FALSE(pdf.empty());
-    const checked_book checked = expect_book_handed_in(pdf, 100);
-    for (const std::string& section : book.sections)
-        EXPECT_GT(checked.sections.count(section), 0u) << platform::cp932_to_utf8(section);
-    for (const std::string& word : book.words)
-        EXPECT_TRUE(prints_word(checked, word)) << platform::cp932_to_utf8(word);
+    const built_book& built = GetParam();
+    const kept_book& book = built_book_printed(built.name, built.build);
+    ASSERT_FALSE(book.pdf.empty());
+    const std::map<std::string, int> sections = expect_book_handed_in(book, 100);
+    for (const std::string& section : built.sections)
+        EXPECT_GT(sections.count(section), 0u) << platform::cp932_to_utf8(section);
+    for (const std::string& word : built.words)
+        EXPECT_TRUE(prints_word(book, word)) << platform::cp932_to_utf8(word);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BuiltBookTest, ::testing::ValuesIn(built_books),
@@ -1284,12 +1331,12 @@ class WallQuantityBookTest : public PrintRunTest,
 // whole with its header, and the figures print their texts clear of their lines and of each
 // other, the centroid plans of 2.4.1 among them.
 TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
-    const std::string& pdf = wall_quantity_book(GetParam()).pdf;
-    ASSERT_FALSE(pdf.empty());
-    const checked_book checked = expect_book_handed_in(pdf, 10);
+    const kept_book& book = wall_quantity_book(GetParam());
+    ASSERT_FALSE(book.pdf.empty());
+    const std::map<std::string, int> sections = expect_book_handed_in(book, 10);
     for (const char* section :
          {"図心の計算", "剛心の計算", "耐力壁の配置と有効壁長", "存在壁量と壁量充足率"})
-        EXPECT_GT(checked.sections.count(section), 0u) << platform::cp932_to_utf8(section);
+        EXPECT_GT(sections.count(section), 0u) << platform::cp932_to_utf8(section);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, WallQuantityBookTest, ::testing::Values("SAMPLE1", "SAMPLE2"),
@@ -1337,7 +1384,7 @@ TEST_P(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     const kept_book& printed = book();
     ASSERT_FALSE(printed.pdf.empty());
     ASSERT_GT(printed.sheets.size(), 2u);
-    expect_no_faults(headings_parted_from_their_body(pdf_page_lines(printed.pdf)));
+    expect_no_faults(headings_parted_from_their_body(printed.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BookSheetsTest, ::testing::ValuesIn(book_cases),

@@ -146,8 +146,8 @@ std::vector<std::string> headings_parted_from_their_body(const std::vector<std::
     return faults;
 }
 
-std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
-                                          const std::vector<PdfSheetLayout>& sheets) {
+std::vector<std::string> faults_of_sheets(const std::string& pdf_path, const std::vector<PdfSheetLayout>& sheets,
+                                          const std::vector<std::vector<std::string>>& sheet_lines) {
     constexpr double margin_mm = 5.0;
     constexpr double margin = margin_mm * 72.0 / 25.4;
     std::vector<std::string> faults;
@@ -181,7 +181,6 @@ std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
         }
         if (!content) faults.push_back(name + "nothing but the page header");
     }
-    const std::vector<std::vector<std::string>> sheet_lines = pdf_page_lines(pdf_path);
     for (std::size_t i = 2; i + 1 < sheet_lines.size(); ++i)
         if (head_alone_at_foot(sheet_lines[i], sheet_lines[i + 1]))
             faults.push_back("sheet " + std::to_string(i + 1) + ": a table's head alone at the foot");

@@ -15,9 +15,9 @@ namespace vk_test {
 // anything drawn, within 5 mm of an edge of the paper (an office printer cuts it off), a
 // sheet with no page header or number, a sheet that holds nothing but its header, a table's
 // head printed alone at the foot of a sheet with its rows on the next. Sheets numbered from
-// 3; `sheets` are the PDF's.
-std::vector<std::string> faults_of_sheets(const std::string& pdf_path,
-                                          const std::vector<PdfSheetLayout>& sheets);
+// 3; `sheets` are the PDF's, `sheet_lines` the lines of its sheets (pdf_page_lines).
+std::vector<std::string> faults_of_sheets(const std::string& pdf_path, const std::vector<PdfSheetLayout>& sheets,
+                                          const std::vector<std::vector<std::string>>& sheet_lines);
 
 // Each sheet of the book that parts a heading from what it heads, from the lines of the
 // PDF's sheets (pdf_page_lines), numbered from 3 as above: a sheet that ends with a numbered

@@ -32,6 +32,11 @@ bool counts_for_first(int flags, int floor, int iy, int ix) {
            (flags & grid_lines_all);
 }
 
+void widen_last(grid_window_index& last, int ix, int iy) {
+    last.x = std::max(last.x, ix);
+    last.y = std::max(last.y, iy);
+}
+
 // The counted node grid, within the node table.
 void counted_grid(int& nx, int& ny) {
     int storeys = 0;
@@ -101,74 +106,27 @@ void draw_y_line(int floor, int ix, const grid_window_index& first, const grid_w
 
 }  // namespace
 
-namespace {
-
-// How far one node stretches the member range: whether it counts for the first indices, and the
-// last X and Y index it reaches (-1 for none). Nodes beyond the counted grid's last span count
-// only for the last indices.
-struct node_reach {
-    bool counts_first = false;
-    int last_x = -1;
-    int last_y = -1;
-};
-
-node_reach reach_of(int flags, int floor, int iy, int ix, int nx, int ny) {
-    node_reach reach;
-    reach.counts_first = ix < nx && iy < ny && counts_for_first(flags, floor, iy, ix);
-    const bool all = flags & grid_lines_all;
-    const bool walls = flags & grid_lines_by_bearing_walls;
-    if (ix < nx && (all || (walls && wall_starts(floor, iy, ix, 0)))) {
-        reach.last_x = ix + 1;
-        reach.last_y = iy;
-    }
-    if (iy < ny && (all || (walls && wall_starts(floor, iy, ix, 1)))) {
-        reach.last_x = std::max(reach.last_x, ix);
-        reach.last_y = std::max(reach.last_y, iy + 1);
-    }
-    if (all || ((flags & grid_lines_by_columns) && node_at(floor, iy, ix).cc > 0)) {
-        reach.last_x = std::max(reach.last_x, ix);
-        reach.last_y = std::max(reach.last_y, iy);
-    }
-    return reach;
-}
-
-// The value of the first grid line from `from` towards `to` on which a node of some storey gives
-// one (`value`, -1 for none), the largest its nodes give: the lines are columns (along_x) or
-// rows of `across` + 1 nodes. Searched from the end where the answer lies, the lines beyond the
-// first that gives a value give no better one.
-template <typename NodeValue>
-int first_line_value(int from, int to, int step, int across, bool along_x, const NodeValue& value) {
-    for (int line = from; line != to; line += step) {
-        int best = -1;
-        for (int floor = 0; floor < storeys_with_nodes(); ++floor)
-            for (int k = 0; k <= across; ++k)
-                best = std::max(best, along_x ? value(floor, k, line) : value(floor, line, k));
-        if (best >= 0) return best;
-    }
-    return -1;
-}
-
-}  // namespace
-
 int grid_line_member_range(int flags, grid_window_index& first, grid_window_index& last) {
     int nx = 0, ny = 0;
     counted_grid(nx, ny);
-    // The smallest and largest indices are found from either end of the grid: a building's
-    // members usually reach its outer lines, so only a line or two of nodes is looked at.
-    auto first_x = [&](int floor, int iy, int ix) {
-        return reach_of(flags, floor, iy, ix, nx, ny).counts_first ? ix : -1;
-    };
-    auto first_y = [&](int floor, int iy, int ix) {
-        return reach_of(flags, floor, iy, ix, nx, ny).counts_first ? iy : -1;
-    };
-    auto last_x = [&](int floor, int iy, int ix) { return reach_of(flags, floor, iy, ix, nx, ny).last_x; };
-    auto last_y = [&](int floor, int iy, int ix) { return reach_of(flags, floor, iy, ix, nx, ny).last_y; };
-    const int found_first_x = first_line_value(0, nx + 1, 1, ny, true, first_x);
-    const int found_first_y = first_line_value(0, ny + 1, 1, nx, false, first_y);
-    first = {found_first_x < 0 ? no_first_index : found_first_x,
-             found_first_y < 0 ? no_first_index : found_first_y, first.level};
-    last = {first_line_value(nx, -1, -1, ny, true, last_x),
-            first_line_value(ny, -1, -1, nx, false, last_y), last.level};
+    first = {no_first_index, no_first_index, first.level};
+    last = {-1, -1, last.level};
+    for (int floor = 0; floor < storeys_with_nodes(); ++floor)
+        for (int ix = 0; ix <= nx; ++ix)
+            for (int iy = 0; iy <= ny; ++iy) {
+                if (ix < nx && iy < ny && counts_for_first(flags, floor, iy, ix)) {
+                    first.x = std::min(first.x, ix);
+                    first.y = std::min(first.y, iy);
+                }
+                const bool all = flags & grid_lines_all;
+                const bool walls = flags & grid_lines_by_bearing_walls;
+                if (ix < nx && (all || (walls && wall_starts(floor, iy, ix, 0))))
+                    widen_last(last, ix + 1, iy);
+                if (iy < ny && (all || (walls && wall_starts(floor, iy, ix, 1))))
+                    widen_last(last, ix, iy + 1);
+                if (all || ((flags & grid_lines_by_columns) && node_at(floor, iy, ix).cc > 0))
+                    widen_last(last, ix, iy);
+            }
     return first.x;
 }
 

@@ -30,7 +30,10 @@ void copy_shared_fields(const bearing_wall_record& base, bearing_wall_record& wa
     wall.shared_flag = base.shared_flag;
     wall.zone_share = base.zone_share;
     wall.words_8_17[15 - 8] = base.words_8_17[15 - 8];
-    std::copy(base.words_20_30, base.words_20_30 + 3, wall.words_20_30);  // words 20-22
+    // Words 20-22 one by one: a block copy would cost a call for each wall of every selection.
+    wall.words_20_30[0] = base.words_20_30[0];
+    wall.words_20_30[1] = base.words_20_30[1];
+    wall.words_20_30[2] = base.words_20_30[2];
     wall.words_32_36[35 - 32] = base.words_32_36[35 - 32];
     wall.words_32_36[36 - 32] = base.words_32_36[36 - 32];
     wall.words_38_64[0] = base.words_38_64[0];
@@ -72,6 +75,7 @@ float zone_part(const bearing_wall_record& wall, bool runs_y) {
 }  // namespace
 
 void rebuild_case_multipliers(int analysis_case) {
+    const bool strengths_raised = get_wall_ratio_increase_flag() != 0;
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         const bearing_wall_record* base_walls = vkcom.case_wall_tables[0][storey];
         bearing_wall_record* walls = vkcom.case_wall_tables[analysis_case][storey];
@@ -82,7 +86,7 @@ void rebuild_case_multipliers(int analysis_case) {
             copy_shared_fields(base, wall);
             const bool runs_y = wall.start_x == wall.end_x;
             float share = zone_part(wall, runs_y);
-            if (get_wall_ratio_increase_flag() && wall.strength_ratio > 1.0f) {
+            if (strengths_raised && wall.strength_ratio > 1.0f) {
                 share *= wall.strength_ratio;
             }
             const float* factors = direction_factors(wall.direction_kind, runs_y, analysis_case);

@@ -256,6 +256,24 @@ std::vector<int> edges_of(const Rect& box) {
 
 }  // namespace
 
+// Glyphs of one font and colour drawn one after another on a document's page, not yet
+// written: they go to the page as one glyph run, each glyph at its own place.
+struct HeldGlyphs {
+    const QRawFont* face = nullptr;
+    Colour colour = colour_black;
+    bool clipped = false;
+    Rect clip;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+
+    bool drawn_alike(const QRawFont* other_face, Colour other_colour, bool other_clipped,
+                     const Rect& other_clip) const {
+        return face == other_face && colour == other_colour && clipped == other_clipped &&
+               (!clipped || (clip.left == other_clip.left && clip.top == other_clip.top &&
+                             clip.right == other_clip.right && clip.bottom == other_clip.bottom));
+    }
+};
+
 // One drawing step: a painter set up with the canvas's clip, pen mode, pen and brush, and
 // released when the step ends (a bitmap then repaints the controls that show it). Only what
 // differs from the painter's state is set, and the step puts back the transformation it
@@ -263,22 +281,24 @@ std::vector<int> edges_of(const Rect& box) {
 // written into the page (saving and restoring it around each step would write it all again).
 class Canvas::Painting {
 public:
-    Painting(const Canvas& canvas, bool honour_pen_mode)
-        : surface_(canvas.surface_), painter_(surface_.begin_painting()) {
-        if (!painter_) return;
-        transform_ = painter_->worldTransform();
-        const QPainter::RenderHints smoothing = QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                                QPainter::SmoothPixmapTransform;
-        if (painter_->renderHints() & smoothing) painter_->setRenderHints(smoothing, false);
-        set_clip(canvas);
-        const QPainter::CompositionMode mode = honour_pen_mode ? composition_for(canvas.pen.mode)
-                                                               : QPainter::CompositionMode_SourceOver;
-        if (painter_->compositionMode() != mode) painter_->setCompositionMode(mode);
+    // A step of the canvas, after the held glyphs it could change.
+    Painting(Canvas& canvas, Paints paints) : surface_(canvas.surface_) {
+        canvas.settle_held_glyphs(paints);
+        if (!begin()) return;
+        set_clip(canvas.clipped_, canvas.clip_);
+        set_composition(paints == Paints::pixels ? QPainter::CompositionMode_SourceOver
+                                                 : composition_for(canvas.pen.mode));
         QPen pen = qt_pen(canvas.pen);
         surface_.adapt_pen(pen);
         if (painter_->pen() != pen) painter_->setPen(pen);
         const QBrush brush = qt_brush(canvas.brush);
         if (painter_->brush() != brush) painter_->setBrush(brush);
+    }
+    // The step that writes held glyphs: their clip, over what is there.
+    Painting(CanvasSurface& surface, const HeldGlyphs& held) : surface_(surface) {
+        if (!begin()) return;
+        set_clip(held.clipped, held.clip);
+        set_composition(QPainter::CompositionMode_SourceOver);
     }
     ~Painting() {
         if (!painter_) return;
@@ -291,23 +311,52 @@ public:
     explicit operator bool() const { return painter_ != nullptr; }
     QPainter* operator->() const { return painter_; }
 
+    // Glyphs are filled with the pen's colour alone: a solid pen of the text's colour serves
+    // as it is, so that a sheet of lines and texts does not change pens at every text.
+    void draw_glyphs(const QRawFont& face, Colour colour, const QList<quint32>& glyphs,
+                     const QList<QPointF>& positions) {
+        if (glyphs.isEmpty()) return;
+        const QColor text_colour = to_qt_colour(colour);
+        if (painter_->pen().style() != Qt::SolidLine || painter_->pen().color() != text_colour)
+            painter_->setPen(text_colour);
+        QGlyphRun run;
+        run.setRawFont(face);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter_->drawGlyphRun(QPointF(0, 0), run);
+    }
+
 private:
-    void set_clip(const Canvas& canvas) {
-        if (!canvas.clipped_) {
+    bool begin() {
+        painter_ = surface_.begin_painting();
+        if (!painter_) return false;
+        transform_ = painter_->worldTransform();
+        const QPainter::RenderHints smoothing = QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                                QPainter::SmoothPixmapTransform;
+        if (painter_->renderHints() & smoothing) painter_->setRenderHints(smoothing, false);
+        return true;
+    }
+
+    void set_composition(QPainter::CompositionMode mode) {
+        if (painter_->compositionMode() != mode) painter_->setCompositionMode(mode);
+    }
+
+    void set_clip(bool clipped, const Rect& area) {
+        if (!clipped) {
             if (painter_->hasClipping()) painter_->setClipping(false);
             return;
         }
-        const QRect clip = to_qt_rect(canvas.clip_);
+        const QRect clip = to_qt_rect(area);
         if (!painter_->hasClipping() || painter_->clipBoundingRect() != QRectF(clip))
             painter_->setClipRect(clip);
     }
 
     CanvasSurface& surface_;
-    QPainter* painter_;
+    QPainter* painter_ = nullptr;
     QTransform transform_;
 };
 
-Canvas::Canvas(CanvasSurface& surface) : surface_(surface) {}
+Canvas::Canvas(CanvasSurface& surface) : surface_(surface), held_(std::make_unique<HeldGlyphs>()) {}
 Canvas::~Canvas() = default;
 
 void Canvas::restore_tools(const DrawingTools& tools) {
@@ -346,7 +395,7 @@ void Canvas::move_to(int x, int y) {
 void Canvas::line_to(int x, int y) {
     record("line_to", {x, y});
     {
-        Painting painting(*this, true);
+        Painting painting(*this, Paints::pen);
         if (painting) painting->drawLine(QPoint(position_.x, position_.y), QPoint(x, y));
     }
     mark_outline({position_, {x, y}}, false);
@@ -358,7 +407,7 @@ void Canvas::polyline(const std::vector<Point>& points) {
     if (points.size() < 2) return;
     QPolygon line;
     for (const Point& point : points) line << QPoint(point.x, point.y);
-    Painting painting(*this, true);
+    Painting painting(*this, Paints::pen);
     if (painting) painting->drawPolyline(line);
     mark_outline(points, false);
 }
@@ -368,7 +417,7 @@ void Canvas::polygon(const std::vector<Point>& points) {
     if (points.size() < 2) return;
     QPolygon ring;
     for (const Point& point : points) ring << QPoint(point.x, point.y);
-    Painting painting(*this, true);
+    Painting painting(*this, Paints::pen_and_brush);
     if (painting) painting->drawPolygon(ring, Qt::OddEvenFill);
     if (brush.style == BrushStyle::clear)
         mark_outline(points, true);
@@ -378,7 +427,7 @@ void Canvas::polygon(const std::vector<Point>& points) {
 
 void Canvas::rectangle(const Rect& box) {
     record("rectangle", edges_of(box));
-    Painting painting(*this, true);
+    Painting painting(*this, Paints::pen_and_brush);
     if (!painting) return;
     if (brush.style != BrushStyle::clear)
         painting->fillRect(to_qt_rect(ordered(box)), qt_brush(brush));
@@ -392,14 +441,14 @@ void Canvas::rectangle(const Rect& box) {
 
 void Canvas::fill_rect(const Rect& box) {
     record("fill_rect", edges_of(box));
-    Painting painting(*this, true);
+    Painting painting(*this, Paints::brush);
     if (painting) painting->fillRect(to_qt_rect(ordered(box)), qt_brush(brush));
     mark_drawn(box);
 }
 
 void Canvas::ellipse(const Rect& box) {
     record("ellipse", edges_of(box));
-    Painting painting(*this, true);
+    Painting painting(*this, Paints::pen_and_brush);
     if (painting) painting->drawEllipse(outline_box(box, pen));
     mark_drawn(box);
 }
@@ -407,7 +456,7 @@ void Canvas::ellipse(const Rect& box) {
 void Canvas::arc(const Rect& box, Point start, Point end) {
     record("arc",
            {box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y});
-    Painting painting(*this, true);
+    Painting painting(*this, Paints::pen);
     if (!painting) return;
     QRectF outline = outline_box(box, pen);
     double from = ellipse_angle(outline, start);
@@ -476,30 +525,73 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
                                          return !background_shows(from_qt_rect(background));
                                      }),
                       backgrounds.end());
-    QGlyphRun run;
-    run.setRawFont(measures.glyph_face);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    Painting painting(*this, true);
-    if (!painting) return true;
-    // The backgrounds as one filled path: they never overlap, and a printer page takes one
-    // fill instead of one per character.
-    if (!backgrounds.empty()) {
-        painting->setPen(Qt::NoPen);
-        painting->setBrush(to_qt_colour(brush.colour));
-        painting->drawRects(backgrounds.data(), static_cast<int>(backgrounds.size()));
+    // A document's page holds the glyphs back, to write them with the texts that follow.
+    const bool held = surface_.gathers_texts() && pen.mode == PenMode::copy;
+    if (!backgrounds.empty() || !held) {
+        Painting painting(*this, Paints::text);
+        if (!painting) return true;
+        // The backgrounds as one filled path: they never overlap, and a printer page takes one
+        // fill instead of one per character.
+        if (!backgrounds.empty()) {
+            painting->setPen(Qt::NoPen);
+            painting->setBrush(to_qt_colour(brush.colour));
+            painting->drawRects(backgrounds.data(), static_cast<int>(backgrounds.size()));
+        }
+        if (!held) painting.draw_glyphs(measures.glyph_face, font.colour, glyphs, positions);
     }
-    // Glyphs are filled with the pen's colour alone: a solid pen of the text's colour serves
-    // as it is, so that a sheet of lines and texts does not change pens at every text.
-    const QColor text_colour = to_qt_colour(font.colour);
-    if (painting->pen().style() != Qt::SolidLine || painting->pen().color() != text_colour)
-        painting->setPen(text_colour);
-    if (!glyphs.isEmpty()) painting->drawGlyphRun(QPointF(0, 0), run);
+    if (held && !glyphs.isEmpty()) {
+        // The page now holds a drawing; outside a document nothing is drawn.
+        if (!surface_.begin_painting()) return true;
+        surface_.end_painting();
+        if (!held_->drawn_alike(&measures.glyph_face, font.colour, clipped_, clip_)) {
+            draw_held_glyphs();
+            *held_ = HeldGlyphs{&measures.glyph_face, font.colour, clipped_, clip_, {}, {}};
+        }
+        held_->glyphs.append(glyphs);
+        held_->positions.append(positions);
+    }
     if (brush.colour != colour_white)
         for (const QRect& background : backgrounds) mark_drawn(from_qt_rect(background));
     for (qsizetype i = 0; i < glyphs.size(); ++i)
         mark_drawn(from_qt_rect(glyph_ink(measures, glyphs[i]).translated(positions[i].toPoint())));
     return true;
+}
+
+void Canvas::draw_held_glyphs() {
+    if (held_->glyphs.isEmpty()) return;
+    {
+        Painting painting(surface_, *held_);
+        if (painting)
+            painting.draw_glyphs(*held_->face, held_->colour, held_->glyphs, held_->positions);
+    }
+    held_->glyphs.clear();
+    held_->positions.clear();
+}
+
+void Canvas::settle_held_glyphs(Paints paints) {
+    if (held_->glyphs.isEmpty()) return;
+    // Steps of one opaque colour give the same pixels in either order, also where they
+    // overlap and where a reader smooths their edges.
+    const bool pen_alike = pen.style == PenStyle::clear || pen.colour == held_->colour;
+    const bool brush_alike = brush.style == BrushStyle::clear ||
+                             (brush.style == BrushStyle::solid && brush.colour == held_->colour);
+    bool alike = pen.mode == PenMode::copy;
+    switch (paints) {
+        case Paints::pen:
+            alike = alike && pen_alike;
+            break;
+        case Paints::brush:
+            alike = alike && brush_alike;
+            break;
+        case Paints::pen_and_brush:
+            alike = alike && pen_alike && brush_alike;
+            break;
+        case Paints::text:
+        case Paints::pixels:
+            alike = false;
+            break;
+    }
+    if (!alike) draw_held_glyphs();
 }
 
 void Canvas::draw_text(int x, int y, const std::string& cp932_text) {
@@ -510,7 +602,7 @@ void Canvas::draw_text(int x, int y, const std::string& cp932_text) {
         const Rect text_box{x, y, x + text_width_in(qt, font, cp932_text), y + measures.height};
         if (draw_as_one_run(y, placed_in_cells(x, cp932_text, measures.cell_width), text_box)) return;
     }
-    Painting painting(*this, true);
+    Painting painting(*this, Paints::text);
     if (!painting) return;
     QFont qt = qt_font(font);
     const FontMeasures& measures = measures_of(qt);
@@ -560,7 +652,7 @@ Colour Canvas::pixel(int x, int y) const {
 
 void Canvas::set_pixel(int x, int y, Colour colour) {
     record("set_pixel", {x, y, colour});
-    Painting painting(*this, false);
+    Painting painting(*this, Paints::pixels);
     if (painting) painting->fillRect(QRect(x, y, 1, 1), to_qt_colour(colour));
     mark_drawn({x, y, x + 1, y + 1});
 }
@@ -570,7 +662,7 @@ void Canvas::copy_rect(const Rect& destination, const Bitmap& source, const Rect
     record("copy_rect", edges_of(destination));
     // A copy of the source area, so that a bitmap can be copied onto itself.
     QImage area = bitmap_image(source).copy(to_qt_rect(source_area));
-    Painting painting(*this, false);
+    Painting painting(*this, Paints::pixels);
     if (!painting) return;
     painting->setCompositionMode(mode == CopyMode::source_invert
                                      ? QPainter::RasterOp_SourceXorDestination

@@ -89,6 +89,7 @@ struct DrawingTools {
 class Bitmap;
 class CanvasRecorder;
 struct CanvasSurface;
+struct HeldGlyphs;
 
 class Canvas {
 public:
@@ -154,6 +155,11 @@ public:
     void set_clip_rect(const Rect& area);
     void clear_clip_rect();
 
+    // Writes the glyphs a document's page holds back (see gathers_texts in canvas_surface.h);
+    // the printer calls it before its page closes, and any drawing they could overlap calls it
+    // first.
+    void draw_held_glyphs();
+
     // Test support: the recorder told of every drawing call (canvas_recorder.h); null for
     // none.
     void set_recorder(std::shared_ptr<CanvasRecorder> recorder);
@@ -163,11 +169,20 @@ private:
     class Painting;
     friend class Painting;
 
+    // What a drawing step puts on the page: lines of the pen, fills of the brush, both, or
+    // texts and pixels of their own colours (drawn as they come, the pen mode aside for pixels).
+    enum class Paints { pen, brush, pen_and_brush, text, pixels };
+
     CanvasSurface& surface_;
     Point position_;
     bool clipped_ = false;
     Rect clip_;
     std::shared_ptr<CanvasRecorder> recorder_;
+    std::unique_ptr<HeldGlyphs> held_;
+
+    // Before a step that paints `paints`: the held glyphs are written first unless the step
+    // paints only in their colour, where drawing it before them leaves every pixel the same.
+    void settle_held_glyphs(Paints paints);
 
     void record(const char* operation, std::vector<int> arguments,
                 const std::string& text = std::string()) const;

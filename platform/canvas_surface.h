@@ -25,6 +25,11 @@ struct CanvasSurface {
     virtual int height() const = 0;
     virtual int pixels_per_inch() const = 0;
     virtual bool is_printer_page() const { return false; }
+    // A surface that writes each drawing step into a document takes the texts of one font and
+    // colour drawn one after another as one step: the canvas holds them back over the lines and
+    // fills of their own colour, until another step or the page's end. One that keeps pixels
+    // draws each at once.
+    virtual bool gathers_texts() const { return false; }
 
     // A surface drawn at a reduced scale widens its pens to stay visible.
     virtual void adapt_pen(QPen&) const {}

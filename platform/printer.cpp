@@ -83,6 +83,7 @@ struct Printer::Surface : CanvasSurface {
     int height() const override { return owner.page_height(); }
     int pixels_per_inch() const override { return owner.pixels_per_inch(); }
     bool is_printer_page() const override { return true; }
+    bool gathers_texts() const override { return true; }
     SheetInk* sheet_ink() override { return &ink; }
 
     Printer& owner;
@@ -147,6 +148,7 @@ bool Printer::begin_document(const std::string& cp932_title) {
 
 bool Printer::new_page() {
     record_document_step(canvas_, "new_page");
+    canvas_.draw_held_glyphs();
     if (!printing() || !job_->device().newPage()) return false;
     surface_->ink.start_sheet(page_width(), page_height());
     ++page_number_;
@@ -156,6 +158,7 @@ bool Printer::new_page() {
 }
 
 bool Printer::new_page_when_drawn() {
+    canvas_.draw_held_glyphs();
     if (!printing()) {
         record_document_step(canvas_, "new_page");
         return false;
@@ -178,6 +181,7 @@ void Printer::start_drawing() {
 
 bool Printer::end_document() {
     record_document_step(canvas_, "end_document");
+    canvas_.draw_held_glyphs();
     if (!printing()) return false;
     std::unique_ptr<Job> job = std::move(job_);
     page_number_ = 0;
@@ -191,6 +195,7 @@ bool Printer::end_document() {
 
 void Printer::abort_document() {
     record_document_step(canvas_, "abort_document");
+    canvas_.draw_held_glyphs();
     if (!printing()) return;
     std::unique_ptr<Job> job = std::move(job_);
     page_number_ = 0;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -102,6 +103,58 @@ TEST(PlanGridLines, AllFlagsRangeIsTheWholeGrid) {
     EXPECT_EQ(first.y, 0);
     EXPECT_EQ(last.x, 3);
     EXPECT_EQ(last.y, 2);
+}
+
+// Members on a grid of 5 x 4 spans over two storeys, at its inside and on its far edges: the
+// range reaches from the smallest indices of the nodes that count to the largest a member
+// reaches (a wall along X one node right of its start, one along Y one node up).
+struct member_range_case {
+    const char* name;
+    int flags;
+    std::vector<std::array<int, 4>> members;  // storey, row, column, kind: 0 column, 1 wall X, 2 wall Y
+    grid_window_index first, last;
+};
+
+const member_range_case member_range_cases[] = {
+    {"a column inside", grid_lines_by_columns, {{0, 1, 2, 0}}, {2, 1, 0}, {2, 1, 0}},
+    {"a wall along X on the upper storey", grid_lines_by_bearing_walls, {{1, 2, 1, 1}}, {1, 2, 0}, {2, 2, 0}},
+    {"a wall along Y", grid_lines_by_bearing_walls, {{0, 1, 3, 2}}, {3, 1, 0}, {3, 2, 0}},
+    {"members spread over both storeys",
+     grid_lines_by_columns | grid_lines_by_bearing_walls,
+     {{1, 3, 4, 0}, {0, 2, 1, 2}, {1, 1, 3, 1}},
+     {1, 1, 0},
+     {4, 3, 0}},
+    {"walls on the far edges count for the last indices only",
+     grid_lines_by_bearing_walls,
+     {{0, 4, 4, 1}, {1, 2, 5, 2}},
+     {10000, 10000, 0},
+     {5, 4, 0}},
+    {"walls where only columns count", grid_lines_by_columns, {{0, 1, 1, 1}}, {10000, 10000, 0}, {-1, -1, 0}},
+};
+
+TEST(PlanGridLines, MemberRangeReachesFromTheFirstToTheLastMember) {
+    for (const member_range_case& c : member_range_cases) {
+        SCOPED_TRACE(c.name);
+        vk_test::figure_building building;
+        building.spans_x = {2.0, 2.0, 2.0, 2.0, 2.0};
+        building.spans_y = {2.0, 2.0, 2.0, 2.0};
+        building.kai = 2;
+        building.storey_heights = {3.0f, 3.0f};
+        vk_test::build_figure_building(building);
+        for (const std::array<int, 4>& m : c.members) {
+            node_record& node = vkcom.htbl[m[0]][m[1]][m[2]];
+            if (m[3] == 0)
+                node.cc = 1;
+            else
+                node.tw[m[3] - 1] = 1;
+        }
+        grid_window_index first{7, 7, 0}, last{7, 7, 0};
+        EXPECT_EQ(grid_line_member_range(c.flags, first, last), c.first.x);
+        EXPECT_EQ(first.x, c.first.x);
+        EXPECT_EQ(first.y, c.first.y);
+        EXPECT_EQ(last.x, c.last.x);
+        EXPECT_EQ(last.y, c.last.y);
+    }
 }
 
 // Scale 1, paper origin (0, 0): the brace marks' model mm pass unchanged.

@@ -415,3 +415,129 @@ TEST(PrintPreview, ThinLinesStayVisibleAtPreviewScale) {
 }
 
 }  // namespace
+
+// Texts a page holds back to write together keep their place among the other drawing steps:
+// what is drawn over them later covers them, and each keeps its own colour and clip. Each
+// scene is drawn on a page of its own, and the darkest grey inside a box of it is read.
+namespace held_texts {
+
+using platform::Canvas;
+using platform::Rect;
+
+constexpr int left = 1000, top = 600;
+constexpr platform::Colour red = 0x0000FF;
+
+// Two solid squares in the canvas's font, and their box.
+Rect squares(Canvas& canvas, int x, int y) {
+    canvas.text_out(x, y, "■■");
+    return {x, y, x + canvas.text_width("■■"), y + canvas.text_height("■")};
+}
+
+// The middle of a box, a quarter of its size in from every edge.
+Rect middle_of(const Rect& box) {
+    const int dx = (box.right - box.left) / 4, dy = (box.bottom - box.top) / 4;
+    return {box.left + dx, box.top + dy, box.right - dx, box.bottom - dy};
+}
+
+Rect white_fill_over_a_text(Canvas& canvas) {
+    const Rect box = squares(canvas, left, top);
+    canvas.brush = {platform::colour_white, platform::BrushStyle::solid};
+    canvas.fill_rect(box);
+    return box;
+}
+
+Rect grey_rectangle_over_a_text(Canvas& canvas) {
+    const Rect box = squares(canvas, left, top);
+    canvas.pen.style = platform::PenStyle::clear;
+    canvas.brush = {0xC0C0C0, platform::BrushStyle::solid};
+    canvas.rectangle(box);
+    return middle_of(box);
+}
+
+Rect red_text_over_a_black_one(Canvas& canvas) {
+    squares(canvas, left, top);
+    canvas.font.colour = red;
+    return middle_of(squares(canvas, left, top));
+}
+
+Rect black_lines_beside_and_over_a_text(Canvas& canvas) {
+    const Rect box = squares(canvas, left, top);
+    canvas.move_to(left, top - 200);
+    canvas.line_to(3000, top - 200);
+    canvas.move_to(left, box.bottom - 10);
+    canvas.line_to(box.right, box.bottom - 10);
+    return middle_of(box);
+}
+
+// The right half of the first squares, clipped away, before a text drawn without a clip.
+Rect clipped_text_before_an_unclipped_one(Canvas& canvas) {
+    const int half = left + canvas.text_width("■");
+    canvas.set_clip_rect({0, 0, half, canvas.height()});
+    const Rect box = squares(canvas, left, top);
+    canvas.clear_clip_rect();
+    squares(canvas, left, top + 400);
+    return {half + 20, box.top, box.right, box.bottom};
+}
+
+struct Case {
+    const char* scene;
+    Rect (*draw)(Canvas&);  // returns the box read
+    int darkest_from, darkest_to;
+};
+
+const Case cases[] = {
+    {"a white fill over a text hides it", white_fill_over_a_text, 250, 255},
+    {"a grey rectangle over a text hides it", grey_rectangle_over_a_text, 180, 200},
+    {"a red text over a black one shows red", red_text_over_a_black_one, 60, 90},
+    {"black lines beside and over a text leave it black", black_lines_beside_and_over_a_text, 0, 10},
+    {"a clipped text before an unclipped one stays clipped", clipped_text_before_an_unclipped_one, 250, 255},
+};
+
+// The darkest grey inside a box of the page (device pixels), the page lying scaled and centred
+// inside the sheet's margin as the printer lays it.
+int darkest_in(const vk_test::PdfGreys& sheet, const Printer& printer, const Rect& box) {
+    const int width = sheet.width;
+    const int height = static_cast<int>(sheet.pixels.size()) / width;
+    const double margin = 6.0 / 25.4 * width / (210.0 / 25.4);
+    const double scale = std::min((width - 2 * margin) / printer.page_width(),
+                                  (height - 2 * margin) / printer.page_height());
+    const double x0 = (width - printer.page_width() * scale) / 2;
+    const double y0 = (height - printer.page_height() * scale) / 2;
+    int darkest = 255;
+    for (int y = static_cast<int>(y0 + box.top * scale) + 1; y < static_cast<int>(y0 + box.bottom * scale) - 1; ++y)
+        for (int x = static_cast<int>(x0 + box.left * scale) + 1; x < static_cast<int>(x0 + box.right * scale) - 1; ++x)
+            darkest = std::min(darkest, static_cast<int>(static_cast<unsigned char>(
+                                            sheet.pixels[static_cast<std::size_t>(y) * width + x])));
+    return darkest;
+}
+
+}  // namespace held_texts
+
+TEST(PrintedText, TextsKeepTheirPlaceAmongTheStepsDrawnAfterThem) {
+    vk_test::TempFolder folder;
+    Printer printer;
+    const std::string path = folder.file("held.pdf");
+    printer.set_pdf_file(path);
+    ASSERT_TRUE(printer.begin_document("held"));
+    std::vector<platform::Rect> boxes;
+    for (const held_texts::Case& scene : held_texts::cases) {
+        platform::Canvas& canvas = printer.canvas();
+        canvas.restore_tools({});
+        canvas.set_font_size(12);
+        canvas.pen.width = 8;
+        boxes.push_back(scene.draw(canvas));
+        ASSERT_TRUE(printer.new_page_when_drawn());
+    }
+    ASSERT_TRUE(printer.end_document());
+
+    int page = 1;
+    for (const held_texts::Case& scene : held_texts::cases) {
+        SCOPED_TRACE(scene.scene);
+        const vk_test::PdfGreys sheet = vk_test::pdf_page_greys(path, page, 100);
+        ASSERT_FALSE(sheet.pixels.empty());
+        const int darkest = held_texts::darkest_in(sheet, printer, boxes[page - 1]);
+        EXPECT_GE(darkest, scene.darkest_from);
+        EXPECT_LE(darkest, scene.darkest_to);
+        ++page;
+    }
+}

@@ -34,10 +34,3 @@ function(vk_target_settings target)
     target_link_options(${target} PRIVATE -fuse-ld=lld)
   endif()
 endfunction()
-
-# Precompiled headers serve the sanitized build the tests run on, where a library file spends
-# most of its compile time parsing the standard headers. Every other build compiles each file on
-# its own includes, so an include a file lacks still fails to compile there.
-if(NOT VK_SANITIZE)
-  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
-endif()

@@ -552,7 +552,8 @@ inline float* roof_load_area(beam_record& beam, int k) {
 template <typename Wall>
 float* wall_roof_load_area(Wall& wall, int k) {
     if (!is_roof_load_kind(k)) return nullptr;
-    return k <= 4 ? &wall.roof_load_areas_1_4[k - 1] : &wall.roof_load_areas_5_11[k - 5];
+    if (k <= 4) return wall.roof_load_areas_1_4 + (k - 1);
+    return wall.roof_load_areas_5_11 + (k - 5);
 }
 inline float* roof_load_area(bearing_wall_record& wall, int k) {
     return wall_roof_load_area(wall, k);

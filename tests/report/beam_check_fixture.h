@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace vk_test {
@@ -86,7 +87,9 @@ protected:
         if (number >= 1 && number <= horizontal_joints_per_group) {
             horizontal_joint_spec& joint = vkcom.spec_tables.horizontal_joint_specs[1][number - 1];
             joint.use_flag = 1;
-            std::strncpy(joint.symbol, symbol, sizeof joint.symbol);
+            // A symbol may fill the field: the file keeps it without an ending zero.
+            std::memset(joint.symbol, 0, sizeof joint.symbol);
+            std::memcpy(joint.symbol, symbol, std::min(std::strlen(symbol), sizeof joint.symbol));
             joint.shear_capacity = shear;
             joint.tensile_capacity = tensile;
         }

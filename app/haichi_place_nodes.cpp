@@ -18,7 +18,7 @@
 
 namespace {
 
-node_record& node_at(int storey, int y, int x) {
+node_record& placed_node_at(int storey, int y, int x) {
     return vkcom.htbl[storey][y][x];
 }
 
@@ -35,13 +35,13 @@ double field_value(const platform::Edit& edit) {
 
 // The bearing wall that starts or passes at the node in the direction, or null.
 bearing_wall_record* bearing_wall_at(int storey, int y, int x, int direction) {
-    const int16_t reference = node_at(storey, y, x).tw[direction];
+    const int16_t reference = placed_node_at(storey, y, x).tw[direction];
     if (reference == 0) return nullptr;
     return &vkcom.w_h[storey][reference > 0 ? reference - 1 : ~reference];
 }
 
 column_record* column_at(int storey, int y, int x) {
-    const int16_t number = node_at(storey, y, x).cc;
+    const int16_t number = placed_node_at(storey, y, x).cc;
     return number > 0 ? &vkcom.c_h[storey][number - 1] : nullptr;
 }
 
@@ -54,7 +54,7 @@ int place_region(const placement_request& r) {
     region.region_values[1] = static_cast<int16_t>(r.y1 + 1);
     region.region_values[2] = static_cast<int16_t>(r.x2 + 2);
     region.region_values[3] = static_cast<int16_t>(r.y2 + 2);
-    node_at(r.storey, r.y1, r.x1).region_no = static_cast<int16_t>(slot);
+    placed_node_at(r.storey, r.y1, r.x1).region_no = static_cast<int16_t>(slot);
     return 0;
 }
 
@@ -69,7 +69,7 @@ void set_brace_corner(node_record& node, int corner) {
 // Node moves go to the node of every storey alike.
 void add_node_move(int y, int x, double move_x, double move_y) {
     for (int storey = 0; storey < storey_slot_count; ++storey) {
-        node_record& node = node_at(storey, y, x);
+        node_record& node = placed_node_at(storey, y, x);
         node.node_move_x += move_x;
         node.node_move_y += move_y;
     }
@@ -78,8 +78,8 @@ void add_node_move(int y, int x, double move_x, double move_y) {
 
 void clear_node_move(int y, int x) {
     for (int storey = 0; storey < storey_slot_count; ++storey) {
-        node_at(storey, y, x).node_move_x = 0.0;
-        node_at(storey, y, x).node_move_y = 0.0;
+        placed_node_at(storey, y, x).node_move_x = 0.0;
+        placed_node_at(storey, y, x).node_move_y = 0.0;
     }
     refresh_node_positions();
 }
@@ -134,8 +134,8 @@ void interpolate_node_moves(const placement_request& r) {
     double node_record::*move = along_y ? &node_record::node_move_x : &node_record::node_move_y;
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         auto node_on_segment = [&](int step) -> node_record& {
-            return along_y ? node_at(storey, r.y1 + step, r.x1)
-                           : node_at(storey, r.y1, r.x1 + step);
+            return along_y ? placed_node_at(storey, r.y1 + step, r.x1)
+                           : placed_node_at(storey, r.y1, r.x1 + step);
         };
         const node_record& first = node_on_segment(0);
         const node_record& last = node_on_segment(steps);
@@ -152,7 +152,7 @@ void interpolate_node_moves(const placement_request& r) {
 }
 
 void remove_region(THaiti& form, int storey, int y, int x, int y_end, int x_end) {
-    node_record& node = node_at(storey, y, x);
+    node_record& node = placed_node_at(storey, y, x);
     if (node.region_no <= 0 || node.region_no > regions_per_storey) return;
     const int16_t* values = vkcom.simplified_regions[storey][node.region_no - 1].region_values;
     if (values[2] - 1 > x_end + 1 || values[3] - 1 > y_end + 1) return;
@@ -162,7 +162,7 @@ void remove_region(THaiti& form, int storey, int y, int x, int y_end, int x_end)
 }
 
 void remove_floor(THaiti& form, int storey, int y, int x) {
-    node_record& node = node_at(storey, y, x);
+    node_record& node = placed_node_at(storey, y, x);
     if (node.ss == 0) return;
     erase_or_draw(form, 3, 0, x, y, storey);
     floor_cell& cell = vkcom.s_h[storey][y + 1][x + 1];
@@ -186,7 +186,7 @@ bool is_node_item_kind(int kind) {
 }
 
 int place_node_item(THaiti& form, const placement_request& r) {
-    node_record& node = node_at(r.storey, r.y1, r.x1);
+    node_record& node = placed_node_at(r.storey, r.y1, r.x1);
     switch (r.kind) {
     case 3: {
         floor_cell& cell = vkcom.s_h[r.storey][r.y1 + 1][r.x1 + 1];

@@ -97,7 +97,7 @@ const char* const torsion_table[] = {
 };
 
 constexpr int header_lines = 8;  // of the wall-line and torsion tables, title in line 1
-constexpr int bottom_line = 8;
+constexpr int eccentricity_bottom_line = 8;
 constexpr int title_byte = 40;
 constexpr int left_value_byte = 39;
 constexpr int right_value_byte = 93;
@@ -159,7 +159,7 @@ struct row_table {
     std::vector<std::string> header;
     std::string bottom;
 
-    row_table(const char* const* lines, const std::string& title) : bottom(lines[bottom_line]) {
+    row_table(const char* const* lines, const std::string& title) : bottom(lines[eccentricity_bottom_line]) {
         for (int k = 0; k < header_lines; ++k) header.emplace_back(lines[k]);
         header[1] = written_at(header[1], title_byte, title);
     }
@@ -305,7 +305,7 @@ void put_torsion_table(int s, float torsional_rigidity, const eccentricity_value
             return platform::format_text("%-10s│%8.3f│%8.3f│%12.4f        ", side.name(i).c_str(),
                                          line.coordinate, distance, line.torsion_factor);
         });
-    put_text_line(torsion_table[bottom_line]);
+    put_text_line(torsion_table[eccentricity_bottom_line]);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int page_check_lines = 64;
-constexpr int row_break_lines = 82;
+constexpr int factor_row_break_lines = 82;
 
 const char* const header[] = {
     " ┌─────────┬────┬──────┬──────┬──────┐",
@@ -52,7 +52,7 @@ void put_direction(int d) {
             if (factor < 1.0f) factor = 1.0f;
             const char* separator =
                 first_row ? (d == 0 ? x_top_separator : y_top_separator) : inner_separator;
-            break_table_page(row_break_lines, bottom, [&] {
+            break_table_page(factor_row_break_lines, bottom, [&] {
                 put_header();
                 first_row = true;
                 separator = x_top_separator;

@@ -18,16 +18,16 @@ namespace {
 
 constexpr float rigid_first_storey_stiffness = 999999.9f;
 
-diagnosis_result_arrays& results() {
+diagnosis_result_arrays& stiffness_results() {
     return diagnosis_results;
 }
 
 void form_storey_totals() {
     for (int s = 0; s < curve_storey_levels(); ++s)
         for (int d = 0; d < diagnosis_directions; ++d) {
-            results().storey_strength[s][d] = results().wall_strength[s][d] + results().column_strength[s][d];
-            results().storey_stiffness[s][d] = results().wall_stiffness[s][d] + results().column_stiffness[s][d];
-            results().storey_strength_copy[s][d] = results().storey_strength[s][d];
+            stiffness_results().storey_strength[s][d] = stiffness_results().wall_strength[s][d] + stiffness_results().column_strength[s][d];
+            stiffness_results().storey_stiffness[s][d] = stiffness_results().wall_stiffness[s][d] + stiffness_results().column_stiffness[s][d];
+            stiffness_results().storey_strength_copy[s][d] = stiffness_results().storey_strength[s][d];
         }
 }
 
@@ -52,8 +52,8 @@ bool count_non_timber_first_storey() {
         const std::optional<double> angle = non_timber_first_storey_angle(d);
         if (!angle) return false;
         const float force = qi(vkcom.kcal[1], d);
-        results().storey_seismic_force[d][1] = force;
-        results().storey_stiffness[0][d] = std::fabs(*angle) < 0.00001
+        stiffness_results().storey_seismic_force[d][1] = force;
+        stiffness_results().storey_stiffness[0][d] = std::fabs(*angle) < 0.00001
                                                ? rigid_first_storey_stiffness
                                                : static_cast<float>(force / *angle);
     }
@@ -69,7 +69,7 @@ struct stiffness_ratio_walk {
 stiffness_ratio_walk compute_stiffness_ratio() {
     const int n = curve_storey_levels();
     for (int s = 1; s <= n && s <= diagnosis_storeys; ++s)
-        results().supported_weight_copy[s] = cumulative_weight_a(vkcom.kcal[s]);
+        stiffness_results().supported_weight_copy[s] = cumulative_weight_a(vkcom.kcal[s]);
     const bool counted = count_non_timber_first_storey();
     stiffness_ratio_walk walk;
     walk.storeys = printed_storeys(n, non_timber_first_storey() && !counted);
@@ -77,11 +77,11 @@ stiffness_ratio_walk compute_stiffness_ratio() {
     for (int d = 0; d < diagnosis_directions; ++d) {
         float sum = 0.0f;
         for (int s : walk.storeys) {
-            const float k = results().storey_stiffness[s][d];
-            const float theta = k >= 0.00001f ? results().storey_seismic_force[d][s + 1] / k : 0.0f;
+            const float k = stiffness_results().storey_stiffness[s][d];
+            const float theta = k >= 0.00001f ? stiffness_results().storey_seismic_force[d][s + 1] / k : 0.0f;
             const float rs = theta >= 0.00001f ? 1.0f / theta : 0.0f;
-            results().drift_angle[s][d] = theta;
-            results().drift_angle_inverse[s][d] = rs;
+            stiffness_results().drift_angle[s][d] = theta;
+            stiffness_results().drift_angle_inverse[s][d] = rs;
             sum += rs;
         }
         // Without every storey's stiffness there is no mean, and no storey has a ratio.
@@ -89,18 +89,18 @@ stiffness_ratio_walk compute_stiffness_ratio() {
         walk.mean[d] = mean_known && m > 0 ? sum / m : 0.0f;
         for (int s : walk.storeys) {
             const float ratio =
-                walk.mean[d] >= 0.00001f ? results().drift_angle_inverse[s][d] / walk.mean[d] : 0.0f;
+                walk.mean[d] >= 0.00001f ? stiffness_results().drift_angle_inverse[s][d] / walk.mean[d] : 0.0f;
             float reduction = 0.0f;
             if (mean_known) reduction = ratio < 0.6f ? 1.0f / (2.0f - ratio / 0.6f) : 1.0f;
-            results().stiffness_ratio[s][d] = ratio;
-            results().stiffness_ratio_reduction[s][d] = reduction;
-            results().stiffness_ratio_reduction_copy[s][d] = reduction;
+            stiffness_results().stiffness_ratio[s][d] = ratio;
+            stiffness_results().stiffness_ratio_reduction[s][d] = reduction;
+            stiffness_results().stiffness_ratio_reduction_copy[s][d] = reduction;
         }
     }
     return walk;
 }
 
-void put_lines(std::initializer_list<const char*> lines) {
+void put_stiffness_lines(std::initializer_list<const char*> lines) {
     for (const char* line : lines) put_text_line(line);
 }
 
@@ -110,14 +110,14 @@ std::string stiffness_ratio_row(int s, int d, const std::string& label) {
     if (held_strength_unevaluated(s, d))
         return platform::format_text(" │  %2d階  │ %6s │%8.2f│        │        │        │        │",
                                      report_storey_number(s), label.c_str(),
-                                     results().storey_seismic_force[d][s + 1]);
+                                     stiffness_results().storey_seismic_force[d][s + 1]);
     const std::string ratio =
         shown_or_blank(storeys_without_stiffness(d).empty(),
-                       platform::format_text("%8.2f", results().stiffness_ratio[s][d]));
+                       platform::format_text("%8.2f", stiffness_results().stiffness_ratio[s][d]));
     return platform::format_text(
         " │  %2d階  │ %6s │%8.2f│%8.1f│%8.3f│%8.1f│%s│", report_storey_number(s), label.c_str(),
-        results().storey_seismic_force[d][s + 1], results().storey_stiffness[s][d],
-        results().drift_angle[s][d], results().drift_angle_inverse[s][d], ratio.c_str());
+        stiffness_results().storey_seismic_force[d][s + 1], stiffness_results().storey_stiffness[s][d],
+        stiffness_results().drift_angle[s][d], stiffness_results().drift_angle_inverse[s][d], ratio.c_str());
 }
 
 // A storey's row of the strength and stiffness table; blank for a storey whose curve is
@@ -127,12 +127,12 @@ std::string strength_stiffness_row(int s, int d, const std::string& label) {
         return platform::format_text(" │  %2d階  │ %6s │            │            │",
                                      report_storey_number(s), label.c_str());
     return platform::format_text(" │  %2d階  │ %6s │%10.2f  │%10.1f  │", report_storey_number(s),
-                                 label.c_str(), results().storey_strength[s][d],
-                                 results().storey_stiffness[s][d]);
+                                 label.c_str(), stiffness_results().storey_strength[s][d],
+                                 stiffness_results().storey_stiffness[s][d]);
 }
 
 void put_ratio_box(const stiffness_ratio_walk& walk, int d) {
-    put_lines({" ┌─────────┬────┬────┬────┬────┬────┐",
+    put_stiffness_lines({" ┌─────────┬────┬────┬────┬────┬────┐",
                " │                  │地震力　│　剛性　│  層間  │層間変形│ 剛性率 │",
                d == 0 ? " │                  │  ＱE   │        │ 変形角 │角の逆数│  Ｒｓ  │"
                       : " │                  │ ＱE    │        │ 変形角 │角の逆数│  Ｒｓ  │",
@@ -170,14 +170,14 @@ std::string rigid_first_storey_note(int direction) {
 int out_strength_stiffness_table() {
     for (int s = 0; s < curve_storey_levels(); ++s)
         for (int d = 0; d < diagnosis_directions; ++d) {
-            results().wall_strength[s][d] = storey_curve_results[s][d].pu;
-            results().wall_stiffness[s][d] = storey_curve_results[s][d].k;
-            results().column_strength[s][d] = 0.0f;
-            results().column_stiffness[s][d] = 0.0f;
+            stiffness_results().wall_strength[s][d] = storey_curve_results[s][d].pu;
+            stiffness_results().wall_stiffness[s][d] = storey_curve_results[s][d].k;
+            stiffness_results().column_strength[s][d] = 0.0f;
+            stiffness_results().column_stiffness[s][d] = 0.0f;
         }
     form_storey_totals();
     keep_lines_together(72);
-    put_lines({"  耐力と剛性", " ┌─────────┬──────┬──────┐",
+    put_stiffness_lines({"  耐力と剛性", " ┌─────────┬──────┬──────┐",
                " │                  │   耐  力   │   剛  性   │",
                " │                  │　 （kN)    │  (kN/rad)  │"});
     const std::vector<int> storeys = printed_storeys(curve_storey_levels(), non_timber_first_storey());
@@ -195,7 +195,7 @@ int out_strength_stiffness_table() {
 int out_stiffness_ratio_table() {
     const stiffness_ratio_walk walk = compute_stiffness_ratio();
     keep_lines_together(50);
-    put_lines({" ", "　剛性率"});
+    put_stiffness_lines({" ", "　剛性率"});
     for (int d = 0; d < diagnosis_directions; ++d) put_ratio_box(walk, d);
     return 0;
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr double mark_radius = 10.0;  // page units
 constexpr double inner_radius = 5.0;
 
-bool valid_floor(int f) {
+bool valid_centroid_floor(int f) {
     return f >= 0 && f < storey_slot_count;
 }
 
@@ -158,7 +158,7 @@ int draw_centre(const model_point& p, float x_m, float y_m, Mark mark, figure_ro
 }  // namespace
 
 int draw_simple_centroid_plan(int f) {
-    if (!valid_floor(f) || setup_figure_extent(0) == 0) return 0;
+    if (!valid_centroid_floor(f) || setup_figure_extent(0) == 0) return 0;
     figure_start_hook(0, 0, f);
     draw_figure_axes(axes_plan, f, 0);
     storey_result_record& results = vkcom.kcal[f];

@@ -32,8 +32,8 @@ uint8_t framing_label_mode = 0;
 namespace {
 
 
-constexpr int dash_dot = 4;
-constexpr int solid = 1;
+constexpr int framing_dash_dot = 4;
+constexpr int framing_solid = 1;
 
 constexpr double lower_column_enlargement = 2.0;
 constexpr double log_band_share = 0.25;      // a log's band is a quarter of its diameter
@@ -41,13 +41,13 @@ constexpr double brace_mark_half = 70.0;     // mm either side of the wall's mid
 constexpr double brace_mark_inset = 20.0;    // mm shorter at both ends and into the band
 constexpr double joist_pitch = 455.0;        // mm
 constexpr double crossing_limit = 500000.0;  // mm; a joist-cell corner further out is no crossing
-constexpr int plan_figure = 0;
-constexpr int reserved_columns = 21;
-constexpr int reserved_rows = 10;
+constexpr int framing_plan_figure = 0;
+constexpr int framing_reserved_columns = 21;
+constexpr int framing_reserved_rows = 10;
 constexpr uint8_t dimension_members = 27;  // columns, beams, bearing walls and walls
 
 // What the sheet collects while it draws, for its legend.
-struct sheet_state {
+struct framing_sheet_state {
     int floor = 0;
     bool dxf = false;
     int default_beam_group = 0;
@@ -84,7 +84,7 @@ model_point midpoint(const model_point& a, const model_point& b) {
     return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0};
 }
 
-double distance(const model_point& a, const model_point& b) {
+double plan_distance(const model_point& a, const model_point& b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
@@ -98,7 +98,7 @@ bool in_grid_numbers(int grid_x, int grid_y) {
 
 // --- Columns ---
 
-void draw_column(sheet_state& s, int iy, int ix) {
+void draw_framing_column(framing_sheet_state& s, int iy, int ix) {
     model_point p[4];
     const int number =
         draw_sheet_column(s.floor, iy, ix, dxf_layer::column_crosses, s.default_column_group, p);
@@ -127,7 +127,7 @@ void draw_lower_storey_columns(int floor) {
 // --- Members ---
 
 // The label of a member that differs from the floor's usual beam, or "".
-std::string member_label(const sheet_state& s, const sheet_member& m) {
+std::string member_label(const framing_sheet_state& s, const sheet_member& m) {
     int group = member_size_key_at_node(m.direction, m.kind, s.floor, m.iy, m.ix);
     const bool by_section = framing_label_mode != 0;
     if (by_section && group > 0 && group != s.default_beam_group &&
@@ -145,13 +145,13 @@ bool coincide(const model_point& a, const model_point& b) {
 }
 
 // The label of an X member over its upper edge (a log's above its peak).
-void draw_x_member_label(const sheet_state& s, const sheet_member& m, const std::string& text,
+void draw_x_member_label(const framing_sheet_state& s, const sheet_member& m, const std::string& text,
                          const model_point* p) {
     const model_point* q = m.band.corners;
     model_point anchor;
     if (m.log) {
         model_segment raised;
-        offset_segment_left({q[3], q[2]}, 2.0 * distance(q[3], q[0]), raised);
+        offset_segment_left({q[3], q[2]}, 2.0 * plan_distance(q[3], q[0]), raised);
         const model_point middle = midpoint(raised.start, raised.end);
         anchor = figure_paper_point(middle.x, middle.y);
     } else {
@@ -170,7 +170,7 @@ void draw_x_member_label(const sheet_state& s, const sheet_member& m, const std:
 }
 
 // The label of a Y member left of its left edge.
-void draw_y_member_label(const sheet_state& s, const sheet_member& m, const std::string& text,
+void draw_y_member_label(const framing_sheet_state& s, const sheet_member& m, const std::string& text,
                          const model_point* p) {
     set_dxf_layer(dxf_layer::beams);
     if (!m.log) {
@@ -187,7 +187,7 @@ void draw_y_member_label(const sheet_state& s, const sheet_member& m, const std:
                   anchor.y + h / 2.0, text);
 }
 
-void draw_member_label(const sheet_state& s, sheet_member& m) {
+void draw_member_label(const framing_sheet_state& s, sheet_member& m) {
     const std::string text = member_label(s, m);
     if (text.empty()) return;
     model_point p[4];
@@ -203,7 +203,7 @@ void draw_member_label(const sheet_state& s, sheet_member& m) {
 }
 
 // The bearing wall that starts at the member's node in its direction, or null.
-const bearing_wall_record* bearing_wall_at(const sheet_state& s, const sheet_member& m) {
+const bearing_wall_record* bearing_wall_at(const framing_sheet_state& s, const sheet_member& m) {
     const int number = vkcom.htbl[s.floor][m.iy][m.ix].tw[m.direction];
     if (number < 1 || number > members_per_storey) return nullptr;
     const bearing_wall_record& wall = vkcom.case_wall_tables[0][s.floor][number - 1];
@@ -212,7 +212,7 @@ const bearing_wall_record* bearing_wall_at(const sheet_state& s, const sheet_mem
 
 // The brace triangles of a braced bearing wall, standing outside the band on the right of
 // the member's direction, at the middle of the wall.
-void draw_brace_mark(const sheet_state& s, sheet_member& m) {
+void draw_brace_mark(const framing_sheet_state& s, sheet_member& m) {
     const bearing_wall_record* wall = bearing_wall_at(s, m);
     if (wall == nullptr || wall->brace_spec() <= 0 ||
         !in_grid_numbers(wall->start_x, wall->start_y) ||
@@ -220,7 +220,7 @@ void draw_brace_mark(const sheet_state& s, sheet_member& m) {
         return;
     const model_point a = grid_node_plan_point(s.floor, wall->start_x, wall->start_y);
     const model_point b = grid_node_plan_point(s.floor, wall->end_x, wall->end_y);
-    const double half = distance(a, b) / 2.0;
+    const double half = plan_distance(a, b) / 2.0;
     const double alpha = std::atan2(b.y - a.y, b.x - a.x);
     const model_point& right_start = m.band.band[m.direction == 0 ? 0 : 1];
     const auto along = [&](double d) {
@@ -234,7 +234,7 @@ void draw_brace_mark(const sheet_state& s, sheet_member& m) {
                               figure_paper_point(mark.end.x, mark.end.y)};
     set_dxf_layer(dxf_layer::braces);
     draw_brace_triangles(static_cast<uint8_t>(wall->brace_shape()),
-                         -distance(paper.start, paper.end), paper);
+                         -plan_distance(paper.start, paper.end), paper);
     m.braced = true;
 }
 
@@ -253,7 +253,7 @@ void draw_member_outline(const sheet_member& m) {
 
 // "W%d" of a bearing wall's construction list entry along the edge its label and brace
 // mark leave free.
-void draw_wall_number(sheet_state& s, const sheet_member& m) {
+void draw_wall_number(framing_sheet_state& s, const sheet_member& m) {
     if (m.kind != bearing_wall_member) return;
     const bearing_wall_record* wall = bearing_wall_at(s, m);
     if (wall == nullptr || wall->wall_spec_no() <= 0) return;
@@ -276,7 +276,7 @@ void draw_wall_number(sheet_state& s, const sheet_member& m) {
     s.wall_number = true;
 }
 
-void draw_member(sheet_state& s, int direction, int iy, int ix) {
+void draw_member(framing_sheet_state& s, int direction, int iy, int ix) {
     double width = 0.0;
     sheet_member m;
     m.kind = widest_member_at_node(direction, s.floor, iy, ix, width);
@@ -323,7 +323,7 @@ model_point cell_corner(const model_segment& line, const model_segment& next) {
 
 // Joists of the cell whose lower-left node is (iy, ix), measured from the faces of the
 // members around it, and from the grid line they run along.
-void draw_cell_joists(sheet_state& s, int iy, int ix) {
+void draw_cell_joists(framing_sheet_state& s, int iy, int ix) {
     const int panel = vkcom.htbl[s.floor][iy][ix].ss;
     if (panel <= 0) return;
     s.joists = true;
@@ -344,7 +344,7 @@ void draw_cell_joists(sheet_state& s, int iy, int ix) {
     if (vkcom.s_h[f][iy + 1][ix + 1].joistless_code == 1) return;
     set_dxf_layer(dxf_layer::joists);
     draw_quad_hatching(along_y ? 1 : 0, joist_pitch, corners);
-    set_line_style(solid);
+    set_line_style(framing_solid);
 }
 
 // --- Legend ---
@@ -354,7 +354,7 @@ void write_note(model_point& at, double rise, const std::string& text) {
     at.y += rise;
 }
 
-void draw_legend(const sheet_state& s) {
+void draw_framing_legend(const framing_sheet_state& s) {
     set_dxf_layer(dxf_layer::legend);
     const double h = figure_cell_height;
     model_point at = node_point_on_paper(s.floor, 0, sheet_last_x(), figure_paper_point);
@@ -397,7 +397,7 @@ void draw_legend(const sheet_state& s) {
 
 int draw_structural_framing_plan(int label_mode, int floor) {
     if (floor < 0 || floor >= storey_slot_count) return 0;
-    if (setup_input_figure(plan_figure, reserved_columns, reserved_rows) == 0) return 0;
+    if (setup_input_figure(framing_plan_figure, framing_reserved_columns, framing_reserved_rows) == 0) return 0;
     draw_plan_dimension_lines(dimension_members, floor);
     framing_label_mode = static_cast<uint8_t>(label_mode != 0 ? 1 : 0);
     draw_framing_sheet_content(floor);
@@ -406,19 +406,19 @@ int draw_structural_framing_plan(int label_mode, int floor) {
 
 int draw_framing_sheet_content(int floor) {
     if (floor < 0 || floor >= storey_slot_count) return 0;
-    sheet_state s;
+    framing_sheet_state s;
     s.floor = floor;
     s.dxf = is_dxf_output() != 0;
-    set_line_style(dash_dot);
+    set_line_style(framing_dash_dot);
     set_dxf_layer(dxf_layer::dimensions);
     draw_sheet_grid_lines(floor);
     s.default_beam_group = most_common_member_size(beam_size_note, floor);
     s.default_column_group = most_common_member_size(column_size_note, floor);
     if (framing_label_mode != 0) member_section_by_key(s.default_beam_group, floor, s.reference);
-    set_line_style(solid);
+    set_line_style(framing_solid);
     s.through_column = draw_sheet_through_columns(floor);
     for (int ix = 0; ix <= sheet_last_x(); ++ix)
-        for (int iy = 0; iy <= sheet_last_y(); ++iy) draw_column(s, iy, ix);
+        for (int iy = 0; iy <= sheet_last_y(); ++iy) draw_framing_column(s, iy, ix);
     if (floor > 0) draw_lower_storey_columns(floor);
     for (int ix = 0; ix <= sheet_last_x(); ++ix)
         for (int iy = 0; iy <= sheet_last_y(); ++iy) {
@@ -426,7 +426,7 @@ int draw_framing_sheet_content(int floor) {
             draw_member(s, 1, iy, ix);
             draw_cell_joists(s, iy, ix);
         }
-    set_line_style(solid);
-    draw_legend(s);
+    set_line_style(framing_solid);
+    draw_framing_legend(s);
     return 0;
 }

@@ -37,7 +37,7 @@ constexpr double log_beam_peak = 100.0;
 constexpr double cantilever_start_bar = 120.0;
 constexpr double cantilever_end_bar = 170.0;
 
-bool valid_floor(int floor) { return floor >= 0 && floor < storey_slot_count; }
+bool valid_hardware_floor(int floor) { return floor >= 0 && floor < storey_slot_count; }
 
 model_segment paper_segment(const model_segment& plan, plan_to_paper to_paper) {
     return {to_paper(plan.start.x, plan.start.y), to_paper(plan.end.x, plan.end.y)};
@@ -216,7 +216,7 @@ grid_window_index whole_floor_last() {
 }  // namespace
 
 int draw_hardware_plan(int floor) {
-    if (!valid_floor(floor) || begin_figure(0) == 0) return 0;
+    if (!valid_hardware_floor(floor) || begin_figure(0) == 0) return 0;
     figure_start_hook(0, 0, floor);
     draw_figure_axes(axes_plan, floor, 0);
     draw_hardware_plan_members(floor);
@@ -224,7 +224,7 @@ int draw_hardware_plan(int floor) {
 }
 
 void draw_hardware_plan_members(int floor) {
-    if (!valid_floor(floor)) return;
+    if (!valid_hardware_floor(floor)) return;
     grid_window_index first, last;
     get_page_window_range(first, last);
     set_line_style(1);
@@ -246,7 +246,7 @@ void draw_hardware_plan_members(int floor) {
 }
 
 int draw_hardware_plan_dxf(int floor) {
-    if (!valid_floor(floor) || setup_figure_extent(0) == 0) return 0;
+    if (!valid_hardware_floor(floor) || setup_figure_extent(0) == 0) return 0;
     figure_start_hook(0, 0, floor);
     draw_figure_axes(axes_plan, floor, 0);
     draw_hardware_plan_dxf_members(floor);
@@ -254,7 +254,7 @@ int draw_hardware_plan_dxf(int floor) {
 }
 
 void draw_hardware_plan_dxf_members(int floor) {
-    if (!valid_floor(floor)) return;
+    if (!valid_hardware_floor(floor)) return;
     set_line_style(1);
     set_dxf_layer(dxf_layer::columns);
     const grid_window_index first{0, 0, 0}, last = whole_floor_last();

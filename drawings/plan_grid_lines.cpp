@@ -19,14 +19,14 @@ constexpr double stub_length = 30.0;  // paper units beyond the line's end nodes
 
 int storeys_with_nodes() { return std::clamp(vkcom.kai, 0, storey_slot_count); }
 
-const node_record& node_at(int floor, int iy, int ix) { return vkcom.htbl[floor][iy][ix]; }
+const node_record& grid_node_at(int floor, int iy, int ix) { return vkcom.htbl[floor][iy][ix]; }
 
 bool wall_starts(int floor, int iy, int ix, int direction) {
-    return node_at(floor, iy, ix).tw[direction] > 0;
+    return grid_node_at(floor, iy, ix).tw[direction] > 0;
 }
 
 bool counts_for_first(int flags, int floor, int iy, int ix) {
-    const node_record& node = node_at(floor, iy, ix);
+    const node_record& node = grid_node_at(floor, iy, ix);
     return ((flags & grid_lines_by_columns) && node.cc > 0) ||
            ((flags & grid_lines_by_bearing_walls) && (node.tw[0] > 0 || node.tw[1] > 0)) ||
            (flags & grid_lines_all);
@@ -46,7 +46,7 @@ void counted_grid(int& nx, int& ny) {
 }
 
 model_point paper_node(int floor, int iy, int ix, const model_point& origin) {
-    const double* za = node_at(floor, iy, ix).za;
+    const double* za = grid_node_at(floor, iy, ix).za;
     const model_point model{za[0] - origin.x, za[1] - origin.y, 0.0};
     model_point paper;
     to_paper_points(1, &model, &paper);
@@ -124,7 +124,7 @@ int grid_line_member_range(int flags, grid_window_index& first, grid_window_inde
                     widen_last(last, ix + 1, iy);
                 if (iy < ny && (all || (walls && wall_starts(floor, iy, ix, 1))))
                     widen_last(last, ix, iy + 1);
-                if (all || ((flags & grid_lines_by_columns) && node_at(floor, iy, ix).cc > 0))
+                if (all || ((flags & grid_lines_by_columns) && grid_node_at(floor, iy, ix).cc > 0))
                     widen_last(last, ix, iy);
             }
     return first.x;

@@ -23,10 +23,6 @@ constexpr double beam_end_gap = 50.0;    // mm a beam's line stops short of each
 constexpr double beam_mark_distance = 50.0;  // mm of the bracket and of a cantilever's bar
 constexpr double log_mark_offset = 90.0;     // mm the peak of a log beam's mark stands aside
 
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
-}
-
 model_point point_of(const plane_point& p) {
     return {p.x, p.y, 0.0};
 }

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int roof_figure = 12;
-constexpr int reserved_columns = 20;
+constexpr int roof_reserved_columns = 20;
 constexpr int reserved_rows = 10;
 constexpr uint8_t roof_dimension_flags = 26;
 constexpr double strut_radius = 300.0;  // mm
@@ -90,7 +90,7 @@ int draw_roof_plan(int f, int labels) {
     if (f < 0 || f >= storey_slot_count) return -1;
     const roof_storey& roof = vkcom.roof_model[f + 1];
     if (roof.plane_count < 1) return -1;
-    setup_input_figure(roof_figure, reserved_columns, reserved_rows);
+    setup_input_figure(roof_figure, roof_reserved_columns, reserved_rows);
     count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
     set_font_face(1);
     set_line_style(1);

@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr int group_limit = 999;  // the section grouping numbers groups 1-999
+constexpr int size_group_limit = 999;  // the section grouping numbers groups 1-999
 
-using group_counts = std::array<int, group_limit + 1>;
+using group_counts = std::array<int, size_group_limit + 1>;
 
 void count_group(group_counts& counts, int group) {
-    if (group >= 1 && group <= group_limit) ++counts[group];
+    if (group >= 1 && group <= size_group_limit) ++counts[group];
 }
 
 // Beam groups of the widest member of every grid edge, counted at its start node.
@@ -97,7 +97,7 @@ int most_common_member_size(int kind, int floor) {
     if (kind == beam_size_note) count_edge_groups(floor, counts);
     if (kind == column_size_note) count_column_groups(floor, counts);
     int commonest = 0;
-    for (int group = 1; group <= group_limit; ++group)
+    for (int group = 1; group <= size_group_limit; ++group)
         if (counts[group] > 0 && counts[group] > counts[commonest]) commonest = group;
     return commonest;
 }
@@ -138,7 +138,7 @@ int section_matches_key(int key, int floor, const member_section& section) {
 
 std::vector<std::string> section_label_texts(int key, const member_section& section,
                                              const section_size& default_size, int direction) {
-    if (key < 1 || key > group_limit) return {};
+    if (key < 1 || key > size_group_limit) return {};
     const section_size size = section_of(section.width, section.depth);
     if (size.width == default_size.width && size.depth == default_size.depth) return {};
     if (direction == 0) return {platform::format_text("%d×%d", size.width, size.depth)};

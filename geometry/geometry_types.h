@@ -16,6 +16,9 @@ struct model_point {
     double z = 0.0;
 };
 
+// The point seen on the plan.
+inline plane_point plan_of(const model_point& p) { return {p.x, p.y}; }
+
 // A straight member or line, from its start to its end.
 struct model_segment {
     model_point start;

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double degrees_per_radian = 57.29577951308232;
-constexpr double radians_per_degree = 0.017453292519943295;
 constexpr double quarter_turn_rad = 1.5707963267948966;
 constexpr double coordinate_tolerance = 0.00001;
 // Shortest segment that still has a direction, and smallest determinant of a crossing.

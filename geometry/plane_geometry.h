@@ -10,6 +10,8 @@
 
 // --- Angles ---
 
+constexpr double radians_per_degree = 0.017453292519943295;
+
 // Direction of (x1, y1)->(x2, y2) in [0, 360) counter-clockwise from +x; exactly 0, 90, 180,
 // 270 along the axes and 45, 135, 225, 315 on the diagonals; -1 when both ends are equal.
 double direction_angle_deg(double x1, double y1, double x2, double y2);

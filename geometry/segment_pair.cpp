@@ -13,7 +13,6 @@ constexpr double direction_tolerance = 5.0;
 constexpr double length_tolerance = 5.0;
 constexpr double snap_width = 3.0;
 constexpr double smallest_cosine = 0.0001;
-constexpr double radians_per_degree = 0.017453292519943295;
 constexpr double no_direction = -1.0;
 
 // A segment seen in one coordinate plane (u, v), with its direction there.

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int name_column = 1;
+constexpr int timber_name_column = 1;
 constexpr int first_stress_column = 2;
 constexpr int stresses_per_row = 5;
 constexpr int young_column = 7;
@@ -61,7 +61,7 @@ void timber_page::lay_out() {
     StringGrid2.set_bounds(8, 24, 600, 300);
     StringGrid2.set_default_column_width(60);
     StringGrid2.set_column_width(0, 40);
-    StringGrid2.set_column_width(name_column, 130);
+    StringGrid2.set_column_width(timber_name_column, 130);
     StringGrid2.set_default_row_height(18);
     CheckBox8.set_bounds(8, 334, 160, 20);
     struct labelled {
@@ -98,7 +98,7 @@ void timber_page::fill_steps() {
     building_model_record& m = vkcom;
     wood_stresses_area& wood = m.wood_stresses;
     for (int species = 0; species < timber_species_rows; ++species) {
-        species_names_.push_back({cell_box(StringGrid2, name_column, long_term_row(species)),
+        species_names_.push_back({cell_box(StringGrid2, timber_name_column, long_term_row(species)),
                                   wood.wood_kind_names[species], sizeof wood.wood_kind_names[species]});
         float* values = wood.wood_stress_table[species];
         for (int k = 0; k < stresses_per_row; ++k) {

@@ -206,51 +206,51 @@ constexpr int kt2_entries[2] = {116, 156};
 constexpr int kw_entries[2] = {71, 151};
 constexpr int nlsd_entries[2] = {138, 159};
 
-int marker_of(const int (&entries)[2], int storey) {
+int result_marker_of(const int (&entries)[2], int storey) {
     return per_storey_entry(entries[0], entries[1], storey);
 }
 
 }  // namespace
 
 int kc_section(int mode, project_stream& file, int storey) {
-    return exchange_member_results(mode, file, marker_of(kc_entries, storey), vkcom.c_h[storey],
+    return exchange_member_results(mode, file, result_marker_of(kc_entries, storey), vkcom.c_h[storey],
                                    column_kind, storey, kc_lines);
 }
 
 int k2c_section(int mode, project_stream& file, int storey) {
-    return exchange_member_results(mode, file, marker_of(k2c_entries, storey), vkcom.c_h[storey],
+    return exchange_member_results(mode, file, result_marker_of(k2c_entries, storey), vkcom.c_h[storey],
                                    column_kind, storey, k2c_lines);
 }
 
 int k3c_section(int mode, project_stream& file, int storey) {
-    return exchange_member_results(mode, file, marker_of(k3c_entries, storey), vkcom.c_h[storey],
+    return exchange_member_results(mode, file, result_marker_of(k3c_entries, storey), vkcom.c_h[storey],
                                    column_kind, storey, k3c_lines);
 }
 
 int kg_section(int mode, project_stream& file, int storey) {
-    return exchange_member_results(mode, file, marker_of(kg_entries, storey), vkcom.g_h[storey],
+    return exchange_member_results(mode, file, result_marker_of(kg_entries, storey), vkcom.g_h[storey],
                                    beam_kind, storey, kg_lines);
 }
 
 // The bearing walls of the working table, which the file frame has set to analysis case 0.
 int kt_section(int mode, project_stream& file, int storey) {
-    return exchange_member_results(mode, file, marker_of(kt_entries, storey), vkcom.w_h[storey],
+    return exchange_member_results(mode, file, result_marker_of(kt_entries, storey), vkcom.w_h[storey],
                                    bearing_wall_kind, storey, kt_lines);
 }
 
 int kt2_section(int mode, project_stream& file, int storey) {
-    return exchange_member_results(mode, file, marker_of(kt2_entries, storey), vkcom.w_h[storey],
+    return exchange_member_results(mode, file, result_marker_of(kt2_entries, storey), vkcom.w_h[storey],
                                    bearing_wall_kind, storey, kt2_lines);
 }
 
 int kw_section(int mode, project_stream& file, int storey) {
-    return exchange_member_results(mode, file, marker_of(kw_entries, storey), vkcom.k_h[storey],
+    return exchange_member_results(mode, file, result_marker_of(kw_entries, storey), vkcom.k_h[storey],
                                    wall_kind, storey, kw_lines);
 }
 
 // Every strip record in use is written; strips have no dead records.
 int nlsd_section(int mode, project_stream& file, int storey) {
-    exchange_marker_line(mode, file, marker_of(nlsd_entries, storey));
+    exchange_marker_line(mode, file, result_marker_of(nlsd_entries, storey));
     return section_result(
         exchange_table_records(mode, file, vkcom.joistless_strip_count[storey],
                                joistless_strips_per_storey, [&](int index) {
@@ -272,7 +272,7 @@ void register_member_result_sections(project_section_table& table) {
     for (const auto& section : sections) {
         for (int storey = 0; storey < storey_slot_count; ++storey) {
             storey_routine routine = section.routine;
-            table.add(marker_of(section.entries, storey),
+            table.add(result_marker_of(section.entries, storey),
                       [routine, storey](int mode, project_stream& file) {
                           return routine(mode, file, storey);
                       },

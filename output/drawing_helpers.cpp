@@ -24,10 +24,6 @@ constexpr double gravel_head_tick_degrees = 75.0;
 constexpr double gravel_tick_share = 1.0 / 8.0;
 constexpr double smallest_sample_step = 1e-6;
 
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
-}
-
 // Strictly increasing x as the spline needs it: a strictly decreasing list is reversed,
 // any other order gives false.
 bool points_in_increasing_x(int n, const plane_point* points, std::vector<plane_point>& out) {

@@ -26,7 +26,7 @@ const std::array<platform::PenStyle, 7> pen_styles = {
 
 // The two faces of the reports, by the names of the installed fonts.
 const char* const gothic_face = "IPAGothic";
-const char* const mincho_face = "IPAMincho";
+const char* const mincho_face_name = "IPAMincho";
 
 platform::Canvas* canvas() {
     return output_ctx.current_canvas;
@@ -84,7 +84,7 @@ int set_font_size(int pt) {
 }
 
 int set_font_face(int f) {
-    if (canvas() && (f == 0 || f == 1)) canvas()->font.face = f == 0 ? gothic_face : mincho_face;
+    if (canvas() && (f == 0 || f == 1)) canvas()->font.face = f == 0 ? gothic_face : mincho_face_name;
     output_ctx.current_pen_font.font_face = f;
     return 1;
 }

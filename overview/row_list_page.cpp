@@ -10,12 +10,12 @@ namespace {
 
 constexpr int font_pixels = 12;
 constexpr int cell_width = font_pixels / 2;
-constexpr int margin = 4;
+constexpr int list_margin = 4;
 constexpr int line_height = 14;
 constexpr int rule_height = 2;
 constexpr int side_width = 84;
-constexpr int button_width = 52;
-constexpr int button_height = 22;
+constexpr int list_button_width = 52;
+constexpr int list_button_height = 22;
 constexpr int list_padding = 24;
 
 std::vector<std::string> split_lines(const std::string& text) {
@@ -80,7 +80,7 @@ struct page_rows {
     std::vector<page_control_row> rows;
     std::deque<std::string> captions;  // the headings' texts until the labels take them
     std::vector<placed_list> lists;
-    int top = margin;
+    int top = list_margin;
 };
 
 }  // namespace
@@ -115,9 +115,9 @@ namespace {
 // A list under its title, rule and headings, its material's name to its left and its three
 // buttons to its right.
 void add_section(page_rows& page, const row_list_section& section) {
-    const int left = margin + (section.side_label ? side_width : 0);
+    const int left = list_margin + (section.side_label ? side_width : 0);
     if (section.title) {
-        page.rows.push_back({0, page_control_kind::label, section.title, margin, page.top, 760, line_height + 2});
+        page.rows.push_back({0, page_control_kind::label, section.title, list_margin, page.top, 760, line_height + 2});
         page.top += line_height + 4;
     }
     const std::vector<std::string> headings = heading_lines(section.list, section.headings);
@@ -132,15 +132,15 @@ void add_section(page_rows& page, const row_list_section& section) {
         page.top += line_height;
     }
     if (section.side_label)
-        page.rows.push_back({0, page_control_kind::label, section.side_label, margin, page.top + 4,
-                             side_width - margin, line_height + 2});
+        page.rows.push_back({0, page_control_kind::label, section.side_label, list_margin, page.top + 4,
+                             side_width - list_margin, line_height + 2});
     page.lists.push_back({&section.list, left, page.top, width, section.list_height});
     const int ids[] = {section.list.edit_button_id, section.list.add_button_id, section.list.delete_button_id};
     const char* const captions[] = {"編集", "追加", "削除"};
     for (int i = 0; i < 3; ++i)
-        page.rows.push_back({ids[i], page_control_kind::button, captions[i], left + width + margin,
-                             page.top + i * (button_height + 2), button_width, button_height});
-    page.top += std::max(section.list_height, 3 * (button_height + 2)) + margin + 2;
+        page.rows.push_back({ids[i], page_control_kind::button, captions[i], left + width + list_margin,
+                             page.top + i * (list_button_height + 2), list_button_width, list_button_height});
+    page.top += std::max(section.list_height, 3 * (list_button_height + 2)) + list_margin + 2;
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ row_list_page::row_list_page(platform::Control* parent, const std::string& name,
     set_font(platform::find_font_face("ＭＳ ゴシック").family, font_pixels);
     page_rows page;
     if (page_title) {
-        page.rows.push_back({0, page_control_kind::label, page_title, margin, page.top, 700, line_height + 2});
+        page.rows.push_back({0, page_control_kind::label, page_title, list_margin, page.top, 700, line_height + 2});
         page.top += line_height + 6;
     }
     for (const row_list_section& section : sections) add_section(page, section);

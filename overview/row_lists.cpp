@@ -109,7 +109,7 @@ void walk_line(const overview_document& record, const row_list_description& list
     }
 }
 
-std::string trimmed(const std::string& text) {
+std::string trimmed_of_spaces(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return std::string();
     return text.substr(first, text.find_last_not_of(' ') + 1 - first);
@@ -136,7 +136,7 @@ std::string row_hint(const overview_document& record, const row_list_description
         [&hint, &cut](const std::string& conversion, const row_value& value) {
             const std::size_t width = conversion_width(conversion);
             if (value.kind == row_value_kind::text && width > 0 && value.text.size() > width) cut = true;
-            hint += (hint.empty() ? "" : " | ") + trimmed(formatted(conversion, value));
+            hint += (hint.empty() ? "" : " | ") + trimmed_of_spaces(formatted(conversion, value));
         });
     return cut ? hint : std::string();
 }

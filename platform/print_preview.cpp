@@ -2,6 +2,7 @@
 
 #include "platform/canvas_surface.h"
 #include "platform/printer.h"
+#include "platform/qt_bridge.h"
 #include "platform/text.h"
 
 #include <QDialog>
@@ -17,16 +18,15 @@
 namespace platform {
 namespace {
 
-QString to_qt(const std::string& cp932) {
-    return QString::fromUtf8(cp932_to_utf8(cp932).c_str());
-}
-
 int preview_side(int printer_side) {
     int step = PrintPreview::printer_pixels_per_preview_pixel;
     return (printer_side + step - 1) / step;
 }
 
-// A page of the printer's size and resolution, kept in memory at preview scale.
+}  // namespace
+
+// A page of the printer's size and resolution, kept in memory at preview scale; the
+// preview window holds its pages, so the type is not file-local.
 struct PreviewPage : CanvasSurface {
     PreviewPage(int width, int height)
         : page_width(width),
@@ -56,8 +56,6 @@ struct PreviewPage : CanvasSurface {
     QImage pixels;
     std::optional<QPainter> painter;
 };
-
-}  // namespace
 
 struct PrintPreview::Window {
     QDialog dialog;

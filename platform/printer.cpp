@@ -3,6 +3,7 @@
 #include "platform/canvas_recorder.h"
 #include "platform/canvas_surface.h"
 #include "platform/files.h"
+#include "platform/qt_bridge.h"
 #include "platform/sheet_ink.h"
 #include "platform/text.h"
 
@@ -20,10 +21,6 @@
 
 namespace platform {
 namespace {
-
-QString to_qt(const std::string& cp932) {
-    return QString::fromUtf8(cp932_to_utf8(cp932).c_str());
-}
 
 QPageLayout a4_layout(Orientation orientation) {
     return QPageLayout(

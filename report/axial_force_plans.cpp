@@ -28,7 +28,7 @@ constexpr double horizontal_plan_column_radius = 30.0;
 constexpr double long_term_plan_column_radius = 50.0;
 constexpr float smallest_value = 1e-8f;  // kN; smaller values are not written
 
-bool valid_storey(int storey) { return storey >= 0 && storey < storey_slot_count; }
+bool valid_axial_storey(int storey) { return storey >= 0 && storey < storey_slot_count; }
 
 // The page window's nodes.
 struct window_range {
@@ -38,7 +38,7 @@ struct window_range {
 
 // The figure with its axes; false when the grid has no spans and nothing is drawn.
 bool begin_column_plan(int storey) {
-    if (!valid_storey(storey) || begin_figure(0) == 0) return false;
+    if (!valid_axial_storey(storey) || begin_figure(0) == 0) return false;
     figure_start_hook(0, 0, storey);
     draw_figure_axes(axes_plan, storey, 0);
     return true;
@@ -172,7 +172,7 @@ int draw_column_axial_force_plan(int mode, int kind, int storey) {
 
 int sum_column_axial_forces(int kind, int storey, float& total) {
     total = 0.0f;
-    if (!valid_storey(storey)) return 0;
+    if (!valid_axial_storey(storey)) return 0;
     const int last_x = std::min(vkcom.spnmax[0], node_grid_size) - 1;
     const int last_y = std::min(vkcom.spnmax[1], node_grid_size) - 1;
     for (int iy = 0; iy <= last_y; ++iy)

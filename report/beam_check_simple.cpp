@@ -9,7 +9,7 @@ using platform::format_text;
 namespace {
 
 // The ratio stands in the blanks after the formula's last "=".
-constexpr int ratio_column = 57;
+constexpr int simple_ratio_column = 57;
 
 // The row of a load item by its kind: the uniform load, a concentrated load by its number,
 // or an area load.
@@ -78,7 +78,7 @@ void put_bending(double moment, double z, double allowable, double ratio, bool l
                                    : "Mmax/(Z×fb0S)     = %7.2f / (%7.2f × %5.2f)       =      %s";
     put_text_line(with_ratio(
         format_text(format, moment, z, allowable, stress_judgement(ratio, long_term)), ratio,
-        ratio_column));
+        simple_ratio_column));
 }
 
 void put_shear(double alpha, double shear, double ae, double allowable, double ratio,
@@ -87,7 +87,7 @@ void put_shear(double alpha, double shear, double ae, double allowable, double r
                                    : "α×Qmax/(Ae×fs0S)=(%5.2f×%8.2f)/(%7.2f×%7.2f)=      %s";
     put_text_line(with_ratio(
         format_text(format, alpha, shear, ae, allowable, stress_judgement(ratio, long_term)),
-        ratio, ratio_column));
+        ratio, simple_ratio_column));
 }
 
 void put_long_term_table(beam_check_record& record, const beam_check_factors& f) {

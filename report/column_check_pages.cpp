@@ -23,7 +23,7 @@ using platform::format_text;
 
 // Where a check line's ratio field begins: the normal lines, the bearing-plate lines, the
 // added-stud lines, and within the judgement text of a combined wind line.
-constexpr int ratio_column = 67;
+constexpr int column_ratio_column = 67;
 constexpr int plate_ratio_column = 60;
 constexpr int stud_ratio_column = 82;
 constexpr int judgement_ratio_column = 2;
@@ -68,7 +68,7 @@ struct column_page {
     bool short_term_bearing_judged;
 };
 
-void line(const std::string& text) {
+void column_line(const std::string& text) {
     put_text_line(text);
 }
 
@@ -87,7 +87,7 @@ const char* judgement(float ratio) {
     return ratio >= 1.0f ? ng_text : ok_text;
 }
 
-std::string with_ratio(const std::string& text, float ratio, int column) {
+std::string with_column_ratio(const std::string& text, float ratio, int column) {
     return with_fixed_field(text, "F5.2", ratio_width, ratio, column);
 }
 
@@ -130,14 +130,14 @@ void heading_line(const checked_column& at, const column_check_record& record) {
     static const char* const positions[] = {"[ 内 ]", "[ 外 X ]", "[ 外 Y ]", "[ 外 X，Y ]"};
     const int code = record.wind_direction();
     if (code < 0 || code > 3) {
-        line("");
+        column_line("");
         return;
     }
     const bool penthouse = report_storey_label(at.storey) == "PH";
     const std::string storey =
         penthouse ? "PH" : format_text("%2d", report_storey_number(at.storey));
     const std::string group_prefix = penthouse ? "P" : storey;
-    line(format_text("階、通り、位置、ｸﾞﾙｰﾌﾟ番号：　%s階柱　%s-%s　%sC%d　%s", storey.c_str(),
+    column_line(format_text("階、通り、位置、ｸﾞﾙｰﾌﾟ番号：　%s階柱　%s-%s　%sC%d　%s", storey.c_str(),
                      grid_name(1, at.y_index).c_str(), grid_name(0, at.x_index).c_str(),
                      group_prefix.c_str(), record.group_number(), positions[code]));
 }
@@ -150,18 +150,18 @@ const char* buckling_formula(float slenderness) {
 
 void section_lines(const column_page& page, const column_record& column) {
     const column_check_record& r = page.record;
-    line(format_text("柱サイズ %.1f×%.1f(cm), lk=%.2f(m), 材種：%s, A=%.1f(cm2), Ae=%.1f(cm2)",
+    column_line(format_text("柱サイズ %.1f×%.1f(cm), lk=%.2f(m), 材種：%s, A=%.1f(cm2), Ae=%.1f(cm2)",
                      r.d(), r.depth(), r.lk(), grade_name(r.grade()).c_str(), r.area(),
                      r.bearing_area()));
     const int sill_grade = column.second_kind == 0 ? 1 : column.second_kind;
-    line(format_text("Z=%.1f(cm3), i=%.1f(cm), λ=%.1f, ほぞサイズ%.1f×%.1f(cm), 土台：%s",
+    column_line(format_text("Z=%.1f(cm3), i=%.1f(cm), λ=%.1f, ほぞサイズ%.1f×%.1f(cm), 土台：%s",
                      r.z_modulus(), r.radius(), r.slenderness(), column.tenon_size[0],
                      column.tenon_size[1], grade_name(sill_grade).c_str()));
-    line(format_text(
+    column_line(format_text(
         "fc=%.2f(N/mm2), fb=%.2f(N/mm2), fm=%.2f(N/mm2), ft=%.2f(N/mm2), βx,y：%4.2f,%4.2f",
         in_n_per_mm2(r.fc()), in_n_per_mm2(r.fb()), in_n_per_mm2(r.fcv_support()),
         in_n_per_mm2(r.lft()), page.beta[0], page.beta[1]));
-    line(buckling_formula(r.slenderness()));
+    column_line(buckling_formula(r.slenderness()));
 }
 
 // The axial force a horizontal force puts on the column: 0 seismic X, 1 seismic Y, 2 wind
@@ -172,13 +172,13 @@ float horizontal_axial(const column_check_record& r, int k) {
 
 void axial_force_lines(const column_page& page) {
     const column_check_record& r = page.record;
-    line(format_text("軸力　　　　[長期，積雪] %8.2f(N) %8.2f(N)", r.n_long(), r.s_axial()));
+    column_line(format_text("軸力　　　　[長期，積雪] %8.2f(N) %8.2f(N)", r.n_long(), r.s_axial()));
     const char* const heads[2] = {"地震時軸力 <>内はめり込み用　[Ｘ，Ｙ] 　  ",
                                   "風圧時軸力 <>内はめり込み用　[Ｘ，Ｙ] 　　"};
     for (int force = 0; force < 2; ++force) {
         const float x = horizontal_axial(r, 2 * force);
         const float y = horizontal_axial(r, 2 * force + 1);
-        line(heads[force] + format_text("%8.2f<%8.2f>(N) %8.2f<%8.2f>(N)", x, page.beta[0] * x, y,
+        column_line(heads[force] + format_text("%8.2f<%8.2f>(N) %8.2f<%8.2f>(N)", x, page.beta[0] * x, y,
                                         page.beta[1] * y));
     }
 }
@@ -200,40 +200,40 @@ void combination_lines(const column_page& page) {
         if (page.heavy_snow) {
             const float snow_share = r.snow_reductions()[force < 2 ? 1 : 2];
             const float released = (1.0f - beta) * n;
-            line(heads[k] + format_text("%7.1f + %.2f × %7.1f %s %7.1f<%7.1f> = %8.1f<%8.1f>(N)",
+            column_line(heads[k] + format_text("%7.1f + %.2f × %7.1f %s %7.1f<%7.1f> = %8.1f<%8.1f>(N)",
                                         r.n_long(), snow_share, r.s_axial(), sign, n, beta * n,
                                         combined,
                                         plus ? combined - released : combined + released));
         } else {
-            line(heads[k] + format_text("%7.1f %s %7.1f<%7.1f>　=　%8.1f<%8.1f>(N)", r.n_long(),
+            column_line(heads[k] + format_text("%7.1f %s %7.1f<%7.1f>　=　%8.1f<%8.1f>(N)", r.n_long(),
                                         sign, n, beta * n, combined,
                                         plus ? r.n_long() + beta * n : r.n_long() - beta * n));
         }
     }
     if (page.snow)
-        line(format_text("短期(積雪)　[Nss] %7.1f + %.2f × %7.1f　=　%8.1f(N)", r.n_long(),
+        column_line(format_text("短期(積雪)　[Nss] %7.1f + %.2f × %7.1f　=　%8.1f(N)", r.n_long(),
                          r.snow_short_reduction(), r.s_axial(), r.n_snow_short()));
 }
 
 void governing_force_lines(const column_check_record& r) {
     if (r.s_axial() == 0.0f || r.snow_reductions()[0] == 0.0f) {
-        line(format_text("長期軸力NL = %.1f(N)， 短期軸力Ns = %.1f<%.1f>(N)", r.n_long_snow(),
+        column_line(format_text("長期軸力NL = %.1f(N)， 短期軸力Ns = %.1f<%.1f>(N)", r.n_long_snow(),
                          r.n_short_max(), r.n_short_beta_max()));
         return;
     }
-    line(format_text("長期軸力(常時)NL = %.1f(N)， 短期軸力Ns = %.1f<%.1f>(N)", r.n_long(),
+    column_line(format_text("長期軸力(常時)NL = %.1f(N)， 短期軸力Ns = %.1f<%.1f>(N)", r.n_long(),
                      r.n_short_max(), r.n_short_beta_max()));
-    line(format_text("長期軸力(積雪)NsL = %.1f + %.2f × %.1f = %.1f(N)", r.n_long(),
+    column_line(format_text("長期軸力(積雪)NsL = %.1f + %.2f × %.1f = %.1f(N)", r.n_long(),
                      r.snow_reductions()[0], r.s_axial(), r.n_long_snow()));
 }
 
 // A stress without snow taken back from one with the snow factor (x 100) applied; a factor
 // of 0 is taken as 1.
-float without_snow(float stored, int factor) {
+float load_without_snow(float stored, int factor) {
     return factor == 0 ? stored : static_cast<float>(stored / (factor * 0.01));
 }
 
-float with_snow(float stored, int factor) {
+float load_with_snow(float stored, int factor) {
     return static_cast<float>(stored * (factor * 0.01));
 }
 
@@ -247,18 +247,18 @@ working_stresses working_stresses_of(const column_check_record& r) {
     const bool raised = r.bearing_raised() == 1;
     if (r.snow_mode() == 0) return f;
     if (r.snow_mode() == snow_outside_heavy_area) {
-        f.slfk = with_snow(r.lfk(), long_factor);
-        f.ssfk = with_snow(r.sfk(), short_factor);
+        f.slfk = load_with_snow(r.lfk(), long_factor);
+        f.ssfk = load_with_snow(r.sfk(), short_factor);
         if (!raised) {
-            f.slfm = with_snow(r.lfcv(), long_factor);
-            f.ssfm = with_snow(r.sfcv(), short_factor);
+            f.slfm = load_with_snow(r.lfcv(), long_factor);
+            f.ssfm = load_with_snow(r.sfcv(), short_factor);
         }
     } else {
-        f.lfk = without_snow(r.lfk(), long_factor);
-        f.sfk = without_snow(r.sfk(), short_factor);
+        f.lfk = load_without_snow(r.lfk(), long_factor);
+        f.sfk = load_without_snow(r.sfk(), short_factor);
         if (!raised) {
-            f.lfm = without_snow(r.lfcv(), long_factor);
-            f.sfm = without_snow(r.sfcv(), short_factor);
+            f.lfm = load_without_snow(r.lfcv(), long_factor);
+            f.sfm = load_without_snow(r.sfcv(), short_factor);
         }
     }
     return f;
@@ -267,13 +267,13 @@ working_stresses working_stresses_of(const column_check_record& r) {
 void allowable_stress_lines(const column_check_record& r, const working_stresses& f) {
     const bool raised = r.bearing_raised() == 1;
     if (r.snow_mode() == 0) {
-        line(format_text("座屈許容応力度     Lfk = %6.2f(N/mm2)  sfk = %6.2f(N/mm2)",
+        column_line(format_text("座屈許容応力度     Lfk = %6.2f(N/mm2)  sfk = %6.2f(N/mm2)",
                          in_n_per_mm2(f.lfk), in_n_per_mm2(f.sfk)));
-        line(format_text("曲げ許容応力度     Lfb = %6.2f(N/mm2) sfb = %6.2f(N/mm2)",
+        column_line(format_text("曲げ許容応力度     Lfb = %6.2f(N/mm2) sfb = %6.2f(N/mm2)",
                          in_n_per_mm2(r.lfb()), in_n_per_mm2(r.sfb())));
-        line(format_text("めり込み許容応力度 Lfm = %6.2f(N/mm2) sfm = %6.2f(N/mm2)%s",
+        column_line(format_text("めり込み許容応力度 Lfm = %6.2f(N/mm2) sfm = %6.2f(N/mm2)%s",
                          in_n_per_mm2(f.lfm), in_n_per_mm2(f.sfm), raised ? "　(50％割増)" : ""));
-        line(format_text("引張り許容応力度   Lft = %6.2f(N/mm2) sft = %6.2f(N/mm2)",
+        column_line(format_text("引張り許容応力度   Lft = %6.2f(N/mm2) sft = %6.2f(N/mm2)",
                          in_n_per_mm2(r.lft()), in_n_per_mm2(r.sft())));
         return;
     }
@@ -281,18 +281,18 @@ void allowable_stress_lines(const column_check_record& r, const working_stresses
     // The snow bearing line is named in full outside a heavy-snow area when the stress was
     // raised, and in a heavy-snow area when it was not.
     const bool full_snow_label = (r.snow_mode() == snow_outside_heavy_area) == raised;
-    line(format_text("座屈許容応力度             Lfk = %6.2f(N/mm2)   sfk = %6.2f(N/mm2)",
+    column_line(format_text("座屈許容応力度             Lfk = %6.2f(N/mm2)   sfk = %6.2f(N/mm2)",
                      in_n_per_mm2(f.lfk), in_n_per_mm2(f.sfk)));
-    line(format_text("座屈許容応力度(積雪)      sLfk = %6.2f(N/mm2)  ssfk = %6.2f(N/mm2)",
+    column_line(format_text("座屈許容応力度(積雪)      sLfk = %6.2f(N/mm2)  ssfk = %6.2f(N/mm2)",
                      in_n_per_mm2(f.slfk), in_n_per_mm2(f.ssfk)));
-    line(format_text("曲げ許容応力度             Lfb = %6.2f(N/mm2)   sfb = %6.2f(N/mm2)",
+    column_line(format_text("曲げ許容応力度             Lfb = %6.2f(N/mm2)   sfb = %6.2f(N/mm2)",
                      in_n_per_mm2(r.lfb()), in_n_per_mm2(r.sfb())));
-    line(format_text("めり込み許容応力度         Lfm = %6.2f(N/mm2)   sfm = %6.2f(N/mm2)%s",
+    column_line(format_text("めり込み許容応力度         Lfm = %6.2f(N/mm2)   sfm = %6.2f(N/mm2)%s",
                      in_n_per_mm2(f.lfm), in_n_per_mm2(f.sfm), raised_mark));
-    line(format_text("%ssLfm = %6.2f(N/mm2)  ssfm = %6.2f(N/mm2)%s",
+    column_line(format_text("%ssLfm = %6.2f(N/mm2)  ssfm = %6.2f(N/mm2)%s",
                      full_snow_label ? "めり込み許容応力度(積雪)  " : "めり込み(積雪)            ",
                      in_n_per_mm2(f.slfm), in_n_per_mm2(f.ssfm), raised_mark));
-    line(format_text("引張り許容応力度           Lft = %6.2f(N/mm2)   sft = %6.2f(N/mm2)",
+    column_line(format_text("引張り許容応力度           Lft = %6.2f(N/mm2)   sft = %6.2f(N/mm2)",
                      in_n_per_mm2(r.lft()), in_n_per_mm2(r.sft())));
 }
 
@@ -313,12 +313,12 @@ void wind_load_lines(const column_check_record& r) {
     for (int k = 0; k < 4; ++k) {
         const int axis = k % 2;
         const bool windward = k < 2;
-        line(format_text("%s　ω = %6.2f × %4.2f × %5.3f = %7.2f(N/m)　　Mw = %7.2f(kN･cm)",
+        column_line(format_text("%s　ω = %6.2f × %4.2f × %5.3f = %7.2f(N/m)　　Mw = %7.2f(kN･cm)",
                          heads[k], r.q()[axis], windward ? r.cf_windward() : r.cf_leeward(),
                          0.01 * r.width()[axis], 0.01 * wind_load(r, axis, windward),
                          0.001 * wind_moment(r, axis, windward)));
     }
-    line("");
+    column_line("");
 }
 
 bool term_shown(const column_page& page, load_term term) {
@@ -367,10 +367,10 @@ void buckling_checks(const column_page& page, const working_stresses& f) {
         const float n = term_force(r, term, false);
         const float stress = buckling_stress(f, term);
         const float ratio = ratio_of(n, r.area(), stress);
-        line(with_ratio(heads[term] +
+        column_line(with_column_ratio(heads[term] +
                             format_text("%7.1f / (%6.1f × %7.2f) =", n, r.area(), stress) +
                             judgement(ratio),
-                        ratio, ratio_column));
+                        ratio, column_ratio_column));
     }
 }
 
@@ -386,8 +386,8 @@ void combined_wind_checks(const column_page& page) {
         const float ratio =
             ratio_of(n, r.area(), r.sfk()) + ratio_of(moment, r.z_modulus(), r.sfb());
         const std::string judged =
-            with_ratio(std::string("=") + judgement(ratio), ratio, judgement_ratio_column);
-        line(format_text("%sNw/(A ×sfk)+Mw/(Z×sfb) = %7.1f/(%6.1f×%6.1f)+%7.1f/(%6.1f×%6.1f) %s",
+            with_column_ratio(std::string("=") + judgement(ratio), ratio, judgement_ratio_column);
+        column_line(format_text("%sNw/(A ×sfk)+Mw/(Z×sfb) = %7.1f/(%6.1f×%6.1f)+%7.1f/(%6.1f×%6.1f) %s",
                          windward ? "風上" : "風下", n, r.area(), r.sfk(), moment, r.z_modulus(),
                          r.sfb(), judged.c_str()));
     }
@@ -423,7 +423,7 @@ std::string plate_bearing_line(const column_page& page, load_term term, float n,
     const float strength = plate_strength(page, term);
     const float ratio = n / strength;
     const std::string tail = (judged ? judgement(ratio) : eight_blanks) + plate_mark;
-    return with_ratio(heads[term] + format_text("%7.1f / %7.1f  =", n, strength) + tail, ratio,
+    return with_column_ratio(heads[term] + format_text("%7.1f / %7.1f  =", n, strength) + tail, ratio,
                       plate_ratio_column);
 }
 
@@ -437,7 +437,7 @@ std::string stud_bearing_line(const column_page& page, load_term term, float n, 
     const std::string tail = judged                     ? judgement(ratio)
                              : term == horizontal_force ? twenty_blanks
                                                         : eight_blanks;
-    return with_ratio(
+    return with_column_ratio(
         head + format_text("%7.1f / ((%6.1f+%5.1f) × %7.2f) =", n, ae, page.bearing_value, stress) +
             tail,
         ratio, stud_ratio_column);
@@ -458,16 +458,16 @@ std::string bearing_line(const column_page& page, load_term term, float n, float
     const std::string normal =
         heads[term] + format_text("%7.1f / (%6.1f × %7.2f) =", n, ae, stress);
     if (page.bearing_code == through_column)
-        return with_ratio(normal + "       (通し柱のため未判定：参考値)", ratio, ratio_column);
+        return with_column_ratio(normal + "       (通し柱のため未判定：参考値)", ratio, column_ratio_column);
     if (page.bearing_code == on_foundation)
-        return with_ratio(normal + "       (基礎直接のため未判定：参考値)", ratio, ratio_column);
-    return with_ratio(normal + (judged ? judgement(ratio) : twenty_blanks), ratio, ratio_column);
+        return with_column_ratio(normal + "       (基礎直接のため未判定：参考値)", ratio, column_ratio_column);
+    return with_column_ratio(normal + (judged ? judgement(ratio) : twenty_blanks), ratio, column_ratio_column);
 }
 
 void bearing_checks(const column_page& page, const working_stresses& f) {
     for (load_term term : load_terms)
         if (term_shown(page, term))
-            line(bearing_line(page, term, term_force(page.record, term, true),
+            column_line(bearing_line(page, term, term_force(page.record, term, true),
                               bearing_stress(f, term)));
 }
 
@@ -534,7 +534,7 @@ void print_column_check_results(const checked_column& column) {
     const column_check_record* record = record_of(column);
     if (record == nullptr) return;
     heading_line(column, *record);
-    line("");
+    column_line("");
     print_column_check_details(column);
 }
 
@@ -556,10 +556,10 @@ void print_column_check_details(const checked_column& column) {
 
 void print_column_check_legend() {
     select_text_target(nullptr, 1);
-    line("柱断面検定　凡例");
-    line("");
-    line("");
-    for (const legend_entry& entry : legend_entries) line(legend_line(entry));
+    column_line("柱断面検定　凡例");
+    column_line("");
+    column_line("");
+    for (const legend_entry& entry : legend_entries) column_line(legend_line(entry));
     print_richedit_pages_106x73(10, 6);
     new_page();
 }

@@ -24,7 +24,7 @@ constexpr float largest_counted_multiplier = 5.0f;
 constexpr float corner_offset_l = 1.0f;
 constexpr float offset_l = 1.6f;
 
-const char* const table_head[] = {
+const char* const joint_table_head[] = {
     "┌─┬───────┬─┬──────┬──┬──┬──┬──┬──┬──┬──┬───┬──┬──────┬─┐",
     "│階│柱位置        │方│    倍率    │当補│上補│    │    │    │    │    │      │    │            "
     "│通│",
@@ -223,7 +223,7 @@ void write_table_end() {
 // When the printed page holds its lines: closes the table there and opens it on a new page.
 void break_table_page_when_full(storey_page_state& page) {
     break_table_page(table_page_lines, write_table_end, [&page] {
-        put_lines(table_head);
+        put_lines(joint_table_head);
         put_text_line(storey_separator);
         page.continued = false;
     });
@@ -234,7 +234,7 @@ void write_storey(int storey) {
     if (is_page_full(table_page_lines) != 0) {
         write_table_end();
         break_to_fresh_page();
-        put_lines(table_head);
+        put_lines(joint_table_head);
     }
     put_text_line(storey_separator);
     for (int y = 0; y < vkcom.spnmax[1]; ++y)
@@ -300,7 +300,7 @@ int print_column_joint_n_value_table() {
     put_text_line(
         "             "
         "上階分補正値：Ａ２の値の補正に用いる、上階の左右の軸組みの取り付き形状による補正値");
-    put_lines(table_head);
+    put_lines(joint_table_head);
     if (vkcom.kai >= 2) write_storey(1);
     write_storey(0);
     write_table_end();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double column_circle_radius = 50.0;  // mm
 
-model_point on_paper(const model_point& point) {
+model_point placed_on_paper(const model_point& point) {
     model_point paper;
     to_paper_points(1, &point, &paper);
     return paper;
@@ -21,9 +21,9 @@ model_point on_paper(const model_point& point) {
 void draw_window_column_circle(const member_window& w, const column_record& column,
                                model_point& centre, double& radius) {
     const model_point node = grid_node_plan_point(w.storey, column.grid_x, column.grid_y);
-    centre = on_paper(model_point{node.x - w.origin.x, node.y - w.origin.y, 0.0});
-    const model_point zero = on_paper(model_point{0.0, 0.0, 0.0});
-    const model_point reach = on_paper(model_point{column_circle_radius, 0.0, 0.0});
+    centre = placed_on_paper(model_point{node.x - w.origin.x, node.y - w.origin.y, 0.0});
+    const model_point zero = placed_on_paper(model_point{0.0, 0.0, 0.0});
+    const model_point reach = placed_on_paper(model_point{column_circle_radius, 0.0, 0.0});
     radius = std::hypot(reach.x - zero.x, reach.y - zero.y);
     draw_circle(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
 }

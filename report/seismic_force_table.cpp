@@ -30,9 +30,9 @@ constexpr double zone_ratio_agreement = 0.75;
 // ΣPi up to this carries no brace share.
 constexpr double least_strength = 0.00001;
 
-const char* const direction_marks[2] = {"Ｘ", "Ｙ"};
+const char* const seismic_direction_marks[2] = {"Ｘ", "Ｙ"};
 
-void line(const std::string& text) {
+void seismic_line(const std::string& text) {
     put_text_line(text);
 }
 
@@ -70,17 +70,17 @@ void check_line(int storey, int d, bool shears_differ) {
     storey_result_record& own = vkcom.kcal[storey];
     const float ratio = seismic_shear_ratio(own, d);
     const std::string check =
-        platform::format_text("│%s│ %7.2f│   %6.3f │ %s │", direction_marks[d],
+        platform::format_text("│%s│ %7.2f│   %6.3f │ %s │", seismic_direction_marks[d],
                               existing_strength(own, d), cut_ratio(ratio), judgement(ratio));
     if (shears_differ) {
         const seismic_level v = level_values(storey, d);
-        line(platform::format_text(" │  │ %7.2f│ %7.2f│ %6.3f │ %6.3f │ %6.3f │  %7.2f ", v.weight,
+        seismic_line(platform::format_text(" │  │ %7.2f│ %7.2f│ %6.3f │ %6.3f │ %6.3f │  %7.2f ", v.weight,
                                    v.weight_sum, v.alpha, v.ai, v.ci, v.shear) +
              check);
     } else if (d == 0) {
-        line(" │  │        │        │        │        │        │          " + check);
+        seismic_line(" │  │        │        │        │        │        │          " + check);
     } else {
-        line(platform::format_text(" │  │        │        │        │        │(%6.3f)│          ",
+        seismic_line(platform::format_text(" │  │        │        │        │        │(%6.3f)│          ",
                                    level_values(storey, 0).ci_prime) +
              check);
     }
@@ -89,19 +89,19 @@ void check_line(int storey, int d, bool shears_differ) {
 void storey_line(int storey, bool shears_differ) {
     const std::string label = report_storey_label(storey);
     if (shears_differ) {
-        line(platform::format_text(
+        seismic_line(platform::format_text(
             " │%2s│        │        │        │        │(%6.3f)│(%6.3f)  ├─┼────┼─────┼──┤",
             label.c_str(), level_values(storey, 0).ci_prime, level_values(storey, 1).ci_prime));
         return;
     }
     const seismic_level v = level_values(storey, 0);
-    line(platform::format_text(
+    seismic_line(platform::format_text(
         " │%2s│ %7.2f│ %7.2f│ %6.3f │ %6.3f │ %6.3f │  %7.2f ├─┼────┼─────┼──┤", label.c_str(),
         v.weight, v.weight_sum, v.alpha, v.ai, v.ci, v.shear));
 }
 
 void seismic_storey(int storey, bool top) {
-    line(top ? " ├─┼────┼────┼────┼────┼────┼─────┼─┬────┼─────┼──┤"
+    seismic_line(top ? " ├─┼────┼────┼────┼────┼────┼─────┼─┬────┼─────┼──┤"
              : " ├─┼────┼────┼────┼────┼────┼─────┼─┼────┼─────┼──┤");
     const bool shears_differ = std::fabs(level_values(storey, 0).shear -
                                          level_values(storey, 1).shear) > equal_shear_tolerance;
@@ -114,12 +114,12 @@ void seismic_block(int analysis_case) {
     break_when_full();
     print_loading_case_heading(analysis_case, 0);
     if (penthouse_shown_as_ph())
-        line("  ※PH階については、PH震度＝1.0Zを用いて計算、便宜上Ci欄にその数値を表記");
-    line(" ┌─┬────┬────┬────┬────┬────┬─────┬──────┬─────┬──┐");
-    line(" │階│ Wi(kN) │ΣWi(kN)│  αi   │  Ａi   │  Ｃi   │ ΣeQi(kN)│  ΣPi(kN)  │ΣeQi/ΣPi│判定│");
+        seismic_line("  ※PH階については、PH震度＝1.0Zを用いて計算、便宜上Ci欄にその数値を表記");
+    seismic_line(" ┌─┬────┬────┬────┬────┬────┬─────┬──────┬─────┬──┐");
+    seismic_line(" │階│ Wi(kN) │ΣWi(kN)│  αi   │  Ａi   │  Ｃi   │ ΣeQi(kN)│  ΣPi(kN)  │ΣeQi/ΣPi│判定│");
     const std::vector<int> storeys = load_storey_range();
     for (size_t i = 0; i < storeys.size(); ++i) seismic_storey(storeys[i], i == 0);
-    line(" └─┴────┴────┴────┴────┴────┴─────┴─┴────┴─────┴──┘");
+    seismic_line(" └─┴────┴────┴────┴────┴────┴─────┴─┴────┴─────┴──┘");
     if (vkcom.design_route == 1) print_brace_stress_increase_table();
 }
 
@@ -135,7 +135,7 @@ void brace_line(int storey, int d) {
         share = braces / strength;
         factor = 0.7 * share <= 0.5 ? 1.0 + 0.7 * share : 1.5;
     }
-    line(platform::format_text(" │  │%s│%13.2f │%13.2f │%11.4f │%11.4f │", direction_marks[d],
+    seismic_line(platform::format_text(" │  │%s│%13.2f │%13.2f │%11.4f │%11.4f │", seismic_direction_marks[d],
                                braces, strength, share, factor));
 }
 
@@ -179,39 +179,39 @@ void zone_line(const zone_ratios (&zones)[2], int analysis_case, int storey, int
     const double r1 = compared_ratio(zones[0].ratio[analysis_case][storey][d]);
     const double r2 = compared_ratio(zones[1].ratio[analysis_case][storey][d]);
     const double quotient = cut_ratio(r1 < r2 ? r1 / r2 : r2 / r1);
-    line(platform::format_text(" │  │%s│   %6.3f │   %6.3f │   %6.3f │     %s     │",
-                               direction_marks[d], cut_ratio(r1), cut_ratio(r2), quotient,
+    seismic_line(platform::format_text(" │  │%s│   %6.3f │   %6.3f │   %6.3f │     %s     │",
+                               seismic_direction_marks[d], cut_ratio(r1), cut_ratio(r2), quotient,
                                quotient < zone_ratio_agreement ? "NG" : "OK"));
 }
 
 void zone_block(const zone_ratios (&zones)[2], int analysis_case, const std::vector<int>& storeys) {
     break_when_full();
     print_loading_case_heading(analysis_case, 0);
-    line(" ┌─┬─┬───────────┬─────┬──────┐");
-    line(" │  │方│     ΣeQi / ΣPi     │          │            │");
-    line(" │階│  ├─────┬─────┤  小 / 大 │判定 (≧3/4)│");
-    line(" │  │向│ ゾーン１ │ ゾーン２ │          │            │");
+    seismic_line(" ┌─┬─┬───────────┬─────┬──────┐");
+    seismic_line(" │  │方│     ΣeQi / ΣPi     │          │            │");
+    seismic_line(" │階│  ├─────┬─────┤  小 / 大 │判定 (≧3/4)│");
+    seismic_line(" │  │向│ ゾーン１ │ ゾーン２ │          │            │");
     for (int storey : storeys) {
-        line(" ├─┼─┼─────┼─────┼─────┼──────┤");
+        seismic_line(" ├─┼─┼─────┼─────┼─────┼──────┤");
         zone_line(zones, analysis_case, storey, 0);
-        line(platform::format_text(" │%2s├─┼─────┼─────┼─────┼──────┤",
+        seismic_line(platform::format_text(" │%2s├─┼─────┼─────┼─────┼──────┤",
                                    report_storey_label(storey).c_str()));
         zone_line(zones, analysis_case, storey, 1);
     }
-    line(" └─┴─┴─────┴─────┴─────┴──────┘");
+    seismic_line(" └─┴─┴─────┴─────┴─────┴──────┘");
 }
 
 }  // namespace
 
 int print_seismic_force_table(int with_heading) {
     if (with_heading != 0) {
-        line("2.3.1   地震力の算定                Ｃi下の()内の数値は各階のＣ'i");
+        seismic_line("2.3.1   地震力の算定                Ｃi下の()内の数値は各階のＣ'i");
         record_contents_page(seismic_contents_index);
     }
     for (int c = report_case_first; c < report_case_end; ++c) seismic_block(c);
     if (vkcom.zone_info.zone_analysis_flag == 0) return 0;
     if (with_heading != 0 && current_zone == 1)
-        line("２つのゾーンの地震力に対する検定比の値が同程度であるかの確認は、ゾーン２に出力");
+        seismic_line("２つのゾーンの地震力に対する検定比の値が同程度であるかの確認は、ゾーン２に出力");
     else if (current_zone == 1 || current_zone == 2)
         print_zone_seismic_comparison();
     return 0;
@@ -219,20 +219,20 @@ int print_seismic_force_table(int with_heading) {
 
 int print_brace_stress_increase_table() {
     break_when_full();
-    line("ルート２　筋かいの負担水平力による応力割り増し");
-    line("※　上で求めた地震力は以下で算出した割り増し率で、割り増しをおこなっている");
-    line(" ┌───┬───────┬───────┬──────┬──────┐");
-    line(" │階    │筋交い耐力(kN)│    ΣPi(kN)  │筋交い耐力比│割り増し係数│");
+    seismic_line("ルート２　筋かいの負担水平力による応力割り増し");
+    seismic_line("※　上で求めた地震力は以下で算出した割り増し率で、割り増しをおこなっている");
+    seismic_line(" ┌───┬───────┬───────┬──────┬──────┐");
+    seismic_line(" │階    │筋交い耐力(kN)│    ΣPi(kN)  │筋交い耐力比│割り増し係数│");
     const std::vector<int> storeys = load_storey_range();
     for (size_t i = 0; i < storeys.size(); ++i) {
-        line(i == 0 ? " ├─┬─┼───────┼───────┼──────┼──────┤"
+        seismic_line(i == 0 ? " ├─┬─┼───────┼───────┼──────┼──────┤"
                     : " ├─┼─┼───────┼───────┼──────┼──────┤");
         brace_line(storeys[i], 0);
-        line(platform::format_text(" │%2s├─┼───────┼───────┼──────┼──────┤",
+        seismic_line(platform::format_text(" │%2s├─┼───────┼───────┼──────┼──────┤",
                                    report_storey_label(storeys[i]).c_str()));
         brace_line(storeys[i], 1);
     }
-    line(" └─┴─┴───────┴───────┴──────┴──────┘");
+    seismic_line(" └─┴─┴───────┴───────┴──────┴──────┘");
     return 0;
 }
 
@@ -242,8 +242,8 @@ int print_zone_seismic_comparison() {
     select_zone(remembered);
     recalc_for_output();
     break_when_full();
-    line("");
-    line("２つのゾーンの地震力に対する検定比の値が同程度であるかの確認");
+    seismic_line("");
+    seismic_line("２つのゾーンの地震力に対する検定比の値が同程度であるかの確認");
     const std::vector<int> storeys = compared_storeys(zones[0], zones[1]);
     for (int c = report_case_first; c < report_case_end; ++c) zone_block(zones, c, storeys);
     return 0;

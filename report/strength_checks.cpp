@@ -19,13 +19,13 @@ constexpr int strength_contents_index = 17;
 constexpr int wind_table_start_lines = 56;
 constexpr int strength_table_start_lines = 70;
 
-const char* const direction_marks[2] = {"Ｘ", "Ｙ"};
+const char* const strength_direction_marks[2] = {"Ｘ", "Ｙ"};
 
 const char* judgement(double cut) {
     return cut >= 1.0 ? "NG" : "OK";
 }
 
-void line(const std::string& text) {
+void strength_line(const std::string& text) {
     put_text_line(text);
 }
 
@@ -35,7 +35,7 @@ void line(const std::string& text) {
 void wind_part_line(int storey, int d, int part) {
     storey_result_record& level = vkcom.kcal[storey + 1 - part];
     storey_result_record& own = vkcom.kcal[storey];
-    line(platform::format_text(
+    strength_line(platform::format_text(
         " │  │  │%5.2f │  %5d │%3.2f│%6.2f│%6.2f│        │        │        │          │  │",
         wind_centre_height(level, d), static_cast<int>(wind_pressure_q(level, d)),
         force_coefficient(level, d), wind_part_areas(own, d)[part],
@@ -45,8 +45,8 @@ void wind_part_line(int storey, int d, int part) {
 void wind_storey_line(int storey, int d, bool top) {
     storey_result_record& own = vkcom.kcal[storey];
     const double ratio = cut_strength_ratio(wind_shear_ratio(own, d));
-    line(platform::format_text(" │%s│%2s├───┼────┼──┼───┼───┤ %6.2f │ %7.2f│ %7.2f│  %6.3f  │%s│",
-                               top ? direction_marks[d] : "  ", report_storey_label(storey).c_str(),
+    strength_line(platform::format_text(" │%s│%2s├───┼────┼──┼───┼───┤ %6.2f │ %7.2f│ %7.2f│  %6.3f  │%s│",
+                               top ? strength_direction_marks[d] : "  ", report_storey_label(storey).c_str(),
                                storey_wind_force(own, d), wind_shear(own, d),
                                existing_strength(own, d), ratio, judgement(ratio)));
 }
@@ -54,21 +54,21 @@ void wind_storey_line(int storey, int d, bool top) {
 void wind_force_block(int analysis_case) {
     keep_lines_together(wind_table_start_lines);
     print_loading_case_heading(analysis_case, 0);
-    line(" ┌─┬─┬───┬────┬──┬───┬───┬────┬────┬────┬─────┬─┐");
-    line(vkcom.revised_wind_flag == 0
+    strength_line(" ┌─┬─┬───┬────┬──┬───┬───┬────┬────┬────┬─────┬─┐");
+    strength_line(vkcom.revised_wind_flag == 0
              ? " │方│階│  ｈ  │ 60√h  │ΣC │  Aw  │  wQ  │   wQi  │  ΣwQi │  ΣPi  │ΣwQi/ΣPi│判│"
              : " │方│階│  Ｈ’│0.6EV0^2│ΣC │  Aw  │  wQ  │   wQi  │  ΣwQi │  ΣPi  │ΣwQi/ΣPi│判│");
-    line(" │向│  │      │        │    │ (㎡) │ (kN) │   (kN) │   (kN) │  (kN)  │          │定│");
-    line(" ├─┼─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤");
+    strength_line(" │向│  │      │        │    │ (㎡) │ (kN) │   (kN) │   (kN) │  (kN)  │          │定│");
+    strength_line(" ├─┼─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤");
     const std::vector<int> storeys = load_storey_range();
     for (int d = 0; d < 2; ++d) {
         for (size_t i = 0; i < storeys.size(); ++i) {
             wind_part_line(storeys[i], d, 0);
             wind_storey_line(storeys[i], d, i == 0);
             wind_part_line(storeys[i], d, 1);
-            if (i + 1 < storeys.size()) line(" │  ├─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤");
+            if (i + 1 < storeys.size()) strength_line(" │  ├─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤");
         }
-        line(d == 0 ? " ├─┼─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤"
+        strength_line(d == 0 ? " ├─┼─┼───┼────┼──┼───┼───┼────┼────┼────┼─────┼─┤"
                     : " └─┴─┴───┴────┴──┴───┴───┴────┴────┴────┴─────┴─┘");
     }
 }
@@ -79,8 +79,8 @@ void strength_line(int storey, int d) {
     const double seismic = cut_strength_ratio(seismic_shear_ratio(own, d));
     const double wind = cut_strength_ratio(wind_shear_ratio(own, d));
     const double governing = std::max(seismic, wind);
-    line(platform::format_text(" │  │%s│%7.2f │%7.2f │  %6.3f  │%7.2f │  %6.3f  │  %6.3f  │%s│",
-                               direction_marks[d], existing_strength(own, d),
+    strength_line(platform::format_text(" │  │%s│%7.2f │%7.2f │  %6.3f  │%7.2f │  %6.3f  │  %6.3f  │%s│",
+                               strength_direction_marks[d], existing_strength(own, d),
                                qi(vkcom.kcal[storey + 1], d), seismic, wind_shear(own, d), wind,
                                governing, judgement(governing)));
 }
@@ -88,17 +88,17 @@ void strength_line(int storey, int d) {
 void wall_strength_block(int analysis_case) {
     keep_lines_together(strength_table_start_lines);
     print_loading_case_heading(analysis_case, 0);
-    line(" ┌─┬─┬────┬────┬─────┬────┬─────┬─────┬─┐");
-    line(" │階│方│  ΣPi  │ ΣeQi  │ΣeQi/ΣPi│ ΣwQi  │ΣwQi/ΣPi│ΣQi/ΣPi │判│");
-    line(" │  │向│        │  (kN)  │          │  (kN)  │          │          │定│");
+    strength_line(" ┌─┬─┬────┬────┬─────┬────┬─────┬─────┬─┐");
+    strength_line(" │階│方│  ΣPi  │ ΣeQi  │ΣeQi/ΣPi│ ΣwQi  │ΣwQi/ΣPi│ΣQi/ΣPi │判│");
+    strength_line(" │  │向│        │  (kN)  │          │  (kN)  │          │          │定│");
     for (int storey : load_storey_range()) {
-        line(" ├─┼─┼────┼────┼─────┼────┼─────┼─────┼─┤");
+        strength_line(" ├─┼─┼────┼────┼─────┼────┼─────┼─────┼─┤");
         strength_line(storey, 0);
-        line(platform::format_text(" │%2s├─┼────┼────┼─────┼────┼─────┼─────┼─┤",
+        strength_line(platform::format_text(" │%2s├─┼────┼────┼─────┼────┼─────┼─────┼─┤",
                                    report_storey_label(storey).c_str()));
         strength_line(storey, 1);
     }
-    line(" └─┴─┴────┴────┴─────┴────┴─────┴─────┴─┘");
+    strength_line(" └─┴─┴────┴────┴─────┴────┴─────┴─────┴─┘");
 }
 
 void for_report_cases(void (*block)(int)) {
@@ -110,7 +110,7 @@ void for_report_cases(void (*block)(int)) {
 
 int print_wind_force_table(int with_heading) {
     if (with_heading != 0) {
-        line("2.3.2   風圧力の算定");
+        strength_line("2.3.2   風圧力の算定");
         record_contents_page(wind_contents_index);
     }
     for_report_cases(wind_force_block);
@@ -119,7 +119,7 @@ int print_wind_force_table(int with_heading) {
 
 int print_wall_strength_table(int with_heading) {
     if (with_heading != 0) {
-        line("2.3.3   耐力壁の耐力算定");
+        strength_line("2.3.3   耐力壁の耐力算定");
         record_contents_page(strength_contents_index);
     }
     for_report_cases(wall_strength_block);

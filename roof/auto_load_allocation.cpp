@@ -34,10 +34,6 @@ constexpr double first_step = 10.0;          // mm
 constexpr double shortest_look_ahead = 0.5;  // mm
 constexpr int outline_colour = 2;            // red
 
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
-}
-
 bool inside(const plane_point* outline, int count, const model_point& point) {
     return locate_point_in_outline(count, outline, plan_of(point)) != located_outside;
 }

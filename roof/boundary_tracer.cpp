@@ -20,13 +20,9 @@ constexpr double coincident = 1e-13;
 constexpr double scan_step = 3.0;  // degrees
 constexpr int scan_steps = 60;     // each way
 constexpr double refinements[] = {0.3, 0.03, 0.003};
-constexpr double shortest_look_ahead = 0.5;  // mm
+constexpr double shortest_trace_step = 0.5;  // mm
 constexpr double push_lengths[] = {10000.0, 1000.0, 100.0, 10.0, 1.0, 0.1, 0.01};
 constexpr int push_steps = 19;
-
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
-}
 
 // The nearest search over line members and struts; a candidate replaces the best under
 // the tie rule, or by its distance along the joist line.
@@ -176,7 +172,7 @@ int bisection_step_point(const ownership_rule& rule, const traced_segment& segme
             out = probe.at(probe.refine(-angle, angle, low, steps, 3));
             return 1;
         }
-        if (s < shortest_look_ahead) return 0;
+        if (s < shortest_trace_step) return 0;
         s /= 2.0;
     }
 }

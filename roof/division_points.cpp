@@ -21,10 +21,6 @@ constexpr double strut_reach = 3.0;        // mm beside the segment
 constexpr double member_extension = 0.04;  // mm added at both ends of a transfer member
 constexpr double shortest_sloped = 0.5;    // mm of plan length for interpolated heights
 
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
-}
-
 // The points collected for one segment, at most division_point_capacity of them.
 class division_collector {
 public:

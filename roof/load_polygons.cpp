@@ -18,10 +18,6 @@ namespace {
 constexpr double farthest_pick = 1000000.0;  // mm: the start of the nearest-member search
 constexpr int floor_list_count = 11;
 
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
-}
-
 struct member_ref {
     int kind = no_member;
     int index = -1;

@@ -20,10 +20,6 @@ constexpr double smallest_pitch = 10.0;       // mm
 
 enum class closeness { checked, unchecked };
 
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
-}
-
 bool near_registered_point(const roof_storey& slot, const model_point& p) {
     for (int i = 0; i < used_points(slot); ++i)
         if (point_distance_xy(plan_of(assist_point_position(slot.points[i])), plan_of(p)) <

@@ -18,10 +18,6 @@ constexpr int edge_samples = 9;               // points along each edge, ends in
 constexpr double crossing_end_margin = 1.0;   // mm
 constexpr double vertical_reach = 1000000.0;  // mm above and below a dropped point
 
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
-}
-
 // Counts of the samples along A's edges that lie inside B and on B's outline.
 struct sample_count {
     int inside = 0;

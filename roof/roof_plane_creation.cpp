@@ -29,10 +29,6 @@ constexpr double pitch_run = 10.0;          // the pitch is the rise per 10 of r
 
 using outline = std::vector<model_point>;
 
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
-}
-
 double plan_distance(const model_point& a, const model_point& b) {
     return point_distance_xy(plan_of(a), plan_of(b));
 }

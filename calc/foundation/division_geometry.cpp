@@ -17,10 +17,6 @@ constexpr double cut_tolerance = 0.0005;    // mm the edges are lengthened by
 constexpr double least_beam_length = 1e-7;  // mm
 constexpr double snap_distance = 0.001;     // mm
 
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
-}
-
 bool coincide(const plane_point& a, const plane_point& b) {
     return std::fabs(a.x - b.x) <= same_point && std::fabs(a.y - b.y) <= same_point;
 }

@@ -36,7 +36,7 @@ struct beam_share {
 };
 using division_shares = std::map<int, beam_share>;
 
-foundation_beam_record& beam_of(int number) {
+foundation_beam_record& division_beam_of(int number) {
     return *foundation_beam(number);
 }
 
@@ -172,7 +172,7 @@ gathered_beams gather_beams(int storey, int section) {
             for (int direction = 0; direction < 2; ++direction) {
                 const int k = valid_beam_starting_at(direction, storey, y, x);
                 if (k == 0) continue;
-                foundation_beam_record& beam = beam_of(k);
+                foundation_beam_record& beam = division_beam_of(k);
                 const std::vector<beam_span> spans = spans_of(beam, direction, storey);
                 if (std::none_of(spans.begin(), spans.end(), [section](const beam_span& span) {
                         return borders_span(span, section);
@@ -216,10 +216,6 @@ double grid_rect_area(const foundation_grid_rect& rect) {
                     heron_area_m2(lower_left, upper_right, upper_left);
         }
     return area;
-}
-
-plane_point plan_of(const model_point& p) {
-    return {p.x, p.y};
 }
 
 // The far end of the bisector of the corner's angle.
@@ -353,7 +349,7 @@ void pass_on_dummy_shares(const side_lists& sides, division_shares& shares) {
         const int slot = slot_of_side(side);
         const std::vector<int>& list = sides[side].beams;
         for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-            if (list[i] == 0 || beam_of(list[i]).dummy() != 1) continue;
+            if (list[i] == 0 || division_beam_of(list[i]).dummy() != 1) continue;
             beam_share& dummy = shares[list[i]];
             const double load = dummy.load[slot], area = dummy.area[slot];
             dummy.load[slot] = dummy.area[slot] = 0.0;
@@ -404,7 +400,7 @@ bool cut_section(int section, const foundation_grid_rect& rect, const model_poin
 // The sections on either side of the beam's spans.
 std::vector<int> sections_along(int number, int direction, int storey) {
     std::vector<int> sections;
-    for (const beam_span& span : spans_of(beam_of(number), direction, storey))
+    for (const beam_span& span : spans_of(division_beam_of(number), direction, storey))
         for (int section : span.sections)
             if (section > 0 &&
                 std::find(sections.begin(), sections.end(), section) == sections.end())
@@ -468,7 +464,7 @@ void give_division_shares(int section, int storey, const side_lists& sides,
                     total.area[slot] += share->second.area[slot];
                 }
             }
-            foundation_beam_record& beam = beam_of(number);
+            foundation_beam_record& beam = division_beam_of(number);
             for (int slot = 0; slot < 2; ++slot) {
                 beam.division_load(slot) = static_cast<float>(total.load[slot]);
                 beam.division_area(slot) = static_cast<float>(total.area[slot]);

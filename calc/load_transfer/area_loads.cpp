@@ -24,7 +24,7 @@ bool is_grid_number(int number) {
     return number >= 1 && number <= max_grid_lines;
 }
 
-bool member_end_points(int storey, const joistless_strip_record& strip, model_point& start,
+bool strip_end_points(int storey, const joistless_strip_record& strip, model_point& start,
                        model_point& end) {
     member_grid_ends ends;
     if (!find_member_grid_ends(storey, strip.member_kind, strip.member_index, ends) ||
@@ -62,7 +62,7 @@ void distribute_strip_load(int storey, joistless_strip_record& strip) {
     if (strip.member_index <= 0 || strip.member_kind <= 0 || strip.segment_number <= 0) return;
     model_point start;
     model_point end;
-    if (!member_end_points(storey, strip, start, end)) return;
+    if (!strip_end_points(storey, strip, start, end)) return;
     model_point line[2] = {{0.0, 0.0, 0.0}, {end.x - start.x, end.y - start.y, end.z - start.z}};
     const double angle = direction_angle_deg(0.0, 0.0, line[1].x, line[1].y);
     const bool turned = angle > smallest_turn;

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int sized_cases = 5;
-constexpr double pi = 3.14159265359;
+constexpr double design_pi = 3.14159265359;
 constexpr double deepest_sized_depth = 1000.0;  // cm
 constexpr double deflection_cap = 2.0;          // cm
 
@@ -43,7 +43,7 @@ bool sizing_grade_has_stresses() {
 
 // The depth a section modulus and a shear area need for the member's kind and width.
 double depth_for(const beam_work_record& work, double z, double area) {
-    if (work.kind == beam_log) return std::max(std::cbrt(32 * z / pi), std::sqrt(4 * area / pi));
+    if (work.kind == beam_log) return std::max(std::cbrt(32 * z / design_pi), std::sqrt(4 * area / design_pi));
     if (work.width <= 0.00001) return 0;
     return std::max(std::sqrt(6 * z / work.width), area / work.width);
 }
@@ -331,7 +331,7 @@ beam_deflection_sums sum_deflection_numerators(const beam_work_record& work) {
 int deflection_exceeds(const beam_work_record& work, const beam_deflection_sums& sums,
                        double depth) {
     const double limit = std::min(work.span / 300, deflection_cap);
-    const double i = work.kind == beam_log ? pi * std::pow(depth, 4) / 64
+    const double i = work.kind == beam_log ? design_pi * std::pow(depth, 4) / 64
                                            : work.width * depth * depth * depth / 12;
     if (i < 0.00001) return 0;
     double deflection = 0;

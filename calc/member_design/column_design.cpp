@@ -117,7 +117,7 @@ int16_t snow_factor_percent(double factor) {
     return static_cast<int16_t>((factor + 1e-10) * 100);
 }
 
-double span_length(int d, int slot) {
+double grid_span_length(int d, int slot) {
     const building_shape_area& shape = vkcom.building_shape;
     return d == 0 ? shape.span_lengths_x[slot] : shape.span_lengths_y[slot];
 }
@@ -141,7 +141,7 @@ double longest_run(int d) {
                     start = along, started = true;
             }
             double run = 0;
-            for (int slot = start + 1; slot <= end; ++slot) run += span_length(d, slot);
+            for (int slot = start + 1; slot <= end; ++slot) run += grid_span_length(d, slot);
             longest = std::max(longest, run);
         }
     }

@@ -19,7 +19,6 @@ namespace {
 // Reach of the vertical through a line end when it is lifted onto the panel's plane, mm.
 constexpr double lift_reach = 1000000.0;
 // Angles up to this are taken as none, degrees.
-constexpr double angle_tolerance = 0.0001;
 // Reach of the cut lines through the ends of a span, mm.
 constexpr double span_cut_reach = 100000.0;
 // How far a polygon's edges are lengthened before they are cut, mm.

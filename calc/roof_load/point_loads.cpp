@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double angle_tolerance = 0.0001;
 constexpr double metres_per_mm = 0.001;
 
 model_point relative(const framing_point& point, const framing_point& origin) {

@@ -15,7 +15,6 @@ constexpr int polygon_deleted = 1;
 constexpr int polygon_in_use = 0;
 constexpr int roof_load_kind = 1;  // loaded on its horizontal projection
 // Angles up to this are taken as none, degrees.
-constexpr double angle_tolerance = 0.0001;
 
 bool state_passes(int state, polygon_state_rule rule) {
     switch (rule) {

@@ -7,6 +7,8 @@
 constexpr int rotation_axis_x = 1;
 constexpr int rotation_axis_y = 2;
 constexpr int rotation_axis_z = 3;
+// An angle (degrees) at or below this needs no turn.
+constexpr double angle_tolerance = 0.0001;
 
 // Turns the n points in place by angle degrees about the X, Y or Z axis through the origin
 // (right-handed); any other axis leaves them alone. Returns 0.

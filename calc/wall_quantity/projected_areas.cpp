@@ -20,7 +20,7 @@ constexpr int penthouse_slot = 4;
 
 bool holds_zero(double value) { return std::fabs(value) <= 0.00001; }
 
-int grid_lines(int direction) {
+int projected_grid_lines(int direction) {
     return std::clamp(vkcom.spnmax[direction], 0, max_grid_lines);
 }
 
@@ -88,8 +88,8 @@ double storey_height(int storey) {
 double storey_wall_width(int storey, int along) {
     double smallest = std::numeric_limits<double>::max();
     double largest = std::numeric_limits<double>::lowest();
-    for (int row = 0; row < grid_lines(1); ++row)
-        for (int column = 0; column < grid_lines(0); ++column) {
+    for (int row = 0; row < projected_grid_lines(1); ++row)
+        for (int column = 0; column < projected_grid_lines(0); ++column) {
             const node_record& node = vkcom.htbl[storey][row][column];
             if (node.tw[along] == 0 && node.ww[along] == 0) continue;
             const node_record& next = along == 0 ? vkcom.htbl[storey][row][column + 1]

@@ -19,10 +19,10 @@ constexpr double missing = 0.00000001;
 
 // Slots of the projected areas of the wind-pressure set.
 constexpr int area_set = 0;
-constexpr int penthouse_upper_slot = 4;
+constexpr int wind_penthouse_upper_slot = 4;
 constexpr int lower_slot = 7;  // storeys 2 and 3: slots 7 and 8
-constexpr int roof_slot = 9;
-constexpr int penthouse_lower_slot = 10;
+constexpr int wind_roof_slot = 9;
+constexpr int wind_penthouse_lower_slot = 10;
 
 enum roof_shape { flat_roof = 0, gable_roof = 1, hipped_roof = 2, mono_pitch_roof = 3 };
 
@@ -190,13 +190,13 @@ void set_part_areas(wall_step_work& work, int storeys) {
         for (int s = 0; s < storeys; ++s) {
             double above, own;
             if (s > top_timber) {
-                above = penthouse_as_fourth() ? area[roof_slot] : 0.0;
-                own = area[penthouse_upper_slot];
+                above = penthouse_as_fourth() ? area[wind_roof_slot] : 0.0;
+                own = area[wind_penthouse_upper_slot];
             } else {
                 above = s < top_timber          ? area[lower_slot + s]
-                        : !penthouse            ? area[roof_slot]
-                        : penthouse_as_fourth() ? area[penthouse_lower_slot]
-                                                : area[roof_slot] + area[penthouse_lower_slot];
+                        : !penthouse            ? area[wind_roof_slot]
+                        : penthouse_as_fourth() ? area[wind_penthouse_lower_slot]
+                                                : area[wind_roof_slot] + area[wind_penthouse_lower_slot];
                 own = area[s];
             }
             work.wind_part_areas[d][s][0] = above;

@@ -135,7 +135,7 @@ void sill(sketch& k, bool corner) {
     k.dimension(-40, 40, -10, 40, 0, 1, "l2");
 }
 
-void strip_footing(sketch& k) {
+void draw_strip_footing(sketch& k) {
     k.rectangle(-10, -60, 10, 20);
     k.rectangle(-50, 20, 50, 40);
     k.text(-4, -70, "b");
@@ -162,7 +162,7 @@ void draw_figure(int type, sketch& k) {
     case 9: continuous_beam(k); break;
     case 10: sill(k, false); break;
     case 11: sill(k, true); break;
-    case 12: strip_footing(k); break;
+    case 12: draw_strip_footing(k); break;
     case 13: mat_panel(k); break;
     default: horizontal_member(k, 1, 3, "Ｌ"); break;  // purlin, ridge beam, joist
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int entry_text_column = 10;
+constexpr int foundation_text_column = 10;
 constexpr int steps = calculator_entry_count + 1;  // the common sheet, then the entries
 
 // Rows below the sheet of step i, whose entry was accepted as the (ready_count - 1)-th.
@@ -46,11 +46,11 @@ void print_foundation_calculator_pages() {
             for (int blank = 0; blank < 3; ++blank) out_foundation_line("");
         calc_foundation(step - 1);
         if (step == 0) {
-            print_richedit_pages_126x83(entry_text_column, row + 5);
+            print_richedit_pages_126x83(foundation_text_column, row + 5);
             draw_foundation_figure();
             restore_view();
         } else {
-            print_richedit_pages_126x83(entry_text_column, row + 6);
+            print_richedit_pages_126x83(foundation_text_column, row + 6);
             if (calculator_entry_status[step - 1] == 1) ++ready_count;
         }
         row += row_advance(kind, step, ready_count);

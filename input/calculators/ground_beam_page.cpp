@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr double diagram_scale = 1.0;
-constexpr int single_entry_position = 4;  // the lower half of the page
+constexpr double ground_beam_diagram_scale = 1.0;
+constexpr int ground_beam_entry_position = 4;  // the lower half of the page
 
-calculator_control_names page_names() {
+calculator_control_names ground_beam_page_names() {
     return {"CHTabControl1", "CHPanel1", "CHImage1", "nyu_chi", "cal_chityu", "all_cal_tityu", "Memo3"};
 }
 
@@ -27,7 +27,7 @@ calculator_control_names page_names() {
 
 ground_beam_page::ground_beam_page(TTinp& owner)
     : form(owner),
-      frame(owner, owner.TabSheet10, page_names(),
+      frame(owner, owner.TabSheet10, ground_beam_page_names(),
             {[this](int entry) { store_entry(entry); }, [this](int entry) { load_entry(entry); },
              check_ground_beam_input, calc_ground_beam, calc_all_ground_beams}),
       edits_{&CHEdit1, &CHEdit2, &CHEdit3, &CHEdit4, &CHEdit5, &CHEdit6} {
@@ -48,7 +48,7 @@ ground_beam_page::ground_beam_page(TTinp& owner)
     prints.check = check_ground_beam_input;
     prints.calculate = calc_ground_beam;
     prints.line = out_ground_beam_line;
-    prints.figure = [](int entry) { draw_ground_beam_figure(entry, single_entry_position); };
+    prints.figure = [](int entry) { draw_ground_beam_figure(entry, ground_beam_entry_position); };
     prints.print_pages = print_ground_beam_pages;
     prints.print_check = print_ground_beam_input_check;
     form.calculator_prints->add(std::move(prints));
@@ -73,7 +73,7 @@ void ground_beam_page::CHLabel7Click() {
     const int kind = CHRadioGroup1.item_index();
     const bool listed = kind == simple_ground_beam || kind == continuous_ground_beam;
     // A kind the group does not list has no diagram of its own.
-    draw_calculator_diagram(listed ? diagram_simple_ground_beam + kind : -1, 80, 80, diagram_scale, 160, 160,
+    draw_calculator_diagram(listed ? diagram_simple_ground_beam + kind : -1, 80, 80, ground_beam_diagram_scale, 160, 160,
                             frame.image.canvas());
     if (!listed) return;
     const std::initializer_list<platform::Control*> second_span = {&CHEdit5, &CHEdit6, &CHLabel5, &CHLabel6};

@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr double diagram_scale = 1.0;
-constexpr int single_entry_position = 3;  // the upper half of the page
+constexpr double secondary_diagram_scale = 1.0;
+constexpr int secondary_entry_position = 3;  // the upper half of the page
 
-calculator_control_names page_names() {
+calculator_control_names secondary_page_names() {
     return {"B2TabControl1", "B2Panel1", "B2Image1", "nyu_2jb", "cal_2jib", "cal_all_2jib", "Memo2"};
 }
 
@@ -29,7 +29,7 @@ calculator_control_names page_names() {
 secondary_member_page::secondary_member_page(TTinp& owner)
     : form(owner),
       sheet(owner.TabSheet9),
-      frame(owner, owner.TabSheet9, page_names(),
+      frame(owner, owner.TabSheet9, secondary_page_names(),
             {[this](int entry) { store_entry(entry); }, [this](int entry) { load_entry(entry); },
              check_secondary_member_input, calc_secondary_member, calc_all_secondary_members}),
       edits_{&B2Edit1, &B2Edit2, &B2Edit3, &B2Edit4, &B2Edit5, &B2Edit6, &B2Edit7,
@@ -52,7 +52,7 @@ secondary_member_page::secondary_member_page(TTinp& owner)
     prints.check = check_secondary_member_input;
     prints.calculate = calc_secondary_member;
     prints.line = out_secondary_member_line;
-    prints.figure = [](int entry) { draw_secondary_member_figure(entry, single_entry_position); };
+    prints.figure = [](int entry) { draw_secondary_member_figure(entry, secondary_entry_position); };
     prints.print_pages = print_secondary_member_pages;
     prints.print_check = print_secondary_member_input_check;
     form.calculator_prints->add(std::move(prints));
@@ -77,7 +77,7 @@ void secondary_member_page::lay_out() {
 
 void secondary_member_page::B2Label15Click() {
     const int kind = B2RadioGroup1.item_index() < 0 ? 0 : B2RadioGroup1.item_index();
-    draw_calculator_diagram(kind, 80, 80, diagram_scale, 160, 160, frame.image.canvas());
+    draw_calculator_diagram(kind, 80, 80, secondary_diagram_scale, 160, 160, frame.image.canvas());
     const bool cantilever = kind == rafter_eaves || kind == purlin_eaves;
     const bool slope = kind == rafter_span || kind == rafter_eaves;
     const bool loads = kind <= joist;

@@ -60,7 +60,7 @@ void print_diaphragm_table_heading(int direction, int storey) {
         report_line(line);
 }
 
-const char* verdict(bool ok) {
+const char* omission_verdict(bool ok) {
     return ok ? "OK" : "NG";
 }
 
@@ -79,9 +79,9 @@ std::string span_line(const diaphragm_span& s) {
     return platform::format_text(
         "├────┼───┼───┼───┼─┤%6.3f│%6.3f│%6.2f  %s│ %3.1f│%6.2f│  %s　│%6.2f│  %s　│",
         static_cast<double>(s.span), static_cast<double>(s.depth),
-        cut_decimals_by_text(2, s.capacity), verdict(s.capacity_ok),
+        cut_decimals_by_text(2, s.capacity), omission_verdict(s.capacity_ok),
         static_cast<double>(s.upper_walls_factor), cut_decimals_by_text(2, s.span_limit),
-        verdict(s.span_ok), cut_decimals_by_text(2, s.depth_limit), verdict(s.depth_ok));
+        omission_verdict(s.span_ok), cut_decimals_by_text(2, s.depth_limit), omission_verdict(s.depth_ok));
 }
 
 // Where the table stands: which table the last row belonged to.

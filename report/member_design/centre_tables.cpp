@@ -88,7 +88,7 @@ std::string axis_heading(int d) {
     return platform::format_text(" %s方向", axis_letters[d]);
 }
 
-bool valid_storey(int s) {
+bool valid_centre_storey(int s) {
     return s >= 0 && s < storey_result_slots;
 }
 
@@ -144,7 +144,7 @@ void print_rigidity_table(int s, int d, line_value strength, paging pages, bool 
 // Kx (the walls along Y) and then Ky, each table with its own page limits.
 void print_rigidity_pair(int storey, line_value strength, paging pages) {
     const int s = storey - 1;
-    if (!valid_storey(s)) return;
+    if (!valid_centre_storey(s)) return;
     for (int d = 1; d >= 0; --d) print_rigidity_table(s, d, strength, pages, false);
 }
 
@@ -251,7 +251,7 @@ int print_rigidity_centre_table(int long_pages, int storey) {
 
 int print_rigidity_centre_table_one(int axis, int storey) {
     const int s = storey - 1;
-    if (valid_storey(s)) print_rigidity_table(s, axis != 0 ? 1 : 0, line_strength, {}, true);
+    if (valid_centre_storey(s)) print_rigidity_table(s, axis != 0 ? 1 : 0, line_strength, {}, true);
     return 0;
 }
 
@@ -262,7 +262,7 @@ int print_rigidity_centre_table_alt(int long_pages, int storey) {
 
 int print_gravity_centre_table(int long_pages, int storey) {
     const int s = storey - 1;
-    if (!valid_storey(s)) return 0;
+    if (!valid_centre_storey(s)) return 0;
     const int limit = long_pages != 0 ? 80 : 40;
     for (int d = 1; d >= 0; --d) print_gravity_table(s, d, {limit, limit}, false);
     return 0;
@@ -270,6 +270,6 @@ int print_gravity_centre_table(int long_pages, int storey) {
 
 int print_gravity_centre_table_one(int axis, int storey) {
     const int s = storey - 1;
-    if (valid_storey(s)) print_gravity_table(s, axis != 0 ? 1 : 0, {}, true);
+    if (valid_centre_storey(s)) print_gravity_table(s, axis != 0 ? 1 : 0, {}, true);
     return 0;
 }

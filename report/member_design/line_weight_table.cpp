@@ -26,8 +26,8 @@ const char* const table_headers[2] = {
     " │  通り  │  項目　    │単位荷重│  面積または長さ    │   重量   │ 合計重量 │",
     " │        │            │ (N/m2) │  (m x m), (m2)     │  Wi0(kN) │  Wi(kN)  │"};
 const char* const direction_letters[2] = {"Ｘ", "Ｙ"};
-constexpr int table_start_lines = 64;
-constexpr int page_lines = 70;
+constexpr int weight_table_start_lines = 64;
+constexpr int weight_page_lines = 70;
 
 void write_table_heading(const weight_table& table) {
     put_text_line(platform::format_text(" %d階 %s方向",
@@ -39,12 +39,12 @@ void write_table_heading(const weight_table& table) {
 
 void open_line(weight_table& table) {
     if (!table.open) {
-        keep_lines_together(table_start_lines);
+        keep_lines_together(weight_table_start_lines);
         put_text_line(" ");
         write_table_heading(table);
         table.open = true;
     }
-    break_table_page(page_lines, table_bottom, [&table] { write_table_heading(table); });
+    break_table_page(weight_page_lines, table_bottom, [&table] { write_table_heading(table); });
     put_text_line(table_separator);
 }
 

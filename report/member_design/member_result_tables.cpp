@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int page_lines = 80;
+constexpr int result_page_lines = 80;
 constexpr double square_column_depth = 0.0001;
 constexpr int column_species_bytes = 14;
 constexpr int beam_species_bytes = 18;
@@ -57,7 +57,7 @@ int storey_offset() { return vkcom.zone_info.storey_number_offset; }
 
 // The page is full on the printer: the table is closed and its heading begins the next page.
 bool break_full_page(const char* closing_line) {
-    if (is_page_full(page_lines) == 0) return false;
+    if (is_page_full(result_page_lines) == 0) return false;
     put_text_line(closing_line);
     break_to_fresh_page();
     return true;

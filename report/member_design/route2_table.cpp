@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int contents_entry = 42;
+constexpr int route2_contents_entry = 42;
 
 void print_route_text() {
     const storey_heights_area& heights = vkcom.storey_heights;
@@ -42,7 +42,7 @@ void print_judgement_table() {
 int print_route2_judgement() {
     judge_route2();
     put_text_line("4.1 ルート２判定表    ");
-    record_contents_page(contents_entry);
+    record_contents_page(route2_contents_entry);
     put_text_line("    ");
     put_text_line("  計算ルート");
     put_text_line("    ");

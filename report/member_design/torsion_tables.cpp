@@ -17,7 +17,7 @@ namespace {
 
 enum class load { seismic, wind };
 
-const char* const direction_letters[2] = {"Ｘ", "Ｙ"};
+const char* const torsion_direction_letters[2] = {"Ｘ", "Ｙ"};
 
 // The rigidity table's frame: six columns under earthquake (with the torsion factor),
 // five under wind.
@@ -89,7 +89,7 @@ void visit_rows(const wall_line_frame& frame, Visit visit) {
 }
 
 std::string storey_title(const wall_line_frame& frame, load kind) {
-    const char* letter = direction_letters[frame.direction];
+    const char* letter = torsion_direction_letters[frame.direction];
     const char* loading = kind == load::seismic ? "地震時" : "風圧時";
     const int penthouse = vkcom.penthouse_flag != 0 ? 1 : 0;
     if (vkcom.penthouse_as_fourth == 0 && penthouse != 0 &&
@@ -104,7 +104,7 @@ std::string storey_title(const wall_line_frame& frame, load kind) {
 std::string inclined_walls_title(const wall_line_frame& frame) {
     return platform::format_text(" %d階 %s方向",
                                  frame.storey_index + vkcom.zone_info.storey_number_offset + 1,
-                                 direction_letters[1 - frame.direction]);
+                                 torsion_direction_letters[1 - frame.direction]);
 }
 
 // The rigidity table of the block; true when the printed page was broken after it.

@@ -37,7 +37,7 @@ const char* const row_format =
 
 constexpr int case_start_lines = 58;
 constexpr int explanation_start_lines = 64;
-constexpr int page_lines = 72;
+constexpr int wall_on_beam_page_lines = 72;
 constexpr float least_reduction = 0.00001f;
 
 // The name of grid line `line` (from 0) of the direction; blank for a line the grid lacks.
@@ -63,7 +63,7 @@ public:
         if (!any_) {
             print_table_head();
             any_ = true;
-        } else if (is_page_full(page_lines) != 0) {
+        } else if (is_page_full(wall_on_beam_page_lines) != 0) {
             put_text_line(bottom_rule);
             break_to_fresh_page();
             print_table_head();

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const direction_letters[2] = {"Ｘ", "Ｙ"};
+const char* const wind_direction_letters[2] = {"Ｘ", "Ｙ"};
 const char* const table_top =
     " ┌────┬────┬─────┬────┬────┬────┬─────┬─────┬──────┐";
 const char* const table_separator =
@@ -23,11 +23,11 @@ const char* const table_headers[3] = {
     " │  　　  │　距離　│   　　　 │ 　　　 │ 速度圧 │風力係数│  風圧力  │合計風圧力│ 風圧力１次 │",
     " │  通り  │　Lyi　 │   項目   │  面積  │   ｑ   │   Cf   │   WQi0   │   WQi    │ モーメント │",
     " │        │  (m)   │          │  (m2)  │ (N/m2) │        │   (KN)   │   (KN)   │   (KN･m)   │"};
-const char* const centre_lines[2] = {
+const char* const wind_centre_lines[2] = {
     "    Ｇwy = ΣΣ( WQi・Lyi ) ／　ΣΣ( WQi )　 =  %.3f ／ %.3f = %.3f (ｍ)",
     "    Ｇwx = ΣΣ( WQi・Lxi ) ／　ΣΣ( WQi )　 =  %.3f ／ %.3f = %.3f (ｍ)"};
-constexpr int table_start_lines = 64;
-constexpr int page_lines = 70;
+constexpr int wind_table_start_lines = 64;
+constexpr int wind_page_lines = 70;
 
 int storey_number(int storey) {
     return storey + vkcom.zone_info.storey_number_offset;
@@ -35,7 +35,7 @@ int storey_number(int storey) {
 
 void write_header(int storey, int d, bool first) {
     put_text_line(platform::format_text(first ? " %d階 %s方向 風圧時重心位置" : " %d階 %s方向",
-                                        storey_number(storey), direction_letters[d]));
+                                        storey_number(storey), wind_direction_letters[d]));
     put_text_line(table_top);
     for (const char* header : table_headers) put_text_line(header);
 }
@@ -53,7 +53,7 @@ void print_table(int d, int storey, bool paged) {
     const double cf_lower = force_coefficient(vkcom.kcal[t], d);
     const bool top = t == wind_top_storey();
     if (paged) {
-        keep_lines_together(table_start_lines);
+        keep_lines_together(wind_table_start_lines);
         if (d == 0 && top) put_text_line(" ");
         put_text_line(" ");
     }
@@ -61,7 +61,7 @@ void print_table(int d, int storey, bool paged) {
     double force = 0, moment = 0;
     for (size_t k = 0; k < faces.lines.size(); ++k) {
         if (paged)
-            break_table_page(page_lines, table_bottom, [&] { write_header(storey, d, false); });
+            break_table_page(wind_page_lines, table_bottom, [&] { write_header(storey, d, false); });
         put_text_line(table_separator);
         const int i = faces.lines[k];
         const std::string name = grid_name(1 - d, i);
@@ -110,7 +110,7 @@ void print_table(int d, int storey, bool paged) {
         const line_wind_forces_scope kept_wind_forces;
         calc_wind_pressure_centre(storey, centre, moments, forces);
     }
-    put_text_line(platform::format_text(centre_lines[d], moments[d], forces[d], centre[d]));
+    put_text_line(platform::format_text(wind_centre_lines[d], moments[d], forces[d], centre[d]));
 }
 
 }  // namespace

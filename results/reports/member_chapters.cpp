@@ -59,7 +59,7 @@ namespace {
 
 // The boxes of the page "確認申請用（許容）" the two chapters read.
 enum member_box {
-    member_chapter_box = 5,
+    member_chapter_heading_box = 5,
     axial_forces_box = 22,
     wall_strength_elevations_box = 53,
     long_term_axial_box = 54,
@@ -94,7 +94,7 @@ enum member_box {
     ground_beam_calculator_box = 35,
     sill_calculator_box = 43,
     roofing_box = 51,
-    route2_chapter_box = 30,
+    route2_chapter_heading_box = 30,
     route2_judgement_box = 151,
     drift_box = 37,
     stiffness_ratio_box = 99,
@@ -102,7 +102,7 @@ enum member_box {
     direct_below_box = 149,
 };
 
-enum contents_entry {
+enum member_contents_entry {
     member_chapter_entry = 31,
     axial_forces_entry = 32,
     wall_strength_entry = 33,
@@ -160,7 +160,7 @@ void write_foundation_heading_once(member_chapter_run& r) {
     put_heading("3.6   基礎の設計", foundations_entry);
 }
 
-std::vector<int> levels_from_top() {
+std::vector<int> member_levels_from_top() {
     return report_levels_down(report_top_level());
 }
 
@@ -233,7 +233,7 @@ void print_long_term_axial_plans() {
     const int top = report_top_level();
     begin_report_document();
     start_pending_report_page();
-    print_full_page_plans(levels_from_top(),
+    print_full_page_plans(member_levels_from_top(),
                           {[&](const plan_window& w) {
                                if (w.level == top && w.first_of_level)
                                    put_heading(heavy_snow ? "3.1.3   長期鉛直軸力伏図(積雪無し)"
@@ -252,7 +252,7 @@ void print_long_term_axial_plans() {
     if (!heavy_snow) return;
     const double snow_share = vkcom.general_items.long_term_snow_reduction * 0.01;
     start_pending_report_page();
-    print_full_page_plans(levels_from_top(),
+    print_full_page_plans(member_levels_from_top(),
                           {[&](const plan_window& w) {
                                if (w.level == top) put_text_line("        長期鉛直軸力伏図(積雪含む)");
                                put_text_line("");
@@ -282,7 +282,7 @@ void print_horizontal_force_set(const force_set_heading& heading,
     const int top = report_top_level();
     for (int analysis_case = report_case_first; analysis_case < report_case_end; ++analysis_case) {
         start_pending_report_page();
-        print_full_page_plans(levels_from_top(),
+        print_full_page_plans(member_levels_from_top(),
                               {[&](const plan_window& w) {
                                    if (w.level == top && !heading_written) {
                                        heading_written = true;
@@ -328,7 +328,7 @@ void print_axial_forces(const member_chapter_run& r) {
 // The tables of 3.2.1 and 3.3.2: a storey per page, the headings above the top one.
 void print_storey_tables(const std::function<void(int level)>& write_table) {
     begin_report_block();
-    for (int level : levels_from_top()) {
+    for (int level : member_levels_from_top()) {
         print_text_at(report_text_column, report_first_row, [&] { write_table(level); });
         const bool another_follows = level > 1 || (level == 1 && vkcom.building_shape.structure_kind == 1);
         if (another_follows) new_page();
@@ -446,7 +446,7 @@ void print_grouping_plans(const std::function<void()>& write_headings,
         print_section_group_list(level + 1, kind);
     };
     section.lower_table_row = 59;
-    print_half_page_plans(levels_from_top(), section);
+    print_half_page_plans(member_levels_from_top(), section);
 }
 
 void print_column_design(member_chapter_run& r) {
@@ -571,7 +571,7 @@ void print_beam_depth_plans(member_chapter_run& r) {
         put_text_line("   材種 ： " + design_timber_name());
     };
     section.draw = [](const plan_window& w) { draw_beam_depth_plan(w.level); };
-    print_half_page_plans(levels_from_top(), section);
+    print_half_page_plans(member_levels_from_top(), section);
 }
 
 void print_beam_design(member_chapter_run& r) {
@@ -597,13 +597,13 @@ void print_beam_design(member_chapter_run& r) {
 
 // How the column-end joints were chosen: 1 by the axial forces, 2 by the N value, 3 by the
 // shape of the building.
-int column_joint_method() {
+int chapter_column_joint_method() {
     return vkcom.overall_results.overall_codes[0];
 }
 
 void print_column_joint_design() {
     print_text_block(report_first_row, [] {
-        const int method = column_joint_method();
+        const int method = chapter_column_joint_method();
         if (method < 1 || method > 3) return;
         put_heading("3.5  接合部の設計", joints_entry);
         put_text_line("3.5.1  柱頭・柱脚接合部の計算");
@@ -622,7 +622,7 @@ void print_hardware_plans() {
     const int top = report_top_level();
     begin_report_document();
     start_pending_report_page();
-    print_full_page_plans(levels_from_top(),
+    print_full_page_plans(member_levels_from_top(),
                           {[top](const plan_window& w) {
                                if (w.level == top && w.first_of_level) {
                                    put_text_line("3.5.2   接合部伏図");
@@ -637,7 +637,7 @@ void print_hardware_plans() {
 void print_beam_joint_plans() {
     const int top = report_top_level();
     start_pending_report_page();
-    print_full_page_plans(levels_from_top(),
+    print_full_page_plans(member_levels_from_top(),
                           {[top](const plan_window& w) {
                                if (w.level == top && w.first_of_level) {
                                    put_text_line("梁接合部伏図");

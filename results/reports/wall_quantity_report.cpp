@@ -68,19 +68,19 @@ enum report_box : int {
     axis_spans_box = 96,
     outline_plans_box = 63,
     bearing_walls_box = 65,
-    wall_layout_box = 66,
-    art46_box = 67,
-    art46_seismic_box = 68,
-    art46_wind_box = 69,
-    art46_ratio_box = 70,
-    projected_area_box = 95,
-    sufficiency_box = 46,
-    sufficiency_seismic_box = 77,
-    sufficiency_wind_box = 78,
-    secondary_design_box = 64,
+    quantity_wall_layout_box = 66,
+    quantity_art46_box = 67,
+    quantity_art46_seismic_box = 68,
+    quantity_art46_wind_box = 69,
+    quantity_art46_ratio_box = 70,
+    quantity_projected_area_box = 95,
+    quantity_sufficiency_box = 46,
+    quantity_sufficiency_seismic_box = 77,
+    quantity_sufficiency_wind_box = 78,
+    quantity_secondary_design_box = 64,
     centroid_box = 72,
-    rigidity_centre_box = 73,
-    eccentricity_box = 74,
+    quantity_rigidity_centre_box = 73,
+    quantity_eccentricity_box = 74,
     joints_box = 60,
     joint_legend_box = 71,
     joint_plans_box = 61,
@@ -94,13 +94,13 @@ enum contents_entry : int {
     axis_spans_entry = 4,
     outline_plans_entry = 5,
     bearing_walls_entry = 7,
-    wall_layout_entry = 8,
-    secondary_design_entry = 18,
+    quantity_wall_layout_entry = 8,
+    quantity_secondary_design_entry = 18,
     centroid_entry = 19,
-    rigidity_centre_entry = 20,
-    sufficiency_entry = 23,
-    sufficiency_seismic_entry = 24,
-    sufficiency_wind_entry = 25,
+    quantity_rigidity_centre_entry = 20,
+    quantity_sufficiency_entry = 23,
+    quantity_sufficiency_seismic_entry = 24,
+    quantity_sufficiency_wind_entry = 25,
     joints_entry = 31,
     joint_design_entry = 38,
     projected_area_entry = 41,
@@ -111,7 +111,7 @@ enum contents_entry : int {
 // of the allowable-stress report; the entries after it are kept.
 constexpr int last_counted_entry = 50;
 
-void put_heading(const char* line, int entry) {
+void put_quantity_heading(const char* line, int entry) {
     put_text_line(line);
     record_contents_page(entry);
 }
@@ -247,7 +247,7 @@ private:
         else
             begin_report_document();
         print_text_at(report_text_column, run_.row_offset + report_first_row, [&] {
-            put_heading(heading, entry);
+            put_quantity_heading(heading, entry);
             write_texts();
         });
         report_page_pending = 1;
@@ -257,7 +257,7 @@ private:
     void print_axis_spans() {
         begin_report_block();
         print_text_at(report_text_column, report_first_row, [] {
-            put_heading("1.4   軸名とスパン長", axis_spans_entry);
+            put_quantity_heading("1.4   軸名とスパン長", axis_spans_entry);
             put_text_line("");
             print_grid_axis_spans();
         });
@@ -278,7 +278,7 @@ private:
         plan_section section;
         section.write_lines = [&](const plan_window& window) {
             if (window.level == top && window.first_of_level) {
-                put_heading("1.5   略伏図", outline_plans_entry);
+                put_quantity_heading("1.5   略伏図", outline_plans_entry);
                 put_text_line("");
             }
             const int key = size_keys.at(static_cast<std::size_t>(window.level));
@@ -326,19 +326,19 @@ private:
 
     void print_bearing_wall_design() {
         compute_wall_quantities();
-        if (ticked(wall_layout_box)) print_section_kept([this] { print_wall_layout(); });
-        if (ticked(art46_box)) print_section_kept([this] { print_art46_tables(); });
-        if (ticked(sufficiency_box)) {
-            if (ticked(sufficiency_seismic_box))
+        if (ticked(quantity_wall_layout_box)) print_section_kept([this] { print_wall_layout(); });
+        if (ticked(quantity_art46_box)) print_section_kept([this] { print_art46_tables(); });
+        if (ticked(quantity_sufficiency_box)) {
+            if (ticked(quantity_sufficiency_seismic_box))
                 print_section_kept([this] {
-                    print_sufficiency("2.3.1   存在壁量と壁量充足率（地震力による）", sufficiency_seismic_entry, 0);
+                    print_sufficiency("2.3.1   存在壁量と壁量充足率（地震力による）", quantity_sufficiency_seismic_entry, 0);
                 });
-            if (ticked(sufficiency_wind_box))
+            if (ticked(quantity_sufficiency_wind_box))
                 print_section_kept([this] {
-                    print_sufficiency("2.3.2   存在壁量と壁量充足率（風圧力による）", sufficiency_wind_entry, 1);
+                    print_sufficiency("2.3.2   存在壁量と壁量充足率（風圧力による）", quantity_sufficiency_wind_entry, 1);
                 });
         }
-        if (ticked(secondary_design_box)) print_section_kept([this] { print_secondary_design(); });
+        if (ticked(quantity_secondary_design_box)) print_section_kept([this] { print_secondary_design(); });
     }
 
     // The lines above a storey's wall plan on the upper half of a page: the section's
@@ -346,7 +346,7 @@ private:
     static void write_storey_heading(const plan_window& window, bool first_page,
                                      const std::vector<std::pair<const char*, int>>& headings) {
         if (first_page)
-            for (const auto& [line, entry] : headings) put_heading(line, entry);
+            for (const auto& [line, entry] : headings) put_quantity_heading(line, entry);
         put_text_line("");
         put_text_line(storey_caption(window.level));
     }
@@ -359,7 +359,7 @@ private:
             write_storey_heading(window, window.first_of_level && window.level == levels.front(),
                                  {{"2.  耐力壁の設計", bearing_walls_entry},
                                   {"2.1   耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定",
-                                   wall_layout_entry}});
+                                   quantity_wall_layout_entry}});
         };
         section.draw = [](const plan_window& window) { draw_wall_plan_figure(0, 1, 0, window.level); };
         section.write_table = [](int level, bool upper_half) {
@@ -373,22 +373,22 @@ private:
     // Tables 2.2.1 to 2.2.3 stand one under another on a page; 2.2.4 takes pages of its own.
     void print_art46_tables() {
         run_.row_offset = 0;
-        if (ticked(art46_seismic_box)) {
+        if (ticked(quantity_art46_seismic_box)) {
             begin_report_block();
             print_text_at(report_text_column, report_first_row, [] { print_seismic_required_wall_length(); });
             run_.row_offset = 14;
             report_page_pending = wall_quantity_table_pending;
         }
-        if (ticked(art46_wind_box)) {
+        if (ticked(quantity_art46_wind_box)) {
             print_stacked_table(print_wind_required_wall_length);
             report_page_pending = wall_quantity_table_pending;
             run_.row_offset += 25;
         }
-        if (ticked(art46_ratio_box)) {
+        if (ticked(quantity_art46_ratio_box)) {
             print_stacked_table(print_wall_quantity_ratio_table);
             report_page_pending = 1;
         }
-        if (ticked(projected_area_box)) print_projected_area_pages(projected_area_entry);
+        if (ticked(quantity_projected_area_box)) print_projected_area_pages(projected_area_entry);
     }
 
     void print_stacked_table(int (*write_table)()) {
@@ -411,7 +411,7 @@ private:
         half_page_plan_section section;
         section.write_lines = [&](const plan_window& window) {
             std::vector<std::pair<const char*, int>> headings;
-            if (with_section_heading) headings.push_back({"2.3   壁量充足率の検討", sufficiency_entry});
+            if (with_section_heading) headings.push_back({"2.3   壁量充足率の検討", quantity_sufficiency_entry});
             headings.push_back({heading, entry});
             write_storey_heading(window, window.first_of_level && window.level == levels.front(),
                                  headings);
@@ -428,14 +428,14 @@ private:
     void print_secondary_design() {
         begin_report_block();
         print_wide_text_at(report_text_column, report_first_row, [] {
-            put_heading("2.4   二次設計", secondary_design_entry);
+            put_quantity_heading("2.4   二次設計", quantity_secondary_design_entry);
             put_text_line("");
             print_eccentricity_legend(1);
         });
         report_page_pending = 1;
         if (ticked(centroid_box)) print_section_kept(print_centroids);
-        if (ticked(rigidity_centre_box)) print_section_kept(print_rigidity_centres);
-        if (ticked(eccentricity_box)) {
+        if (ticked(quantity_rigidity_centre_box)) print_section_kept(print_rigidity_centres);
+        if (ticked(quantity_eccentricity_box)) {
             begin_report_block();
             print_wide_text_at(report_text_column, report_first_row, [] { print_eccentricity_table(1, 1); });
             report_page_pending = 1;
@@ -449,7 +449,7 @@ private:
         const std::vector<int> levels = timber_storeys_down();
         for (int level : levels) {
             print_text_at(report_text_column, report_first_row, [&] {
-                if (level == levels.front()) put_heading("2.4.1   図心の計算", centroid_entry);
+                if (level == levels.front()) put_quantity_heading("2.4.1   図心の計算", centroid_entry);
                 put_text_line("");
                 put_text_line(storey_caption(level));
                 put_text_line("          ○ = 図心    ┼ = 剛心");
@@ -470,7 +470,7 @@ private:
         half_page_plan_section section;
         section.write_lines = [&](const plan_window& window) {
             if (window.level == levels.front() && window.first_of_level)
-                put_heading("2.4.2   剛心の計算", rigidity_centre_entry);
+                put_quantity_heading("2.4.2   剛心の計算", quantity_rigidity_centre_entry);
             put_text_line("");
             put_text_line(storey_caption(window.level));
             put_text_line("          ○ = 重心    ┼ = 剛心　　壁の数字は壁倍率()がある場合はその剛性低減係数");
@@ -490,7 +490,7 @@ private:
     // The chapter's heading, once in a pass, above the first of its sections printed.
     void write_joints_heading_when_due() {
         if (!joints_heading_due_) return;
-        put_heading("3.  各部の設計", joints_entry);
+        put_quantity_heading("3.  各部の設計", joints_entry);
         put_text_line("");
         joints_heading_due_ = false;
     }
@@ -521,7 +521,7 @@ private:
         section.write_lines = [&](const plan_window& window) {
             if (window.level == top && window.first_of_level) {
                 write_joints_heading_when_due();
-                put_heading("3.1   接合部伏図", joint_plans_entry);
+                put_quantity_heading("3.1   接合部伏図", joint_plans_entry);
                 put_text_line("");
             }
             put_text_line(storey_caption(window.level) + "     ( ○は通し柱を示す )");
@@ -561,7 +561,7 @@ private:
             write_joints_heading_when_due();
             const int method = column_joint_method();
             if (method < 1 || method > 3) return;
-            put_heading("3.2  柱頭・柱脚接合部の計算", joint_design_entry);
+            put_quantity_heading("3.2  柱頭・柱脚接合部の計算", joint_design_entry);
             put_text_line("");
             if (method == 1) {
                 print_uplift_check();

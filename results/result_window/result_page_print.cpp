@@ -58,7 +58,14 @@
 
 namespace {
 
-using namespace page_contents;
+using page_contents::all_levels;
+using page_contents::blank;
+using page_contents::for_each_case;
+using page_contents::levels_with_penthouse;
+using page_contents::lines;
+using page_contents::without_non_wooden_first;
+using page_contents::wooden_levels;
+using page_contents::write_other_checks;
 
 constexpr int memo_kind = 4;
 

@@ -6,15 +6,15 @@
 
 namespace {
 
-bool first_storey_timber() { return vkcom.building_shape.structure_kind <= 1; }
+bool first_storey_is_timber() { return vkcom.building_shape.structure_kind <= 1; }
 
 // Storey n (1-3) exists and carries timber members.
-bool timber_storey(int n) { return n <= vkcom.kai && (n > 1 || first_storey_timber()); }
+bool timber_storey(int n) { return n <= vkcom.kai && (n > 1 || first_storey_is_timber()); }
 
 // The item of the lowest timber storey when the items run "３階", "２階", "１階" from
 // `third`; -1 when no storey is timber.
 int lowest_timber_storey_item(int third) {
-    if (first_storey_timber()) return third + 2;
+    if (first_storey_is_timber()) return third + 2;
     return vkcom.kai >= 2 ? third + 1 : -1;
 }
 
@@ -41,7 +41,7 @@ rule_items storey_items(selector_rule rule) {
 rule_items beam_level_items(selector_rule rule) {
     rule_items items;
     items.count = 4;
-    const bool timber = first_storey_timber();
+    const bool timber = first_storey_is_timber();
     const bool any_level = vkcom.kai >= 2 || timber;
     items.enabled[0] = vkcom.penthouse_flag != 0 &&
                        (rule == selector_rule::beam_levels || any_level);

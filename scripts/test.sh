@@ -18,7 +18,11 @@ export QT_QPA_PLATFORM=offscreen
 unset LC_ALL
 export LANG=ja_JP.UTF-8 LC_NUMERIC=de_DE.UTF-8
 export GTEST_SHUFFLE=1
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# The address checker keeps the shadow of freed large blocks and its free memory mapped instead
+# of handing the pages back at once: a printed sheet allocates and frees large buffers, and on
+# a virtual machine each page handed back and faulted in again costs more than the check itself.
+# What is checked stays the same.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:clear_shadow_mmap_threshold=4294967296:allocator_release_to_os_interval_ms=-1
 export LSAN_OPTIONS=suppressions=$root/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Each shard prints the shuffle seed it ran under at its start; --output-on-failure shows it.

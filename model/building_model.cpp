@@ -6,6 +6,7 @@
 #include "model/result_lists.h"
 #include "platform/fixed_memory.h"
 
+#include <cstring>
 
 using platform::fixed_table;
 
@@ -40,12 +41,10 @@ wall_record* whole_building_k_h[storey_slot_count];
 
 namespace {
 
-// Zero bytes over a whole fixed table (every record type is trivially copyable). Only the
-// pages that hold something are written: a reset keeps the untouched parts of the model's
-// several hundred megabytes out of memory.
+// Zero bytes over a whole static table (every record type is trivially copyable).
 template <typename Table>
 void clear_table(Table& table) {
-    platform::clear_fixed_table(&table, sizeof table);
+    std::memset(&table, 0, sizeof table);
 }
 
 void clear_whole_building() {

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -133,13 +135,27 @@ QString to_qt_text(const std::string& cp932) {
     return QString::fromUtf8(cp932_to_utf8(cp932).c_str());
 }
 
-// Characters of fixed-pitch texts are converted one at a time; each is converted once.
-const QString& character_for(const std::string& cp932_character) {
-    static std::unordered_map<std::string, QString> converted;
-    auto found = converted.find(cp932_character);
-    if (found == converted.end())
-        found = converted.emplace(cp932_character, to_qt_text(cp932_character)).first;
-    return found->second;
+// The one UTF-16 unit a CP932 character stands for, or none where it takes more. Characters
+// of fixed-pitch texts are converted one at a time; each is converted once.
+std::optional<char16_t> utf16_unit_of(std::string_view cp932_character) {
+    constexpr char16_t not_yet = 0;        // a NUL byte is simply converted again
+    constexpr char16_t not_one = 0xFFFF;   // a noncharacter: no CP932 character converts to it
+    static std::vector<char16_t> units(0x10000, not_yet);
+    unsigned code = static_cast<unsigned char>(cp932_character[0]);
+    if (cp932_character.size() == 2)
+        code = code << 8 | static_cast<unsigned char>(cp932_character[1]);
+    char16_t& unit = units[code];
+    if (unit == not_yet) {
+        const QString converted = to_qt_text(std::string(cp932_character));
+        unit = converted.size() == 1 ? converted.front().unicode() : not_one;
+    }
+    if (unit == not_one) return std::nullopt;
+    return unit;
+}
+
+QString qt_character(std::string_view cp932_character) {
+    const std::optional<char16_t> unit = utf16_unit_of(cp932_character);
+    return unit ? QString(QChar(*unit)) : to_qt_text(std::string(cp932_character));
 }
 
 // Cell height over character height of a face (both in pixels at a large size); measured
@@ -156,8 +172,7 @@ double cell_to_character_ratio(const char* family) {
     return ratio;
 }
 
-QFont qt_font(const Font& font) {
-    const FontFace& face = find_font_face(font.face);
+QFont qt_font(const FontFace& face, const Font& font) {
     QFont result(QString::fromLatin1(face.family));
     int height = font.height != 0 ? font.height : Font().height;
     int pixels = height < 0
@@ -168,10 +183,6 @@ QFont qt_font(const Font& font) {
     result.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     result.setHintingPreference(QFont::PreferFullHinting);
     return result;
-}
-
-bool uses_cells(const Font& font) {
-    return font.fixed_pitch || find_font_face(font.face).fixed_pitch;
 }
 
 // What the canvas measures of a font: the base line below the top, the cell height and
@@ -217,9 +228,61 @@ const FontMeasures& measures_of(const QFont& font) {
     return found->second;
 }
 
-int text_width_in(const QFont& qt, const Font& font, const std::string& cp932_text) {
-    if (uses_cells(font)) return static_cast<int>(cp932_text.size()) * measures_of(qt).cell_width;
-    return QFontMetrics(qt).horizontalAdvance(to_qt_text(cp932_text));
+// A canvas font as it is drawn: the toolkit's font, its metrics and measures, and whether its
+// face is fixed-pitch.
+struct TextFont {
+    QFont qt;
+    QFontMetrics metrics;
+    const FontMeasures& measures;
+    bool fixed_face;
+};
+
+// What tells canvas fonts apart for drawing: face, height and weight (colour, pitch and angle
+// are applied to each text). Looked up without copying the face's name.
+struct FontKey {
+    std::string face;
+    int height;
+    bool bold;
+};
+struct FontKeyOrder {
+    using is_transparent = void;
+    static std::tuple<int, bool, std::string_view> order(const FontKey& key) {
+        return {key.height, key.bold, key.face};
+    }
+    static std::tuple<int, bool, std::string_view> order(const Font& font) {
+        return {font.height, font.bold, font.face};
+    }
+    template <typename Left, typename Right>
+    bool operator()(const Left& left, const Right& right) const {
+        return order(left) < order(right);
+    }
+};
+
+// The toolkit font of a canvas font, built once: report pages draw their texts a character or
+// a cell run at a time.
+const TextFont& text_font_of(const Font& font) {
+    static std::map<FontKey, TextFont, FontKeyOrder> fonts;
+    auto found = fonts.find(font);
+    if (found == fonts.end()) {
+        const FontFace& face = find_font_face(font.face);
+        const QFont qt = qt_font(face, font);
+        found = fonts
+                    .emplace(FontKey{font.face, font.height, font.bold},
+                             TextFont{qt, QFontMetrics(qt), measures_of(qt), face.fixed_pitch})
+                    .first;
+    }
+    return found->second;
+}
+
+bool uses_cells(const Font& font) {
+    return font.fixed_pitch || text_font_of(font).fixed_face;
+}
+
+int text_width_in(const Font& font, std::string_view cp932_text) {
+    const TextFont& text_font = text_font_of(font);
+    if (font.fixed_pitch || text_font.fixed_face)
+        return static_cast<int>(cp932_text.size()) * text_font.measures.cell_width;
+    return text_font.metrics.horizontalAdvance(to_qt_text(std::string(cp932_text)));
 }
 
 // Angle from the centre of `box` to `point`, in degrees counter-clockwise on screen, as
@@ -475,19 +538,23 @@ void Canvas::text_out(int x, int y, const std::string& cp932_text) {
 
 void Canvas::text_in_cells(int x, int y, const std::string& cp932_text, int cell_width) {
     const std::vector<PlacedCharacter> placed = placed_in_cells(x, cp932_text, cell_width);
-    for (const PlacedCharacter& character : placed)
-        record("text_out", {character.x, y}, character.text);
+    if (recorder_)
+        for (const PlacedCharacter& character : placed)
+            record("text_out", {character.x, y}, std::string(character.text));
     if (draw_as_one_run(y, placed)) return;
-    for (const PlacedCharacter& character : placed) draw_text(character.x, y, character.text);
+    for (const PlacedCharacter& character : placed)
+        draw_text(character.x, y, std::string(character.text));
 }
 
 std::vector<Canvas::PlacedCharacter> Canvas::placed_in_cells(int x, const std::string& cp932_text,
                                                              int cell_width) {
     std::vector<PlacedCharacter> placed;
-    int column = 0;
-    for (const std::string& character : cp932_characters(cp932_text)) {
-        if (character != " ") placed.push_back({x + column * cell_width, character});
-        column += static_cast<int>(character.size());
+    placed.reserve(cp932_text.size());
+    for (std::size_t at = 0; at < cp932_text.size();) {
+        const std::string_view character(cp932_text.data() + at,
+                                         cp932_character_length(cp932_text, at));
+        if (character != " ") placed.push_back({x + static_cast<int>(at) * cell_width, character});
+        at += character.size();
     }
     return placed;
 }
@@ -496,17 +563,18 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
                              const std::optional<Rect>& text_box) {
     if (placed.empty() && !text_box) return true;
     if (font.angle_tenths != 0 || font.bold) return false;
-    const QFont qt = qt_font(font);
-    const FontMeasures& measures = measures_of(qt);
+    const FontMeasures& measures = text_font_of(font).measures;
     QString characters;
+    characters.reserve(static_cast<qsizetype>(placed.size()));
     QList<QPointF> positions;
+    positions.reserve(static_cast<qsizetype>(placed.size()));
     std::vector<QRect> backgrounds;
     if (text_box && brush.style != BrushStyle::clear) backgrounds.push_back(to_qt_rect(*text_box));
     const bool in_cells = uses_cells(font);
     for (const PlacedCharacter& character : placed) {
-        const QString& converted = character_for(character.text);
-        if (converted.size() != 1) return false;
-        characters += converted;
+        const std::optional<char16_t> unit = utf16_unit_of(character.text);
+        if (!unit) return false;
+        characters += QChar(*unit);
         positions.append(QPointF(character.x, y + measures.ascent));
         if (text_box || brush.style == BrushStyle::clear) continue;
         // Each background must end before the next character starts, so that filling
@@ -514,7 +582,7 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
         if (!backgrounds.empty() && backgrounds.back().x() + backgrounds.back().width() > character.x)
             return false;
         const int width = in_cells ? static_cast<int>(character.text.size()) * measures.cell_width
-                                   : text_width_in(qt, font, character.text);
+                                   : text_width_in(font, character.text);
         backgrounds.emplace_back(character.x, y, width, measures.height);
     }
     const QList<quint32> glyphs = measures.glyph_face.glyphIndexesForString(characters);
@@ -596,18 +664,17 @@ void Canvas::settle_held_glyphs(Paints paints) {
 
 void Canvas::draw_text(int x, int y, const std::string& cp932_text) {
     if (cp932_text.empty()) return;
+    const TextFont& text_font = text_font_of(font);
+    const FontMeasures& measures = text_font.measures;
+    const int width = text_width_in(font, cp932_text);
     if (uses_cells(font)) {
-        const QFont qt = qt_font(font);
-        const FontMeasures& measures = measures_of(qt);
-        const Rect text_box{x, y, x + text_width_in(qt, font, cp932_text), y + measures.height};
+        const Rect text_box{x, y, x + width, y + measures.height};
         if (draw_as_one_run(y, placed_in_cells(x, cp932_text, measures.cell_width), text_box)) return;
     }
     Painting painting(*this, Paints::text);
     if (!painting) return;
-    QFont qt = qt_font(font);
-    const FontMeasures& measures = measures_of(qt);
     // A turned text is drawn in its own turned frame; a level one where it stands.
-    QRect text_box(x, y, text_width_in(qt, font, cp932_text), measures.height);
+    QRect text_box(x, y, width, measures.height);
     QRect sheet_box = text_box;
     if (font.angle_tenths != 0) {
         QTransform turn;
@@ -620,28 +687,23 @@ void Canvas::draw_text(int x, int y, const std::string& cp932_text) {
     if (background_shows(from_qt_rect(sheet_box)))
         painting->fillRect(text_box, to_qt_colour(brush.colour));
     mark_drawn(from_qt_rect(sheet_box));
-    painting->setFont(qt);
+    painting->setFont(text_font.qt);
     painting->setPen(to_qt_colour(font.colour));
     const QPoint base_line = text_box.topLeft() + QPoint(0, measures.ascent);
     if (!uses_cells(font)) {
         painting->drawText(base_line, to_qt_text(cp932_text));
         return;
     }
-    int column = 0;
-    for (const std::string& character : cp932_characters(cp932_text)) {
-        if (character != " ")
-            painting->drawText(base_line + QPoint(column * measures.cell_width, 0),
-                               character_for(character));
-        column += static_cast<int>(character.size());
-    }
+    for (const PlacedCharacter& character : placed_in_cells(0, cp932_text, measures.cell_width))
+        painting->drawText(base_line + QPoint(character.x, 0), qt_character(character.text));
 }
 
 int Canvas::text_width(const std::string& cp932_text) const {
-    return text_width_in(qt_font(font), font, cp932_text);
+    return text_width_in(font, cp932_text);
 }
 
 int Canvas::text_height(const std::string&) const {
-    return measures_of(qt_font(font)).height;
+    return text_font_of(font).measures.height;
 }
 
 Colour Canvas::pixel(int x, int y) const {

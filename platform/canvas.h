@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -193,10 +194,10 @@ private:
     void mark_outline(const std::vector<Point>& points, bool closed);
     bool background_shows(const Rect& area);
 
-    // A character of a text laid in cells, and where it starts.
+    // A character of a text laid in cells (its bytes within the text), and where it starts.
     struct PlacedCharacter {
         int x;
-        std::string text;
+        std::string_view text;
     };
     // The characters of a text from x, one to a cell of `cell_width`, blanks left out.
     static std::vector<PlacedCharacter> placed_in_cells(int x, const std::string& cp932_text,

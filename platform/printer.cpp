@@ -19,6 +19,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -42,6 +46,23 @@ QRect page_on_sheet(const QPagedPaintDevice& device, int page_width, int page_he
     const int width = static_cast<int>(page_width * scale);
     const int height = static_cast<int>(page_height * scale);
     return QRect((device.width() - width) / 2, (device.height() - height) / 2, width, height);
+}
+
+// The PDF writer compresses each sheet through buffers of some megabytes that it takes and
+// frees again at every sheet. Memory freed at the top of the heap goes back to the system at
+// once by default, and large blocks are mapped on their own, so every sheet would map, clear
+// and unmap them anew: the heap keeps them instead, up to the ceilings the system library
+// itself reaches when it adapts to a program.
+void keep_sheet_buffers_in_the_heap() {
+#ifdef __GLIBC__
+    static const bool kept = [] {
+        constexpr int largest_block_from_heap = 32 << 20;
+        constexpr int free_top_kept = 64 << 20;
+        return mallopt(M_MMAP_THRESHOLD, largest_block_from_heap) != 0 &&
+               mallopt(M_TRIM_THRESHOLD, free_top_kept) != 0;
+    }();
+    static_cast<void>(kept);
+#endif
 }
 
 // A recorder attached to the printer's canvas also learns the document steps.
@@ -117,6 +138,7 @@ void Printer::set_system_printer(const std::string& cp932_name) {
 bool Printer::begin_document(const std::string& cp932_title) {
     record_document_step(canvas_, "begin_document", cp932_title);
     if (printing()) return false;
+    keep_sheet_buffers_in_the_heap();
     auto job = std::make_unique<Job>();
     if (system_printer_.empty()) {
         job->pdf_buffer.open(QIODevice::WriteOnly);

@@ -115,11 +115,14 @@ bool is_cp932_lead_byte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+std::size_t cp932_character_length(std::string_view cp932, std::size_t at) {
+    return is_cp932_lead_byte(static_cast<unsigned char>(cp932[at])) && at + 1 < cp932.size() ? 2 : 1;
+}
+
 std::vector<std::string> cp932_characters(const std::string& cp932) {
     std::vector<std::string> characters;
     for (size_t i = 0; i < cp932.size();) {
-        size_t length =
-            is_cp932_lead_byte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
+        const size_t length = cp932_character_length(cp932, i);
         characters.push_back(cp932.substr(i, length));
         i += length;
     }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -27,8 +29,11 @@ std::string format_text_v(const char* format, va_list arguments);
 // True for the first byte of a CP932 double-byte character (0x81-0x9F, 0xE0-0xFC).
 bool is_cp932_lead_byte(unsigned char byte);
 
-// The text cut into its characters, one or two bytes each (a lead byte at the very end
-// stands alone).
+// The bytes of the character that starts at `at`: two for a lead byte with a byte after it,
+// one otherwise (a lead byte at the very end stands alone).
+std::size_t cp932_character_length(std::string_view cp932, std::size_t at);
+
+// The text cut into its characters, one or two bytes each.
 std::vector<std::string> cp932_characters(const std::string& cp932);
 
 }  // namespace platform

@@ -281,6 +281,9 @@ void print_horizontal_force_set(const force_set_heading& heading,
     bool heading_written = false;
     const int top = report_top_level();
     for (int analysis_case = report_case_first; analysis_case < report_case_end; ++analysis_case) {
+        // The plans of a case read its results: selected once for all its pages, whose headings
+        // then only name it.
+        select_analysis_case(analysis_case);
         start_pending_report_page();
         print_full_page_plans(member_levels_from_top(),
                               {[&](const plan_window& w) {
@@ -289,7 +292,7 @@ void print_horizontal_force_set(const force_set_heading& heading,
                                        for (const char* line : heading.lines) put_text_line(line);
                                        if (heading.opens_section) record_contents_page(horizontal_force_plans_entry);
                                    }
-                                   print_loading_case_heading(analysis_case, 0);
+                                   print_loading_case_heading(analysis_case, 2);
                                    put_text_line("");
                                    put_text_line(storey_caption(w.level));
                                },

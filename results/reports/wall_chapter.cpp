@@ -232,22 +232,29 @@ private:
             put_text_line("");
             print_effective_wall_length_table(upper_half ? 1 : 0, level + 1);
         };
-        for_each_case([&](int) {
-            start_pending_report_page();
-            print_half_page_plans(levels, section);
-        });
+        for_each_plans_case([&] { print_half_page_plans(levels, section); });
         select_analysis_case(0);
     }
 
     void write_case_and_storey(const plan_window& window) {
         put_text_line("");
-        print_loading_case_heading(case_, 0);
+        print_loading_case_heading(case_, 2);
         put_text_line("");
         put_text_line(storey_caption(window.level));
     }
 
     void for_each_case(const std::function<void(int)>& print_case) {
         for (case_ = report_case_first; case_ < report_case_end; ++case_) print_case(case_);
+    }
+
+    // The plans of each case from a new page: they read the case's results, selected once for
+    // all its pages, whose headings then only name it.
+    void for_each_plans_case(const std::function<void()>& print_plans) {
+        for_each_case([&](int analysis_case) {
+            select_analysis_case(analysis_case);
+            start_pending_report_page();
+            print_plans();
+        });
     }
 
     // --- 2.2
@@ -386,17 +393,14 @@ private:
             [] { put_heading("2.4.2   剛心の計算", rigidity_centre_entry); },
             [this](const plan_window& window) {
                 put_text_line("");
-                print_loading_case_heading(case_, 0);
+                print_loading_case_heading(case_, 2);
                 put_text_line("");
                 put_text_line(storey_caption(window.level));
                 put_text_line("          ○ = 重心    ┼ = 剛心　　壁の数字は壁倍率()がある場合はその剛性低減係数");
             },
             [](int level) { draw_wall_plan_figure(2, long_term_load_kind(), 0, level); },
             [](int level, int full_page) { print_rigidity_centre_table(full_page, level + 1); });
-        for_each_case([&](int) {
-            start_pending_report_page();
-            print_half_page_plans(report_levels_down(numbered_top_level()), section);
-        });
+        for_each_plans_case([&] { print_half_page_plans(report_levels_down(numbered_top_level()), section); });
     }
 
     void print_torsion_corrections() {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <set>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -382,6 +383,51 @@ TEST(CanvasFont, NegativeHeightIsCharacterHeightPositiveIsCellHeight) {
     canvas.font.height = -40;
     EXPECT_GT(canvas.text_height("A"), 40);
 }
+
+// A font that differs from a proportional base font in one property, and whether a text in it
+// looks like the same text in the base font (a face named by its installed family does).
+struct FontVariant {
+    const char* name;
+    std::function<void(platform::Font&)> change;
+    bool looks_like_base;
+};
+
+void PrintTo(const FontVariant& variant, std::ostream* out) { *out << variant.name; }
+
+class CanvasFontVariant : public ::testing::TestWithParam<FontVariant> {};
+
+std::vector<Colour> text_image(const platform::Font& font) {
+    Bitmap bitmap(140, 60);
+    Canvas& canvas = bitmap.canvas();
+    canvas.font = font;
+    canvas.text_out(20, 20, "Ag壁1");
+    return all_pixels(canvas);
+}
+
+TEST_P(CanvasFontVariant, DrawsItsOwnTextAfterTheBaseFont) {
+    platform::Font base;
+    base.face = "ＭＳ Ｐゴシック";
+    base.height = -16;
+    platform::Font variant = base;
+    GetParam().change(variant);
+    const std::vector<Colour> base_image = text_image(base);
+    const std::vector<Colour> variant_image = text_image(variant);
+    EXPECT_EQ(variant_image == base_image, GetParam().looks_like_base) << GetParam().name;
+    EXPECT_EQ(text_image(base), base_image) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CanvasFontVariant,
+    ::testing::Values(
+        FontVariant{"fixed-pitch face", [](platform::Font& f) { f.face = "ＭＳ ゴシック"; }, false},
+        FontVariant{"mincho face", [](platform::Font& f) { f.face = "ＭＳ 明朝"; }, false},
+        FontVariant{"installed family", [](platform::Font& f) { f.face = "IPAPGothic"; }, true},
+        FontVariant{"height", [](platform::Font& f) { f.height = -17; }, false},
+        FontVariant{"cell height", [](platform::Font& f) { f.height = 16; }, false},
+        FontVariant{"bold", [](platform::Font& f) { f.bold = true; }, false},
+        FontVariant{"cells", [](platform::Font& f) { f.fixed_pitch = true; }, false},
+        FontVariant{"colour", [](platform::Font& f) { f.colour = 0x0000FF; }, false},
+        FontVariant{"angle", [](platform::Font& f) { f.angle_tenths = 900; }, false}));
 
 TEST(CanvasFont, SizeInPointsFollowsTheResolution) {
     Bitmap bitmap(10, 10);

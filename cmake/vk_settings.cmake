@@ -34,3 +34,15 @@ function(vk_target_settings target)
     target_link_options(${target} PRIVATE -fuse-ld=lld)
   endif()
 endfunction()
+
+# The tests' own code (the test executables and their support libraries). Under the sanitizers
+# its memory accesses are checked by calls into the address sanitizer's run-time instead of
+# inline checks: the same detection, about a tenth less for the compiler to optimise and write
+# in a batch of tests, and little run time, as the tests spend theirs in the library. The
+# library keeps the inline checks: its code runs hot in every test.
+function(vk_test_target_settings target)
+  vk_target_settings(${target})
+  if(VK_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE --param=asan-instrumentation-with-call-threshold=0)
+  endif()
+endfunction()

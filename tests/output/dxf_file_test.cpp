@@ -215,6 +215,26 @@ Lines read_back_kind(const Lines& lines, const std::string& word) {
     return kept;
 }
 
+// One reader serves every read-back of a test process: a file it cannot read is told as
+// such, and the files read before and after it are read as if each were read alone.
+TEST_F(DxfFile, TheReaderGoesOnAfterAFileItCannotRead) {
+    ASSERT_EQ(open_dxf_file(path(), 1, 0, 0), 0);
+    set_dxf_layer(9);
+    draw_line(0, 0, 100, 0);
+    ASSERT_EQ(close_dxf_file(), 0);
+    ASSERT_TRUE(platform::write_file_atomically(path("壊れた.DXF"), "0\nSECTION\nnot a drawing\n"));
+
+    const vk_test::DxfReadback before = vk_test::read_back_dxf(path());
+    const vk_test::DxfReadback broken = vk_test::read_back_dxf(path("壊れた.DXF"));
+    const vk_test::DxfReadback after = vk_test::read_back_dxf(path());
+    ASSERT_TRUE(before.error.empty()) << before.error;
+    EXPECT_NE(read_back_kind(before.lines, "LINE"), Lines{});
+    EXPECT_NE(broken.error, "");
+    EXPECT_EQ(broken.lines, Lines{});
+    EXPECT_EQ(after.error, "");
+    EXPECT_EQ(after.lines, before.lines);
+}
+
 TEST_F(DxfFile, DxfReaderSeesLayersLinetypesAndTexts) {
     set_dxf_layer_mode(2);
     ASSERT_EQ(open_dxf_file(path(), 1, 0, 0), 0);

@@ -12,7 +12,13 @@ header, lists it, audits it, and prints one line per finding, in cp932:
   OTHER <type> <layer>         any other entity
   AUDIT-ERROR <message>        a problem the audit found
 Exits 2 when the file cannot be read.
+
+Usage: dxf_readback.py --each-line
+Reads one FILE per line of its input and answers each with its lines as above, then a line
+of a NUL byte, "END" and the status (0, or 2 when the file cannot be read), so that one
+reader serves a whole test process.
 """
+import os
 import sys
 
 import ezdxf
@@ -51,15 +57,25 @@ def listing(doc):
         yield "AUDIT-ERROR %s" % error.message
 
 
-def main():
+def list_file(path, out):
     try:
-        doc = ezdxf.readfile(sys.argv[1])
+        doc = ezdxf.readfile(path)
     except (IOError, ezdxf.DXFError) as error:
-        sys.stderr.write("cannot read %s: %s\n" % (sys.argv[1], error))
+        sys.stderr.write("cannot read %s: %s\n" % (path, error))
         return 2
-    out = sys.stdout.buffer
     for line in listing(doc):
         out.write(line.encode("cp932") + b"\n")
+    return 0
+
+
+def main():
+    out = sys.stdout.buffer
+    if sys.argv[1] != "--each-line":
+        return list_file(sys.argv[1], out)
+    for request in sys.stdin.buffer:
+        status = list_file(os.fsdecode(request.rstrip(b"\n")), out)
+        out.write(b"\0END %d\n" % status)
+        out.flush()
     return 0
 
 

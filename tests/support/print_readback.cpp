@@ -20,6 +20,11 @@
 #include <optional>
 #include <sstream>
 
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace vk_test {
 namespace {
 
@@ -409,11 +414,105 @@ std::string rebuilt_cell_row(const platform::CanvasRecorder& recorder, int y, in
     return row;
 }
 
+namespace {
+
+std::string ezdxf_python() { return VK_EZDXF_PYTHON; }
+
+const char* const no_ezdxf_python = "no Python 3 that imports ezdxf was found when the tests were built";
+const char* const dxf_readback_script = "support/dxf_readback.py";
+
+// One DXF reader for the whole test process: starting the interpreter and its DXF library
+// costs far more than reading a test's file, so the reader stays and reads one file per line
+// of its input (dxf_readback.py --each-line). It ends with the process.
+class DxfReader {
+public:
+    DxfReader() = default;
+    DxfReader(const DxfReader&) = delete;
+    DxfReader& operator=(const DxfReader&) = delete;
+    ~DxfReader() { stop(); }
+
+    // What the reader saw in the file, or nothing when the reader could not be run or ended
+    // before it answered.
+    std::optional<DxfReadback> read(const std::string& native_path) {
+        if (native_path.find('\n') != std::string::npos) return std::nullopt;
+        if (answers_ == nullptr && !start()) return std::nullopt;
+        const std::string request = native_path + "\n";
+        if (send(socket_, request.data(), request.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(request.size())) {
+            stop();
+            return std::nullopt;
+        }
+        DxfReadback readback;
+        char* line = nullptr;
+        std::size_t capacity = 0;
+        for (ssize_t length; (length = getline(&line, &capacity, answers_)) > 0;) {
+            std::string text(line, static_cast<std::size_t>(length));
+            if (text.back() == '\n') text.pop_back();
+            if (text.compare(0, end_marker.size(), end_marker) == 0) {
+                const int status = std::atoi(text.c_str() + end_marker.size());
+                if (status != 0)
+                    readback = {{}, std::string(dxf_readback_script) + " failed with status " + std::to_string(status)};
+                std::free(line);
+                return readback;
+            }
+            readback.lines.push_back(std::move(text));
+        }
+        std::free(line);
+        stop();
+        return std::nullopt;
+    }
+
+private:
+    // The line after a file's lines: a NUL byte, which no listed line holds, "END " and the
+    // reader's status for the file.
+    inline static const std::string end_marker{"\0END ", 5};
+
+    bool start() {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+        const std::string script = std::string(VK_TEST_SOURCE_DIR) + "/" + dxf_readback_script;
+        const std::string python = ezdxf_python();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        char* const arguments[] = {const_cast<char*>(python.c_str()), const_cast<char*>(script.c_str()),
+                                   const_cast<char*>("--each-line"), nullptr};
+        const int spawned = posix_spawn(&child_, python.c_str(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        if (spawned != 0) {
+            close(ends[0]);
+            child_ = -1;
+            return false;
+        }
+        socket_ = ends[0];
+        answers_ = fdopen(dup(socket_), "r");
+        if (answers_ == nullptr) stop();
+        return answers_ != nullptr;
+    }
+
+    void stop() {
+        if (answers_ != nullptr) std::fclose(answers_);
+        if (socket_ >= 0) close(socket_);
+        if (child_ > 0) waitpid(child_, nullptr, 0);
+        answers_ = nullptr;
+        socket_ = -1;
+        child_ = -1;
+    }
+
+    pid_t child_ = -1;
+    int socket_ = -1;
+    FILE* answers_ = nullptr;
+};
+
+}  // namespace
+
 DxfReadback run_ezdxf_script(const std::string& script, const std::vector<std::string>& arguments) {
     DxfReadback readback;
-    std::string python = VK_EZDXF_PYTHON;
+    const std::string python = ezdxf_python();
     if (python.empty()) {
-        readback.error = "no Python 3 that imports ezdxf was found when the tests were built";
+        readback.error = no_ezdxf_python;
         return readback;
     }
     std::string command = shell_quoted(python) + " " + shell_quoted(std::string(VK_TEST_SOURCE_DIR) + "/" + script);
@@ -428,7 +527,11 @@ DxfReadback run_ezdxf_script(const std::string& script, const std::vector<std::s
 }
 
 DxfReadback read_back_dxf(const std::string& dxf_path) {
-    return run_ezdxf_script("support/dxf_readback.py", {platform::native_path(dxf_path)});
+    if (ezdxf_python().empty()) return {{}, no_ezdxf_python};
+    static DxfReader reader;
+    const std::string native = platform::native_path(dxf_path);
+    if (std::optional<DxfReadback> readback = reader.read(native)) return *readback;
+    return run_ezdxf_script(dxf_readback_script, {native});
 }
 
 }  // namespace vk_test

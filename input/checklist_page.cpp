@@ -9,6 +9,7 @@
 #include "platform/static_controls.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,11 +43,19 @@ private:
 };
 
 // A check box as wide as its caption: the caption measured by a hidden label on the
-// same area, in the same font.
-int box_width_for(platform::Label& ruler, const char* caption) {
-    if (*caption == '\0') return box_width;
-    ruler.set_caption(caption);
-    return box_width + ruler.width();
+// same area, in the same font. The item table and the program's font stay as they are while
+// it runs, so each caption is measured once, when the page is first built, and the text
+// input opens again without measuring them.
+int box_width_for(platform::Label& ruler, const checklist_item& item) {
+    static std::vector<int> measured(checklist_mark_count, 0);
+    int& width = measured[item.number];
+    if (width > 0) return width;
+    width = box_width;
+    if (*item.caption != '\0') {
+        ruler.set_caption(item.caption);
+        width += ruler.width();
+    }
+    return width;
 }
 
 }  // namespace
@@ -98,7 +107,7 @@ void checklist_page::build_items() {
             if (item.kind == checklist_item_kind::hidden_mark)
                 box->hide();
             else
-                cursor.place(*box, item.indent, box_width_for(*ruler, item.caption), 20);
+                cursor.place(*box, item.indent, box_width_for(*ruler, item), 20);
             boxes[item.number] = box.get();
             items_.push_back(std::move(box));
             break;

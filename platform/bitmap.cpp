@@ -66,8 +66,12 @@ int Bitmap::height() const {
     return surface_->pixels.height();
 }
 
+bool Bitmap::size_fits(int width, int height) {
+    return width == side_in_range(width) && height == side_in_range(height);
+}
+
 bool Bitmap::set_size(int width, int height) {
-    if (width != side_in_range(width) || height != side_in_range(height)) return false;
+    if (!size_fits(width, height)) return false;
     // A picture of the same size is whitened where it lies rather than replaced.
     if (width == this->width() && height == this->height())
         surface_->pixels.fill(Qt::white);

@@ -27,6 +27,8 @@ public:
     // A new white picture of the given size; false (and nothing changed) when a side lies
     // outside 1 .. max_side.
     bool set_size(int width, int height);
+    // Whether a picture may have these sides (each in 1 .. max_side).
+    static bool size_fits(int width, int height);
 
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }

@@ -37,16 +37,22 @@ Image::Image(Control* parent, const std::string& name) : Control(parent, name) {
 Image::~Image() = default;
 
 Bitmap& Image::picture() {
-    if (!picture_) {
-        picture_ = std::make_unique<Bitmap>(width(), height());
-        picture_->on_change = [this] { repaint(); };
-        repaint();
-    }
+    if (!picture_) make_picture(width(), height());
     return *picture_;
 }
 
+void Image::make_picture(int width, int height) {
+    picture_ = std::make_unique<Bitmap>(width, height);
+    picture_->on_change = [this] { repaint(); };
+    repaint();
+}
+
 bool Image::set_picture_size(int width, int height) {
-    return picture().set_size(width, height);
+    // The first picture is made white at its size at once, rather than made at the
+    // control's size and whitened again: the placement editor's plan is megabytes of pixels.
+    if (picture_ || !Bitmap::size_fits(width, height)) return picture().set_size(width, height);
+    make_picture(width, height);
+    return true;
 }
 
 void set_image_painter(Image& image, std::function<void(QPainter& painter)> painter) {

@@ -28,6 +28,8 @@ public:
     bool save_png(const std::string& cp932_path) { return picture().save_png(cp932_path); }
 
 private:
+    void make_picture(int width, int height);
+
     std::unique_ptr<Bitmap> picture_;
 };
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringList>
 
 namespace platform {
 namespace {
@@ -23,6 +24,13 @@ struct Items {
             combo->insertItem(i, text);
         else
             list->insertItem(i, text);
+    }
+    // The whole list at once, so that a long list is laid out once rather than per item.
+    void insert_all(const QStringList& texts) {
+        if (combo)
+            combo->insertItems(0, texts);
+        else
+            list->insertItems(0, texts);
     }
     void remove(int i) {
         if (combo)
@@ -120,7 +128,10 @@ void ItemList::set_items(const std::vector<std::string>& items) {
     quietly(*this, [&] {
         Items list = items_of(*this);
         list.clear();
-        for (size_t i = 0; i < items.size(); ++i) list.insert(static_cast<int>(i), to_qt(items[i]));
+        QStringList texts;
+        texts.reserve(static_cast<int>(items.size()));
+        for (const std::string& item : items) texts.append(to_qt(item));
+        list.insert_all(texts);
         list.set_current(keep < list.count() ? keep : -1);
     });
 }

@@ -64,7 +64,7 @@ StringGrid::StringGrid(Control* parent, const std::string& name) : Control(paren
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     attach_widget(*this, grid);
     route_mouse_from(*this, grid->viewport());
-    show_cells();
+    show_cells({0, 0, column_count() - 1, row_count() - 1});
     QObject::connect(grid, &QTableWidget::currentCellChanged, grid,
                      [this](int row, int column, int previous_row, int previous_column) {
                          user_moved(column, row, previous_column, previous_row);
@@ -76,27 +76,35 @@ StringGrid::StringGrid(Control* parent, const std::string& name) : Control(paren
 int StringGrid::column_count() const { return table(*this)->columnCount(); }
 int StringGrid::row_count() const { return table(*this)->rowCount(); }
 
+// A grid that grows shows the kept texts of its new cells; the cells it had stay as shown.
 void StringGrid::set_column_count(int count) {
+    const int before = column_count();
     quietly(table(*this), [&] { table(*this)->setColumnCount(count < 0 ? 0 : count); });
-    show_cells();
+    show_cells({before, 0, column_count() - 1, row_count() - 1});
 }
 
 void StringGrid::set_row_count(int count) {
+    const int before = row_count();
     quietly(table(*this), [&] { table(*this)->setRowCount(count < 0 ? 0 : count); });
-    show_cells();
+    show_cells({0, before, column_count() - 1, row_count() - 1});
 }
 
 int StringGrid::fixed_columns() const { return fixed_columns_; }
 int StringGrid::fixed_rows() const { return fixed_rows_; }
 
+// Only the columns or rows that become fixed, or stop being fixed, look different.
 void StringGrid::set_fixed_columns(int count) {
+    const int before = fixed_columns_;
     fixed_columns_ = count < 0 ? 0 : count;
-    show_cells();
+    show_cells({std::min(before, fixed_columns_), 0, std::max(before, fixed_columns_) - 1,
+                row_count() - 1});
 }
 
 void StringGrid::set_fixed_rows(int count) {
+    const int before = fixed_rows_;
     fixed_rows_ = count < 0 ? 0 : count;
-    show_cells();
+    show_cells({0, std::min(before, fixed_rows_), column_count() - 1,
+                std::max(before, fixed_rows_) - 1});
 }
 
 std::string StringGrid::cell(int column, int row) const {
@@ -132,7 +140,7 @@ void StringGrid::set_default_row_height(int height) {
 void StringGrid::set_editing(bool on) {
     editing_ = on;
     apply_edit_triggers();
-    show_cells();
+    show_cells({0, 0, column_count() - 1, row_count() - 1});
 }
 
 void StringGrid::apply_edit_triggers() {
@@ -185,27 +193,37 @@ void StringGrid::set_current(int column, int row) {
     quietly(table(*this), [&] { table(*this)->setCurrentCell(row, column); });
 }
 
-void StringGrid::show_cells() {
-    for (int row = 0; row < row_count(); ++row)
-        for (int column = 0; column < column_count(); ++column) show_cell(column, row);
+void StringGrid::show_cells(const GridRect& cells) {
+    const int right = std::min(cells.right, column_count() - 1);
+    const int bottom = std::min(cells.bottom, row_count() - 1);
+    for (int row = std::max(cells.top, 0); row <= bottom; ++row)
+        for (int column = std::max(cells.left, 0); column <= right; ++column)
+            show_cell(column, row);
 }
 
-// Shows the kept text of one cell; fixed cells look like headings and take no typing.
+// Shows the kept text of one cell; fixed cells look like headings and take no typing. A new
+// cell is made whole before the table takes it, and a cell's look is changed only where it
+// differs, so that filling a large grid does not redraw it once per property of each cell.
 void StringGrid::show_cell(int column, int row) {
     QTableWidget* grid = table(*this);
+    const bool fixed = column < fixed_columns_ || row < fixed_rows_;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (!fixed) flags |= Qt::ItemIsSelectable;
+    if (!fixed && editing_) flags |= Qt::ItemIsEditable;
+    const QBrush& background = fixed ? grid->palette().button() : grid->palette().base();
+    const QString text = to_qt(cell(column, row));
     quietly(grid, [&] {
         QTableWidgetItem* item = grid->item(row, column);
         if (!item) {
-            item = new QTableWidgetItem;
+            item = new QTableWidgetItem(text);
+            item->setFlags(flags);
+            item->setBackground(background);
             grid->setItem(row, column, item);
+            return;
         }
-        item->setText(to_qt(cell(column, row)));
-        const bool fixed = column < fixed_columns_ || row < fixed_rows_;
-        Qt::ItemFlags flags = Qt::ItemIsEnabled;
-        if (!fixed) flags |= Qt::ItemIsSelectable;
-        if (!fixed && editing_) flags |= Qt::ItemIsEditable;
-        item->setFlags(flags);
-        item->setBackground(fixed ? grid->palette().button() : grid->palette().base());
+        if (item->text() != text) item->setText(text);
+        if (item->flags() != flags) item->setFlags(flags);
+        if (item->background() != background) item->setBackground(background);
     });
 }
 

@@ -65,7 +65,8 @@ public:
     std::function<void(int column, int row, bool& can_select)> on_select_cell;
 
 private:
-    void show_cells();
+    // Shows the cells of the rectangle that the grid has.
+    void show_cells(const GridRect& cells);
     void apply_edit_triggers();
     void show_cell(int column, int row);
     void user_moved(int column, int row, int previous_column, int previous_row);

@@ -8,15 +8,14 @@
 #include "model/text_numbers.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
+#include "platform/fixed_memory.h"
 #include "platform/lists.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace vk_test {
 
@@ -56,15 +55,22 @@ inline std::string shown(const platform::Control& control) {
     return "?";
 }
 
+// Where the model waits while another project is shown: a fixed table like the model, so
+// that keeping the model and putting it back copy only the pages that hold something. Each
+// keeping overwrites the whole of it.
+inline building_model_record& kept_model() {
+    static building_model_record& kept = platform::fixed_table<building_model_record>();
+    return kept;
+}
+
 // Loads another project (a new one) into the form, then the model as it was again, so that
 // the controls show only what the load brings back.
 inline void reload_after_another_project(TTinp& form) {
-    const std::vector<unsigned char> stored(reinterpret_cast<unsigned char*>(&vkcom),
-                                            reinterpret_cast<unsigned char*>(&vkcom) + sizeof vkcom);
+    platform::copy_fixed_table(&kept_model(), &vkcom, sizeof vkcom);
     reset_model(false);
     set_new_project_defaults();
     form.Label81Click();
-    std::memcpy(&vkcom, stored.data(), sizeof vkcom);
+    platform::copy_fixed_table(&vkcom, &kept_model(), sizeof vkcom);
     form.Label81Click();
 }
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -203,6 +205,27 @@ TEST_F(ControlEvents, ComboChoiceByTheUserFiresChangeAndRefillKeepsTheIndex) {
     EXPECT_EQ(Sample->ComboBox1.item_index(), -1);
     Sample->ComboBox1.set_text("1 :床、屋根");
     EXPECT_EQ(Sample->ComboBox1.item_index(), 0);
+    EXPECT_TRUE(Sample->fired.empty());
+}
+
+// A list filled again holds the new items in their order and keeps its chosen index where
+// the new list still reaches it, firing nothing; a combo box and a list box alike.
+TEST_F(ControlEvents, RefilledListHoldsTheNewItemsAndKeepsAnIndexThatFits) {
+    const std::vector<std::string> longer = {"1.構造用合板", "2.せっこうボード", "3.構造用パネル"};
+    for (platform::ItemList* list :
+         std::vector<platform::ItemList*>{&Sample->ComboBox1, &Sample->ListBox1}) {
+        list->set_items({"a", "b"});
+        list->set_item_index(1);
+        list->set_items(longer);
+        ASSERT_EQ(list->item_count(), 3) << list->name();
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(list->item(k), longer[k]) << list->name();
+        EXPECT_EQ(list->item_index(), 1) << list->name();
+        list->set_items({"x"});
+        EXPECT_EQ(list->item_count(), 1) << list->name();
+        EXPECT_EQ(list->item_index(), -1) << list->name();
+        list->set_items({});
+        EXPECT_EQ(list->item_count(), 0) << list->name();
+    }
     EXPECT_TRUE(Sample->fired.empty());
 }
 

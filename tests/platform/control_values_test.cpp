@@ -47,6 +47,46 @@ TEST_F(ControlValues, GridKeepsCellsBeyondItsRowsAndShowsThemWhenItGrows) {
     EXPECT_EQ(grid.cell(5, 5), "");
 }
 
+// Whether a cell takes typing follows the grid's fixed rows and columns and its editing,
+// however they changed: cells that stop being fixed and cells the grid grows take it.
+TEST_F(ControlValues, GridCellTakesTypingWhereItIsNeitherFixedNorReadOnly) {
+    platform::StringGrid& grid = ValuesSample->StringGrid1;
+    using change = std::function<void()>;
+    const struct {
+        const char* name;
+        change changed;
+        int column;
+        int row;
+        bool takes_typing;
+    } cases[] = {
+        {"as made", [] {}, 1, 1, true},
+        {"more fixed rows", [&] { grid.set_fixed_rows(3); }, 1, 2, false},
+        {"fewer fixed rows", [&] { grid.set_fixed_rows(3); grid.set_fixed_rows(1); }, 1, 2, true},
+        {"more fixed columns", [&] { grid.set_fixed_columns(3); }, 2, 1, false},
+        {"fewer fixed columns",
+         [&] { grid.set_fixed_columns(3); grid.set_fixed_columns(0); }, 0, 1, true},
+        {"rows grown again", [&] { grid.set_row_count(2); grid.set_row_count(5); }, 1, 4, true},
+        {"columns grown again",
+         [&] { grid.set_column_count(2); grid.set_column_count(4); }, 3, 1, true},
+        {"editing off", [&] { grid.set_editing(false); }, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        grid.set_column_count(4);
+        grid.set_row_count(5);
+        grid.set_fixed_rows(1);
+        grid.set_fixed_columns(1);
+        grid.set_editing(true);
+        grid.set_cell(c.column, c.row, "");
+        c.changed();
+        grid.set_current(c.column, c.row);
+        platform::simulate_typing(grid, "7");
+        platform::simulate_key(grid, 13);  // Enter
+        EXPECT_EQ(grid.cell(c.column, c.row), c.takes_typing ? "7" : "") << c.name;
+        EXPECT_EQ(platform::shown_text(grid, c.column, c.row), c.takes_typing ? "7" : "")
+            << c.name;
+    }
+}
+
 // A cell its column cuts shows "…" and its whole text while the mouse rests on it; a cell
 // shown whole has nothing to add on hover.
 TEST_F(ControlValues, GridCellCutByItsColumnShowsItsWholeTextOnHover) {

@@ -38,6 +38,28 @@ TEST(ImageControl, PictureTakesTheControlSizeUnlessGivenOne) {
     EXPECT_EQ(form.Image13.picture().width(), 3000);
 }
 
+// A size given before the picture is first used makes the picture, white, at that size; a
+// size out of range leaves it at the control's size.
+TEST(ImageControl, FirstPictureSizeMakesTheWhitePicture) {
+    const struct {
+        int width;
+        int height;
+        bool taken;
+        int shown_width;
+        int shown_height;
+    } cases[] = {{2400, 1200, true, 2400, 1200}, {1, 1, true, 1, 1},
+                 {3001, 100, false, 120, 80}, {100, 0, false, 120, 80}};
+    for (const auto& c : cases) {
+        FigureForm form;
+        EXPECT_EQ(form.Image13.set_picture_size(c.width, c.height), c.taken) << c.width;
+        const platform::Canvas& canvas = form.Image13.canvas();
+        EXPECT_EQ(canvas.width(), c.shown_width);
+        EXPECT_EQ(canvas.height(), c.shown_height);
+        EXPECT_EQ(canvas.pixel(c.shown_width - 1, c.shown_height - 1), platform::colour_white);
+        EXPECT_EQ(canvas.pixel(0, 0), platform::colour_white);
+    }
+}
+
 TEST(ImageControl, DrawnPictureIsSavedAndShownOnTheForm) {
     vk_test::TempFolder folder;
     FigureForm form;

@@ -2,6 +2,7 @@
 // the run, the log of problems, and files that try to break the reader.
 #include "app/dxf_reader.h"
 #include "tests/app/dxf_log_capture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/temp_folder.h"
@@ -28,7 +29,7 @@ struct reader_case {
 
 class DxfReaderCases : public ::testing::TestWithParam<reader_case> {};
 
-TEST_P(DxfReaderCases, LinesAndLog) {
+CASE_TEST(DxfReaderCases, LinesAndLog) {
     const reader_case& c = GetParam();
     DxfLogCapture log;
     start_dxf_run();
@@ -43,20 +44,25 @@ TEST_P(DxfReaderCases, LinesAndLog) {
 const std::string reading = dxf_log("　ＤＸＦ", "読み込み中");
 const std::string read_done = dxf_log("　ＤＸＦ", "読み込み完");
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Reader, DxfReaderCases,
-    ::testing::Values(
+    vk_test::case_list(
         reader_case{"ZeroLayerFirst", "layers_zero_first.dxf", {1, 6}, {reading, read_done}},
-        reader_case{"AuxiliaryLayerFirst", "layers_auxiliary_first.dxf", {0, 5}, {reading, read_done}},
+        reader_case{
+            "AuxiliaryLayerFirst", "layers_auxiliary_first.dxf", {0, 5}, {reading, read_done}},
         reader_case{"HojoLayerFirst", "layers_hojo_first.dxf", {0, 5}, {reading, read_done}},
         reader_case{"EmptyFile", "empty.dxf", {}, {reading, read_done}},
         reader_case{"NoLayerTable", "no_tables.dxf", {0}, {reading, read_done}},
-        reader_case{"PolylinesClosedAndOpen", "polylines.dxf", {2, 2, 2, 2, 2, 2, 2},
-                    {reading, read_done}},
-        reader_case{"DimensionEndsTheFile", "dimension_first.dxf", {},
+        reader_case{
+            "PolylinesClosedAndOpen", "polylines.dxf", {2, 2, 2, 2, 2, 2, 2}, {reading, read_done}},
+        reader_case{"DimensionEndsTheFile",
+                    "dimension_first.dxf",
+                    {},
                     {reading, dxf_log("セクション", "処理未登録"), read_done}},
         reader_case{"TextAlignmentCountsAnError", "text_alignment.dxf", {0}, {reading}},
-        reader_case{"UnknownHeaderVariable", "header_snapbase.dxf", {0},
+        reader_case{"UnknownHeaderVariable",
+                    "header_snapbase.dxf",
+                    {0},
                     {reading, dxf_log("グループ９", "名称未登録"), read_done}}),
     case_name{});
 

@@ -5,6 +5,7 @@
 #include "model/result_lists.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/member_placement.h"
 #include "tests/support/named_cases.h"
 
@@ -74,7 +75,7 @@ struct grid_case {
 
 class GridLines : public EditorTest, public ::testing::WithParamInterface<grid_case> {};
 
-TEST_P(GridLines, RenumbersEverything) {
+CASE_TEST(GridLines, RenumbersEverything) {
     const grid_case& c = GetParam();
     building_shape_area& shape = vkcom.building_shape;
     for (std::size_t k = 0; k < c.spans.size(); ++k) shape.span_lengths_x[k + 1] = c.spans[k];
@@ -278,7 +279,7 @@ const grid_case grid_cases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridLines, ::testing::ValuesIn(grid_cases), case_name());
+CASE_TABLE(Cases, GridLines, grid_cases, case_name());
 
 }  // namespace
 }  // namespace vk_test

@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "model/project_file.h"
 #include "tests/app/editor_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ struct kind_case {
 
 class KindSwitch : public EditorCommands, public ::testing::WithParamInterface<kind_case> {};
 
-TEST_P(KindSwitch, ShowsTheControlsOfTheKind) {
+CASE_TEST(KindSwitch, ShowsTheControlsOfTheKind) {
     const kind_case& c = GetParam();
     vkcom.zone_info.zone_analysis_flag = c.zone_analysis;
     open_editor();
@@ -119,7 +120,7 @@ const kind_case kind_cases[] = {
      {"GroupBox1", "ListBox6", "Label54"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KindSwitch, ::testing::ValuesIn(kind_cases), case_name());
+CASE_TABLE(Kinds, KindSwitch, kind_cases, case_name());
 
 TEST_F(EditorCommands, EveryKindSwitchWritesTheRecoveryCopyIntoTheStartFolder) {
     open_editor();
@@ -191,7 +192,7 @@ struct command_case {
 
 class Commands : public EditorCommands, public ::testing::WithParamInterface<command_case> {};
 
-TEST_P(Commands, Act) {
+CASE_TEST(Commands, Act) {
     open_editor();
     GetParam().run(*Haiti);
 }
@@ -345,7 +346,7 @@ const command_case command_cases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Editor, Commands, ::testing::ValuesIn(command_cases), case_name());
+CASE_TABLE(Editor, Commands, command_cases, case_name());
 
 }  // namespace
 }  // namespace vk_test

@@ -16,6 +16,7 @@
 #include "platform/pages.h"
 #include "platform/simulate.h"
 #include "platform/timer.h"
+#include "tests/support/case_table.h"
 
 #include <unistd.h>
 
@@ -89,7 +90,7 @@ struct UnopenableNewestCase {
 class UnopenableNewestTest : public MainWindowTest,
                              public ::testing::WithParamInterface<UnopenableNewestCase> {};
 
-TEST_P(UnopenableNewestTest, IsDroppedFromTheListAtStart) {
+CASE_TEST(UnopenableNewestTest, IsDroppedFromTheListAtStart) {
     write_project("B", "B");
     if (GetParam().folder) std::filesystem::create_directory(file("gone.VKP"));
     write_file_bytes(file("VKFNAM.TXT"), file("gone") + "\r\n" + file("B") + "\r\n");
@@ -103,10 +104,10 @@ TEST_P(UnopenableNewestTest, IsDroppedFromTheListAtStart) {
     EXPECT_FALSE(MainForm->N12.visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, UnopenableNewestTest,
-                         ::testing::Values(UnopenableNewestCase{"file_gone", false},
-                                           UnopenableNewestCase{"folder", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Entries, UnopenableNewestTest,
+           vk_test::case_list(UnopenableNewestCase{"file_gone", false},
+                              UnopenableNewestCase{"folder", true}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // A folder named like a project, chosen in the open dialog, is a file that cannot be read.
 // The project open before is unchanged, so the open asks nothing about it.
@@ -182,7 +183,7 @@ struct CloseCase {
 class CloseNewProjectTest : public MainWindowTest,
                             public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(CloseNewProjectTest, AsksForAnUnnamedProjectOnlyWhenChanged) {
+CASE_TEST(CloseNewProjectTest, AsksForAnUnnamedProjectOnlyWhenChanged) {
     const CloseCase& c = GetParam();
     start();
     MainForm->show();
@@ -197,11 +198,11 @@ TEST_P(CloseNewProjectTest, AsksForAnUnnamedProjectOnlyWhenChanged) {
     EXPECT_EQ(main_flags[2], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, CloseNewProjectTest,
-                         ::testing::Values(CloseCase{"untouched_closes", false, 0, false, true},
-                                           CloseCase{"no_closes", true, 0, false, true},
-                                           CloseCase{"yes_then_cancel_stays", true, 1, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Answers, CloseNewProjectTest,
+           vk_test::case_list(CloseCase{"untouched_closes", false, 0, false, true},
+                              CloseCase{"no_closes", true, 0, false, true},
+                              CloseCase{"yes_then_cancel_stays", true, 1, true, false}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // はい saves a project that has a file to that file: no dialog, and the window closes.
 TEST_F(MainWindowTest, YesSavesANamedProjectToItsFile) {
@@ -297,7 +298,7 @@ struct BackupCase {
 class OpenBackupTest : public MainWindowTest,
                        public ::testing::WithParamInterface<BackupCase> {};
 
-TEST_P(OpenBackupTest, TheRecoveryCopyIsKeptWhenItDiffers) {
+CASE_TEST(OpenBackupTest, TheRecoveryCopyIsKeptWhenItDiffers) {
     const BackupCase& c = GetParam();
     start();
     write_project("P", "P");
@@ -311,12 +312,11 @@ TEST_P(OpenBackupTest, TheRecoveryCopyIsKeptWhenItDiffers) {
     EXPECT_EQ(bytes_of("(BACK_UP).VKP"), c.backup_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Recovery, OpenBackupTest,
-    ::testing::Values(BackupCase{"differs", "other state", "other state"},
-                      BackupCase{"equal", "", "earlier backup"},
-                      BackupCase{"missing", nullptr, "earlier backup"}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Recovery, OpenBackupTest,
+           vk_test::case_list(BackupCase{"differs", "other state", "other state"},
+                              BackupCase{"equal", "", "earlier backup"},
+                              BackupCase{"missing", nullptr, "earlier backup"}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, FirstSaveIntoAMissingFolderKeepsTheProjectUnnamed) {
     start();

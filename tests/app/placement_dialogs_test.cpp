@@ -6,6 +6,7 @@
 #include "platform/prompt_script.h"
 #include "tests/app/dialog_stand_ins.h"
 #include "tests/app/editor_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +168,7 @@ struct dialog_member_case {
 class BeamSpecMembers : public PlacementDialogs,
                         public ::testing::WithParamInterface<dialog_member_case> {};
 
-TEST_P(BeamSpecMembers, ShowTheirRowsAndGiveTheTypeCode) {
+CASE_TEST(BeamSpecMembers, ShowTheirRowsAndGiveTheTypeCode) {
     const dialog_member_case& c = GetParam();
     EXPECT_EQ(place(along_y1(c.kind, 1, 3)), 0);
     if (c.dt != 0) vkcom.g_h[0][0].dt = static_cast<int16_t>(c.dt);
@@ -192,16 +193,16 @@ TEST_P(BeamSpecMembers, ShowTheirRowsAndGiveTheTypeCode) {
     EXPECT_EQ(vkcom.beam_spec_table_ptr[0].kind_code, c.code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, BeamSpecMembers,
-    ::testing::Values(dialog_member_case{"bearing_wall", 1, 0, "耐力壁", 0, true, true, false},
-                      dialog_member_case{"wall", 4, 0, "壁", 0, true, true, false},
-                      dialog_member_case{"main_beam", 2, 0, "大梁", 1, true, true, false},
-                      dialog_member_case{"secondary_beam", 5, 0, "小梁", 0, true, true, false},
-                      dialog_member_case{"log", 6, 0, "丸太", 8, false, false, false},
-                      dialog_member_case{"cantilever", 7, 0, "片持ち梁", 272, false, true, true},
-                      dialog_member_case{"other_beam_type", 2, 4, "片持ち梁(逆)", 288, false, true, true}),
-    case_name());
+CASE_TABLE(Members, BeamSpecMembers,
+           vk_test::case_list(
+               dialog_member_case{"bearing_wall", 1, 0, "耐力壁", 0, true, true, false},
+               dialog_member_case{"wall", 4, 0, "壁", 0, true, true, false},
+               dialog_member_case{"main_beam", 2, 0, "大梁", 1, true, true, false},
+               dialog_member_case{"secondary_beam", 5, 0, "小梁", 0, true, true, false},
+               dialog_member_case{"log", 6, 0, "丸太", 8, false, false, false},
+               dialog_member_case{"cantilever", 7, 0, "片持ち梁", 272, false, true, true},
+               dialog_member_case{"other_beam_type", 2, 4, "片持ち梁(逆)", 288, false, true, true}),
+           case_name());
 
 TEST_F(PlacementDialogs, BeamCalculationOfALogReadsAndShowsEveryControl) {
     for (int k = 0; k < 20; ++k)

@@ -7,6 +7,7 @@
 #include "model/member_tables.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ struct engine_case {
 
 class EngineCases : public PlacementEngine, public ::testing::WithParamInterface<engine_case> {};
 
-TEST_P(EngineCases, PlacesByRequest) {
+CASE_TEST(EngineCases, PlacesByRequest) {
     const engine_case& c = GetParam();
     for (const placement_request& r : c.before) EXPECT_EQ(place(r), 0);
     shift_change_flag = 1;
@@ -79,82 +80,81 @@ bool through(int storey) {
     return number > 0 && (vkcom.c_h[storey][number - 1].OPT & 1) != 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, EngineCases,
-    ::testing::Values(
-        engine_case{"beam_replaces_the_whole_wall_it_crosses",
-                    {along_x(4, 1, 8), along_x(2, 3, 6)},
-                    {},
-                    [] {
-                        expect_run(&node_record::ww, 0, 0, 0);
-                        expect_run(&node_record::gg, 3, 6, 1);
-                        EXPECT_LT(vkcom.k_h[0][0].start_x, 0);
-                        EXPECT_EQ(beam(1).start_x, 3);
-                        EXPECT_EQ(beam(1).end_x, 6);
-                        EXPECT_EQ(beam(1).dt, 1);
-                    }},
-        engine_case{"shifted_bearing_wall_keeps_its_extent",
-                    {along_x(1, 2, 5, 2.0f)},
-                    {along_x(1, 3, 4, 3.5f)},
-                    [] {
-                        const int number = node(0, 2).tw[0];
-                        ASSERT_GT(number, 0);
-                        expect_run(&node_record::tw, 2, 5, number);
-                        EXPECT_EQ(bearing_wall(number).end_x, 5);
-                        EXPECT_FLOAT_EQ(bearing_wall(number).bai, 3.5f);
-                    }},
-        engine_case{"through_column_on_storey_1_marks_storey_2",
-                    {at_node(0, 0, 2, 1, 10.5f), at_node(0, 1, 2, 1, 10.5f),
-                     at_node(0, 2, 2, 1, 10.5f), at_node(12, 0, 2, 1)},
-                    {},
-                    [] {
-                        EXPECT_TRUE(through(0));
-                        EXPECT_TRUE(through(1));
-                        EXPECT_FALSE(through(2));
-                        const column_record& column = vkcom.c_h[0][node(0, 2).cc - 1];
-                        EXPECT_FLOAT_EQ(column.d, 10.5f);
-                    }},
-        engine_case{"through_column_on_storey_3_marks_only_there",
-                    {at_node(0, 2, 2, 1), at_node(0, 3, 2, 1), at_node(12, 2, 2, 1)},
-                    {},
-                    [] {
-                        EXPECT_TRUE(through(2));
-                        EXPECT_FALSE(through(3));
-                    }},
-        engine_case{"spec_0_clears_the_mark_on_both_storeys",
-                    {at_node(0, 0, 2, 1), at_node(0, 1, 2, 1), at_node(12, 0, 2, 1),
-                     at_node(12, 0, 2, 0)},
-                    {},
-                    [] {
-                        EXPECT_FALSE(through(0));
-                        EXPECT_FALSE(through(1));
-                        EXPECT_GT(node(1, 2).cc, 0);
-                    }},
-        engine_case{"cantilever_drawn_from_its_tip",
-                    {along_x(7, 3, 5, 0.0f, 1)},
-                    {},
-                    [] {
-                        expect_run(&node_record::gg, 3, 5, 1);
-                        EXPECT_EQ(beam(1).dt, 288);
-                    }},
-        engine_case{"change_kind_without_a_member_does_nothing",
-                    {at_node(9, 0, 2, 0), along_x(15, 2, 4), along_x(35, 2, 4)},
-                    {at_node(0, 0, 3, 1), along_x(1, 2, 4)},
-                    [] {
-                        EXPECT_EQ(vkcom.hcnt[column_kind][0], 0);
-                        EXPECT_EQ(vkcom.hcnt[beam_kind][0], 0);
-                        EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0);
-                    }},
-        engine_case{"group_number_goes_to_the_bearing_wall_of_the_segment",
-                    {along_x(1, 2, 4, 2.0f), along_x(15, 2, 3)},
-                    {},
-                    [] {
-                        const int number = node(0, 2).tw[0];
-                        expect_run(&node_record::tw, 2, 4, number);
-                        EXPECT_EQ(bearing_wall(number).beam_group(), 1);
-                        EXPECT_FLOAT_EQ(bearing_wall(number).bai, 2.0f);
-                    }}),
-    [](const ::testing::TestParamInfo<engine_case>& info) { return info.param.name; });
+CASE_TABLE(Requests, EngineCases,
+           vk_test::case_list(
+               engine_case{"beam_replaces_the_whole_wall_it_crosses",
+                           {along_x(4, 1, 8), along_x(2, 3, 6)},
+                           {},
+                           [] {
+                               expect_run(&node_record::ww, 0, 0, 0);
+                               expect_run(&node_record::gg, 3, 6, 1);
+                               EXPECT_LT(vkcom.k_h[0][0].start_x, 0);
+                               EXPECT_EQ(beam(1).start_x, 3);
+                               EXPECT_EQ(beam(1).end_x, 6);
+                               EXPECT_EQ(beam(1).dt, 1);
+                           }},
+               engine_case{"shifted_bearing_wall_keeps_its_extent",
+                           {along_x(1, 2, 5, 2.0f)},
+                           {along_x(1, 3, 4, 3.5f)},
+                           [] {
+                               const int number = node(0, 2).tw[0];
+                               ASSERT_GT(number, 0);
+                               expect_run(&node_record::tw, 2, 5, number);
+                               EXPECT_EQ(bearing_wall(number).end_x, 5);
+                               EXPECT_FLOAT_EQ(bearing_wall(number).bai, 3.5f);
+                           }},
+               engine_case{"through_column_on_storey_1_marks_storey_2",
+                           {at_node(0, 0, 2, 1, 10.5f), at_node(0, 1, 2, 1, 10.5f),
+                            at_node(0, 2, 2, 1, 10.5f), at_node(12, 0, 2, 1)},
+                           {},
+                           [] {
+                               EXPECT_TRUE(through(0));
+                               EXPECT_TRUE(through(1));
+                               EXPECT_FALSE(through(2));
+                               const column_record& column = vkcom.c_h[0][node(0, 2).cc - 1];
+                               EXPECT_FLOAT_EQ(column.d, 10.5f);
+                           }},
+               engine_case{"through_column_on_storey_3_marks_only_there",
+                           {at_node(0, 2, 2, 1), at_node(0, 3, 2, 1), at_node(12, 2, 2, 1)},
+                           {},
+                           [] {
+                               EXPECT_TRUE(through(2));
+                               EXPECT_FALSE(through(3));
+                           }},
+               engine_case{"spec_0_clears_the_mark_on_both_storeys",
+                           {at_node(0, 0, 2, 1), at_node(0, 1, 2, 1), at_node(12, 0, 2, 1),
+                            at_node(12, 0, 2, 0)},
+                           {},
+                           [] {
+                               EXPECT_FALSE(through(0));
+                               EXPECT_FALSE(through(1));
+                               EXPECT_GT(node(1, 2).cc, 0);
+                           }},
+               engine_case{"cantilever_drawn_from_its_tip",
+                           {along_x(7, 3, 5, 0.0f, 1)},
+                           {},
+                           [] {
+                               expect_run(&node_record::gg, 3, 5, 1);
+                               EXPECT_EQ(beam(1).dt, 288);
+                           }},
+               engine_case{"change_kind_without_a_member_does_nothing",
+                           {at_node(9, 0, 2, 0), along_x(15, 2, 4), along_x(35, 2, 4)},
+                           {at_node(0, 0, 3, 1), along_x(1, 2, 4)},
+                           [] {
+                               EXPECT_EQ(vkcom.hcnt[column_kind][0], 0);
+                               EXPECT_EQ(vkcom.hcnt[beam_kind][0], 0);
+                               EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0);
+                           }},
+               engine_case{"group_number_goes_to_the_bearing_wall_of_the_segment",
+                           {along_x(1, 2, 4, 2.0f), along_x(15, 2, 3)},
+                           {},
+                           [] {
+                               const int number = node(0, 2).tw[0];
+                               expect_run(&node_record::tw, 2, 4, number);
+                               EXPECT_EQ(bearing_wall(number).beam_group(), 1);
+                               EXPECT_FLOAT_EQ(bearing_wall(number).bai, 2.0f);
+                           }}),
+           [](const ::testing::TestParamInfo<engine_case>& info) { return info.param.name; });
 
 // A table of storey 1 read full from a project: 2000 records, the ring empty and reusing.
 template <typename Record>
@@ -207,7 +207,7 @@ TEST_F(PlacementEngine, BeamOverABeamOfAFullTableReusesItsSlot) {
 class AdditionalColumnValues : public PlacementEngine,
                                public ::testing::WithParamInterface<bool> {};
 
-TEST_P(AdditionalColumnValues, KeepTheColumnsOwnValues) {
+CASE_TEST(AdditionalColumnValues, KeepTheColumnsOwnValues) {
     const bool full_table = GetParam();
     if (full_table) read_full(column_kind, column_tables);
     else vkcom.hcnt[column_kind][0] = 1;
@@ -234,10 +234,10 @@ TEST_P(AdditionalColumnValues, KeepTheColumnsOwnValues) {
     EXPECT_FLOAT_EQ(placed.beta_y, 0.25f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, AdditionalColumnValues, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "reusing" : "appending";
-                         });
+CASE_TABLE(Modes, AdditionalColumnValues, vk_test::case_list(false, true),
+           [](const ::testing::TestParamInfo<bool>& info) {
+               return info.param ? "reusing" : "appending";
+           });
 
 TEST_F(PlacementEngine, BearingWallTakesTheSidePanelValues) {
     Haiti->ComboBox4.set_text("0.8");
@@ -463,7 +463,7 @@ struct ratio_case {
 class FloorRatioSources : public FloorRatioRegions,
                           public ::testing::WithParamInterface<ratio_case> {};
 
-TEST_P(FloorRatioSources, GiveTheRatioAndTheLabel) {
+CASE_TEST(FloorRatioSources, GiveTheRatioAndTheLabel) {
     const ratio_case& c = GetParam();
     Haiti->ComboBox3.set_text(c.typed);
     spec_entry(spec_list_kind::floor_spec, 2)->floats[floor_spec_adopted] = c.listed;
@@ -479,14 +479,13 @@ TEST_P(FloorRatioSources, GiveTheRatioAndTheLabel) {
     EXPECT_EQ(std::string(placed.room_name), c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Sources, FloorRatioSources,
-    ::testing::Values(
-        ratio_case{"typed", "1.5", 1.234f, false, 1500, 0, "1.50"},
-        ratio_case{"floor_list_entry", "1.5", 1.234f, true, 1234, 2, "1.23(2)"},
-        ratio_case{"typed_beyond_the_record", "1e12", 1.234f, false, 0, 0, "0.00"},
-        ratio_case{"listed_not_a_number", "1.5", std::numeric_limits<float>::quiet_NaN(), true,
-                   0, 2, "0.00(2)"}),
+    vk_test::case_list(ratio_case{"typed", "1.5", 1.234f, false, 1500, 0, "1.50"},
+                       ratio_case{"floor_list_entry", "1.5", 1.234f, true, 1234, 2, "1.23(2)"},
+                       ratio_case{"typed_beyond_the_record", "1e12", 1.234f, false, 0, 0, "0.00"},
+                       ratio_case{"listed_not_a_number", "1.5",
+                                  std::numeric_limits<float>::quiet_NaN(), true, 0, 2, "0.00(2)"}),
     [](const ::testing::TestParamInfo<ratio_case>& info) { return info.param.name; });
 
 // A zone analysis split along grid line Y4, and a bearing wall on that line that the zones

@@ -7,6 +7,7 @@
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "tests/app/editor_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/two_by_three.h"
 
@@ -88,8 +89,6 @@ struct gesture_case {
     std::function<void(const gesture_outcome&)> check;
 };
 
-void PrintTo(const gesture_case& c, std::ostream* out) { *out << c.name; }
-
 // Placements made before the gesture, on storey 1 unless told.
 int place_request(int kind, int storey, int y1, int x1, int y2, int x2, int direction,
                   int number = 1, float value = 0.0f) {
@@ -169,7 +168,7 @@ protected:
 
 class Gestures : public PlanMouse, public ::testing::WithParamInterface<gesture_case> {};
 
-TEST_P(Gestures, ActOnThePlan) {
+CASE_TEST(Gestures, ActOnThePlan) {
     const gesture_case& c = GetParam();
     if (c.setup) c.setup();
     placement_kind = c.kind;
@@ -195,12 +194,14 @@ const beam_record& beam_starting_at(int grid_x, int grid_y, int direction) {
     return beam_tables[0][mouse_node(grid_x, grid_y).gg[direction] - 1];
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Mouse, Gestures,
-    ::testing::Values(
+    vk_test::case_list(
         // Pressed 20 px right of node X2/Y1 on the span to X3: a click takes the span, a
         // drag ends on the same node as it began and does nothing.
-        gesture_case{"nine_pixels_apart_are_a_click", 2, nullptr,
+        gesture_case{"nine_pixels_apart_are_a_click",
+                     2,
+                     nullptr,
                      {{MouseAction::press, MouseButton::left, {2, 1, 20, 0}},
                       {MouseAction::release, MouseButton::left, {2, 1, 29, 0}}},
                      {},
@@ -209,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(beam_starting_at(2, 1, 0).end_x, 3);
                          EXPECT_EQ(beam_starting_at(2, 1, 0).dt, 1);
                      }},
-        gesture_case{"ten_pixels_apart_are_a_drag", 2, nullptr,
+        gesture_case{"ten_pixels_apart_are_a_drag",
+                     2,
+                     nullptr,
                      {{MouseAction::press, MouseButton::left, {2, 1, 20, 0}},
                       {MouseAction::release, MouseButton::left, {2, 1, 25, -5}}},
                      {},
@@ -217,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(vkcom.hcnt[beam_kind][0], 0);
                          EXPECT_TRUE(o.plan_unchanged);
                      }},
-        gesture_case{"left_drag_between_two_lines_places_nothing", 2, nullptr,
+        gesture_case{"left_drag_between_two_lines_places_nothing",
+                     2,
+                     nullptr,
                      drag(MouseButton::left, {1, 1}, {3, 2}),
                      {message("同一通り上の２点を入力してください")},
                      [](const gesture_outcome&) { EXPECT_EQ(vkcom.hcnt[beam_kind][0], 0); }},
@@ -349,15 +354,16 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(Haiti->Edit4.text(), "0.125");
                          EXPECT_EQ(placement_bytes(), o.before);
                      }},
-        gesture_case{"bearing_wall_cannot_cross_a_column",
-                     1,
-                     [] { column_at(3, 2); },
-                     drag(MouseButton::left, {1, 2}, {5, 2}),
-                     {message("[1階] 他の部材をまたぐ配置はできません")},
-                     [](const gesture_outcome&) {
-                         EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0);
-                     }},
-        gesture_case{"floor_drag_covers_every_cell_of_the_rectangle", 3, nullptr,
+        gesture_case{
+            "bearing_wall_cannot_cross_a_column",
+            1,
+            [] { column_at(3, 2); },
+            drag(MouseButton::left, {1, 2}, {5, 2}),
+            {message("[1階] 他の部材をまたぐ配置はできません")},
+            [](const gesture_outcome&) { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
+        gesture_case{"floor_drag_covers_every_cell_of_the_rectangle",
+                     3,
+                     nullptr,
                      drag(MouseButton::left, {3, 3}, {1, 1}),
                      {},
                      [](const gesture_outcome&) {
@@ -410,13 +416,16 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(Haiti->Label56.caption(), "長期耐力(kN)");
                          EXPECT_EQ(placement_bytes(), o.before);
                      }},
-        gesture_case{"pointer_over_a_node_reads_its_names_and_coordinates", 0, nullptr,
-                     move_to({2, 1, 3, -2}),
-                     {},
-                     [](const gesture_outcome&) {
-                         EXPECT_EQ(Haiti->Panel9.caption(), "X2,Y1 (2000,0)");
-                     }},
-        gesture_case{"pointer_outside_the_grid_reads_nothing", 0, nullptr,
+        gesture_case{
+            "pointer_over_a_node_reads_its_names_and_coordinates",
+            0,
+            nullptr,
+            move_to({2, 1, 3, -2}),
+            {},
+            [](const gesture_outcome&) { EXPECT_EQ(Haiti->Panel9.caption(), "X2,Y1 (2000,0)"); }},
+        gesture_case{"pointer_outside_the_grid_reads_nothing",
+                     0,
+                     nullptr,
                      {{MouseAction::move, MouseButton::left, {2, 1}},
                       {MouseAction::move, MouseButton::left, {1, 1, 2000, -2000}}},
                      {},

@@ -3,6 +3,7 @@
 
 #include "app/recent_projects.h"
 #include "platform/simulate.h"
+#include "tests/support/case_table.h"
 
 #include <vector>
 
@@ -80,19 +81,19 @@ struct ListFileCase {
 class RecentListFileTest : public MainWindowTest,
                            public ::testing::WithParamInterface<ListFileCase> {};
 
-TEST_P(RecentListFileTest, LinesAreReadWhole) {
+CASE_TEST(RecentListFileTest, LinesAreReadWhole) {
     write_file_bytes(file("VKFNAM.TXT"), GetParam().bytes);
     EXPECT_EQ(read_recent_projects(), GetParam().entries);
 }
 
 const std::string long_path = "/data/" + std::string(294, 'p');
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Lines, RecentListFileTest,
-    ::testing::Values(ListFileCase{"lf_only", "/a\n/b\n", {"/a", "/b"}},
-                      ListFileCase{"no_last_line_end", "/a\r\n/b", {"/a", "/b"}},
-                      ListFileCase{"long_path", long_path + "\r\n/b\r\n", {long_path, "/b"}},
-                      ListFileCase{"six_lines", "1\n2\n3\n4\n5\n6\n", {"1", "2", "3", "4", "5"}}),
+    vk_test::case_list(ListFileCase{"lf_only", "/a\n/b\n", {"/a", "/b"}},
+                       ListFileCase{"no_last_line_end", "/a\r\n/b", {"/a", "/b"}},
+                       ListFileCase{"long_path", long_path + "\r\n/b\r\n", {long_path, "/b"}},
+                       ListFileCase{"six_lines", "1\n2\n3\n4\n5\n6\n", {"1", "2", "3", "4", "5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecentProjectsTest, FileNewKeepsTheRecentItems) {

@@ -17,6 +17,7 @@
 #include "tests/support/fixture_paths.h"
 #include "tests/support/sample_building.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ const sample_case sample_cases[] = {
 
 class SampleProject : public ::testing::TestWithParam<sample_case> {};
 
-TEST_P(SampleProject, IsTheSampleBuildingAsTheProgramWritesIt) {
+CASE_TEST(SampleProject, IsTheSampleBuildingAsTheProgramWritesIt) {
     const sample_case& sample = GetParam();
     TempFolder folder;
     StartFolderScope start_folder(folder.path());
@@ -67,8 +68,8 @@ TEST_P(SampleProject, IsTheSampleBuildingAsTheProgramWritesIt) {
     EXPECT_TRUE(matches_golden(shipped + ".yne", read_file_bytes(written + ".yne")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleProject, ::testing::ValuesIn(sample_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Samples, SampleProject, sample_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 // The working folder as the start script leaves it: everything of data/ copied in, the
 // sample projects in samples/; the sample is the project the program reopens at its start.
@@ -157,7 +158,7 @@ TEST(SampleRoof, TheGeneralItemsNameTheRoofTheRoofFileDraws) {
 class SampleCalculationTest : public SampleStartTest,
                               public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(SampleCalculationTest, SimpleAndDetailedCalculationsReportNoFault) {
+CASE_TEST(SampleCalculationTest, SimpleAndDetailedCalculationsReportNoFault) {
     start_with_sample(GetParam());
     Keisan->Button1Click();
     const std::string simple_faults = fault_lines();
@@ -167,7 +168,7 @@ TEST_P(SampleCalculationTest, SimpleAndDetailedCalculationsReportNoFault) {
     EXPECT_TRUE(detailed_faults.empty()) << "詳細計算:\n" << detailed_faults;
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleCalculationTest, ::testing::Values("SAMPLE1", "SAMPLE2"));
+CASE_TABLE(Samples, SampleCalculationTest, vk_test::case_list("SAMPLE1", "SAMPLE2"));
 
 // The projected areas the first detailed run after opening finds from the roof model are
 // the ones every later run works with: the second run finds them to the last bit.
@@ -258,7 +259,7 @@ struct results_case {
 class SampleResultsTest : public SampleStartTest,
                           public ::testing::WithParamInterface<results_case> {};
 
-TEST_P(SampleResultsTest, DetailedResultsOfTheSecondSampleAreTheGoldenOnes) {
+CASE_TEST(SampleResultsTest, DetailedResultsOfTheSecondSampleAreTheGoldenOnes) {
     start_with_sample("SAMPLE2");
     const results_case& change = GetParam();
     if (change.first_wall_multiplier > 0) vkcom.w_h[0][0].bai = change.first_wall_multiplier;
@@ -275,10 +276,10 @@ TEST_P(SampleResultsTest, DetailedResultsOfTheSecondSampleAreTheGoldenOnes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleResultsTest,
-                         ::testing::Values(results_case{"as_shipped", 0},
-                                           results_case{"first_wall_weaker", 2.0f}),
-                         [](const auto& info) { return std::string(info.param.label); });
+CASE_TABLE(Samples, SampleResultsTest,
+           vk_test::case_list(results_case{"as_shipped", 0},
+                              results_case{"first_wall_weaker", 2.0f}),
+           [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace vk_test

@@ -10,6 +10,7 @@
 #include "input/general_items_page.h"
 #include "input/text_input_form.h"
 #include "platform/application.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <string>
@@ -49,7 +50,7 @@ struct page_button_case {
 class TextInputPageButtons : public MainWindowTest,
                              public ::testing::WithParamInterface<page_button_case> {};
 
-TEST_P(TextInputPageButtons, FreeTheEditorAndShowTheirPage) {
+CASE_TEST(TextInputPageButtons, FreeTheEditorAndShowTheirPage) {
     start();
     (MainForm->*GetParam().button).click();
     EXPECT_EQ(Haiti, nullptr);
@@ -60,25 +61,25 @@ TEST_P(TextInputPageButtons, FreeTheEditorAndShowTheirPage) {
     EXPECT_TRUE(Tinp->visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, TextInputPageButtons,
-    ::testing::Values(
-        page_button_case{"GeneralItems", &TMainForm::Button2, "TabSheet3", "一般事項"},
-        page_button_case{"BuildingShape", &TMainForm::Button5, "TabSheet6", "一般事項２"},
-        page_button_case{"GridLines", &TMainForm::Button4, "TabSheet5", "通り"},
-        page_button_case{"Loads", &TMainForm::Button3, "TabSheet4", "荷重"},
-        page_button_case{"Timber", &TMainForm::Button8, "TabSheet1", "木材等"},
-        page_button_case{"DesignPolicy", &TMainForm::Button9, "TabSheet2", "設計方針"},
-        page_button_case{"Materials", &TMainForm::Button7, "TabSheet8", "使用材料"},
-        page_button_case{"Conditions", &TMainForm::Button35, "TabSheet7", "算定条件"},
-        page_button_case{"Joints", &TMainForm::Button36, "TabSheet14", "接合部・筋かい"},
-        page_button_case{"SecondaryMembers", &TMainForm::Button26, "TabSheet9", "２次部材"},
-        page_button_case{"Foundations", &TMainForm::Button29, "TabSheet12", "基礎"},
-        page_button_case{"GroundBeams", &TMainForm::Button27, "TabSheet10", "地中梁"},
-        page_button_case{"Sills", &TMainForm::Button28, "TabSheet11", "土台"},
-        page_button_case{"CheckList", &TMainForm::Button47, "TabSheet13", "チェックリスト"},
-        page_button_case{"WallAndFloorLists", &TMainForm::Button48, "TabSheet21", "壁床仕様"}),
-    case_name());
+CASE_TABLE(Buttons, TextInputPageButtons,
+           vk_test::case_list(
+               page_button_case{"GeneralItems", &TMainForm::Button2, "TabSheet3", "一般事項"},
+               page_button_case{"BuildingShape", &TMainForm::Button5, "TabSheet6", "一般事項２"},
+               page_button_case{"GridLines", &TMainForm::Button4, "TabSheet5", "通り"},
+               page_button_case{"Loads", &TMainForm::Button3, "TabSheet4", "荷重"},
+               page_button_case{"Timber", &TMainForm::Button8, "TabSheet1", "木材等"},
+               page_button_case{"DesignPolicy", &TMainForm::Button9, "TabSheet2", "設計方針"},
+               page_button_case{"Materials", &TMainForm::Button7, "TabSheet8", "使用材料"},
+               page_button_case{"Conditions", &TMainForm::Button35, "TabSheet7", "算定条件"},
+               page_button_case{"Joints", &TMainForm::Button36, "TabSheet14", "接合部・筋かい"},
+               page_button_case{"SecondaryMembers", &TMainForm::Button26, "TabSheet9", "２次部材"},
+               page_button_case{"Foundations", &TMainForm::Button29, "TabSheet12", "基礎"},
+               page_button_case{"GroundBeams", &TMainForm::Button27, "TabSheet10", "地中梁"},
+               page_button_case{"Sills", &TMainForm::Button28, "TabSheet11", "土台"},
+               page_button_case{"CheckList", &TMainForm::Button47, "TabSheet13", "チェックリスト"},
+               page_button_case{"WallAndFloorLists", &TMainForm::Button48, "TabSheet21",
+                                "壁床仕様"}),
+           case_name());
 
 TEST_F(TextInputMainWindowTest, TypingSurvivesThePlacementEditorAndComesBack) {
     start();

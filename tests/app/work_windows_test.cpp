@@ -14,6 +14,7 @@
 #include "output/text_targets.h"
 #include "platform/text_views.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ struct window_case {
 
 class WindowCases : public WorkWindows, public ::testing::WithParamInterface<window_case> {};
 
-TEST_P(WindowCases, Act) { GetParam().run(*MainForm); }
+CASE_TEST(WindowCases, Act) { GetParam().run(*MainForm); }
 
 bool calc_flags_are(int value) {
     return std::all_of(std::begin(vkcom.calc_once_flags), std::end(vkcom.calc_once_flags),
@@ -241,7 +242,7 @@ const window_case window_cases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, WindowCases, ::testing::ValuesIn(window_cases), case_name());
+CASE_TABLE(MainWindow, WindowCases, window_cases, case_name());
 
 struct button_place {
     const char* name;

@@ -15,6 +15,7 @@
 #include "report/sill_bending_table.h"
 #include "tests/calc/foundation_checks.h"
 #include "tests/calc/foundation_layouts.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/two_by_three.h"
@@ -96,7 +97,7 @@ struct size_case {
 
 class AnchorBoltSize : public ::testing::TestWithParam<size_case> {};
 
-TEST_P(AnchorBoltSize, FromTheJointOfTheColumn) {
+CASE_TEST(AnchorBoltSize, FromTheJointOfTheColumn) {
     build_anchor_building();
     GetParam().change();
     EXPECT_EQ(column_joint_at_node(0, GetParam().grid_y - 1, GetParam().grid_x - 1),
@@ -105,26 +106,23 @@ TEST_P(AnchorBoltSize, FromTheJointOfTheColumn) {
               GetParam().bolt_size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnchorBoltSize,
-    ::testing::Values(
-        size_case{"hd5", [] {}, 1, 1, 1, 12}, size_case{"hd10", [] {}, 2, 1, 3, 16},
-        size_case{"no_joint", [] {}, 3, 1, 0, 0},
-        size_case{"none_could_be_chosen", [] {}, 1, 2, 0, 0},
-        size_case{"no_column", [] {}, 2, 2, 0, 0},
-        size_case{"capacity_10_0", [] { name_joint(1, "HD5", 10.0f); }, 1, 1, 1, 12},
-        size_case{"capacity_10_01", [] { name_joint(1, "HD5", 10.01f); }, 1, 1, 1, 16},
-        size_case{"capacity_below_0_0001", [] { name_joint(1, "HD5", 0.00005f); }, 1, 1, 1, 0},
-        size_case{"placed_joint_before_any_choice",
-                  [] {
-                      column_at_grid(3, 1).placed_joint() = 3;
-                  },
-                  3, 1, 3, 16},
-        size_case{"chosen_joint_before_placed",
-                  [] { column_at_grid(1, 1).placed_joint() = 3; }, 1, 1, 1, 12},
-        size_case{"chosen_past_the_list", [] { column_at_grid(1, 1).joint_spec = 51; }, 1, 1,
-                  0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, AnchorBoltSize,
+           vk_test::case_list(
+               size_case{"hd5", [] {}, 1, 1, 1, 12}, size_case{"hd10", [] {}, 2, 1, 3, 16},
+               size_case{"no_joint", [] {}, 3, 1, 0, 0},
+               size_case{"none_could_be_chosen", [] {}, 1, 2, 0, 0},
+               size_case{"no_column", [] {}, 2, 2, 0, 0},
+               size_case{"capacity_10_0", [] { name_joint(1, "HD5", 10.0f); }, 1, 1, 1, 12},
+               size_case{"capacity_10_01", [] { name_joint(1, "HD5", 10.01f); }, 1, 1, 1, 16},
+               size_case{"capacity_below_0_0001", [] { name_joint(1, "HD5", 0.00005f); }, 1, 1, 1,
+                         0},
+               size_case{"placed_joint_before_any_choice",
+                         [] { column_at_grid(3, 1).placed_joint() = 3; }, 3, 1, 3, 16},
+               size_case{"chosen_joint_before_placed",
+                         [] { column_at_grid(1, 1).placed_joint() = 3; }, 1, 1, 1, 12},
+               size_case{"chosen_past_the_list", [] { column_at_grid(1, 1).joint_spec = 51; }, 1, 1,
+                         0, 0}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // --- Capacities ---
 
@@ -136,12 +134,9 @@ struct tension_case {
     double capacity;  // -1: not written
 };
 
-// A case prints by its name: printing the record's raw bytes would read its padding.
-void PrintTo(const tension_case& c, std::ostream* out) { *out << c.name; }
-
 class AnchorBoltTension : public ::testing::TestWithParam<tension_case> {};
 
-TEST_P(AnchorBoltTension, SteelOrWasherBearing) {
+CASE_TEST(AnchorBoltTension, SteelOrWasherBearing) {
     build_anchor_building();
     double capacity = -1.0;
     EXPECT_EQ(anchor_bolt_allowable_tension(GetParam().bolt_size, GetParam().force, capacity),
@@ -149,9 +144,9 @@ TEST_P(AnchorBoltTension, SteelOrWasherBearing) {
     EXPECT_NEAR(capacity, GetParam().capacity, 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, AnchorBoltTension,
-    ::testing::Values(
+    vk_test::case_list(
         // 2916 mm2 washer: 6 x 2916 = 17496 N below the steel's 84.8 x 240 = 20352 N.
         tension_case{"m12_8_kn", 12, 8.0, 0, 17.50},
         tension_case{"m12_steel_governs", 12, 20.0, 0, 20.352},
@@ -180,11 +175,9 @@ struct bending_case {
     double stress;  // -1: not written
 };
 
-void PrintTo(const bending_case& c, std::ostream* out) { *out << c.name; }
-
 class SillBendingStress : public ::testing::TestWithParam<bending_case> {};
 
-TEST_P(SillBendingStress, UnderTheColumnForce) {
+CASE_TEST(SillBendingStress, UnderTheColumnForce) {
     build_anchor_building();
     GetParam().change();
     double stress = -1.0;
@@ -192,15 +185,14 @@ TEST_P(SillBendingStress, UnderTheColumnForce) {
     EXPECT_NEAR(stress, GetParam().stress, 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, SillBendingStress,
-    ::testing::Values(
+    vk_test::case_list(
         // Lever 300 mm (2400 / 6 = 400 capped), Z = (105 - 14) x 105² / 6 mm3.
         bending_case{"sill_105_by_105", [] {}, 6.0, 0, 10.76},
         bending_case{"lever_below_300", [] {}, 12.0, 0, 12.0 * 1000 * 200 / 167212.5},
         bending_case{"bending_stress_too_low",
-                     [] { vkcom.wood_stresses.wood_stress_table[0][8] = 1000.0f; }, 6.0, -1,
-                     10.76},
+                     [] { vkcom.wood_stresses.wood_stress_table[0][8] = 1000.0f; }, 6.0, -1, 10.76},
         bending_case{"no_wider_than_the_bolt_hole", [] { vkcom.sills[0].sill_values[1] = 1.2f; },
                      6.0, -1, 9999.99},
         bending_case{"no_depth", [] { vkcom.sills[0].sill_values[2] = 0.0f; }, 6.0, -1, -1.0},
@@ -232,7 +224,7 @@ struct sill_log_case {
 class SillAnchorLog : public vk_test::FoundationCheckTest,
                       public ::testing::WithParamInterface<sill_log_case> {};
 
-TEST_P(SillAnchorLog, EveryNgOfTheTablesIsLogged) {
+CASE_TEST(SillAnchorLog, EveryNgOfTheTablesIsLogged) {
     build_anchor_building();
     GetParam().change();
     int result = 1;
@@ -240,30 +232,30 @@ TEST_P(SillAnchorLog, EveryNgOfTheTablesIsLogged) {
     EXPECT_EQ(result, GetParam().warnings.empty() ? 0 : -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SillAnchorLog,
-    ::testing::Values(
-        sill_log_case{"all_ok", [] {}, {}},
-        sill_log_case{"no_species",
-                      [] { vkcom.sills[0].sill_species = 0; },
-                      {"入力エラー   階[ 1 ]   土台の樹種が指定されていないため、アンカーボルトの"
-                       "引張耐力と土台の曲げ応力が検定できません。"}},
-        sill_log_case{"bolt_bears_too_little",
-                      [] { vkcom.wood_stresses.wood_stress_table[0][10] = 100.0f; },
-                      {"ワーニング   階[ 1 ]   [ Y1       ，X1       ] "
-                       "のアンカーボルトの引張耐力検定がＮＧです。"}},
-        sill_log_case{"sill_bends_too_much",
-                      [] { vkcom.wood_stresses.wood_stress_table[0][8] = 1000.0f; },
-                      {"ワーニング   階[ 1 ]   [ Y1       ，X1       ] "
-                       "の土台の曲げ応力の検定がＮＧです。"}},
-        // The only M12 column takes an M16 bolt: no row, nothing to check.
-        sill_log_case{"no_bolted_column",
-                      [] {
-                          vkcom.sills[0].sill_species = 0;
-                          column_at_grid(1, 1).joint_spec = 3;
-                      },
-                      {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, SillAnchorLog,
+           vk_test::case_list(
+               sill_log_case{"all_ok", [] {}, {}},
+               sill_log_case{
+                   "no_species",
+                   [] { vkcom.sills[0].sill_species = 0; },
+                   {"入力エラー   階[ 1 ]   土台の樹種が指定されていないため、アンカーボルトの"
+                    "引張耐力と土台の曲げ応力が検定できません。"}},
+               sill_log_case{"bolt_bears_too_little",
+                             [] { vkcom.wood_stresses.wood_stress_table[0][10] = 100.0f; },
+                             {"ワーニング   階[ 1 ]   [ Y1       ，X1       ] "
+                              "のアンカーボルトの引張耐力検定がＮＧです。"}},
+               sill_log_case{"sill_bends_too_much",
+                             [] { vkcom.wood_stresses.wood_stress_table[0][8] = 1000.0f; },
+                             {"ワーニング   階[ 1 ]   [ Y1       ，X1       ] "
+                              "の土台の曲げ応力の検定がＮＧです。"}},
+               // The only M12 column takes an M16 bolt: no row, nothing to check.
+               sill_log_case{"no_bolted_column",
+                             [] {
+                                 vkcom.sills[0].sill_species = 0;
+                                 column_at_grid(1, 1).joint_spec = 3;
+                             },
+                             {}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // --- Report tables ---
 
@@ -467,7 +459,7 @@ struct mark_case {
 
 class ColumnBaseMarks : public ::testing::TestWithParam<mark_case> {};
 
-TEST_P(ColumnBaseMarks, BoltBesideTheColumn) {
+CASE_TEST(ColumnBaseMarks, BoltBesideTheColumn) {
     build_anchor_building(GetParam().y1_wall);
     GetParam().change();
     rebuild_node_index();
@@ -488,22 +480,25 @@ TEST_P(ColumnBaseMarks, BoltBesideTheColumn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, ColumnBaseMarks,
-    ::testing::Values(
+    vk_test::case_list(
         mark_case{"m12_at_a_corner", [] {}, true, 1, 1, 1, {{120, 0, 30}, {0, 120, 30}}},
         mark_case{"m16_towards_the_wall", [] {}, true, 2, 1, 2, {{1880, 0, 30}, {1880, 0, 15}}},
-        mark_case{"m16_without_the_wall", [] {}, false, 2, 1, 2,
-                  {{2120, 0, 30}, {2120, 0, 15}}},
+        mark_case{"m16_without_the_wall", [] {}, false, 2, 1, 2, {{2120, 0, 30}, {2120, 0, 15}}},
         mark_case{"no_joint", [] {}, true, 3, 1, -1, {}},
-        mark_case{"no_sill_on_y1", [] { beam(beams.fb1).no_sill() = -1; }, true, 1, 1, 1,
-                  {{0, 120, 30}}},
+        mark_case{
+            "no_sill_on_y1", [] { beam(beams.fb1).no_sill() = -1; }, true, 1, 1, 1, {{0, 120, 30}}},
         mark_case{"no_sill_beam",
                   [] {
                       beam(beams.fb1).no_sill() = -1;
                       beam(beams.fb3).no_sill() = -1;
                   },
-                  true, 1, 1, 0, {}}),
+                  true,
+                  1,
+                  1,
+                  0,
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

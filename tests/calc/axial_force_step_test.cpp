@@ -14,6 +14,7 @@
 #include "tests/calc/step_recorder.h"
 #include "tests/calc/transfer_model.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -155,10 +156,6 @@ struct s1_variation {
     work_area_reserve reserve = reserve_zeroed_nodes;
 };
 
-std::ostream& operator<<(std::ostream& out, const s1_variation& v) {
-    return out << v.name;
-}
-
 void refuse_memory(std::vector<men3d_node>&, std::size_t) {
     throw std::bad_alloc();
 }
@@ -274,15 +271,15 @@ const s1_variation s1_variations[] = {
 
 class S1Variations : public AxialForceStep, public ::testing::WithParamInterface<s1_variation> {};
 
-TEST_P(S1Variations, RunTheStepOnce) {
+CASE_TEST(S1Variations, RunTheStepOnce) {
     start_s1_with_areas();
     GetParam().change();
     GetParam().check(run_step(GetParam().reserve));
     EXPECT_TRUE(MEN3D.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(AxialForceStep, S1Variations, ::testing::ValuesIn(s1_variations),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(AxialForceStep, S1Variations, s1_variations,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AxialForceStep, T2PassesTheUpperColumnsThroughTheBeamAndTheColumnLines) {
     start_t2_with_roof();

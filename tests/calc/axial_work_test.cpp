@@ -11,6 +11,7 @@
 #include "tests/support/member_placement.h"
 #include "tests/support/temp_folder.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ struct member_case {
 
 class MemberSelection : public MemberEnds, public ::testing::WithParamInterface<member_case> {};
 
-TEST_P(MemberSelection, FindsTheEndsOfTheMemberThatWins) {
+CASE_TEST(MemberSelection, FindsTheEndsOfTheMemberThatWins) {
     const member_case& c = GetParam();
     const member_end_indices untouched_ends{-7, -7, -7, -7};
     const member_end_points untouched_points{-7, -7, -7, -7};
@@ -156,19 +157,19 @@ TEST_P(MemberSelection, FindsTheEndsOfTheMemberThatWins) {
     EXPECT_DOUBLE_EQ(points.end_y, want_points.end_y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, MemberSelection,
-    ::testing::Values(
-        member_case{"wall_only", 0, 0, 5, 0, {1, 0, 4, 0}, {1000, 0, 4000, 0}},
-        member_case{"wall_wins_over_beam", 3, 0, 5, 0, {1, 0, 4, 0}, {1000, 0, 4000, 0}},
-        member_case{"bearing_wall_wins_over_beam", 3, 2, 0, 0, {4, 0, 4, 3}, {4000, 0, 4000, 6000}},
-        member_case{"negative_beam", -4, 0, 0, 0, {0, 1, 0, 3}, {0, 2000, 0, 6000}},
-        member_case{"nothing_named", 0, 0, 0, -1, {}, {}},
-        member_case{"beyond_the_table", 2001, 0, 0, -1, {}, {}},
-        member_case{"beyond_the_storeys_count", 9, 0, 0, -1, {}, {}},
-        member_case{"dead_record", 6, 0, 0, -1, {}, {}},
-        member_case{"end_beyond_the_grid", 7, 0, 0, -1, {}, {}}),
-    vk_test::case_name());
+CASE_TABLE(Members, MemberSelection,
+           vk_test::case_list(
+               member_case{"wall_only", 0, 0, 5, 0, {1, 0, 4, 0}, {1000, 0, 4000, 0}},
+               member_case{"wall_wins_over_beam", 3, 0, 5, 0, {1, 0, 4, 0}, {1000, 0, 4000, 0}},
+               member_case{
+                   "bearing_wall_wins_over_beam", 3, 2, 0, 0, {4, 0, 4, 3}, {4000, 0, 4000, 6000}},
+               member_case{"negative_beam", -4, 0, 0, 0, {0, 1, 0, 3}, {0, 2000, 0, 6000}},
+               member_case{"nothing_named", 0, 0, 0, -1, {}, {}},
+               member_case{"beyond_the_table", 2001, 0, 0, -1, {}, {}},
+               member_case{"beyond_the_storeys_count", 9, 0, 0, -1, {}, {}},
+               member_case{"dead_record", 6, 0, 0, -1, {}, {}},
+               member_case{"end_beyond_the_grid", 7, 0, 0, -1, {}, {}}),
+           vk_test::case_name());
 
 TEST_F(MemberEnds, AStoreyOutsideTheWorkAreaNamesNoMember) {
     member_end_indices ends{};

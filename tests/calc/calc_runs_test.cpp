@@ -18,6 +18,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/calc_model.h"
 #include "tests/calc/step_recorder.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 
 #include <algorithm>
@@ -408,7 +409,7 @@ std::vector<std::string> repeated(std::vector<std::string> calls, int times) {
     return all;
 }
 
-TEST_P(StoreyRangeTest, RunsWalkTheStoreysOfTheBuilding) {
+CASE_TEST(StoreyRangeTest, RunsWalkTheStoreysOfTheBuilding) {
     const StoreyCase& c = GetParam();
     build_two_storeys(c.storeys, c.penthouse);
     vkcom.penthouse_as_fourth = c.penthouse_as_fourth;
@@ -424,21 +425,34 @@ TEST_P(StoreyRangeTest, RunsWalkTheStoreysOfTheBuilding) {
     EXPECT_EQ(recorder.calls_of(c.step), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, StoreyRangeTest,
-    ::testing::Values(
+    vk_test::case_list(
         StoreyCase{"ConcreteFirstStorey", 2, 0, 0, 2, 0, "check_wall_lines_seismic",
                    repeated({"check_wall_lines_seismic(2, 0)"}, 5)},
-        StoreyCase{"PenthouseWallLines", 2, 1, 0, 1, 0, "check_wall_lines_seismic",
-                   repeated({"check_wall_lines_seismic(2, 0)", "check_wall_lines_seismic(1, 0)"}, 5)},
-        StoreyCase{"PenthouseFoundations", 2, 1, 0, 1, 0, "floor_has_foundation_beams",
+        StoreyCase{
+            "PenthouseWallLines", 2, 1, 0, 1, 0, "check_wall_lines_seismic",
+            repeated({"check_wall_lines_seismic(2, 0)", "check_wall_lines_seismic(1, 0)"}, 5)},
+        StoreyCase{"PenthouseFoundations",
+                   2,
+                   1,
+                   0,
+                   1,
+                   0,
+                   "floor_has_foundation_beams",
                    {"floor_has_foundation_beams(2)", "floor_has_foundation_beams(1)",
                     "floor_has_foundation_beams(0)"}},
         StoreyCase{"PenthouseAsFourthStorey", 3, 1, 1, 1, 0, "check_line_storey_drift",
                    repeated({"check_line_storey_drift(4, 1)", "check_line_storey_drift(3, 1)",
                              "check_line_storey_drift(2, 1)", "check_line_storey_drift(1, 1)"},
                             5)},
-        StoreyCase{"FootingInputErrorEndsTheWalk", 3, 0, 0, 1, 2, "check_strip_footing_pressure",
+        StoreyCase{"FootingInputErrorEndsTheWalk",
+                   3,
+                   0,
+                   0,
+                   1,
+                   2,
+                   "check_strip_footing_pressure",
                    {"check_strip_footing_pressure(2, 2)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,7 @@
 #include "calc/calc_sequences.h"
 #include "model/storey_result_fields.h"
 #include "tests/calc/wind_area_model.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ struct basis_case {
 class CalculationBasisCases : public CalculationBasisTest,
                               public ::testing::WithParamInterface<basis_case> {};
 
-TEST_P(CalculationBasisCases, ReportsTheValueAndSaysWhetherTheRunMayGoOn) {
+CASE_TEST(CalculationBasisCases, ReportsTheValueAndSaysWhetherTheRunMayGoOn) {
     GetParam().enter();
     EXPECT_EQ(check_calculation_basis(), GetParam().answer);
     EXPECT_EQ(warnings(), GetParam().expected);
@@ -102,32 +103,45 @@ const std::string bad_snow_unit = "入力エラー   雪単位荷重の値が不
 const std::string bad_grid = "入力エラー   階[ 1 ]   通り芯の座標が不正です。";
 const std::string bad_roof = "入力エラー   階[ 1 ]   屋根データの座標が不正です。";
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Values, CalculationBasisCases,
-    ::testing::Values(
+    vk_test::case_list(
         basis_case{"entered_basis", [] {}, {}, 0},
         basis_case{"shear_coefficient_never_stored",
-                   [] { vkcom.effective_shear_coefficient = 0; }, {zero_shear}, 0},
+                   [] { vkcom.effective_shear_coefficient = 0; },
+                   {zero_shear},
+                   0},
         basis_case{"velocity_pressure_never_stored",
-                   [] { vkcom.effective_velocity_pressure_reduction = 0; }, {zero_pressure}, 0},
+                   [] { vkcom.effective_velocity_pressure_reduction = 0; },
+                   {zero_pressure},
+                   0},
         basis_case{"soft_ground_below_0_3", [] { soft_ground(0.25f); }, {soft_ground_shear}, 0},
         basis_case{"soft_ground_at_0_3", [] { soft_ground(0.3f); }, {}, 0},
         basis_case{"pressure_reduced_to_40_percent",
-                   [] { vkcom.effective_velocity_pressure_reduction = 40.0f; }, {halved_pressure}, 0},
+                   [] { vkcom.effective_velocity_pressure_reduction = 40.0f; },
+                   {halved_pressure},
+                   0},
         basis_case{"pressure_reduced_to_one_half",
-                   [] { vkcom.effective_velocity_pressure_reduction = 50.0f; }, {}, 0},
+                   [] { vkcom.effective_velocity_pressure_reduction = 50.0f; },
+                   {},
+                   0},
         basis_case{"terrain_zg_of_0", [] { vkcom.wind_zg = 0; }, {bad_zg}, -1},
-        basis_case{"terrain_zg_not_a_number", [] { vkcom.wind_zg = float(not_a_number); },
-                   {bad_zg, "入力エラー   速度圧 1行目の値が不正です。"}, -1},
+        basis_case{"terrain_zg_not_a_number",
+                   [] { vkcom.wind_zg = float(not_a_number); },
+                   {bad_zg, "入力エラー   速度圧 1行目の値が不正です。"},
+                   -1},
         basis_case{"terrain_zg_of_0_by_the_older_formula",
                    [] {
                        vkcom.revised_wind_flag = 0;
                        vkcom.wind_zg = 0;
                    },
-                   {}, 0},
+                   {},
+                   0},
         basis_case{"snow_of_ten_metres", [] { vkcom.general_items.max_snow_depth = 1000; }, {}, 0},
-        basis_case{"huge_snow_depth", [] { vkcom.general_items.max_snow_depth = 3e38f; }, {bad_snow}, -1},
-        basis_case{"negative_snow_depth", [] { vkcom.general_items.max_snow_depth = -1; }, {bad_snow}, -1},
+        basis_case{
+            "huge_snow_depth", [] { vkcom.general_items.max_snow_depth = 3e38f; }, {bad_snow}, -1},
+        basis_case{
+            "negative_snow_depth", [] { vkcom.general_items.max_snow_depth = -1; }, {bad_snow}, -1},
         // The snow shares are per cent of the snow load: 0 to 100. The unit weight of snow
         // stays below water's 98 N/m2 per cm of depth: 100 at most, 120 once snow grade 2
         // has raised the heavy-snow one by 1.2.
@@ -139,44 +153,51 @@ INSTANTIATE_TEST_SUITE_P(
                        vkcom.heavy_snow_unit_weight = 100;
                        vkcom.effective_heavy_snow_unit_weight = 120;
                    },
-                   {}, 0},
+                   {},
+                   0},
         basis_case{"short_term_share_above_all_of_the_snow",
                    [] {
                        snow_area(false);
                        vkcom.short_term_snow_reduction = 100.5f;
                    },
-                   {bad_short_share}, -1},
+                   {bad_short_share},
+                   -1},
         basis_case{"huge_long_term_share_in_a_heavy_snow_area",
                    [] {
                        snow_area(true);
                        vkcom.general_items.long_term_snow_reduction = 3e38f;
                    },
-                   {bad_long_share}, -1},
+                   {bad_long_share},
+                   -1},
         basis_case{"combination_share_not_a_number",
                    [] {
                        snow_area(true);
                        vkcom.wind_combination_snow_reduction = float(not_a_number);
                    },
-                   {bad_wind_share, "入力エラー   高度計算 6行目の値が不正です。"}, -1},
+                   {bad_wind_share, "入力エラー   高度計算 6行目の値が不正です。"},
+                   -1},
         basis_case{"negative_snow_unit_weight",
                    [] {
                        snow_area(false);
                        vkcom.snow_unit_weight = -20;
                    },
-                   {bad_snow_unit}, -1},
+                   {bad_snow_unit},
+                   -1},
         basis_case{"raised_heavy_snow_unit_weight_beyond_any_snow",
                    [] {
                        snow_area(true);
                        vkcom.effective_heavy_snow_unit_weight = 1e9f;
                    },
-                   {bad_snow_unit}, -1},
+                   {bad_snow_unit},
+                   -1},
         // A share of a heavy-snow area, whose box is disabled, is not taken elsewhere.
         basis_case{"heavy_snow_share_outside_a_heavy_snow_area",
                    [] {
                        snow_area(false);
                        vkcom.general_items.long_term_snow_reduction = 3e38f;
                    },
-                   {}, 0},
+                   {},
+                   0},
         // A first-floor height of 0 or below the ground is a height; one that is not a
         // number is named by its box and its line of the file, and not again as the grid it
         // lifts.
@@ -185,27 +206,34 @@ INSTANTIATE_TEST_SUITE_P(
                        vkcom.storey_heights.first_floor_height = -0.3f;
                        refresh_node_positions();
                    },
-                   {}, 0},
-        basis_case{"first_floor_height_not_a_number",
-                   [] {
-                       vkcom.storey_heights.first_floor_height = float(not_a_number);
-                       refresh_node_positions();
-                   },
-                   {"入力エラー   １階床高さの値が不正です。", "入力エラー   高さ 1行目の値が不正です。"}, -1},
+                   {},
+                   0},
+        basis_case{
+            "first_floor_height_not_a_number",
+            [] {
+                vkcom.storey_heights.first_floor_height = float(not_a_number);
+                refresh_node_positions();
+            },
+            {"入力エラー   １階床高さの値が不正です。", "入力エラー   高さ 1行目の値が不正です。"},
+            -1},
         basis_case{"grid_node_a_kilometre_away", [] { move_node(1e6); }, {}, 0},
         basis_case{"grid_node_beyond", [] { move_node(1e9); }, {bad_grid}, -1},
         basis_case{"grid_node_not_a_number", [] { move_node(not_a_number); }, {bad_grid}, -1},
-        basis_case{"roof_corner_not_a_number", [] { roof_corner_at(not_a_number); }, {bad_roof}, -1},
+        basis_case{
+            "roof_corner_not_a_number", [] { roof_corner_at(not_a_number); }, {bad_roof}, -1},
         basis_case{"roof_corner_far_away", [] { roof_corner_at(1e12); }, {bad_roof}, -1},
         basis_case{"load_polygon_not_a_number",
-                   [] { load_polygon_corner_at(not_a_number); }, {bad_roof}, -1},
+                   [] { load_polygon_corner_at(not_a_number); },
+                   {bad_roof},
+                   -1},
         basis_case{"every_fault_named",
                    [] {
                        vkcom.effective_shear_coefficient = 0;
                        vkcom.wind_zg = 0;
                        roof_corner_at(1e12);
                    },
-                   {zero_shear, bad_zg, bad_roof}, -1}),
+                   {zero_shear, bad_zg, bad_roof},
+                   -1}),
     [](const ::testing::TestParamInfo<basis_case>& info) { return std::string(info.param.name); });
 
 // A run on a terrain ZG of 0 names it and stops before the model is touched: no floor area

@@ -8,6 +8,7 @@
 #include "tests/calc/contact_pressure_buildings.h"
 #include "tests/calc/foundation_checks.h"
 #include "tests/calc/foundation_mat_building.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,6 @@ struct strip_case {
     CheckLines expected;  // label, length, load per length and pressure of each footing
 };
 
-void PrintTo(const strip_case& c, std::ostream* out) { *out << c.name; }
-
 class StripRuns : public StripPressure, public ::testing::WithParamInterface<strip_case> {};
 
 CheckLines footing_summaries(const strip_footing_check& check) {
@@ -65,7 +64,7 @@ CheckLines footing_summaries(const strip_footing_check& check) {
     return summaries;
 }
 
-TEST_P(StripRuns, RunsEndWhereARealBeamCrossesAndEqualFootingsAreCheckedOnce) {
+CASE_TEST(StripRuns, RunsEndWhereARealBeamCrossesAndEqualFootingsAreCheckedOnce) {
     start_strip_grid();
     GetParam().build();
     EXPECT_EQ(footing_summaries(strip_footing_pressures(0)), GetParam().expected);
@@ -89,35 +88,37 @@ void own_embedment(int number, float embedment_cm, float rising_height) {
     beam.rising_height() = rising_height;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StripRuns,
-    ::testing::Values(
-        strip_case{"TwoInLineFormOneRun", two_in_line, {"Y1通り（X1～X3） L 4.00 w 15.0 p 15.0"}},
-        strip_case{"ARealCrossingBeamSplitsTheRun",
-                   [] {
-                       two_in_line();
-                       crossing_at_x2(0);
-                   },
-                   {"Y1通り（X1～X2） L 2.00 w 20.0 p 20.0", "X2通り（Y1～Y2） L 0.00 w 0.0 p 0.0"}},
-        strip_case{"ADummyCrossingBeamDoesNot",
-                   [] {
-                       two_in_line();
-                       crossing_at_x2(1);
-                   },
-                   {"Y1通り（X1～X3） L 4.00 w 15.0 p 15.0"}},
-        strip_case{"EqualFootingsOnTwoLinesTakeTheLargerPressure",
-                   [] {
-                       place_footing(1, 1, 2, 1, 20.0f);
-                       place_footing(1, 2, 2, 2, 30.0f);
-                   },
-                   {"Y2通り（X1～X2） L 2.00 w 20.0 p 20.0"}},
-        strip_case{"AnotherEmbedmentOfTheSameHeightIsStillCheckedOnce",
-                   [] {
-                       place_footing(1, 1, 2, 1, 20.0f);
-                       own_embedment(place_footing(1, 2, 2, 2, 10.0f), 40.0f, 50.0f);
-                   },
-                   {"Y1通り（X1～X2） L 2.00 w 15.0 p 15.0"}}),
-    [](const ::testing::TestParamInfo<strip_case>& info) { return info.param.name; });
+CASE_TABLE(Cases, StripRuns,
+           vk_test::case_list(strip_case{"TwoInLineFormOneRun",
+                                         two_in_line,
+                                         {"Y1通り（X1～X3） L 4.00 w 15.0 p 15.0"}},
+                              strip_case{"ARealCrossingBeamSplitsTheRun",
+                                         [] {
+                                             two_in_line();
+                                             crossing_at_x2(0);
+                                         },
+                                         {"Y1通り（X1～X2） L 2.00 w 20.0 p 20.0",
+                                          "X2通り（Y1～Y2） L 0.00 w 0.0 p 0.0"}},
+                              strip_case{"ADummyCrossingBeamDoesNot",
+                                         [] {
+                                             two_in_line();
+                                             crossing_at_x2(1);
+                                         },
+                                         {"Y1通り（X1～X3） L 4.00 w 15.0 p 15.0"}},
+                              strip_case{"EqualFootingsOnTwoLinesTakeTheLargerPressure",
+                                         [] {
+                                             place_footing(1, 1, 2, 1, 20.0f);
+                                             place_footing(1, 2, 2, 2, 30.0f);
+                                         },
+                                         {"Y2通り（X1～X2） L 2.00 w 20.0 p 20.0"}},
+                              strip_case{"AnotherEmbedmentOfTheSameHeightIsStillCheckedOnce",
+                                         [] {
+                                             place_footing(1, 1, 2, 1, 20.0f);
+                                             own_embedment(place_footing(1, 2, 2, 2, 10.0f), 40.0f,
+                                                           50.0f);
+                                         },
+                                         {"Y1通り（X1～X2） L 2.00 w 15.0 p 15.0"}}),
+           [](const ::testing::TestParamInfo<strip_case>& info) { return info.param.name; });
 
 class MatPressure : public FoundationCheckTest {
 protected:

@@ -18,6 +18,7 @@
 #include "tests/calc/line_weight_model.h"
 #include "tests/calc/step_recorder.h"
 #include "tests/calc/wall_line_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -248,13 +249,13 @@ protected:
     }
 };
 
-TEST_P(DiaphragmLog, FailingIntervalsAreLogged) {
+CASE_TEST(DiaphragmLog, FailingIntervalsAreLogged) {
     if (GetParam().change) GetParam().change();
     EXPECT_EQ(warnings_after(diaphragm_load::seismic), GetParam().seismic);
     EXPECT_EQ(warnings_after(diaphragm_load::wind), GetParam().wind);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, DiaphragmLog, ::testing::ValuesIn(log_cases), case_name());
+CASE_TABLE(Storey, DiaphragmLog, log_cases, case_name());
 
 // A shear exactly equal to the allowable shear passes; the next float above fails.
 TEST_F(DiaphragmTest, AShearEqualToTheCapacityPasses) {

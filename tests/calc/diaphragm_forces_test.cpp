@@ -6,6 +6,7 @@
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
 #include "tests/calc/diaphragm_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -249,7 +250,7 @@ const capacity_case capacity_cases[] = {
 class IntervalCapacity : public DiaphragmTest,
                          public ::testing::WithParamInterface<capacity_case> {};
 
-TEST_P(IntervalCapacity, SegmentsOfTheWeakestSection) {
+CASE_TEST(IntervalCapacity, SegmentsOfTheWeakestSection) {
     const capacity_case& c = GetParam();
     if (c.change) c.change();
     move_node(3, 3, c.far_node_shift, 0.0);
@@ -269,8 +270,7 @@ TEST_P(IntervalCapacity, SegmentsOfTheWeakestSection) {
     EXPECT_EQ(record.hardware, c.hardware);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, IntervalCapacity, ::testing::ValuesIn(capacity_cases),
-                         case_name());
+CASE_TABLE(Storey, IntervalCapacity, capacity_cases, case_name());
 
 }  // namespace
 }  // namespace vk_test

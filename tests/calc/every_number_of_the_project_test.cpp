@@ -10,6 +10,7 @@
 #include "model/no_number_lines.h"
 #include "model/project_file.h"
 #include "tests/calc/wind_area_model.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +224,7 @@ TEST(SectionTitle, IsTheMarkersNameOfTheSection) {
     for (const auto& [entry, title] : titles) EXPECT_EQ(section_title(entry), title) << entry;
 }
 
-TEST_P(EveryNumberOfTheProject, IsNamedByItsSectionAndLineAndStopsTheRun) {
+CASE_TEST(EveryNumberOfTheProject, IsNamedByItsSectionAndLineAndStopsTheRun) {
     const std::string value = GetParam();
     ASSERT_EQ(check_calculation_basis(), 0);
     // The floor areas, the projected areas, the dead loads and the zones' areas are among
@@ -255,7 +256,7 @@ TEST_P(EveryNumberOfTheProject, IsNamedByItsSectionAndLineAndStopsTheRun) {
 // of them at once, opened and saved as the program saves it, keeps each of them. Values the
 // program works out itself on opening (from other values, or from a choice of a list) are
 // known by an ordinary number put in their place that does not stay either.
-TEST_P(EveryNumberOfTheProject, IsSavedAsItWasRead) {
+CASE_TEST(EveryNumberOfTheProject, IsSavedAsItWasRead) {
     const std::string value = GetParam();
     const std::map<field_place, std::string> probe = saved_after_opening("7");
     const std::map<field_place, std::string> saved = saved_after_opening(value);
@@ -269,7 +270,7 @@ TEST_P(EveryNumberOfTheProject, IsSavedAsItWasRead) {
     EXPECT_GT(kept, 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, EveryNumberOfTheProject, ::testing::Values("nan", "inf", "-inf"));
+CASE_TABLE(Values, EveryNumberOfTheProject, vk_test::case_list("nan", "inf", "-inf"));
 
 }  // namespace
 }  // namespace vk_test

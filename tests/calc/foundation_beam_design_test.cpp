@@ -10,6 +10,7 @@
 #include "tests/calc/foundation_layouts.h"
 #include "tests/calc/foundation_run_building.h"
 #include "tests/calc/step_recorder.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,9 @@ struct input_case {
     int result;
 };
 
-void PrintTo(const input_case& c, std::ostream* out) { *out << c.name; }
-
 class InputCheck : public FoundationCheckTest, public ::testing::WithParamInterface<input_case> {};
 
-TEST_P(InputCheck, NamesEveryDefectOnceAndOnlyWhenLogged) {
+CASE_TEST(InputCheck, NamesEveryDefectOnceAndOnlyWhenLogged) {
     GetParam().build();
     int result = 0;
     EXPECT_EQ(warned([&result] { result = design_foundation_beams(10); }), GetParam().expected);
@@ -66,36 +65,44 @@ void two_defective_sets() {
     place_foundation_beam(0, {1, 1, 1, 2});
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, InputCheck,
-    ::testing::Values(
+    vk_test::case_list(
         input_case{"CompleteInput", [] { build_checked_layout_f(); }, {}, 0},
-        input_case{"StripSetWithoutSlab", [] { without_slab(0); },
-                   {"入力エラー　基礎梁の配筋等の条件リスト №1：底盤ピッチ、底盤厚が正しくありません。"},
+        input_case{
+            "StripSetWithoutSlab",
+            [] { without_slab(0); },
+            {"入力エラー　基礎梁の配筋等の条件リスト №1：底盤ピッチ、底盤厚が正しくありません。"},
+            -1},
+        input_case{"MatSetWithoutSlab",
+                   [] { without_slab(1); },
+                   {"入力エラー　基礎梁の配筋等の条件リスト №1：底盤ピッチが正しくありません。"},
                    -1},
-        input_case{"MatSetWithoutSlab", [] { without_slab(1); },
-                   {"入力エラー　基礎梁の配筋等の条件リスト №1：底盤ピッチが正しくありません。"}, -1},
         input_case{"ShearBarPitchBelowOneMillimetre",
                    [] {
                        build_checked_layout_f();
                        run_r_set().shear_bar_pitch() = 0.5f;
                    },
-                   {"入力エラー　基礎梁の配筋等の条件リスト №1：立ち上がり部補強筋ピッチが正しくありません。"},
+                   {"入力エラー　基礎梁の配筋等の条件リスト "
+                    "№1：立ち上がり部補強筋ピッチが正しくありません。"},
                    -1},
         input_case{"FootingWidthZero",
                    [] {
                        const layout_f_beams f = build_checked_layout_f();
                        foundation_beam(f.fb1)->footing_width() = 0.0f;
                    },
-                   {"入力エラー　基礎　Y1通り（X1～X3） フーチング幅＝０"}, 0},
+                   {"入力エラー　基礎　Y1通り（X1～X3） フーチング幅＝０"},
+                   0},
         input_case{"RisingWidthZeroDoesNotRegisterItsSet",
                    [] {
                        const layout_f_beams f = build_checked_layout_f();
                        foundation_beam(f.fb2)->rising_width() = 0.0f;
                        foundation_beam(f.fb2)->condition_set() = 1;
                    },
-                   {"入力エラー　基礎　Y2通り（X1～X3） 立上がり幅＝０"}, 0},
-        input_case{"SetsAreCheckedOnceInAscendingOrder", two_defective_sets,
+                   {"入力エラー　基礎　Y2通り（X1～X3） 立上がり幅＝０"},
+                   0},
+        input_case{"SetsAreCheckedOnceInAscendingOrder",
+                   two_defective_sets,
                    {"入力エラー　基礎梁の配筋等の条件リスト №1：底盤ピッチ、主筋重心位置、"
                     "立ち上がり部補強筋ピッチが正しくありません。",
                     "入力エラー　基礎梁の配筋等の条件リスト №2：底盤ピッチ、底盤厚、主筋重心位置、"
@@ -120,8 +127,6 @@ struct run_case {
     std::vector<std::pair<int, int>> runs;  // first and last X grid index of each X run
 };
 
-void PrintTo(const run_case& c, std::ostream* out) { *out << c.name; }
-
 class RunSplitting : public ::testing::TestWithParam<run_case> {};
 
 void crossing_at(int x, int dummy) {
@@ -130,7 +135,7 @@ void crossing_at(int x, int dummy) {
     place_foundation_beam(0, crossing);
 }
 
-TEST_P(RunSplitting, RunsEndAtRealCrossingsAndChangesOfSection) {
+CASE_TEST(RunSplitting, RunsEndAtRealCrossingsAndChangesOfSection) {
     start_foundation_building({1.0, 1.0, 1.0, 1.0}, {2.0});
     for (int x = 1; x <= 4; ++x) {
         foundation_beam_spec span{x, 1, x + 1, 1};
@@ -145,19 +150,21 @@ TEST_P(RunSplitting, RunsEndAtRealCrossingsAndChangesOfSection) {
     EXPECT_EQ(runs, GetParam().runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RunSplitting,
-    ::testing::Values(
-        run_case{"EqualSpansFormOneRun", [] {}, {{0, 4}}},
-        run_case{"ARealCrossingBeamSplits", [] { crossing_at(2, 0); }, {{0, 1}, {1, 4}}},
-        run_case{"ADummyCrossingBeamDoesNot", [] { crossing_at(2, 1); }, {{0, 4}}},
-        run_case{"AWidthWithinTheToleranceStays",
-                 [] { foundation_beam(3)->footing_width() = 60.000005f; }, {{0, 4}}},
-        run_case{"AWiderFootingSplits", [] { foundation_beam(3)->footing_width() = 60.1f; },
-                 {{0, 2}, {2, 3}, {3, 4}}},
-        run_case{"ADummySpanIsNoPartOfARun", [] { foundation_beam(2)->dummy() = 1; },
-                 {{0, 1}, {2, 4}}}),
-    [](const ::testing::TestParamInfo<run_case>& info) { return info.param.name; });
+CASE_TABLE(Cases, RunSplitting,
+           vk_test::case_list(
+               run_case{"EqualSpansFormOneRun", [] {}, {{0, 4}}},
+               run_case{"ARealCrossingBeamSplits", [] { crossing_at(2, 0); }, {{0, 1}, {1, 4}}},
+               run_case{"ADummyCrossingBeamDoesNot", [] { crossing_at(2, 1); }, {{0, 4}}},
+               run_case{"AWidthWithinTheToleranceStays",
+                        [] { foundation_beam(3)->footing_width() = 60.000005f; },
+                        {{0, 4}}},
+               run_case{"AWiderFootingSplits",
+                        [] { foundation_beam(3)->footing_width() = 60.1f; },
+                        {{0, 2}, {2, 3}, {3, 4}}},
+               run_case{"ADummySpanIsNoPartOfARun",
+                        [] { foundation_beam(2)->dummy() = 1; },
+                        {{0, 1}, {2, 4}}}),
+           [](const ::testing::TestParamInfo<run_case>& info) { return info.param.name; });
 
 TEST(RunSurvey, TheLengthSurveyAnswersTheLongestRun) {
     build_checked_layout_f();

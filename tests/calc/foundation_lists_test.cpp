@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "report/foundation_list_tables.h"
 #include "tests/calc/listed_layout.h"
+#include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 
@@ -102,7 +103,7 @@ struct omitted_case {
 class FoundationListsOmitted : public FoundationLists,
                                public ::testing::WithParamInterface<omitted_case> {};
 
-TEST_P(FoundationListsOmitted, ListsOnlyWhatValidRealBeamsUse) {
+CASE_TEST(FoundationListsOmitted, ListsOnlyWhatValidRealBeamsUse) {
     const layout_f_beams f = build_listed_layout_f();
     GetParam().alter(f);
     build_and_number();
@@ -110,25 +111,25 @@ TEST_P(FoundationListsOmitted, ListsOnlyWhatValidRealBeamsUse) {
     EXPECT_EQ(written(print_opening_rebar_list).empty(), !GetParam().opening_list);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LayoutF, FoundationListsOmitted,
-    ::testing::Values(
-        omitted_case{"opening_without_own_bars",
-                     [](const layout_f_beams&) {
-                         vkcom.foundation_beam_openings[0].own_reinforcement() = 0;
-                     },
-                     true, false},
-        omitted_case{"opening_only_on_a_dummy",
-                     [](const layout_f_beams& f) { beam(f.fb1).dummy() = 1; }, true, false},
-        omitted_case{"opening_only_on_an_invalid_beam",
-                     [](const layout_f_beams& f) { beam(f.fb1).footing_width() = 0.0f; }, true,
-                     false},
-        omitted_case{"mat_foundation_has_no_shapes",
-                     [](const layout_f_beams&) { vkcom.design_policy.mat_foundation_flag = 1; },
-                     false, true}),
-    [](const ::testing::TestParamInfo<omitted_case>& info) {
-        return std::string(info.param.name);
-    });
+CASE_TABLE(LayoutF, FoundationListsOmitted,
+           vk_test::case_list(
+               omitted_case{"opening_without_own_bars",
+                            [](const layout_f_beams&) {
+                                vkcom.foundation_beam_openings[0].own_reinforcement() = 0;
+                            },
+                            true, false},
+               omitted_case{"opening_only_on_a_dummy",
+                            [](const layout_f_beams& f) { beam(f.fb1).dummy() = 1; }, true, false},
+               omitted_case{"opening_only_on_an_invalid_beam",
+                            [](const layout_f_beams& f) { beam(f.fb1).footing_width() = 0.0f; },
+                            true, false},
+               omitted_case{
+                   "mat_foundation_has_no_shapes",
+                   [](const layout_f_beams&) { vkcom.design_policy.mat_foundation_flag = 1; },
+                   false, true}),
+           [](const ::testing::TestParamInfo<omitted_case>& info) {
+               return std::string(info.param.name);
+           });
 
 TEST_F(FoundationLists, ASetUsedByNoValidRealBeamIsNotListed) {
     const layout_f_beams f = build_listed_layout_f();

@@ -9,6 +9,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/foundation_layouts.h"
 #include "tests/calc/step_recorder.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ struct build_case {
 
 class FoundationModelBuild : public ::testing::TestWithParam<build_case> {};
 
-TEST_P(FoundationModelBuild, EachBeamCarriesItsColumnsWallAndAddedLoads) {
+CASE_TEST(FoundationModelBuild, EachBeamCarriesItsColumnsWallAndAddedLoads) {
     const layout_f_beams f = build_loaded_layout_f();
     if (GetParam().alter) GetParam().alter(f);
     build_foundation_model();
@@ -55,50 +56,50 @@ TEST_P(FoundationModelBuild, EachBeamCarriesItsColumnsWallAndAddedLoads) {
             << "FB" << e.which + 1 << " field " << e.field;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LayoutF, FoundationModelBuild,
-    ::testing::Values(build_case{"columns_shared_at_corners",
-                                 {},
-                                 {{0, column_load, 20.0},
-                                  {0, wall_weight, 5.76},
-                                  {0, added_load, 10.552},
-                                  {0, length, 4.0},
-                                  {1, column_load, 10.0},
-                                  {1, wall_weight, 5.76},
-                                  {1, added_load, 0.0},
-                                  {1, length, 4.0},
-                                  {2, column_load, 10.0},
-                                  {2, wall_weight, 2.88},
-                                  {2, added_load, 0.0},
-                                  {2, length, 2.0},
-                                  {3, column_load, 10.0},
-                                  {3, wall_weight, 2.88},
-                                  {3, length, 2.0}}},
-                      build_case{"no_embedment_puts_the_slab_under_the_wall",
-                                 [](const layout_f_beams& f) {
-                                     beam(f.fb1).use_own_embedment() = 1;
-                                     beam(f.fb1).embedment_depth() = 0.0f;
-                                 },
-                                 {{0, wall_weight, 3.60}, {1, wall_weight, 5.76}}},
-                      build_case{"heavy_snow_adds_the_long_term_snow_load",
-                                 [](const layout_f_beams&) {
-                                     vkcom.general_items.heavy_snow_flag = -1;
-                                     vkcom.general_items.long_term_snow_reduction = 70.0f;
-                                     vkcom.node_force_block[1].values[node_force_ns] =
-                                         4.0f;  // X2/Y1
-                                 },
-                                 {{0, column_load, 22.8}, {1, column_load, 10.0}}},
-                      build_case{"first_floor_divided_by_every_beam",
-                                 divide_first_floor_everywhere,
-                                 {{0, added_load, 9.4},
-                                  {1, added_load, 5.4},
-                                  {2, added_load, 1.8},
-                                  {3, added_load, 1.8}}},
-                      build_case{
-                          "a_beam_dividing_alone_gets_no_first_floor_load",
+CASE_TABLE(LayoutF, FoundationModelBuild,
+           vk_test::case_list(
+               build_case{"columns_shared_at_corners",
+                          {},
+                          {{0, column_load, 20.0},
+                           {0, wall_weight, 5.76},
+                           {0, added_load, 10.552},
+                           {0, length, 4.0},
+                           {1, column_load, 10.0},
+                           {1, wall_weight, 5.76},
+                           {1, added_load, 0.0},
+                           {1, length, 4.0},
+                           {2, column_load, 10.0},
+                           {2, wall_weight, 2.88},
+                           {2, added_load, 0.0},
+                           {2, length, 2.0},
+                           {3, column_load, 10.0},
+                           {3, wall_weight, 2.88},
+                           {3, length, 2.0}}},
+               build_case{"no_embedment_puts_the_slab_under_the_wall",
+                          [](const layout_f_beams& f) {
+                              beam(f.fb1).use_own_embedment() = 1;
+                              beam(f.fb1).embedment_depth() = 0.0f;
+                          },
+                          {{0, wall_weight, 3.60}, {1, wall_weight, 5.76}}},
+               build_case{"heavy_snow_adds_the_long_term_snow_load",
+                          [](const layout_f_beams&) {
+                              vkcom.general_items.heavy_snow_flag = -1;
+                              vkcom.general_items.long_term_snow_reduction = 70.0f;
+                              vkcom.node_force_block[1].values[node_force_ns] = 4.0f;  // X2/Y1
+                          },
+                          {{0, column_load, 22.8}, {1, column_load, 10.0}}},
+               build_case{"first_floor_divided_by_every_beam",
+                          divide_first_floor_everywhere,
+                          {{0, added_load, 9.4},
+                           {1, added_load, 5.4},
+                           {2, added_load, 1.8},
+                           {3, added_load, 1.8}}},
+               build_case{"a_beam_dividing_alone_gets_no_first_floor_load",
                           [](const layout_f_beams& f) { beam(f.fb1).divide_first_floor() = 1; },
                           {{0, added_load, 4.0}, {1, added_load, 0.0}, {2, added_load, 0.0}}}),
-    [](const ::testing::TestParamInfo<build_case>& info) { return std::string(info.param.name); });
+           [](const ::testing::TestParamInfo<build_case>& info) {
+               return std::string(info.param.name);
+           });
 
 TEST(FoundationModelBuildJunctions, AColumnAtATJunctionIsSharedByItsThreeBeams) {
     int fb3 = 0, fb4 = 0;

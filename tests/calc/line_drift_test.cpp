@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "tests/calc/drift_model.h"
 #include "tests/calc/step_recorder.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/print_readback.h"
@@ -51,7 +52,7 @@ const limit_case limit_cases[] = {
 
 class DriftLimit : public DriftTest, public ::testing::WithParamInterface<limit_case> {};
 
-TEST_P(DriftLimit, LimitOfTheStorey) {
+CASE_TEST(DriftLimit, LimitOfTheStorey) {
     const limit_case& c = GetParam();
     vkcom.building_shape.structure_kind = c.structure_kind;
     vkcom.design_policy.secondary_design_flag = c.secondary_design;
@@ -60,7 +61,7 @@ TEST_P(DriftLimit, LimitOfTheStorey) {
     EXPECT_EQ(c.rc_storey ? rc_drift_limit() : drift_limit(c.storey), c.limit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storeys, DriftLimit, ::testing::ValuesIn(limit_cases), case_name());
+CASE_TABLE(Storeys, DriftLimit, limit_cases, case_name());
 
 TEST(DriftJudgement, TheAngleIsCutToTwoDecimals) {
     const drift_verdict edge = judge_drift_angle(150.004, 150.0f);
@@ -190,7 +191,7 @@ protected:
     }
 };
 
-TEST_P(LineDrift, RowsAndWarningsOfTheStorey) {
+CASE_TEST(LineDrift, RowsAndWarningsOfTheStorey) {
     const line_case& c = GetParam();
     add_second_storey();
     if (c.change) c.change();
@@ -207,7 +208,7 @@ TEST_P(LineDrift, RowsAndWarningsOfTheStorey) {
     EXPECT_EQ(route2_judgement_flags[route2_drift_flag], c.warnings.empty() ? 1 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, LineDrift, ::testing::ValuesIn(line_cases), case_name());
+CASE_TABLE(Settings, LineDrift, line_cases, case_name());
 
 TEST_F(LineDrift, TheTopStoreyOpensTheSection) {
     const Lines lines = table_of(1);

@@ -11,6 +11,7 @@
 #include "calc/foundation/mat_slab.h"
 #include "tests/calc/foundation_layouts.h"
 #include "tests/calc/foundation_run_building.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ foundation_beam_spec dummy_of(foundation_beam_spec shape) {
 
 class LoadDivisionTable : public ::testing::TestWithParam<division_case> {};
 
-TEST_P(LoadDivisionTable, EachBeamReceivesTheAreaOfItsTile) {
+CASE_TEST(LoadDivisionTable, EachBeamReceivesTheAreaOfItsTile) {
     const division_case& c = GetParam();
     start_foundation_building(c.spans_x, c.spans_y);
     vkcom.design_policy.mat_foundation_flag = c.mat ? 1 : 0;
@@ -82,74 +83,76 @@ TEST_P(LoadDivisionTable, EachBeamReceivesTheAreaOfItsTile) {
 
 const beam_division untouched{0, 0, 0, 0};
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Sections, LoadDivisionTable,
-    ::testing::Values(division_case{"square",
-                                    {2.0},
-                                    {2.0},
-                                    closed_by_four(2, 2),
-                                    true,
-                                    {},
-                                    1,
-                                    {{1, 0, 1, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}, {0, 1, 0, 1}}},
-                      division_case{"long_in_y",
-                                    {2.0},
-                                    {6.0},
-                                    closed_by_four(2, 2),
-                                    true,
-                                    {},
-                                    1,
-                                    {{1, 0, 1, 0}, {5, 0, 5, 0}, {0, 1, 0, 1}, {0, 5, 0, 5}}},
-                      division_case{"two_beams_on_the_bottom",
-                                    {1.0, 3.0},
-                                    {4.0},
-                                    with_bottom({{1, 1, 2, 1}, {2, 1, 3, 1}}, 3, 2),
-                                    true,
-                                    {},
-                                    1,
-                                    {{0.5, 0, 0.5, 0}, {3.5, 0, 3.5, 0}}},
-                      division_case{
-                          "dummy_between_two_real_beams",
-                          {1.0, 2.0, 1.0},
-                          {4.0},
-                          with_bottom({{1, 1, 2, 1}, dummy_of({2, 1, 3, 1}), {3, 1, 4, 1}}, 4, 2),
-                          true,
-                          {},
-                          1,
-                          {{2, 0, 2, 0}, untouched, {2, 0, 2, 0}}},
-                      division_case{"strip_footings_give_areas_only",
-                                    {2.0},
-                                    {2.0},
-                                    closed_by_four(2, 2),
-                                    false,
-                                    {},
-                                    1,
-                                    {{1, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}},
-                      division_case{"a_section_with_one_beam",
-                                    {2.0},
-                                    {2.0},
-                                    closed_by_four(2, 2),
-                                    true,
-                                    // The other three lose their rising wall: no
-                                    // longer beams on the nodes.
-                                    [](const std::vector<int>& n) {
-                                        for (int k : {n[1], n[2], n[3]}) beam(k).rising_width() = 0;
-                                        beam(n[0]).division_load(0) = 7.0f;
-                                    },
-                                    0,
-                                    {{0, 0, 7, 0}}},
-                      division_case{"a_section_of_no_area",
-                                    {2.0},
-                                    {2.0},
-                                    closed_by_four(2, 2),
-                                    true,
-                                    [](const std::vector<int>& n) {
-                                        vkcom.zone_info.average_ground_reaction_flag = 0;
-                                        for (int k : n) beam(k).column_load() = 10.0f;
-                                        for (int x = 0; x < 2; ++x) vkcom.htbl[0][1][x].za[1] = 0.0;
-                                    },
-                                    1,
-                                    {untouched, untouched, untouched, untouched}}),
+    vk_test::case_list(division_case{"square",
+                                     {2.0},
+                                     {2.0},
+                                     closed_by_four(2, 2),
+                                     true,
+                                     {},
+                                     1,
+                                     {{1, 0, 1, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}, {0, 1, 0, 1}}},
+                       division_case{"long_in_y",
+                                     {2.0},
+                                     {6.0},
+                                     closed_by_four(2, 2),
+                                     true,
+                                     {},
+                                     1,
+                                     {{1, 0, 1, 0}, {5, 0, 5, 0}, {0, 1, 0, 1}, {0, 5, 0, 5}}},
+                       division_case{"two_beams_on_the_bottom",
+                                     {1.0, 3.0},
+                                     {4.0},
+                                     with_bottom({{1, 1, 2, 1}, {2, 1, 3, 1}}, 3, 2),
+                                     true,
+                                     {},
+                                     1,
+                                     {{0.5, 0, 0.5, 0}, {3.5, 0, 3.5, 0}}},
+                       division_case{
+                           "dummy_between_two_real_beams",
+                           {1.0, 2.0, 1.0},
+                           {4.0},
+                           with_bottom({{1, 1, 2, 1}, dummy_of({2, 1, 3, 1}), {3, 1, 4, 1}}, 4, 2),
+                           true,
+                           {},
+                           1,
+                           {{2, 0, 2, 0}, untouched, {2, 0, 2, 0}}},
+                       division_case{"strip_footings_give_areas_only",
+                                     {2.0},
+                                     {2.0},
+                                     closed_by_four(2, 2),
+                                     false,
+                                     {},
+                                     1,
+                                     {{1, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 1, 0, 0}}},
+                       division_case{"a_section_with_one_beam",
+                                     {2.0},
+                                     {2.0},
+                                     closed_by_four(2, 2),
+                                     true,
+                                     // The other three lose their rising wall: no
+                                     // longer beams on the nodes.
+                                     [](const std::vector<int>& n) {
+                                         for (int k : {n[1], n[2], n[3]})
+                                             beam(k).rising_width() = 0;
+                                         beam(n[0]).division_load(0) = 7.0f;
+                                     },
+                                     0,
+                                     {{0, 0, 7, 0}}},
+                       division_case{"a_section_of_no_area",
+                                     {2.0},
+                                     {2.0},
+                                     closed_by_four(2, 2),
+                                     true,
+                                     [](const std::vector<int>& n) {
+                                         vkcom.zone_info.average_ground_reaction_flag = 0;
+                                         for (int k : n) beam(k).column_load() = 10.0f;
+                                         for (int x = 0; x < 2; ++x)
+                                             vkcom.htbl[0][1][x].za[1] = 0.0;
+                                     },
+                                     1,
+                                     {untouched, untouched, untouched, untouched}}),
     [](const ::testing::TestParamInfo<division_case>& info) {
         return std::string(info.param.name);
     });
@@ -353,7 +356,7 @@ double division_total() {
     return load;
 }
 
-TEST_P(MatLayouts, EachBeamCarriesTheTilesAlongItWhereverItStarts) {
+CASE_TEST(MatLayouts, EachBeamCarriesTheTilesAlongItWhereverItStarts) {
     const mat_layout_case& c = GetParam();
     const std::vector<int> numbers = build(c);
     ASSERT_EQ(foundation_work.mat_section_count, c.sections);
@@ -377,7 +380,7 @@ TEST_P(MatLayouts, EachBeamCarriesTheTilesAlongItWhereverItStarts) {
 
 // A column of 10 kN at every node: each counts once over the beams meeting it, and the
 // sections' loads, from the beams' loads, all reach the beams again.
-TEST_P(MatLayouts, EveryColumnAndEverySectionLoadIsCountedOnce) {
+CASE_TEST(MatLayouts, EveryColumnAndEverySectionLoadIsCountedOnce) {
     const mat_layout_case& c = GetParam();
     build(c);
     std::vector<foundation_column> columns;
@@ -403,7 +406,7 @@ TEST_P(MatLayouts, EveryColumnAndEverySectionLoadIsCountedOnce) {
     EXPECT_NEAR(division_total(), sections_load, 1e-3);
 }
 
-TEST_P(MatLayouts, EverySectionFindsItsSlab) {
+CASE_TEST(MatLayouts, EverySectionFindsItsSlab) {
     const mat_layout_case& c = GetParam();
     build(c);
     vkcom.zone_info.average_ground_reaction_flag = 1;
@@ -419,10 +422,10 @@ TEST_P(MatLayouts, EverySectionFindsItsSlab) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, MatLayouts, ::testing::ValuesIn(mat_layouts),
-                         [](const ::testing::TestParamInfo<mat_layout_case>& info) {
-                             return std::string(info.param.name);
-                         });
+CASE_TABLE(Layouts, MatLayouts, mat_layouts,
+           [](const ::testing::TestParamInfo<mat_layout_case>& info) {
+               return std::string(info.param.name);
+           });
 
 // --- The tiles of a section ---
 
@@ -438,7 +441,7 @@ struct tile_case {
 
 class SectionTiles : public ::testing::TestWithParam<tile_case> {};
 
-TEST_P(SectionTiles, TilesComeSideBySideWithTheirBeamAreaAndLoad) {
+CASE_TEST(SectionTiles, TilesComeSideBySideWithTheirBeamAreaAndLoad) {
     const tile_case& c = GetParam();
     const layout_f_beams f = build_layout_f_mat(false);
     mat_division_result found;
@@ -470,13 +473,13 @@ TEST_P(SectionTiles, TilesComeSideBySideWithTheirBeamAreaAndLoad) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, SectionTiles,
-                         ::testing::Values(tile_case{"giving_shares", true, 4, 0, {1, 2, 3, 4}},
-                                           tile_case{"only_cutting", false, 4, 0, {1, 2, 3, 4}},
-                                           tile_case{"three_corners", true, 3, -1, {}}),
-                         [](const ::testing::TestParamInfo<tile_case>& info) {
-                             return std::string(info.param.name);
-                         });
+CASE_TABLE(Sections, SectionTiles,
+           vk_test::case_list(tile_case{"giving_shares", true, 4, 0, {1, 2, 3, 4}},
+                              tile_case{"only_cutting", false, 4, 0, {1, 2, 3, 4}},
+                              tile_case{"three_corners", true, 3, -1, {}}),
+           [](const ::testing::TestParamInfo<tile_case>& info) {
+               return std::string(info.param.name);
+           });
 
 // --- Point helpers ---
 

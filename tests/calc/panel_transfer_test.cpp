@@ -6,6 +6,7 @@
 #include "geometry/polygon_geometry.h"
 #include "tests/calc/roof_load_storey.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ protected:
     }
 };
 
-TEST_P(PanelTransfer, BooksTheShareOnItsMemberAndInTheTotals) {
+CASE_TEST(PanelTransfer, BooksTheShareOnItsMemberAndInTheTotals) {
     const panel_transfer_case& c = GetParam();
     const booking& expected = c.expected;
     set_load_transfer_context(c.flags, 0, 0, 0);
@@ -90,71 +91,72 @@ TEST_P(PanelTransfer, BooksTheShareOnItsMemberAndInTheTotals) {
     EXPECT_NEAR(handed_out_area, expected.handed_out, 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panels, PanelTransfer,
-    ::testing::Values(
-        panel_transfer_case{"square_beside_the_beam",
-                      0,
-                      along_y1,
-                      square,
-                      2,
-                      beam_1,
-                      1,
-                      0,
-                      {4.0, 4.0, 8.0, 8000000}},
-        panel_transfer_case{"square_on_the_other_side",
-                      0,
-                      along_y1,
-                      mirrored_square,
-                      2,
-                      beam_1,
-                      1,
-                      0,
-                      {4.0, 4.0, 8.0, 8000000}},
-        panel_transfer_case{"line_along_minus_x",
-                      0,
-                      reversed_y1,
-                      square,
-                      2,
-                      beam_1,
-                      1,
-                      0,
-                      {4.0, 4.0, 8.0, 8000000}},
-        panel_transfer_case{"panel_at_30_degrees_on_its_eave",
-                      0,
-                      along_y1,
-                      sloped_30,
-                      2,
-                      beam_1,
-                      1,
-                      0,
-                      {4.618802, 4.618802, 9.237604, 9237604}},
-        panel_transfer_case{"no_member", 0, along_y1, square, 2, -1, 1, 0, {4.0, 0.0, 0.0, 8000000}},
-        panel_transfer_case{"no_result_group", 0, along_y1, square, 2, beam_1, 0, 0, {0.0, 4.0, 8.0, 0}},
-        panel_transfer_case{"load_kind_0", 0, along_y1, square, 0, beam_1, 1, 0, {}},
-        panel_transfer_case{"load_kind_12", 0, along_y1, square, 12, beam_1, 1, 0, {}},
-        panel_transfer_case{"bearing_wall_kind_6",
-                      0,
-                      along_y2,
-                      strip_beyond_y2,
-                      6,
-                      bearing_wall_1,
-                      1,
-                      0,
-                      {2.0, 2.0, 4.0, 4000000}},
-        panel_transfer_case{"vertical_panel", 0, along_y1, vertical, 2, beam_1, 1, -1, {}},
-        panel_transfer_case{"vertical_member_face",
-                      3,
-                      along_y1,
-                      vertical,
-                      2,
-                      beam_1,
-                      1,
-                      0,
-                      {2.0, 2.0, 4.0, 4000000}},
-        panel_transfer_case{
-            "area_total", 1, along_y1, square, 2, beam_1, 1, 0, {0.0, 0.0, 0.0, 8000000}}),
-    vk_test::case_name());
+CASE_TABLE(Panels, PanelTransfer,
+           vk_test::case_list(
+               panel_transfer_case{"square_beside_the_beam",
+                                   0,
+                                   along_y1,
+                                   square,
+                                   2,
+                                   beam_1,
+                                   1,
+                                   0,
+                                   {4.0, 4.0, 8.0, 8000000}},
+               panel_transfer_case{"square_on_the_other_side",
+                                   0,
+                                   along_y1,
+                                   mirrored_square,
+                                   2,
+                                   beam_1,
+                                   1,
+                                   0,
+                                   {4.0, 4.0, 8.0, 8000000}},
+               panel_transfer_case{"line_along_minus_x",
+                                   0,
+                                   reversed_y1,
+                                   square,
+                                   2,
+                                   beam_1,
+                                   1,
+                                   0,
+                                   {4.0, 4.0, 8.0, 8000000}},
+               panel_transfer_case{"panel_at_30_degrees_on_its_eave",
+                                   0,
+                                   along_y1,
+                                   sloped_30,
+                                   2,
+                                   beam_1,
+                                   1,
+                                   0,
+                                   {4.618802, 4.618802, 9.237604, 9237604}},
+               panel_transfer_case{
+                   "no_member", 0, along_y1, square, 2, -1, 1, 0, {4.0, 0.0, 0.0, 8000000}},
+               panel_transfer_case{
+                   "no_result_group", 0, along_y1, square, 2, beam_1, 0, 0, {0.0, 4.0, 8.0, 0}},
+               panel_transfer_case{"load_kind_0", 0, along_y1, square, 0, beam_1, 1, 0, {}},
+               panel_transfer_case{"load_kind_12", 0, along_y1, square, 12, beam_1, 1, 0, {}},
+               panel_transfer_case{"bearing_wall_kind_6",
+                                   0,
+                                   along_y2,
+                                   strip_beyond_y2,
+                                   6,
+                                   bearing_wall_1,
+                                   1,
+                                   0,
+                                   {2.0, 2.0, 4.0, 4000000}},
+               panel_transfer_case{"vertical_panel", 0, along_y1, vertical, 2, beam_1, 1, -1, {}},
+               panel_transfer_case{"vertical_member_face",
+                                   3,
+                                   along_y1,
+                                   vertical,
+                                   2,
+                                   beam_1,
+                                   1,
+                                   0,
+                                   {2.0, 2.0, 4.0, 4000000}},
+               panel_transfer_case{
+                   "area_total", 1, along_y1, square, 2, beam_1, 1, 0, {0.0, 0.0, 0.0, 8000000}}),
+           vk_test::case_name());
 
 TEST_F(RoofLoadStorey, ASquareShareGivesTheUniformLoadsEndForces) {
     end_force_totals totals{};
@@ -177,7 +179,7 @@ struct record_case {
 
 class PanelRecord : public ::testing::TestWithParam<record_case> {};
 
-TEST_P(PanelRecord, HoldsThePanelInTheLinesFrame) {
+CASE_TEST(PanelRecord, HoldsThePanelInTheLinesFrame) {
     const record_case& c = GetParam();
     set_load_transfer_context(1, 0, 0, 0);
     panel_load_record record;
@@ -196,34 +198,33 @@ TEST_P(PanelRecord, HoldsThePanelInTheLinesFrame) {
 
 const std::vector<plane_point> square_in_frame{{0, 0}, {4000, 0}, {4000, 2000}, {0, 2000}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, PanelRecord,
-    ::testing::Values(record_case{"square_beside_the_line", 0, along_y1, square, square_in_frame,
-                                  4000, 0},
-                      record_case{"square_on_the_other_side", 0, along_y1, mirrored_square,
-                                  square_in_frame, 4000, 0},
-                      record_case{"line_along_minus_x",
-                                  0,
-                                  reversed_y1,
-                                  square,
-                                  {{4000, 0}, {0, 0}, {0, 2000}, {4000, 2000}},
-                                  4000,
-                                  0},
-                      record_case{"panel_at_30_degrees",
-                                  0,
-                                  along_y1,
-                                  sloped_30,
-                                  {{0, 0}, {4000, 0}, {4000, 2309.401}, {0, 2309.401}},
-                                  4000,
-                                  0},
-                      record_case{"area_total_relative_to_its_first_vertex",
-                                  1,
-                                  along_y1,
-                                  {{1000, 0, 0}, {3000, 0, 0}, {3000, 500, 0}, {1000, 500, 0}},
-                                  {{0, 0}, {2000, 0}, {2000, 500}, {0, 500}},
-                                  4000,
-                                  1000}),
-    vk_test::case_name());
+CASE_TABLE(Records, PanelRecord,
+           vk_test::case_list(
+               record_case{"square_beside_the_line", 0, along_y1, square, square_in_frame, 4000, 0},
+               record_case{"square_on_the_other_side", 0, along_y1, mirrored_square,
+                           square_in_frame, 4000, 0},
+               record_case{"line_along_minus_x",
+                           0,
+                           reversed_y1,
+                           square,
+                           {{4000, 0}, {0, 0}, {0, 2000}, {4000, 2000}},
+                           4000,
+                           0},
+               record_case{"panel_at_30_degrees",
+                           0,
+                           along_y1,
+                           sloped_30,
+                           {{0, 0}, {4000, 0}, {4000, 2309.401}, {0, 2309.401}},
+                           4000,
+                           0},
+               record_case{"area_total_relative_to_its_first_vertex",
+                           1,
+                           along_y1,
+                           {{1000, 0, 0}, {3000, 0, 0}, {3000, 500, 0}, {1000, 500, 0}},
+                           {{0, 0}, {2000, 0}, {2000, 500}, {0, 500}},
+                           4000,
+                           1000}),
+           vk_test::case_name());
 
 // --- Polygon operations ---
 
@@ -253,7 +254,7 @@ struct cut_case {
 
 class CutPolygon : public ::testing::TestWithParam<cut_case> {};
 
-TEST_P(CutPolygon, KeepsOneSideOfTheLine) {
+CASE_TEST(CutPolygon, KeepsOneSideOfTheLine) {
     const cut_case& c = GetParam();
     ring polygon = square_2000;
     EXPECT_EQ(cut_polygon_by_line(c.line_start, c.line_end, polygon, c.side),
@@ -262,9 +263,9 @@ TEST_P(CutPolygon, KeepsOneSideOfTheLine) {
     EXPECT_NEAR(area(polygon), c.expected_area, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cuts, CutPolygon,
-    ::testing::Values(
+    vk_test::case_list(
         cut_case{"middle_side_0",
                  {-1000, 1000},
                  {3000, 1000},
@@ -308,7 +309,7 @@ struct clip_case {
 
 class ClipPolygon : public ::testing::TestWithParam<clip_case> {};
 
-TEST_P(ClipPolygon, KeepsThePanelBetweenTheCuts) {
+CASE_TEST(ClipPolygon, KeepsThePanelBetweenTheCuts) {
     const clip_case& c = GetParam();
     ring polygon = c.polygon;
     EXPECT_EQ(clip_polygon_to_span(c.start, c.end, polygon, c.flags),
@@ -316,32 +317,32 @@ TEST_P(ClipPolygon, KeepsThePanelBetweenTheCuts) {
     expect_ring(polygon, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Spans, ClipPolygon,
-    ::testing::Values(clip_case{"repeated_points_only",
-                                3,
-                                {0, 0},
-                                {1000, 0},
-                                {{0, 0}, {1000, 0}, {1000, 0}, {1000, 500}, {0, 500}, {0, 0}},
-                                {{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}},
-                      clip_case{"both_ends",
-                                0,
-                                {1000, 0},
-                                {3000, 0},
-                                {{0, 0}, {4000, 0}, {4000, 500}, {0, 500}},
-                                {{1000, 0}, {3000, 0}, {3000, 500}, {1000, 500}}},
-                      clip_case{"end_only",
-                                1,
-                                {0, 0},
-                                {2000, 0},
-                                {{0, 0}, {4000, 0}, {4000, 2000}, {0, 2000}},
-                                {{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}}},
-                      clip_case{"sloped_edge_cut_where_it_crosses",
-                                0,
-                                {1000, 0},
-                                {3000, 0},
-                                {{0, 0}, {4000, 0}, {0, 1000}},
-                                {{1000, 0}, {3000, 0}, {3000, 250}, {1000, 750}}}),
+    vk_test::case_list(clip_case{"repeated_points_only",
+                                 3,
+                                 {0, 0},
+                                 {1000, 0},
+                                 {{0, 0}, {1000, 0}, {1000, 0}, {1000, 500}, {0, 500}, {0, 0}},
+                                 {{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}},
+                       clip_case{"both_ends",
+                                 0,
+                                 {1000, 0},
+                                 {3000, 0},
+                                 {{0, 0}, {4000, 0}, {4000, 500}, {0, 500}},
+                                 {{1000, 0}, {3000, 0}, {3000, 500}, {1000, 500}}},
+                       clip_case{"end_only",
+                                 1,
+                                 {0, 0},
+                                 {2000, 0},
+                                 {{0, 0}, {4000, 0}, {4000, 2000}, {0, 2000}},
+                                 {{0, 0}, {2000, 0}, {2000, 2000}, {0, 2000}}},
+                       clip_case{"sloped_edge_cut_where_it_crosses",
+                                 0,
+                                 {1000, 0},
+                                 {3000, 0},
+                                 {{0, 0}, {4000, 0}, {0, 1000}},
+                                 {{1000, 0}, {3000, 0}, {3000, 250}, {1000, 750}}}),
     vk_test::case_name());
 
 }  // namespace

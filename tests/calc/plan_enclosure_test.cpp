@@ -1,6 +1,7 @@
 // Quarter lines, segment and cell splits and the floor of the end quarters of a plan.
 #include "calc/wall_quantity/plan_enclosure.h"
 #include "tests/calc/plan_model.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ struct enclosure_cut_case {
 
 class QuarterCuts : public testing::TestWithParam<enclosure_cut_case> {};
 
-TEST_P(QuarterCuts, PutLinesOnAQuarterIntoTheEndQuarters) {
+CASE_TEST(QuarterCuts, PutLinesOnAQuarterIntoTheEndQuarters) {
     const enclosure_cut_case c = GetParam();
     const quarter_cuts cuts = cuts_of(0, 8, c.tolerance);
     EXPECT_NEAR(cuts.c[0], c.c1, 1e-9);
@@ -26,9 +27,9 @@ TEST_P(QuarterCuts, PutLinesOnAQuarterIntoTheEndQuarters) {
     EXPECT_NEAR(cuts.c[3], c.c4, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tolerances, QuarterCuts,
-                         testing::Values(enclosure_cut_case{1e-6, 2.000001, 4, 5.999999, 8.000001},
-                                         enclosure_cut_case{1e-4, 2.0001, 4, 5.9999, 8.0001}));
+CASE_TABLE(Tolerances, QuarterCuts,
+           vk_test::case_list(enclosure_cut_case{1e-6, 2.000001, 4, 5.999999, 8.000001},
+                              enclosure_cut_case{1e-4, 2.0001, 4, 5.9999, 8.0001}));
 
 struct segment_case {
     plane_point p1, p2;
@@ -37,7 +38,7 @@ struct segment_case {
 
 class SegmentSplit : public testing::TestWithParam<segment_case> {};
 
-TEST_P(SegmentSplit, ProjectsEachPartOnTheOtherAxis) {
+CASE_TEST(SegmentSplit, ProjectsEachPartOnTheOtherAxis) {
     const segment_case c = GetParam();
     const quarter_cuts cuts = cuts_of(0, 8, 1e-6);
     double lengths[3];
@@ -47,13 +48,13 @@ TEST_P(SegmentSplit, ProjectsEachPartOnTheOtherAxis) {
     EXPECT_NEAR(lengths[2], c.last, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Walls, SegmentSplit,
-                         testing::Values(segment_case{{2, 0}, {2, 3.64}, 3.64, 0, 0},
-                                         segment_case{{6, 0}, {6, 2.73}, 0, 0, 2.73},
-                                         segment_case{{4, 0}, {4, 1.82}, 0, 1.82, 0},
-                                         segment_case{{3, 2}, {1, 0}, 1.000001, 0.999999, 0},
-                                         // The rest beyond the first line is no longer than 0.1 m.
-                                         segment_case{{1.8, 0}, {2.02, 0.88}, 0.800004, 0, 0}));
+CASE_TABLE(Walls, SegmentSplit,
+           vk_test::case_list(segment_case{{2, 0}, {2, 3.64}, 3.64, 0, 0},
+                              segment_case{{6, 0}, {6, 2.73}, 0, 0, 2.73},
+                              segment_case{{4, 0}, {4, 1.82}, 0, 1.82, 0},
+                              segment_case{{3, 2}, {1, 0}, 1.000001, 0.999999, 0},
+                              // The rest beyond the first line is no longer than 0.1 m.
+                              segment_case{{1.8, 0}, {2.02, 0.88}, 0.800004, 0, 0}));
 
 TEST(QuarterRanges, SplitACellRangeOverTheQuarters) {
     const quarter_cuts cuts = cuts_of(0, 8, 1e-4);
@@ -84,7 +85,7 @@ struct side_area_case {
 
 class SideQuarterAreas : public testing::TestWithParam<side_area_case> {};
 
-TEST_P(SideQuarterAreas, CountTheEnclosedFloorOfBothEndQuarters) {
+CASE_TEST(SideQuarterAreas, CountTheEnclosedFloorOfBothEndQuarters) {
     const side_area_case c = GetParam();
     start_plan_model(1, c.spans_x, {5.0});
     add_wall_outline(0, 1, 1, static_cast<int>(c.spans_x.size()) + 1, 2);
@@ -100,9 +101,9 @@ TEST_P(SideQuarterAreas, CountTheEnclosedFloorOfBothEndQuarters) {
     EXPECT_EQ(quarters[1], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plans, SideQuarterAreas,
-                         testing::Values(side_area_case{{2.0, 2.0, 2.0, 2.0}, 10.0},
-                                         side_area_case{{3.0, 3.0}, 7.500005}));
+CASE_TABLE(Plans, SideQuarterAreas,
+           vk_test::case_list(side_area_case{{2.0, 2.0, 2.0, 2.0}, 10.0},
+                              side_area_case{{3.0, 3.0}, 7.500005}));
 
 TEST(SideQuarterAreas, AnOverhangCountsWholeAndOtherFloorsOutsideAtFourTenths) {
     start_plan_model(2, {3.64, 3.64, 3.64, 3.64}, {3.64});

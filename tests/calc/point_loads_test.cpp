@@ -3,6 +3,7 @@
 
 #include "tests/calc/roof_load_storey.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ float bearing_wall_entry_4() {
 class RoofPointLoad : public RoofLoadStorey,
                       public ::testing::WithParamInterface<point_load_case> {};
 
-TEST_P(RoofPointLoad, SplitsTheLoadBetweenTheMembersEnds) {
+CASE_TEST(RoofPointLoad, SplitsTheLoadBetweenTheMembersEnds) {
     const point_load_case& c = GetParam();
     const int y = c.node_row * 2000;
     roof_point_load_item item{};
@@ -107,29 +108,28 @@ TEST_P(RoofPointLoad, SplitsTheLoadBetweenTheMembersEnds) {
     EXPECT_NEAR(member_array_total(), c.member_area, 1e-5) << "no other entry";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loads, RoofPointLoad,
-    ::testing::Values(point_load_case{"a_quarter_along", beam_1, 1, 1000, false, 4000, 0, 0, 1.5,
-                                      0.5, beam_entry_1, 2.0},
-                      point_load_case{"a_millimetre_before_the_far_end", beam_1, 1, 3999, false,
-                                      4000, 0, 0, 0.0005, 1.9995, beam_entry_1, 2.0},
-                      point_load_case{"at_the_start", beam_1, 1, 0, false, 4000, 0, 0, 2.0, 0.0,
-                                      beam_entry_1, 2.0},
-                      point_load_case{"at_the_far_end", beam_1, 1, 4000, false, 4000, 0, 0, 0.0,
-                                      0.0, beam_entry_1, 0.0},
-                      point_load_case{"standing_at_a_member_end", beam_1, 1, 1000, true, 4000, 0, 0,
-                                      1.5, 0.5, beam_entry_1, 0.0},
-                      point_load_case{"axis_along_minus_x", beam_1, 1, 1000, false, -4000, 0, 0,
-                                      1.5, 0.5, beam_entry_1, 2.0},
-                      point_load_case{"bearing_wall_kind_5", bearing_wall_1, 5, 1000, false, 4000,
-                                      0, 1, 1.5, 0.5, bearing_wall_entry_5, 2.0},
-                      point_load_case{"bearing_wall_kind_4", bearing_wall_1, 4, 1000, false, 4000,
-                                      0, 1, 1.5, 0.5, bearing_wall_entry_4, 2.0},
-                      point_load_case{"load_kind_12", beam_1, 12, 1000, false, 4000, 0, 0, 0.0, 0.0,
-                                      beam_entry_1, 0.0},
-                      point_load_case{"no_such_beam", 100009, 1, 1000, false, 4000, -1, 0, 0.0, 0.0,
-                                      beam_entry_1, 0.0}),
-    vk_test::case_name());
+CASE_TABLE(Loads, RoofPointLoad,
+           vk_test::case_list(point_load_case{"a_quarter_along", beam_1, 1, 1000, false, 4000, 0, 0,
+                                              1.5, 0.5, beam_entry_1, 2.0},
+                              point_load_case{"a_millimetre_before_the_far_end", beam_1, 1, 3999,
+                                              false, 4000, 0, 0, 0.0005, 1.9995, beam_entry_1, 2.0},
+                              point_load_case{"at_the_start", beam_1, 1, 0, false, 4000, 0, 0, 2.0,
+                                              0.0, beam_entry_1, 2.0},
+                              point_load_case{"at_the_far_end", beam_1, 1, 4000, false, 4000, 0, 0,
+                                              0.0, 0.0, beam_entry_1, 0.0},
+                              point_load_case{"standing_at_a_member_end", beam_1, 1, 1000, true,
+                                              4000, 0, 0, 1.5, 0.5, beam_entry_1, 0.0},
+                              point_load_case{"axis_along_minus_x", beam_1, 1, 1000, false, -4000,
+                                              0, 0, 1.5, 0.5, beam_entry_1, 2.0},
+                              point_load_case{"bearing_wall_kind_5", bearing_wall_1, 5, 1000, false,
+                                              4000, 0, 1, 1.5, 0.5, bearing_wall_entry_5, 2.0},
+                              point_load_case{"bearing_wall_kind_4", bearing_wall_1, 4, 1000, false,
+                                              4000, 0, 1, 1.5, 0.5, bearing_wall_entry_4, 2.0},
+                              point_load_case{"load_kind_12", beam_1, 12, 1000, false, 4000, 0, 0,
+                                              0.0, 0.0, beam_entry_1, 0.0},
+                              point_load_case{"no_such_beam", 100009, 1, 1000, false, 4000, -1, 0,
+                                              0.0, 0.0, beam_entry_1, 0.0}),
+           vk_test::case_name());
 
 TEST_F(RoofLoadStorey, ASkippedLoadBooksNothing) {
     member_point_load_geometry block{};

@@ -8,6 +8,7 @@
 #include "output/frame_drawing.h"
 #include "platform/image.h"
 #include "tests/calc/wind_area_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 
@@ -107,7 +108,7 @@ class ProjectedAreaFigureDxfTest : public ProjectedAreaFigureTest,
 // Sections and the first storey's outline as closed polygons, the numbers, and the ground
 // line reaching beyond the grid at each end; numbered files put lines on the layer of their
 // pen width + 4.
-TEST_P(ProjectedAreaFigureDxfTest, SectionsNumbersAndGroundLineLieOnTheirLayers) {
+CASE_TEST(ProjectedAreaFigureDxfTest, SectionsNumbersAndGroundLineLieOnTheirLayers) {
     const layer_case& c = GetParam();
     const dxf_readout dxf = drawn_in_dxf(
         *output_, [] { EXPECT_EQ(draw_projected_area_figure(report_kind, x_figure, 0, 0), 1); },
@@ -129,11 +130,13 @@ TEST_P(ProjectedAreaFigureDxfTest, SectionsNumbersAndGroundLineLieOnTheirLayers)
 
 // Full-width lines: the rectangle, then the outline up to the 1.35 m line and below the
 // floor; a numbered file adds the overall dimension line drawn with the same pen.
-INSTANTIATE_TEST_SUITE_P(
-    LayerModes, ProjectedAreaFigureDxfTest,
-    ::testing::Values(layer_case{"Named", 1, walls_layer, values_layer, dimensions_layer, 2 + 4},
-                      layer_case{"NumberedByPenWidth", 0, "LAYER5", "LAYER3", "LAYER7", 2 + 4 + 1}),
-    [](const ::testing::TestParamInfo<layer_case>& info) { return std::string(info.param.name); });
+CASE_TABLE(LayerModes, ProjectedAreaFigureDxfTest,
+           vk_test::case_list(
+               layer_case{"Named", 1, walls_layer, values_layer, dimensions_layer, 2 + 4},
+               layer_case{"NumberedByPenWidth", 0, "LAYER5", "LAYER3", "LAYER7", 2 + 4 + 1}),
+           [](const ::testing::TestParamInfo<layer_case>& info) {
+               return std::string(info.param.name);
+           });
 
 TEST_F(ProjectedAreaFigureTest, TheResultWindowFigureAddsTheStoreySums) {
     select_screen_page("Image13");

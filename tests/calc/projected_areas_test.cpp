@@ -6,6 +6,7 @@
 #include "calc/zone_snapshots.h"
 #include "model/computed_wind_areas.h"
 #include "tests/calc/wind_area_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -89,12 +90,12 @@ const std::vector<expected_area> penthouse_box_areas = {
     {0, x_wind, 9, 0},      {0, y_wind, 9, 0},      {1, x_wind, 9, 10.92}, {1, y_wind, 9, 7.28},
 };
 
-TEST_P(PenthouseBoxTest, SetZeroKeepsThePenthouseAndSetOneAddsItToTheRoof) {
+CASE_TEST(PenthouseBoxTest, SetZeroKeepsThePenthouseAndSetOneAddsItToTheRoof) {
     expect_with_and_without_surcharge(find_areas, penthouse_box_areas);
     EXPECT_NEAR(vkcom.wind_areas[0][x_wind][0], 8.88615, 1e-3);
 }
 
-TEST_P(PenthouseBoxTest, ATypedAreaStaysAndTheOtherSetIsStillFilled) {
+CASE_TEST(PenthouseBoxTest, ATypedAreaStaysAndTheOtherSetIsStillFilled) {
     vkcom.wind_areas[0][y_wind][0] = 20;
     find_areas();
     EXPECT_FLOAT_EQ(vkcom.wind_areas[0][y_wind][0], 20);
@@ -120,7 +121,7 @@ std::string values(const std::string& line, int from, int to) {
     return picked;
 }
 
-TEST_P(PenthouseBoxTest, TheSavedProjectCarriesTheAreasAndGivesThemBack) {
+CASE_TEST(PenthouseBoxTest, TheSavedProjectCarriesTheAreasAndGivesThemBack) {
     find_areas();
     wind_area_values computed;
     std::memcpy(computed, vkcom.wind_areas, sizeof computed);
@@ -138,11 +139,10 @@ TEST_P(PenthouseBoxTest, TheSavedProjectCarriesTheAreasAndGivesThemBack) {
     expect_wind_areas_near(computed, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPaths, PenthouseBoxTest,
-                         ::testing::Values(area_path::estimate, area_path::roof_model),
-                         [](const auto& info) {
-                             return info.param == area_path::estimate ? "Estimate" : "RoofModel";
-                         });
+CASE_TABLE(BothPaths, PenthouseBoxTest,
+           vk_test::case_list(area_path::estimate, area_path::roof_model), [](const auto& info) {
+               return info.param == area_path::estimate ? "Estimate" : "RoofModel";
+           });
 
 // Two storeys 7.28 x 5.46 m of 2.9 and 2.8 m; maximum height 7.0 m.
 class TwoStoreyBoxTest : public WindAreaTest {
@@ -245,7 +245,7 @@ protected:
 // The areas a calculation worked out follow every height and plan dimension they depend on:
 // after a change, the next calculation gives what a first calculation of the changed
 // building gives, to the last bit.
-TEST_P(AreasFollowTheBuilding, TheNextCalculationGivesTheAreasOfTheChangedBuilding) {
+CASE_TEST(AreasFollowTheBuilding, TheNextCalculationGivesTheAreasOfTheChangedBuilding) {
     GetParam().prepare();
     calculate();
     wind_area_values before;
@@ -287,8 +287,8 @@ const building_change building_changes[] = {
      [] { vkcom.building_shape.span_lengths_x[1] = 3.0; }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Changes, AreasFollowTheBuilding, ::testing::ValuesIn(building_changes),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Changes, AreasFollowTheBuilding, building_changes,
+           [](const auto& info) { return std::string(info.param.name); });
 
 // An area typed over a worked-out one is the designer's: it stays through a change of the
 // building, while the same part of the other set follows.

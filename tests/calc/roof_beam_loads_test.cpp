@@ -3,6 +3,7 @@
 #include "calc/roof_load/roof_beam_loads.h"
 
 #include "model/building_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/roof_items.h"
 
@@ -88,7 +89,7 @@ struct polygon_case {
 class RoofBeamPolygons : public RoofBeamLoads,
                          public ::testing::WithParamInterface<polygon_case> {};
 
-TEST_P(RoofBeamPolygons, SplitsTheLoadAreaBetweenTheEnds) {
+CASE_TEST(RoofBeamPolygons, SplitsTheLoadAreaBetweenTheEnds) {
     const polygon_case& c = GetParam();
     const int beam = test_beam();
     add_polygon(beam, c.points, c.kind);
@@ -100,23 +101,22 @@ TEST_P(RoofBeamPolygons, SplitsTheLoadAreaBetweenTheEnds) {
 
 const double inclined_area = 2.0 * std::sqrt(2.0);  // 2000 x 1414.2 mm
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoofBeamPolygons,
-    ::testing::Values(
-        polygon_case{"RectangleOnTheBeam", roof_rectangle(0, 0, 2000, 1000), 1, 1.0},
-        // Touches nothing: transferred once (the literal rule would give 2.0 at each end).
-        polygon_case{"RectangleOffTheBeam", roof_rectangle(0, 500, 2000, 1500), 1, 1.0},
-        polygon_case{"KindThreeOnTheBeam", roof_rectangle(0, 0, 2000, 1000), 3, 1.0},
-        // Rising 1000 mm over 1000 mm: the true area for a floor, the plan area for a roof.
-        polygon_case{"InclinedFloor",
-                     {{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 1000}, {0, 1000, 1000}},
-                     2,
-                     inclined_area / 2.0},
-        polygon_case{"InclinedRoof",
-                     {{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 1000}, {0, 1000, 1000}},
-                     1,
-                     1.0}),
-    case_name());
+CASE_TABLE(Cases, RoofBeamPolygons,
+           vk_test::case_list(
+               polygon_case{"RectangleOnTheBeam", roof_rectangle(0, 0, 2000, 1000), 1, 1.0},
+               // Touches nothing: transferred once (the literal rule would give 2.0 at each end).
+               polygon_case{"RectangleOffTheBeam", roof_rectangle(0, 500, 2000, 1500), 1, 1.0},
+               polygon_case{"KindThreeOnTheBeam", roof_rectangle(0, 0, 2000, 1000), 3, 1.0},
+               // Rising 1000 mm over 1000 mm: the true area for a floor, the plan area for a roof.
+               polygon_case{"InclinedFloor",
+                            {{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 1000}, {0, 1000, 1000}},
+                            2,
+                            inclined_area / 2.0},
+               polygon_case{"InclinedRoof",
+                            {{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 1000}, {0, 1000, 1000}},
+                            1,
+                            1.0}),
+           case_name());
 
 TEST_F(RoofBeamLoads, APolygonStraddlingTheBeamGivesBothSidesTheirShare) {
     const int beam = test_beam();
@@ -153,7 +153,7 @@ struct filter_case {
 class RoofBeamPolygonFilter : public RoofBeamLoads,
                               public ::testing::WithParamInterface<filter_case> {};
 
-TEST_P(RoofBeamPolygonFilter, TakesOnlyPolygonsInUse) {
+CASE_TEST(RoofBeamPolygonFilter, TakesOnlyPolygonsInUse) {
     const filter_case& c = GetParam();
     const bool counts = c.state != 1 && c.kind >= 1 && c.kind <= 11 && c.bound_number == 0;
     const int beam = test_beam();
@@ -166,16 +166,14 @@ TEST_P(RoofBeamPolygonFilter, TakesOnlyPolygonsInUse) {
                     counts && kind == c.kind ? 1.0 : 0.0, kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoofBeamPolygonFilter,
-                         ::testing::Values(filter_case{"InUse", 0, 1, 0},
-                                           filter_case{"StateTwo", 2, 1, 0},
-                                           filter_case{"Freed", 1, 1, 0},
-                                           filter_case{"FloorListZero", 0, 0, 0},
-                                           filter_case{"FloorListTwelve", 0, 12, 0},
-                                           filter_case{"NumberBeyondTheCount", 0, 1, 2},
-                                           filter_case{"NumberBeyondTheTable", 0, 1, 600},
-                                           filter_case{"NegativeNumber", 0, 1, -3}),
-                         case_name());
+CASE_TABLE(Cases, RoofBeamPolygonFilter,
+           vk_test::case_list(filter_case{"InUse", 0, 1, 0}, filter_case{"StateTwo", 2, 1, 0},
+                              filter_case{"Freed", 1, 1, 0}, filter_case{"FloorListZero", 0, 0, 0},
+                              filter_case{"FloorListTwelve", 0, 12, 0},
+                              filter_case{"NumberBeyondTheCount", 0, 1, 2},
+                              filter_case{"NumberBeyondTheTable", 0, 1, 600},
+                              filter_case{"NegativeNumber", 0, 1, -3}),
+           case_name());
 
 TEST_F(RoofBeamLoads, APolygonWithoutVerticesCarriesNothing) {
     const int beam = test_beam();
@@ -192,7 +190,7 @@ struct zone_case {
 
 class RoofBeamZones : public RoofBeamLoads, public ::testing::WithParamInterface<zone_case> {};
 
-TEST_P(RoofBeamZones, AZoneRunTakesOnlyItsPolygons) {
+CASE_TEST(RoofBeamZones, AZoneRunTakesOnlyItsPolygons) {
     const int beam = test_beam();
     add_polygon(beam, roof_rectangle(0, 0, 2000, 2000));
     set_polygon_zone(polygon(add_polygon(beam, roof_rectangle(0, 0, 2000, 1000))), 1);
@@ -201,11 +199,10 @@ TEST_P(RoofBeamZones, AZoneRunTakesOnlyItsPolygons) {
     expect_ends(beam, GetParam().each_end, GetParam().each_end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoofBeamZones,
-                         ::testing::Values(zone_case{"WholeBuilding", 0, 3.0},
-                                           zone_case{"ZoneOne", 1, 2.0},
-                                           zone_case{"ZoneTwo", 2, 1.0}),
-                         case_name());
+CASE_TABLE(Cases, RoofBeamZones,
+           vk_test::case_list(zone_case{"WholeBuilding", 0, 3.0}, zone_case{"ZoneOne", 1, 2.0},
+                              zone_case{"ZoneTwo", 2, 1.0}),
+           case_name());
 
 TEST_F(RoofBeamLoads, AStoreyOutsideTheModelComputesNothing) {
     roof_beam_results[0][roof_storey_count][0].component_0_reactions[0] = 7.0f;
@@ -231,7 +228,7 @@ TEST_F(RoofBeamLoads, AnEndWithoutSupportGivesItsShareToTheSupportedEnd) {
 
 class RoofBeamOnBeam : public RoofBeamLoads, public ::testing::WithParamInterface<double> {};
 
-TEST_P(RoofBeamOnBeam, AnEndOnAnotherBeamsSpanMovesOntoItsEnds) {
+CASE_TEST(RoofBeamOnBeam, AnEndOnAnotherBeamsSpanMovesOntoItsEnds) {
     const double x = GetParam();
     const int carrier = test_beam();
     // Beam 2 from 3 mm beside the carrier up to a strut, loaded 1000 x 1000 mm.
@@ -249,7 +246,7 @@ TEST_P(RoofBeamOnBeam, AnEndOnAnotherBeamsSpanMovesOntoItsEnds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, RoofBeamOnBeam, ::testing::Values(1000.0, 500.0));
+CASE_TABLE(Places, RoofBeamOnBeam, vk_test::case_list(1000.0, 500.0));
 
 struct priority_case {
     const char* name;
@@ -261,7 +258,7 @@ struct priority_case {
 class RoofBeamPriority : public RoofBeamLoads,
                          public ::testing::WithParamInterface<priority_case> {};
 
-TEST_P(RoofBeamPriority, AFreeEndPassesItsShareOnlyToBeamsOfLowerPriority) {
+CASE_TEST(RoofBeamPriority, AFreeEndPassesItsShareOnlyToBeamsOfLowerPriority) {
     const priority_case& c = GetParam();
     // Two beams meeting at (1000, 0), each on a strut at its far end.
     add_strut(0.0, 0.0);
@@ -279,10 +276,10 @@ TEST_P(RoofBeamPriority, AFreeEndPassesItsShareOnlyToBeamsOfLowerPriority) {
     EXPECT_NEAR(total(right), c.each_lower_beam, beam_load_tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoofBeamPriority,
-                         ::testing::Values(priority_case{"PriorityZero", 0, 0.0, 2.0},
-                                           priority_case{"PriorityFive", 5, 0.5, 1.0}),
-                         case_name());
+CASE_TABLE(Cases, RoofBeamPriority,
+           vk_test::case_list(priority_case{"PriorityZero", 0, 0.0, 2.0},
+                              priority_case{"PriorityFive", 5, 0.5, 1.0}),
+           case_name());
 
 TEST_F(RoofBeamLoads, ATargetWithoutPlanLengthTakesNothingYetTheEndIsCleared) {
     // A vertical beam standing at the loaded beam's free end.

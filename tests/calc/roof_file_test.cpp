@@ -3,6 +3,7 @@
 
 #include "model/building_model.h"
 #include "platform/prompt_script.h"
+#include "tests/support/case_table.h"
 #include "tests/support/roof_records.h"
 #include "tests/support/temp_folder.h"
 
@@ -148,7 +149,7 @@ std::vector<std::string> header_and(const std::string& header, std::vector<std::
 class RoofFileDamageTest : public RoofFileTest,
                            public ::testing::WithParamInterface<DamagedFileCase> {};
 
-TEST_P(RoofFileDamageTest, IsRefusedWithOneMessageAndTheModelKept) {
+CASE_TEST(RoofFileDamageTest, IsRefusedWithOneMessageAndTheModelKept) {
     const DamagedFileCase& c = GetParam();
     const int32_t count =
         c.count_word != 0 ? c.count_word : static_cast<int32_t>(c.records.size());
@@ -162,24 +163,24 @@ TEST_P(RoofFileDamageTest, IsRefusedWithOneMessageAndTheModelKept) {
     EXPECT_EQ(storey(0).point_count, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, RoofFileDamageTest,
-    ::testing::Values(
-        DamagedFileCase{"record_count_one_beyond_the_records",
-                        header_and(roof_header(0, {2}), plane_records(1, 2)), 4},
-        DamagedFileCase{"record_count_huge",
-                        header_and(roof_header(0, {2}), plane_records(1, 2)), 2147483647},
-        DamagedFileCase{"more_planes_counted_than_recorded",
-                        header_and(roof_header(0, {3000}), plane_records(1, 2)), 0},
-        DamagedFileCase{"planes_beyond_a_storey_with_every_record",
-                        header_and(roof_header(0, {301}), plane_records(1, 301)), 0},
-        DamagedFileCase{"points_beyond_their_records",
-                        {roof_header(9, {0, 0, 0, 0, 0, 65}), roof_record(10, 6, "p")}, 0},
-        DamagedFileCase{"negative_item_count",
-                        header_and(roof_header(2, {0, -1}), plane_records(3, 1)), 0},
-        DamagedFileCase{"items_counted_on_another_storey",
-                        header_and(roof_header(1, {2}), plane_records(1, 2)), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Files, RoofFileDamageTest,
+           vk_test::case_list(
+               DamagedFileCase{"record_count_one_beyond_the_records",
+                               header_and(roof_header(0, {2}), plane_records(1, 2)), 4},
+               DamagedFileCase{"record_count_huge",
+                               header_and(roof_header(0, {2}), plane_records(1, 2)), 2147483647},
+               DamagedFileCase{"more_planes_counted_than_recorded",
+                               header_and(roof_header(0, {3000}), plane_records(1, 2)), 0},
+               DamagedFileCase{"planes_beyond_a_storey_with_every_record",
+                               header_and(roof_header(0, {301}), plane_records(1, 301)), 0},
+               DamagedFileCase{"points_beyond_their_records",
+                               {roof_header(9, {0, 0, 0, 0, 0, 65}), roof_record(10, 6, "p")},
+                               0},
+               DamagedFileCase{"negative_item_count",
+                               header_and(roof_header(2, {0, -1}), plane_records(3, 1)), 0},
+               DamagedFileCase{"items_counted_on_another_storey",
+                               header_and(roof_header(1, {2}), plane_records(1, 2)), 0}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // Counts below one read as no roof data; a count the records match reads whole, and
 // records beyond the count are left unread.
@@ -192,7 +193,7 @@ struct RecordCountCase {
 class RoofFileCountTest : public RoofFileTest,
                           public ::testing::WithParamInterface<RecordCountCase> {};
 
-TEST_P(RoofFileCountTest, ReadsTheCountedRecords) {
+CASE_TEST(RoofFileCountTest, ReadsTheCountedRecords) {
     const RecordCountCase& c = GetParam();
     storey(0).plane_count = 1;
     write_file(roof_file_of(c.count,
@@ -205,11 +206,10 @@ TEST_P(RoofFileCountTest, ReadsTheCountedRecords) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, RoofFileCountTest,
-    ::testing::Values(RecordCountCase{"negative", -5, 0}, RecordCountCase{"zero", 0, 0},
-                      RecordCountCase{"exact", 3, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Counts, RoofFileCountTest,
+           vk_test::case_list(RecordCountCase{"negative", -5, 0}, RecordCountCase{"zero", 0, 0},
+                              RecordCountCase{"exact", 3, 2}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofFileTest, FailedWriteLeavesNoTraceAndSaysSoOnce) {
     std::filesystem::create_directory(project + ".yne");

@@ -6,6 +6,7 @@
 #include "calc/roof_load/roof_floor_transfer.h"
 
 #include "tests/calc/roof_transfer_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ public:
 
 class RoofFloorCases : public RoofFloorTransfer, public ::testing::WithParamInterface<r1_case> {};
 
-TEST_P(RoofFloorCases, PlacesStrutLoadsAndRoofBeamReactionsOnTheMembers) {
+CASE_TEST(RoofFloorCases, PlacesStrutLoadsAndRoofBeamReactionsOnTheMembers) {
     const r1_case& c = GetParam();
     start_r1();
     r1_roof();
@@ -121,9 +122,9 @@ const r1_expectation r1_without_strut_c = {
 
 using R1 = RoofFloorTransfer;
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, RoofFloorCases,
-    ::testing::Values(
+    vk_test::case_list(
         r1_case{"R1", [] {}, r1_whole},
         r1_case{"StrutThirtyMillimetresFromTheBeam", [] { R1::move_strut(2, 1000, 30); }, r1_whole},
         r1_case{"StrutFurtherFromTheBeam", [] { R1::move_strut(2, 1000, 30.5); },
@@ -138,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         r1_case{"StrutPolygonBelowTheSmallestArea",
                 [] {
                     const outline small = roof_rectangle(500, 0, 509, 10);
-                    for (int k = 0; k < 4; ++k) set_polygon_vertex(R1::polygon(roof_block, 2), k, small[k]);
+                    for (int k = 0; k < 4; ++k)
+                        set_polygon_vertex(R1::polygon(roof_block, 2), k, small[k]);
                 },
                 r1_without_strut_c},
         // Neither roof-beam end rests on anything: its reactions stay at its ends and are

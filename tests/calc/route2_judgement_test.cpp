@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "report/member_design/route2_table.h"
 #include "tests/calc/drift_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/print_readback.h"
@@ -128,7 +129,7 @@ const route_case route_cases[] = {
 
 class Route2Settings : public Route2Judgement, public ::testing::WithParamInterface<route_case> {};
 
-TEST_P(Route2Settings, LinesOfTheSettings) {
+CASE_TEST(Route2Settings, LinesOfTheSettings) {
     GetParam().change();
     const Lines lines = judgement_lines();
     for (const std::string& line : GetParam().held)
@@ -136,7 +137,7 @@ TEST_P(Route2Settings, LinesOfTheSettings) {
                                         << utf8_text(lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Building, Route2Settings, ::testing::ValuesIn(route_cases), case_name());
+CASE_TABLE(Building, Route2Settings, route_cases, case_name());
 
 TEST_F(Route2Judgement, WithoutSecondDesignOnlyTheRouteIsWritten) {
     vkcom.design_policy.secondary_design_flag = 0;

@@ -9,6 +9,7 @@
 #include "output/text_targets.h"
 #include "report/member_design/section_group_lists.h"
 #include "tests/calc/plan_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/report_lines.h"
@@ -200,7 +201,7 @@ const std::vector<numbering_case> numbering_cases = {
 class Renumbering : public SectionGroups,
                     public ::testing::WithParamInterface<numbering_case> {};
 
-TEST_P(Renumbering, MembersAndCheckResultsTakeTheNewNumbersAndASecondRunKeepsThem) {
+CASE_TEST(Renumbering, MembersAndCheckResultsTakeTheNewNumbersAndASecondRunKeepsThem) {
     const numbering_case& c = GetParam();
     place(c.members);
     std::vector<int> expected, expected_results;
@@ -216,10 +217,10 @@ TEST_P(Renumbering, MembersAndCheckResultsTakeTheNewNumbersAndASecondRunKeepsThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SectionGroups, Renumbering, ::testing::ValuesIn(numbering_cases),
-                         [](const ::testing::TestParamInfo<numbering_case>& info) {
-                             return std::string(info.param.name);
-                         });
+CASE_TABLE(SectionGroups, Renumbering, numbering_cases,
+           [](const ::testing::TestParamInfo<numbering_case>& info) {
+               return std::string(info.param.name);
+           });
 
 TEST_F(SectionGroups, AProjectKeepingItsNumbersChangesNothing) {
     const std::vector<placed_member> members = numbering_cases[0].members;

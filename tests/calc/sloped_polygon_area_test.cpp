@@ -2,6 +2,7 @@
 #include "calc/sloped_polygon_area.h"
 
 #include "geometry/polygon_geometry.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ struct AreaCase {
 
 class SlopedPolygonAreaTest : public ::testing::TestWithParam<AreaCase> {};
 
-TEST_P(SlopedPolygonAreaTest, MeasuresPlanAndTrueArea) {
+CASE_TEST(SlopedPolygonAreaTest, MeasuresPlanAndTrueArea) {
     const AreaCase& c = GetParam();
     double true_area = -1.0;
     double plan_area = -1.0;
@@ -33,26 +34,46 @@ TEST_P(SlopedPolygonAreaTest, MeasuresPlanAndTrueArea) {
     EXPECT_NEAR(plan_area, c.plan_area, c.plan_area * 1e-6 + 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SlopedPolygonAreaTest,
-    ::testing::Values(
-        AreaCase{"RisingAlongTheLongSide",
-                 {{0, 0, 0}, {4000, 0, 3000}, {4000, 3000, 3000}, {0, 3000, 0}},
-                 15e6, 12e6, 1e-6, 0},
-        AreaCase{"Level",
-                 {{0, 0, 2500}, {4000, 0, 2500}, {4000, 3000, 2500}, {0, 3000, 2500}},
-                 12e6, 12e6, 1e-6, 0},
-        AreaCase{"RisingAlongTheShortSide",
-                 {{0, 0, 0}, {4000, 0, 0}, {4000, 3000, 4000}, {0, 3000, 4000}},
-                 20e6, 12e6, 1e-6, 0},
-        AreaCase{"AllThreeRotations", {{0, 0, 0}, {3000, 3000, 1000}, {0, 6000, 0}},
-                 9486833, 9e6, 1e-6, 0},
-        AreaCase{"UprightWithinThePlanReach",
-                 {{0, 0, 0}, {10, 0, 0}, {10, 0, 3000}, {0, 0, 3000}}, 30000, 0, 1e-6, 0},
-        AreaCase{"Warped", {{0, 0, 0}, {4000, 0, 0}, {4000, 3000, 10}, {0, 3000, 0}},
-                 12e6, 12e6, 1e-4, 1},
-        AreaCase{"NoVertices", {}, 0, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, SlopedPolygonAreaTest,
+           vk_test::case_list(
+               AreaCase{"RisingAlongTheLongSide",
+                        {{0, 0, 0}, {4000, 0, 3000}, {4000, 3000, 3000}, {0, 3000, 0}},
+                        15e6,
+                        12e6,
+                        1e-6,
+                        0},
+               AreaCase{"Level",
+                        {{0, 0, 2500}, {4000, 0, 2500}, {4000, 3000, 2500}, {0, 3000, 2500}},
+                        12e6,
+                        12e6,
+                        1e-6,
+                        0},
+               AreaCase{"RisingAlongTheShortSide",
+                        {{0, 0, 0}, {4000, 0, 0}, {4000, 3000, 4000}, {0, 3000, 4000}},
+                        20e6,
+                        12e6,
+                        1e-6,
+                        0},
+               AreaCase{"AllThreeRotations",
+                        {{0, 0, 0}, {3000, 3000, 1000}, {0, 6000, 0}},
+                        9486833,
+                        9e6,
+                        1e-6,
+                        0},
+               AreaCase{"UprightWithinThePlanReach",
+                        {{0, 0, 0}, {10, 0, 0}, {10, 0, 3000}, {0, 0, 3000}},
+                        30000,
+                        0,
+                        1e-6,
+                        0},
+               AreaCase{"Warped",
+                        {{0, 0, 0}, {4000, 0, 0}, {4000, 3000, 10}, {0, 3000, 0}},
+                        12e6,
+                        12e6,
+                        1e-4,
+                        1},
+               AreaCase{"NoVertices", {}, 0, 0, 0, 0}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SlopedPolygonArea, ALargeLevelPolygonKeepsItsPlanArea) {
     std::vector<model_point> circle;

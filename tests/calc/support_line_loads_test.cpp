@@ -4,6 +4,7 @@
 
 #include "calc/roof_load/roof_floor_transfer.h"
 #include "tests/calc/roof_transfer_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
     }
 };
 
-TEST_P(SupportLineLoads, SpreadsThePolygonOverTheMembersUnderTheLine) {
+CASE_TEST(SupportLineLoads, SpreadsThePolygonOverTheMembersUnderTheLine) {
     const distribution_case& c = GetParam();
     start_line_storey(c.beams);
     const int number = add_polygon(support_block, c.points, 1, 3);
@@ -78,9 +79,9 @@ const std::vector<beam_share> two_beams_loaded = {{1, 2, 0.9992, 1.1008, 2.1},
                                                   {3, 4, 1.1008, 0.9992, 2.1}};
 const std::vector<beam_share> two_beams_unloaded = {{1, 2, 0, 0, 0}, {3, 4, 0, 0, 0}};
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, SupportLineLoads,
-    ::testing::Values(
+    vk_test::case_list(
         distribution_case{"OneBeamUnderTheWholeLine",
                           {{1, 4, 2.1, 2.1, 4.2}},
                           {0, 0, 0},
@@ -156,7 +157,7 @@ struct overlap_case {
 
 class NeighbourOverlap : public ::testing::TestWithParam<overlap_case> {};
 
-TEST_P(NeighbourOverlap, SaysWhichStretchEndsCutThePolygon) {
+CASE_TEST(NeighbourOverlap, SaysWhichStretchEndsCutThePolygon) {
     const overlap_case& c = GetParam();
     const std::vector<model_segment> members = {{{0, 0, 0}, {2000, 0, 0}},
                                                 {{2200, 0, 0}, {4200, 0, 0}}};
@@ -165,9 +166,9 @@ TEST_P(NeighbourOverlap, SaysWhichStretchEndsCutThePolygon) {
     EXPECT_EQ(polygon_neighbour_overlap({members[0]}, 0, c.polygon), c.first < 0 ? c.first : 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, NeighbourOverlap,
-    ::testing::Values(
+    vk_test::case_list(
         overlap_case{"SharedByBoth", {{0, -500}, {4200, -500}, {4200, 500}, {0, 500}}, 1, 2},
         overlap_case{"OnTheFirstOnly", {{0, -500}, {1000, -500}, {1000, 500}, {0, 500}}, 3, -1},
         overlap_case{

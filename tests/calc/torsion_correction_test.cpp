@@ -8,6 +8,7 @@
 #include "output/text_targets.h"
 #include "report/member_design/torsion_tables.h"
 #include "tests/calc/wall_line_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 
@@ -69,7 +70,7 @@ const correction_case correction_cases[] = {
 class TorsionCorrection : public WallLineTest,
                           public ::testing::WithParamInterface<correction_case> {};
 
-TEST_P(TorsionCorrection, FactorsAndSharesOfTheLines) {
+CASE_TEST(TorsionCorrection, FactorsAndSharesOfTheLines) {
     if (GetParam().change) GetParam().change();
     calc_torsion_correction_seismic(1, 0);
     calc_torsion_correction_wind(1, 0);
@@ -89,8 +90,7 @@ TEST_P(TorsionCorrection, FactorsAndSharesOfTheLines) {
     EXPECT_EQ(wind_force(y2), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, TorsionCorrection, ::testing::ValuesIn(correction_cases),
-                         case_name());
+CASE_TABLE(Storey, TorsionCorrection, correction_cases, case_name());
 
 TEST(TorsionFactor, TheFormulaAndTheFactorApplied) {
     // K 4/3, G 4, e 8/3, J 200, Σα 12.
@@ -131,7 +131,7 @@ protected:
     OutputFixture output;
 };
 
-TEST_P(AllowableShareGates, KyoyoIsWrittenOnlyWhereAllowed) {
+CASE_TEST(AllowableShareGates, KyoyoIsWrittenOnlyWhereAllowed) {
     const share_gate_case& c = GetParam();
     add_inclined_wall();
     line_allowable_share(storey(), x_loading, y1) = -7.0f;
@@ -147,8 +147,7 @@ TEST_P(AllowableShareGates, KyoyoIsWrittenOnlyWhereAllowed) {
     EXPECT_NEAR(allowable_share(y1), c.after_table, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, AllowableShareGates, ::testing::ValuesIn(share_gate_cases),
-                         case_name());
+CASE_TABLE(Storey, AllowableShareGates, share_gate_cases, case_name());
 
 // The horizontal-stress step corrects every storey before its walls' forces.
 TEST_F(WallLineTest, TheHorizontalStressStepCorrectsTheStorey) {

@@ -5,6 +5,7 @@
 #include "model/project_file.h"
 #include "model/result_lists.h"
 #include "tests/calc/plan_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ struct brace_pair_case {
 
 class WallElementBracePairs : public testing::TestWithParam<brace_pair_case> {};
 
-TEST_P(WallElementBracePairs, GroupOneWayBracesOfEitherHand) {
+CASE_TEST(WallElementBracePairs, GroupOneWayBracesOfEitherHand) {
     const brace_pair_case c = GetParam();
     start_element_plan({2.73, 2.73, 2.73});
     add_plan_wall(0, 1, 1, 4, 1);
@@ -124,8 +125,8 @@ TEST_P(WallElementBracePairs, GroupOneWayBracesOfEitherHand) {
     EXPECT_NEAR(second.elements.total_multiplier, 2.0f, curve_tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WallElementBracePairs,
-                         testing::Values(brace_pair_case{1, 2, 1}, brace_pair_case{3, 1, 2}));
+CASE_TABLE(Shapes, WallElementBracePairs,
+           vk_test::case_list(brace_pair_case{1, 2, 1}, brace_pair_case{3, 1, 2}));
 
 TEST(WallElements, AnInteriorWallAddsBothFacesToTheInteriorSide) {
     start_element_plan({2.73, 2.73, 2.73});

@@ -6,6 +6,7 @@
 #include "model/case_zone_selection.h"
 #include "tests/calc/step_recorder.h"
 #include "tests/calc/wall_line_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -94,13 +95,13 @@ protected:
     }
 };
 
-TEST_P(WallLineCheck, FailuresAreLogged) {
+CASE_TEST(WallLineCheck, FailuresAreLogged) {
     if (GetParam().change) GetParam().change();
     EXPECT_EQ(warnings_after(check_wall_lines_seismic), GetParam().seismic);
     EXPECT_EQ(warnings_after(check_wall_lines_wind), GetParam().wind);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, WallLineCheck, ::testing::ValuesIn(check_cases), case_name());
+CASE_TABLE(Storey, WallLineCheck, check_cases, case_name());
 
 // A detailed run whose other steps leave the entered results alone: every case corrects
 // the storey in its horizontal-stress step and logs the failing line under its heading.

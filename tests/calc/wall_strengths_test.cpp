@@ -6,6 +6,7 @@
 
 #include "model/case_zone_selection.h"
 #include "tests/calc/calc_model.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ struct EffectiveCase {
 class EffectiveStrengthTest : public WallStrengthTest,
                               public ::testing::WithParamInterface<EffectiveCase> {};
 
-TEST_P(EffectiveStrengthTest, TheWallTakesTheListedMultiplierOfItsRouteAndStorey) {
+CASE_TEST(EffectiveStrengthTest, TheWallTakesTheListedMultiplierOfItsRouteAndStorey) {
     const EffectiveCase& c = GetParam();
     start_calc_model(c.storeys, c.penthouse);
     fill_wall_spec_3();
@@ -73,16 +74,15 @@ TEST_P(EffectiveStrengthTest, TheWallTakesTheListedMultiplierOfItsRouteAndStorey
     EXPECT_FLOAT_EQ(wall.bai, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EffectiveStrengthTest,
-    ::testing::Values(EffectiveCase{"Art46OfStorey2", 2, 0, 1, 3, 0, 2.5f},
-                      EffectiveCase{"AdoptedOfStorey2", 2, 0, 1, 3, 1, 3.2f},
-                      EffectiveCase{"AdoptedOfPenthouse", 3, 1, 3, 3, 1, 3.4f},
-                      EffectiveCase{"NoListEntry", 2, 0, 1, 0, 1, 1.0f},
-                      EffectiveCase{"EntryBeyondTheList", 2, 0, 1, 150, 1, 1.0f},
-                      EffectiveCase{"EntryWithoutASymbol", 2, 0, 1, 4, 1, 1.0f},
-                      EffectiveCase{"StoreyAboveTheBuilding", 1, 0, 2, 3, 1, 1.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, EffectiveStrengthTest,
+           vk_test::case_list(EffectiveCase{"Art46OfStorey2", 2, 0, 1, 3, 0, 2.5f},
+                              EffectiveCase{"AdoptedOfStorey2", 2, 0, 1, 3, 1, 3.2f},
+                              EffectiveCase{"AdoptedOfPenthouse", 3, 1, 3, 3, 1, 3.4f},
+                              EffectiveCase{"NoListEntry", 2, 0, 1, 0, 1, 1.0f},
+                              EffectiveCase{"EntryBeyondTheList", 2, 0, 1, 150, 1, 1.0f},
+                              EffectiveCase{"EntryWithoutASymbol", 2, 0, 1, 4, 1, 1.0f},
+                              EffectiveCase{"StoreyAboveTheBuilding", 1, 0, 2, 3, 1, 1.0f}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WallStrengthTest, RestoreGivesBackEveryEnteredStrength) {
     start_calc_model(2);

@@ -8,6 +8,7 @@
 #include "output/calc_logs.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/construction/diaphragm_variations.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -66,15 +67,14 @@ const RowsCase rows_cases[] = {
 
 class DiaphragmOmissionRows : public ::testing::TestWithParam<RowsCase> {};
 
-TEST_P(DiaphragmOmissionRows, PairWallLinesIntoDiaphragms) {
+CASE_TEST(DiaphragmOmissionRows, PairWallLinesIntoDiaphragms) {
     Lines rows;
     for (const diaphragm_omission_row& row : diaphragm_omission_rows(GetParam().found))
         rows.push_back(row_text(row));
     EXPECT_EQ(rows, GetParam().rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DiaphragmOmissionRows, ::testing::ValuesIn(rows_cases),
-                         case_name());
+CASE_TABLE(Cases, DiaphragmOmissionRows, rows_cases, case_name());
 
 // The detailed calculation's last step: verdicts in the warning log of the calculation
 // window, no table.
@@ -88,7 +88,7 @@ protected:
     }
 };
 
-TEST_P(DiaphragmOmissionLog, CalculationLogsOnlyTheVerdict) {
+CASE_TEST(DiaphragmOmissionLog, CalculationLogsOnlyTheVerdict) {
     const VariationCase& c = GetParam();
     start_diaphragm_building();
     if (c.change) c.change();
@@ -97,8 +97,7 @@ TEST_P(DiaphragmOmissionLog, CalculationLogsOnlyTheVerdict) {
     EXPECT_EQ(Keisan->RichEdit2.lines(), c.log);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DiaphragmOmissionLog, ::testing::ValuesIn(diaphragm_variations),
-                         case_name());
+CASE_TABLE(Cases, DiaphragmOmissionLog, diaphragm_variations, case_name());
 
 }  // namespace
 }  // namespace vk_test

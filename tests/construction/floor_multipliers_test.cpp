@@ -8,6 +8,7 @@
 #include "output/output_context.h"
 #include "output/text_targets.h"
 #include "tests/construction/floor_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 
@@ -69,7 +70,7 @@ protected:
     }
 };
 
-TEST_P(DiaphragmValues, AllowableShearAndMultiplier) {
+CASE_TEST(DiaphragmValues, AllowableShearAndMultiplier) {
     const ValueCase& c = GetParam();
     if (c.change) c.change();
     const diaphragm_result result = derivation_of_first_board();
@@ -88,92 +89,88 @@ TEST_P(DiaphragmValues, AllowableShearAndMultiplier) {
 
 const auto joisted = [] { set_joists(1); };
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DiaphragmValues,
-    ::testing::Values(
-        ValueCase{"joist_less",
-                  {},
-                  1.523810f,
-                  0.777454f,
-                  {{&diaphragm_result::sheathing_stiffness, 2.285714f},
-                   {&diaphragm_result::stiffness, 2.285714f},
-                   {&diaphragm_result::strength_150, 0.0152381f},
-                   {&diaphragm_result::sheathing_yield, 0.049f},
-                   {&diaphragm_result::yield_strength, 0.049f},
-                   {&diaphragm_result::sheathing_ultimate, 0.0588f},
-                   {&diaphragm_result::ultimate, 0.0588f},
-                   {&diaphragm_result::sheathing_ductility, 6.986395f},
-                   {&diaphragm_result::ductility, 6.986395f},
-                   {&diaphragm_result::ductility_term, 0.0423569f}}},
-        ValueCase{"joists",
-                  joisted,
-                  0.911059f,
-                  0.464826f,
-                  {{&diaphragm_result::young, 700.0f},
-                   {&diaphragm_result::timber_shear_modulus, 46.6667f},
-                   {&diaphragm_result::torsion_constant, 98.40744f},
-                   {&diaphragm_result::joist_count_factor, 3.003300f},
-                   {&diaphragm_result::rotation_stiffness, 1.401815f},
-                   {&diaphragm_result::stiffness, 1.366589f},
-                   {&diaphragm_result::strength_150, 0.00911059f},
-                   {&diaphragm_result::joint_strength, 2.0545f},
-                   {&diaphragm_result::joint_yield, 0.0678053f},
-                   {&diaphragm_result::yield_angle, 0.0358557f},
-                   {&diaphragm_result::ultimate, 0.0588f},
-                   {&diaphragm_result::sheathing_yield_angle, 0.0214375f},
-                   {&diaphragm_result::ultimate_angle, 0.164189f},
-                   {&diaphragm_result::ductility, 4.579161f},
-                   {&diaphragm_result::ductility_term, 0.0335898f}}},
-        ValueCase{"joists_under_a_square_nailed_board",
-                  [] {
-                      set_joists(1);
-                      spec_list_entry& board = list_entry(spec_list_kind::board, 1);
-                      board.ints[board_nail_arrangement] = 2;
-                      board.floats[board_stud_pitch] = 0.0f;
-                  },
-                  1.523810f,
-                  0.777454f,
-                  {{&diaphragm_result::stiffness, 2.285714f}}},
-        ValueCase{"joists_with_blocking",
-                  [] {
-                      set_joists(1);
-                      list_entry(spec_list_kind::floor_face, 1).ints[floor_face_blocking] = 1;
-                  },
-                  1.200397f,
-                  0.612448f,
-                  {{&diaphragm_result::blocking_stiffness, 4.043437f},
-                   {&diaphragm_result::rotation_stiffness, 5.445253f},
-                   {&diaphragm_result::stiffness, 1.800596f},
-                   {&diaphragm_result::strength_150, 0.01200398f}}},
-        ValueCase{"the_same_board_in_three_slots",
-                  [] { fill_floor_face(1, 1, 1, 1); },
-                  1.523810f,
-                  0.777454f,
-                  {}},
-        ValueCase{"roof_of_pitch_0",
-                  [] { make_roof_face(1); },
-                  0.911059f,
-                  0.464826f,
-                  {}},
-        ValueCase{"roof_of_pitch_4",
-                  [] {
-                      make_roof_face(1);
-                      set_pitch(4.0f);
-                  },
-                  0.845897f,
-                  0.845897f / 1.96f,
-                  {}},
-        ValueCase{"roof_uses_its_first_board_only",
-                  [] {
-                      fill_floor_board(5);
-                      fill_floor_board(7).floats[board_ixy] = 0.9f;
-                      fill_floor_face(1, 0, 5, 7);
-                      make_roof_face(1);
-                  },
-                  0.911059f,
-                  0.464826f,
-                  {}}),
-    case_name());
+CASE_TABLE(Cases, DiaphragmValues,
+           vk_test::case_list(
+               ValueCase{"joist_less",
+                         {},
+                         1.523810f,
+                         0.777454f,
+                         {{&diaphragm_result::sheathing_stiffness, 2.285714f},
+                          {&diaphragm_result::stiffness, 2.285714f},
+                          {&diaphragm_result::strength_150, 0.0152381f},
+                          {&diaphragm_result::sheathing_yield, 0.049f},
+                          {&diaphragm_result::yield_strength, 0.049f},
+                          {&diaphragm_result::sheathing_ultimate, 0.0588f},
+                          {&diaphragm_result::ultimate, 0.0588f},
+                          {&diaphragm_result::sheathing_ductility, 6.986395f},
+                          {&diaphragm_result::ductility, 6.986395f},
+                          {&diaphragm_result::ductility_term, 0.0423569f}}},
+               ValueCase{"joists",
+                         joisted,
+                         0.911059f,
+                         0.464826f,
+                         {{&diaphragm_result::young, 700.0f},
+                          {&diaphragm_result::timber_shear_modulus, 46.6667f},
+                          {&diaphragm_result::torsion_constant, 98.40744f},
+                          {&diaphragm_result::joist_count_factor, 3.003300f},
+                          {&diaphragm_result::rotation_stiffness, 1.401815f},
+                          {&diaphragm_result::stiffness, 1.366589f},
+                          {&diaphragm_result::strength_150, 0.00911059f},
+                          {&diaphragm_result::joint_strength, 2.0545f},
+                          {&diaphragm_result::joint_yield, 0.0678053f},
+                          {&diaphragm_result::yield_angle, 0.0358557f},
+                          {&diaphragm_result::ultimate, 0.0588f},
+                          {&diaphragm_result::sheathing_yield_angle, 0.0214375f},
+                          {&diaphragm_result::ultimate_angle, 0.164189f},
+                          {&diaphragm_result::ductility, 4.579161f},
+                          {&diaphragm_result::ductility_term, 0.0335898f}}},
+               ValueCase{"joists_under_a_square_nailed_board",
+                         [] {
+                             set_joists(1);
+                             spec_list_entry& board = list_entry(spec_list_kind::board, 1);
+                             board.ints[board_nail_arrangement] = 2;
+                             board.floats[board_stud_pitch] = 0.0f;
+                         },
+                         1.523810f,
+                         0.777454f,
+                         {{&diaphragm_result::stiffness, 2.285714f}}},
+               ValueCase{"joists_with_blocking",
+                         [] {
+                             set_joists(1);
+                             list_entry(spec_list_kind::floor_face, 1).ints[floor_face_blocking] =
+                                 1;
+                         },
+                         1.200397f,
+                         0.612448f,
+                         {{&diaphragm_result::blocking_stiffness, 4.043437f},
+                          {&diaphragm_result::rotation_stiffness, 5.445253f},
+                          {&diaphragm_result::stiffness, 1.800596f},
+                          {&diaphragm_result::strength_150, 0.01200398f}}},
+               ValueCase{"the_same_board_in_three_slots",
+                         [] { fill_floor_face(1, 1, 1, 1); },
+                         1.523810f,
+                         0.777454f,
+                         {}},
+               ValueCase{"roof_of_pitch_0", [] { make_roof_face(1); }, 0.911059f, 0.464826f, {}},
+               ValueCase{"roof_of_pitch_4",
+                         [] {
+                             make_roof_face(1);
+                             set_pitch(4.0f);
+                         },
+                         0.845897f,
+                         0.845897f / 1.96f,
+                         {}},
+               ValueCase{"roof_uses_its_first_board_only",
+                         [] {
+                             fill_floor_board(5);
+                             fill_floor_board(7).floats[board_ixy] = 0.9f;
+                             fill_floor_face(1, 0, 5, 7);
+                             make_roof_face(1);
+                         },
+                         0.911059f,
+                         0.464826f,
+                         {}}),
+           case_name());
 
 TEST(FloorMultipliers, SeveralBoardsWeightedByTheirWidths) {
     start_construction_model(1);
@@ -241,7 +238,7 @@ struct NothingCase {
 
 class FloorMultipliersNothingDerived : public ::testing::TestWithParam<NothingCase> {};
 
-TEST_P(FloorMultipliersNothingDerived, StoresZeroAndTheInputMultiplier) {
+CASE_TEST(FloorMultipliersNothingDerived, StoresZeroAndTheInputMultiplier) {
     start_construction_model(1);
     fill_floor_make_up();
     list_entry(spec_list_kind::floor_spec, 1).floats[floor_spec_face_derived] = 9.0f;
@@ -251,17 +248,19 @@ TEST_P(FloorMultipliersNothingDerived, StoresZeroAndTheInputMultiplier) {
     EXPECT_EQ(floor_spec_value(1, floor_spec_adopted), 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, FloorMultipliersNothingDerived,
-    ::testing::Values(
+    vk_test::case_list(
         NothingCase{"no_face", [] { fill_floor_spec(1, 0); }},
         NothingCase{"face_number_150", [] { fill_floor_spec(1, 150); }},
-        NothingCase{"face_kind_2",
-                    [] { list_entry(spec_list_kind::floor_face, 1).ints[floor_face_face_kind] = 2; }},
+        NothingCase{
+            "face_kind_2",
+            [] { list_entry(spec_list_kind::floor_face, 1).ints[floor_face_face_kind] = 2; }},
         NothingCase{"floor_board_with_ixy_0",
                     [] { list_entry(spec_list_kind::board, 1).floats[board_ixy] = 0.0f; }},
-        NothingCase{"floor_board_with_nail_kind_0",
-                    [] { list_entry(spec_list_kind::floor_face, 1).ints[floor_face_nail_kind] = 0; }},
+        NothingCase{
+            "floor_board_with_nail_kind_0",
+            [] { list_entry(spec_list_kind::floor_face, 1).ints[floor_face_nail_kind] = 0; }},
         NothingCase{"roof_whose_first_board_fails",
                     [] {
                         fill_floor_board(2);
@@ -314,7 +313,7 @@ struct CheckCase {
 
 class DiaphragmChecks : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(DiaphragmChecks, ListEveryFailedValue) {
+CASE_TEST(DiaphragmChecks, ListEveryFailedValue) {
     const CheckCase& c = GetParam();
     OutputFixture fixture;
     start_construction_model(1);
@@ -347,41 +346,40 @@ spec_list_entry& face_1() {
     return list_entry(spec_list_kind::floor_face, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DiaphragmChecks,
-    ::testing::Values(
-        CheckCase{"nail_pitch_and_thickness_0",
-                  [] {
-                      board_1().floats[board_nail_pitch] = 0.0f;
-                      face_1().floats[floor_face_thickness] = 0.0f;
-                  },
-                  {"　　　面材釘ピッチが正しくありません", "　　　面材厚さが正しくありません"}},
-        CheckCase{"ixy_0",
-                  [] { board_1().floats[board_ixy] = 0.0f; },
-                  {"　　　Ixyが正しくありません"}},
-        CheckCase{"nail_kind_0",
-                  [] { face_1().ints[floor_face_nail_kind] = 0; },
-                  {"　　　面材釘の種類が正しくありません"}},
-        CheckCase{"joists_of_species_0",
-                  [] {
-                      set_joists(1);
-                      face_1().ints[floor_face_timber_species] = 0;
-                  },
-                  {"　　　根太の材種が正しくありません"}},
-        CheckCase{"joists_of_a_species_without_modulus",
-                  [] {
-                      set_joists(1);
-                      face_1().ints[floor_face_timber_species] = 2;
-                      vkcom.wood_stresses.wood_stress_table[1][5] = 0.0f;
-                  },
-                  {"　　　根太の材種が正しくありません"}},
-        CheckCase{"rafters_of_species_0",
-                  [] {
-                      make_roof_face(1);
-                      face_1().ints[floor_face_timber_species] = 0;
-                  },
-                  {"　　　垂木の材種が正しくありません"}}),
-    case_name());
+CASE_TABLE(Cases, DiaphragmChecks,
+           vk_test::case_list(CheckCase{"nail_pitch_and_thickness_0",
+                                        [] {
+                                            board_1().floats[board_nail_pitch] = 0.0f;
+                                            face_1().floats[floor_face_thickness] = 0.0f;
+                                        },
+                                        {"　　　面材釘ピッチが正しくありません",
+                                         "　　　面材厚さが正しくありません"}},
+                              CheckCase{"ixy_0",
+                                        [] { board_1().floats[board_ixy] = 0.0f; },
+                                        {"　　　Ixyが正しくありません"}},
+                              CheckCase{"nail_kind_0",
+                                        [] { face_1().ints[floor_face_nail_kind] = 0; },
+                                        {"　　　面材釘の種類が正しくありません"}},
+                              CheckCase{"joists_of_species_0",
+                                        [] {
+                                            set_joists(1);
+                                            face_1().ints[floor_face_timber_species] = 0;
+                                        },
+                                        {"　　　根太の材種が正しくありません"}},
+                              CheckCase{"joists_of_a_species_without_modulus",
+                                        [] {
+                                            set_joists(1);
+                                            face_1().ints[floor_face_timber_species] = 2;
+                                            vkcom.wood_stresses.wood_stress_table[1][5] = 0.0f;
+                                        },
+                                        {"　　　根太の材種が正しくありません"}},
+                              CheckCase{"rafters_of_species_0",
+                                        [] {
+                                            make_roof_face(1);
+                                            face_1().ints[floor_face_timber_species] = 0;
+                                        },
+                                        {"　　　垂木の材種が正しくありません"}}),
+           case_name());
 
 TEST(DiaphragmRecords, NamesAreCutOnACharacterBoundary) {
     EXPECT_EQ(cut_text("合板ABCDEF", 8), "合板ABCD");

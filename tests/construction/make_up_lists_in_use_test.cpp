@@ -4,6 +4,7 @@
 #include "construction/make_up_lists_in_use.h"
 
 #include "tests/construction/list_building.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ const ListsCase lists_cases[] = {
 
 class SpecListsInUse : public ::testing::TestWithParam<ListsCase> {};
 
-TEST_P(SpecListsInUse, Numbers) {
+CASE_TEST(SpecListsInUse, Numbers) {
     const ListsCase& c = GetParam();
     start_list_building();
     if (c.change) c.change();
@@ -77,7 +78,7 @@ TEST_P(SpecListsInUse, Numbers) {
     EXPECT_EQ(lists.faces_and_boards_listed(), !c.faces.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpecListsInUse, ::testing::ValuesIn(lists_cases), case_name());
+CASE_TABLE(Cases, SpecListsInUse, lists_cases, case_name());
 
 TEST(WallFacePages, SurfaceFaceOfTheMakeUpInUse) {
     start_list_building();

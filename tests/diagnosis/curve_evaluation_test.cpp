@@ -7,6 +7,7 @@
 #include "diagnosis/wall_elements.h"
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
+#include "tests/support/case_table.h"
 #include "tests/support/diagnosis_building.h"
 #include "tests/support/named_cases.h"
 
@@ -148,7 +149,7 @@ struct ultimate_case {
 
 class ultimate_displacement : public ::testing::TestWithParam<ultimate_case> {};
 
-TEST_P(ultimate_displacement, lies_on_the_falling_branch_or_at_one_fifteenth) {
+CASE_TEST(ultimate_displacement, lies_on_the_falling_branch_or_at_one_fifteenth) {
     const ultimate_case& c = GetParam();
     curve_result_record result{};
     evaluate_curve(c.loads, 2.8f, result);
@@ -156,17 +157,19 @@ TEST_P(ultimate_displacement, lies_on_the_falling_branch_or_at_one_fifteenth) {
     EXPECT_NEAR(result.load_at_du, c.load_at_du, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    curves, ultimate_displacement,
-    ::testing::Values(
-        ultimate_case{"rising_at_the_end", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 186.667f,
-                      11.333f},
-        ultimate_case{"falling_to_the_level_beyond_the_last_point",
-                      {0, 2, 4, 5, 6, 7, 7.9f, 8.5f, 9, 9.5f, 10, 8.2f}, 174.222f, 8.0f},
-        ultimate_case{"falling_between_two_points",
-                      {0, 2, 3.6f, 4.8f, 6.4f, 7.6f, 8.4f, 9.2f, 9.6f, 9.2f, 8.0f, 6.0f}, 120.96f,
-                      7.68f}),
-    case_name{});
+CASE_TABLE(curves, ultimate_displacement,
+           vk_test::case_list(
+               ultimate_case{
+                   "rising_at_the_end", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 186.667f, 11.333f},
+               ultimate_case{"falling_to_the_level_beyond_the_last_point",
+                             {0, 2, 4, 5, 6, 7, 7.9f, 8.5f, 9, 9.5f, 10, 8.2f},
+                             174.222f,
+                             8.0f},
+               ultimate_case{"falling_between_two_points",
+                             {0, 2, 3.6f, 4.8f, 6.4f, 7.6f, 8.4f, 9.2f, 9.6f, 9.2f, 8.0f, 6.0f},
+                             120.96f,
+                             7.68f}),
+           case_name{});
 
 // The yield point of curves whose lines 1 and 3 do not cross (line 3 parallel to line 1
 // where the curve runs straight up to 0.9 Pmax): where the curve leaves its initial straight
@@ -181,7 +184,7 @@ struct yield_case {
 
 class yield_point : public ::testing::TestWithParam<yield_case> {};
 
-TEST_P(yield_point, lies_on_the_curve_within_its_maximum) {
+CASE_TEST(yield_point, lies_on_the_curve_within_its_maximum) {
     const yield_case& c = GetParam();
     curve_result_record result{};
     evaluate_curve(c.loads, 2.8f, result);
@@ -191,26 +194,48 @@ TEST_P(yield_point, lies_on_the_curve_within_its_maximum) {
     EXPECT_NEAR(result.cross13_load, c.cross13_load, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     shapes, yield_point,
-    ::testing::Values(
+    vk_test::case_list(
         yield_case{"three_lines_crossing",
                    {0, 2, 3.6f, 4.8f, 6.4f, 7.6f, 8.4f, 9.2f, 9.6f, 9.2f, 8.0f, 6.0f},
-                   5.4568f, 10.6986f, 1428.12f, 5.4568f},
-        yield_case{"elastic_perfectly_plastic", {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 6.0f, 8.4f,
-                   2000.0f, 0.0f},
-        yield_case{"falling_after_the_maximum", {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0}, 6.0f, 8.4f,
-                   2000.0f, 0.0f},
+                   5.4568f,
+                   10.6986f,
+                   1428.12f,
+                   5.4568f},
+        yield_case{"elastic_perfectly_plastic",
+                   {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                   6.0f,
+                   8.4f,
+                   2000.0f,
+                   0.0f},
+        yield_case{"falling_after_the_maximum",
+                   {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0},
+                   6.0f,
+                   8.4f,
+                   2000.0f,
+                   0.0f},
         yield_case{"straight_to_the_maximum",
-                   {0, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 6}, 6.0f, 168.0f, 100.0f,
+                   {0, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 6},
+                   6.0f,
+                   168.0f,
+                   100.0f,
                    0.0f},
         yield_case{"straight_to_nine_tenths_of_the_maximum",
-                   {0, 1, 2, 3, 5, 7.5f, 8, 8, 7, 6, 5, 4}, 7.5f, 21.0f, 1000.0f, 0.0f},
+                   {0, 1, 2, 3, 5, 7.5f, 8, 8, 7, 6, 5, 4},
+                   7.5f,
+                   21.0f,
+                   1000.0f,
+                   0.0f},
         yield_case{"one_point", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3.0f, 2.8f, 3000.0f, 0.0f},
-        yield_case{"flat_from_the_first_point", {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 6.0f, 2.8f,
-                   6000.0f, 0.0f},
-        yield_case{"loaded_at_no_drift", {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 0.0f, 0.0f, 0.0f,
-                   0.0f}),
+        yield_case{"flat_from_the_first_point",
+                   {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                   6.0f,
+                   2.8f,
+                   6000.0f,
+                   0.0f},
+        yield_case{
+            "loaded_at_no_drift", {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 0.0f, 0.0f, 0.0f, 0.0f}),
     case_name{});
 
 struct merge_case {
@@ -221,7 +246,7 @@ struct merge_case {
 
 class merging : public ::testing::TestWithParam<merge_case> {};
 
-TEST_P(merging, joins_elements_of_equal_make_up_and_factors) {
+CASE_TEST(merging, joins_elements_of_equal_make_up_and_factors) {
     const merge_case& c = GetParam();
     std::vector<element_record> merged;
     element_record e{};
@@ -242,10 +267,10 @@ TEST_P(merging, joins_elements_of_equal_make_up_and_factors) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(factors, merging,
-                         ::testing::Values(merge_case{"apart_by_0_00005", 0.00005f, 1},
-                                           merge_case{"apart_by_0_0001", 0.0001f, 2}),
-                         case_name{});
+CASE_TABLE(factors, merging,
+           vk_test::case_list(merge_case{"apart_by_0_00005", 0.00005f, 1},
+                              merge_case{"apart_by_0_0001", 0.0001f, 2}),
+           case_name{});
 
 struct line_case {
     const char* name;
@@ -255,7 +280,7 @@ struct line_case {
 
 class wall_lines : public ::testing::TestWithParam<line_case> {};
 
-TEST_P(wall_lines, gather_elements_by_coordinate_in_ascending_order) {
+CASE_TEST(wall_lines, gather_elements_by_coordinate_in_ascending_order) {
     const line_case& c = GetParam();
     build_one_storey();
     for (float y : c.coordinates) add_element(board_at(y));
@@ -266,11 +291,11 @@ TEST_P(wall_lines, gather_elements_by_coordinate_in_ascending_order) {
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_FLOAT_EQ(lines[i].coordinate, c.lines[i]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     coordinates, wall_lines,
-    ::testing::Values(line_case{"within_0_00001_one_line", {1.0f, 1.000004f}, {1.0f}},
-                      line_case{"apart_by_0_00002_two_lines", {1.00002f, 1.0f}, {1.0f, 1.00002f}},
-                      line_case{"out_of_order", {3.0f, 1.0f, 2.0f, 1.0f}, {1.0f, 2.0f, 3.0f}}),
+    vk_test::case_list(line_case{"within_0_00001_one_line", {1.0f, 1.000004f}, {1.0f}},
+                       line_case{"apart_by_0_00002_two_lines", {1.00002f, 1.0f}, {1.0f, 1.00002f}},
+                       line_case{"out_of_order", {3.0f, 1.0f, 2.0f, 1.0f}, {1.0f, 2.0f, 3.0f}}),
     case_name{});
 
 TEST(wall_line, is_named_after_its_grid_lines_and_takes_the_last_number) {
@@ -317,7 +342,7 @@ struct correction_case {
 
 class designer_correction : public ::testing::TestWithParam<correction_case> {};
 
-TEST_P(designer_correction, scales_the_entry_or_is_set_back_when_out_of_range) {
+CASE_TEST(designer_correction, scales_the_entry_or_is_set_back_when_out_of_range) {
     const correction_case& c = GetParam();
     build_one_storey();
     set_curve(element_board, 1, example_c_curve, c.stored);
@@ -328,11 +353,11 @@ TEST_P(designer_correction, scales_the_entry_or_is_set_back_when_out_of_range) {
         EXPECT_NEAR(storey_curves[0][0][k], 2.0f * example_c_curve[k] * c.factor, 1e-5) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(stored, designer_correction,
-                         ::testing::Values(correction_case{"factor_0_8", 0.2f, 0.2f, 0.8f},
-                                           correction_case{"above_one_reset", 1.5f, 0.0f, 1.0f},
-                                           correction_case{"below_zero_reset", -0.5f, 0.0f, 1.0f}),
-                         case_name{});
+CASE_TABLE(stored, designer_correction,
+           vk_test::case_list(correction_case{"factor_0_8", 0.2f, 0.2f, 0.8f},
+                              correction_case{"above_one_reset", 1.5f, 0.0f, 1.0f},
+                              correction_case{"below_zero_reset", -0.5f, 0.0f, 1.0f}),
+           case_name{});
 
 struct torsion_case {
     const char* name;
@@ -342,7 +367,7 @@ struct torsion_case {
 
 class torsion_correction : public ::testing::TestWithParam<torsion_case> {};
 
-TEST_P(torsion_correction, reads_the_line_curve_at_the_stretched_displacement) {
+CASE_TEST(torsion_correction, reads_the_line_curve_at_the_stretched_displacement) {
     const torsion_case& c = GetParam();
     build_one_storey();
     add_element({});
@@ -365,12 +390,11 @@ TEST_P(torsion_correction, reads_the_line_curve_at_the_stretched_displacement) {
     EXPECT_EQ(line_torsion_factor(vkcom.kcal[0], 0, 0, 0), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    factors, torsion_correction,
-    ::testing::Values(torsion_case{"factor_1_2", 1.2f, 2.32, 8.08, 4.8},
-                      torsion_case{"factor_minus_1_2", -1.2f, 2.32, 8.08, 4.8},
-                      torsion_case{"too_small_counts_as_one", 0.00005f, 2.0, 7.6, 6.0}),
-    case_name{});
+CASE_TABLE(factors, torsion_correction,
+           vk_test::case_list(torsion_case{"factor_1_2", 1.2f, 2.32, 8.08, 4.8},
+                              torsion_case{"factor_minus_1_2", -1.2f, 2.32, 8.08, 4.8},
+                              torsion_case{"too_small_counts_as_one", 0.00005f, 2.0, 7.6, 6.0}),
+           case_name{});
 
 TEST(held_strength, goes_to_the_row_of_the_grid_line_in_cases_0_to_4_only) {
     build_one_storey();

@@ -12,6 +12,7 @@
 #include "platform/canvas_recorder.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ struct graph_case {
 
 class CurveGraphScales : public ::testing::TestWithParam<graph_case> {};
 
-TEST_P(CurveGraphScales, LabelsAxesAndDrawsTheCurve) {
+CASE_TEST(CurveGraphScales, LabelsAxesAndDrawsTheCurve) {
     const graph_case& c = GetParam();
     const recorded_graph graph = record_graph(c.n, c.loads, c.vmax, c.h, c.mode, c.unit);
     EXPECT_EQ(labels_of(graph, 5), c.load_labels);
@@ -125,26 +126,58 @@ TEST_P(CurveGraphScales, LabelsAxesAndDrawsTheCurve) {
     EXPECT_EQ(graph.lines.size(), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, CurveGraphScales,
-    ::testing::Values(
-        graph_case{"zero_skeleton_curve", 12, std::vector<float>(12, 0.0f), 0.0f, 1.0f, curve_graph_marks,
+    vk_test::case_list(
+        graph_case{"zero_skeleton_curve",
+                   12,
+                   std::vector<float>(12, 0.0f),
+                   0.0f,
+                   1.0f,
+                   curve_graph_marks,
                    {"  0.0", "  1.0", "  2.0", "  3.0", "  4.0", "  5.0"},
                    {"   0.0", "  10.0", "  20.0", "  30.0", "  40.0", "  50.0", "  60.0", "  70.0"},
-                   curve_load_unit::kn_per_metre, "荷重(kN/m)", "変形角(x0.001rad.)", 4 + 6 + 8 + 24 + 11},
-        graph_case{"yield_graph_ends_at_twenty", 9, ramp(9, 1.5f), 0.0f, 2.8f, curve_graph_yield,
+                   curve_load_unit::kn_per_metre,
+                   "荷重(kN/m)",
+                   "変形角(x0.001rad.)",
+                   4 + 6 + 8 + 24 + 11},
+        graph_case{"yield_graph_ends_at_twenty",
+                   9,
+                   ramp(9, 1.5f),
+                   0.0f,
+                   2.8f,
+                   curve_graph_yield,
                    {"  0.0", "  2.0", "  4.0", "  6.0", "  8.0", " 10.0", " 12.0"},
                    {"   0.0", "  10.0", "  20.0", "  30.0", "  40.0", "  50.0"},
-                   curve_load_unit::kn, "荷重(kN)", "変位(mm)", 4 + 7 + 6 + 8},
-        graph_case{"small_maximum_steps_by_seven_tenths", 12, std::vector<float>(12, 0.0f), 0.05f,
-                   1.0f, curve_graph_plain, {"  0.0", "  0.0"},
+                   curve_load_unit::kn,
+                   "荷重(kN)",
+                   "変位(mm)",
+                   4 + 7 + 6 + 8},
+        graph_case{"small_maximum_steps_by_seven_tenths",
+                   12,
+                   std::vector<float>(12, 0.0f),
+                   0.05f,
+                   1.0f,
+                   curve_graph_plain,
+                   {"  0.0", "  0.0"},
                    {"   0.0", "  10.0", "  20.0", "  30.0", "  40.0", "  50.0", "  60.0", "  70.0"},
-                   curve_load_unit::kn_per_metre, "荷重(kN/m)", "変位(mm)", 4 + 2 + 8 + 11},
-        graph_case{"large_building_steps_by_twenty_and_a_hundred", 12, ramp(12, 10.0f), 150.0f,
-                   10.0f, curve_graph_ultimate,
-                   {"  0.0", " 20.0", " 40.0", " 60.0", " 80.0", "100.0", "120.0", "140.0", "160.0"},
-                   {"   0.0", " 100.0", " 200.0", " 300.0", " 400.0", " 500.0", " 600.0", " 700.0"},
-                   curve_load_unit::kn, "荷重(kN)", "変位(mm)", 4 + 9 + 8 + 11}),
+                   curve_load_unit::kn_per_metre,
+                   "荷重(kN/m)",
+                   "変位(mm)",
+                   4 + 2 + 8 + 11},
+        graph_case{
+            "large_building_steps_by_twenty_and_a_hundred",
+            12,
+            ramp(12, 10.0f),
+            150.0f,
+            10.0f,
+            curve_graph_ultimate,
+            {"  0.0", " 20.0", " 40.0", " 60.0", " 80.0", "100.0", "120.0", "140.0", "160.0"},
+            {"   0.0", " 100.0", " 200.0", " 300.0", " 400.0", " 500.0", " 600.0", " 700.0"},
+            curve_load_unit::kn,
+            "荷重(kN)",
+            "変位(mm)",
+            4 + 9 + 8 + 11}),
     [](const ::testing::TestParamInfo<graph_case>& info) { return std::string(info.param.name); });
 
 TEST(CurveGraph, TheCurveStartsAtTheOriginAndPointZeroIsNotJoined) {
@@ -302,7 +335,7 @@ struct torsion_graph_case {
 
 class corrected_line_graph : public ::testing::TestWithParam<torsion_graph_case> {};
 
-TEST_P(corrected_line_graph, draws_the_stretched_curve_thick_over_the_line_curve) {
+CASE_TEST(corrected_line_graph, draws_the_stretched_curve_thick_over_the_line_curve) {
     const torsion_graph_case& c = GetParam();
     vk_test::build_example_c();
     line_curve_results[0][0][0].torsion_factor = c.factor;
@@ -323,13 +356,12 @@ TEST_P(corrected_line_graph, draws_the_stretched_curve_thick_over_the_line_curve
     EXPECT_TRUE(has_text(graph, title));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    factors, corrected_line_graph,
-    ::testing::Values(torsion_graph_case{"factor_2", 2.0f, 2.0, "(ねじれ補正後 補正値=  2.0000)"},
-                      torsion_graph_case{"factor_0", 0.0f, 1.0, "(ねじれ補正後 補正値=  0.0000)"},
-                      torsion_graph_case{"negative_factor", -2.0f, 2.0,
-                                         "(ねじれ補正後 補正値= -2.0000)"}),
-    vk_test::case_name{});
+CASE_TABLE(factors, corrected_line_graph,
+           vk_test::case_list(
+               torsion_graph_case{"factor_2", 2.0f, 2.0, "(ねじれ補正後 補正値=  2.0000)"},
+               torsion_graph_case{"factor_0", 0.0f, 1.0, "(ねじれ補正後 補正値=  0.0000)"},
+               torsion_graph_case{"negative_factor", -2.0f, 2.0, "(ねじれ補正後 補正値= -2.0000)"}),
+           vk_test::case_name{});
 
 TEST(storey_graph, of_a_storey_one_metre_high_is_labelled_in_kilonewtons) {
     vk_test::build_example_c();
@@ -350,7 +382,7 @@ struct maximum_case {
 
 class load_maximum : public ::testing::TestWithParam<maximum_case> {};
 
-TEST_P(load_maximum, is_the_largest_load_of_the_storey_curves_taken) {
+CASE_TEST(load_maximum, is_the_largest_load_of_the_storey_curves_taken) {
     const maximum_case& c = GetParam();
     vk_test::diagnosis_grid grid{{0.91}, {1.82}};
     grid.kai = 2;
@@ -366,12 +398,12 @@ TEST_P(load_maximum, is_the_largest_load_of_the_storey_curves_taken) {
     EXPECT_FLOAT_EQ(curve_graph_load_max, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    storeys, load_maximum,
-    ::testing::Values(maximum_case{"upper_storey", 1, 9.6f, 12.0f, 20.0f, 20.0f},
-                      maximum_case{"lower_storey", 1, 9.6f, 32.0f, 20.0f, 32.0f},
-                      maximum_case{"concrete_first_storey_left_out", 2, 9.6f, 32.0f, 20.0f, 20.0f},
-                      maximum_case{"no_load", 1, 0.0f, 0.0f, 0.0f, 0.0f}),
-    vk_test::case_name{});
+CASE_TABLE(storeys, load_maximum,
+           vk_test::case_list(maximum_case{"upper_storey", 1, 9.6f, 12.0f, 20.0f, 20.0f},
+                              maximum_case{"lower_storey", 1, 9.6f, 32.0f, 20.0f, 32.0f},
+                              maximum_case{"concrete_first_storey_left_out", 2, 9.6f, 32.0f, 20.0f,
+                                           20.0f},
+                              maximum_case{"no_load", 1, 0.0f, 0.0f, 0.0f, 0.0f}),
+           vk_test::case_name{});
 
 }  // namespace

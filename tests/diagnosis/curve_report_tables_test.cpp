@@ -12,6 +12,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "tests/diagnosis/curve_example.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -70,7 +71,7 @@ struct standard_curve_case {
 class standard_curves : public curve_tables_of_example_c,
                         public ::testing::WithParamInterface<standard_curve_case> {};
 
-TEST_P(standard_curves, list_each_entry_of_a_storey_once_with_its_correction) {
+CASE_TEST(standard_curves, list_each_entry_of_a_storey_once_with_its_correction) {
     const standard_curve_case& c = GetParam();
     set_example_c_curve(element_board, 1, c.stored);
     const std::vector<element_record> groups = storey_element_groups[0][0];
@@ -90,15 +91,15 @@ TEST_P(standard_curves, list_each_entry_of_a_storey_once_with_its_correction) {
     EXPECT_FLOAT_EQ(vkcom.spec_tables.wall_board_capacity_specs[0].capacity_reals[15], c.stored_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    entries, standard_curves,
-    ::testing::Values(standard_curve_case{"uncorrected", 0.0f, true, false, false, 0.0f},
-                      standard_curve_case{"correction_0_25", 0.25f, true, false, true, 0.25f},
-                      standard_curve_case{"correction_1_5_set_back", 1.5f, true, false, false, 0.0f},
-                      standard_curve_case{"negative_set_back", -0.5f, true, false, false, 0.0f},
-                      standard_curve_case{"in_y_only", 0.0f, false, true, false, 0.0f},
-                      standard_curve_case{"in_both_directions", 0.0f, true, true, false, 0.0f}),
-    case_name{});
+CASE_TABLE(entries, standard_curves,
+           vk_test::case_list(
+               standard_curve_case{"uncorrected", 0.0f, true, false, false, 0.0f},
+               standard_curve_case{"correction_0_25", 0.25f, true, false, true, 0.25f},
+               standard_curve_case{"correction_1_5_set_back", 1.5f, true, false, false, 0.0f},
+               standard_curve_case{"negative_set_back", -0.5f, true, false, false, 0.0f},
+               standard_curve_case{"in_y_only", 0.0f, false, true, false, 0.0f},
+               standard_curve_case{"in_both_directions", 0.0f, true, true, false, 0.0f}),
+           case_name{});
 
 TEST_F(curve_tables_of_example_c, storey_without_entries_opens_no_box) {
     storey_element_groups[0][0].clear();
@@ -318,7 +319,7 @@ protected:
 
 // From line 60 of a printed page the table reaches line 78 and goes on on the next page
 // under its header again.
-TEST_P(element_table_page_break, closes_the_box_and_repeats_the_header) {
+CASE_TEST(element_table_page_break, closes_the_box_and_repeats_the_header) {
     const element_break_case& c = GetParam();
     std::vector<element_record> elements = apart(c.braces, element_brace);
     const std::vector<element_record> boards = apart(c.boards, element_board);
@@ -345,12 +346,12 @@ TEST_P(element_table_page_break, closes_the_box_and_repeats_the_header) {
     EXPECT_EQ(lines.back(), subtotal_bottom);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    places, element_table_page_break,
-    ::testing::Values(
-        element_break_case{"among_rows", 0, 15,
-                           " └────────────────────────────────┴───┴───┴───┴───┴───┴─────┘", 11},
-        element_break_case{"after_a_subtotal", 10, 3, subtotal_bottom, 10}),
-    case_name{});
+CASE_TABLE(places, element_table_page_break,
+           vk_test::case_list(
+               element_break_case{"among_rows", 0, 15,
+                                  " └────────────────────────────────┴───┴───┴───┴───┴───┴─────┘",
+                                  11},
+               element_break_case{"after_a_subtotal", 10, 3, subtotal_bottom, 10}),
+           case_name{});
 
 }  // namespace

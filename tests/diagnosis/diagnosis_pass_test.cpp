@@ -6,6 +6,7 @@
 #include "diagnosis/wall_elements.h"
 #include "model/storey_result_fields.h"
 #include "output/output_context.h"
+#include "tests/support/case_table.h"
 #include "tests/support/diagnosis_building.h"
 #include "tests/support/named_cases.h"
 
@@ -38,7 +39,7 @@ struct force_case {
 
 class seismic_forces : public ::testing::TestWithParam<force_case> {};
 
-TEST_P(seismic_forces, follow_the_storey_shear_of_the_storeys_taken) {
+CASE_TEST(seismic_forces, follow_the_storey_shear_of_the_storeys_taken) {
     const force_case& c = GetParam();
     build_diagnosis_grid(
         {{0.91}, {0.91}, c.kai, {2.8f, 2.8f, 2.8f}, c.penthouse_as_fourth, 2.5f, c.structure_kind});
@@ -58,13 +59,13 @@ TEST_P(seismic_forces, follow_the_storey_shear_of_the_storeys_taken) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    diagnosis_pass, seismic_forces,
-    ::testing::Values(
-        force_case{"three_timber_storeys", 3, 0, 1, {10, 20, 30, 40}, {10, 20, 30, 0}},
-        force_case{"penthouse_as_fourth_storey", 3, 1, 1, {10, 20, 30, 40}, {10, 20, 30, 40}},
-        force_case{"concrete_first_storey", 3, 0, 2, {10, 20, 30, 40}, {0, 20, 30, 0}}),
-    case_name());
+CASE_TABLE(diagnosis_pass, seismic_forces,
+           vk_test::case_list(
+               force_case{"three_timber_storeys", 3, 0, 1, {10, 20, 30, 40}, {10, 20, 30, 0}},
+               force_case{
+                   "penthouse_as_fourth_storey", 3, 1, 1, {10, 20, 30, 40}, {10, 20, 30, 40}},
+               force_case{"concrete_first_storey", 3, 0, 2, {10, 20, 30, 40}, {0, 20, 30, 0}}),
+           case_name());
 
 TEST(required_strength, sets_both_forces_silently_and_puts_the_output_flag_back) {
     build_diagnosis_grid({{0.91}, {0.91}, 2, {2.8f, 2.8f}});

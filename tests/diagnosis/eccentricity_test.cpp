@@ -21,6 +21,7 @@
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 #include "tests/diagnosis/diagnosis_tables.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +213,7 @@ protected:
     OutputFixture output;
 };
 
-TEST_P(eccentricity_cases, hold) {
+CASE_TEST(eccentricity_cases, hold) {
     const eccentricity_case& c = GetParam();
     c.change();
     const Lines lines = printed_eccentricity(0);
@@ -250,9 +251,9 @@ void expect_no_x_lines(const Lines& lines) {
                       "-4.000│      1.0000        │"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     storeys, eccentricity_cases,
-    ::testing::Values(
+    vk_test::case_list(
         eccentricity_case{"no_x_lines",
                           [] {
                               build_fixture_e();

@@ -16,6 +16,7 @@
 #include "tests/support/output_fixture.h"
 #include "tests/support/report_lines.h"
 #include "tests/diagnosis/diagnosis_tables.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ Lines notes_of(const Lines& table) {
     return notes;
 }
 
-TEST_P(storey_judgement, is_left_out_where_the_walls_give_no_curve) {
+CASE_TEST(storey_judgement, is_left_out_where_the_walls_give_no_curve) {
     const storey_case& c = GetParam();
     build_storeys(c.make_ups);
     const closing_tables tables = print_closing_tables();
@@ -239,7 +240,7 @@ const figures_kept kept_without_curve[] = {
      {true, true, false, true, false}},
 };
 
-TEST_P(storey_judgement, shows_no_figure_worked_out_from_a_missing_curve) {
+CASE_TEST(storey_judgement, shows_no_figure_worked_out_from_a_missing_curve) {
     const storey_case& c = GetParam();
     build_storeys(c.make_ups);
     const closing_tables tables = print_closing_tables();
@@ -364,7 +365,7 @@ protected:
     OutputFixture output;
 };
 
-TEST_P(shaped_third_storey, gives_the_stiffness_its_shape_has_by_law) {
+CASE_TEST(shaped_third_storey, gives_the_stiffness_its_shape_has_by_law) {
     const shaped_storey_case& c = GetParam();
     build_three_storeys(shaped, c.curve);
     const closing_tables tables = print_closing_tables();
@@ -383,34 +384,53 @@ TEST_P(shaped_third_storey, gives_the_stiffness_its_shape_has_by_law) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    curves, shaped_third_storey,
-    ::testing::Values(
-        shaped_storey_case{"three_lines_crossing",
-                           {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f, 4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f},
-                           1299.6f, 0.300f, "ＮＧ"},
-        shaped_storey_case{"elastic_perfectly_plastic", {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6},
-                           3640.0f, 0.1442f, "ＮＧ"},
-        shaped_storey_case{"falling_after_the_maximum", {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0},
-                           3640.0f, 0.1442f, "ＮＧ"},
-        shaped_storey_case{"straight_to_the_maximum",
-                           {0, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 6}, 182.0f,
-                           0.6198f, "ＯＫ"},
-        shaped_storey_case{"straight_to_nine_tenths_of_the_maximum",
-                           {0, 1, 2, 3, 5, 7.5f, 8, 8, 7, 6, 5, 4}, 1820.0f, 0.2419f, "ＮＧ"},
-        shaped_storey_case{"one_point", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5460.0f, 0.1027f,
-                           "ＮＧ"},
-        shaped_storey_case{"flat_from_the_first_point", {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
-                           10920.0f, 0.0551f, "ＮＧ"},
-        shaped_storey_case{"loaded_at_no_drift", {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 0.0f, 0.0f,
-                           "評価不能(剛性率不明)"}),
-    case_name{});
+CASE_TABLE(curves, shaped_third_storey,
+           vk_test::case_list(
+               shaped_storey_case{
+                   "three_lines_crossing",
+                   {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f, 4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f},
+                   1299.6f,
+                   0.300f,
+                   "ＮＧ"},
+               shaped_storey_case{"elastic_perfectly_plastic",
+                                  {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                                  3640.0f,
+                                  0.1442f,
+                                  "ＮＧ"},
+               shaped_storey_case{"falling_after_the_maximum",
+                                  {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0},
+                                  3640.0f,
+                                  0.1442f,
+                                  "ＮＧ"},
+               shaped_storey_case{"straight_to_the_maximum",
+                                  {0, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 6},
+                                  182.0f,
+                                  0.6198f,
+                                  "ＯＫ"},
+               shaped_storey_case{"straight_to_nine_tenths_of_the_maximum",
+                                  {0, 1, 2, 3, 5, 7.5f, 8, 8, 7, 6, 5, 4},
+                                  1820.0f,
+                                  0.2419f,
+                                  "ＮＧ"},
+               shaped_storey_case{
+                   "one_point", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5460.0f, 0.1027f, "ＮＧ"},
+               shaped_storey_case{"flat_from_the_first_point",
+                                  {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                                  10920.0f,
+                                  0.0551f,
+                                  "ＮＧ"},
+               shaped_storey_case{"loaded_at_no_drift",
+                                  {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                                  0.0f,
+                                  0.0f,
+                                  "評価不能(剛性率不明)"}),
+           case_name{});
 
 const char* const no_make_up = "壁仕様のない耐力壁";
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     cases, storey_judgement,
-    ::testing::Values(
+    vk_test::case_list(
         storey_case{"wall_without_make_up", {none}, {no_make_up}, {false}, "1"},
         storey_case{"make_up_names_no_entry",
                     {no_entry},

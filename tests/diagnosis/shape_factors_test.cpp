@@ -17,6 +17,7 @@
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 #include "tests/diagnosis/diagnosis_tables.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +203,7 @@ struct factor_case {
 
 class shape_factor : public ::testing::TestWithParam<factor_case> {};
 
-TEST_P(shape_factor, follows_eccentricity_and_stiffness_ratio) {
+CASE_TEST(shape_factor, follows_eccentricity_and_stiffness_ratio) {
     const factor_case& c = GetParam();
     build_storeys(
         {{{c.re, 0.0f}, {1.0f, 1.0f}, {c.reduction, 1.0f}, {0.4f, 0.4f}, {1, 1}, {1, 1}}});
@@ -217,18 +218,18 @@ TEST_P(shape_factor, follows_eccentricity_and_stiffness_ratio) {
     EXPECT_EQ(fe, results().eccentricity_factor[0][0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    cases, shape_factor,
-    ::testing::Values(factor_case{"re_0", 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
-                      factor_case{"re_0_15", 0.15f, 1.0f, 1.0f, 1.0f, 1.0f},
-                      factor_case{"re_0_225", 0.225f, 1.0f, 1.25f, 1.0f, 1.25f},
-                      factor_case{"re_0_3", 0.3f, 1.0f, 1.5f, 1.0f, 1.5f},
-                      factor_case{"re_0_45", 0.45f, 1.0f, 1.5f, 1.0f, 1.5f},
-                      factor_case{"re_999_99_without_radius", 999.99f, 1.0f, 1.5f, 1.0f, 1.5f},
-                      factor_case{"reduction_0_8", 0.0f, 0.8f, 1.0f, 1.25f, 1.25f},
-                      factor_case{"reduction_0", 0.0f, 0.0f, 1.0f, 1.0f, 1.0f},
-                      factor_case{"both", 0.225f, 0.8f, 1.25f, 1.25f, 1.5625f}),
-    case_name{});
+CASE_TABLE(cases, shape_factor,
+           vk_test::case_list(factor_case{"re_0", 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+                              factor_case{"re_0_15", 0.15f, 1.0f, 1.0f, 1.0f, 1.0f},
+                              factor_case{"re_0_225", 0.225f, 1.0f, 1.25f, 1.0f, 1.25f},
+                              factor_case{"re_0_3", 0.3f, 1.0f, 1.5f, 1.0f, 1.5f},
+                              factor_case{"re_0_45", 0.45f, 1.0f, 1.5f, 1.0f, 1.5f},
+                              factor_case{"re_999_99_without_radius", 999.99f, 1.0f, 1.5f, 1.0f,
+                                          1.5f},
+                              factor_case{"reduction_0_8", 0.0f, 0.8f, 1.0f, 1.25f, 1.25f},
+                              factor_case{"reduction_0", 0.0f, 0.0f, 1.0f, 1.0f, 1.0f},
+                              factor_case{"both", 0.225f, 0.8f, 1.25f, 1.25f, 1.5625f}),
+           case_name{});
 
 struct score_case {
     const char* name;
@@ -244,7 +245,7 @@ protected:
 };
 
 // With Ds 1, Fes 1 the required held strength is Qud.
-TEST_P(score, is_cut_to_two_decimals_and_judged) {
+CASE_TEST(score, is_cut_to_two_decimals_and_judged) {
     const score_case& c = GetParam();
     build_storeys(
         {{{0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {c.qu, c.qu}, {c.qun, c.qun}}});
@@ -257,18 +258,18 @@ TEST_P(score, is_cut_to_two_decimals_and_judged) {
         << utf8_text({x_row});
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, score,
-                         ::testing::Values(score_case{"just_below_one", 99.996f, 100.0f, 0.99f,
-                                                      "       0.99 │           ＮＧ           │"},
-                                           score_case{"equal", 100.0f, 100.0f, 1.0f,
-                                                      "       1.00 │           ＯＫ           │"},
-                                           score_case{"one_and_a_half", 150.0f, 100.0f, 1.5f,
-                                                      "       1.50 │           ＯＫ           │"},
-                                           score_case{"low", 69.99f, 100.0f, 0.69f,
-                                                      "       0.69 │           ＮＧ           │"},
-                                           score_case{"nothing_required", 50.0f, 0.0f, 0.0f,
-                                                      "       0.00 │           ＮＧ           │"}),
-                         case_name{});
+CASE_TABLE(cases, score,
+           vk_test::case_list(score_case{"just_below_one", 99.996f, 100.0f, 0.99f,
+                                         "       0.99 │           ＮＧ           │"},
+                              score_case{"equal", 100.0f, 100.0f, 1.0f,
+                                         "       1.00 │           ＯＫ           │"},
+                              score_case{"one_and_a_half", 150.0f, 100.0f, 1.5f,
+                                         "       1.50 │           ＯＫ           │"},
+                              score_case{"low", 69.99f, 100.0f, 0.69f,
+                                         "       0.69 │           ＮＧ           │"},
+                              score_case{"nothing_required", 50.0f, 0.0f, 0.0f,
+                                         "       0.00 │           ＮＧ           │"}),
+           case_name{});
 
 TEST_F(closing, concrete_first_storey_has_no_rows_but_its_factors) {
     build_two_storeys(2);

@@ -17,6 +17,7 @@
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 #include "tests/diagnosis/diagnosis_tables.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ struct ratio_case {
 
 class stiffness_ratio : public ::testing::TestWithParam<ratio_case> {};
 
-TEST_P(stiffness_ratio, reduces_the_held_strength_of_a_soft_storey) {
+CASE_TEST(stiffness_ratio, reduces_the_held_strength_of_a_soft_storey) {
     const ratio_case& c = GetParam();
     build_storeys(c.storeys);
     out_strength_stiffness_table();
@@ -136,16 +137,16 @@ TEST_P(stiffness_ratio, reduces_the_held_strength_of_a_soft_storey) {
 }
 
 // With QE 1 kN a storey's rs is its stiffness.
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     cases, stiffness_ratio,
-    ::testing::Values(
+    vk_test::case_list(
         ratio_case{"one_storey", {{{10, 10}, {500, 500}, 5}}, 1.0f, 1.0f},
         ratio_case{"rs_0_6", {{{1, 1}, {6, 6}, 1}, {{1, 1}, {14, 14}, 1}}, 0.6f, 1.0f},
         ratio_case{"rs_0_3", {{{1, 1}, {3, 3}, 1}, {{1, 1}, {17, 17}, 1}}, 0.3f, 1.0f / 1.5f},
         // Curves that give no stiffness leave the direction without a ratio, neither Rs nor
         // the reduction of a soft storey.
-        ratio_case{"curves_without_stiffness", {{{1, 1}, {0, 0}, 1}, {{1, 1}, {0, 0}, 1}}, 0.0f,
-                   0.0f}),
+        ratio_case{
+            "curves_without_stiffness", {{{1, 1}, {0, 0}, 1}, {{1, 1}, {0, 0}, 1}}, 0.0f, 0.0f}),
     case_name{});
 
 TEST_F(storey_tables, leave_out_a_concrete_first_storey_without_secondary_design) {

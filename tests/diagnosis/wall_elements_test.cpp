@@ -6,6 +6,7 @@
 #include "tests/support/diagnosis_building.h"
 #include "tests/support/named_cases.h"
 #include "tests/diagnosis/diagnosis_tables.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ protected:
     void TearDown() override { set_wall_condition_source(nullptr); }
 };
 
-TEST_P(fixture_w, gives_the_storey_strength_and_the_elements) {
+CASE_TEST(fixture_w, gives_the_storey_strength_and_the_elements) {
     const wall_case& c = GetParam();
     build_fixture_w();
     add_diagnosis_wall(0, 1, 1, 3, 1, 1, 1);
@@ -111,106 +112,105 @@ const std::vector<expected_element> board_board_brace = {{1, element_board, 2.5f
                                                          {0, element_board, 0.0f, 1.82f},
                                                          {1, element_brace, 1.2f, 1.82f}};
 
-INSTANTIATE_TEST_SUITE_P(
-    wall_elements, fixture_w,
-    ::testing::Values(wall_case{"as_built", [] {}, 3.80471f, 658.112f, board_board_brace},
-                      wall_case{"conforming_joints", [] { columns_at_both_ends(0); }, 6.734f,
-                                1164.8f, board_board_brace},
-                      wall_case{"joints_not_conforming", [] { columns_at_both_ends(1); }, 5.942755f,
-                                1027.936f, board_board_brace},
-                      wall_case{"cross_brace",
-                                [] { the_wall().brace_shape() = 3; },
-                                4.50359f,
-                                808.808f,
-                                {{1, element_board, 2.5f, 1.82f},
-                                 {0, element_board, 0.0f, 1.82f},
-                                 {1, element_brace, 2.4f, 3.64f}}},
-                      wall_case{"capacity_numbers_outside_the_tables",
-                                [] { set_wall_make_up(1, 51, 0, 31); },
-                                0.0f,
-                                0.0f,
-                                {{0, element_board, 0.0f, 1.82f}, {0, element_board, 0.0f, 1.82f}}},
-                      // The diagnosis reads a wall's boards and brace from its make-up only:
-                      // a brace entered on the wall itself, without a make-up, counts nothing.
-                      wall_case{"brace_entered_on_a_wall_without_make_up",
-                                [] {
-                                    the_wall().wall_spec_no() = 0;
-                                    the_wall().brace_spec() = 1;
-                                },
-                                0.0f,
-                                0.0f,
-                                {}},
-                      wall_case{"last_brace_entry",
-                                [] {
-                                    set_brace_capacity(30, "筋かい45×90", 1.5f, 300.0f, 0.8f);
-                                    set_wall_make_up(1, 1, 0, 30);
-                                },
-                                3.80471f,
-                                658.112f,
-                                {{1, element_board, 2.5f, 1.82f},
-                                 {0, element_board, 0.0f, 1.82f},
-                                 {30, element_brace, 1.2f, 1.82f}}},
-                      wall_case{"board_of_unknown_make_up",
-                                [] {
-                                    set_board_capacity(2, "診断基準による不明壁", 1.0f, 100.0f);
-                                    set_wall_make_up(1, 1, 2, 1);
-                                },
-                                0.0f,
-                                0.0f,
-                                {}},
-                      wall_case{"reinforcing_brace_keeps_its_full_strength",
-                                [] {
-                                    set_wall_condition_source([](int, int) {
-                                        wall_condition condition;
-                                        condition.reinforcing_brace = 1;
-                                        return condition;
-                                    });
-                                },
-                                // Q = 4.0, f = 0.6 + (4.0 - 3.0) x (0.5 - 0.6) x 0.5 = 0.55
-                                4.004f,
-                                700.7f,
-                                {{1, element_board, 2.5f, 1.82f},
-                                 {0, element_board, 0.0f, 1.82f},
-                                 {1, element_brace, 1.5f, 1.82f}}},
-                      wall_case{"nails_wider_than_the_standard_pitch",
-                                [] {
-                                    set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f, 0.0f, 100);
-                                    set_wall_condition_source([](int, int) {
-                                        wall_condition condition;
-                                        condition.fastener_pitch[0] = 150;
-                                        return condition;
-                                    });
-                                },
-                                // p = 100 / 150: Q = 1.6667 + 1.2; S 2, F I, J IV:
-                                // f = 0.7 + (Q - 2) x (0.6 - 0.7)
-                                1.82f * 2.8666667f * 0.6133333f,
-                                (266.66667f + 240.0f) * 1.82f * 0.6133333f,
-                                {{1, element_board, 1.6666667f, 1.82f},
-                                 {0, element_board, 0.0f, 1.82f},
-                                 {1, element_brace, 1.2f, 1.82f}}},
-                      wall_case{"foundation_ii",
-                                [] {
-                                    columns_at_both_ends(0);
-                                    set_wall_condition_source([](int, int) {
-                                        wall_condition condition;
-                                        condition.foundation_spec = 2;
-                                        return condition;
-                                    });
-                                },
-                                // S 2, F II, J I: f = 0.85 + 0.7 x (0.80 - 0.85) x 0.5
-                                1.82f * 3.7f * 0.8325f, 640.0f * 1.82f * 0.8325f,
-                                board_board_brace},
-                      wall_case{"deteriorated",
-                                [] {
-                                    set_wall_condition_source([](int, int) {
-                                        wall_condition condition;
-                                        condition.deterioration_class = 2;
-                                        return condition;
-                                    });
-                                },
-                                // g: S 2, band 1, class 2 below f = 0.565
-                                1.82f * 3.7f * 0.35f, 640.0f * 1.82f * 0.35f, board_board_brace}),
-    case_name());
+CASE_TABLE(wall_elements, fixture_w,
+           vk_test::case_list(
+               wall_case{"as_built", [] {}, 3.80471f, 658.112f, board_board_brace},
+               wall_case{"conforming_joints", [] { columns_at_both_ends(0); }, 6.734f, 1164.8f,
+                         board_board_brace},
+               wall_case{"joints_not_conforming", [] { columns_at_both_ends(1); }, 5.942755f,
+                         1027.936f, board_board_brace},
+               wall_case{"cross_brace",
+                         [] { the_wall().brace_shape() = 3; },
+                         4.50359f,
+                         808.808f,
+                         {{1, element_board, 2.5f, 1.82f},
+                          {0, element_board, 0.0f, 1.82f},
+                          {1, element_brace, 2.4f, 3.64f}}},
+               wall_case{"capacity_numbers_outside_the_tables",
+                         [] { set_wall_make_up(1, 51, 0, 31); },
+                         0.0f,
+                         0.0f,
+                         {{0, element_board, 0.0f, 1.82f}, {0, element_board, 0.0f, 1.82f}}},
+               // The diagnosis reads a wall's boards and brace from its make-up only:
+               // a brace entered on the wall itself, without a make-up, counts nothing.
+               wall_case{"brace_entered_on_a_wall_without_make_up",
+                         [] {
+                             the_wall().wall_spec_no() = 0;
+                             the_wall().brace_spec() = 1;
+                         },
+                         0.0f,
+                         0.0f,
+                         {}},
+               wall_case{"last_brace_entry",
+                         [] {
+                             set_brace_capacity(30, "筋かい45×90", 1.5f, 300.0f, 0.8f);
+                             set_wall_make_up(1, 1, 0, 30);
+                         },
+                         3.80471f,
+                         658.112f,
+                         {{1, element_board, 2.5f, 1.82f},
+                          {0, element_board, 0.0f, 1.82f},
+                          {30, element_brace, 1.2f, 1.82f}}},
+               wall_case{"board_of_unknown_make_up",
+                         [] {
+                             set_board_capacity(2, "診断基準による不明壁", 1.0f, 100.0f);
+                             set_wall_make_up(1, 1, 2, 1);
+                         },
+                         0.0f,
+                         0.0f,
+                         {}},
+               wall_case{"reinforcing_brace_keeps_its_full_strength",
+                         [] {
+                             set_wall_condition_source([](int, int) {
+                                 wall_condition condition;
+                                 condition.reinforcing_brace = 1;
+                                 return condition;
+                             });
+                         },
+                         // Q = 4.0, f = 0.6 + (4.0 - 3.0) x (0.5 - 0.6) x 0.5 = 0.55
+                         4.004f,
+                         700.7f,
+                         {{1, element_board, 2.5f, 1.82f},
+                          {0, element_board, 0.0f, 1.82f},
+                          {1, element_brace, 1.5f, 1.82f}}},
+               wall_case{"nails_wider_than_the_standard_pitch",
+                         [] {
+                             set_board_capacity(1, "構造用合板9mm", 2.5f, 400.0f, 0.0f, 100);
+                             set_wall_condition_source([](int, int) {
+                                 wall_condition condition;
+                                 condition.fastener_pitch[0] = 150;
+                                 return condition;
+                             });
+                         },
+                         // p = 100 / 150: Q = 1.6667 + 1.2; S 2, F I, J IV:
+                         // f = 0.7 + (Q - 2) x (0.6 - 0.7)
+                         1.82f * 2.8666667f * 0.6133333f,
+                         (266.66667f + 240.0f) * 1.82f * 0.6133333f,
+                         {{1, element_board, 1.6666667f, 1.82f},
+                          {0, element_board, 0.0f, 1.82f},
+                          {1, element_brace, 1.2f, 1.82f}}},
+               wall_case{"foundation_ii",
+                         [] {
+                             columns_at_both_ends(0);
+                             set_wall_condition_source([](int, int) {
+                                 wall_condition condition;
+                                 condition.foundation_spec = 2;
+                                 return condition;
+                             });
+                         },
+                         // S 2, F II, J I: f = 0.85 + 0.7 x (0.80 - 0.85) x 0.5
+                         1.82f * 3.7f * 0.8325f, 640.0f * 1.82f * 0.8325f, board_board_brace},
+               wall_case{"deteriorated",
+                         [] {
+                             set_wall_condition_source([](int, int) {
+                                 wall_condition condition;
+                                 condition.deterioration_class = 2;
+                                 return condition;
+                             });
+                         },
+                         // g: S 2, band 1, class 2 below f = 0.565
+                         1.82f * 3.7f * 0.35f, 640.0f * 1.82f * 0.35f, board_board_brace}),
+           case_name());
 
 }  // namespace
 
@@ -228,7 +228,7 @@ struct storey_case_row {
 
 class storey_cases : public ::testing::TestWithParam<storey_case_row> {};
 
-TEST_P(storey_cases, follow_the_storeys_above_the_wall) {
+CASE_TEST(storey_cases, follow_the_storeys_above_the_wall) {
     const storey_case_row& c = GetParam();
     build_fixture_w({{0.91, 0.91, 0.91}, {1.82, 1.82}, c.kai, {2.8f, 2.8f, 2.8f}});
     add_diagnosis_wall(c.wall_storey, 1, 1, 3, 1, 1, 1);
@@ -240,9 +240,9 @@ TEST_P(storey_cases, follow_the_storeys_above_the_wall) {
 }
 
 // Q 3.7 and J IV give f 0.565 in case 2, 0.315 in case 0 and 0.765 in case 1.
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     wall_elements, storey_cases,
-    ::testing::Values(
+    vk_test::case_list(
         storey_case_row{"single_storey", 1, 0, {}, 1.82f * 3.7f * 0.565f},
         storey_case_row{"top_of_two", 2, 1, {}, 1.82f * 3.7f * 0.315f},
         storey_case_row{"first_of_two_under_a_region", 2, 0, {1, 1, 3, 2}, 1.82f * 3.7f * 0.765f},
@@ -263,7 +263,7 @@ struct chain_case {
 
 class short_walls : public ::testing::TestWithParam<chain_case> {};
 
-TEST_P(short_walls, count_only_when_walls_in_line_continue_them) {
+CASE_TEST(short_walls, count_only_when_walls_in_line_continue_them) {
     const chain_case& c = GetParam();
     build_fixture_w({{0.455, 0.455, 0.91}, {0.91}});
     set_wall_make_up(2, 1, 0, 0);
@@ -279,15 +279,14 @@ TEST_P(short_walls, count_only_when_walls_in_line_continue_them) {
     EXPECT_FLOAT_EQ(built[0].length, c.effective_length);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    wall_elements, short_walls,
-    ::testing::Values(chain_case{"alone", {}, false, 0.0f},
-                      chain_case{"continued_by_a_long_wall", {2, 1, 4, 1}, false, 0.455f},
-                      chain_case{"continued_by_a_short_boarded_wall", {2, 1, 3, 1}, true, 0.455f},
-                      chain_case{
-                          "continued_by_a_short_wall_without_boards", {2, 1, 3, 1}, false, 0.0f},
-                      chain_case{"met_by_a_wall_across", {2, 1, 2, 2}, false, 0.0f}),
-    case_name());
+CASE_TABLE(wall_elements, short_walls,
+           vk_test::case_list(
+               chain_case{"alone", {}, false, 0.0f},
+               chain_case{"continued_by_a_long_wall", {2, 1, 4, 1}, false, 0.455f},
+               chain_case{"continued_by_a_short_boarded_wall", {2, 1, 3, 1}, true, 0.455f},
+               chain_case{"continued_by_a_short_wall_without_boards", {2, 1, 3, 1}, false, 0.0f},
+               chain_case{"met_by_a_wall_across", {2, 1, 2, 2}, false, 0.0f}),
+           case_name());
 
 TEST(oblique_wall, counts_along_its_slot_with_the_cosine) {
     build_fixture_w({{1.82, 1.82}, {1.82, 1.82}});
@@ -312,7 +311,7 @@ struct brace_case {
 
 class braces : public ::testing::TestWithParam<brace_case> {};
 
-TEST_P(braces, weaken_on_short_walls) {
+CASE_TEST(braces, weaken_on_short_walls) {
     const brace_case& c = GetParam();
     build_fixture_w({{c.span}, {1.82}, 1, {c.height}});
     add_diagnosis_wall(0, 1, 1, 2, 1, 1, 1);
@@ -325,14 +324,13 @@ TEST_P(braces, weaken_on_short_walls) {
     EXPECT_NEAR(results().wall_stiffness[0][0], c.wall_stiffness, 1e-2);
 }
 
-INSTANTIATE_TEST_SUITE_P(wall_elements, braces,
-                         ::testing::Values(
-                             // Q 2.5, f 0.65
-                             brace_case{"too_short_for_a_brace", 0.89, 2.8f, 0.0f, 1.44625f,
-                                        231.4f},
-                             // the brace scaled by 0.91 x 3.5 / 3.5; Q 3.592, f 0.5704
-                             brace_case{"steep_brace", 0.91, 3.5f, 1.092f, 1.864478f, 320.98918f}),
-                         case_name());
+CASE_TABLE(wall_elements, braces,
+           vk_test::case_list(
+               // Q 2.5, f 0.65
+               brace_case{"too_short_for_a_brace", 0.89, 2.8f, 0.0f, 1.44625f, 231.4f},
+               // the brace scaled by 0.91 x 3.5 / 3.5; Q 3.592, f 0.5704
+               brace_case{"steep_brace", 0.91, 3.5f, 1.092f, 1.864478f, 320.98918f}),
+           case_name());
 
 TEST(concrete_first_storey, gives_no_walls_on_the_first_storey) {
     build_fixture_w({{0.91, 0.91, 0.91}, {1.82, 1.82}, 2, {2.8f, 2.8f}, 0, 0.0f, 2});
@@ -368,7 +366,7 @@ struct unknown_case {
 
 class unknown_make_up : public ::testing::TestWithParam<unknown_case> {};
 
-TEST_P(unknown_make_up, is_told_by_the_name_of_the_entry) {
+CASE_TEST(unknown_make_up, is_told_by_the_name_of_the_entry) {
     const unknown_case& c = GetParam();
     build_fixture_w();
     set_board_capacity(3, "診断基準による不明壁", 1.0f, 100.0f);
@@ -377,18 +375,17 @@ TEST_P(unknown_make_up, is_told_by_the_name_of_the_entry) {
     EXPECT_EQ(is_unknown_wall_spec(c.kind, c.number), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(wall_elements, unknown_make_up,
-                         ::testing::Values(unknown_case{"board_0", 0, 0, -1},
-                                           unknown_case{"board_51", 0, 51, -1},
-                                           unknown_case{"brace_31", 1, 31, -1},
-                                           unknown_case{"board_without_name", 0, 2, -2},
-                                           unknown_case{"brace_without_name", 1, 2, -3},
-                                           unknown_case{"board_of_unknown_make_up", 0, 3, 1},
-                                           unknown_case{"board_with_one_mark", 0, 4, 0},
-                                           unknown_case{"brace_of_unknown_make_up", 1, 5, 1},
-                                           unknown_case{"plywood", 0, 1, 0},
-                                           unknown_case{"brace", 1, 1, 0}),
-                         case_name());
+CASE_TABLE(wall_elements, unknown_make_up,
+           vk_test::case_list(unknown_case{"board_0", 0, 0, -1},
+                              unknown_case{"board_51", 0, 51, -1},
+                              unknown_case{"brace_31", 1, 31, -1},
+                              unknown_case{"board_without_name", 0, 2, -2},
+                              unknown_case{"brace_without_name", 1, 2, -3},
+                              unknown_case{"board_of_unknown_make_up", 0, 3, 1},
+                              unknown_case{"board_with_one_mark", 0, 4, 0},
+                              unknown_case{"brace_of_unknown_make_up", 1, 5, 1},
+                              unknown_case{"plywood", 0, 1, 0}, unknown_case{"brace", 1, 1, 0}),
+           case_name());
 
 TEST(wall_element, derives_its_factors_and_refuses_a_brace_without_number) {
     build_fixture_w();

@@ -8,6 +8,7 @@
 #include "output/output_context.h"
 #include "output/text_targets.h"
 #include "tests/drawings/joint_building.h"
+#include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ struct find_case {
 
 class FindBeamJoints : public ::testing::TestWithParam<find_case> {};
 
-TEST_P(FindBeamJoints, HardwareInUseAtAnEndOfAPrintedLevel) {
+CASE_TEST(FindBeamJoints, HardwareInUseAtAnEndOfAPrintedLevel) {
     vk_test::build_joint_building();
     GetParam().change();
     rebuild_node_index();
@@ -38,27 +39,25 @@ TEST_P(FindBeamJoints, HardwareInUseAtAnEndOfAPrintedLevel) {
 
 horizontal_joint_spec& bh1() { return vkcom.spec_tables.horizontal_joint_specs[1][1]; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FindBeamJoints,
-    ::testing::Values(
-        find_case{"the_building", [] {}, 0},
-        find_case{"entry_not_in_use", [] { bh1().use_flag = 0; }, -1},
-        find_case{"hardware_past_the_table",
-                  [] {
-                      vk_test::joint_building_line().hardware()[0] = 21;
-                      vk_test::joint_building_line().hardware()[1] = 21;
-                  },
-                  -1},
-        find_case{"line_on_the_last_x_line",
-                  [] {
-                      beam_spec_record& line = vk_test::joint_building_line();
-                      line.start_x = line.end_x = 4;
-                      line.start_y = 1;
-                  },
-                  0},
-        find_case{"first_storey_not_timber",
-                  [] { vkcom.building_shape.structure_kind = 2; }, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, FindBeamJoints,
+           vk_test::case_list(find_case{"the_building", [] {}, 0},
+                              find_case{"entry_not_in_use", [] { bh1().use_flag = 0; }, -1},
+                              find_case{"hardware_past_the_table",
+                                        [] {
+                                            vk_test::joint_building_line().hardware()[0] = 21;
+                                            vk_test::joint_building_line().hardware()[1] = 21;
+                                        },
+                                        -1},
+                              find_case{"line_on_the_last_x_line",
+                                        [] {
+                                            beam_spec_record& line = vk_test::joint_building_line();
+                                            line.start_x = line.end_x = 4;
+                                            line.start_y = 1;
+                                        },
+                                        0},
+                              find_case{"first_storey_not_timber",
+                                        [] { vkcom.building_shape.structure_kind = 2; }, -1}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 const std::string heading_lines[] = {
     " 梁接合部伏図凡例",
@@ -95,7 +94,7 @@ struct legend_case {
 
 class BeamJointLegend : public ::testing::TestWithParam<legend_case> {};
 
-TEST_P(BeamJointLegend, BoxedRowsOfTheHardwareInUse) {
+CASE_TEST(BeamJointLegend, BoxedRowsOfTheHardwareInUse) {
     vk_test::OutputFixture fixture;
     vk_test::build_joint_building();
     GetParam().change();
@@ -108,17 +107,16 @@ TEST_P(BeamJointLegend, BoxedRowsOfTheHardwareInUse) {
     EXPECT_EQ(fixture.target_lines("RichEdit2"), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BeamJointLegend,
-    ::testing::Values(
-        legend_case{"one_entry", [] {}, -1, with_heading({""}, {bh1_row, closing_line})},
-        legend_case{"none_in_use", [] { bh1().use_flag = 0; }, -1, {""}},
-        legend_case{"page_full_before_the_first_row", [] {}, 79,
-                    with_heading({"", "\f"}, {bh1_row, closing_line})},
-        legend_case{"page_full_before_the_second_row", add_second_entry, 74,
-                    with_heading(with_heading({""}, {bh1_row, closing_line, "\f"}),
-                                 {second_row, closing_line})}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, BeamJointLegend,
+           vk_test::case_list(
+               legend_case{"one_entry", [] {}, -1, with_heading({""}, {bh1_row, closing_line})},
+               legend_case{"none_in_use", [] { bh1().use_flag = 0; }, -1, {""}},
+               legend_case{"page_full_before_the_first_row", [] {}, 79,
+                           with_heading({"", "\f"}, {bh1_row, closing_line})},
+               legend_case{"page_full_before_the_second_row", add_second_entry, 74,
+                           with_heading(with_heading({""}, {bh1_row, closing_line, "\f"}),
+                                        {second_row, closing_line})}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BeamJointLegend, PageBreakStartsTheLineCountAfterTheHeader) {
     vk_test::OutputFixture fixture;
@@ -140,7 +138,7 @@ struct label_case {
 
 class ColumnJointLabel : public ::testing::TestWithParam<label_case> {};
 
-TEST_P(ColumnJointLabel, ChosenJointBeforePlacedJoint) {
+CASE_TEST(ColumnJointLabel, ChosenJointBeforePlacedJoint) {
     vk_test::build_joint_building();
     std::memcpy(vkcom.spec_tables.column_joint_specs[6].symbol, "HD-FULL8", 8);
     vkcom.spec_tables.column_joint_specs[7].symbol[0] = 'Z';  // must not be read into entry 7
@@ -152,14 +150,13 @@ TEST_P(ColumnJointLabel, ChosenJointBeforePlacedJoint) {
     EXPECT_EQ(label, GetParam().label);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColumnJointLabel,
-    ::testing::Values(label_case{"chosen", 5, 3, 5, "HD10"},
-                      label_case{"placed_before_any_choice", 0, 3, 3, "HD5"},
-                      label_case{"no_suitable_joint", -1, 3, -1, "*"},
-                      label_case{"chosen_past_the_table", 51, 3, 0, ""},
-                      label_case{"none", 0, 0, 0, ""},
-                      label_case{"symbol_filling_its_slot", 7, 0, 7, "HD-FULL8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, ColumnJointLabel,
+           vk_test::case_list(label_case{"chosen", 5, 3, 5, "HD10"},
+                              label_case{"placed_before_any_choice", 0, 3, 3, "HD5"},
+                              label_case{"no_suitable_joint", -1, 3, -1, "*"},
+                              label_case{"chosen_past_the_table", 51, 3, 0, ""},
+                              label_case{"none", 0, 0, 0, ""},
+                              label_case{"symbol_filling_its_slot", 7, 0, 7, "HD-FULL8"}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

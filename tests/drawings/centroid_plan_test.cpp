@@ -7,6 +7,7 @@
 #include "model/storey_result_fields.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
@@ -137,7 +138,7 @@ struct dropped_part_case {
 class CentroidPlanDroppedPart : public CentroidPlanDxf,
                                 public ::testing::WithParamInterface<dropped_part_case> {};
 
-TEST_P(CentroidPlanDroppedPart, DrawsNothingAndTakesNoNumber) {
+CASE_TEST(CentroidPlanDroppedPart, DrawsNothingAndTakesNoNumber) {
     const dxf_readout dxf = drawn(GetParam().change);
     EXPECT_TRUE(part_number_at(dxf, "1", 0, 0));
     EXPECT_TRUE(part_number_at(dxf, "2", 1, 0));
@@ -145,13 +146,12 @@ TEST_P(CentroidPlanDroppedPart, DrawsNothingAndTakesNoNumber) {
     EXPECT_FALSE(dxf.has("LINE", "", {dxf_x(4000), dxf_y(0), dxf_x(6000), dxf_y(2000)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CentroidPlanDroppedPart,
-    ::testing::Values(
-        dropped_part_case{"number_above_ten", [] { vkcom.htbl[0][0][2].region_no = 11; }},
-        dropped_part_case{"corner_outside_the_grid",
-                          [] { vkcom.simplified_regions[0][0].region_values[2] = 40; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, CentroidPlanDroppedPart,
+           vk_test::case_list(
+               dropped_part_case{"number_above_ten", [] { vkcom.htbl[0][0][2].region_no = 11; }},
+               dropped_part_case{"corner_outside_the_grid",
+                                 [] { vkcom.simplified_regions[0][0].region_values[2] = 40; }}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 struct empty_case {
     const char* name;
@@ -162,7 +162,7 @@ struct empty_case {
 class CentroidPlanNothing : public CentroidPlanDxf,
                             public ::testing::WithParamInterface<empty_case> {};
 
-TEST_P(CentroidPlanNothing, DrawsNothing) {
+CASE_TEST(CentroidPlanNothing, DrawsNothing) {
     GetParam().build();
     const dxf_readout dxf = vk_test::drawn_in_dxf(fixture_, [this] {
         vk_test::whole_grid_window();
@@ -173,16 +173,16 @@ TEST_P(CentroidPlanNothing, DrawsNothing) {
         EXPECT_EQ(dxf.of_kind(kind), Lines{}) << kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CentroidPlanNothing,
-    ::testing::Values(
-        empty_case{"grid_without_spans",
+CASE_TABLE(Cases, CentroidPlanNothing,
+           vk_test::case_list(
+               empty_case{
+                   "grid_without_spans",
                    [] {
                        vk_test::build_figure_building({{}, {}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
                    },
                    0},
-        empty_case{"storey_level_4", build_centroid_parts, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+               empty_case{"storey_level_4", build_centroid_parts, 4}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CentroidPlanImage, SameTextsAndMarks) {
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 800));

@@ -13,6 +13,7 @@
 #include "tests/calc/foundation_layouts.h"
 #include "tests/drawings/joint_plan_readout.h"
 #include "tests/drawings/sheet_building.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -220,7 +221,7 @@ struct sheet_legend_case {
 
 class FoundationSheetLegendItems : public ::testing::TestWithParam<sheet_legend_case> {};
 
-TEST_P(FoundationSheetLegendItems, LeftOutItemsLeaveNoGap) {
+CASE_TEST(FoundationSheetLegendItems, LeftOutItemsLeaveNoGap) {
     build_bolted_layout();
     GetParam().alter();
     const drawn_foundation_sheet sheet = draw_sheet();
@@ -233,21 +234,22 @@ void clear_joints() {
     for (int k = 0; k < vkcom.hcnt[column_kind][0]; ++k) vkcom.c_h[0][k].joint_spec = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FoundationSheetLegendItems,
-    ::testing::Values(
-        sheet_legend_case{"no_joint_symbol_no_bolt_lines", clear_joints,
-                    {"　◎：M16アンカーボルト", "　○：M12アンカーボルト", "・金物名（柱右下）"},
-                    0},
-        sheet_legend_case{"m12_only_from_the_origin",
-                    [] { vkcom.spec_tables.column_joint_specs[2].capacity = 9.0f; },
-                    {"　◎：M16アンカーボルト"},
-                    300 + 600 + 180 + 240},
-        sheet_legend_case{"m16_only",
-                    [] { vkcom.spec_tables.column_joint_specs[0].capacity = 12.0f; },
-                    {"　○：M12アンカーボルト"},
-                    180 + 600 + 180 + 240}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, FoundationSheetLegendItems,
+           vk_test::case_list(
+               sheet_legend_case{
+                   "no_joint_symbol_no_bolt_lines",
+                   clear_joints,
+                   {"　◎：M16アンカーボルト", "　○：M12アンカーボルト", "・金物名（柱右下）"},
+                   0},
+               sheet_legend_case{"m12_only_from_the_origin",
+                                 [] { vkcom.spec_tables.column_joint_specs[2].capacity = 9.0f; },
+                                 {"　◎：M16アンカーボルト"},
+                                 300 + 600 + 180 + 240},
+               sheet_legend_case{"m16_only",
+                                 [] { vkcom.spec_tables.column_joint_specs[0].capacity = 12.0f; },
+                                 {"　○：M12アンカーボルト"},
+                                 180 + 600 + 180 + 240}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FoundationSheetLegend, WithoutTypesTheHeaderStandsAlone) {
     vk_test::start_foundation_building({2.0}, {2.0});

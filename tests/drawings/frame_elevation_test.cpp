@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "tests/drawings/joint_plan_readout.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/named_cases.h"
@@ -143,10 +144,6 @@ struct elevation_case {
     }
 };
 
-void PrintTo(const elevation_case& c, std::ostream* out) {
-    *out << c.name;
-}
-
 // Lines of the wall layer that run neither level nor plumb: braces and "//" strokes.
 std::vector<vk_test::DxfPiece> slanted_wall_lines(const dxf_readout& dxf, const plane_point& o) {
     std::vector<vk_test::DxfPiece> slanted;
@@ -226,7 +223,7 @@ int texts_reading(const dxf_readout& dxf, const std::string& text) {
 
 class FrameElevation : public ::testing::TestWithParam<elevation_case> {};
 
-TEST_P(FrameElevation, DrawsTheLine) {
+CASE_TEST(FrameElevation, DrawsTheLine) {
     const elevation_case& c = GetParam();
     build_line(c.first_floor_height);
     c.build();
@@ -257,9 +254,9 @@ TEST_P(FrameElevation, DrawsTheLine) {
     if (c.check) c.check(dxf, o);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, FrameElevation,
-    ::testing::Values(
+    vk_test::case_list(
         elevation_case("ColumnBetweenTwoBeams",
                        [] {
                            column_on(0, 2);

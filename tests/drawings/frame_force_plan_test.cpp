@@ -9,6 +9,7 @@
 #include "output/page_views.h"
 #include "output/paged_printing.h"
 #include "output/plan_grid.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/named_cases.h"
@@ -62,7 +63,7 @@ struct band_case {
 
 class FrameBandEnds : public ::testing::TestWithParam<band_case> {};
 
-TEST_P(FrameBandEnds, TrimmedAtWhatMeetsThem) {
+CASE_TEST(FrameBandEnds, TrimmedAtWhatMeetsThem) {
     build_empty_grid();
     GetParam().build();
     rebuild_node_index();
@@ -80,38 +81,37 @@ void column_at_origin(float size) {
     vk_test::add_column(1, 1).d = size;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, FrameBandEnds,
-                         ::testing::Values(band_case{"LCorner",
-                                                     [] {
-                                                         wall_between(1, 1, 2, 1);
-                                                         wall_between(1, 1, 1, 2);
-                                                     },
-                                                     {{60, 60, 2000, 60},
-                                                      {-60, -60, 2000, -60},
-                                                      {-60, -60, -60, 2000},
-                                                      {60, 60, 60, 2000}},
-                                                     {{-60, -60, -60, 60}, {-60, -60, 60, -60}}},
-                                           band_case{
-                                               "TJunction",
-                                               [] {
-                                                   wall_between(2, 1, 2, 3);
-                                                   wall_between(2, 2, 3, 2);
-                                               },
-                                               {{2060, 2060, 4000, 2060}, {2060, 1940, 4000, 1940}},
-                                               {{2060, 1940, 2060, 2060}}},
-                                           band_case{"FreeEnds",
-                                                     [] { wall_between(1, 1, 2, 1); },
-                                                     {{0, -60, 0, 60}, {2000, -60, 2000, 60}},
-                                                     {}},
-                                           band_case{"WideColumn",
-                                                     [] { column_at_origin(13.5f); },
-                                                     {{67.5, 60, 2000, 60}, {67.5, -60, 2000, -60}},
-                                                     {{67.5, -60, 67.5, 60}, {0, -60, 0, 60}}},
-                                           band_case{"NarrowColumn",
-                                                     [] { column_at_origin(10.5f); },
-                                                     {{0, 60, 2000, 60}, {0, -60, 2000, -60}},
-                                                     {{0, -60, 0, 60}}}),
-                         vk_test::case_name{});
+CASE_TABLE(Ends, FrameBandEnds,
+           vk_test::case_list(band_case{"LCorner",
+                                        [] {
+                                            wall_between(1, 1, 2, 1);
+                                            wall_between(1, 1, 1, 2);
+                                        },
+                                        {{60, 60, 2000, 60},
+                                         {-60, -60, 2000, -60},
+                                         {-60, -60, -60, 2000},
+                                         {60, 60, 60, 2000}},
+                                        {{-60, -60, -60, 60}, {-60, -60, 60, -60}}},
+                              band_case{"TJunction",
+                                        [] {
+                                            wall_between(2, 1, 2, 3);
+                                            wall_between(2, 2, 3, 2);
+                                        },
+                                        {{2060, 2060, 4000, 2060}, {2060, 1940, 4000, 1940}},
+                                        {{2060, 1940, 2060, 2060}}},
+                              band_case{"FreeEnds",
+                                        [] { wall_between(1, 1, 2, 1); },
+                                        {{0, -60, 0, 60}, {2000, -60, 2000, 60}},
+                                        {}},
+                              band_case{"WideColumn",
+                                        [] { column_at_origin(13.5f); },
+                                        {{67.5, 60, 2000, 60}, {67.5, -60, 2000, -60}},
+                                        {{67.5, -60, 67.5, 60}, {0, -60, 0, 60}}},
+                              band_case{"NarrowColumn",
+                                        [] { column_at_origin(10.5f); },
+                                        {{0, 60, 2000, 60}, {0, -60, 2000, -60}},
+                                        {{0, -60, 0, 60}}}),
+           vk_test::case_name{});
 
 // Line Y1 (row 0) of storey 1 with the forces of a line of D 2 in ΣD 10: wind 6.0,
 // earthquake 12.0 and ratio 1.5, in case 2 only.

@@ -8,6 +8,7 @@
 #include "model/result_records.h"
 #include "tests/drawings/joint_plan_readout.h"
 #include "tests/drawings/sheet_building.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
@@ -85,7 +86,7 @@ struct join_case {
 
 class FramingSheetJoins : public ::testing::TestWithParam<join_case> {};
 
-TEST_P(FramingSheetJoins, BandsEndAtTheFacesTheyMeet) {
+CASE_TEST(FramingSheetJoins, BandsEndAtTheFacesTheyMeet) {
     const join_case& c = GetParam();
     const drawn_sheet sheet = sheet_of(c.place);
     EXPECT_EQ(sheet.result, 1);
@@ -104,35 +105,34 @@ void beam_from_column_to_y_beam(float beam_width) {
     vk_test::add_beam(2, 1, 2, 2, designed(12.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FramingSheetJoins,
-    ::testing::Values(join_case{"column_face_and_the_near_and_far_face_of_a_y_beam",
-                                [] { beam_from_column_to_y_beam(10.5f); },
-                                {{60, 52.5, 1940, 52.5},
-                                 {60, -52.5, 2060, -52.5},
-                                 // The Y beam: open at its far end only.
-                                 {1940, 52.5, 1940, 2000},
-                                 {2060, -52.5, 2060, 2000},
-                                 {1940, 2000, 2060, 2000}},
-                                {{60, -52.5, 60, 52.5}, {2060, -52.5, 1940, 52.5}},
-                                5},
-                      join_case{"beam_wider_than_the_column_is_not_cut",
-                                [] { beam_from_column_to_y_beam(13.5f); },
-                                {{0, 67.5, 1940, 67.5}, {0, -67.5, 2060, -67.5}},
-                                {{0, -67.5, 0, 67.5}, {60, -67.5, 60, 67.5}},
-                                5},
-                      join_case{"open_ends_closed_and_collinear_beams_joined",
-                                [] {
-                                    vk_test::add_beam(1, 3, 2, 3, designed(12.0f));
-                                    vk_test::add_beam(2, 3, 3, 3, designed(12.0f));
-                                },
-                                {{0, 3940, 0, 4060},
-                                 {4000, 3940, 4000, 4060},
-                                 {0, 4060, 2000, 4060},
-                                 {2000, 3940, 4000, 3940}},
-                                {{2000, 3940, 2000, 4060}},
-                                6}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, FramingSheetJoins,
+           vk_test::case_list(join_case{"column_face_and_the_near_and_far_face_of_a_y_beam",
+                                        [] { beam_from_column_to_y_beam(10.5f); },
+                                        {{60, 52.5, 1940, 52.5},
+                                         {60, -52.5, 2060, -52.5},
+                                         // The Y beam: open at its far end only.
+                                         {1940, 52.5, 1940, 2000},
+                                         {2060, -52.5, 2060, 2000},
+                                         {1940, 2000, 2060, 2000}},
+                                        {{60, -52.5, 60, 52.5}, {2060, -52.5, 1940, 52.5}},
+                                        5},
+                              join_case{"beam_wider_than_the_column_is_not_cut",
+                                        [] { beam_from_column_to_y_beam(13.5f); },
+                                        {{0, 67.5, 1940, 67.5}, {0, -67.5, 2060, -67.5}},
+                                        {{0, -67.5, 0, 67.5}, {60, -67.5, 60, 67.5}},
+                                        5},
+                              join_case{"open_ends_closed_and_collinear_beams_joined",
+                                        [] {
+                                            vk_test::add_beam(1, 3, 2, 3, designed(12.0f));
+                                            vk_test::add_beam(2, 3, 3, 3, designed(12.0f));
+                                        },
+                                        {{0, 3940, 0, 4060},
+                                         {4000, 3940, 4000, 4060},
+                                         {0, 4060, 2000, 4060},
+                                         {2000, 3940, 4000, 3940}},
+                                        {{2000, 3940, 2000, 4060}},
+                                        6}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // --- Labels, marks and legend notes ---
 
@@ -146,7 +146,7 @@ struct sheet_case {
 
 class FramingSheetMarks : public ::testing::TestWithParam<sheet_case> {};
 
-TEST_P(FramingSheetMarks, AsTheDesignerReadsThem) {
+CASE_TEST(FramingSheetMarks, AsTheDesignerReadsThem) {
     const sheet_case& c = GetParam();
     const drawn_sheet sheet = sheet_of(c.place, c.label_mode, c.floor);
     EXPECT_EQ(sheet.result, 1);
@@ -190,9 +190,9 @@ void expect_column_notes(const drawn_sheet& sheet, const std::vector<std::string
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, FramingSheetMarks,
-    ::testing::Values(
+    vk_test::case_list(
         sheet_case{"section_mode_leaves_the_usual_section_unlabelled",
                    group_4_beam_of_the_usual_section, 1, 0,
                    [](const drawn_sheet& sheet) {

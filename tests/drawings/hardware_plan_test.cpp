@@ -6,6 +6,7 @@
 #include "model/member_tables.h"
 #include "tests/drawings/joint_building.h"
 #include "tests/drawings/joint_plan_readout.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/two_by_three.h"
@@ -130,7 +131,7 @@ struct beam_kind_case {
 class HardwarePlanBeamKinds : public HardwarePlanDxf,
                               public ::testing::WithParamInterface<beam_kind_case> {};
 
-TEST_P(HardwarePlanBeamKinds, DrawnByKind) {
+CASE_TEST(HardwarePlanBeamKinds, DrawnByKind) {
     const dxf_readout dxf = drawn([] {
         for (int n = 0; n < 3; ++n) beam_tables[0][n].dt = 4;
         beam_tables[0][1].dt = static_cast<int16_t>(GetParam().dt);
@@ -144,20 +145,20 @@ TEST_P(HardwarePlanBeamKinds, DrawnByKind) {
 
 constexpr double third = 50 + 1900.0 / 3;
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, HardwarePlanBeamKinds,
-    ::testing::Values(
+    vk_test::case_list(
         beam_kind_case{"main", 1, {{70, 2070, 1930, 2070}, {70, 1930, 1930, 1930}}},
         beam_kind_case{"secondary", 2, {{70, 2000, 1930, 2000}}},
-        beam_kind_case{"log",
-                       8,
-                       {{50, 2000, 1950, 2000}, {50, 2000, third, 2100}, {1950, 2000, third, 2100}}},
+        beam_kind_case{
+            "log", 8, {{50, 2000, 1950, 2000}, {50, 2000, third, 2100}, {1950, 2000, third, 2100}}},
         beam_kind_case{"cantilever_from_start",
                        272,
                        {{120, 2000, 1880, 2000}, {120, 2000, 120, 2120}, {120, 2000, 120, 1880}}},
-        beam_kind_case{"cantilever_from_end",
-                       288,
-                       {{170, 2000, 1830, 2000}, {1830, 2000, 1830, 2170}, {1830, 2000, 1830, 1830}}},
+        beam_kind_case{
+            "cantilever_from_end",
+            288,
+            {{170, 2000, 1830, 2000}, {1830, 2000, 1830, 2170}, {1830, 2000, 1830, 1830}}},
         beam_kind_case{"other", 4, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "tests/drawings/framing_grid.h"
+#include "tests/support/case_table.h"
 #include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ struct widest_case {
 
 class WidestMember : public ::testing::TestWithParam<widest_case> {};
 
-TEST_P(WidestMember, PicksTheWidestStartingMember) {
+CASE_TEST(WidestMember, PicksTheWidestStartingMember) {
     const widest_case& c = GetParam();
     FramingGrid grid;
     c.place();
@@ -47,46 +48,44 @@ TEST_P(WidestMember, PicksTheWidestStartingMember) {
     EXPECT_DOUBLE_EQ(width, c.width);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WidestMember,
-    ::testing::Values(widest_case{"beam_wider_than_wall",
-                                  [] {
-                                      add_beam(1, 1, 2, 1, checked(12.0f));
-                                      add_wall(1, 1, 2, 1, checked(10.5f));
-                                  },
-                                  0, beam_member, 120.0},
-                      widest_case{"wall_wins_a_tie",
-                                  [] {
-                                      add_beam(1, 1, 2, 1, checked(12.0f));
-                                      add_wall(1, 1, 2, 1, checked(12.0f));
-                                  },
-                                  0, wall_member, 120.0},
-                      widest_case{"bearing_wall_wins_a_tie_with_a_beam",
-                                  [] {
-                                      add_beam(1, 1, 2, 1, checked(12.0f));
-                                      vk_test::set_design(
-                                          vk_test::add_bearing_wall(1, 1, 2, 1, 1.0f),
-                                          checked(12.0f));
-                                  },
-                                  0, bearing_wall_member, 120.0},
-                      widest_case{"member_only_passing_the_node",
-                                  [] { add_beam(1, 1, 3, 1, checked(12.0f)); }, 1, no_member, 0.0},
-                      widest_case{"no_check_record",
-                                  [] {
-                                      add_beam(1, 1, 2, 1, {0, 1, 15.0f, 30.0f});
-                                      add_wall(1, 1, 2, 1, checked(10.5f));
-                                  },
-                                  0, wall_member, 105.0},
-                      widest_case{"check_number_beyond_the_count",
-                                  [] {
-                                      add_check_record(15.0f);
-                                      add_beam(1, 1, 2, 1, {2, 1, 15.0f, 30.0f});
-                                  },
-                                  0, no_member, 0.0},
-                      widest_case{"node_beyond_the_figure_grid",
-                                  [] { add_beam(1, 1, 2, 1, checked(12.0f)); }, 7, no_member,
-                                  -1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, WidestMember,
+           vk_test::case_list(
+               widest_case{"beam_wider_than_wall",
+                           [] {
+                               add_beam(1, 1, 2, 1, checked(12.0f));
+                               add_wall(1, 1, 2, 1, checked(10.5f));
+                           },
+                           0, beam_member, 120.0},
+               widest_case{"wall_wins_a_tie",
+                           [] {
+                               add_beam(1, 1, 2, 1, checked(12.0f));
+                               add_wall(1, 1, 2, 1, checked(12.0f));
+                           },
+                           0, wall_member, 120.0},
+               widest_case{"bearing_wall_wins_a_tie_with_a_beam",
+                           [] {
+                               add_beam(1, 1, 2, 1, checked(12.0f));
+                               vk_test::set_design(vk_test::add_bearing_wall(1, 1, 2, 1, 1.0f),
+                                                   checked(12.0f));
+                           },
+                           0, bearing_wall_member, 120.0},
+               widest_case{"member_only_passing_the_node",
+                           [] { add_beam(1, 1, 3, 1, checked(12.0f)); }, 1, no_member, 0.0},
+               widest_case{"no_check_record",
+                           [] {
+                               add_beam(1, 1, 2, 1, {0, 1, 15.0f, 30.0f});
+                               add_wall(1, 1, 2, 1, checked(10.5f));
+                           },
+                           0, wall_member, 105.0},
+               widest_case{"check_number_beyond_the_count",
+                           [] {
+                               add_check_record(15.0f);
+                               add_beam(1, 1, 2, 1, {2, 1, 15.0f, 30.0f});
+                           },
+                           0, no_member, 0.0},
+               widest_case{"node_beyond_the_figure_grid",
+                           [] { add_beam(1, 1, 2, 1, checked(12.0f)); }, 7, no_member, -1.0}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 void expect_corners(const model_point* corners, const std::vector<plane_point>& expected) {
     for (std::size_t k = 0; k < expected.size(); ++k) {

@@ -5,6 +5,7 @@
 
 #include "model/building_model.h"
 #include "output/figure_page.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/named_cases.h"
@@ -166,7 +167,7 @@ struct brace_case {
 
 class BraceMarks : public ::testing::TestWithParam<brace_case> {};
 
-TEST_P(BraceMarks, BaseOnceAndTheChosenTriangles) {
+CASE_TEST(BraceMarks, BaseOnceAndTheChosenTriangles) {
     figure_scale = 1.0f;
     figure_origin[0] = 0;
     figure_origin[1] = 0;
@@ -179,13 +180,13 @@ const DxfPiece base{{0, 50}, {1000, 50}};
 const DxfPiece down_sides[2] = {{{0, 50}, {0, 150}}, {{1000, 50}, {0, 150}}};
 const DxfPiece up_sides[2] = {{{0, 50}, {1000, 150}}, {{1000, 50}, {1000, 150}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, BraceMarks,
-    ::testing::Values(
-        brace_case{"Down", 1, {base, down_sides[0], down_sides[1]}},
-        brace_case{"Up", 2, {base, up_sides[0], up_sides[1]}},
-        brace_case{"Cross", 3, {base, down_sides[0], down_sides[1], up_sides[0], up_sides[1]}},
-        brace_case{"None", 0, {}}),
-    vk_test::case_name{});
+CASE_TABLE(Directions, BraceMarks,
+           vk_test::case_list(
+               brace_case{"Down", 1, {base, down_sides[0], down_sides[1]}},
+               brace_case{"Up", 2, {base, up_sides[0], up_sides[1]}},
+               brace_case{
+                   "Cross", 3, {base, down_sides[0], down_sides[1], up_sides[0], up_sides[1]}},
+               brace_case{"None", 0, {}}),
+           vk_test::case_name{});
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/member_records.h"
 #include "output/figure_page.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ struct mark_case {
 
 class PlanMarks : public ::testing::TestWithParam<mark_case> {};
 
-TEST_P(PlanMarks, DrawTheirLines) {
+CASE_TEST(PlanMarks, DrawTheirLines) {
     UnitView view;
     GetParam().draw();
     vk_test::expect_pieces(view.sheet.pieces(), GetParam().lines);
@@ -55,9 +56,9 @@ TEST_P(PlanMarks, DrawTheirLines) {
 
 const model_point unit_square[4] = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}};
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, PlanMarks,
-    ::testing::Values(
+    vk_test::case_list(
         mark_case{"bracket_left",
                   [] {
                       model_point end{100, 0, 0};
@@ -109,29 +110,34 @@ mark_case beam_symbol(const char* name, int type, bool start_cut, bool end_cut,
     return {name, [=] { draw_plan_beam_symbol(type, nodes, start_cut, end_cut); }, std::move(lines)};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BeamSymbols, PlanMarks,
-    ::testing::Values(
-        beam_symbol("main_beam", main_beam, false, false,
-                    {{{50, 0}, {950, 0}}, {{100, 50}, {900, 50}}, {{50, 0}, {100, 50}}, {{950, 0}, {900, 50}}}),
-        beam_symbol("main_beam_cut_at_its_start", main_beam, true, false,
-                    {{{50, 0}, {950, 0}}, {{50, 50}, {900, 50}}, {{950, 0}, {900, 50}}}),
-        beam_symbol("main_beam_cut_at_its_end", main_beam, false, true,
-                    {{{50, 0}, {950, 0}}, {{100, 50}, {950, 50}}, {{50, 0}, {100, 50}}}),
-        beam_symbol("main_beam_cut_at_both_ends", main_beam, true, true,
-                    {{{50, 0}, {950, 0}}, {{50, 50}, {950, 50}}}),
-        beam_symbol("main_beam_along_y", main_beam, false, false,
-                    {{{0, 50}, {0, 950}}, {{-50, 100}, {-50, 900}}, {{0, 50}, {-50, 100}}, {{0, 950}, {-50, 900}}},
-                    true),
-        beam_symbol("secondary_beam", secondary_beam, true, true, {{{50, 0}, {950, 0}}}),
-        beam_symbol("log_beam", log_beam, false, false,
-                    {{{50, 0}, {950, 0}}, {{50, 0}, {350, 90}}, {{950, 0}, {350, 90}}}),
-        beam_symbol("cantilever_fixed_at_its_start", cantilever_from_start, false, false,
-                    {{{50, 0}, {950, 0}}, {{50, 0}, {50, 50}}, {{50, 0}, {50, -50}}}),
-        beam_symbol("cantilever_fixed_at_its_end", cantilever_from_end, false, false,
-                    {{{50, 0}, {950, 0}}, {{950, 0}, {950, 50}}, {{950, 0}, {950, -50}}}),
-        beam_symbol("other_type", 5, false, false, {})),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(BeamSymbols, PlanMarks,
+           vk_test::case_list(
+               beam_symbol("main_beam", main_beam, false, false,
+                           {{{50, 0}, {950, 0}},
+                            {{100, 50}, {900, 50}},
+                            {{50, 0}, {100, 50}},
+                            {{950, 0}, {900, 50}}}),
+               beam_symbol("main_beam_cut_at_its_start", main_beam, true, false,
+                           {{{50, 0}, {950, 0}}, {{50, 50}, {900, 50}}, {{950, 0}, {900, 50}}}),
+               beam_symbol("main_beam_cut_at_its_end", main_beam, false, true,
+                           {{{50, 0}, {950, 0}}, {{100, 50}, {950, 50}}, {{50, 0}, {100, 50}}}),
+               beam_symbol("main_beam_cut_at_both_ends", main_beam, true, true,
+                           {{{50, 0}, {950, 0}}, {{50, 50}, {950, 50}}}),
+               beam_symbol("main_beam_along_y", main_beam, false, false,
+                           {{{0, 50}, {0, 950}},
+                            {{-50, 100}, {-50, 900}},
+                            {{0, 50}, {-50, 100}},
+                            {{0, 950}, {-50, 900}}},
+                           true),
+               beam_symbol("secondary_beam", secondary_beam, true, true, {{{50, 0}, {950, 0}}}),
+               beam_symbol("log_beam", log_beam, false, false,
+                           {{{50, 0}, {950, 0}}, {{50, 0}, {350, 90}}, {{950, 0}, {350, 90}}}),
+               beam_symbol("cantilever_fixed_at_its_start", cantilever_from_start, false, false,
+                           {{{50, 0}, {950, 0}}, {{50, 0}, {50, 50}}, {{50, 0}, {50, -50}}}),
+               beam_symbol("cantilever_fixed_at_its_end", cantilever_from_end, false, false,
+                           {{{50, 0}, {950, 0}}, {{950, 0}, {950, 50}}, {{950, 0}, {950, -50}}}),
+               beam_symbol("other_type", 5, false, false, {})),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlanMarks, BracketOnAPointMovesTheCallersSecondPoint) {
     UnitView view;

@@ -8,6 +8,7 @@
 #include "output/figure_page.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -110,7 +111,7 @@ struct roof_label_case {
 
 class RoofPlanLabels : public ::testing::TestWithParam<roof_label_case> {};
 
-TEST_P(RoofPlanLabels, ByLoadKind) {
+CASE_TEST(RoofPlanLabels, ByLoadKind) {
     const roof_label_case& c = GetParam();
     vk_test::OutputFixture fixture;
     build_roof();
@@ -118,13 +119,13 @@ TEST_P(RoofPlanLabels, ByLoadKind) {
     EXPECT_EQ(drawn(fixture, 0, c.labels).dxf.texts(roof_layer), c.texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoofPlanLabels,
-                         ::testing::Values(roof_label_case{"labels_off", 0, 12, {}},
-                                           roof_label_case{"floor", 1, 2, {"ﾔ", "ﾕ"}},
-                                           roof_label_case{"other_1", 1, 3, {"ﾔ", "ｿ1"}},
-                                           roof_label_case{"code_above_15", 1, 16, {"ﾔ"}},
-                                           roof_label_case{"code_0", 1, 0, {"ﾔ"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, RoofPlanLabels,
+           vk_test::case_list(roof_label_case{"labels_off", 0, 12, {}},
+                              roof_label_case{"floor", 1, 2, {"ﾔ", "ﾕ"}},
+                              roof_label_case{"other_1", 1, 3, {"ﾔ", "ｿ1"}},
+                              roof_label_case{"code_above_15", 1, 16, {"ﾔ"}},
+                              roof_label_case{"code_0", 1, 0, {"ﾔ"}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoofPlanDxf, CountsAreReadOnlyUpToTheTables) {
     vk_test::OutputFixture fixture;
@@ -149,7 +150,7 @@ struct nothing_case {
 
 class RoofPlanNothing : public ::testing::TestWithParam<nothing_case> {};
 
-TEST_P(RoofPlanNothing, GivesMinusOneAndWritesNoEntity) {
+CASE_TEST(RoofPlanNothing, GivesMinusOneAndWritesNoEntity) {
     vk_test::OutputFixture fixture;
     build_roof();
     GetParam().change();
@@ -159,12 +160,11 @@ TEST_P(RoofPlanNothing, GivesMinusOneAndWritesNoEntity) {
         EXPECT_EQ(drawing.dxf.of_kind(kind), Lines{}) << kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoofPlanNothing,
-                         ::testing::Values(nothing_case{"struts_but_no_plane",
-                                                        [] { vkcom.roof_model[1].plane_count = 0; },
-                                                        0},
-                                           nothing_case{"storey_level_4", [] {}, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, RoofPlanNothing,
+           vk_test::case_list(nothing_case{"struts_but_no_plane",
+                                           [] { vkcom.roof_model[1].plane_count = 0; }, 0},
+                              nothing_case{"storey_level_4", [] {}, 4}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoofPlanDxf, OriginIsTheSmallestCornerOfEveryRoofLevel) {
     vk_test::OutputFixture fixture;

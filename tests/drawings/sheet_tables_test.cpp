@@ -6,6 +6,7 @@
 #include "model/member_tables.h"
 #include "tests/drawings/joint_plan_readout.h"
 #include "tests/drawings/sheet_building.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
@@ -76,7 +77,7 @@ void place_beam_groups() {
 
 class LegendTable : public ::testing::TestWithParam<table_case> {};
 
-TEST_P(LegendTable, RowsUnderTheHeaderAndTheOriginAtTheTopEdge) {
+CASE_TEST(LegendTable, RowsUnderTheHeaderAndTheOriginAtTheTopEdge) {
     const table_case& c = GetParam();
     vk_test::OutputFixture fixture;
     vk_test::build_sheet_building();
@@ -106,9 +107,9 @@ TEST_P(LegendTable, RowsUnderTheHeaderAndTheOriginAtTheTopEdge) {
     EXPECT_EQ(dxf.of_kind("TEXT").size(), c.rows.size() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, LegendTable,
-    ::testing::Values(
+    vk_test::case_list(
         table_case{"joints_by_entry_with_the_unchosen_row_last",
                    [] {},
                    joint_table,

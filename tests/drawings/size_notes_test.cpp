@@ -4,6 +4,7 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "tests/drawings/framing_grid.h"
+#include "tests/support/case_table.h"
 #include "tests/support/two_by_three.h"
 
 #include <gtest/gtest.h>
@@ -37,18 +38,18 @@ struct common_case {
 
 class MostCommonBeamGroup : public ::testing::TestWithParam<common_case> {};
 
-TEST_P(MostCommonBeamGroup, CountsTheWidestMemberOfEveryEdge) {
+CASE_TEST(MostCommonBeamGroup, CountsTheWidestMemberOfEveryEdge) {
     vk_test::FramingGrid grid;
     place_noted_beam_groups(GetParam().groups);
     EXPECT_EQ(most_common_member_size(beam_size_note, 0), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MostCommonBeamGroup,
-    ::testing::Values(common_case{"tie_goes_to_the_lower_group", {{3, 5}, {2, 5}}, 2},
-                      common_case{"no_member", {}, 0},
-                      common_case{"groups_above_one_hundred_count", {{3, 2}, {150, 5}}, 150}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, MostCommonBeamGroup,
+           vk_test::case_list(common_case{"tie_goes_to_the_lower_group", {{3, 5}, {2, 5}}, 2},
+                              common_case{"no_member", {}, 0},
+                              common_case{
+                                  "groups_above_one_hundred_count", {{3, 2}, {150, 5}}, 150}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MostCommonMemberSize, WallsCountUnderTheirOwnGroupAndColumnsApart) {
     vk_test::FramingGrid grid;
@@ -77,7 +78,7 @@ struct size_case {
 
 class SizeByKey : public ::testing::TestWithParam<size_case> {};
 
-TEST_P(SizeByKey, SectionOfTheFirstMemberOfTheGroup) {
+CASE_TEST(SizeByKey, SectionOfTheFirstMemberOfTheGroup) {
     const size_case& c = GetParam();
     vk_test::FramingGrid grid;
     c.place();
@@ -90,38 +91,39 @@ TEST_P(SizeByKey, SectionOfTheFirstMemberOfTheGroup) {
     EXPECT_EQ(depth, c.depth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SizeByKey,
-    ::testing::Values(size_case{"beam_in_millimetres",
-                                [] {
-                                    vk_test::add_beam(1, 1, 2, 1, {0, 4, 12.0f, 30.0f});
-                                    vk_test::add_beam(2, 1, 3, 1, {0, 5, 10.5f, 24.0f});
-                                    vk_test::add_wall(1, 2, 2, 2, {0, 5, 12.0f, 30.0f});
-                                },
-                                1, "105×240", 105, 240},
-                      size_case{"width_truncated",
-                                [] {
-                                    vk_test::add_beam(1, 1, 2, 1, {0, 5, 10.55f, 24.0f});
-                                },
-                                1, "105×240", 105, 240},
-                      size_case{"wall_before_bearing_wall",
-                                [] {
-                                    vk_test::set_design(vk_test::add_bearing_wall(1, 1, 2, 1, 1.0f),
-                                                        {0, 5, 9.0f, 90.0f});
-                                    vk_test::add_wall(1, 2, 2, 2, {0, 5, 12.0f, 30.0f});
-                                },
-                                1, "120×300", 120, 300},
-                      size_case{"bearing_wall",
-                                [] {
-                                    vk_test::set_design(vk_test::add_bearing_wall(1, 1, 2, 1, 1.0f),
-                                                        {0, 5, 9.0f, 90.0f});
-                                },
-                                1, "90×900", 90, 900},
-                      size_case{"key_carried_by_no_member",
-                                [] {
-                                    vk_test::add_beam(1, 1, 2, 1, {0, 4, 10.5f, 24.0f});
-                                },
-                                0, "untouched", -1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, SizeByKey,
+           vk_test::case_list(size_case{"beam_in_millimetres",
+                                        [] {
+                                            vk_test::add_beam(1, 1, 2, 1, {0, 4, 12.0f, 30.0f});
+                                            vk_test::add_beam(2, 1, 3, 1, {0, 5, 10.5f, 24.0f});
+                                            vk_test::add_wall(1, 2, 2, 2, {0, 5, 12.0f, 30.0f});
+                                        },
+                                        1, "105×240", 105, 240},
+                              size_case{"width_truncated",
+                                        [] {
+                                            vk_test::add_beam(1, 1, 2, 1, {0, 5, 10.55f, 24.0f});
+                                        },
+                                        1, "105×240", 105, 240},
+                              size_case{"wall_before_bearing_wall",
+                                        [] {
+                                            vk_test::set_design(
+                                                vk_test::add_bearing_wall(1, 1, 2, 1, 1.0f),
+                                                {0, 5, 9.0f, 90.0f});
+                                            vk_test::add_wall(1, 2, 2, 2, {0, 5, 12.0f, 30.0f});
+                                        },
+                                        1, "120×300", 120, 300},
+                              size_case{"bearing_wall",
+                                        [] {
+                                            vk_test::set_design(
+                                                vk_test::add_bearing_wall(1, 1, 2, 1, 1.0f),
+                                                {0, 5, 9.0f, 90.0f});
+                                        },
+                                        1, "90×900", 90, 900},
+                              size_case{"key_carried_by_no_member",
+                                        [] {
+                                            vk_test::add_beam(1, 1, 2, 1, {0, 4, 10.5f, 24.0f});
+                                        },
+                                        0, "untouched", -1, -1}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ struct share_case {
 
 class WallLineShares : public ::testing::TestWithParam<share_case> {};
 
-TEST_P(WallLineShares, ForcesRatiosAndSharesOfTheLine) {
+CASE_TEST(WallLineShares, ForcesRatiosAndSharesOfTheLine) {
     const share_case& c = GetParam();
     reset_model(false);
     vkcom.spnmax[0] = 4;
@@ -113,7 +114,6 @@ const share_case share_cases[] = {
     {"LineOutOfRange", nullptr, 0, 1, 100, {0, 0, 0}, {0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, WallLineShares, ::testing::ValuesIn(share_cases),
-                         vk_test::case_name{});
+CASE_TABLE(Lines, WallLineShares, share_cases, vk_test::case_name{});
 
 }  // namespace

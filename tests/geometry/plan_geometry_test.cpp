@@ -1,5 +1,6 @@
 // Crossings of member lines on the plan.
 #include "geometry/plan_geometry.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ struct ordered_case {
 // Out starts at (-1, -2, -3) so that an untouched output shows.
 class IntersectOrderedSegments : public ::testing::TestWithParam<ordered_case> {};
 
-TEST_P(IntersectOrderedSegments, AnswersTheSameWhicheverEndComesFirst) {
+CASE_TEST(IntersectOrderedSegments, AnswersTheSameWhicheverEndComesFirst) {
     const ordered_case& c = GetParam();
     const model_point ends[2][2] = {{c.a1, c.b1}, {c.a2, c.b2}};
     for (int swap1 = 0; swap1 < 2; ++swap1)
@@ -62,19 +63,34 @@ TEST_P(IntersectOrderedSegments, AnswersTheSameWhicheverEndComesFirst) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, IntersectOrderedSegments,
-    ::testing::Values(
-        ordered_case{"end_missed_by_less_than_the_allowance", {0, 0, 0}, {1000, 0, 0},
-                     {1000.03, -500, 0}, {1000.03, 500, 0}, 0, {1000.03, 0, -3}},
-        ordered_case{"end_missed_by_more_than_the_allowance", {0, 0, 0}, {1000, 0, 0},
-                     {1000.06, -500, 0}, {1000.06, 500, 0}, 2, {-1, -2, -3}},
-        ordered_case{"ends_meeting", {0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, {0, 800, 0}, 0,
-                     {0, 0, -3}},
-        ordered_case{"collinear", {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}, 4,
+    vk_test::case_list(
+        ordered_case{"end_missed_by_less_than_the_allowance",
+                     {0, 0, 0},
+                     {1000, 0, 0},
+                     {1000.03, -500, 0},
+                     {1000.03, 500, 0},
+                     0,
+                     {1000.03, 0, -3}},
+        ordered_case{"end_missed_by_more_than_the_allowance",
+                     {0, 0, 0},
+                     {1000, 0, 0},
+                     {1000.06, -500, 0},
+                     {1000.06, 500, 0},
+                     2,
                      {-1, -2, -3}},
-        ordered_case{"segment_without_direction", {0, 0, 0}, {1000, 0, 0}, {500, 5, 0},
-                     {500, 5 + 1e-14, 0}, 4, {-1, -2, -3}}),
+        ordered_case{
+            "ends_meeting", {0, 0, 0}, {1000, 0, 0}, {0, 0, 0}, {0, 800, 0}, 0, {0, 0, -3}},
+        ordered_case{
+            "collinear", {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {3000, 0, 0}, 4, {-1, -2, -3}},
+        ordered_case{"segment_without_direction",
+                     {0, 0, 0},
+                     {1000, 0, 0},
+                     {500, 5, 0},
+                     {500, 5 + 1e-14, 0},
+                     4,
+                     {-1, -2, -3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct band_case {
@@ -86,7 +102,7 @@ struct band_case {
 
 class FrameBandCorners : public ::testing::TestWithParam<band_case> {};
 
-TEST_P(FrameBandCorners, RunAroundTheBandFromTheLowestCorner) {
+CASE_TEST(FrameBandCorners, RunAroundTheBandFromTheLowestCorner) {
     const band_case& c = GetParam();
     model_point corners[4];
     EXPECT_EQ(frame_band_corners(c.order_flag, 120, c.axis, corners), corners);
@@ -96,16 +112,15 @@ TEST_P(FrameBandCorners, RunAroundTheBandFromTheLowestCorner) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FrameBandCorners,
-    ::testing::Values(band_case{"along_x",
-                                0,
-                                {{0, 0, 0}, {1000, 0, 0}},
-                                {{0, -60, 0}, {1000, -60, 0}, {1000, 60, 0}, {0, 60, 0}}},
-                      band_case{"along_y",
-                                1,
-                                {{0, 0, 0}, {0, 1000, 0}},
-                                {{-60, 0, 0}, {60, 0, 0}, {60, 1000, 0}, {-60, 1000, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, FrameBandCorners,
+           vk_test::case_list(band_case{"along_x",
+                                        0,
+                                        {{0, 0, 0}, {1000, 0, 0}},
+                                        {{0, -60, 0}, {1000, -60, 0}, {1000, 60, 0}, {0, 60, 0}}},
+                              band_case{"along_y",
+                                        1,
+                                        {{0, 0, 0}, {0, 1000, 0}},
+                                        {{-60, 0, 0}, {60, 0, 0}, {60, 1000, 0}, {-60, 1000, 0}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

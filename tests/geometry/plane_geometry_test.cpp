@@ -1,6 +1,7 @@
 // Plane geometry: exact axis angles, the coordinate equality test, points along and beside
 // segments, crossings, projections and rotation.
 #include "geometry/plane_geometry.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +20,23 @@ struct AngleCase {
 class DirectionAngle : public ::testing::TestWithParam<AngleCase> {};
 
 // Axis and diagonal directions are exact: callers compare them with ==.
-TEST_P(DirectionAngle, ExactOnAxesAndDiagonals) {
+CASE_TEST(DirectionAngle, ExactOnAxesAndDiagonals) {
     const AngleCase& c = GetParam();
     EXPECT_EQ(direction_angle_deg(c.x1, c.y1, c.x2, c.y2), c.expected);
     EXPECT_EQ(points_angle_deg({c.x1, c.y1}, {c.x2, c.y2}), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Segments, DirectionAngle,
-    ::testing::Values(AngleCase{"up", 0, 0, 0, 5, 90.0},
-                      AngleCase{"down", 3, 7, 3, -1, 270.0},
-                      AngleCase{"left", 0, 0, -3, 0, 180.0},
-                      AngleCase{"right", 2, 4, 9, 4, 0.0},
-                      AngleCase{"diagonal_up_right", 1, 1, 3, 3, 45.0},
-                      AngleCase{"diagonal_up_left", 0, 0, -2, 2, 135.0},
-                      AngleCase{"diagonal_down_left", 0, 0, -2, -2, 225.0},
-                      AngleCase{"diagonal_down_right", 0, 0, 2, -2, 315.0},
-                      AngleCase{"null", 4, 4, 4, 4, -1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Segments, DirectionAngle,
+           vk_test::case_list(AngleCase{"up", 0, 0, 0, 5, 90.0},
+                              AngleCase{"down", 3, 7, 3, -1, 270.0},
+                              AngleCase{"left", 0, 0, -3, 0, 180.0},
+                              AngleCase{"right", 2, 4, 9, 4, 0.0},
+                              AngleCase{"diagonal_up_right", 1, 1, 3, 3, 45.0},
+                              AngleCase{"diagonal_up_left", 0, 0, -2, 2, 135.0},
+                              AngleCase{"diagonal_down_left", 0, 0, -2, -2, 225.0},
+                              AngleCase{"diagonal_down_right", 0, 0, 2, -2, 315.0},
+                              AngleCase{"null", 4, 4, 4, 4, -1.0}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DirectionAngle, GeneralDirectionsAreCountedFromPlusXUpTo360) {
     EXPECT_NEAR(direction_angle_deg(0, 0, 1, 2), 63.43494882292201, near);
@@ -64,15 +64,15 @@ struct MeanCase {
 
 class MeanAngle : public ::testing::TestWithParam<MeanCase> {};
 
-TEST_P(MeanAngle, WrapsAcrossZero) {
+CASE_TEST(MeanAngle, WrapsAcrossZero) {
     const MeanCase& c = GetParam();
     EXPECT_EQ(mean_angle_deg(c.a, c.b), c.expected) << c.a << " " << c.b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, MeanAngle,
-                         ::testing::Values(MeanCase{350, 10, 360}, MeanCase{10, 350, 360},
-                                           MeanCase{300, 60, 360}, MeanCase{80, 100, 90},
-                                           MeanCase{200, 240, 220}, MeanCase{350, 100, 225}));
+CASE_TABLE(Pairs, MeanAngle,
+           vk_test::case_list(MeanCase{350, 10, 360}, MeanCase{10, 350, 360},
+                              MeanCase{300, 60, 360}, MeanCase{80, 100, 90},
+                              MeanCase{200, 240, 220}, MeanCase{350, 100, 225}));
 
 TEST(Comparisons, EqualityToleranceIsOneHundredThousandth) {
     EXPECT_EQ(values_differ(1.0, 1.000009), 0);
@@ -103,7 +103,7 @@ struct AlongCase {
 
 class PointAtDistance : public ::testing::TestWithParam<AlongCase> {};
 
-TEST_P(PointAtDistance, BothNamesGiveThePoint) {
+CASE_TEST(PointAtDistance, BothNamesGiveThePoint) {
     const AlongCase& c = GetParam();
     plane_point out{-7, -7};
     plane_point along{-7, -7};
@@ -115,13 +115,12 @@ TEST_P(PointAtDistance, BothNamesGiveThePoint) {
     EXPECT_EQ(along.y, out.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Segments, PointAtDistance,
-    ::testing::Values(AlongCase{"within", {0, 0}, {3, 4}, 2.5, 0, {1.5, 2}},
-                      AlongCase{"beyond_end", {0, 0}, {3, 4}, 10, 0, {6, 8}},
-                      AlongCase{"before_start", {1, 1}, {4, 5}, -5, 0, {-2, -3}},
-                      AlongCase{"too_short", {0, 0}, {1e-14, 0}, 1, 1, {-7, -7}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Segments, PointAtDistance,
+           vk_test::case_list(AlongCase{"within", {0, 0}, {3, 4}, 2.5, 0, {1.5, 2}},
+                              AlongCase{"beyond_end", {0, 0}, {3, 4}, 10, 0, {6, 8}},
+                              AlongCase{"before_start", {1, 1}, {4, 5}, -5, 0, {-2, -3}},
+                              AlongCase{"too_short", {0, 0}, {1e-14, 0}, 1, 1, {-7, -7}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OffsetSegmentLeft, MovesSidewaysAndKeepsHeightsOfOut) {
     const model_segment axis{{0, 0, 7}, {10, 0, 7}};
@@ -154,7 +153,7 @@ constexpr plane_point untouched{-123, 456};
 
 class IntersectSegments : public ::testing::TestWithParam<CrossingCase> {};
 
-TEST_P(IntersectSegments, CodeAndCrossing) {
+CASE_TEST(IntersectSegments, CodeAndCrossing) {
     const CrossingCase& c = GetParam();
     plane_point out = untouched;
     EXPECT_EQ(intersect_segments(c.p1, c.p2, c.q1, c.q2, out), c.expected);
@@ -162,18 +161,17 @@ TEST_P(IntersectSegments, CodeAndCrossing) {
     EXPECT_NEAR(out.y, c.out.y, near);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Segments, IntersectSegments,
-    ::testing::Values(
-        CrossingCase{"on_both", {0, 0}, {10, 0}, {5, -5}, {5, 5}, 0, {5, 0}},
-        CrossingCase{"at_end_of_both", {0, 0}, {10, 0}, {10, 0}, {10, 10}, 0, {10, 0}},
-        CrossingCase{"off_first", {0, 0}, {10, 0}, {15, -5}, {15, 5}, 2, {15, 0}},
-        CrossingCase{"off_second", {0, 0}, {10, 0}, {5, 1}, {5, 10}, 1, {5, 0}},
-        CrossingCase{"off_both", {0, 0}, {10, 0}, {-5, 1}, {-5, 10}, 3, {-5, 0}},
-        CrossingCase{"collinear", {0, 0}, {10, 0}, {20, 0}, {30, 0}, 4, untouched},
-        CrossingCase{"parallel", {0, 0}, {10, 10}, {0, 1}, {10, 11}, 4, untouched},
-        CrossingCase{"null_segment", {0, 0}, {10, 0}, {5, -5}, {5, -5}, 4, untouched}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Segments, IntersectSegments,
+           vk_test::case_list(
+               CrossingCase{"on_both", {0, 0}, {10, 0}, {5, -5}, {5, 5}, 0, {5, 0}},
+               CrossingCase{"at_end_of_both", {0, 0}, {10, 0}, {10, 0}, {10, 10}, 0, {10, 0}},
+               CrossingCase{"off_first", {0, 0}, {10, 0}, {15, -5}, {15, 5}, 2, {15, 0}},
+               CrossingCase{"off_second", {0, 0}, {10, 0}, {5, 1}, {5, 10}, 1, {5, 0}},
+               CrossingCase{"off_both", {0, 0}, {10, 0}, {-5, 1}, {-5, 10}, 3, {-5, 0}},
+               CrossingCase{"collinear", {0, 0}, {10, 0}, {20, 0}, {30, 0}, 4, untouched},
+               CrossingCase{"parallel", {0, 0}, {10, 10}, {0, 1}, {10, 11}, 4, untouched},
+               CrossingCase{"null_segment", {0, 0}, {10, 0}, {5, -5}, {5, -5}, 4, untouched}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 struct ExtendedCase {
     const char* name;
@@ -185,7 +183,7 @@ struct ExtendedCase {
 
 class IntersectExtendedSegments : public ::testing::TestWithParam<ExtendedCase> {};
 
-TEST_P(IntersectExtendedSegments, LengthensBothBeforeCrossing) {
+CASE_TEST(IntersectExtendedSegments, LengthensBothBeforeCrossing) {
     const ExtendedCase& c = GetParam();
     plane_point out = untouched;
     EXPECT_EQ(intersect_extended_segments(c.d, c.p1, c.p2, c.q1, c.q2, out), c.expected);
@@ -193,16 +191,15 @@ TEST_P(IntersectExtendedSegments, LengthensBothBeforeCrossing) {
     EXPECT_NEAR(out.y, c.out.y, near);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Segments, IntersectExtendedSegments,
-    ::testing::Values(
+    vk_test::case_list(
         ExtendedCase{"gap_bridged", 0.0001, {0, 0}, {9.99995, 0}, {10, 0}, {10, 10}, 0, {10, 0}},
         ExtendedCase{"gap_kept", 0, {0, 0}, {9.99995, 0}, {10, 0}, {10, 10}, 2, {10, 0}},
-        ExtendedCase{"second_start_bridged", 0.0005, {0, 0}, {10, 0}, {5, 0.0004}, {5, 10}, 0,
-                     {5, 0}},
+        ExtendedCase{
+            "second_start_bridged", 0.0005, {0, 0}, {10, 0}, {5, 0.0004}, {5, 10}, 0, {5, 0}},
         ExtendedCase{"first_too_short", 0.0001, {3, 3}, {3, 3}, {10, 0}, {10, 10}, 4, untouched},
-        ExtendedCase{"second_too_short", 0.0001, {0, 0}, {10, 0}, {5, 5}, {5, 5}, 4,
-                     untouched}),
+        ExtendedCase{"second_too_short", 0.0001, {0, 0}, {10, 0}, {5, 5}, {5, 5}, 4, untouched}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ProjectionCase {
@@ -216,7 +213,7 @@ struct ProjectionCase {
 
 class Projection : public ::testing::TestWithParam<ProjectionCase> {};
 
-TEST_P(Projection, SegmentAndLineDistances) {
+CASE_TEST(Projection, SegmentAndLineDistances) {
     const ProjectionCase& c = GetParam();
     double d = -1;
     EXPECT_EQ(project_point_on_segment(c.a, c.b, c.p, d), c.on_segment_code);
@@ -226,16 +223,15 @@ TEST_P(Projection, SegmentAndLineDistances) {
     EXPECT_NEAR(d, c.line_distance, near);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, Projection,
-    ::testing::Values(
-        ProjectionCase{"beside", {0, 0}, {10, 0}, {5, 3}, 0, 3, 0, 3},
-        ProjectionCase{"beyond_end", {0, 0}, {10, 0}, {12, 3}, 2, std::sqrt(13.0), 1, 3},
-        ProjectionCase{"before_start", {0, 0}, {10, 0}, {-3, -4}, 1, 5, 1, 4},
-        ProjectionCase{"slanted", {0, 0}, {10, 10}, {0, 10}, 0, std::sqrt(50.0), 0,
-                       std::sqrt(50.0)},
-        ProjectionCase{"null_segment", {1, 1}, {1, 1}, {4, 5}, 1, 5, 2, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Points, Projection,
+           vk_test::case_list(
+               ProjectionCase{"beside", {0, 0}, {10, 0}, {5, 3}, 0, 3, 0, 3},
+               ProjectionCase{"beyond_end", {0, 0}, {10, 0}, {12, 3}, 2, std::sqrt(13.0), 1, 3},
+               ProjectionCase{"before_start", {0, 0}, {10, 0}, {-3, -4}, 1, 5, 1, 4},
+               ProjectionCase{
+                   "slanted", {0, 0}, {10, 10}, {0, 10}, 0, std::sqrt(50.0), 0, std::sqrt(50.0)},
+               ProjectionCase{"null_segment", {1, 1}, {1, 1}, {4, 5}, 1, 5, 2, 5}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 struct RotationCase {
     const char* name;
@@ -248,7 +244,7 @@ struct RotationCase {
 
 class RotatePoint : public ::testing::TestWithParam<RotationCase> {};
 
-TEST_P(RotatePoint, TurnsInsideTheChosenPlane) {
+CASE_TEST(RotatePoint, TurnsInsideTheChosenPlane) {
     const RotationCase& c = GetParam();
     model_point out{-1, -1, -1};
     EXPECT_EQ(rotate_point_deg(c.point, c.centre, out, c.angle, c.plane), 0);
@@ -257,15 +253,14 @@ TEST_P(RotatePoint, TurnsInsideTheChosenPlane) {
     EXPECT_NEAR(out.z, c.expected.z, near);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Planes, RotatePoint,
-    ::testing::Values(RotationCase{"plan", {10, 0, 7}, {0, 0}, 90, 1, {0, 10, 7}},
-                      RotationCase{"plan_off_centre", {10, 0, 7}, {5, 0}, 90, 1, {5, 5, 7}},
-                      RotationCase{"x_z", {10, 5, 0}, {0, 0}, 90, 2, {0, 5, 10}},
-                      RotationCase{"y_z", {7, 10, 0}, {0, 0}, 90, 3, {7, 0, 10}},
-                      RotationCase{"y_z_any_other_value", {7, 0, 10}, {0, 5}, -90, 0,
-                                   {7, 5, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Planes, RotatePoint,
+           vk_test::case_list(RotationCase{"plan", {10, 0, 7}, {0, 0}, 90, 1, {0, 10, 7}},
+                              RotationCase{"plan_off_centre", {10, 0, 7}, {5, 0}, 90, 1, {5, 5, 7}},
+                              RotationCase{"x_z", {10, 5, 0}, {0, 0}, 90, 2, {0, 5, 10}},
+                              RotationCase{"y_z", {7, 10, 0}, {0, 0}, 90, 3, {7, 0, 10}},
+                              RotationCase{
+                                  "y_z_any_other_value", {7, 0, 10}, {0, 5}, -90, 0, {7, 5, 5}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RotatePoint, OutMayBeThePointItself) {
     model_point p{10, 0, 7};

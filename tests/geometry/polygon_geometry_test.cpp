@@ -1,6 +1,7 @@
 // Point location against polygons, with the edge band and the rays through vertices, and
 // polygon areas.
 #include "geometry/polygon_geometry.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -27,31 +28,29 @@ struct LocationCase {
 
 class PointInPolygon : public ::testing::TestWithParam<LocationCase> {};
 
-TEST_P(PointInPolygon, Locates) {
+CASE_TEST(PointInPolygon, Locates) {
     const LocationCase& c = GetParam();
     const int n = static_cast<int>(c.polygon->size());
     EXPECT_EQ(point_in_polygon(n, c.polygon->data(), c.point, c.band), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, PointInPolygon,
-    ::testing::Values(
-        LocationCase{"square_vertex", &square, {0, 0}, 5, 3},
-        LocationCase{"square_edge_band", &square, {50, 4}, 5, 2},
-        LocationCase{"square_beyond_corner", &square, {103, 103}, 5, 3},
-        LocationCase{"square_inside", &square, {50, 50}, 5, 1},
-        LocationCase{"square_band_outside", &square, {50, 104}, 5, 2},
-        LocationCase{"square_band_is_strict", &square, {50, 105}, 5, 0},
-        LocationCase{"square_on_edge", &square, {100, 50}, 5, 2},
-        LocationCase{"square_outside_left", &square, {-20, 50}, 5, 0},
-        LocationCase{"fine_band_inside", &square, {50, 4}, 0.01, 1},
-        LocationCase{"fine_band_outside", &square, {50, -4}, 0.01, 0},
-        LocationCase{"rays_cross_at_vertex", &kite, {50, 50}, 5, 1},
-        LocationCase{"ray_touches_apex", &roof_triangle, {20, 50}, 5, 0},
-        LocationCase{"ray_runs_along_step", &step, {50, 50}, 5, 1},
-        LocationCase{"ray_runs_along_notch", &notch, {50, 50}, 5, 1},
-        LocationCase{"inside_notch", &notch, {125, 75}, 5, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Points, PointInPolygon,
+           vk_test::case_list(LocationCase{"square_vertex", &square, {0, 0}, 5, 3},
+                              LocationCase{"square_edge_band", &square, {50, 4}, 5, 2},
+                              LocationCase{"square_beyond_corner", &square, {103, 103}, 5, 3},
+                              LocationCase{"square_inside", &square, {50, 50}, 5, 1},
+                              LocationCase{"square_band_outside", &square, {50, 104}, 5, 2},
+                              LocationCase{"square_band_is_strict", &square, {50, 105}, 5, 0},
+                              LocationCase{"square_on_edge", &square, {100, 50}, 5, 2},
+                              LocationCase{"square_outside_left", &square, {-20, 50}, 5, 0},
+                              LocationCase{"fine_band_inside", &square, {50, 4}, 0.01, 1},
+                              LocationCase{"fine_band_outside", &square, {50, -4}, 0.01, 0},
+                              LocationCase{"rays_cross_at_vertex", &kite, {50, 50}, 5, 1},
+                              LocationCase{"ray_touches_apex", &roof_triangle, {20, 50}, 5, 0},
+                              LocationCase{"ray_runs_along_step", &step, {50, 50}, 5, 1},
+                              LocationCase{"ray_runs_along_notch", &notch, {50, 50}, 5, 1},
+                              LocationCase{"inside_notch", &notch, {125, 75}, 5, 0}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PointInPolygon, NoVerticesMeansOutside) {
     EXPECT_EQ(point_in_polygon(0, nullptr, {0, 0}), 0);

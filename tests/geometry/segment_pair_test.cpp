@@ -1,6 +1,7 @@
 // Classification of two member segments: degenerate, crossing, parallel apart, overlapping,
 // contained and identical members, in space and on the plan.
 #include "geometry/segment_pair.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,14 @@ struct PairCase {
 
 class ClassifySegmentPair3d : public ::testing::TestWithParam<PairCase> {};
 
-TEST_P(ClassifySegmentPair3d, Code) {
+CASE_TEST(ClassifySegmentPair3d, Code) {
     const PairCase& c = GetParam();
     EXPECT_EQ(classify_segment_pair_3d(c.first, c.second), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Pairs, ClassifySegmentPair3d,
-    ::testing::Values(
+    vk_test::case_list(
         PairCase{"first_degenerate", {{0, 0, 0}, {1, 1, 0}}, x_member, -1},
         PairCase{"both_degenerate", {{0, 0, 0}, {1, 1, 1}}, {{5, 5, 5}, {5, 5, 5}}, -1},
         PairCase{"second_degenerate", x_member, {{7, 7, 7}, {8, 8, 8}}, -2},
@@ -44,11 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"second_within_first", x_member, {{200, 0, 0}, {500, 0, 0}}, 1},
         PairCase{"first_within_second", {{200, 0, 0}, {500, 0, 0}}, x_member, 2},
         PairCase{"reversed_within_first", x_member, {{500, 0, 0}, {200, 0, 0}}, 1},
-        PairCase{"within_leftward_first", {{1000, 0, 0}, {0, 0, 0}}, {{200, 0, 0}, {500, 0, 0}},
-                 1},
+        PairCase{"within_leftward_first", {{1000, 0, 0}, {0, 0, 0}}, {{200, 0, 0}, {500, 0, 0}}, 1},
         PairCase{"within_y_member", {{0, 0, 0}, {0, 1000, 0}}, {{0, 200, 0}, {0, 500, 0}}, 1},
-        PairCase{"within_downward_y_member", {{0, 1000, 0}, {0, 0, 0}},
-                 {{0, 200, 0}, {0, 500, 0}}, 1},
+        PairCase{
+            "within_downward_y_member", {{0, 1000, 0}, {0, 0, 0}}, {{0, 200, 0}, {0, 500, 0}}, 1},
         PairCase{"shifted_equal_lengths", x_member, {{500, 0, 0}, {1500, 0, 0}}, 3},
         PairCase{"longer_second_sticking_out", x_member, {{500, 0, 0}, {2000, 0, 0}}, 3},
         PairCase{"end_to_end", x_member, {{1000, 0, 0}, {1500, 0, 0}}, 3},
@@ -58,10 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"beyond_5_degrees", heading(10), heading(16), 0},
         PairCase{"across_zero_not_folded", heading(1), heading(359), 0},
         PairCase{"heights_apart", x_member, {{0, 0, 10}, {1000, 0, 10}}, 4},
-        PairCase{"sloped_rafter_same", {{0, 0, 0}, {1000, 0, 500}},
-                 {{0, 1, 1}, {1000, 1, 501}}, 5},
-        PairCase{"sloped_rafter_within", {{0, 0, 0}, {1000, 0, 500}},
-                 {{200, 0, 100}, {600, 0, 300}}, 1}),
+        PairCase{"sloped_rafter_same", {{0, 0, 0}, {1000, 0, 500}}, {{0, 1, 1}, {1000, 1, 501}}, 5},
+        PairCase{"sloped_rafter_within",
+                 {{0, 0, 0}, {1000, 0, 500}},
+                 {{200, 0, 100}, {600, 0, 300}},
+                 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClassifySegmentPair, PlanFormIgnoresHeights) {

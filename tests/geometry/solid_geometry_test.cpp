@@ -1,6 +1,7 @@
 // Solid geometry: plane normals, plane crossings, the panel hit test and feet of
 // perpendiculars, with both parallel bounds.
 #include "geometry/solid_geometry.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ struct PlaneCrossingCase {
 
 class SegmentPlaneIntersection : public ::testing::TestWithParam<PlaneCrossingCase> {};
 
-TEST_P(SegmentPlaneIntersection, AgainstFloorPlane) {
+CASE_TEST(SegmentPlaneIntersection, AgainstFloorPlane) {
     const PlaneCrossingCase& c = GetParam();
     double t = -7;
     model_point out = untouched_point;
@@ -77,19 +78,29 @@ TEST_P(SegmentPlaneIntersection, AgainstFloorPlane) {
     expect_point(out, c.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Segments, SegmentPlaneIntersection,
-    ::testing::Values(
-        PlaneCrossingCase{"crossing", {0, 0, -1}, {0, 0, 1}, main_parallel_bound, 1, 0.5,
-                          {0, 0, 0}},
-        PlaneCrossingCase{"beyond_start", {0, 0, 1}, {0, 0, 2}, main_parallel_bound, 0, -1,
+    vk_test::case_list(
+        PlaneCrossingCase{
+            "crossing", {0, 0, -1}, {0, 0, 1}, main_parallel_bound, 1, 0.5, {0, 0, 0}},
+        PlaneCrossingCase{
+            "beyond_start", {0, 0, 1}, {0, 0, 2}, main_parallel_bound, 0, -1, untouched_point},
+        PlaneCrossingCase{
+            "parallel", {0, 0, 1}, {10, 0, 1}, main_parallel_bound, 0, -7, untouched_point},
+        PlaneCrossingCase{"flat_main_bound",
+                          {0, 0, -0.5e-8},
+                          {1000, 0, 0.5e-8},
+                          main_parallel_bound,
+                          0,
+                          -7,
                           untouched_point},
-        PlaneCrossingCase{"parallel", {0, 0, 1}, {10, 0, 1}, main_parallel_bound, 0, -7,
-                          untouched_point},
-        PlaneCrossingCase{"flat_main_bound", {0, 0, -0.5e-8}, {1000, 0, 0.5e-8},
-                          main_parallel_bound, 0, -7, untouched_point},
-        PlaneCrossingCase{"flat_roof_bound", {0, 0, -0.5e-8}, {1000, 0, 0.5e-8},
-                          roof_parallel_bound, 1, 0.5, {500, 0, 0}}),
+        PlaneCrossingCase{"flat_roof_bound",
+                          {0, 0, -0.5e-8},
+                          {1000, 0, 0.5e-8},
+                          roof_parallel_bound,
+                          1,
+                          0.5,
+                          {500, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LineHitCase {
@@ -103,23 +114,28 @@ struct LineHitCase {
 
 class PolygonPlaneHit : public ::testing::TestWithParam<LineHitCase> {};
 
-TEST_P(PolygonPlaneHit, WhereTheLineMeetsThePlane) {
+CASE_TEST(PolygonPlaneHit, WhereTheLineMeetsThePlane) {
     const LineHitCase& c = GetParam();
     model_point out = untouched_point;
     EXPECT_EQ(polygon_plane_hit(c.polygon->data(), c.a, c.b, c.count, out), c.expected);
     expect_point(out, c.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Lines, PolygonPlaneHit,
-    ::testing::Values(
+    vk_test::case_list(
         LineHitCase{"between", &floor_square, 4, {50, 50, -5}, {50, 50, 5}, 0, {50, 50, 0}},
         LineHitCase{"beyond_b", &floor_square, 4, {50, 50, 10}, {50, 50, 5}, 1, {50, 50, 0}},
         LineHitCase{"beyond_a", &floor_square, 4, {50, 50, 5}, {50, 50, 10}, 2, {50, 50, 0}},
         LineHitCase{"parallel", &floor_square, 4, {0, 0, 5}, {10, 0, 5}, -1, untouched_point},
-        LineHitCase{"too_few_vertices", &floor_square, 2, {50, 50, -5}, {50, 50, 5}, 99,
-                    untouched_point},
-        LineHitCase{"points_too_close", &floor_square, 4, {50, 50, 5}, {50, 50, 5.000001}, 97,
+        LineHitCase{
+            "too_few_vertices", &floor_square, 2, {50, 50, -5}, {50, 50, 5}, 99, untouched_point},
+        LineHitCase{"points_too_close",
+                    &floor_square,
+                    4,
+                    {50, 50, 5},
+                    {50, 50, 5.000001},
+                    97,
                     untouched_point}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -134,7 +150,7 @@ struct PanelHitCase {
 
 class SegmentPolygonHit : public ::testing::TestWithParam<PanelHitCase> {};
 
-TEST_P(SegmentPolygonHit, LocatesTheCrossingOnThePanel) {
+CASE_TEST(SegmentPolygonHit, LocatesTheCrossingOnThePanel) {
     const PanelHitCase& c = GetParam();
     model_point out = untouched_point;
     const int count = static_cast<int>(c.polygon->size());
@@ -143,28 +159,71 @@ TEST_P(SegmentPolygonHit, LocatesTheCrossingOnThePanel) {
     expect_point(out, c.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, SegmentPolygonHit,
-    ::testing::Values(
-        PanelHitCase{"snapped_to_a", &floor_square, {50, 50, 0.5}, {50, 50, 10},
-                     main_parallel_bound, 1, {50, 50, 0.5}},
-        PanelHitCase{"snapped_to_b", &floor_square, {50, 50, 10}, {50, 50, -0.5},
-                     main_parallel_bound, 1, {50, 50, -0.5}},
-        PanelHitCase{"outside", &floor_square, {150, 50, 10}, {150, 50, -10},
-                     main_parallel_bound, 0, {150, 50, 0}},
-        PanelHitCase{"on_edge", &floor_square, {50, 98, 10}, {50, 98, 20}, main_parallel_bound,
-                     2, {50, 98, 0}},
-        PanelHitCase{"wall_seen_from_side", &wall, {-10, 50, 50}, {10, 50, 50},
-                     main_parallel_bound, 1, {0, 50, 50}},
-        PanelHitCase{"wall_missed", &wall, {-10, 150, 50}, {10, 150, 50}, main_parallel_bound,
-                     0, {0, 150, 50}},
-        PanelHitCase{"parallel", &floor_square, {0, 0, 5}, {10, 0, 5}, main_parallel_bound, -10,
-                     untouched_point},
-        PanelHitCase{"no_plane", &folded, {50, 50, -5}, {50, 50, 5}, main_parallel_bound, -10,
-                     untouched_point},
-        PanelHitCase{"no_plane_roof_bound", &folded, {50, 50, -5}, {50, 50, 5},
-                     roof_parallel_bound, -10, untouched_point}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Lines, SegmentPolygonHit,
+           vk_test::case_list(PanelHitCase{"snapped_to_a",
+                                           &floor_square,
+                                           {50, 50, 0.5},
+                                           {50, 50, 10},
+                                           main_parallel_bound,
+                                           1,
+                                           {50, 50, 0.5}},
+                              PanelHitCase{"snapped_to_b",
+                                           &floor_square,
+                                           {50, 50, 10},
+                                           {50, 50, -0.5},
+                                           main_parallel_bound,
+                                           1,
+                                           {50, 50, -0.5}},
+                              PanelHitCase{"outside",
+                                           &floor_square,
+                                           {150, 50, 10},
+                                           {150, 50, -10},
+                                           main_parallel_bound,
+                                           0,
+                                           {150, 50, 0}},
+                              PanelHitCase{"on_edge",
+                                           &floor_square,
+                                           {50, 98, 10},
+                                           {50, 98, 20},
+                                           main_parallel_bound,
+                                           2,
+                                           {50, 98, 0}},
+                              PanelHitCase{"wall_seen_from_side",
+                                           &wall,
+                                           {-10, 50, 50},
+                                           {10, 50, 50},
+                                           main_parallel_bound,
+                                           1,
+                                           {0, 50, 50}},
+                              PanelHitCase{"wall_missed",
+                                           &wall,
+                                           {-10, 150, 50},
+                                           {10, 150, 50},
+                                           main_parallel_bound,
+                                           0,
+                                           {0, 150, 50}},
+                              PanelHitCase{"parallel",
+                                           &floor_square,
+                                           {0, 0, 5},
+                                           {10, 0, 5},
+                                           main_parallel_bound,
+                                           -10,
+                                           untouched_point},
+                              PanelHitCase{"no_plane",
+                                           &folded,
+                                           {50, 50, -5},
+                                           {50, 50, 5},
+                                           main_parallel_bound,
+                                           -10,
+                                           untouched_point},
+                              PanelHitCase{"no_plane_roof_bound",
+                                           &folded,
+                                           {50, 50, -5},
+                                           {50, 50, 5},
+                                           roof_parallel_bound,
+                                           -10,
+                                           untouched_point}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SegmentPolygonHit, PanelWithoutThreeVerticesIsNoHit) {
     model_point out = untouched_point;

@@ -4,6 +4,7 @@
 
 #include "platform/simulate.h"
 #include "tests/input/dialog_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <string>
@@ -50,7 +51,7 @@ struct ai_box_case {
 class AiBoxes : public AiInputDialog, public ::testing::WithParamInterface<ai_box_case> {};
 
 // Typed on "ゾーン1" and stored by going to "全体"; shown again on "ゾーン1".
-TEST_P(AiBoxes, StoreIntoTheZoneSetAndShowItAgain) {
+CASE_TEST(AiBoxes, StoreIntoTheZoneSetAndShowItAgain) {
     const ai_box_case& c = GetParam();
     show([&](TAiinp& d) {
         platform::simulate_tab_choice(d.TabControl1, zone1_tab);
@@ -66,24 +67,24 @@ TEST_P(AiBoxes, StoreIntoTheZoneSetAndShowItAgain) {
     EXPECT_EQ(again, "1.25");
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     ZoneOneSet, AiBoxes,
-    ::testing::Values(
-        ai_box_case{"PenthouseAiX", 1, [] () -> float& { return vkcom.ai_inputs[1][3][0][0]; }},
-        ai_box_case{"PenthouseAiY", 5, [] () -> float& { return vkcom.ai_inputs[1][3][1][0]; }},
-        ai_box_case{"FirstAiY", 8, [] () -> float& { return vkcom.ai_inputs[1][0][1][0]; }},
-        ai_box_case{"SecondWiX", 13, [] () -> float& { return vkcom.ai_inputs[1][1][0][1]; }},
-        ai_box_case{"FirstWiY", 16, [] () -> float& { return vkcom.ai_inputs[1][0][1][1]; }},
-        ai_box_case{"PenthouseAttic", 21, [] () -> float& { return vkcom.ai_inputs[1][3][0][2]; }},
-        ai_box_case{"FirstAttic", 24, [] () -> float& { return vkcom.ai_inputs[1][0][0][2]; }},
-        ai_box_case{"ThirdAddedX", 27, [] () -> float& { return vkcom.ai_inputs[1][2][0][3]; }},
-        ai_box_case{"ThirdAddedY", 28, [] () -> float& { return vkcom.ai_inputs[1][2][1][3]; }},
-        ai_box_case{"PenthouseDsX", 51, [] () -> float& { return vkcom.ai_inputs[1][3][0][4]; }},
-        ai_box_case{"FirstDsY", 58, [] () -> float& { return vkcom.ai_inputs[1][0][1][4]; }},
-        ai_box_case{"SecondFesX", 63, [] () -> float& { return vkcom.ai_inputs[1][1][0][5]; }},
-        ai_box_case{"FirstFesY", 66, [] () -> float& { return vkcom.ai_inputs[1][0][1][5]; }},
-        ai_box_case{"PenthouseFloor", 17, [] () -> float& { return zone_areas(0)[3]; }},
-        ai_box_case{"FirstFloor", 20, [] () -> float& { return zone_areas(0)[0]; }}),
+    vk_test::case_list(
+        ai_box_case{"PenthouseAiX", 1, []() -> float& { return vkcom.ai_inputs[1][3][0][0]; }},
+        ai_box_case{"PenthouseAiY", 5, []() -> float& { return vkcom.ai_inputs[1][3][1][0]; }},
+        ai_box_case{"FirstAiY", 8, []() -> float& { return vkcom.ai_inputs[1][0][1][0]; }},
+        ai_box_case{"SecondWiX", 13, []() -> float& { return vkcom.ai_inputs[1][1][0][1]; }},
+        ai_box_case{"FirstWiY", 16, []() -> float& { return vkcom.ai_inputs[1][0][1][1]; }},
+        ai_box_case{"PenthouseAttic", 21, []() -> float& { return vkcom.ai_inputs[1][3][0][2]; }},
+        ai_box_case{"FirstAttic", 24, []() -> float& { return vkcom.ai_inputs[1][0][0][2]; }},
+        ai_box_case{"ThirdAddedX", 27, []() -> float& { return vkcom.ai_inputs[1][2][0][3]; }},
+        ai_box_case{"ThirdAddedY", 28, []() -> float& { return vkcom.ai_inputs[1][2][1][3]; }},
+        ai_box_case{"PenthouseDsX", 51, []() -> float& { return vkcom.ai_inputs[1][3][0][4]; }},
+        ai_box_case{"FirstDsY", 58, []() -> float& { return vkcom.ai_inputs[1][0][1][4]; }},
+        ai_box_case{"SecondFesX", 63, []() -> float& { return vkcom.ai_inputs[1][1][0][5]; }},
+        ai_box_case{"FirstFesY", 66, []() -> float& { return vkcom.ai_inputs[1][0][1][5]; }},
+        ai_box_case{"PenthouseFloor", 17, []() -> float& { return zone_areas(0)[3]; }},
+        ai_box_case{"FirstFloor", 20, []() -> float& { return zone_areas(0)[0]; }}),
     case_name());
 
 TEST_F(AiInputDialog, EachTabEditsItsOwnSet) {

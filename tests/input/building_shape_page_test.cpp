@@ -7,6 +7,7 @@
 #include "model/text_numbers.h"
 #include "platform/sjis_text.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/sample_building.h"
 
@@ -36,7 +37,7 @@ class BuildingShapeBinding : public BuildingShapeTest,
                              public ::testing::WithParamInterface<shape_binding_case> {};
 
 // A distinctive number typed into the box reaches its field, and a load shows it back.
-TEST_P(BuildingShapeBinding, StoresTheFieldAndLoadsItBack) {
+CASE_TEST(BuildingShapeBinding, StoresTheFieldAndLoadsItBack) {
     const shape_binding_case& c = GetParam();
     edit(c.control).set_text("12.5");
     form().Label82Click();
@@ -50,9 +51,9 @@ shape_binding_case bound(const char* control, std::function<float&()> field) {
     return {control, control, std::move(field)};
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Boxes, BuildingShapeBinding,
-    ::testing::Values(
+    vk_test::case_list(
         bound("Edit1", []() -> float& { return vkcom.storey_heights.maximum_height; }),
         bound("Edit2", []() -> float& { return vkcom.storey_heights.eaves_height; }),
         bound("Edit3", []() -> float& { return vkcom.storey_heights.storey_height[2]; }),
@@ -114,7 +115,7 @@ struct flag_case {
 class BuildingShapeFlag : public BuildingShapeTest,
                           public ::testing::WithParamInterface<flag_case> {};
 
-TEST_P(BuildingShapeFlag, StoresItsValueAndLoadsItBack) {
+CASE_TEST(BuildingShapeFlag, StoresItsValueAndLoadsItBack) {
     const flag_case& c = GetParam();
     auto& box = *dynamic_cast<platform::CheckBox*>(form().find_component(c.control));
     box.set_checked(true);
@@ -128,18 +129,18 @@ TEST_P(BuildingShapeFlag, StoresItsValueAndLoadsItBack) {
     EXPECT_FALSE(box.checked());
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Boxes, BuildingShapeFlag,
-    ::testing::Values(flag_case{"HeavyRoof", "CheckBox3",
-                                []() -> int& { return vkcom.storey_heights.heavy_roof_flag; }, -1},
-                      flag_case{"SameAreas", "CheckBox7",
-                                []() -> int& { return vkcom.same_wind_areas_flag; }, -1},
-                      flag_case{"AreasFromRoof", "CheckBox37",
-                                []() -> int& { return vkcom.wind_area_from_roof; }, 1},
-                      flag_case{"Surcharge", "CheckBox51",
-                                []() -> int& { return vkcom.projected_area_surcharge; }, 1},
-                      flag_case{"WallToRoofLoad", "CheckBox54",
-                                []() -> int& { return vkcom.auto_outer_wall_roof_load; }, 1}),
+    vk_test::case_list(flag_case{"HeavyRoof", "CheckBox3",
+                                 []() -> int& { return vkcom.storey_heights.heavy_roof_flag; }, -1},
+                       flag_case{"SameAreas", "CheckBox7",
+                                 []() -> int& { return vkcom.same_wind_areas_flag; }, -1},
+                       flag_case{"AreasFromRoof", "CheckBox37",
+                                 []() -> int& { return vkcom.wind_area_from_roof; }, 1},
+                       flag_case{"Surcharge", "CheckBox51",
+                                 []() -> int& { return vkcom.projected_area_surcharge; }, 1},
+                       flag_case{"WallToRoofLoad", "CheckBox54",
+                                 []() -> int& { return vkcom.auto_outer_wall_roof_load; }, 1}),
     case_name());
 
 TEST_F(BuildingShapeTest, EavesHeightProposedFromTheStoreysInUse) {
@@ -182,7 +183,7 @@ struct wind_speed_case {
 class BaseWindSpeed : public BuildingShapeTest,
                       public ::testing::WithParamInterface<wind_speed_case> {};
 
-TEST_P(BaseWindSpeed, ShowsAListedSpeedOrTheFirst) {
+CASE_TEST(BaseWindSpeed, ShowsAListedSpeedOrTheFirst) {
     vkcom.base_wind_speed = GetParam().stored;
     form().Label81Click();
     EXPECT_EQ(shape().ComboBox4.text(), GetParam().shown);
@@ -195,15 +196,15 @@ TEST_P(BaseWindSpeed, ShowsAListedSpeedOrTheFirst) {
         EXPECT_FLOAT_EQ(vkcom.base_wind_speed, static_cast<float>(std::stoi(GetParam().shown)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, BaseWindSpeed,
-                         ::testing::Values(wind_speed_case{"Between", 35.0f, "30"},
-                                           wind_speed_case{"Above", 48.0f, "30"},
-                                           wind_speed_case{"FarAbove", 50.0f, "30"},
-                                           wind_speed_case{"Listed", 34.0f, "34"},
-                                           wind_speed_case{"JustBelowListed", 33.9995f, "34"},
-                                           wind_speed_case{"NotANumber", std::nanf(""), "30"},
-                                           wind_speed_case{"Huge", 3e38f, "30"}),
-                         case_name());
+CASE_TABLE(Speeds, BaseWindSpeed,
+           vk_test::case_list(wind_speed_case{"Between", 35.0f, "30"},
+                              wind_speed_case{"Above", 48.0f, "30"},
+                              wind_speed_case{"FarAbove", 50.0f, "30"},
+                              wind_speed_case{"Listed", 34.0f, "34"},
+                              wind_speed_case{"JustBelowListed", 33.9995f, "34"},
+                              wind_speed_case{"NotANumber", std::nanf(""), "30"},
+                              wind_speed_case{"Huge", 3e38f, "30"}),
+           case_name());
 
 // A first-floor height from a file that is not a number goes back to the model as it came
 // while the box shows it, so that the run names it; a height typed over it is stored.

@@ -5,6 +5,7 @@
 #include "input/checklist_page.h"
 #include "platform/edits.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <cstring>
@@ -108,7 +109,7 @@ struct note_text_case {
 class ChecklistNoteText : public ChecklistTest,
                           public ::testing::WithParamInterface<note_text_case> {};
 
-TEST_P(ChecklistNoteText, IsCutToItsField) {
+CASE_TEST(ChecklistNoteText, IsCutToItsField) {
     std::strcpy(vkcom.checklist_notes[0], "前の備考");
     note_edit(0).set_text(GetParam().typed);
     form().Label82Click();
@@ -121,14 +122,14 @@ std::string repeated(const std::string& text, int times) {
     return result;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Notes, ChecklistNoteText,
-    ::testing::Values(note_text_case{"Empty", "", ""},
-                      note_text_case{"DoubleByteText130Bytes", repeated("杭", 65), repeated("杭", 63)},
-                      note_text_case{"OddStart130Bytes", "a" + repeated("杭", 64) + "b",
-                                     "a" + repeated("杭", 63)},
-                      note_text_case{"Exactly127Bytes", repeated("x", 127), repeated("x", 127)}),
-    case_name());
+CASE_TABLE(Notes, ChecklistNoteText,
+           vk_test::case_list(
+               note_text_case{"Empty", "", ""},
+               note_text_case{"DoubleByteText130Bytes", repeated("杭", 65), repeated("杭", 63)},
+               note_text_case{"OddStart130Bytes", "a" + repeated("杭", 64) + "b",
+                              "a" + repeated("杭", 63)},
+               note_text_case{"Exactly127Bytes", repeated("x", 127), repeated("x", 127)}),
+           case_name());
 
 TEST_F(ChecklistTest, BoxesCarryTheirCaptions) {
     EXPECT_EQ(mark_box(0).caption(), "節、腐れ、繊維の傾斜、丸身等による耐力上の欠点がないものとする");

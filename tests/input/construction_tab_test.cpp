@@ -9,6 +9,7 @@
 #include "platform/folders.h"
 #include "tests/input/construction_tab_fixture.h"
 #include "tests/input/control_entry.h"
+#include "tests/support/case_table.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -207,7 +208,7 @@ protected:
     }
 };
 
-TEST_P(SpecTabBinding, StoresTheFieldAndShowsItAgain) {
+CASE_TEST(SpecTabBinding, StoresTheFieldAndShowsItAgain) {
     const tab_binding_case& c = GetParam();
     show_kind(c.list);
     platform::Control* control = form().find_component(c.control);
@@ -220,91 +221,92 @@ TEST_P(SpecTabBinding, StoresTheFieldAndShowsItAgain) {
 }
 
 using L = bound_list;
-INSTANTIATE_TEST_SUITE_P(
-    Controls, SpecTabBinding,
-    ::testing::ValuesIn(std::vector<tab_binding_case>{
-        {"WallSymbol", L::wall_specs, "Edit80", "W1", 't', 1, "W1"},
-        {"WallText", L::wall_specs, "Edit81", "構造用合板", 't', 0, "構造用合板"},
-        {"WallInputMultiplier", L::wall_specs, "Edit105", "0.5", 'r', 0, "0.5"},
-        {"WallOpeningFactor", L::wall_specs, "ComboBox46", "0.5", 'r', 8, "0.5"},
-        {"WallArt46", L::wall_specs, "Edit106", "2.5", 'r', 1, "2.5"},
-        {"WallFace1", L::wall_specs, "ListBox3", "3", 'i', 0, "3"},
-        {"WallFace2", L::wall_specs, "ListBox4", "2", 'i', 1, "2"},
-        {"FirstStoreyUnused", L::wall_specs, "CheckBox38", "0", 'i', 3, "1"},
-        {"SecondStoreyUsed", L::wall_specs, "CheckBox39", "1", 'i', 4, "0"},
-        {"ThirdStoreyUnused", L::wall_specs, "CheckBox40", "0", 'i', 5, "1"},
-        {"CapacityFace1", L::wall_specs, "ComboBox50", "4", 'i', 10, "4"},
-        {"CapacityFace2", L::wall_specs, "ComboBox51", "50", 'i', 11, "50"},
-        {"CapacityBrace", L::wall_specs, "ComboBox52", "30", 'i', 12, "30"},
-        {"FloorInputMultiplier", L::floor_specs, "Edit105", "1.5", 'r', 0, "1.5"},
-        {"FloorFace1", L::floor_specs, "ListBox3", "2", 'i', 0, "2"},
-        {"FaceSymbol", L::wall_faces, "Edit84", "F1", 't', 1, "F1"},
-        {"FaceText", L::wall_faces, "Edit85", "大壁", 't', 0, "大壁"},
-        {"WallKind", L::wall_faces, "RadioGroup23", "1", 'i', 0, "1"},
-        {"Board1", L::wall_faces, "ListBox11", "2", 'i', 1, "2"},
-        {"Board2", L::wall_faces, "ListBox12", "3", 'i', 2, "3"},
-        {"Board3", L::wall_faces, "ListBox14", "4", 'i', 3, "4"},
-        {"NailKind", L::wall_faces, "ComboBox26", "6", 'i', 4, "7"},
-        {"ShearModulus", L::wall_faces, "RadioGroup22", "1", 'i', 5, "2"},
-        {"Thickness", L::wall_faces, "Edit98", "12", 'r', 0, "12"},
-        {"ReceivingSpecies", L::wall_faces, "RadioGroup30", "1", 'i', 6, "2"},
-        {"ReceivingPitch", L::wall_faces, "ComboBox21", "200", 'r', 1, "200"},
-        {"ReceivingWidth", L::wall_faces, "ComboBox22", "75", 'r', 10, "75"},
-        {"ReceivingDepth", L::wall_faces, "ComboBox23", "36", 'r', 11, "36"},
-        {"LeftColumnSpecies", L::wall_faces, "ComboBox27", "11", 'i', 7, "12"},
-        {"RightColumnSpecies", L::wall_faces, "ComboBox28", "2", 'i', 8, "3"},
-        {"LeftColumnWidth", L::wall_faces, "ComboBox11", "120", 'r', 2, "120"},
-        {"LeftColumnDepth", L::wall_faces, "ComboBox12", "150", 'r', 3, "150"},
-        {"RightColumnWidth", L::wall_faces, "ComboBox14", "135", 'r', 4, "135"},
-        {"RightColumnDepth", L::wall_faces, "ComboBox16", "180", 'r', 5, "180"},
-        {"LowerMemberSpecies", L::wall_faces, "ComboBox29", "3", 'i', 9, "4"},
-        {"UpperMemberSpecies", L::wall_faces, "ComboBox30", "4", 'i', 10, "5"},
-        {"LowerOpening", L::wall_faces, "ComboBox24", "1", 'i', 11, "10"},
-        {"UpperOpening", L::wall_faces, "ComboBox25", "1", 'i', 11, "1"},
-        {"LowerMemberWidth", L::wall_faces, "ComboBox17", "105", 'r', 6, "105"},
-        {"LowerMemberDepth", L::wall_faces, "ComboBox18", "240", 'r', 7, "240"},
-        {"UpperMemberWidth", L::wall_faces, "ComboBox19", "150", 'r', 8, "150"},
-        {"UpperMemberDepth", L::wall_faces, "ComboBox20", "300", 'r', 9, "300"},
-        {"ContactSpare", L::wall_faces, "Edit102", "30", 'r', 13, "30"},
-        {"ColumnClearance", L::wall_faces, "Edit103", "2", 'r', 14, "2"},
-        {"MemberClearance", L::wall_faces, "Edit104", "3", 'r', 15, "3"},
-        {"FaceKind", L::floor_faces, "RadioGroup17", "1", 'i', 19, "1"},
-        {"JoistWidth", L::floor_faces, "ComboBox53", "75", 'r', 24, "75"},
-        {"JoistDepth", L::floor_faces, "ComboBox54", "45", 'r', 25, "45"},
-        {"JoistLength", L::floor_faces, "ComboBox55", "910", 'r', 26, "910"},
-        {"JoistSpecies", L::floor_faces, "ComboBox56", "4", 'i', 15, "5"},
-        {"JoistJoint", L::floor_faces, "RadioGroup26", "2", 'i', 16, "2"},
-        {"Blocking", L::floor_faces, "RadioGroup27", "1", 'i', 17, "1"},
-        {"Rolling", L::floor_faces, "Edit118", "45", 'r', 27, "45"},
-        {"RafterJoint", L::floor_faces, "RadioGroup28", "1", 'i', 20, "1"},
-        {"BlockingJoint", L::floor_faces, "RadioGroup29", "3", 'i', 21, "3"},
-        {"RoofPitch", L::floor_faces, "Edit119", "4.5", 'r', 30, "4.5"},
-        {"RafterLength", L::floor_faces, "Edit120", "3640", 'r', 31, "3640"},
-        {"EndRafterPitch", L::floor_faces, "Edit121", "150", 'r', 32, "150"},
-        {"EndRafterCase", L::floor_faces, "RadioGroup31", "1", 'i', 22, "1"},
-        {"EndRafterNail", L::floor_faces, "ComboBox59", "2", 'i', 23, "3"},
-        {"FloorBoard1", L::floor_faces, "ListBox11", "5", 'i', 1, "5"},
-        {"BoardSymbol", L::boards, "Edit89", "B1", 't', 1, "B1"},
-        {"BoardText", L::boards, "Edit90", "構造用合板", 't', 0, "構造用合板"},
-        {"BoardSide1", L::boards, "Edit91", "910", 'r', 0, "910"},
-        {"BoardSide2", L::boards, "Edit92", "3030", 'r', 1, "3030"},
-        {"StudPitch", L::boards, "Edit93", "455", 'r', 2, "455"},
-        {"NailPitch", L::boards, "Edit94", "150", 'r', 3, "150"},
-        {"Ixy", L::boards, "Edit95", "0.5", 'r', 4, "0.5"},
-        {"Zxy", L::boards, "Edit96", "0.05", 'r', 5, "0.05"},
-        {"Cxy", L::boards, "Edit97", "1.2", 'r', 6, "1.2"},
-        {"EndDistance", L::boards, "Edit99", "15", 'r', 7, "15"},
-        {"MemberDistance", L::boards, "Edit100", "25", 'r', 8, "25"},
-        {"EdgeDistance", L::boards, "Edit107", "12", 'r', 9, "12"},
-        {"VisibleWidth", L::boards, "Edit101", "105", 'r', 11, "105"},
-        {"Orientation", L::boards, "RadioGroup25", "1", 'i', 3, "1"},
-        {"Arrangement", L::boards, "RadioGroup16", "3", 'i', 0, "4"},
-        {"WallBoardName", L::wall_boards, "Edit117", "合板9mm", 't', 0, "合板9mm"},
-        {"WallBoardCorrection", L::wall_boards, "ComboBox48", "0.5", 'r', 15, "0.5"},
-        {"BraceName", L::braces, "Edit116", "筋かい45x90", 't', 0, "筋かい45x90"},
-        {"BraceCorrection", L::braces, "ComboBox49", "0.25", 'r', 15, "0.75"},
-    }),
-    [](const ::testing::TestParamInfo<tab_binding_case>& info) { return std::string(info.param.name); });
+CASE_TABLE(Controls, SpecTabBinding,
+           std::vector<tab_binding_case>{
+               {"WallSymbol", L::wall_specs, "Edit80", "W1", 't', 1, "W1"},
+               {"WallText", L::wall_specs, "Edit81", "構造用合板", 't', 0, "構造用合板"},
+               {"WallInputMultiplier", L::wall_specs, "Edit105", "0.5", 'r', 0, "0.5"},
+               {"WallOpeningFactor", L::wall_specs, "ComboBox46", "0.5", 'r', 8, "0.5"},
+               {"WallArt46", L::wall_specs, "Edit106", "2.5", 'r', 1, "2.5"},
+               {"WallFace1", L::wall_specs, "ListBox3", "3", 'i', 0, "3"},
+               {"WallFace2", L::wall_specs, "ListBox4", "2", 'i', 1, "2"},
+               {"FirstStoreyUnused", L::wall_specs, "CheckBox38", "0", 'i', 3, "1"},
+               {"SecondStoreyUsed", L::wall_specs, "CheckBox39", "1", 'i', 4, "0"},
+               {"ThirdStoreyUnused", L::wall_specs, "CheckBox40", "0", 'i', 5, "1"},
+               {"CapacityFace1", L::wall_specs, "ComboBox50", "4", 'i', 10, "4"},
+               {"CapacityFace2", L::wall_specs, "ComboBox51", "50", 'i', 11, "50"},
+               {"CapacityBrace", L::wall_specs, "ComboBox52", "30", 'i', 12, "30"},
+               {"FloorInputMultiplier", L::floor_specs, "Edit105", "1.5", 'r', 0, "1.5"},
+               {"FloorFace1", L::floor_specs, "ListBox3", "2", 'i', 0, "2"},
+               {"FaceSymbol", L::wall_faces, "Edit84", "F1", 't', 1, "F1"},
+               {"FaceText", L::wall_faces, "Edit85", "大壁", 't', 0, "大壁"},
+               {"WallKind", L::wall_faces, "RadioGroup23", "1", 'i', 0, "1"},
+               {"Board1", L::wall_faces, "ListBox11", "2", 'i', 1, "2"},
+               {"Board2", L::wall_faces, "ListBox12", "3", 'i', 2, "3"},
+               {"Board3", L::wall_faces, "ListBox14", "4", 'i', 3, "4"},
+               {"NailKind", L::wall_faces, "ComboBox26", "6", 'i', 4, "7"},
+               {"ShearModulus", L::wall_faces, "RadioGroup22", "1", 'i', 5, "2"},
+               {"Thickness", L::wall_faces, "Edit98", "12", 'r', 0, "12"},
+               {"ReceivingSpecies", L::wall_faces, "RadioGroup30", "1", 'i', 6, "2"},
+               {"ReceivingPitch", L::wall_faces, "ComboBox21", "200", 'r', 1, "200"},
+               {"ReceivingWidth", L::wall_faces, "ComboBox22", "75", 'r', 10, "75"},
+               {"ReceivingDepth", L::wall_faces, "ComboBox23", "36", 'r', 11, "36"},
+               {"LeftColumnSpecies", L::wall_faces, "ComboBox27", "11", 'i', 7, "12"},
+               {"RightColumnSpecies", L::wall_faces, "ComboBox28", "2", 'i', 8, "3"},
+               {"LeftColumnWidth", L::wall_faces, "ComboBox11", "120", 'r', 2, "120"},
+               {"LeftColumnDepth", L::wall_faces, "ComboBox12", "150", 'r', 3, "150"},
+               {"RightColumnWidth", L::wall_faces, "ComboBox14", "135", 'r', 4, "135"},
+               {"RightColumnDepth", L::wall_faces, "ComboBox16", "180", 'r', 5, "180"},
+               {"LowerMemberSpecies", L::wall_faces, "ComboBox29", "3", 'i', 9, "4"},
+               {"UpperMemberSpecies", L::wall_faces, "ComboBox30", "4", 'i', 10, "5"},
+               {"LowerOpening", L::wall_faces, "ComboBox24", "1", 'i', 11, "10"},
+               {"UpperOpening", L::wall_faces, "ComboBox25", "1", 'i', 11, "1"},
+               {"LowerMemberWidth", L::wall_faces, "ComboBox17", "105", 'r', 6, "105"},
+               {"LowerMemberDepth", L::wall_faces, "ComboBox18", "240", 'r', 7, "240"},
+               {"UpperMemberWidth", L::wall_faces, "ComboBox19", "150", 'r', 8, "150"},
+               {"UpperMemberDepth", L::wall_faces, "ComboBox20", "300", 'r', 9, "300"},
+               {"ContactSpare", L::wall_faces, "Edit102", "30", 'r', 13, "30"},
+               {"ColumnClearance", L::wall_faces, "Edit103", "2", 'r', 14, "2"},
+               {"MemberClearance", L::wall_faces, "Edit104", "3", 'r', 15, "3"},
+               {"FaceKind", L::floor_faces, "RadioGroup17", "1", 'i', 19, "1"},
+               {"JoistWidth", L::floor_faces, "ComboBox53", "75", 'r', 24, "75"},
+               {"JoistDepth", L::floor_faces, "ComboBox54", "45", 'r', 25, "45"},
+               {"JoistLength", L::floor_faces, "ComboBox55", "910", 'r', 26, "910"},
+               {"JoistSpecies", L::floor_faces, "ComboBox56", "4", 'i', 15, "5"},
+               {"JoistJoint", L::floor_faces, "RadioGroup26", "2", 'i', 16, "2"},
+               {"Blocking", L::floor_faces, "RadioGroup27", "1", 'i', 17, "1"},
+               {"Rolling", L::floor_faces, "Edit118", "45", 'r', 27, "45"},
+               {"RafterJoint", L::floor_faces, "RadioGroup28", "1", 'i', 20, "1"},
+               {"BlockingJoint", L::floor_faces, "RadioGroup29", "3", 'i', 21, "3"},
+               {"RoofPitch", L::floor_faces, "Edit119", "4.5", 'r', 30, "4.5"},
+               {"RafterLength", L::floor_faces, "Edit120", "3640", 'r', 31, "3640"},
+               {"EndRafterPitch", L::floor_faces, "Edit121", "150", 'r', 32, "150"},
+               {"EndRafterCase", L::floor_faces, "RadioGroup31", "1", 'i', 22, "1"},
+               {"EndRafterNail", L::floor_faces, "ComboBox59", "2", 'i', 23, "3"},
+               {"FloorBoard1", L::floor_faces, "ListBox11", "5", 'i', 1, "5"},
+               {"BoardSymbol", L::boards, "Edit89", "B1", 't', 1, "B1"},
+               {"BoardText", L::boards, "Edit90", "構造用合板", 't', 0, "構造用合板"},
+               {"BoardSide1", L::boards, "Edit91", "910", 'r', 0, "910"},
+               {"BoardSide2", L::boards, "Edit92", "3030", 'r', 1, "3030"},
+               {"StudPitch", L::boards, "Edit93", "455", 'r', 2, "455"},
+               {"NailPitch", L::boards, "Edit94", "150", 'r', 3, "150"},
+               {"Ixy", L::boards, "Edit95", "0.5", 'r', 4, "0.5"},
+               {"Zxy", L::boards, "Edit96", "0.05", 'r', 5, "0.05"},
+               {"Cxy", L::boards, "Edit97", "1.2", 'r', 6, "1.2"},
+               {"EndDistance", L::boards, "Edit99", "15", 'r', 7, "15"},
+               {"MemberDistance", L::boards, "Edit100", "25", 'r', 8, "25"},
+               {"EdgeDistance", L::boards, "Edit107", "12", 'r', 9, "12"},
+               {"VisibleWidth", L::boards, "Edit101", "105", 'r', 11, "105"},
+               {"Orientation", L::boards, "RadioGroup25", "1", 'i', 3, "1"},
+               {"Arrangement", L::boards, "RadioGroup16", "3", 'i', 0, "4"},
+               {"WallBoardName", L::wall_boards, "Edit117", "合板9mm", 't', 0, "合板9mm"},
+               {"WallBoardCorrection", L::wall_boards, "ComboBox48", "0.5", 'r', 15, "0.5"},
+               {"BraceName", L::braces, "Edit116", "筋かい45x90", 't', 0, "筋かい45x90"},
+               {"BraceCorrection", L::braces, "ComboBox49", "0.25", 'r', 15, "0.75"},
+           },
+           [](const ::testing::TestParamInfo<tab_binding_case>& info) {
+               return std::string(info.param.name);
+           });
 
 }  // namespace
 }  // namespace vk_test
@@ -330,7 +332,7 @@ std::string caption_of(const platform::Control& control) {
 
 class SpecTabSwitch : public SpecTabTest, public ::testing::WithParamInterface<switch_case> {};
 
-TEST_P(SpecTabSwitch, ShowsTheControlsOfTheKind) {
+CASE_TEST(SpecTabSwitch, ShowsTheControlsOfTheKind) {
     const switch_case& c = GetParam();
     c.act(page());
     for (const char* name : c.shown) EXPECT_TRUE(form().find_component(name)->visible()) << name;
@@ -352,58 +354,70 @@ void to_roof(spec_tab_page& p) {
     p.RadioGroup17.set_item_index(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switches, SpecTabSwitch,
-    ::testing::Values(
-        switch_case{"FloorConstructions", to_floor_constructions,
-                    {"Label338", "Label341", "Edit105"},
-                    {"Label339", "Label340", "Label368", "Label342", "Label343", "Label380", "StoreyCaption1",
-                     "StoreyCaption2", "StoreyCaptionPH", "Edit106", "Art46Note", "ComboBox46", "OpeningLabel",
-                     "CapacityGroup"},
-                    {{"Face1Label", "床面１"},
-                     {"Face2Label", "床面２"},
-                     {"InputMultiplierLabel", "（ 入力床倍率"},
-                     {"InputMultiplierNote", "※詳細計算しない分の床倍率"},
-                     {"DerivedHeading", "床面換算床倍率"},
-                     {"AdoptedHeading", "採用床倍率"}}},
-        switch_case{"BackToWallConstructions",
-                    [](spec_tab_page& p) {
-                        to_floor_constructions(p);
-                        platform::simulate_tab_choice(p.TabControl2, 0);
-                    },
-                    {"Label339", "Label340", "Label368", "Label342", "Label343", "Label380", "StoreyCaption2",
-                     "Edit106", "ComboBox46", "CapacityGroup"},
-                    {},
-                    {{"Face1Label", "壁面１"}, {"AdoptedHeading", "採用壁倍率"}}},
-        switch_case{"BetweenPostWall",
-                    [](spec_tab_page& p) {
-                        platform::simulate_tab_choice(p.PageControl4, p.FaceListSheet.page_index());
-                        p.RadioGroup23.set_item_index(0);
-                        p.RadioGroup23.set_item_index(1);
-                    },
-                    {"BetweenPostGroup", "RadioGroup23"}, {"JoistGroup", "RadioGroup17"}, {}},
-        switch_case{"FloorFaces", to_floor_faces, {"RadioGroup17", "RadioGroup23"}, {"BetweenPostGroup"},
-                    {{"RadioGroup23", "根太"}}},
-        switch_case{"SunkJoists",
-                    [](spec_tab_page& p) {
-                        to_floor_faces(p);
-                        p.RadioGroup23.set_item_index(1);
-                        p.RadioGroup26.set_item_index(2);
-                    },
-                    {"JoistGroup", "Edit118", "RollingLabel", "RadioGroup26", "ComboBox55"},
-                    {"RadioGroup27", "RadioGroup28", "RadioGroup29", "RoofPanel"},
-                    {{"JoistGroup", "根太用データ"}}},
-        switch_case{"Roof", to_roof,
-                    {"JoistGroup", "RoofPanel", "Edit118", "RadioGroup27", "RadioGroup28"},
-                    {"RadioGroup23", "RadioGroup26", "ComboBox55", "JoistLengthLabel", "RadioGroup29"},
-                    {{"JoistGroup", "屋根・垂木用データ"}}},
-        switch_case{"RoofWithBlocking",
-                    [](spec_tab_page& p) {
-                        to_roof(p);
-                        p.RadioGroup27.set_item_index(1);
-                    },
-                    {"RadioGroup29"}, {}, {}}),
-    [](const ::testing::TestParamInfo<switch_case>& info) { return std::string(info.param.name); });
+CASE_TABLE(Switches, SpecTabSwitch,
+           vk_test::case_list(
+               switch_case{"FloorConstructions",
+                           to_floor_constructions,
+                           {"Label338", "Label341", "Edit105"},
+                           {"Label339", "Label340", "Label368", "Label342", "Label343", "Label380",
+                            "StoreyCaption1", "StoreyCaption2", "StoreyCaptionPH", "Edit106",
+                            "Art46Note", "ComboBox46", "OpeningLabel", "CapacityGroup"},
+                           {{"Face1Label", "床面１"},
+                            {"Face2Label", "床面２"},
+                            {"InputMultiplierLabel", "（ 入力床倍率"},
+                            {"InputMultiplierNote", "※詳細計算しない分の床倍率"},
+                            {"DerivedHeading", "床面換算床倍率"},
+                            {"AdoptedHeading", "採用床倍率"}}},
+               switch_case{"BackToWallConstructions",
+                           [](spec_tab_page& p) {
+                               to_floor_constructions(p);
+                               platform::simulate_tab_choice(p.TabControl2, 0);
+                           },
+                           {"Label339", "Label340", "Label368", "Label342", "Label343", "Label380",
+                            "StoreyCaption2", "Edit106", "ComboBox46", "CapacityGroup"},
+                           {},
+                           {{"Face1Label", "壁面１"}, {"AdoptedHeading", "採用壁倍率"}}},
+               switch_case{"BetweenPostWall",
+                           [](spec_tab_page& p) {
+                               platform::simulate_tab_choice(p.PageControl4,
+                                                             p.FaceListSheet.page_index());
+                               p.RadioGroup23.set_item_index(0);
+                               p.RadioGroup23.set_item_index(1);
+                           },
+                           {"BetweenPostGroup", "RadioGroup23"},
+                           {"JoistGroup", "RadioGroup17"},
+                           {}},
+               switch_case{"FloorFaces",
+                           to_floor_faces,
+                           {"RadioGroup17", "RadioGroup23"},
+                           {"BetweenPostGroup"},
+                           {{"RadioGroup23", "根太"}}},
+               switch_case{"SunkJoists",
+                           [](spec_tab_page& p) {
+                               to_floor_faces(p);
+                               p.RadioGroup23.set_item_index(1);
+                               p.RadioGroup26.set_item_index(2);
+                           },
+                           {"JoistGroup", "Edit118", "RollingLabel", "RadioGroup26", "ComboBox55"},
+                           {"RadioGroup27", "RadioGroup28", "RadioGroup29", "RoofPanel"},
+                           {{"JoistGroup", "根太用データ"}}},
+               switch_case{"Roof",
+                           to_roof,
+                           {"JoistGroup", "RoofPanel", "Edit118", "RadioGroup27", "RadioGroup28"},
+                           {"RadioGroup23", "RadioGroup26", "ComboBox55", "JoistLengthLabel",
+                            "RadioGroup29"},
+                           {{"JoistGroup", "屋根・垂木用データ"}}},
+               switch_case{"RoofWithBlocking",
+                           [](spec_tab_page& p) {
+                               to_roof(p);
+                               p.RadioGroup27.set_item_index(1);
+                           },
+                           {"RadioGroup29"},
+                           {},
+                           {}}),
+           [](const ::testing::TestParamInfo<switch_case>& info) {
+               return std::string(info.param.name);
+           });
 
 TEST_F(SpecTabTest, FloorFacesMoveTheJoistChoiceAndKeepWallFacesOnTheWallPage) {
     std::strcpy(vkcom.wall_floor_spec_tables.wall_face_list[0].texts[1], "F1");
@@ -594,7 +608,7 @@ class DefaultFiles : public SpecTabTest, public ::testing::WithParamInterface<de
 const char* const default_file_names[] = {"KABESIYM.TXT", "KABEMENM.TXT", "MENZAIM.TXT", "YUKASIYM.TXT",
                                           "YUKAMENM.TXT"};
 
-TEST_P(DefaultFiles, AreWrittenAfterYes) {
+CASE_TEST(DefaultFiles, AreWrittenAfterYes) {
     const default_files_case& c = GetParam();
     spec_tab_page& p = page();
     if (c.floor_kind) {
@@ -611,22 +625,32 @@ TEST_P(DefaultFiles, AreWrittenAfterYes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Buttons, DefaultFiles,
-    ::testing::Values(
-        default_files_case{"AllWallLists", "Button17", false,
+    vk_test::case_list(
+        default_files_case{"AllWallLists",
+                           "Button17",
+                           false,
                            {{wall_spec_question, 1}, {wall_face_question, 1}, {board_question, 1}},
                            {"KABESIYM.TXT", "KABEMENM.TXT", "MENZAIM.TXT"}},
-        default_files_case{"NoToTheConstructions", "Button17", false, {{wall_spec_question, 0}}, {}},
-        default_files_case{"WallFacesKept", "Button17", false,
+        default_files_case{
+            "NoToTheConstructions", "Button17", false, {{wall_spec_question, 0}}, {}},
+        default_files_case{"WallFacesKept",
+                           "Button17",
+                           false,
                            {{wall_spec_question, 1}, {wall_face_question, 0}, {board_question, 1}},
                            {"KABESIYM.TXT", "MENZAIM.TXT"}},
-        default_files_case{"FloorListsWithoutBoards", "Button17", true,
-                           {{floor_spec_question, 1}, {floor_face_question, 1}, {board_question, 0}},
-                           {"YUKASIYM.TXT", "YUKAMENM.TXT"}},
+        default_files_case{
+            "FloorListsWithoutBoards",
+            "Button17",
+            true,
+            {{floor_spec_question, 1}, {floor_face_question, 1}, {board_question, 0}},
+            {"YUKASIYM.TXT", "YUKAMENM.TXT"}},
         default_files_case{"NoToTheFloorFaces", "Button16", true, {{floor_face_question, 0}}, {}},
         default_files_case{"Boards", "Button15", false, {{board_question, 1}}, {"MENZAIM.TXT"}}),
-    [](const ::testing::TestParamInfo<default_files_case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<default_files_case>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(SpecTabTest, DefaultListsComeBackInANewProject) {
     std::strcpy(vkcom.wall_floor_spec_tables.wall_spec_list[0].texts[1], "W1");

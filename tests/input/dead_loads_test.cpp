@@ -5,6 +5,7 @@
 #include "calc/load_kind_snow.h"
 #include "model/building_model.h"
 #include "platform/sjis_text.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ struct loads_case {
 
 class DeadLoadKinds : public ::testing::TestWithParam<loads_case> {};
 
-TEST_P(DeadLoadKinds, DeriveTheLoadsByUse) {
+CASE_TEST(DeadLoadKinds, DeriveTheLoadsByUse) {
     const loads_case& c = GetParam();
     pitched_roof_building();
     c.change();
@@ -75,66 +76,114 @@ void snow_on_the_roof() {
     vkcom.snow_unit_weight = 20.0f;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, DeadLoadKinds,
-    ::testing::Values(
-        loads_case{"PitchedRoofWithCeiling", [] {}, roof, 1000, 1080,
-                   {1280, 1280, 1280, 0, 1280, 1280}, {1800, 1300, 600, 0, 1300, 600},
-                   {3080, 2580, 1880, 0, 2580, 1880}},
-        loads_case{"RoofSnow", snow_on_the_roof, roof, 1000, 1080,
-                   {1280, 1280, 1280, 0, 1280, 1280}, {1800, 1300, 600, 600, 1300, 600},
-                   {3080, 2580, 1880, 600, 2580, 1880}},
-        // A floor carries no snow and is not rounded.
-        loads_case{"SecondFloor",
-                   [] {
-                       snow_on_the_roof();
-                       set_line(second_floor, "２階床:フローリング 150 + 合板 100 = 250");
-                   },
-                   second_floor, 250, 270, {250, 250, 250, 0, 250, 250},
-                   {1800, 1300, 600, 0, 1300, 600}, {2050, 1550, 850, 0, 1550, 850}},
-        loads_case{"NoDeadLoadCarriesNothing",
-                   [] { set_line(first_floor, "１階床:畳 0 = 0"); }, first_floor, 0, 0, {}, {}, {}},
-        // The dead load of the roof includes the ceiling.
-        loads_case{"RoofWithoutLiveLoadKeepsTheCeiling",
-                   [] {
-                       vkcom.building_shape.live_load_kinds[roof_slot] = no_live_load;
-                       set_line(roof, "屋根:なし = 0");
-                   },
-                   roof, 0, 0, {200, 200, 200, 0, 200, 200}, {}, {200, 200, 200, 0, 200, 200}},
-        loads_case{"OutdoorOtherInHeavySnow",
-                   [] {
-                       general_items_area& general = vkcom.general_items;
-                       general.heavy_snow_flag = -1;
-                       general.max_snow_depth = 100.0f;
-                       general.seismic_snow_reduction = 35.0f;
-                       general.snow_slope_factor = 0.5f;  // the roof's only
-                       vkcom.effective_heavy_snow_unit_weight = 30.0f;
-                       vkcom.short_term_snow_reduction = 100.0f;
-                       vkcom.building_shape.live_load_kinds[6] = no_live_load;
-                       vkcom.building_shape.outdoor_load_flags[2] = -1;
-                       set_line(other_3, "その他３:バルコニー 600 = 600");
-                   },
-                   other_3, 600, 650, {600, 600, 600, 0, 600, 600}, {0, 0, 1050, 3000, 3000, 0},
-                   {600, 600, 1650, 3000, 3600, 600}},
-        loads_case{"RoofExtraLiveLoadRoundedUp",
-                   [] { set_line(roof, "屋根:瓦 900 + 野地板 100 = 1000(_SY1234)"); }, roof, 1000,
-                   1080, {1280, 1280, 1280, 0, 1280, 1280}, {3035, 1300, 600, 0, 1300, 600},
-                   {4315, 2580, 1880, 0, 2580, 1880}},
-        loads_case{"FloorExtraLiveLoadAsGiven",
+CASE_TABLE(Lines, DeadLoadKinds,
+           vk_test::case_list(
+               loads_case{"PitchedRoofWithCeiling",
+                          [] {},
+                          roof,
+                          1000,
+                          1080,
+                          {1280, 1280, 1280, 0, 1280, 1280},
+                          {1800, 1300, 600, 0, 1300, 600},
+                          {3080, 2580, 1880, 0, 2580, 1880}},
+               loads_case{"RoofSnow",
+                          snow_on_the_roof,
+                          roof,
+                          1000,
+                          1080,
+                          {1280, 1280, 1280, 0, 1280, 1280},
+                          {1800, 1300, 600, 600, 1300, 600},
+                          {3080, 2580, 1880, 600, 2580, 1880}},
+               // A floor carries no snow and is not rounded.
+               loads_case{"SecondFloor",
+                          [] {
+                              snow_on_the_roof();
+                              set_line(second_floor, "２階床:フローリング 150 + 合板 100 = 250");
+                          },
+                          second_floor,
+                          250,
+                          270,
+                          {250, 250, 250, 0, 250, 250},
+                          {1800, 1300, 600, 0, 1300, 600},
+                          {2050, 1550, 850, 0, 1550, 850}},
+               loads_case{"NoDeadLoadCarriesNothing",
+                          [] { set_line(first_floor, "１階床:畳 0 = 0"); },
+                          first_floor,
+                          0,
+                          0,
+                          {},
+                          {},
+                          {}},
+               // The dead load of the roof includes the ceiling.
+               loads_case{"RoofWithoutLiveLoadKeepsTheCeiling",
+                          [] {
+                              vkcom.building_shape.live_load_kinds[roof_slot] = no_live_load;
+                              set_line(roof, "屋根:なし = 0");
+                          },
+                          roof,
+                          0,
+                          0,
+                          {200, 200, 200, 0, 200, 200},
+                          {},
+                          {200, 200, 200, 0, 200, 200}},
+               loads_case{"OutdoorOtherInHeavySnow",
+                          [] {
+                              general_items_area& general = vkcom.general_items;
+                              general.heavy_snow_flag = -1;
+                              general.max_snow_depth = 100.0f;
+                              general.seismic_snow_reduction = 35.0f;
+                              general.snow_slope_factor = 0.5f;  // the roof's only
+                              vkcom.effective_heavy_snow_unit_weight = 30.0f;
+                              vkcom.short_term_snow_reduction = 100.0f;
+                              vkcom.building_shape.live_load_kinds[6] = no_live_load;
+                              vkcom.building_shape.outdoor_load_flags[2] = -1;
+                              set_line(other_3, "その他３:バルコニー 600 = 600");
+                          },
+                          other_3,
+                          600,
+                          650,
+                          {600, 600, 600, 0, 600, 600},
+                          {0, 0, 1050, 3000, 3000, 0},
+                          {600, 600, 1650, 3000, 3600, 600}},
+               loads_case{"RoofExtraLiveLoadRoundedUp",
+                          [] { set_line(roof, "屋根:瓦 900 + 野地板 100 = 1000(_SY1234)"); },
+                          roof,
+                          1000,
+                          1080,
+                          {1280, 1280, 1280, 0, 1280, 1280},
+                          {3035, 1300, 600, 0, 1300, 600},
+                          {4315, 2580, 1880, 0, 2580, 1880}},
+               loads_case{
+                   "FloorExtraLiveLoadAsGiven",
                    [] { set_line(second_floor, "２階床:合板 100 = 100(_SY1234,_SH10,_SJ1)"); },
-                   second_floor, 100, 110, {100, 100, 100, 0, 100, 100},
-                   {3034, 1310, 601, 0, 1300, 601}, {3134, 1410, 701, 0, 1400, 701}},
-        // A choice only a file can hold.
-        loads_case{"ChoiceOutsideTheTable",
-                   [] {
-                       vkcom.building_shape.live_load_kinds[18] = 7;
-                       set_line(wall_3, "壁３:板 100 = 100");
-                   },
-                   wall_3, 100, 110, {100, 100, 100, 0, 100, 100}, {}, {100, 100, 100, 0, 100, 100}},
-        // Walls keep their dead load only.
-        loads_case{"InteriorWall", [] { set_line(6, "内壁２階:ボード 400 = 400"); }, 6, 400, 430, {},
-                   {}, {}}),
-    vk_test::case_name());
+                   second_floor,
+                   100,
+                   110,
+                   {100, 100, 100, 0, 100, 100},
+                   {3034, 1310, 601, 0, 1300, 601},
+                   {3134, 1410, 701, 0, 1400, 701}},
+               // A choice only a file can hold.
+               loads_case{"ChoiceOutsideTheTable",
+                          [] {
+                              vkcom.building_shape.live_load_kinds[18] = 7;
+                              set_line(wall_3, "壁３:板 100 = 100");
+                          },
+                          wall_3,
+                          100,
+                          110,
+                          {100, 100, 100, 0, 100, 100},
+                          {},
+                          {100, 100, 100, 0, 100, 100}},
+               // Walls keep their dead load only.
+               loads_case{"InteriorWall",
+                          [] { set_line(6, "内壁２階:ボード 400 = 400"); },
+                          6,
+                          400,
+                          430,
+                          {},
+                          {},
+                          {}}),
+           vk_test::case_name());
 
 // The snow share of the seismic live load is what the evaluation added: the live load
 // without snow comes back once it is taken off.
@@ -171,7 +220,7 @@ struct slope_case {
 
 class RoofSlope : public ::testing::TestWithParam<slope_case> {};
 
-TEST_P(RoofSlope, ScalesTheRoofTotalUpToFive) {
+CASE_TEST(RoofSlope, ScalesTheRoofTotalUpToFive) {
     const slope_case& c = GetParam();
     pitched_roof_building();
     vkcom.storey_heights.roof_pitch_x = c.pitch_x;
@@ -182,13 +231,13 @@ TEST_P(RoofSlope, ScalesTheRoofTotalUpToFive) {
     EXPECT_FLOAT_EQ(vkcom.kkjv[roof].sloped_total, c.sloped_total);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pitches, RoofSlope,
-                         ::testing::Values(slope_case{"FlatRoundsUp", 0, 0, "屋根:瓦 603 = 603", 1.0, 605},
-                                           slope_case{"FlatOnFive", 0, 0, "屋根:瓦 600 = 600", 1.0, 600},
-                                           slope_case{"Steeper", 4, 3, "屋根:瓦 600 = 600", 1.07703, 650},
-                                           slope_case{"FortyFiveDegrees", 0, 10, "屋根:瓦 600 = 600",
-                                                      1.41421, 850}),
-                         vk_test::case_name());
+CASE_TABLE(Pitches, RoofSlope,
+           vk_test::case_list(slope_case{"FlatRoundsUp", 0, 0, "屋根:瓦 603 = 603", 1.0, 605},
+                              slope_case{"FlatOnFive", 0, 0, "屋根:瓦 600 = 600", 1.0, 600},
+                              slope_case{"Steeper", 4, 3, "屋根:瓦 600 = 600", 1.07703, 650},
+                              slope_case{"FortyFiveDegrees", 0, 10, "屋根:瓦 600 = 600", 1.41421,
+                                         850}),
+           vk_test::case_name());
 
 struct item_case {
     std::string name;
@@ -202,7 +251,7 @@ struct item_case {
 
 class DeadLoadLine : public ::testing::TestWithParam<item_case> {};
 
-TEST_P(DeadLoadLine, ReadsNameItemsAndTotal) {
+CASE_TEST(DeadLoadLine, ReadsNameItemsAndTotal) {
     const item_case& c = GetParam();
     load_kind_record kind{};
     std::memset(&kind, 0x55, sizeof kind);  // every field read must be written
@@ -218,24 +267,32 @@ TEST_P(DeadLoadLine, ReadsNameItemsAndTotal) {
     for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(kind.extra_live_loads[k], c.extra_live_loads[k]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Lines, DeadLoadLine,
-    ::testing::Values(
+    vk_test::case_list(
         // As the store writes it: an empty item is " +  0" and reads back empty.
         item_case{"AsStored",
-                  "２階床: フローリング 150 + 合板 100 +  0 +  0 +  0 +  0 = 250(_SY200)", "２階床",
-                  250, {"フローリング", "合板", ""}, {150, 100, 0}, {200, 0, 0}},
-        item_case{"ValueJoinedToItsName", "屋根:瓦900 = 900", "屋根", 900, {"瓦900", "", ""}, {},
-                  {}},
+                  "２階床: フローリング 150 + 合板 100 +  0 +  0 +  0 +  0 = 250(_SY200)",
+                  "２階床",
+                  250,
+                  {"フローリング", "合板", ""},
+                  {150, 100, 0},
+                  {200, 0, 0}},
+        item_case{
+            "ValueJoinedToItsName", "屋根:瓦900 = 900", "屋根", 900, {"瓦900", "", ""}, {}, {}},
         item_case{"ItemsWithoutValues",
                   "亜鉛鉄板ぶき     : 鉄板     + 野地板 + たるき 250 =  450",
-                  "亜鉛鉄板ぶき     ", 450, {"鉄板", "野地板", "たるき"}, {0, 0, 250}, {}},
+                  "亜鉛鉄板ぶき     ",
+                  450,
+                  {"鉄板", "野地板", "たるき"},
+                  {0, 0, 250},
+                  {}},
         item_case{"ListLineWithoutItems", "屋根: 1000", "屋根", 1000, {}, {}, {}},
         item_case{"NoColon", "ただの文字 120", "", 120, {}, {}, {}},
         item_case{"NoBlank", "75", "", 75, {}, {}, {}},
         // A later code wins; a code at the very end of the line counts for nothing.
-        item_case{"LaterCodeWins", "床:板 10 = 10(_SJ5,_SJ7)_SH", "床", 10, {"板"}, {10},
-                  {0, 0, 7}},
+        item_case{
+            "LaterCodeWins", "床:板 10 = 10(_SJ5,_SJ7)_SH", "床", 10, {"板"}, {10}, {0, 0, 7}},
         item_case{"BareCode", "床:板 10 = 10(_SY)", "床", 10, {"板"}, {10}, {}}),
     vk_test::case_name());
 

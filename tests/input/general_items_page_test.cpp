@@ -6,6 +6,7 @@
 #include "platform/simulate.h"
 #include "tests/input/control_entry.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,53 +22,70 @@ namespace {
 class GeneralItemsBinding : public TextInputTest,
                             public ::testing::WithParamInterface<binding_case> {};
 
-TEST_P(GeneralItemsBinding, StoresTheFieldAndLoadsItBack) { check_binding_round_trip(form(), GetParam()); }
+CASE_TEST(GeneralItemsBinding, StoresTheFieldAndLoadsItBack) { check_binding_round_trip(form(), GetParam()); }
 
 // The model's fields, reached only when a case runs: the model is allocated at start.
 general_items_area& general() { return vkcom.general_items; }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Controls, GeneralItemsBinding,
-    ::testing::Values(
-        binding_case{"ProjectName", "Edit8", "物件名Ａ", [] { return text_of(general().project_name); }, "物件名Ａ"},
-        binding_case{"Site", "Edit9", "東京都", [] { return text_of(general().building_site); }, "東京都"},
-        binding_case{"Owner", "Edit11", "山田", [] { return text_of(general().building_owner); }, "山田"},
-        binding_case{"Designer", "Edit12", "設計室", [] { return text_of(general().designer_name); }, "設計室"},
+    vk_test::case_list(
+        binding_case{"ProjectName", "Edit8", "物件名Ａ",
+                     [] { return text_of(general().project_name); }, "物件名Ａ"},
+        binding_case{"Site", "Edit9", "東京都", [] { return text_of(general().building_site); },
+                     "東京都"},
+        binding_case{"Owner", "Edit11", "山田", [] { return text_of(general().building_owner); },
+                     "山田"},
+        binding_case{"Designer", "Edit12", "設計室",
+                     [] { return text_of(general().designer_name); }, "設計室"},
         binding_case{"StructuralDesigner", "Edit122", "構造室",
                      [] { return text_of(general().structural_designer_name); }, "構造室"},
-        binding_case{"Use", "ComboBox33", "事務所", [] { return text_of(vkcom.building_use); }, "事務所"},
-        binding_case{"Ground", "Edit13", "35.5", [] { return number_of(general().ground_bearing_capacity); }, "35.5"},
-        binding_case{"Embedment", "Edit14", "0.45", [] { return number_of(general().embedment_depth); }, "0.45"},
-        binding_case{"ShearCoefficient", "ComboBox6", "0.3", [] { return number_of(general().shear_coefficient); }, "0.3"},
-        binding_case{"ZoneFactor", "ComboBox10", "0.9", [] { return number_of(general().seismic_zone_factor); }, "0.9"},
+        binding_case{"Use", "ComboBox33", "事務所", [] { return text_of(vkcom.building_use); },
+                     "事務所"},
+        binding_case{"Ground", "Edit13", "35.5",
+                     [] { return number_of(general().ground_bearing_capacity); }, "35.5"},
+        binding_case{"Embedment", "Edit14", "0.45",
+                     [] { return number_of(general().embedment_depth); }, "0.45"},
+        binding_case{"ShearCoefficient", "ComboBox6", "0.3",
+                     [] { return number_of(general().shear_coefficient); }, "0.3"},
+        binding_case{"ZoneFactor", "ComboBox10", "0.9",
+                     [] { return number_of(general().seismic_zone_factor); }, "0.9"},
         binding_case{"WindReduction", "ComboBox9", "70",
                      [] { return number_of(general().velocity_pressure_reduction); }, "70"},
-        binding_case{"SoftGround", "CheckBox4", "1", [] { return int_of(general().soft_ground_flag); }, "-1"},
-        binding_case{"HeavySnow", "CheckBox5", "1", [] { return int_of(general().heavy_snow_flag); }, "-1"},
-        binding_case{"SnowConsidered", "CheckBox6", "1", [] { return int_of(general().snow_load_flag); }, "-1"},
+        binding_case{"SoftGround", "CheckBox4", "1",
+                     [] { return int_of(general().soft_ground_flag); }, "-1"},
+        binding_case{"HeavySnow", "CheckBox5", "1",
+                     [] { return int_of(general().heavy_snow_flag); }, "-1"},
+        binding_case{"SnowConsidered", "CheckBox6", "1",
+                     [] { return int_of(general().snow_load_flag); }, "-1"},
         binding_case{"WallRuleNotHeavySnow", "CheckBox30", "1",
                      [] { return int_of(vkcom.no_heavy_snow_for_wall_quantity); }, "1"},
-        binding_case{"SnowDepth", "Edit52", "150", [] { return number_of(general().max_snow_depth); }, "150"},
-        binding_case{"SnowUnitWeight", "Edit62", "21", [] { return number_of(vkcom.snow_unit_weight); }, "21"},
+        binding_case{"SnowDepth", "Edit52", "150",
+                     [] { return number_of(general().max_snow_depth); }, "150"},
+        binding_case{"SnowUnitWeight", "Edit62", "21",
+                     [] { return number_of(vkcom.snow_unit_weight); }, "21"},
         binding_case{"HeavySnowUnitWeight", "Edit63", "30",
                      [] { return number_of(vkcom.heavy_snow_unit_weight); }, "30"},
         binding_case{"ShortTermSnow", "Edit59", "70",
                      [] { return number_of(vkcom.short_term_snow_reduction); }, "70"},
         binding_case{"LongTermSnow", "Edit60", "35",
                      [] { return number_of(general().long_term_snow_reduction); }, "35"},
-        binding_case{"SeismicSnow", "Edit61", "40", [] { return number_of(general().seismic_snow_reduction); }, "40"},
+        binding_case{"SeismicSnow", "Edit61", "40",
+                     [] { return number_of(general().seismic_snow_reduction); }, "40"},
         binding_case{"CombinationSeismic", "Edit64", "50",
                      [] { return number_of(vkcom.seismic_combination_snow_reduction); }, "50"},
         binding_case{"CombinationWind", "Edit65", "60",
                      [] { return number_of(vkcom.wind_combination_snow_reduction); }, "60"},
-        binding_case{"RoofFactor", "ComboBox34", "0.75", [] { return number_of(general().snow_slope_factor); }, "0.75"},
+        binding_case{"RoofFactor", "ComboBox34", "0.75",
+                     [] { return number_of(general().snow_slope_factor); }, "0.75"},
         binding_case{"TwoStoreys", "RadioButton2", "1", [] { return int_of(vkcom.kai); }, "2"},
         binding_case{"ThreeStoreys", "RadioButton3", "1", [] { return int_of(vkcom.kai); }, "3"},
         binding_case{"Structure", "RadioGroup2", "2",
                      [] { return int_of(vkcom.building_shape.structure_kind); }, "3"},
         binding_case{"FirstStoreyWeight", "Edit55", "2.5",
                      [] { return int_of(vkcom.building_shape.first_storey_weight); }, "250"},
-        binding_case{"Penthouse", "CheckBox50", "1", [] { return int_of(vkcom.penthouse_flag); }, "1"},
+        binding_case{"Penthouse", "CheckBox50", "1", [] { return int_of(vkcom.penthouse_flag); },
+                     "1"},
         binding_case{"PenthouseAsFourth", "CheckBox55", "1",
                      [] { return int_of(vkcom.penthouse_as_fourth); }, "1"},
         binding_case{"MatFoundation", "RadioGroup10", "1",
@@ -75,9 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
         binding_case{"OverturnEmbedment", "Edit37", "0.6",
                      [] { return number_of(vkcom.design_policy.overturn_embedment); }, "0.6"},
         binding_case{"OverturnWeight", "Edit38", "12.5",
-                     [] { return number_of(vkcom.design_policy.overturn_foundation_weight); }, "12.5"},
-        binding_case{"Torsion", "RadioGroup1", "1", [] { return int_of(vkcom.torsion_correction); }, "1"},
-        binding_case{"SeismicGrade", "ComboBox5", "3", [] { return int_of(vkcom.seismic_grade); }, "3"},
+                     [] { return number_of(vkcom.design_policy.overturn_foundation_weight); },
+                     "12.5"},
+        binding_case{"Torsion", "RadioGroup1", "1", [] { return int_of(vkcom.torsion_correction); },
+                     "1"},
+        binding_case{"SeismicGrade", "ComboBox5", "3", [] { return int_of(vkcom.seismic_grade); },
+                     "3"},
         binding_case{"WindGrade", "ComboBox7", "2", [] { return int_of(vkcom.wind_grade); }, "2"},
         binding_case{"SnowGrade", "ComboBox13", "1", [] { return int_of(vkcom.snow_grade); }, "1"},
         binding_case{"ColumnCut", "Edit53", "0.15",
@@ -93,20 +114,20 @@ struct weight_case {
 class FirstStoreyWeight : public TextInputTest, public ::testing::WithParamInterface<weight_case> {};
 
 // Shown in kN, held in 0.01 kN and truncated toward zero after a small lift.
-TEST_P(FirstStoreyWeight, IsHeldInHundredthsOfAKilonewton) {
+CASE_TEST(FirstStoreyWeight, IsHeldInHundredthsOfAKilonewton) {
     page().RadioGroup2.set_item_index(1);
     page().Edit55.set_text(GetParam().entered);
     form().Label82Click();
     EXPECT_EQ(vkcom.building_shape.first_storey_weight, GetParam().stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Weights, FirstStoreyWeight,
-                         ::testing::Values(weight_case{"Exact", "1.25", 125},
-                                           weight_case{"JustBelowInFloatingPoint", "1.15", 115},
-                                           weight_case{"BelowOneHundredth", "0.004", 0},
-                                           weight_case{"Negative", "-1.5", -149},
-                                           weight_case{"BeyondTheField", "1e30", 2147483647}),
-                         case_name());
+CASE_TABLE(Weights, FirstStoreyWeight,
+           vk_test::case_list(weight_case{"Exact", "1.25", 125},
+                              weight_case{"JustBelowInFloatingPoint", "1.15", 115},
+                              weight_case{"BelowOneHundredth", "0.004", 0},
+                              weight_case{"Negative", "-1.5", -149},
+                              weight_case{"BeyondTheField", "1e30", 2147483647}),
+           case_name());
 
 TEST_F(TextInputTest, AStoredFirstStoreyWeightShowsInKilonewtons) {
     vkcom.building_shape.structure_kind = 2;
@@ -129,7 +150,7 @@ struct grade_case {
 
 class GradeRaisedValues : public TextInputTest, public ::testing::WithParamInterface<grade_case> {};
 
-TEST_P(GradeRaisedValues, FollowTheGradeChosenBeforeThem) {
+CASE_TEST(GradeRaisedValues, FollowTheGradeChosenBeforeThem) {
     const grade_case& c = GetParam();
     page().ComboBox5.set_item_index(c.seismic_grade);
     page().ComboBox6.set_text(c.shear);
@@ -143,11 +164,11 @@ TEST_P(GradeRaisedValues, FollowTheGradeChosenBeforeThem) {
     EXPECT_FLOAT_EQ(vkcom.effective_heavy_snow_unit_weight, c.effective_snow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Grades, GradeRaisedValues,
-    ::testing::Values(grade_case{"Highest", 3, "0.20", 2, "80", 2, "30", 0.3f, 96.0f, 36.0f},
-                      grade_case{"Second", 2, "0.20", 1, "80", 1, "30", 0.25f, 80.0f, 30.0f},
-                      grade_case{"NotEvaluated", 0, "0.20", 0, "80", 0, "30", 0.2f, 80.0f, 30.0f}),
+    vk_test::case_list(grade_case{"Highest", 3, "0.20", 2, "80", 2, "30", 0.3f, 96.0f, 36.0f},
+                       grade_case{"Second", 2, "0.20", 1, "80", 1, "30", 0.25f, 80.0f, 30.0f},
+                       grade_case{"NotEvaluated", 0, "0.20", 0, "80", 0, "30", 0.2f, 80.0f, 30.0f}),
     case_name());
 
 TEST_F(TextInputTest, LoadWritesBackTheTorsionChoiceAndTheStoreTheWallCapacity) {
@@ -229,7 +250,7 @@ struct snow_case {
 
 class SnowSwitches : public TextInputTest, public ::testing::WithParamInterface<snow_case> {};
 
-TEST_P(SnowSwitches, ApplyTheSnowValuesOfTheArea) {
+CASE_TEST(SnowSwitches, ApplyTheSnowValuesOfTheArea) {
     const snow_case& c = GetParam();
     vkcom.general_items.heavy_snow_flag = c.heavy_before ? -1 : 0;
     vkcom.general_items.snow_load_flag = c.considered_before ? -1 : 0;
@@ -248,19 +269,42 @@ TEST_P(SnowSwitches, ApplyTheSnowValuesOfTheArea) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Areas, SnowSwitches,
-    ::testing::Values(
-        snow_case{"HeavySnowOn", false, false, true, false,
-                  {{"Edit63", 1, 1}, {"Edit62", 0, -1}, {"Edit60", -1, 1}, {"Edit65", -1, 1},
-                   {"CheckBox30", -1, 1}, {"CheckBox6", -1, 0}, {"ComboBox34", -1, 1}}},
-        snow_case{"HeavySnowOffWithSnowConsidered", true, true, false, true,
-                  {{"Edit62", 1, 1}, {"Edit63", 0, -1}, {"Edit59", -1, 1}, {"Edit52", -1, 1},
-                   {"Edit60", -1, 0}, {"CheckBox30", -1, 0}, {"CheckBox6", -1, 1},
-                   {"ComboBox34", -1, 1}}},
-        snow_case{"NoSnow", false, true, false, false,
-                  {{"Edit52", -1, 0}, {"Edit59", -1, 0}, {"Edit62", 1, 0}, {"ComboBox34", -1, 1}}}),
-    case_name());
+CASE_TABLE(Areas, SnowSwitches,
+           vk_test::case_list(snow_case{"HeavySnowOn",
+                                        false,
+                                        false,
+                                        true,
+                                        false,
+                                        {{"Edit63", 1, 1},
+                                         {"Edit62", 0, -1},
+                                         {"Edit60", -1, 1},
+                                         {"Edit65", -1, 1},
+                                         {"CheckBox30", -1, 1},
+                                         {"CheckBox6", -1, 0},
+                                         {"ComboBox34", -1, 1}}},
+                              snow_case{"HeavySnowOffWithSnowConsidered",
+                                        true,
+                                        true,
+                                        false,
+                                        true,
+                                        {{"Edit62", 1, 1},
+                                         {"Edit63", 0, -1},
+                                         {"Edit59", -1, 1},
+                                         {"Edit52", -1, 1},
+                                         {"Edit60", -1, 0},
+                                         {"CheckBox30", -1, 0},
+                                         {"CheckBox6", -1, 1},
+                                         {"ComboBox34", -1, 1}}},
+                              snow_case{"NoSnow",
+                                        false,
+                                        true,
+                                        false,
+                                        false,
+                                        {{"Edit52", -1, 0},
+                                         {"Edit59", -1, 0},
+                                         {"Edit62", 1, 0},
+                                         {"ComboBox34", -1, 1}}}),
+           case_name());
 
 TEST_F(TextInputTest, HiddenSnowValuesAreStoredToo) {
     vkcom.general_items.heavy_snow_flag = -1;

@@ -2,6 +2,7 @@
 // and spans, and the recount of the building's grid.
 #include "input/grid_line_page.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <string>
@@ -24,7 +25,7 @@ struct name_fill_case {
 
 class GridNameFill : public ::testing::TestWithParam<name_fill_case> {};
 
-TEST_P(GridNameFill, NamesTheLinesInOrder) {
+CASE_TEST(GridNameFill, NamesTheLinesInOrder) {
     const name_fill_case& c = GetParam();
     const grid_name_fill fill = fill_grid_names(c.first_line, c.last_line, c.pattern, c.prefix, c.start);
     EXPECT_EQ(fill.lines.first, c.first);
@@ -33,34 +34,132 @@ TEST_P(GridNameFill, NamesTheLinesInOrder) {
     for (const auto& [line, name] : c.names) EXPECT_EQ(fill.names[static_cast<std::size_t>(line - c.first)], name) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Patterns, GridNameFill,
-    ::testing::Values(
-        name_fill_case{"Defaults", "1", "19", grid_name_pattern::number, "", "1", 0, 19,
+    vk_test::case_list(
+        name_fill_case{"Defaults",
+                       "1",
+                       "19",
+                       grid_name_pattern::number,
+                       "",
+                       "1",
+                       0,
+                       19,
                        {{0, "1"}, {9, "10"}, {18, "19"}}},
-        name_fill_case{"NumbersWithPrefixFromLine5", "5", "7", grid_name_pattern::number, "Y", "10", 4, 7,
+        name_fill_case{"NumbersWithPrefixFromLine5",
+                       "5",
+                       "7",
+                       grid_name_pattern::number,
+                       "Y",
+                       "10",
+                       4,
+                       7,
                        {{4, "Y10"}, {6, "Y12"}}},
-        name_fill_case{"IrohaFromLine0", "0", "3", grid_name_pattern::iroha, "", "い", 0, 100,
-                       {{0, "い"}, {1, "ろ"}, {2, "は"}, {45, "ん"}, {46, "い1"}, {91, "ん1"}, {92, "い2"}, {99, "ち2"}}},
-        name_fill_case{"IrohaWithPrefixAfterTheTable", "0", "0", grid_name_pattern::iroha, "P", "す", 0, 100,
+        name_fill_case{"IrohaFromLine0",
+                       "0",
+                       "3",
+                       grid_name_pattern::iroha,
+                       "",
+                       "い",
+                       0,
+                       100,
+                       {{0, "い"},
+                        {1, "ろ"},
+                        {2, "は"},
+                        {45, "ん"},
+                        {46, "い1"},
+                        {91, "ん1"},
+                        {92, "い2"},
+                        {99, "ち2"}}},
+        name_fill_case{"IrohaWithPrefixAfterTheTable",
+                       "0",
+                       "0",
+                       grid_name_pattern::iroha,
+                       "P",
+                       "す",
+                       0,
+                       100,
                        {{0, "Pす"}, {1, "Pん"}, {2, "Pい1"}, {47, "Pん1"}, {48, "Pい2"}}},
-        name_fill_case{"HalfWidthIrohaAfterTheTable", "1", "48", grid_name_pattern::iroha, "", "ﾝ", 0, 48,
+        name_fill_case{"HalfWidthIrohaAfterTheTable",
+                       "1",
+                       "48",
+                       grid_name_pattern::iroha,
+                       "",
+                       "ﾝ",
+                       0,
+                       48,
                        {{0, "ﾝ"}, {1, "ｲ1"}, {47, "ｲ2"}}},
-        name_fill_case{"GojuonAfterTheTable", "1", "3", grid_name_pattern::next_character, "X", "ん", 0, 3,
+        name_fill_case{"GojuonAfterTheTable",
+                       "1",
+                       "3",
+                       grid_name_pattern::next_character,
+                       "X",
+                       "ん",
+                       0,
+                       3,
                        {{0, "Xん"}, {1, "Xあ1"}, {2, "Xい1"}}},
-        name_fill_case{"KatakanaStartContinuesInHiragana", "1", "3", grid_name_pattern::iroha, "", "ロ", 0, 3,
+        name_fill_case{"KatakanaStartContinuesInHiragana",
+                       "1",
+                       "3",
+                       grid_name_pattern::iroha,
+                       "",
+                       "ロ",
+                       0,
+                       3,
                        {{0, "ろ"}, {1, "は"}, {2, "に"}}},
-        name_fill_case{"HalfWidthIroha", "1", "3", grid_name_pattern::iroha, "", "ﾆ", 0, 3,
+        name_fill_case{"HalfWidthIroha",
+                       "1",
+                       "3",
+                       grid_name_pattern::iroha,
+                       "",
+                       "ﾆ",
+                       0,
+                       3,
                        {{0, "ﾆ"}, {1, "ﾎ"}, {2, "ﾍ"}}},
-        name_fill_case{"IrohaWithoutKanaStartRepeats", "1", "2", grid_name_pattern::iroha, "X", "A", 0, 2,
+        name_fill_case{"IrohaWithoutKanaStartRepeats",
+                       "1",
+                       "2",
+                       grid_name_pattern::iroha,
+                       "X",
+                       "A",
+                       0,
+                       2,
                        {{0, "XA"}, {1, "XA"}}},
-        name_fill_case{"NextCharacterLetters", "1", "3", grid_name_pattern::next_character, "X", "A", 0, 3,
+        name_fill_case{"NextCharacterLetters",
+                       "1",
+                       "3",
+                       grid_name_pattern::next_character,
+                       "X",
+                       "A",
+                       0,
+                       3,
                        {{0, "XA"}, {1, "XB"}, {2, "XC"}}},
-        name_fill_case{"NextCharacterDigitsRunPastNine", "1", "10", grid_name_pattern::next_character, "X", "1",
-                       0, 10, {{0, "X1"}, {8, "X9"}, {9, "X:"}}},
-        name_fill_case{"NextCharacterKanaFollowsTheGojuon", "1", "3", grid_name_pattern::next_character, "",
-                       "カ", 0, 3, {{0, "か"}, {1, "き"}, {2, "く"}}},
-        name_fill_case{"LastBeyondTheGrid", "99", "500", grid_name_pattern::number, "", "1", 98, 100,
+        name_fill_case{"NextCharacterDigitsRunPastNine",
+                       "1",
+                       "10",
+                       grid_name_pattern::next_character,
+                       "X",
+                       "1",
+                       0,
+                       10,
+                       {{0, "X1"}, {8, "X9"}, {9, "X:"}}},
+        name_fill_case{"NextCharacterKanaFollowsTheGojuon",
+                       "1",
+                       "3",
+                       grid_name_pattern::next_character,
+                       "",
+                       "カ",
+                       0,
+                       3,
+                       {{0, "か"}, {1, "き"}, {2, "く"}}},
+        name_fill_case{"LastBeyondTheGrid",
+                       "99",
+                       "500",
+                       grid_name_pattern::number,
+                       "",
+                       "1",
+                       98,
+                       100,
                        {{99, "2"}}},
         name_fill_case{"StartAfterEnd", "25", "20", grid_name_pattern::number, "", "1", 24, 24, {}},
         name_fill_case{"NegativeStart", "-1", "19", grid_name_pattern::number, "", "1", 0, 0, {}}),
@@ -75,21 +174,21 @@ struct spacing_fill_case {
 
 class GridSpacingFill : public ::testing::TestWithParam<spacing_fill_case> {};
 
-TEST_P(GridSpacingFill, ReachesAtMostLine99) {
+CASE_TEST(GridSpacingFill, ReachesAtMostLine99) {
     const spacing_fill_case& c = GetParam();
     const grid_fill_lines lines = spacing_fill_lines(c.first_line, c.last_line);
     EXPECT_EQ(lines.first, c.first);
     EXPECT_EQ(lines.end, c.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, GridSpacingFill,
-                         ::testing::Values(spacing_fill_case{"Defaults", "1", "19", 0, 19},
-                                           spacing_fill_case{"StartZero", "0", "5", 0, 99},
-                                           spacing_fill_case{"StartNoNumber", "x", "5", 0, 99},
-                                           spacing_fill_case{"LastBeyondTheGrid", "90", "100", 89, 99},
-                                           spacing_fill_case{"StartAfterEnd", "25", "20", 24, 24},
-                                           spacing_fill_case{"NegativeStart", "-1", "19", 0, 0}),
-                         case_name());
+CASE_TABLE(Ranges, GridSpacingFill,
+           vk_test::case_list(spacing_fill_case{"Defaults", "1", "19", 0, 19},
+                              spacing_fill_case{"StartZero", "0", "5", 0, 99},
+                              spacing_fill_case{"StartNoNumber", "x", "5", 0, 99},
+                              spacing_fill_case{"LastBeyondTheGrid", "90", "100", 89, 99},
+                              spacing_fill_case{"StartAfterEnd", "25", "20", 24, 24},
+                              spacing_fill_case{"NegativeStart", "-1", "19", 0, 0}),
+           case_name());
 
 class GridLinePageTest : public TextInputTest {
 protected:
@@ -110,7 +209,7 @@ struct spnmax_case {
 
 class GridLineCount : public GridLinePageTest, public ::testing::WithParamInterface<spnmax_case> {};
 
-TEST_P(GridLineCount, EndsAtTheFirstSpacingOfZero) {
+CASE_TEST(GridLineCount, EndsAtTheFirstSpacingOfZero) {
     set_spacings(2, grid_line_capacity, "0");
     set_spacings(4, grid_line_capacity, "0");
     set_spacings(2, GetParam().spaced_lines, "910");
@@ -120,10 +219,10 @@ TEST_P(GridLineCount, EndsAtTheFirstSpacingOfZero) {
     EXPECT_EQ(vkcom.spnmax[1], GetParam().grid_lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spacings, GridLineCount,
-                         ::testing::Values(spnmax_case{"FourSpans", 4, 5}, spnmax_case{"AllSpaced", 100, 100},
-                                           spnmax_case{"FirstLineZero", 0, 1}),
-                         case_name());
+CASE_TABLE(Spacings, GridLineCount,
+           vk_test::case_list(spnmax_case{"FourSpans", 4, 5}, spnmax_case{"AllSpaced", 100, 100},
+                              spnmax_case{"FirstLineZero", 0, 1}),
+           case_name());
 
 TEST_F(GridLinePageTest, SpacingsAreShownInMillimetresAndHeldInMetres) {
     grid().set_cell(2, row(3), "910");

@@ -7,6 +7,7 @@
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/temp_folder.h"
 
@@ -85,7 +86,7 @@ struct grid_cell_case {
 class JointsBracesGridCell : public JointsBracesTest,
                              public ::testing::WithParamInterface<grid_cell_case> {};
 
-TEST_P(JointsBracesGridCell, IsStoredIntoItsField) {
+CASE_TEST(JointsBracesGridCell, IsStoredIntoItsField) {
     const grid_cell_case& c = GetParam();
     if (c.tabs) simulate_tab_choice(page().*c.tabs, c.tab);
     (page().*c.grid).set_cell(c.column, c.row, c.typed);
@@ -107,37 +108,37 @@ std::string long_sjis(std::size_t characters) {
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, JointsBracesGridCell,
-    ::testing::Values(
-        grid_cell_case{"SymbolCutToSevenBytes", &joints_braces_page::StringGrid6,
-                       &joints_braces_page::TabControl3, 0, 1, 1, "ABCDEFGHIJ",
-                       [] { return std::string(column_joint(0).symbol); }, "ABCDEFG"},
-        grid_cell_case{"EmptyStrengthIsZero", &joints_braces_page::StringGrid6,
-                       &joints_braces_page::TabControl3, 4, 4, 3, "",
-                       [] { return number_of(column_joint(22).capacity); }, "0"},
-        grid_cell_case{"JointDescriptionCutWithoutHalfCharacter", &joints_braces_page::StringGrid6,
-                       &joints_braces_page::TabControl3, 1, 2, 1, "x" + long_sjis(70),
-                       [] { return std::string(column_joint(5).description); },
-                       "x" + long_sjis(64)},
-        grid_cell_case{"StrengthWithTextAfterTheNumber", &joints_braces_page::StringGrid6,
-                       &joints_braces_page::TabControl3, 9, 4, 5, "7.5kN",
-                       [] { return number_of(column_joint(49).capacity); }, "7.5"},
-        grid_cell_case{"BeamSeatTensile", &joints_braces_page::StringGrid5,
-                       &joints_braces_page::TabControl4, 1, 3, 20, "12.3",
-                       [] { return number_of(beam_joint(1, 19).tensile_capacity); }, "12.3"},
-        grid_cell_case{"SpliceShear", &joints_braces_page::StringGrid5,
-                       &joints_braces_page::TabControl4, 0, 4, 1, "8",
-                       [] { return number_of(beam_joint(0, 0).shear_capacity); }, "8"},
-        grid_cell_case{"SpliceDescription", &joints_braces_page::StringGrid5,
-                       &joints_braces_page::TabControl4, 0, 2, 7, "腰掛け蟻継ぎ",
-                       [] { return std::string(beam_joint(0, 6).description); }, "腰掛け蟻継ぎ"},
-        grid_cell_case{"BraceSymbol", &joints_braces_page::StringGrid4, nullptr, 0, 2, 5, "B45",
-                       [] { return std::string(brace(4).symbol); }, "B45"},
-        grid_cell_case{"BraceDescriptionCutToItsField", &joints_braces_page::StringGrid4,
-                       nullptr, 0, 3, 1, long_sjis(70),
-                       [] { return std::string(brace(0).description); }, long_sjis(63)}),
-    case_name());
+CASE_TABLE(Cells, JointsBracesGridCell,
+           vk_test::case_list(
+               grid_cell_case{"SymbolCutToSevenBytes", &joints_braces_page::StringGrid6,
+                              &joints_braces_page::TabControl3, 0, 1, 1, "ABCDEFGHIJ",
+                              [] { return std::string(column_joint(0).symbol); }, "ABCDEFG"},
+               grid_cell_case{"EmptyStrengthIsZero", &joints_braces_page::StringGrid6,
+                              &joints_braces_page::TabControl3, 4, 4, 3, "",
+                              [] { return number_of(column_joint(22).capacity); }, "0"},
+               grid_cell_case{
+                   "JointDescriptionCutWithoutHalfCharacter", &joints_braces_page::StringGrid6,
+                   &joints_braces_page::TabControl3, 1, 2, 1, "x" + long_sjis(70),
+                   [] { return std::string(column_joint(5).description); }, "x" + long_sjis(64)},
+               grid_cell_case{"StrengthWithTextAfterTheNumber", &joints_braces_page::StringGrid6,
+                              &joints_braces_page::TabControl3, 9, 4, 5, "7.5kN",
+                              [] { return number_of(column_joint(49).capacity); }, "7.5"},
+               grid_cell_case{"BeamSeatTensile", &joints_braces_page::StringGrid5,
+                              &joints_braces_page::TabControl4, 1, 3, 20, "12.3",
+                              [] { return number_of(beam_joint(1, 19).tensile_capacity); }, "12.3"},
+               grid_cell_case{"SpliceShear", &joints_braces_page::StringGrid5,
+                              &joints_braces_page::TabControl4, 0, 4, 1, "8",
+                              [] { return number_of(beam_joint(0, 0).shear_capacity); }, "8"},
+               grid_cell_case{"SpliceDescription", &joints_braces_page::StringGrid5,
+                              &joints_braces_page::TabControl4, 0, 2, 7, "腰掛け蟻継ぎ",
+                              [] { return std::string(beam_joint(0, 6).description); },
+                              "腰掛け蟻継ぎ"},
+               grid_cell_case{"BraceSymbol", &joints_braces_page::StringGrid4, nullptr, 0, 2, 5,
+                              "B45", [] { return std::string(brace(4).symbol); }, "B45"},
+               grid_cell_case{"BraceDescriptionCutToItsField", &joints_braces_page::StringGrid4,
+                              nullptr, 0, 3, 1, long_sjis(70),
+                              [] { return std::string(brace(0).description); }, long_sjis(63)}),
+           case_name());
 
 TEST_F(JointsBracesTest, LeavingTheSplicesStoresThemAndShowsTheBeamSeats) {
     std::strcpy(tables().horizontal_joint_specs[1][19].symbol, "BS20");

@@ -5,6 +5,7 @@
 #include "input/line_load_page.h"
 #include "input/materials_page.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/temp_folder.h"
@@ -61,7 +62,7 @@ struct usable_depth_case {
 
 class UsableBeamDepths : public ::testing::TestWithParam<usable_depth_case> {};
 
-TEST_P(UsableBeamDepths, AreTheNumbersNotLeftOut) {
+CASE_TEST(UsableBeamDepths, AreTheNumbersNotLeftOut) {
     EXPECT_EQ(usable_beam_depths(GetParam().items, GetParam().left_out), GetParam().depths);
 }
 
@@ -77,16 +78,19 @@ std::vector<float> numbers_up_to(int count) {
     return numbers;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, UsableBeamDepths,
-    ::testing::Values(
-        usable_depth_case{"OneLeftOut", {"18", "21", "24", "27", "30"}, {false, false, false, true, false},
-                          {18.0f, 21.0f, 24.0f, 30.0f}},
-        usable_depth_case{"NoNumberOrZero", {"梁せい", "0", "13.5", " 15 cm"}, {false, false, false, false},
-                          {13.5f, 15.0f}},
-        usable_depth_case{"AtMostTheTable", numbered_items(70), std::vector<bool>(70, false), numbers_up_to(64)},
-        usable_depth_case{"Empty", {}, {}, {}}),
-    case_name());
+CASE_TABLE(Lists, UsableBeamDepths,
+           vk_test::case_list(usable_depth_case{"OneLeftOut",
+                                                {"18", "21", "24", "27", "30"},
+                                                {false, false, false, true, false},
+                                                {18.0f, 21.0f, 24.0f, 30.0f}},
+                              usable_depth_case{"NoNumberOrZero",
+                                                {"梁せい", "0", "13.5", " 15 cm"},
+                                                {false, false, false, false},
+                                                {13.5f, 15.0f}},
+                              usable_depth_case{"AtMostTheTable", numbered_items(70),
+                                                std::vector<bool>(70, false), numbers_up_to(64)},
+                              usable_depth_case{"Empty", {}, {}, {}}),
+           case_name());
 
 TEST(BeamDepthsLeftOut, AreTheItemsNoDepthOfTheTableMatches) {
     const std::vector<bool> left_out =
@@ -163,7 +167,7 @@ struct joint_method_case {
 
 class JointMethod : public TextInputTest, public ::testing::WithParamInterface<joint_method_case> {};
 
-TEST_P(JointMethod, IsShownFromItsTwoSwitchesAndStoredBack) {
+CASE_TEST(JointMethod, IsShownFromItsTwoSwitchesAndStoredBack) {
     const joint_method_case& c = GetParam();
     vkcom.joint_method_simplified = c.by_n_value;
     vkcom.joint_method_by_shape = c.by_shape;
@@ -179,33 +183,38 @@ TEST_P(JointMethod, IsShownFromItsTwoSwitchesAndStoredBack) {
     EXPECT_EQ(vkcom.joint_calc_switch_b, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, JointMethod,
-                         ::testing::Values(joint_method_case{"AxialForces", 0, 0, 0},
-                                           joint_method_case{"ShapeWithoutNValueIsAxialForces", 0, 1, 0},
-                                           joint_method_case{"NValue", 1, 0, 1},
-                                           joint_method_case{"Shape", 1, 1, 2},
-                                           joint_method_case{"BeyondTheList", 3, 0, 0}),
-                         case_name());
+CASE_TABLE(Switches, JointMethod,
+           vk_test::case_list(joint_method_case{"AxialForces", 0, 0, 0},
+                              joint_method_case{"ShapeWithoutNValueIsAxialForces", 0, 1, 0},
+                              joint_method_case{"NValue", 1, 0, 1},
+                              joint_method_case{"Shape", 1, 1, 2},
+                              joint_method_case{"BeyondTheList", 3, 0, 0}),
+           case_name());
 
 class ConditionBinding : public TextInputTest, public ::testing::WithParamInterface<binding_case> {};
 
-TEST_P(ConditionBinding, StoresTheFieldAndLoadsItBack) { check_binding_round_trip(form(), GetParam()); }
+CASE_TEST(ConditionBinding, StoresTheFieldAndLoadsItBack) { check_binding_round_trip(form(), GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Controls, ConditionBinding,
-    ::testing::Values(
-        binding_case{"BeamWidth", "ComboBox1", "12", [] { return number_of(vkcom.design_beam_width); }, "12"},
-        binding_case{"Species", "RadioGroup11", "4", [] { return int_of(vkcom.design_timber_grade); }, "5"},
-        binding_case{"JointMethodNValue", "RadioGroup21", "1", [] { return int_of(vkcom.joint_method_simplified); }, "1"},
+    vk_test::case_list(
+        binding_case{"BeamWidth", "ComboBox1", "12",
+                     [] { return number_of(vkcom.design_beam_width); }, "12"},
+        binding_case{"Species", "RadioGroup11", "4",
+                     [] { return int_of(vkcom.design_timber_grade); }, "5"},
+        binding_case{"JointMethodNValue", "RadioGroup21", "1",
+                     [] { return int_of(vkcom.joint_method_simplified); }, "1"},
         binding_case{"Sizing", "RadioGroup18", "1", [] { return int_of(vkcom.sizing_mode); }, "1"},
         binding_case{"HorizontalForceByStress", "CheckBox41", "1",
                      [] { return int_of(vkcom.horizontal_check_by_stress); }, "1"},
-        binding_case{"SmallEmbedment", "CheckBox29", "1", [] { return int_of(vkcom.allow_lowest_embedment); }, "1"},
+        binding_case{"SmallEmbedment", "CheckBox29", "1",
+                     [] { return int_of(vkcom.allow_lowest_embedment); }, "1"},
         binding_case{"ShortTermEmbedment", "CheckBox77", "1",
                      [] { return int_of(vkcom.zone_info.short_term_bearing_check_flag); }, "1"},
         binding_case{"RepresentativeOnly", "CheckBox49", "1",
                      [] { return int_of(vkcom.group_representative_output); }, "1"},
-        binding_case{"NoResort", "GNCheckBox1", "1", [] { return int_of(vkcom.keep_beam_numbering); }, "1"}),
+        binding_case{"NoResort", "GNCheckBox1", "1",
+                     [] { return int_of(vkcom.keep_beam_numbering); }, "1"}),
     case_name());
 
 class LineLoadTest : public TextInputTest {

@@ -2,6 +2,7 @@
 // entries, the closing state, a store that settles the model, and the resize rule.
 #include "input/placement_window_link.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <cstring>
@@ -197,7 +198,7 @@ struct resize_case {
 
 class TextInputResize : public TextInputTest, public ::testing::WithParamInterface<resize_case> {};
 
-TEST_P(TextInputResize, KeepsThePagesAtLeastTheirOwnSize) {
+CASE_TEST(TextInputResize, KeepsThePagesAtLeastTheirOwnSize) {
     const resize_case& c = GetParam();
     form().set_bounds(0, 0, c.width, c.height);
     form().FormResize();
@@ -207,12 +208,12 @@ TEST_P(TextInputResize, KeepsThePagesAtLeastTheirOwnSize) {
     EXPECT_EQ(form().PageControl1.height(), c.page_height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TextInputResize,
-                         ::testing::Values(resize_case{"BothSmall", 500, 400, false, 620, 500},
-                                           resize_case{"Large", 800, 600, true, 0, 0},
-                                           resize_case{"Low", 700, 400, false, 668, 500},
-                                           resize_case{"Narrow", 600, 550, false, 620, 502}),
-                         case_name());
+CASE_TABLE(Sizes, TextInputResize,
+           vk_test::case_list(resize_case{"BothSmall", 500, 400, false, 620, 500},
+                              resize_case{"Large", 800, 600, true, 0, 0},
+                              resize_case{"Low", 700, 400, false, 668, 500},
+                              resize_case{"Narrow", 600, 550, false, 620, 502}),
+           case_name());
 
 }  // namespace
 }  // namespace vk_test

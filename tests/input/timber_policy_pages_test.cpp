@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/prompt_script.h"
 #include "tests/input/text_input_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/temp_folder.h"
 
@@ -20,22 +21,27 @@ design_policy_area& policy() { return vkcom.design_policy; }
 
 class TimberPolicyBinding : public TextInputTest, public ::testing::WithParamInterface<binding_case> {};
 
-TEST_P(TimberPolicyBinding, StoresTheFieldAndLoadsItBack) { check_binding_round_trip(form(), GetParam()); }
+CASE_TEST(TimberPolicyBinding, StoresTheFieldAndLoadsItBack) { check_binding_round_trip(form(), GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Controls, TimberPolicyBinding,
-    ::testing::Values(
-        binding_case{"SecondStageDesign", "CheckBox8", "1", [] { return int_of(policy().secondary_design_flag); }, "-1"},
-        binding_case{"UpperDrift", "ComboBox2", "120", [] { return number_of(policy().allowable_drift_upper); }, "120"},
-        binding_case{"FirstDrift", "ComboBox3", "150", [] { return number_of(policy().allowable_drift_first); }, "150"},
+    vk_test::case_list(
+        binding_case{"SecondStageDesign", "CheckBox8", "1",
+                     [] { return int_of(policy().secondary_design_flag); }, "-1"},
+        binding_case{"UpperDrift", "ComboBox2", "120",
+                     [] { return number_of(policy().allowable_drift_upper); }, "120"},
+        binding_case{"FirstDrift", "ComboBox3", "150",
+                     [] { return number_of(policy().allowable_drift_first); }, "150"},
         binding_case{"StructuralHeight", "Edit56", "3.2",
                      [] { return number_of(policy().first_storey_structural_height); }, "3.2"},
         binding_case{"DisplacementXInCentimetres", "Edit57", "1.5",
                      [] { return number_of(policy().seismic_displacement_x); }, "0.015"},
         binding_case{"DisplacementYInCentimetres", "Edit58", "2",
                      [] { return number_of(policy().seismic_displacement_y); }, "0.02"},
-        binding_case{"Route2X", "CheckBox19", "1", [] { return int_of(policy().route2_flag_x); }, "-1"},
-        binding_case{"Route2Y", "CheckBox20", "1", [] { return int_of(policy().route2_flag_y); }, "-1"},
+        binding_case{"Route2X", "CheckBox19", "1", [] { return int_of(policy().route2_flag_x); },
+                     "-1"},
+        binding_case{"Route2Y", "CheckBox20", "1", [] { return int_of(policy().route2_flag_y); },
+                     "-1"},
         binding_case{"YoungReductionInPercent", "ComboBox31", "80",
                      [] { return number_of(policy().young_modulus_reduction); }, "0.8"},
         binding_case{"ShearSafetyInPercent", "ComboBox32", "90",
@@ -44,19 +50,25 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return number_of(vkcom.beam_bending_safety); }, "0.7"},
         binding_case{"DeformationIncrease", "CheckBox27", "1",
                      [] { return int_of(vkcom.creep_by_deformation_factor); }, "1"},
-        binding_case{"DeflectionLimit", "Edit123", "3", [] { return number_of(vkcom.zone_info.beam_deflection_limit); }, "3"},
+        binding_case{"DeflectionLimit", "Edit123", "3",
+                     [] { return number_of(vkcom.zone_info.beam_deflection_limit); }, "3"},
         binding_case{"DeflectionRatio", "Edit124", "300",
                      [] { return number_of(vkcom.zone_info.beam_deflection_ratio); }, "300"},
-        binding_case{"UltimateRatio", "ComboBox57", "1.5", [] { return number_of(vkcom.hardware_ultimate_ratio); }, "1.5"},
+        binding_case{"UltimateRatio", "ComboBox57", "1.5",
+                     [] { return number_of(vkcom.hardware_ultimate_ratio); }, "1.5"},
         binding_case{"SeismicLiveLoadForDeflection", "CheckBox53", "1",
                      [] { return int_of(vkcom.deflection_uses_seismic_live_load); }, "1"},
-        binding_case{"ZoneAnalysis", "CheckBox52", "1", [] { return int_of(vkcom.zone_info.zone_analysis_flag); }, "1"},
+        binding_case{"ZoneAnalysis", "CheckBox52", "1",
+                     [] { return int_of(vkcom.zone_info.zone_analysis_flag); }, "1"},
         binding_case{"MeanGroundReaction", "CheckBox76", "1",
                      [] { return int_of(vkcom.zone_info.average_ground_reaction_flag); }, "1"},
         binding_case{"Route", "RadioGroup8", "2", [] { return int_of(vkcom.design_route); }, "2"},
-        binding_case{"FirstReference", "CheckBox9", "1", [] { return int_of(policy().reference_flags[0]); }, "-1"},
-        binding_case{"EleventhReference", "CheckBox28", "1", [] { return int_of(policy().reference_flags[10]); }, "-1"},
-        binding_case{"Guide2017", "CheckBox31", "1", [] { return int_of(vkcom.design_guide_2017); }, "-1"}),
+        binding_case{"FirstReference", "CheckBox9", "1",
+                     [] { return int_of(policy().reference_flags[0]); }, "-1"},
+        binding_case{"EleventhReference", "CheckBox28", "1",
+                     [] { return int_of(policy().reference_flags[10]); }, "-1"},
+        binding_case{"Guide2017", "CheckBox31", "1", [] { return int_of(vkcom.design_guide_2017); },
+                     "-1"}),
     case_name());
 
 struct stress_cell_case {
@@ -70,7 +82,7 @@ struct stress_cell_case {
 class TimberStressGrid : public TextInputTest, public ::testing::WithParamInterface<stress_cell_case> {};
 
 // Shown in N/mm2 (Young's modulus in 1000 N/mm2), held in N/cm2.
-TEST_P(TimberStressGrid, HoldsTheStressInNewtonsPerSquareCentimetre) {
+CASE_TEST(TimberStressGrid, HoldsTheStressInNewtonsPerSquareCentimetre) {
     const stress_cell_case& c = GetParam();
     platform::StringGrid& grid = form().timber->StringGrid2;
     grid.set_cell(c.column, c.row, c.entered);
@@ -81,14 +93,14 @@ TEST_P(TimberStressGrid, HoldsTheStressInNewtonsPerSquareCentimetre) {
     EXPECT_EQ(grid.cell(c.column, c.row), c.entered);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, TimberStressGrid,
-    ::testing::Values(stress_cell_case{"LongTermBending", 4, 1, "10.3", 0, 2, 1030.0f},
-                      stress_cell_case{"YoungsModulus", 7, 1, "9.8", 0, 5, 980000.0f},
-                      stress_cell_case{"ShortTermCompression", 2, 2, "17.8", 0, 6, 1780.0f},
-                      stress_cell_case{"LastSpeciesShortTermBearing", 6, 24, "7.8", 11, 10, 780.0f},
-                      stress_cell_case{"SecondSpeciesShear", 5, 3, "0.99", 1, 3, 99.0f}),
-    case_name());
+CASE_TABLE(Cells, TimberStressGrid,
+           vk_test::case_list(stress_cell_case{"LongTermBending", 4, 1, "10.3", 0, 2, 1030.0f},
+                              stress_cell_case{"YoungsModulus", 7, 1, "9.8", 0, 5, 980000.0f},
+                              stress_cell_case{"ShortTermCompression", 2, 2, "17.8", 0, 6, 1780.0f},
+                              stress_cell_case{"LastSpeciesShortTermBearing", 6, 24, "7.8", 11, 10,
+                                               780.0f},
+                              stress_cell_case{"SecondSpeciesShear", 5, 3, "0.99", 1, 3, 99.0f}),
+           case_name());
 
 TEST_F(TextInputTest, AShortTermRowLeavesTheModulusAlone) {
     vkcom.wood_stresses.wood_stress_table[0][5] = 900000.0f;

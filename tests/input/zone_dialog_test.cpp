@@ -6,6 +6,7 @@
 #include "platform/simulate.h"
 #include "tests/input/control_entry.h"
 #include "tests/input/dialog_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <string>
@@ -95,7 +96,7 @@ float& field_of(const zone_box_case& c) {
 
 class ZoneBoxes : public ZoneDialog, public ::testing::WithParamInterface<zone_box_case> {};
 
-TEST_P(ZoneBoxes, StoreIntoTheirFieldAndShowItAgain) {
+CASE_TEST(ZoneBoxes, StoreIntoTheirFieldAndShowItAgain) {
     const zone_box_case& c = GetParam();
     zone(0).zone_ph_flag = 1;
     show([&](TZone& d) { enter(*d.find_component(c.control), "12.5"); });
@@ -107,28 +108,35 @@ TEST_P(ZoneBoxes, StoreIntoTheirFieldAndShowItAgain) {
 
 constexpr int height = -1;
 
-INSTANTIATE_TEST_SUITE_P(
-    Heights, ZoneBoxes,
-    ::testing::Values(zone_box_case{"Maximum", "Edit2", height, 5}, zone_box_case{"Eaves", "Edit3", height, 4},
-                      zone_box_case{"Third", "Edit4", height, 2}, zone_box_case{"Second", "Edit5", height, 1},
-                      zone_box_case{"First", "Edit6", height, 0}, zone_box_case{"FirstFloor", "Edit7", height, 3},
-                      zone_box_case{"Difference", "Edit8", height, 6},
-                      zone_box_case{"Penthouse", "Edit108", height, 7}),
-    case_name());
+CASE_TABLE(Heights, ZoneBoxes,
+           vk_test::case_list(zone_box_case{"Maximum", "Edit2", height, 5},
+                              zone_box_case{"Eaves", "Edit3", height, 4},
+                              zone_box_case{"Third", "Edit4", height, 2},
+                              zone_box_case{"Second", "Edit5", height, 1},
+                              zone_box_case{"First", "Edit6", height, 0},
+                              zone_box_case{"FirstFloor", "Edit7", height, 3},
+                              zone_box_case{"Difference", "Edit8", height, 6},
+                              zone_box_case{"Penthouse", "Edit108", height, 7}),
+           case_name());
 
-INSTANTIATE_TEST_SUITE_P(
-    Areas, ZoneBoxes,
-    ::testing::Values(zone_box_case{"RoofX", "Edit40", 0, 9}, zone_box_case{"RoofY", "Edit41", 1, 9},
-                      zone_box_case{"ThirdUpperX", "Edit42", 0, 2}, zone_box_case{"ThirdUpperY", "Edit43", 1, 2},
-                      zone_box_case{"ThirdLowerX", "Edit44", 0, 8}, zone_box_case{"ThirdLowerY", "Edit45", 1, 8},
-                      zone_box_case{"SecondUpperX", "Edit46", 0, 1}, zone_box_case{"SecondUpperY", "Edit47", 1, 1},
-                      zone_box_case{"SecondLowerX", "Edit48", 0, 7}, zone_box_case{"SecondLowerY", "Edit49", 1, 7},
-                      zone_box_case{"FirstUpperX", "Edit50", 0, 0}, zone_box_case{"FirstUpperY", "Edit51", 1, 0},
-                      zone_box_case{"PenthouseUpperX", "Edit110", 0, 4},
-                      zone_box_case{"PenthouseUpperY", "Edit111", 1, 4},
-                      zone_box_case{"PenthouseLowerX", "Edit113", 0, 10},
-                      zone_box_case{"PenthouseLowerY", "Edit114", 1, 10}),
-    case_name());
+CASE_TABLE(Areas, ZoneBoxes,
+           vk_test::case_list(zone_box_case{"RoofX", "Edit40", 0, 9},
+                              zone_box_case{"RoofY", "Edit41", 1, 9},
+                              zone_box_case{"ThirdUpperX", "Edit42", 0, 2},
+                              zone_box_case{"ThirdUpperY", "Edit43", 1, 2},
+                              zone_box_case{"ThirdLowerX", "Edit44", 0, 8},
+                              zone_box_case{"ThirdLowerY", "Edit45", 1, 8},
+                              zone_box_case{"SecondUpperX", "Edit46", 0, 1},
+                              zone_box_case{"SecondUpperY", "Edit47", 1, 1},
+                              zone_box_case{"SecondLowerX", "Edit48", 0, 7},
+                              zone_box_case{"SecondLowerY", "Edit49", 1, 7},
+                              zone_box_case{"FirstUpperX", "Edit50", 0, 0},
+                              zone_box_case{"FirstUpperY", "Edit51", 1, 0},
+                              zone_box_case{"PenthouseUpperX", "Edit110", 0, 4},
+                              zone_box_case{"PenthouseUpperY", "Edit111", 1, 4},
+                              zone_box_case{"PenthouseLowerX", "Edit113", 0, 10},
+                              zone_box_case{"PenthouseLowerY", "Edit114", 1, 10}),
+           case_name());
 
 TEST_F(ZoneDialog, LeavingATabStoresItsZoneAndLoadsTheOther) {
     zone(1).zone_kai = 3;

@@ -1,6 +1,7 @@
 // The model reset of File New and of the project reader.
 #include "model/building_model.h"
 #include "model/result_lists.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ void fill_model_with_marks() {
 
 class ModelReset : public ::testing::TestWithParam<bool> {};
 
-TEST_P(ModelReset, ClearsTheBuildingAndPointsAtTheWholeBuildingsCaseZero) {
+CASE_TEST(ModelReset, ClearsTheBuildingAndPointsAtTheWholeBuildingsCaseZero) {
     fill_model_with_marks();
     reset_model(GetParam());
 
@@ -84,7 +85,7 @@ TEST_P(ModelReset, ClearsTheBuildingAndPointsAtTheWholeBuildingsCaseZero) {
     EXPECT_EQ(whole_building_backup.kai, 2);
 }
 
-TEST_P(ModelReset, ClearsTheZoneCopiesOnlyForTheReader) {
+CASE_TEST(ModelReset, ClearsTheZoneCopiesOnlyForTheReader) {
     fill_model_with_marks();
     const bool clears_zone_copies = GetParam();
     reset_model(clears_zone_copies);
@@ -97,9 +98,9 @@ TEST_P(ModelReset, ClearsTheZoneCopiesOnlyForTheReader) {
     reset_model(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, ModelReset, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "project_reader" : "file_new";
-                         });
+CASE_TABLE(Variants, ModelReset, vk_test::case_list(false, true),
+           [](const ::testing::TestParamInfo<bool>& info) {
+               return info.param ? "project_reader" : "file_new";
+           });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/building_model.h"
 #include "model/column_option_lines.h"
 #include "tests/model/section_lines.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ protected:
 };
 
 // The line built from the columns, and the flags it sets again on as many live columns.
-TEST_P(ColumnFlagLine, IsBuiltAndAppliedBack) {
+CASE_TEST(ColumnFlagLine, IsBuiltAndAppliedBack) {
     const flag_line_case& c = GetParam();
     add_columns(0, c.columns);
     std::string line;
@@ -90,14 +91,14 @@ TEST_P(ColumnFlagLine, IsBuiltAndAppliedBack) {
     EXPECT_EQ(option_flags(0, static_cast<int>(live.size())), live);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColumnFlagLine,
-    ::testing::Values(flag_line_case{"no_columns", {}, ""},
-                      flag_line_case{"partial_last_digit", {1, 0, 0, 1, 1}, "98"},
-                      flag_line_case{"all_eight_set", {1, 1, 1, 1, 1, 1, 1, 1}, "FF"},
-                      flag_line_case{"only_the_fifth_set", {0, 0, 0, 0, 1}, "08"},
-                      flag_line_case{"dead_columns_are_skipped", {-1, 1, 1, -1, 0, 1}, "D"}),
-    [](const ::testing::TestParamInfo<flag_line_case>& info) { return info.param.name; });
+CASE_TABLE(Cases, ColumnFlagLine,
+           vk_test::case_list(flag_line_case{"no_columns", {}, ""},
+                              flag_line_case{"partial_last_digit", {1, 0, 0, 1, 1}, "98"},
+                              flag_line_case{"all_eight_set", {1, 1, 1, 1, 1, 1, 1, 1}, "FF"},
+                              flag_line_case{"only_the_fifth_set", {0, 0, 0, 0, 1}, "08"},
+                              flag_line_case{
+                                  "dead_columns_are_skipped", {-1, 1, 1, -1, 0, 1}, "D"}),
+           [](const ::testing::TestParamInfo<flag_line_case>& info) { return info.param.name; });
 
 struct applied_line_case {
     const char* name;
@@ -110,18 +111,18 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(AppliedFlagLine, SetsOnlyTheFlagsOfItsUpperCaseDigits) {
+CASE_TEST(AppliedFlagLine, SetsOnlyTheFlagsOfItsUpperCaseDigits) {
     std::string line = GetParam().line;
     ASSERT_EQ(column_option_line(line, 0, 1), 0);
     EXPECT_EQ(option_flags(1, 8), GetParam().flags);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, AppliedFlagLine,
-    ::testing::Values(applied_line_case{"zero", "00", {0, 0, 0, 0, 0, 0, 0, 0}},
-                      applied_line_case{"lower_case", "ff", {0, 0, 0, 0, 0, 0, 0, 0}},
-                      applied_line_case{"other_characters", " G-", {0, 0, 0, 0, 0, 0, 0, 0}},
-                      applied_line_case{"digits_by_position", "1A", {0, 0, 0, 1, 1, 0, 1, 0}}),
+    vk_test::case_list(applied_line_case{"zero", "00", {0, 0, 0, 0, 0, 0, 0, 0}},
+                       applied_line_case{"lower_case", "ff", {0, 0, 0, 0, 0, 0, 0, 0}},
+                       applied_line_case{"other_characters", " G-", {0, 0, 0, 0, 0, 0, 0, 0}},
+                       applied_line_case{"digits_by_position", "1A", {0, 0, 0, 1, 1, 0, 1, 0}}),
     [](const ::testing::TestParamInfo<applied_line_case>& info) { return info.param.name; });
 
 TEST_F(CalculationSettingSections, FlagLineNeverClearsAFlag) {

@@ -3,6 +3,7 @@
 #include "model/result_lists.h"
 #include "model/case_zone_selection.h"
 #include "model/new_project.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ struct RecountCase {
 
 class SpanRecount : public ::testing::TestWithParam<RecountCase> {};
 
-TEST_P(SpanRecount, CountsTheGridLinesUpToTheFirstShortSpan) {
+CASE_TEST(SpanRecount, CountsTheGridLinesUpToTheFirstShortSpan) {
     reset_model(false);
     const RecountCase& c = GetParam();
     for (std::size_t k = 0; k < c.spans_x.size(); ++k)
@@ -50,15 +51,15 @@ TEST_P(SpanRecount, CountsTheGridLinesUpToTheFirstShortSpan) {
     EXPECT_EQ(vkcom.spnmax[1], c.spnmax_y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpanRecount,
-    ::testing::Values(
-        RecountCase{"no_spans", {}, {}, 1, 1},
-        RecountCase{"each_direction_alone", {0.91, 0.91, 0.91}, {1.82}, 4, 2},
-        RecountCase{"stops_at_the_first_short_span", {0.91, 0.000009, 0.91}, {0.00001}, 2, 2},
-        RecountCase{"at_most_100", std::vector<double>(110, 0.91), std::vector<double>(99, 1.0),
-                    100, 100}),
-    [](const ::testing::TestParamInfo<RecountCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, SpanRecount,
+           vk_test::case_list(
+               RecountCase{"no_spans", {}, {}, 1, 1},
+               RecountCase{"each_direction_alone", {0.91, 0.91, 0.91}, {1.82}, 4, 2},
+               RecountCase{
+                   "stops_at_the_first_short_span", {0.91, 0.000009, 0.91}, {0.00001}, 2, 2},
+               RecountCase{"at_most_100", std::vector<double>(110, 0.91),
+                           std::vector<double>(99, 1.0), 100, 100}),
+           [](const ::testing::TestParamInfo<RecountCase>& info) { return info.param.name; });
 
 TEST(NewProject, ClearsTheNodeGridAndPresetsTheHeaderTexts) {
     reset_model(false);

@@ -5,6 +5,7 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ struct MultiplierCase {
 
 class CaseMultiplier : public SmallPlan, public ::testing::WithParamInterface<MultiplierCase> {};
 
-TEST_P(CaseMultiplier, FollowsTheLoadingSensesOfTheCase) {
+CASE_TEST(CaseMultiplier, FollowsTheLoadingSensesOfTheCase) {
     const MultiplierCase& c = GetParam();
     int index = add_bearing_wall(c.at, 2.0f, c.direction_kind, c.factor_class);
     for (int analysis_case = 1; analysis_case <= 5; ++analysis_case) {
@@ -96,17 +97,17 @@ TEST_P(CaseMultiplier, FollowsTheLoadingSensesOfTheCase) {
     EXPECT_FLOAT_EQ(vkcom.w_h[0][index].bai, 2.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, CaseMultiplier,
-    ::testing::Values(MultiplierCase{"x_kind_1_class_1", x_wall, 1, 1, {1, 1, 3, 3, 3}},
-                      MultiplierCase{"x_kind_1_class_0", x_wall, 1, 0, {2, 2, 2, 2, 2}},
-                      MultiplierCase{"x_kind_1_class_2", x_wall, 1, 2, {2, 2, 2, 2, 2}},
-                      MultiplierCase{"x_kind_1_class_3", x_wall, 1, 3, {2.5, 2.5, 1.5, 1.5, 1.5}},
-                      MultiplierCase{"x_kind_2_class_1", x_wall, 2, 1, {3, 3, 1, 1, 1}},
-                      MultiplierCase{"y_kind_1_class_1", y_wall, 1, 1, {1, 3, 1, 3, 3}},
-                      MultiplierCase{"y_kind_2_class_1", y_wall, 2, 1, {3, 1, 3, 1, 1}},
-                      MultiplierCase{"kind_0_keeps_the_base", x_wall, 0, 5, {2, 2, 2, 2, 2}},
-                      MultiplierCase{"class_beyond_the_tables", x_wall, 1, 9, {2, 2, 2, 2, 2}}),
+    vk_test::case_list(MultiplierCase{"x_kind_1_class_1", x_wall, 1, 1, {1, 1, 3, 3, 3}},
+                       MultiplierCase{"x_kind_1_class_0", x_wall, 1, 0, {2, 2, 2, 2, 2}},
+                       MultiplierCase{"x_kind_1_class_2", x_wall, 1, 2, {2, 2, 2, 2, 2}},
+                       MultiplierCase{"x_kind_1_class_3", x_wall, 1, 3, {2.5, 2.5, 1.5, 1.5, 1.5}},
+                       MultiplierCase{"x_kind_2_class_1", x_wall, 2, 1, {3, 3, 1, 1, 1}},
+                       MultiplierCase{"y_kind_1_class_1", y_wall, 1, 1, {1, 3, 1, 3, 3}},
+                       MultiplierCase{"y_kind_2_class_1", y_wall, 2, 1, {3, 1, 3, 1, 1}},
+                       MultiplierCase{"kind_0_keeps_the_base", x_wall, 0, 5, {2, 2, 2, 2, 2}},
+                       MultiplierCase{"class_beyond_the_tables", x_wall, 1, 9, {2, 2, 2, 2, 2}}),
     [](const ::testing::TestParamInfo<MultiplierCase>& info) { return info.param.name; });
 
 TEST_F(SmallPlan, StrengthRatioRaisesTheChangeWhileWallStrengthsAreRaised) {
@@ -214,7 +215,7 @@ struct ShareCase {
 
 class ZoneShare : public SmallPlan, public ::testing::WithParamInterface<ShareCase> {};
 
-TEST_P(ZoneShare, WeightsTheDirectionFactor) {
+CASE_TEST(ZoneShare, WeightsTheDirectionFactor) {
     const ShareCase& c = GetParam();
     int index = add_bearing_wall(c.at, 2.0f, 1, 1);
     case_bearing_wall_tables[0][0][index].shared_flag = static_cast<int16_t>(c.shared_flag);
@@ -230,16 +231,15 @@ TEST_P(ZoneShare, WeightsTheDirectionFactor) {
 const grid_points on_line_4{2, 4, 5, 4};
 const grid_points off_line{2, 6, 5, 6};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ZoneShare,
-    ::testing::Values(ShareCase{"whole_building", 0, on_line_4, 1, 0.3f, 1, 1.0f},
-                      ShareCase{"shared_zone_1", 1, on_line_4, 1, 0.3f, 1, 0.3f},
-                      ShareCase{"shared_zone_2", 2, on_line_4, 1, 0.3f, 1, 0.7f},
-                      ShareCase{"boundary_zone_1", 1, on_line_4, 0, 0.3f, 1, 0.5f},
-                      ShareCase{"boundary_zone_2", 2, on_line_4, 0, 0.3f, 1, 0.5f},
-                      ShareCase{"off_the_boundary", 2, off_line, 0, 0.3f, 1, 1.0f},
-                      ShareCase{"zone_analysis_off", 2, on_line_4, 1, 0.3f, 0, 1.0f}),
-    [](const ::testing::TestParamInfo<ShareCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, ZoneShare,
+           vk_test::case_list(ShareCase{"whole_building", 0, on_line_4, 1, 0.3f, 1, 1.0f},
+                              ShareCase{"shared_zone_1", 1, on_line_4, 1, 0.3f, 1, 0.3f},
+                              ShareCase{"shared_zone_2", 2, on_line_4, 1, 0.3f, 1, 0.7f},
+                              ShareCase{"boundary_zone_1", 1, on_line_4, 0, 0.3f, 1, 0.5f},
+                              ShareCase{"boundary_zone_2", 2, on_line_4, 0, 0.3f, 1, 0.5f},
+                              ShareCase{"off_the_boundary", 2, off_line, 0, 0.3f, 1, 1.0f},
+                              ShareCase{"zone_analysis_off", 2, on_line_4, 1, 0.3f, 0, 1.0f}),
+           [](const ::testing::TestParamInfo<ShareCase>& info) { return info.param.name; });
 
 // A shared wall and a shared bearing wall along the boundary row: the zone that takes
 // nothing of them loses them.
@@ -252,7 +252,7 @@ struct BoundaryRowCase {
 
 class BoundaryRow : public SmallPlan, public ::testing::WithParamInterface<BoundaryRowCase> {};
 
-TEST_P(BoundaryRow, KeepsSharedWallsTheZoneTakesPartOf) {
+CASE_TEST(BoundaryRow, KeepsSharedWallsTheZoneTakesPartOf) {
     const BoundaryRowCase& c = GetParam();
     const grid_points along_line{2, 4, 5, 4};
     int bearing_index = add_bearing_wall(along_line, 2.0f, 0, 0);
@@ -276,15 +276,14 @@ TEST_P(BoundaryRow, KeepsSharedWallsTheZoneTakesPartOf) {
     EXPECT_EQ(vkcom.htbl[0][3][1].tw[0], bearing_index + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shares, BoundaryRow,
-    ::testing::Values(BoundaryRowCase{"none_for_zone_1", 0.0f, false, true},
-                      BoundaryRowCase{"almost_none_for_zone_1", 0.0005f, false, true},
-                      BoundaryRowCase{"half", 0.5f, true, true},
-                      BoundaryRowCase{"almost_all_for_zone_1", 0.9995f, true, false},
-                      BoundaryRowCase{"all_for_zone_1", 1.0f, true, false},
-                      BoundaryRowCase{"more_than_all_for_zone_1", 1.5f, true, true}),
-    [](const ::testing::TestParamInfo<BoundaryRowCase>& info) { return info.param.name; });
+CASE_TABLE(Shares, BoundaryRow,
+           vk_test::case_list(BoundaryRowCase{"none_for_zone_1", 0.0f, false, true},
+                              BoundaryRowCase{"almost_none_for_zone_1", 0.0005f, false, true},
+                              BoundaryRowCase{"half", 0.5f, true, true},
+                              BoundaryRowCase{"almost_all_for_zone_1", 0.9995f, true, false},
+                              BoundaryRowCase{"all_for_zone_1", 1.0f, true, false},
+                              BoundaryRowCase{"more_than_all_for_zone_1", 1.5f, true, true}),
+           [](const ::testing::TestParamInfo<BoundaryRowCase>& info) { return info.param.name; });
 
 // A beam from grid line 2 to 8 across boundary line 5, in either split direction.
 struct CrossingCase {
@@ -295,7 +294,7 @@ struct CrossingCase {
 
 class CrossingBeam : public SmallPlan, public ::testing::WithParamInterface<CrossingCase> {};
 
-TEST_P(CrossingBeam, EndsOnTheLineInZone1AndStartsOnItInZone2) {
+CASE_TEST(CrossingBeam, EndsOnTheLineInZone1AndStartsOnItInZone2) {
     const CrossingCase& c = GetParam();
     for (int k = 8; k <= 9; ++k) {
         vkcom.building_shape.span_lengths_x[k] = vkcom.building_shape.span_lengths_y[k] = 1.0;
@@ -333,12 +332,10 @@ TEST_P(CrossingBeam, EndsOnTheLineInZone1AndStartsOnItInZone2) {
     EXPECT_EQ(node_at(4).gg[direction], ~0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, CrossingBeam,
-                         ::testing::Values(CrossingCase{"y_running_beam_y_line", 1, {3, 2, 3, 8}},
-                                           CrossingCase{"x_running_beam_x_line", 0, {2, 3, 8, 3}}),
-                         [](const ::testing::TestParamInfo<CrossingCase>& info) {
-                             return info.param.name;
-                         });
+CASE_TABLE(Directions, CrossingBeam,
+           vk_test::case_list(CrossingCase{"y_running_beam_y_line", 1, {3, 2, 3, 8}},
+                              CrossingCase{"x_running_beam_x_line", 0, {2, 3, 8, 3}}),
+           [](const ::testing::TestParamInfo<CrossingCase>& info) { return info.param.name; });
 
 TEST_F(SmallPlan, CrossingBearingWallChangesInEveryCase) {
     int index = add_bearing_wall({3, 2, 3, 8}, 2.0f, 1, 1);

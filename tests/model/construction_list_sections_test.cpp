@@ -3,6 +3,7 @@
 #include "model/construction_list_sections.h"
 
 #include "model/building_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(SpecListSection, ClearedListIs99EntriesOfFifteenLines) {
+CASE_TEST(SpecListSection, ClearedListIs99EntriesOfFifteenLines) {
     const list_case& c = GetParam();
     std::vector<std::string> lines = split_crlf_lines(write_section(c));
     ASSERT_EQ(lines.size(), 1487u);
@@ -57,7 +58,7 @@ TEST_P(SpecListSection, ClearedListIs99EntriesOfFifteenLines) {
     EXPECT_EQ(lines[1486], zeros_20);
 }
 
-TEST_P(SpecListSection, OpeningReductionTravelsAsItsComplementWhereTheListHasIt) {
+CASE_TEST(SpecListSection, OpeningReductionTravelsAsItsComplementWhereTheListHasIt) {
     const list_case& c = GetParam();
     struct {
         float held;
@@ -81,7 +82,7 @@ TEST_P(SpecListSection, OpeningReductionTravelsAsItsComplementWhereTheListHasIt)
     }
 }
 
-TEST_P(SpecListSection, ZeroOfAnOlderFileReadsAsNoReduction) {
+CASE_TEST(SpecListSection, ZeroOfAnOlderFileReadsAsNoReduction) {
     const list_case& c = GetParam();
     std::string file = crlf_lines({c.marker, "1"});
     for (int text = 0; text < 10; ++text) file += ":\r\n";
@@ -90,7 +91,7 @@ TEST_P(SpecListSection, ZeroOfAnOlderFileReadsAsNoReduction) {
     EXPECT_EQ(list_of(c)[0].floats[opening_reduction_float], c.reduction_as_complement ? 1 : 0);
 }
 
-TEST_P(SpecListSection, WriteReadWriteGivesTheSameBytes) {
+CASE_TEST(SpecListSection, WriteReadWriteGivesTheSameBytes) {
     const list_case& c = GetParam();
     spec_list_entry* list = list_of(c);
     for (int index = 0; index < spec_list_capacity; ++index) {
@@ -116,9 +117,9 @@ TEST_P(SpecListSection, WriteReadWriteGivesTheSameBytes) {
     EXPECT_EQ(write_section(c), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Lists, SpecListSection,
-    ::testing::Values(
+    vk_test::case_list(
         list_case{"line_loads", line_load_section, &wall_floor_spec_tables_area::line_load_list,
                   "*_T3SENKJ_Tobrin４線荷重_*", true},
         list_case{"wall_specs", wall_spec_section, &wall_floor_spec_tables_area::wall_spec_list,
@@ -159,7 +160,7 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(SpecListCount, ReplacesTheCountedEntriesOnly) {
+CASE_TEST(SpecListCount, ReplacesTheCountedEntriesOnly) {
     const count_case& c = GetParam();
     spec_list_entry* list = vkcom.wall_floor_spec_tables.wall_spec_list;
     for (int index = 0; index < spec_list_capacity; ++index)
@@ -173,15 +174,12 @@ TEST_P(SpecListCount, ReplacesTheCountedEntriesOnly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, SpecListCount,
-                         ::testing::Values(count_case{"none", 0, 0, 0},
-                                           count_case{"partial", 40, 0, 40},
-                                           count_case{"capacity", 100, 0, 100},
-                                           count_case{"above_capacity", 101, bad_project_file, 0},
-                                           count_case{"negative", -1, bad_project_file, 0}),
-                         [](const ::testing::TestParamInfo<count_case>& info) {
-                             return info.param.name;
-                         });
+CASE_TABLE(Counts, SpecListCount,
+           vk_test::case_list(count_case{"none", 0, 0, 0}, count_case{"partial", 40, 0, 40},
+                              count_case{"capacity", 100, 0, 100},
+                              count_case{"above_capacity", 101, bad_project_file, 0},
+                              count_case{"negative", -1, bad_project_file, 0}),
+           [](const ::testing::TestParamInfo<count_case>& info) { return info.param.name; });
 
 TEST(SpecListSectionRead, SectionCutShortKeepsTheFieldsNotReached) {
     reset_model(true);

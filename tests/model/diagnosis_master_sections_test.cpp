@@ -3,6 +3,7 @@
 #include "model/diagnosis_master_sections.h"
 
 #include "model/building_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(DiagnosisMasterCount, FillsTheCountedEntriesAndNoMore) {
+CASE_TEST(DiagnosisMasterCount, FillsTheCountedEntriesAndNoMore) {
     const master_count_case& c = GetParam();
     brace_capacity_record* table = vkcom.diagnosis_masters.brace_master_table;
     for (int index = 0; index < master_capacity; ++index) table[index].capacity_integers[0] = -7;
@@ -125,13 +126,11 @@ TEST_P(DiagnosisMasterCount, FillsTheCountedEntriesAndNoMore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, DiagnosisMasterCount,
-                         ::testing::Values(master_count_case{"none", 0, 0}, master_count_case{"partial", 120, 0},
-                                           master_count_case{"full", 500, 0},
-                                           master_count_case{"above_capacity", 501, bad_project_file},
-                                           master_count_case{"negative", -1, bad_project_file}),
-                         [](const ::testing::TestParamInfo<master_count_case>& info) {
-                             return info.param.name;
-                         });
+CASE_TABLE(Counts, DiagnosisMasterCount,
+           vk_test::case_list(master_count_case{"none", 0, 0}, master_count_case{"partial", 120, 0},
+                              master_count_case{"full", 500, 0},
+                              master_count_case{"above_capacity", 501, bad_project_file},
+                              master_count_case{"negative", -1, bad_project_file}),
+           [](const ::testing::TestParamInfo<master_count_case>& info) { return info.param.name; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "tests/model/section_lines.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(RectangleCover, IsWrittenAndPaintedBack) {
+CASE_TEST(RectangleCover, IsWrittenAndPaintedBack) {
     const cover_case& c = GetParam();
     for (const painted_block& block : c.blocks) paint(0, floor_roof_multiplier_kind, block);
     std::vector<int16_t> painted = codes_of(0, floor_roof_multiplier_kind);
@@ -68,25 +69,24 @@ TEST_P(RectangleCover, IsWrittenAndPaintedBack) {
     EXPECT_EQ(codes_of(0, floor_roof_multiplier_kind), painted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RectangleCover,
-    ::testing::Values(cover_case{"nothing_painted", {}, {"0"}},
-                      cover_case{"one_block", {{0, 3, 0, 5, 7}}, {"1", "1 1 7 5 7 0 0 0 0 0"}},
-                      cover_case{"two_codes_side_by_side",
-                                 {{0, 0, 0, 1, 1}, {0, 0, 2, 3, 2}},
-                                 {"2", "1 1 3 2 1 0 0 0 0 0", "3 1 5 2 2 0 0 0 0 0"}},
-                      cover_case{"l_shape",
-                                 {{0, 1, 0, 3, 5}, {2, 3, 0, 1, 5}},
-                                 {"2", "1 1 5 3 5 0 0 0 0 0", "1 3 3 5 5 0 0 0 0 0"}},
-                      cover_case{"covered_nodes_end_a_run",
-                                 {{0, 1, 0, 1, 1}, {1, 1, 2, 3, 1}},
-                                 {"2", "1 1 3 3 1 0 0 0 0 0", "3 2 5 3 1 0 0 0 0 0"}},
-                      cover_case{"row_100_is_never_joined",
-                                 {{99, 100, 0, 0, 3}},
-                                 {"2", "1 100 2 101 3 0 0 0 0 0", "1 101 2 102 3 0 0 0 0 0"}},
-                      cover_case{
-                          "last_columns", {{0, 0, 99, 100, 4}}, {"1", "100 1 102 2 4 0 0 0 0 0"}}),
-    [](const ::testing::TestParamInfo<cover_case>& info) { return info.param.name; });
+CASE_TABLE(Cases, RectangleCover,
+           vk_test::case_list(
+               cover_case{"nothing_painted", {}, {"0"}},
+               cover_case{"one_block", {{0, 3, 0, 5, 7}}, {"1", "1 1 7 5 7 0 0 0 0 0"}},
+               cover_case{"two_codes_side_by_side",
+                          {{0, 0, 0, 1, 1}, {0, 0, 2, 3, 2}},
+                          {"2", "1 1 3 2 1 0 0 0 0 0", "3 1 5 2 2 0 0 0 0 0"}},
+               cover_case{"l_shape",
+                          {{0, 1, 0, 3, 5}, {2, 3, 0, 1, 5}},
+                          {"2", "1 1 5 3 5 0 0 0 0 0", "1 3 3 5 5 0 0 0 0 0"}},
+               cover_case{"covered_nodes_end_a_run",
+                          {{0, 1, 0, 1, 1}, {1, 1, 2, 3, 1}},
+                          {"2", "1 1 3 3 1 0 0 0 0 0", "3 2 5 3 1 0 0 0 0 0"}},
+               cover_case{"row_100_is_never_joined",
+                          {{99, 100, 0, 0, 3}},
+                          {"2", "1 100 2 101 3 0 0 0 0 0", "1 101 2 102 3 0 0 0 0 0"}},
+               cover_case{"last_columns", {{0, 0, 99, 100, 4}}, {"1", "100 1 102 2 4 0 0 0 0 0"}}),
+           [](const ::testing::TestParamInfo<cover_case>& info) { return info.param.name; });
 
 class FloorRatioSection : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "model/floor_ratio_sections.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
@@ -119,18 +120,17 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(BadFoundationOrSettingsFile, IsReportedAsABadFile) {
+CASE_TEST(BadFoundationOrSettingsFile, IsReportedAsABadFile) {
     std::string path = vk_test::fixture_path(std::string("project/") + GetParam() + ".VKP");
     ASSERT_TRUE(vk_test::read_file_bytes(path).size() > 0);
     EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, BadFoundationOrSettingsFile,
-    ::testing::Values("bad_foundation_beam_count", "bad_foundation_beam_negative_count",
-                      "bad_foundation_beam_storey", "bad_foundation_beam_grid_line",
-                      "bad_condition_list_count", "bad_opening_list_count", "bad_region_count",
-                      "bad_region_grid_line", "bad_column_flag_line", "bad_floor_ratio_start",
-                      "bad_floor_ratio_end"));
+CASE_TABLE(Fixtures, BadFoundationOrSettingsFile,
+           vk_test::case_list("bad_foundation_beam_count", "bad_foundation_beam_negative_count",
+                              "bad_foundation_beam_storey", "bad_foundation_beam_grid_line",
+                              "bad_condition_list_count", "bad_opening_list_count",
+                              "bad_region_count", "bad_region_grid_line", "bad_column_flag_line",
+                              "bad_floor_ratio_start", "bad_floor_ratio_end"));
 
 }  // namespace

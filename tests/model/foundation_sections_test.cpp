@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "tests/model/section_lines.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ protected:
 };
 
 // Ten entries of distinct values come back in the same places.
-TEST_P(CalculatorSection, RoundTrips) {
+CASE_TEST(CalculatorSection, RoundTrips) {
     int next = 1;
     foundation_lines body;
     for (int entry = 0; entry < 10; ++entry)
@@ -198,11 +199,11 @@ TEST_P(CalculatorSection, RoundTrips) {
     EXPECT_EQ(section_body(GetParam().section), body);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CalculatorSection,
-    ::testing::Values(calculator_case{"chig", chig, {5, 3}},
-                      calculator_case{"chig2", chig2, {20, 20, 20, 20, 20, 20, 20, 20}},
-                      calculator_case{"doda", doda, {7}}, calculator_case{"jib2", jib2, {7, 8}}),
-    [](const ::testing::TestParamInfo<calculator_case>& info) { return info.param.name; });
+CASE_TABLE(Cases, CalculatorSection,
+           vk_test::case_list(calculator_case{"chig", chig, {5, 3}},
+                              calculator_case{"chig2", chig2, {20, 20, 20, 20, 20, 20, 20, 20}},
+                              calculator_case{"doda", doda, {7}},
+                              calculator_case{"jib2", jib2, {7, 8}}),
+           [](const ::testing::TestParamInfo<calculator_case>& info) { return info.param.name; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "model/member_tables.h"
 #include "platform/dialogs.h"
 #include "platform/prompt_script.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
     }
 };
 
-TEST_P(FreeSlotRing, TakesAppendedThenReleasedSlotsAndRefusesWhenNoneIsLeft) {
+CASE_TEST(FreeSlotRing, TakesAppendedThenReleasedSlotsAndRefusesWhenNoneIsLeft) {
     const ring_case& c = GetParam();
     c.prepare();
     for (int expected : c.expected_numbers) {
@@ -72,49 +73,62 @@ TEST_P(FreeSlotRing, TakesAppendedThenReleasedSlotsAndRefusesWhenNoneIsLeft) {
     EXPECT_EQ(count_of(c.kind, c.storey), capacity_of(c.kind));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, FreeSlotRing,
-    ::testing::Values(
-        ring_case{"full_columns_refuse", column_kind, 0,
-                  [] { read_full_table(column_kind, 0); },
-                  {0},
-                  "[1]階の部材の配置数が制限値[2000]を超えました"},
-        ring_case{"one_released_column_is_reused_once", column_kind, 0,
-                  [] {
-                      read_full_table(column_kind, 0);
-                      platform::script_prompt(platform::PromptKind::confirm_box,
-                                              "[1]階の部材の配置数が制限値[2000]を超えました");
-                      take_member_slot(column_kind, 0);
-                      release_member_slot(column_kind, 0, 17);
-                  },
-                  {17, 0},
-                  "[1]階の部材の配置数が制限値[2000]を超えました"},
-        ring_case{"released_while_appending_in_release_order", wall_kind, 1,
-                  [] {
-                      take_slots(wall_kind, 1, 10);
-                      release_member_slot(wall_kind, 1, 5);
-                      release_member_slot(wall_kind, 1, 9);
-                      take_slots(wall_kind, 1, 1990);
-                  },
-                  {5, 9, 0},
-                  "[2]階の部材の配置数が制限値[2000]を超えました"},
-        ring_case{"full_regions", region_kind, 1,
-                  [] { read_full_table(region_kind, 1); },
-                  {0},
-                  "[2]階の部材の配置数が制限値[10]を超えました"},
-        ring_case{"full_specifications_name_the_storey_placed_on", beam_spec_kind, 2,
-                  [] { read_full_table(beam_spec_kind, 0); },
-                  {0},
-                  "[3]階の部材の配置数が制限値[4000]を超えました"},
-        ring_case{"full_foundation_beams", foundation_beam_kind, 0,
-                  [] { read_full_table(foundation_beam_kind, 0); },
-                  {0},
-                  "部材の配置数が制限値[4000]を超えました"},
-        ring_case{"full_table_without_armed_ring_is_not_overrun", beam_kind, 3,
-                  [] { count_of(beam_kind, 3) = 2000; },
-                  {0},
-                  "[4]階の部材の配置数が制限値[2000]を超えました"}),
-    [](const ::testing::TestParamInfo<ring_case>& info) { return info.param.name; });
+CASE_TABLE(Tables, FreeSlotRing,
+           vk_test::case_list(ring_case{"full_columns_refuse",
+                                        column_kind,
+                                        0,
+                                        [] { read_full_table(column_kind, 0); },
+                                        {0},
+                                        "[1]階の部材の配置数が制限値[2000]を超えました"},
+                              ring_case{"one_released_column_is_reused_once",
+                                        column_kind,
+                                        0,
+                                        [] {
+                                            read_full_table(column_kind, 0);
+                                            platform::script_prompt(
+                                                platform::PromptKind::confirm_box,
+                                                "[1]階の部材の配置数が制限値[2000]を超えました");
+                                            take_member_slot(column_kind, 0);
+                                            release_member_slot(column_kind, 0, 17);
+                                        },
+                                        {17, 0},
+                                        "[1]階の部材の配置数が制限値[2000]を超えました"},
+                              ring_case{"released_while_appending_in_release_order",
+                                        wall_kind,
+                                        1,
+                                        [] {
+                                            take_slots(wall_kind, 1, 10);
+                                            release_member_slot(wall_kind, 1, 5);
+                                            release_member_slot(wall_kind, 1, 9);
+                                            take_slots(wall_kind, 1, 1990);
+                                        },
+                                        {5, 9, 0},
+                                        "[2]階の部材の配置数が制限値[2000]を超えました"},
+                              ring_case{"full_regions",
+                                        region_kind,
+                                        1,
+                                        [] { read_full_table(region_kind, 1); },
+                                        {0},
+                                        "[2]階の部材の配置数が制限値[10]を超えました"},
+                              ring_case{"full_specifications_name_the_storey_placed_on",
+                                        beam_spec_kind,
+                                        2,
+                                        [] { read_full_table(beam_spec_kind, 0); },
+                                        {0},
+                                        "[3]階の部材の配置数が制限値[4000]を超えました"},
+                              ring_case{"full_foundation_beams",
+                                        foundation_beam_kind,
+                                        0,
+                                        [] { read_full_table(foundation_beam_kind, 0); },
+                                        {0},
+                                        "部材の配置数が制限値[4000]を超えました"},
+                              ring_case{"full_table_without_armed_ring_is_not_overrun",
+                                        beam_kind,
+                                        3,
+                                        [] { count_of(beam_kind, 3) = 2000; },
+                                        {0},
+                                        "[4]階の部材の配置数が制限値[2000]を超えました"}),
+           [](const ::testing::TestParamInfo<ring_case>& info) { return info.param.name; });
 
 TEST(ReleasedRecord, IsMarkedDeadInItsMarkField) {
     reset_model(false);

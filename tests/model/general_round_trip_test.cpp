@@ -7,6 +7,7 @@
 
 #include "model/building_model.h"
 #include "model/project_file.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
@@ -230,7 +231,7 @@ TEST_F(GeneralRoundTrip, OlderKeywordsReadTheSameValuesAsMarkers) {
 
 class GeneralBadFile : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(GeneralBadFile, IsReportedAndLeavesANewProject) {
+CASE_TEST(GeneralBadFile, IsReportedAndLeavesANewProject) {
     const std::string path =
         vk_test::fixture_path(std::string("general_sections/") + GetParam() + ".VKP");
     ASSERT_FALSE(vk_test::read_file_bytes(path).empty());
@@ -242,10 +243,9 @@ TEST_P(GeneralBadFile, IsReportedAndLeavesANewProject) {
     EXPECT_EQ(vkcom.zone_info.zone_boundary_line, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, GeneralBadFile,
-                         ::testing::Values("bad_tate_storeys", "bad_gstbl_count",
-                                           "bad_heyamei_count", "bad_node_move_count",
-                                           "bad_node_move_line", "bad_zone_boundary_line",
-                                           "bad_zone_storeys", "bad_material_lines"));
+CASE_TABLE(Fixtures, GeneralBadFile,
+           vk_test::case_list("bad_tate_storeys", "bad_gstbl_count", "bad_heyamei_count",
+                              "bad_node_move_count", "bad_node_move_line", "bad_zone_boundary_line",
+                              "bad_zone_storeys", "bad_material_lines"));
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "model/project_file.h"
+#include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -104,7 +105,7 @@ struct GridLineCase {
 
 class GridLine : public GeneralSections, public ::testing::WithParamInterface<GridLineCase> {};
 
-TEST_P(GridLine, SetsNameAndSpanFromTheLastComma) {
+CASE_TEST(GridLine, SetsNameAndSpanFromTheLastComma) {
     const GridLineCase& c = GetParam();
     std::strcpy(vkcom.building_shape.axis_names_x[0], "Q");
     vkcom.building_shape.span_lengths_x[1] = 5.0;
@@ -117,16 +118,15 @@ TEST_P(GridLine, SetsNameAndSpanFromTheLastComma) {
     EXPECT_STREQ(vkcom.building_shape.axis_names_y[0], "Y1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GridLine,
-    ::testing::Values(GridLineCase{"name_and_span", "X1, 0.910000", "X1", 0.91},
-                      GridLineCase{"name_with_a_comma", "A,B, 1.820000", "A,B", 1.82},
-                      GridLineCase{"no_comma", "X3 0.91", "Q", 5.0},
-                      GridLineCase{"leading_blanks_kept", "  X1, 2", "  X1", 2.0},
-                      GridLineCase{"span_that_does_not_scan", "X1, -", "X1", 5.0},
-                      GridLineCase{"long_name_cut", "ABCDEFGHIJ, 1", "ABCDEFG", 1.0},
-                      GridLineCase{"cut_between_characters", "通り芯名, 1", "通り芯", 1.0}),
-    [](const ::testing::TestParamInfo<GridLineCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, GridLine,
+           vk_test::case_list(GridLineCase{"name_and_span", "X1, 0.910000", "X1", 0.91},
+                              GridLineCase{"name_with_a_comma", "A,B, 1.820000", "A,B", 1.82},
+                              GridLineCase{"no_comma", "X3 0.91", "Q", 5.0},
+                              GridLineCase{"leading_blanks_kept", "  X1, 2", "  X1", 2.0},
+                              GridLineCase{"span_that_does_not_scan", "X1, -", "X1", 5.0},
+                              GridLineCase{"long_name_cut", "ABCDEFGHIJ, 1", "ABCDEFG", 1.0},
+                              GridLineCase{"cut_between_characters", "通り芯名, 1", "通り芯", 1.0}),
+           [](const ::testing::TestParamInfo<GridLineCase>& info) { return info.param.name; });
 
 // A project file of an older form: its header announces n - 1 span slots and its TATE
 // section holds that many grid lines per direction, named N1.. and M1.. with spans of 2.
@@ -145,7 +145,7 @@ std::string older_tate_file(int header_number) {
 
 class OlderFileSpanSlots : public GeneralSections, public ::testing::WithParamInterface<int> {};
 
-TEST_P(OlderFileSpanSlots, ReadsTheAnnouncedGridLinesAndLeavesTheRest) {
+CASE_TEST(OlderFileSpanSlots, ReadsTheAnnouncedGridLinesAndLeavesTheRest) {
     const int slots = GetParam() - 1;
     vk_test::TempFolder folder;
     vk_test::write_file_bytes(folder.file("old.VKP"), older_tate_file(GetParam()));
@@ -160,7 +160,7 @@ TEST_P(OlderFileSpanSlots, ReadsTheAnnouncedGridLinesAndLeavesTheRest) {
     EXPECT_DOUBLE_EQ(shape.span_lengths_x[slots + 1], 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(HeaderNumbers, OlderFileSpanSlots, ::testing::Values(51, 20));
+CASE_TABLE(HeaderNumbers, OlderFileSpanSlots, vk_test::case_list(51, 20));
 
 TEST_F(GeneralSections, TakaWritesTheEavesProjectionYWithSixDecimals) {
     storey_heights_area& heights = vkcom.storey_heights;

@@ -5,6 +5,7 @@
 #include "model/building_model.h"
 #include "model/project_file.h"
 #include "tests/model/project_fixtures.h"
+#include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -38,16 +39,16 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(JointSpecLayout, ClearedTableWritesEveryEntry) {
+CASE_TEST(JointSpecLayout, ClearedTableWritesEveryEntry) {
     const layout_case& c = GetParam();
     std::vector<std::string> lines = written_section_lines(c.section);
     ASSERT_EQ(lines.size(), c.lines);
     EXPECT_EQ(lines[0], c.marker);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Sections, JointSpecLayout,
-    ::testing::Values(
+    vk_test::case_list(
         layout_case{"braces", brace_spec_section, "*_BRACE_筋交い仕様_*", 122},
         layout_case{"brace_ends", brace_end_section, "*_BRACETAN_筋交い端部仕様_*", 30},
         layout_case{"column_joints", column_joint_section, "*_CJOIN_柱接合部_*", 202},
@@ -198,7 +199,7 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(JointSpecTexts, AreCutToTheirFieldOnACharacterBoundary) {
+CASE_TEST(JointSpecTexts, AreCutToTheirFieldOnACharacterBoundary) {
     const text_case& c = GetParam();
     ASSERT_EQ(read_sections(c.section_head + ":" + c.text + "\r\n:" + c.text +
                             "\r\n:\r\n0 0 0 0 0 0 0 0 0 0\r\n"),
@@ -209,14 +210,14 @@ TEST_P(JointSpecTexts, AreCutToTheirFieldOnACharacterBoundary) {
 const std::string cjoin_head = crlf_lines({"*_CJOIN_柱接合部_*", "1"});
 const std::string kaikou_head = crlf_lines({"*_KAIKOU_開口仕様_*", "1"});
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, JointSpecTexts,
-    ::testing::Values(text_case{"column_joint", cjoin_head, std::string(128, 'x') + "金",
-                                column_joint_texts, "xxxxxxx|" + std::string(128, 'x')},
-                      text_case{"opening", kaikou_head, "ABCDEFGHIJKLMNO窓" + std::string(60, 'w'),
-                                opening_texts,
-                                "ABCDEFGHIJKLMNO|ABCDEFGHIJKLMNO窓" + std::string(46, 'w')}),
-    [](const ::testing::TestParamInfo<text_case>& info) { return info.param.name; });
+CASE_TABLE(Fields, JointSpecTexts,
+           vk_test::case_list(text_case{"column_joint", cjoin_head, std::string(128, 'x') + "金",
+                                        column_joint_texts, "xxxxxxx|" + std::string(128, 'x')},
+                              text_case{
+                                  "opening", kaikou_head,
+                                  "ABCDEFGHIJKLMNO窓" + std::string(60, 'w'), opening_texts,
+                                  "ABCDEFGHIJKLMNO|ABCDEFGHIJKLMNO窓" + std::string(46, 'w')}),
+           [](const ::testing::TestParamInfo<text_case>& info) { return info.param.name; });
 
 TEST_F(JointSpecSections, WriteReadWriteGivesTheSameBytes) {
     const section_routine sections[] = {brace_spec_section,         brace_end_section,

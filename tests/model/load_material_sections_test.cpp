@@ -3,6 +3,7 @@
 #include "model/load_material_sections.h"
 
 #include "model/building_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ struct MaterialCase {
 class MaterialText : public LoadMaterialSections,
                      public ::testing::WithParamInterface<MaterialCase> {};
 
-TEST_P(MaterialText, IsCountedWrittenAndReadBackLineForLine) {
+CASE_TEST(MaterialText, IsCountedWrittenAndReadBackLineForLine) {
     const MaterialCase& c = GetParam();
     for (std::size_t i = 0; i < c.materials.size(); ++i) {
         std::strcpy(vkcom.zai[i], c.materials[i].c_str());
@@ -58,13 +59,12 @@ TEST_P(MaterialText, IsCountedWrittenAndReadBackLineForLine) {
     EXPECT_FLOAT_EQ(vkcom.design_policy.overturn_foundation_weight, 12.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MaterialText,
-    ::testing::Values(MaterialCase{"two_double_byte_characters", {"木材"}, {"4", "木材"}},
-                      MaterialCase{"empty", {}, {"0"}},
-                      MaterialCase{"one_empty_line", {""}, {"2", ""}},
-                      MaterialCase{"leading_blanks", {"  杉", "b"}, {"8", "  杉", "b"}}),
-    [](const ::testing::TestParamInfo<MaterialCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, MaterialText,
+           vk_test::case_list(MaterialCase{"two_double_byte_characters", {"木材"}, {"4", "木材"}},
+                              MaterialCase{"empty", {}, {"0"}},
+                              MaterialCase{"one_empty_line", {""}, {"2", ""}},
+                              MaterialCase{"leading_blanks", {"  杉", "b"}, {"8", "  杉", "b"}}),
+           [](const ::testing::TestParamInfo<MaterialCase>& info) { return info.param.name; });
 
 TEST_F(LoadMaterialSections, MaterialReadingStopsAtTheEndOfTheFile) {
     ASSERT_EQ(read_sections("*_ZAIRYOU_使用材料_*\r\n100\r\nsteel\r\nwood"), 0);

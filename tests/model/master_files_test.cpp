@@ -7,6 +7,7 @@
 #include "model/section_markers.h"
 #include "model/construction_list_sections.h"
 #include "tests/model/start_folder_test.h"
+#include "tests/support/case_table.h"
 
 #include <sys/stat.h>
 
@@ -169,7 +170,7 @@ std::vector<std::string> master_marker_lines(const std::vector<std::string>& lin
     return markers;
 }
 
-TEST_P(MasterWriter, WritesItsBannersAndSectionsAndReadsBackTheSameTable) {
+CASE_TEST(MasterWriter, WritesItsBannersAndSectionsAndReadsBackTheSameTable) {
     const writer_case& c = GetParam();
     c.fill();
     std::string written_table = c.table();
@@ -193,8 +194,8 @@ TEST_P(MasterWriter, WritesItsBannersAndSectionsAndReadsBackTheSameTable) {
     EXPECT_TRUE(c.table() == written_table);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, MasterWriter, ::testing::ValuesIn(writer_cases()),
-                         [](const auto& info) { return std::string(info.param.label); });
+CASE_TABLE(Files, MasterWriter, writer_cases(),
+           [](const auto& info) { return std::string(info.param.label); });
 
 using MasterFiles = vk_test::StartFolderTest;
 

@@ -5,6 +5,7 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "tests/model/result_section_support.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ struct lines_per_record_case {
 class MemberResultLines : public ::testing::TestWithParam<lines_per_record_case> {};
 
 // Two live records, so that a wrong line count shows even when it is read back alike.
-TEST_P(MemberResultLines, EachRecordTakesItsLines) {
+CASE_TEST(MemberResultLines, EachRecordTakesItsLines) {
     const lines_per_record_case& c = GetParam();
     reset_model(true);
     vkcom.hcnt[c.kind][0] = 2;
@@ -120,16 +121,15 @@ TEST_P(MemberResultLines, EachRecordTakesItsLines) {
     for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(value_count(lines[i]), 20) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, MemberResultLines,
-    ::testing::Values(lines_per_record_case{"KC", kc_section, column_kind, 3},
-                      lines_per_record_case{"K2C", k2c_section, column_kind, 2},
-                      lines_per_record_case{"K3C", k3c_section, column_kind, 7},
-                      lines_per_record_case{"KG", kg_section, beam_kind, 3},
-                      lines_per_record_case{"KT", kt_section, bearing_wall_kind, 3},
-                      lines_per_record_case{"KT2", kt2_section, bearing_wall_kind, 4},
-                      lines_per_record_case{"KW", kw_section, wall_kind, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Sections, MemberResultLines,
+           vk_test::case_list(lines_per_record_case{"KC", kc_section, column_kind, 3},
+                              lines_per_record_case{"K2C", k2c_section, column_kind, 2},
+                              lines_per_record_case{"K3C", k3c_section, column_kind, 7},
+                              lines_per_record_case{"KG", kg_section, beam_kind, 3},
+                              lines_per_record_case{"KT", kt_section, bearing_wall_kind, 3},
+                              lines_per_record_case{"KT2", kt2_section, bearing_wall_kind, 4},
+                              lines_per_record_case{"KW", kw_section, wall_kind, 3}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // A strip of member 3 of kind 1, four points per strip: plan point k at (k, 10 + k, 20 + k),
 // member-frame point k at (100 + k, 110 + k, 120 + k).

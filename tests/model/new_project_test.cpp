@@ -4,6 +4,7 @@
 #include "model/result_lists.h"
 #include "platform/sjis_text.h"
 #include "tests/model/start_folder_test.h"
+#include "tests/support/case_table.h"
 
 #include <algorithm>
 
@@ -102,7 +103,7 @@ std::vector<section_case> section_cases() {
 class NewProjectSection : public vk_test::StartFolderTest,
                           public ::testing::WithParamInterface<section_case> {};
 
-TEST_P(NewProjectSection, HoldsTheNewProjectValues) {
+CASE_TEST(NewProjectSection, HoldsTheNewProjectValues) {
     const section_case& c = GetParam();
     std::vector<std::string> lines = new_section_lines(written_new_project(folder_), c.marker);
     ASSERT_GE(lines.size(), c.first_line + c.lines.size()) << c.marker;
@@ -111,8 +112,8 @@ TEST_P(NewProjectSection, HoldsTheNewProjectValues) {
     EXPECT_EQ(actual, c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, NewProjectSection, ::testing::ValuesIn(section_cases()),
-                         [](const auto& info) { return std::string(info.param.label); });
+CASE_TABLE(Sections, NewProjectSection, section_cases(),
+           [](const auto& info) { return std::string(info.param.label); });
 
 using NewProjectFile = vk_test::StartFolderTest;
 

@@ -2,6 +2,7 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(NodeIndexRebuild, EntersTheLiveRecords) {
+CASE_TEST(NodeIndexRebuild, EntersTheLiveRecords) {
     const node_index_case& c = GetParam();
     c.build();
     rebuild_node_index();
@@ -63,25 +64,28 @@ TEST_P(NodeIndexRebuild, EntersTheLiveRecords) {
                 for (const node_record& node : row) ASSERT_EQ(field(node), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Tables, NodeIndexRebuild,
-    ::testing::Values(
+    vk_test::case_list(
         node_index_case{"beam_along_x",
                         [] {
                             run(beam_tables[0][0], 2, 3, 5, 3);
                             vkcom.hcnt[beam_kind][0] = 1;
                         },
-                        {{0, 2, 1, gg_x, 1}, {0, 2, 2, gg_x, -1}, {0, 2, 3, gg_x, -1},
-                         {0, 2, 4, gg_x, 0}, {0, 2, 0, gg_x, 0}},
+                        {{0, 2, 1, gg_x, 1},
+                         {0, 2, 2, gg_x, -1},
+                         {0, 2, 3, gg_x, -1},
+                         {0, 2, 4, gg_x, 0},
+                         {0, 2, 0, gg_x, 0}},
                         {}},
-        node_index_case{"bearing_wall_along_y",
-                        [] {
-                            run(case_bearing_wall_tables[0][0][0], 2, 3, 2, 6);
-                            vkcom.hcnt[bearing_wall_kind][0] = 1;
-                        },
-                        {{0, 2, 1, tw_y, 1}, {0, 3, 1, tw_y, -1}, {0, 4, 1, tw_y, -1},
-                         {0, 5, 1, tw_y, 0}},
-                        {}},
+        node_index_case{
+            "bearing_wall_along_y",
+            [] {
+                run(case_bearing_wall_tables[0][0][0], 2, 3, 2, 6);
+                vkcom.hcnt[bearing_wall_kind][0] = 1;
+            },
+            {{0, 2, 1, tw_y, 1}, {0, 3, 1, tw_y, -1}, {0, 4, 1, tw_y, -1}, {0, 5, 1, tw_y, 0}},
+            {}},
         node_index_case{"dead_column_keeps_its_slot",
                         [] {
                             column_tables[0][0].grid_x = -32766;
@@ -113,26 +117,26 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {{2, 1, 3, sg_y, 1}, {2, 2, 3, sg_y, -1}, {0, 1, 3, sg_y, 0}},
                         {}},
-        node_index_case{"records_outside_the_grid",
-                        [] {
-                            run(beam_spec_table[0], 1, 1, 3, 1).storey = 0;
-                            run(beam_spec_table[1], 1, 1, 3, 1).storey = 5;
-                            vkcom.hcnt[beam_spec_kind][0] = 2;
-                            run(vkcom.foundation_beam_layout[0], 1, 1, 3, 1).storey = 5;
-                            vkcom.hcnt[foundation_beam_kind][0] = 1;
-                            reserve_node_force_records(2);
-                            vkcom.node_force_block[0] = {5, 1, 1, {}};
-                            vkcom.node_force_block[1] = {1, 1, 200, {}};
-                            vkcom.node_force_count = 2;
-                            column_tables[0][0].grid_x = 150;
-                            column_tables[0][0].grid_y = 1;
-                            vkcom.hcnt[column_kind][0] = 1;
-                            run(wall_tables[0][0], 98, 1, 300, 1);
-                            vkcom.hcnt[wall_kind][0] = 1;
-                        },
-                        {{0, 0, 97, ww_x, 1}, {0, 0, 98, ww_x, -1}, {0, 0, 101, ww_x, -1},
-                         {0, 0, 96, ww_x, 0}},
-                        {sg_x, sg_y, fg_x, force_no, cc}},
+        node_index_case{
+            "records_outside_the_grid",
+            [] {
+                run(beam_spec_table[0], 1, 1, 3, 1).storey = 0;
+                run(beam_spec_table[1], 1, 1, 3, 1).storey = 5;
+                vkcom.hcnt[beam_spec_kind][0] = 2;
+                run(vkcom.foundation_beam_layout[0], 1, 1, 3, 1).storey = 5;
+                vkcom.hcnt[foundation_beam_kind][0] = 1;
+                reserve_node_force_records(2);
+                vkcom.node_force_block[0] = {5, 1, 1, {}};
+                vkcom.node_force_block[1] = {1, 1, 200, {}};
+                vkcom.node_force_count = 2;
+                column_tables[0][0].grid_x = 150;
+                column_tables[0][0].grid_y = 1;
+                vkcom.hcnt[column_kind][0] = 1;
+                run(wall_tables[0][0], 98, 1, 300, 1);
+                vkcom.hcnt[wall_kind][0] = 1;
+            },
+            {{0, 0, 97, ww_x, 1}, {0, 0, 98, ww_x, -1}, {0, 0, 101, ww_x, -1}, {0, 0, 96, ww_x, 0}},
+            {sg_x, sg_y, fg_x, force_no, cc}},
         node_index_case{"region_reference_node",
                         [] {
                             vkcom.simplified_regions[0][0].region_values[0] = 4;
@@ -164,7 +168,7 @@ struct levels_case {
 
 class StoreyLevels : public ::testing::TestWithParam<levels_case> {};
 
-TEST_P(StoreyLevels, StackTheStoreyHeightsOnTheFirstFloor) {
+CASE_TEST(StoreyLevels, StackTheStoreyHeightsOnTheFirstFloor) {
     const levels_case& c = GetParam();
     reset_model(false);
     storey_heights_area& heights = vkcom.storey_heights;
@@ -179,14 +183,12 @@ TEST_P(StoreyLevels, StackTheStoreyHeightsOnTheFirstFloor) {
     for (size_t i = 0; i < c.zz.size(); ++i) EXPECT_EQ(vkcom.zz[i], c.zz[i]) << "zz[" << i << "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buildings, StoreyLevels,
-    ::testing::Values(levels_case{"three_storeys", 3, 0, {500, 3500, 6250, 8750, 9250}},
-                      levels_case{"two_storeys_and_penthouse", 2, 1,
-                                  {500, 3500, 6250, 8500, 9000}},
-                      levels_case{"three_storeys_and_penthouse", 3, 1,
-                                  {500, 3500, 6250, 8750, 11000}}),
-    [](const ::testing::TestParamInfo<levels_case>& info) { return info.param.name; });
+CASE_TABLE(Buildings, StoreyLevels,
+           vk_test::case_list(
+               levels_case{"three_storeys", 3, 0, {500, 3500, 6250, 8750, 9250}},
+               levels_case{"two_storeys_and_penthouse", 2, 1, {500, 3500, 6250, 8500, 9000}},
+               levels_case{"three_storeys_and_penthouse", 3, 1, {500, 3500, 6250, 8750, 11000}}),
+           [](const ::testing::TestParamInfo<levels_case>& info) { return info.param.name; });
 
 TEST(NodeCoordinates, AddTheNodeMoveToTheGridPosition) {
     reset_model(false);

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 
 #include "tests/model/project_fixtures.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
@@ -79,7 +80,7 @@ struct HeaderCase {
 
 class HeaderLine : public ::testing::TestWithParam<HeaderCase> {};
 
-TEST_P(HeaderLine, GivesTheSpanSlotsOfTheFloorGrids) {
+CASE_TEST(HeaderLine, GivesTheSpanSlotsOfTheFloorGrids) {
     const HeaderCase& c = GetParam();
     int n = std::max(c.span_slots + 2, 0);
     vk_test::TempFolder folder;
@@ -100,14 +101,13 @@ TEST_P(HeaderLine, GivesTheSpanSlotsOfTheFloorGrids) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HeaderLine,
-    ::testing::Values(HeaderCase{"this_systems_files", "***101**", 0, 100},
-                      HeaderCase{"two_digits", "***51**", 0, 50},
-                      HeaderCase{"leading_zero", "***05**", 0, 4},
-                      HeaderCase{"no_number", "*******", 0, -1},
-                      HeaderCase{"beyond_the_grid", "***102**", -3, 0}),
-    [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, HeaderLine,
+           vk_test::case_list(HeaderCase{"this_systems_files", "***101**", 0, 100},
+                              HeaderCase{"two_digits", "***51**", 0, 50},
+                              HeaderCase{"leading_zero", "***05**", 0, 4},
+                              HeaderCase{"no_number", "*******", 0, -1},
+                              HeaderCase{"beyond_the_grid", "***102**", -3, 0}),
+           [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
 struct FrameCase {
     const char* name;
@@ -118,7 +118,7 @@ struct FrameCase {
 
 class FrameRead : public ::testing::TestWithParam<FrameCase> {};
 
-TEST_P(FrameRead, GivesItsResultAndModel) {
+CASE_TEST(FrameRead, GivesItsResultAndModel) {
     vk_test::TempFolder folder;
     const std::string path = folder.file("f.VKP");
     if (GetParam().bytes) vk_test::write_file_bytes(path, *GetParam().bytes);
@@ -135,9 +135,9 @@ void expect_new_project_finished() {
 
 const std::string one_wall = crlf_lines({"1", "1 1 2 1 1.5"});
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, FrameRead,
-    ::testing::Values(
+    vk_test::case_list(
         FrameCase{"empty", "", -1,
                   [] {
                       expect_new_project_finished();
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         FrameCase{"missing", std::nullopt, 2, [] { EXPECT_TRUE(model_is_a_new_project()); }},
         FrameCase{"older_keywords",
-                  crlf_lines({"***05**", "x", ":TAIRYOKU_KABE1", "1", "1 1 2 1 1.5", ":KABE3",
-                              "1", "1 1 1 2", ":HASHIRA2", "1", "2 2 10.5 1 0 0 0 0 0 0 0 0",
-                              ":HARI1", "1", "1 1 3 1 1", ":NETA_DIRECTION2"}) +
+                  crlf_lines({"***05**", "x", ":TAIRYOKU_KABE1", "1", "1 1 2 1 1.5", ":KABE3", "1",
+                              "1 1 1 2", ":HASHIRA2", "1", "2 2 10.5 1 0 0 0 0 0 0 0 0", ":HARI1",
+                              "1", "1 1 3 1 1", ":NETA_DIRECTION2"}) +
                       floor_grid_lines(6),
                   0,
                   [] {
@@ -170,17 +170,18 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
         FrameCase{"output_selection_skipped_with_its_lines",
                   crlf_lines({"***101**", "x", "*_T3OUTSITEI_Tobrin３出力指定_*", "1 0 1",
-                              "*_TW1_耐力壁(1階)_*"}) + one_wall,
+                              "*_TW1_耐力壁(1階)_*"}) +
+                      one_wall,
                   0, [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 1); }},
         FrameCase{"last_line_without_line_end", "***101**\r\n配置テスト", 0,
                   [] {
                       EXPECT_STREQ(vkcom.general_items.file_second_line, "配置テスト");
                       EXPECT_STREQ(vkcom.general_items.file_second_line_out, "配置テスト");
                   }},
-        FrameCase{"marker_at_the_end_of_a_long_line",
-                  crlf_lines({"***101**", "x", std::string(254, 'x') + "*_TW1_耐力壁(1階)_*"}) +
-                      one_wall,
-                  0, [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
+        FrameCase{
+            "marker_at_the_end_of_a_long_line",
+            crlf_lines({"***101**", "x", std::string(254, 'x') + "*_TW1_耐力壁(1階)_*"}) + one_wall,
+            0, [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
         FrameCase{"long_second_line", crlf_lines({"***101**", repeated("配", 100)}), 0,
                   [] {
                       EXPECT_EQ(std::string(vkcom.general_items.file_second_line),
@@ -214,7 +215,7 @@ struct BadFileCase {
 
 class BadFile : public ::testing::TestWithParam<BadFileCase> {};
 
-TEST_P(BadFile, LeavesANewProject) {
+CASE_TEST(BadFile, LeavesANewProject) {
     vk_test::TempFolder folder;
     vk_test::write_file_bytes(folder.file("bad.VKP"), GetParam().bytes);
     EXPECT_EQ(read_project_file(folder.file("bad.VKP").c_str()), -3);
@@ -225,9 +226,9 @@ TEST_P(BadFile, LeavesANewProject) {
 const std::string good_start =
     crlf_lines({"***101**", "配置テスト", "*_TW1_耐力壁(1階)_*"}) + one_wall;
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, BadFile,
-    ::testing::Values(
+    vk_test::case_list(
         BadFileCase{"count_above_capacity", good_start + crlf_lines({"*_CC1_柱(1階)_*", "2001"})},
         BadFileCase{"negative_count", good_start + crlf_lines({"*_CC1_柱(1階)_*", "-1"})},
         BadFileCase{"grid_line_beyond_the_grid",
@@ -284,8 +285,6 @@ std::vector<SectionCut> sample_section_cuts() {
     return cuts;
 }
 
-void PrintTo(const SectionCut& cut, std::ostream* out) { *out << "section " << cut.index; }
-
 class CutSample : public ::testing::TestWithParam<SectionCut> {
 protected:
     int read_cut(std::size_t length) {
@@ -300,7 +299,7 @@ TEST(CutSample, EverySectionIsCut) {
     EXPECT_EQ(sample_section_cuts().size(), static_cast<std::size_t>(section_write_count));
 }
 
-TEST_P(CutSample, IsReportedByTheSectionItEndsIn) {
+CASE_TEST(CutSample, IsReportedByTheSectionItEndsIn) {
     const SampleSection& section = GetParam().section;
     EXPECT_EQ(read_cut(section.start), 0);
     EXPECT_EQ(project_file_section_cut_short(), "");
@@ -312,18 +311,19 @@ TEST_P(CutSample, IsReportedByTheSectionItEndsIn) {
     EXPECT_TRUE(model_is_a_new_project());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample2, CutSample, ::testing::ValuesIn(sample_section_cuts()),
-                         [](const ::testing::TestParamInfo<SectionCut>& info) {
-                             // The number and the key of the marker: "1_TATE" for
-                             // "*_TATE_建物形状とスパン_*".
-                             std::string name = std::to_string(info.param.index) + "_";
-                             const std::string& marker = info.param.section.marker;
-                             for (std::size_t i = 2; i < marker.size() && std::isalnum(static_cast<unsigned char>(marker[i])) != 0 &&
-                                                     static_cast<unsigned char>(marker[i]) < 0x80;
-                                  ++i)
-                                 name += marker[i];
-                             return name;
-                         });
+CASE_TABLE(Sample2, CutSample, sample_section_cuts(),
+           [](const ::testing::TestParamInfo<SectionCut>& info) {
+               // The number and the key of the marker: "1_TATE" for
+               // "*_TATE_建物形状とスパン_*".
+               std::string name = std::to_string(info.param.index) + "_";
+               const std::string& marker = info.param.section.marker;
+               for (std::size_t i = 2;
+                    i < marker.size() && std::isalnum(static_cast<unsigned char>(marker[i])) != 0 &&
+                    static_cast<unsigned char>(marker[i]) < 0x80;
+                    ++i)
+                   name += marker[i];
+               return name;
+           });
 
 TEST(WriteProjectFile, WritesTheSameBytesTwice) {
     vk_test::TempFolder folder;
@@ -359,7 +359,7 @@ struct WriteFailureCase {
 
 class WriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
 
-TEST_P(WriteFailure, GivesTwoAndLeavesTheFolderAsItWas) {
+CASE_TEST(WriteFailure, GivesTwoAndLeavesTheFolderAsItWas) {
     if (GetParam().needs_permissions && geteuid() == 0) GTEST_SKIP() << "root writes anyway";
     vk_test::TempFolder folder;
     const std::string target = GetParam().target(folder);
@@ -377,28 +377,28 @@ TEST_P(WriteFailure, GivesTwoAndLeavesTheFolderAsItWas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WriteFailure,
-    ::testing::Values(
-        WriteFailureCase{"target_is_a_folder",
-                         [](const vk_test::TempFolder& folder) {
-                             std::filesystem::create_directory(folder.file("d.VKP"));
-                             return folder.file("d.VKP");
-                         },
-                         false},
-        WriteFailureCase{"missing_folder",
-                         [](const vk_test::TempFolder& folder) {
-                             return folder.file("missing/m.VKP");
-                         },
-                         false},
-        WriteFailureCase{"read_only_target",
-                         [](const vk_test::TempFolder& folder) {
-                             vk_test::write_file_bytes(folder.file("r.VKP"), "old");
-                             chmod(folder.file("r.VKP").c_str(), 0444);
-                             return folder.file("r.VKP");
-                         },
-                         true}),
-    [](const ::testing::TestParamInfo<WriteFailureCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, WriteFailure,
+           vk_test::case_list(WriteFailureCase{"target_is_a_folder",
+                                               [](const vk_test::TempFolder& folder) {
+                                                   std::filesystem::create_directory(
+                                                       folder.file("d.VKP"));
+                                                   return folder.file("d.VKP");
+                                               },
+                                               false},
+                              WriteFailureCase{"missing_folder",
+                                               [](const vk_test::TempFolder& folder) {
+                                                   return folder.file("missing/m.VKP");
+                                               },
+                                               false},
+                              WriteFailureCase{"read_only_target",
+                                               [](const vk_test::TempFolder& folder) {
+                                                   vk_test::write_file_bytes(folder.file("r.VKP"),
+                                                                             "old");
+                                                   chmod(folder.file("r.VKP").c_str(), 0444);
+                                                   return folder.file("r.VKP");
+                                               },
+                                               true}),
+           [](const ::testing::TestParamInfo<WriteFailureCase>& info) { return info.param.name; });
 
 struct CompareCase {
     const char* name;
@@ -410,7 +410,7 @@ struct CompareCase {
 
 class CompareFiles : public ::testing::TestWithParam<CompareCase> {};
 
-TEST_P(CompareFiles, ComparesBytesAndRefreshesTheRecoveryCopy) {
+CASE_TEST(CompareFiles, ComparesBytesAndRefreshesTheRecoveryCopy) {
     const CompareCase& c = GetParam();
     vk_test::TempFolder folder;
     vk_test::TempFolder start;
@@ -434,15 +434,14 @@ TEST_P(CompareFiles, ComparesBytesAndRefreshesTheRecoveryCopy) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CompareFiles,
-    ::testing::Values(CompareCase{"project_file_and_copy", "x.VKP", "copy", 0, true},
-                      CompareCase{"change_probe_and_copy", "x.CHK", "copy", 0, false},
-                      CompareCase{"prefix", "copy", "prefix", 1, false},
-                      CompareCase{"longer", "prefix", "copy", 1, false},
-                      CompareCase{"first_missing", "-", "copy", 2, false},
-                      CompareCase{"second_missing", "copy", "-", 3, false}),
-    [](const ::testing::TestParamInfo<CompareCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, CompareFiles,
+           vk_test::case_list(CompareCase{"project_file_and_copy", "x.VKP", "copy", 0, true},
+                              CompareCase{"change_probe_and_copy", "x.CHK", "copy", 0, false},
+                              CompareCase{"prefix", "copy", "prefix", 1, false},
+                              CompareCase{"longer", "prefix", "copy", 1, false},
+                              CompareCase{"first_missing", "-", "copy", 2, false},
+                              CompareCase{"second_missing", "copy", "-", 3, false}),
+           [](const ::testing::TestParamInfo<CompareCase>& info) { return info.param.name; });
 
 // Every section entry with a routine that writes its marker and records each read.
 project_section_table marker_only_table(std::vector<int>& reads) {

@@ -3,6 +3,7 @@
 
 #include "platform/c_locale.h"
 #include "platform/text.h"
+#include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ struct IntegerCase {
 
 class IntegerScan : public ::testing::TestWithParam<IntegerCase> {};
 
-TEST_P(IntegerScan, ConvertsOrConsumesOnlyWhiteSpace) {
+CASE_TEST(IntegerScan, ConvertsOrConsumesOnlyWhiteSpace) {
     const IntegerCase& c = GetParam();
     project_stream stream(c.input);
     int value = 77;
@@ -52,21 +53,20 @@ TEST_P(IntegerScan, ConvertsOrConsumesOnlyWhiteSpace) {
     EXPECT_EQ(rest_of_line(stream), c.rest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IntegerScan,
-    ::testing::Values(
-        IntegerCase{"leading_blanks_and_line_ends", " \r\n  12\r\n", false, 1, 12, ""},
-        IntegerCase{"plus_sign", "+7 x", false, 1, 7, " x"},
-        IntegerCase{"stops_at_a_letter", "12abc", false, 1, 12, "abc"},
-        IntegerCase{"short_lowest", "-32768", true, 1, -32768, "<end>"},
-        IntegerCase{"short_out_of_range", " 32768", true, 0, 77, "32768"},
-        IntegerCase{"int_out_of_range", "2147483648", false, 0, 77, "2147483648"},
-        IntegerCase{"huge_number", "99999999999999999999999", false, 0, 77,
-                    "99999999999999999999999"},
-        IntegerCase{"sign_alone", " -x", false, 0, 77, "-x"},
-        IntegerCase{"letters", "abc", false, 0, 77, "abc"},
-        IntegerCase{"only_white_space_left", "  \r\n \r\n", false, EOF, 77, "<end>"}),
-    [](const ::testing::TestParamInfo<IntegerCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, IntegerScan,
+           vk_test::case_list(
+               IntegerCase{"leading_blanks_and_line_ends", " \r\n  12\r\n", false, 1, 12, ""},
+               IntegerCase{"plus_sign", "+7 x", false, 1, 7, " x"},
+               IntegerCase{"stops_at_a_letter", "12abc", false, 1, 12, "abc"},
+               IntegerCase{"short_lowest", "-32768", true, 1, -32768, "<end>"},
+               IntegerCase{"short_out_of_range", " 32768", true, 0, 77, "32768"},
+               IntegerCase{"int_out_of_range", "2147483648", false, 0, 77, "2147483648"},
+               IntegerCase{"huge_number", "99999999999999999999999", false, 0, 77,
+                           "99999999999999999999999"},
+               IntegerCase{"sign_alone", " -x", false, 0, 77, "-x"},
+               IntegerCase{"letters", "abc", false, 0, 77, "abc"},
+               IntegerCase{"only_white_space_left", "  \r\n \r\n", false, EOF, 77, "<end>"}),
+           [](const ::testing::TestParamInfo<IntegerCase>& info) { return info.param.name; });
 
 struct RealCase {
     const char* name;
@@ -78,7 +78,7 @@ struct RealCase {
 
 class RealScan : public ::testing::TestWithParam<RealCase> {};
 
-TEST_P(RealScan, FloatAndDoubleFieldsTakeTheSameNumbers) {
+CASE_TEST(RealScan, FloatAndDoubleFieldsTakeTheSameNumbers) {
     const RealCase& c = GetParam();
     project_stream for_float(c.input);
     float single = 77;
@@ -92,15 +92,14 @@ TEST_P(RealScan, FloatAndDoubleFieldsTakeTheSameNumbers) {
     EXPECT_EQ(twice, c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RealScan,
-    ::testing::Values(RealCase{"decimal", " 1.234567\r\n", 1, 1.234567, ""},
-                      RealCase{"exponent", "1e3x", 1, 1000, "x"},
-                      RealCase{"leading_point", ".5", 1, 0.5, "<end>"},
-                      RealCase{"integer_text", "-12 ", 1, -12, " "},
-                      RealCase{"comma_is_not_a_decimal_point", "1,5", 1, 1, ",5"},
-                      RealCase{"letters", "abc", 0, 77, "abc"}),
-    [](const ::testing::TestParamInfo<RealCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, RealScan,
+           vk_test::case_list(RealCase{"decimal", " 1.234567\r\n", 1, 1.234567, ""},
+                              RealCase{"exponent", "1e3x", 1, 1000, "x"},
+                              RealCase{"leading_point", ".5", 1, 0.5, "<end>"},
+                              RealCase{"integer_text", "-12 ", 1, -12, " "},
+                              RealCase{"comma_is_not_a_decimal_point", "1,5", 1, 1, ",5"},
+                              RealCase{"letters", "abc", 0, 77, "abc"}),
+           [](const ::testing::TestParamInfo<RealCase>& info) { return info.param.name; });
 
 // The stream has always read reals as strtod and strtof do in the C locale: the same value,
 // bit for bit, and the same characters taken, for the forms a fast reader could get wrong.
@@ -124,20 +123,19 @@ void expect_read_as_by(const std::string& text, Real (*convert)(const char*, cha
 
 class RealScanLikeStrtod : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(RealScanLikeStrtod, GivesTheValueAndTakesTheCharactersOfStrtod) {
+CASE_TEST(RealScanLikeStrtod, GivesTheValueAndTakesTheCharactersOfStrtod) {
     const std::string text = std::string(GetParam()) + "|";  // where the number must stop
     expect_read_as_by<double>(text, std::strtod);
     expect_read_as_by<float>(text, std::strtof);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, RealScanLikeStrtod,
-                         ::testing::Values(" 1.5", "+2", "1e", "1e+", "0x10", "0X1p4", "inf",
-                                           "-Infinity", "nan", "-0", "+-1", "-+1", "+.5", ".e1",
-                                           "1e400", "-1e-400", "3.4028236e38", "1e-45",
-                                           "0.1000000000000000055511151231257827",
-                                           "123456789012345678901234567890", "5.x", "-", "0", "-0 ",
-                                           "12 ", "-7e1", "16777217", "999999999",
-                                           "-999999999", "1234567890", "0012", "12E1", "8."));
+CASE_TABLE(Texts, RealScanLikeStrtod,
+           vk_test::case_list(" 1.5", "+2", "1e", "1e+", "0x10", "0X1p4", "inf", "-Infinity", "nan",
+                              "-0", "+-1", "-+1", "+.5", ".e1", "1e400", "-1e-400", "3.4028236e38",
+                              "1e-45", "0.1000000000000000055511151231257827",
+                              "123456789012345678901234567890", "5.x", "-", "0", "-0 ", "12 ",
+                              "-7e1", "16777217", "999999999", "-999999999", "1234567890", "0012",
+                              "12E1", "8."));
 
 TEST(ProjectStreamScan, LineEndInTheFormatSkipsBlankLinesAndLeadingBlanks) {
     project_stream stream("3\r\n\r\n   4 5\r\n");
@@ -200,7 +198,7 @@ struct LinesCase {
 
 class ProjectStreamLineCases : public ::testing::TestWithParam<LinesCase> {};
 
-TEST_P(ProjectStreamLineCases, StripOnlyRealLineEndsAndReadLinesWhole) {
+CASE_TEST(ProjectStreamLineCases, StripOnlyRealLineEndsAndReadLinesWhole) {
     project_stream stream(GetParam().content);
     std::vector<std::string> lines;
     std::string line;
@@ -208,9 +206,9 @@ TEST_P(ProjectStreamLineCases, StripOnlyRealLineEndsAndReadLinesWhole) {
     EXPECT_EQ(lines, GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, ProjectStreamLineCases,
-    ::testing::Values(
+    vk_test::case_list(
         LinesCase{"crlf_and_lf", "ab\r\ncd\n\r\n", {"ab", "cd", ""}},
         LinesCase{"lone_cr_is_text", "a\rb\r\nx\r", {"a\rb", "x\r"}},
         LinesCase{"last_line_without_end", "***101**\r\n配置テスト", {"***101**", "配置テスト"}},
@@ -227,7 +225,7 @@ struct TextCase {
 
 class ProjectStreamText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(ProjectStreamText, CutsToTheSlotOnACharacterBoundary) {
+CASE_TEST(ProjectStreamText, CutsToTheSlotOnACharacterBoundary) {
     project_stream stream(GetParam().line + "\r\nnext\r\n");
     char slot[128];
     ASSERT_TRUE(stream.read_text(slot, GetParam().skip));
@@ -235,16 +233,14 @@ TEST_P(ProjectStreamText, CutsToTheSlotOnACharacterBoundary) {
     EXPECT_EQ(rest_of_line(stream), "next");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProjectStreamText,
-    ::testing::Values(
-        TextCase{"colon_line", ":物件名", 1, "物件名"},
-        TextCase{"colon_only", ":", 1, ""},
-        TextCase{"empty_line", "", 1, ""},
-        TextCase{"double_bytes_cut_to_126", repeated("配", 100), 0, repeated("配", 63)},
-        TextCase{"single_bytes_cut_to_127", std::string(200, 'x'), 0, std::string(127, 'x')},
-        TextCase{"blanks_kept", "  a  ", 0, "  a  "}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, ProjectStreamText,
+           vk_test::case_list(
+               TextCase{"colon_line", ":物件名", 1, "物件名"}, TextCase{"colon_only", ":", 1, ""},
+               TextCase{"empty_line", "", 1, ""},
+               TextCase{"double_bytes_cut_to_126", repeated("配", 100), 0, repeated("配", 63)},
+               TextCase{"single_bytes_cut_to_127", std::string(200, 'x'), 0, std::string(127, 'x')},
+               TextCase{"blanks_kept", "  a  ", 0, "  a  "}),
+           [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 TEST(ProjectStreamText, AtTheEndTheSlotIsUnchanged) {
     project_stream stream("");
@@ -287,7 +283,7 @@ struct NumberCase {
 
 class NumberText : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(NumberText, IsWhatPrintfWrites) {
+CASE_TEST(NumberText, IsWhatPrintfWrites) {
     const NumberCase& c = GetParam();
     std::string text;
     if (std::strcmp(c.format, "%g") == 0)
@@ -302,28 +298,50 @@ TEST_P(NumberText, IsWhatPrintfWrites) {
     EXPECT_EQ(text, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, NumberText,
-    ::testing::ValuesIn([] {
-        const double reals[] = {0.0, -0.0, 0.5, 2.5, 1.5, -2.5, 100000.5, 1234565, 2345675,
-                                0.1234565, 1e20, -1e20, 9.9999995, 99999.95, 0.099999996,
-                                999999.4, 999999.5, 9999995, 0.0001, 0.00001, 0.000099999996,
-                                1e-7, 1.0000005e-5, 3.4028234663852886e38, 1.17549435e-38,
-                                4.9e-324, 1e308, -1.7976931348623157e308,
-                                static_cast<double>(1.234567f), static_cast<double>(0.3f),
-                                std::numeric_limits<double>::infinity(),
-                                -std::numeric_limits<double>::infinity(),
-                                std::numeric_limits<double>::quiet_NaN(),
-                                -std::numeric_limits<double>::quiet_NaN()};
-        std::vector<NumberCase> cases;
-        for (double value : reals) {
-            cases.push_back({"%g", value});
-            cases.push_back({"%f", value});
-        }
-        for (double value : {0.0, -1.0, 32767.0, -32768.0, 2147483647.0, -2147483648.0})
-            cases.push_back({"%d", value});
-        return cases;
-    }()));
+CASE_TABLE(Numbers, NumberText, [] {
+    const double reals[] = {0.0,
+                            -0.0,
+                            0.5,
+                            2.5,
+                            1.5,
+                            -2.5,
+                            100000.5,
+                            1234565,
+                            2345675,
+                            0.1234565,
+                            1e20,
+                            -1e20,
+                            9.9999995,
+                            99999.95,
+                            0.099999996,
+                            999999.4,
+                            999999.5,
+                            9999995,
+                            0.0001,
+                            0.00001,
+                            0.000099999996,
+                            1e-7,
+                            1.0000005e-5,
+                            3.4028234663852886e38,
+                            1.17549435e-38,
+                            4.9e-324,
+                            1e308,
+                            -1.7976931348623157e308,
+                            static_cast<double>(1.234567f),
+                            static_cast<double>(0.3f),
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            -std::numeric_limits<double>::quiet_NaN()};
+    std::vector<NumberCase> cases;
+    for (double value : reals) {
+        cases.push_back({"%g", value});
+        cases.push_back({"%f", value});
+    }
+    for (double value : {0.0, -1.0, 32767.0, -32768.0, 2147483647.0, -2147483648.0})
+        cases.push_back({"%d", value});
+    return cases;
+}());
 
 TEST(ProjectStreamPrint, AWriteErrorMarksTheStreamFailed) {
     FILE* full = fopen("/dev/full", "wb");

@@ -14,6 +14,7 @@
 #include "tests/model/project_fixtures.h"
 #include "tests/support/member_placement.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -219,7 +220,7 @@ std::vector<round_trip_case> round_trip_cases() {
 
 class ResultRoundTrip : public ::testing::TestWithParam<round_trip_case> {};
 
-TEST_P(ResultRoundTrip, ReadBackWritesTheSameBytes) {
+CASE_TEST(ResultRoundTrip, ReadBackWritesTheSameBytes) {
     const round_trip_case& c = GetParam();
     reset_model(true);
     c.layout();
@@ -231,24 +232,24 @@ TEST_P(ResultRoundTrip, ReadBackWritesTheSameBytes) {
     EXPECT_EQ(section_bytes(c.write), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, ResultRoundTrip, ::testing::ValuesIn(round_trip_cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Families, ResultRoundTrip, round_trip_cases(),
+           [](const auto& info) { return std::string(info.param.name); });
 
 class ResultBadFile : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ResultBadFile, StopsTheReader) {
+CASE_TEST(ResultBadFile, StopsTheReader) {
     EXPECT_EQ(read_project_fixture(std::string("project/") + GetParam() + ".VKP"),
               bad_project_file);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Capacities, ResultBadFile,
-    ::testing::Values("bad_member_result_count", "bad_member_result_negative_count",
-                      "bad_joistless_strip_count", "bad_storey_result_slots",
-                      "bad_storey_result_rows", "bad_storey_part_slots", "bad_node_force_count",
-                      "bad_node_force_second_part_count", "bad_node_force_storey",
-                      "bad_node_force_storey_short_line", "bad_node_force_grid_line",
-                      "bad_transfer_storey", "bad_transfer_grid_line"));
+CASE_TABLE(Capacities, ResultBadFile,
+           vk_test::case_list("bad_member_result_count", "bad_member_result_negative_count",
+                              "bad_joistless_strip_count", "bad_storey_result_slots",
+                              "bad_storey_result_rows", "bad_storey_part_slots",
+                              "bad_node_force_count", "bad_node_force_second_part_count",
+                              "bad_node_force_storey", "bad_node_force_storey_short_line",
+                              "bad_node_force_grid_line", "bad_transfer_storey",
+                              "bad_transfer_grid_line"));
 
 std::vector<int> marker_entries(const std::string& bytes) {
     std::vector<int> entries;

@@ -1,6 +1,7 @@
 // Fields of the roof items: each setter writes its own bytes of the item image and no
 // other, little-endian; vertex counts are read as far as the outline holds.
 #include "model/roof_model.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ const FieldCase field_cases[] = {
 
 class RoofItemFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(RoofItemFieldTest, SetterWritesItsOwnBytesOnly) {
+CASE_TEST(RoofItemFieldTest, SetterWritesItsOwnBytesOnly) {
     const FieldCase& c = GetParam();
     const std::vector<unsigned char> image = c.write();
     std::vector<unsigned char> expected(image.size(), untouched);
@@ -118,8 +119,8 @@ TEST_P(RoofItemFieldTest, SetterWritesItsOwnBytesOnly) {
     EXPECT_EQ(image, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, RoofItemFieldTest, ::testing::ValuesIn(field_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Fields, RoofItemFieldTest, field_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoofItemRuns, NumbersBeyondARunReadAsZero) {
     roof_plane plane;

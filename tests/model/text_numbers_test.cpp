@@ -1,5 +1,6 @@
 // Numbers read from edit boxes and the texts that show them.
 #include "model/text_numbers.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,18 @@ struct double_case {
 
 class TextToDouble : public ::testing::TestWithParam<double_case> {};
 
-TEST_P(TextToDouble, TakesTheLeadingDecimalNumber) {
+CASE_TEST(TextToDouble, TakesTheLeadingDecimalNumber) {
     EXPECT_EQ(text_to_double(GetParam().text), GetParam().value) << "\"" << GetParam().text << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextToDouble,
-    ::testing::Values(double_case{"", 0.0}, double_case{"abc", 0.0}, double_case{"  -3", -3.0},
-                      double_case{"1e3", 1000.0}, double_case{".5", 0.5},
-                      double_case{"12abc", 12.0}, double_case{"0x1A", 0.0},
-                      double_case{"inf", 0.0}, double_case{"-nan", 0.0},
-                      double_case{"2.5e", 2.5}, double_case{"+.", 0.0},
-                      double_case{"0.91 m", 0.91}, double_case{"1e999", DBL_MAX},
-                      double_case{"-1e999", -DBL_MAX}));
+CASE_TABLE(Texts, TextToDouble,
+           vk_test::case_list(double_case{"", 0.0}, double_case{"abc", 0.0},
+                              double_case{"  -3", -3.0}, double_case{"1e3", 1000.0},
+                              double_case{".5", 0.5}, double_case{"12abc", 12.0},
+                              double_case{"0x1A", 0.0}, double_case{"inf", 0.0},
+                              double_case{"-nan", 0.0}, double_case{"2.5e", 2.5},
+                              double_case{"+.", 0.0}, double_case{"0.91 m", 0.91},
+                              double_case{"1e999", DBL_MAX}, double_case{"-1e999", -DBL_MAX}));
 
 // A typed number beyond the float range stays finite in a single-precision field.
 TEST(TextToFloat, GivesTheNearestFiniteLimit) {
@@ -54,15 +54,14 @@ struct int_case {
 
 class TextToInt : public ::testing::TestWithParam<int_case> {};
 
-TEST_P(TextToInt, TakesTheLeadingDecimalDigits) {
+CASE_TEST(TextToInt, TakesTheLeadingDecimalDigits) {
     EXPECT_EQ(text_to_int(GetParam().text), GetParam().value) << "\"" << GetParam().text << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextToInt,
-    ::testing::Values(int_case{" 42.9", 42}, int_case{"-7x", -7},
-                      int_case{"99999999999", INT_MAX}, int_case{"-99999999999", INT_MIN},
-                      int_case{"", 0}, int_case{"x1", 0}, int_case{"+5", 5}));
+CASE_TABLE(Texts, TextToInt,
+           vk_test::case_list(int_case{" 42.9", 42}, int_case{"-7x", -7},
+                              int_case{"99999999999", INT_MAX}, int_case{"-99999999999", INT_MIN},
+                              int_case{"", 0}, int_case{"x1", 0}, int_case{"+5", 5}));
 
 struct float_text_case {
     float value;
@@ -72,7 +71,7 @@ struct float_text_case {
 class FloatToText : public ::testing::TestWithParam<float_text_case> {};
 
 // The six significant digits of "%g", with a point whatever the process locale says.
-TEST_P(FloatToText, ShowsSixSignificantDigitsWithAPoint) {
+CASE_TEST(FloatToText, ShowsSixSignificantDigitsWithAPoint) {
     const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     const std::string text = float_to_text(GetParam().value);
     std::setlocale(LC_NUMERIC, "C");
@@ -80,12 +79,11 @@ TEST_P(FloatToText, ShowsSixSignificantDigitsWithAPoint) {
     if (german == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FloatToText,
-                         ::testing::Values(float_text_case{0.1f, "0.1"},
-                                           float_text_case{0.00001f, "1e-05"},
-                                           float_text_case{910.0f, "910"},
-                                           float_text_case{1234567.0f, "1.23457e+06"},
-                                           float_text_case{-1.5f, "-1.5"}));
+CASE_TABLE(Values, FloatToText,
+           vk_test::case_list(float_text_case{0.1f, "0.1"}, float_text_case{0.00001f, "1e-05"},
+                              float_text_case{910.0f, "910"},
+                              float_text_case{1234567.0f, "1.23457e+06"},
+                              float_text_case{-1.5f, "-1.5"}));
 
 struct trim_case {
     std::string text;
@@ -94,19 +92,19 @@ struct trim_case {
 
 class TrimText : public ::testing::TestWithParam<trim_case> {};
 
-TEST_P(TrimText, DropsOuterBlanksOnly) {
+CASE_TEST(TrimText, DropsOuterBlanksOnly) {
     std::string text = GetParam().text;
     EXPECT_EQ(trim_text(text), 0);
     EXPECT_EQ(text, GetParam().trimmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TrimText,
-    ::testing::Values(trim_case{"  a b  ", "a b"}, trim_case{"   ", ""}, trim_case{"", ""},
-                      trim_case{"\ta\t", "\ta\t"},
-                      // Longer than any work buffer: trimmed whole.
-                      trim_case{std::string(300, ' ') + std::string(400, 'x') + std::string(300, ' '),
-                                std::string(400, 'x')}));
+CASE_TABLE(Texts, TrimText,
+           vk_test::case_list(trim_case{"  a b  ", "a b"}, trim_case{"   ", ""}, trim_case{"", ""},
+                              trim_case{"\ta\t", "\ta\t"},
+                              // Longer than any work buffer: trimmed whole.
+                              trim_case{std::string(300, ' ') + std::string(400, 'x') +
+                                            std::string(300, ' '),
+                                        std::string(400, 'x')}));
 
 TEST(CurveMethodCode, IsTheLoadDeformationMethod) {
     EXPECT_EQ(get_curve_method_code(), 96);

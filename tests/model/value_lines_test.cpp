@@ -3,6 +3,7 @@
 
 #include "model/no_number_lines.h"
 #include "model/project_sections.h"
+#include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ struct read_case {
 
 class ValueLineRead : public ::testing::TestWithParam<read_case> {};
 
-TEST_P(ValueLineRead, StoresValuesUpToTheFirstThatDoesNotScan) {
+CASE_TEST(ValueLineRead, StoresValuesUpToTheFirstThatDoesNotScan) {
     const read_case& c = GetParam();
     mixed_values values;
     values.short_value = 11;
@@ -79,18 +80,17 @@ TEST_P(ValueLineRead, StoresValuesUpToTheFirstThatDoesNotScan) {
     EXPECT_FLOAT_EQ(values.factor, c.factor);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ValueLineRead,
-    ::testing::Values(
-        read_case{"whole_line", "-5 -1 70000 0.123457 0.2 9 9\r\n", true, -5, -1, 70000, 0.123457f,
-                  0.8f},
-        read_case{"older_file_zero_complement", "1 2 3 4 0 0 0\r\n", true, 1, 2, 3, 4, 1},
-        read_case{"values_over_several_lines", "1\r\n2 3\r\n\r\n4 0.25 0 0", true, 1, 2, 3, 4,
-                  0.75f},
-        read_case{"letter_in_the_middle", "1 2 x 4 0 0 0\r\n", false, 1, 2, 33, 44, 0.5f},
-        read_case{"cut_short_by_the_end", "1 2", false, 1, 2, 33, 44, 0.5f},
-        read_case{"short_out_of_range", "1 65535 3 4 0 0 0", false, 1, 22, 33, 44, 0.5f}),
-    [](const ::testing::TestParamInfo<read_case>& info) { return info.param.name; });
+CASE_TABLE(Cases, ValueLineRead,
+           vk_test::case_list(
+               read_case{"whole_line", "-5 -1 70000 0.123457 0.2 9 9\r\n", true, -5, -1, 70000,
+                         0.123457f, 0.8f},
+               read_case{"older_file_zero_complement", "1 2 3 4 0 0 0\r\n", true, 1, 2, 3, 4, 1},
+               read_case{"values_over_several_lines", "1\r\n2 3\r\n\r\n4 0.25 0 0", true, 1, 2, 3,
+                         4, 0.75f},
+               read_case{"letter_in_the_middle", "1 2 x 4 0 0 0\r\n", false, 1, 2, 33, 44, 0.5f},
+               read_case{"cut_short_by_the_end", "1 2", false, 1, 2, 33, 44, 0.5f},
+               read_case{"short_out_of_range", "1 65535 3 4 0 0 0", false, 1, 22, 33, 44, 0.5f}),
+           [](const ::testing::TestParamInfo<read_case>& info) { return info.param.name; });
 
 TEST(ValueLine, ReadingSkipsToTheNextVisibleCharacter) {
     project_stream stream("1 2\r\n\r\n  :text\r\n");
@@ -202,7 +202,7 @@ struct value_text_case {
 
 class TextLineRead : public ::testing::TestWithParam<value_text_case> {};
 
-TEST_P(TextLineRead, DropsTheColonAndCutsToTheField) {
+CASE_TEST(TextLineRead, DropsTheColonAndCutsToTheField) {
     const value_text_case& c = GetParam();
     project_stream stream(c.line + "\r\n:next\r\n");
     char field[256];
@@ -221,17 +221,17 @@ const std::string blanks_and_kanji =
 // 140 bytes with a double-byte character across the 127-byte limit.
 const std::string long_value_text = std::string(126, 'c') + "面材" + std::string(10, 'd');
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextLineRead,
-    ::testing::Values(
-        value_text_case{"empty", ":", 128, ""},
-        value_text_case{"blanks_and_double_bytes_kept", ":" + blanks_and_kanji, 128, blanks_and_kanji},
-        value_text_case{"longest_text", ":" + std::string(127, 'e'), 128, std::string(127, 'e')},
-        value_text_case{"leading_colon_of_the_text_kept", "::x", 128, ":x"},
-        value_text_case{"over_long_cut_on_a_character_boundary", ":" + long_value_text, 128,
-                  std::string(126, 'c')},
-        value_text_case{"symbol_of_nine_bytes", ":ABCDEFGHI", 8, "ABCDEFG"}),
-    [](const ::testing::TestParamInfo<value_text_case>& info) { return info.param.name; });
+CASE_TABLE(Cases, TextLineRead,
+           vk_test::case_list(value_text_case{"empty", ":", 128, ""},
+                              value_text_case{"blanks_and_double_bytes_kept",
+                                              ":" + blanks_and_kanji, 128, blanks_and_kanji},
+                              value_text_case{"longest_text", ":" + std::string(127, 'e'), 128,
+                                              std::string(127, 'e')},
+                              value_text_case{"leading_colon_of_the_text_kept", "::x", 128, ":x"},
+                              value_text_case{"over_long_cut_on_a_character_boundary",
+                                              ":" + long_value_text, 128, std::string(126, 'c')},
+                              value_text_case{"symbol_of_nine_bytes", ":ABCDEFGHI", 8, "ABCDEFG"}),
+           [](const ::testing::TestParamInfo<value_text_case>& info) { return info.param.name; });
 
 TEST(TextLine, FailsAtTheEndOfTheFileAndKeepsTheField) {
     project_stream stream("");
@@ -250,7 +250,7 @@ struct value_count_case {
 
 class CountedSection : public ::testing::TestWithParam<value_count_case> {};
 
-TEST_P(CountedSection, ReadsAsManyEntriesAsTheCountWithinCapacity) {
+CASE_TEST(CountedSection, ReadsAsManyEntriesAsTheCountWithinCapacity) {
     const value_count_case& c = GetParam();
     project_stream stream(c.text);
     int entries_read = 0;
@@ -266,15 +266,16 @@ TEST_P(CountedSection, ReadsAsManyEntriesAsTheCountWithinCapacity) {
     EXPECT_EQ(entries_read, c.entries_read);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CountedSection,
-    ::testing::Values(
-        value_count_case{"none", "0\r\n7\r\n", 0, 0}, value_count_case{"partial", "2\r\n7\r\n8\r\n9\r\n", 0, 2},
-        value_count_case{"full", "3\r\n7\r\n8\r\n9\r\n", 0, 3},
-        value_count_case{"above_capacity", "4\r\n7\r\n8\r\n9\r\n10\r\n", bad_project_file, 0},
-        value_count_case{"negative", "-1\r\n", bad_project_file, 0},
-        value_count_case{"cut_short", "3\r\n7\r\n", 0, 1}, value_count_case{"count_missing", "", 0, 0}),
-    [](const ::testing::TestParamInfo<value_count_case>& info) { return info.param.name; });
+CASE_TABLE(Cases, CountedSection,
+           vk_test::case_list(value_count_case{"none", "0\r\n7\r\n", 0, 0},
+                              value_count_case{"partial", "2\r\n7\r\n8\r\n9\r\n", 0, 2},
+                              value_count_case{"full", "3\r\n7\r\n8\r\n9\r\n", 0, 3},
+                              value_count_case{"above_capacity", "4\r\n7\r\n8\r\n9\r\n10\r\n",
+                                               bad_project_file, 0},
+                              value_count_case{"negative", "-1\r\n", bad_project_file, 0},
+                              value_count_case{"cut_short", "3\r\n7\r\n", 0, 1},
+                              value_count_case{"count_missing", "", 0, 0}),
+           [](const ::testing::TestParamInfo<value_count_case>& info) { return info.param.name; });
 
 TEST(CountedSection, WritesMarkerCountAndEveryEntry) {
     int32_t values[3] = {4, 5, 6};

@@ -3,6 +3,7 @@
 #include "model/zone_section.h"
 
 #include "model/building_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ struct PlaceCase {
 
 class ZoneValuePlace : public ZoneSection, public ::testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(ZoneValuePlace, StandsAtItsPlaceAndComesBack) {
+CASE_TEST(ZoneValuePlace, StandsAtItsPlaceAndComesBack) {
     const PlaceCase& c = GetParam();
     c.value() = 7.5f;
     const std::string bytes = section_bytes(zone_section);
@@ -76,9 +77,9 @@ zone_record& zone(int z) {
     return vkcom.zone_info.zone_records[z];
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Places, ZoneValuePlace,
-    ::testing::Values(
+    vk_test::case_list(
         PlaceCase{"concrete_storey_1_displacement_y",
                   [] { return std::ref(vkcom.zone_info.rc_storey_data[0][3]); }, 2, 7},
         PlaceCase{"attic_area_zone_2_penthouse", [] { return std::ref(ai(2, 3, 0, 2)); }, 2, 20},

@@ -14,6 +14,7 @@
 #include "tests/support/two_by_three.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ struct plan_chain_case {
 
 class PlanChains : public ChainCanvas, public ::testing::WithParamInterface<plan_chain_case> {};
 
-TEST_P(PlanChains, ThroughTheLinesThatCarryBearingWalls) {
+CASE_TEST(PlanChains, ThroughTheLinesThatCarryBearingWalls) {
     const plan_chain_case& c = GetParam();
     build_module_plan(c.wall_lines);
     ASSERT_EQ(setup_input_figure(0, 20, 10), 1);
@@ -97,12 +98,11 @@ TEST_P(PlanChains, ThroughTheLinesThatCarryBearingWalls) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "Y1"), 0);  // nothing runs along X
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlanChains,
-    ::testing::Values(plan_chain_case{"two_segments", {0, 2, 5}, {"1820", "2730", "4550"}},
-                      plan_chain_case{"outermost_lines_only", {0, 5}, {"4550"}},
-                      plan_chain_case{"inner_lines_only", {2, 3}, {"910"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, PlanChains,
+           vk_test::case_list(plan_chain_case{"two_segments", {0, 2, 5}, {"1820", "2730", "4550"}},
+                              plan_chain_case{"outermost_lines_only", {0, 5}, {"4550"}},
+                              plan_chain_case{"inner_lines_only", {2, 3}, {"910"}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlanChainsDxf, ThousandsSeparatorsAlongTheLine) {
     vk_test::OutputFixture fixture;

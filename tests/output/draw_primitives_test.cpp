@@ -4,6 +4,7 @@
 #include "output/output_context.h"
 #include "output/pen_font.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ struct MappingCase {
 
 class CanvasMapping : public ::testing::TestWithParam<MappingCase> {};
 
-TEST_P(CanvasMapping, DrawsAtTheDevicePixels) {
+CASE_TEST(CanvasMapping, DrawsAtTheDevicePixels) {
     const MappingCase& c = GetParam();
     OutputFixture fixture(layout);
     select_canvas("Image13");
@@ -44,93 +45,92 @@ TEST_P(CanvasMapping, DrawsAtTheDevicePixels) {
 const double xs[] = {0, 10, 5};
 const double ys[] = {0, 0, 20};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CanvasMapping,
-    ::testing::Values(MappingCase{"line_scaled_and_shifted",
-                                  2,
-                                  10,
-                                  0,
-                                  500,
-                                  [] { return draw_line(0, 0, 5, 100); },
-                                  {"move_to 20 500", "line_to 30 300"}},
-                      MappingCase{"unflipped_line_truncates_toward_zero",
-                                  1,
-                                  0,
-                                  0,
-                                  500,
-                                  [] { return draw_line_unflipped(-0.5, 0.7, 3.9, -2.5); },
-                                  {"move_to 0 0", "line_to 3 -2"}},
-                      MappingCase{"circle_box_is_ordered",
-                                  2,
-                                  0,
-                                  0,
-                                  100,
-                                  [] { return draw_circle(0, 0, 10, 10); },
-                                  {"ellipse 0 80 20 100"}},
-                      MappingCase{"unflipped_circle_is_a_whole_arc",
-                                  2,
-                                  0,
-                                  0,
-                                  100,
-                                  [] { return draw_circle_unflipped(0, 0, 10, 10); },
-                                  {"arc 0 0 20 20 0 0 0 0"}},
-                      MappingCase{"arc_orders_the_box_not_its_ends",
-                                  1,
-                                  0,
-                                  0,
-                                  100,
-                                  [] { return draw_arc(10, 10, 0, 0, 10, 5, 5, 10); },
-                                  {"arc 0 90 10 100 10 95 5 90"}},
-                      MappingCase{"text_top_left_corner",
-                                  2,
-                                  0,
-                                  1,
-                                  100,
-                                  [] { return draw_text(1, 2, "壁量"); },
-                                  {"text_out 2 94 壁量"}},
-                      MappingCase{"a_number_that_rounds_to_zero_without_sign",
-                                  2,
-                                  0,
-                                  1,
-                                  100,
-                                  [] { return draw_text(1, 2, "(-0.000)"); },
-                                  {"text_out 2 94 ( 0.000)"}},
-                      MappingCase{"turned_text_is_not_turned_on_the_canvas",
-                                  2,
-                                  0,
-                                  1,
-                                  100,
-                                  [] { return draw_text_rotated(1, 2, 90, "AB"); },
-                                  {"text_out 2 94 AB"}},
-                      MappingCase{"unflipped_text",
-                                  2,
-                                  0,
-                                  1,
-                                  100,
-                                  [] { return draw_text_unflipped(1, 2, "AB"); },
-                                  {"text_out 2 6 AB"}},
-                      MappingCase{"polyline",
-                                  1,
-                                  0,
-                                  0,
-                                  100,
-                                  [] { return draw_polyline(3, xs, ys); },
-                                  {"polyline 0 100 10 100 5 80"}},
-                      MappingCase{"polyline_of_one_point_draws_nothing",
-                                  1,
-                                  0,
-                                  0,
-                                  100,
-                                  [] { return draw_polyline(1, xs, ys); },
-                                  {}},
-                      MappingCase{"polygon_closes_its_ring",
-                                  1,
-                                  0,
-                                  0,
-                                  100,
-                                  [] { return fill_polygon(3, xs, ys); },
-                                  {"polygon 0 100 10 100 5 80 0 100"}}),
-    [](const ::testing::TestParamInfo<MappingCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, CanvasMapping,
+           vk_test::case_list(MappingCase{"line_scaled_and_shifted",
+                                          2,
+                                          10,
+                                          0,
+                                          500,
+                                          [] { return draw_line(0, 0, 5, 100); },
+                                          {"move_to 20 500", "line_to 30 300"}},
+                              MappingCase{"unflipped_line_truncates_toward_zero",
+                                          1,
+                                          0,
+                                          0,
+                                          500,
+                                          [] { return draw_line_unflipped(-0.5, 0.7, 3.9, -2.5); },
+                                          {"move_to 0 0", "line_to 3 -2"}},
+                              MappingCase{"circle_box_is_ordered",
+                                          2,
+                                          0,
+                                          0,
+                                          100,
+                                          [] { return draw_circle(0, 0, 10, 10); },
+                                          {"ellipse 0 80 20 100"}},
+                              MappingCase{"unflipped_circle_is_a_whole_arc",
+                                          2,
+                                          0,
+                                          0,
+                                          100,
+                                          [] { return draw_circle_unflipped(0, 0, 10, 10); },
+                                          {"arc 0 0 20 20 0 0 0 0"}},
+                              MappingCase{"arc_orders_the_box_not_its_ends",
+                                          1,
+                                          0,
+                                          0,
+                                          100,
+                                          [] { return draw_arc(10, 10, 0, 0, 10, 5, 5, 10); },
+                                          {"arc 0 90 10 100 10 95 5 90"}},
+                              MappingCase{"text_top_left_corner",
+                                          2,
+                                          0,
+                                          1,
+                                          100,
+                                          [] { return draw_text(1, 2, "壁量"); },
+                                          {"text_out 2 94 壁量"}},
+                              MappingCase{"a_number_that_rounds_to_zero_without_sign",
+                                          2,
+                                          0,
+                                          1,
+                                          100,
+                                          [] { return draw_text(1, 2, "(-0.000)"); },
+                                          {"text_out 2 94 ( 0.000)"}},
+                              MappingCase{"turned_text_is_not_turned_on_the_canvas",
+                                          2,
+                                          0,
+                                          1,
+                                          100,
+                                          [] { return draw_text_rotated(1, 2, 90, "AB"); },
+                                          {"text_out 2 94 AB"}},
+                              MappingCase{"unflipped_text",
+                                          2,
+                                          0,
+                                          1,
+                                          100,
+                                          [] { return draw_text_unflipped(1, 2, "AB"); },
+                                          {"text_out 2 6 AB"}},
+                              MappingCase{"polyline",
+                                          1,
+                                          0,
+                                          0,
+                                          100,
+                                          [] { return draw_polyline(3, xs, ys); },
+                                          {"polyline 0 100 10 100 5 80"}},
+                              MappingCase{"polyline_of_one_point_draws_nothing",
+                                          1,
+                                          0,
+                                          0,
+                                          100,
+                                          [] { return draw_polyline(1, xs, ys); },
+                                          {}},
+                              MappingCase{"polygon_closes_its_ring",
+                                          1,
+                                          0,
+                                          0,
+                                          100,
+                                          [] { return fill_polygon(3, xs, ys); },
+                                          {"polygon 0 100 10 100 5 80 0 100"}}),
+           [](const ::testing::TestParamInfo<MappingCase>& info) { return info.param.name; });
 
 TEST(FillPolygon, FillsBlackAndGivesTheBrushColourBack) {
     OutputFixture fixture(layout);
@@ -187,7 +187,7 @@ std::string font_points(const platform::CanvasRecord& r) {
 
 class Setters : public ::testing::TestWithParam<SetterCase> {};
 
-TEST_P(Setters, ShowInTheNextCall) {
+CASE_TEST(Setters, ShowInTheNextCall) {
     OutputFixture fixture(layout);
     select_canvas("Image13");
     platform::Canvas& canvas = *output_ctx.current_canvas;
@@ -200,9 +200,9 @@ TEST_P(Setters, ShowInTheNextCall) {
               GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, Setters,
-    ::testing::Values(
+    vk_test::case_list(
         SetterCase{"red", [] { set_pen_colour(9); }, pen_colour, std::to_string(0x0000FF)},
         SetterCase{"olive", [] { set_pen_colour(3); }, pen_colour, std::to_string(0x008080)},
         SetterCase{"white", [] { set_pen_colour(14); }, pen_colour, std::to_string(0xFFFFFF)},

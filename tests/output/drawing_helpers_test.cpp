@@ -4,6 +4,7 @@
 #include "output/figure_page.h"
 #include "output/output_context.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 
 #include <gtest/gtest.h>
@@ -81,18 +82,18 @@ struct DegenerateCase {
 
 class SplineDrawsNothing : public ::testing::TestWithParam<DegenerateCase> {};
 
-TEST_P(SplineDrawsNothing, ForInputItCannotInterpolate) {
+CASE_TEST(SplineDrawsNothing, ForInputItCannotInterpolate) {
     EXPECT_TRUE(spline_pieces(GetParam().points, around_the_curve).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplineDrawsNothing,
-    ::testing::Values(DegenerateCase{"two_points", {{0, 0}, {100, 0}}},
-                      DegenerateCase{"equal_x", {{5, 0}, {5, 10}, {5, 20}}},
-                      DegenerateCase{"x_not_monotone", {{0, 0}, {100, 0}, {50, 10}}},
-                      DegenerateCase{"two_equal_x_inside", {{0, 0}, {50, 10}, {50, 5}, {100, 0}}},
-                      DegenerateCase{"x_closer_than_the_sampling", {{0, 0}, {1e-5, 1}, {2e-5, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, SplineDrawsNothing,
+           vk_test::case_list(
+               DegenerateCase{"two_points", {{0, 0}, {100, 0}}},
+               DegenerateCase{"equal_x", {{5, 0}, {5, 10}, {5, 20}}},
+               DegenerateCase{"x_not_monotone", {{0, 0}, {100, 0}, {50, 10}}},
+               DegenerateCase{"two_equal_x_inside", {{0, 0}, {50, 10}, {50, 5}, {100, 0}}},
+               DegenerateCase{"x_closer_than_the_sampling", {{0, 0}, {1e-5, 1}, {2e-5, 0}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplineTable, NaturalSplineOfThreePoints) {
     const double x[] = {0, 1, 2}, y[] = {0, 1, 0};
@@ -129,7 +130,7 @@ struct ClipCase {
 
 class ClipToWindow : public ::testing::TestWithParam<ClipCase> {};
 
-TEST_P(ClipToWindow, KeepsThePartInsideTheWindow) {
+CASE_TEST(ClipToWindow, KeepsThePartInsideTheWindow) {
     const ClipCase& c = GetParam();
     plane_point p1 = c.p1, p2 = c.p2;
     EXPECT_EQ(clip_segment_to_window({0, 0, 10, 10}, p1, p2), c.result);
@@ -140,18 +141,18 @@ TEST_P(ClipToWindow, KeepsThePartInsideTheWindow) {
     EXPECT_DOUBLE_EQ(p2.y, c.clipped2.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClipToWindow,
-    ::testing::Values(ClipCase{"inside", {1, 2}, {3, 4}, 0, {1, 2}, {3, 4}},
-                      ClipCase{"second_end_out_right", {5, 5}, {15, 5}, 0, {5, 5}, {10, 5}},
-                      ClipCase{"first_end_out_right", {15, 5}, {5, 5}, 0, {10, 5}, {5, 5}},
-                      ClipCase{"second_end_out_top", {5, 5}, {5, 20}, 0, {5, 5}, {5, 10}},
-                      ClipCase{"across_left_to_right", {-5, 5}, {15, 5}, 0, {0, 5}, {10, 5}},
-                      ClipCase{"in_left_out_bottom", {-5, 8}, {8, -5}, 0, {0, 3}, {3, 0}},
-                      ClipCase{"in_top_out_right", {2, 15}, {15, 2}, 0, {7, 10}, {10, 7}},
-                      ClipCase{"above_the_window", {-5, 20}, {15, 20}, 1, {}, {}},
-                      ClipCase{"beside_the_window", {12, -5}, {12, 15}, 1, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, ClipToWindow,
+           vk_test::case_list(ClipCase{"inside", {1, 2}, {3, 4}, 0, {1, 2}, {3, 4}},
+                              ClipCase{"second_end_out_right", {5, 5}, {15, 5}, 0, {5, 5}, {10, 5}},
+                              ClipCase{"first_end_out_right", {15, 5}, {5, 5}, 0, {10, 5}, {5, 5}},
+                              ClipCase{"second_end_out_top", {5, 5}, {5, 20}, 0, {5, 5}, {5, 10}},
+                              ClipCase{
+                                  "across_left_to_right", {-5, 5}, {15, 5}, 0, {0, 5}, {10, 5}},
+                              ClipCase{"in_left_out_bottom", {-5, 8}, {8, -5}, 0, {0, 3}, {3, 0}},
+                              ClipCase{"in_top_out_right", {2, 15}, {15, 2}, 0, {7, 10}, {10, 7}},
+                              ClipCase{"above_the_window", {-5, 20}, {15, 20}, 1, {}, {}},
+                              ClipCase{"beside_the_window", {12, -5}, {12, 15}, 1, {}, {}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClosedPolygon, DrawsEverySideAndClosesBackToTheFirstPoint) {
     const model_point square[] = {{0, 0, 7}, {10, 0, 7}, {10, 20, 7}, {0, 20, 7}};
@@ -175,7 +176,7 @@ struct AlongCase {
 
 class TextAlongSegment : public ::testing::TestWithParam<AlongCase> {};
 
-TEST_P(TextAlongSegment, IsCentredBesideTheSegmentAndTurnedToIt) {
+CASE_TEST(TextAlongSegment, IsCentredBesideTheSegmentAndTurnedToIt) {
     const AlongCase& c = GetParam();
     DxfSheet sheet;
     figure_cell_width = 9;
@@ -191,13 +192,13 @@ TEST_P(TextAlongSegment, IsCentredBesideTheSegmentAndTurnedToIt) {
     EXPECT_NEAR(text.number(50), c.angle, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextAlongSegment,
-    ::testing::Values(AlongCase{"to_the_right", {0, 0}, {1000, 0}, 489.2, 20, 0},
-                      AlongCase{"to_the_left", {1000, 0}, {0, 0}, 510.8, -20, 180},
-                      AlongCase{"upward_starts_at_the_middle", {0, 0}, {0, 1000}, -20, 500, 90},
-                      AlongCase{"downward", {0, 1000}, {0, 0}, 20, 510.8, -90}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, TextAlongSegment,
+           vk_test::case_list(AlongCase{"to_the_right", {0, 0}, {1000, 0}, 489.2, 20, 0},
+                              AlongCase{"to_the_left", {1000, 0}, {0, 0}, 510.8, -20, 180},
+                              AlongCase{
+                                  "upward_starts_at_the_middle", {0, 0}, {0, 1000}, -20, 500, 90},
+                              AlongCase{"downward", {0, 1000}, {0, 0}, 20, 510.8, -90}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextAlongSegment, NothingOnASegmentOfLengthZero) {
     DxfSheet sheet;
@@ -212,17 +213,16 @@ struct ThousandsCase {
 
 class Thousands : public ::testing::TestWithParam<ThousandsCase> {};
 
-TEST_P(Thousands, GroupsTheDigitsOfTheMagnitude) {
+CASE_TEST(Thousands, GroupsTheDigitsOfTheMagnitude) {
     EXPECT_EQ(format_thousands(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Thousands,
-    ::testing::Values(ThousandsCase{0, "0"}, ThousandsCase{999, "999"},
-                      ThousandsCase{1000, "1,000"}, ThousandsCase{123456, "123,456"},
-                      ThousandsCase{1234567, "1,234,567"}, ThousandsCase{-123, "-123"},
-                      ThousandsCase{-1234, "-1,234"}, ThousandsCase{-1234567, "-1,234,567"},
-                      ThousandsCase{INT_MIN, "-2,147,483,648"}));
+CASE_TABLE(Cases, Thousands,
+           vk_test::case_list(ThousandsCase{0, "0"}, ThousandsCase{999, "999"},
+                              ThousandsCase{1000, "1,000"}, ThousandsCase{123456, "123,456"},
+                              ThousandsCase{1234567, "1,234,567"}, ThousandsCase{-123, "-123"},
+                              ThousandsCase{-1234, "-1,234"}, ThousandsCase{-1234567, "-1,234,567"},
+                              ThousandsCase{INT_MIN, "-2,147,483,648"}));
 
 TEST(TranslatePoints, MovesXAndYInPlaceAndLeavesZ) {
     model_point points[] = {{1, 2, 3}, {-4, 5, 6}};

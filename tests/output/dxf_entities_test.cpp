@@ -4,6 +4,7 @@
 #include "output/pen_font.h"
 
 #include "platform/files.h"
+#include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>
@@ -44,150 +45,134 @@ Lines line_entity(const std::string& linetype) {
 
 class DxfEntities : public ::testing::TestWithParam<EntityCase> {};
 
-TEST_P(DxfEntities, AppendsExactlyTheseLines) {
+CASE_TEST(DxfEntities, AppendsExactlyTheseLines) {
     vk_test::OutputFixture fixture;
     open_drawing(fixture);
     GetParam().draw();
     EXPECT_EQ(written_entities(fixture), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DxfEntities,
-                         ::
-                             testing::
-                                 Values(
-                                     EntityCase{"line_on_the_pen_layer",
-                                                [] { draw_line(0, 0, 10, 20); },
-                                                line_entity("CONTINUOUS")},
-                                     EntityCase{"dotted_line_is_written",
-                                                [] {
-                                                    set_line_style(3);
-                                                    draw_line(0, 0, 10, 20);
-                                                },
-                                                line_entity("DOT")},
-                                     EntityCase{"style_12_is_continuous",
-                                                [] {
-                                                    set_line_style(12);
-                                                    draw_line(0, 0, 10, 20);
-                                                },
-                                                line_entity("CONTINUOUS")},
-                                     EntityCase{"style_minus_1_is_continuous",
-                                                [] {
-                                                    set_line_style(-1);
-                                                    draw_line(0, 0, 10, 20);
-                                                },
-                                                line_entity("CONTINUOUS")},
-                                     EntityCase{
-                                         "text_one_height_below_its_corner",
-                                         [] {
-                                             set_text_height(30);
-                                             draw_text(0, 0, "AB");
-                                         },
-                                         {"0", "TEXT", "  8", "LAYER3", " 62", "6", " 10",
-                                          "0.000000", " 20", "26980.000000", " 30", "0.000000",
-                                          " 40", "120.000000", "  1", "AB", " 50", "0.000000"}},
-                                     EntityCase{
-                                         "text_height_at_half_scale",
-                                         [] {
-                                             output_ctx.BAIBAI = 0.5;
-                                             set_text_height(12);
-                                             draw_text(0, 0, "A");
-                                         },
-                                         {"0", "TEXT", "  8", "LAYER3", " 62", "6", " 10",
-                                          "0.000000", " 20", "27076.000000", " 30", "0.000000",
-                                          " 40", "24.000000", "  1", "A", " 50", "0.000000"}},
-                                     EntityCase{
-                                         "turned_text",
-                                         [] {
-                                             set_text_height(30);
-                                             draw_text_rotated(0, 0, 90, "壁");
-                                         },
-                                         {"0", "TEXT", "  8", "LAYER3", " 62", "6", " 10",
-                                          "0.000000", " 20", "26980.000000", " 30", "0.000000",
-                                          " 40", "120.000000", "  1", "壁", " 50", "90.000000"}},
-                                     EntityCase{"unflipped_text_and_line",
-                                                [] {
-                                                    set_text_height(10);
-                                                    draw_text_unflipped(5, 100, "X");
-                                                    draw_line_unflipped(0, 0, 10, 0);
-                                                },
-                                                {"0",   "TEXT",
-                                                 "  8", "LAYER2",
-                                                 " 62", "0",
-                                                 " 10", "2.000000",
-                                                 " 20", "27420.000000",
-                                                 " 30", "0.000000",
-                                                 " 40", "40.000000",
-                                                 "  1", "X",
-                                                 " 50", "0.000000",
-                                                 "0",   "LINE",
-                                                 "  8", "LAYER1",
-                                                 "  6", "CONTINUOUS",
-                                                 " 62", "0",
-                                                 " 10", "0.000000",
-                                                 " 20", "27500.000000",
-                                                 " 30", "0.000000",
-                                                 " 11", "4.000000",
-                                                 " 21", "27500.000000",
-                                                 " 31", "0.000000"}},
-                                     EntityCase{
-                                         "circle_about_its_box_centre",
-                                         [] { draw_circle(0, 0, 10, 20); },
-                                         {"0", "CIRCLE", "  8", "LAYER4", "  6", "CONTINUOUS",
-                                          " 62", "0", " 10", "2.000000", " 20", "27104.000000",
-                                          " 30", "0.000000", " 40", "2.000000"}},
-                                     EntityCase{
-                                         "unflipped_circle_on_layer_2",
-                                         [] {
-                                             set_line_style(2);
-                                             draw_circle_unflipped(0, 0, 10, 10);
-                                         },
-                                         {"0", "CIRCLE", "  8", "LAYER2", "  6", "HIDDEN", " 62",
-                                          "0", " 10", "2.000000", " 20", "27498.000000", " 30",
-                                          "0.000000", " 40", "2.000000"}},
-                                     EntityCase{"dotted_style_leaves_out_circles_texts_and_"
-                                                "unflipped_lines",
-                                                [] {
-                                                    set_line_style(3);
-                                                    EXPECT_EQ(draw_circle(0, 0, 10, 10), 0);
-                                                    EXPECT_EQ(draw_circle_unflipped(0, 0, 10, 10),
-                                                              0);
-                                                    EXPECT_EQ(draw_text(0, 0, "AB"), 0);
-                                                    EXPECT_EQ(draw_line_unflipped(0, 0, 10, 10), 0);
-                                                },
-                                                {}},
-                                     EntityCase{"canvas_only_figures_write_nothing",
-                                                [] {
-                                                    const double xs[] = {0, 10, 5};
-                                                    const double ys[] = {0, 0, 20};
-                                                    draw_polyline(3, xs, ys);
-                                                    fill_polygon(3, xs, ys);
-                                                    draw_arc(0, 0, 10, 10, 0, 0, 0, 0);
-                                                },
-                                                {}},
-                                     EntityCase{
-                                         "named_layer_of_the_current_index",
-                                         [] {
-                                             output_ctx.dxf_layer_names[5] = "1階柱";
-                                             set_dxf_layer_mode(2);
-                                             set_dxf_layer(5);
-                                             draw_circle(0, 0, 10, 20);
-                                         },
-                                         {"0", "CIRCLE", "  8", "1階柱", "  6",
-                                          "CONTINUOUS", " 62", "0", " 10", "2.000000", " 20",
-                                          "27104.000000", " 30", "0.000000", " 40", "2.000000"}},
-                                     EntityCase{"layer_index_outside_the_names_lands_on_layer0",
-                                                [] {
-                                                    set_dxf_layer_mode(1);
-                                                    set_dxf_layer(16);
-                                                    draw_circle(0, 0, 10, 20);
-                                                },
-                                                {"0", "CIRCLE", "  8", "LAYER0", "  6",
-                                                 "CONTINUOUS", " 62", "0", " 10", "2.000000", " 20",
-                                                 "27104.000000", " 30", "0.000000", " 40",
-                                                 "2.000000"}}),
-                         [](const ::testing::TestParamInfo<EntityCase>& info) {
-                             return info.param.name;
-                         });
+CASE_TABLE(
+    Cases, DxfEntities,
+    vk_test::case_list(
+        EntityCase{"line_on_the_pen_layer", [] { draw_line(0, 0, 10, 20); },
+                   line_entity("CONTINUOUS")},
+        EntityCase{"dotted_line_is_written",
+                   [] {
+                       set_line_style(3);
+                       draw_line(0, 0, 10, 20);
+                   },
+                   line_entity("DOT")},
+        EntityCase{"style_12_is_continuous",
+                   [] {
+                       set_line_style(12);
+                       draw_line(0, 0, 10, 20);
+                   },
+                   line_entity("CONTINUOUS")},
+        EntityCase{"style_minus_1_is_continuous",
+                   [] {
+                       set_line_style(-1);
+                       draw_line(0, 0, 10, 20);
+                   },
+                   line_entity("CONTINUOUS")},
+        EntityCase{
+            "text_one_height_below_its_corner",
+            [] {
+                set_text_height(30);
+                draw_text(0, 0, "AB");
+            },
+            {"0", "TEXT", "  8", "LAYER3", " 62", "6", " 10", "0.000000", " 20", "26980.000000",
+             " 30", "0.000000", " 40", "120.000000", "  1", "AB", " 50", "0.000000"}},
+        EntityCase{
+            "text_height_at_half_scale",
+            [] {
+                output_ctx.BAIBAI = 0.5;
+                set_text_height(12);
+                draw_text(0, 0, "A");
+            },
+            {"0", "TEXT", "  8", "LAYER3", " 62", "6", " 10", "0.000000", " 20", "27076.000000",
+             " 30", "0.000000", " 40", "24.000000", "  1", "A", " 50", "0.000000"}},
+        EntityCase{
+            "turned_text",
+            [] {
+                set_text_height(30);
+                draw_text_rotated(0, 0, 90, "壁");
+            },
+            {"0", "TEXT", "  8", "LAYER3", " 62", "6", " 10", "0.000000", " 20", "26980.000000",
+             " 30", "0.000000", " 40", "120.000000", "  1", "壁", " 50", "90.000000"}},
+        EntityCase{"unflipped_text_and_line",
+                   [] {
+                       set_text_height(10);
+                       draw_text_unflipped(5, 100, "X");
+                       draw_line_unflipped(0, 0, 10, 0);
+                   },
+                   {"0",   "TEXT",
+                    "  8", "LAYER2",
+                    " 62", "0",
+                    " 10", "2.000000",
+                    " 20", "27420.000000",
+                    " 30", "0.000000",
+                    " 40", "40.000000",
+                    "  1", "X",
+                    " 50", "0.000000",
+                    "0",   "LINE",
+                    "  8", "LAYER1",
+                    "  6", "CONTINUOUS",
+                    " 62", "0",
+                    " 10", "0.000000",
+                    " 20", "27500.000000",
+                    " 30", "0.000000",
+                    " 11", "4.000000",
+                    " 21", "27500.000000",
+                    " 31", "0.000000"}},
+        EntityCase{"circle_about_its_box_centre",
+                   [] { draw_circle(0, 0, 10, 20); },
+                   {"0", "CIRCLE", "  8", "LAYER4", "  6", "CONTINUOUS", " 62", "0", " 10",
+                    "2.000000", " 20", "27104.000000", " 30", "0.000000", " 40", "2.000000"}},
+        EntityCase{"unflipped_circle_on_layer_2",
+                   [] {
+                       set_line_style(2);
+                       draw_circle_unflipped(0, 0, 10, 10);
+                   },
+                   {"0", "CIRCLE", "  8", "LAYER2", "  6", "HIDDEN", " 62", "0", " 10", "2.000000",
+                    " 20", "27498.000000", " 30", "0.000000", " 40", "2.000000"}},
+        EntityCase{"dotted_style_leaves_out_circles_texts_and_"
+                   "unflipped_lines",
+                   [] {
+                       set_line_style(3);
+                       EXPECT_EQ(draw_circle(0, 0, 10, 10), 0);
+                       EXPECT_EQ(draw_circle_unflipped(0, 0, 10, 10), 0);
+                       EXPECT_EQ(draw_text(0, 0, "AB"), 0);
+                       EXPECT_EQ(draw_line_unflipped(0, 0, 10, 10), 0);
+                   },
+                   {}},
+        EntityCase{"canvas_only_figures_write_nothing",
+                   [] {
+                       const double xs[] = {0, 10, 5};
+                       const double ys[] = {0, 0, 20};
+                       draw_polyline(3, xs, ys);
+                       fill_polygon(3, xs, ys);
+                       draw_arc(0, 0, 10, 10, 0, 0, 0, 0);
+                   },
+                   {}},
+        EntityCase{"named_layer_of_the_current_index",
+                   [] {
+                       output_ctx.dxf_layer_names[5] = "1階柱";
+                       set_dxf_layer_mode(2);
+                       set_dxf_layer(5);
+                       draw_circle(0, 0, 10, 20);
+                   },
+                   {"0", "CIRCLE", "  8", "1階柱", "  6", "CONTINUOUS", " 62", "0", " 10",
+                    "2.000000", " 20", "27104.000000", " 30", "0.000000", " 40", "2.000000"}},
+        EntityCase{"layer_index_outside_the_names_lands_on_layer0",
+                   [] {
+                       set_dxf_layer_mode(1);
+                       set_dxf_layer(16);
+                       draw_circle(0, 0, 10, 20);
+                   },
+                   {"0", "CIRCLE", "  8", "LAYER0", "  6", "CONTINUOUS", " 62", "0", " 10",
+                    "2.000000", " 20", "27104.000000", " 30", "0.000000", " 40", "2.000000"}}),
+    [](const ::testing::TestParamInfo<EntityCase>& info) { return info.param.name; });
 
 // The text runs of split mode: (x, width-factor written, text) of each TEXT entity.
 struct TextRun {
@@ -219,7 +204,7 @@ struct SplitCase {
 
 class SplitText : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitText, WritesOneEntityPerRun) {
+CASE_TEST(SplitText, WritesOneEntityPerRun) {
     vk_test::OutputFixture fixture;
     open_drawing(fixture);
     output_ctx.A1BAI = 1.0;
@@ -232,9 +217,9 @@ TEST_P(SplitText, WritesOneEntityPerRun) {
 const std::string long_text = std::string(200, 'a') + std::string(50, '\x88') + "bcdefghijk" +
                               std::string(40, 'z');  // 300 bytes, 25 double-byte characters
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, SplitText,
-    ::testing::Values(
+    vk_test::case_list(
         SplitCase{
             "runs_advance_half_a_height_per_byte",
             [] { return draw_text(0, 0, "ab伏図c"); },

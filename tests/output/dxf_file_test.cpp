@@ -8,6 +8,7 @@
 
 #include "model/building_model.h"
 #include "platform/files.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -104,7 +105,7 @@ Lines declared_layers(const Lines& head) {
     return names;
 }
 
-TEST_P(NamedLayers, DeclareAndWriteTheLayerNames) {
+CASE_TEST(NamedLayers, DeclareAndWriteTheLayerNames) {
     const LayerCase& c = GetParam();
     vkcom.zone_info.storey_number_offset = c.storey_offset;
     set_dxf_layer_mode(c.mode);
@@ -125,29 +126,29 @@ TEST_P(NamedLayers, DeclareAndWriteTheLayerNames) {
     EXPECT_EQ(output_ctx.dxf_layer_names[0], "LAYER0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, NamedLayers,
-    ::testing::Values(LayerCase{"framing_plan_storey_1",
-                                2,
-                                0,
-                                0,
-                                {"図面名", "階名称・通り名称", "寸法線・寸法値", "凡例・表",
-                                 "1階柱", "2階梁", "1階壁・ブレース", "1階金物", "1階屋根",
-                                 "基礎・基礎梁", "2階根太", "2階床", "下柱", "柱×", "筋交い"}},
-                      LayerCase{"general_drawing_plain_names",
-                                1,
-                                -1,
-                                0,
-                                {"図面名", "階名称・通り名称", "寸法線・寸法値", "凡例・表", "柱",
-                                 "梁", "壁・ブレース", "金物", "屋根", "基礎・基礎梁", "根太", "床",
-                                 "アンカーボルト", "数値", "荷重線"}},
-                      LayerCase{"storey_number_offset_1",
-                                2,
-                                0,
-                                1,
-                                {"図面名", "階名称・通り名称", "寸法線・寸法値", "凡例・表",
-                                 "2階柱", "3階梁", "2階壁・ブレース", "2階金物", "2階屋根",
-                                 "基礎・基礎梁", "3階根太", "3階床", "下柱", "柱×", "筋交い"}}),
+    vk_test::case_list(LayerCase{"framing_plan_storey_1",
+                                 2,
+                                 0,
+                                 0,
+                                 {"図面名", "階名称・通り名称", "寸法線・寸法値", "凡例・表",
+                                  "1階柱", "2階梁", "1階壁・ブレース", "1階金物", "1階屋根",
+                                  "基礎・基礎梁", "2階根太", "2階床", "下柱", "柱×", "筋交い"}},
+                       LayerCase{"general_drawing_plain_names",
+                                 1,
+                                 -1,
+                                 0,
+                                 {"図面名", "階名称・通り名称", "寸法線・寸法値", "凡例・表", "柱",
+                                  "梁", "壁・ブレース", "金物", "屋根", "基礎・基礎梁", "根太",
+                                  "床", "アンカーボルト", "数値", "荷重線"}},
+                       LayerCase{"storey_number_offset_1",
+                                 2,
+                                 0,
+                                 1,
+                                 {"図面名", "階名称・通り名称", "寸法線・寸法値", "凡例・表",
+                                  "2階柱", "3階梁", "2階壁・ブレース", "2階金物", "2階屋根",
+                                  "基礎・基礎梁", "3階根太", "3階床", "下柱", "柱×", "筋交い"}}),
     [](const ::testing::TestParamInfo<LayerCase>& info) { return info.param.name; });
 
 TEST_F(DxfFile, NumberedHeadWhateverTheStorey) {

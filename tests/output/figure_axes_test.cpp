@@ -8,6 +8,7 @@
 #include "tests/support/figure_grid.h"
 #include "tests/support/two_by_three.h"
 #include "tests/support/output_fixture.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(StoreyLabels, NumberedPenthouseAndTop) {
+CASE_TEST(StoreyLabels, NumberedPenthouseAndTop) {
     const axis_label_case& c = GetParam();
     vkcom.kai = c.kai;
     vkcom.penthouse_flag = c.penthouse;
@@ -152,12 +153,12 @@ TEST_P(StoreyLabels, NumberedPenthouseAndTop) {
     EXPECT_EQ(labels, c.labels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StoreyLabels,
-    ::testing::Values(
-        axis_label_case{"penthouse_apart", 2, 1, 0, 0, {"1階", "2階", "PH階", "PHR階"}},
-        axis_label_case{"penthouse_as_storey_4", 3, 1, 1, 0, {"1階", "2階", "3階", "4階", "R階"}},
-        axis_label_case{"no_penthouse_numbered_from_2", 2, 0, 0, 1, {"2階", "3階", "R階"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, StoreyLabels,
+           vk_test::case_list(
+               axis_label_case{"penthouse_apart", 2, 1, 0, 0, {"1階", "2階", "PH階", "PHR階"}},
+               axis_label_case{
+                   "penthouse_as_storey_4", 3, 1, 1, 0, {"1階", "2階", "3階", "4階", "R階"}},
+               axis_label_case{"no_penthouse_numbered_from_2", 2, 0, 0, 1, {"2階", "3階", "R階"}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

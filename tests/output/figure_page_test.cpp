@@ -4,6 +4,7 @@
 #include "output/output_context.h"
 #include "output/page_windows.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
 
@@ -43,7 +44,7 @@ struct FitCase {
 
 class ReportPlanFit : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(ReportPlanFit, FillsTheDrawingAreaBesideTheReservedCells) {
+CASE_TEST(ReportPlanFit, FillsTheDrawingAreaBesideTheReservedCells) {
     const FitCase& c = GetParam();
     vk_test::OutputFixture fixture;
     figure_building b;
@@ -60,10 +61,10 @@ TEST_P(ReportPlanFit, FillsTheDrawingAreaBesideTheReservedCells) {
     EXPECT_EQ(get_figure_scale(), c.scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReportPlanFit,
-                         ::testing::Values(FitCase{"width_bound", 20.0, 8.0, 874.0f / 20000.0f},
-                                           FitCase{"height_bound", 5.0, 20.0, 904.0f / 20000.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, ReportPlanFit,
+           vk_test::case_list(FitCase{"width_bound", 20.0, 8.0, 874.0f / 20000.0f},
+                              FitCase{"height_bound", 5.0, 20.0, 904.0f / 20000.0f}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 struct DxfCase {
     const char* name;
@@ -73,7 +74,7 @@ struct DxfCase {
 
 class SetUpInDxf : public ::testing::TestWithParam<DxfCase> {};
 
-TEST_P(SetUpInDxf, CarriesModelMillimetresUnscaledInLargeCells) {
+CASE_TEST(SetUpInDxf, CarriesModelMillimetresUnscaledInLargeCells) {
     const DxfCase& c = GetParam();
     vk_test::OutputFixture fixture;
     build_figure_building(modular_building());
@@ -88,20 +89,20 @@ TEST_P(SetUpInDxf, CarriesModelMillimetresUnscaledInLargeCells) {
     EXPECT_TRUE(output_ctx.dxf_file.close());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SetUpInDxf,
-    ::testing::Values(
-        DxfCase{"report_plan", [] { return setup_figure_extent(0); }, 12, 5},
-        DxfCase{"report_elevation", [] { return setup_figure_extent(2); }, 12, 5},
-        DxfCase{"frame_plan", [] { return setup_figure_by_kind(0, 12, 10); }, 12, 10},
-        DxfCase{"projected_area", [] { return setup_figure_by_kind(11, 20, -7); }, 20, -7},
-        DxfCase{"roof_framing_plan", [] { return setup_figure_by_kind(12, 20, 10); }, 20, 10},
-        DxfCase{"page_window", begin_report_plan, 12, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, SetUpInDxf,
+           vk_test::case_list(
+               DxfCase{"report_plan", [] { return setup_figure_extent(0); }, 12, 5},
+               DxfCase{"report_elevation", [] { return setup_figure_extent(2); }, 12, 5},
+               DxfCase{"frame_plan", [] { return setup_figure_by_kind(0, 12, 10); }, 12, 10},
+               DxfCase{"projected_area", [] { return setup_figure_by_kind(11, 20, -7); }, 20, -7},
+               DxfCase{"roof_framing_plan", [] { return setup_figure_by_kind(12, 20, 10); }, 20,
+                       10},
+               DxfCase{"page_window", begin_report_plan, 12, 5}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 class EmptyGrid : public ::testing::TestWithParam<int> {};
 
-TEST_P(EmptyGrid, GivesNoFigureAndLeavesThePageUnfitted) {
+CASE_TEST(EmptyGrid, GivesNoFigureAndLeavesThePageUnfitted) {
     vk_test::OutputFixture fixture;
     figure_building b;
     b.spans_x = {0.0, 0.91};
@@ -118,7 +119,7 @@ TEST_P(EmptyGrid, GivesNoFigureAndLeavesThePageUnfitted) {
     EXPECT_EQ(figure_scale, -1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EmptyGrid, ::testing::Values(0, 1, 2, 10, 11));
+CASE_TABLE(Kinds, EmptyGrid, vk_test::case_list(0, 1, 2, 10, 11));
 
 TEST(EmptyGrid, RoofFramingPlanIsStillSetUp) {
     vk_test::OutputFixture fixture;
@@ -171,7 +172,7 @@ struct RoofCase {
 
 class RoofWidensFigure : public ::testing::TestWithParam<RoofCase> {};
 
-TEST_P(RoofWidensFigure, ProjectedAreaElevationsAndRoofPlanShareTheWideExtent) {
+CASE_TEST(RoofWidensFigure, ProjectedAreaElevationsAndRoofPlanShareTheWideExtent) {
     const RoofCase& c = GetParam();
     vk_test::OutputFixture fixture;
     build_figure_building(modular_building());  // grid 6370 x 3640 mm
@@ -183,18 +184,18 @@ TEST_P(RoofWidensFigure, ProjectedAreaElevationsAndRoofPlanShareTheWideExtent) {
     EXPECT_EQ(figure_extent[1], 0.0001f);  // the roof framing plan is fitted to the width
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoofWidensFigure,
-                         ::testing::Values(RoofCase{"no_roof", {}, 6370.0f},
-                                           RoofCase{"eaves_beyond_the_last_grid_line",
-                                                    {{0, 0}, {8370, 0}, {8370, 3640}},
-                                                    8370.0f},
-                                           RoofCase{"eaves_before_the_first_grid_line",
-                                                    {{-1000, 0}, {5000, 0}, {5000, 3640}},
-                                                    7370.0f},
-                                           RoofCase{"roof_deeper_than_the_building_is_wide",
-                                                    {{0, -4000}, {3000, 5000}, {6000, 0}},
-                                                    9000.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, RoofWidensFigure,
+           vk_test::case_list(RoofCase{"no_roof", {}, 6370.0f},
+                              RoofCase{"eaves_beyond_the_last_grid_line",
+                                       {{0, 0}, {8370, 0}, {8370, 3640}},
+                                       8370.0f},
+                              RoofCase{"eaves_before_the_first_grid_line",
+                                       {{-1000, 0}, {5000, 0}, {5000, 3640}},
+                                       7370.0f},
+                              RoofCase{"roof_deeper_than_the_building_is_wide",
+                                       {{0, -4000}, {3000, 5000}, {6000, 0}},
+                                       9000.0f}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoofOutline, ReadsNoMoreVerticesThanAPlaneHolds) {
     build_figure_building(modular_building());

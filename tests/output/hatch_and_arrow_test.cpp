@@ -2,6 +2,7 @@
 // on a sheet whose coordinates are the view's units.
 #include "output/drawing_helpers.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/named_cases.h"
 
@@ -94,12 +95,11 @@ const drawing_case drawing_cases[] = {
 
 class HatchAndArrow : public ::testing::TestWithParam<drawing_case> {};
 
-TEST_P(HatchAndArrow, DrawsTheExpectedLines) {
+CASE_TEST(HatchAndArrow, DrawsTheExpectedLines) {
     expect_same_pieces(drawn(GetParam().draw), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, HatchAndArrow, ::testing::ValuesIn(drawing_cases),
-                         vk_test::case_name());
+CASE_TABLE(Figures, HatchAndArrow, drawing_cases, vk_test::case_name());
 
 TEST(SoilHatch, HangsVsLeftwardsAndHatchesEveryVAndEveryGapUpToTheBandEdge) {
     const hatch_band band{{-160, -180}, {0, -180}, {0, -130}, {-160, -130}};

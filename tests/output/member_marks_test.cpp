@@ -1,5 +1,6 @@
 // Points of the marks drawn on members.
 #include "output/member_marks.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ struct mark_case {
 
 class MemberMarks : public ::testing::TestWithParam<mark_case> {};
 
-TEST_P(MemberMarks, GivesTheMarkPoints) {
+CASE_TEST(MemberMarks, GivesTheMarkPoints) {
     const mark_case& c = GetParam();
     const std::vector<model_point> points = c.operation(c.segment);
     ASSERT_EQ(points.size(), c.expected.size());
@@ -61,36 +62,60 @@ TEST_P(MemberMarks, GivesTheMarkPoints) {
 
 using std::placeholders::_1;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MemberMarks,
-    ::testing::Values(
-        mark_case{"bracket", std::bind(bracket, _1, 50.0), seg(0, 0, 1000, 0),
-                  {{100, 50, 0}, {900, 50, 0}, {50, 0, 0}, {950, 0, 0}}},
-        mark_case{"bracket_on_a_vertical_member", std::bind(bracket, _1, 150.0),
-                  seg(0, 0, 0, 1000), {{-150, 200, 0}, {-150, 800, 0}, {0, 50, 0}, {0, 950, 0}}},
-        mark_case{"bracket_on_a_100_mm_member", std::bind(bracket, _1, 50.0), seg(0, 0, 100, 0),
-                  {{98, 50, 0}, {2, 50, 0}, {48, 0, 0}, {52, 0, 0}}},
-        mark_case{"bracket_without_direction", std::bind(bracket, _1, 50.0), seg(7, 8, 7, 8),
-                  {{7, 8, 0}, {7, 8, 0}, {7, 8, 0}, {7, 8, 0}}},
-        mark_case{"third_point", std::bind(third, _1, 90.0), seg(0, 0, 1000, 0),
-                  {{350, 90, 0}, {50, 0, 0}, {950, 0, 0}}},
-        mark_case{"third_point_on_a_100_mm_member", std::bind(third, _1, 90.0),
-                  seg(0, 0, 100, 0), {{48 + 4.0 / 3.0, 90, 0}, {48, 0, 0}, {52, 0, 0}}},
-        mark_case{"third_point_without_direction", std::bind(third, _1, 90.0),
-                  seg(7, 8, 7, 8 + 1e-6), {{7, 8, 0}, {7, 8, 0}, {7, 8 + 1e-6, 0}}},
-        mark_case{"end_bar_at_the_start", std::bind(end_bar, _1, 50.0, 0), seg(0, 0, 1000, 0),
-                  {{50, 50, 0}, {50, -50, 0}, {50, 0, 0}, {950, 0, 0}}},
-        mark_case{"end_bar_at_the_end", std::bind(end_bar, _1, 50.0, 1), seg(0, 1000, 0, 0),
-                  {{50, 50, 0}, {-50, 50, 0}, {0, 950, 0}, {0, 50, 0}}},
-        mark_case{"end_bar_on_a_member_the_trim_uses_up", std::bind(end_bar, _1, 50.0, 0),
-                  seg(0, 0, 100, 0), {{50, 0, 0}, {50, 0, 0}, {50, 0, 0}, {50, 0, 0}}},
-        mark_case{"end_bar_without_direction", std::bind(end_bar, _1, 50.0, 1), seg(7, 8, 7, 8),
-                  {{7, 8, 0}, {7, 8, 0}, {7, 8, 0}, {7, 8, 0}}},
-        mark_case{"beside_to_the_right", std::bind(beside, _1, -20.0), seg(0, 0, 1000, 0),
-                  {{20, -20, 0}, {980, -20, 0}}},
-        mark_case{"beside_a_member_the_trim_uses_up", std::bind(beside, _1, 20.0),
-                  seg(0, 0, 40, 0), {{20, 0, 0}, {20, 0, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, MemberMarks,
+           vk_test::case_list(mark_case{"bracket",
+                                        std::bind(bracket, _1, 50.0),
+                                        seg(0, 0, 1000, 0),
+                                        {{100, 50, 0}, {900, 50, 0}, {50, 0, 0}, {950, 0, 0}}},
+                              mark_case{"bracket_on_a_vertical_member",
+                                        std::bind(bracket, _1, 150.0),
+                                        seg(0, 0, 0, 1000),
+                                        {{-150, 200, 0}, {-150, 800, 0}, {0, 50, 0}, {0, 950, 0}}},
+                              mark_case{"bracket_on_a_100_mm_member",
+                                        std::bind(bracket, _1, 50.0),
+                                        seg(0, 0, 100, 0),
+                                        {{98, 50, 0}, {2, 50, 0}, {48, 0, 0}, {52, 0, 0}}},
+                              mark_case{"bracket_without_direction",
+                                        std::bind(bracket, _1, 50.0),
+                                        seg(7, 8, 7, 8),
+                                        {{7, 8, 0}, {7, 8, 0}, {7, 8, 0}, {7, 8, 0}}},
+                              mark_case{"third_point",
+                                        std::bind(third, _1, 90.0),
+                                        seg(0, 0, 1000, 0),
+                                        {{350, 90, 0}, {50, 0, 0}, {950, 0, 0}}},
+                              mark_case{"third_point_on_a_100_mm_member",
+                                        std::bind(third, _1, 90.0),
+                                        seg(0, 0, 100, 0),
+                                        {{48 + 4.0 / 3.0, 90, 0}, {48, 0, 0}, {52, 0, 0}}},
+                              mark_case{"third_point_without_direction",
+                                        std::bind(third, _1, 90.0),
+                                        seg(7, 8, 7, 8 + 1e-6),
+                                        {{7, 8, 0}, {7, 8, 0}, {7, 8 + 1e-6, 0}}},
+                              mark_case{"end_bar_at_the_start",
+                                        std::bind(end_bar, _1, 50.0, 0),
+                                        seg(0, 0, 1000, 0),
+                                        {{50, 50, 0}, {50, -50, 0}, {50, 0, 0}, {950, 0, 0}}},
+                              mark_case{"end_bar_at_the_end",
+                                        std::bind(end_bar, _1, 50.0, 1),
+                                        seg(0, 1000, 0, 0),
+                                        {{50, 50, 0}, {-50, 50, 0}, {0, 950, 0}, {0, 50, 0}}},
+                              mark_case{"end_bar_on_a_member_the_trim_uses_up",
+                                        std::bind(end_bar, _1, 50.0, 0),
+                                        seg(0, 0, 100, 0),
+                                        {{50, 0, 0}, {50, 0, 0}, {50, 0, 0}, {50, 0, 0}}},
+                              mark_case{"end_bar_without_direction",
+                                        std::bind(end_bar, _1, 50.0, 1),
+                                        seg(7, 8, 7, 8),
+                                        {{7, 8, 0}, {7, 8, 0}, {7, 8, 0}, {7, 8, 0}}},
+                              mark_case{"beside_to_the_right",
+                                        std::bind(beside, _1, -20.0),
+                                        seg(0, 0, 1000, 0),
+                                        {{20, -20, 0}, {980, -20, 0}}},
+                              mark_case{"beside_a_member_the_trim_uses_up",
+                                        std::bind(beside, _1, 20.0),
+                                        seg(0, 0, 40, 0),
+                                        {{20, 0, 0}, {20, 0, 0}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MemberMarks, TrimLeavesAPointSegmentAsItIs) {
     model_segment out;

@@ -7,6 +7,7 @@
 
 #include "platform/form.h"
 #include "platform/text_views.h"
+#include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ const double switch_ys[] = {0, 0, 20};
 
 class OutputSwitches : public ::testing::TestWithParam<SwitchCase> {};
 
-TEST_P(OutputSwitches, GiveEachOperationItsPart) {
+CASE_TEST(OutputSwitches, GiveEachOperationItsPart) {
     const SwitchCase& c = GetParam();
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout()
                                        .image("Image13", 200, 200)
@@ -89,9 +90,9 @@ int printer_page_full() {
 
 const std::string untouched = "target=RichEdit1 RichEdit1=L1,L2,\f RichEdit4=old counter=3";
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Suppressed, OutputSwitches,
-    ::testing::Values(
+    vk_test::case_list(
         SwitchCase{"put_text_line", Switch::suppressed, [] { return put_text_line("A"); }, 0,
                    untouched + " drawn=0"},
         SwitchCase{"select_text_target", Switch::suppressed,
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                    untouched + " drawn=0"},
         SwitchCase{"draw_line_unflipped", Switch::suppressed,
                    [] { return draw_line_unflipped(0, 0, 1, 1); }, 0, untouched + " drawn=0"},
-        SwitchCase{"draw_polyline", Switch::suppressed, [] { return draw_polyline(3, switch_xs, switch_ys); }, 0,
+        SwitchCase{"draw_polyline", Switch::suppressed,
+                   [] { return draw_polyline(3, switch_xs, switch_ys); }, 0,
                    untouched + " drawn=0"},
         SwitchCase{"draw_text", Switch::suppressed, [] { return draw_text(0, 0, "A"); }, 1,
                    untouched + " drawn=1 pen=0"},
@@ -112,15 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                    untouched + " drawn=1 pen=0"},
         SwitchCase{"draw_arc", Switch::suppressed, [] { return draw_arc(0, 0, 5, 5, 0, 0, 0, 0); },
                    1, untouched + " drawn=1 pen=0"},
-        SwitchCase{"fill_polygon", Switch::suppressed, [] { return fill_polygon(3, switch_xs, switch_ys); }, 1,
+        SwitchCase{"fill_polygon", Switch::suppressed,
+                   [] { return fill_polygon(3, switch_xs, switch_ys); }, 1,
                    untouched + " drawn=1 pen=0"},
         SwitchCase{"setters", Switch::suppressed, set_red_pen_then_draw, 1,
                    untouched + " drawn=2 pen=255"}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     CountingPass, OutputSwitches,
-    ::testing::Values(
+    vk_test::case_list(
         SwitchCase{"put_text_line", Switch::counting_pass, [] { return put_text_line("A"); }, 4,
                    "target=RichEdit1 RichEdit1=L1,L2,\f,A RichEdit4=old counter=4 drawn=0"},
         SwitchCase{"select_text_target", Switch::counting_pass,
@@ -134,8 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                    untouched + " drawn=0"},
         SwitchCase{"draw_line_unflipped", Switch::counting_pass,
                    [] { return draw_line_unflipped(0, 0, 1, 1); }, 0, untouched + " drawn=0"},
-        SwitchCase{"draw_polyline", Switch::counting_pass, [] { return draw_polyline(3, switch_xs, switch_ys); },
-                   0, untouched + " drawn=0"},
+        SwitchCase{"draw_polyline", Switch::counting_pass,
+                   [] { return draw_polyline(3, switch_xs, switch_ys); }, 0,
+                   untouched + " drawn=0"},
         SwitchCase{"draw_text", Switch::counting_pass, [] { return draw_text(0, 0, "A"); }, 0,
                    untouched + " drawn=0"},
         SwitchCase{"draw_circle", Switch::counting_pass, [] { return draw_circle(0, 0, 5, 5); }, 0,
@@ -144,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return draw_circle_unflipped(0, 0, 5, 5); }, 0, untouched + " drawn=0"},
         SwitchCase{"draw_arc", Switch::counting_pass,
                    [] { return draw_arc(0, 0, 5, 5, 0, 0, 0, 0); }, 0, untouched + " drawn=0"},
-        SwitchCase{"fill_polygon", Switch::counting_pass, [] { return fill_polygon(3, switch_xs, switch_ys); }, 0,
-                   untouched + " drawn=0"},
+        SwitchCase{"fill_polygon", Switch::counting_pass,
+                   [] { return fill_polygon(3, switch_xs, switch_ys); }, 0, untouched + " drawn=0"},
         SwitchCase{"setters", Switch::counting_pass, set_red_pen_then_draw, 1,
                    untouched + " drawn=2 pen=255"}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });

@@ -5,6 +5,7 @@
 #include "output/dxf_file.h"
 #include "output/output_context.h"
 #include "platform/printer.h"
+#include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ void set_transform(double origin_x, double origin_y, double scale, double flip_h
 
 class PageViews : public ::testing::TestWithParam<ViewCase> {};
 
-TEST_P(PageViews, SetTheTransformOnThePrinterAndRestoreTheOldOne) {
+CASE_TEST(PageViews, SetTheTransformOnThePrinterAndRestoreTheOldOne) {
     vk_test::OutputFixture fixture;
     ASSERT_EQ(platform::printer().page_width(), 4958);
     ASSERT_EQ(platform::printer().page_height(), 7017);
@@ -51,17 +52,17 @@ TEST_P(PageViews, SetTheTransformOnThePrinterAndRestoreTheOldOne) {
     expect_transform(7, 8, 0.25, 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PageViews,
-    ::testing::Values(
-        ViewCase{"full_page", set_full_page_view, 150, 0, 4.1316667, 7017},
-        ViewCase{"upper_half_page", [] { set_half_page_view(0); }, 150, 0, 2.9233333, 3753.56},
-        ViewCase{"lower_half_page", [] { set_half_page_view(1); }, 150, 0, 2.9233333, 7016},
-        ViewCase{"graph_upper_half", set_graph_view_upper_half, 60, 0, 8.77, 3771.1},
-        ViewCase{"area_upper_half", set_area_view_upper_half, 60, 0, 6.5236842, 2855.6316},
-        ViewCase{"member_top_third", set_member_view_top_third, 420, 55, 7.9288136, 2399},
-        ViewCase{"plan_three_fifths", set_plan_view_three_fifths, 150, 0, 3.2384615, 4210}),
-    [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, PageViews,
+           vk_test::case_list(
+               ViewCase{"full_page", set_full_page_view, 150, 0, 4.1316667, 7017},
+               ViewCase{"upper_half_page", [] { set_half_page_view(0); }, 150, 0, 2.9233333,
+                        3753.56},
+               ViewCase{"lower_half_page", [] { set_half_page_view(1); }, 150, 0, 2.9233333, 7016},
+               ViewCase{"graph_upper_half", set_graph_view_upper_half, 60, 0, 8.77, 3771.1},
+               ViewCase{"area_upper_half", set_area_view_upper_half, 60, 0, 6.5236842, 2855.6316},
+               ViewCase{"member_top_third", set_member_view_top_third, 420, 55, 7.9288136, 2399},
+               ViewCase{"plan_three_fifths", set_plan_view_three_fifths, 150, 0, 3.2384615, 4210}),
+           [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
 TEST(ChecklistView, RestoreReturnsToTheChecklistView) {
     vk_test::OutputFixture fixture;
@@ -85,7 +86,7 @@ struct ViewFitCase {
 
 class DrawingFits : public ::testing::TestWithParam<ViewFitCase> {};
 
-TEST_P(DrawingFits, FitTheBoxOntoTheSheetAndRestore) {
+CASE_TEST(DrawingFits, FitTheBoxOntoTheSheetAndRestore) {
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 600));
     const ViewFitCase& c = GetParam();
     if (c.dxf_open) {
@@ -102,12 +103,12 @@ TEST_P(DrawingFits, FitTheBoxOntoTheSheetAndRestore) {
 // On the printer a sheet 1414 units wide spans the page: k = 4958 / 1414.
 constexpr double k = 4958.0 / 1414.0;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DrawingFits,
-    ::testing::Values(ViewFitCase{"on_an_image", "Image13", false, 200, 600, 0.5, 1000},
-                      ViewFitCase{"into_a_dxf_file", nullptr, true, 100, 300, 0.5, 1000},
-                      ViewFitCase{"on_the_printer", nullptr, false, 200, 600, 0.5 * k, 1000 * k}),
-    [](const ::testing::TestParamInfo<ViewFitCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, DrawingFits,
+           vk_test::case_list(ViewFitCase{"on_an_image", "Image13", false, 200, 600, 0.5, 1000},
+                              ViewFitCase{"into_a_dxf_file", nullptr, true, 100, 300, 0.5, 1000},
+                              ViewFitCase{"on_the_printer", nullptr, false, 200, 600, 0.5 * k,
+                                          1000 * k}),
+           [](const ::testing::TestParamInfo<ViewFitCase>& info) { return info.param.name; });
 
 TEST(DrawingFit, SelectsTheNamedImage) {
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 600));

@@ -3,6 +3,7 @@
 #include "output/figure_page.h"
 #include "output/page_windows.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
 
@@ -56,7 +57,7 @@ struct WindowSplitCase {
 
 class PageSplit : public ::testing::TestWithParam<WindowSplitCase> {};
 
-TEST_P(PageSplit, ChoosesUnitsMeasuresAndStepsTheWindows) {
+CASE_TEST(PageSplit, ChoosesUnitsMeasuresAndStepsTheWindows) {
     const WindowSplitCase& c = GetParam();
     build_figure_building(window_modular_building());
     vkcom.plan_split_unit[0] = c.plan_unit_x;
@@ -74,24 +75,25 @@ TEST_P(PageSplit, ChoosesUnitsMeasuresAndStepsTheWindows) {
     EXPECT_EQ(windows_along(split_y, figure_span_limit_y, false), c.windows_y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, PageSplit,
-    ::testing::Values(
+    vk_test::case_list(
         // The trailing single X span 7 is not measured.
         WindowSplitCase{
             "units_3_and_2", 1, 3, 2, 3, 2, 2730, 1820, {{0, 3}, {3, 6}, {6, 7}}, {{0, 2}, {2, 4}}},
         WindowSplitCase{"no_split", 0, 3, 2, 7, 4, 6370, 3640, {{0, 7}}, {{0, 4}}},
-        WindowSplitCase{"unit_0_is_no_split", 1, 0, 2, 7, 2, 6370, 1820, {{0, 7}}, {{0, 2}, {2, 4}}},
+        WindowSplitCase{
+            "unit_0_is_no_split", 1, 0, 2, 7, 2, 6370, 1820, {{0, 7}}, {{0, 2}, {2, 4}}},
         WindowSplitCase{"negative_unit_is_no_split",
-                  1,
-                  3,
-                  -1,
-                  3,
-                  4,
-                  2730,
-                  3640,
-                  {{0, 3}, {3, 6}, {6, 7}},
-                  {{0, 4}}}),
+                        1,
+                        3,
+                        -1,
+                        3,
+                        4,
+                        2730,
+                        3640,
+                        {{0, 3}, {3, 6}, {6, 7}},
+                        {{0, 4}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageSplit, UnitBeyondTheSpansStillGivesAFiniteScale) {
@@ -167,7 +169,7 @@ struct OriginCase {
 class WindowOrigin : public ::testing::TestWithParam<OriginCase> {};
 
 // Windows starting at X index 3 and Y index 2, plan of the first floor.
-TEST_P(WindowOrigin, SitsAtTheLowestNodeOfTheFirstGridLines) {
+CASE_TEST(WindowOrigin, SitsAtTheLowestNodeOfTheFirstGridLines) {
     const OriginCase& c = GetParam();
     build_figure_building(window_modular_building(c.moves));
     int split_x = 0, split_y = 0;
@@ -181,20 +183,19 @@ TEST_P(WindowOrigin, SitsAtTheLowestNodeOfTheFirstGridLines) {
     EXPECT_EQ(origin.z, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowOrigin,
-    ::testing::Values(
-        OriginCase{"plan_on_the_grid", {}, 0, 0, 2730, 1820},
-        OriginCase{"plan_node_moved_left", {{0, 1, 3, -100, 0}}, 0, 0, 2630, 1820},
-        OriginCase{"plan_node_moved_down", {{0, 2, 5, 0, -50}}, 0, 0, 2730, 1770},
-        OriginCase{"plan_last_row_not_searched", {{0, 4, 3, -100, 0}}, 0, 0, 2730, 1820},
-        OriginCase{"plan_last_column_not_searched", {{0, 2, 7, 0, -50}}, 0, 0, 2730, 1820},
-        OriginCase{"plan_other_floor_not_searched", {{1, 1, 3, -100, 0}}, 0, 0, 2730, 1820},
-        // Elevations search every level below the top: here levels 0 and 1.
-        OriginCase{"elevation_x_keeps_y", {{1, 1, 3, -100, 0}}, 1, 0, 2630, -1},
-        OriginCase{"elevation_x_level_above_the_top", {{2, 1, 3, -100, 0}}, 1, 0, 2730, -1},
-        OriginCase{"elevation_y_from_the_left_edge", {{1, 2, 5, 0, -50}}, 1, 1, 0, 1770}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, WindowOrigin,
+           vk_test::case_list(
+               OriginCase{"plan_on_the_grid", {}, 0, 0, 2730, 1820},
+               OriginCase{"plan_node_moved_left", {{0, 1, 3, -100, 0}}, 0, 0, 2630, 1820},
+               OriginCase{"plan_node_moved_down", {{0, 2, 5, 0, -50}}, 0, 0, 2730, 1770},
+               OriginCase{"plan_last_row_not_searched", {{0, 4, 3, -100, 0}}, 0, 0, 2730, 1820},
+               OriginCase{"plan_last_column_not_searched", {{0, 2, 7, 0, -50}}, 0, 0, 2730, 1820},
+               OriginCase{"plan_other_floor_not_searched", {{1, 1, 3, -100, 0}}, 0, 0, 2730, 1820},
+               // Elevations search every level below the top: here levels 0 and 1.
+               OriginCase{"elevation_x_keeps_y", {{1, 1, 3, -100, 0}}, 1, 0, 2630, -1},
+               OriginCase{"elevation_x_level_above_the_top", {{2, 1, 3, -100, 0}}, 1, 0, 2730, -1},
+               OriginCase{"elevation_y_from_the_left_edge", {{1, 2, 5, 0, -50}}, 1, 1, 0, 1770}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 struct PointCase {
     const char* name;
@@ -205,7 +206,7 @@ struct PointCase {
 class WindowNodeExtent : public ::testing::TestWithParam<PointCase> {};
 
 // The window from X index 3 to 6 and Y index 0 to 2; one node inside it moved outward.
-TEST_P(WindowNodeExtent, BordersCountAsInside) {
+CASE_TEST(WindowNodeExtent, BordersCountAsInside) {
     build_figure_building(window_modular_building({{0, 1, 6, 40, 0}}));
     compute_window_node_extent(0, {3, 0, 0}, {6, 2, 2});
     EXPECT_EQ(std::vector<double>(window_node_extent, window_node_extent + 4),
@@ -213,15 +214,15 @@ TEST_P(WindowNodeExtent, BordersCountAsInside) {
     EXPECT_EQ(point_in_window_extent(GetParam().point), GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowNodeExtent,
-                         ::testing::Values(PointCase{"inside", {4000, 900}, 0},
-                                           PointCase{"on_the_left_border", {2730, 900}, 0},
-                                           PointCase{"on_the_far_corner", {5500, 1820}, 0},
-                                           PointCase{"left_of_it", {2729.99, 900}, -1},
-                                           PointCase{"right_of_it", {5500.01, 900}, -1},
-                                           PointCase{"below_it", {4000, -0.01}, -1},
-                                           PointCase{"above_it", {4000, 1820.01}, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, WindowNodeExtent,
+           vk_test::case_list(PointCase{"inside", {4000, 900}, 0},
+                              PointCase{"on_the_left_border", {2730, 900}, 0},
+                              PointCase{"on_the_far_corner", {5500, 1820}, 0},
+                              PointCase{"left_of_it", {2729.99, 900}, -1},
+                              PointCase{"right_of_it", {5500.01, 900}, -1},
+                              PointCase{"below_it", {4000, -0.01}, -1},
+                              PointCase{"above_it", {4000, 1820.01}, -1}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowNodeExtent, ZoneAnalysisTakesTheNodesOfBothZones) {
     build_figure_building(window_modular_building());
@@ -247,7 +248,7 @@ struct LegibleSplitCase {
 
 class LegiblePlanSplit : public ::testing::TestWithParam<LegibleSplitCase> {};
 
-TEST_P(LegiblePlanSplit, SplitsOnlyWhatTheSettingsLeaveWholeAndOnlyWhereTooDense) {
+CASE_TEST(LegiblePlanSplit, SplitsOnlyWhatTheSettingsLeaveWholeAndOnlyWhereTooDense) {
     const LegibleSplitCase& c = GetParam();
     figure_building b;
     b.spans_x.assign(c.spans_x, 1.82);
@@ -263,14 +264,14 @@ TEST_P(LegiblePlanSplit, SplitsOnlyWhatTheSettingsLeaveWholeAndOnlyWhereTooDense
     EXPECT_EQ(page_window_size[1], 1820 * c.unit_y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, LegiblePlanSplit,
-    ::testing::Values(LegibleSplitCase{"small_plan_stays_whole", 5, 3, 0, 0, 5, 3},
-                      LegibleSplitCase{"wide_plan_split_across_in_two", 24, 12, 0, 0, 12, 12},
-                      LegibleSplitCase{"deep_plan_split_down_in_two", 2, 24, 0, 0, 2, 12},
-                      LegibleSplitCase{"odd_count_in_equal_runs", 27, 3, 0, 0, 9, 3},
-                      LegibleSplitCase{"set_unit_kept_the_other_split", 24, 24, 8, 0, 8, 12},
-                      LegibleSplitCase{"set_units_kept_however_dense", 24, 12, 24, 12, 24, 12}),
+    vk_test::case_list(LegibleSplitCase{"small_plan_stays_whole", 5, 3, 0, 0, 5, 3},
+                       LegibleSplitCase{"wide_plan_split_across_in_two", 24, 12, 0, 0, 12, 12},
+                       LegibleSplitCase{"deep_plan_split_down_in_two", 2, 24, 0, 0, 2, 12},
+                       LegibleSplitCase{"odd_count_in_equal_runs", 27, 3, 0, 0, 9, 3},
+                       LegibleSplitCase{"set_unit_kept_the_other_split", 24, 24, 8, 0, 8, 12},
+                       LegibleSplitCase{"set_units_kept_however_dense", 24, 12, 24, 12, 24, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

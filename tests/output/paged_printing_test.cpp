@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/printer.h"
 #include "platform/text_views.h"
+#include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 
@@ -201,7 +202,7 @@ struct HeaderCase {
 
 class PageHeaders : public PagedPrinting, public ::testing::WithParamInterface<HeaderCase> {};
 
-TEST_P(PageHeaders, ShowNameNumberAndZone) {
+CASE_TEST(PageHeaders, ShowNameNumberAndZone) {
     const HeaderCase& c = GetParam();
     vk_test::PageSetupAnswer answer(c.start_page, 0);
     set_project_name(c.project_name);
@@ -220,39 +221,38 @@ std::string repeated(const std::string& text, int times) {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PageHeaders,
-    ::testing::Values(HeaderCase{"zone_1",
-                                 1,
-                                 1,
-                                 "テスト物件",
-                                 "[ テスト物件 ]",
-                                 "   1頁",
-                                 {"460 384 ゾ", "552 384 ー", "644 384 ン", "736 384 １"}},
-                      HeaderCase{"zone_2",
-                                 1,
-                                 2,
-                                 "テスト物件",
-                                 "[ テスト物件 ]",
-                                 "   1頁",
-                                 {"460 384 ゾ", "552 384 ー", "644 384 ン", "736 384 ２"}},
-                      HeaderCase{
-                          "start_page_5", 5, 0, "テスト物件", "[ テスト物件 ]", "   5頁", {}},
-                      HeaderCase{"forty_double_byte_characters_cut_to_19",
-                                 1,
-                                 0,
-                                 repeated("建", 40),
-                                 "[ " + repeated("建", 19) + " ]",
-                                 "   1頁",
-                                 {}},
-                      HeaderCase{"name_cut_before_a_straddling_character",
-                                 1,
-                                 0,
-                                 "A" + repeated("建", 20),
-                                 "[ A" + repeated("建", 18) + " ]",
-                                 "   1頁",
-                                 {}}),
-    [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, PageHeaders,
+           vk_test::case_list(
+               HeaderCase{"zone_1",
+                          1,
+                          1,
+                          "テスト物件",
+                          "[ テスト物件 ]",
+                          "   1頁",
+                          {"460 384 ゾ", "552 384 ー", "644 384 ン", "736 384 １"}},
+               HeaderCase{"zone_2",
+                          1,
+                          2,
+                          "テスト物件",
+                          "[ テスト物件 ]",
+                          "   1頁",
+                          {"460 384 ゾ", "552 384 ー", "644 384 ン", "736 384 ２"}},
+               HeaderCase{"start_page_5", 5, 0, "テスト物件", "[ テスト物件 ]", "   5頁", {}},
+               HeaderCase{"forty_double_byte_characters_cut_to_19",
+                          1,
+                          0,
+                          repeated("建", 40),
+                          "[ " + repeated("建", 19) + " ]",
+                          "   1頁",
+                          {}},
+               HeaderCase{"name_cut_before_a_straddling_character",
+                          1,
+                          0,
+                          "A" + repeated("建", 20),
+                          "[ A" + repeated("建", 18) + " ]",
+                          "   1頁",
+                          {}}),
+           [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
 TEST_F(PagedPrinting, EmptyTargetPrintsNothingAndCountsTheOriginRow) {
     vk_test::PageSetupAnswer answer(1, 0);
@@ -272,7 +272,7 @@ struct GridCase {
 
 class PrintGrids : public PagedPrinting, public ::testing::WithParamInterface<GridCase> {};
 
-TEST_P(PrintGrids, PlaceCharactersOnTheirCells) {
+CASE_TEST(PrintGrids, PlaceCharactersOnTheirCells) {
     vk_test::PageSetupAnswer answer(1, 1);
     set_lines({"AB", "C"});
     begin_print_document();
@@ -291,13 +291,13 @@ TEST_P(PrintGrids, PlaceCharactersOnTheirCells) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintGrids,
-    ::testing::Values(GridCase{"report_126x93", print_text_target, 39, 75, 9},
-                      GridCase{"wide_126x83", print_richedit_pages_126x83, 39, 84, 9},
-                      GridCase{"large_type_106x73", print_richedit_pages_106x73, 46, 96, 11},
-                      GridCase{"tall_126x87", print_richedit_pages_126x87, 39, 80, 9}),
-    [](const ::testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, PrintGrids,
+           vk_test::case_list(GridCase{"report_126x93", print_text_target, 39, 75, 9},
+                              GridCase{"wide_126x83", print_richedit_pages_126x83, 39, 84, 9},
+                              GridCase{"large_type_106x73", print_richedit_pages_106x73, 46, 96,
+                                       11},
+                              GridCase{"tall_126x87", print_richedit_pages_126x87, 39, 80, 9}),
+           [](const ::testing::TestParamInfo<GridCase>& info) { return info.param.name; });
 
 TEST_F(PagedPrinting, MemoTargetIsPrintedWhenTheMemoFlagIsSet) {
     vk_test::PageSetupAnswer answer(1, 1);
@@ -359,7 +359,7 @@ struct ZoneEntryCase {
 
 class ZoneContents : public PagedPrinting, public ::testing::WithParamInterface<ZoneEntryCase> {};
 
-TEST_P(ZoneContents, StoreTheCurrentPageInTheZoneRow) {
+CASE_TEST(ZoneContents, StoreTheCurrentPageInTheZoneRow) {
     std::memset(zone_contents_page_numbers, 0, sizeof zone_contents_page_numbers);
     output_ctx.page_number = 12;
     set_counting_pass(GetParam().counting_pass);
@@ -376,12 +376,9 @@ TEST_P(ZoneContents, StoreTheCurrentPageInTheZoneRow) {
     EXPECT_EQ(vkcom.overall_results.overall_values[0], 1.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZoneContents,
-                         ::testing::Values(ZoneEntryCase{"printing_pass", 0},
-                                           ZoneEntryCase{"counting_pass", 1}),
-                         [](const ::testing::TestParamInfo<ZoneEntryCase>& info) {
-                             return info.param.name;
-                         });
+CASE_TABLE(Cases, ZoneContents,
+           vk_test::case_list(ZoneEntryCase{"printing_pass", 0}, ZoneEntryCase{"counting_pass", 1}),
+           [](const ::testing::TestParamInfo<ZoneEntryCase>& info) { return info.param.name; });
 
 TEST_F(PagedPrinting, SuppressedOutputOnlyMarksANewDocument) {
     vk_test::PageSetupAnswer answer(1, 0);
@@ -440,7 +437,7 @@ struct DocumentEndCase {
 class DocumentEnds : public PagedPrinting,
                      public ::testing::WithParamInterface<DocumentEndCase> {};
 
-TEST_P(DocumentEnds, ReportWhetherThePagesReachedTheFile) {
+CASE_TEST(DocumentEnds, ReportWhetherThePagesReachedTheFile) {
     const DocumentEndCase& c = GetParam();
     vk_test::PageSetupAnswer answer(1, 0);
     set_lines({"A"});
@@ -459,14 +456,11 @@ TEST_P(DocumentEnds, ReportWhetherThePagesReachedTheFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DocumentEnds,
-                         ::testing::Values(DocumentEndCase{"pdf_written", "print.pdf", 0},
-                                           DocumentEndCase{"pdf_folder_missing",
-                                                           "消えたフォルダ/print.pdf", 1},
-                                           DocumentEndCase{"no_printer_job", nullptr, 0}),
-                         [](const ::testing::TestParamInfo<DocumentEndCase>& info) {
-                             return info.param.name;
-                         });
+CASE_TABLE(Cases, DocumentEnds,
+           vk_test::case_list(DocumentEndCase{"pdf_written", "print.pdf", 0},
+                              DocumentEndCase{"pdf_folder_missing", "消えたフォルダ/print.pdf", 1},
+                              DocumentEndCase{"no_printer_job", nullptr, 0}),
+           [](const ::testing::TestParamInfo<DocumentEndCase>& info) { return info.param.name; });
 
 TEST_F(PagedPrinting, PlainDocumentWithNothingSavedStaysInTheWorkingDirectory) {
     std::filesystem::path before = std::filesystem::current_path();

@@ -4,6 +4,7 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/result_lists.h"
+#include "tests/support/case_table.h"
 #include "tests/support/member_placement.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
     void SetUp() override { reset_model(true); }
 };
 
-TEST_P(CountGridSpans, CountsSpansUpToTheFirstEmptyEntry) {
+CASE_TEST(CountGridSpans, CountsSpansUpToTheFirstEmptyEntry) {
     const count_case& c = GetParam();
     c.build();
     int storeys = -1, y_spans = -1, x_spans = -1;
@@ -45,23 +46,23 @@ TEST_P(CountGridSpans, CountsSpansUpToTheFirstEmptyEntry) {
     EXPECT_EQ(x_spans, c.x_spans);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CountGridSpans,
-    ::testing::Values(
-        count_case{"first_entry_empty",
-                   [] {
-                       vkcom.kai = 2;
-                       set_spans(vkcom.building_shape.span_lengths_x, {0.0, 1.0});
-                   },
-                   2, 0, 0},
-        count_case{"every_entry_a_span",
-                   [] {
-                       vkcom.kai = 1;
-                       for (double& span : vkcom.building_shape.span_lengths_x) span = 0.91;
-                       set_spans(vkcom.building_shape.span_lengths_y, {1.0, 2.0, 3.0});
-                   },
-                   1, 3, 101},
-        count_case{"tiny_entry_ends_the_list",
+CASE_TABLE(Cases, CountGridSpans,
+           vk_test::case_list(
+               count_case{"first_entry_empty",
+                          [] {
+                              vkcom.kai = 2;
+                              set_spans(vkcom.building_shape.span_lengths_x, {0.0, 1.0});
+                          },
+                          2, 0, 0},
+               count_case{"every_entry_a_span",
+                          [] {
+                              vkcom.kai = 1;
+                              for (double& span : vkcom.building_shape.span_lengths_x) span = 0.91;
+                              set_spans(vkcom.building_shape.span_lengths_y, {1.0, 2.0, 3.0});
+                          },
+                          1, 3, 101},
+               count_case{
+                   "tiny_entry_ends_the_list",
                    [] {
                        vkcom.kai = 3;
                        vkcom.penthouse_flag = 1;
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                        set_spans(vkcom.building_shape.span_lengths_y, {0.0000002, 0.0});
                    },
                    4, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+           [](const auto& info) { return std::string(info.param.name); });
 
 // --- The grid of the lookups ---
 //

@@ -9,6 +9,7 @@
 #include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -64,7 +65,7 @@ const heading_case heading_cases[] = {
 
 class CaseHeadings : public ReportFrame, public ::testing::WithParamInterface<heading_case> {};
 
-TEST_P(CaseHeadings, HeadingAndSelectedCase) {
+CASE_TEST(CaseHeadings, HeadingAndSelectedCase) {
     const heading_case& c = GetParam();
     select_analysis_case(4);
     select_text_target(nullptr, 1);
@@ -73,7 +74,7 @@ TEST_P(CaseHeadings, HeadingAndSelectedCase) {
     EXPECT_EQ(get_analysis_case(), c.case_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frame, CaseHeadings, ::testing::ValuesIn(heading_cases), case_name());
+CASE_TABLE(Frame, CaseHeadings, heading_cases, case_name());
 
 // The heading at the foot heads nothing yet: it goes along to the next sheet.
 TEST_F(ReportFrame, AFullPrintedPageBreaksBeforeTheHeadingsThatHeadNothingYet) {
@@ -108,14 +109,14 @@ const frame_label_case label_cases[] = {
 
 class CaseLabels : public ReportFrame, public ::testing::WithParamInterface<frame_label_case> {};
 
-TEST_P(CaseLabels, LabelAndSelectedCase) {
+CASE_TEST(CaseLabels, LabelAndSelectedCase) {
     const frame_label_case& c = GetParam();
     select_analysis_case(4);
     EXPECT_EQ(get_loading_case_label(c.analysis_case, c.mode), c.label);
     EXPECT_EQ(get_analysis_case(), c.case_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frame, CaseLabels, ::testing::ValuesIn(label_cases), case_name());
+CASE_TABLE(Frame, CaseLabels, label_cases, case_name());
 
 struct storey_label_case {
     std::string name;
@@ -138,7 +139,7 @@ class ReportStoreyLabels : public ReportFrame,
                      public ::testing::WithParamInterface<storey_label_case> {};
 
 // A two-storey building: index 2 is the penthouse storey when there is one.
-TEST_P(ReportStoreyLabels, NumberOrPenthouse) {
+CASE_TEST(ReportStoreyLabels, NumberOrPenthouse) {
     const storey_label_case& c = GetParam();
     vkcom.kai = 2;
     vkcom.zone_info.storey_number_offset = c.concrete_storeys;
@@ -147,8 +148,7 @@ TEST_P(ReportStoreyLabels, NumberOrPenthouse) {
     EXPECT_EQ(report_storey_label(c.storey), c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frame, ReportStoreyLabels, ::testing::ValuesIn(storey_label_cases),
-                         case_name());
+CASE_TABLE(Frame, ReportStoreyLabels, storey_label_cases, case_name());
 
 }  // namespace
 }  // namespace vk_test

@@ -10,6 +10,7 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -111,7 +112,7 @@ struct NearlyFullCase {
 
 class PageNearlyFull : public ReportWriter, public ::testing::WithParamInterface<NearlyFullCase> {};
 
-TEST_P(PageNearlyFull, WhenFewerLinesRemainThanAsked) {
+CASE_TEST(PageNearlyFull, WhenFewerLinesRemainThanAsked) {
     const NearlyFullCase& c = GetParam();
     if (c.dxf_open) {
         ASSERT_TRUE(output_ctx.dxf_file.open(fixture_.folder.file("sheet.dxf")));
@@ -121,10 +122,9 @@ TEST_P(PageNearlyFull, WhenFewerLinesRemainThanAsked) {
     if (c.dxf_open) output_ctx.dxf_file.close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PageNearlyFull,
-                         ::testing::Values(NearlyFullCase{77, false, 0},
-                                           NearlyFullCase{78, false, 1},
-                                           NearlyFullCase{78, true, 0}));
+CASE_TABLE(Cases, PageNearlyFull,
+           vk_test::case_list(NearlyFullCase{77, false, 0}, NearlyFullCase{78, false, 1},
+                              NearlyFullCase{78, true, 0}));
 
 struct ModeCase {
     int mode;
@@ -134,16 +134,15 @@ struct ModeCase {
 
 class OutputMode : public ReportWriter, public ::testing::WithParamInterface<ModeCase> {};
 
-TEST_P(OutputMode, DecidesWhetherTheLineIsWrittenAndCounted) {
+CASE_TEST(OutputMode, DecidesWhetherTheLineIsWrittenAndCounted) {
     set_report_output_mode(GetParam().mode);
     EXPECT_EQ(report_line_by_mode("X"), GetParam().result);
     EXPECT_EQ(current_text_target_lines(), GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutputMode,
-                         ::testing::Values(ModeCase{0, 7, {"X"}}, ModeCase{1, 0, {"X"}},
-                                           ModeCase{2, 0, {}}, ModeCase{256, 7, {"X"}},
-                                           ModeCase{257, 0, {"X"}}));
+CASE_TABLE(Cases, OutputMode,
+           vk_test::case_list(ModeCase{0, 7, {"X"}}, ModeCase{1, 0, {"X"}}, ModeCase{2, 0, {}},
+                              ModeCase{256, 7, {"X"}}, ModeCase{257, 0, {"X"}}));
 
 TEST_F(ReportWriter, NewPageKeepsTheFigure) {
     report_line("A");

@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/printer.h"
 #include "platform/text_views.h"
+#include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>
@@ -92,32 +93,31 @@ struct TableCase {
 
 class TableLayouts : public TextTable, public ::testing::WithParamInterface<TableCase> {};
 
-TEST_P(TableLayouts, DrawTheseTextsAndLines) {
+CASE_TEST(TableLayouts, DrawTheseTextsAndLines) {
     draw(GetParam().table);
     EXPECT_EQ(calls("text_out"), GetParam().texts);
     EXPECT_EQ(drawn_lines(), GetParam().lines);
 }
 
 // Fourteen bytes a line give cells of 500 x 1000 in a box of 11000 x 6000 with two lines.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TableLayouts,
-    ::testing::Values(TableCase{"text_keeps_its_byte_column",
-                                {"│AB│", "ABCDEFGHIJKLMN"},
-                                {"100 0 AB", "0 100 ABCDEFGHIJKLMN"},
-                                {}},
-                      TableCase{"corner_without_end_draws_its_vertical_only",
-                                {"┌ABCDEFGHIJKL", "└ABCDEFGHIJKL"},
-                                {"100 0 ABCDEFGHIJKL", "100 100 ABCDEFGHIJKL"},
-                                {"50 50 50 150"}},
-                      TableCase{"overflow_mark_after_a_kanji_is_no_box_character",
-                                {"割･･", "ABCDEFGHIJKLMN"},
-                                {"0 0 割･･", "0 100 ABCDEFGHIJKLMN"},
-                                {}},
-                      TableCase{"false_corner_draws_no_line_down",
-                                {"ヤ｡ABCDEFGHIJK", "a└"},
-                                {"0 0 ヤ｡ABCDEFGHIJK", "0 100 a"},
-                                {}}),
-    [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, TableLayouts,
+           vk_test::case_list(TableCase{"text_keeps_its_byte_column",
+                                        {"│AB│", "ABCDEFGHIJKLMN"},
+                                        {"100 0 AB", "0 100 ABCDEFGHIJKLMN"},
+                                        {}},
+                              TableCase{"corner_without_end_draws_its_vertical_only",
+                                        {"┌ABCDEFGHIJKL", "└ABCDEFGHIJKL"},
+                                        {"100 0 ABCDEFGHIJKL", "100 100 ABCDEFGHIJKL"},
+                                        {"50 50 50 150"}},
+                              TableCase{"overflow_mark_after_a_kanji_is_no_box_character",
+                                        {"割･･", "ABCDEFGHIJKLMN"},
+                                        {"0 0 割･･", "0 100 ABCDEFGHIJKLMN"},
+                                        {}},
+                              TableCase{"false_corner_draws_no_line_down",
+                                        {"ヤ｡ABCDEFGHIJK", "a└"},
+                                        {"0 0 ヤ｡ABCDEFGHIJK", "0 100 a"},
+                                        {}}),
+           [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 TEST_F(TextTable, LongLinesAndTextsAreKeptWhole) {
     std::string wide = "┌" + std::string(600, 'x') + "┐";

@@ -6,6 +6,7 @@
 
 #include "platform/form.h"
 #include "platform/text_views.h"
+#include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ struct SelectionCase {
 
 class TextTargetSelection : public ::testing::TestWithParam<SelectionCase> {};
 
-TEST_P(TextTargetSelection, ClearsTheTargetAndCountsOn) {
+CASE_TEST(TextTargetSelection, ClearsTheTargetAndCountsOn) {
     const SelectionCase& c = GetParam();
     vk_test::OutputFixture fixture(result_window());
     prefill(fixture, c.receiving_control);
@@ -54,14 +55,14 @@ TEST_P(TextTargetSelection, ClearsTheTargetAndCountsOn) {
     EXPECT_EQ(fixture.target_lines(c.receiving_control), (Lines{"壁量計算", "\f", ""}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextTargetSelection,
-    ::testing::Values(SelectionCase{"hidden_memo", nullptr, 4, "Memo2"},
-                      SelectionCase{"hidden_rich_edit", nullptr, 1, "RichEdit2"},
-                      SelectionCase{"any_other_kind_is_a_rich_edit", nullptr, 0, "RichEdit2"},
-                      SelectionCase{"named_rich_edit", "RichEdit4", 1, "RichEdit4"},
-                      SelectionCase{"named_memo", "Memo1", 4, "Memo1"}),
-    [](const ::testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, TextTargetSelection,
+           vk_test::case_list(SelectionCase{"hidden_memo", nullptr, 4, "Memo2"},
+                              SelectionCase{"hidden_rich_edit", nullptr, 1, "RichEdit2"},
+                              SelectionCase{"any_other_kind_is_a_rich_edit", nullptr, 0,
+                                            "RichEdit2"},
+                              SelectionCase{"named_rich_edit", "RichEdit4", 1, "RichEdit4"},
+                              SelectionCase{"named_memo", "Memo1", 4, "Memo1"}),
+           [](const ::testing::TestParamInfo<SelectionCase>& info) { return info.param.name; });
 
 TEST(TextTargets, KindPicksWhichOfTheTwoTargetsTakesTheLines) {
     vk_test::OutputFixture fixture(result_window());
@@ -109,7 +110,7 @@ struct MissingCase {
 
 class MissingTextTarget : public ::testing::TestWithParam<MissingCase> {};
 
-TEST_P(MissingTextTarget, TakesNoLines) {
+CASE_TEST(MissingTextTarget, TakesNoLines) {
     vk_test::OutputFixture fixture(result_window());
     select_text_target("RichEdit1", 1);
     put_text_line("kept");
@@ -120,26 +121,25 @@ TEST_P(MissingTextTarget, TakesNoLines) {
     EXPECT_EQ(fixture.target_lines("RichEdit1"), Lines{"kept"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MissingTextTarget,
-    ::testing::Values(
-        MissingCase{"name_the_window_lacks",
-                    [](vk_test::OutputFixture&) { select_text_target("RichEdit35", 1); }},
-        MissingCase{"name_of_another_kind_of_control",
-                    [](vk_test::OutputFixture&) { select_text_target("Image13", 1); }},
-        MissingCase{"memo_name_of_a_rich_edit",
-                    [](vk_test::OutputFixture&) { select_text_target("RichEdit4", 4); }},
-        MissingCase{"no_result_window",
-                    [](vk_test::OutputFixture& fixture) {
-                        attach_output_forms(&fixture.main_form(), nullptr);
-                        select_text_target("RichEdit4", 1);
-                    }},
-        MissingCase{"no_main_form",
-                    [](vk_test::OutputFixture& fixture) {
-                        attach_output_forms(nullptr, &fixture.result_window());
-                        select_text_target(nullptr, 4);
-                    }}),
-    [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, MissingTextTarget,
+           vk_test::case_list(
+               MissingCase{"name_the_window_lacks",
+                           [](vk_test::OutputFixture&) { select_text_target("RichEdit35", 1); }},
+               MissingCase{"name_of_another_kind_of_control",
+                           [](vk_test::OutputFixture&) { select_text_target("Image13", 1); }},
+               MissingCase{"memo_name_of_a_rich_edit",
+                           [](vk_test::OutputFixture&) { select_text_target("RichEdit4", 4); }},
+               MissingCase{"no_result_window",
+                           [](vk_test::OutputFixture& fixture) {
+                               attach_output_forms(&fixture.main_form(), nullptr);
+                               select_text_target("RichEdit4", 1);
+                           }},
+               MissingCase{"no_main_form",
+                           [](vk_test::OutputFixture& fixture) {
+                               attach_output_forms(nullptr, &fixture.result_window());
+                               select_text_target(nullptr, 4);
+                           }}),
+           [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 TEST(PageFull, OnlyThePrinterPageFills) {
     vk_test::OutputFixture fixture(result_window());
@@ -181,7 +181,7 @@ struct TableBreakCase {
 
 class TableBreak : public ::testing::TestWithParam<TableBreakCase> {};
 
-TEST_P(TableBreak, KeepsTheOpeningWithItsFirstRow) {
+CASE_TEST(TableBreak, KeepsTheOpeningWithItsFirstRow) {
     const TableBreakCase& c = GetParam();
     vk_test::OutputFixture fixture(result_window());
     select_canvas(c.canvas);
@@ -194,26 +194,36 @@ TEST_P(TableBreak, KeepsTheOpeningWithItsFirstRow) {
     EXPECT_EQ(output_ctx.line_counter, c.line_count);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, TableBreak,
-    ::testing::Values(
-        TableBreakCase{"with_room_for_its_rows", nullptr, 5,
+    vk_test::case_list(
+        TableBreakCase{"with_room_for_its_rows",
+                       nullptr,
+                       5,
                        {"<<< case >>>", "4.2 heading", "┌head┐", "row 1", "row 2", "└──┘"},
                        17},
         // The page fills at its first row: the headings and the head go on the next page.
-        TableBreakCase{"whose_first_row_finds_the_page_full", nullptr, 11,
+        TableBreakCase{"whose_first_row_finds_the_page_full",
+                       nullptr,
+                       11,
                        {"\f", "<<< case >>>", "4.2 heading", "┌head┐", "row 1", "row 2", "└──┘"},
                        12},
         // The page fills at the second heading's keep: the case heading goes along with it.
-        TableBreakCase{"whose_second_heading_finds_the_page_full", nullptr, 12,
+        TableBreakCase{"whose_second_heading_finds_the_page_full",
+                       nullptr,
+                       12,
                        {"\f", "<<< case >>>", "4.2 heading", "┌head┐", "row 1", "row 2", "└──┘"},
                        12},
         // The page fills under a row: the table is closed and its head written again.
-        TableBreakCase{"whose_second_row_finds_the_page_full", nullptr, 10,
+        TableBreakCase{"whose_second_row_finds_the_page_full",
+                       nullptr,
+                       10,
                        {"<<< case >>>", "4.2 heading", "┌head┐", "row 1", "└──┘", "\f", "┌head┐",
                         "row 2", "└──┘"},
                        9},
-        TableBreakCase{"on_screen", "Image13", 11,
+        TableBreakCase{"on_screen",
+                       "Image13",
+                       11,
                        {"<<< case >>>", "4.2 heading", "┌head┐", "row 1", "row 2", "└──┘"},
                        23}),
     [](const ::testing::TestParamInfo<TableBreakCase>& info) { return info.param.name; });

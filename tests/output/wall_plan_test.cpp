@@ -12,6 +12,7 @@
 #include "tests/support/figure_grid.h"
 #include "tests/support/two_by_three.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -135,7 +136,7 @@ struct wall_value_case {
 
 class WallPlanValues : public ::testing::TestWithParam<wall_value_case> {};
 
-TEST_P(WallPlanValues, MultiplierAndReductionByKind) {
+CASE_TEST(WallPlanValues, MultiplierAndReductionByKind) {
     const wall_value_case& c = GetParam();
     vk_test::OutputFixture fixture;
     vk_test::build_figure_building({{2}, {2}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
@@ -150,13 +151,13 @@ TEST_P(WallPlanValues, MultiplierAndReductionByKind) {
     EXPECT_EQ(dxf.texts("数値"), c.texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WallPlanValues,
-    ::testing::Values(wall_value_case{"wall_quantity_caps_at_5", 0, 0.1f, 0.2f, {"5.0"}},
-                      wall_value_case{"without_snow", 1, 0.1f, 0.2f, {"5.6", "(0.72)"}},
-                      wall_value_case{"heavy_snow_one_reduction", 2, 0.0f, 0.5f, {"5.6", "(0.50)"}},
-                      wall_value_case{"reductions_too_small_to_show", 2, 0.0001f, 0.0f, {"5.6"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, WallPlanValues,
+           vk_test::case_list(
+               wall_value_case{"wall_quantity_caps_at_5", 0, 0.1f, 0.2f, {"5.0"}},
+               wall_value_case{"without_snow", 1, 0.1f, 0.2f, {"5.6", "(0.72)"}},
+               wall_value_case{"heavy_snow_one_reduction", 2, 0.0f, 0.5f, {"5.6", "(0.50)"}},
+               wall_value_case{"reductions_too_small_to_show", 2, 0.0001f, 0.0f, {"5.6"}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WallPlanWindow, QuarterLinesAndCentresOutsideTheWindowAreLeftOut) {
     vk_test::OutputFixture fixture;
@@ -240,7 +241,7 @@ TEST(WallPlanPrint, WallQuantityPlanCapsTheMultiplier) {
 // of the wall X4 Y1-Y2, stand beside their wall lines, clear of every line and of each other.
 class PrintedWallPlanValues : public ::testing::TestWithParam<int> {};
 
-TEST_P(PrintedWallPlanValues, StandBesideTheirWallLines) {
+CASE_TEST(PrintedWallPlanValues, StandBesideTheirWallLines) {
     vk_test::OutputFixture fixture;
     vk_test::PageSetupAnswer answer(1, 0);
     vk_test::build_two_by_three();
@@ -272,7 +273,7 @@ TEST_P(PrintedWallPlanValues, StandBesideTheirWallLines) {
     EXPECT_EQ(values, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrintedWallPlanValues, ::testing::Values(0, 1), [](const auto& info) {
+CASE_TABLE(Cases, PrintedWallPlanValues, vk_test::case_list(0, 1), [](const auto& info) {
     return std::string(info.param == 0 ? "without_quarter_lines" : "with_quarter_lines");
 });
 

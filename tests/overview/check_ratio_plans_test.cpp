@@ -9,6 +9,7 @@
 #include "model/result_lists.h"
 #include "output/figure_page.h"
 #include "overview/check_ratio_plans.h"
+#include "tests/support/case_table.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/temp_folder.h"
@@ -281,7 +282,7 @@ struct column_case {
 
 class ColumnRatios : public CheckRatioPlans, public ::testing::WithParamInterface<column_case> {};
 
-TEST_P(ColumnRatios, TheColumnPlanShowsTheGoverningRatio) {
+CASE_TEST(ColumnRatios, TheColumnPlanShowsTheGoverningRatio) {
     const column_case& c = GetParam();
     column_record& column = add_column(2, 2);
     column.case_long_ratio = c.long_ratio;
@@ -294,12 +295,14 @@ TEST_P(ColumnRatios, TheColumnPlanShowsTheGoverningRatio) {
     EXPECT_EQ(device_texts().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CheckRatioPlans, ColumnRatios,
-    ::testing::Values(column_case{"LongTermCutDown", long_term_loads, 0.876f, 0.99f, 0.99f, 0.99f, "87"},
-                      column_case{"ShortTermBendingGoverns", short_term_loads, 0.0f, 0.61f, 0.80f, 0.95f, "95"},
-                      column_case{"ShortTermAxialGoverns", short_term_loads, 0.0f, 0.876f, 0.5f, 0.6f, "87"}),
-    case_name{});
+CASE_TABLE(CheckRatioPlans, ColumnRatios,
+           vk_test::case_list(column_case{"LongTermCutDown", long_term_loads, 0.876f, 0.99f, 0.99f,
+                                          0.99f, "87"},
+                              column_case{"ShortTermBendingGoverns", short_term_loads, 0.0f, 0.61f,
+                                          0.80f, 0.95f, "95"},
+                              column_case{"ShortTermAxialGoverns", short_term_loads, 0.0f, 0.876f,
+                                          0.5f, 0.6f, "87"}),
+           case_name{});
 
 struct storey_pages_case {
     const char* name;
@@ -310,7 +313,7 @@ struct storey_pages_case {
 class RatioPlanPages : public CheckRatioPlans, public ::testing::WithParamInterface<storey_pages_case> {};
 
 // A first storey of another structure gets no plans; every plan has a page of its own.
-TEST_P(RatioPlanPages, EveryStoreyFromTheTopButAMixedFirstStorey) {
+CASE_TEST(RatioPlanPages, EveryStoreyFromTheTopButAMixedFirstStorey) {
     const storey_pages_case& c = GetParam();
     build_figure_building({{2.0, 2.0}, {2.0, 2.0}, c.storeys, 0, {3.0f, 3.0f, 3.0f}, 0.0f, 0.0f, {}});
     overview_document d = new_document();
@@ -330,10 +333,11 @@ TEST_P(RatioPlanPages, EveryStoreyFromTheTopButAMixedFirstStorey) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CheckRatioPlans, RatioPlanPages,
-                         ::testing::Values(storey_pages_case{"ThreeStoreys", 3, {"3 階", "3 階", "2 階", "2 階"}},
-                                           storey_pages_case{"TwoStoreys", 2, {"2 階", "2 階"}}),
-                         case_name{});
+CASE_TABLE(
+    CheckRatioPlans, RatioPlanPages,
+    vk_test::case_list(storey_pages_case{"ThreeStoreys", 3, {"3 階", "3 階", "2 階", "2 階"}},
+                       storey_pages_case{"TwoStoreys", 2, {"2 階", "2 階"}}),
+    case_name{});
 
 }  // namespace
 }  // namespace vk_test

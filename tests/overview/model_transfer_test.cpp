@@ -8,6 +8,7 @@
 #include "overview/result_tables.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
+#include "tests/support/case_table.h"
 
 #include <algorithm>
 #include <cstring>
@@ -229,7 +230,7 @@ const TransferCase transfer_cases[] = {
      }},
 };
 
-TEST_P(ModelTransferCases, WritesWhatTheReportTakesFromTheProject) {
+CASE_TEST(ModelTransferCases, WritesWhatTheReportTakesFromTheProject) {
     build_two_storey_house();
     GetParam().change();
     record.set_text(F::reference_pages, "p.1", 1);
@@ -241,8 +242,7 @@ TEST_P(ModelTransferCases, WritesWhatTheReportTakesFromTheProject) {
     GetParam().check(record);
 }
 
-INSTANTIATE_TEST_SUITE_P(Project, ModelTransferCases, ::testing::ValuesIn(transfer_cases),
-                         case_name());
+CASE_TABLE(Project, ModelTransferCases, transfer_cases, case_name());
 
 // Drift, stiffness and eccentricity of the two storeys, the same in both directions, as
 // the report prints them (checked in direction X).
@@ -295,7 +295,7 @@ void ModelTransferTest::transfer_drift_case(const DriftCase& c, float stiffness_
     transfer();
 }
 
-TEST_P(DriftTransferCases, RoundsAsTheReportPrints) {
+CASE_TEST(DriftTransferCases, RoundsAsTheReportPrints) {
     const DriftCase& c = GetParam();
     transfer_drift_case(c);
     EXPECT_EQ(record.text(F::drift_storey, 0), "2");
@@ -316,8 +316,7 @@ TEST_P(DriftTransferCases, RoundsAsTheReportPrints) {
     EXPECT_EQ(record.integer(F::eccentricity_over_03), c.over_03);
 }
 
-INSTANTIATE_TEST_SUITE_P(Project, DriftTransferCases, ::testing::ValuesIn(drift_cases),
-                         case_name());
+CASE_TABLE(Project, DriftTransferCases, drift_cases, case_name());
 
 // The displacement is the report's δi = (hi / k) × (Qi / Pi), k the project's drift angle
 // for the stiffness (1/120 when the project sets none): storey 1 of 2.9 m at Qi/Pi = 0.5.

@@ -1,6 +1,7 @@
 // The overview record: its fields at their byte offsets, little-endian, texts that never
 // run into the next field, and a new document's date and defaults.
 #include "overview/overview_document.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ std::string le32(std::uint32_t bits) {
 
 class FieldOffsets : public ::testing::TestWithParam<OffsetCase> {};
 
-TEST_P(FieldOffsets, ValueLandsAtItsOffsetAndReadsBack) {
+CASE_TEST(FieldOffsets, ValueLandsAtItsOffsetAndReadsBack) {
     const OffsetCase& c = GetParam();
     overview_document document;
     c.write(document);
@@ -71,49 +72,69 @@ TEST_P(FieldOffsets, ValueLandsAtItsOffsetAndReadsBack) {
 
 using D = overview_document;
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     OverviewDocument, FieldOffsets,
-    ::testing::Values(
-        OffsetCase{"source_project_path", [](D& d) { d.set_text(doc_field::source_project_path, "A.VKP"); }, 0,
+    vk_test::case_list(
+        OffsetCase{"source_project_path",
+                   [](D& d) { d.set_text(doc_field::source_project_path, "A.VKP"); }, 0,
                    std::string("A.VKP\0", 6),
                    [](const D& d) { return d.text(doc_field::source_project_path) == "A.VKP"; }},
-        OffsetCase{"total_floor_area blank", [](D& d) { d.set_blank(doc_field::total_floor_area); }, 644,
-                   "\xCD\xCC\xC7\xC2", [](const D& d) { return d.is_blank(doc_field::total_floor_area); }},
-        OffsetCase{"storeys_above blank", [](D& d) { d.set_blank(doc_field::storeys_above); }, 652, "\x9D",
+        OffsetCase{"total_floor_area blank", [](D& d) { d.set_blank(doc_field::total_floor_area); },
+                   644, "\xCD\xCC\xC7\xC2",
+                   [](const D& d) { return d.is_blank(doc_field::total_floor_area); }},
+        OffsetCase{"storeys_above blank", [](D& d) { d.set_blank(doc_field::storeys_above); }, 652,
+                   "\x9D",
                    [](const D& d) {
-                       return d.is_blank(doc_field::storeys_above) && d.integer(doc_field::storeys_above) == -99;
+                       return d.is_blank(doc_field::storeys_above) &&
+                              d.integer(doc_field::storeys_above) == -99;
                    }},
         OffsetCase{"material remark, bolts row 2",
                    [](D& d) { d.set_text(doc_field::material_remark, "M12", 2, 3); }, 21080, "M12",
                    [](const D& d) { return d.text(doc_field::material_remark, 2, 3) == "M12"; }},
-        OffsetCase{"row count of timber materials", [](D& d) { d.set_integer(doc_field::row_counts, -2, 8); },
-                   330154, "\xFE\xFF", [](const D& d) { return d.integer(doc_field::row_counts, 8) == -2; }},
+        OffsetCase{"row count of timber materials",
+                   [](D& d) { d.set_integer(doc_field::row_counts, -2, 8); }, 330154, "\xFE\xFF",
+                   [](const D& d) { return d.integer(doc_field::row_counts, 8) == -2; }},
         OffsetCase{"timber stress row 3, short-term bending",
                    [](D& d) { d.set_real(doc_field::timber_stress_short, 1.5, 3, 1); }, 409456,
-                   le32(0x3FC00000u), [](const D& d) { return d.real(doc_field::timber_stress_short, 3, 1) == 1.5; }},
-        OffsetCase{"terrain_category_index", [](D& d) { d.set_integer(doc_field::terrain_category_index, 0x01020304); },
-                   458560, "\x04\x03\x02\x01",
-                   [](const D& d) { return d.integer(doc_field::terrain_category_index) == 0x01020304; }},
-        OffsetCase{"reference_pages[49]", [](D& d) { d.set_text(doc_field::reference_pages, "12", 49); }, 460132,
-                   std::string("12\0", 3), [](const D& d) { return d.text(doc_field::reference_pages, 49) == "12"; }},
-        OffsetCase{"seismic_table row 1, Qi Y", [](D& d) { d.set_real(doc_field::seismic_qi, 1.5, 1, 1); }, 519024,
+                   le32(0x3FC00000u),
+                   [](const D& d) { return d.real(doc_field::timber_stress_short, 3, 1) == 1.5; }},
+        OffsetCase{
+            "terrain_category_index",
+            [](D& d) { d.set_integer(doc_field::terrain_category_index, 0x01020304); }, 458560,
+            "\x04\x03\x02\x01",
+            [](const D& d) { return d.integer(doc_field::terrain_category_index) == 0x01020304; }},
+        OffsetCase{"reference_pages[49]",
+                   [](D& d) { d.set_text(doc_field::reference_pages, "12", 49); }, 460132,
+                   std::string("12\0", 3),
+                   [](const D& d) { return d.text(doc_field::reference_pages, 49) == "12"; }},
+        OffsetCase{"seismic_table row 1, Qi Y",
+                   [](D& d) { d.set_real(doc_field::seismic_qi, 1.5, 1, 1); }, 519024,
                    std::string("\0\0\0\0\0\0\xF8\x3F", 8),
                    [](const D& d) { return d.real(doc_field::seismic_qi, 1, 1) == 1.5; }},
-        OffsetCase{"drift_stiffness_table row 1, Fs Y", [](D& d) { d.set_real(doc_field::drift_fs, -2.0, 1, 1); },
-                   543112, le32(0xC0000000u), [](const D& d) { return d.real(doc_field::drift_fs, 1, 1) == -2.0; }},
-        OffsetCase{"capacity_table Y row 2, allowable shear",
-                   [](D& d) { d.set_real(doc_field::capacity_allowable_shear, 0.5, 2, 1); }, 629072,
-                   le32(0x3F000000u),
-                   [](const D& d) { return d.real(doc_field::capacity_allowable_shear, 2, 1) == 0.5; }},
-        OffsetCase{"wall_quantity_table row 0, existing Y",
-                   [](D& d) { d.set_real(doc_field::wall_quantity_existing, 2.0, 0, 1); }, 670700,
-                   le32(0x40000000u),
-                   [](const D& d) { return d.real(doc_field::wall_quantity_existing, 0, 1) == 2.0; }},
-        OffsetCase{"eccentricity_over_03", [](D& d) { d.set_integer(doc_field::eccentricity_over_03, 200); }, 678678,
-                   "\xC8", [](const D& d) { return d.integer(doc_field::eccentricity_over_03) == 200; }},
-        OffsetCase{"format_stamp", [](D& d) { d.set_real(doc_field::format_stamp, D::current_format); }, 718304,
+        OffsetCase{"drift_stiffness_table row 1, Fs Y",
+                   [](D& d) { d.set_real(doc_field::drift_fs, -2.0, 1, 1); }, 543112,
+                   le32(0xC0000000u),
+                   [](const D& d) { return d.real(doc_field::drift_fs, 1, 1) == -2.0; }},
+        OffsetCase{
+            "capacity_table Y row 2, allowable shear",
+            [](D& d) { d.set_real(doc_field::capacity_allowable_shear, 0.5, 2, 1); }, 629072,
+            le32(0x3F000000u),
+            [](const D& d) { return d.real(doc_field::capacity_allowable_shear, 2, 1) == 0.5; }},
+        OffsetCase{
+            "wall_quantity_table row 0, existing Y",
+            [](D& d) { d.set_real(doc_field::wall_quantity_existing, 2.0, 0, 1); }, 670700,
+            le32(0x40000000u),
+            [](const D& d) { return d.real(doc_field::wall_quantity_existing, 0, 1) == 2.0; }},
+        OffsetCase{"eccentricity_over_03",
+                   [](D& d) { d.set_integer(doc_field::eccentricity_over_03, 200); }, 678678,
+                   "\xC8",
+                   [](const D& d) { return d.integer(doc_field::eccentricity_over_03) == 200; }},
+        OffsetCase{"format_stamp",
+                   [](D& d) { d.set_real(doc_field::format_stamp, D::current_format); }, 718304,
                    "\xEC\x51\x80\x40", nullptr}),
-    [](const ::testing::TestParamInfo<OffsetCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<OffsetCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
 
 TEST(OverviewDocument, EveryFieldLiesInsideTheImageAndNoTwoFieldsShareAByte) {
     std::vector<int> owner(overview_document::size, -1);

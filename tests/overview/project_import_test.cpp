@@ -2,6 +2,7 @@
 #include "tests/overview/transfer_project_fixture.h"
 
 #include "platform/simulate.h"
+#include "tests/support/case_table.h"
 
 #include <filesystem>
 
@@ -89,7 +90,7 @@ struct UnreadableCase {
 
 class UnreadableProjectCases : public ProjectImportTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(UnreadableProjectCases, IsWarnedAndTheDocumentKeepsItsProject) {
+CASE_TEST(UnreadableProjectCases, IsWarnedAndTheDocumentKeepsItsProject) {
     write_file_bytes(file("BAD.VKP"), GetParam().bytes);
     reset_model(false);
     const std::vector<unsigned char> before = stored_image();
@@ -101,7 +102,7 @@ TEST_P(UnreadableProjectCases, IsWarnedAndTheDocumentKeepsItsProject) {
 
 const UnreadableCase unreadable_cases[] = {{"EmptyFile", ""}, {"OneLineOnly", "version only\n"}};
 
-INSTANTIATE_TEST_SUITE_P(Project, UnreadableProjectCases, ::testing::ValuesIn(unreadable_cases), case_name());
+CASE_TABLE(Project, UnreadableProjectCases, unreadable_cases, case_name());
 
 TEST_F(ProjectImportTest, APathTooLongForTheDocumentIsRefused) {
     write_house();

@@ -4,6 +4,7 @@
 #include "tests/overview/report_page_fixture.h"
 
 #include "platform/text.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 
 #include <functional>
@@ -71,7 +72,7 @@ struct ValueLineCase {
 
 class ValueLines : public ReportComposer, public ::testing::WithParamInterface<ValueLineCase> {};
 
-TEST_P(ValueLines, DocumentValuesAreFormattedIntoTheirLine) {
+CASE_TEST(ValueLines, DocumentValuesAreFormattedIntoTheirLine) {
     const ValueLineCase& c = GetParam();
     overview_document document = new_document();
     c.fill(document);
@@ -90,10 +91,11 @@ void transferred_drift(D& d, double ratio) {
         d.set_real(doc_field::drift_stiffness_ratio, ratio, 0, direction);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     ReportComposer, ValueLines,
-    ::testing::Values(
-        ValueLineCase{"floor area blank", [](D& d) { d.set_blank(doc_field::total_floor_area); }, "     【イ．延べ面積】",
+    vk_test::case_list(
+        ValueLineCase{"floor area blank", [](D& d) { d.set_blank(doc_field::total_floor_area); },
+                      "     【イ．延べ面積】",
                       "     【イ．延べ面積】" + std::string(19, ' ') + "㎡"},
         ValueLineCase{"floor area", [](D& d) { d.set_real(doc_field::total_floor_area, 123.4); },
                       "     【イ．延べ面積】", "     【イ．延べ面積】          123.40   ㎡"},
@@ -103,40 +105,55 @@ INSTANTIATE_TEST_SUITE_P(
                           d.set_integer(doc_field::storeys_below, 0);
                           d.set_blank(doc_field::storeys_penthouse);
                       },
-                      "     【ニ．階数】", "     【ニ．階数】  地上    2 階     地下    0 階     塔屋      階"},
-        ValueLineCase{"period X blank",
-                      [](D& d) {
-                          d.set_blank(doc_field::period_x);
-                          d.set_real(doc_field::period_y, 0.5);
-                      },
-                      "     【ハ．設計用一次固有周期】",
-                      "     【ハ．設計用一次固有周期】 Ｔ ＝  （Ｘ方向）      sec   （Ｙ方向）0.500 sec"},
-        ValueLineCase{"terrain category III", [](D& d) { d.set_integer(doc_field::terrain_category_index, 2); },
-                      "     【イ．地表面粗度区分】", "     【イ．地表面粗度区分】     □Ⅰ    □Ⅱ    ■Ⅲ    □Ⅳ"},
+                      "     【ニ．階数】",
+                      "     【ニ．階数】  地上    2 階     地下    0 階     塔屋      階"},
+        ValueLineCase{
+            "period X blank",
+            [](D& d) {
+                d.set_blank(doc_field::period_x);
+                d.set_real(doc_field::period_y, 0.5);
+            },
+            "     【ハ．設計用一次固有周期】",
+            "     【ハ．設計用一次固有周期】 Ｔ ＝  （Ｘ方向）      sec   （Ｙ方向）0.500 sec"},
+        ValueLineCase{"terrain category III",
+                      [](D& d) { d.set_integer(doc_field::terrain_category_index, 2); },
+                      "     【イ．地表面粗度区分】",
+                      "     【イ．地表面粗度区分】     □Ⅰ    □Ⅱ    ■Ⅲ    □Ⅳ"},
         ValueLineCase{"terrain category out of range",
-                      [](D& d) { d.set_integer(doc_field::terrain_category_index, 7); }, "     【イ．地表面粗度区分】",
+                      [](D& d) { d.set_integer(doc_field::terrain_category_index, 7); },
+                      "     【イ．地表面粗度区分】",
                       "     【イ．地表面粗度区分】     □Ⅰ    □Ⅱ    □Ⅲ    □Ⅳ"},
-        ValueLineCase{"ultimate strength calculated", [](D& d) { d.set_integer(doc_field::calc_ultimate, 1); },
-                      "§８", "§８ 保有水平耐力 "},
+        ValueLineCase{"ultimate strength calculated",
+                      [](D& d) { d.set_integer(doc_field::calc_ultimate, 1); }, "§８",
+                      "§８ 保有水平耐力 "},
         ValueLineCase{"program not used", [](D& d) { d.set_integer(doc_field::program_used, 0); },
                       "    【イ． プログラムの名称】", "    【イ． プログラムの名称】 "},
         ValueLineCase{"program used", [](D&) {}, "    【イ． プログラムの名称】",
                       "    【イ． プログラムの名称】          Tobrin４"},
-        ValueLineCase{"snow depth below 0.1 cm", [](D& d) { d.set_real(doc_field::snow_depth, 0.05); },
-                      "     【イ．垂直積雪量】", "     【イ．垂直積雪量】       " + std::string(8, ' ') + "   ｃｍ"},
-        ValueLineCase{"velocity pressure", [](D& d) { d.set_real(doc_field::velocity_pressure_q, 1450.9); },
-                      "     【ニ．速度圧】", "     【ニ．速度圧】             ｑ ＝ 0.6ＥＶ02  ＝   1450 Ｎ／㎡"},
-        ValueLineCase{"wind E blank", [](D& d) { d.set_blank(doc_field::wind_e); }, "     【ハ．Ｅの数値】",
+        ValueLineCase{"snow depth below 0.1 cm",
+                      [](D& d) { d.set_real(doc_field::snow_depth, 0.05); },
+                      "     【イ．垂直積雪量】",
+                      "     【イ．垂直積雪量】       " + std::string(8, ' ') + "   ｃｍ"},
+        ValueLineCase{"velocity pressure",
+                      [](D& d) { d.set_real(doc_field::velocity_pressure_q, 1450.9); },
+                      "     【ニ．速度圧】",
+                      "     【ニ．速度圧】             ｑ ＝ 0.6ＥＶ02  ＝   1450 Ｎ／㎡"},
+        ValueLineCase{"wind E blank", [](D& d) { d.set_blank(doc_field::wind_e); },
+                      "     【ハ．Ｅの数値】",
                       "     【ハ．Ｅの数値】           Ｅ  ＝ Ｅr2・Ｇf ＝      "},
-        ValueLineCase{"reference page", [](D& d) { d.set_text(doc_field::reference_pages, "12", 37); },
+        ValueLineCase{"reference page",
+                      [](D& d) { d.set_text(doc_field::reference_pages, "12", 37); },
                       "   【１．建築物の名称】", "   【１．建築物の名称】  （参照頁  12  ）"},
-        ValueLineCase{"allowable stress calculation ticked", [](D& d) { d.set_integer(doc_field::calc_allowable, 1); },
-                      "       ■", "       ■ 許容応力度等計算"},
+        ValueLineCase{"allowable stress calculation ticked",
+                      [](D& d) { d.set_integer(doc_field::calc_allowable, 1); }, "       ■",
+                      "       ■ 許容応力度等計算"},
         ValueLineCase{"stiffness ratios of every storey", [](D& d) { transferred_drift(d, 1.0); },
                       "       ■ 各階の剛性率", "       ■ 各階の剛性率≧０．６"},
         ValueLineCase{"drift never checked", [](D& d) { transferred_drift(d, 0.0); },
                       "       □ 各階の剛性率", "       □ 各階の剛性率≧０．６"}),
-    [](const ::testing::TestParamInfo<ValueLineCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<ValueLineCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
 
 TEST_F(ReportComposer, TheStructuralArchitectLineTakesNoSpaceWhenNotChecked) {
     overview_document document = new_document();

@@ -5,6 +5,7 @@
 
 #include "overview/result_tables.h"
 #include "platform/text.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 namespace vk_test {
@@ -63,7 +64,7 @@ struct frame_case {
 
 class EmptyFrames : public ResultTables, public ::testing::WithParamInterface<frame_case> {};
 
-TEST_P(EmptyFrames, WithoutATransferTheHeadingStandsOverTwoBlocksOfTenRows) {
+CASE_TEST(EmptyFrames, WithoutATransferTheHeadingStandsOverTwoBlocksOfTenRows) {
     const frame_case& c = GetParam();
     EXPECT_EQ(c.table(10, new_document()), c.next_line);
     EXPECT_TRUE(has_text(c.heading, text_x(c.heading_column), row_y(c.heading_row) + c.heading_dy));
@@ -85,13 +86,14 @@ TEST_P(EmptyFrames, WithoutATransferTheHeadingStandsOverTwoBlocksOfTenRows) {
                           rule_y(c.first_row + 10)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     ResultTables, EmptyFrames,
-    ::testing::Values(frame_case{"Seismic", seismic_force_table, "Ｗi(kN)", 19, 16, -2, 18, 100, 4, 26},
-                      frame_case{"Sharing", force_sharing_table, "許容せん断耐力", 53, 17, 2, 19, 70, 11, 27},
-                      frame_case{"WallQuantity", wall_quantity_table, "存在壁量(m)", 85, 17, 0, 18, 100, 11, 26},
-                      frame_case{"Drift", storey_drift_table, "剛性率", 74, 17, 0, 19, 92, 11, 27},
-                      frame_case{"Eccentricity", eccentricity_table, "偏心率", 58, 17, -2, 19, 76, 11, 27}),
+    vk_test::case_list(
+        frame_case{"Seismic", seismic_force_table, "Ｗi(kN)", 19, 16, -2, 18, 100, 4, 26},
+        frame_case{"Sharing", force_sharing_table, "許容せん断耐力", 53, 17, 2, 19, 70, 11, 27},
+        frame_case{"WallQuantity", wall_quantity_table, "存在壁量(m)", 85, 17, 0, 18, 100, 11, 26},
+        frame_case{"Drift", storey_drift_table, "剛性率", 74, 17, 0, 19, 92, 11, 27},
+        frame_case{"Eccentricity", eccentricity_table, "偏心率", 58, 17, -2, 19, 76, 11, 27}),
     case_name{});
 
 TEST_F(ResultTables, SeismicRowsListTheStoreysFromTheTopForXThenY) {
@@ -204,18 +206,18 @@ class ResultTableBreaks : public ResultTables, public ::testing::WithParamInterf
 
 // From line 30 the last Y rows reach past row 60: one or two rows left run on, more go to
 // the next page (the seismic table counts two rows fewer in X and one fewer in Y).
-TEST_P(ResultTableBreaks, FewRowsLeftRunOnBelowRowSixty) {
+CASE_TEST(ResultTableBreaks, FewRowsLeftRunOnBelowRowSixty) {
     const break_case& c = GetParam();
     c.table(30, transferred(c.storeys));
     EXPECT_EQ(report_page_counter, c.pages);
 }
 
-INSTANTIATE_TEST_SUITE_P(ResultTables, ResultTableBreaks,
-                         ::testing::Values(break_case{"WallQuantitySeven", wall_quantity_table, 7, 1},
-                                           break_case{"WallQuantityEight", wall_quantity_table, 8, 2},
-                                           break_case{"SeismicEight", seismic_force_table, 8, 1},
-                                           break_case{"SeismicNine", seismic_force_table, 9, 2}),
-                         case_name{});
+CASE_TABLE(ResultTables, ResultTableBreaks,
+           vk_test::case_list(break_case{"WallQuantitySeven", wall_quantity_table, 7, 1},
+                              break_case{"WallQuantityEight", wall_quantity_table, 8, 2},
+                              break_case{"SeismicEight", seismic_force_table, 8, 1},
+                              break_case{"SeismicNine", seismic_force_table, 9, 2}),
+           case_name{});
 
 TEST_F(ResultTables, WallQuantityRowsLeftOverRunOnAndTheRestGoUnderTheHeadingAgain) {
     // Seven storeys from line 30: X at rows 49-55, Y at 56-62, the last two below row 60.

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/form.h"
 #include "platform/prompt_script.h"
+#include "tests/support/case_table.h"
 
 #include <map>
 
@@ -288,7 +289,7 @@ struct NumberFieldCase {
 
 class NumberFieldCases : public RowListTest, public ::testing::WithParamInterface<NumberFieldCase> {};
 
-TEST_P(NumberFieldCases, AreCheckedOnOK) {
+CASE_TEST(NumberFieldCases, AreCheckedOnOK) {
     const NumberFieldCase& c = GetParam();
     bool stayed_open = false;
     platform::script_modal_form(c.caption, platform::modal_cancel, [&](platform::Form& form) {
@@ -316,8 +317,8 @@ const NumberFieldCase number_field_cases[] = {
     {"RealTakesAFraction", stress1_tab, 1006, "コンクリート", 1181, "7.35", nullptr, F::concrete_stress_long, 7.35f},
 };
 
-INSTANTIATE_TEST_SUITE_P(RowEditor, NumberFieldCases, ::testing::ValuesIn(number_field_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(RowEditor, NumberFieldCases, number_field_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RowListTest, ConcreteOpensRoundedAndOtherNumbersAsStored) {
     record().set_real(F::concrete_stress_long, 0.675, 0, 1);

@@ -2,6 +2,7 @@
 // bands, fixed-pitch text cells.
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ struct PixelCase {
 
 class CanvasPrimitive : public ::testing::TestWithParam<PixelCase> {};
 
-TEST_P(CanvasPrimitive, CoversExpectedPixels) {
+CASE_TEST(CanvasPrimitive, CoversExpectedPixels) {
     Bitmap bitmap(48, 48);
     Canvas& canvas = bitmap.canvas();
     canvas.brush.colour = platform::colour_black;
@@ -107,91 +108,91 @@ void clear_brush(Canvas& canvas) {
 // Centre (24, 24), radius 20: offsets (12, 16) and (16, 12) lie exactly on the circle.
 const Rect circle_box{4, 4, 45, 45};
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Table, CanvasPrimitive,
-    ::testing::Values(PixelCase{"line_leaves_out_its_end_pixel",
-                                [](Canvas& c) {
-                                    c.move_to(5, 7);
-                                    c.line_to(30, 7);
-                                },
-                                {{5, 7}, {18, 7}, {29, 7}},
-                                {{4, 7}, {30, 7}, {18, 6}, {18, 8}}},
-                      PixelCase{"diagonal_line",
-                                [](Canvas& c) {
-                                    c.move_to(0, 0);
-                                    c.line_to(20, 20);
-                                },
-                                {{0, 0}, {10, 10}, {19, 19}},
-                                {{20, 20}, {10, 11}}},
-                      PixelCase{"polyline_joins_its_points",
-                                [](Canvas& c) {
-                                    c.polyline({{2, 2}, {40, 2}, {40, 30}});
-                                },
-                                {{2, 2}, {40, 2}, {40, 15}},
-                                {{20, 15}, {40, 30}}},
-                      PixelCase{"polygon_is_filled_inside_only",
-                                [](Canvas& c) {
-                                    c.polygon({{10, 10}, {40, 10}, {40, 40}});
-                                },
-                                {{10, 10}, {38, 12}, {39, 35}},
-                                {{12, 38}, {5, 5}, {45, 20}}},
-                      PixelCase{"rectangle_outline_without_right_and_bottom_edge",
-                                [](Canvas& c) {
-                                    clear_brush(c);
-                                    c.rectangle({5, 5, 20, 15});
-                                },
-                                {{5, 5}, {19, 5}, {5, 14}, {19, 14}},
-                                {{20, 5}, {5, 15}, {12, 10}}},
-                      PixelCase{"fill_rect_fills_the_box",
-                                [](Canvas& c) {
-                                    c.fill_rect({5, 5, 20, 15});
-                                },
-                                {{5, 5}, {12, 10}, {19, 14}},
-                                {{20, 10}, {12, 15}, {4, 4}}},
-                      PixelCase{"ellipse_outline_touches_its_box",
-                                [](Canvas& c) {
-                                    clear_brush(c);
-                                    c.ellipse(circle_box);
-                                },
-                                {{24, 4}, {4, 24}, {44, 24}, {24, 44}, {36, 8}},
-                                {{24, 24}, {14, 14}, {24, 3}}},
-                      PixelCase{"ellipse_is_filled_with_the_brush",
-                                [](Canvas& c) { c.ellipse(circle_box); },
-                                {{24, 24}, {10, 24}},
-                                {{6, 6}, {42, 42}}},
-                      PixelCase{"clip_rectangle_limits_drawing",
-                                [](Canvas& c) {
-                                    c.set_clip_rect({10, 0, 20, 48});
-                                    c.move_to(0, 9);
-                                    c.line_to(47, 9);
-                                },
-                                {{10, 9}, {19, 9}},
-                                {{9, 9}, {20, 9}, {30, 9}}},
-                      PixelCase{"clear_pen_draws_no_outline",
-                                [](Canvas& c) {
-                                    clear_brush(c);
-                                    c.pen.style = platform::PenStyle::clear;
-                                    c.rectangle({5, 5, 20, 15});
-                                },
-                                {},
-                                {{5, 5}, {19, 14}}},
-                      PixelCase{"inside_frame_pen_stays_inside_the_box",
-                                [](Canvas& c) {
-                                    clear_brush(c);
-                                    c.pen.style = platform::PenStyle::inside_frame;
-                                    c.pen.width = 5;
-                                    c.rectangle({10, 10, 40, 40});
-                                },
-                                {{10, 10}, {14, 20}, {39, 39}},
-                                {{9, 20}, {40, 20}, {20, 20}}},
-                      PixelCase{"set_pixel_writes_one_pixel",
-                                [](Canvas& c) { c.set_pixel(3, 4, platform::colour_black); },
-                                {{3, 4}},
-                                {{4, 4}, {3, 5}}},
-                      PixelCase{"polygon_of_600_points_is_filled",
-                                [](Canvas& c) { c.polygon(circle_points(600)); },
-                                {{24, 24}, {24, 6}, {42, 24}},
-                                {{24, 2}, {2, 24}, {6, 6}}}),
+    vk_test::case_list(PixelCase{"line_leaves_out_its_end_pixel",
+                                 [](Canvas& c) {
+                                     c.move_to(5, 7);
+                                     c.line_to(30, 7);
+                                 },
+                                 {{5, 7}, {18, 7}, {29, 7}},
+                                 {{4, 7}, {30, 7}, {18, 6}, {18, 8}}},
+                       PixelCase{"diagonal_line",
+                                 [](Canvas& c) {
+                                     c.move_to(0, 0);
+                                     c.line_to(20, 20);
+                                 },
+                                 {{0, 0}, {10, 10}, {19, 19}},
+                                 {{20, 20}, {10, 11}}},
+                       PixelCase{"polyline_joins_its_points",
+                                 [](Canvas& c) {
+                                     c.polyline({{2, 2}, {40, 2}, {40, 30}});
+                                 },
+                                 {{2, 2}, {40, 2}, {40, 15}},
+                                 {{20, 15}, {40, 30}}},
+                       PixelCase{"polygon_is_filled_inside_only",
+                                 [](Canvas& c) {
+                                     c.polygon({{10, 10}, {40, 10}, {40, 40}});
+                                 },
+                                 {{10, 10}, {38, 12}, {39, 35}},
+                                 {{12, 38}, {5, 5}, {45, 20}}},
+                       PixelCase{"rectangle_outline_without_right_and_bottom_edge",
+                                 [](Canvas& c) {
+                                     clear_brush(c);
+                                     c.rectangle({5, 5, 20, 15});
+                                 },
+                                 {{5, 5}, {19, 5}, {5, 14}, {19, 14}},
+                                 {{20, 5}, {5, 15}, {12, 10}}},
+                       PixelCase{"fill_rect_fills_the_box",
+                                 [](Canvas& c) {
+                                     c.fill_rect({5, 5, 20, 15});
+                                 },
+                                 {{5, 5}, {12, 10}, {19, 14}},
+                                 {{20, 10}, {12, 15}, {4, 4}}},
+                       PixelCase{"ellipse_outline_touches_its_box",
+                                 [](Canvas& c) {
+                                     clear_brush(c);
+                                     c.ellipse(circle_box);
+                                 },
+                                 {{24, 4}, {4, 24}, {44, 24}, {24, 44}, {36, 8}},
+                                 {{24, 24}, {14, 14}, {24, 3}}},
+                       PixelCase{"ellipse_is_filled_with_the_brush",
+                                 [](Canvas& c) { c.ellipse(circle_box); },
+                                 {{24, 24}, {10, 24}},
+                                 {{6, 6}, {42, 42}}},
+                       PixelCase{"clip_rectangle_limits_drawing",
+                                 [](Canvas& c) {
+                                     c.set_clip_rect({10, 0, 20, 48});
+                                     c.move_to(0, 9);
+                                     c.line_to(47, 9);
+                                 },
+                                 {{10, 9}, {19, 9}},
+                                 {{9, 9}, {20, 9}, {30, 9}}},
+                       PixelCase{"clear_pen_draws_no_outline",
+                                 [](Canvas& c) {
+                                     clear_brush(c);
+                                     c.pen.style = platform::PenStyle::clear;
+                                     c.rectangle({5, 5, 20, 15});
+                                 },
+                                 {},
+                                 {{5, 5}, {19, 14}}},
+                       PixelCase{"inside_frame_pen_stays_inside_the_box",
+                                 [](Canvas& c) {
+                                     clear_brush(c);
+                                     c.pen.style = platform::PenStyle::inside_frame;
+                                     c.pen.width = 5;
+                                     c.rectangle({10, 10, 40, 40});
+                                 },
+                                 {{10, 10}, {14, 20}, {39, 39}},
+                                 {{9, 20}, {40, 20}, {20, 20}}},
+                       PixelCase{"set_pixel_writes_one_pixel",
+                                 [](Canvas& c) { c.set_pixel(3, 4, platform::colour_black); },
+                                 {{3, 4}},
+                                 {{4, 4}, {3, 5}}},
+                       PixelCase{"polygon_of_600_points_is_filled",
+                                 [](Canvas& c) { c.polygon(circle_points(600)); },
+                                 {{24, 24}, {24, 6}, {42, 24}},
+                                 {{24, 2}, {2, 24}, {6, 6}}}),
     [](const ::testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
 
 // Which quarters of the circle box hold ink: upper right, upper left, lower left, lower
@@ -218,7 +219,7 @@ struct ArcCase {
 
 class CanvasArc : public ::testing::TestWithParam<ArcCase> {};
 
-TEST_P(CanvasArc, RunsCounterClockwiseFromStartRadialToEndRadial) {
+CASE_TEST(CanvasArc, RunsCounterClockwiseFromStartRadialToEndRadial) {
     Bitmap bitmap(48, 48);
     bitmap.canvas().arc(circle_box, GetParam().start, GetParam().end);
     EXPECT_EQ(inked_quarters(bitmap.canvas()), GetParam().quarters);
@@ -227,26 +228,26 @@ TEST_P(CanvasArc, RunsCounterClockwiseFromStartRadialToEndRadial) {
 const Point three_o_clock{44, 24};
 const Point twelve_o_clock{24, 4};
 
-INSTANTIATE_TEST_SUITE_P(Table, CanvasArc,
-                         ::testing::Values(ArcCase{"three_to_twelve_is_the_upper_right_quarter",
-                                                   three_o_clock,
-                                                   twelve_o_clock,
-                                                   {true, false, false, false}},
-                                           ArcCase{"twelve_to_three_goes_round_the_other_three",
-                                                   twelve_o_clock,
-                                                   three_o_clock,
-                                                   {false, true, true, true}},
-                                           ArcCase{"radials_through_far_points_count_by_direction",
-                                                   {200, 24},
-                                                   {24, -100},
-                                                   {true, false, false, false}},
-                                           ArcCase{"start_equal_to_end_is_the_whole_outline",
-                                                   three_o_clock,
-                                                   three_o_clock,
-                                                   {true, true, true, true}}),
-                         [](const ::testing::TestParamInfo<ArcCase>& info) {
-                             return std::string(info.param.name);
-                         });
+CASE_TABLE(Table, CanvasArc,
+           vk_test::case_list(ArcCase{"three_to_twelve_is_the_upper_right_quarter",
+                                      three_o_clock,
+                                      twelve_o_clock,
+                                      {true, false, false, false}},
+                              ArcCase{"twelve_to_three_goes_round_the_other_three",
+                                      twelve_o_clock,
+                                      three_o_clock,
+                                      {false, true, true, true}},
+                              ArcCase{"radials_through_far_points_count_by_direction",
+                                      {200, 24},
+                                      {24, -100},
+                                      {true, false, false, false}},
+                              ArcCase{"start_equal_to_end_is_the_whole_outline",
+                                      three_o_clock,
+                                      three_o_clock,
+                                      {true, true, true, true}}),
+           [](const ::testing::TestParamInfo<ArcCase>& info) {
+               return std::string(info.param.name);
+           });
 
 TEST(CanvasPixel, OutsideTheCanvasReadsMinusOne) {
     Bitmap bitmap(10, 10);
@@ -293,7 +294,7 @@ TEST(CanvasTools, SaveAndRestoreGiveBackPenBrushAndFont) {
 
 class FixedPitchText : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(FixedPitchText, EveryByteIsOneHalfWidthCell) {
+CASE_TEST(FixedPitchText, EveryByteIsOneHalfWidthCell) {
     Bitmap bitmap(10, 10);
     Canvas& canvas = bitmap.canvas();
     for (const char* face : {"ＭＳ ゴシック", "ＭＳ 明朝"}) {
@@ -309,12 +310,11 @@ TEST_P(FixedPitchText, EveryByteIsOneHalfWidthCell) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FixedPitchText,
-    ::testing::Values("┌──┐", "壁量計算", "ｱｲｳ",
-                      "123456789012345678901234567890123456789012345678901234567890"
-                      "123456789012345678901234567890123456789012345678901234567890"
-                      "ABCDEF"));
+CASE_TABLE(Texts, FixedPitchText,
+           vk_test::case_list("┌──┐", "壁量計算", "ｱｲｳ",
+                              "123456789012345678901234567890123456789012345678901234567890"
+                              "123456789012345678901234567890123456789012345678901234567890"
+                              "ABCDEF"));
 
 // Leftmost and rightmost column with ink of the given colour, or -1.
 std::pair<int, int> ink_columns(const Canvas& canvas, Colour ink) {
@@ -392,8 +392,6 @@ struct FontVariant {
     bool looks_like_base;
 };
 
-void PrintTo(const FontVariant& variant, std::ostream* out) { *out << variant.name; }
-
 class CanvasFontVariant : public ::testing::TestWithParam<FontVariant> {};
 
 std::vector<Colour> text_image(const platform::Font& font) {
@@ -404,7 +402,7 @@ std::vector<Colour> text_image(const platform::Font& font) {
     return all_pixels(canvas);
 }
 
-TEST_P(CanvasFontVariant, DrawsItsOwnTextAfterTheBaseFont) {
+CASE_TEST(CanvasFontVariant, DrawsItsOwnTextAfterTheBaseFont) {
     platform::Font base;
     base.face = "ＭＳ Ｐゴシック";
     base.height = -16;
@@ -416,9 +414,9 @@ TEST_P(CanvasFontVariant, DrawsItsOwnTextAfterTheBaseFont) {
     EXPECT_EQ(text_image(base), base_image) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Table, CanvasFontVariant,
-    ::testing::Values(
+    vk_test::case_list(
         FontVariant{"fixed-pitch face", [](platform::Font& f) { f.face = "ＭＳ ゴシック"; }, false},
         FontVariant{"mincho face", [](platform::Font& f) { f.face = "ＭＳ 明朝"; }, false},
         FontVariant{"installed family", [](platform::Font& f) { f.face = "IPAPGothic"; }, true},

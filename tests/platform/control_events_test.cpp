@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,21 @@ struct CodeChange {
 
 class CodeChanges : public ControlEvents, public ::testing::WithParamInterface<CodeChange> {};
 
-TEST_P(CodeChanges, FireExactlyTheEventsOfTheOriginalLibrary) {
+CASE_TEST(CodeChanges, FireExactlyTheEventsOfTheOriginalLibrary) {
     const CodeChange& change = GetParam();
     change.set(*Sample);
     change.set(*Sample);
     EXPECT_EQ(Sample->fired, change.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Table, CodeChanges,
-    ::testing::Values(
-        CodeChange{"check_box_checked", [](SampleForm& f) { f.CheckBox1.set_checked(true); },
+    vk_test::case_list(
+        CodeChange{"check_box_checked",
+                   [](SampleForm& f) { f.CheckBox1.set_checked(true); },
                    {"CheckBox1.click"}},
-        CodeChange{"check_box_unchanged", [](SampleForm& f) { f.CheckBox1.set_checked(false); }, {}},
+        CodeChange{
+            "check_box_unchanged", [](SampleForm& f) { f.CheckBox1.set_checked(false); }, {}},
         CodeChange{"radio_button_checked",
                    [](SampleForm& f) { f.RadioButton1.set_checked(true); },
                    {"RadioButton1.click"}},
@@ -61,14 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"RadioButton1.click", "RadioButton2.click", "RadioButton1.click",
                     "RadioButton2.click"}},
-        CodeChange{"radio_group_index", [](SampleForm& f) { f.RadioGroup1.set_item_index(1); },
+        CodeChange{"radio_group_index",
+                   [](SampleForm& f) { f.RadioGroup1.set_item_index(1); },
                    {"RadioGroup1.click"}},
         CodeChange{"edit_text", [](SampleForm& f) { f.Edit1.set_text("75"); }, {"Edit1.change"}},
         CodeChange{"combo_index", [](SampleForm& f) { f.ComboBox1.set_item_index(1); }, {}},
         CodeChange{"list_index", [](SampleForm& f) { f.ListBox1.set_item_index(1); }, {}},
         CodeChange{"tab_index", [](SampleForm& f) { f.TabControl1.set_tab_index(1); }, {}},
-        CodeChange{"active_page",
-                   [](SampleForm& f) { f.PageControl1.set_active_page(&f.TabSheet2); }, {}},
+        CodeChange{
+            "active_page", [](SampleForm& f) { f.PageControl1.set_active_page(&f.TabSheet2); }, {}},
         CodeChange{"quiet_check_box",
                    [](SampleForm& f) {
                        platform::QuietChanges quiet(f.CheckBox1);

@@ -7,6 +7,7 @@
 #include "platform/simulate.h"
 #include "platform/text.h"
 #include "tests/platform/pdf_tools.h"
+#include "tests/support/case_table.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -208,7 +209,7 @@ protected:
     }
 };
 
-TEST_P(HiddenMemo, ShowsItsLinesWhenItsPageIsChosen) {
+CASE_TEST(HiddenMemo, ShowsItsLinesWhenItsPageIsChosen) {
     platform::Memo& memo = ValuesSample->Memo1;
     GetParam().while_shown(memo);
     show_page(ValuesSample->TabSheet2);
@@ -217,26 +218,25 @@ TEST_P(HiddenMemo, ShowsItsLinesWhenItsPageIsChosen) {
     EXPECT_EQ(platform::shown_text(memo), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     LinesChangedWhileHidden, HiddenMemo,
-    ::testing::Values(
-        HiddenMemoCase{"added", [](platform::Memo& m) { m.add_line("一"); },
-                       [](platform::Memo& m) {
-                           m.add_line("二");
-                           m.add_line("三\r\n四");
-                       },
-                       "一\n二\n三\n四"},
-        HiddenMemoCase{"replaced", [](platform::Memo& m) { m.add_line("一"); },
-                       [](platform::Memo& m) {
-                           m.set_lines({"二"});
-                           m.add_line("三");
-                       },
-                       "二\n三"},
-        HiddenMemoCase{"cleared", [](platform::Memo& m) { m.add_line("一"); },
-                       [](platform::Memo& m) { m.clear(); }, ""},
-        HiddenMemoCase{"added_after_typing",
-                       [](platform::Memo& m) { platform::simulate_typing(m, "梁"); },
-                       [](platform::Memo& m) { m.add_line("柱"); }, "梁\n柱"}),
+    vk_test::case_list(HiddenMemoCase{"added", [](platform::Memo& m) { m.add_line("一"); },
+                                      [](platform::Memo& m) {
+                                          m.add_line("二");
+                                          m.add_line("三\r\n四");
+                                      },
+                                      "一\n二\n三\n四"},
+                       HiddenMemoCase{"replaced", [](platform::Memo& m) { m.add_line("一"); },
+                                      [](platform::Memo& m) {
+                                          m.set_lines({"二"});
+                                          m.add_line("三");
+                                      },
+                                      "二\n三"},
+                       HiddenMemoCase{"cleared", [](platform::Memo& m) { m.add_line("一"); },
+                                      [](platform::Memo& m) { m.clear(); }, ""},
+                       HiddenMemoCase{"added_after_typing",
+                                      [](platform::Memo& m) { platform::simulate_typing(m, "梁"); },
+                                      [](platform::Memo& m) { m.add_line("柱"); }, "梁\n柱"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A log shown after lines came shows its last line; a report pane shows its first.
@@ -286,14 +286,14 @@ class TextRoundTrip : public ControlValues, public ::testing::WithParamInterface
 // second byte is '\' (0x5C) or '|' (0x7C).
 const std::string awkward_text = "ﾃﾞｰﾀ　①構造ソ表能｜";
 
-TEST_P(TextRoundTrip, KeepsTheBytes) {
+CASE_TEST(TextRoundTrip, KeepsTheBytes) {
     GetParam().set(*ValuesSample, awkward_text);
     EXPECT_EQ(GetParam().get(*ValuesSample), awkward_text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     EveryTextControl, TextRoundTrip,
-    ::testing::Values(
+    vk_test::case_list(
         TextRoute{"form_caption", [](SampleForm& f, const std::string& t) { f.set_caption(t); },
                   [](SampleForm& f) { return f.caption(); }},
         TextRoute{"label", [](SampleForm& f, const std::string& t) { f.Label1.set_caption(t); },
@@ -302,11 +302,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](SampleForm& f) { return platform::shown_text(f.Button1); }},
         TextRoute{"panel", [](SampleForm& f, const std::string& t) { f.Panel1.set_caption(t); },
                   [](SampleForm& f) { return f.Panel1.caption(); }},
-        TextRoute{"group_box", [](SampleForm& f, const std::string& t) { f.GroupBox1.set_caption(t); },
+        TextRoute{"group_box",
+                  [](SampleForm& f, const std::string& t) { f.GroupBox1.set_caption(t); },
                   [](SampleForm& f) { return platform::shown_text(f.GroupBox1); }},
-        TextRoute{"check_box", [](SampleForm& f, const std::string& t) { f.CheckBox1.set_caption(t); },
+        TextRoute{"check_box",
+                  [](SampleForm& f, const std::string& t) { f.CheckBox1.set_caption(t); },
                   [](SampleForm& f) { return platform::shown_text(f.CheckBox1); }},
-        TextRoute{"radio_group", [](SampleForm& f, const std::string& t) { f.RadioGroup1.set_items({t}); },
+        TextRoute{"radio_group",
+                  [](SampleForm& f, const std::string& t) { f.RadioGroup1.set_items({t}); },
                   [](SampleForm& f) { return f.RadioGroup1.item(0); }},
         TextRoute{"edit", [](SampleForm& f, const std::string& t) { f.Edit1.set_text(t); },
                   [](SampleForm& f) { return platform::shown_text(f.Edit1); }},
@@ -316,16 +319,19 @@ INSTANTIATE_TEST_SUITE_P(
                       f.ComboBox1.set_item_index(0);
                   },
                   [](SampleForm& f) { return platform::shown_text(f.ComboBox1); }},
-        TextRoute{"list_box", [](SampleForm& f, const std::string& t) { f.ListBox1.set_items({t}); },
+        TextRoute{"list_box",
+                  [](SampleForm& f, const std::string& t) { f.ListBox1.set_items({t}); },
                   [](SampleForm& f) { return f.ListBox1.item(0); }},
         TextRoute{"grid_cell",
                   [](SampleForm& f, const std::string& t) { f.StringGrid1.set_cell(1, 1, t); },
                   [](SampleForm& f) { return platform::shown_text(f.StringGrid1, 1, 1); }},
         TextRoute{"memo", [](SampleForm& f, const std::string& t) { f.Memo1.add_line(t); },
                   [](SampleForm& f) { return platform::shown_text(f.Memo1); }},
-        TextRoute{"tab_sheet", [](SampleForm& f, const std::string& t) { f.TabSheet1.set_caption(t); },
+        TextRoute{"tab_sheet",
+                  [](SampleForm& f, const std::string& t) { f.TabSheet1.set_caption(t); },
                   [](SampleForm& f) { return f.TabSheet1.caption(); }},
-        TextRoute{"tab_control", [](SampleForm& f, const std::string& t) { f.TabControl1.set_tabs({t}); },
+        TextRoute{"tab_control",
+                  [](SampleForm& f, const std::string& t) { f.TabControl1.set_tabs({t}); },
                   [](SampleForm& f) { return f.TabControl1.tab(0); }},
         TextRoute{"status_bar",
                   [](SampleForm& f, const std::string& t) { f.StatusBar1.set_simple_text(t); },

@@ -8,6 +8,7 @@
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "platform/text_views.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ void as_built(KeysForm&) {}
 
 class DialogKeys : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(DialogKeys, EndTheShowingAsTheUserExpects) {
+CASE_TEST(DialogKeys, EndTheShowingAsTheUserExpects) {
     const KeyCase& c = GetParam();
     platform::create_form(Keys);
     c.prepare(*Keys);
@@ -79,17 +80,20 @@ TEST_P(DialogKeys, EndTheShowingAsTheUserExpects) {
     platform::free_form(Keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Form, DialogKeys,
-    ::testing::Values(
+    vk_test::case_list(
         KeyCase{"enter_in_an_edit_presses_ok", enter_key, edit, as_built, platform::modal_ok},
-        KeyCase{"enter_on_a_check_box_presses_ok", enter_key, check_box, as_built, platform::modal_ok},
-        KeyCase{"enter_on_a_button_presses_that_button", enter_key, other_button, as_built, other_result},
+        KeyCase{"enter_on_a_check_box_presses_ok", enter_key, check_box, as_built,
+                platform::modal_ok},
+        KeyCase{"enter_on_a_button_presses_that_button", enter_key, other_button, as_built,
+                other_result},
         KeyCase{"enter_in_a_memo_starts_a_new_line", enter_key, memo, as_built, not_ended},
         KeyCase{"enter_presses_the_default_button_set", enter_key, edit,
                 [](KeysForm& form) { form.set_default_button(&form.OtherButton); }, other_result},
         KeyCase{"enter_without_a_default_button_does_nothing", enter_key, edit,
-                [](KeysForm& form) { form.OkButton.set_modal_result(platform::modal_none); }, not_ended},
+                [](KeysForm& form) { form.OkButton.set_modal_result(platform::modal_none); },
+                not_ended},
         KeyCase{"enter_leaves_a_hidden_default_button_alone", enter_key, edit,
                 [](KeysForm& form) { form.OkButton.hide(); }, not_ended},
         KeyCase{"escape_in_an_edit_cancels", escape_key, edit, as_built, platform::modal_cancel},

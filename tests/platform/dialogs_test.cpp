@@ -9,6 +9,7 @@
 #include "platform/printer.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
+#include "tests/support/case_table.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ struct FileTypeCase {
 
 class FileTypes : public ::testing::TestWithParam<FileTypeCase> {};
 
-TEST_P(FileTypes, ShowTheProgramsNamesAndMatchWhateverTheCase) {
+CASE_TEST(FileTypes, ShowTheProgramsNamesAndMatchWhateverTheCase) {
     const FileTypeCase& c = GetParam();
     vk_test::TempFolder folder;
     for (const char* name : {"A.VKP", "b.vkp", "c.Vkp", "D.VKA", "NOEXT", "e.txt"})
@@ -185,7 +186,7 @@ platform::FileDialogView print_chooser_view(const std::string& folder) {
 }
 
 // The list's type column names folders and files in Japanese.
-TEST_P(FileDialogList, TypeColumnSpeaksJapanese) {
+CASE_TEST(FileDialogList, TypeColumnSpeaksJapanese) {
     vk_test::TempFolder folder;
     std::filesystem::create_directory(folder.file("data"));
     for (const char* name : {"A.VKP", "b.vkp", "NOEXT"}) vk_test::write_file_bytes(folder.file(name), "x");
@@ -195,7 +196,7 @@ TEST_P(FileDialogList, TypeColumnSpeaksJapanese) {
 
 // The list's dates read the Japanese way whatever the user's locale, and no column is too
 // narrow for what it shows.
-TEST_P(FileDialogList, DatesAreJapaneseAndNoColumnIsCut) {
+CASE_TEST(FileDialogList, DatesAreJapaneseAndNoColumnIsCut) {
     vk_test::TempFolder folder;
     std::filesystem::create_directory(folder.file("drawings"));
     vk_test::write_file_bytes(folder.file("SAMPLE2.DXF"), "x");
@@ -208,21 +209,20 @@ TEST_P(FileDialogList, DatesAreJapaneseAndNoColumnIsCut) {
     EXPECT_TRUE(view.cut_columns.empty()) << view.cut_columns.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, FileDialogList,
-                         ::testing::Values(FileListCase{"own_dialog", own_dialog_view},
-                                           FileListCase{"print_file_chooser", print_chooser_view}),
-                         [](const ::testing::TestParamInfo<FileListCase>& info) { return info.param.name; });
+CASE_TABLE(Dialogs, FileDialogList,
+           vk_test::case_list(FileListCase{"own_dialog", own_dialog_view},
+                              FileListCase{"print_file_chooser", print_chooser_view}),
+           [](const ::testing::TestParamInfo<FileListCase>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, FileTypes,
-    ::testing::Values(
-        FileTypeCase{"project_files", 1, "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)", {"A.VKP", "b.vkp", "c.Vkp"}},
-        FileTypeCase{"everything_also_without_a_dot",
-                     2,
-                     "全て(*.*)",
-                     {"A.VKP", "D.VKA", "NOEXT", "b.vkp", "c.Vkp", "e.txt"}},
-        FileTypeCase{"other_data", 3, "他データ１(*.VKA)", {"D.VKA"}}),
-    [](const ::testing::TestParamInfo<FileTypeCase>& info) { return info.param.name; });
+CASE_TABLE(Dialogs, FileTypes,
+           vk_test::case_list(
+               FileTypeCase{"project_files", 1, "ﾃﾞｰﾀﾌｧｲﾙ (*VKP)", {"A.VKP", "b.vkp", "c.Vkp"}},
+               FileTypeCase{"everything_also_without_a_dot",
+                            2,
+                            "全て(*.*)",
+                            {"A.VKP", "D.VKA", "NOEXT", "b.vkp", "c.Vkp", "e.txt"}},
+               FileTypeCase{"other_data", 3, "他データ１(*.VKA)", {"D.VKA"}}),
+           [](const ::testing::TestParamInfo<FileTypeCase>& info) { return info.param.name; });
 
 }  // namespace
 
@@ -236,18 +236,19 @@ struct MessageBoxCase {
 
 class MessageBoxes : public ::testing::TestWithParam<MessageBoxCase> {};
 
-TEST_P(MessageBoxes, ShowTheirCaptionAndTextWhole) {
+CASE_TEST(MessageBoxes, ShowTheirCaptionAndTextWhole) {
     const MessageBoxCase& c = GetParam();
     const platform::MessageBoxView view = platform::simulate_message_box_view(c.text, c.caption);
     EXPECT_GE(view.width, view.caption_needs);
     EXPECT_TRUE(view.text_whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, MessageBoxes,
-    ::testing::Values(MessageBoxCase{"printed", "印刷終了", "確認"},
-                      MessageBoxCase{"drawings_written", "ＤＸＦ出力終了", "確認"},
-                      MessageBoxCase{"transferred", "転送終了", "！！！"},
-                      MessageBoxCase{"long_caption", "OK", "安全を確かめた旨の証明書の出力"},
-                      MessageBoxCase{"several_lines", "物件データを読み込めません\n/home/user/物件/SAMPLE1.VKP", "Dizez"}),
-    [](const ::testing::TestParamInfo<MessageBoxCase>& info) { return info.param.name; });
+CASE_TABLE(Dialogs, MessageBoxes,
+           vk_test::case_list(
+               MessageBoxCase{"printed", "印刷終了", "確認"},
+               MessageBoxCase{"drawings_written", "ＤＸＦ出力終了", "確認"},
+               MessageBoxCase{"transferred", "転送終了", "！！！"},
+               MessageBoxCase{"long_caption", "OK", "安全を確かめた旨の証明書の出力"},
+               MessageBoxCase{"several_lines",
+                              "物件データを読み込めません\n/home/user/物件/SAMPLE1.VKP", "Dizez"}),
+           [](const ::testing::TestParamInfo<MessageBoxCase>& info) { return info.param.name; });

@@ -1,6 +1,7 @@
 // Reading lines, the atomic writer and byte comparison.
 #include "platform/files.h"
 
+#include "tests/support/case_table.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -30,21 +31,19 @@ struct LineCase {
 
 class LineReader : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LineReader, StripsOnlyRealLineEnds) {
+CASE_TEST(LineReader, StripsOnlyRealLineEnds) {
     vk_test::TempFolder folder;
     vk_test::write_file_bytes(folder.file("a.txt"), GetParam().bytes);
     EXPECT_EQ(lines_of(folder.file("a.txt")), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, LineReader,
-    ::testing::Values(
-        LineCase{"crlf", "ab\r\ncd\r\n", {"ab", "cd"}},
-        LineCase{"lf", "ab\ncd\n", {"ab", "cd"}},
-        LineCase{"last_line_without_end", "ab\r\n配置テスト", {"ab", "配置テスト"}},
-        LineCase{"lone_cr_kept", "a\rb\n", {"a\rb"}},
-        LineCase{"empty_lines", "\r\n\n", {"", ""}},
-        LineCase{"empty_file", "", {}}),
+    vk_test::case_list(LineCase{"crlf", "ab\r\ncd\r\n", {"ab", "cd"}},
+                       LineCase{"lf", "ab\ncd\n", {"ab", "cd"}},
+                       LineCase{"last_line_without_end", "ab\r\n配置テスト", {"ab", "配置テスト"}},
+                       LineCase{"lone_cr_kept", "a\rb\n", {"a\rb"}},
+                       LineCase{"empty_lines", "\r\n\n", {"", ""}}, LineCase{"empty_file", "", {}}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 // A line of an outside file keeps its first bytes only; the rest up to its line end is

@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ struct ModalCase {
 
 class ModalResult : public ::testing::TestWithParam<ModalCase> {};
 
-TEST_P(ModalResult, ReturnsTheResultAndRunsTheCloseEvent) {
+CASE_TEST(ModalResult, ReturnsTheResultAndRunsTheCloseEvent) {
     const ModalCase& c = GetParam();
     platform::create_form(Picture, FormKind::dialog);
     platform::script_modal_form("図面", platform::modal_ok,
@@ -95,24 +96,21 @@ TEST_P(ModalResult, ReturnsTheResultAndRunsTheCloseEvent) {
     platform::free_form(Picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form, ModalResult,
-                         ::testing::Values(
-                             ModalCase{"yes button",
-                                       [](PictureForm& f) { platform::simulate_click(f.Button1); }, 6},
-                             ModalCase{"no button",
-                                       [](PictureForm& f) { platform::simulate_click(f.Button2); }, 7},
-                             ModalCase{"result from code",
-                                       [](PictureForm& f) { f.set_modal_result(platform::modal_abort); },
-                                       3},
-                             ModalCase{"close box",
-                                       [](PictureForm& f) { platform::simulate_close_box(f); }, 2},
-                             ModalCase{"nothing done", [](PictureForm&) {}, 1}),
-                         [](const auto& info) {
-                             std::string name = info.param.how;
-                             for (char& ch : name)
-                                 if (ch == ' ') ch = '_';
-                             return name;
-                         });
+CASE_TABLE(
+    Form, ModalResult,
+    vk_test::case_list(
+        ModalCase{"yes button", [](PictureForm& f) { platform::simulate_click(f.Button1); }, 6},
+        ModalCase{"no button", [](PictureForm& f) { platform::simulate_click(f.Button2); }, 7},
+        ModalCase{"result from code",
+                  [](PictureForm& f) { f.set_modal_result(platform::modal_abort); }, 3},
+        ModalCase{"close box", [](PictureForm& f) { platform::simulate_close_box(f); }, 2},
+        ModalCase{"nothing done", [](PictureForm&) {}, 1}),
+    [](const auto& info) {
+        std::string name = info.param.how;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
 
 TEST(Form, ScriptedModalFormIsExpectedByTheCaptionItShowsWith) {
     platform::create_form(Picture, FormKind::dialog);
@@ -282,7 +280,7 @@ struct PlacementCase {
 
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
 
-TEST_P(Placement, TheFrameStaysOnTheScreen) {
+CASE_TEST(Placement, TheFrameStaysOnTheScreen) {
     const PlacementCase& c = GetParam();
     const platform::ScreenArea area = platform::screen_work_area();
     ASSERT_GT(area.width, 300);
@@ -296,12 +294,11 @@ TEST_P(Placement, TheFrameStaysOnTheScreen) {
     platform::free_form(Picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Form, Placement,
-    ::testing::Values(PlacementCase{"at_the_corner", 0, 0, 0, 0},
-                      PlacementCase{"above_and_left_of_the_screen", -1, -20, 0, 0},
-                      PlacementCase{"inside", 45, 30, 45, 30}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+CASE_TABLE(Form, Placement,
+           vk_test::case_list(PlacementCase{"at_the_corner", 0, 0, 0, 0},
+                              PlacementCase{"above_and_left_of_the_screen", -1, -20, 0, 0},
+                              PlacementCase{"inside", 45, 30, 45, 30}),
+           [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
 TEST(Form, FarOffPlacementKeepsTheTitleBarReachable) {
     const platform::ScreenArea area = platform::screen_work_area();

@@ -7,6 +7,7 @@
 #include "platform/simulate.h"
 #include "platform/static_controls.h"
 #include "platform/timer.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ struct SeparatorCase {
 
 class Separators : public Menus, public ::testing::WithParamInterface<SeparatorCase> {};
 
-TEST_P(Separators, ShowAsOneLineBetweenVisibleItemsOnly) {
+CASE_TEST(Separators, ShowAsOneLineBetweenVisibleItemsOnly) {
     const SeparatorCase& c = GetParam();
     Dspout->FileNewItem.set_visible(false);
     std::vector<std::unique_ptr<MenuItem>> items;
@@ -149,16 +150,15 @@ TEST_P(Separators, ShowAsOneLineBetweenVisibleItemsOnly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Menus, Separators,
-    ::testing::Values(
-        SeparatorCase{"between_items", {"開く", "-", "終了"}, {"開く", "-", "終了"}},
-        SeparatorCase{"leading", {"-", "開く"}, {"開く"}},
-        SeparatorCase{"trailing", {"開く", "-", "#&0:ﾌｧｲﾙ1", "#&1:ﾌｧｲﾙ2"}, {"開く"}},
-        SeparatorCase{"doubled", {"開く", "-", "-", "終了"}, {"開く", "-", "終了"}},
-        SeparatorCase{"between_hidden_items",
-                      {"開く", "-", "#DXFからの取込み(&D)", "-", "終了"},
-                      {"開く", "-", "終了"}}),
+    vk_test::case_list(SeparatorCase{"between_items", {"開く", "-", "終了"}, {"開く", "-", "終了"}},
+                       SeparatorCase{"leading", {"-", "開く"}, {"開く"}},
+                       SeparatorCase{"trailing", {"開く", "-", "#&0:ﾌｧｲﾙ1", "#&1:ﾌｧｲﾙ2"}, {"開く"}},
+                       SeparatorCase{"doubled", {"開く", "-", "-", "終了"}, {"開く", "-", "終了"}},
+                       SeparatorCase{"between_hidden_items",
+                                     {"開く", "-", "#DXFからの取込み(&D)", "-", "終了"},
+                                     {"開く", "-", "終了"}}),
     [](const ::testing::TestParamInfo<SeparatorCase>& info) { return info.param.name; });
 
 TEST(Timer, FiresWhileEnabledOnly) {

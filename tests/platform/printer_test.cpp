@@ -9,6 +9,7 @@
 #include "platform/text_printing.h"
 
 #include "tests/platform/pdf_tools.h"
+#include "tests/support/case_table.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ struct PageCase {
 
 class PrinterPage : public ::testing::TestWithParam<PageCase> {};
 
-TEST_P(PrinterPage, SizeInPixelsAndOnPaper) {
+CASE_TEST(PrinterPage, SizeInPixelsAndOnPaper) {
     vk_test::TempFolder folder;
     Printer printer;
     printer.set_pdf_file(folder.file("page.pdf"));
@@ -103,10 +104,9 @@ TEST_P(PrinterPage, SizeInPixelsAndOnPaper) {
               GetParam().pdf_page_size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    A4, PrinterPage,
-    ::testing::Values(PageCase{Orientation::portrait, 4958, 7017, "595 x 842 pts"},
-                      PageCase{Orientation::landscape, 7017, 4958, "842 x 595 pts"}));
+CASE_TABLE(A4, PrinterPage,
+           vk_test::case_list(PageCase{Orientation::portrait, 4958, 7017, "595 x 842 pts"},
+                              PageCase{Orientation::landscape, 7017, 4958, "842 x 595 pts"}));
 
 TEST(Printer, AbortedDocumentLeavesTheOldFileAsItWas) {
     vk_test::TempFolder folder;

@@ -1,5 +1,6 @@
 // Shift-JIS lead bytes and the cut on a character boundary.
 #include "platform/sjis_text.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ struct CutCase {
 
 class SjisCut : public ::testing::TestWithParam<CutCase> {};
 
-TEST_P(SjisCut, KeepsWholeCharacters) {
+CASE_TEST(SjisCut, KeepsWholeCharacters) {
     // The buffer holds only the text and its terminator, so a walk past the terminator
     // shows under the address sanitizer.
     std::string text = GetParam().text;
@@ -34,22 +35,20 @@ TEST_P(SjisCut, KeepsWholeCharacters) {
     EXPECT_EQ(std::string(buf.get()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SjisCut,
-    ::testing::Values(
-        CutCase{"single_bytes", "abcdef", 4, "abcd"},
-        CutCase{"double_byte_straddles_the_limit", std::string(37, 'a') + "壁x", 38,
-                std::string(37, 'a')},
-        CutCase{"double_byte_ends_at_the_limit", std::string(36, 'a') + "壁x", 38,
-                std::string(36, 'a') + "壁"},
-        CutCase{"single_bytes_up_to_the_limit", std::string(38, 'a') + "x", 38,
-                std::string(38, 'a')},
-        CutCase{"double_byte_straddles_a_short_limit", "aＢ", 2, "a"},
-        CutCase{"half_width_kana_is_one_byte", "ｾｯｺｳ", 3, "ｾｯｺ"},
-        CutCase{"shorter_text_is_untouched", "配置", 38, "配置"},
-        CutCase{"lone_lead_byte_at_the_end", "ab\x88", 38, "ab\x88"},
-        CutCase{"exact_length", "配置", 4, "配置"},
-        CutCase{"zero", "abc", 0, ""}),
-    [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+CASE_TABLE(Cases, SjisCut,
+           vk_test::case_list(CutCase{"single_bytes", "abcdef", 4, "abcd"},
+                              CutCase{"double_byte_straddles_the_limit",
+                                      std::string(37, 'a') + "壁x", 38, std::string(37, 'a')},
+                              CutCase{"double_byte_ends_at_the_limit", std::string(36, 'a') + "壁x",
+                                      38, std::string(36, 'a') + "壁"},
+                              CutCase{"single_bytes_up_to_the_limit", std::string(38, 'a') + "x",
+                                      38, std::string(38, 'a')},
+                              CutCase{"double_byte_straddles_a_short_limit", "aＢ", 2, "a"},
+                              CutCase{"half_width_kana_is_one_byte", "ｾｯｺｳ", 3, "ｾｯｺ"},
+                              CutCase{"shorter_text_is_untouched", "配置", 38, "配置"},
+                              CutCase{"lone_lead_byte_at_the_end", "ab\x88", 38, "ab\x88"},
+                              CutCase{"exact_length", "配置", 4, "配置"},
+                              CutCase{"zero", "abc", 0, ""}),
+           [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Shift-JIS literals, CP932 <-> UTF-8 conversion and byte-counted formatting.
 #include "platform/text.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct RoundTripCase {
 
 class Cp932RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
-TEST_P(Cp932RoundTrip, BothWaysGiveTheSameBytes) {
+CASE_TEST(Cp932RoundTrip, BothWaysGiveTheSameBytes) {
     const RoundTripCase& c = GetParam();
     int lost = -1;
     EXPECT_EQ(platform::utf8_to_cp932(c.utf8, &lost), c.cp932);
@@ -33,22 +34,20 @@ TEST_P(Cp932RoundTrip, BothWaysGiveTheSameBytes) {
     EXPECT_EQ(lost, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Cp932RoundTrip,
-    ::testing::Values(
-        RoundTripCase{"kanji", u8"耐力壁の配置", "耐力壁の配置"},
-        RoundTripCase{"full_width_digits", u8"０１２３", "０１２３"},
-        RoundTripCase{"half_width_katakana", u8"ﾃﾞｰﾀﾌｧｲﾙ", "ﾃﾞｰﾀﾌｧｲﾙ"},
-        RoundTripCase{"wave_dash_ff5e", u8"\uFF5E", "\x81\x60"},
-        RoundTripCase{"minus_ff0d", u8"\uFF0D", "\x81\x7C"},
-        RoundTripCase{"numero", u8"№", "\x87\x82"},
-        RoundTripCase{"circled_one", u8"①", "\x87\x40"},
-        RoundTripCase{"square_metre", u8"㎡", "\x87\x75"},
-        RoundTripCase{"roman_ten", u8"Ⅹ", "\x87\x5D"},
-        RoundTripCase{"box_drawing", u8"┌─┬┐│├┼┤└┴┘", "┌─┬┐│├┼┤└┴┘"},
-        RoundTripCase{"trail_byte_5c", u8"表ソ", "\x95\x5C\x83\x5C"},
-        RoundTripCase{"ascii", u8"KABE 1.5", "KABE 1.5"}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
+CASE_TABLE(Texts, Cp932RoundTrip,
+           vk_test::case_list(RoundTripCase{"kanji", u8"耐力壁の配置", "耐力壁の配置"},
+                              RoundTripCase{"full_width_digits", u8"０１２３", "０１２３"},
+                              RoundTripCase{"half_width_katakana", u8"ﾃﾞｰﾀﾌｧｲﾙ", "ﾃﾞｰﾀﾌｧｲﾙ"},
+                              RoundTripCase{"wave_dash_ff5e", u8"\uFF5E", "\x81\x60"},
+                              RoundTripCase{"minus_ff0d", u8"\uFF0D", "\x81\x7C"},
+                              RoundTripCase{"numero", u8"№", "\x87\x82"},
+                              RoundTripCase{"circled_one", u8"①", "\x87\x40"},
+                              RoundTripCase{"square_metre", u8"㎡", "\x87\x75"},
+                              RoundTripCase{"roman_ten", u8"Ⅹ", "\x87\x5D"},
+                              RoundTripCase{"box_drawing", u8"┌─┬┐│├┼┤└┴┘", "┌─┬┐│├┼┤└┴┘"},
+                              RoundTripCase{"trail_byte_5c", u8"表ソ", "\x95\x5C\x83\x5C"},
+                              RoundTripCase{"ascii", u8"KABE 1.5", "KABE 1.5"}),
+           [](const ::testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
 TEST(Cp932Conversion, CharacterWithoutCp932FormBecomesQuestionMark) {
     int lost = 0;

@@ -2,6 +2,7 @@
 // report, a result the reader defines, and a save of what was read that reads back. The
 // variants are fixed by the seed, so a failure shows again on every run; the executable
 // reader_mutation_run in bench/ runs the same check with any count and seed.
+#include "tests/support/case_table.h"
 #include "tests/support/reader_mutation_checks.h"
 #include "tests/support/temp_folder.h"
 
@@ -13,7 +14,7 @@ constexpr std::uint64_t fixed_seed = 20261214;
 
 class ReaderMutation : public ::testing::TestWithParam<vk_test::MutatedReader> {};
 
-TEST_P(ReaderMutation, KeepsItsPromisesOnDamagedFiles) {
+CASE_TEST(ReaderMutation, KeepsItsPromisesOnDamagedFiles) {
     const vk_test::MutatedReader& reader = GetParam();
     vk_test::TempFolder folder;
     const vk_test::MutationRun run = vk_test::run_reader_mutations(
@@ -23,10 +24,9 @@ TEST_P(ReaderMutation, KeepsItsPromisesOnDamagedFiles) {
         ADD_FAILURE() << vk_test::describe(reader.name, failure);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryReader, ReaderMutation,
-                         ::testing::ValuesIn(vk_test::mutated_readers()),
-                         [](const ::testing::TestParamInfo<vk_test::MutatedReader>& info) {
-                             return info.param.name;
-                         });
+CASE_TABLE(EveryReader, ReaderMutation, vk_test::mutated_readers(),
+           [](const ::testing::TestParamInfo<vk_test::MutatedReader>& info) {
+               return info.param.name;
+           });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "output/text_targets.h"
 #include "tests/calc/step_recorder.h"
 #include "tests/calc/wall_step_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -123,7 +124,7 @@ const sum_case sum_cases[] = {
 class WallQuantitySums : public Art46WallQuantity,
                          public ::testing::WithParamInterface<sum_case> {};
 
-TEST_P(WallQuantitySums, ExistingQuantityOfBothDirections) {
+CASE_TEST(WallQuantitySums, ExistingQuantityOfBothDirections) {
     const sum_case& c = GetParam();
     start_walls(1, c.spans_x, c.spans_y);
     c.walls();
@@ -134,7 +135,7 @@ TEST_P(WallQuantitySums, ExistingQuantityOfBothDirections) {
     EXPECT_NEAR(existing_wall_quantity[1][0], c.ld_y, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, WallQuantitySums, ::testing::ValuesIn(sum_cases), case_name());
+CASE_TABLE(Storey, WallQuantitySums, sum_cases, case_name());
 
 struct held_strength_case {
     std::string name;
@@ -155,7 +156,7 @@ class HeldStrengths : public Art46WallQuantity,
 
 // The sum takes the wall-quantity multipliers and leaves the walls as it found them, so
 // that no run ends with effective values where the project keeps entered ones.
-TEST_P(HeldStrengths, WallsHoldAfterwardsWhatTheyHeldBefore) {
+CASE_TEST(HeldStrengths, WallsHoldAfterwardsWhatTheyHeldBefore) {
     start_walls(1, {1.82}, {1.82});
     auto& entry = vkcom.wall_floor_spec_tables.wall_spec_list[0];
     entry.floats[1] = 2.5f;
@@ -173,8 +174,7 @@ TEST_P(HeldStrengths, WallsHoldAfterwardsWhatTheyHeldBefore) {
     EXPECT_EQ(vkcom.w_h[0][0].bai, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, HeldStrengths, ::testing::ValuesIn(held_strength_cases),
-                         case_name());
+CASE_TABLE(Storey, HeldStrengths, held_strength_cases, case_name());
 
 // Two storeys with the wind-pressure set (set 0) and the Art. 46 set (set 1) apart; storey 2
 // walls ×7.0 along X and ×2.0 along Y on 1.82 m spans, storey 1 none. Every analysis case
@@ -226,15 +226,14 @@ const area_set_case area_set_cases[] = {
 
 class WindRequirement : public FixtureF, public ::testing::WithParamInterface<area_set_case> {};
 
-TEST_P(WindRequirement, ProjectedAreaAboveTheStoreyTimesTheCoefficient) {
+CASE_TEST(WindRequirement, ProjectedAreaAboveTheStoreyTimesTheCoefficient) {
     vkcom.same_wind_areas_flag = GetParam().same_areas_flag;
     compute_wall_quantities();
     EXPECT_NEAR(wind_required_wall_length[0][1], GetParam().ln_x_storey_2, 1e-5);
     EXPECT_NEAR(wind_required_wall_length[0][0], GetParam().ln_x_storey_1, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storeys, WindRequirement, ::testing::ValuesIn(area_set_cases),
-                         case_name());
+CASE_TABLE(Storeys, WindRequirement, area_set_cases, case_name());
 
 TEST_F(FixtureF, ShortfallsFromTheTopDown) {
     EXPECT_EQ(warnings_after_check(), fixture_f_shortfalls());
@@ -263,7 +262,7 @@ const edge_case edge_cases[] = {
 
 class ShortfallEdges : public FixtureF, public ::testing::WithParamInterface<edge_case> {};
 
-TEST_P(ShortfallEdges, StoreyTwoAgainstItsRequirements) {
+CASE_TEST(ShortfallEdges, StoreyTwoAgainstItsRequirements) {
     compute_wall_quantities();
     GetParam().change();
     Lines expected = GetParam().storey_2;
@@ -273,7 +272,7 @@ TEST_P(ShortfallEdges, StoreyTwoAgainstItsRequirements) {
     EXPECT_EQ(warnings_after_check(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, ShortfallEdges, ::testing::ValuesIn(edge_cases), case_name());
+CASE_TABLE(Storey, ShortfallEdges, edge_cases, case_name());
 
 TEST_F(FixtureF, SeismicRequirementTable) {
     compute_wall_quantities();

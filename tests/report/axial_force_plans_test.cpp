@@ -15,6 +15,7 @@
 #include "output/window_points.h"
 #include "platform/text.h"
 #include "tests/report/plan_readout.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
@@ -113,7 +114,7 @@ struct value_case {
 
 class ColumnValues : public ColumnPlanScreen, public ::testing::WithParamInterface<value_case> {};
 
-TEST_P(ColumnValues, StandAtTheirColumns) {
+CASE_TEST(ColumnValues, StandAtTheirColumns) {
     GetParam().set();
     expect_value_texts(GetParam().draw, GetParam().texts);
 }
@@ -152,59 +153,73 @@ void long_term_forces() {
     force(x1_y1, 49) = 8.0f;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ColumnValues,
-    ::testing::Values(
-        value_case{"horizontal_allowable_strength", horizontal_forces,
+CASE_TABLE(Cases, ColumnValues,
+           vk_test::case_list(
+               value_case{
+                   "horizontal_allowable_strength",
+                   horizontal_forces,
                    [] { return draw_horizontal_axial_force_plan(0, allowable_strength_forces); },
                    {{"-0.500", p11, 9, 18}}},
-        value_case{"horizontal_seismic", horizontal_forces,
-                   [] { return draw_horizontal_axial_force_plan(0, seismic_stress_forces); },
-                   {{"1.250", p11, 9, 18}}},
-        value_case{"horizontal_wind", horizontal_forces,
-                   [] { return draw_horizontal_axial_force_plan(0, wind_stress_forces); },
-                   {{"2.000", p11, 9, -6}}},
-        value_case{"horizontal_other_kind_as_allowable_strength", horizontal_forces,
-                   [] { return draw_horizontal_axial_force_plan(0, 7); },
-                   {{"-0.500", p11, 9, 18}}},
-        value_case{"uplift", [] { uplift_forces(-4.0f); }, [] { return draw_uplift_plan(0); },
-                   {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}}},
-        value_case{"uplift_pushed_down", [] { uplift_forces(4.0f); },
-                   [] { return draw_uplift_plan(0); }, {}},
-        value_case{"allowable_uplift", allowable_uplift_forces,
-                   [] { return draw_allowable_uplift_plan(0); },
-                   {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}},
-        value_case{"allowable_uplift_over_the_whole_grid_whatever_the_window",
-                   allowable_uplift_forces,
-                   [] {
-                       vk_test::x_page_window(1, 2);
-                       return draw_allowable_uplift_plan(0);
-                   },
-                   {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}},
-        value_case{"uplift_less_the_seismic_force",
-                   [] {
-                       force(x2_y1, 51) = force(x2_y1, 53) = -4.0f;
-                       force(x2_y1, 49) = 1.0f;
-                       force(x2_y1, 48) = 5.0f;
-                   },
-                   [] { return draw_uplift_plan(0); }, {{"1.000", p21, 9, 18}}},
-        value_case{"allowable_uplift_less_the_long_term_force",
-                   [] {
-                       force(x2_y1, 51) = force(x2_y1, 53) = -4.0f;
-                       force(x2_y1, 49) = 1.0f;
-                       force(x2_y1, 48) = 5.0f;
-                   },
-                   [] { return draw_allowable_uplift_plan(0); }, {}},
-        value_case{"long_term_with_snow", long_term_forces,
-                   [] { return draw_column_axial_force_plan(0, 2, 0); },
-                   {{"13.500", p11, 9, 18}, {"(8.000)", p11, 9, -6}}},
-        value_case{"long_term_without_snow", long_term_forces,
-                   [] { return draw_column_axial_force_plan(0, 1, 0); },
-                   {{"10.000", p11, 9, 18}, {"(8.000)", p11, 9, -6}}},
-        value_case{"centroid_plan", long_term_forces,
-                   [] { return draw_column_axial_force_plan(1, 2, 0); },
-                   {{"13.500", p11, 9, 18}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+               value_case{"horizontal_seismic",
+                          horizontal_forces,
+                          [] { return draw_horizontal_axial_force_plan(0, seismic_stress_forces); },
+                          {{"1.250", p11, 9, 18}}},
+               value_case{"horizontal_wind",
+                          horizontal_forces,
+                          [] { return draw_horizontal_axial_force_plan(0, wind_stress_forces); },
+                          {{"2.000", p11, 9, -6}}},
+               value_case{"horizontal_other_kind_as_allowable_strength",
+                          horizontal_forces,
+                          [] { return draw_horizontal_axial_force_plan(0, 7); },
+                          {{"-0.500", p11, 9, 18}}},
+               value_case{"uplift",
+                          [] { uplift_forces(-4.0f); },
+                          [] { return draw_uplift_plan(0); },
+                          {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}}},
+               value_case{"uplift_pushed_down",
+                          [] { uplift_forces(4.0f); },
+                          [] { return draw_uplift_plan(0); },
+                          {}},
+               value_case{"allowable_uplift",
+                          allowable_uplift_forces,
+                          [] { return draw_allowable_uplift_plan(0); },
+                          {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}},
+               value_case{"allowable_uplift_over_the_whole_grid_whatever_the_window",
+                          allowable_uplift_forces,
+                          [] {
+                              vk_test::x_page_window(1, 2);
+                              return draw_allowable_uplift_plan(0);
+                          },
+                          {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}},
+               value_case{"uplift_less_the_seismic_force",
+                          [] {
+                              force(x2_y1, 51) = force(x2_y1, 53) = -4.0f;
+                              force(x2_y1, 49) = 1.0f;
+                              force(x2_y1, 48) = 5.0f;
+                          },
+                          [] { return draw_uplift_plan(0); },
+                          {{"1.000", p21, 9, 18}}},
+               value_case{"allowable_uplift_less_the_long_term_force",
+                          [] {
+                              force(x2_y1, 51) = force(x2_y1, 53) = -4.0f;
+                              force(x2_y1, 49) = 1.0f;
+                              force(x2_y1, 48) = 5.0f;
+                          },
+                          [] { return draw_allowable_uplift_plan(0); },
+                          {}},
+               value_case{"long_term_with_snow",
+                          long_term_forces,
+                          [] { return draw_column_axial_force_plan(0, 2, 0); },
+                          {{"13.500", p11, 9, 18}, {"(8.000)", p11, 9, -6}}},
+               value_case{"long_term_without_snow",
+                          long_term_forces,
+                          [] { return draw_column_axial_force_plan(0, 1, 0); },
+                          {{"10.000", p11, 9, 18}, {"(8.000)", p11, 9, -6}}},
+               value_case{"centroid_plan",
+                          long_term_forces,
+                          [] { return draw_column_axial_force_plan(1, 2, 0); },
+                          {{"13.500", p11, 9, 18}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // The factor beta of X2/Y1 (walls of W1 on both sides along X) and of X1/Y1 (on the first
 // grid lines) in the uplift plan.
@@ -216,7 +231,7 @@ struct beta_case {
 
 class UpliftFactors : public ColumnPlanScreen, public ::testing::WithParamInterface<beta_case> {};
 
-TEST_P(UpliftFactors, ReduceTheHorizontalForce) {
+CASE_TEST(UpliftFactors, ReduceTheHorizontalForce) {
     const beta_case& c = GetParam();
     uplift_forces(-4.0f);
     force(x1_y1, 52) = -4.0f;
@@ -226,16 +241,21 @@ TEST_P(UpliftFactors, ReduceTheHorizontalForce) {
 }
 
 // A negative entry counts as no entry: the automatic factor, never a flipped uplift.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UpliftFactors,
-    ::testing::Values(
-        beta_case{"automatic", 0.0f, 0.0f,
-                  {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}},
-        beta_case{"entered", 0.6f, 0.6f,
-                  {{"1.400", p21, 9, 18}, {"2.200", p11, 9, 18}, {"1.400", p11, 9, -6}}},
-        beta_case{"negative_entry_as_automatic", -0.3f, -0.3f,
-                  {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, UpliftFactors,
+           vk_test::case_list(
+               beta_case{"automatic",
+                         0.0f,
+                         0.0f,
+                         {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}},
+               beta_case{"entered",
+                         0.6f,
+                         0.6f,
+                         {{"1.400", p21, 9, 18}, {"2.200", p11, 9, 18}, {"1.400", p11, 9, -6}}},
+               beta_case{"negative_entry_as_automatic",
+                         -0.3f,
+                         -0.3f,
+                         {{"1.000", p21, 9, 18}, {"2.200", p11, 9, 18}, {"2.200", p11, 9, -6}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColumnPlanScreen, LongTermTotalCoversTheWholeStorey) {
     force(x1_y1, 48) = 10.0f;
@@ -267,7 +287,7 @@ struct centre_case {
 
 class CentroidMarks : public ColumnPlanScreen, public ::testing::WithParamInterface<centre_case> {};
 
-TEST_P(CentroidMarks, StandInTheirWindow) {
+CASE_TEST(CentroidMarks, StandInTheirWindow) {
     const centre_case& c = GetParam();
     if (c.unit > 0) vk_test::x_page_window(c.unit, 0);
     vkcom.htbl[0][0][0].force_no = vkcom.htbl[0][0][1].force_no = 0;
@@ -284,13 +304,12 @@ TEST_P(CentroidMarks, StandInTheirWindow) {
     vk_test::expect_texts(marks, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CentroidMarks,
-    ::testing::Values(centre_case{"without_snow", 1, 0, {{2.5, 1.5}, {3.0, 2.0}}},
-                      centre_case{"with_snow", 2, 0, {{5.5, 0.5}, {0.5, 3.5}}},
-                      centre_case{"window_without_the_centres", 1, 1, {}},
-                      centre_case{"window_with_one_centre", 2, 1, {{0.5, 3.5}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, CentroidMarks,
+           vk_test::case_list(centre_case{"without_snow", 1, 0, {{2.5, 1.5}, {3.0, 2.0}}},
+                              centre_case{"with_snow", 2, 0, {{5.5, 0.5}, {0.5, 3.5}}},
+                              centre_case{"window_without_the_centres", 1, 1, {}},
+                              centre_case{"window_with_one_centre", 2, 1, {{0.5, 3.5}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnPlanFigures, GridWithoutSpansDrawsNothing) {
     vk_test::OutputFixture fixture(vk_test::ResultWindowLayout().image("Image13", 800, 800));

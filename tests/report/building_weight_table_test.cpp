@@ -12,6 +12,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "tests/calc/wall_step_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -173,7 +174,7 @@ protected:
     }
 };
 
-TEST_P(HeavySnow, PairOfLongTermAndCombinationUnits) {
+CASE_TEST(HeavySnow, PairOfLongTermAndCombinationUnits) {
     const snow_case& c = GetParam();
     const Lines lines = printed();
     ASSERT_GE(lines.size(), 4u);
@@ -192,7 +193,7 @@ TEST_P(HeavySnow, PairOfLongTermAndCombinationUnits) {
               pair);
 }
 
-INSTANTIATE_TEST_SUITE_P(TopLevel, HeavySnow, ::testing::ValuesIn(snow_cases), case_name());
+CASE_TABLE(TopLevel, HeavySnow, snow_cases, case_name());
 
 struct concrete_case {
     std::string name;
@@ -211,7 +212,7 @@ const concrete_case concrete_cases[] = {
 class ConcreteFirstStorey : public BuildingWeightTable,
                             public ::testing::WithParamInterface<concrete_case> {};
 
-TEST_P(ConcreteFirstStorey, TableEndsAtLevelTwoWithOneLine) {
+CASE_TEST(ConcreteFirstStorey, TableEndsAtLevelTwoWithOneLine) {
     vkcom.building_shape.structure_kind = 2;
     vkcom.building_shape.first_storey_weight = GetParam().entered_weight;
     weight_a(vkcom.kcal[1]) = 120.5f;
@@ -223,8 +224,7 @@ TEST_P(ConcreteFirstStorey, TableEndsAtLevelTwoWithOneLine) {
     EXPECT_FALSE(holds(lines, floor_line));
 }
 
-INSTANTIATE_TEST_SUITE_P(Level1, ConcreteFirstStorey, ::testing::ValuesIn(concrete_cases),
-                         case_name());
+CASE_TABLE(Level1, ConcreteFirstStorey, concrete_cases, case_name());
 
 TEST_F(BuildingWeightTable, ConcreteStoreysBelowCountOnFromTheGroundFloor) {
     vkcom.zone_info.storey_number_offset = 2;
@@ -280,7 +280,7 @@ const penthouse_case penthouse_cases[] = {
 class PenthouseLevel : public BuildingWeightTable,
                        public ::testing::WithParamInterface<penthouse_case> {};
 
-TEST_P(PenthouseLevel, LabelsAndItemNames) {
+CASE_TEST(PenthouseLevel, LabelsAndItemNames) {
     start_walls(3, {3.64}, {3.64});
     finish();
     vkcom.penthouse_flag = 1;
@@ -297,7 +297,7 @@ TEST_P(PenthouseLevel, LabelsAndItemNames) {
         EXPECT_TRUE(holds(lines, line)) << utf8_text({line}) << utf8_text(lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level4, PenthouseLevel, ::testing::ValuesIn(penthouse_cases), case_name());
+CASE_TABLE(Level4, PenthouseLevel, penthouse_cases, case_name());
 
 // The quarter division that runs after the bearing-wall step leaves the weight table's
 // units as they were: other load 4's long-term line at level 1 (the entry of storey 2)

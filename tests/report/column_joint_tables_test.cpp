@@ -11,6 +11,7 @@
 #include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "tests/support/case_table.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -164,7 +165,7 @@ const joint_case joint_cases[] = {
 
 class JointCells : public ColumnJointTables, public ::testing::WithParamInterface<joint_case> {};
 
-TEST_P(JointCells, ClassComparisonAndCapacity) {
+CASE_TEST(JointCells, ClassComparisonAndCapacity) {
     const joint_case& c = GetParam();
     first_column().joint_spec = static_cast<int16_t>(c.entry);
     joint_entry(1, c.joint_class, c.n_capacity);
@@ -176,7 +177,7 @@ TEST_P(JointCells, ClassComparisonAndCapacity) {
     EXPECT_EQ(lines[11].substr(lines[11].size() - y_tail.size()), y_tail);
 }
 
-INSTANTIATE_TEST_SUITE_P(Joint, JointCells, ::testing::ValuesIn(joint_cases), case_name());
+CASE_TABLE(Joint, JointCells, joint_cases, case_name());
 
 TEST_F(ColumnJointTables, WallsBesideTheColumnInY) {
     add_bearing_wall(2, 1, 2, 2, 1.5f).factor_class = 2;  // braced, direction 0: no mark

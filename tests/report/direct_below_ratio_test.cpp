@@ -8,6 +8,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "tests/calc/plan_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -135,7 +136,7 @@ const rows_case rows_cases[] = {
 
 class DirectBelowRows : public DirectBelow, public ::testing::WithParamInterface<rows_case> {};
 
-TEST_P(DirectBelowRows, OneRowPerPairAndTheTopOverTheFirst) {
+CASE_TEST(DirectBelowRows, OneRowPerPairAndTheTopOverTheFirst) {
     const rows_case& c = GetParam();
     vkcom.kai = c.kai;
     vkcom.penthouse_flag = c.penthouse_as_fourth;
@@ -148,7 +149,7 @@ TEST_P(DirectBelowRows, OneRowPerPairAndTheTopOverTheFirst) {
         EXPECT_EQ(lines[head.size() + i].substr(0, 15), c.labels[i]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storeys, DirectBelowRows, ::testing::ValuesIn(rows_cases), case_name());
+CASE_TABLE(Storeys, DirectBelowRows, rows_cases, case_name());
 
 TEST_F(DirectBelow, OneStoreyGetsNoSectionAndNoPage) {
     vkcom.kai = 1;
@@ -184,14 +185,13 @@ const judgement_case judgement_cases[] = {
 
 class DirectBelowJudgements : public ::testing::TestWithParam<judgement_case> {};
 
-TEST_P(DirectBelowJudgements, WallsFromSixtyAndFiftyColumnsFromFiftyAndForty) {
+CASE_TEST(DirectBelowJudgements, WallsFromSixtyAndFiftyColumnsFromFiftyAndForty) {
     const judgement_case& c = GetParam();
     EXPECT_EQ(wall_ratio_judgement(c.percent), c.wall);
     EXPECT_EQ(column_ratio_judgement(c.percent), c.column);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, DirectBelowJudgements, ::testing::ValuesIn(judgement_cases),
-                         case_name());
+CASE_TABLE(Ratios, DirectBelowJudgements, judgement_cases, case_name());
 
 }  // namespace
 }  // namespace vk_test

@@ -11,6 +11,7 @@
 #include "output/figure_page.h"
 #include "tests/report/elevation_building.h"
 #include "tests/report/plan_readout.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 
@@ -87,10 +88,6 @@ struct member_case {
     double shift = 0.0;  // of every expected level
 };
 
-void PrintTo(const member_case& c, std::ostream* out) {
-    *out << c.name;
-}
-
 std::string shown(const pen_line& l) {
     std::ostringstream out;
     out << "(" << l.a.x << ", " << l.a.y << ")-(" << l.b.x << ", " << l.b.y << ") pen " << l.pen;
@@ -140,7 +137,7 @@ protected:
     vk_test::OutputFixture fixture_;
 };
 
-TEST_P(ElevationMembers, DrawEachMemberOnce) {
+CASE_TEST(ElevationMembers, DrawEachMemberOnce) {
     const member_case& c = GetParam();
     vk_test::build_elevation_building(c.first_floor_height);
     if (c.change) c.change();
@@ -189,14 +186,15 @@ member_case on_line(member_case c, int direction, int line) {
 
 const member_case whole_line{"whole_line_y1", nullptr, whole_y1, whole_y1};
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, ElevationMembers,
-    ::testing::Values(
+    vk_test::case_list(
         whole_line,
         base_lifted({"base_below_zero_lifted_to_zero", nullptr, whole_y1, whole_y1}, -0.5f, 0.0),
         base_lifted({"base_above_zero_as_it_is", nullptr, whole_y1, whole_y1}, 0.5f, 500.0),
         member_case{"brace_falling_from_the_start_only", [] { brace_shape(1); },
-                    y1_with(falling_brace, main_beam_lines), y1_with(falling_brace, main_beam_lines)},
+                    y1_with(falling_brace, main_beam_lines),
+                    y1_with(falling_brace, main_beam_lines)},
         member_case{"brace_rising_to_the_end_only", [] { brace_shape(2); },
                     y1_with(rising_brace, main_beam_lines), y1_with(rising_brace, main_beam_lines)},
         member_case{"no_brace", [] { brace_shape(0); }, y1_with({}, main_beam_lines),

@@ -7,6 +7,7 @@
 #include "output/page_windows.h"
 #include "output/window_points.h"
 #include "tests/report/plan_readout.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/two_by_three.h"
@@ -73,7 +74,7 @@ struct room_case {
 
 class Rooms : public FloorMultiplierScreen, public ::testing::WithParamInterface<room_case> {};
 
-TEST_P(Rooms, OutlinedAndLabelled) {
+CASE_TEST(Rooms, OutlinedAndLabelled) {
     const room_case& c = GetParam();
     add_room(0, 0, c.x1, c.y1, c.x2, c.y2, c.multiplier);
     vkcom.room_count[0] = 1;
@@ -93,15 +94,33 @@ TEST_P(Rooms, OutlinedAndLabelled) {
     vk_test::expect_texts(vk_test::paper_texts(recorder()), texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, Rooms,
-    ::testing::Values(
+    vk_test::case_list(
         room_case{"multiplier_1", 1, 1, 2, 2, 1000, 0, 0, {0, 0, 2000, 2000}, {"1.00", "(1.96)"}},
-        room_case{"multiplier_0_still_shown", 1, 1, 2, 2, 0, 0, 0, {0, 0, 2000, 2000}, {"0.00", "(0.00)"}},
+        room_case{"multiplier_0_still_shown",
+                  1,
+                  1,
+                  2,
+                  2,
+                  0,
+                  0,
+                  0,
+                  {0, 0, 2000, 2000},
+                  {"0.00", "(0.00)"}},
         room_case{"multiplier_2_5", 1, 1, 2, 2, 2500, 0, 0, {0, 0, 2000, 2000}, {"2.50", "(4.90)"}},
-        room_case{"cut_by_the_window", 1, 1, 4, 3, 1000, 2, 1, {2000, 0, 6000, 4000}, {"1.00", "(1.96)"}},
+        room_case{
+            "cut_by_the_window", 1, 1, 4, 3, 1000, 2, 1, {2000, 0, 6000, 4000}, {"1.00", "(1.96)"}},
         room_case{"outside_the_window", 1, 1, 2, 2, 1000, 1, 2, {}, {}},
-        room_case{"corners_far_off_the_grid", -5000, -5000, 5000, 5000, 1000, 0, 0, {0, 0, 6000, 4000},
+        room_case{"corners_far_off_the_grid",
+                  -5000,
+                  -5000,
+                  5000,
+                  5000,
+                  1000,
+                  0,
+                  0,
+                  {0, 0, 6000, 4000},
                   {"1.00", "(1.96)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,7 @@
 #include "model/project_stream.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/report_lines.h"
@@ -135,7 +136,7 @@ const storey_case storey_cases[] = {
 
 class StoreyLines : public GeneralItems, public ::testing::WithParamInterface<storey_case> {};
 
-TEST_P(StoreyLines, CountStructureAndStoreyNumbers) {
+CASE_TEST(StoreyLines, CountStructureAndStoreyNumbers) {
     const storey_case& c = GetParam();
     vkcom.kai = c.storeys;
     vkcom.zone_info.storey_number_offset = c.concrete_storeys;
@@ -156,7 +157,7 @@ TEST_P(StoreyLines, CountStructureAndStoreyNumbers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outline, StoreyLines, ::testing::ValuesIn(storey_cases), case_name());
+CASE_TABLE(Outline, StoreyLines, storey_cases, case_name());
 
 // Grid lines named X1, X2, ... (Y1, ...) with spans of 1.82 m between them.
 void name_lines(int direction, int count) {
@@ -232,12 +233,12 @@ const policy_case policy_cases[] = {
 
 class PolicyLines : public GeneralItems, public ::testing::WithParamInterface<policy_case> {};
 
-TEST_P(PolicyLines, SwitchGivesItsLine) {
+CASE_TEST(PolicyLines, SwitchGivesItsLine) {
     GetParam().set();
     EXPECT_TRUE(holds(printed(print_design_policy), GetParam().line));
 }
 
-INSTANTIATE_TEST_SUITE_P(Policy, PolicyLines, ::testing::ValuesIn(policy_cases), case_name());
+CASE_TABLE(Policy, PolicyLines, policy_cases, case_name());
 
 // Without a switch, a standard or a comment the policy is its heading alone: no heading of
 // standards over nothing, no empty comment lines.

@@ -10,6 +10,7 @@
 #include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -198,7 +199,7 @@ const basis_snow_case basis_snow_cases[] = {
 
 class SnowLoad : public LoadBasis, public ::testing::WithParamInterface<basis_snow_case> {};
 
-TEST_P(SnowLoad, LinesAfterTheHeading) {
+CASE_TEST(SnowLoad, LinesAfterTheHeading) {
     const basis_snow_case& c = GetParam();
     general_items_area& items = vkcom.general_items;
     items.heavy_snow_flag = c.heavy;
@@ -217,7 +218,7 @@ TEST_P(SnowLoad, LinesAfterTheHeading) {
     EXPECT_EQ(printed(print_snow_load), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Snow, SnowLoad, ::testing::ValuesIn(basis_snow_cases), case_name());
+CASE_TABLE(Snow, SnowLoad, basis_snow_cases, case_name());
 
 TEST_F(LoadBasis, WindRowAndTableWidthsOfBothFormulas) {
     const Lines lines = printed(print_wind_velocity_pressure);
@@ -310,7 +311,7 @@ const wind_label_case wind_label_cases[] = {
 
 class WindLabels : public LoadBasis, public ::testing::WithParamInterface<wind_label_case> {};
 
-TEST_P(WindLabels, TopRowFirstInBothDirections) {
+CASE_TEST(WindLabels, TopRowFirstInBothDirections) {
     const wind_label_case& c = GetParam();
     vkcom.kai = c.kai;
     vkcom.penthouse_flag = c.penthouse;
@@ -329,7 +330,7 @@ TEST_P(WindLabels, TopRowFirstInBothDirections) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wind, WindLabels, ::testing::ValuesIn(wind_label_cases), case_name());
+CASE_TABLE(Wind, WindLabels, wind_label_cases, case_name());
 
 TEST_F(LoadBasis, SeismicHeightCoefficientAndPeriodOfTimber) {
     const Lines lines = printed(print_seismic_force_basis);
@@ -374,7 +375,7 @@ const period_case period_cases[] = {
 
 class NaturalPeriod : public LoadBasis, public ::testing::WithParamInterface<period_case> {};
 
-TEST_P(NaturalPeriod, HeightAndPeriodLines) {
+CASE_TEST(NaturalPeriod, HeightAndPeriodLines) {
     const period_case& c = GetParam();
     vkcom.building_shape.structure_kind = c.structure_kind;
     vkcom.storey_heights.maximum_height = c.maximum_height;
@@ -385,7 +386,7 @@ TEST_P(NaturalPeriod, HeightAndPeriodLines) {
     EXPECT_EQ(lines[5], c.period_line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seismic, NaturalPeriod, ::testing::ValuesIn(period_cases), case_name());
+CASE_TABLE(Seismic, NaturalPeriod, period_cases, case_name());
 
 // The snow and wind sections on a printed page, kept as a picture in the build folder.
 TEST_F(LoadBasis, SnowAndWindPrinted) {

@@ -12,6 +12,7 @@
 #include "output/window_points.h"
 #include "report/floor_multiplier_plan.h"
 #include "tests/report/plan_readout.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
@@ -137,7 +138,7 @@ struct kind_case {
 
 class LoadPlanKinds : public LoadPlanScreen, public ::testing::WithParamInterface<kind_case> {};
 
-TEST_P(LoadPlanKinds, LabelTheirMembers) {
+CASE_TEST(LoadPlanKinds, LabelTheirMembers) {
     const kind_case& c = GetParam();
     draw(c.kind);
     vk_test::expect_texts(texts(), placed(c.texts));
@@ -150,9 +151,9 @@ TEST_P(LoadPlanKinds, LabelTheirMembers) {
 // member may meet it: below a wall along X, the number ending before the middle and the
 // section starting after it; right of a wall along Y beyond the room of its brace mark
 // (20), the number above the middle and the section stacked a text row (14) apart below it.
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, LoadPlanKinds,
-    ::testing::Values(
+    vk_test::case_list(
         kind_case{"line_loads",
                   line_load_plan,
                   {{"12", w1, -9, -2.4}, {"7", wall_y3, 0, -2.4}, {"9", main_beam_middle, 0, -2.4}},
@@ -176,14 +177,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"×", w3, 27.5, -17},
                    {"300", w3, 23, -31}},
                   true},
-        kind_case{"column_and_wall_loads",
-                  column_wall_load_plan,
-                  {{"W2", w1, -21, -3}, {"W5", wall_y3, -21, -3}, {"2500", column_load_corner, 0, 0}},
-                  false},
-        kind_case{"beam_loads",
-                  beam_load_plan,
-                  {{"*500", cantilever_middle, -18, -1.2}, {"S:*1200", cantilever_middle, -18, -13.2}},
-                  false}),
+        kind_case{
+            "column_and_wall_loads",
+            column_wall_load_plan,
+            {{"W2", w1, -21, -3}, {"W5", wall_y3, -21, -3}, {"2500", column_load_corner, 0, 0}},
+            false},
+        kind_case{
+            "beam_loads",
+            beam_load_plan,
+            {{"*500", cantilever_middle, -18, -1.2}, {"S:*1200", cantilever_middle, -18, -13.2}},
+            false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The beam settings' loads by the setting's code, its beam and its direction.
@@ -196,7 +199,7 @@ struct setting_case {
 class BeamSettingLoads : public LoadPlanScreen,
                          public ::testing::WithParamInterface<setting_case> {};
 
-TEST_P(BeamSettingLoads, AreLabelled) {
+CASE_TEST(BeamSettingLoads, AreLabelled) {
     GetParam().change();
     rebuild_node_index();
     draw(beam_load_plan);
@@ -212,31 +215,32 @@ void move_setting(int start_x, int start_y, int end_x, int end_y) {
 // A cantilever along Y, X3 Y2-Y3, fixed at its end.
 model_point y_cantilever_middle() { return middle(4000, 2050, 4000, 3950); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BeamSettingLoads,
-    ::testing::Values(
-        setting_case{"carried_on_as_axial_forces",
-                     [] { beam_spec_table[0].transfer_added_load = 1; },
-                     {{"500", cantilever_middle, -18, -1.2}, {"S:1200", cantilever_middle, -18, -13.2}}},
-        setting_case{"over_a_main_beam_no_tip_load",
-                     [] { move_setting(1, 2, 3, 2); },
-                     {{"*500", main_beam_middle, -18, -1.2}}},
-        setting_case{"tip_load_alone_takes_the_first_row",
-                     [] { beam_spec_table[0].added_w = 0.0f; },
-                     {{"S:*1200", cantilever_middle, -18, -1.2}}},
-        setting_case{"loads_too_small_to_show",
-                     [] {
-                         beam_spec_table[0].added_w = 0.000005f;
-                         beam_spec_table[0].added_p = -0.000005f;
-                     },
-                     {}},
-        setting_case{"along_y",
-                     [] {
-                         vk_test::add_beam(3, 2, 3, 3, {}).dt = cantilever_from_end;
-                         move_setting(3, 2, 3, 3);
-                     },
-                     {{"*500", y_cantilever_middle, 4.5, 6}, {"S:*1200", y_cantilever_middle, 4.5, -6}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, BeamSettingLoads,
+           vk_test::case_list(setting_case{"carried_on_as_axial_forces",
+                                           [] { beam_spec_table[0].transfer_added_load = 1; },
+                                           {{"500", cantilever_middle, -18, -1.2},
+                                            {"S:1200", cantilever_middle, -18, -13.2}}},
+                              setting_case{"over_a_main_beam_no_tip_load",
+                                           [] { move_setting(1, 2, 3, 2); },
+                                           {{"*500", main_beam_middle, -18, -1.2}}},
+                              setting_case{"tip_load_alone_takes_the_first_row",
+                                           [] { beam_spec_table[0].added_w = 0.0f; },
+                                           {{"S:*1200", cantilever_middle, -18, -1.2}}},
+                              setting_case{"loads_too_small_to_show",
+                                           [] {
+                                               beam_spec_table[0].added_w = 0.000005f;
+                                               beam_spec_table[0].added_p = -0.000005f;
+                                           },
+                                           {}},
+                              setting_case{"along_y",
+                                           [] {
+                                               vk_test::add_beam(3, 2, 3, 3, {}).dt =
+                                                   cantilever_from_end;
+                                               move_setting(3, 2, 3, 3);
+                                           },
+                                           {{"*500", y_cantilever_middle, 4.5, 6},
+                                            {"S:*1200", y_cantilever_middle, 4.5, -6}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // References the plan cannot follow leave the member or its label out.
 struct reference_case {
@@ -249,37 +253,37 @@ struct reference_case {
 class BrokenReferences : public LoadPlanScreen,
                          public ::testing::WithParamInterface<reference_case> {};
 
-TEST_P(BrokenReferences, LeaveTheMemberOut) {
+CASE_TEST(BrokenReferences, LeaveTheMemberOut) {
     GetParam().change();
     draw(GetParam().kind);
     vk_test::expect_texts(texts(), placed(GetParam().texts));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenReferences,
-    ::testing::Values(
-        reference_case{"dead_bearing_wall",
-                       line_load_plan,
-                       [] { case_bearing_wall_tables[0][0][0].start_x = -1; },
-                       {{"7", wall_y3, 0, -2.4}, {"9", main_beam_middle, 0, -2.4}}},
-        reference_case{"beam_number_beyond_the_table",
-                       line_load_plan,
-                       [] { vkcom.htbl[0][1][0].gg[0] = members_per_storey + 1; },
-                       {{"12", w1, -9, -2.4}, {"7", wall_y3, 0, -2.4}}},
-        reference_case{"setting_number_beyond_the_list",
-                       beam_load_plan,
-                       [] { vkcom.htbl[0][1][2].sg[0] = beam_spec_capacity + 1; },
-                       {}},
-        reference_case{"dead_setting", beam_load_plan, [] { beam_spec_table[0].storey = 0; }, {}},
-        reference_case{"setting_off_the_node_grid",
-                       beam_load_plan,
-                       [] { beam_spec_table[0].end_x = node_grid_size + 1; },
-                       {}},
-        reference_case{"column_number_beyond_the_table",
-                       column_wall_load_plan,
-                       [] { vkcom.htbl[0][0][0].cc = members_per_storey + 1; },
-                       {{"W2", w1, -21, -3}, {"W5", wall_y3, -21, -3}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, BrokenReferences,
+           vk_test::case_list(
+               reference_case{"dead_bearing_wall",
+                              line_load_plan,
+                              [] { case_bearing_wall_tables[0][0][0].start_x = -1; },
+                              {{"7", wall_y3, 0, -2.4}, {"9", main_beam_middle, 0, -2.4}}},
+               reference_case{"beam_number_beyond_the_table",
+                              line_load_plan,
+                              [] { vkcom.htbl[0][1][0].gg[0] = members_per_storey + 1; },
+                              {{"12", w1, -9, -2.4}, {"7", wall_y3, 0, -2.4}}},
+               reference_case{"setting_number_beyond_the_list",
+                              beam_load_plan,
+                              [] { vkcom.htbl[0][1][2].sg[0] = beam_spec_capacity + 1; },
+                              {}},
+               reference_case{
+                   "dead_setting", beam_load_plan, [] { beam_spec_table[0].storey = 0; }, {}},
+               reference_case{"setting_off_the_node_grid",
+                              beam_load_plan,
+                              [] { beam_spec_table[0].end_x = node_grid_size + 1; },
+                              {}},
+               reference_case{"column_number_beyond_the_table",
+                              column_wall_load_plan,
+                              [] { vkcom.htbl[0][0][0].cc = members_per_storey + 1; },
+                              {{"W2", w1, -21, -3}, {"W5", wall_y3, -21, -3}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // Beam symbols in whole and cut page windows: the lines within 100 mm of Y2.
 struct symbol_case {
@@ -290,7 +294,7 @@ struct symbol_case {
 
 class BeamSymbols : public LoadPlanScreen, public ::testing::WithParamInterface<symbol_case> {};
 
-TEST_P(BeamSymbols, ByTypeAndWindow) {
+CASE_TEST(BeamSymbols, ByTypeAndWindow) {
     const symbol_case& c = GetParam();
     draw(line_load_plan, [&c] {
         if (c.unit == 0)
@@ -304,33 +308,33 @@ TEST_P(BeamSymbols, ByTypeAndWindow) {
     vk_test::expect_lines(vk_test::lines_near_height(lines(), y2, reach), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BeamSymbols,
-    ::testing::Values(
-        symbol_case{"whole_window",
-                    0,
-                    0,
-                    {{50, 2000, 3950, 2000},  // the main beam, its bracket and connectors
-                     {100, 2050, 3900, 2050},
-                     {50, 2000, 100, 2050},
-                     {3950, 2000, 3900, 2050},
-                     {4050, 2000, 5950, 2000},  // the cantilever and the bar at its start
-                     {4050, 2000, 4050, 2050},
-                     {4050, 2000, 4050, 1950}}},
-        symbol_case{"window_cuts_the_start",
-                    2,
-                    1,
-                    {{2050, 2000, 3950, 2000},
-                     {2050, 2050, 3900, 2050},
-                     {3950, 2000, 3900, 2050},
-                     {4050, 2000, 5950, 2000},
-                     {4050, 2000, 4050, 2050},
-                     {4050, 2000, 4050, 1950}}},
-        symbol_case{"window_cuts_the_end",
-                    1,
-                    0,
-                    {{50, 2000, 1950, 2000}, {100, 2050, 1950, 2050}, {50, 2000, 100, 2050}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, BeamSymbols,
+           vk_test::case_list(
+               symbol_case{"whole_window",
+                           0,
+                           0,
+                           {{50, 2000, 3950, 2000},  // the main beam, its bracket and connectors
+                            {100, 2050, 3900, 2050},
+                            {50, 2000, 100, 2050},
+                            {3950, 2000, 3900, 2050},
+                            {4050, 2000, 5950, 2000},  // the cantilever and the bar at its start
+                            {4050, 2000, 4050, 2050},
+                            {4050, 2000, 4050, 1950}}},
+               symbol_case{"window_cuts_the_start",
+                           2,
+                           1,
+                           {{2050, 2000, 3950, 2000},
+                            {2050, 2050, 3900, 2050},
+                            {3950, 2000, 3900, 2050},
+                            {4050, 2000, 5950, 2000},
+                            {4050, 2000, 4050, 2050},
+                            {4050, 2000, 4050, 1950}}},
+               symbol_case{
+                   "window_cuts_the_end",
+                   1,
+                   0,
+                   {{50, 2000, 1950, 2000}, {100, 2050, 1950, 2050}, {50, 2000, 100, 2050}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadPlanScreen, WallEnteringTheWindowIsDrawnOnceFromItsEdge) {
     draw(line_load_plan, [] { vk_test::x_page_window(2, 1); });

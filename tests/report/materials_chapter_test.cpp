@@ -10,6 +10,7 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "tests/support/box_columns.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -93,14 +94,14 @@ class ConcreteRows : public Materials, public ::testing::WithParamInterface<mate
 
 // The stresses the foundation design uses, shear cut to two decimals, plain-bar bond under
 // the law's ceiling.
-TEST_P(ConcreteRows, OneRowOfTheProjectsGrade) {
+CASE_TEST(ConcreteRows, OneRowOfTheProjectsGrade) {
     vkcom.kiso.kiso_concrete_grade = GetParam().grade;
     const Lines lines = printed(print_concrete_rebar_stress_tables);
     ASSERT_EQ(lines.size(), 8u + 1u + 1u + 11u);
     EXPECT_EQ(lines[8], GetParam().row);
 }
 
-INSTANTIATE_TEST_SUITE_P(Concrete, ConcreteRows, ::testing::ValuesIn(material_concrete_cases), case_name());
+CASE_TABLE(Concrete, ConcreteRows, material_concrete_cases, case_name());
 
 TEST_F(Materials, ConcreteGradeOutsideTheTableGivesNoRow) {
     vkcom.kiso.kiso_concrete_grade = 5;

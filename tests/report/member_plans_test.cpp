@@ -10,6 +10,7 @@
 #include "output/page_windows.h"
 #include "output/window_points.h"
 #include "tests/report/plan_readout.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
@@ -89,7 +90,7 @@ struct label_case {
 
 class MemberLabels : public MemberPlanScreen, public ::testing::WithParamInterface<label_case> {};
 
-TEST_P(MemberLabels, ByPlan) {
+CASE_TEST(MemberLabels, ByPlan) {
     const label_case& c = GetParam();
     ASSERT_EQ(c.figure(), 1);
     recorder().clear();
@@ -99,23 +100,25 @@ TEST_P(MemberLabels, ByPlan) {
     vk_test::expect_texts(vk_test::paper_texts(recorder()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MemberLabels,
-    ::testing::Values(
-        label_case{"beam_depths", [] { return draw_beam_depth_plan(0); },
-                   [] { return draw_beam_depth_members(0); },
-                   {{"240", w1_label},
-                    {"0", w2_label},
-                    {"0", w3_label},
-                    {"0", w4_label},
-                    {"231", beam_label}}},
-        label_case{"beam_groups", [] { return draw_member_grouping_plan(0, beam_grouping); },
-                   [] { return draw_grouping_members(0, beam_grouping); },
-                   {{"G2", w2_label}}},
-        label_case{"column_groups", [] { return draw_member_grouping_plan(0, column_grouping); },
-                   [] { return draw_grouping_members(0, column_grouping); },
-                   {{"C3", column_x1_y1_label}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, MemberLabels,
+           vk_test::case_list(label_case{"beam_depths",
+                                         [] { return draw_beam_depth_plan(0); },
+                                         [] { return draw_beam_depth_members(0); },
+                                         {{"240", w1_label},
+                                          {"0", w2_label},
+                                          {"0", w3_label},
+                                          {"0", w4_label},
+                                          {"231", beam_label}}},
+                              label_case{"beam_groups",
+                                         [] { return draw_member_grouping_plan(0, beam_grouping); },
+                                         [] { return draw_grouping_members(0, beam_grouping); },
+                                         {{"G2", w2_label}}},
+                              label_case{
+                                  "column_groups",
+                                  [] { return draw_member_grouping_plan(0, column_grouping); },
+                                  [] { return draw_grouping_members(0, column_grouping); },
+                                  {{"C3", column_x1_y1_label}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // A beam along Y3 with a required depth (cm): over the bearing wall W2 (X1-X2) or alone
 // (X3-X4). A beam the sizing left without a depth over a wall writes no "0" over the
@@ -132,7 +135,7 @@ struct beam_over_wall_case {
 class BeamDepthOverAWall : public MemberPlanScreen,
                            public ::testing::WithParamInterface<beam_over_wall_case> {};
 
-TEST_P(BeamDepthOverAWall, LabelsTheBeamOnlyWithAFigureOfItsOwn) {
+CASE_TEST(BeamDepthOverAWall, LabelsTheBeamOnlyWithAFigureOfItsOwn) {
     const beam_over_wall_case& c = GetParam();
     beam_record& beam = vk_test::add_beam(c.start_x, 3, c.end_x, 3, {});
     beam.dt = main_beam;
@@ -152,12 +155,12 @@ TEST_P(BeamDepthOverAWall, LabelsTheBeamOnlyWithAFigureOfItsOwn) {
     EXPECT_EQ(wall_labels, 1) << "the wall W2 keeps its own figure";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BeamDepthOverAWall,
-    ::testing::Values(beam_over_wall_case{"without_a_depth_over_a_wall", 1, 2, 0.0f, 3 + 14 / 6.0, {}},
-                      beam_over_wall_case{"with_a_depth_over_a_wall", 1, 2, 15.0f, 3 + 14 / 6.0, {"150"}},
-                      beam_over_wall_case{"without_a_depth_alone", 3, 4, 0.0f, 4, {"0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, BeamDepthOverAWall,
+           vk_test::case_list(
+               beam_over_wall_case{"without_a_depth_over_a_wall", 1, 2, 0.0f, 3 + 14 / 6.0, {}},
+               beam_over_wall_case{"with_a_depth_over_a_wall", 1, 2, 15.0f, 3 + 14 / 6.0, {"150"}},
+               beam_over_wall_case{"without_a_depth_alone", 3, 4, 0.0f, 4, {"0"}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // A window at the last X grid line holds no span: the frame and axes alone.
 TEST_F(MemberPlanScreen, WindowOfASingleGridLineDrawsTheFrameOnly) {
@@ -208,7 +211,7 @@ struct outline_case {
 class JoistlessOutlines : public MemberPlanScreen,
                           public ::testing::WithParamInterface<outline_case> {};
 
-TEST_P(JoistlessOutlines, AreCutToTheWindow) {
+CASE_TEST(JoistlessOutlines, AreCutToTheWindow) {
     const outline_case& c = GetParam();
     add_joistless_outline(0, 0, strip_outline);
     if (c.unit > 0) vk_test::x_page_window(c.unit, c.start_x);
@@ -224,22 +227,21 @@ TEST_P(JoistlessOutlines, AreCutToTheWindow) {
     vk_test::expect_lines(drawn, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JoistlessOutlines,
-    ::testing::Values(outline_case{"whole_grid",
-                                   0,
-                                   0,
-                                   {{1000, 500, 3000, 500},
-                                    {3000, 500, 3000, 1500},
-                                    {3000, 1500, 1000, 1500},
-                                    {1000, 1500, 1000, 500}}},
-                      outline_case{"window_from_x2",
-                                   2,
-                                   1,
-                                   {{2000, 500, 3000, 500},
-                                    {3000, 500, 3000, 1500},
-                                    {3000, 1500, 2000, 1500}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, JoistlessOutlines,
+           vk_test::case_list(outline_case{"whole_grid",
+                                           0,
+                                           0,
+                                           {{1000, 500, 3000, 500},
+                                            {3000, 500, 3000, 1500},
+                                            {3000, 1500, 1000, 1500},
+                                            {1000, 1500, 1000, 500}}},
+                              outline_case{"window_from_x2",
+                                           2,
+                                           1,
+                                           {{2000, 500, 3000, 500},
+                                            {3000, 500, 3000, 1500},
+                                            {3000, 1500, 2000, 1500}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // Counts beyond the records' room read only what the room holds: 10000 strips of a level,
 // ten points of an outline.

@@ -8,6 +8,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "tests/support/box_columns.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -85,7 +86,7 @@ const break_case break_cases[] = {
 
 class MethodPageBreaks : public MethodTexts, public ::testing::WithParamInterface<break_case> {};
 
-TEST_P(MethodPageBreaks, ABlockThatNoLongerFitsStartsAPrintedPage) {
+CASE_TEST(MethodPageBreaks, ABlockThatNoLongerFitsStartsAPrintedPage) {
     const break_case& c = GetParam();
     PageSetupAnswer answer{1, 0};
     begin_printed_report();
@@ -98,7 +99,7 @@ TEST_P(MethodPageBreaks, ABlockThatNoLongerFitsStartsAPrintedPage) {
               static_cast<long>(c.break_at));
 }
 
-INSTANTIATE_TEST_SUITE_P(Method, MethodPageBreaks, ::testing::ValuesIn(break_cases), case_name());
+CASE_TABLE(Method, MethodPageBreaks, break_cases, case_name());
 
 }  // namespace
 }  // namespace vk_test

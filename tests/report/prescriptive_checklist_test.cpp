@@ -6,6 +6,7 @@
 #include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -110,14 +111,14 @@ const line_case line_cases[] = {
 
 class ChecklistLines : public Checklist, public ::testing::WithParamInterface<line_case> {};
 
-TEST_P(ChecklistLines, StandOnTheirPage) {
+CASE_TEST(ChecklistLines, StandOnTheirPage) {
     GetParam().fill();
     const Lines lines = page_lines(GetParam().page);
     EXPECT_TRUE(holds(lines, GetParam().line))
         << platform::cp932_to_utf8(GetParam().line) << "\nin\n" << utf8_text(lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ChecklistLines, ::testing::ValuesIn(line_cases), case_name());
+CASE_TABLE(Pages, ChecklistLines, line_cases, case_name());
 
 std::string golden_text(const std::vector<Lines>& pages) {
     std::string text;

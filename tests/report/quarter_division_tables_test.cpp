@@ -10,6 +10,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "tests/calc/wall_step_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
@@ -115,7 +116,7 @@ const balance_case balance_cases[] = {
 class BalanceRatio : public QuarterDivisionTables,
                      public ::testing::WithParamInterface<balance_case> {};
 
-TEST_P(BalanceRatio, SmallerQuotientAndItsJudgement) {
+CASE_TEST(BalanceRatio, SmallerQuotientAndItsJudgement) {
     const balance_case& c = GetParam();
     std::vector<wall_along_x> walls = {{2, 3, 2, c.upper}};
     if (c.lower > 0) walls.push_back({2, 3, 1, c.lower});
@@ -123,7 +124,7 @@ TEST_P(BalanceRatio, SmallerQuotientAndItsJudgement) {
     EXPECT_EQ(balance_line(printed(0), 0), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(XDirection, BalanceRatio, ::testing::ValuesIn(balance_cases), case_name());
+CASE_TABLE(XDirection, BalanceRatio, balance_cases, case_name());
 
 // Against wind 10 m2 of projected area over 40 m2 of floor at 0.5 m/m2 require 0.125 m per
 // m2 of floor, 1.00 m in a quarter of a plan 8 m wide.
@@ -172,13 +173,12 @@ const quarter_judgement_case quarter_judgement_cases[] = {
 
 class BalanceJudgement : public ::testing::TestWithParam<quarter_judgement_case> {};
 
-TEST_P(BalanceJudgement, LineOfTheEndQuarterRatios) {
+CASE_TEST(BalanceJudgement, LineOfTheEndQuarterRatios) {
     const quarter_judgement_case& c = GetParam();
     EXPECT_EQ(quarter_balance_line(c.lower, c.upper, c.direction), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(EndQuarters, BalanceJudgement, ::testing::ValuesIn(quarter_judgement_cases),
-                         case_name());
+CASE_TABLE(EndQuarters, BalanceJudgement, quarter_judgement_cases, case_name());
 
 // On the printer under a figure (from line 48), 28 multipliers in the lower quarter fill the
 // page: the upper quarter follows on a fresh page under the heading and the column head of

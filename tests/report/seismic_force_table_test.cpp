@@ -11,6 +11,7 @@
 #include "output/text_targets.h"
 #include "tests/calc/step_recorder.h"
 #include "tests/calc/wall_step_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -162,7 +163,7 @@ const brace_case brace_cases[] = {
 
 class BraceIncrease : public SeismicForceTable, public ::testing::WithParamInterface<brace_case> {};
 
-TEST_P(BraceIncrease, ShareOfTheStrengthAndItsFactorUnderRouteTwo) {
+CASE_TEST(BraceIncrease, ShareOfTheStrengthAndItsFactorUnderRouteTwo) {
     const brace_case& c = GetParam();
     vkcom.design_route = 1;
     brace_strength(vkcom.kcal[0], 0) = c.braces_x;
@@ -183,7 +184,7 @@ TEST_P(BraceIncrease, ShareOfTheStrengthAndItsFactorUnderRouteTwo) {
     EXPECT_EQ(Lines(lines.begin() + 8, lines.end()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, BraceIncrease, ::testing::ValuesIn(brace_cases), case_name());
+CASE_TABLE(Storey, BraceIncrease, brace_cases, case_name());
 
 TEST_F(SeismicForceTable, RouteOneHasNoBraceTable) {
     vkcom.design_route = 0;
@@ -245,7 +246,7 @@ const zone_case zone_cases[] = {
 
 class ZoneRatios : public ZoneComparison, public ::testing::WithParamInterface<zone_case> {};
 
-TEST_P(ZoneRatios, SmallerOverLargerAgainstThreeQuarters) {
+CASE_TEST(ZoneRatios, SmallerOverLargerAgainstThreeQuarters) {
     const zone_case& c = GetParam();
     stand_in_ratios(c.zone_1, c.zone_2);
     select_zone(2);
@@ -256,7 +257,7 @@ TEST_P(ZoneRatios, SmallerOverLargerAgainstThreeQuarters) {
     EXPECT_EQ(current_zone, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, ZoneRatios, ::testing::ValuesIn(zone_cases), case_name());
+CASE_TABLE(Storey, ZoneRatios, zone_cases, case_name());
 
 TEST_F(ZoneComparison, FirstZoneWithHeadingPointsToTheSecond) {
     stand_in_ratios(0.6f, 0.8f);

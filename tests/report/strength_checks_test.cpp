@@ -11,6 +11,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "tests/calc/wall_step_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -161,7 +162,7 @@ const strength_judgement_case strength_judgement_cases[] = {
 class StrengthJudgements : public StrengthChecks,
                            public ::testing::WithParamInterface<strength_judgement_case> {};
 
-TEST_P(StrengthJudgements, CutToThreeDecimalsThenAgainstOne) {
+CASE_TEST(StrengthJudgements, CutToThreeDecimalsThenAgainstOne) {
     const strength_judgement_case& c = GetParam();
     EXPECT_EQ(strength_ratio_fails(c.ratio), c.fails);
     wind_shear_ratio(vkcom.kcal[0], 0) = c.ratio;
@@ -171,8 +172,7 @@ TEST_P(StrengthJudgements, CutToThreeDecimalsThenAgainstOne) {
     EXPECT_EQ(lines[5].substr(lines[5].size() - c.printed.size()), c.printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, StrengthJudgements, ::testing::ValuesIn(strength_judgement_cases),
-                         case_name());
+CASE_TABLE(Storey, StrengthJudgements, strength_judgement_cases, case_name());
 
 TEST_F(StrengthChecks, EveryCaseOfTheRangeGetsItsTableAndTheLastStaysSelected) {
     set_report_case_range(0, 5);

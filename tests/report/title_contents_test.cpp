@@ -12,6 +12,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/canvas_recorder.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -82,7 +83,7 @@ const title_case title_cases[] = {
 
 class CoverTitles : public TitleAndContents, public ::testing::WithParamInterface<title_case> {};
 
-TEST_P(CoverTitles, TitleByTheStoreys) {
+CASE_TEST(CoverTitles, TitleByTheStoreys) {
     const title_case& c = GetParam();
     vkcom.kai = c.storeys;
     vkcom.zone_info.storey_number_offset = c.concrete_storeys;
@@ -91,7 +92,7 @@ TEST_P(CoverTitles, TitleByTheStoreys) {
     EXPECT_EQ(title_page_title(), c.title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cover, CoverTitles, ::testing::ValuesIn(title_cases), case_name());
+CASE_TABLE(Cover, CoverTitles, title_cases, case_name());
 
 void enter_text(char* field, std::size_t size, const char* text) {
     std::memset(field, 0, size);
@@ -227,7 +228,7 @@ const entry_case entry_cases[] = {
 class ContentsEntries : public TitleAndContents,
                         public ::testing::WithParamInterface<entry_case> {};
 
-TEST_P(ContentsEntries, TextRuleAndPage) {
+CASE_TEST(ContentsEntries, TextRuleAndPage) {
     const entry_case& c = GetParam();
     record_page(0, 3);
     record_page(14, 12);
@@ -237,7 +238,7 @@ TEST_P(ContentsEntries, TextRuleAndPage) {
     EXPECT_EQ(lines[c.line], c.printed) << utf8_text({lines[c.line]});
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, ContentsEntries, ::testing::ValuesIn(entry_cases), case_name());
+CASE_TABLE(Contents, ContentsEntries, entry_cases, case_name());
 
 TEST_F(TitleAndContents, ZonePartTakesZoneTwoNumbersFromLine34) {
     zone_contents_page_numbers[1][7] = 12;

@@ -16,6 +16,7 @@
 #include "report/framing_elevation.h"
 #include "tests/report/elevation_building.h"
 #include "tests/report/plan_readout.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
@@ -338,7 +339,7 @@ struct transfer_case {
 class TransferredForces : public ::testing::TestWithParam<transfer_case> {};
 
 // Records: 1 storey 1 X1/Y1; 2 storey 2 X1/Y2; 3 storey 2 X2/Y1.
-TEST_P(TransferredForces, AddUpPerReceivingNode) {
+CASE_TEST(TransferredForces, AddUpPerReceivingNode) {
     vk_test::build_elevation_building();
     number_node(0, 0, 0, {});
     number_node(1, 1, 0, {3.0f, 4.0f, 5.0f, 6.0f});
@@ -365,9 +366,9 @@ axial_transfer_record entry(int fs, int fy, int fx, int ts, int ty, int tx, floa
     return t;
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, TransferredForces,
-    ::testing::Values(
+    vk_test::case_list(
         transfer_case{"across_y_passes_the_x_force",
                       {entry(2, 2, 1, 1, 1, 1, 0.5f)},
                       0,

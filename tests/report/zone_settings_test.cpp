@@ -6,6 +6,7 @@
 #include "model/new_project.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -145,7 +146,7 @@ const split_case split_cases[] = {
 
 class ZoneSplit : public ZoneSettings, public ::testing::WithParamInterface<split_case> {};
 
-TEST_P(ZoneSplit, DirectionBoundaryAndShare) {
+CASE_TEST(ZoneSplit, DirectionBoundaryAndShare) {
     const split_case& c = GetParam();
     vkcom.zone_info.zone_direction = c.direction;
     vkcom.zone_info.zone_boundary_line = c.boundary;
@@ -157,7 +158,7 @@ TEST_P(ZoneSplit, DirectionBoundaryAndShare) {
     EXPECT_EQ(lines[5], c.share_line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, ZoneSplit, ::testing::ValuesIn(split_cases), case_name());
+CASE_TABLE(Zones, ZoneSplit, split_cases, case_name());
 
 }  // namespace
 }  // namespace vk_test

@@ -13,6 +13,7 @@
 #include "report/title_contents.h"
 #include "results/print_job/print_job_form.h"
 #include "tests/results/printed_report_pages.h"
+#include "tests/support/case_table.h"
 #include "tests/support/foundation_builder.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -129,7 +130,7 @@ const contents_case contents_cases[] = {
 class AllowableStressContents : public AllowableStressReportTest,
                                 public ::testing::WithParamInterface<contents_case> {};
 
-TEST_P(AllowableStressContents, TheContentsGiveThePagesTheGeneralChapterIsPrintedOn) {
+CASE_TEST(AllowableStressContents, TheContentsGiveThePagesTheGeneralChapterIsPrintedOn) {
     const contents_case& c = GetParam();
     const vk_test::PageSetupAnswer numbering{c.first_page_number, 0};
     if (c.cover) tick({6});
@@ -173,8 +174,7 @@ TEST_P(AllowableStressContents, TheContentsGiveThePagesTheGeneralChapterIsPrinte
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, AllowableStressContents, ::testing::ValuesIn(contents_cases),
-                         vk_test::case_name());
+CASE_TABLE(Report, AllowableStressContents, contents_cases, vk_test::case_name());
 
 // The cell where each listed heading or table starts, pages counted from the first one's.
 TEST_F(AllowableStressReportTest, TheGeneralChapterLaysItsTextsOnTheirRows) {

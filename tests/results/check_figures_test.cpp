@@ -6,6 +6,7 @@
 
 #include "output/output_context.h"
 #include "tests/results/check_page_fixture.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ struct beam_case {
 
 class CheckBeamFigures : public CheckFigures, public ::testing::WithParamInterface<beam_case> {};
 
-TEST_P(CheckBeamFigures, Draws) {
+CASE_TEST(CheckBeamFigures, Draws) {
     const beam_case& c = GetParam();
     point_loaded_beam();
     c.change(beam());
@@ -190,88 +191,86 @@ TEST_P(CheckBeamFigures, Draws) {
     for (const std::string& t : c.absent_texts) EXPECT_FALSE(d.has_text(t)) << t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, CheckBeamFigures,
-                         ::testing::Values(
-                             // The moment line becomes a curve: the straight polygon is gone, the
-                             // load stands on the beam as half circles.
-                             beam_case{"DistributedLoad",
-                                       [](beam_check_record& r) { r.w_long() = 15; },
-                                       {{73, 132, "P1"}},
-                                       {},
-                                       {{9, -30, 79, -65}, {79, -65, 149, -30}},
-                                       {}},
-                             beam_case{"CantileverFixedAtTheFarEnd",
-                                       [](beam_check_record& r) { r.kind() = 288; },
-                                       {{3, 132, "P1"}, {59, 0, "Mmax 500.0"}},
-                                       {{149, 102, 149, 72},
-                                        {149, 91, 154, 101},
-                                        {9, 87, 9, 122},
-                                        {9, -30, 149, -12},
-                                        {149, -30, 149, -12}},
-                                       {{9, 87, 4, 72}},
-                                       {}},
-                             beam_case{"CantileverFixedAtTheStart",
-                                       [](beam_check_record& r) { r.kind() = 272; },
-                                       {{143, 132, "P1"}, {59, 0, "Mmax 500.0"}},
-                                       {{9, 102, 9, 72},
-                                        {9, 97, 4, 87},
-                                        {149, 87, 149, 122},
-                                        {9, -12, 149, -30},
-                                        {9, -30, 9, -12}},
-                                       {{149, 87, 144, 72}},
-                                       {}},
-                             beam_case{"HalfCentimetreStretches",
-                                       [](beam_check_record& r) {
-                                           r.span() = 25;
-                                           r.load_group(0).position() = 12.5;
-                                       },
-                                       {{34, 59, "12.5"}, {104, 59, "12.5"}, {75, 39, "25"}},
-                                       {},
-                                       {},
-                                       {}},
-                             beam_case{"WholeCentimetreStretches",
-                                       [](beam_check_record& r) {
-                                           r.span() = 24;
-                                           r.load_group(0).position() = 12;
-                                       },
-                                       {{40, 59, "12"}, {110, 59, "12"}, {75, 39, "24"}},
-                                       {},
-                                       {},
-                                       {"12.0"}},
-                             beam_case{"SixCharacterSpan",
-                                       [](beam_check_record& r) { r.span() = 1234.5; },
-                                       {{63, 39, "1234.5"}},
-                                       {},
-                                       {},
-                                       {}},
-                             beam_case{"SevenCharacterSpanIsNotWritten",
-                                       [](beam_check_record& r) { r.span() = 12345.5; },
-                                       {},
-                                       {},
-                                       {},
-                                       {"12345.5"}},
-                             // Loads of the last codes: every point gets its mark and the first
-                             // stretch is still measured from the beam start.
-                             beam_case{"LoadCodes70And80",
-                                       [](beam_check_record& r) {
-                                           r.position_count() = 2;
-                                           r.load_group(0).tag() = 70;
-                                           r.load_group(0).position() = 100;
-                                           r.load_group(1).tag() = 80;
-                                           r.load_group(1).position() = 300;
-                                           r.load_group(1).moment(0) = 200;
-                                       },
-                                       {{21, 59, "100"},
-                                        {78, 59, "200"},
-                                        {132, 59, "64"},
-                                        {41, 132, "P70"},
-                                        {118, 132, "P80"}},
-                                       {{47, 54, 47, 40}, {124, 54, 124, 40}, {79, -65, 124, -44}},
-                                       {},
-                                       {"-200"}}),
-                         [](const ::testing::TestParamInfo<beam_case>& info) {
-                             return info.param.name;
-                         });
+CASE_TABLE(Beams, CheckBeamFigures,
+           vk_test::case_list(
+               // The moment line becomes a curve: the straight polygon is gone, the
+               // load stands on the beam as half circles.
+               beam_case{"DistributedLoad",
+                         [](beam_check_record& r) { r.w_long() = 15; },
+                         {{73, 132, "P1"}},
+                         {},
+                         {{9, -30, 79, -65}, {79, -65, 149, -30}},
+                         {}},
+               beam_case{"CantileverFixedAtTheFarEnd",
+                         [](beam_check_record& r) { r.kind() = 288; },
+                         {{3, 132, "P1"}, {59, 0, "Mmax 500.0"}},
+                         {{149, 102, 149, 72},
+                          {149, 91, 154, 101},
+                          {9, 87, 9, 122},
+                          {9, -30, 149, -12},
+                          {149, -30, 149, -12}},
+                         {{9, 87, 4, 72}},
+                         {}},
+               beam_case{"CantileverFixedAtTheStart",
+                         [](beam_check_record& r) { r.kind() = 272; },
+                         {{143, 132, "P1"}, {59, 0, "Mmax 500.0"}},
+                         {{9, 102, 9, 72},
+                          {9, 97, 4, 87},
+                          {149, 87, 149, 122},
+                          {9, -12, 149, -30},
+                          {9, -30, 9, -12}},
+                         {{149, 87, 144, 72}},
+                         {}},
+               beam_case{"HalfCentimetreStretches",
+                         [](beam_check_record& r) {
+                             r.span() = 25;
+                             r.load_group(0).position() = 12.5;
+                         },
+                         {{34, 59, "12.5"}, {104, 59, "12.5"}, {75, 39, "25"}},
+                         {},
+                         {},
+                         {}},
+               beam_case{"WholeCentimetreStretches",
+                         [](beam_check_record& r) {
+                             r.span() = 24;
+                             r.load_group(0).position() = 12;
+                         },
+                         {{40, 59, "12"}, {110, 59, "12"}, {75, 39, "24"}},
+                         {},
+                         {},
+                         {"12.0"}},
+               beam_case{"SixCharacterSpan",
+                         [](beam_check_record& r) { r.span() = 1234.5; },
+                         {{63, 39, "1234.5"}},
+                         {},
+                         {},
+                         {}},
+               beam_case{"SevenCharacterSpanIsNotWritten",
+                         [](beam_check_record& r) { r.span() = 12345.5; },
+                         {},
+                         {},
+                         {},
+                         {"12345.5"}},
+               // Loads of the last codes: every point gets its mark and the first
+               // stretch is still measured from the beam start.
+               beam_case{"LoadCodes70And80",
+                         [](beam_check_record& r) {
+                             r.position_count() = 2;
+                             r.load_group(0).tag() = 70;
+                             r.load_group(0).position() = 100;
+                             r.load_group(1).tag() = 80;
+                             r.load_group(1).position() = 300;
+                             r.load_group(1).moment(0) = 200;
+                         },
+                         {{21, 59, "100"},
+                          {78, 59, "200"},
+                          {132, 59, "64"},
+                          {41, 132, "P70"},
+                          {118, 132, "P80"}},
+                         {{47, 54, 47, 40}, {124, 54, 124, 40}, {79, -65, 124, -44}},
+                         {},
+                         {"-200"}}),
+           [](const ::testing::TestParamInfo<beam_case>& info) { return info.param.name; });
 
 TEST_F(CheckFigures, ABeamWithoutSpanShowsItsFrameOnly) {
     point_loaded_beam();
@@ -342,7 +341,7 @@ struct column_case {
 class CheckColumnFigures : public CheckFigures,
                            public ::testing::WithParamInterface<column_case> {};
 
-TEST_P(CheckColumnFigures, ShowTheColumnAndItsBucklingLength) {
+CASE_TEST(CheckColumnFigures, ShowTheColumnAndItsBucklingLength) {
     const column_case& c = GetParam();
     column_check_record& r = result_lists.column_check_results[0];
     r.lk() = 2.73f;
@@ -359,13 +358,11 @@ TEST_P(CheckColumnFigures, ShowTheColumnAndItsBucklingLength) {
     EXPECT_EQ(d.has(line{51, 99, 66, 94}), c.omega);
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, CheckColumnFigures,
-                         ::testing::Values(column_case{"Inner", 0, 0, false},
-                                           column_case{"OuterInX", 1, 9, true},
-                                           column_case{"OuterInXAndY", 3, 9, true}),
-                         [](const ::testing::TestParamInfo<column_case>& info) {
-                             return info.param.name;
-                         });
+CASE_TABLE(Columns, CheckColumnFigures,
+           vk_test::case_list(column_case{"Inner", 0, 0, false},
+                              column_case{"OuterInX", 1, 9, true},
+                              column_case{"OuterInXAndY", 3, 9, true}),
+           [](const ::testing::TestParamInfo<column_case>& info) { return info.param.name; });
 
 TEST_F(CheckFigures, WithoutResultsOrSelectionTheImageIsOnlyCleared) {
     point_loaded_beam();

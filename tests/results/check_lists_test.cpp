@@ -6,6 +6,7 @@
 
 #include "output/output_context.h"
 #include "tests/results/check_page_fixture.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ struct storey_case {
 
 class CheckListStoreys : public CheckLists, public ::testing::WithParamInterface<storey_case> {};
 
-TEST_P(CheckListStoreys, SelectorsOfferTheBuildingsStoreysAndListThem) {
+CASE_TEST(CheckListStoreys, SelectorsOfferTheBuildingsStoreysAndListThem) {
     const storey_case& c = GetParam();
     check_building(4, 4, c.kai, c.structure_kind, c.penthouse);
     // One checked column and one checked beam per level, at the level's own X index.
@@ -88,9 +89,9 @@ TEST_P(CheckListStoreys, SelectorsOfferTheBuildingsStoreysAndListThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Buildings, CheckListStoreys,
-    ::testing::Values(
+    vk_test::case_list(
         // A selected "３階柱" moves to "２階柱"; only the roof beams are offered.
         storey_case{"TwoStoreysOverConcrete", 2, 2, 0, 1, -1, {2}, 2, 1, {1}, 1, 1},
         storey_case{"TwoTimberStoreysRoofBeams", 2, 1, 0, -1, 1, {2, 3}, 3, 0, {1, 3}, 1, 1},

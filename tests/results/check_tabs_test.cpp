@@ -1,6 +1,7 @@
 // The selected entry of the column and beam check lists: a selection outside the valid
 // entries selects nothing, so the check pages write nothing for it.
 #include "results/figures/check_tabs.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     }
 };
 
-TEST_P(CheckTabSelection, OnlyAValidEntryIsSelected) {
+CASE_TEST(CheckTabSelection, OnlyAValidEntryIsSelected) {
     const selection_case& c = GetParam();
     column_check_tabs.resize(static_cast<std::size_t>(c.stored));
     beam_check_tabs.resize(static_cast<std::size_t>(c.stored));
@@ -40,11 +41,10 @@ TEST_P(CheckTabSelection, OnlyAValidEntryIsSelected) {
     EXPECT_EQ(beam, &beam_check_tabs[static_cast<std::size_t>(c.selected)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Selections, CheckTabSelection,
-                         ::testing::Values(selection_case{3, 3, 0, 0}, selection_case{3, 3, 2, 2},
-                                           selection_case{3, 3, -1, -1},
-                                           selection_case{3, 3, 3, -1}, selection_case{3, 0, 0, -1},
-                                           selection_case{4005, 4005, 4004, 4004},
-                                           selection_case{3, 5, 3, -1}));
+CASE_TABLE(Selections, CheckTabSelection,
+           vk_test::case_list(selection_case{3, 3, 0, 0}, selection_case{3, 3, 2, 2},
+                              selection_case{3, 3, -1, -1}, selection_case{3, 3, 3, -1},
+                              selection_case{3, 0, 0, -1}, selection_case{4005, 4005, 4004, 4004},
+                              selection_case{3, 5, 3, -1}));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "output/paged_printing.h"
 #include "tests/results/print_job_fixture.h"
 #include "tests/results/printed_rows.h"
+#include "tests/support/case_table.h"
 #include "tests/support/diagnosis_building.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -96,7 +97,7 @@ const settings_case settings_cases[] = {
 class HoldingStrengthSettings : public HoldingStrengthTest,
                                 public ::testing::WithParamInterface<settings_case> {};
 
-TEST_P(HoldingStrengthSettings, EccentricityPagesThenTheJudgement) {
+CASE_TEST(HoldingStrengthSettings, EccentricityPagesThenTheJudgement) {
     const settings_case& c = GetParam();
     vkcom.diagnosis_state.diagnosis_route = static_cast<int16_t>(c.strength_check);
     vkcom.diagnosis_state.floor_treatment = static_cast<int16_t>(c.floors);
@@ -119,7 +120,7 @@ TEST_P(HoldingStrengthSettings, EccentricityPagesThenTheJudgement) {
     EXPECT_EQ(get_wall_ratio_increase_flag(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, HoldingStrengthSettings, ::testing::ValuesIn(settings_cases), case_name());
+CASE_TABLE(Report, HoldingStrengthSettings, settings_cases, case_name());
 
 // Three storeys with the joints chosen by the simplified methods, which choose none for
 // them: the joint table prints nothing and feeds no blank sheet, the legend and the joint

@@ -3,6 +3,7 @@
 // beside them (legends, captions, the panes left empty).
 #include "output/text_targets.h"
 #include "tests/results/result_window_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <cstring>
@@ -187,7 +188,7 @@ const handler_case handler_cases[] = {
 class PageHandlers : public ResultWindowTest, public ::testing::WithParamInterface<handler_case> {
 };
 
-TEST_P(PageHandlers, RunTheirWritersAndDrawers) {
+CASE_TEST(PageHandlers, RunTheirWritersAndDrawers) {
     const handler_case& c = GetParam();
     step_answers["floor_has_foundation_beams(0)"] = 1;
     c.prepare(*Dspout);
@@ -197,7 +198,7 @@ TEST_P(PageHandlers, RunTheirWritersAndDrawers) {
     if (c.check) c.check(*Dspout, *this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PageHandlers, ::testing::ValuesIn(handler_cases), case_name());
+CASE_TABLE(Cases, PageHandlers, handler_cases, case_name());
 
 // A failed input check of the foundation beams leaves the check page empty, also of what
 // an earlier showing wrote.

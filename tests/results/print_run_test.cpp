@@ -28,6 +28,7 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/results/check_page_fixture.h"
 #include "tests/results/printed_report_pages.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
@@ -576,8 +577,6 @@ struct printed_boxes {
     int column;  // -1: the whole book
 };
 
-void PrintTo(const printed_boxes& boxes, std::ostream* out) { *out << boxes.name; }
-
 class PrintedSectionsTest : public PrintedProjectTest, public ::testing::WithParamInterface<printed_boxes> {};
 
 // What the calculation leaves in the model beside what the project file saves: the storey
@@ -597,7 +596,7 @@ std::string kept_results() {
 // any box alone, or the whole book, and again after a detailed calculation that follows, is
 // byte for byte the one saved after the calculation alone, and the results the model keeps
 // beside it are those the calculation left.
-TEST_P(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
+CASE_TEST(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
     const printed_boxes& boxes = GetParam();
     provide_sample("SAMPLE2");
     start_program();
@@ -750,8 +749,6 @@ struct carried_state_building {
     bool zones;
 };
 
-void PrintTo(const carried_state_building& building, std::ostream* out) { *out << building.name; }
-
 class CarriedStateTest : public PrintedProjectTest, public ::testing::WithParamInterface<carried_state_building> {
 protected:
     // The result window opened afresh: the text of every pane and the picture of every
@@ -815,7 +812,7 @@ protected:
 // each step of the table the model holds what a fresh detailed calculation left in it, and
 // after them all the result window shows, the next book prints, the drawings export and the
 // project saves as after the fresh calculation.
-TEST_P(CarriedStateTest, NothingShownChosenPrintedOrExportedChangesWhatComesAfter) {
+CASE_TEST(CarriedStateTest, NothingShownChosenPrintedOrExportedChangesWhatComesAfter) {
     provide_sample("SAMPLE2");
     if (GetParam().zones) split_project_into_zones(file("SAMPLE2.VKP"));
     start_program();
@@ -932,10 +929,12 @@ TEST_P(CarriedStateTest, NothingShownChosenPrintedOrExportedChangesWhatComesAfte
     EXPECT_TRUE(saved_project() == calculated) << "saved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Buildings, CarriedStateTest,
-                         ::testing::Values(carried_state_building{"SAMPLE2", false},
-                                           carried_state_building{"SAMPLE2_in_zones", true}),
-                         [](const ::testing::TestParamInfo<carried_state_building>& info) { return info.param.name; });
+CASE_TABLE(Buildings, CarriedStateTest,
+           vk_test::case_list(carried_state_building{"SAMPLE2", false},
+                              carried_state_building{"SAMPLE2_in_zones", true}),
+           [](const ::testing::TestParamInfo<carried_state_building>& info) {
+               return info.param.name;
+           });
 
 // The total floor area left at 0 for the calculation to fill in is saved as the detailed
 // calculation works it out, whether the wall-quantity book was printed before it or not: the
@@ -963,13 +962,13 @@ TEST_F(PrintedProjectTest, TheTotalFloorAreaIsSavedAsCalculatedWhateverWasPrinte
     EXPECT_TRUE(saved_project() == calculated);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBoxAndBook, PrintedSectionsTest,
-                         ::testing::Values(printed_boxes{"allowable_stress_left", allowable_stress_report, 0},
-                                           printed_boxes{"allowable_stress_right", allowable_stress_report, 1},
-                                           printed_boxes{"allowable_stress_book", allowable_stress_report, -1},
-                                           printed_boxes{"wall_quantity_left", wall_quantity_report, 0},
-                                           printed_boxes{"wall_quantity_right", wall_quantity_report, 1},
-                                           printed_boxes{"wall_quantity_book", wall_quantity_report, -1}));
+CASE_TABLE(EveryBoxAndBook, PrintedSectionsTest,
+           vk_test::case_list(printed_boxes{"allowable_stress_left", allowable_stress_report, 0},
+                              printed_boxes{"allowable_stress_right", allowable_stress_report, 1},
+                              printed_boxes{"allowable_stress_book", allowable_stress_report, -1},
+                              printed_boxes{"wall_quantity_left", wall_quantity_report, 0},
+                              printed_boxes{"wall_quantity_right", wall_quantity_report, 1},
+                              printed_boxes{"wall_quantity_book", wall_quantity_report, -1}));
 
 // The bearing walls of a saved project, storey by storey: the lines from the first wall
 // section up to the section that follows the last.
@@ -1308,7 +1307,7 @@ class BuiltBookTest : public PrintRunTest, public ::testing::WithParamInterface<
 
 // Every box ticked, the load plans too: every sheet prints whole with its header, and every
 // sheet that draws lines prints its texts clear of them and of each other.
-TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
+CASE_TEST(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
     const built_book& built = GetParam();
     const kept_book& book = built_book_printed(built.name, built.build);
     ASSERT_FALSE(book.pdf.empty());
@@ -1319,10 +1318,8 @@ TEST_P(BuiltBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
         EXPECT_TRUE(prints_word(book, word)) << platform::cp932_to_utf8(word);
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, BuiltBookTest, ::testing::ValuesIn(built_books),
-                         [](const ::testing::TestParamInfo<built_book>& info) {
-                             return info.param.name;
-                         });
+CASE_TABLE(Books, BuiltBookTest, built_books,
+           [](const ::testing::TestParamInfo<built_book>& info) { return info.param.name; });
 
 class WallQuantityBookTest : public PrintRunTest,
                              public ::testing::WithParamInterface<const char*> {};
@@ -1330,7 +1327,7 @@ class WallQuantityBookTest : public PrintRunTest,
 // The wall-quantity report of the sample, every box of its page ticked: every sheet prints
 // whole with its header, and the figures print their texts clear of their lines and of each
 // other, the centroid plans of 2.4.1 among them.
-TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
+CASE_TEST(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
     const kept_book& book = wall_quantity_book(GetParam());
     ASSERT_FALSE(book.pdf.empty());
     const std::map<std::string, int> sections = expect_book_handed_in(book, 10);
@@ -1339,10 +1336,10 @@ TEST_P(WallQuantityBookTest, EverySheetPrintsWholeWithItsFiguresClear) {
         EXPECT_GT(sections.count(section), 0u) << platform::cp932_to_utf8(section);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, WallQuantityBookTest, ::testing::Values("SAMPLE1", "SAMPLE2"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
-                         });
+CASE_TABLE(Samples, WallQuantityBookTest, vk_test::case_list("SAMPLE1", "SAMPLE2"),
+           [](const ::testing::TestParamInfo<const char*>& info) {
+               return std::string(info.param);
+           });
 
 // The books the tests print, of both print jobs.
 enum class printed_book_kind { second_sample, first_sample_walls, second_sample_walls, mat, line_loads, wide };
@@ -1380,17 +1377,16 @@ protected:
 // Each book reads on from sheet to sheet: no heading, case heading, caption or table head
 // stands at the foot of a sheet with what it heads on the next, and no sheet holds a heading
 // alone.
-TEST_P(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
+CASE_TEST(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     const kept_book& printed = book();
     ASSERT_FALSE(printed.pdf.empty());
     ASSERT_GT(printed.sheets.size(), 2u);
     expect_no_faults(headings_parted_from_their_body(printed.lines));
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, BookSheetsTest, ::testing::ValuesIn(book_cases),
-                         [](const ::testing::TestParamInfo<book_case>& info) {
-                             return std::string(info.param.name);
-                         });
+CASE_TABLE(Books, BookSheetsTest, book_cases, [](const ::testing::TestParamInfo<book_case>& info) {
+    return std::string(info.param.name);
+});
 
 // The drawings "全項目ON" ticks, for the one-storey sample on strip footings with grid lines
 // X1-X3 and Y1-Y4, sorted.

@@ -3,6 +3,7 @@
 // the first storey. Each page runs once per case: its image is emptied once and its drawer
 // runs once for the chosen storey, or not at all when no storey is offered.
 #include "tests/results/result_window_fixture.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <stdexcept>
@@ -76,7 +77,7 @@ page_parts parts_of(page on, TDspout& w) {
 
 class SelectorRules : public ResultWindowTest, public ::testing::WithParamInterface<rule_case> {};
 
-TEST_P(SelectorRules, OfferChooseAndDrawOnce) {
+CASE_TEST(SelectorRules, OfferChooseAndDrawOnce) {
     const rule_case& c = GetParam();
     vkcom.kai = c.kai;
     vkcom.building_shape.structure_kind = c.structure_kind;
@@ -103,7 +104,7 @@ TEST_P(SelectorRules, OfferChooseAndDrawOnce) {
     EXPECT_EQ(clears(image), 1) << "one clear per call";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SelectorRules, ::testing::ValuesIn(rule_cases), case_name());
+CASE_TABLE(Cases, SelectorRules, rule_cases, case_name());
 
 }  // namespace
 }  // namespace vk_test

@@ -14,6 +14,7 @@
 #include "platform/printer.h"
 #include "tests/results/print_job_fixture.h"
 #include "tests/results/printed_rows.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -108,7 +109,7 @@ const layout_case layout_cases[] = {
 
 class WallChapterLayout : public WallChapterTest, public ::testing::WithParamInterface<layout_case> {};
 
-TEST_P(WallChapterLayout, HeadingsStandOnTheirPagesAndRows) {
+CASE_TEST(WallChapterLayout, HeadingsStandOnTheirPagesAndRows) {
     const layout_case& c = GetParam();
     tick(c.boxes);
     ASSERT_EQ(print(), 0);
@@ -122,7 +123,7 @@ TEST_P(WallChapterLayout, HeadingsStandOnTheirPagesAndRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, WallChapterLayout, ::testing::ValuesIn(layout_cases), case_name());
+CASE_TABLE(Report, WallChapterLayout, layout_cases, case_name());
 
 // A storey's quarter-division table under its last plan window when that took the upper
 // half of a page, else at the top of a page of its own.
@@ -144,7 +145,7 @@ const half_page_case half_page_cases[] = {
 class WallChapterHalfPages : public WallChapterTest,
                              public ::testing::WithParamInterface<half_page_case> {};
 
-TEST_P(WallChapterHalfPages, TheStoreysTableFollowsItsLastWindow) {
+CASE_TEST(WallChapterHalfPages, TheStoreysTableFollowsItsLastWindow) {
     const half_page_case& c = GetParam();
     PageSetupAnswer split{1, 0, c.split_x, 2};
     shape_building(1);
@@ -164,7 +165,7 @@ TEST_P(WallChapterHalfPages, TheStoreysTableFollowsItsLastWindow) {
     EXPECT_LE(printed_row_number, top_row + 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, WallChapterHalfPages, ::testing::ValuesIn(half_page_cases), case_name());
+CASE_TABLE(Report, WallChapterHalfPages, half_page_cases, case_name());
 
 // The choice of loading directions: cases 1-4 only, the case without direction left out,
 // in every section that repeats per case.
@@ -183,7 +184,7 @@ const case_range_case case_range_cases[] = {
 class WallChapterCaseRange : public WallChapterTest,
                              public ::testing::WithParamInterface<case_range_case> {};
 
-TEST_P(WallChapterCaseRange, DirectionsOnlyLeaveOutTheCaseWithoutDirection) {
+CASE_TEST(WallChapterCaseRange, DirectionsOnlyLeaveOutTheCaseWithoutDirection) {
     const case_range_case& c = GetParam();
     form().RadioGroup2.set_item_index(2);
     tick({wall_chapter});
@@ -198,7 +199,7 @@ TEST_P(WallChapterCaseRange, DirectionsOnlyLeaveOutTheCaseWithoutDirection) {
     EXPECT_EQ(get_analysis_case(), 0) << "every section puts back the case it found loaded";
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, WallChapterCaseRange, ::testing::ValuesIn(case_range_cases), case_name());
+CASE_TABLE(Report, WallChapterCaseRange, case_range_cases, case_name());
 
 // The wall list has no entry in use, the floor list has: the chapter's heading stands over
 // the floor list and the wall layout does not repeat it.

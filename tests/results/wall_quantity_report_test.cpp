@@ -13,6 +13,7 @@
 #include "platform/simulate.h"
 #include "tests/results/print_job_fixture.h"
 #include "tests/results/printed_rows.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -91,7 +92,7 @@ const layout_case quantity_layout_cases[] = {
 class WallQuantityLayout : public WallQuantityReportTest,
                            public ::testing::WithParamInterface<layout_case> {};
 
-TEST_P(WallQuantityLayout, HeadingsStandOnTheirPagesAndRows) {
+CASE_TEST(WallQuantityLayout, HeadingsStandOnTheirPagesAndRows) {
     const layout_case& c = GetParam();
     tick(c.boxes);
     ASSERT_EQ(print_wall_quantity_report(form()), 0);
@@ -106,7 +107,7 @@ TEST_P(WallQuantityLayout, HeadingsStandOnTheirPagesAndRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, WallQuantityLayout, ::testing::ValuesIn(quantity_layout_cases), case_name());
+CASE_TABLE(Report, WallQuantityLayout, quantity_layout_cases, case_name());
 
 // A contents entry and the heading its chapter is printed under.
 struct contents_link {
@@ -167,7 +168,7 @@ const quantity_contents_case quantity_contents_cases[] = {
 class WallQuantityContents : public WallQuantityReportTest,
                              public ::testing::WithParamInterface<quantity_contents_case> {};
 
-TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
+CASE_TEST(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
     const quantity_contents_case& c = GetParam();
     if (c.plan_split > 0) {
         building_shape_area& shape = vkcom.building_shape;
@@ -204,7 +205,7 @@ TEST_P(WallQuantityContents, NumbersAreThePagesTheHeadingsArePrintedOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, WallQuantityContents, ::testing::ValuesIn(quantity_contents_cases), case_name());
+CASE_TABLE(Report, WallQuantityContents, quantity_contents_cases, case_name());
 
 // Page numbers the project file brought along: a run with the contents counts the entries
 // of both reports' chapters afresh, with or without the cover, and keeps the three after
@@ -225,7 +226,7 @@ const stored_numbers_case stored_numbers_cases[] = {
 class WallQuantityStoredNumbers : public WallQuantityReportTest,
                                   public ::testing::WithParamInterface<stored_numbers_case> {};
 
-TEST_P(WallQuantityStoredNumbers, ContentsShowCountedOrStoredPages) {
+CASE_TEST(WallQuantityStoredNumbers, ContentsShowCountedOrStoredPages) {
     const stored_numbers_case& c = GetParam();
     int16_t* stored = vkcom.overall_results.chapter_first_page();
     for (int entry = 0; entry < 54; ++entry) stored[entry] = 7;
@@ -238,8 +239,7 @@ TEST_P(WallQuantityStoredNumbers, ContentsShowCountedOrStoredPages) {
     for (int entry = 51; entry < 54; ++entry) EXPECT_EQ(stored[entry], 7) << "entry " << entry;
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, WallQuantityStoredNumbers, ::testing::ValuesIn(stored_numbers_cases),
-                         case_name());
+CASE_TABLE(Report, WallQuantityStoredNumbers, stored_numbers_cases, case_name());
 
 // A penthouse on top of two storeys, not counted as a storey: the outline and joint plans
 // show it, the bearing-wall design, made for the storeys, does not.
@@ -303,7 +303,7 @@ const run_end_case run_end_cases[] = {
 class WallQuantityRunEnd : public WallQuantityReportTest,
                            public ::testing::WithParamInterface<run_end_case> {};
 
-TEST_P(WallQuantityRunEnd, ReturnsWhetherThePagesReachedTheFileAndLeavesCaseZero) {
+CASE_TEST(WallQuantityRunEnd, ReturnsWhetherThePagesReachedTheFileAndLeavesCaseZero) {
     const run_end_case& c = GetParam();
     const std::string pdf = output.folder.file(c.pdf_name);
     platform::printer().set_pdf_file(pdf);
@@ -322,7 +322,7 @@ TEST_P(WallQuantityRunEnd, ReturnsWhetherThePagesReachedTheFileAndLeavesCaseZero
     EXPECT_EQ(report_page_pending, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, WallQuantityRunEnd, ::testing::ValuesIn(run_end_cases), case_name());
+CASE_TABLE(Report, WallQuantityRunEnd, run_end_cases, case_name());
 
 }  // namespace
 }  // namespace vk_test

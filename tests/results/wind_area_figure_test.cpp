@@ -7,6 +7,7 @@
 #include "model/building_model.h"
 #include "output/output_context.h"
 #include "output/pen_font.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
@@ -235,7 +236,7 @@ struct figure_case {
 class WindAreaFigureCases : public WindAreaFigure,
                             public ::testing::WithParamInterface<figure_case> {};
 
-TEST_P(WindAreaFigureCases, TableAndOutlines) {
+CASE_TEST(WindAreaFigureCases, TableAndOutlines) {
     const figure_case& c = GetParam();
     draw(c.building, c.direction_flag);
     const drawn_text* header = text_at(38, -26);
@@ -279,67 +280,66 @@ storeys penthouse_as_seventh() {
     return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Storeys, WindAreaFigureCases,
-    ::testing::Values(
-        figure_case{"concrete_first_storey",
-                    concrete_first_storey(),
-                    x_figure,
-                    x_header,
-                    {{"　　　　屋根", "  20.000"},
-                     {"　　　　２階上", "  10.000"},
-                     {"　　　　２階下", "   8.000"}},
-                    1,
-                    {82, 173, 282, 173, false}},
-        figure_case{"one_concrete_storey_below",
-                    one_concrete_storey_below(),
-                    x_figure,
-                    x_header,
-                    {{"　　　　屋根", "  20.000"},
-                     {"　　　　３階上", "  10.000"},
-                     {"　　　　３階下", "   8.000"},
-                     {"　　　　２階", "  12.000"}},
-                    2,
-                    {82, 173, 282, 173, false}},
-        // The penthouse is 2.0 m high: its top at 8.3 m.
-        figure_case{"penthouse",
-                    with_penthouse(),
-                    x_figure,
-                    x_header,
-                    {{"　　　　屋根", "  20.000"},
-                     {"　　　　PH階上", "  16.000"},
-                     {"　　　　PH階下", "   6.000"},
-                     {"　　　　２階上", "  10.000"},
-                     {"　　　　２階下", "   8.000"},
-                     {"　　　　１階", "  12.000"}},
-                    3,
-                    {82, 228, 282, 228, false}},
-        figure_case{"penthouse_as_seventh_storey",
-                    penthouse_as_seventh(),
-                    x_figure,
-                    x_header,
-                    {{"　　　　屋根", "  20.000"},
-                     {"　　　　７階上", "  16.000"},
-                     {"　　　　７階下", "   6.000"},
-                     {"　　　　６階上", "  14.000"},
-                     {"　　　　６階下", "   9.000"},
-                     {"　　　　５階上", "  10.000"},
-                     {"　　　　５階下", "   8.000"},
-                     {"　　　　４階", "  12.000"}},
-                    4,
-                    {82, 220, 282, 220, false}},
-        // Across Y the walls are 9.1 m wide; the X pitch 2.5 with an overhang of 0.45 m.
-        figure_case{"y_figure",
-                    storeys{},
-                    y_figure,
-                    "    Ｙ方向見付面積  ( ㎡ ) ( Ｘ方向勾配 2.50/ 10 )",
-                    {{"　　　　屋根", " 120.000"},
-                     {"　　　　２階上", " 110.000"},
-                     {"　　　　２階下", " 108.000"},
-                     {"　　　　１階", " 112.000"}},
-                    2,
-                    {82, 173, 333, 173, false}}),
-    [](const ::testing::TestParamInfo<figure_case>& info) { return info.param.name; });
+CASE_TABLE(Storeys, WindAreaFigureCases,
+           vk_test::case_list(
+               figure_case{"concrete_first_storey",
+                           concrete_first_storey(),
+                           x_figure,
+                           x_header,
+                           {{"　　　　屋根", "  20.000"},
+                            {"　　　　２階上", "  10.000"},
+                            {"　　　　２階下", "   8.000"}},
+                           1,
+                           {82, 173, 282, 173, false}},
+               figure_case{"one_concrete_storey_below",
+                           one_concrete_storey_below(),
+                           x_figure,
+                           x_header,
+                           {{"　　　　屋根", "  20.000"},
+                            {"　　　　３階上", "  10.000"},
+                            {"　　　　３階下", "   8.000"},
+                            {"　　　　２階", "  12.000"}},
+                           2,
+                           {82, 173, 282, 173, false}},
+               // The penthouse is 2.0 m high: its top at 8.3 m.
+               figure_case{"penthouse",
+                           with_penthouse(),
+                           x_figure,
+                           x_header,
+                           {{"　　　　屋根", "  20.000"},
+                            {"　　　　PH階上", "  16.000"},
+                            {"　　　　PH階下", "   6.000"},
+                            {"　　　　２階上", "  10.000"},
+                            {"　　　　２階下", "   8.000"},
+                            {"　　　　１階", "  12.000"}},
+                           3,
+                           {82, 228, 282, 228, false}},
+               figure_case{"penthouse_as_seventh_storey",
+                           penthouse_as_seventh(),
+                           x_figure,
+                           x_header,
+                           {{"　　　　屋根", "  20.000"},
+                            {"　　　　７階上", "  16.000"},
+                            {"　　　　７階下", "   6.000"},
+                            {"　　　　６階上", "  14.000"},
+                            {"　　　　６階下", "   9.000"},
+                            {"　　　　５階上", "  10.000"},
+                            {"　　　　５階下", "   8.000"},
+                            {"　　　　４階", "  12.000"}},
+                           4,
+                           {82, 220, 282, 220, false}},
+               // Across Y the walls are 9.1 m wide; the X pitch 2.5 with an overhang of 0.45 m.
+               figure_case{"y_figure",
+                           storeys{},
+                           y_figure,
+                           "    Ｙ方向見付面積  ( ㎡ ) ( Ｘ方向勾配 2.50/ 10 )",
+                           {{"　　　　屋根", " 120.000"},
+                            {"　　　　２階上", " 110.000"},
+                            {"　　　　２階下", " 108.000"},
+                            {"　　　　１階", " 112.000"}},
+                           2,
+                           {82, 173, 333, 173, false}}),
+           [](const ::testing::TestParamInfo<figure_case>& info) { return info.param.name; });
 
 // Eaves and highest point never entered: the height column holds the first floor's height
 // and the storey heights written below the top one, and no length from the ground up to a
@@ -364,7 +364,7 @@ TEST_F(WindAreaFigure, WithoutEavesAndHighestPointTheStoreysShowTheirHeightsInTh
 // building 43.68 m across the wind is drawn at less than half a house's scale.
 class WindAreaFigureWidths : public WindAreaFigure, public ::testing::WithParamInterface<double> {};
 
-TEST_P(WindAreaFigureWidths, TheHeightColumnEndsLeftOfTheBuilding) {
+CASE_TEST(WindAreaFigureWidths, TheHeightColumnEndsLeftOfTheBuilding) {
     storeys s;
     s.span_y = GetParam();
     draw(s, x_figure);
@@ -385,11 +385,10 @@ TEST_P(WindAreaFigureWidths, TheHeightColumnEndsLeftOfTheBuilding) {
     EXPECT_GT(building_left, column_end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spans, WindAreaFigureWidths, ::testing::Values(3.64, 21.84),
-                         [](const ::testing::TestParamInfo<double>& info) {
-                             return info.param < 10 ? std::string("house")
-                                                    : std::string("wide_building");
-                         });
+CASE_TABLE(Spans, WindAreaFigureWidths, vk_test::case_list(3.64, 21.84),
+           [](const ::testing::TestParamInfo<double>& info) {
+               return info.param < 10 ? std::string("house") : std::string("wide_building");
+           });
 
 TEST_F(WindAreaFigure, InADxfFileTheFigureFillsItsBoxOnTheLayersOfItsParts) {
     build_wind_house(storeys{});

@@ -5,6 +5,7 @@
 #include "roof/data_library.h"
 #include "roof/roof_store_file.h"
 #include "tests/roof/roof_project_fixture.h"
+#include "tests/support/case_table.h"
 
 #include <cstring>
 #include <functional>
@@ -33,7 +34,7 @@ const ProjectNameCase project_name_cases[] = {
 class ProjectNameTest : public RoofProjectTest,
                         public ::testing::WithParamInterface<ProjectNameCase> {};
 
-TEST_P(ProjectNameTest, ChoosesTheProject) {
+CASE_TEST(ProjectNameTest, ChoosesTheProject) {
     const ProjectNameCase& c = GetParam();
     if (c.recent_list) write_file_bytes(folder.file("VKFNAM.TXT"), c.recent_list);
     roof::read_project_name(c.arguments);
@@ -41,8 +42,8 @@ TEST_P(ProjectNameTest, ChoosesTheProject) {
     EXPECT_EQ(roof::project_file_path, c.expected(folder) + ".VKP");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProjectNameTest, ::testing::ValuesIn(project_name_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, ProjectNameTest, project_name_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuildingOverlayTest, SampleGridAnswersSnapsAndCrossings) {
     roof::open_building_overlay({copy_sample()});
@@ -132,7 +133,7 @@ const MemberEdgeCase member_edge_cases[] = {
 class MemberEdgeTest : public RoofProjectTest,
                        public ::testing::WithParamInterface<MemberEdgeCase> {};
 
-TEST_P(MemberEdgeTest, CrossingsFindTheMembersOfTheStorey) {
+CASE_TEST(MemberEdgeTest, CrossingsFindTheMembersOfTheStorey) {
     set_spans({3.64, 3.64}, {2.73, 2.73, 2.73});
     vkcom.kai = 1;
     GetParam().place();
@@ -150,8 +151,8 @@ TEST_P(MemberEdgeTest, CrossingsFindTheMembersOfTheStorey) {
     EXPECT_TRUE(roof::beam_crossings(0, across).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MemberEdgeTest, ::testing::ValuesIn(member_edge_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, MemberEdgeTest, member_edge_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuildingOverlayTest, RefusedMemoryLeavesAnEmptyOverlay) {
     const std::string sample = copy_sample();

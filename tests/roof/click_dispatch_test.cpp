@@ -2,6 +2,7 @@
 // undo snapshots around them.
 #include "roof/input_actions.h"
 #include "tests/roof/roof_click_test_support.h"
+#include "tests/support/case_table.h"
 
 namespace vk_test {
 namespace {
@@ -35,7 +36,7 @@ const CodeCase code_cases[] = {
 
 class ActionCodeTest : public RoofClickTest, public ::testing::WithParamInterface<CodeCase> {};
 
-TEST_P(ActionCodeTest, ComesFromThePressedPanelsTheButtonAndTheTravel) {
+CASE_TEST(ActionCodeTest, ComesFromThePressedPanelsTheButtonAndTheTravel) {
     const CodeCase& c = GetParam();
     open_exact();
     choose(c.mode, c.kind);
@@ -44,8 +45,8 @@ TEST_P(ActionCodeTest, ComesFromThePressedPanelsTheButtonAndTheTravel) {
               c.code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ActionCodeTest, ::testing::ValuesIn(code_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, ActionCodeTest, code_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofClickTest, TheEditorStartsInRoofPlaneInput) {
     open_grid();
@@ -93,7 +94,7 @@ const std::vector<model_point> counter_clockwise = {
 
 class OrientationTest : public ::testing::TestWithParam<OrientationCase> {};
 
-TEST_P(OrientationTest, TurnsTheOutlineCounterClockwise) {
+CASE_TEST(OrientationTest, TurnsTheOutlineCounterClockwise) {
     const OrientationCase& c = GetParam();
     roof::reset_editor_state();
     editor.input_point_count = int(c.points.size());
@@ -106,13 +107,12 @@ TEST_P(OrientationTest, TurnsTheOutlineCounterClockwise) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OrientationTest,
-    ::testing::Values(OrientationCase{"clockwise_reversed", clockwise, counter_clockwise},
-                      OrientationCase{"counter_clockwise_kept", counter_clockwise,
-                                      counter_clockwise},
-                      OrientationCase{"single_point_reversed_harmlessly", {{5, 6, 7}}, {{5, 6, 7}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, OrientationTest,
+           vk_test::case_list(
+               OrientationCase{"clockwise_reversed", clockwise, counter_clockwise},
+               OrientationCase{"counter_clockwise_kept", counter_clockwise, counter_clockwise},
+               OrientationCase{"single_point_reversed_harmlessly", {{5, 6, 7}}, {{5, 6, 7}}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofClickTest, ARightClickWithAPendingSupportPointDropsOnlyThePoint) {
     open_exact();
@@ -206,7 +206,7 @@ void expect_point(const model_point& actual, const model_point& expected, const 
     EXPECT_EQ(actual.z, expected.z) << what;
 }
 
-TEST_P(WindowChangeTest, ChangesEveryPointInsideTheWindow) {
+CASE_TEST(WindowChangeTest, ChangesEveryPointInsideTheWindow) {
     const WindowChangeCase& c = GetParam();
     roof::TForm1& f = open_exact();
     choose(&TForm1::Panel12, c.kind);
@@ -231,8 +231,8 @@ TEST_P(WindowChangeTest, ChangesEveryPointInsideTheWindow) {
     expect_point(plane_vertex(s.planes[0], 1), {6000, 6000, c.from.z}, "outside");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowChangeTest, ::testing::ValuesIn(window_change_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, WindowChangeTest, window_change_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofClickTest, AWindowTogglesTheStrutsAndRegisteredPointsInside) {
     open_exact();

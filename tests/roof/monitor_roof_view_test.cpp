@@ -7,6 +7,7 @@
 #include "tests/roof/roof_plan_test_support.h"
 #include "tests/support/member_placement.h"
 #include "tests/support/named_cases.h"
+#include "tests/support/case_table.h"
 
 #include <cmath>
 
@@ -106,7 +107,7 @@ class MonitorOutlineTest : public MonitorRoofViewTest,
                            public ::testing::WithParamInterface<view_case> {};
 
 // Planes on two slots at their own heights: a triangle and a selected rectangle, both white.
-TEST_P(MonitorOutlineTest, EveryPlaneOfEverySlotIsAWhiteClosedOutline) {
+CASE_TEST(MonitorOutlineTest, EveryPlaneOfEverySlotIsAWhiteClosedOutline) {
     open_grid();
     const std::vector<model_point> triangle{{0, 0, 3000}, {3640, 0, 3000}, {0, 2730, 4000}};
     const std::vector<model_point> rectangle{
@@ -127,10 +128,10 @@ TEST_P(MonitorOutlineTest, EveryPlaneOfEverySlotIsAWhiteClosedOutline) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, MonitorOutlineTest,
-                         ::testing::Values(view_case{"three_d", 0}, view_case{"x_frame", 1},
-                                           view_case{"plan", 3}),
-                         case_name());
+CASE_TABLE(Views, MonitorOutlineTest,
+           vk_test::case_list(view_case{"three_d", 0}, view_case{"x_frame", 1},
+                              view_case{"plan", 3}),
+           case_name());
 
 TEST_F(MonitorRoofViewTest, WallsArePanelsDownToTheStoreyBelowInTheColourOfTheirStorey) {
     open_grid([] {

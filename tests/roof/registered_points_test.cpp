@@ -3,6 +3,7 @@
 #include "roof/input_actions.h"
 #include "roof/registered_points.h"
 #include "tests/roof/roof_click_test_support.h"
+#include "tests/support/case_table.h"
 
 namespace vk_test {
 namespace {
@@ -54,7 +55,7 @@ struct DivisionCase {
 class MidPointTest : public RegisteredPointsTest,
                      public ::testing::WithParamInterface<DivisionCase> {};
 
-TEST_P(MidPointTest, RegistersTheDivisionPoints) {
+CASE_TEST(MidPointTest, RegistersTheDivisionPoints) {
     const DivisionCase& c = GetParam();
     roof::TForm1& f = *roof::Form1;
     f.RadioButton1.set_checked(!c.by_pitch);
@@ -66,9 +67,9 @@ TEST_P(MidPointTest, RegistersTheDivisionPoints) {
     EXPECT_EQ(coordinates(registered()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, MidPointTest,
-    ::testing::Values(
+    vk_test::case_list(
         DivisionCase{"equal_2", false, "2", false, 1820, nullptr, {{910, 0, 0}}},
         DivisionCase{"equal_2_with_ends",
                      false,

@@ -4,6 +4,7 @@
 #include "platform/simulate.h"
 #include "roof/roof_beam_check.h"
 #include "tests/roof/roof_plan_test_support.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/roof_items.h"
 
@@ -110,7 +111,7 @@ const inset_case inset_cases[] = {
 class RoofBeamLabelInset : public RoofBeamCheckTest,
                            public ::testing::WithParamInterface<inset_case> {};
 
-TEST_P(RoofBeamLabelInset, TheInsetShrinksToAQuarterOfTheShortestBeamSoFar) {
+CASE_TEST(RoofBeamLabelInset, TheInsetShrinksToAQuarterOfTheShortestBeamSoFar) {
     TForm1& f = open_grid();
     for (const model_segment& beam : GetParam().beams) beam_on_struts(beam.start, beam.end);
     recorder->clear();
@@ -120,7 +121,7 @@ TEST_P(RoofBeamLabelInset, TheInsetShrinksToAQuarterOfTheShortestBeamSoFar) {
     EXPECT_EQ(value_texts().size(), 6 * GetParam().beams.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoofBeamLabelInset, ::testing::ValuesIn(inset_cases), case_name());
+CASE_TABLE(Cases, RoofBeamLabelInset, inset_cases, case_name());
 
 TEST_F(RoofBeamCheckTest, WithoutTheRoofBeamDisplayTheValuesAreComputedButNotDrawn) {
     TForm1& f = open_grid();

@@ -2,6 +2,7 @@
 #include "platform/text.h"
 #include "roof/roof_data_check.h"
 #include "tests/roof/roof_plan_test_support.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <cstring>
@@ -101,7 +102,7 @@ struct finding_case {
 class DataCheckFinding : public DataCheckTest,
                          public ::testing::WithParamInterface<finding_case> {};
 
-TEST_P(DataCheckFinding, ReportsItsCaseOnly) {
+CASE_TEST(DataCheckFinding, ReportsItsCaseOnly) {
     const store_items& items = GetParam().items;
     for (const outline& plane : items.planes) add_plane(1, plane);
     for (const outline& polygon : items.polygons) add_polygon(1, polygon);
@@ -114,9 +115,9 @@ const std::vector<const char*> flatness{plane_point_like, plane_line_like, plane
 const std::vector<const char*> coverage{load_straddles, load_overhangs, load_off_roof};
 const model_point check_ridge_a{2000, 2000, 1000}, check_ridge_b{4000, 2000, 1000};
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, DataCheckFinding,
-    ::testing::Values(
+    vk_test::case_list(
         finding_case{"point_like_plane",
                      {{{o, {0.5, 0, 0}, {0, 0.5, 0.5}}}, {}, {}, {}},
                      flatness,
@@ -183,10 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {}},
                      {planes_overlap},
                      {}},
-        finding_case{"load_on_its_plane",
-                     {{check_rectangle(0, 0, 3000, 3000)}, {check_rectangle(0, 0, 3000, 3000)}, {}, {}},
-                     coverage,
-                     {}},
+        finding_case{
+            "load_on_its_plane",
+            {{check_rectangle(0, 0, 3000, 3000)}, {check_rectangle(0, 0, 3000, 3000)}, {}, {}},
+            coverage,
+            {}},
         finding_case{"load_across_two_planes",
                      {{check_rectangle(0, 0, 3000, 3000), check_rectangle(3000, 0, 6000, 3000)},
                       {check_rectangle(1000, 0, 5000, 3000)},
@@ -194,14 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {}},
                      coverage,
                      {item_line(load_straddles, 1)}},
-        finding_case{"load_half_off_its_plane",
-                     {{check_rectangle(0, 0, 3000, 3000)}, {check_rectangle(1500, 0, 4500, 3000)}, {}, {}},
-                     coverage,
-                     {item_line(load_overhangs, 1)}},
-        finding_case{"load_beside_the_roof",
-                     {{check_rectangle(0, 0, 3000, 3000)}, {check_rectangle(4000, 0, 5000, 3000)}, {}, {}},
-                     coverage,
-                     {item_line(load_off_roof, 1)}},
+        finding_case{
+            "load_half_off_its_plane",
+            {{check_rectangle(0, 0, 3000, 3000)}, {check_rectangle(1500, 0, 4500, 3000)}, {}, {}},
+            coverage,
+            {item_line(load_overhangs, 1)}},
+        finding_case{
+            "load_beside_the_roof",
+            {{check_rectangle(0, 0, 3000, 3000)}, {check_rectangle(4000, 0, 5000, 3000)}, {}, {}},
+            coverage,
+            {item_line(load_off_roof, 1)}},
         finding_case{"bow_tie_load",
                      {{}, {bow_tie}, {}, {}},
                      {load_edges_cross},

@@ -2,6 +2,7 @@
 // shows, pitch or ridge height, the typed-value history, and how the ridge dialog closes.
 #include "platform/simulate.h"
 #include "tests/roof/roof_editor_test_support.h"
+#include "tests/support/case_table.h"
 
 #include <filesystem>
 
@@ -34,7 +35,7 @@ const ShapeCase shape_cases[] = {
 
 class RoofShapeTest : public RoofDialogsTest, public ::testing::WithParamInterface<ShapeCase> {};
 
-TEST_P(RoofShapeTest, ShowsTheGroupsOfTheShape) {
+CASE_TEST(RoofShapeTest, ShowsTheGroupsOfTheShape) {
     roof::Tykeijo& dialog = *roof::ykeijo;
     dialog.show();
     dialog.RadioGroup1.set_item_index(GetParam().shape);
@@ -44,8 +45,8 @@ TEST_P(RoofShapeTest, ShowsTheGroupsOfTheShape) {
     EXPECT_TRUE(dialog.GroupBox2.visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoofShapeTest, ::testing::ValuesIn(shape_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, RoofShapeTest, shape_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofDialogsTest, RoofShapeStartsAsTheUserExpects) {
     roof::Tykeijo& dialog = *roof::ykeijo;
@@ -122,7 +123,7 @@ const RidgeButtonCase ridge_button_cases[] = {
 class RidgeDialogTest : public RoofDialogsTest,
                         public ::testing::WithParamInterface<RidgeButtonCase> {};
 
-TEST_P(RidgeDialogTest, EachButtonClosesWithItsResult) {
+CASE_TEST(RidgeDialogTest, EachButtonClosesWithItsResult) {
     roof::Tmune& dialog = *roof::mune;
     editor.ridge_cancel_all = -1;
     platform::script_modal_form("棟線の入力", 0, [](platform::Form& form) {
@@ -135,8 +136,8 @@ TEST_P(RidgeDialogTest, EachButtonClosesWithItsResult) {
     EXPECT_EQ(editor.ridge_cancel_all, GetParam().cancel_all);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RidgeDialogTest, ::testing::ValuesIn(ridge_button_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, RidgeDialogTest, ridge_button_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofDialogsTest, CheckResultClosesWithItsEndButton) {
     roof::Tdchk& dialog = *roof::dchk;

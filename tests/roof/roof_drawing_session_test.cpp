@@ -3,6 +3,7 @@
 #include "calc/roof_load/roof_file.h"
 #include "model/building_model.h"
 #include "tests/roof/roof_click_test_support.h"
+#include "tests/support/case_table.h"
 
 namespace vk_test {
 namespace {
@@ -35,7 +36,7 @@ protected:
     static void right(double x, double y) { mouse(x, y, x, y, MouseButton::right); }
 };
 
-TEST_P(RoofDrawingSessionTest, AHipRoofABeamAndItsLoadPolygonReachTheMainProgram) {
+CASE_TEST(RoofDrawingSessionTest, AHipRoofABeamAndItsLoadPolygonReachTheMainProgram) {
     const bool undo_the_polygon = GetParam();
     const std::string sample = copy_sample();
     TForm1& f = open_sample(sample);
@@ -85,10 +86,8 @@ TEST_P(RoofDrawingSessionTest, AHipRoofABeamAndItsLoadPolygonReachTheMainProgram
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, RoofDrawingSessionTest, ::testing::Values(false, true),
-                         [](const auto& info) {
-                             return std::string(info.param ? "polygon_undone" : "kept");
-                         });
+CASE_TABLE(Endings, RoofDrawingSessionTest, vk_test::case_list(false, true),
+           [](const auto& info) { return std::string(info.param ? "polygon_undone" : "kept"); });
 
 }  // namespace
 }  // namespace vk_test

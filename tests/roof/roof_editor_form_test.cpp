@@ -6,6 +6,7 @@
 #include "platform/simulate.h"
 #include "roof/building_overlay.h"
 #include "tests/roof/roof_editor_test_support.h"
+#include "tests/support/case_table.h"
 
 #include <csignal>
 #include <functional>
@@ -45,7 +46,7 @@ const StoreyListCase storey_list_cases[] = {
 class StoreyListTest : public RoofEditorTest,
                        public ::testing::WithParamInterface<StoreyListCase> {};
 
-TEST_P(StoreyListTest, ListsTheLevelsFromTheTop) {
+CASE_TEST(StoreyListTest, ListsTheLevelsFromTheTop) {
     const StoreyListCase& c = GetParam();
     std::string project = folder.file("none");
     if (c.kai > 0) {
@@ -71,8 +72,8 @@ TEST_P(StoreyListTest, ListsTheLevelsFromTheTop) {
     EXPECT_EQ(form.ComboBox8.text(), height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoreyListTest, ::testing::ValuesIn(storey_list_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, StoreyListTest, storey_list_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofEditorTest, OpensOnTheSampleAsTheUserFirstSeesIt) {
     roof::TForm1& form = start(copy_sample());
@@ -177,15 +178,15 @@ const ViewCase view_cases[] = {
 
 class ViewHandlerTest : public RoofEditorTest, public ::testing::WithParamInterface<ViewCase> {};
 
-TEST_P(ViewHandlerTest, ChangesTheView) {
+CASE_TEST(ViewHandlerTest, ChangesTheView) {
     roof::TForm1& form = start(copy_sample());
     form.show();
     GetParam().act(form);
     GetParam().check(form);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ViewHandlerTest, ::testing::ValuesIn(view_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, ViewHandlerTest, view_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofEditorTest, GridBoxesRememberTypedValuesOnce) {
     roof::TForm1& form = start(copy_sample());
@@ -211,7 +212,7 @@ struct RoofSampleCase {
 class RoofEditorSampleTest : public RoofEditorTest,
                              public ::testing::WithParamInterface<RoofSampleCase> {};
 
-TEST_P(RoofEditorSampleTest, ClosingWritesTheSameFileEachTime) {
+CASE_TEST(RoofEditorSampleTest, ClosingWritesTheSameFileEachTime) {
     const RoofSampleCase& c = GetParam();
     const std::string sample = copy_sample(c.name);
     const std::string original = read_file_bytes(sample + ".yne");
@@ -228,10 +229,9 @@ TEST_P(RoofEditorSampleTest, ClosingWritesTheSameFileEachTime) {
     EXPECT_EQ(vkcom.roof_model[c.roof_storey].plane_count, c.planes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, RoofEditorSampleTest,
-                         ::testing::Values(RoofSampleCase{"SAMPLE1", 1, 1},
-                                           RoofSampleCase{"SAMPLE2", 2, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Samples, RoofEditorSampleTest,
+           vk_test::case_list(RoofSampleCase{"SAMPLE1", 1, 1}, RoofSampleCase{"SAMPLE2", 2, 2}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofEditorTest, InputHeightTravelsExactly) {
     set_spans({3.64}, {2.73});
@@ -316,7 +316,7 @@ struct BuiltProgramCase {
 class BuiltProgramTest : public RoofEditorTest,
                          public ::testing::WithParamInterface<BuiltProgramCase> {};
 
-TEST_P(BuiltProgramTest, KeepsRunningWithItsWindowUp) {
+CASE_TEST(BuiltProgramTest, KeepsRunningWithItsWindowUp) {
     const std::string program = platform::program_folder() + "/../veda";
     if (!platform::is_executable_file(program)) GTEST_SKIP() << "veda is not built";
     const std::string project = GetParam().with_project ? copy_sample() : std::string();
@@ -338,10 +338,10 @@ TEST_P(BuiltProgramTest, KeepsRunningWithItsWindowUp) {
     waitpid(child, &status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BuiltProgramTest,
-                         ::testing::Values(BuiltProgramCase{"sample", true},
-                                           BuiltProgramCase{"no_project", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, BuiltProgramTest,
+           vk_test::case_list(BuiltProgramCase{"sample", true},
+                              BuiltProgramCase{"no_project", false}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vk_test

@@ -3,6 +3,7 @@
 #include "roof/roof_geometry.h"
 #include "roof/roof_item_passes.h"
 #include "tests/roof/roof_plan_test_support.h"
+#include "tests/support/case_table.h"
 
 #include <cmath>
 
@@ -34,15 +35,15 @@ const LocateCase locate_cases[] = {
 
 class LocateTest : public ::testing::TestWithParam<LocateCase> {};
 
-TEST_P(LocateTest, UsesTheRoofBands) {
+CASE_TEST(LocateTest, UsesTheRoofBands) {
     const LocateCase& c = GetParam();
     const int n = int(c.outline.size());
     EXPECT_EQ(roof::locate_point_in_outline(n, c.outline.data(), c.point), c.coarse);
     EXPECT_EQ(roof::locate_point_in_outline_fine(n, c.outline.data(), c.point), c.fine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LocateTest, ::testing::ValuesIn(locate_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, LocateTest, locate_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<model_point> rectangle(double x0, double y0, double x1, double y1) {
     return {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
@@ -66,14 +67,14 @@ const RelationCase relation_cases[] = {
 
 class RelationTest : public ::testing::TestWithParam<RelationCase> {};
 
-TEST_P(RelationTest, RelatesTwoOutlines) {
+CASE_TEST(RelationTest, RelatesTwoOutlines) {
     const RelationCase& c = GetParam();
     EXPECT_EQ(roof::polygon_relation(int(c.a.size()), c.a.data(), int(c.b.size()), c.b.data()),
               c.relation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RelationTest, ::testing::ValuesIn(relation_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, RelationTest, relation_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 struct CrossCase {
     const char* name;
@@ -90,13 +91,13 @@ const CrossCase cross_cases[] = {
 
 class SegmentsCrossTest : public ::testing::TestWithParam<CrossCase> {};
 
-TEST_P(SegmentsCrossTest, CrossOnlyAwayFromTheEnds) {
+CASE_TEST(SegmentsCrossTest, CrossOnlyAwayFromTheEnds) {
     const model_segment first{{0, 0, 0}, {1000, 0, 0}};
     EXPECT_EQ(roof::segments_cross(first, GetParam().second), GetParam().crosses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SegmentsCrossTest, ::testing::ValuesIn(cross_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, SegmentsCrossTest, cross_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 struct AreaCase {
     const char* name;
@@ -127,7 +128,7 @@ const AreaCase area_cases[] = {
 
 class AreaTest : public ::testing::TestWithParam<AreaCase> {};
 
-TEST_P(AreaTest, MeasuresPlanAndTrueArea) {
+CASE_TEST(AreaTest, MeasuresPlanAndTrueArea) {
     const AreaCase& c = GetParam();
     double true_area = 0.0;
     double plan_area = 0.0;
@@ -137,8 +138,8 @@ TEST_P(AreaTest, MeasuresPlanAndTrueArea) {
     EXPECT_NEAR(true_area, c.plan * c.factor, c.plan * 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AreaTest, ::testing::ValuesIn(area_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, AreaTest, area_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoofGeometry, SegmentLengths) {
     double length = 0.0;

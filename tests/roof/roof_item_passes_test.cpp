@@ -2,6 +2,7 @@
 // carrier and the monitor refresh.
 #include "roof/roof_item_passes.h"
 #include "tests/roof/roof_plan_test_support.h"
+#include "tests/support/case_table.h"
 
 namespace vk_test {
 namespace {
@@ -68,7 +69,7 @@ const MemberMarkCase member_mark_cases[] = {
 
 class MemberPassTest : public ItemPassTest, public ::testing::WithParamInterface<MemberMarkCase> {};
 
-TEST_P(MemberPassTest, BeamsStrutsAndSupportLinesByMark) {
+CASE_TEST(MemberPassTest, BeamsStrutsAndSupportLinesByMark) {
     const MemberMarkCase& c = GetParam();
     open_grid();
     set_beam_mark(add_beam(1, {0, 0, 0}, {1000, 0, 0}), c.mark);
@@ -97,8 +98,8 @@ TEST_P(MemberPassTest, BeamsStrutsAndSupportLinesByMark) {
     EXPECT_EQ(records("polyline").size() + records("ellipse").size(), c.mark ? 3u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MemberPassTest, ::testing::ValuesIn(member_mark_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, MemberPassTest, member_mark_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemPassTest, FreedPolygonSlotsAreNeverDrawn) {
     open_grid();

@@ -3,6 +3,7 @@
 #include "roof/input_actions.h"
 #include "roof/roof_members.h"
 #include "tests/roof/roof_click_test_support.h"
+#include "tests/support/case_table.h"
 
 namespace vk_test {
 namespace {
@@ -82,12 +83,12 @@ TEST_F(RoofMembersTest, ASupportLineIsStoredFromItsSecondPointToItsFirst) {
 
 class ShortMemberTest : public RoofMembersTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ShortMemberTest, ThreeMillimetresOrLessCreateNothing) {
+CASE_TEST(ShortMemberTest, ThreeMillimetresOrLessCreateNothing) {
     run(GetParam(), {{0, 0, 0}, {3, 0, 0}});
     EXPECT_EQ(slot(1).beam_count + slot(1).support_count, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SupportLineAndBeam, ShortMemberTest, ::testing::Values(400, 600));
+CASE_TABLE(SupportLineAndBeam, ShortMemberTest, vk_test::case_list(400, 600));
 
 TEST_F(RoofMembersTest, AStrutClickedWithin3MillimetresMovesTheStrut) {
     add_strut(1, {1000, 1000, 0});
@@ -148,7 +149,7 @@ struct FullTableCase {
 class FullTableTest : public RoofMembersTest,
                       public ::testing::WithParamInterface<FullTableCase> {};
 
-TEST_P(FullTableTest, RefusesTheWholeAddition) {
+CASE_TEST(FullTableTest, RefusesTheWholeAddition) {
     const FullTableCase& c = GetParam();
     add_support(1, {3000, -1000, 0}, {3000, 1000, 0});
     slot(1).*c.count = c.filled;
@@ -159,26 +160,26 @@ TEST_P(FullTableTest, RefusesTheWholeAddition) {
     EXPECT_EQ(slot(1).*c.count, c.filled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FullTableTest,
-                         ::testing::Values(FullTableCase{"support_line",
-                                                         400,
-                                                         &roof_storey::support_count,
-                                                         500,
-                                                         {{0, 0, 0}, {1000, 0, 0}},
-                                                         "支持線のデータ数が最大数に達しました"},
-                                           FullTableCase{"beam_split_in_two_at_499",
-                                                         600,
-                                                         &roof_storey::beam_count,
-                                                         499,
-                                                         {{0, 0, 0}, {6000, 0, 0}},
-                                                         "屋根梁のデータ数が最大数に達しました"},
-                                           FullTableCase{"strut",
-                                                         800,
-                                                         &roof_storey::strut_count,
-                                                         500,
-                                                         {{5000, 5000, 0}},
-                                                         "小屋束のデータ数が最大数に達しました"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, FullTableTest,
+           vk_test::case_list(FullTableCase{"support_line",
+                                            400,
+                                            &roof_storey::support_count,
+                                            500,
+                                            {{0, 0, 0}, {1000, 0, 0}},
+                                            "支持線のデータ数が最大数に達しました"},
+                              FullTableCase{"beam_split_in_two_at_499",
+                                            600,
+                                            &roof_storey::beam_count,
+                                            499,
+                                            {{0, 0, 0}, {6000, 0, 0}},
+                                            "屋根梁のデータ数が最大数に達しました"},
+                              FullTableCase{"strut",
+                                            800,
+                                            &roof_storey::strut_count,
+                                            500,
+                                            {{5000, 5000, 0}},
+                                            "小屋束のデータ数が最大数に達しました"}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofMembersTest, AStrutInAFullTableStillMoves) {
     set_strut_position(slot(1).struts[0], {100, 100, 0});
@@ -197,7 +198,7 @@ struct RemovalRowCase {
 class RemovalRowTest : public RoofMembersTest,
                        public ::testing::WithParamInterface<RemovalRowCase> {};
 
-TEST_P(RemovalRowTest, ARightClickRemovesTheSelectedMembersAfterYes) {
+CASE_TEST(RemovalRowTest, ARightClickRemovesTheSelectedMembersAfterYes) {
     const RemovalRowCase& c = GetParam();
     click_panels(&roof::TForm1::Panel10, c.kind);
     set_support_mark(add_support(1, {0, 0, 0}, {3640, 0, 0}), 1);
@@ -211,14 +212,14 @@ TEST_P(RemovalRowTest, ARightClickRemovesTheSelectedMembersAfterYes) {
     EXPECT_EQ(slot(1).support_count + slot(1).beam_count + slot(1).strut_count, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RemovalRowTest,
-                         ::testing::Values(RemovalRowCase{"support_lines", &roof::TForm1::Panel20,
-                                                          "選択中の支持線を削除しますか？"},
-                                           RemovalRowCase{"roof_beams", &roof::TForm1::Panel21,
-                                                          "選択中の屋根梁を削除しますか？"},
-                                           RemovalRowCase{"roof_struts", &roof::TForm1::Panel22,
-                                                          "選択中の小屋束を削除しますか？"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, RemovalRowTest,
+           vk_test::case_list(RemovalRowCase{"support_lines", &roof::TForm1::Panel20,
+                                             "選択中の支持線を削除しますか？"},
+                              RemovalRowCase{"roof_beams", &roof::TForm1::Panel21,
+                                             "選択中の屋根梁を削除しますか？"},
+                              RemovalRowCase{"roof_struts", &roof::TForm1::Panel22,
+                                             "選択中の小屋束を削除しますか？"}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vk_test

@@ -2,6 +2,7 @@
 // and the plan as veda shows it.
 #include "roof/roof_item_passes.h"
 #include "tests/roof/roof_plan_test_support.h"
+#include "tests/support/case_table.h"
 #include "tests/support/member_placement.h"
 
 #include <cmath>
@@ -41,7 +42,7 @@ const TransformCase transform_cases[] = {
 
 class TransformTest : public ::testing::TestWithParam<TransformCase> {};
 
-TEST_P(TransformTest, MapsMillimetresToPixels) {
+CASE_TEST(TransformTest, MapsMillimetresToPixels) {
     const TransformCase& c = GetParam();
     roof::reset_editor_state();
     editor.view_scale = c.scale;
@@ -56,8 +57,8 @@ TEST_P(TransformTest, MapsMillimetresToPixels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TransformTest, ::testing::ValuesIn(transform_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, TransformTest, transform_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofPlanTest, AHugeScaleDrawsTheWholePlanWithinBounds) {
     roof::TForm1& form = open(copy_sample());
@@ -347,7 +348,7 @@ const GridCase grid_cases[] = {
 
 class InputGridTest : public RoofPlanTest, public ::testing::WithParamInterface<GridCase> {};
 
-TEST_P(InputGridTest, PointsTurnAboutTheGridOrigin) {
+CASE_TEST(InputGridTest, PointsTurnAboutTheGridOrigin) {
     roof::TForm1& form = open_grid();
     form.ComboBox5.set_text(GetParam().angle);
     const plane_point p = roof::input_grid_point(roof::input_grid_settings(), 0, 1);
@@ -362,8 +363,8 @@ TEST_P(InputGridTest, PointsTurnAboutTheGridOrigin) {
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InputGridTest, ::testing::ValuesIn(grid_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, InputGridTest, grid_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 struct SnapCase {
     const char* name;
@@ -389,7 +390,7 @@ const SnapCase snap_cases[] = {
 
 class SnapTest : public RoofPlanTest, public ::testing::WithParamInterface<SnapCase> {};
 
-TEST_P(SnapTest, TakesTheNearestEnabledCandidate) {
+CASE_TEST(SnapTest, TakesTheNearestEnabledCandidate) {
     const SnapCase& c = GetParam();
     roof::TForm1& form = open_grid();
     for (platform::CheckBox* box :
@@ -407,8 +408,8 @@ TEST_P(SnapTest, TakesTheNearestEnabledCandidate) {
     EXPECT_NEAR(snapped.y, c.expected.y, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SnapTest, ::testing::ValuesIn(snap_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, SnapTest, snap_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofPlanTest, GridIntersectionSnapCatchesWithinAThousandPixels) {
     open_grid();

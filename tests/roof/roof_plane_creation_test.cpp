@@ -2,6 +2,7 @@
 // direction, and the refusals at the table limits.
 #include "roof/input_actions.h"
 #include "tests/roof/roof_click_test_support.h"
+#include "tests/support/case_table.h"
 
 #include <cmath>
 
@@ -108,18 +109,17 @@ struct RidgeCase {
 class RidgeHeightTest : public RoofPlaneCreationTest,
                         public ::testing::WithParamInterface<RidgeCase> {};
 
-TEST_P(RidgeHeightTest, FollowsTheChosenEntry) {
+CASE_TEST(RidgeHeightTest, FollowsTheChosenEntry) {
     build(creation_rectangle, GetParam().choice);
     ASSERT_EQ(slot(1).plane_count, 4);
     expect_heights(planes(), GetParam().ridge);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RidgeHeightTest,
-    ::testing::Values(
-        RidgeCase{"by_pitch_4_over_5460", {hip, "1000", true, "4", false}, 3000 + 1092},
-        RidgeCase{"absolute", {hip, "1000", false, nullptr, false}, 1000}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, RidgeHeightTest,
+           vk_test::case_list(
+               RidgeCase{"by_pitch_4_over_5460", {hip, "1000", true, "4", false}, 3000 + 1092},
+               RidgeCase{"absolute", {hip, "1000", false, nullptr, false}, 1000}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofPlaneCreationTest, AHipOverASquareGivesFourTriangles) {
     build(square(0, 0, 5460), {});
@@ -170,7 +170,7 @@ TEST_F(RoofPlaneCreationTest, APlateOverAClockwiseOutlineIsStoredCounterClockwis
 
 class ClosePointsTest : public RoofPlaneCreationTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ClosePointsTest, AppearOnceInEachPlane) {
+CASE_TEST(ClosePointsTest, AppearOnceInEachPlane) {
     roof_choice choice;
     choice.shape = GetParam();
     build({{0, 0, 0}, {9100, 0, 0}, {9100, 0.5, 0}, {9100, 5460, 0}, {0, 5460, 0}}, choice);
@@ -183,7 +183,7 @@ TEST_P(ClosePointsTest, AppearOnceInEachPlane) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(HipAndGable, ClosePointsTest, ::testing::Values(int(hip), int(gable)));
+CASE_TABLE(HipAndGable, ClosePointsTest, vk_test::case_list(int(hip), int(gable)));
 
 TEST_F(RoofPlaneCreationTest, APlateOfMoreThan64PointsIsRefused) {
     std::vector<model_point> circle;

@@ -1,6 +1,7 @@
 // Finding, removing and re-listing the roof planes of a storey.
 #include "roof/roof_plane_edits.h"
 #include "tests/roof/roof_click_test_support.h"
+#include "tests/support/case_table.h"
 
 namespace vk_test {
 namespace {
@@ -103,17 +104,17 @@ struct EditAreaCase {
 
 class CheckPolygonAreaTest : public ::testing::TestWithParam<EditAreaCase> {};
 
-TEST_P(CheckPolygonAreaTest, TellsWhetherTheOutlineEnclosesAnArea) {
+CASE_TEST(CheckPolygonAreaTest, TellsWhetherTheOutlineEnclosesAnArea) {
     const EditAreaCase& c = GetParam();
     EXPECT_EQ(roof::check_polygon_area(int(c.points.size()), c.points.data()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CheckPolygonAreaTest,
-    ::testing::Values(EditAreaCase{"collinear", {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}}, 2},
-                      EditAreaCase{"two_points", {{0, 0, 0}, {500, 0, 0}}, 1},
-                      EditAreaCase{"square", {{0, 0, 0}, {910, 0, 0}, {910, 910, 0}, {0, 910, 0}}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, CheckPolygonAreaTest,
+           vk_test::case_list(
+               EditAreaCase{"collinear", {{0, 0, 0}, {500, 0, 0}, {1000, 0, 0}}, 2},
+               EditAreaCase{"two_points", {{0, 0, 0}, {500, 0, 0}}, 1},
+               EditAreaCase{"square", {{0, 0, 0}, {910, 0, 0}, {910, 910, 0}, {0, 910, 0}}, 0}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vk_test

@@ -5,6 +5,7 @@
 #include "platform/prompt_script.h"
 #include "tests/roof/roof_click_test_support.h"
 #include "tests/roof/roof_store_test_support.h"
+#include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
 
 #include <filesystem>
@@ -104,7 +105,7 @@ const ModeCase mode_cases[] = {
 
 class ModeTest : public SidePanelTest, public ::testing::WithParamInterface<ModeCase> {};
 
-TEST_P(ModeTest, ShowsThePagesAndHelpOfTheModeAndTicksWhatItEdits) {
+CASE_TEST(ModeTest, ShowsThePagesAndHelpOfTheModeAndTicksWhatItEdits) {
     const ModeCase& c = GetParam();
     TForm1& f = open_grid();
     // From 座標 / 高さ設定 to the mode, then every display box off, then the kind.
@@ -132,7 +133,7 @@ TEST_P(ModeTest, ShowsThePagesAndHelpOfTheModeAndTicksWhatItEdits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ModeTest, ::testing::ValuesIn(mode_cases), case_name());
+CASE_TABLE(Cases, ModeTest, mode_cases, case_name());
 
 TEST_F(SidePanelTest, EachDisplayChangeRedrawsThePlanOnce) {
     TForm1& f = open_grid();
@@ -155,7 +156,7 @@ TEST_F(SidePanelTest, EachDisplayChangeRedrawsThePlanOnce) {
 // A change of mode or kind abandons the input in progress, and the plan no longer shows it.
 class AbandonedInputTest : public SidePanelTest, public ::testing::WithParamInterface<PanelOf> {};
 
-TEST_P(AbandonedInputTest, IsDroppedAndDrawnNoMore) {
+CASE_TEST(AbandonedInputTest, IsDroppedAndDrawnNoMore) {
     TForm1& f = open_exact();
     click(0, 0);
     click(3640, 0);
@@ -168,8 +169,7 @@ TEST_P(AbandonedInputTest, IsDroppedAndDrawnNoMore) {
     EXPECT_TRUE(pending_input_lines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, AbandonedInputTest,
-                         ::testing::Values(&TForm1::Panel11, &TForm1::Panel16));
+CASE_TABLE(Panels, AbandonedInputTest, vk_test::case_list(&TForm1::Panel11, &TForm1::Panel16));
 
 TEST_F(SidePanelTest, AModeChangeClearsTheSelectionsOfEveryStorey) {
     open_grid();
@@ -223,7 +223,7 @@ const UndoCase undo_cases[] = {
 
 class UndoTest : public SidePanelTest, public ::testing::WithParamInterface<UndoCase> {};
 
-TEST_P(UndoTest, StepsThroughTheSnapshotsOfTheRing) {
+CASE_TEST(UndoTest, StepsThroughTheSnapshotsOfTheRing) {
     const UndoCase& c = GetParam();
     TForm1& f = open_grid();
     add_strut(1, {0, 0, 0});
@@ -240,7 +240,7 @@ TEST_P(UndoTest, StepsThroughTheSnapshotsOfTheRing) {
     EXPECT_EQ(f.Button13.visible(), c.forward_shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UndoTest, ::testing::ValuesIn(undo_cases), case_name());
+CASE_TABLE(Cases, UndoTest, undo_cases, case_name());
 
 TEST_F(SidePanelTest, UndoAfterGesturesKeepsTheLaterSnapshotsBehindTheRestoredState) {
     TForm1& f = open_exact();
@@ -279,7 +279,7 @@ const PointBackCase point_back_cases[] = {
 
 class PointBackTest : public SidePanelTest, public ::testing::WithParamInterface<PointBackCase> {};
 
-TEST_P(PointBackTest, TakesBackTheLastInputPoint) {
+CASE_TEST(PointBackTest, TakesBackTheLastInputPoint) {
     const PointBackCase& c = GetParam();
     TForm1& f = open_exact();
     const model_point points[] = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}};
@@ -307,14 +307,13 @@ TEST_P(PointBackTest, TakesBackTheLastInputPoint) {
     EXPECT_EQ(redraws(), c.points > 0 ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointBackTest, ::testing::ValuesIn(point_back_cases),
-                         case_name());
+CASE_TABLE(Cases, PointBackTest, point_back_cases, case_name());
 
 // --- commands ---
 
 class QuitWithoutSavingTest : public SidePanelTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(QuitWithoutSavingTest, ClosesOnlyOnYesAndWritesNothing) {
+CASE_TEST(QuitWithoutSavingTest, ClosesOnlyOnYesAndWritesNothing) {
     const int answer = GetParam();
     const std::string sample = copy_sample();
     const std::string original = read_file_bytes(sample + ".yne");
@@ -330,7 +329,7 @@ TEST_P(QuitWithoutSavingTest, ClosesOnlyOnYesAndWritesNothing) {
     EXPECT_EQ(read_file_bytes(sample + ".yne"), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, QuitWithoutSavingTest, ::testing::Values(0, 1));
+CASE_TABLE(Answers, QuitWithoutSavingTest, vk_test::case_list(0, 1));
 
 class DeleteFileTest : public SidePanelTest {
 protected:
@@ -435,7 +434,7 @@ const MoveCase move_cases[] = {
 
 class MoveTest : public SidePanelTest, public ::testing::WithParamInterface<MoveCase> {};
 
-TEST_P(MoveTest, MovesThePanByTheStep) {
+CASE_TEST(MoveTest, MovesThePanByTheStep) {
     const MoveCase& c = GetParam();
     TForm1& f = open_grid();
     f.Edit1.set_text(c.step);
@@ -447,7 +446,7 @@ TEST_P(MoveTest, MovesThePanByTheStep) {
     EXPECT_EQ(f.Edit6.text(), c.base_y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MoveTest, ::testing::ValuesIn(move_cases), case_name());
+CASE_TABLE(Cases, MoveTest, move_cases, case_name());
 
 struct CentreZoomCase {
     const char* name;
@@ -466,7 +465,7 @@ const CentreZoomCase centre_zoom_cases[] = {
 class CentreZoomTest : public SidePanelTest,
                        public ::testing::WithParamInterface<CentreZoomCase> {};
 
-TEST_P(CentreZoomTest, KeepsThePlanPointAtTheVisibleCentre) {
+CASE_TEST(CentreZoomTest, KeepsThePlanPointAtTheVisibleCentre) {
     const CentreZoomCase& c = GetParam();
     TForm1& f = open(copy_sample());
     f.show();
@@ -482,8 +481,7 @@ TEST_P(CentreZoomTest, KeepsThePlanPointAtTheVisibleCentre) {
     EXPECT_NEAR(now.y, box.vertical_position() + box.visible_height() / 2.0, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CentreZoomTest, ::testing::ValuesIn(centre_zoom_cases),
-                         case_name());
+CASE_TABLE(Cases, CentreZoomTest, centre_zoom_cases, case_name());
 
 TEST_F(SidePanelTest, TheWholeViewButtonGoesBackToTheStartView) {
     TForm1& f = open(copy_sample());
@@ -507,7 +505,7 @@ TEST_F(SidePanelTest, TheWholeViewButtonGoesBackToTheStartView) {
 
 class SampleRoundTripTest : public SidePanelTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(SampleRoundTripTest, DeletingAPlaneAndUndoingItLeavesTheFileAsItWas) {
+CASE_TEST(SampleRoundTripTest, DeletingAPlaneAndUndoingItLeavesTheFileAsItWas) {
     const bool undo_and_close = GetParam();
     const std::string sample = copy_sample();
     const std::string original = read_file_bytes(sample + ".yne");
@@ -545,11 +543,9 @@ TEST_P(SampleRoundTripTest, DeletingAPlaneAndUndoingItLeavesTheFileAsItWas) {
     EXPECT_EQ(read_file_bytes(sample + ".yne"), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, SampleRoundTripTest, ::testing::Values(true, false),
-                         [](const auto& info) {
-                             return std::string(info.param ? "undo_and_close"
-                                                           : "quit_without_saving");
-                         });
+CASE_TABLE(Endings, SampleRoundTripTest, vk_test::case_list(true, false), [](const auto& info) {
+    return std::string(info.param ? "undo_and_close" : "quit_without_saving");
+});
 
 }  // namespace
 }  // namespace vk_test

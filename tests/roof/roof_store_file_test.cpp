@@ -4,6 +4,7 @@
 #include "model/building_model.h"
 #include "platform/prompt_script.h"
 #include "tests/roof/roof_store_test_support.h"
+#include "tests/support/case_table.h"
 #include "tests/support/roof_records.h"
 
 #include <filesystem>
@@ -117,7 +118,7 @@ class RoofStoreFileBytesTest : public RoofStoreTest,
 
 // Read back, the store writes the same file again: every count, item and header field
 // came back, and nothing was left from before the reading.
-TEST_P(RoofStoreFileBytesTest, WrittenAndReadBack) {
+CASE_TEST(RoofStoreFileBytesTest, WrittenAndReadBack) {
     GetParam().fill(roof::roof_store);
     ASSERT_TRUE(roof::write_roof_store_file(roof::roof_store));
     const std::string written = file_bytes();
@@ -130,8 +131,8 @@ TEST_P(RoofStoreFileBytesTest, WrittenAndReadBack) {
     EXPECT_EQ(file_bytes(), written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, RoofStoreFileBytesTest, ::testing::ValuesIn(file_bytes_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Stores, RoofStoreFileBytesTest, file_bytes_cases,
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoofStoreTest, OneStoreyReadsIntoASingleSlot) {
     fill_storey(slot(4), 4);

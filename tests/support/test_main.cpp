@@ -7,6 +7,7 @@
 #include "app/program_start.h"
 #include "platform/prompt_script.h"
 #include "results/result_forms_start.h"
+#include "tests/support/case_table.h"
 #include "tests/support/shared_work_shards.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    vk_test::register_case_tables();
     ::testing::InitGoogleTest(&argc, argv);
     vk_test::choose_the_shards_tests();
     // The lower floors reach the folders above through the hooks the program registers.

@@ -15,6 +15,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "tests/calc/foundation_run_building.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
 
@@ -138,7 +139,7 @@ struct GroundCase {
 
 class FootingSketch : public ::testing::TestWithParam<GroundCase> {};
 
-TEST_P(FootingSketch, ShowsTheRightChainsOfItsGroundCase) {
+CASE_TEST(FootingSketch, ShowsTheRightChainsOfItsGroundCase) {
     const GroundCase& c = GetParam();
     footing_section section;
     section.rising_width = 15.0;
@@ -167,12 +168,12 @@ TEST_P(FootingSketch, ShowsTheRightChainsOfItsGroundCase) {
     EXPECT_LT(footing_width->number(20), chain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FootingSketch,
-                         ::testing::Values(GroundCase{"slab_on_the_surface", 0.0, {"150"}, false},
-                                           GroundCase{"slab_just_buried", 15.0, {"150", "0", "400"}, true},
-                                           GroundCase{"slab_above_the_ground", 10.0,
-                                                      {"150", "100", "400"}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+CASE_TABLE(Cases, FootingSketch,
+           vk_test::case_list(GroundCase{"slab_on_the_surface", 0.0, {"150"}, false},
+                              GroundCase{"slab_just_buried", 15.0, {"150", "0", "400"}, true},
+                              GroundCase{
+                                  "slab_above_the_ground", 10.0, {"150", "100", "400"}, true}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // A printed report page collecting lines from line 6 on.
 class PrintedRunTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "output/paged_printing.h"
 #include "output/plan_grid.h"
 #include "tests/calc/listed_layout.h"
+#include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/print_readback.h"
 
@@ -109,7 +110,7 @@ constexpr double above = clear;
 constexpr double right = clear;
 constexpr double past_middle = 30;
 
-TEST_P(FoundationPlanLabels, NumbersStandBesideTheirBeamsAndCentredInTheirSections) {
+CASE_TEST(FoundationPlanLabels, NumbersStandBesideTheirBeamsAndCentredInTheirSections) {
     const plan_label_case& c = GetParam();
     const layout_f_beams f = c.mat ? build_listed_mat() : build_listed_layout_f();
     if (c.alter) c.alter(f);
@@ -126,114 +127,116 @@ void point_load(const layout_f_beams& f, float newtons) {
     beam(f.fb1).added_point_load() = newtons;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LayoutF, FoundationPlanLabels,
-    ::testing::Values(
-        plan_label_case{"opening_sizes_and_position",
-                   false,
-                   {},
-                   access_opening_plan,
-                   {{"600", 2000, above, past_middle, 3 * row},
-                    {"1200", 2000, above, past_middle, 2 * row},
-                    {"2500", 2000, above, past_middle, row}},
-                   3},
-        plan_label_case{"list_numbers_with_the_opening_list",
-                   false,
-                   {},
-                   list_number_plan,
-                   {{"K:1", 2000, above, past_middle, 2 * row},
-                    {"J:1", 2000, above, past_middle, row},
-                    {"K:1", 2000, 2000 + below, past_middle, 0}},
-                   5},
-        plan_label_case{"opening_without_own_bars_uses_the_beam_list",
-                   false,
-                   [](const layout_f_beams&) {
-                       vkcom.foundation_beam_openings[0].own_reinforcement() = 0;
-                   },
-                   list_number_plan,
-                   {{"J:K", 2000, above, past_middle, row}},
-                   5},
-        plan_label_case{"mat_section_slab_list",
-                   true,
-                   {},
-                   list_number_plan,
-                   {{"T:1", 2000, 1000, past_middle, 0.5}},
-                   6},
-        plan_label_case{"strip_shape_numbers",
-                   false,
-                   {},
-                   shape_plan,
-                   {{"(1)", 2000, above, past_middle, row},
-                    {"(1)", 2000, 2000 + below, past_middle, 0},
-                    {"(1)", right, 1000 - past_middle, 0, 0},
-                    {"(1)", 4000 + right, 1000 - past_middle, 0, 0}},
-                   4},
-        plan_label_case{"mat_wall_sizes_and_slab_thickness",
-                   true,
-                   {},
-                   shape_plan,
-                   {{"400", 2000, above, past_middle, 2 * row},
-                    {"150", 2000, above, past_middle, row},
-                    {"150", 2000, 1000, past_middle, 0.5}},
-                   9},
-        plan_label_case{"loads_in_detail",
-                   false,
-                   {},
-                   load_detail_plan,
-                   {{"20.0", 2000, above, past_middle, 3 * row},
-                    {"10.6", 2000, above, past_middle, 2 * row},
-                    {"5.8", 2000, above, past_middle, row}},
-                   12},
-        plan_label_case{"run_totals",
-                   false,
-                   {},
-                   total_load_plan,
-                   {{"36.3", 2000, above, past_middle, 2 * row},
-                    {"(9.1)", 2000, above, past_middle, row},
-                    {"12.9", right, 1000 - past_middle, 0, 0},
-                    {"(6.4)", right, 1000 - past_middle, 0, -row}},
-                   8},
-        plan_label_case{"strip_reaction_run_totals",
-                   false,
-                   {},
-                   ground_reaction_plan,
-                   {{"36.3", 2000, above, past_middle, 2 * row},
-                    {"(9.1)", 2000, above, past_middle, row}},
-                   8},
-        plan_label_case{"entered_loads",
-                   false,
-                   {},
-                   floor_load_plan,
-                   {{"1.00", 2000, above, past_middle, 3 * row},
-                    {"0.00", 2000, above, past_middle, 2 * row},
-                    {"0.910", 2000, above, past_middle, row}},
-                   3},
-        plan_label_case{"point_load_in_whole_tens",
-                   false,
-                   [](const layout_f_beams& f) { point_load(f, 1500.0f); },
-                   floor_load_plan,
-                   {{"1.50", 2000, above, past_middle, 2 * row}},
-                   3},
-        plan_label_case{"point_load_with_single_newtons",
-                   false,
-                   [](const layout_f_beams& f) { point_load(f, 1234.0f); },
-                   floor_load_plan,
-                   {{"1.234", 2000, above, past_middle, 2 * row}},
-                   3},
-        plan_label_case{"mat_reaction_and_contact_pressure",
+CASE_TABLE(LayoutF, FoundationPlanLabels,
+           vk_test::case_list(
+               plan_label_case{"opening_sizes_and_position",
+                               false,
+                               {},
+                               access_opening_plan,
+                               {{"600", 2000, above, past_middle, 3 * row},
+                                {"1200", 2000, above, past_middle, 2 * row},
+                                {"2500", 2000, above, past_middle, row}},
+                               3},
+               plan_label_case{"list_numbers_with_the_opening_list",
+                               false,
+                               {},
+                               list_number_plan,
+                               {{"K:1", 2000, above, past_middle, 2 * row},
+                                {"J:1", 2000, above, past_middle, row},
+                                {"K:1", 2000, 2000 + below, past_middle, 0}},
+                               5},
+               plan_label_case{"opening_without_own_bars_uses_the_beam_list",
+                               false,
+                               [](const layout_f_beams&) {
+                                   vkcom.foundation_beam_openings[0].own_reinforcement() = 0;
+                               },
+                               list_number_plan,
+                               {{"J:K", 2000, above, past_middle, row}},
+                               5},
+               plan_label_case{"mat_section_slab_list",
+                               true,
+                               {},
+                               list_number_plan,
+                               {{"T:1", 2000, 1000, past_middle, 0.5}},
+                               6},
+               plan_label_case{"strip_shape_numbers",
+                               false,
+                               {},
+                               shape_plan,
+                               {{"(1)", 2000, above, past_middle, row},
+                                {"(1)", 2000, 2000 + below, past_middle, 0},
+                                {"(1)", right, 1000 - past_middle, 0, 0},
+                                {"(1)", 4000 + right, 1000 - past_middle, 0, 0}},
+                               4},
+               plan_label_case{"mat_wall_sizes_and_slab_thickness",
+                               true,
+                               {},
+                               shape_plan,
+                               {{"400", 2000, above, past_middle, 2 * row},
+                                {"150", 2000, above, past_middle, row},
+                                {"150", 2000, 1000, past_middle, 0.5}},
+                               9},
+               plan_label_case{"loads_in_detail",
+                               false,
+                               {},
+                               load_detail_plan,
+                               {{"20.0", 2000, above, past_middle, 3 * row},
+                                {"10.6", 2000, above, past_middle, 2 * row},
+                                {"5.8", 2000, above, past_middle, row}},
+                               12},
+               plan_label_case{"run_totals",
+                               false,
+                               {},
+                               total_load_plan,
+                               {{"36.3", 2000, above, past_middle, 2 * row},
+                                {"(9.1)", 2000, above, past_middle, row},
+                                {"12.9", right, 1000 - past_middle, 0, 0},
+                                {"(6.4)", right, 1000 - past_middle, 0, -row}},
+                               8},
+               plan_label_case{"strip_reaction_run_totals",
+                               false,
+                               {},
+                               ground_reaction_plan,
+                               {{"36.3", 2000, above, past_middle, 2 * row},
+                                {"(9.1)", 2000, above, past_middle, row}},
+                               8},
+               plan_label_case{"entered_loads",
+                               false,
+                               {},
+                               floor_load_plan,
+                               {{"1.00", 2000, above, past_middle, 3 * row},
+                                {"0.00", 2000, above, past_middle, 2 * row},
+                                {"0.910", 2000, above, past_middle, row}},
+                               3},
+               plan_label_case{"point_load_in_whole_tens",
+                               false,
+                               [](const layout_f_beams& f) { point_load(f, 1500.0f); },
+                               floor_load_plan,
+                               {{"1.50", 2000, above, past_middle, 2 * row}},
+                               3},
+               plan_label_case{"point_load_with_single_newtons",
+                               false,
+                               [](const layout_f_beams& f) { point_load(f, 1234.0f); },
+                               floor_load_plan,
+                               {{"1.234", 2000, above, past_middle, 2 * row}},
+                               3},
+               plan_label_case{
+                   "mat_reaction_and_contact_pressure",
                    true,
                    {},
                    ground_reaction_plan,
                    {{"77.8", 2000, 1000, past_middle, 1.3}, {"(9.7)", 2000, 1000, past_middle, 0}},
                    2},
-        plan_label_case{"mat_division_load_runs_once",
-                   true,
-                   {},
-                   division_load_plan,
-                   {{"29.2", 2000, above, past_middle, 2 * row},
-                    {"(7.3)", 2000, above, past_middle, row}},
-                   8}),
-    [](const ::testing::TestParamInfo<plan_label_case>& info) { return std::string(info.param.name); });
+               plan_label_case{"mat_division_load_runs_once",
+                               true,
+                               {},
+                               division_load_plan,
+                               {{"29.2", 2000, above, past_middle, 2 * row},
+                                {"(7.3)", 2000, above, past_middle, row}},
+                               8}),
+           [](const ::testing::TestParamInfo<plan_label_case>& info) {
+               return std::string(info.param.name);
+           });
 
 // Layout F as a mat on storey 2 as well, its beams given the same loads once the model is
 // built; storey 1 keeps its beams, which the sections of storey 2 leave undivided. The
@@ -320,7 +323,7 @@ TEST(FoundationPlanMat, PreparingTheDivisionLoadsDividesWithTheMean) {
 
 class FoundationPlanMeanFlag : public ::testing::TestWithParam<int> {};
 
-TEST_P(FoundationPlanMeanFlag, AFigureGivesTheSavedSettingBack) {
+CASE_TEST(FoundationPlanMeanFlag, AFigureGivesTheSavedSettingBack) {
     build_listed_mat();
     mean_reaction_flag() = GetParam();
     build_and_number();
@@ -332,7 +335,7 @@ TEST_P(FoundationPlanMeanFlag, AFigureGivesTheSavedSettingBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FoundationPlanMeanFlag, ::testing::Values(1, -1));
+CASE_TABLE(Values, FoundationPlanMeanFlag, vk_test::case_list(1, -1));
 
 TEST(FoundationPlanMat, WithoutMatAreaTheMeanIsZero) {
     start_foundation_building({2.0}, {2.0});

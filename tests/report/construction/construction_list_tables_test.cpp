@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "tests/construction/list_building.h"
 #include "tests/construction/report_pages.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -154,7 +155,7 @@ const TableVariation table_variations[] = {
 
 class TableVariationTest : public ::testing::TestWithParam<TableVariation> {};
 
-TEST_P(TableVariationTest, Lines) {
+CASE_TEST(TableVariationTest, Lines) {
     OutputFixture fixture;
     start_list_building();
     GetParam().change();
@@ -164,8 +165,7 @@ TEST_P(TableVariationTest, Lines) {
     GetParam().check(lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TableVariationTest, ::testing::ValuesIn(table_variations),
-                         case_name());
+CASE_TABLE(Cases, TableVariationTest, table_variations, case_name());
 
 // On the printer, with 76 lines on the page before W2 the table goes on on a fresh page.
 TEST(ConstructionListTables, EntryThatNoLongerFitsClosesTheTable) {

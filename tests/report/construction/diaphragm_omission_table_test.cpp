@@ -12,6 +12,7 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "tests/construction/diaphragm_variations.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -66,7 +67,7 @@ TEST(DiaphragmOmissionTable, WholeTableOfTheFixture) {
 
 class DiaphragmOmissionTable : public ::testing::TestWithParam<VariationCase> {};
 
-TEST_P(DiaphragmOmissionTable, WritesTheTable) {
+CASE_TEST(DiaphragmOmissionTable, WritesTheTable) {
     const VariationCase& c = GetParam();
     OutputFixture fixture;
     start_diaphragm_building();
@@ -79,8 +80,7 @@ TEST_P(DiaphragmOmissionTable, WritesTheTable) {
         EXPECT_TRUE(holds_line(lines, line)) << platform::cp932_to_utf8(line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DiaphragmOmissionTable, ::testing::ValuesIn(diaphragm_variations),
-                         case_name());
+CASE_TABLE(Cases, DiaphragmOmissionTable, diaphragm_variations, case_name());
 
 // A printed report in which the table begins at line 62 of a page.
 TEST(DiaphragmOmissionPages, RowThatNoLongerFitsClosesThePageAndRepeatsTheHeading) {

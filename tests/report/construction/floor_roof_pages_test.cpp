@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "tests/construction/diaphragm_model.h"
 #include "tests/construction/floor_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -193,7 +194,7 @@ struct GoldenCase {
 
 class FloorRoofGolden : public FloorRoofPages, public ::testing::WithParamInterface<GoldenCase> {};
 
-TEST_P(FloorRoofGolden, PagesMatchTheGoldenFile) {
+CASE_TEST(FloorRoofGolden, PagesMatchTheGoldenFile) {
     std::string text;
     for (const std::function<void()>& variant : GetParam().variants) {
         fill_floor_example();
@@ -205,27 +206,26 @@ TEST_P(FloorRoofGolden, PagesMatchTheGoldenFile) {
         fixture_path(std::string("construction/floor_pages_") + GetParam().name + ".txt"), text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, FloorRoofGolden,
-    ::testing::Values(GoldenCase{"joist_less", {[] {}}},
-                      GoldenCase{"joisted",
-                                 {[] { face_1().ints[floor_face_joists] = 1; },
-                                  [] {
-                                      face_1().ints[floor_face_joists] = 1;
-                                      board_1().floats[board_stud_pitch] = 606.0f;
-                                  },
-                                  [] {
-                                      face_1().ints[floor_face_joists] = 1;
-                                      face_1().ints[floor_face_blocking] = 1;
-                                  }}},
-                      GoldenCase{"roof",
-                                 {make_roof_example,
-                                  [] {
-                                      make_roof_example();
-                                      face_1().ints[floor_face_blocking] = 1;
-                                      face_1().ints[floor_face_blocking_joint] = 1;
-                                  }}}),
-    case_name());
+CASE_TABLE(Examples, FloorRoofGolden,
+           vk_test::case_list(GoldenCase{"joist_less", {[] {}}},
+                              GoldenCase{"joisted",
+                                         {[] { face_1().ints[floor_face_joists] = 1; },
+                                          [] {
+                                              face_1().ints[floor_face_joists] = 1;
+                                              board_1().floats[board_stud_pitch] = 606.0f;
+                                          },
+                                          [] {
+                                              face_1().ints[floor_face_joists] = 1;
+                                              face_1().ints[floor_face_blocking] = 1;
+                                          }}},
+                              GoldenCase{"roof",
+                                         {make_roof_example,
+                                          [] {
+                                              make_roof_example();
+                                              face_1().ints[floor_face_blocking] = 1;
+                                              face_1().ints[floor_face_blocking_joint] = 1;
+                                          }}}),
+           case_name());
 
 TEST_F(FloorRoofPages, JoistedFloorStepsByTheBranchOfPu) {
     face_1().ints[floor_face_joists] = 1;
@@ -289,7 +289,7 @@ struct CheckCase {
 
 class PageChecks : public FloorRoofPages, public ::testing::WithParamInterface<CheckCase> {};
 
-TEST_P(PageChecks, LineAndWhereThePageEnds) {
+CASE_TEST(PageChecks, LineAndWhereThePageEnds) {
     const CheckCase& c = GetParam();
     c.change();
     const Lines written = pages();
@@ -311,72 +311,70 @@ void set_joists() {
     face_1().ints[floor_face_joists] = 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PageChecks,
-    ::testing::Values(
-        CheckCase{"boards_of_24_mm_allow_1000_mm",
-                  [] { set_thickness(24.0f); },
-                  "　　　・小梁ピッチ：303 mm ≦ 1000 mm    ＯＫ", false},
-        CheckCase{"boards_of_23_mm_allow_500_mm",
-                  [] { set_thickness(23.0f); },
-                  "　　　・小梁ピッチ：303 mm ≦ 500 mm    ＯＫ", false},
-        CheckCase{"joists_45_by_60_pass", set_joists,
-                  "　　　・根太断面　：45 × 60 ≧ 45 × 60    ＯＫ", false},
-        CheckCase{"joists_44_by_60_fail",
-                  [] {
-                      set_joists();
-                      face_1().floats[floor_face_joist_width] = 44.0f;
-                  },
-                  "　　　・根太断面　：44 × 60 ＜ 45 × 60    ＮＧ", false},
-        CheckCase{"joist_pitch_303_mm_passes", set_joists,
-                  "　　　・根太ピッチ：303 mm ≦ 500 mm　　ＯＫ", false},
-        CheckCase{"joist_pitch_606_mm_fails",
-                  [] {
-                      set_joists();
-                      board_1().floats[board_stud_pitch] = 606.0f;
-                  },
-                  "　　　・根太ピッチ：606 mm ＞ 500 mm　　ＮＧ", false},
-        CheckCase{"end_distance_9_mm_ends_the_page",
-                  [] { board_1().floats[board_end_distance] = 9.0f; },
-                  "　　　　（面材）端距離：9 mm　＜　max(10,12×0.8=9.6)　ＮＧ", true},
-        CheckCase{"framing_clearance_15_mm_ends_the_page",
-                  [] { board_1().floats[board_member_distance] = 15.0f; },
-                  "　　　　（軸材）      ：15 mm　＜　max(20,12×0.8=9.6)　ＮＧ", true},
-        CheckCase{"thin_board_of_no_listed_material_fails",
-                  [] {
-                      face_1().ints[floor_face_board_material] = 0;
-                      face_1().floats[floor_face_thickness] = 10.0f;
-                  },
-                  "　　　　厚さ10 mm　ＮＧ　　釘：鉄丸釘N-50　ＯＫ", false},
-        CheckCase{"roof_edge_distance_9_mm_ends_the_page",
-                  [] {
-                      make_roof_example();
-                      board_1().floats[board_edge_distance] = 9.0f;
-                  },
-                  "　　　　　　　　縁距離：9 mm　＜　max(10,12×0.8=9.6)　ＮＧ", true},
-        CheckCase{"roof_without_fastener_data_has_no_bound",
-                  [] {
-                      make_roof_example();
-                      face_1().ints[floor_face_end_rafter_fastener] = 0;
-                      face_1().ints[floor_face_end_rafter_nail_kind] = 0;
-                  },
-                  "　　　　────────────── ＝ ────────── ＝ ∞ >= 1.5  ＮＧ", false},
-        CheckCase{"roof_bearing_wall_fastener",
-                  [] {
-                      make_roof_example();
-                      face_1().ints[floor_face_end_rafter_fastener] = 0;
-                      face_1().ints[floor_face_end_rafter_nail_kind] = 1;
-                  },
-                  "　　　　端垂木─小屋組内耐力壁の接合具ピッチ　　　　　 ｑ端垂木 ＝ 10.0（cm)",
-                  false},
-        CheckCase{"roof_with_blocking_of_6_nails",
-                  [] {
-                      make_roof_example();
-                      face_1().ints[floor_face_blocking] = 1;
-                      face_1().ints[floor_face_blocking_joint] = 3;
-                  },
-                  "　　　　軒桁、棟木に6-N75斜め釘止め", false}),
-    case_name());
+CASE_TABLE(Cases, PageChecks,
+           vk_test::case_list(
+               CheckCase{"boards_of_24_mm_allow_1000_mm", [] { set_thickness(24.0f); },
+                         "　　　・小梁ピッチ：303 mm ≦ 1000 mm    ＯＫ", false},
+               CheckCase{"boards_of_23_mm_allow_500_mm", [] { set_thickness(23.0f); },
+                         "　　　・小梁ピッチ：303 mm ≦ 500 mm    ＯＫ", false},
+               CheckCase{"joists_45_by_60_pass", set_joists,
+                         "　　　・根太断面　：45 × 60 ≧ 45 × 60    ＯＫ", false},
+               CheckCase{"joists_44_by_60_fail",
+                         [] {
+                             set_joists();
+                             face_1().floats[floor_face_joist_width] = 44.0f;
+                         },
+                         "　　　・根太断面　：44 × 60 ＜ 45 × 60    ＮＧ", false},
+               CheckCase{"joist_pitch_303_mm_passes", set_joists,
+                         "　　　・根太ピッチ：303 mm ≦ 500 mm　　ＯＫ", false},
+               CheckCase{"joist_pitch_606_mm_fails",
+                         [] {
+                             set_joists();
+                             board_1().floats[board_stud_pitch] = 606.0f;
+                         },
+                         "　　　・根太ピッチ：606 mm ＞ 500 mm　　ＮＧ", false},
+               CheckCase{"end_distance_9_mm_ends_the_page",
+                         [] { board_1().floats[board_end_distance] = 9.0f; },
+                         "　　　　（面材）端距離：9 mm　＜　max(10,12×0.8=9.6)　ＮＧ", true},
+               CheckCase{"framing_clearance_15_mm_ends_the_page",
+                         [] { board_1().floats[board_member_distance] = 15.0f; },
+                         "　　　　（軸材）      ：15 mm　＜　max(20,12×0.8=9.6)　ＮＧ", true},
+               CheckCase{"thin_board_of_no_listed_material_fails",
+                         [] {
+                             face_1().ints[floor_face_board_material] = 0;
+                             face_1().floats[floor_face_thickness] = 10.0f;
+                         },
+                         "　　　　厚さ10 mm　ＮＧ　　釘：鉄丸釘N-50　ＯＫ", false},
+               CheckCase{"roof_edge_distance_9_mm_ends_the_page",
+                         [] {
+                             make_roof_example();
+                             board_1().floats[board_edge_distance] = 9.0f;
+                         },
+                         "　　　　　　　　縁距離：9 mm　＜　max(10,12×0.8=9.6)　ＮＧ", true},
+               CheckCase{"roof_without_fastener_data_has_no_bound",
+                         [] {
+                             make_roof_example();
+                             face_1().ints[floor_face_end_rafter_fastener] = 0;
+                             face_1().ints[floor_face_end_rafter_nail_kind] = 0;
+                         },
+                         "　　　　────────────── ＝ ────────── ＝ ∞ >= 1.5  ＮＧ", false},
+               CheckCase{
+                   "roof_bearing_wall_fastener",
+                   [] {
+                       make_roof_example();
+                       face_1().ints[floor_face_end_rafter_fastener] = 0;
+                       face_1().ints[floor_face_end_rafter_nail_kind] = 1;
+                   },
+                   "　　　　端垂木─小屋組内耐力壁の接合具ピッチ　　　　　 ｑ端垂木 ＝ 10.0（cm)",
+                   false},
+               CheckCase{"roof_with_blocking_of_6_nails",
+                         [] {
+                             make_roof_example();
+                             face_1().ints[floor_face_blocking] = 1;
+                             face_1().ints[floor_face_blocking_joint] = 3;
+                         },
+                         "　　　　軒桁、棟木に6-N75斜め釘止め", false}),
+           case_name());
 
 // A board that fails its input checks: its make-up has no summary, and its page holds the
 // messages alone; a floor page ends in two empty lines.
@@ -389,25 +387,25 @@ struct FailedBoardCase {
 class FailedBoardPages : public FloorRoofPages,
                          public ::testing::WithParamInterface<FailedBoardCase> {};
 
-TEST_P(FailedBoardPages, GetTheMessagesInsteadOfTheirPage) {
+CASE_TEST(FailedBoardPages, GetTheMessagesInsteadOfTheirPage) {
     GetParam().change();
     EXPECT_EQ(pages(), GetParam().pages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FailedBoardPages,
-    ::testing::Values(
-        FailedBoardCase{"floor_board_with_ixy_0",
-                        [] { board_1().floats[board_ixy] = 0.0f; },
-                        {"", "　■床面リスト 1：F1（床面A）", "", "", "　　＜エラーメッセージ＞",
-                         "　　　Ixyが正しくありません", "", ""}},
-        FailedBoardCase{"rafters_of_species_0",
-                        [] {
-                            make_roof_example();
-                            face_1().ints[floor_face_timber_species] = 0;
-                        },
-                        {"", "　　＜エラーメッセージ＞", "　　　垂木の材種が正しくありません"}}),
-    case_name());
+CASE_TABLE(Cases, FailedBoardPages,
+           vk_test::case_list(FailedBoardCase{"floor_board_with_ixy_0",
+                                              [] { board_1().floats[board_ixy] = 0.0f; },
+                                              {"", "　■床面リスト 1：F1（床面A）", "", "",
+                                               "　　＜エラーメッセージ＞",
+                                               "　　　Ixyが正しくありません", "", ""}},
+                              FailedBoardCase{"rafters_of_species_0",
+                                              [] {
+                                                  make_roof_example();
+                                                  face_1().ints[floor_face_timber_species] = 0;
+                                              },
+                                              {"", "　　＜エラーメッセージ＞",
+                                               "　　　垂木の材種が正しくありません"}}),
+           case_name());
 
 TEST_F(FloorRoofPages, TwoBoardsOfOneFaceShareTheSummaryAndTheFaceHeading) {
     fill_floor_board(2);

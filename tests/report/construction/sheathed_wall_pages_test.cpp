@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "tests/construction/construction_model.h"
 #include "tests/construction/report_pages.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -124,15 +125,14 @@ const FaceVariation face_variations[] = {
 
 class SurfaceFaceVariation : public ::testing::TestWithParam<FaceVariation> {};
 
-TEST_P(SurfaceFaceVariation, Lines) {
+CASE_TEST(SurfaceFaceVariation, Lines) {
     OutputFixture fixture;
     start_worked_example();
     GetParam().change();
     GetParam().check(face_pages());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SurfaceFaceVariation, ::testing::ValuesIn(face_variations),
-                         case_name());
+CASE_TABLE(Cases, SurfaceFaceVariation, face_variations, case_name());
 
 TEST(SurfaceFaceReport, FaceThatCannotBeComputedWritesNothing) {
     OutputFixture fixture;

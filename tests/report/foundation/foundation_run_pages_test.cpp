@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "tests/calc/foundation_checks.h"
 #include "tests/calc/foundation_run_building.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
@@ -61,11 +62,9 @@ struct RunKind {
     std::vector<std::string> missing_texts;
 };
 
-void PrintTo(const RunKind& kind, std::ostream* out) { *out << kind.name; }
-
 class RunKinds : public RunCheckTest, public ::testing::WithParamInterface<RunKind> {};
 
-TEST_P(RunKinds, WriteTheirGoldenLines) {
+CASE_TEST(RunKinds, WriteTheirGoldenLines) {
     const RunKind& kind = GetParam();
     kind.make();
     const Lines written = lines(run_r(1, kind.load_sum));
@@ -75,37 +74,44 @@ TEST_P(RunKinds, WriteTheirGoldenLines) {
                                utf8_text(written)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
+CASE_TABLE(
     Cases, RunKinds,
-    ::testing::Values(
-        RunKind{"vertical_only",
-                [] {},
-                72.0,
-                {"　●Y1通り（X1～X3）", "　　《　長　期　》",
-                 "　　　　SD295A  D13@200、at＝127×1(m)／0.20(m)＝635.00(mm2)",
-                 "　　　　底盤片持部分長さ t＝(B－b)／2＝150(mm)、応力中心距離 j＝(d－70)×7/8＝70(mm)",
-                 "　　　　許容モーメント：lMa＝at・lFt・j＝8.67(kN･m/m)",
-                 "　　　　底盤の最大モーメント：lM＝wt^2／2＝0.45(kN･m/m)",
-                 "　　　　コンクリート：Fc＝21(N/mm2)、lFs＝0.70(N/mm2)",
-                 "　　　　　　　　応力中心距離 j＝(d－dt)×7/8＝551(mm)",
-                 "　　　　長期許容モーメント：lMa上＝at・本数上・lFt・j＝127×2×195×551＝27.30(kN･m)",
-                 "　　　　　　　　　　　　　：lMa下＝lMa上",
-                 "　　　　　lM上／lMa上＝36.00／27.30＝1.32 ＞ 1.0　　NG",
-                 "　　　　　lM下／lMa下＝24.00／27.30＝0.88 ≦ 1.0　　OK",
-                 "　　　　長期許容せん断耐力：lQa＝b・j・lFs＝150×551×0.70＝57.88(kN)",
-                 "　　　　　lQ／lQa＝36.00／57.88＝0.62 ≦ 1.0　　OK"},
-                {"《　短　期　》", "偏心布基礎", "直交基礎梁", "人通口"}},
+    vk_test::case_list(
+        RunKind{
+            "vertical_only",
+            [] {},
+            72.0,
+            {"　●Y1通り（X1～X3）", "　　《　長　期　》",
+             "　　　　SD295A  D13@200、at＝127×1(m)／0.20(m)＝635.00(mm2)",
+             "　　　　底盤片持部分長さ t＝(B－b)／2＝150(mm)、応力中心距離 j＝(d－70)×7/8＝70(mm)",
+             "　　　　許容モーメント：lMa＝at・lFt・j＝8.67(kN･m/m)",
+             "　　　　底盤の最大モーメント：lM＝wt^2／2＝0.45(kN･m/m)",
+             "　　　　コンクリート：Fc＝21(N/mm2)、lFs＝0.70(N/mm2)",
+             "　　　　　　　　応力中心距離 j＝(d－dt)×7/8＝551(mm)",
+             "　　　　長期許容モーメント：lMa上＝at・本数上・lFt・j＝127×2×195×551＝27.30(kN･m)",
+             "　　　　　　　　　　　　　：lMa下＝lMa上",
+             "　　　　　lM上／lMa上＝36.00／27.30＝1.32 ＞ 1.0　　NG",
+             "　　　　　lM下／lMa下＝24.00／27.30＝0.88 ≦ 1.0　　OK",
+             "　　　　長期許容せん断耐力：lQa＝b・j・lFs＝150×551×0.70＝57.88(kN)",
+             "　　　　　lQ／lQa＝36.00／57.88＝0.62 ≦ 1.0　　OK"},
+            {"《　短　期　》", "偏心布基礎", "直交基礎梁", "人通口"}},
         RunKind{"mixed",
                 make_mixed_run,
                 72.0,
                 {"　　　　等分布荷重：w＝40.00×0.45(m)＝18.00(kN/m)、長さ l＝2.00(m)（X1～X2）",
                  "　　　　　lM上／lMa上＝9.00／27.30＝0.33 ≦ 1.0　　OK",
                  "　　　　　lM下／lMa下＝6.00／27.30＝0.22 ≦ 1.0　　OK",
-                 "　　　　　lQ＝wl／2.0＝18.00", "　　《　短　期　》",
+                 "　　　　　lQ＝wl／2.0＝18.00",
+                 "　　《　短　期　》",
                  "　　　　　端部：wl~2／12＝18.00×2.00~2／12＝6.00",
-                 "　　　　　中央：wl~2／8 ＝18.00×2.00~2／8 ＝9.00", "　　　　　X1：0.00",
-                 "　　　　　X2：5.00", "　　　　　X3：-5.00", "　　　　　8.00／4.00＝2.00",
-                 "　　　　　X1～X2：-2.00", "　　　　　X2～X3：3.00", "　　　　　X2：-4.00",
+                 "　　　　　中央：wl~2／8 ＝18.00×2.00~2／8 ＝9.00",
+                 "　　　　　X1：0.00",
+                 "　　　　　X2：5.00",
+                 "　　　　　X3：-5.00",
+                 "　　　　　8.00／4.00＝2.00",
+                 "　　　　　X1～X2：-2.00",
+                 "　　　　　X2～X3：3.00",
+                 "　　　　　X2：-4.00",
                  "　　　　　sMa上＝at・本数上・sFt・j＝127×2×295×551＝41.31(kN･m)",
                  "　　　　　sMa下＝sMa上",
                  "　　　　　sM下＝sMmax＋lM＝4.00＋6.00＝10.00(kN･m)",
@@ -126,14 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "　　　　偏心距離 e＝(B－b)／2＝225(mm)",
                  "　　　　　Me＝1／2・бe・B・e・L＝1／2×25.00×0.60×225×4.00＝6.75(kN･m)",
                  "　　　　　lMea＝1.15／3・b~2・D・lFs＝1.15／3×150~2×0.70×0.70＝4.23(kN･m)",
-                 "　　　　長期せん断力 lQ＝30.00(kN)、長期許容せん断耐力：lQa＝b・j・lFs＝150×551×0.70＝57.88(kN)",
-                 "　　　　　(Me／lMea)~2＋(lQ／lQa)~2＝(6.75／4.23)~2＋(30.00／57.88)~2＝2.82 ＞ 1.0　　NG"},
+                 "　　　　長期せん断力 "
+                 "lQ＝30.00(kN)、長期許容せん断耐力：lQa＝b・j・lFs＝150×551×0.70＝57.88(kN)",
+                 "　　　　　(Me／lMea)~2＋(lQ／lQa)~2＝(6.75／4.23)~2＋(30.00／57.88)~2＝2.82 ＞ "
+                 "1.0　　NG"},
                 {}},
         RunKind{"crossing",
                 [] { make_crossing_l_run(); },
                 72.0,
-                {"　　　・ねじりモーメントによる直交基礎梁の主筋の検定", "　　　　　Me右＝0.00(kN･m)",
-                 "　　　　　Me左＝2.70(kN･m) …… X1通り(Y1～Y2)",
+                {"　　　・ねじりモーメントによる直交基礎梁の主筋の検定",
+                 "　　　　　Me右＝0.00(kN･m)", "　　　　　Me左＝2.70(kN･m) …… X1通り(Y1～Y2)",
                  "　　　　　上端筋の長期許容曲げモーメント＝27.30(kN･m)",
                  "　　　　　Me右＋Me左＝0.00＋2.70＝2.70 ≦ 27.30　　OK"},
                 {"偏心布基礎のねじりモーメントに対する検討"}},
@@ -141,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { make_opening(); },
                 72.0,
                 {"　　　・人通口下主筋",
-                 "　　　　基礎梁せい：d＝900(mm)、人通口高さ：d'＝400(mm)、人通口下梁せい：dg＝d－d'＝500(mm)",
+                 "　　　　基礎梁せい：d＝900(mm)、人通口高さ：d'＝400(mm)"
+                 "、人通口下梁せい：dg＝d－d'＝500(mm)",
                  "　　　　人通口主筋重心位置：dt＝60(mm)",
                  "　　　　応力中心距離：j＝(dg－dt)×7/8＝385(mm)",
                  "　　　　　lMa上＝at上・lFt・j＝254×195×385＝19.07(kN･m)"},

@@ -12,6 +12,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -145,7 +146,7 @@ const row_case row_cases[] = {
 class EccentricityRows : public EccentricityTables,
                          public ::testing::WithParamInterface<row_case> {};
 
-TEST_P(EccentricityRows, RowsOfTheSettings) {
+CASE_TEST(EccentricityRows, RowsOfTheSettings) {
     set_report_case_range(0, 1);
     GetParam().change();
     const Lines lines = printed([] { print_eccentricity_table(0, 0); });
@@ -153,7 +154,7 @@ TEST_P(EccentricityRows, RowsOfTheSettings) {
         EXPECT_TRUE(holds(lines, line)) << platform::cp932_to_utf8(line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storeys, EccentricityRows, ::testing::ValuesIn(row_cases), case_name());
+CASE_TABLE(Storeys, EccentricityRows, row_cases, case_name());
 
 TEST_F(EccentricityTables, TheRouteTwoMarkOnlyGrows) {
     set_report_case_range(0, 1);

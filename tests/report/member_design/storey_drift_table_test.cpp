@@ -10,6 +10,7 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "tests/calc/drift_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/report_lines.h"
@@ -111,7 +112,7 @@ const drift_row_case drift_row_cases[] = {
 
 class StoreyDriftRows : public StoreyDrift, public ::testing::WithParamInterface<drift_row_case> {};
 
-TEST_P(StoreyDriftRows, RowsOfTheStoreys) {
+CASE_TEST(StoreyDriftRows, RowsOfTheStoreys) {
     GetParam().change();
     const Lines lines = table_of(1, 0, 1);
     for (const std::string& line : GetParam().rows)
@@ -119,7 +120,7 @@ TEST_P(StoreyDriftRows, RowsOfTheStoreys) {
                                         << utf8_text(lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storeys, StoreyDriftRows, ::testing::ValuesIn(drift_row_cases), case_name());
+CASE_TABLE(Storeys, StoreyDriftRows, drift_row_cases, case_name());
 
 // Over the whole case range the section heading stands once, each case heading once, and
 // the first case is current afterwards.

@@ -8,6 +8,7 @@
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "tests/calc/wall_line_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -160,14 +161,14 @@ const table_case table_cases[] = {
 
 class TorsionTableRows : public TorsionTables, public ::testing::WithParamInterface<table_case> {};
 
-TEST_P(TorsionTableRows, RowsOfTheSettings) {
+CASE_TEST(TorsionTableRows, RowsOfTheSettings) {
     GetParam().change();
     const Lines lines = printed(print_torsion_correction_seismic);
     for (const std::string& line : GetParam().held)
         EXPECT_TRUE(holds(lines, line)) << platform::cp932_to_utf8(line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storey, TorsionTableRows, ::testing::ValuesIn(table_cases), case_name());
+CASE_TABLE(Storey, TorsionTableRows, table_cases, case_name());
 
 class PrintedTorsionTables : public WallLineTest {
 protected:

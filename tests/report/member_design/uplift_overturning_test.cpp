@@ -15,6 +15,7 @@
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "tests/calc/wall_step_model.h"
+#include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/output_fixture.h"
@@ -153,12 +154,12 @@ const uplift_case uplift_cases[] = {
 
 class UpliftRows : public UpliftCheck, public ::testing::WithParamInterface<uplift_case> {};
 
-TEST_P(UpliftRows, TheRowShows) {
+CASE_TEST(UpliftRows, TheRowShows) {
     GetParam().change(pulled_column(1, 1, 1));
     EXPECT_TRUE(holds(printed(), GetParam().row)) << utf8_text(printed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Column, UpliftRows, ::testing::ValuesIn(uplift_cases), case_name());
+CASE_TABLE(Column, UpliftRows, uplift_cases, case_name());
 
 // The column at X2 stands inside the wall X1-X3 that passes it; β is the one the column
 // check takes.
@@ -341,14 +342,13 @@ const overturning_case overturning_cases[] = {
 class OverturningRows : public OverturningCheck,
                         public ::testing::WithParamInterface<overturning_case> {};
 
-TEST_P(OverturningRows, TheRowsShow) {
+CASE_TEST(OverturningRows, TheRowsShow) {
     GetParam().change();
     const Lines lines = printed();
     for (const std::string& line : GetParam().held) EXPECT_TRUE(holds(lines, line)) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Building, OverturningRows, ::testing::ValuesIn(overturning_cases),
-                         case_name());
+CASE_TABLE(Building, OverturningRows, overturning_cases, case_name());
 
 // The section as printed, kept as a picture in the build folder to look at.
 TEST_F(OverturningCheck, ThePrintedSection) {

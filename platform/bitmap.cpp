@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 namespace platform {
@@ -15,8 +16,40 @@ int side_in_range(int side) {
     return std::clamp(side, 1, Bitmap::max_side);
 }
 
+// The pixels of the last large picture let go, for the next picture of its size: an editor's
+// plan is tens of megabytes, and a plan made again takes them back (whitened) rather than
+// fresh memory the system hands out page by page.
+constexpr qsizetype large_picture_pixels = 1024 * 1024;
+
+struct SparePixels {
+    std::mutex guard;
+    QImage pixels;
+};
+
+SparePixels& spare_pixels() {
+    static SparePixels spare;
+    return spare;
+}
+
+void keep_as_spare(QImage&& pixels) {
+    if (qsizetype(pixels.width()) * pixels.height() < large_picture_pixels) return;
+    SparePixels& spare = spare_pixels();
+    const std::lock_guard<std::mutex> lock(spare.guard);
+    spare.pixels = std::move(pixels);
+}
+
+QImage spare_of_size(int width, int height) {
+    SparePixels& spare = spare_pixels();
+    const std::lock_guard<std::mutex> lock(spare.guard);
+    if (spare.pixels.size() != QSize(width, height) ||
+        spare.pixels.format() != QImage::Format_RGB32)
+        return {};
+    return std::move(spare.pixels);
+}
+
 QImage white_image(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = spare_of_size(width, height);
+    if (image.isNull()) image = QImage(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
@@ -57,7 +90,9 @@ Bitmap::Bitmap(int width, int height)
                                          white_image(side_in_range(width), side_in_range(height)))),
       canvas_(*surface_) {}
 
-Bitmap::~Bitmap() = default;
+Bitmap::~Bitmap() {
+    keep_as_spare(std::move(surface_->pixels));
+}
 
 int Bitmap::width() const {
     return surface_->pixels.width();

@@ -32,6 +32,39 @@ TEST(Bitmap, StartsWhiteAndKeepsItsSidesWithinTheLimit) {
     EXPECT_EQ(bitmap.canvas().pixel(39, 29), platform::colour_white) << "so is the same size";
 }
 
+// An editor's plan (megapixels) drawn black all over and let go: the next picture, of the
+// same size or not, is white all over and of its own size.
+constexpr int plan_side = 1500;
+
+struct NextPictureCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+const NextPictureCase next_picture_cases[] = {
+    {"same_size", plan_side, plan_side},
+    {"narrower", plan_side - 1, plan_side},
+    {"lower", plan_side, 1200},
+};
+
+TEST(Bitmap, APictureAfterADrawnOneStartsWhite) {
+    for (const NextPictureCase& next : next_picture_cases) {
+        SCOPED_TRACE(next.name);
+        {
+            Bitmap plan(plan_side, plan_side);
+            plan.canvas().brush = {platform::colour_black, platform::BrushStyle::solid};
+            plan.canvas().fill_rect({0, 0, plan.width(), plan.height()});
+            ASSERT_EQ(plan.drawn_rows().end, plan_side);
+        }
+        Bitmap picture(next.width, next.height);
+        EXPECT_EQ(picture.width(), next.width);
+        EXPECT_EQ(picture.height(), next.height);
+        EXPECT_EQ(picture.drawn_rows().end, 0) << "first drawn row " << picture.drawn_rows().first;
+        EXPECT_EQ(picture.canvas().pixel(next.width - 1, next.height - 1), platform::colour_white);
+    }
+}
+
 TEST(Bitmap, TellsItsControlAfterEveryDrawingStep) {
     Bitmap bitmap(20, 20);
     int changes = 0;

@@ -9,30 +9,35 @@
 #include <cstring>
 
 using platform::fixed_table;
+using platform::whole_written_fixed_table;
 
-building_model_record& vkcom = fixed_table<building_model_record>();
+building_model_record& vkcom = whole_written_fixed_table<building_model_record>();
 int current_zone;
 int current_analysis_case;
 
 storey_member_tables<column_record>& column_tables =
-    fixed_table<storey_member_tables<column_record>>();
-storey_member_tables<beam_record>& beam_tables = fixed_table<storey_member_tables<beam_record>>();
+    whole_written_fixed_table<storey_member_tables<column_record>>();
+storey_member_tables<beam_record>& beam_tables =
+    whole_written_fixed_table<storey_member_tables<beam_record>>();
 storey_member_tables<bearing_wall_record> (&case_bearing_wall_tables)[analysis_case_count] =
-    fixed_table<storey_member_tables<bearing_wall_record>[analysis_case_count]>();
-storey_member_tables<wall_record>& wall_tables = fixed_table<storey_member_tables<wall_record>>();
+    whole_written_fixed_table<storey_member_tables<bearing_wall_record>[analysis_case_count]>();
+storey_member_tables<wall_record>& wall_tables =
+    whole_written_fixed_table<storey_member_tables<wall_record>>();
 beam_spec_record (&beam_spec_table)[beam_spec_capacity] =
-    fixed_table<beam_spec_record[beam_spec_capacity]>();
-storey_node_grids<floor_cell>& floor_cell_grid = fixed_table<storey_node_grids<floor_cell>>();
-storey_node_grids<node_record>& node_grid = fixed_table<storey_node_grids<node_record>>();
+    whole_written_fixed_table<beam_spec_record[beam_spec_capacity]>();
+storey_node_grids<floor_cell>& floor_cell_grid =
+    whole_written_fixed_table<storey_node_grids<floor_cell>>();
+storey_node_grids<node_record>& node_grid =
+    whole_written_fixed_table<storey_node_grids<node_record>>();
 
 storey_node_grids<node_record> (&zone_node_grids)[2] =
-    fixed_table<storey_node_grids<node_record>[2]>();
+    whole_written_fixed_table<storey_node_grids<node_record>[2]>();
 storey_member_tables<bearing_wall_record> (&zone_bearing_wall_tables)[2][analysis_case_count] =
-    fixed_table<storey_member_tables<bearing_wall_record>[2][analysis_case_count]>();
+    whole_written_fixed_table<storey_member_tables<bearing_wall_record>[2][analysis_case_count]>();
 storey_member_tables<wall_record> (&zone_wall_tables)[2] =
-    fixed_table<storey_member_tables<wall_record>[2]>();
+    whole_written_fixed_table<storey_member_tables<wall_record>[2]>();
 storey_member_tables<beam_record> (&zone_beam_tables)[2] =
-    fixed_table<storey_member_tables<beam_record>[2]>();
+    whole_written_fixed_table<storey_member_tables<beam_record>[2]>();
 
 building_model_record (&zone_model_snapshots)[2] = fixed_table<building_model_record[2]>();
 whole_building_storey_data whole_building_backup;

@@ -55,7 +55,7 @@ void for_each_page_piece(const void* table, std::size_t bytes, Visit&& visit) {
 
 }  // namespace
 
-void* map_fixed_table(std::size_t bytes, std::size_t alignment) {
+void* map_fixed_table(std::size_t bytes, std::size_t alignment, bool large_pages) {
     const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t table_pages = (bytes + alignment + page - 1) / page * page;
     void* base = mmap(nullptr, table_pages + page, PROT_READ | PROT_WRITE,
@@ -64,6 +64,7 @@ void* map_fixed_table(std::size_t bytes, std::size_t alignment) {
         std::fprintf(stderr, "Not enough memory for a fixed table of %zu bytes.\n", bytes);
         std::abort();
     }
+    if (large_pages) madvise(base, table_pages, MADV_HUGEPAGE);
     auto* guard = static_cast<unsigned char*>(base) + table_pages;
     mprotect(guard, page, PROT_NONE);
     // The table ends as close to the guard page as its alignment lets it.

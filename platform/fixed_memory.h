@@ -12,12 +12,21 @@ namespace platform {
 
 // Zero-filled memory of `bytes`, never freed, followed directly by an inaccessible page, so a
 // write past the end of the table stops the program at once. Ends the program with a message
-// when the memory cannot be had.
-void* map_fixed_table(std::size_t bytes, std::size_t alignment);
+// when the memory cannot be had. In large pages (where the system offers them), the memory
+// is made real two megabytes at a time rather than a page at a time.
+void* map_fixed_table(std::size_t bytes, std::size_t alignment, bool large_pages = false);
 
 template <typename Table>
 Table& fixed_table() {
     return *static_cast<Table*>(map_fixed_table(sizeof(Table), alignof(Table)));
+}
+
+// A table the program writes over whole again and again (the building model's, zeroed at
+// every model reset): every page of it is real memory after the first reset anyway, so it
+// comes in large pages and the first writing costs a fault per two megabytes, not per page.
+template <typename Table>
+Table& whole_written_fixed_table() {
+    return *static_cast<Table*>(map_fixed_table(sizeof(Table), alignof(Table), true));
 }
 
 // Makes the `bytes` at `destination` those at `source` (the two may not overlap), writing

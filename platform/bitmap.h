@@ -17,6 +17,8 @@ public:
 
     // A white picture; each side is brought into 1 .. max_side.
     Bitmap(int width, int height);
+    // A large picture's pixels are kept for the next picture of its size (an editor's plan
+    // made again), which whitens them.
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;

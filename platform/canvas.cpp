@@ -199,11 +199,13 @@ struct FontMeasures {
 };
 
 // The pixels a glyph inks around its origin on the base line, a pixel wider all round for a
-// reader's smoothing of its edges.
+// reader's smoothing of its edges; none for a glyph without an outline, such as a full-width
+// space.
 const QRect& glyph_ink(const FontMeasures& measures, quint32 glyph) {
     auto found = measures.glyph_ink.find(glyph);
     if (found == measures.glyph_ink.end()) {
         const QRectF outline = measures.glyph_face.boundingRect(glyph);
+        if (outline.isEmpty()) return measures.glyph_ink.emplace(glyph, QRect()).first->second;
         const int left = static_cast<int>(std::floor(outline.left())) - 1;
         const int top = static_cast<int>(std::floor(outline.top())) - 1;
         const int right = static_cast<int>(std::ceil(outline.right())) + 1;
@@ -211,6 +213,20 @@ const QRect& glyph_ink(const FontMeasures& measures, quint32 glyph) {
         found = measures.glyph_ink.emplace(glyph, QRect(left, top, right - left, bottom - top)).first;
     }
     return found->second;
+}
+
+// Leaves out the glyphs that ink nothing, with their places: a sheet is the same without them.
+void drop_blank_glyphs(const FontMeasures& measures, QList<quint32>& glyphs,
+                       QList<QPointF>& positions) {
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (glyph_ink(measures, glyphs[i]).isEmpty()) continue;
+        glyphs[kept] = glyphs[i];
+        positions[kept] = positions[i];
+        ++kept;
+    }
+    glyphs.resize(kept);
+    positions.resize(kept);
 }
 
 const FontMeasures& measures_of(const QFont& font) {
@@ -585,8 +601,10 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
                                    : text_width_in(font, character.text);
         backgrounds.emplace_back(character.x, y, width, measures.height);
     }
-    const QList<quint32> glyphs = measures.glyph_face.glyphIndexesForString(characters);
+    QList<quint32> glyphs = measures.glyph_face.glyphIndexesForString(characters);
     if (glyphs.size() != characters.size() || glyphs.contains(0)) return false;
+    const bool draws_characters = !glyphs.isEmpty();
+    drop_blank_glyphs(measures, glyphs, positions);
     // Only the backgrounds that change the sheet: on bare paper none.
     backgrounds.erase(std::remove_if(backgrounds.begin(), backgrounds.end(),
                                      [this](const QRect& background) {
@@ -607,10 +625,12 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
         }
         if (!held) painting.draw_glyphs(measures.glyph_face, font.colour, glyphs, positions);
     }
-    if (held && !glyphs.isEmpty()) {
+    if (held && draws_characters) {
         // The page now holds a drawing; outside a document nothing is drawn.
         if (!surface_.begin_painting()) return true;
         surface_.end_painting();
+    }
+    if (held && !glyphs.isEmpty()) {
         if (!held_->drawn_alike(&measures.glyph_face, font.colour, clipped_, clip_)) {
             draw_held_glyphs();
             *held_ = HeldGlyphs{&measures.glyph_face, font.colour, clipped_, clip_, {}, {}};

@@ -20,7 +20,6 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -194,25 +193,33 @@ struct FontMeasures {
     int height;
     int cell_width;
     QRawFont glyph_face;
-    // The pixels each glyph drawn so far inks around its origin on the base line.
-    mutable std::unordered_map<quint32, QRect> glyph_ink = {};
+    // The pixels each glyph drawn so far inks around its origin on the base line, by glyph
+    // index: report pages draw a few hundred glyphs hundreds of thousands of times.
+    mutable std::vector<QRect> glyph_ink = {};
+    mutable std::vector<bool> glyph_ink_measured = {};
 };
 
 // The pixels a glyph inks around its origin on the base line, a pixel wider all round for a
 // reader's smoothing of its edges; none for a glyph without an outline, such as a full-width
 // space.
 const QRect& glyph_ink(const FontMeasures& measures, quint32 glyph) {
-    auto found = measures.glyph_ink.find(glyph);
-    if (found == measures.glyph_ink.end()) {
-        const QRectF outline = measures.glyph_face.boundingRect(glyph);
-        if (outline.isEmpty()) return measures.glyph_ink.emplace(glyph, QRect()).first->second;
-        const int left = static_cast<int>(std::floor(outline.left())) - 1;
-        const int top = static_cast<int>(std::floor(outline.top())) - 1;
-        const int right = static_cast<int>(std::ceil(outline.right())) + 1;
-        const int bottom = static_cast<int>(std::ceil(outline.bottom())) + 1;
-        found = measures.glyph_ink.emplace(glyph, QRect(left, top, right - left, bottom - top)).first;
+    if (glyph >= measures.glyph_ink.size()) {
+        measures.glyph_ink.resize(glyph + 1);
+        measures.glyph_ink_measured.resize(glyph + 1);
     }
-    return found->second;
+    QRect& ink = measures.glyph_ink[glyph];
+    if (!measures.glyph_ink_measured[glyph]) {
+        measures.glyph_ink_measured[glyph] = true;
+        const QRectF outline = measures.glyph_face.boundingRect(glyph);
+        if (!outline.isEmpty()) {
+            const int left = static_cast<int>(std::floor(outline.left())) - 1;
+            const int top = static_cast<int>(std::floor(outline.top())) - 1;
+            const int right = static_cast<int>(std::ceil(outline.right())) + 1;
+            const int bottom = static_cast<int>(std::ceil(outline.bottom())) + 1;
+            ink = QRect(left, top, right - left, bottom - top);
+        }
+    }
+    return ink;
 }
 
 // Leaves out the glyphs that ink nothing, with their places: a sheet is the same without them.
@@ -605,7 +612,11 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
     if (glyphs.size() != characters.size() || glyphs.contains(0)) return false;
     const bool draws_characters = !glyphs.isEmpty();
     drop_blank_glyphs(measures, glyphs, positions);
-    // Only the backgrounds that change the sheet: on bare paper none.
+    // Only the backgrounds that change the sheet: on bare paper none. A line of text mostly
+    // lies on bare paper as a whole, which one look at the box around all of it tells.
+    QRect all_backgrounds;
+    for (const QRect& background : backgrounds) all_backgrounds = all_backgrounds.united(background);
+    if (!backgrounds.empty() && !background_shows(from_qt_rect(all_backgrounds))) backgrounds.clear();
     backgrounds.erase(std::remove_if(backgrounds.begin(), backgrounds.end(),
                                      [this](const QRect& background) {
                                          return !background_shows(from_qt_rect(background));

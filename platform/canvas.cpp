@@ -197,7 +197,25 @@ struct FontMeasures {
     // index: report pages draw a few hundred glyphs hundreds of thousands of times.
     mutable std::vector<QRect> glyph_ink = {};
     mutable std::vector<bool> glyph_ink_measured = {};
+    // The glyph of each UTF-16 unit looked up so far, by unit, in blocks of 256 units taken
+    // as they are first needed.
+    static constexpr quint32 not_looked_up = 0xFFFFFFFF;
+    mutable std::vector<std::vector<quint32>> unit_glyphs = {};
 };
+
+// The glyph of a UTF-16 unit in the face, 0 where the face has none; looked up in the face
+// once per unit.
+quint32 glyph_of(const FontMeasures& measures, char16_t unit) {
+    if (measures.unit_glyphs.empty()) measures.unit_glyphs.resize(0x100);
+    std::vector<quint32>& block = measures.unit_glyphs[unit >> 8];
+    if (block.empty()) block.assign(0x100, FontMeasures::not_looked_up);
+    quint32& glyph = block[unit & 0xFF];
+    if (glyph == FontMeasures::not_looked_up) {
+        const QList<quint32> found = measures.glyph_face.glyphIndexesForString(QString(QChar(unit)));
+        glyph = found.size() == 1 ? found.front() : 0;
+    }
+    return glyph;
+}
 
 // The pixels a glyph inks around its origin on the base line, a pixel wider all round for a
 // reader's smoothing of its edges; none for a glyph without an outline, such as a full-width
@@ -587,8 +605,8 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
     if (placed.empty() && !text_box) return true;
     if (font.angle_tenths != 0 || font.bold) return false;
     const FontMeasures& measures = text_font_of(font).measures;
-    QString characters;
-    characters.reserve(static_cast<qsizetype>(placed.size()));
+    QList<quint32> glyphs;
+    glyphs.reserve(static_cast<qsizetype>(placed.size()));
     QList<QPointF> positions;
     positions.reserve(static_cast<qsizetype>(placed.size()));
     std::vector<QRect> backgrounds;
@@ -597,7 +615,9 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
     for (const PlacedCharacter& character : placed) {
         const std::optional<char16_t> unit = utf16_unit_of(character.text);
         if (!unit) return false;
-        characters += QChar(*unit);
+        const quint32 glyph = glyph_of(measures, *unit);
+        if (glyph == 0) return false;
+        glyphs.append(glyph);
         positions.append(QPointF(character.x, y + measures.ascent));
         if (text_box || brush.style == BrushStyle::clear) continue;
         // Each background must end before the next character starts, so that filling
@@ -608,8 +628,6 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
                                    : text_width_in(font, character.text);
         backgrounds.emplace_back(character.x, y, width, measures.height);
     }
-    QList<quint32> glyphs = measures.glyph_face.glyphIndexesForString(characters);
-    if (glyphs.size() != characters.size() || glyphs.contains(0)) return false;
     const bool draws_characters = !glyphs.isEmpty();
     drop_blank_glyphs(measures, glyphs, positions);
     // Only the backgrounds that change the sheet: on bare paper none. A line of text mostly

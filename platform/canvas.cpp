@@ -20,7 +20,6 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -194,23 +193,65 @@ struct FontMeasures {
     int height;
     int cell_width;
     QRawFont glyph_face;
-    // The pixels each glyph drawn so far inks around its origin on the base line.
-    mutable std::unordered_map<quint32, QRect> glyph_ink = {};
+    // The pixels each glyph drawn so far inks around its origin on the base line, by glyph
+    // index: report pages draw a few hundred glyphs hundreds of thousands of times.
+    mutable std::vector<QRect> glyph_ink = {};
+    mutable std::vector<bool> glyph_ink_measured = {};
+    // The glyph of each UTF-16 unit looked up so far, by unit, in blocks of 256 units taken
+    // as they are first needed.
+    static constexpr quint32 not_looked_up = 0xFFFFFFFF;
+    mutable std::vector<std::vector<quint32>> unit_glyphs = {};
 };
 
-// The pixels a glyph inks around its origin on the base line, a pixel wider all round for a
-// reader's smoothing of its edges.
-const QRect& glyph_ink(const FontMeasures& measures, quint32 glyph) {
-    auto found = measures.glyph_ink.find(glyph);
-    if (found == measures.glyph_ink.end()) {
-        const QRectF outline = measures.glyph_face.boundingRect(glyph);
-        const int left = static_cast<int>(std::floor(outline.left())) - 1;
-        const int top = static_cast<int>(std::floor(outline.top())) - 1;
-        const int right = static_cast<int>(std::ceil(outline.right())) + 1;
-        const int bottom = static_cast<int>(std::ceil(outline.bottom())) + 1;
-        found = measures.glyph_ink.emplace(glyph, QRect(left, top, right - left, bottom - top)).first;
+// The glyph of a UTF-16 unit in the face, 0 where the face has none; looked up in the face
+// once per unit.
+quint32 glyph_of(const FontMeasures& measures, char16_t unit) {
+    if (measures.unit_glyphs.empty()) measures.unit_glyphs.resize(0x100);
+    std::vector<quint32>& block = measures.unit_glyphs[unit >> 8];
+    if (block.empty()) block.assign(0x100, FontMeasures::not_looked_up);
+    quint32& glyph = block[unit & 0xFF];
+    if (glyph == FontMeasures::not_looked_up) {
+        const QList<quint32> found = measures.glyph_face.glyphIndexesForString(QString(QChar(unit)));
+        glyph = found.size() == 1 ? found.front() : 0;
     }
-    return found->second;
+    return glyph;
+}
+
+// The pixels a glyph inks around its origin on the base line, a pixel wider all round for a
+// reader's smoothing of its edges; none for a glyph without an outline, such as a full-width
+// space.
+const QRect& glyph_ink(const FontMeasures& measures, quint32 glyph) {
+    if (glyph >= measures.glyph_ink.size()) {
+        measures.glyph_ink.resize(glyph + 1);
+        measures.glyph_ink_measured.resize(glyph + 1);
+    }
+    QRect& ink = measures.glyph_ink[glyph];
+    if (!measures.glyph_ink_measured[glyph]) {
+        measures.glyph_ink_measured[glyph] = true;
+        const QRectF outline = measures.glyph_face.boundingRect(glyph);
+        if (!outline.isEmpty()) {
+            const int left = static_cast<int>(std::floor(outline.left())) - 1;
+            const int top = static_cast<int>(std::floor(outline.top())) - 1;
+            const int right = static_cast<int>(std::ceil(outline.right())) + 1;
+            const int bottom = static_cast<int>(std::ceil(outline.bottom())) + 1;
+            ink = QRect(left, top, right - left, bottom - top);
+        }
+    }
+    return ink;
+}
+
+// Leaves out the glyphs that ink nothing, with their places: a sheet is the same without them.
+void drop_blank_glyphs(const FontMeasures& measures, QList<quint32>& glyphs,
+                       QList<QPointF>& positions) {
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (glyph_ink(measures, glyphs[i]).isEmpty()) continue;
+        glyphs[kept] = glyphs[i];
+        positions[kept] = positions[i];
+        ++kept;
+    }
+    glyphs.resize(kept);
+    positions.resize(kept);
 }
 
 const FontMeasures& measures_of(const QFont& font) {
@@ -564,8 +605,8 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
     if (placed.empty() && !text_box) return true;
     if (font.angle_tenths != 0 || font.bold) return false;
     const FontMeasures& measures = text_font_of(font).measures;
-    QString characters;
-    characters.reserve(static_cast<qsizetype>(placed.size()));
+    QList<quint32> glyphs;
+    glyphs.reserve(static_cast<qsizetype>(placed.size()));
     QList<QPointF> positions;
     positions.reserve(static_cast<qsizetype>(placed.size()));
     std::vector<QRect> backgrounds;
@@ -574,7 +615,9 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
     for (const PlacedCharacter& character : placed) {
         const std::optional<char16_t> unit = utf16_unit_of(character.text);
         if (!unit) return false;
-        characters += QChar(*unit);
+        const quint32 glyph = glyph_of(measures, *unit);
+        if (glyph == 0) return false;
+        glyphs.append(glyph);
         positions.append(QPointF(character.x, y + measures.ascent));
         if (text_box || brush.style == BrushStyle::clear) continue;
         // Each background must end before the next character starts, so that filling
@@ -585,9 +628,13 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
                                    : text_width_in(font, character.text);
         backgrounds.emplace_back(character.x, y, width, measures.height);
     }
-    const QList<quint32> glyphs = measures.glyph_face.glyphIndexesForString(characters);
-    if (glyphs.size() != characters.size() || glyphs.contains(0)) return false;
-    // Only the backgrounds that change the sheet: on bare paper none.
+    const bool draws_characters = !glyphs.isEmpty();
+    drop_blank_glyphs(measures, glyphs, positions);
+    // Only the backgrounds that change the sheet: on bare paper none. A line of text mostly
+    // lies on bare paper as a whole, which one look at the box around all of it tells.
+    QRect all_backgrounds;
+    for (const QRect& background : backgrounds) all_backgrounds = all_backgrounds.united(background);
+    if (!backgrounds.empty() && !background_shows(from_qt_rect(all_backgrounds))) backgrounds.clear();
     backgrounds.erase(std::remove_if(backgrounds.begin(), backgrounds.end(),
                                      [this](const QRect& background) {
                                          return !background_shows(from_qt_rect(background));
@@ -607,10 +654,12 @@ bool Canvas::draw_as_one_run(int y, const std::vector<PlacedCharacter>& placed,
         }
         if (!held) painting.draw_glyphs(measures.glyph_face, font.colour, glyphs, positions);
     }
-    if (held && !glyphs.isEmpty()) {
+    if (held && draws_characters) {
         // The page now holds a drawing; outside a document nothing is drawn.
         if (!surface_.begin_painting()) return true;
         surface_.end_painting();
+    }
+    if (held && !glyphs.isEmpty()) {
         if (!held_->drawn_alike(&measures.glyph_face, font.colour, clipped_, clip_)) {
             draw_held_glyphs();
             *held_ = HeldGlyphs{&measures.glyph_face, font.colour, clipped_, clip_, {}, {}};

@@ -185,6 +185,8 @@ bool Printer::new_page_when_drawn() {
     if (page_drawn_ && !break_pending_) {
         record_document_step(canvas_, "new_page");
         break_pending_ = true;
+        // Whatever is drawn next goes on the new, blank sheet.
+        surface_->ink.start_sheet(page_width(), page_height());
     }
     return true;
 }

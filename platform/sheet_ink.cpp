@@ -13,17 +13,19 @@ std::uint64_t bits_between(int first, int last) {
     return up_to_last & ~((std::uint64_t{1} << first) - 1);
 }
 
-// Calls `visit(word, bits)` for each word of a strip that rows first..last touch.
-template <typename Visit>
-bool any_word_of_rows(int first_row, int last_row, Visit visit) {
+// The words of a strip that rows first..last touch: the bits of the first word, the words
+// wholly inside, and the bits of the last word when it is another.
+struct RowWords {
+    int first_word, last_word;
+    std::uint64_t first_bits, last_bits;
+};
+
+RowWords row_words(int first_row, int last_row) {
     const int first_word = first_row / 64;
     const int last_word = last_row / 64;
-    for (int word = first_word; word <= last_word; ++word) {
-        const int first = word == first_word ? first_row % 64 : 0;
-        const int last = word == last_word ? last_row % 64 : 63;
-        if (visit(word, bits_between(first, last))) return true;
-    }
-    return false;
+    return {first_word, last_word,
+            bits_between(first_row % 64, first_word == last_word ? last_row % 64 : 63),
+            bits_between(0, last_row % 64)};
 }
 
 }  // namespace
@@ -57,12 +59,13 @@ SheetInk::Span SheetInk::span_of(const Rect& area) const {
 void SheetInk::mark(const Rect& area) {
     const Span span = span_of(area);
     if (span.empty()) return;
+    const RowWords rows = row_words(span.first_row, span.last_row);
     for (int strip = span.first_strip; strip <= span.last_strip; ++strip) {
         std::uint64_t* words = strip_words(strip);
-        any_word_of_rows(span.first_row, span.last_row, [words](int word, std::uint64_t bits) {
-            words[word] |= bits;
-            return false;
-        });
+        words[rows.first_word] |= rows.first_bits;
+        if (rows.last_word == rows.first_word) continue;
+        std::fill(words + rows.first_word + 1, words + rows.last_word, ~std::uint64_t{0});
+        words[rows.last_word] |= rows.last_bits;
     }
     if (marked_.empty()) {
         marked_ = span;
@@ -102,10 +105,14 @@ bool SheetInk::blank(const Rect& area) const {
     span.first_row = std::max(span.first_row, marked_.first_row);
     span.last_row = std::min(span.last_row, marked_.last_row);
     if (span.empty()) return true;
+    const RowWords rows = row_words(span.first_row, span.last_row);
     for (int strip = span.first_strip; strip <= span.last_strip; ++strip) {
         const std::uint64_t* words = strip_words(strip);
-        if (any_word_of_rows(span.first_row, span.last_row,
-                             [words](int word, std::uint64_t bits) { return (words[word] & bits) != 0; }))
+        if (words[rows.first_word] & rows.first_bits) return false;
+        if (rows.last_word == rows.first_word) continue;
+        if (std::any_of(words + rows.first_word + 1, words + rows.last_word,
+                        [](std::uint64_t word) { return word != 0; }) ||
+            (words[rows.last_word] & rows.last_bits))
             return false;
     }
     return true;

@@ -92,14 +92,21 @@ std::string utf8_to_cp932(const std::string& utf8, int* unconvertible) {
 
 std::string format_text_v(const char* format, va_list arguments) {
     CLocaleScope scope;
-    va_list measure;
-    va_copy(measure, arguments);
-    int length = vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    if (length <= 0) return std::string();
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    vsnprintf(text.data(), text.size(), format, arguments);
-    text.resize(static_cast<size_t>(length));
+    // Most texts are a line of a report or shorter: formatted once into a line's room, and
+    // once more only when they are longer.
+    char line[256];
+    va_list again;
+    va_copy(again, arguments);
+    const int length = vsnprintf(line, sizeof line, format, arguments);
+    std::string text;
+    if (length > 0 && static_cast<size_t>(length) < sizeof line) {
+        text.assign(line, static_cast<size_t>(length));
+    } else if (length > 0) {
+        text.assign(static_cast<size_t>(length) + 1, '\0');
+        vsnprintf(text.data(), text.size(), format, again);
+        text.resize(static_cast<size_t>(length));
+    }
+    va_end(again);
     return text;
 }
 

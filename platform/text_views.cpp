@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace platform {
@@ -115,9 +116,14 @@ void TextView::set_lines(const std::vector<std::string>& lines) {
         for (const std::string& part : split_lines(text)) lines_.push_back(part);
     user_changed_ = false;
     QPlainTextEdit* edit = editor(*this);
-    const bool blocked = edit->blockSignals(true);
-    edit->clear();
-    edit->blockSignals(blocked);
+    // Report writing empties its text buffer before every block: an editor that holds nothing
+    // and has nothing to undo is left alone instead of being laid out anew.
+    const QTextDocument* document = edit->document();
+    if (!document->isEmpty() || document->isUndoAvailable() || document->isRedoAvailable()) {
+        const bool blocked = edit->blockSignals(true);
+        edit->clear();
+        edit->blockSignals(blocked);
+    }
     lines_in_editor_ = 0;
     show_lines_when_shown();
 }

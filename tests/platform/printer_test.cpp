@@ -313,6 +313,88 @@ TEST(PrintedText, ASheetShowsWhatItsOpaqueTextsShowWithoutTheirBackgroundsOnBare
     }
 }
 
+// The first text of a sheet lies on bare paper, whatever the sheet before held at its place:
+// with a white background it prints as it does without one, pixel for pixel.
+namespace first_text {
+
+using platform::Canvas;
+
+constexpr int left = 1000, top = 600;
+const char* const line = "Version 4.22 [ SAMPLE-7 ] 2026/12/16 18:42 WM 1234 page";
+
+void text_out(Canvas& canvas) {
+    canvas.text_out(left, top, line);
+}
+
+void text_in_wide_cells(Canvas& canvas) {
+    canvas.text_in_cells(left, top, line, canvas.text_width("0") * 6 / 5);
+}
+
+struct Case {
+    const char* drawing;
+    void (*draw)(Canvas&);
+};
+
+const Case cases[] = {
+    {"a text", text_out},
+    {"a text in cells wider than its characters", text_in_wide_cells},
+};
+
+}  // namespace first_text
+
+TEST(PrintedText, ASheetsFirstTextLiesOnBarePaperWhateverTheSheetBeforeHeld) {
+    vk_test::TempFolder folder;
+    Printer printer;
+    const std::string path = folder.file("first_text.pdf");
+    printer.set_pdf_file(path);
+    ASSERT_TRUE(printer.begin_document("first text"));
+    for (const first_text::Case& drawing : first_text::cases)
+        for (platform::BrushStyle background : {platform::BrushStyle::clear, platform::BrushStyle::solid}) {
+            platform::Canvas& canvas = printer.canvas();
+            canvas.restore_tools({});
+            canvas.set_font_size(9);
+            canvas.brush = {platform::colour_white, background};
+            drawing.draw(canvas);
+            ASSERT_TRUE(printer.new_page_when_drawn());
+        }
+    ASSERT_TRUE(printer.end_document());
+
+    int page = 1;
+    for (const first_text::Case& drawing : first_text::cases) {
+        SCOPED_TRACE(drawing.drawing);
+        const vk_test::PdfGreys see_through = vk_test::pdf_page_greys(path, page++, 100);
+        const vk_test::PdfGreys white = vk_test::pdf_page_greys(path, page++, 100);
+        ASSERT_FALSE(see_through.pixels.empty());
+        EXPECT_TRUE(see_through.pixels == white.pixels);
+    }
+}
+
+// Full-width spaces ink nothing: the characters after them print where they would beside
+// them, and the spaces themselves leave the sheet bare.
+TEST(PrintedText, CharactersAfterFullWidthSpacesKeepTheirPlaces) {
+    vk_test::TempFolder folder;
+    Printer printer;
+    const std::string path = folder.file("spaces.pdf");
+    printer.set_pdf_file(path);
+    ASSERT_TRUE(printer.begin_document("spaces"));
+    constexpr int left = 1000, top = 600;
+    platform::Canvas& canvas = printer.canvas();
+    canvas.restore_tools({});
+    canvas.set_font_size(12);
+    const int cell = canvas.text_width("0");
+    canvas.text_in_cells(left, top, "1\x81\x40" "2\x81\x40\x81\x40" "3\x81\x40", cell);
+    ASSERT_TRUE(printer.new_page_when_drawn());
+    canvas.text_out(left, top, "1");
+    canvas.text_out(left + 3 * cell, top, "2");
+    canvas.text_out(left + 8 * cell, top, "3");
+    ASSERT_TRUE(printer.end_document());
+
+    const vk_test::PdfGreys spaced = vk_test::pdf_page_greys(path, 1, 100);
+    const vk_test::PdfGreys apart = vk_test::pdf_page_greys(path, 2, 100);
+    ASSERT_FALSE(spaced.pixels.empty());
+    EXPECT_TRUE(spaced.pixels == apart.pixels);
+}
+
 TEST(TextPrinting, RichEditLinesFillPagesInOrder) {
     vk_test::TempFolder folder;
     Printer printer;

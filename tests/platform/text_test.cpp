@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <clocale>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -86,6 +87,14 @@ TEST(FormatText, WidthsCountBytes) {
     EXPECT_EQ(padded.size(), 39u);
     EXPECT_EQ(padded.substr(0, 4), "物件");
     EXPECT_EQ(platform::format_text("%6s", "表"), "    表");
+}
+
+TEST(FormatText, TextsOfAnyLengthComeOutWhole) {
+    for (std::size_t length : {0u, 1u, 254u, 255u, 256u, 257u, 2000u}) {
+        SCOPED_TRACE(length);
+        const std::string body(length, 'x');
+        EXPECT_EQ(platform::format_text("%s|%d", body.c_str(), 42), body + "|42");
+    }
 }
 
 TEST(FormatText, NumbersUseTheCLocaleWhateverTheProcessLocale) {

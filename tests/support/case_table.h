@@ -1,7 +1,7 @@
 // Tables of cases run as one test each, as GoogleTest's value-parameterized tests do, with the
 // same test names ("Prefix/Fixture.Test/case"), but registered through one plain function:
 // GoogleTest's own registration compiles a generator, a name generator and a suite registry for
-// every table and fixture, which under the sanitizers costs ten times the tests themselves.
+// every table and fixture, which under the sanitizers costs many times the tests themselves.
 //
 //   class Widths : public ::testing::TestWithParam<width_case> {};
 //   CASE_TEST(Widths, FitTheSheet) { EXPECT_LE(GetParam().width, 180); }
@@ -12,8 +12,8 @@
 // case_list; the namer, when given, takes a ::testing::TestParamInfo and returns the case's
 // name, otherwise the cases are named by their index. Each test gets a fresh fixture with
 // GetParam() its case, as a TEST_P does. The tests are registered by register_case_tables(),
-// called by the test main before GoogleTest reads its flags; only then are the
-// tables worked out, as GoogleTest works out its own.
+// called by the test main before GoogleTest reads its flags; only then are the tables worked
+// out, as GoogleTest works out its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,8 +58,8 @@ bool add_case_table(fixture_key fixture, const char* prefix, const char* fixture
 
 // Registers with GoogleTest every test of every table added so far: each test of a fixture
 // once for each case of each of its tables. A test without a table, a table without a test or
-// a case name that is empty, holds other than letters, digits and '_', or repeats one of its
-// table stops the executable with a message naming them, as GoogleTest would fail them.
+// a case name that is empty, holds other than letters, digits and '_', or repeats another of
+// its table stops the executable with a message naming them, as GoogleTest would fail them.
 void register_case_tables();
 
 template <class Test>

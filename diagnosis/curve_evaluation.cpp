@@ -2,6 +2,7 @@
 
 #include "geometry/plane_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -175,26 +176,24 @@ double area_up_to_du(const curve_shape& curve, const curve_result_record& result
     return area + (p[n - 1].y + result.load_at_du) / 2.0 * (result.du - p[n - 1].x);
 }
 
-// Pu: the level between Pmax and Py whose elasto-plastic line along the K line encloses
-// the area under the curve most closely; among equal ones the higher level.
-void find_ultimate_strength(const curve_shape& curve, curve_result_record& result) {
-    const double area = result.area_s;
-    const double step = (result.pmax - result.py) / 10000.0;
-    const plane_point k_line[2] = {{0.0, 0.0}, {result.dy, result.py}};
-    double best = 10000.0;
-    for (int n = 0; n < 10000; ++n) {
-        const double load = result.pmax - n * step;
-        plane_point level[2];
-        level_probe(load, curve.h, level);
-        plane_point reach;
-        if (intersect_segments(level[0], level[1], k_line[0], k_line[1], reach) == 4) continue;
-        const double enclosed = (2.0 * result.du - reach.x) / 2.0 * reach.y;
-        const double difference = std::fabs(area - enclosed);
-        if (difference < best) {
-            best = difference;
-            result.pu = static_cast<float>(reach.y);
-            result.d0 = static_cast<float>(reach.x);
-        }
+// Pu by equal energy: the elasto-plastic line rising along the K line to Pu and level from
+// there to Du encloses the area S under the curve, Pu (Du - Pu / 2K) = S, so
+// Pu = K (Du - sqrt(Du^2 - 2 S / K)), whether above or below Py. Never above Pmax, nor above
+// K Du, the line that encloses most where none encloses S.
+void find_ultimate_strength(double area, curve_result_record& result) {
+    if (!(result.py > 0.0f && result.dy > 0.0001f)) return;
+    const double stiffness = static_cast<double>(result.py) / result.dy;  // kN/mm
+    const double du = result.du;
+    const double discriminant = du * du - 2.0 * area / stiffness;
+    const double equal_energy =
+        discriminant > 0.0 ? stiffness * (du - std::sqrt(discriminant)) : stiffness * du;
+    const double pu = std::max(0.0, std::min(equal_energy, static_cast<double>(result.pmax)));
+    result.pu = static_cast<float>(pu);
+    result.d0 = static_cast<float>(pu / stiffness);
+    // The elasto-plastic line yields at Pu: a yield point above it moves down the K line.
+    if (result.pu < result.py) {
+        result.py = result.pu;
+        result.dy = result.d0;
     }
 }
 
@@ -244,10 +243,19 @@ void evaluate_curve(const float (&loads)[curve_points], float h, curve_result_re
     result.p09_disp = static_cast<float>(curve.first_at_level(result.p09_load));
     find_line_3(curve, result);
     find_yield_point(curve, result);
-    result.area_s = static_cast<float>(area_up_to_du(curve, result));
-    find_ultimate_strength(curve, result);
+    const double area = area_up_to_du(curve, result);
+    result.area_s = static_cast<float>(area);
+    find_ultimate_strength(area, result);
     if (result.d0 > 0.00001f) {
         result.mu = result.du / result.d0;
         if (result.mu > 0.50001f) result.ds = static_cast<float>(1.0 / std::sqrt(2.0 * result.mu - 1.0));
     }
+}
+
+bool curve_has_strength(const curve_result_record& result) {
+    return result.pu > 0.00001f && result.k > 0.0f;
+}
+
+bool lines_1_and_3_cross(const curve_result_record& result) {
+    return result.cross13_load > 0.0f;
 }

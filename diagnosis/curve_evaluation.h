@@ -19,3 +19,10 @@ int intersect_with_curve_extended(const plane_point (&probe)[2], int n, const pl
 // Evaluates the curve of loads (kN) at the standard angles of a storey h metres high into
 // the result, which the caller has cleared (and given a wall line's fields).
 void evaluate_curve(const float (&loads)[curve_points], float h, curve_result_record& result);
+
+// True when the evaluation found the curve a stiffness and an ultimate strength: it has a
+// yield and an elasto-plastic construction to show and a holding strength to judge.
+bool curve_has_strength(const curve_result_record& result);
+// True when lines 1 and 3 of the yield construction cross; where they do not, the yield
+// point is where the curve leaves its initial straight line.
+bool lines_1_and_3_cross(const curve_result_record& result);

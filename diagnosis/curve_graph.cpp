@@ -1,7 +1,9 @@
 // Scales, axes, labels and curve of the load-deformation graph.
 #include "diagnosis/curve_graph.h"
 
+#include "diagnosis/curve_evaluation.h"
 #include "diagnosis/curve_tables.h"
+#include "diagnosis/missing_curves.h"
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
 #include "output/draw_primitives.h"
@@ -170,12 +172,12 @@ void put_load_name(const graph_scale& s, double load, const char* name) {
     draw_text(frame_left + 3, s.y(load) + 14, name);
 }
 
+// The three lines and the yield point with their names; nothing for a curve without
+// stiffness, whose construction is not defined.
 void draw_yield_construction(const graph_pen& pen, const curve_result_record& r) {
+    if (!curve_has_strength(r)) return;
     const plane_point p01{r.p01_disp, r.p01_load}, p04{r.p04_disp, r.p04_load},
         p09{r.p09_disp, r.p09_load};
-    double gap = 0;
-    distance_between(p01, p04, gap);
-    if (gap < 0.00001) return;
     const plane_point end1 = pen.line_through(p01, p04, 0.3, 2.5);
     pen.text_at(p01, 3, 6, "0.1Pmax");
     pen.text_at(p04, 0, 0, "0.4Pmax");
@@ -192,17 +194,15 @@ void draw_yield_construction(const graph_pen& pen, const curve_result_record& r)
     draw_text(pen.s.x(r.dy) - 3, frame_bottom, "Dy");
     pen.line({0.0, 0.0}, yield);
     pen.stiffness_leader(r, 0.13);
-    for (const plane_point& p : {p01, p04, p09, plane_point{r.cross13_disp, r.cross13_load}})
-        pen.circle(p);
+    for (const plane_point& p : {p01, p04, p09}) pen.circle(p);
+    if (lines_1_and_3_cross(r)) pen.circle({r.cross13_disp, r.cross13_load});
 }
 
 // The elasto-plastic line of equal energy with its names; nothing for a curve without
-// strength, whose line and names would all stand on the origin.
+// strength or stiffness, whose line and names would stand on the origin or nowhere.
 void draw_ultimate_construction(const graph_pen& pen, const curve_result_record& r) {
+    if (!curve_has_strength(r)) return;
     const plane_point elastic_end{r.d0, r.pu}, plastic_end{r.du, r.pu};
-    double extent = 0;
-    distance_between({0.0, 0.0}, plastic_end, extent);
-    if (extent < 0.00001) return;
     pen.line({0.0, 0.0}, elastic_end);
     pen.line(elastic_end, plastic_end);
     pen.leaders_to_axes(elastic_end);
@@ -312,9 +312,13 @@ int draw_line_curve_graph(int storey, int direction, int kind, int line) {
     const graph_kind* k = kind_of(kind);
     if (!k || !takes_line(storey, direction, line)) return 0;
     const std::string title = line_title(storey, direction, line) + k->heading;
+    // Beside the blank tables of a storey not evaluated, the line's curve alone.
+    const curve_result_record* result = held_strength_unevaluated(storey, direction)
+                                            ? nullptr
+                                            : &line_curve_results[storey][direction][line];
     draw_curve_graph(k->n, curve_lines[storey][direction][line].curve.loads, 0.0f,
-                     curve_storey_height(storey), k->mode, title.c_str(),
-                     &line_curve_results[storey][direction][line], curve_load_unit::kn);
+                     curve_storey_height(storey), k->mode, title.c_str(), result,
+                     curve_load_unit::kn);
     return 0;
 }
 

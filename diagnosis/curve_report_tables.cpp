@@ -1,5 +1,6 @@
 #include "diagnosis/curve_report_tables.h"
 
+#include "diagnosis/curve_evaluation.h"
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/missing_curves.h"
 #include "model/building_model.h"
@@ -123,6 +124,7 @@ std::string capacity_code(int kind, int number) {
 struct curve_figures {
     bool shown;
 
+    explicit curve_figures(bool shown) : shown(shown) {}
     curve_figures(int storey, int direction)
         : shown(!held_strength_unevaluated(storey, direction)) {}
     std::string operator()(const char* format, double value) const {
@@ -234,7 +236,10 @@ void put_yield_rows(const curve_result_record& r, const curve_figures& f) {
     put(" │ 0.1Pmax 　 │ " + f("%9.2f", r.p01_load) + "│ " + f("%9.2f", r.p01_disp) + "│");
     put(" │ 0.4Pmax 　 │ " + f("%9.2f", r.p04_load) + "│ " + f("%9.2f", r.p04_disp) + "│");
     put(" │ 0.9Pmax 　 │ " + f("%9.2f", r.p09_load) + "│ " + f("%9.2f", r.p09_disp) + "│");
-    put(" │ 線1,3交点  │ " + f("%9.2f", r.cross13_load) + "│ " + f("%9.2f", r.cross13_disp) + "│");
+    // Blank where the lines do not cross and the yield point is found otherwise.
+    const curve_figures crossing(f.shown && lines_1_and_3_cross(r));
+    put(" │ 線1,3交点  │ " + crossing("%9.2f", r.cross13_load) + "│ " +
+        crossing("%9.2f", r.cross13_disp) + "│");
     put(" │ 降伏点　   │Py" + f("%8.2f", r.py) + "│Dy" + f("%8.2f", r.dy) + "│");
     put(closing_line(yield_cells));
     put(" │ 剛性 K = Py/Dy =" + f("%10.2f", r.k) + " (kN/rad)│");

@@ -1,5 +1,6 @@
 #include "diagnosis/missing_curves.h"
 
+#include "diagnosis/curve_evaluation.h"
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/storey_stiffness.h"
 #include "diagnosis/storey_table_rows.h"
@@ -55,8 +56,8 @@ std::vector<int> make_ups_without_curve(int storey, int direction) {
 }
 
 bool held_strength_unevaluated(int storey, int direction) {
-    const curve_result_record& curve = storey_curve_results[storey][direction];
-    return !curve_storey_skipped(storey) && (curve.pu <= least_held_strength || curve.k <= 0.0f);
+    return !curve_storey_skipped(storey) &&
+           !curve_has_strength(storey_curve_results[storey][direction]);
 }
 
 std::string walls_without_curve_text(int storey, int direction) {
@@ -74,12 +75,16 @@ std::string shown_or_blank(bool shown, const std::string& text) {
     return shown ? text : std::string(text.size(), ' ');
 }
 
+bool curve_without_stiffness(int storey, int direction) {
+    return held_strength_unevaluated(storey, direction) &&
+           walls_without_curve_text(storey, direction).empty() &&
+           storey_curve_results[storey][direction].pmax > least_held_strength;
+}
+
 std::string unevaluated_reason(int storey, int direction) {
+    if (curve_without_stiffness(storey, direction)) return "剛性の求まらない荷重変形曲線";
     const std::string walls = walls_without_curve_text(storey, direction);
-    if (!walls.empty()) return walls;
-    return storey_curve_results[storey][direction].pmax > least_held_strength
-               ? "剛性の求まらない荷重変形曲線"
-               : "耐力壁なし";
+    return walls.empty() ? "耐力壁なし" : walls;
 }
 
 std::vector<int> storeys_without_stiffness(int direction) {

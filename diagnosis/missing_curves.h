@@ -26,6 +26,10 @@ bool held_strength_unevaluated(int storey, int direction);
 // when there are none.
 std::string walls_without_curve_text(int storey, int direction);
 
+// True when the storey's held strength in the direction is not evaluated because its
+// curve, which carries load and to which every wall gives its own, gives no stiffness.
+bool curve_without_stiffness(int storey, int direction);
+
 // Why the held strength of the storey and direction is not evaluated, for "…のため": the
 // walls without curve, "剛性の求まらない荷重変形曲線" where the curve carries load but
 // gives no stiffness, or "耐力壁なし" where no bearing wall stands.

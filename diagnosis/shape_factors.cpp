@@ -111,11 +111,13 @@ std::string eccentricity_only_factor_row(int s, int d, const std::string& label)
         label.c_str(), results().eccentricity_ratio[s][d], results().eccentricity_factor[s][d]);
 }
 
-// The judgement row of a storey without curve: no strengths, no score and no verdict.
-std::string unevaluated_judgement_row(int s, const std::string& label) {
-    return platform::format_text(
-        " │  %2d階  │ %6s │            │            │            │    評価不能(曲線なし)    │",
-        report_storey_number(s), label.c_str());
+// The judgement row of a storey not evaluated: no strengths, no score and no verdict, but
+// the reason in short: no curve, or a curve without stiffness.
+std::string unevaluated_judgement_row(int s, int d, const std::string& label) {
+    return platform::format_text(" │  %2d階  │ %6s │            │            │            │%s│",
+                                 report_storey_number(s), label.c_str(),
+                                 curve_without_stiffness(s, d) ? "  評価不能(剛性求まらず)  "
+                                                               : "    評価不能(曲線なし)    ");
 }
 
 // The judgement row of a storey without Fes: its strength, no Qun, no score and no verdict.
@@ -273,7 +275,7 @@ int out_judgement() {
          " ├────┼────┼──────┼──────┼──────┼─────────────┤",
          " ├────┤        ├──────┼──────┼──────┼─────────────┤"},
         [](int s, int d, const std::string& label) {
-            if (held_strength_unevaluated(s, d)) return unevaluated_judgement_row(s, label);
+            if (held_strength_unevaluated(s, d)) return unevaluated_judgement_row(s, d, label);
             if (required_strength_unknown(s, d)) return judgement_row_without_fes(s, d, label);
             const float score = results().strength_score[s][d];
             return platform::format_text(

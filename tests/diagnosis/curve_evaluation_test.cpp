@@ -171,72 +171,141 @@ CASE_TABLE(curves, ultimate_displacement,
                              7.68f}),
            case_name{});
 
-// The yield point of curves whose lines 1 and 3 do not cross (line 3 parallel to line 1
-// where the curve runs straight up to 0.9 Pmax): where the curve leaves its initial straight
-// line, K = Py/Dy; a curve already loaded at no drift has no initial line and no stiffness.
-// Storey 2.8 m high, so 1/1000 rad is 2.8 mm.
-struct yield_case {
+// Curve shapes evaluated as the law evaluates wall curves, worked out by hand: Py where
+// lines 1 and 3 cross, or, where they do not (a curve straight up to 0.9 Pmax), where the
+// curve leaves its initial straight line; K = Py/Dy; Du at 0.8 Pmax on the falling branch
+// (else where the last piece reaches it, at most 1/15 rad); Pu of the elasto-plastic line
+// that encloses the area S under the curve up to Du, Pu = K (Du - sqrt(Du^2 - 2 S/K)), at
+// most Pmax; the yield point not above Pu; mu = Du/(Pu/K), Ds = 1/sqrt(2 mu - 1). A curve
+// already loaded at no drift has no initial line and no stiffness. Storey 2.8 m high, so
+// 1/1000 rad is 2.8 mm. For instance "falling_after_the_maximum": K = 6/8.4 kN/mm, Du = 15.4
+// mm, S = 25.2 + 30.8 + 6.86 = 62.86 kNmm, Pu = 5.4143 kN (not Pmax 6), D0 = 7.58 mm,
+// mu = 2.0317, Ds = 0.5714 (not 0.6124).
+struct shape_case {
     const char* name;
     float loads[curve_points];
     float py, dy, k;  // kN, mm, kN/rad
-    float cross13_load;
+    float pu, ds;     // kN, -
+    bool lines_cross;
 };
 
-class yield_point : public ::testing::TestWithParam<yield_case> {};
+class curve_shape : public ::testing::TestWithParam<shape_case> {};
 
-CASE_TEST(yield_point, lies_on_the_curve_within_its_maximum) {
-    const yield_case& c = GetParam();
+CASE_TEST(curve_shape, yields_and_holds_as_the_law_evaluates_it) {
+    const shape_case& c = GetParam();
     curve_result_record result{};
     evaluate_curve(c.loads, 2.8f, result);
-    EXPECT_NEAR(result.py, c.py, 0.001f * c.py + 1e-4f);
-    EXPECT_NEAR(result.dy, c.dy, 0.02f);
-    EXPECT_NEAR(result.k, c.k, 0.002f * c.k + 1e-4f);
-    EXPECT_NEAR(result.cross13_load, c.cross13_load, 0.01f);
+    // Line 3 is found in steps of Pmax/2000 where lines 1 and 3 cross.
+    const float relative = c.lines_cross ? 0.002f : 0.0001f;
+    EXPECT_NEAR(result.py, c.py, relative * c.py + 1e-4f);
+    EXPECT_NEAR(result.dy, c.dy, relative * c.dy + 1e-3f);
+    EXPECT_NEAR(result.k, c.k, relative * c.k + 1e-3f);
+    EXPECT_NEAR(result.pu, c.pu, relative * c.pu + 1e-4f);
+    EXPECT_NEAR(result.ds, c.ds, relative * c.ds + 1e-4f);
+    EXPECT_LE(result.py, result.pu);
+    EXPECT_EQ(lines_1_and_3_cross(result), c.lines_cross);
+    EXPECT_EQ(curve_has_strength(result), c.k > 0.0f);
 }
 
-CASE_TABLE(
-    shapes, yield_point,
-    vk_test::case_list(
-        yield_case{"three_lines_crossing",
-                   {0, 2, 3.6f, 4.8f, 6.4f, 7.6f, 8.4f, 9.2f, 9.6f, 9.2f, 8.0f, 6.0f},
-                   5.4568f,
-                   10.6986f,
-                   1428.12f,
-                   5.4568f},
-        yield_case{"elastic_perfectly_plastic",
-                   {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6},
-                   6.0f,
-                   8.4f,
-                   2000.0f,
-                   0.0f},
-        yield_case{"falling_after_the_maximum",
-                   {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0},
-                   6.0f,
-                   8.4f,
-                   2000.0f,
-                   0.0f},
-        yield_case{"straight_to_the_maximum",
-                   {0, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 6},
-                   6.0f,
-                   168.0f,
-                   100.0f,
-                   0.0f},
-        yield_case{"straight_to_nine_tenths_of_the_maximum",
-                   {0, 1, 2, 3, 5, 7.5f, 8, 8, 7, 6, 5, 4},
-                   7.5f,
-                   21.0f,
-                   1000.0f,
-                   0.0f},
-        yield_case{"one_point", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3.0f, 2.8f, 3000.0f, 0.0f},
-        yield_case{"flat_from_the_first_point",
-                   {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
-                   6.0f,
-                   2.8f,
-                   6000.0f,
-                   0.0f},
-        yield_case{
-            "loaded_at_no_drift", {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 0.0f, 0.0f, 0.0f, 0.0f}),
-    case_name{});
+CASE_TABLE(shapes, curve_shape,
+           vk_test::case_list(
+               shape_case{"three_lines_crossing",
+                          {0, 1, 1.8f, 2.4f, 3.2f, 3.8f, 4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f},
+                          2.7258f,
+                          10.6806f,
+                          714.59f,
+                          4.3962f,
+                          0.2769f,
+                          true},
+               shape_case{"rounded_rise",
+                          {0, 1.6f, 2.8f, 3.6f, 4.6f, 5.3f, 5.7f, 6.0f, 6.0f, 5.7f, 5.0f, 4.0f},
+                          3.3774f,
+                          7.6210f,
+                          1240.89f,
+                          5.5395f,
+                          0.2312f,
+                          true},
+               shape_case{"elastic_perfectly_plastic",
+                          {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                          6.0f,
+                          8.4f,
+                          2000.0f,
+                          6.0f,
+                          0.1517f,
+                          false},
+               shape_case{"falling_after_the_maximum",
+                          {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0},
+                          5.4143f,
+                          7.58f,
+                          2000.0f,
+                          5.4143f,
+                          0.5714f,
+                          false},
+               shape_case{"falling_after_the_maximum_scaled",
+                          {0, 1.28f, 2.56f, 3.84f, 3.2f, 2.56f, 1.92f, 1.28f, 0.64f, 0, 0, 0},
+                          3.4652f,
+                          7.58f,
+                          1280.0f,
+                          3.4652f,
+                          0.5714f,
+                          false},
+               shape_case{"straight_to_the_maximum",
+                          {0, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 6},
+                          6.0f,
+                          168.0f,
+                          100.0f,
+                          6.0f,
+                          0.9045f,
+                          false},
+               shape_case{"straight_to_nine_tenths_of_the_maximum",
+                          {0, 1, 2, 3, 5, 7.5f, 8, 8, 7, 6, 5, 4},
+                          7.4097f,
+                          20.7471f,
+                          1000.0f,
+                          7.4097f,
+                          0.4076f,
+                          false},
+               shape_case{"one_point_early",
+                          {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                          2.7515f,
+                          2.568f,
+                          3000.0f,
+                          2.7515f,
+                          0.7865f,
+                          false},
+               shape_case{"one_point_late",
+                          {0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0},
+                          1.8376f,
+                          4.2878f,
+                          1200.0f,
+                          1.8376f,
+                          0.4022f,
+                          false},
+               shape_case{"flat_from_the_first_point",
+                          {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                          6.0f,
+                          2.8f,
+                          6000.0f,
+                          6.0f,
+                          0.0869f,
+                          false},
+               shape_case{"stiffening",
+                          {0, 0.2f, 0.5f, 0.9f, 2, 3.6f, 5, 6, 6, 5.5f, 5, 4.5f},
+                          2.4f,
+                          15.75f,
+                          426.67f,
+                          5.4986f,
+                          0.3938f,
+                          false},
+               shape_case{"loaded_at_no_drift",
+                          {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                          0.0f,
+                          0.0f,
+                          0.0f,
+                          0.0f,
+                          0.0f,
+                          false}),
+           case_name{});
 
 struct merge_case {
     const char* name;

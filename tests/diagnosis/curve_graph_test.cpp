@@ -2,6 +2,7 @@
 // marks, recorded on an image whose pixels are graph units (y upward from pixel row 400).
 #include "diagnosis/curve_graph.h"
 
+#include "diagnosis/curve_evaluation.h"
 #include "diagnosis/curve_tables.h"
 #include "model/building_model.h"
 #include "tests/diagnosis/curve_example.h"
@@ -305,6 +306,39 @@ TEST_F(line_graph, ultimate_construction_of_a_line_without_strength_is_left_out)
     const recorded_graph graph = record_drawing([] { draw_line_curve_graph(0, 0, 2, 0); });
     for (const char* name : {"Pu", "0.8Pmax", "D0", "Du", "K"}) EXPECT_FALSE(has_text(graph, name)) << name;
     EXPECT_TRUE(graph.circles.empty());
+}
+
+// Where lines 1 and 3 do not cross (a curve straight up to its maximum), the yield graph
+// circles the 0.1, 0.4 and 0.9 Pmax points and no crossing at the origin.
+TEST_F(line_graph, yield_construction_circles_no_crossing_of_lines_that_do_not_cross) {
+    const float falling[curve_points] = {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0};
+    storey_curve_results[0][0] = curve_result_record{};
+    evaluate_curve(falling, 2.8f, storey_curve_results[0][0]);
+    const recorded_graph graph = record_drawing([] { draw_storey_curve_graph(0, 0, 1); });
+    EXPECT_TRUE(has_text(graph, "Py"));
+    ASSERT_EQ(graph.circles.size(), 3u);
+    for (const std::vector<int>& box : graph.circles)
+        EXPECT_GT((box[0] + box[2]) / 2, 41) << "a circle at the origin";
+}
+
+// A curve loaded at no drift has no stiffness and its tables stand blank: its graphs show
+// the curve without the yield or ultimate construction, for the storey and for its lines.
+TEST_F(line_graph, of_a_curve_loaded_at_no_drift_show_no_construction) {
+    const float loaded_at_no_drift[curve_points] = {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
+    storey_curve_results[0][0] = curve_result_record{};
+    evaluate_curve(loaded_at_no_drift, 2.8f, storey_curve_results[0][0]);
+    std::memcpy(storey_curves[0][0], loaded_at_no_drift, sizeof loaded_at_no_drift);
+    for (const auto& draw : std::vector<std::function<void()>>{
+             [] { draw_storey_curve_graph(0, 0, 1); }, [] { draw_storey_curve_graph(0, 0, 2); },
+             [] { draw_line_curve_graph(0, 0, 1, 0); },
+             [] { draw_line_curve_graph(0, 0, 2, 0); }}) {
+        const recorded_graph graph = record_drawing(draw);
+        for (const char* name : {"0.1Pmax", "0.4Pmax", "0.9Pmax", "1", "2", "3", "Py", "Dy", "K",
+                                 "Pu", "0.8Pmax", "D0", "Du"})
+            EXPECT_FALSE(has_text(graph, name)) << name;
+        EXPECT_TRUE(graph.circles.empty());
+        EXPECT_GE(graph.lines.size(), 11u) << "the curve";
+    }
 }
 
 TEST_F(line_graph, of_an_unknown_kind_or_line_draws_nothing) {

@@ -4,6 +4,7 @@
 
 #include "diagnosis/curve_report_tables.h"
 
+#include "diagnosis/curve_evaluation.h"
 #include "diagnosis/curve_lines.h"
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/wall_elements.h"
@@ -144,6 +145,20 @@ TEST_F(curve_tables_of_example_c, line_yield_table_stands_as_agreed) {
                             " │ 剛性 K = Py/Dy =   1428.12 (kN/rad)│",
                             " └──────────────────┘"};
     EXPECT_EQ(lines, expected) << utf8_text(lines);
+}
+
+// A curve straight up to its maximum and falling: lines 1 and 3 do not cross, the yield
+// point is where the curve leaves its straight line, and the crossing's cell stays blank.
+TEST_F(curve_tables_of_example_c,
+       yield_table_leaves_blank_the_crossing_of_lines_that_do_not_cross) {
+    const float falling[curve_points] = {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0};
+    storey_curve_results[0][0] = curve_result_record{};
+    evaluate_curve(falling, 2.8f, storey_curve_results[0][0]);
+    const Lines lines = written([] { out_yield_point_table(0, 0); });
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[9], " │ 線1,3交点  │          │          │");
+    EXPECT_EQ(lines[10], " │ 降伏点　   │Py    5.41│Dy    7.58│");
+    EXPECT_EQ(lines[12], " │ 剛性 K = Py/Dy =   2000.00 (kN/rad)│");
 }
 
 TEST_F(curve_tables_of_example_c, line_ultimate_table_right_aligns_the_line_name) {

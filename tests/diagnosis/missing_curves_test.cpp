@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -425,6 +426,149 @@ CASE_TABLE(curves, shaped_third_storey,
                                   0.0f,
                                   "評価不能(剛性率不明)"}),
            case_name{});
+
+// One storey of the walls on a curve shape, judged against the required strength
+// Qun = Ds Fes Qud (Fes 1: one storey, no eccentricity), Qud chosen so that the law puts X,
+// with 1.82 m of wall, just short of its required strength and Y, with 3.64 m, above it.
+// Pu and Ds by hand as in the curve evaluation's table of shapes (per metre: falling 5.4143
+// kN, Ds 0.5714; one point late 1.8376 kN, Ds 0.4022): Pu X = 1.82 x that, Qun = Ds Qud.
+struct judged_shape_case {
+    const char* name;
+    float curve[curve_points];  // kN per metre of wall
+    float qud;                  // kN
+    float qun, pu_x;            // kN; Pu Y is twice Pu X
+    float score_x, score_y;
+};
+
+// The number a table cell prints, read whatever the locale.
+double cell_number(const std::string& cell) {
+    double value = 0.0;
+    std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    return value;
+}
+
+class judged_shape : public ::testing::TestWithParam<judged_shape_case> {
+protected:
+    OutputFixture output;
+};
+
+CASE_TEST(judged_shape, is_never_ok_where_the_law_finds_it_short) {
+    const judged_shape_case& c = GetParam();
+    build_storeys({shaped}, c.curve);
+    for (int d = 0; d < 2; ++d) diagnosis_results.ultimate_seismic_force[d][1] = c.qud;
+    const Lines judgement = print_closing_tables().judgement;
+    const Lines rows = storey_rows(judgement, 1);
+    ASSERT_EQ(rows.size(), 2u) << utf8_text(judgement);
+    const float pu[2] = {c.pu_x, 2.0f * c.pu_x}, score[2] = {c.score_x, c.score_y};
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(utf8_text({rows[d]}));
+        const std::vector<std::string> cells = figure_cells(rows[d]);
+        ASSERT_EQ(cells.size(), 4u);
+        EXPECT_NEAR(cell_number(cells[0]), c.qun, 0.0101);
+        EXPECT_NEAR(cell_number(cells[1]), pu[d], 0.0101);
+        EXPECT_NEAR(cell_number(cells[2]), score[d], 0.0001);
+        EXPECT_EQ(cells[3], score[d] >= 1.0f ? "ＯＫ" : "ＮＧ");
+    }
+}
+
+CASE_TABLE(
+    shapes, judged_shape,
+    vk_test::case_list(
+        judged_shape_case{"three_lines_crossing",
+                          {0, 1, 1.8f, 2.4f, 3.2f, 3.8f, 4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f},
+                          29.34f,
+                          8.12f,
+                          8.00f,
+                          0.98f,
+                          1.96f},
+        judged_shape_case{"rounded_rise",
+                          {0, 1.6f, 2.8f, 3.6f, 4.6f, 5.3f, 5.7f, 6.0f, 6.0f, 5.7f, 5.0f, 4.0f},
+                          44.28f,
+                          10.24f,
+                          10.08f,
+                          0.98f,
+                          1.96f},
+        judged_shape_case{"elastic_perfectly_plastic",
+                          {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                          73.07f,
+                          11.09f,
+                          10.92f,
+                          0.98f,
+                          1.97f},
+        judged_shape_case{"falling_after_the_maximum",
+                          {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0},
+                          17.51f,
+                          10.00f,
+                          9.85f,
+                          0.98f,
+                          1.96f},
+        judged_shape_case{"falling_after_the_maximum_scaled",
+                          {0, 1.28f, 2.56f, 3.84f, 3.2f, 2.56f, 1.92f, 1.28f, 0.64f, 0, 0, 0},
+                          11.21f,
+                          6.40f,
+                          6.31f,
+                          0.98f,
+                          1.96f},
+        judged_shape_case{"straight_to_the_maximum",
+                          {0, 0.1f, 0.2f, 0.3f, 0.5f, 0.75f, 1, 1.5f, 2, 3, 4, 6},
+                          12.26f,
+                          11.09f,
+                          10.92f,
+                          0.98f,
+                          1.96f},
+        judged_shape_case{"straight_to_nine_tenths_of_the_maximum",
+                          {0, 1, 2, 3, 5, 7.5f, 8, 8, 7, 6, 5, 4},
+                          33.59f,
+                          13.69f,
+                          13.49f,
+                          0.98f,
+                          1.96f},
+        judged_shape_case{"one_point_early",
+                          {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                          6.46f,
+                          5.08f,
+                          5.01f,
+                          0.98f,
+                          1.97f},
+        judged_shape_case{"one_point_late",
+                          {0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0},
+                          8.44f,
+                          3.39f,
+                          3.34f,
+                          0.98f,
+                          1.97f},
+        judged_shape_case{"flat_from_the_first_point",
+                          {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                          127.53f,
+                          11.09f,
+                          10.92f,
+                          0.98f,
+                          1.97f},
+        judged_shape_case{"stiffening",
+                          {0, 0.2f, 0.5f, 0.9f, 2, 3.6f, 5, 6, 6, 5.5f, 5, 4.5f},
+                          25.8f,
+                          10.16f,
+                          10.01f,
+                          0.98f,
+                          1.97f}),
+    case_name{});
+
+// A storey whose curve carries load at no drift has no stiffness: its verdict cell says so,
+// as the note under the table does, instead of calling the storey one without curve.
+TEST_F(storey_without_curve, loaded_at_no_drift_is_named_for_its_missing_stiffness) {
+    const float loaded_at_no_drift[curve_points] = {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
+    build_storeys({shaped}, loaded_at_no_drift);
+    const Lines judgement = print_closing_tables().judgement;
+    EXPECT_EQ(storey_rows(judgement, 1), (Lines{" │   1階  │ Ｘ方向 │            │            │    "
+                                                "        │  評価不能(剛性求まらず)  │",
+                                                " │   1階  │ Ｙ方向 │            │            │    "
+                                                "        │  評価不能(剛性求まらず)  │"}))
+        << utf8_text(judgement);
+    EXPECT_TRUE(
+        holds(judgement,
+              "  ※ 1階 Ｘ方向：剛性の求まらない荷重変形曲線のため保有水平耐力を評価できません"))
+        << utf8_text(judgement);
+}
 
 const char* const no_make_up = "壁仕様のない耐力壁";
 

@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -261,32 +263,28 @@ int uses_first_floor_division() {
 }
 
 void add_divided_first_floor_loads(int storey) {
-    for_each_storey_foundation_beam(storey, false, [storey](int direction, int, int, int number) {
-        foundation_beam_record& beam = beam_of(number);
-        if (beam.divide_first_floor() != 1) return;
-        double divided = 0.0;
-        for (int side = 0; side < 2; ++side) {
-            // A beam along X meets the area below it (side 0) in its slot 1.
-            const int slot = direction == 0 ? 1 - side : side;
-            if (mat_area_fully_divided(storey, beam.mat_area(side)) == 0)
-                divided += beam.division_area(slot);
-        }
-        beam.added_load() += static_cast<float>(first_floor_load() * 0.001 * divided);
-    });
+    // Each beam's tiles over every section of the divided areas it lies along, m2.
+    std::map<int, double> divided;
+    for (int area = 1; area <= foundation_work.mat_area_count; ++area) {
+        if (mat_area_fully_divided(storey, area) != 0) continue;
+        for (int section : sections_of_mat_area(area))
+            for (const auto& [number, slots] : section_tile_areas(storey, section))
+                divided[number] += slots[0] + slots[1];
+    }
+    for (const auto& [number, area] : divided)
+        beam_of(number).added_load() += static_cast<float>(first_floor_load() * 0.001 * area);
 }
 
 int mat_area_fully_divided(int storey, int area) {
     if (area <= 0) return -1;
-    for (int x = 0; x <= plan_span_count_x; ++x)
-        for (int y = 0; y <= plan_span_count_y; ++y)
-            for (int direction = 0; direction < 2; ++direction) {
-                const int entry = foundation_or_dummy_beam_at_node(direction, storey, y, x);
-                if (entry <= 0) continue;
-                foundation_beam_record& beam = beam_of(entry);
-                if ((beam.mat_area(0) == area || beam.mat_area(1) == area) &&
-                    beam.divide_first_floor() == 0)
-                    return -1;
-            }
+    const std::vector<int> sections = sections_of_mat_area(area);
+    if (sections.empty()) return -1;
+    for (int section : sections) {
+        mat_division_result found;
+        if (mat_load_division(find_mat_section, storey, section, found) == 0 ||
+            section_closed_by_divided_beams(storey, found.rect) != 0)
+            return -1;
+    }
     return 0;
 }
 

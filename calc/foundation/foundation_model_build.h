@@ -13,11 +13,12 @@ void build_foundation_model();
 int run_mat_division(int storey);
 // 1 when a valid real beam of any storey carries the first floor by division, else 0.
 int uses_first_floor_division();
-// Adds to the added load of the storey's dividing beams the first-floor load of the divided
-// areas around which every beam divides.
+// Adds to the added load of each beam the first floor of its tiles in every section of the
+// fully divided areas it lies along, on whichever of its spans.
 void add_divided_first_floor_loads(int storey);
-// 0 when every beam (real or dummy) beside the mat area carries the first floor by
-// division; -1 when one does not, or when the area number is not positive.
+// 0 when a beam (real or dummy) carrying the first floor by division lies along every span
+// of every side of each section of the mat area; -1 when one does not, or when the area
+// number is not positive.
 int mat_area_fully_divided(int storey, int area);
 // Rebuilds the model and writes the building weight, rising-wall weight, total length and
 // heaviest individual footing (strip footings) or slab area and governing panel (mat

@@ -472,14 +472,6 @@ void give_division_shares(int section, int storey, const side_lists& sides,
         }
 }
 
-// The sections of the mat area, in the order of their numbers.
-std::vector<int> sections_of_area(int area) {
-    std::vector<int> sections;
-    for (int section = 1; section <= foundation_work.mat_section_count; ++section)
-        if (mat_area_of_section(section) == area) sections.push_back(section);
-    return sections;
-}
-
 // Whether a beam lies along the side of the section with no section beyond it.
 bool side_on_outline(const foundation_grid_rect& rect, int side) {
     for (const side_span& span : spans_of_side(rect, side)) {
@@ -501,6 +493,13 @@ void extend_rect(foundation_grid_rect& rect, const foundation_grid_rect& other) 
 }
 
 }  // namespace
+
+std::map<int, std::array<double, 2>> section_tile_areas(int storey, int section) {
+    std::map<int, std::array<double, 2>> areas;
+    for (const auto& [number, share] : section_division_shares(storey, section))
+        if (division_beam_of(number).dummy() != 1) areas[number] = {share.area[0], share.area[1]};
+    return areas;
+}
 
 int mat_load_division(int mode, int storey, int number, mat_division_result& result) {
     if (!find_division(storey, number, result)) return 0;
@@ -564,7 +563,7 @@ int section_closed_by_divided_beams(int storey, const foundation_grid_rect& rect
 int sum_mat_area_sections(int storey, int area, mat_area_sum& sum) {
     sum = mat_area_sum{};
     bool first = true;
-    for (int section : sections_of_area(area)) {
+    for (int section : sections_of_mat_area(area)) {
         mat_division_result divided;
         if (mat_load_division(divide_section, storey, section, divided) == 0) continue;
         sum.load += divided.load;
@@ -594,7 +593,7 @@ void total_mat_load_and_area(int storey, float& load, double& area) {
 
 void mat_area_outer_sides(int storey, int area, int* flags) {
     std::fill(flags, flags + 4, 0);
-    for (int section : sections_of_area(area)) {
+    for (int section : sections_of_mat_area(area)) {
         mat_division_result found;
         if (!find_division(storey, section, found)) continue;
         for (int side = 0; side < 4; ++side)

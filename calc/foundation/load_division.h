@@ -15,6 +15,8 @@
 #include "calc/foundation/foundation_beams.h"
 #include "geometry/geometry_types.h"
 
+#include <array>
+#include <map>
 #include <vector>
 
 enum mat_division_mode {
@@ -53,6 +55,9 @@ struct division_tile_share {
 int divide_section_load(bool give_shares, int section, const foundation_grid_rect& rect,
                         int corner_count, const model_point* corners, double load_per_area,
                         std::vector<division_tile_share>& tiles);
+// The tile areas (m2) dividing the section gives each real beam along it, in slots 0 and 1,
+// the dummies' shares passed on; none when the section is not divided.
+std::map<int, std::array<double, 2>> section_tile_areas(int storey, int section);
 // The model points of the rectangle's corner nodes, counter-clockwise from the lower left.
 void grid_rect_corners(const foundation_grid_rect& rect, model_point* corners);
 // The first real beam of the list from index start up (backward 0) or down (backward 1);

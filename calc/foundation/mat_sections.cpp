@@ -242,6 +242,13 @@ int mat_area_of_section(int section) {
                : 0;
 }
 
+std::vector<int> sections_of_mat_area(int area) {
+    std::vector<int> sections;
+    for (int section = 1; section <= foundation_work.mat_section_count; ++section)
+        if (mat_area_of_section(section) == area) sections.push_back(section);
+    return sections;
+}
+
 int mat_section_at_cell(int y, int x) {
     const bool inside = y >= 0 && y < mat_section_grid_size && x >= 0 && x < mat_section_grid_size;
     return inside ? section_cell(y, x) : 0;

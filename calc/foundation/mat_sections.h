@@ -4,6 +4,8 @@
 // Cells are addressed [y][x] by their lower-left node; nodes run over every grid line.
 #pragma once
 
+#include <vector>
+
 // Numbers the sections and areas of every storey with foundation beams (the last storey's
 // remain); returns 0.
 int build_mat_sections();
@@ -17,6 +19,8 @@ int enclose_mat_section(int storey, int y, int x);
 int number_mat_areas(int storey);
 // The mat area of the section as last numbered, 0 none.
 int mat_area_of_section(int section);
+// The sections of the mat area as last numbered, in the order of their numbers.
+std::vector<int> sections_of_mat_area(int area);
 // The section of the grid cell [y][x] of the storey last sectioned, 0 none or off the grid.
 int mat_section_at_cell(int y, int x);
 

@@ -57,6 +57,12 @@ inline layout_f_beams build_loaded_layout_f() {
     return f;
 }
 
+// The beam as a dummy beam.
+inline foundation_beam_spec dummy_of(foundation_beam_spec shape) {
+    shape.dummy = 1;
+    return shape;
+}
+
 // The division loads and areas of every beam record (reals 10-13), to compare whole.
 inline std::vector<float> division_values() {
     std::vector<float> values;

@@ -163,6 +163,155 @@ TEST(FoundationModelBuildStoreys, TheDividedStoreyGetsItsFirstFloorLoadOnce) {
     EXPECT_NEAR(beam(upper[1]).added_load(), 5.4, 1e-4);
 }
 
+// --- The first floor divided onto beams along several sections ---
+
+// One beam of a strip-footing layout, whether it carries the first floor by division, and
+// the first floor's tiles it receives by hand (m2).
+struct dividing_beam {
+    foundation_beam_spec shape;
+    bool divides;
+    double tiles;
+};
+
+// Strip-footing layouts whose beams run along several sections. A section's first floor
+// goes to its beams when every beam around its mat area divides it, and each beam takes its
+// tiles of every such section, on whichever span: in a 2 m x 2 m section each side's
+// triangle is 1 m2; a 2 m x 3 m section has triangles of 1 m2 on its X sides and trapezoids
+// of 2 m2 on its Y sides; two beams meeting halfway along a side take half of its tile each.
+struct first_floor_case {
+    const char* name;
+    std::vector<double> spans_x, spans_y;
+    std::vector<dividing_beam> beams;
+    double divided_area;  // m2 of the sections whose first floor is divided
+};
+
+class FirstFloorDivision : public ::testing::TestWithParam<first_floor_case> {};
+
+CASE_TEST(FirstFloorDivision, EachBeamCarriesItsTilesOfTheDividedSections) {
+    const first_floor_case& c = GetParam();
+    start_foundation_building(c.spans_x, c.spans_y);
+    constexpr double q = 1.8;  // kN/m2
+    vkcom.kkjv[0].kval[1] = 1800.0f;
+    std::vector<int> numbers;
+    for (const dividing_beam& b : c.beams) {
+        numbers.push_back(place_foundation_beam(0, b.shape));
+        beam(numbers.back()).divide_first_floor() = b.divides ? 1 : 0;
+    }
+    build_foundation_model();
+    double total = 0.0;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        foundation_beam_record& b = beam(numbers[k]);
+        if (b.dummy() == 1) continue;
+        EXPECT_NEAR(b.added_load(), c.beams[k].tiles * q, 1e-4)
+            << "beam " << k << " (" << b.start_x << "," << b.start_y << ")-(" << b.end_x << ","
+            << b.end_y << ")";
+        total += b.added_load();
+    }
+    EXPECT_NEAR(total, c.divided_area * q, 1e-4);
+}
+
+CASE_TABLE(StripFootings, FirstFloorDivision,
+           vk_test::case_list(
+               // The beams on X1 keep the first floor of the sections beside them undivided.
+               first_floor_case{"per_span",
+                                {2.0, 2.0},
+                                {2.0},
+                                {{{1, 1, 2, 1}, true, 0},
+                                 {{2, 1, 3, 1}, true, 1},
+                                 {{1, 2, 2, 2}, true, 0},
+                                 {{2, 2, 3, 2}, true, 1},
+                                 {{1, 1, 1, 2}, false, 0},
+                                 {{2, 1, 2, 2}, true, 1},
+                                 {{3, 1, 3, 2}, true, 1}},
+                                4},
+               first_floor_case{"end_to_end",
+                                {2.0, 2.0, 2.0},
+                                {2.0, 2.0},
+                                {{{1, 1, 4, 1}, true, 2},
+                                 {{1, 2, 4, 2}, true, 4},
+                                 {{1, 3, 4, 3}, true, 2},
+                                 {{1, 1, 1, 3}, false, 0},
+                                 {{2, 1, 2, 3}, true, 2},
+                                 {{3, 1, 3, 3}, true, 4},
+                                 {{4, 1, 4, 3}, true, 2}},
+                                16},
+               // The beams along Y on X2 end and start where the beam on Y2 runs through.
+               first_floor_case{"starting_on_a_crossing_beam",
+                                {2.0, 2.0},
+                                {2.0, 2.0},
+                                {{{1, 1, 3, 1}, true, 1},
+                                 {{1, 2, 3, 2}, true, 2},
+                                 {{1, 3, 3, 3}, true, 1},
+                                 {{1, 1, 1, 3}, false, 0},
+                                 {{2, 1, 2, 2}, true, 1},
+                                 {{2, 2, 2, 3}, true, 1},
+                                 {{3, 1, 3, 3}, true, 2}},
+                                8},
+               // The beams along X end at different lines from row to row.
+               first_floor_case{"staggered",
+                                {2.0, 2.0, 2.0},
+                                {2.0, 2.0},
+                                {{{1, 1, 3, 1}, true, 1},
+                                 {{3, 1, 4, 1}, true, 1},
+                                 {{1, 2, 2, 2}, true, 0},
+                                 {{2, 2, 4, 2}, true, 4},
+                                 {{1, 3, 4, 3}, true, 2},
+                                 {{1, 1, 1, 3}, false, 0},
+                                 {{2, 1, 2, 3}, true, 2},
+                                 {{3, 1, 3, 2}, true, 2},
+                                 {{3, 2, 3, 3}, true, 2},
+                                 {{4, 1, 4, 3}, true, 2}},
+                                16},
+               // The bottom beams meet at X3, halfway along the second section's bottom side.
+               first_floor_case{"split_in_the_middle",
+                                {2.0, 1.0, 1.0},
+                                {2.0},
+                                {{{1, 1, 3, 1}, true, 0.5},
+                                 {{3, 1, 4, 1}, true, 0.5},
+                                 {{1, 2, 4, 2}, true, 1},
+                                 {{1, 1, 1, 2}, false, 0},
+                                 {{2, 1, 2, 2}, true, 1},
+                                 {{4, 1, 4, 2}, true, 1}},
+                                4},
+               // Sections of 2 m x 3 m below Y2 and 2 m x 2 m above, beams per span and running on;
+               // the upper beam on X3 keeps the upper right section undivided.
+               first_floor_case{"mixed",
+                                {2.0, 2.0},
+                                {3.0, 2.0},
+                                {{{1, 1, 3, 1}, true, 2},
+                                 {{1, 2, 2, 2}, true, 2},
+                                 {{2, 2, 3, 2}, true, 1},
+                                 {{1, 3, 3, 3}, true, 1},
+                                 {{1, 1, 1, 3}, true, 3},
+                                 {{2, 1, 2, 3}, true, 5},
+                                 {{3, 1, 3, 2}, true, 2},
+                                 {{3, 2, 3, 3}, false, 0}},
+                                16},
+               // A dummy beam on X2 joins the two sections into one mat area and passes its
+               // triangle of each on, half to the beam on Y1 and half to the beam on Y2.
+               first_floor_case{"a_dummy_passes_its_tiles_on",
+                                {2.0, 2.0},
+                                {2.0},
+                                {{{1, 1, 3, 1}, true, 3},
+                                 {{1, 2, 3, 2}, true, 3},
+                                 {{1, 1, 1, 2}, true, 1},
+                                 {dummy_of({2, 1, 2, 2}), true, 0},
+                                 {{3, 1, 3, 2}, true, 1}},
+                                8},
+               // One beam of the mat area that does not divide keeps both its sections undivided.
+               first_floor_case{"an_area_joined_by_a_dummy_divides_whole_or_not_at_all",
+                                {2.0, 2.0},
+                                {2.0},
+                                {{{1, 1, 3, 1}, true, 0},
+                                 {{1, 2, 3, 2}, true, 0},
+                                 {{1, 1, 1, 2}, false, 0},
+                                 {dummy_of({2, 1, 2, 2}), true, 0},
+                                 {{3, 1, 3, 2}, true, 0}},
+                                0}),
+           [](const ::testing::TestParamInfo<first_floor_case>& info) {
+               return std::string(info.param.name);
+           });
+
 // --- Transfer to the foundation data ---
 
 void fill_kiso_with_old_values() {

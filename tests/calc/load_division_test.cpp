@@ -49,11 +49,6 @@ std::vector<foundation_beam_spec> with_bottom(std::vector<foundation_beam_spec> 
     return bottom;
 }
 
-foundation_beam_spec dummy_of(foundation_beam_spec shape) {
-    shape.dummy = 1;
-    return shape;
-}
-
 class LoadDivisionTable : public ::testing::TestWithParam<division_case> {};
 
 CASE_TEST(LoadDivisionTable, EachBeamReceivesTheAreaOfItsTile) {

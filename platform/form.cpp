@@ -99,10 +99,7 @@ protected:
             if (form_.kind() != FormKind::mdi_child) form_.notify_activation(false);
             break;
         case QEvent::Show:
-            if (isWindow() && windowState() == Qt::WindowNoState) {
-                keep_on_work_area();
-                if (form_.kind() == FormKind::dialog) centre_on_owner(*this);
-            }
+            if (isWindow() && windowState() == Qt::WindowNoState) keep_on_work_area();
             if (!event->spontaneous()) fire(form_.on_show);
             break;
         case QEvent::Resize:
@@ -140,7 +137,9 @@ private:
         const int caption_width = caption_room(windowTitle()) - (frame.width() - width());
         const bool widen = form_.kind() == FormKind::dialog && width() < caption_width;
         if (!widen && work_area_of(*this).contains(frame)) return;
-        place_window(*this, x(), y(), widen ? caption_width : width(), height());
+        // A dialog widened for its caption keeps its centre.
+        const int new_width = widen ? caption_width : width();
+        place_window(*this, x() - (new_width - width()) / 2, y(), new_width, height());
     }
 
     Form& form_;
@@ -336,6 +335,8 @@ void Form::set_visible(bool visible) {
         outer->hide();
         return;
     }
+    // A dialog opens over the window it is asked from, at every showing.
+    if (form_data_->kind == FormKind::dialog && outer->isHidden()) centre_on_owner(*outer);
     widget_of(*this)->show();
     outer->show();
     if (outer->parentWidget() || QGuiApplication::platformName() != "offscreen") outer->raise();

@@ -358,8 +358,10 @@ TEST(Form, ADialogOpensCentredOnTheWindowItIsAskedFrom) {
         platform::process_messages();
         const platform::ScreenArea owner = platform::window_frame(*Picture);
         const platform::ScreenArea dialog = platform::window_frame(*Dialog);
-        EXPECT_NEAR(dialog.left + dialog.width / 2, owner.left + owner.width / 2, 1) << left;
-        EXPECT_NEAR(dialog.top + dialog.height / 2, owner.top + owner.height / 2, 1) << left;
+        // Within the border the screen draws only once the dialog is up.
+        constexpr int border = 4;
+        EXPECT_NEAR(dialog.left + dialog.width / 2, owner.left + owner.width / 2, border) << left;
+        EXPECT_NEAR(dialog.top + dialog.height / 2, owner.top + owner.height / 2, border) << left;
         Dialog->hide();
     }
     platform::free_form(Dialog);

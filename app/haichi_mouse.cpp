@@ -233,7 +233,7 @@ bool drag_area_of(int kind, int button, int ax, int ay, int bx, int by, plan_are
         --a.y2;
         return true;
     }
-    if (kind == 13 && button == 1) return ask_yes_no("範囲内の部材はすべて削除されます") != 0;
+    if (kind == 13 && button == 1) return ask_yes_no("範囲内の部材はすべて削除されます") == 1;
     return true;
 }
 
@@ -280,7 +280,7 @@ void apply_click(const gesture& g, int button, int px, int py) {
         take_in_column_values(g.form, g.kind, input_storey, y, x);
         return;
     }
-    if (g.kind == 13 && ask_yes_no("指定した点が起点の部材はすべて削除されます") == 0) return;
+    if (g.kind == 13 && ask_yes_no("指定した点が起点の部材はすべて削除されます") != 1) return;
     for_each_selected_storey([&](int storey) {
         if (g.kind == 12 || g.kind == 14 || g.kind == 15 || g.kind == 35)
             g.place_at(storey, y, x, direction);

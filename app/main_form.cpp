@@ -375,7 +375,11 @@ void TMainForm::Label2Click() {
         create_text_input_maximised();
     restore_wall_strengths();
     if (!project_changed()) return;
-    if (ask_yes_no("変更が保存されていません！保存しますか？") != 1) return;
+    const int answer = ask_yes_no("変更が保存されていません！保存しますか？");
+    // Esc or the close box answer neither: the quit or the opening that asked is abandoned
+    // and the edits stay; only いいえ lets them go.
+    if (answer == 2) main_flags[2] = 1;
+    if (answer != 1) return;
     if (main_flags[0]) {
         FileSaveAsItemClick2();
         return;

@@ -12,8 +12,10 @@ namespace {
 
 std::string recent_list_path() { return start_folder_file("VKFNAM.TXT"); }
 
-// The save dialog offers the open project's own folder and name.
-void preset_save_dialog(platform::SaveDialog& dialog) {
+// The save dialog offers the open project's own folder and name, and the open dialog the
+// same folder: the one of the project opened last, also when the start reopened it.
+void preset_file_dialogs(TMainForm& form) {
+    platform::SaveDialog& dialog = form.SaveDialog1;
     const size_t slash = project_path.find_last_of('/');
     if (slash == std::string::npos) {
         dialog.file_name = project_path;
@@ -21,6 +23,7 @@ void preset_save_dialog(platform::SaveDialog& dialog) {
     } else {
         dialog.file_name = project_path.substr(slash + 1);
         dialog.initial_folder = project_path.substr(0, slash);
+        form.OpenDialog.initial_folder = dialog.initial_folder;
     }
 }
 
@@ -80,7 +83,7 @@ int update_recent_projects(int mode) {
     }
     show_recent_items(entries);
     MainForm->set_caption(main_window_caption());
-    preset_save_dialog(MainForm->SaveDialog1);
+    preset_file_dialogs(*MainForm);
     load_roof_file(project_path);
     return 0;
 }

@@ -39,12 +39,13 @@ const default_file floor_spec_defaults = {
     "既存の床仕様リストの標準値用ファイルが現在の床仕様リストの内容に書き換えられます！よろしいですか？",
     "YUKASIYM.TXT", write_floor_spec_master};
 
-// Asks; after Yes writes the file (a failed write is told, as for every file). False after No.
-bool ask_and_write(const default_file& file) {
-    if (!ask_yes_no(file.question)) return false;
-    if (file.writer(file.name) != 0)
+// Asks; after はい writes the file (a failed write is told, as for every file). The answer:
+// 1 はい, 0 いいえ, 2 neither (Esc or the close box), which abandons the command.
+int ask_and_write(const default_file& file) {
+    const int answer = ask_yes_no(file.question);
+    if (answer == 1 && file.writer(file.name) != 0)
         show_confirm_box(std::string("データの書き込みに失敗しました[") + file.name + "]");
-    return true;
+    return answer;
 }
 
 }  // namespace
@@ -108,12 +109,13 @@ void spec_tab_page::store_second_part() {
 void spec_tab_page::Button15Click() { ask_and_write(board_defaults); }
 
 void spec_tab_page::Button16Click() {
-    if (ask_and_write(face_floor_kind() ? floor_face_defaults : wall_face_defaults)) ask_and_write(board_defaults);
+    if (ask_and_write(face_floor_kind() ? floor_face_defaults : wall_face_defaults) == 1)
+        ask_and_write(board_defaults);
 }
 
 void spec_tab_page::Button17Click() {
     const bool floor = spec_floor_kind();
-    if (!ask_and_write(floor ? floor_spec_defaults : wall_spec_defaults)) return;
-    ask_and_write(floor ? floor_face_defaults : wall_face_defaults);
+    if (ask_and_write(floor ? floor_spec_defaults : wall_spec_defaults) != 1) return;
+    if (ask_and_write(floor ? floor_face_defaults : wall_face_defaults) == 2) return;
     ask_and_write(board_defaults);
 }

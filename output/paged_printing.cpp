@@ -5,17 +5,21 @@
 #include "output/page_header.h"
 #include "output/pen_font.h"
 #include "output/text_target_lines.h"
+#include "platform/dialogs.h"
 #include "platform/printer.h"
 
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-std::function<void()> page_setup_dialog_hook;
+std::function<bool()> page_setup_dialog_hook;
 int report_document_open = 0;
 int report_page_pending = 0;
 
 namespace {
+
+// The page set-up of the document being printed was cancelled: nothing of it is printed.
+bool page_setup_cancelled = false;
 
 // A printed grid: the page divided into columns and rows, and the font of its characters.
 struct page_grid {
@@ -98,7 +102,8 @@ int begin_print_document() {
     save_scale_unit();
     select_canvas(nullptr);
     platform::printer().begin_document(vkcom.general_items.project_name);
-    if (page_setup_dialog_hook) page_setup_dialog_hook();
+    page_setup_cancelled = page_setup_dialog_hook && !page_setup_dialog_hook();
+    if (page_setup_cancelled) platform::printer().abort_document();
     number_pages_from_page_setup();
     set_counting_pass(0);
     return 0;
@@ -126,7 +131,16 @@ int end_print_document() {
     output_ctx.line_counter = 0;
     restore_scale();
     change_to_saved_working_dir();
+    if (page_setup_cancelled) {
+        page_setup_cancelled = false;
+        return 2;
+    }
     return failed ? 1 : 0;
+}
+
+void show_print_ended(int end_result) {
+    if (end_result == 2) return;
+    show_confirm_box(end_result == 0 ? "印刷終了" : "印刷できませんでした");
 }
 
 int new_page() {

@@ -11,9 +11,10 @@
 #include <string>
 
 // Shows the print page set-up while a printed document begins: it stores the first page
-// number, the page-number printing and the plan split units in the model. With none
+// number, the page-number printing and the plan split units in the model and returns true,
+// or returns false when the user cancels it (Esc), which cancels the document. With none
 // installed the model's values are used as they stand.
-extern std::function<void()> page_setup_dialog_hook;
+extern std::function<bool()> page_setup_dialog_hook;
 
 // The print run shared by every writer of printed chapters: 1 once the run's document has
 // been begun; 1 while the current printed page holds output, so that the next chapter
@@ -23,16 +24,22 @@ extern int report_page_pending;
 
 // Starts a printed document with page headers: saves the working directory and the scale,
 // selects the printer, starts its job, asks for the page set-up, and numbers pages from
-// the model's first page number. While output is suppressed only marks a new document.
-// Returns 0.
+// the model's first page number. A page set-up cancelled drops the job: nothing of the
+// document reaches the printer or its file, and an old file stays as it was. While output
+// is suppressed only marks a new document. Returns 0.
 int begin_print_document();
 // A document without page headers or numbers, in the working directory of the last printed
 // document; no printer job is started when `no_printer_job` is non-zero. Returns 0.
 int begin_plain_document(int no_printer_job);
 // Ends the printer job and puts back the scale and the working directory. Returns 1 when
 // the printer's document did not reach its PDF file or printer (the old file stays as it
-// was), else 0 (also when no printer job was open or output is suppressed).
+// was), 2 when its page set-up was cancelled, else 0 (also when no printer job was open or
+// output is suppressed).
 int end_print_document();
+// The closing notice of a print, by what end_print_document returned: "印刷終了", or
+// "印刷できませんでした" for a document that did not reach its printer or file; none after
+// a cancel.
+void show_print_ended(int end_result);
 // Breaks the page (the printer only outside the counting pass, its next sheet fed when
 // something is drawn on it); the next line printed gets a page header. Returns 0.
 int new_page();

@@ -82,6 +82,18 @@ QWidget* outer_of(const Control& control);
 // made to fit the screen's work area and moved onto it whole.
 void place_window(QWidget& window, int left, int top, int width, int height);
 
+// Where a window of its own lies on the screen with its frame, from the window's position:
+// at least the room a usual title bar and border take, or the frame the window manager drew
+// where it is larger. A window is fitted as it opens, before it is framed, and the test
+// screens draw no frames: the usual room keeps it whole under any window manager. A
+// maximised, full-screen or frameless window, and a window inside another, is taken as it
+// lies.
+QRect framed_geometry(const QWidget& window);
+
+// Opens a dialog window over the window it is asked from (the active window, else the
+// main form's): centred on it, and fitted whole to the work area.
+void centre_on_owner(QWidget& dialog);
+
 // The width a window needs for its caption to show whole in its title bar: the caption in
 // the title's bold face, and the window menu and the buttons of the title bar beside it.
 int caption_room(const QString& caption);

@@ -6,6 +6,7 @@
 #include "platform/prompt_script.h"
 #include "platform/qt_bridge.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -56,16 +57,38 @@ void show_information_box(const std::string& text, const std::string& caption) {
     ask(PromptKind::information_box, QMessageBox::Information, text, caption, QMessageBox::Ok);
 }
 
-int ask_yes_no_cancel(const std::string& text, const std::string& caption) {
+std::unique_ptr<QMessageBox> make_question_box(const std::string& text, const std::string& caption,
+                                               bool cancel_shown) {
+    auto box = make_message_box(QMessageBox::Question, text, caption,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    // Without a Cancel button the toolkit would take Esc and the close box as No, which
+    // for "保存しますか？" before a quit throws the edits away. A hidden Cancel takes them.
+    QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+    cancel->setVisible(cancel_shown);
+    box->setEscapeButton(cancel);
+    return box;
+}
+
+int question_answer(const QMessageBox& box) {
+    const QAbstractButton* pressed = box.clickedButton();
+    return pressed == box.button(QMessageBox::Yes)  ? 1
+           : pressed == box.button(QMessageBox::No) ? 0
+                                                    : 2;
+}
+
+int ask_question(PromptKind kind, const std::string& text, const std::string& caption) {
     if (prompt_script_enabled()) {
         ScriptedPrompt answer;
-        if (!take_scripted_answer(PromptKind::yes_no_cancel, text, answer)) return 2;
+        if (!take_scripted_answer(kind, text, answer)) return 2;
         return answer.answer == 0 || answer.answer == 1 ? answer.answer : 2;
     }
-    const int pressed = make_message_box(QMessageBox::Question, text, caption,
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-                            ->exec();
-    return pressed == QMessageBox::Yes ? 1 : pressed == QMessageBox::No ? 0 : 2;
+    auto box = make_question_box(text, caption, kind == PromptKind::yes_no_cancel);
+    box->exec();
+    return question_answer(*box);
+}
+
+int ask_yes_no_cancel(const std::string& text, const std::string& caption) {
+    return ask_question(PromptKind::yes_no_cancel, text, caption);
 }
 
 int ask_fatal_error(const std::string& text) {
@@ -84,8 +107,7 @@ int show_confirm_box(const std::string& text) {
 }
 
 int ask_yes_no(const std::string& text) {
-    const int answer = platform::ask(platform::PromptKind::yes_no, QMessageBox::Question, text,
-                                     "選択", QMessageBox::Yes, QMessageBox::No);
+    const int answer = platform::ask_question(platform::PromptKind::yes_no, text, "選択");
     platform::process_messages();
     return answer;
 }

@@ -7,8 +7,9 @@
 // pass of the message pump.
 int show_confirm_box(const std::string& text);
 
-// Asks a Yes/No question under the caption "選択"; 1 for Yes, 0 for No; then runs one
-// pass of the message pump.
+// Asks a Yes/No question under the caption "選択"; 1 for Yes, 0 for No, 2 when the box is
+// closed with Esc or its close box, which answer neither: the caller abandons its command
+// then. Runs one pass of the message pump.
 int ask_yes_no(const std::string& text);
 
 namespace platform {
@@ -21,7 +22,7 @@ void show_error_box(const std::string& text);
 void show_warning_box(const std::string& text, const std::string& caption);
 void show_information_box(const std::string& text, const std::string& caption);
 
-// Asks a Yes/No/Cancel question: 1 for Yes, 0 for No, 2 for Cancel (or the close box).
+// Asks a Yes/No/Cancel question: 1 for Yes, 0 for No, 2 for Cancel (or Esc or the close box).
 int ask_yes_no_cancel(const std::string& text, const std::string& caption);
 
 // The roof program's fatal-error question, with the caption "エラー・・・強制終了しますか？"

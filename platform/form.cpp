@@ -133,11 +133,13 @@ private:
     // all, so that it opens whole on the work area; a dialog is made wide enough to show its
     // caption whole.
     void keep_on_work_area() {
-        const QRect frame = frameGeometry();
+        const QRect frame = framed_geometry(*this);
         const int caption_width = caption_room(windowTitle()) - (frame.width() - width());
         const bool widen = form_.kind() == FormKind::dialog && width() < caption_width;
         if (!widen && work_area_of(*this).contains(frame)) return;
-        place_window(*this, x(), y(), widen ? caption_width : width(), height());
+        // A dialog widened for its caption keeps its centre.
+        const int new_width = widen ? caption_width : width();
+        place_window(*this, x() - (new_width - width()) / 2, y(), new_width, height());
     }
 
     Form& form_;
@@ -177,6 +179,35 @@ Qt::WindowFlags window_flags(FormKind kind) {
 
 }  // namespace
 
+QRect framed_geometry(const QWidget& window) {
+    const QRect drawn = window.frameGeometry();
+    const bool framed_as_is = !window.isWindow() || window.windowState() != Qt::WindowNoState ||
+                              window.windowFlags().testFlag(Qt::FramelessWindowHint);
+    if (framed_as_is) return drawn;
+    // A title bar and border a little larger than the usual window managers draw; a larger
+    // frame drawn counts as it is.
+    static const QMargins usual_frame(4, 36, 4, 4);
+    const QRect inner = window.geometry();
+    const QMargins frame(std::max(inner.left() - drawn.left(), usual_frame.left()),
+                         std::max(inner.top() - drawn.top(), usual_frame.top()),
+                         std::max(drawn.right() - inner.right(), usual_frame.right()),
+                         std::max(drawn.bottom() - inner.bottom(), usual_frame.bottom()));
+    return QRect(drawn.topLeft(), inner.size().grownBy(frame));
+}
+
+void centre_on_owner(QWidget& dialog) {
+    const QWidget* active = QApplication::activeWindow();
+    const Form* main = the_main_form();
+    const QWidget* owner = active != nullptr && active != &dialog ? active
+                           : main != nullptr                      ? outer_of(*main)
+                                                                  : nullptr;
+    if (owner == nullptr || owner == &dialog || !owner->isVisible()) return;
+    const QRect over = framed_geometry(*owner);
+    const QSize frame = framed_geometry(dialog).size();
+    place_window(dialog, over.center().x() - frame.width() / 2,
+                 over.center().y() - frame.height() / 2, dialog.width(), dialog.height());
+}
+
 void place_window(QWidget& window, int left, int top, int width, int height) {
     const QRect area = work_area_of(window);
     if (area.isEmpty()) {
@@ -186,7 +217,7 @@ void place_window(QWidget& window, int left, int top, int width, int height) {
     }
     // The window with its frame opens whole within the work area: no larger than the area,
     // and moved in from any side it would cross.
-    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize frame = framed_geometry(window).size() - window.size();
     const int fitted_width = std::clamp(width, 0, std::max(area.width() - frame.width(), 0));
     const int fitted_height = std::clamp(height, 0, std::max(area.height() - frame.height(), 0));
     window.resize(fitted_width, fitted_height);
@@ -212,7 +243,7 @@ ScreenArea screen_work_area() {
 }
 
 ScreenArea window_frame(const Form& form) {
-    const QRect frame = outer_of(form)->frameGeometry();
+    const QRect frame = framed_geometry(*outer_of(form));
     return {frame.left(), frame.top(), frame.width(), frame.height()};
 }
 
@@ -296,12 +327,6 @@ void Form::set_client_size(int width, int height) {
     set_bounds(left(), top(), width + frame.width(), height + frame.height());
 }
 
-void Form::centre_on_screen() {
-    QWidget* outer = outer_of(*this);
-    const QRect area = work_area_of(*outer);
-    outer->move(area.center() - QPoint(outer->width() / 2, outer->height() / 2));
-}
-
 bool Form::visible() const { return !outer_of(*this)->isHidden(); }
 
 void Form::set_visible(bool visible) {
@@ -310,6 +335,8 @@ void Form::set_visible(bool visible) {
         outer->hide();
         return;
     }
+    // A dialog opens over the window it is asked from, at every showing.
+    if (form_data_->kind == FormKind::dialog && outer->isHidden()) centre_on_owner(*outer);
     widget_of(*this)->show();
     outer->show();
     if (outer->parentWidget() || QGuiApplication::platformName() != "offscreen") outer->raise();

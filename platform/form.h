@@ -66,8 +66,6 @@ public:
     // Scroll bars appear when the controls reach beyond the client area.
     void set_auto_scroll(bool on);
     void set_client_size(int width, int height);
-    // Places the form in the middle of the screen.
-    void centre_on_screen();
 
     // Showing a form (an MDI child inside its frame) also brings it to the front.
     bool visible() const override;
@@ -156,7 +154,8 @@ struct ScreenArea {
 };
 ScreenArea screen_work_area();
 
-// Where the form's window lies on the screen with its frame (title bar and border).
+// Where the form's window lies on the screen with its frame (title bar and border; until the
+// window manager has framed it, the room a usual frame takes).
 ScreenArea window_frame(const Form& form);
 
 // The program's main form: closing it ends the message loop. The first form made with

@@ -48,7 +48,7 @@ public:
         }
         const QScreen* screen = outer.screen();
         const QRect room = screen ? screen->availableGeometry() : QRect();
-        const QRect place = outer.frameGeometry();
+        const QRect place = framed_geometry(outer);
         if (!room.contains(place))
             report(form.name(), format_text("lies at %d,%d %dx%d beyond the screen's %d,%d %dx%d", place.x(),
                                             place.y(), place.width(), place.height(), room.x(), room.y(),
@@ -60,8 +60,9 @@ public:
         const QWidget& outer = *outer_of(form);
         if (outer.parentWidget() || outer.windowTitle().isEmpty()) return;
         const int needed = caption_room(outer.windowTitle());
-        if (outer.frameGeometry().width() < needed)
-            report(form.name(), format_text("caption needs %d of %d", needed, outer.frameGeometry().width()));
+        const int width = framed_geometry(outer).width();
+        if (width < needed)
+            report(form.name(), format_text("caption needs %d of %d", needed, width));
     }
 
     std::vector<CutOff> cut_offs;

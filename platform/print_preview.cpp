@@ -1,6 +1,7 @@
 #include "platform/print_preview.h"
 
 #include "platform/canvas_surface.h"
+#include "platform/control_impl.h"
 #include "platform/printer.h"
 #include "platform/qt_bridge.h"
 #include "platform/text.h"
@@ -99,11 +100,13 @@ PrintPreview::~PrintPreview() = default;
 
 void PrintPreview::show() {
     show_page(1);
+    centre_on_owner(window_->dialog);
     window_->dialog.show();
 }
 
 void PrintPreview::show_modal() {
     show_page(1);
+    centre_on_owner(window_->dialog);
     window_->dialog.exec();
 }
 
@@ -113,6 +116,11 @@ void PrintPreview::close() {
 
 bool PrintPreview::is_visible() const {
     return window_->dialog.isVisible();
+}
+
+ScreenArea PrintPreview::window_frame() const {
+    const QRect frame = framed_geometry(window_->dialog);
+    return {frame.left(), frame.top(), frame.width(), frame.height()};
 }
 
 bool PrintPreview::show_page(int page_number) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/form.h"
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     void show_modal();
     void close();
     bool is_visible() const;
+    // Where the window lies on the screen with its frame.
+    ScreenArea window_frame() const;
 
     // Draws and shows the page; false (nothing changed) outside 1 .. page count.
     bool show_page(int page_number);

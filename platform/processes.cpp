@@ -1,5 +1,6 @@
 #include "platform/processes.h"
 
+#include "platform/control_impl.h"
 #include "platform/qt_bridge.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -22,12 +24,19 @@ constexpr int message_interval_ms = 50;
 // window has long been up by then.
 constexpr qint64 longest_notice_ms = 10000;
 
-std::string& notice_on_screen() {
-    static std::string text;
-    return text;
+// The notice on the screen now, with its text; null when none is.
+struct notice_shown {
+    const QWidget* window = nullptr;
+    std::string text;
+};
+
+notice_shown& notice_on_screen() {
+    static notice_shown notice;
+    return notice;
 }
 
-// A small window in the middle of the screen with the text and a busy cursor, while alive.
+// A small window in the middle of the screen with the text and a busy cursor, while alive;
+// wide enough for the text to show whole in its title bar as well.
 class StartNotice {
 public:
     explicit StartNotice(const std::string& text) {
@@ -36,8 +45,11 @@ public:
         layout->setContentsMargins(32, 24, 32, 24);
         layout->addWidget(new QLabel(to_qt(text), &window_));
         window_.adjustSize();
+        const int frame_width = framed_geometry(window_).width() - window_.width();
+        window_.resize(std::max(window_.width(), caption_room(window_.windowTitle()) - frame_width),
+                       window_.height());
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect place = window_.frameGeometry();
+            QRect place = framed_geometry(window_);
             place.moveCenter(screen->availableGeometry().center());
             window_.move(place.topLeft());
         }
@@ -45,12 +57,12 @@ public:
         window_.raise();
         window_.activateWindow();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        notice_on_screen() = text;
+        notice_on_screen() = {&window_, text};
         shown_for_.start();
     }
     ~StartNotice() {
         QApplication::restoreOverrideCursor();
-        notice_on_screen().clear();
+        notice_on_screen() = {};
     }
     StartNotice(const StartNotice&) = delete;
     StartNotice& operator=(const StartNotice&) = delete;
@@ -94,6 +106,14 @@ int run_program_and_wait(const std::string& program, const std::vector<std::stri
     return process.exitCode();
 }
 
-std::string shown_start_notice() { return notice_on_screen(); }
+std::string shown_start_notice() {
+    return notice_on_screen().text;
+}
+
+bool start_notice_title_whole() {
+    const QWidget* window = notice_on_screen().window;
+    return window != nullptr &&
+           framed_geometry(*window).width() >= caption_room(window->windowTitle());
+}
 
 }  // namespace platform

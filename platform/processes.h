@@ -20,5 +20,8 @@ int run_program_and_wait(const std::string& program,
 
 // The text of the start notice on the screen now; empty when none is.
 std::string shown_start_notice();
+// Whether the start notice on the screen now shows its text whole in its title bar as
+// well; false when none is.
+bool start_notice_title_whole();
 
 }  // namespace platform

@@ -15,18 +15,18 @@
 namespace platform {
 
 enum class PromptKind {
-    confirm_box,     // show_confirm_box: answer 1
-    yes_no,          // ask_yes_no: 1 Yes, 0 No
-    warning_box,     // a warning box with a caption
-    information_box, // an information box with a caption
-    fatal_box,       // the roof program's fatal-error box
-    open_file,       // open-file dialog: answer 1 with `file`, or 0 for cancel
-    save_file,       // save-file dialog: answer 1 with `file`, or 0 for cancel
-    print_dialog,    // print dialog: 1 print (to `file` as PDF when given), 0 cancel
-    printer_setup,   // printer set-up: 1 OK, 0 cancel
-    modal_form,      // a modal form: answered by its callback or by the modal result
-    error_box,       // an error that escaped an event handler: answer 1
-    yes_no_cancel,   // a Yes/No/Cancel question: 1 Yes, 0 No, 2 Cancel
+    confirm_box,      // show_confirm_box: answer 1
+    yes_no,           // ask_yes_no: 1 Yes, 0 No, 2 closed by Esc or the close box
+    warning_box,      // a warning box with a caption
+    information_box,  // an information box with a caption
+    fatal_box,        // the roof program's fatal-error box
+    open_file,        // open-file dialog: answer 1 with `file`, or 0 for cancel
+    save_file,        // save-file dialog: answer 1 with `file`, or 0 for cancel
+    print_dialog,     // print dialog: 1 print (to `file` as PDF when given), 0 cancel
+    printer_setup,    // printer set-up: 1 OK, 0 cancel
+    modal_form,       // a modal form: answered by its callback or by the modal result
+    error_box,        // an error that escaped an event handler: answer 1
+    yes_no_cancel,    // a Yes/No/Cancel question: 1 Yes, 0 No, 2 Cancel
 };
 
 class Form;

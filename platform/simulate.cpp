@@ -442,6 +442,23 @@ MessageBoxView simulate_message_box_view(const std::string& text, const std::str
     return view;
 }
 
+int simulate_question_closed(const std::string& text, bool cancel_shown, QuestionClosing closing) {
+    std::unique_ptr<QMessageBox> box = make_question_box(text, "選択", cancel_shown);
+    QMessageBox& shown = *box;
+    constexpr int stayed_open = -1;
+    QTimer::singleShot(0, &shown, [&shown, closing] {
+        if (closing == QuestionClosing::close_box) {
+            shown.close();
+        } else {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&shown, &escape);
+        }
+        // A box that stayed open is ended here, so that the caller goes on.
+        if (shown.isVisible()) shown.done(stayed_open);
+    });
+    return box->exec() == stayed_open ? stayed_open : question_answer(*box);
+}
+
 namespace {
 
 // Far longer than listing a test folder takes; only a broken listing waits that long.

@@ -90,6 +90,14 @@ struct MessageBoxView {
 };
 MessageBoxView simulate_message_box_view(const std::string& text, const std::string& caption);
 
+// How the user closes a question without pressing one of its buttons.
+enum class QuestionClosing { escape_key, close_box };
+
+// The box of ask_yes_no (or of ask_yes_no_cancel when `cancel_shown`) with that text, shown
+// and closed as `closing` says: the answer it gives, 1 はい, 0 いいえ or 2 neither; -1 when
+// the box stayed open.
+int simulate_question_closed(const std::string& text, bool cancel_shown, QuestionClosing closing);
+
 // What the user reads of a grid cell: its text as the column shows it (cut with "…" where
 // the column is too narrow), and the text that shows while the mouse rests on the cell
 // ("" for none).

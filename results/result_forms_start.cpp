@@ -10,7 +10,7 @@ void register_result_forms() {
     result_forms.result_display = work_window_of(Dspout);
     result_forms.print_job = work_window_of(insatu);
     result_forms.show_first_result_page = [] {
-        if (Dspout) Dspout->Label4Click();
+        if (Dspout) Dspout->show_whole_building_pages();
     };
     result_forms.create_page_settings = [] {
         platform::create_form(PageSet);

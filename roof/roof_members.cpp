@@ -198,9 +198,12 @@ void add_roof_beam() {
     const model_point& b = editor.input_points[1];
     if (!long_enough(a, b)) return;
     std::vector<model_point> ends;
-    if (find_division_points(roof_beam_division, editor.current_storey, {a, b}, ends) > 0 &&
-        ask_yes_no("屋根梁を支持線・小屋束で分割配置しますか?") != 1)
-        ends = {a, b};
+    if (find_division_points(roof_beam_division, editor.current_storey, {a, b}, ends) > 0) {
+        // Esc or the close box answer neither: no beam is placed.
+        const int answer = ask_yes_no("屋根梁を支持線・小屋束で分割配置しますか?");
+        if (answer == 2) return;
+        if (answer == 0) ends = {a, b};
+    }
     roof_storey& slot = current_slot();
     const int pieces = int(ends.size()) - 1;
     if (!room_for(used_beams(slot), pieces, "屋根梁のデータ数が最大数に達しました")) return;

@@ -37,12 +37,6 @@ void start_new_page_if_pending() {
     report_page_pending = 0;
 }
 
-// The closing message of a print: a document that did not reach the printer or its file is
-// told as such, never as printed.
-void show_print_ended(int end_result) {
-    show_confirm_box(end_result == 0 ? "印刷終了" : "印刷できませんでした");
-}
-
 }  // namespace
 
 bool start_calculator_print(const std::function<void(int)>& check, bool page_writer) {

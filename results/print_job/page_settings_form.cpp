@@ -39,7 +39,6 @@ void TPageSet::FormCreate() {
 }
 
 void TPageSet::FormShow() {
-    centre_on_screen();
     Edit2.set_text(float_to_text(static_cast<float>(vkcom.plan_split_unit[0])));
     Edit3.set_text(float_to_text(static_cast<float>(vkcom.plan_split_unit[1])));
 }
@@ -51,6 +50,6 @@ void TPageSet::Button1Click() {
     vkcom.page_number_print_mode = RadioGroup1.item_index();
 }
 
-void show_page_settings() {
-    if (PageSet) PageSet->show_modal();
+bool show_page_settings() {
+    return PageSet == nullptr || PageSet->show_modal() == platform::modal_ok;
 }

@@ -33,5 +33,6 @@ public:
 
 extern TPageSet* PageSet;
 
-// The page set-up every printed document begins with: the dialog shown modally.
-void show_page_settings();
+// The page set-up every printed document begins with: the dialog shown modally. False when
+// it is closed without 印刷開始 (Esc), which cancels the document.
+bool show_page_settings();

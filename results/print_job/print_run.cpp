@@ -9,6 +9,7 @@
 #include "model/case_zone_selection.h"
 #include "model/project_file.h"
 #include "output/output_view_scope.h"
+#include "output/paged_printing.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -47,11 +48,11 @@ void Tinsatu::Button1Click() {
     if (MainForm == nullptr || !MainForm->PrintDialog1.execute()) return;
     set_caption("印刷  [実　行　中]");
     platform::process_messages();
-    int failed = 0;
+    int end_result = 0;
     if (showing_page() == allowable_stress_report)
-        failed = print_allowable_stress_report(*this);
+        end_result = print_allowable_stress_report(*this);
     else if (showing_page() == wall_quantity_report)
-        failed = print_wall_quantity_report(*this);
-    show_confirm_box(failed != 0 ? "印刷できませんでした" : "印刷終了");
+        end_result = print_wall_quantity_report(*this);
+    show_print_ended(end_result);
     set_caption("印刷");
 }

@@ -8,5 +8,5 @@ class Tinsatu;
 // Prints the chapters ticked on the form. With the cover ticked the chapters run twice, a
 // counting pass that records where each chapter starts and the printing pass. Returns 0 when
 // the report was printed or nothing was ticked, 1 when the document did not reach its
-// printer or file.
+// printer or file, 2 when its page set-up was cancelled.
 int print_allowable_stress_report(Tinsatu& form);

@@ -38,7 +38,8 @@ void begin_report_document();
 // page when the page holds output.
 void begin_report_block();
 // Ends the document when the run began one and clears the run's document state. Returns 0
-// when the document reached its printer or file or none was begun, 1 when it did not.
+// when the document reached its printer or file or none was begun, 1 when it did not, 2
+// when its page set-up was cancelled.
 int end_report_document();
 
 // Splits the following plans into page windows of the page settings' spans (non-zero) or

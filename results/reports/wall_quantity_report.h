@@ -9,5 +9,5 @@ class Tinsatu;
 // pass before the printing one when the cover is ticked so that the contents show the
 // pages. Leaves analysis case 0 selected and the report's case range at case 0 only.
 // Returns 0 when the document was printed or nothing was begun, 1 when it did not reach
-// its printer or file.
+// its printer or file, 2 when its page set-up was cancelled.
 int print_wall_quantity_report(const Tinsatu& form);

@@ -823,7 +823,6 @@ void TDspout::Print1Click() {
     calc_steps().select_analysis_case(0);
     const platform::Control* pane = PopupMenu1.popup_component();
     print_result_page(*this, pane != nullptr ? pane->name() : "");
-    const int failed = end_print_document();
-    show_confirm_box(failed != 0 ? "印刷できませんでした" : "印刷終了");
+    show_print_ended(end_print_document());
     set_caption("計算結果");
 }

@@ -455,6 +455,11 @@ void TDspout::PageControl1Change() {
     Label4Click();
 }
 
+void TDspout::show_whole_building_pages() {
+    if (chosen_zone() != 0) return_to_whole_building();
+    Label4Click();
+}
+
 int TDspout::chosen_zone() const {
     if (vkcom.zone_info.zone_analysis_flag == 0) return 0;
     const int zone = RadioGroup36.item_index();

@@ -327,6 +327,10 @@ public:
     // Renders the top page on screen from the results of the last calculation; a flagged
     // page once between calculations. Recalculates nothing but the holding-strength page.
     void Label4Click();
+    // 結果表示 pressed with the window open: the top page rendered for the whole building,
+    // the zone selector back on 全体 as when the window is left, so that it says what the
+    // pages show.
+    void show_whole_building_pages();
 
     // The page handlers: each fills one page for the choice on its selectors; also run as
     // plain routines when a whole top page is rendered or the figure scale changes. Pages

@@ -201,6 +201,7 @@ CASE_TEST(CloseNewProjectTest, AsksForAnUnnamedProjectOnlyWhenChanged) {
 CASE_TABLE(Answers, CloseNewProjectTest,
            vk_test::case_list(CloseCase{"untouched_closes", false, 0, false, true},
                               CloseCase{"no_closes", true, 0, false, true},
+                              CloseCase{"esc_stays", true, 2, false, false},
                               CloseCase{"yes_then_cancel_stays", true, 1, true, false}),
            [](const auto& info) { return std::string(info.param.name); });
 

@@ -391,6 +391,13 @@ CASE_TABLE(
                      drag(MouseButton::right, {1, 1}, {3, 3}),
                      {{platform::PromptKind::yes_no, "範囲内の部材はすべて削除されます", 0}},
                      [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        // Esc or the close box of the question answer neither.
+        gesture_case{"special_removal_closed_keeps_everything",
+                     13,
+                     [] { column_at(2, 2); },
+                     drag(MouseButton::right, {1, 1}, {3, 3}),
+                     {{platform::PromptKind::yes_no, "範囲内の部材はすべて削除されます", 2}},
+                     [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
         gesture_case{"right_click_of_kind_10_shows_the_column_check",
                      10,
                      [] {

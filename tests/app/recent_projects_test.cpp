@@ -5,6 +5,7 @@
 #include "platform/simulate.h"
 #include "tests/support/case_table.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace vk_test {
@@ -40,6 +41,17 @@ TEST_F(RecentProjectsTest, SaveAsPutsTheProjectFirstAndTheNextStartReadsFive) {
     EXPECT_EQ(project_path, file("F"));
     EXPECT_TRUE(MainForm->N15.visible());
     EXPECT_EQ(MainForm->N15.caption(), "&4:" + file("D"));
+}
+
+// The start reopens the project opened last: ﾌｧｲﾙ -> 開く opens in its folder, not in the
+// start folder.
+TEST_F(RecentProjectsTest, TheOpenDialogOpensInTheFolderOfTheReopenedProject) {
+    std::filesystem::create_directory(file("samples"));
+    write_project("samples/A", "A");
+    write_file_bytes(file("VKFNAM.TXT"), file("samples/A") + "\r\n");
+    start();
+    ASSERT_EQ(project_path, file("samples/A"));
+    EXPECT_EQ(MainForm->OpenDialog.initial_folder, file("samples"));
 }
 
 TEST_F(RecentProjectsTest, SavingAListedProjectMovesItToTheTop) {

@@ -90,10 +90,12 @@ TEST_F(RoofProgramStartTest, ANoticeShowsWhileTheRoofProgramStarts) {
     look.set_interval(20);
     std::set<std::string> notices;
     bool main_window_shown_beside = false;
+    bool title_cut = false;
     look.on_timer = [&] {
         const std::string notice = platform::shown_start_notice();
         if (notice.empty()) return;
         notices.insert(notice);
+        title_cut = title_cut || !platform::start_notice_title_whole();
         main_window_shown_beside = main_window_shown_beside || MainForm->visible();
     };
     look.set_enabled(true);
@@ -102,6 +104,7 @@ TEST_F(RoofProgramStartTest, ANoticeShowsWhileTheRoofProgramStarts) {
     look.set_enabled(false);
     EXPECT_TRUE(roof_program_ran());
     EXPECT_EQ(notices, std::set<std::string>{"屋根プログラムを起動しています…"});
+    EXPECT_FALSE(title_cut) << "the notice's title bar shows its text whole";
     EXPECT_FALSE(main_window_shown_beside);
     EXPECT_EQ(platform::shown_start_notice(), "");
     EXPECT_TRUE(MainForm->visible());

@@ -599,7 +599,7 @@ struct default_files_case {
     const char* name;
     const char* button;
     bool floor_kind;
-    std::vector<std::pair<const char*, int>> questions;  // question, answer (1 Yes)
+    std::vector<std::pair<const char*, int>> questions;  // question, answer (1 Yes, 2 Esc)
     std::vector<const char*> written;
 };
 
@@ -640,6 +640,14 @@ CASE_TABLE(
                            false,
                            {{wall_spec_question, 1}, {wall_face_question, 0}, {board_question, 1}},
                            {"KABESIYM.TXT", "MENZAIM.TXT"}},
+        // Esc abandons the command: the boards are not asked about.
+        default_files_case{"EscAtTheWallFacesEndsTheCommand",
+                           "Button17",
+                           false,
+                           {{wall_spec_question, 1}, {wall_face_question, 2}},
+                           {"KABESIYM.TXT"}},
+        default_files_case{
+            "EscAtTheConstructions", "Button17", false, {{wall_spec_question, 2}}, {}},
         default_files_case{
             "FloorListsWithoutBoards",
             "Button17",

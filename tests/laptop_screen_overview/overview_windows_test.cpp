@@ -2,6 +2,9 @@
 // makes, taken from the live forms, and the dialogs its commands make for one showing.
 #include "overview/certificate_dialog.h"
 #include "overview/free_text_dialog.h"
+#include "overview/main_frame.h"
+#include "overview/report_printing.h"
+#include "platform/print_preview.h"
 #include "overview/row_editors.h"
 #include "tests/overview/overview_frame_fixture.h"
 #include "tests/support/laptop_checks.h"
@@ -37,6 +40,19 @@ TEST_F(OverviewProgramOnALaptop, EveryWindowAndDialogIsUsable) {
         CRowEditorDlg editor(*layout, std::vector<row_value>(layout->fields.size()));
         expect_usable(editor, "overview_CRowEditorDlg" + std::to_string(++editor_number));
     }
+    // The print preview of the overview document, over the main window.
+    MainFrame->bring_to_front();
+    preview_overview_report(
+        document, MainFrame->document_title(), [](platform::PrintPreview& preview) {
+            preview.show();
+            const platform::ScreenArea frame = preview.window_frame();
+            const platform::ScreenArea area = platform::screen_work_area();
+            EXPECT_LE(frame.top + frame.height, area.top + area.height)
+                << "the foot of the page on the screen";
+            EXPECT_LE(frame.left + frame.width, area.left + area.width);
+            expect_centred_on(frame, platform::window_frame(*MainFrame), "print preview");
+            preview.close();
+        });
 }
 
 }  // namespace

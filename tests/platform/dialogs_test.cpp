@@ -40,7 +40,7 @@ TEST(Dialogs, MessageBoxesTakeTheirScriptedAnswers) {
 
 TEST(Dialogs, AnUnscriptedQuestionGetsTheSafeAnswerAndFailsTheScript) {
     EXPECT_EQ(platform::ask_fatal_error("a_seg malloc error"), 0);
-    EXPECT_EQ(ask_yes_no("データを上書き保存します。よろしいですか？"), 0);
+    EXPECT_EQ(ask_yes_no("データを上書き保存します。よろしいですか？"), 2);
     const std::vector<std::string> problems = platform::finish_prompt_script();
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find("a_seg malloc error"), std::string::npos);

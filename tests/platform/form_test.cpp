@@ -327,6 +327,47 @@ TEST(Form, AWindowLargerThanTheScreenOpensWithinIt) {
     platform::free_form(Picture);
 }
 
+// A window as large as the screen leaves room for the title bar and border the window
+// manager draws only once the window is shown.
+TEST(Form, AWindowAsLargeAsTheScreenLeavesRoomForItsFrame) {
+    const platform::ScreenArea area = platform::screen_work_area();
+    platform::create_form(Picture);
+    Picture->set_bounds(area.left, area.top, area.width, area.height);
+    Picture->show();
+    platform::process_messages();
+    constexpr int title_bar = 24;
+    EXPECT_LE(Picture->top() + Picture->height(), area.top + area.height - title_bar);
+    EXPECT_LT(Picture->width(), area.width);
+    platform::free_form(Picture);
+}
+
+PictureForm* Dialog = nullptr;
+
+// A dialog opens centred on the window it is asked from, wherever that lies, at every
+// showing.
+TEST(Form, ADialogOpensCentredOnTheWindowItIsAskedFrom) {
+    const platform::ScreenArea area = platform::screen_work_area();
+    platform::create_form(Picture);
+    platform::create_form(Dialog, FormKind::dialog);
+    Dialog->set_client_size(200, 100);
+    for (const int left : {area.left + 20, area.left + area.width - 620}) {
+        Picture->set_bounds(left, area.top + 60, 600, 400);
+        Picture->show();
+        platform::process_messages();
+        Dialog->show();
+        platform::process_messages();
+        const platform::ScreenArea owner = platform::window_frame(*Picture);
+        const platform::ScreenArea dialog = platform::window_frame(*Dialog);
+        // Within the border the screen draws only once the dialog is up.
+        constexpr int border = 4;
+        EXPECT_NEAR(dialog.left + dialog.width / 2, owner.left + owner.width / 2, border) << left;
+        EXPECT_NEAR(dialog.top + dialog.height / 2, owner.top + owner.height / 2, border) << left;
+        Dialog->hide();
+    }
+    platform::free_form(Dialog);
+    platform::free_form(Picture);
+}
+
 TEST(Form, AStateSetBeforeShowingWaitsForTheShow) {
     platform::create_form(Picture);
     Picture->set_window_state(platform::WindowState::maximized);

@@ -296,6 +296,7 @@ TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANo
     page_setup_dialog_hook = [&] {
         ++page_settings_shown;
         caption_while_printing = insatu->caption();
+        return true;
     };
     const std::string missing_folder_pdf = file("missing") + "/report.pdf";
     const struct {
@@ -349,6 +350,47 @@ TEST_F(PrintRunTest, EveryRunRecalculatesRewritesTheRecoveryCopyAndClosesWithANo
             EXPECT_EQ(pdf_page_texts(pdf).size(), static_cast<std::size_t>(c.pdf_pages));
     }
 }
+
+struct page_setup_closing {
+    const char* name;
+    bool escape;  // else the close box
+};
+
+class PageSetupClosed : public PrintRunTest,
+                        public ::testing::WithParamInterface<page_setup_closing> {};
+
+// Closing 印刷ページ指定 without 印刷開始 cancels the run: the file chosen in the print dialog
+// keeps its bytes, the start page typed is not kept, and no closing notice comes.
+CASE_TEST(PageSetupClosed, CancelsTheRun) {
+    open_print_job();
+    page_setup_dialog_hook = show_page_settings;
+    show_page(0);
+    insatu->check_box(6)->set_checked(true);
+    const std::string pdf = file("kept.pdf");
+    write_file_bytes(pdf, "an earlier book");
+    const int start_page = vkcom.start_page_number;
+    const bool escape = GetParam().escape;
+    script(PromptKind::print_dialog, "印刷", 1, pdf);
+    platform::script_modal_form("印刷ページ指定", platform::modal_none,
+                                [escape, start_page](platform::Form& form) {
+                                    auto& settings = static_cast<TPageSet&>(form);
+                                    settings.Edit1.set_text(std::to_string(start_page + 6));
+                                    if (escape)
+                                        platform::simulate_key(settings.Edit1, 27);
+                                    else
+                                        platform::simulate_close_box(settings);
+                                });
+    platform::simulate_click(insatu->Button1);
+    EXPECT_TRUE(platform::finish_prompt_script().empty()) << "no notice, nothing else asked";
+    EXPECT_TRUE(read_file_bytes(pdf) == "an earlier book") << "the file chosen keeps its bytes";
+    EXPECT_EQ(vkcom.start_page_number, start_page);
+    EXPECT_EQ(insatu->caption(), "印刷");
+}
+
+CASE_TABLE(Keys, PageSetupClosed,
+           vk_test::case_list(page_setup_closing{"escape", true},
+                              page_setup_closing{"close_box", false}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // The page number the contents give for an entry: the digits between its rule and the next
 // entry (the page's text runs on without blanks or line ends); -1 without the entry.
@@ -550,7 +592,7 @@ protected:
         tick();
         script(PromptKind::print_dialog, "印刷", 1, file("box.pdf"));
         script(PromptKind::confirm_box, "印刷終了");
-        const std::function<void()> page_settings = page_setup_dialog_hook;
+        const auto page_settings = page_setup_dialog_hook;
         page_setup_dialog_hook = nullptr;
         platform::simulate_click(insatu->Button1);
         page_setup_dialog_hook = page_settings;
@@ -743,6 +785,26 @@ std::size_t model_fingerprint() {
     return std::hash<std::string>{}(bytes);
 }
 
+// 結果表示 pressed again while the result window shows a zone: the selector goes back to
+// 全体 and the wall design shows the whole building, the selector and the pages agreeing.
+TEST_F(PrintedProjectTest, ResultDisplayAgainShowsTheWholeBuildingAndSaysSo) {
+    provide_sample("SAMPLE2");
+    split_project_into_zones(file("SAMPLE2.VKP"));
+    start_program();
+    calculate();
+    platform::simulate_click(MainForm->Button21);
+    ASSERT_NE(Dspout, nullptr);
+    platform::simulate_tab_choice(Dspout->PageControl1, Dspout->TabSheet2.page_index());
+    const auto wall_design = [] { return Dspout->RichEdit4.lines(); };
+    const std::vector<std::string> whole_building = wall_design();
+    Dspout->RadioGroup36.set_item_index(2);
+    ASSERT_NE(wall_design(), whole_building) << "zone 2 shows its own walls";
+    platform::simulate_click(MainForm->Button21);
+    EXPECT_EQ(Dspout->RadioGroup36.item_index(), 0);
+    EXPECT_EQ(wall_design(), whole_building);
+    EXPECT_EQ(current_zone, 0);
+}
+
 // The building of one row of the next test.
 struct carried_state_building {
     const char* name;
@@ -846,7 +908,7 @@ CASE_TEST(CarriedStateTest, NothingShownChosenPrintedOrExportedChangesWhatComesA
              platform::simulate_tab_choice(Dspout->PageControl1, Dspout->TabSheet2.page_index());
              script(PromptKind::print_dialog, "印刷", 1, file("page.pdf"));
              script(PromptKind::confirm_box, "印刷終了");
-             const std::function<void()> page_settings = page_setup_dialog_hook;
+             const auto page_settings = page_setup_dialog_hook;
              page_setup_dialog_hook = nullptr;
              Dspout->PopupMenu1.popup_over(Dspout->Image3, 10, 10);
              Dspout->Print1.click();

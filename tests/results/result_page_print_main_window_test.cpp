@@ -53,15 +53,15 @@ protected:
     // The caption while the page set-up shows; empty when it did not show.
     std::string print_from(platform::Control& pane, int answer, const std::string& pdf,
                            const char* notice) {
-        const std::function<void()> program_page_setup = page_setup_dialog_hook;
+        const auto program_page_setup = page_setup_dialog_hook;
         std::string caption_while_printing;
         {
             // Pages numbered from 1 with their header.
             const PageSetupAnswer page_setup(1, 0);
-            const std::function<void()> answer_page_setup = page_setup_dialog_hook;
+            const auto answer_page_setup = page_setup_dialog_hook;
             page_setup_dialog_hook = [&] {
                 caption_while_printing = Dspout->caption();
-                answer_page_setup();
+                return answer_page_setup();
             };
             script(PromptKind::print_dialog, "印刷", answer, pdf);
             if (notice != nullptr) script(PromptKind::confirm_box, notice);

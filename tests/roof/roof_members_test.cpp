@@ -66,6 +66,14 @@ TEST_F(RoofMembersTest, ABeamAnsweredNoStaysWhole) {
     expect_member_point(beam_end(slot(1).beams[0]), 8000, 1000, 2500);
 }
 
+// Esc or the close box of the question answer neither: no beam, split or whole.
+TEST_F(RoofMembersTest, ABeamWhoseQuestionIsClosedIsNotPlaced) {
+    add_support(1, {3000, 0, 0}, {3000, 5460, 0});
+    platform::script_prompt(PromptKind::yes_no, "屋根梁を支持線・小屋束で分割配置しますか?", 2);
+    run(600, {{1000, 1000, 2500}, {8000, 1000, 2500}});
+    EXPECT_EQ(slot(1).beam_count, 0);
+}
+
 TEST_F(RoofMembersTest, ANewBeamCarriesTheFirstLoadListAndThePriorityTyped) {
     roof::Form1->MaskEdit1.set_text("7");
     run(600, {{0, 0, 0}, {3640, 0, 0}});

@@ -1,7 +1,8 @@
 // The checks every window and dialog of the three programs passes on a laptop's screen of
 // 1366x768: each opens within the screen with its caption whole, and every control it
-// shows can be reached, on every page; each dialog answers Enter with its default button
-// and Esc by cancelling. Each program is checked in a test program of its own, on the
+// shows can be reached, on every page, the frame the window manager draws counted; each
+// dialog opens centred on the window it is asked from and answers Enter with its default
+// button and Esc by cancelling. Each program is checked in a test program of its own, on the
 // screen its folder describes, as each runs in a process of its own.
 #pragma once
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,10 +104,38 @@ inline void expect_dialog_keys(platform::Form& dialog) {
               platform::modal_cancel);
 }
 
+// A window opens centred on its owner, frame and all, or as near to that as keeps it whole
+// on the work area.
+inline void expect_centred_on(const platform::ScreenArea& window, const platform::ScreenArea& owner,
+                              const std::string& name) {
+    const platform::ScreenArea area = platform::screen_work_area();
+    const int left = std::clamp(owner.left + (owner.width - window.width) / 2, area.left,
+                                std::max(area.left, area.left + area.width - window.width));
+    const int top = std::clamp(owner.top + (owner.height - window.height) / 2, area.top,
+                               std::max(area.top, area.top + area.height - window.height));
+    EXPECT_NEAR(window.left, left, 1) << name;
+    EXPECT_NEAR(window.top, top, 1) << name;
+}
+
+// The dialog opens over the program's main window, the window it is asked from.
+inline void expect_opens_over_main_window(platform::Form& dialog) {
+    platform::Form& owner = *platform::main_form();
+    const bool owner_shown = owner.visible();
+    owner.show();
+    platform::process_messages();
+    dialog.set_visible(true);
+    platform::process_messages();
+    expect_centred_on(platform::window_frame(dialog), platform::window_frame(owner), dialog.name());
+    dialog.set_visible(false);
+    if (!owner_shown) owner.hide();
+}
+
 // `picture` names the pictures of the form's views in the test output.
 inline void expect_usable(platform::Form& form, const std::string& picture) {
     expect_within_reach(form, "laptop_" + picture);
-    if (is_dialog(form)) expect_dialog_keys(form);
+    if (!is_dialog(form)) return;
+    expect_dialog_keys(form);
+    expect_opens_over_main_window(form);
 }
 
 }  // namespace vk_test

@@ -208,6 +208,7 @@ PageSetupAnswer::PageSetupAnswer(int start_page, int page_number_mode, int split
         vkcom.plan_split_unit[0] = split_x < 0 ? 0 : split_x;
         vkcom.plan_split_unit[1] = split_y < 0 ? 0 : split_y;
         ++times_shown;
+        return true;
     };
 }
 

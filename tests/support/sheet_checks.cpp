@@ -115,6 +115,15 @@ bool heads_what_follows(const std::string& line) {
            (text.size() > colon.size() && text.compare(text.size() - colon.size(), colon.size(), colon) == 0);
 }
 
+// A sheet of the book's body, headed and numbered: the contents, which may run on to a
+// third sheet, list headings without what they head.
+bool has_page_header(const std::vector<std::string>& sheet) {
+    const auto first = std::find_if(sheet.begin(), sheet.end(), [](const std::string& line) {
+        return line.find_first_not_of(' ') != std::string::npos;
+    });
+    return first != sheet.end() && holds(*first, "物") && holds(*first, "頁");
+}
+
 // The lines of a sheet under its page header (its first line), empty lines left out.
 std::vector<std::string> body_lines(const std::vector<std::string>& sheet) {
     std::vector<std::string> body;
@@ -133,6 +142,7 @@ std::vector<std::string> headings_parted_from_their_body(const std::vector<std::
     std::vector<std::string> faults;
     for (std::size_t i = 2; i < sheet_lines.size(); ++i) {
         const std::string name = "sheet " + std::to_string(i + 1) + ": ";
+        if (!has_page_header(sheet_lines[i])) continue;
         const std::vector<std::string> body = body_lines(sheet_lines[i]);
         const bool goes_on = i + 1 < sheet_lines.size() && !body_lines(sheet_lines[i + 1]).empty();
         if (!body.empty() && goes_on && heads_what_follows(body.back()))

@@ -70,6 +70,7 @@ struct kept_book {
     std::vector<PdfSheetLayout> sheets;
     std::vector<std::vector<std::string>> lines;
     std::vector<std::vector<std::string>> drawn_texts;
+    std::vector<printed_heading> headings;  // printed_heading_lines
 };
 
 // The texts the recorder saw drawn on each page of a book: those of the page's grid rows
@@ -237,6 +238,7 @@ protected:
         const auto recorder = std::make_shared<platform::CanvasRecorder>();
         if (record_texts) platform::attach_recorder(platform::printer(), recorder);
         const std::string printed = print();
+        book.headings = printed_heading_lines();
         if (record_texts) platform::attach_recorder(platform::printer(), nullptr);
         if (!printed.empty()) {
             book.pdf = kept_folder.file(name + ".pdf");
@@ -1417,7 +1419,7 @@ CASE_TEST(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     const kept_book& printed = book();
     ASSERT_FALSE(printed.pdf.empty());
     ASSERT_GT(printed.sheets.size(), 2u);
-    expect_no_faults(headings_parted_from_their_body(printed.lines));
+    expect_no_faults(headings_parted_from_their_body(printed.lines, printed.headings));
 }
 
 // The text of a printed book as its fixture keeps it, in UTF-8: each sheet under a line

@@ -126,7 +126,8 @@ int put_heading_line(const std::string& text) {
 bool is_heading_line(const std::vector<std::string>& lines, std::size_t index) {
     const heading_line_marks& marks = output_ctx.heading_marks;
     if (marks.target == nullptr || &marks.target->lines() != &lines) return false;
-    return std::find(marks.lines.begin(), marks.lines.end(), static_cast<int>(index)) != marks.lines.end();
+    return std::find(marks.lines.begin(), marks.lines.end(), static_cast<int>(index)) !=
+           marks.lines.end();
 }
 
 int is_page_full(int n) {
@@ -169,8 +170,9 @@ headings_taken_along take_trailing_headings() {
         along.headings.push_back(is_heading_line(target->lines(), static_cast<std::size_t>(i)));
     }
     std::vector<int>& marks = output_ctx.heading_marks.lines;
-    marks.erase(std::remove_if(marks.begin(), marks.end(), [&](int line) { return line >= first_heading; }),
-                marks.end());
+    marks.erase(
+        std::remove_if(marks.begin(), marks.end(), [&](int line) { return line >= first_heading; }),
+        marks.end());
     lines.resize(static_cast<std::size_t>(first_heading));
     target->set_lines(lines);
     output_ctx.line_counter -= taken;

@@ -1,9 +1,8 @@
 // The grid of the framing-plan lookups: one storey of six X spans and two Y spans of 2.0 m,
-// without members, counted as the calculation counts it, with a plan figure set up over it.
+// without members, with a plan figure set up over it.
 #pragma once
 
 #include "output/figure_page.h"
-#include "output/plan_grid.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/output_fixture.h"
 
@@ -15,7 +14,6 @@ class FramingGrid {
 public:
     FramingGrid() {
         build_figure_building({{2, 2, 2, 2, 2, 2}, {2, 2}, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
-        count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
         EXPECT_EQ(setup_figure_extent(0), 1);
     }
 

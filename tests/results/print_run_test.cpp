@@ -104,8 +104,8 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
                 {"Books/BuiltBookTest.*/SecondSampleOnAMat", "Books/BookSheetsTest.*/SecondSampleOnAMat"}) &&
     deal_as_one("the book of the second sample with line loads", 37,
                 {"Books/BuiltBookTest.*/SecondSampleWithLineLoads", "Books/BookSheetsTest.*/SecondSampleWithLineLoads"}) &&
-    deal_as_one("the first sample's whole book", 20, {"Books/BookSheetsTest.*/FirstSample"}) &&
-    deal_as_one("the book of the second sample in zones", 40, {"Books/BookSheetsTest.*/SecondSampleInZones"}) &&
+    deal_as_one("the first sample's whole book", 7, {"Books/BookSheetsTest.*/FirstSample"}) &&
+    deal_as_one("the book of the second sample in zones", 15, {"Books/BookSheetsTest.*/SecondSampleInZones"}) &&
     deal_as_one("the second sample's wall-quantity book", 11,
                 {"Samples/WallQuantityBookTest.*/SAMPLE2", "Books/BookSheetsTest.*/SecondSampleWalls"}) &&
     deal_as_one("the first sample's wall-quantity book", 6,

@@ -27,28 +27,26 @@ void for_each_storey_taken(function&& f) {
     }
 }
 
-void clear_default_target() {
+// Prints the tables collected in the text target from cell (col, row) and empties it: what
+// a page printed never opens the page printed after it.
+void print_page_tables(int col, int row) {
+    print_text_target(col, row);
     select_text_target(nullptr, 1);
 }
 
-// The next printed page with an empty text target; the first page of a sequence is the one
-// already begun.
+// The next printed page; the first page of a sequence is the one already begun.
 void next_page(bool& first) {
-    if (!first) {
-        new_page();
-        clear_default_target();
-    }
+    if (!first) new_page();
     first = false;
 }
 
-// A graph in the upper or lower half of the printer page, the text target cleared after it.
+// A graph in the upper or lower half of the printer page.
 template <typename function>
 void draw_on_printer_half(int (*view)(), function&& draw) {
     select_canvas(nullptr);
     view();
     draw();
     restore_view();
-    clear_default_target();
 }
 
 void print_line_pages(int s, int d, int line) {
@@ -58,16 +56,16 @@ void print_line_pages(int s, int d, int line) {
         break_to_fresh_page();
         put_text_line("  ");
     }
-    print_text_target_default(0, 0, 0, 0, 0, 0, 0);
+    print_page_tables(6, 4);
     draw_on_printer_half(set_graph_view_lower_half, [&] { draw_line_curve_graph(s, d, 0, line); });
     new_page();
     draw_on_printer_half(set_graph_view_upper_half, [&] { draw_line_curve_graph(s, d, 1, line); });
     out_line_yield_point_table(s, d, line);
-    print_text_target(26, 51);
+    print_page_tables(26, 51);
     new_page();
     draw_on_printer_half(set_graph_view_upper_half, [&] { draw_line_curve_graph(s, d, 2, line); });
     out_line_ultimate_strength_table(s, d, line);
-    print_text_target(26, 51);
+    print_page_tables(26, 51);
 }
 
 }  // namespace
@@ -102,7 +100,7 @@ int out_line_curve_pages(int print_flag) {
             draw_on_printer_half(set_graph_view_upper_half,
                                  [&] { draw_corrected_line_curve_graph(s, d, 0, line); });
             out_line_corrected_point_table(s, d, line);
-            print_text_target(10, 51);
+            print_page_tables(10, 51);
         });
         new_page();
     }
@@ -128,7 +126,7 @@ int out_storey_curve_pages(int print_flag) {
             draw_on_printer_half(set_graph_view_upper_half,
                                  [&] { draw_storey_curve_graph(s, d, kind); });
             kinds[kind].table(s, d);
-            print_text_target(kinds[kind].column, 51);
+            print_page_tables(kinds[kind].column, 51);
         });
     return 0;
 }

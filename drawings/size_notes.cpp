@@ -6,6 +6,7 @@
 #include "model/member_tables.h"
 #include "output/draw_primitives.h"
 #include "output/figure_page.h"
+#include "output/plan_grid.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -93,6 +94,7 @@ bool find_group_section(int key, int floor, section_size& section) {
 
 int most_common_member_size(int kind, int floor) {
     if (floor < 0 || floor >= storey_slot_count) return 0;
+    const whole_grid_scope whole_floor;
     group_counts counts{};
     if (kind == beam_size_note) count_edge_groups(floor, counts);
     if (kind == column_size_note) count_column_groups(floor, counts);

@@ -12,9 +12,10 @@
 enum size_note_kind { beam_size_note = 0, column_size_note = 1 };
 
 // The group number used most often on the floor, 0 when none. Kind 0 counts the beam group
-// of the widest member of every grid edge of the figure grid (beams and walls, each once at
-// its start node), kind 1 the column group of every column at a node of the figure grid;
-// groups 1-999 count. On equal counts the lower group wins.
+// of the widest member of every grid edge of the whole floor (beams and walls, each once at
+// its start node), kind 1 the column group of every column at a node of the floor, whatever
+// part of it the figure drawn last showed; groups 1-999 count. On equal counts the lower
+// group wins.
 int most_common_member_size(int kind, int floor);
 
 // The section of the first member of the floor in beam group key (beams, then walls, then

@@ -53,6 +53,20 @@ struct queued_draw_item {
 // Where the opening of the next printed table (its headings and head) begins in the text
 // target: its first line and the line counter there. Open until a row of the table is
 // written (output/text_targets.h).
+// The lines of the text target that head what follows them (headings, labels, captions),
+// by their index in the target.
+struct heading_line_marks {
+    const platform::TextView* target = nullptr;
+    std::vector<int> lines;
+};
+
+// A heading line as it was printed: the sheet of the document it stands on (from 1) and its
+// text.
+struct printed_heading {
+    int sheet = 0;
+    std::string text;
+};
+
 struct table_opening_mark {
     const platform::TextView* target = nullptr;
     int first_line = 0;
@@ -90,6 +104,8 @@ struct output_context {
     pen_font_state current_pen_font;
     int memo_target_flag = 0;  // 1: lines go to the memo target, 0: to the rich edit
     table_opening_mark table_opening;
+    heading_line_marks heading_marks;
+    std::vector<printed_heading> printed_headings;  // of the current document
 
     double saved_scale = 1.0;
     std::string saved_working_dir;

@@ -1,5 +1,7 @@
 #include "output/output_view_scope.h"
 
+#include "output/plan_grid.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -22,6 +24,8 @@ output_view_scope::output_view_scope()
       header_date_text_(output_ctx.header_date_text),
       canvas_owner_(output_ctx.canvas_owner),
       canvas_(output_ctx.current_canvas),
+      figure_span_limit_x_(figure_span_limit_x),
+      figure_span_limit_y_(figure_span_limit_y),
       page_window_start_(page_window_start),
       page_window_origin_(page_window_origin) {
     std::copy(std::begin(grid_last_index), std::end(grid_last_index), grid_last_index_);
@@ -49,6 +53,8 @@ output_view_scope::~output_view_scope() {
     output_ctx.header_date_text = header_date_text_;
     output_ctx.canvas_owner = canvas_owner_;
     output_ctx.current_canvas = canvas_;
+    figure_span_limit_x = figure_span_limit_x_;
+    figure_span_limit_y = figure_span_limit_y_;
     std::copy(std::begin(grid_last_index_), std::end(grid_last_index_), grid_last_index);
     std::copy(std::begin(page_window_split_), std::end(page_window_split_), page_window_split);
     std::copy(std::begin(page_window_size_), std::end(page_window_size_), page_window_size);

@@ -1,9 +1,10 @@
 // What a print or an export sets in the output context for its own pages and figures, and
 // puts back when it ends: the figure view and its saved copies, the text grid, the pen and
-// font, the page numbering and the line counter, the canvas selected, and the page windows
-// of split plans. A result page drawn after a print or an export is the page drawn before
-// it: no plan shifted by the printed page's origin or cut at its window, no pane broken
-// into printed pages because the printer's canvas stayed current.
+// font, the page numbering and the line counter, the canvas selected, the part of the grid
+// the figure shows and the page windows of split plans. A result page drawn after a print
+// or an export is the page drawn before it: no plan shifted by the printed page's origin or
+// cut at its window, no pane broken into printed pages because the printer's canvas stayed
+// current.
 #pragma once
 
 #include "geometry/geometry_types.h"
@@ -42,7 +43,9 @@ private:
     // The canvas the figures draw on.
     platform::Image* canvas_owner_;
     platform::Canvas* canvas_;
-    // The page windows.
+    // The part of the grid the figure shows, and the page windows.
+    int figure_span_limit_x_;
+    int figure_span_limit_y_;
     int grid_last_index_[2];
     int page_window_split_[3];
     int page_window_size_[3];

@@ -5,6 +5,7 @@
 #include "output/page_header.h"
 #include "output/pen_font.h"
 #include "output/text_target_lines.h"
+#include "output/text_targets.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 
@@ -69,7 +70,8 @@ int print_lines_on_pages(const std::vector<std::string>& lines, int col, int row
     set_line_style(solid_line);
 
     int k = 0;
-    for (const std::string& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (line == "\f") {
             new_page();
             output_ctx.text_cell_grid[1] = row_after_page_break;
@@ -78,6 +80,8 @@ int print_lines_on_pages(const std::vector<std::string>& lines, int col, int row
             // Blank lines alone put nothing on a sheet, not even its header.
             if (line.find_first_not_of(' ') != std::string::npos) print_page_header();
             put_cell_text(0, k, line);
+            if (is_heading_line(lines, i) && !output_ctx.counting_pass[1])
+                output_ctx.printed_headings.push_back({platform::printer().page_number(), line});
         }
         ++k;
     }
@@ -97,6 +101,7 @@ void set_text_cell_size(int columns_per_page, int rows_per_page) {
 int begin_print_document() {
     output_ctx.new_document_flag = 1;
     if (output_ctx.output_suppressed) return 0;
+    output_ctx.printed_headings.clear();
     std::error_code error;
     output_ctx.saved_working_dir = std::filesystem::current_path(error).string();
     save_scale_unit();
@@ -196,6 +201,10 @@ int print_richedit_pages_106x73(int col, int row) {
 
 int print_richedit_pages_126x87(int col, int row) {
     return print_lines_on_pages(richedit_target_lines(), col, row, tall_table_grid);
+}
+
+const std::vector<printed_heading>& printed_heading_lines() {
+    return output_ctx.printed_headings;
 }
 
 int printed_text_bottom() {

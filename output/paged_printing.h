@@ -7,8 +7,11 @@
 // printing pass.
 #pragma once
 
+#include "output/output_context.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 // Shows the print page set-up while a printed document begins: it stores the first page
 // number, the page-number printing and the plan split units in the model and returns true,
@@ -69,6 +72,10 @@ int print_text_target(int col, int row);
 int print_richedit_pages_126x83(int col, int row);  // 9 pt
 int print_richedit_pages_106x73(int col, int row);  // 11 pt
 int print_richedit_pages_126x87(int col, int row);  // 9 pt
+// The heading lines (put_heading_line) these printed since the document began, each with
+// the sheet it stands on: what the sheet checks read to find a heading parted from what it
+// heads.
+const std::vector<printed_heading>& printed_heading_lines();
 // The device row just below the last line the last of these printed on the page.
 int printed_text_bottom();
 // print_text_target(6, 4), for callers that pass a figure's placement along.

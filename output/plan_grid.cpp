@@ -166,6 +166,16 @@ const column_record* column_at_node(int floor, int iy, int ix) {
     return live_column(floor, vkcom.htbl[floor][iy][ix].cc);
 }
 
+whole_grid_scope::whole_grid_scope() : x_(figure_span_limit_x), y_(figure_span_limit_y) {
+    figure_span_limit_x = plan_span_count_x;
+    figure_span_limit_y = plan_span_count_y;
+}
+
+whole_grid_scope::~whole_grid_scope() {
+    figure_span_limit_x = x_;
+    figure_span_limit_y = y_;
+}
+
 bool in_figure_grid(int floor, int iy, int ix) {
     return floor >= 0 && floor < storey_slot_count && ix >= 0 && ix <= figure_span_limit_x &&
            iy >= 0 && iy <= figure_span_limit_y && ix < node_grid_size && iy < node_grid_size;

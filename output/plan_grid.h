@@ -22,6 +22,19 @@ extern int plan_storey_count;  // storeys with the penthouse
 extern int figure_span_limit_x;
 extern int figure_span_limit_y;
 
+// For its length the figure grid is the whole counted grid, whatever part of it the figure
+// set up last shows: lookups that count or find members over the whole floor.
+class whole_grid_scope {
+public:
+    whole_grid_scope();
+    ~whole_grid_scope();
+    whole_grid_scope(const whole_grid_scope&) = delete;
+    whole_grid_scope& operator=(const whole_grid_scope&) = delete;
+
+private:
+    int x_, y_;
+};
+
 // Counts the spans of the X and Y span tables (entries from slot 1 while entry x 1000 is
 // above 0.0001 in single precision, at most 101) and the storeys. Callers pass
 // plan_storey_count, plan_span_count_y and plan_span_count_x.

@@ -68,6 +68,6 @@ int print_loading_case_heading(int analysis_case, int mode) {
     keep_lines_together(70);
     if (!labelled(analysis_case)) return 0;
     const case_texts& texts = cases[analysis_case];
-    put_text_line(short_form(mode) ? texts.short_heading : texts.full_heading);
+    put_heading_line(short_form(mode) ? texts.short_heading : texts.full_heading);
     return 0;
 }

@@ -32,19 +32,40 @@ void open_next_page() {
     set_line_count(first_body_line);
 }
 
-// 0 when the new page's plan figure cannot be set up.
+// 0 when the new page's plan figure cannot be set up. The headings that end the page go
+// along to the next with what they head.
 int break_report_page() {
+    const headings_taken_along headings = take_trailing_headings();
     print_collected_lines();
     restore_view();
     open_next_page();
+    put_headings_taken_along(headings);
     return setup_figure_extent(0);
+}
+
+// Writes the line, as a heading or not, breaking the page first when it is full.
+int write_report_line(const std::string& text, bool heading) {
+    if (is_page_full(report_page_lines) && break_report_page() == 0) return 0;
+    return heading ? put_heading_line(text) : put_text_line(text);
+}
+
+// By the output mode, as report_line_by_mode says.
+int write_by_mode(const std::string& text, bool heading) {
+    switch (report_output_mode) {
+        case 0:
+            return write_report_line(text, heading);
+        case 1:
+            write_report_line(text, heading);
+            return 0;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace
 
 int report_line(const std::string& text) {
-    if (is_page_full(report_page_lines) && break_report_page() == 0) return 0;
-    return put_text_line(text);
+    return write_report_line(text, false);
 }
 
 void report_format(const char* format, ...) {
@@ -64,15 +85,11 @@ int report_blank_lines(int16_t n) {
 }
 
 int report_line_by_mode(const std::string& text) {
-    switch (report_output_mode) {
-        case 0:
-            return report_line(text);
-        case 1:
-            report_line(text);
-            return 0;
-        default:
-            return 0;
-    }
+    return write_by_mode(text, false);
+}
+
+int report_heading_by_mode(const std::string& text) {
+    return write_by_mode(text, true);
 }
 
 void set_report_output_mode(int m) {

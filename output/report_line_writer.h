@@ -22,6 +22,9 @@ int report_blank_lines(int16_t n);
 // By the output mode: 0 as report_line; 1 writes the line and returns 0; any other mode
 // writes nothing and returns 0.
 int report_line_by_mode(const std::string& text);
+// The same for a line that heads the lines after it (put_heading_line): a page break
+// before what it heads takes it along to the next page.
+int report_heading_by_mode(const std::string& text);
 // The low 8 bits of m become the output mode.
 void set_report_output_mode(int m);
 // 1 when fewer than n lines remain on a printed page; 0 while a DXF file is open.

@@ -31,6 +31,17 @@ platform::TextView* current_target() {
     return output_ctx.richedit_target;
 }
 
+// Forgets the heading marks of the current target, whose lines were replaced.
+void forget_heading_marks() {
+    output_ctx.heading_marks = {current_target(), {}};
+}
+
+// The lines from `index` on moved one line down by a line put before them.
+void shift_heading_marks(int index) {
+    for (int& line : output_ctx.heading_marks.lines)
+        if (line >= index) ++line;
+}
+
 // The opening still stands on the current page of the current target: nothing replaced the
 // target's lines or broke the page since it began.
 bool opening_on_page() {
@@ -53,10 +64,15 @@ bool move_opening_to_next_page(int longest) {
     std::vector<std::string> lines = target->lines();
     lines.insert(lines.begin() + opening.first_line, "\f");
     target->set_lines(lines);
+    shift_heading_marks(opening.first_line);
     set_line_count(first_body_line + taken);
     ++opening.first_line;
     opening.line_count = first_body_line;
     return true;
+}
+
+bool is_blank(const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
 }
 
 // The lines written from here open what follows.
@@ -79,6 +95,7 @@ int select_text_target(const char* name, int kind) {
     }
     if (platform::TextView* target = current_target()) target->clear();
     output_ctx.table_opening.open = false;
+    forget_heading_marks();
     return 0;
 }
 
@@ -86,6 +103,7 @@ int clear_text_target() {
     if (platform::TextView* target = current_target()) target->clear();
     output_ctx.line_counter = 0;
     output_ctx.table_opening.open = false;
+    forget_heading_marks();
     return 0;
 }
 
@@ -94,6 +112,22 @@ int put_text_line(const std::string& text) {
     if (output_ctx.output_suppressed || !target) return 0;
     target->add_line(without_signed_zeros(text));
     return ++output_ctx.line_counter;
+}
+
+int put_heading_line(const std::string& text) {
+    const int counter = put_text_line(text);
+    if (counter == 0) return 0;
+    heading_line_marks& marks = output_ctx.heading_marks;
+    if (marks.target != current_target()) marks = {current_target(), {}};
+    marks.lines.push_back(current_target()->line_count() - 1);
+    return counter;
+}
+
+bool is_heading_line(const std::vector<std::string>& lines, std::size_t index) {
+    const heading_line_marks& marks = output_ctx.heading_marks;
+    if (marks.target == nullptr || &marks.target->lines() != &lines) return false;
+    return std::find(marks.lines.begin(), marks.lines.end(), static_cast<int>(index)) !=
+           marks.lines.end();
 }
 
 int is_page_full(int n) {
@@ -108,8 +142,50 @@ int set_line_count(int n) {
 }
 
 void break_to_fresh_page() {
+    const headings_taken_along headings = take_trailing_headings();
     put_text_line("\f");
     set_line_count(first_body_line);
+    put_headings_taken_along(headings);
+}
+
+headings_taken_along take_trailing_headings() {
+    platform::TextView* target = current_target();
+    if (target == nullptr || output_ctx.heading_marks.target != target) return {};
+    std::vector<std::string> lines = target->lines();
+    const int count = static_cast<int>(lines.size());
+    int first_heading = count;
+    for (int i = count - 1; i >= 0 && lines[i] != "\f"; --i) {
+        if (is_heading_line(target->lines(), static_cast<std::size_t>(i)))
+            first_heading = i;
+        else if (!is_blank(lines[i]))
+            break;
+    }
+    const int taken = count - first_heading;
+    if (taken == 0 || taken > longest_heading_lines ||
+        output_ctx.line_counter - taken <= first_body_line)
+        return {};
+    headings_taken_along along;
+    for (int i = first_heading; i < count; ++i) {
+        along.lines.push_back(lines[i]);
+        along.headings.push_back(is_heading_line(target->lines(), static_cast<std::size_t>(i)));
+    }
+    std::vector<int>& marks = output_ctx.heading_marks.lines;
+    marks.erase(
+        std::remove_if(marks.begin(), marks.end(), [&](int line) { return line >= first_heading; }),
+        marks.end());
+    lines.resize(static_cast<std::size_t>(first_heading));
+    target->set_lines(lines);
+    output_ctx.line_counter -= taken;
+    return along;
+}
+
+void put_headings_taken_along(const headings_taken_along& taken) {
+    for (std::size_t i = 0; i < taken.lines.size(); ++i) {
+        if (taken.headings[i])
+            put_heading_line(taken.lines[i]);
+        else
+            put_text_line(taken.lines[i]);
+    }
 }
 
 bool keep_lines_together(int n) {

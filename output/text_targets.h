@@ -2,8 +2,10 @@
 // line of only "\f" marking a page break for the paged printing.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Kind 4 selects a memo, any other kind a rich edit: the control of that name on the
 // result window, or with no name (null) the main form's hidden "Memo2" or "RichEdit2".
@@ -17,6 +19,14 @@ int clear_text_target();
 // counter; 0 (nothing appended, nothing counted) while output is suppressed or with no
 // target.
 int put_text_line(const std::string& text);
+// Appends a line that heads the lines after it (a heading, a run's or a panel's heading, a
+// label over its figures, a caption), marked so: a page break takes it, with the headings
+// and blank lines that follow it, along to the next page with the first line it heads. As
+// put_text_line otherwise.
+int put_heading_line(const std::string& text);
+// Whether line `index` of `lines`, a text target's lines, was put as a heading line.
+bool is_heading_line(const std::vector<std::string>& lines, std::size_t index);
+
 // 1 when the printer's canvas is current and at least n lines are on the page, else 0;
 // 0 while output is suppressed.
 int is_page_full(int n);
@@ -27,8 +37,20 @@ int set_line_count(int n);
 constexpr int first_body_line = 6;
 
 // Breaks the printed page here: a form-feed line and the line count 6 below the next
-// page's header.
+// page's header. Heading lines that end the target go along to the next page.
 void break_to_fresh_page();
+
+// The heading lines that end the current target, from its first heading on with the
+// headings and blank lines after it, while they stand below something else on the page
+// and are at most longest_heading_lines: taken out of the target to be put after a page
+// break with put_headings_taken_along, so that they stand with the first line they head.
+struct headings_taken_along {
+    std::vector<std::string> lines;
+    std::vector<bool> headings;
+};
+headings_taken_along take_trailing_headings();
+// Puts the lines taken back at the end of the current target, the headings marked again.
+void put_headings_taken_along(const headings_taken_along& taken);
 // Before a block of n lines that must not be split: when the printed page already holds n
 // lines, breaks it, taking along the headings since an earlier keep whose block has had no
 // table row yet (up to longest_heading_lines: a heading and the case heading under it go

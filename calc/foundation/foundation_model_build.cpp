@@ -46,24 +46,6 @@ void clear_computed_loads() {
     }
 }
 
-// The columns are looked up over the whole counted grid, whatever figure was set up last.
-class whole_grid_columns {
-public:
-    whole_grid_columns() : x_(figure_span_limit_x), y_(figure_span_limit_y) {
-        figure_span_limit_x = plan_span_count_x;
-        figure_span_limit_y = plan_span_count_y;
-    }
-    ~whole_grid_columns() {
-        figure_span_limit_x = x_;
-        figure_span_limit_y = y_;
-    }
-    whole_grid_columns(const whole_grid_columns&) = delete;
-    whole_grid_columns& operator=(const whole_grid_columns&) = delete;
-
-private:
-    int x_, y_;
-};
-
 // The long-term axial force of the column standing at the node, with its snow load in a
 // heavy-snow area, kN; 0 without a column or node forces.
 double column_axial_load(int storey, int y, int x) {
@@ -231,7 +213,8 @@ void build_foundation_model() {
     const bool divides_first_floor = uses_first_floor_division() == 1;
     const bool sections = is_mat_foundation() || divides_first_floor;
     if (sections) build_mat_sections();
-    const whole_grid_columns columns;
+    // The columns are looked up over the whole counted grid, whatever figure was set up last.
+    const whole_grid_scope columns;
     for (int storey : foundation_storeys()) {
         bool has_beams = false;
         for_each_storey_foundation_beam(storey, false, [&](int direction, int, int, int number) {

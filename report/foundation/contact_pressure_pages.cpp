@@ -30,7 +30,7 @@ void draw_footing_sketch(const strip_footing_pressure& footing) {
 
 void write_footing(int mode, const strip_footing_pressure& footing, double capacity) {
     if (mode == print_mode) foundation_blank_line();
-    foundation_line("　●%s", footing.label.c_str());
+    foundation_heading("　●%s", footing.label.c_str());
     if (mode == print_mode)
         draw_footing_sketch(footing);
     else
@@ -56,7 +56,7 @@ int print_strip_footing_pressure(int mode, int storey) {
     set_report_output_mode(mode);
     const strip_footing_check check = strip_footing_pressures(storey);
     if (mode == print_mode && setup_figure_extent(0) == 0) return 0;
-    foundation_line("■布基礎の接地圧の検定");
+    foundation_heading("■布基礎の接地圧の検定");
     foundation_blank_line();
     foundation_line("　長期許容地耐力＝%.1f(kN/m2)", check.capacity);
     foundation_blank_line();
@@ -72,12 +72,12 @@ int print_mat_foundation_pressure(int mode, int storey) {
     if (check.thickness == 0.0) return -1;
     foundation_blank_line();
     if (check.whole_mat) {
-        foundation_line("■べた基礎の接地圧の検定（全体）");
+        foundation_heading("■べた基礎の接地圧の検定（全体）");
         foundation_blank_line();
     } else {
-        foundation_line("■べた基礎の接地圧の検定（最も接地圧が大きい基礎区画）");
+        foundation_heading("■べた基礎の接地圧の検定（最も接地圧が大きい基礎区画）");
         foundation_blank_line();
-        foundation_line("　●%s", check.area_label.c_str());
+        foundation_heading("　●%s", check.area_label.c_str());
     }
     foundation_line("　　長期許容地耐力 qa＝%.1f(kN/m2)、底盤厚さ d＝%.2f(m)", check.capacity,
                     check.thickness);

@@ -25,7 +25,7 @@ void write_eccentric_footing_torsion(const eccentric_torsion_check& c,
     if (!c.checked) return;
     foundation_blank_line();
     foundation_blank_line();
-    foundation_line("　　　・偏心布基礎のねじりモーメントに対する検討");
+    foundation_heading("　　　・偏心布基礎のねじりモーメントに対する検討");
     foundation_line("　　　　基礎せい D＝%.2f(m)、底盤幅 B＝%.2f(m)、基礎梁幅 b＝%d(mm)、基礎長さ L＝%.2f(m)",
                     m.D * 0.001, c.B, whole(m.b), m.run.length);
     if (c.shape == 1)
@@ -44,15 +44,15 @@ void write_eccentric_footing_torsion(const eccentric_torsion_check& c,
                         c.shear, whole(m.b), whole(m.j), m.lFs, c.allowable_shear);
     }
     foundation_blank_line();
-    foundation_line("　　　　ねじりモーメント：");
+    foundation_heading("　　　　ねじりモーメント：");
     foundation_line("　　　　　Me＝1／2・бe・B・e・L＝1／2×%.2f×%.2f×%d×%.2f＝%.2f(kN･m)", c.sigma, c.B,
                     whole(c.e), m.run.length, c.moment);
     foundation_blank_line();
-    foundation_line("　　　　長期許容ねじりモーメント：");
+    foundation_heading("　　　　長期許容ねじりモーメント：");
     foundation_line("　　　　　lMea＝1.15／3・b~2・D・lFs＝1.15／3×%d~2×%.2f×%.2f＝%.2f(kN･m)",
                     whole(m.b), m.D * 0.001, m.lFs, c.allowable_moment);
     foundation_blank_line();
-    foundation_line("　　　　ねじりモーメントとせん断力の複合応力に対する検定：");
+    foundation_heading("　　　　ねじりモーメントとせん断力の複合応力に対する検定：");
     foundation_line("　　　　　(Me／lMea)~2＋(lQ／lQa)~2＝(%.2f／%.2f)~2＋(%.2f／%.2f)~2＝%.2f %s 1.0　　%s",
                     c.moment, c.allowable_moment, c.shear, c.allowable_shear, c.combined,
                     check_sign(c.combined), check_verdict(c.combined));
@@ -62,12 +62,12 @@ void write_eccentric_footing_torsion(const eccentric_torsion_check& c,
 void write_crossing_footing_torsion(const crossing_torsion_check& c) {
     if (!c.found) return;
     foundation_blank_line();
-    foundation_line("　　　・ねじりモーメントによる直交基礎梁の主筋の検定");
-    foundation_line("　　　　左右に取り付く偏心布基礎のねじりモーメント：");
+    foundation_heading("　　　・ねじりモーメントによる直交基礎梁の主筋の検定");
+    foundation_heading("　　　　左右に取り付く偏心布基礎のねじりモーメント：");
     write_crossing_moment("右", c.right);
     write_crossing_moment("左", c.left);
     foundation_blank_line();
-    foundation_line("　　　　ねじりモーメントによる主筋の検定：");
+    foundation_heading("　　　　ねじりモーメントによる主筋の検定：");
     foundation_line("　　　　　上端筋の長期許容曲げモーメント＝%.2f(kN･m)", c.top_allowable);
     foundation_blank_line();
     foundation_line("　　　　　Me右＋Me左＝%.2f%s%.2f＝%.2f %s %.2f　　%s", c.right.moment,

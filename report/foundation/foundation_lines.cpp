@@ -10,9 +10,15 @@
 void foundation_line(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    const std::string line = platform::format_text_v(format, arguments);
+    report_line_by_mode(platform::format_text_v(format, arguments));
     va_end(arguments);
-    report_line_by_mode(line);
+}
+
+void foundation_heading(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    report_heading_by_mode(platform::format_text_v(format, arguments));
+    va_end(arguments);
 }
 
 void foundation_blank_line() { report_line_by_mode(""); }

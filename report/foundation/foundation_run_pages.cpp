@@ -147,15 +147,15 @@ void run_page::load_line(int width_decimals, int length_decimals, int from, int 
 }
 
 void run_page::heading() {
-    foundation_line("　●%s", m.text.c_str());
+    foundation_heading("　●%s", m.text.c_str());
     foundation_blank_line();
-    if (m.run_class != walled_run) foundation_line("　　《　長　期　》");
+    if (m.run_class != walled_run) foundation_heading("　　《　長　期　》");
 }
 
 void run_page::slab() {
     const slab_check& slab = r.slab;
     const int slab_f = whole(slab.short_term_tension);
-    foundation_line("　　　・底盤補強筋");
+    foundation_heading("　　　・底盤補強筋");
     foundation_line("　　　　%s  %s@%d、at＝%d×1(m)／%.2f(m)＝%.2f(mm2)", steel_grade_name(m.slab_grade),
                     rebar_size_name(m.slab_size), m.slab_pitch, whole(rebar_area(m.slab_size)),
                     m.slab_pitch * 0.001, slab.at);
@@ -214,7 +214,7 @@ std::string size_list(const foundation_run_model& m, bool large) {
 }
 
 void run_page::main_bar_lines() {
-    foundation_line("　　　・主筋");
+    foundation_heading("　　　・主筋");
     foundation_line("　　　　%s", steel_grade_name(m.main_grade));
     static const char* const first_labels[2] = {"上端筋　", "下端筋　"};
     for (int side = 0; side < m.reported_sides; ++side)
@@ -287,7 +287,7 @@ void run_page::long_term_bending() {
     foundation_blank_line();
     blank_lines(1, true);
     keep_with_caption(figure_caption_lines + 2);
-    foundation_line("　　　　長期モーメント(kN･m)：");
+    foundation_heading("　　　　長期モーメント(kN･m)：");
     if (print) {
         blank_lines(4);
         vertical_load_figure(m.span_start, m.span_end, r.top_moment, r.bottom_moment, 0.0, false);
@@ -298,7 +298,7 @@ void run_page::long_term_bending() {
                     r.bottom_moment);
     foundation_blank_line();
     keep_with_caption(2);
-    foundation_line("　　　　検定比：");
+    foundation_heading("　　　　検定比：");
     check_line("　　　　　lM上／lMa上＝%.2f／%.2f＝%.2f %s 1.0　　%s", r.top_moment,
                r.allowable_moment[0], r.top_ratio);
     check_line("　　　　　lM下／lMa下＝%.2f／%.2f＝%.2f %s 1.0　　%s", r.bottom_moment,
@@ -308,18 +308,18 @@ void run_page::long_term_bending() {
 void run_page::long_term_shear() {
     blank_lines(2);
     if (m.hooks) {
-        foundation_line("　　　・せん断補強筋(135°以上のフック付き)");
+        foundation_heading("　　　・せん断補強筋(135°以上のフック付き)");
         write_shear_bar_line(m, true, m.shear_pitch);
         write_hooked_shear_capacity(m, true, m.shear_pitch, r.pw, r.allowable_shear_force);
     } else {
-        foundation_line("　　　・せん断補強筋(フックなし)");
+        foundation_heading("　　　・せん断補強筋(フックなし)");
         foundation_line("　　　　長期許容せん断耐力：lQa＝b・j・lFs＝%d×%d×%.2f＝%.2f(kN)", whole(m.b),
                         whole(m.j), m.lFs, r.allowable_shear_force);
     }
     foundation_blank_line();
     blank_lines(1, true);
     keep_with_caption(figure_caption_lines + 2);
-    foundation_line("　　　　長期せん断力(kN)：");
+    foundation_heading("　　　　長期せん断力(kN)：");
     if (print) {
         blank_lines(4);
         vertical_load_figure(m.span_start, m.span_end, 0.0, 0.0, r.shear, false);
@@ -329,7 +329,7 @@ void run_page::long_term_shear() {
     blank_lines(1, true);
     foundation_blank_line();
     keep_with_caption(1);
-    foundation_line("　　　　検定比：");
+    foundation_heading("　　　　検定比：");
     check_line("　　　　　lQ／lQa＝%.2f／%.2f＝%.2f %s 1.0　　%s", r.shear, r.allowable_shear_force,
                r.shear_ratio);
     foundation_blank_line();
@@ -362,7 +362,7 @@ void run_page::horizontal_force_lists() {
     foundation_blank_line();
     blank_lines(1, true);
     keep_with_caption(figure_caption_lines + flagged_count(m.node_entries));
-    foundation_line("　　　　水平時脚部軸力(kN)：");
+    foundation_heading("　　　　水平時脚部軸力(kN)：");
     std::vector<std::pair<int, double>> values;
     std::vector<int> flags;
     if (print) {
@@ -379,13 +379,13 @@ void run_page::horizontal_force_lists() {
             foundation_line("　　　　　%s：%.2f", m.node_name(entry.node).c_str(), entry.load);
     foundation_blank_line();
     keep_with_caption(1);
-    foundation_line("　　　　水平力時支点反力(kN)：");
+    foundation_heading("　　　　水平力時支点反力(kN)：");
     foundation_line("　　　　　%.2f／%.2f＝%.2f", m.reaction_sum * 0.5, m.run.length,
                     std::fabs(m.reaction));
     foundation_blank_line();
     blank_lines(2, true);
     keep_with_caption(figure_caption_lines + 1 + flagged_count(m.moments));
-    foundation_line("　　　　水平力時モーメント(kN･m)：");
+    foundation_heading("　　　　水平力時モーメント(kN･m)：");
     if (print) {
         blank_lines(5);
         values.clear();
@@ -404,7 +404,7 @@ void run_page::horizontal_force_lists() {
 }
 
 void run_page::short_term_bending() {
-    foundation_line("　　　　短期許容モーメント：");
+    foundation_heading("　　　　短期許容モーメント：");
     const int f = whole(m.F);
     const int j = whole(m.j);
     for (int side = 0; side < 2; ++side) {
@@ -426,7 +426,7 @@ void run_page::short_term_bending() {
         }
     }
     foundation_blank_line();
-    foundation_line("　　　　短期最大モーメント：");
+    foundation_heading("　　　　短期最大モーメント：");
     const bool walled = m.run_class == walled_run;
     if (!walled) {
         foundation_line("　　　　　sMmax：最大モーメント、 lM：鉛直荷重時端部モーメント");
@@ -440,7 +440,7 @@ void run_page::short_term_bending() {
                         r.end_moment, r.short_bottom);
     foundation_blank_line();
     keep_with_caption(2);
-    foundation_line("　　　　検定比：");
+    foundation_heading("　　　　検定比：");
     check_line("　　　　　sM上／sMa上＝%.2f／%.2f＝%.2f %s 1.0  　%s", r.short_top,
                r.short_allowable[0], r.short_top_ratio);
     check_line("　　　　　sM下／sMa下＝%.2f／%.2f＝%.2f %s 1.0  　%s", r.short_bottom,
@@ -449,7 +449,7 @@ void run_page::short_term_bending() {
 
 void run_page::short_term_shear() {
     blank_lines(2);
-    foundation_line(m.hooks ? "　　　・せん断補強筋(135°以上のフック付き)" : "　　　・せん断補強筋(フックなし)");
+    foundation_heading(m.hooks ? "　　　・せん断補強筋(135°以上のフック付き)" : "　　　・せん断補強筋(フックなし)");
     write_shear_bar_line(m, false, m.shear_pitch);
     foundation_line("　　　　Fc＝%dN/mm2、sFs＝%.2f(N/mm2)", whole(m.Fc), m.sFs);
     foundation_line("　　　　基礎梁：幅 b＝%d(mm)、せい d＝%d(mm)、主筋重心位置 dt＝%d(mm)", whole(m.b),
@@ -471,7 +471,7 @@ void run_page::short_term_shear() {
         if (!listed) {
             blank_lines(1, true);
             keep_with_caption(figure_caption_lines + flagged_count(m.shears));
-            foundation_line("　　　　水平力時せん断力(kN)：");
+            foundation_heading("　　　　水平力時せん断力(kN)：");
             if (print) {
                 blank_lines(4);
                 std::vector<std::pair<int, double>> values;
@@ -524,7 +524,7 @@ void run_page::reinforcement_ratio() {
 
 void run_page::short_term() {
     if (!(m.run_class == walled_run && !m.strip)) blank_lines(2);
-    foundation_line("　　《　短　期　》");
+    foundation_heading("　　《　短　期　》");
     main_bar_lines();
     const int f = whole(m.F);
     foundation_line("　　　　Ft＝%d(N/mm2)、lFt＝%d(N/mm2)、sFt＝%d(N/mm2)", f, whole(m.common_tension),
@@ -576,7 +576,7 @@ void write_case_runs(int type, int analysis_case) {
     bool headed = false;
     for_each_described_run(type, [&](const foundation_run& run) {
         if (!headed) {
-            foundation_line("%s", run_heading(analysis_case));
+            foundation_heading("%s", run_heading(analysis_case));
             foundation_blank_line();
         }
         headed = true;

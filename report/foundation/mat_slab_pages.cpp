@@ -53,7 +53,7 @@ void moment_line(const char* name, const char* pressure_name, double pressure, d
 
 void write_heading_lines(const mat_slab_area& c) {
     foundation_blank_line();
-    foundation_line("　●%s", c.label.c_str());
+    foundation_heading("　●%s", c.label.c_str());
     foundation_line("　　短辺 Lx＝%.2f(m)、長辺 Ly＝%.2f(m)", c.lx, c.ly);
     if (c.x_bars.tension == c.y_bars.tension)
         foundation_line("　　長期許容引張応力度 Lft＝%.2f(N/mm2)", c.x_bars.tension);
@@ -76,7 +76,7 @@ void write_heading_lines(const mat_slab_area& c) {
 
 void write_moment_lines(const mat_slab_area& c) {
     foundation_blank_line();
-    foundation_line("%s", support_case_heading(c.support_case));
+    foundation_heading("%s", support_case_heading(c.support_case));
     moment_line("　   Lx方向端部　 Mx1", "бex", c.x_pressure, c.lx, c.moments[0]);
     moment_line("　   Lx方向中央部 Mx2", "бex", c.x_pressure, c.lx, c.moments[1]);
     moment_line("　   Ly方向端部　 My1", "бe ", c.pressure, c.lx, c.moments[2]);
@@ -90,7 +90,7 @@ void write_bar_lines(const mat_slab_area& c) {
     const bool same_size = x.size == y.size;
     const bool same_bars = same_size && whole(x.pitch) == whole(y.pitch);
     foundation_blank_line();
-    foundation_line("　　・長期許容曲げモーメント");
+    foundation_heading("　　・長期許容曲げモーメント");
     if (same_bars) {
         foundation_line("　　　%s %s@%d、%s、at＝%.1f(mm2)", grade, rebar_size_name(x.size),
                         whole(x.pitch), arrangement_name(), x.one_bar);
@@ -138,7 +138,7 @@ void write_ratio_lines(const mat_slab_area& c) {
         "　　　Ly方向中央部：My2／May中央部＝%.1f %s 1  %s",
     };
     foundation_blank_line();
-    foundation_line("　　・底盤スラブの検定");
+    foundation_heading("　　・底盤スラブの検定");
     for (int k = 0; k < 4; ++k) {
         const double ratio = c.moments[k].ratio;
         foundation_line(formats[k], ratio, check_sign(ratio), check_verdict(ratio));
@@ -152,7 +152,7 @@ int print_mat_slab(int mode, int storey) {
     if (mat_slab_checks(storey, areas) == -1) return -1;
     set_report_output_mode(mode);
     foundation_blank_line();
-    foundation_line("■べた基礎の底盤の検定");
+    foundation_heading("■べた基礎の底盤の検定");
     for (const mat_slab_area& area : areas) {
         write_heading_lines(area);
         write_moment_lines(area);

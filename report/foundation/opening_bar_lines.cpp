@@ -24,29 +24,29 @@ void write_opening_main_bars(const opening_bar_check& c, const foundation_run_mo
     if (!c.checked) return;
     foundation_blank_line();
     foundation_blank_line();
-    foundation_line("　　　・人通口下主筋");
+    foundation_heading("　　　・人通口下主筋");
     foundation_line("　　　　基礎梁せい：d＝%d(mm)、人通口高さ：d'＝%d(mm)、人通口下梁せい：dg＝d－d'＝%d(mm)",
                     whole(m.D), whole(c.height), whole(c.depth));
     foundation_line("　　　　人通口主筋重心位置：dt＝%d(mm)", whole(c.dt));
     foundation_line("　　　　応力中心距離：j＝(dg－dt)×7/8＝%d(mm)", whole(c.j));
     foundation_blank_line();
-    foundation_line("　　　　主筋：");
+    foundation_heading("　　　　主筋：");
     foundation_line("　　　　　%s", steel_grade_name(m.main_grade));
     write_opening_bars(m, c.bars);
     foundation_blank_line();
     const char* term = c.long_term ? "l" : "s";
-    foundation_line(c.long_term ? "　　　　長期モーメント：" : "　　　　短期モーメント：");
+    foundation_heading(c.long_term ? "　　　　長期モーメント：" : "　　　　短期モーメント：");
     foundation_line("　　　　　%sM上＝%.2f(kN･m)", term, c.moments[0]);
     foundation_line("　　　　　%sM下＝%.2f(kN･m)", term, c.moments[1]);
     foundation_blank_line();
-    foundation_line(c.long_term ? "　　　　長期許容モーメント：" : "　　　　短期許容モーメント：");
+    foundation_heading(c.long_term ? "　　　　長期許容モーメント：" : "　　　　短期許容モーメント：");
     static const char* const side_names[2] = {"上", "下"};
     for (int side = 0; side < 2; ++side)
         foundation_line("　　　　　%sMa%s＝at%s・%sFt・j＝%d×%d×%d＝%.2f(kN･m)", term,
                         side_names[side], side_names[side], term, whole(c.bar_areas[side]),
                         whole(c.stress), whole(c.j), c.allowables[side]);
     foundation_blank_line();
-    foundation_line("　　　　検定比：");
+    foundation_heading("　　　　検定比：");
     for (int side = 0; side < 2; ++side)
         foundation_line("　　　　　%sM%s／%sMa%s＝%.2f／%.2f＝%.2f %s 1.0　　%s", term,
                         side_names[side], term, side_names[side], c.moments[side],

@@ -4,7 +4,6 @@
 
 #include "app/main_form.h"
 #include "calc/calc_sequences.h"
-#include "calc/output_state.h"
 #include "calc/wall_strengths.h"
 #include "model/case_zone_selection.h"
 #include "model/project_file.h"
@@ -36,9 +35,6 @@ void Tinsatu::Button1Click() {
     // it ends: the result pages drawn after it are those drawn before.
     const output_view_scope kept_view;
     prepare_output();
-    // Whatever the book or the drawings change in the model for their own pages is back when
-    // the run ends, as it was after the recalculation.
-    const output_state_scope kept_state;
     // The pages and drawings show the walls as the allowable-stress route counts them.
     const wall_strengths_scope allowable_stress_strengths(1);
     if (showing_page() == dxf_drawings) {

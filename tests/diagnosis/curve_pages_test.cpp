@@ -11,6 +11,7 @@
 #include "output/paged_printing.h"
 #include "output/text_target_lines.h"
 #include "tests/diagnosis/curve_example.h"
+#include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 
@@ -109,6 +110,29 @@ TEST(curve_pages, storey_pages_leave_out_a_concrete_first_storey) {
     const int pages = printed_pages(output, [] { out_storey_curve_pages(1); });
     EXPECT_EQ(pages, 3 * 2 * 2);
 }
+
+struct printing_pass {
+    const char* name;
+    std::function<void()> print;
+};
+
+class CurvePrintingPass : public ::testing::TestWithParam<printing_pass> {};
+
+// What a pass printed is not left in the text target, where the page printed after it (the
+// storey's eccentricity in the book) would print it a second time.
+CASE_TEST(CurvePrintingPass, LeavesNothingItPrintedForThePageAfterIt) {
+    OutputFixture output;
+    build_lines(2);
+    run_curve_evaluation(0);
+    printed_pages(output, GetParam().print);
+    EXPECT_TRUE(current_text_target_lines().empty());
+}
+
+CASE_TABLE(Passes, CurvePrintingPass,
+           case_list(printing_pass{"line_pages_under_the_heading", [] { run_curve_evaluation(1); }},
+                     printing_pass{"torsion_corrected_line_pages", [] { out_line_curve_pages(1); }},
+                     printing_pass{"storey_pages", [] { out_storey_curve_pages(1); }}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST(curve_pages, without_printing_only_the_storey_curves_are_worked_out_again) {
     OutputFixture output;

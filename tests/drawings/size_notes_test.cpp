@@ -3,6 +3,7 @@
 
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "output/plan_grid.h"
 #include "tests/drawings/framing_grid.h"
 #include "tests/support/case_table.h"
 #include "tests/support/two_by_three.h"
@@ -65,6 +66,21 @@ TEST(MostCommonMemberSize, WallsCountUnderTheirOwnGroupAndColumnsApart) {
     EXPECT_EQ(most_common_member_size(beam_size_note, 0), 9);
     EXPECT_EQ(most_common_member_size(column_size_note, 0), 6);
     EXPECT_EQ(most_common_member_size(2, 0), 0);
+}
+
+// The note names the commonest group of the whole floor, whatever part of the grid the
+// figure drawn last showed: the first two X spans here, as a narrow window or an elevation
+// leaves the figure's limits.
+TEST(MostCommonMemberSize, CountsTheWholeFloorWhateverFigureWasDrawnLast) {
+    vk_test::FramingGrid grid;
+    place_noted_beam_groups({{4, 2}, {7, 6}});
+    vk_test::add_column(1, 1).group_number = 5;
+    vk_test::add_column(4, 1).group_number = 6;
+    vk_test::add_column(5, 1).group_number = 6;
+    rebuild_node_index();
+    figure_span_limit_x = 1;
+    EXPECT_EQ(most_common_member_size(beam_size_note, 0), 7);
+    EXPECT_EQ(most_common_member_size(column_size_note, 0), 6);
 }
 
 struct size_case {

@@ -73,6 +73,29 @@ TEST_F(ReportWriter, EightyEighthLineFillsThePageAndTheNextBreaksIt) {
     EXPECT_EQ(current_text_target_lines(), (Lines{"NEXT"}));
 }
 
+// A run's heading and its label at the foot of a full page go along to the next page with
+// the first line they head, still headings there; a blank line above them stays.
+TEST_F(ReportWriter, HeadingsAtTheFootGoAlongWithTheFirstLineTheyHead) {
+    report_line("FIRST");
+    output_ctx.line_counter = 85;
+    report_line("");
+    report_heading_by_mode("RUN");
+    report_line("");
+    report_heading_by_mode("LABEL");
+    EXPECT_EQ(report_line("BODY"), 10);
+    EXPECT_EQ(pages_broken(), 1);
+    EXPECT_EQ(printed_text().find("RUN"), std::string::npos) << printed_text();
+    EXPECT_EQ(current_text_target_lines(), (Lines{"RUN", "", "LABEL", "BODY"}));
+    EXPECT_TRUE(is_heading_line(current_text_target_lines(), 0));
+    EXPECT_FALSE(is_heading_line(current_text_target_lines(), 1));
+    EXPECT_TRUE(is_heading_line(current_text_target_lines(), 2));
+    report_new_page();
+    const std::vector<printed_heading>& printed = printed_heading_lines();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0].sheet, 2);
+    EXPECT_EQ(printed[0].text, "RUN");
+}
+
 TEST_F(ReportWriter, NeverBreaksOnAnImageOfTheResultWindow) {
     select_canvas("Image13");
     output_ctx.line_counter = 300;

@@ -228,6 +228,26 @@ CASE_TABLE(
                        23}),
     [](const ::testing::TestParamInfo<TableBreakCase>& info) { return info.param.name; });
 
+// A page broken under a heading and the blank line after it: they open the next page, the
+// heading still marked; the line above them stays.
+TEST(HeadingBreak, TakesTheHeadingsThatEndThePageAlong) {
+    vk_test::OutputFixture fixture(result_window());
+    select_canvas(nullptr);
+    select_text_target(nullptr, 1);
+    set_line_count(first_body_line);
+    put_text_line("text");
+    put_heading_line("label");
+    put_text_line("");
+    break_to_fresh_page();
+    const Lines& lines = fixture.target_lines("RichEdit2");
+    EXPECT_EQ(lines, (Lines{"text", "\f", "label", ""}));
+    EXPECT_TRUE(is_heading_line(current_text_target_lines(), 2));
+    EXPECT_FALSE(is_heading_line(current_text_target_lines(), 1));
+    EXPECT_EQ(output_ctx.line_counter, first_body_line + 2);
+    select_text_target(nullptr, 1);
+    EXPECT_FALSE(is_heading_line(current_text_target_lines(), 0)) << "forgotten with the lines";
+}
+
 TEST(ScaleUnit, SavedAroundADocumentAndPutBack) {
     vk_test::OutputFixture fixture(result_window());
     select_canvas("Image13");

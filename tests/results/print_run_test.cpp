@@ -30,6 +30,7 @@
 #include "tests/results/printed_report_pages.h"
 #include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
+#include "tests/support/fixture_paths.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/sample_building.h"
@@ -69,6 +70,7 @@ struct kept_book {
     std::vector<PdfSheetLayout> sheets;
     std::vector<std::vector<std::string>> lines;
     std::vector<std::vector<std::string>> drawn_texts;
+    std::vector<printed_heading> headings;  // printed_heading_lines
 };
 
 // The texts the recorder saw drawn on each page of a book: those of the page's grid rows
@@ -102,6 +104,8 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
                 {"Books/BuiltBookTest.*/SecondSampleOnAMat", "Books/BookSheetsTest.*/SecondSampleOnAMat"}) &&
     deal_as_one("the book of the second sample with line loads", 37,
                 {"Books/BuiltBookTest.*/SecondSampleWithLineLoads", "Books/BookSheetsTest.*/SecondSampleWithLineLoads"}) &&
+    deal_as_one("the first sample's whole book", 7, {"Books/BookSheetsTest.*/FirstSample"}) &&
+    deal_as_one("the book of the second sample in zones", 15, {"Books/BookSheetsTest.*/SecondSampleInZones"}) &&
     deal_as_one("the second sample's wall-quantity book", 11,
                 {"Samples/WallQuantityBookTest.*/SAMPLE2", "Books/BookSheetsTest.*/SecondSampleWalls"}) &&
     deal_as_one("the first sample's wall-quantity book", 6,
@@ -120,6 +124,8 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
                 {"PrintRunTest.TheDrawingsExportedAfterEachResultPageAreThoseExportedWithoutIt"}) &&
     deal_as_one("the second sample's book with the route-2 table", 20,
                 {"PrintRunTest.TheSecondSampleBookHoldsNoFailingVerdict"});
+
+void split_project_into_zones(const std::string& path);
 
 class PrintRunTest : public MainWindowTest {
 protected:
@@ -232,6 +238,7 @@ protected:
         const auto recorder = std::make_shared<platform::CanvasRecorder>();
         if (record_texts) platform::attach_recorder(platform::printer(), recorder);
         const std::string printed = print();
+        book.headings = printed_heading_lines();
         if (record_texts) platform::attach_recorder(platform::printer(), nullptr);
         if (!printed.empty()) {
             book.pdf = kept_folder.file(name + ".pdf");
@@ -276,6 +283,24 @@ protected:
                     for (int box : {121, 122, 159}) platform::simulate_click(*insatu->check_box(box));
                 },
                 "built.pdf");
+        });
+    }
+
+    // The first sample's whole allowable-stress book, 全項目ON.
+    const kept_book& first_sample_book() {
+        return book_printed_once("SAMPLE1", [this] {
+            return print_sample_report([] { platform::simulate_click(insatu->Button3); });
+        });
+    }
+
+    // The second sample split into two zones (split_project_into_zones), its whole
+    // allowable-stress book, 全項目ON.
+    const kept_book& zoned_book() {
+        return book_printed_once("ZONES", [this] {
+            provide_sample("SAMPLE2");
+            split_project_into_zones(file("SAMPLE2.VKP"));
+            if (!calculate_listed_project()) return std::string();
+            return print_report([] { platform::simulate_click(insatu->Button3); }, "zones.pdf");
         });
     }
 
@@ -1404,7 +1429,16 @@ CASE_TABLE(Samples, WallQuantityBookTest, vk_test::case_list("SAMPLE1", "SAMPLE2
            });
 
 // The books the tests print, of both print jobs.
-enum class printed_book_kind { second_sample, first_sample_walls, second_sample_walls, mat, line_loads, wide };
+enum class printed_book_kind {
+    second_sample,
+    first_sample,
+    first_sample_walls,
+    second_sample_walls,
+    mat,
+    line_loads,
+    zones,
+    wide
+};
 
 struct book_case {
     const char* name;
@@ -1413,10 +1447,12 @@ struct book_case {
 
 const book_case book_cases[] = {
     {"SecondSample", printed_book_kind::second_sample},
+    {"FirstSample", printed_book_kind::first_sample},
     {"FirstSampleWalls", printed_book_kind::first_sample_walls},
     {"SecondSampleWalls", printed_book_kind::second_sample_walls},
     {"SecondSampleOnAMat", printed_book_kind::mat},
     {"SecondSampleWithLineLoads", printed_book_kind::line_loads},
+    {"SecondSampleInZones", printed_book_kind::zones},
     {"WideThreeStoreyBuilding", printed_book_kind::wide},
 };
 
@@ -1425,11 +1461,13 @@ protected:
     const kept_book& book() {
         switch (GetParam().kind) {
             case printed_book_kind::second_sample: return second_sample_book();
+            case printed_book_kind::first_sample: return first_sample_book();
             case printed_book_kind::first_sample_walls: return wall_quantity_book("SAMPLE1");
             case printed_book_kind::second_sample_walls: return wall_quantity_book("SAMPLE2");
             case printed_book_kind::mat: return built_book_printed("SecondSampleOnAMat", add_second_sample_on_a_mat);
             case printed_book_kind::line_loads:
                 return built_book_printed("SecondSampleWithLineLoads", add_second_sample_with_line_loads);
+            case printed_book_kind::zones: return zoned_book();
             case printed_book_kind::wide: break;
         }
         return wide_building_book();
@@ -1443,7 +1481,62 @@ CASE_TEST(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     const kept_book& printed = book();
     ASSERT_FALSE(printed.pdf.empty());
     ASSERT_GT(printed.sheets.size(), 2u);
-    expect_no_faults(headings_parted_from_their_body(printed.lines));
+    expect_no_faults(headings_parted_from_their_body(printed.lines, printed.headings));
+}
+
+// The text of a printed book as its fixture keeps it, in UTF-8: each sheet under a line
+// "=== sheet N", the date and time of the page headers, which change by themselves, left
+// out, and every run of blanks made one, none at a line's end: the PDF reader spaces the
+// texts of a sheet by the width of everything on it, the header's date among them.
+std::string kept_text(const kept_book& book) {
+    static const std::regex stamp("[0-9]{4}/[0-9]{1,2}/[0-9]{1,2} +[0-9]{1,2}:[0-9]{2}");
+    static const std::regex blanks(" +");
+    std::string text;
+    for (std::size_t sheet = 0; sheet < book.sheets.size() && sheet < book.lines.size(); ++sheet) {
+        text += "=== sheet " + std::to_string(sheet + 1) + "\n";
+        for (const std::string& printed : book.lines[sheet]) {
+            std::string line = std::regex_replace(platform::cp932_to_utf8(printed), stamp, "");
+            line = std::regex_replace(line, blanks, " ");
+            line.erase(line.find_last_not_of(' ') + 1);
+            text += line + "\n";
+        }
+    }
+    return text;
+}
+
+// The first lines where the printed text departs from the kept one, each with the sheet it
+// stands on: the kept line after "-", the printed one after "+".
+std::string first_differences(const std::string& kept, const std::string& printed) {
+    constexpr int shown = 12;
+    std::istringstream kept_lines(kept), printed_lines(printed);
+    std::string kept_line, printed_line, sheet, differences;
+    int differing = 0;
+    for (int number = 1; differing < shown; ++number) {
+        const bool more_kept = static_cast<bool>(std::getline(kept_lines, kept_line));
+        const bool more_printed = static_cast<bool>(std::getline(printed_lines, printed_line));
+        if (!more_kept && !more_printed) break;
+        if (!more_kept) kept_line = "(end of the kept text)";
+        if (!more_printed) printed_line = "(end of the printed text)";
+        if (printed_line.rfind("=== sheet ", 0) == 0) sheet = printed_line.substr(4);
+        if (kept_line == printed_line) continue;
+        ++differing;
+        differences += "line " + std::to_string(number) + " (" + sheet + "):\n- " + kept_line + "\n+ " +
+                       printed_line + "\n";
+    }
+    return differences;
+}
+
+// Each book prints line for line the text kept for it in tests/fixtures/books: a printed
+// line that moves shows in the fixture's diff, in the commit of the code that moved it.
+// VK_BLESS=1 writes the printed texts as the new fixtures.
+CASE_TEST(BookSheetsTest, PrintTheTextKeptForThem) {
+    const kept_book& printed = book();
+    ASSERT_FALSE(printed.pdf.empty());
+    const std::string path = fixture_path("books/" + std::string(GetParam().name) + ".txt");
+    const std::string kept = read_file_bytes(path);
+    const std::string text = kept_text(printed);
+    EXPECT_TRUE(matches_golden(path, text))
+        << first_differences(kept, text) << "the printed text is left in " << path << ".out";
 }
 
 CASE_TABLE(Books, BookSheetsTest, book_cases, [](const ::testing::TestParamInfo<book_case>& info) {

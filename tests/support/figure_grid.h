@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "output/plan_grid.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,7 +30,7 @@ struct figure_building {
 };
 
 // Gives the model as it stands (a fresh or a new project) the building's spans, storeys and
-// node moves.
+// node moves, the grid counted as the calculation counts it.
 inline void shape_figure_building(const figure_building& b) {
     building_shape_area& shape = vkcom.building_shape;
     std::fill(std::begin(shape.span_lengths_x), std::end(shape.span_lengths_x), 0.0);
@@ -49,6 +50,7 @@ inline void shape_figure_building(const figure_building& b) {
         node.node_move_y = m.dy;
     }
     recount_spnmax();
+    count_grid_spans(plan_storey_count, plan_span_count_y, plan_span_count_x);
     update_node_coordinates();
 }
 

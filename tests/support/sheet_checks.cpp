@@ -115,6 +115,15 @@ bool heads_what_follows(const std::string& line) {
            (text.size() > colon.size() && text.compare(text.size() - colon.size(), colon.size(), colon) == 0);
 }
 
+// A sheet of the book's body, headed and numbered: the contents, which may run on to a
+// third sheet, list headings without what they head.
+bool has_page_header(const std::vector<std::string>& sheet) {
+    const auto first = std::find_if(sheet.begin(), sheet.end(), [](const std::string& line) {
+        return line.find_first_not_of(' ') != std::string::npos;
+    });
+    return first != sheet.end() && holds(*first, "物") && holds(*first, "頁");
+}
+
 // The lines of a sheet under its page header (its first line), empty lines left out.
 std::vector<std::string> body_lines(const std::vector<std::string>& sheet) {
     std::vector<std::string> body;
@@ -127,20 +136,45 @@ std::vector<std::string> body_lines(const std::vector<std::string>& sheet) {
     return body;
 }
 
+// The line in UTF-8 without its blanks, full-width ones too: as the writer put it and as the
+// PDF reader reads it back, whatever blanks each keeps.
+std::string unspaced_utf8(const std::string& line) {
+    static const std::string full_width_blank = platform::cp932_to_utf8("　");
+    std::string text = platform::cp932_to_utf8(line);
+    for (const std::string& blank : {std::string(" "), full_width_blank})
+        for (std::size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at))
+            text.erase(at, blank.size());
+    return text;
+}
+
+// Whether the line is one of the headings printed on the sheet (from 1).
+bool marked_heading_on(const std::string& line, int sheet, const std::vector<printed_heading>& headings) {
+    const std::string text = unspaced_utf8(line);
+    return std::any_of(headings.begin(), headings.end(), [&](const printed_heading& heading) {
+        return heading.sheet == sheet && unspaced_utf8(heading.text) == text;
+    });
+}
+
 }  // namespace
 
-std::vector<std::string> headings_parted_from_their_body(const std::vector<std::vector<std::string>>& sheet_lines) {
+std::vector<std::string> headings_parted_from_their_body(const std::vector<std::vector<std::string>>& sheet_lines,
+                                                         const std::vector<printed_heading>& headings) {
     std::vector<std::string> faults;
     for (std::size_t i = 2; i < sheet_lines.size(); ++i) {
         const std::string name = "sheet " + std::to_string(i + 1) + ": ";
+        if (!has_page_header(sheet_lines[i])) continue;
         const std::vector<std::string> body = body_lines(sheet_lines[i]);
         const bool goes_on = i + 1 < sheet_lines.size() && !body_lines(sheet_lines[i + 1]).empty();
-        if (!body.empty() && goes_on && heads_what_follows(body.back()))
-            faults.push_back(name + "ends with " + trimmed_utf8(body.back()));
+        const bool ends_with_heading =
+            !body.empty() && (heads_what_follows(body.back()) ||
+                              marked_heading_on(body.back(), static_cast<int>(i) + 1, headings));
+        if (ends_with_heading && goes_on) faults.push_back(name + "ends with " + trimmed_utf8(body.back()));
         if (i + 1 < sheet_lines.size() && head_alone_at_foot(sheet_lines[i], sheet_lines[i + 1]))
             faults.push_back(name + "a table's head alone at the foot");
-        const long headings = std::count_if(body.begin(), body.end(), is_heading);
-        if (headings > 0 && body.size() <= static_cast<std::size_t>(headings) + 1)
+        const long heading_lines = std::count_if(body.begin(), body.end(), [&](const std::string& line) {
+            return is_heading(line) || marked_heading_on(line, static_cast<int>(i) + 1, headings);
+        });
+        if (heading_lines > 0 && body.size() <= static_cast<std::size_t>(heading_lines) + 1)
             faults.push_back(name + "a heading alone: " + trimmed_utf8(body.front()));
     }
     return faults;

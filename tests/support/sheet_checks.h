@@ -3,6 +3,7 @@
 // that the values of the member figures stand clear of lines and of each other.
 #pragma once
 
+#include "output/output_context.h"
 #include "tests/support/print_readback.h"
 
 #include <map>
@@ -20,11 +21,13 @@ std::vector<std::string> faults_of_sheets(const std::string& pdf_path, const std
                                           const std::vector<std::vector<std::string>>& sheet_lines);
 
 // Each sheet of the book that parts a heading from what it heads, from the lines of the
-// PDF's sheets (pdf_page_lines), numbered from 3 as above: a sheet that ends with a numbered
-// section heading ("2.4.3   偏心率の計算"), a case heading ("<<<  正加力時  >>>"), a caption
-// (a line closed by "："), or a table's head, while the next sheet goes on with what it
-// heads; a sheet that holds a heading and at most one line besides under its page header.
-std::vector<std::string> headings_parted_from_their_body(const std::vector<std::vector<std::string>>& sheet_lines);
+// PDF's sheets (pdf_page_lines), numbered from 3 as above: a sheet that ends with a line its
+// writer marked as a heading or label (`headings`, printed_heading_lines of the book), a
+// numbered section heading ("2.4.3   偏心率の計算"), a case heading ("<<<  正加力時  >>>"), a
+// caption (a line closed by "："), or a table's head, while the next sheet goes on with what
+// it heads; a sheet that holds a heading and at most one line besides under its page header.
+std::vector<std::string> headings_parted_from_their_body(const std::vector<std::vector<std::string>>& sheet_lines,
+                                                         const std::vector<printed_heading>& headings);
 
 // The headings of the plans, elevations and graphs that write a value at each member, each
 // of which the book must reach: a book whose figure sheets went missing would pass the check

@@ -151,13 +151,13 @@ void break_to_fresh_page() {
 headings_taken_along take_trailing_headings() {
     platform::TextView* target = current_target();
     if (target == nullptr || output_ctx.heading_marks.target != target) return {};
-    std::vector<std::string> lines = target->lines();
-    const int count = static_cast<int>(lines.size());
+    const std::vector<std::string>& written = target->lines();
+    const int count = static_cast<int>(written.size());
     int first_heading = count;
-    for (int i = count - 1; i >= 0 && lines[i] != "\f"; --i) {
-        if (is_heading_line(target->lines(), static_cast<std::size_t>(i)))
+    for (int i = count - 1; i >= 0 && written[i] != "\f"; --i) {
+        if (is_heading_line(written, static_cast<std::size_t>(i)))
             first_heading = i;
-        else if (!is_blank(lines[i]))
+        else if (!is_blank(written[i]))
             break;
     }
     const int taken = count - first_heading;
@@ -166,15 +166,15 @@ headings_taken_along take_trailing_headings() {
         return {};
     headings_taken_along along;
     for (int i = first_heading; i < count; ++i) {
-        along.lines.push_back(lines[i]);
-        along.headings.push_back(is_heading_line(target->lines(), static_cast<std::size_t>(i)));
+        along.lines.push_back(written[i]);
+        along.headings.push_back(is_heading_line(written, static_cast<std::size_t>(i)));
     }
+    const std::vector<std::string> kept(written.begin(), written.begin() + first_heading);
     std::vector<int>& marks = output_ctx.heading_marks.lines;
     marks.erase(
         std::remove_if(marks.begin(), marks.end(), [&](int line) { return line >= first_heading; }),
         marks.end());
-    lines.resize(static_cast<std::size_t>(first_heading));
-    target->set_lines(lines);
+    target->set_lines(kept);
     output_ctx.line_counter -= taken;
     return along;
 }

@@ -36,8 +36,12 @@ int exchange_column_option_lines(int mode, project_stream& file) {
             file.print("%s\n", line.c_str());
             continue;
         }
+        const std::size_t line_start = file.position();
         file.read_line(line);  // at the end of the file the line stays empty
-        if (column_option_line(line, mode, storey) == bad_project_file) return bad_project_file;
+        if (column_option_line(line, mode, storey) == bad_project_file) {
+            file.refuse_value_at(line_start);
+            return bad_project_file;
+        }
     }
     return 0;
 }
@@ -116,20 +120,11 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
     return complete;
 }
 
-// A text field goes out up to its terminator and never past its slot.
-template <std::size_t size>
-int text_length(const char (&field)[size]) {
-    return static_cast<int>(strnlen(field, size));
-}
-
 }  // namespace
 
 int kar_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, kar_marker);
-    if (mode != section_read_mode)
-        file.print("%.*s\n", text_length(vkcom.building_use), vkcom.building_use);
-    else if (!file.read_text(vkcom.building_use))
-        return 0;
+    if (!exchange_plain_text_line(mode, file, vkcom.building_use)) return 0;
     if (exchange_column_option_lines(mode, file) == bad_project_file) return bad_project_file;
     exchange_kar_values(mode, file);
     return 0;

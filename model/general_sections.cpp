@@ -6,6 +6,7 @@
 #include "platform/sjis_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -32,9 +33,13 @@ constexpr double node_move_tolerance = 0.00001;
 // model's count is then left as it was).
 int exchange_table_count(int mode, project_stream& file, int& count, int capacity) {
     int entries = std::clamp(count, 0, capacity);
+    const std::size_t count_at = file.position();
     if (!exchange_count_line(mode, file, entries)) return -1;
     if (mode != section_read_mode) return entries;
-    if (entries < 0 || entries > capacity) return bad_project_file;
+    if (entries < 0 || entries > capacity) {
+        file.refuse_value_at(count_at);
+        return bad_project_file;
+    }
     count = entries;
     return entries;
 }
@@ -44,17 +49,28 @@ int result_of_failed_count(int entries) {
     return entries == bad_project_file ? bad_project_file : 0;
 }
 
+// The longest span (m) and node move (mm) a building can have: far enough inside the int
+// range that the plan's pixels of a whole grid of them stay whole numbers.
+constexpr double longest_span = 1000.0;
+constexpr double longest_node_move = 1000000.0;
+
 // One grid line "name, span". The name ends at the line's last comma (a comma is never the
-// second byte of a double-byte character), so a name holding a comma keeps it; a line
-// without a comma changes nothing, and a span that does not scan keeps its value.
-void read_grid_line(const std::string& line, char (&name)[8], double& span) {
+// second byte of a double-byte character), so a name holding a comma keeps it. False, with
+// the line as it was, when the line holds no comma or its span is no span: a number that
+// is not negative.
+bool read_grid_line(const std::string& line, char (&name)[8], double& span) {
     std::size_t comma = line.rfind(',');
-    if (comma == std::string::npos) return;
+    if (comma == std::string::npos) return false;
+    project_stream span_text(line.substr(comma + 1));
+    double read = 0;
+    if (span_text.scan("%lf", &read) != 1 || !span_text.at_end() ||
+        !(read >= 0 && read <= longest_span))
+        return false;
     std::string name_text = line.substr(0, comma);
     cut_sjis_text(name_text.data(), sizeof name - 1);
     std::strcpy(name, name_text.c_str());
-    project_stream span_text(line.substr(comma + 1));
-    span_text.scan("%lf", &span);
+    span = read;
+    return true;
 }
 
 // The grid lines of one direction: line k holds the name of grid line k and the span
@@ -63,6 +79,12 @@ void read_grid_line(const std::string& line, char (&name)[8], double& span) {
 void exchange_grid_lines(int mode, project_stream& file, char (*names)[8], double* spans) {
     if (mode != section_read_mode) {
         for (int k = 1; k <= max_grid_lines; ++k) {
+            // A grid line's name is text: a check of the numbers sees its span alone.
+            if (file.checks_numbers()) {
+                file.look_at_real(spans[k]);
+                file.write_text("\r\n");
+                continue;
+            }
             const char* name = names[k - 1];
             file.print("%.*s, %lf\n", static_cast<int>(strnlen(name, 8)), name, spans[k]);
         }
@@ -70,8 +92,10 @@ void exchange_grid_lines(int mode, project_stream& file, char (*names)[8], doubl
     }
     int lines = std::clamp(file_span_slots, 0, max_grid_lines);
     std::string line;
-    for (int k = 1; k <= lines && file.read_line(line); ++k) {
-        read_grid_line(line, names[k - 1], spans[k]);
+    for (int k = 1; k <= lines; ++k) {
+        const std::size_t line_start = file.position();
+        if (!file.read_line(line)) return;
+        if (!read_grid_line(line, names[k - 1], spans[k])) file.refuse_value_at(line_start);
     }
 }
 
@@ -124,12 +148,15 @@ int read_node_moves(project_stream& file) {
         double move_x = 0;
         double move_y = 0;
         int dropped[12];
+        const std::size_t move_at = file.position();
         int scanned = file.scan("%d %d %lf %lf %d %d %d %d %d %d %d %d %d %d %d %d\n", &x_line,
                                 &y_line, &move_x, &move_y, &dropped[0], &dropped[1], &dropped[2],
                                 &dropped[3], &dropped[4], &dropped[5], &dropped[6], &dropped[7],
                                 &dropped[8], &dropped[9], &dropped[10], &dropped[11]);
         if (scanned < 4) return 0;
-        if (x_line < 1 || x_line > max_grid_lines || y_line < 1 || y_line > max_grid_lines) {
+        if (x_line < 1 || x_line > max_grid_lines || y_line < 1 || y_line > max_grid_lines ||
+            !(std::fabs(move_x) <= longest_node_move && std::fabs(move_y) <= longest_node_move)) {
+            file.refuse_value_at(move_at);
             return bad_project_file;
         }
         for (int storey = 0; storey < storey_slot_count; ++storey) {

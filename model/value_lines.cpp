@@ -100,11 +100,19 @@ bool value_line::exchange_within_line(int mode, project_stream& stream) const {
         return true;
     }
     std::string line;
+    const std::size_t line_start = stream.position();
     if (!stream.read_line(line)) {
         return false;
     }
     project_stream line_stream(line);
-    return read(line_stream);
+    if (stream.takes_values_whole()) line_stream.take_values_whole();
+    if (read(line_stream)) {
+        return true;
+    }
+    // A value that does not scan, or a line that ends before its last value, is the file's
+    // fault at that place of the line.
+    stream.refuse_value_at(line_start + line_stream.refused_value().value_or(line.size()));
+    return false;
 }
 
 namespace {
@@ -255,19 +263,29 @@ void value_line::write(project_stream& stream) const {
     stream.write_text("\r\n");
 }
 
+namespace {
+
+// Writes a text line, with the colon before its text or without. A text line names things
+// and holds no number: a check of the numbers leaves out its text, unless the text would
+// start a line of its own.
+void write_text_line(project_stream& stream, const char* field, std::size_t field_size,
+                     const char* colon) {
+    // A field without its terminator goes out whole and no further.
+    const std::size_t length = strnlen(field, field_size);
+    if (stream.checks_numbers() && stream.at_line_start() && !std::memchr(field, '\n', length)) {
+        stream.write_text(":\r\n");
+        return;
+    }
+    stream.print("%s%.*s\n", colon, static_cast<int>(length), field);
+}
+
+}  // namespace
+
 bool exchange_text_line(int mode, project_stream& stream, char* field, std::size_t field_size) {
     if (mode == section_read_mode) {
         return stream.read_text(field, field_size, 1);
     }
-    // A field without its terminator goes out whole and no further.
-    const std::size_t length = strnlen(field, field_size);
-    // A text line names things and holds no number: a check of the numbers leaves out its
-    // text, unless the text would start a line of its own.
-    if (stream.checks_numbers() && stream.at_line_start() && !std::memchr(field, '\n', length)) {
-        stream.write_text(":\r\n");
-        return true;
-    }
-    stream.print(":%.*s\n", static_cast<int>(length), field);
+    write_text_line(stream, field, field_size, ":");
     return true;
 }
 
@@ -276,7 +294,7 @@ bool exchange_plain_text_line(int mode, project_stream& stream, char* field,
     if (mode == section_read_mode) {
         return stream.read_text(field, field_size, 0);
     }
-    stream.print("%.*s\n", static_cast<int>(strnlen(field, field_size)), field);
+    write_text_line(stream, field, field_size, "");
     return true;
 }
 
@@ -307,10 +325,12 @@ int exchange_counted_section(int mode, project_stream& stream, int marker, int w
                              int capacity, const std::function<bool(int index)>& exchange_entry) {
     exchange_marker_line(mode, stream, marker);
     int count = written_count;
+    const std::size_t count_at = stream.position();
     if (!exchange_count_line(mode, stream, count)) {
         return 0;
     }
     if (count < 0 || count > capacity) {
+        stream.refuse_value_at(count_at);
         return bad_project_file;
     }
     for (int index = 0; index < count; ++index) {

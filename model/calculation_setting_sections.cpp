@@ -97,6 +97,7 @@ bool exchange_kar_values(int mode, project_stream& file) {
 bool exchange_wind_parameters(int mode, project_stream& file) {
     building_model_record& m = vkcom;
     float ratio_excess = m.hardware_ultimate_ratio - 1.0f;
+    const std::size_t line_at = file.position();
     bool complete = value_line()
                         .d(m.terrain_category)
                         .d(m.revised_wind_flag)
@@ -112,6 +113,8 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
                         .exchange(mode, file);
     if (mode == section_read_mode) {
         m.hardware_ultimate_ratio = ratio_excess + 1.0f;
+        // A negative safety is none a file can mean: only a zero left by a file means 100 %.
+        if (m.beam_bending_safety < 0) refuse_value(file, line_at);
         // A factor that is no number ("-inf") is no zero left by a file: it stays, and the
         // calculation names it.
         if (std::isfinite(m.beam_bending_safety) && m.beam_bending_safety < least_bending_safety)
@@ -161,7 +164,7 @@ int sokudoatu_section(int mode, project_stream& file) {
     // ends in a reserved value; line 3 holds twelve reserved values, written as zeros, read
     // and dropped, then which projected areas a calculation worked out (set 0 X and Y, set 1
     // X and Y), which older files leave at 0: all their areas count as entered.
-    exchange_wind_parameters(mode, file) &&
+    const bool first_lines = exchange_wind_parameters(mode, file) &&
         value_line()
             .g(m.direct_velocity_pressures, 10)
             .g(m.storey_heights.floor_areas.penthouse_floor_area)
@@ -170,9 +173,13 @@ int sokudoatu_section(int mode, project_stream& file) {
             .g(m.wind_areas[0][1][4])
             .g(m.wind_areas[0][1][10])
             .g_zeros(1)
-            .exchange(mode, file) &&
-        value_line().g_zeros(12).hd(&m.computed_wind_parts[0][0], 4).exchange(mode, file);
-    if (mode == section_read_mode) keep_known_wind_area_marks();
+            .exchange(mode, file);
+    // Marks of parts that do not exist are none a file can mean.
+    const std::size_t marks_at = file.position();
+    if (first_lines &&
+        value_line().g_zeros(12).hd(&m.computed_wind_parts[0][0], 4).exchange(mode, file) &&
+        mode == section_read_mode && !keep_known_wind_area_marks())
+        refuse_value(file, marks_at);
     return 0;
 }
 

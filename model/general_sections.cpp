@@ -36,10 +36,7 @@ int exchange_table_count(int mode, project_stream& file, int& count, int capacit
     const std::size_t count_at = file.position();
     if (!exchange_count_line(mode, file, entries)) return -1;
     if (mode != section_read_mode) return entries;
-    if (entries < 0 || entries > capacity) {
-        file.refuse_value_at(count_at);
-        return bad_project_file;
-    }
+    if (entries < 0 || entries > capacity) return refuse_value(file, count_at);
     count = entries;
     return entries;
 }
@@ -155,10 +152,8 @@ int read_node_moves(project_stream& file) {
                                 &dropped[8], &dropped[9], &dropped[10], &dropped[11]);
         if (scanned < 4) return 0;
         if (x_line < 1 || x_line > max_grid_lines || y_line < 1 || y_line > max_grid_lines ||
-            !(std::fabs(move_x) <= longest_node_move && std::fabs(move_y) <= longest_node_move)) {
-            file.refuse_value_at(move_at);
-            return bad_project_file;
-        }
+            !(std::fabs(move_x) <= longest_node_move && std::fabs(move_y) <= longest_node_move))
+            return refuse_value(file, move_at);
         for (int storey = 0; storey < storey_slot_count; ++storey) {
             node_record& node = vkcom.htbl[storey][y_line - 1][x_line - 1];
             node.node_move_x = move_x;
@@ -188,8 +183,12 @@ int ip_section(int mode, project_stream& file) {
     exchange_plain_text_line(mode, file, items.building_site);
     exchange_plain_text_line(mode, file, items.building_owner);
     exchange_plain_text_line(mode, file, items.designer_name);
-    // The zone factor stands on two lines; the second is the one that stays.
+    // The zone factor stands on two lines; the second is the one that stays, the first must
+    // be a number all the same.
+    const std::size_t first_factor_at = file.position();
     value_line().g(items.seismic_zone_factor).exchange(mode, file);
+    if (mode == section_read_mode && !std::isfinite(items.seismic_zone_factor))
+        refuse_value(file, first_factor_at);
     value_line().g(items.ground_bearing_capacity).g(items.embedment_depth).exchange(mode, file);
     value_line()
         .g(items.wind_wall_length_per_area)
@@ -215,6 +214,7 @@ int tate_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, tate_marker);
     building_shape_area& shape = vkcom.building_shape;
     int kai = vkcom.kai;
+    const std::size_t first_line = file.position();
     value_line()
         .d(kai)
         .d(shape.structure_kind)
@@ -222,7 +222,7 @@ int tate_section(int mode, project_stream& file) {
         .d(shape.live_load_kinds[3])
         .d(shape.live_load_kinds, 3)
         .exchange(mode, file);
-    if (kai < 0 || kai > 3) return bad_project_file;
+    if (kai < 0 || kai > 3) return refuse_value(file, first_line);
     vkcom.kai = kai;
     value_line()
         .d(&shape.live_load_kinds[4], 2)

@@ -47,11 +47,12 @@ void write_materials(project_stream& file) {
 int read_materials(project_stream& file) {
     // The length stands on a line of its own: an empty first material line stays a line.
     int length = 0;
+    const std::size_t length_at = file.position();
     if (!value_line().d(length).exchange_within_line(section_read_mode, file)) return 0;
     vkcom.material_text_length = length;
     int lines = 0;
     for (int sum = 0; sum < length; ++lines) {
-        if (lines == material_line_capacity) return bad_project_file;
+        if (lines == material_line_capacity) return refuse_value(file, length_at);
         if (!exchange_plain_text_line(section_read_mode, file, vkcom.zai[lines])) break;
         sum += material_line_length(vkcom.zai[lines]);
     }

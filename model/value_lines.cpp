@@ -1,6 +1,7 @@
 // Numeric and text lines of the project file, read and written from one description.
 #include "model/value_lines.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -126,6 +127,18 @@ bool read_short(project_stream& stream, int16_t& value) {
     return true;
 }
 
+// A real the model does not carry: read and dropped. Of a project file, where it is
+// written as 0, it must be a number all the same: a value that is no number is refused, so
+// that no save turns it into 0 unseen.
+bool read_spare_real(project_stream& stream) {
+    const std::size_t start = stream.position();
+    float dropped = 0;
+    if (!stream.read_number(dropped)) return false;
+    if (std::isfinite(dropped) || !stream.takes_values_whole()) return true;
+    stream.refuse_value_at(start);
+    return false;
+}
+
 }  // namespace
 
 bool value_line::read_value(project_stream& stream, kind type, void* place) {
@@ -152,7 +165,8 @@ bool value_line::read_value(project_stream& stream, kind type, void* place) {
             return stream.read_number(place ? *static_cast<int*>(place) : int_scratch);
         case kind::real:
         case kind::fixed_real:
-            return stream.read_number(place ? *static_cast<float*>(place) : real_scratch);
+            if (place) return stream.read_number(*static_cast<float*>(place));
+            return read_spare_real(stream);
         case kind::real_complement:
             if (!stream.read_number(real_scratch)) {
                 return false;
@@ -315,6 +329,11 @@ bool exchange_count_line(int mode, project_stream& stream, int& count) {
     return true;
 }
 
+int refuse_value(project_stream& stream, std::size_t position) {
+    stream.refuse_value_at(position);
+    return bad_project_file;
+}
+
 void exchange_marker_line(int mode, project_stream& stream, int marker) {
     if (mode != section_read_mode) {
         stream.print("%s\n", section_marker_table[marker]);
@@ -330,8 +349,7 @@ int exchange_counted_section(int mode, project_stream& stream, int marker, int w
         return 0;
     }
     if (count < 0 || count > capacity) {
-        stream.refuse_value_at(count_at);
-        return bad_project_file;
+        return refuse_value(stream, count_at);
     }
     for (int index = 0; index < count; ++index) {
         if (!exchange_entry(index)) {

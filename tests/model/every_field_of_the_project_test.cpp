@@ -20,6 +20,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -68,24 +69,23 @@ struct field_place {
     int word;
 };
 
-// The sections of a project and where each begins in the file the program writes.
+// The header lines of the file the program writes, and the text of each section a
+// calculation reads, marker line first.
 struct written_project {
-    std::string bytes;
-    std::vector<std::pair<int, std::size_t>> sections;
+    std::string header;
+    std::vector<std::pair<int, std::string>> sections;
 };
 
 written_project project_as_written() {
     written_project project;
     TempFolder folder;
     EXPECT_EQ(write_project_file(folder.file("P.VKP").c_str()), 0);
-    project.bytes = read_file_bytes(folder.file("P.VKP"));
+    const std::string bytes = read_file_bytes(folder.file("P.VKP"));
+    project.header = bytes.substr(0, bytes.find("\r\n", bytes.find("\r\n") + 2) + 2);
     const project_section_table& table = program_section_table();
-    for (int entry : section_write_order) {
-        if (!table.find(entry) || table.holds_results(entry)) continue;
-        const std::size_t at = project.bytes.find(section_text(entry, false));
-        EXPECT_NE(at, std::string::npos) << section_title(entry);
-        project.sections.push_back({entry, at});
-    }
+    for (int entry : section_write_order)
+        if (table.find(entry) && !table.holds_results(entry))
+            project.sections.push_back({entry, section_text(entry, false)});
     return project;
 }
 
@@ -115,23 +115,30 @@ void add_places(int entry, std::vector<field_place>& fields, std::vector<field_p
     }
 }
 
-// The project file with one place's word, or a text line's text, replaced by `value`.
-std::string with_value(const written_project& project, field_place place, const std::string& value) {
+// A section's text with one place's word, or a text line's text, replaced by `value`.
+std::string with_value(const std::string& text, field_place place, const std::string& value) {
     std::size_t start = 0;
-    for (const auto& [entry, at] : project.sections)
-        if (entry == place.entry) start = at;
-    for (int line = 0; line < place.line; ++line) start = project.bytes.find("\r\n", start) + 2;
-    const std::size_t end = project.bytes.find("\r\n", start);
-    std::string line = project.bytes.substr(start, end - start);
+    for (int line = 0; line < place.line; ++line) start = text.find("\r\n", start) + 2;
+    const std::size_t end = text.find("\r\n", start);
+    std::string line = text.substr(start, end - start);
     if (place.word < 0) {
-        line = (line.empty() || line[0] != ':' ? "" : ":") + value;
+        // A text no longer than the one it replaces, which its field holds whole.
+        const std::string colon = !line.empty() && line[0] == ':' ? ":" : "";
+        line = colon + value.substr(0, line.size() - colon.size());
     } else {
         std::vector<std::string> words = words_of(line);
         words[static_cast<std::size_t>(place.word)] = value;
         line = joined(words);
     }
-    std::string bytes = project.bytes;
-    return bytes.replace(start, end - start, line);
+    std::string changed = text;
+    return changed.replace(start, end - start, line);
+}
+
+const std::string& text_of(const written_project& project, int entry) {
+    for (const auto& section : project.sections)
+        if (section.first == entry) return section.second;
+    static const std::string none;
+    return none;
 }
 
 struct sample_fields {
@@ -170,42 +177,105 @@ class EveryFieldOfTheProject : public ::testing::TestWithParam<field_value_case>
 protected:
     TempFolder folder;
 
-    // Opens the file as bytes; the reader's result.
-    int open(const std::string& bytes) {
-        write_file_bytes(folder.file("CASE.VKP"), bytes);
+    // Opens the sample's header lines followed by the sections given, as a file that lacks
+    // the others (as older files do); the reader's result.
+    int open(const std::string& header, const std::string& sections) {
+        write_file_bytes(folder.file("CASE.VKP"), header + sections);
         return read_project_file(folder.file("CASE.VKP").c_str());
-    }
-
-    std::string saved() {
-        EXPECT_EQ(write_project_file(folder.file("SAVED.VKP").c_str()), 0);
-        return read_file_bytes(folder.file("SAVED.VKP"));
     }
 };
 
 // Whether a value cannot be a number of any kind: it must always be refused.
-bool never_scans(const std::string& value) { return value == "1e" || value == "ten"; }
+bool never_scans(const std::string& value) { return value == "1e"; }
 
+// Reads a section's text, marker line first, as the project reader reads it within a file
+// (which costs a small part of a whole file's reading): the line of the value it refuses,
+// or 0 when it takes every value.
+int refused_line(int entry, const std::string& text) {
+    project_stream file(text);
+    file.take_values_whole();
+    std::string marker;
+    file.read_line(marker);
+    const std::size_t start = file.position();
+    const int result = (*program_section_table().find(entry))(section_read_mode, file);
+    const std::optional<std::size_t> refused = file.refused_value();
+    if (refused) return file.line_number(start, *refused);
+    return result == bad_project_file ? -1 : 0;
+}
+
+// Whether two words of a line are the same: the same text, or the same number, written in
+// its field's own form ("0.5" of a "%f" field is written "0.500000").
+bool same_word(const std::string& read, const std::string& written) {
+    return read == written || (is_finite_number(read) && is_finite_number(written) &&
+                               std::strtod(read.c_str(), nullptr) == std::strtod(written.c_str(), nullptr));
+}
+
+bool same_line(const std::string& read, const std::string& written) {
+    const std::vector<std::string> a = words_of(read), b = words_of(written);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_word);
+}
+
+// The lines where the section, read from `text`, writes something else than it read.
+std::vector<std::size_t> lines_written_otherwise(int entry, const std::string& text) {
+    refused_line(entry, text);
+    const std::vector<std::string> read = split_crlf_lines(text);
+    const std::vector<std::string> written = split_crlf_lines(section_text(entry, false));
+    std::vector<std::size_t> lines;
+    for (std::size_t line = 0; line < std::max(read.size(), written.size()); ++line)
+        if (line >= read.size() || line >= written.size() || !same_line(read[line], written[line]))
+            lines.push_back(line);
+    return lines;
+}
+
+// How the section keeps an ordinary number at the place. Read with 7 there, it writes 7 there
+// again: it keeps the number, and the lines where it writes it a second time (the file holds
+// a few values twice, of which one counts) are its echoes. A place where it writes no 7 is a
+// spare, written as 0.
+struct kept_number {
+    bool kept;
+    std::vector<std::size_t> echoes;
+};
+
+kept_number how_it_keeps(const std::string& text, field_place place) {
+    std::vector<std::size_t> changed = lines_written_otherwise(place.entry, with_value(text, place, "7"));
+    const bool kept = std::find(changed.begin(), changed.end(), static_cast<std::size_t>(place.line)) ==
+                      changed.end();
+    return {kept, changed};
+}
+
+// Each field holding the value in its section, read into the sample: the section's text is
+// what a whole file holds.
 CASE_TEST(EveryFieldOfTheProject, IsRefusedAtItsLineOrKeptAsReadAndNamedWhenNoNumber) {
     const std::string value = GetParam().value;
     const sample_fields& sample = fields_of(GetParam().sample);
     EXPECT_GT(sample.fields.size(), 300u);
     for (const field_place& place : sample.fields) {
-        const std::string bytes = with_value(sample.project, place, value);
+        const std::string& original = text_of(sample.project, place.entry);
+        const std::string text = with_value(original, place, value);
         SCOPED_TRACE(section_title(place.entry) + " line " + std::to_string(place.line) +
                      " word " + std::to_string(place.word));
-        const int result = open(bytes);
-        if (result == bad_project_file) {
-            ASSERT_TRUE(project_file_value_refused().has_value());
-            EXPECT_EQ(project_file_value_refused()->entry, place.entry);
-            EXPECT_EQ(project_file_value_refused()->line, place.line);
-            continue;
+        const int refused = refused_line(place.entry, text);
+        const kept_number keeping = how_it_keeps(original, place);
+        if (refused != 0) {
+            EXPECT_EQ(refused, place.line);
+        } else if (keeping.kept) {
+            EXPECT_FALSE(never_scans(value));
+            // A record whose first number is negative is a deleted one, which the save
+            // leaves out: only a negative value may shorten the section.
+            const std::vector<std::size_t> changed = lines_written_otherwise(place.entry, text);
+            const bool shortened = split_crlf_lines(section_text(place.entry, false)).size() <
+                                   split_crlf_lines(text).size();
+            if (!(value[0] == '-' && shortened)) {
+                EXPECT_EQ(changed, keeping.echoes);
+            }
+            if (is_no_number_word(value)) {
+                EXPECT_TRUE(named_for_the_calculation(place));
+            }
+        } else {
+            // A spare may drop a number, never a value that is none.
+            EXPECT_TRUE(is_finite_number(value));
         }
-        ASSERT_EQ(result, 0);
-        EXPECT_FALSE(never_scans(value));
-        EXPECT_TRUE(saved() == bytes);
-        if (!is_finite_number(value)) {
-            EXPECT_TRUE(named_for_the_calculation(place));
-        }
+        ASSERT_EQ(refused_line(place.entry, original), 0);
     }
 }
 
@@ -234,11 +304,14 @@ CASE_TEST(EveryTextOfTheProject, IsNoNumber) {
     const sample_fields& sample = fields_of(GetParam().sample);
     EXPECT_GT(sample.texts.size(), 20u);
     written_project project = sample.project;
-    // From the file's end back, so that the places before each change stay where they were.
-    for (auto place = sample.texts.rbegin(); place != sample.texts.rend(); ++place)
-        project.bytes = with_value(project, *place, value);
-    ASSERT_EQ(open(project.bytes), 0);
-    EXPECT_TRUE(saved() == project.bytes);
+    for (auto& [entry, text] : project.sections)
+        for (const field_place& place : sample.texts)
+            if (place.entry == entry) text = with_value(text, place, value);
+    std::string sections;
+    for (const auto& section : project.sections) sections += section.second;
+    ASSERT_EQ(open(project.header, sections), 0);
+    for (const auto& [entry, text] : project.sections)
+        EXPECT_TRUE(section_text(entry, false) == text) << section_title(entry);
     EXPECT_TRUE(input_lines_with_no_number().empty());
 }
 

@@ -113,8 +113,10 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
                         .exchange(mode, file);
     if (mode == section_read_mode) {
         m.hardware_ultimate_ratio = ratio_excess + 1.0f;
-        // A negative safety is none a file can mean: only a zero left by a file means 100 %.
-        if (m.beam_bending_safety < 0) refuse_value(file, line_at);
+        // A negative safety is none a file can mean: only a zero left by a file means 100 %
+        // (one that is no number stays, for the calculation to name).
+        if (std::isfinite(m.beam_bending_safety) && m.beam_bending_safety < 0)
+            refuse_value(file, line_at);
         // A factor that is no number ("-inf") is no zero left by a file: it stays, and the
         // calculation names it.
         if (std::isfinite(m.beam_bending_safety) && m.beam_bending_safety < least_bending_safety)

@@ -183,18 +183,20 @@ int ip_section(int mode, project_stream& file) {
     exchange_plain_text_line(mode, file, items.building_site);
     exchange_plain_text_line(mode, file, items.building_owner);
     exchange_plain_text_line(mode, file, items.designer_name);
-    // The zone factor stands on two lines; the second is the one that stays, the first must
-    // be a number all the same.
+    // The zone factor stands on two lines; the second is the one that stays. Where it is a
+    // number, the first must be one as well (both are written the same).
     const std::size_t first_factor_at = file.position();
     value_line().g(items.seismic_zone_factor).exchange(mode, file);
-    if (mode == section_read_mode && !std::isfinite(items.seismic_zone_factor))
-        refuse_value(file, first_factor_at);
+    const float first_factor = items.seismic_zone_factor;
     value_line().g(items.ground_bearing_capacity).g(items.embedment_depth).exchange(mode, file);
     value_line()
         .g(items.wind_wall_length_per_area)
         .g(items.seismic_zone_factor)
         .g(items.shear_coefficient)
         .exchange(mode, file);
+    if (mode == section_read_mode && !std::isfinite(first_factor) &&
+        std::isfinite(items.seismic_zone_factor))
+        refuse_value(file, first_factor_at);
     value_line()
         .d(items.soft_ground_flag)
         .d(items.heavy_snow_flag)

@@ -11,6 +11,7 @@
 #include "model/project_file.h"
 #include "tests/calc/wind_area_model.h"
 #include "tests/support/case_table.h"
+#include "tests/support/text_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,29 +25,6 @@
 
 namespace vk_test {
 namespace {
-
-std::vector<std::string> split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
-         start = end + separator.size())
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
-    std::string text;
-    for (std::size_t k = 0; k < parts.size(); ++k) text += (k ? separator : "") + parts[k];
-    return text;
-}
-
-bool is_finite_number(const std::string& word) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    const double value = std::strtod(word.c_str(), &end);
-    return *end == '\0' && std::isfinite(value);
-}
 
 std::string section_text(int entry) {
     std::string text;

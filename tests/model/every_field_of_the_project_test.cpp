@@ -13,6 +13,7 @@
 #include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -29,27 +30,7 @@
 namespace vk_test {
 namespace {
 
-std::vector<std::string> words_of(const std::string& line) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    for (std::size_t end; (end = line.find(' ', start)) != std::string::npos; start = end + 1)
-        words.push_back(line.substr(start, end - start));
-    words.push_back(line.substr(start));
-    return words;
-}
-
-std::string joined(const std::vector<std::string>& words) {
-    std::string line;
-    for (std::size_t k = 0; k < words.size(); ++k) line += (k ? " " : "") + words[k];
-    return line;
-}
-
-bool is_finite_number(const std::string& word) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    const double value = std::strtod(word.c_str(), &end);
-    return *end == '\0' && std::isfinite(value);
-}
+std::vector<std::string> words_of(const std::string& line) { return split(line, " "); }
 
 // The text one section writes of the model, whole or for a check of its numbers.
 std::string section_text(int entry, bool checking) {
@@ -128,7 +109,7 @@ std::string with_value(const std::string& text, field_place place, const std::st
     } else {
         std::vector<std::string> words = words_of(line);
         words[static_cast<std::size_t>(place.word)] = value;
-        line = joined(words);
+        line = joined(words, " ");
     }
     std::string changed = text;
     return changed.replace(start, end - start, line);

@@ -75,8 +75,9 @@ int exchange_stress_columns(int mode, project_stream& file, int marker, int firs
 // exponent, no sign but "-", and within the float range.
 bool is_decimal_number(const std::string& word, float& value) {
     const std::size_t digits = !word.empty() && word[0] == '-' ? 1 : 0;
-    if (digits >= word.size() || !(std::isdigit(static_cast<unsigned char>(word[digits])) || word[digits] == '.'))
-        return false;
+    if (digits >= word.size()) return false;
+    const char first = word[digits];
+    if (!(std::isdigit(static_cast<unsigned char>(first)) || first == '.')) return false;
     if (word.find_first_of("xX") != std::string::npos) return false;
     const char* end = word.data() + word.size();
     const std::from_chars_result read = std::from_chars(word.data(), end, value);
@@ -125,11 +126,10 @@ std::string last_word(const std::string& text) {
 
 finish_line_words words_of_finish_line(const std::string& line) {
     finish_line_words words;
-    const std::size_t last = line.find_last_not_of(' ');
-    if (last == std::string::npos) return words;
-    const std::size_t blank = line.rfind(' ', last);
-    words.total = line.substr(blank == std::string::npos ? 0 : blank + 1, std::string::npos);
-    words.total.erase(words.total.find_last_not_of(' ') + 1);
+    words.total = last_word(line);
+    if (words.total.empty()) return words;
+    // The items lie before the blank in front of the total.
+    const std::size_t blank = line.rfind(' ', line.find_last_not_of(' '));
     const std::string body = blank == std::string::npos ? "" : line.substr(0, blank + 1);
     const std::size_t colon = body.find(':');
     if (colon == std::string::npos) return words;

@@ -100,7 +100,8 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
         if (!cut && result == bad_project_file) return bad_project_file;
     }
     // The lines after the last section's own belong to it as well.
-    const bool lost_line_end = !file.ends_with_line_end() && last_entry != section_write_order.back();
+    const bool lost_line_end =
+        !file.ends_with_line_end() && last_entry != section_write_order.back();
     if (!last_section.empty() && (cut || lost_line_end)) {
         section_cut_short = last_section;
         return cut_short_project_file;

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -187,13 +187,14 @@ const char* read_real(const char* start, const char* end, Real& value) {
     return stop;
 }
 
-// Reads a real at `position` of `content`, and goes past it; false when none converts,
-// with `target` unchanged.
 // Whether a number read ends where it should: at white space or the end of the content.
 bool ends_a_value(const std::string& content, std::size_t at) {
     return at >= content.size() || is_white_space(content[at]);
 }
 
+// Reads a real at `position` of `content`, and goes past it; false when none converts,
+// with `target` unchanged. Read `whole`, the real must end a value and lie within Real's
+// range.
 template <typename Real>
 bool scan_real_at(const std::string& content, std::size_t& position, Real& target, bool whole) {
     const char* start = content.c_str() + position;
@@ -201,8 +202,8 @@ bool scan_real_at(const std::string& content, std::size_t& position, Real& targe
     errno = 0;
     const char* stop = read_real(start, content.c_str() + content.size(), value);
     if (stop == start) return false;
-    if (whole && (errno == ERANGE || !ends_a_value(content, position + static_cast<std::size_t>(stop - start))))
-        return false;
+    const std::size_t end = position + static_cast<std::size_t>(stop - start);
+    if (whole && (errno == ERANGE || !ends_a_value(content, end))) return false;
     target = value;
     position += static_cast<std::size_t>(stop - start);
     return true;
@@ -366,9 +367,10 @@ bool project_stream::read_number(float& value) { return read_real_number(value);
 bool project_stream::read_number(double& value) { return read_real_number(value); }
 
 int project_stream::line_number(std::size_t from, std::size_t position) const {
-    const auto first = content_.begin() + static_cast<std::ptrdiff_t>(std::min(from, content_.size()));
-    const auto last = content_.begin() + static_cast<std::ptrdiff_t>(std::min(position, content_.size()));
-    return 1 + static_cast<int>(std::count(first, std::max(first, last), '\n'));
+    const std::size_t first = std::min(from, content_.size());
+    const std::size_t last = std::max(first, std::min(position, content_.size()));
+    return 1 + static_cast<int>(std::count(content_.begin() + static_cast<std::ptrdiff_t>(first),
+                                           content_.begin() + static_cast<std::ptrdiff_t>(last), '\n'));
 }
 
 bool project_stream::convert(char size, char conversion, va_list& arguments) {

@@ -15,6 +15,7 @@
 #include "model/project_file.h"
 #include "model/storey_result_fields.h"
 #include "output/calc_logs.h"
+#include "output/device_mapping.h"
 #include "output/frame_drawing.h"
 #include "platform/text.h"
 
@@ -460,8 +461,9 @@ void THaiti::centre_plan_view() {
     plan_origin_x = std::max<double>(plan_margin_pixels, half - middle_x * s);
     plan_origin_y = std::min<double>(plan_canvas_side - plan_margin_pixels, half + middle_y * s);
     drawn_scale_ = s;
-    building_middle_x_ = static_cast<int>(plan_origin_x + middle_x * s);
-    building_middle_y_ = static_cast<int>(plan_origin_y - middle_y * s);
+    // A building far larger than the canvas keeps its middle at a bound the scroll box takes.
+    building_middle_x_ = device_pixel(plan_origin_x + middle_x * s);
+    building_middle_y_ = device_pixel(plan_origin_y - middle_y * s);
     scroll_to_building();
     scroll_to_building_pending_ = true;
 }

@@ -10,6 +10,7 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/new_project.h"
+#include "model/no_number_lines.h"
 #include "model/project_file.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -94,6 +95,9 @@ void open_project(std::string& path) {
         std::string message = "データの読み込みに失敗しました[" + path + "]";
         if (read_result == cut_short_project_file)
             message += "\nファイルが「" + project_file_section_cut_short() + "」の途中で終わっています";
+        if (const std::optional<refused_project_value>& refused = project_file_value_refused())
+            message += "\n" + section_title(refused->entry) + " " + std::to_string(refused->line) +
+                       "行目の値が不正です";
         show_confirm_box(message);
         project_path = unnamed_project_name;
         update_recent_projects(0);

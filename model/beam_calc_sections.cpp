@@ -85,8 +85,9 @@ bool breaks_capacity(const beam_spec_record& record) {
 int read_sg(project_stream& file) {
     beam_spec_line_slots& notes = vkcom.beam_spec_lines;
     int count = 0;
+    const std::size_t count_at = file.position();
     if (!exchange_count_line(section_read_mode, file, count)) return 0;
-    if (count < 0 || count > beam_spec_capacity) return bad_project_file;
+    if (count < 0 || count > beam_spec_capacity) return refuse_value(file, count_at);
     notes.sg_read = 1;
     notes.line_count = 0;
     beam_spec_count() = count;
@@ -94,8 +95,9 @@ int read_sg(project_stream& file) {
     while (slot < beam_spec_count()) {
         beam_spec_record& record = beam_spec_table[slot];
         // A line that stops early names a record the file does not hold.
+        const std::size_t record_at = file.position();
         bool complete = exchange_sg_line(section_read_mode, file, record);
-        if (!complete || breaks_capacity(record)) return bad_project_file;
+        if (!complete || breaks_capacity(record)) return refuse_value(file, record_at);
         if (record.storey > 0) {
             notes.slot_of_line[notes.line_count++] = static_cast<int16_t>(slot++);
         } else {
@@ -115,15 +117,17 @@ beam_spec_record* slot_of_sg_line(int line) {
 
 int read_sg2(project_stream& file) {
     int count = 0;
+    const std::size_t count_at = file.position();
     if (!exchange_count_line(section_read_mode, file, count)) return 0;
-    if (count < 0 || count > beam_spec_capacity) return bad_project_file;
+    if (count < 0 || count > beam_spec_capacity) return refuse_value(file, count_at);
     const bool follows_sg = vkcom.beam_spec_lines.sg_read != 0;
     if (!follows_sg) beam_spec_count() = count;
     for (int line = 0; line < count; ++line) {
         beam_spec_record discarded{};
         beam_spec_record* target = follows_sg ? slot_of_sg_line(line) : &beam_spec_table[line];
+        const std::size_t record_at = file.position();
         if (!exchange_sg2_lines(section_read_mode, file, target ? *target : discarded))
-            return bad_project_file;
+            return refuse_value(file, record_at);
     }
     return 0;
 }

@@ -36,8 +36,12 @@ int exchange_column_option_lines(int mode, project_stream& file) {
             file.print("%s\n", line.c_str());
             continue;
         }
+        const std::size_t line_start = file.position();
         file.read_line(line);  // at the end of the file the line stays empty
-        if (column_option_line(line, mode, storey) == bad_project_file) return bad_project_file;
+        if (column_option_line(line, mode, storey) == bad_project_file) {
+            file.refuse_value_at(line_start);
+            return bad_project_file;
+        }
     }
     return 0;
 }
@@ -93,6 +97,7 @@ bool exchange_kar_values(int mode, project_stream& file) {
 bool exchange_wind_parameters(int mode, project_stream& file) {
     building_model_record& m = vkcom;
     float ratio_excess = m.hardware_ultimate_ratio - 1.0f;
+    const std::size_t line_at = file.position();
     bool complete = value_line()
                         .d(m.terrain_category)
                         .d(m.revised_wind_flag)
@@ -108,6 +113,10 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
                         .exchange(mode, file);
     if (mode == section_read_mode) {
         m.hardware_ultimate_ratio = ratio_excess + 1.0f;
+        // A negative safety is none a file can mean: only a zero left by a file means 100 %
+        // (one that is no number stays, for the calculation to name).
+        if (std::isfinite(m.beam_bending_safety) && m.beam_bending_safety < 0)
+            refuse_value(file, line_at);
         // A factor that is no number ("-inf") is no zero left by a file: it stays, and the
         // calculation names it.
         if (std::isfinite(m.beam_bending_safety) && m.beam_bending_safety < least_bending_safety)
@@ -116,20 +125,11 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
     return complete;
 }
 
-// A text field goes out up to its terminator and never past its slot.
-template <std::size_t size>
-int text_length(const char (&field)[size]) {
-    return static_cast<int>(strnlen(field, size));
-}
-
 }  // namespace
 
 int kar_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, kar_marker);
-    if (mode != section_read_mode)
-        file.print("%.*s\n", text_length(vkcom.building_use), vkcom.building_use);
-    else if (!file.read_text(vkcom.building_use))
-        return 0;
+    if (!exchange_plain_text_line(mode, file, vkcom.building_use)) return 0;
     if (exchange_column_option_lines(mode, file) == bad_project_file) return bad_project_file;
     exchange_kar_values(mode, file);
     return 0;
@@ -166,7 +166,7 @@ int sokudoatu_section(int mode, project_stream& file) {
     // ends in a reserved value; line 3 holds twelve reserved values, written as zeros, read
     // and dropped, then which projected areas a calculation worked out (set 0 X and Y, set 1
     // X and Y), which older files leave at 0: all their areas count as entered.
-    exchange_wind_parameters(mode, file) &&
+    const bool first_lines = exchange_wind_parameters(mode, file) &&
         value_line()
             .g(m.direct_velocity_pressures, 10)
             .g(m.storey_heights.floor_areas.penthouse_floor_area)
@@ -175,9 +175,13 @@ int sokudoatu_section(int mode, project_stream& file) {
             .g(m.wind_areas[0][1][4])
             .g(m.wind_areas[0][1][10])
             .g_zeros(1)
-            .exchange(mode, file) &&
-        value_line().g_zeros(12).hd(&m.computed_wind_parts[0][0], 4).exchange(mode, file);
-    if (mode == section_read_mode) keep_known_wind_area_marks();
+            .exchange(mode, file);
+    // Marks of parts that do not exist are none a file can mean.
+    const std::size_t marks_at = file.position();
+    if (first_lines &&
+        value_line().g_zeros(12).hd(&m.computed_wind_parts[0][0], 4).exchange(mode, file) &&
+        mode == section_read_mode && !keep_known_wind_area_marks())
+        refuse_value(file, marks_at);
     return 0;
 }
 

@@ -34,6 +34,8 @@ std::string build_line(int storey) {
 int apply_line(const std::string& text, int storey) {
     if (text.size() > static_cast<std::size_t>(column_option_digits_limit)) return bad_project_file;
     column_record* columns = vkcom.c_h[storey];
+    // The digits are written 0-9 and A-F: anything else is no flag of a column.
+    if (text.find_first_not_of("0123456789ABCDEF") != std::string::npos) return bad_project_file;
     for (std::size_t k = 0; k < text.size(); ++k) {
         int digit = hex_digit_value(text[k]);
         for (int place = 0; place < columns_per_digit; ++place)

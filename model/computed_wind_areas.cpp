@@ -33,7 +33,12 @@ void forget_computed_wind_areas(int direction) {
     }
 }
 
-void keep_known_wind_area_marks() {
+bool keep_known_wind_area_marks() {
+    bool known = true;
     for (auto& set : vkcom.computed_wind_parts)
-        for (int16_t& direction : set) direction = static_cast<int16_t>(direction & known_parts_mask);
+        for (int16_t& direction : set) {
+            known = known && (direction & ~known_parts_mask) == 0;
+            direction = static_cast<int16_t>(direction & known_parts_mask);
+        }
+    return known;
 }

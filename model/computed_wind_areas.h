@@ -13,5 +13,5 @@ void mark_wind_area_entered(int set, int direction, int part);
 // The worked-out areas of one wind direction (0 X, 1 Y), in both sets, back to 0 and no
 // longer marked, for the calculation to work them out anew.
 void forget_computed_wind_areas(int direction);
-// Marks from a file keep only the bits of parts that exist.
-void keep_known_wind_area_marks();
+// Marks from a file keep only the bits of parts that exist; false when a mark had others.
+bool keep_known_wind_area_marks();

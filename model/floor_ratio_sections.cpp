@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "model/project_sections.h"
+#include "model/value_lines.h"
 
 #include <vector>
 
@@ -100,12 +101,13 @@ int read_rectangles(project_stream& file, int storey, int kind) {
     if (file.scan("%d\n", &count) != 1) return 0;
     for (int n = 0; n < count; ++n) {
         int j0 = 0, i0 = 0, j1 = 0, i1 = 0, code = 0, reserved[5] = {};
+        const std::size_t rectangle_at = file.position();
         int scanned =
             file.scan("%d %d %d %d %d %d %d %d %d %d\n", &j0, &i0, &j1, &i1, &code, &reserved[0],
                       &reserved[1], &reserved[2], &reserved[3], &reserved[4]);
         if (scanned < 5) return 0;
         if (!lies_on_grid(j0) || !lies_on_grid(i0) || !lies_on_grid(j1) || !lies_on_grid(i1))
-            return bad_project_file;
+            return refuse_value(file, rectangle_at);
         for (int i = i0 - 1; i < i1 - 1; ++i)
             for (int j = j0 - 1; j < j1 - 1; ++j)
                 vkcom.htbl[storey][i][j].floor_panel_codes[kind] = static_cast<int16_t>(code);

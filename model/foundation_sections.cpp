@@ -80,7 +80,10 @@ int exchange_condition_list(int mode, project_stream& file, int marker, conditio
 // The name of an individual footing, a line of its own; an empty name is written "0".
 bool exchange_footing_name(int mode, project_stream& file, char (&name)[32]) {
     if (mode == section_read_mode) return file.read_text(name);
-    if (name[0] == '\0')
+    // A name is text: a check of the numbers sees none.
+    if (file.checks_numbers())
+        file.write_text(":\r\n");
+    else if (name[0] == '\0')
         file.print("0\n");
     else
         file.print("%.*s\n", static_cast<int>(strnlen(name, sizeof name)), name);

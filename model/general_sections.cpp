@@ -6,6 +6,7 @@
 #include "platform/sjis_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -32,9 +33,10 @@ constexpr double node_move_tolerance = 0.00001;
 // model's count is then left as it was).
 int exchange_table_count(int mode, project_stream& file, int& count, int capacity) {
     int entries = std::clamp(count, 0, capacity);
+    const std::size_t count_at = file.position();
     if (!exchange_count_line(mode, file, entries)) return -1;
     if (mode != section_read_mode) return entries;
-    if (entries < 0 || entries > capacity) return bad_project_file;
+    if (entries < 0 || entries > capacity) return refuse_value(file, count_at);
     count = entries;
     return entries;
 }
@@ -44,17 +46,28 @@ int result_of_failed_count(int entries) {
     return entries == bad_project_file ? bad_project_file : 0;
 }
 
+// The longest span (m) and node move (mm) a building can have: far enough inside the int
+// range that the plan's pixels of a whole grid of them stay whole numbers.
+constexpr double longest_span = 1000.0;
+constexpr double longest_node_move = 1000000.0;
+
 // One grid line "name, span". The name ends at the line's last comma (a comma is never the
-// second byte of a double-byte character), so a name holding a comma keeps it; a line
-// without a comma changes nothing, and a span that does not scan keeps its value.
-void read_grid_line(const std::string& line, char (&name)[8], double& span) {
+// second byte of a double-byte character), so a name holding a comma keeps it. False, with
+// the line as it was, when the line holds no comma or its span is no span: a number that
+// is not negative.
+bool read_grid_line(const std::string& line, char (&name)[8], double& span) {
     std::size_t comma = line.rfind(',');
-    if (comma == std::string::npos) return;
+    if (comma == std::string::npos) return false;
+    project_stream span_text(line.substr(comma + 1));
+    double read = 0;
+    if (span_text.scan("%lf", &read) != 1 || !span_text.at_end() ||
+        !(read >= 0 && read <= longest_span))
+        return false;
     std::string name_text = line.substr(0, comma);
     cut_sjis_text(name_text.data(), sizeof name - 1);
     std::strcpy(name, name_text.c_str());
-    project_stream span_text(line.substr(comma + 1));
-    span_text.scan("%lf", &span);
+    span = read;
+    return true;
 }
 
 // The grid lines of one direction: line k holds the name of grid line k and the span
@@ -63,6 +76,12 @@ void read_grid_line(const std::string& line, char (&name)[8], double& span) {
 void exchange_grid_lines(int mode, project_stream& file, char (*names)[8], double* spans) {
     if (mode != section_read_mode) {
         for (int k = 1; k <= max_grid_lines; ++k) {
+            // A grid line's name is text: a check of the numbers sees its span alone.
+            if (file.checks_numbers()) {
+                file.look_at_real(spans[k]);
+                file.write_text("\r\n");
+                continue;
+            }
             const char* name = names[k - 1];
             file.print("%.*s, %lf\n", static_cast<int>(strnlen(name, 8)), name, spans[k]);
         }
@@ -70,8 +89,10 @@ void exchange_grid_lines(int mode, project_stream& file, char (*names)[8], doubl
     }
     int lines = std::clamp(file_span_slots, 0, max_grid_lines);
     std::string line;
-    for (int k = 1; k <= lines && file.read_line(line); ++k) {
-        read_grid_line(line, names[k - 1], spans[k]);
+    for (int k = 1; k <= lines; ++k) {
+        const std::size_t line_start = file.position();
+        if (!file.read_line(line)) return;
+        if (!read_grid_line(line, names[k - 1], spans[k])) file.refuse_value_at(line_start);
     }
 }
 
@@ -124,14 +145,15 @@ int read_node_moves(project_stream& file) {
         double move_x = 0;
         double move_y = 0;
         int dropped[12];
+        const std::size_t move_at = file.position();
         int scanned = file.scan("%d %d %lf %lf %d %d %d %d %d %d %d %d %d %d %d %d\n", &x_line,
                                 &y_line, &move_x, &move_y, &dropped[0], &dropped[1], &dropped[2],
                                 &dropped[3], &dropped[4], &dropped[5], &dropped[6], &dropped[7],
                                 &dropped[8], &dropped[9], &dropped[10], &dropped[11]);
         if (scanned < 4) return 0;
-        if (x_line < 1 || x_line > max_grid_lines || y_line < 1 || y_line > max_grid_lines) {
-            return bad_project_file;
-        }
+        if (x_line < 1 || x_line > max_grid_lines || y_line < 1 || y_line > max_grid_lines ||
+            !(std::fabs(move_x) <= longest_node_move && std::fabs(move_y) <= longest_node_move))
+            return refuse_value(file, move_at);
         for (int storey = 0; storey < storey_slot_count; ++storey) {
             node_record& node = vkcom.htbl[storey][y_line - 1][x_line - 1];
             node.node_move_x = move_x;
@@ -161,14 +183,20 @@ int ip_section(int mode, project_stream& file) {
     exchange_plain_text_line(mode, file, items.building_site);
     exchange_plain_text_line(mode, file, items.building_owner);
     exchange_plain_text_line(mode, file, items.designer_name);
-    // The zone factor stands on two lines; the second is the one that stays.
+    // The zone factor stands on two lines; the second is the one that stays. Where it is a
+    // number, the first must be one as well (both are written the same).
+    const std::size_t first_factor_at = file.position();
     value_line().g(items.seismic_zone_factor).exchange(mode, file);
+    const float first_factor = items.seismic_zone_factor;
     value_line().g(items.ground_bearing_capacity).g(items.embedment_depth).exchange(mode, file);
     value_line()
         .g(items.wind_wall_length_per_area)
         .g(items.seismic_zone_factor)
         .g(items.shear_coefficient)
         .exchange(mode, file);
+    if (mode == section_read_mode && !std::isfinite(first_factor) &&
+        std::isfinite(items.seismic_zone_factor))
+        refuse_value(file, first_factor_at);
     value_line()
         .d(items.soft_ground_flag)
         .d(items.heavy_snow_flag)
@@ -188,6 +216,7 @@ int tate_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, tate_marker);
     building_shape_area& shape = vkcom.building_shape;
     int kai = vkcom.kai;
+    const std::size_t first_line = file.position();
     value_line()
         .d(kai)
         .d(shape.structure_kind)
@@ -195,7 +224,7 @@ int tate_section(int mode, project_stream& file) {
         .d(shape.live_load_kinds[3])
         .d(shape.live_load_kinds, 3)
         .exchange(mode, file);
-    if (kai < 0 || kai > 3) return bad_project_file;
+    if (kai < 0 || kai > 3) return refuse_value(file, first_line);
     vkcom.kai = kai;
     value_line()
         .d(&shape.live_load_kinds[4], 2)

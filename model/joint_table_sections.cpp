@@ -128,12 +128,13 @@ int horizontal_joint_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, horizontal_joint_marker);
     int per_group = horizontal_joints_per_group;
     int groups = horizontal_joint_groups;
+    const std::size_t counts_at = file.position();
     if (!exchange_count_line(mode, file, per_group) || !exchange_count_line(mode, file, groups)) {
         return 0;
     }
     if (per_group < 0 || per_group > horizontal_joints_per_group || groups < 0 ||
         groups > horizontal_joint_groups) {
-        return bad_project_file;
+        return refuse_value(file, counts_at);
     }
     for (int group = 0; group < groups; ++group) {
         for (int index = 0; index < per_group; ++index) {

@@ -23,13 +23,15 @@ int exchange_live_records(int mode, project_stream& file, Record* records, int& 
         return 0;
     }
     int read_count = 0;
+    const std::size_t count_at = file.position();
     if (!exchange_count_line(mode, file, read_count)) return 0;
-    if (read_count < 0 || read_count > capacity) return bad_project_file;
+    if (read_count < 0 || read_count > capacity) return refuse_value(file, count_at);
     count = read_count;
     for (int entry = 0; entry < read_count; ++entry) {
+        const std::size_t record_at = file.position();
         bool complete = exchange_record(records[entry]);
-        if (!fits_model(records[entry])) return bad_project_file;
         if (!complete) return 0;
+        if (!fits_model(records[entry])) return refuse_value(file, record_at);
     }
     return 0;
 }

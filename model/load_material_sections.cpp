@@ -2,12 +2,18 @@
 #include "model/load_material_sections.h"
 
 #include "model/building_model.h"
+#include "model/field_text.h"
+#include "model/no_number_lines.h"
 #include "model/value_lines.h"
 #include "platform/sjis_text.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -41,11 +47,12 @@ void write_materials(project_stream& file) {
 int read_materials(project_stream& file) {
     // The length stands on a line of its own: an empty first material line stays a line.
     int length = 0;
+    const std::size_t length_at = file.position();
     if (!value_line().d(length).exchange_within_line(section_read_mode, file)) return 0;
     vkcom.material_text_length = length;
     int lines = 0;
     for (int sum = 0; sum < length; ++lines) {
-        if (lines == material_line_capacity) return bad_project_file;
+        if (lines == material_line_capacity) return refuse_value(file, length_at);
         if (!exchange_plain_text_line(section_read_mode, file, vkcom.zai[lines])) break;
         sum += material_line_length(vkcom.zai[lines]);
     }
@@ -62,6 +69,124 @@ int exchange_stress_columns(int mode, project_stream& file, int marker, int firs
             .exchange(mode, file);
     }
     return 0;
+}
+
+// A number of a finish line as the dead loads take it: decimal digits with a point and an
+// exponent, no sign but "-", and within the float range.
+bool is_decimal_number(const std::string& word, float& value) {
+    const std::size_t digits = !word.empty() && word[0] == '-' ? 1 : 0;
+    if (digits >= word.size()) return false;
+    const char first = word[digits];
+    if (!(std::isdigit(static_cast<unsigned char>(first)) || first == '.')) return false;
+    if (word.find_first_of("xX") != std::string::npos) return false;
+    const char* end = word.data() + word.size();
+    const std::from_chars_result read = std::from_chars(word.data(), end, value);
+    return read.ec == std::errc() && read.ptr == end;
+}
+
+// The additional live loads "(_SY30,_SH20)" after a total: each value a number.
+bool are_extra_live_loads(const std::string& text) {
+    if (text.size() < 2 || text.front() != '(' || text.back() != ')') return false;
+    for (std::size_t start = 1; start < text.size();) {
+        const std::size_t end = text.find_first_of(",)", start);
+        const std::string entry = text.substr(start, end - start);
+        float value = 0;
+        if (entry.size() < 4 || entry.compare(0, 2, "_S") != 0 ||
+            std::string("YHJ").find(entry[2]) == std::string::npos ||
+            !is_decimal_number(entry.substr(3), value))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The words of a finish line "name: item value + ... = total(_SY..)" that the dead loads
+// take for numbers, as they read the line: the total, the line's last word, and the last
+// word of each item between the name's ":" and the "=" where that word is a number (an
+// item without one is a name alone).
+struct finish_line_words {
+    std::vector<std::string> items;
+    std::string total;
+};
+
+bool looks_like_a_number(const std::string& word) {
+    return (!word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '.' ||
+                              word[0] == '-')) ||
+           is_no_number_word(word);
+}
+
+// The last word of `text`, without the blanks around it.
+std::string last_word(const std::string& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    if (last == std::string::npos) return "";
+    const std::size_t blank = text.rfind(' ', last);
+    const std::size_t first = blank == std::string::npos ? 0 : blank + 1;
+    return text.substr(first, last + 1 - first);
+}
+
+finish_line_words words_of_finish_line(const std::string& line) {
+    finish_line_words words;
+    words.total = last_word(line);
+    if (words.total.empty()) return words;
+    // The items lie before the blank in front of the total.
+    const std::size_t blank = line.rfind(' ', line.find_last_not_of(' '));
+    const std::string body = blank == std::string::npos ? "" : line.substr(0, blank + 1);
+    const std::size_t colon = body.find(':');
+    if (colon == std::string::npos) return words;
+    for (std::size_t start = colon + 1; start < body.size();) {
+        const std::size_t end = std::min(body.find_first_of("+=", start), body.size());
+        const std::string word = last_word(body.substr(start, end - start));
+        if (looks_like_a_number(word)) words.items.push_back(word);
+        if (end == body.size() || body[end] == '=') break;
+        start = end + 1;
+    }
+    return words;
+}
+
+// A load of a finish line: a number not below 0 that a float holds, or a number that is no
+// number, which the calculation names.
+bool is_load(const std::string& word) {
+    float value = 0;
+    return is_decimal_number(word, value) ? value >= 0 : is_no_number_word(word);
+}
+
+// Whether the loads of a finish line can be taken as the file holds them: the total is a
+// load, and the additional live loads after a total that is a number are numbers; every
+// item that ends in a number ends in a load. An empty line carries no loads.
+bool finish_line_loads_readable(const std::string& line) {
+    const finish_line_words words = words_of_finish_line(line);
+    if (words.total.empty()) return true;
+    const std::size_t paren = std::min(words.total.find('('), words.total.size());
+    const std::string total = words.total.substr(0, paren);
+    float value = 0;
+    const bool extras_readable =
+        paren == words.total.size() ||
+        (is_decimal_number(total, value) && are_extra_live_loads(words.total.substr(paren)));
+    return extras_readable && is_load(total) &&
+           std::all_of(words.items.begin(), words.items.end(), is_load);
+}
+
+// The words a check of the numbers sees of a finish line: the items' numbers and the total's.
+std::string finish_line_numbers(const std::string& line) {
+    const finish_line_words words = words_of_finish_line(line);
+    std::string text;
+    for (const std::string& item : words.items) text += ' ' + item;
+    return text + ' ' + words.total.substr(0, words.total.find('('));
+}
+
+// A finish line of the dead loads: a text line, with or without its colon. A line whose
+// loads cannot be taken is refused where it stands; a check of the numbers sees only the
+// words that may be numbers.
+void exchange_finish_line(int mode, project_stream& file, char (&line)[128], bool colon) {
+    if (file.checks_numbers() && !std::memchr(line, '\n', strnlen(line, sizeof line))) {
+        file.write_line(finish_line_numbers(field_text(line)));
+        return;
+    }
+    const std::size_t line_start = file.position();
+    const bool read = colon ? exchange_text_line(mode, file, line)
+                            : exchange_plain_text_line(mode, file, line);
+    if (mode == section_read_mode && read && !finish_line_loads_readable(line))
+        file.refuse_value_at(line_start);
 }
 
 }  // namespace
@@ -82,15 +207,16 @@ int kotei_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, kotei_marker);
     // Roof, ceiling, floors 1-3, exterior walls 1-3, interior walls 1-3, further parts 1, 2.
     static constexpr int slots[] = {3, 4, 0, 1, 2, 8, 9, 10, 5, 6, 7, 11, 12};
-    for (int slot : slots) exchange_plain_text_line(mode, file, vkcom.dead_load_finishes[slot]);
+    for (int slot : slots) exchange_finish_line(mode, file, vkcom.dead_load_finishes[slot], false);
     return 0;
 }
 
 int ko2tei_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, ko2tei_marker);
-    for (int slot = 13; slot < 40; ++slot) {
+    for (int slot = 13; slot < load_kind_count; ++slot)
+        exchange_finish_line(mode, file, vkcom.dead_load_finishes[slot], true);
+    for (int slot = load_kind_count; slot < 40; ++slot)
         exchange_text_line(mode, file, vkcom.dead_load_finishes[slot]);
-    }
     building_shape_area& shape = vkcom.building_shape;
     value_line().hd(&shape.live_load_kinds[7], 20).exchange(mode, file);
     value_line()

@@ -76,12 +76,14 @@ void write_members(project_stream& file, const char* marker, Record* records, in
 template <typename Record>
 int read_members(project_stream& file, Record* records, int& count) {
     int file_count = 0;
+    const std::size_t count_at = file.position();
     if (file.scan("%d\n", &file_count) != 1) return 0;
-    if (file_count < 0 || file_count > members_per_storey) return bad_project_file;
+    if (file_count < 0 || file_count > members_per_storey) return refuse_value(file, count_at);
     count = file_count;
     for (int i = 0; i < file_count; ++i) {
+        const std::size_t record_at = file.position();
         bool complete = member_line(records[i]).exchange(section_read_mode, file);
-        if (!complete || !grid_numbers_fit(records[i])) return bad_project_file;
+        if (!complete || !grid_numbers_fit(records[i])) return refuse_value(file, record_at);
     }
     return 0;
 }

@@ -44,35 +44,22 @@ std::string lower_case(std::string_view word) {
     return lower;
 }
 
-// Whether a section may hold a number that is no number, asked without the cost of writing
-// its numbers: its reals are looked at and the rest of what it writes is searched. Never
-// false where the section's text holds one. `written` is room for the text.
-bool may_hold_no_number(int entry, const project_section_routine& routine, std::string& written) {
+// The lines of one section that hold such a number: where its reals, looked at, are no
+// number, and where the rest of what it writes for a check of its numbers shows one.
+void add_lines_of_section(int entry, const project_section_routine& routine, std::string& written,
+                          std::vector<no_number_line>& lines) {
     written.clear();
     project_stream file = project_stream::checking_numbers_into(written);
     routine(section_write_mode, file);
     file.failed();  // hands what the routine wrote to `written`
-    if (file.no_number_seen()) return true;
-    // "nan", "inf" and "infinity" all hold an "n": text after the marker line without one
-    // holds none of them.
-    const std::size_t marker_end = std::min(written.find('\n'), written.size());
-    const std::string_view after_marker = std::string_view(written).substr(marker_end);
-    if (after_marker.find('n') == std::string_view::npos &&
-        after_marker.find('N') == std::string_view::npos)
-        return false;
-    std::vector<no_number_line> lines;
-    add_lines_of_section(entry, written, lines);
-    return !lines.empty();
-}
-
-// The lines of the section's text, written whole, that hold such a number.
-void add_lines_of_section(int entry, const project_section_routine& routine,
-                          std::vector<no_number_line>& lines) {
-    std::string written;
-    project_stream file = project_stream::writing_into(written);
-    routine(section_write_mode, file);
-    file.failed();
-    add_lines_of_section(entry, written, lines);
+    std::vector<no_number_line> found;
+    for (int line : file.lines_with_no_number()) found.push_back({entry, line});
+    add_lines_of_section(entry, written, found);
+    std::sort(found.begin(), found.end(), [](const no_number_line& a, const no_number_line& b) {
+        return a.line < b.line;
+    });
+    for (std::size_t k = 0; k < found.size(); ++k)
+        if (k == 0 || found[k].line != found[k - 1].line) lines.push_back(found[k]);
 }
 
 }  // namespace
@@ -83,8 +70,7 @@ std::vector<no_number_line> input_lines_with_no_number(const project_section_tab
     for (int entry : section_write_order) {
         const project_section_routine* routine = table.find(entry);
         if (!routine || table.holds_results(entry)) continue;
-        if (may_hold_no_number(entry, *routine, written))
-            add_lines_of_section(entry, *routine, lines);
+        add_lines_of_section(entry, *routine, written, lines);
     }
     return lines;
 }

@@ -18,8 +18,9 @@ struct no_number_line {
 };
 
 // Every such line of the sections the calculation reads (all the sections a project file
-// holds but the calculation's results), in the order of the file. Text lines (":" and the
-// text after it) name things and are not searched.
+// holds but the calculation's results), in the order of the file. Texts name things and are
+// not searched: text lines, grid-line names, and the names of a dead load's finish line,
+// of which only the numbers count.
 std::vector<no_number_line> input_lines_with_no_number(
     const project_section_table& table = program_section_table());
 

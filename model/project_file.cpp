@@ -52,17 +52,22 @@ void finish_reading() {
 
 // The marker line of the section the last read found cut short by the end of the file.
 std::string section_cut_short;
+// The value the last read refused.
+std::optional<refused_project_value> value_refused;
 
-// True when the file has ended inside what was read last: a read wanted more than the file
-// held, or everything is read and the last line has lost its line end (every writer ends
-// each line).
-bool ended_inside(const project_stream& file) {
-    return file.read_past_end() || (file.at_end() && !file.ends_with_line_end());
+// True when the file has ended inside what was read last from the section `entry`: a read
+// wanted more than the file held, or everything is read and the last line has lost its line
+// end (every writer ends each line) - unless that section is the last a file holds, read
+// whole: then only the file's final line end is missing.
+bool ended_inside(const project_stream& file, int entry) {
+    if (file.read_past_end()) return true;
+    return file.at_end() && !file.ends_with_line_end() && entry != section_write_order.back();
 }
 
 // Reads the two header lines and then every section the table knows; other lines are
 // skipped. A file that ends inside a section was cut short there, whatever that section's
-// routine made of what it found. Returns the result of read_project_file.
+// routine made of what it found; a value a section could not take makes the file a bad one,
+// named by the section and the line. Returns the result of read_project_file.
 int read_header_and_sections(project_stream& file, const project_section_table& table) {
     general_items_area& items = vkcom.general_items;
     std::string line;
@@ -77,17 +82,27 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
     store_text(line, items.file_second_line_out);
 
     std::string last_section;
+    int last_entry = -1;
     bool cut = false;
     while (!cut && file.read_line(line)) {
-        const project_section_routine* routine = table.find(section_entry_of_line(line));
+        const int entry = section_entry_of_line(line);
+        const project_section_routine* routine = table.find(entry);
         if (!routine) continue;
         last_section = line;
+        last_entry = entry;
+        const std::size_t section_start = file.position();
         const int result = (*routine)(section_read_mode, file);
-        cut = ended_inside(file);
+        cut = ended_inside(file, entry);
+        if (const std::optional<std::size_t> refused = file.refused_value(); refused && !cut) {
+            value_refused = refused_project_value{entry, file.line_number(section_start, *refused)};
+            return bad_project_file;
+        }
         if (!cut && result == bad_project_file) return bad_project_file;
     }
     // The lines after the last section's own belong to it as well.
-    if (!last_section.empty() && (cut || !file.ends_with_line_end())) {
+    const bool lost_line_end =
+        !file.ends_with_line_end() && last_entry != section_write_order.back();
+    if (!last_section.empty() && (cut || lost_line_end)) {
         section_cut_short = last_section;
         return cut_short_project_file;
     }
@@ -98,10 +113,12 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
 
 int read_project_file(const char* path, const project_section_table& table) {
     section_cut_short.clear();
+    value_refused.reset();
     start_new_project();
     if (!path) return 3;
     std::optional<project_stream> file = project_stream::open_for_reading(path);
     if (!file) return 2;
+    file->take_values_whole();
     int result = read_header_and_sections(*file, table);
     file.reset();
     // Nothing of a bad or cut file may remain, so that no save can make a part of it the
@@ -112,6 +129,8 @@ int read_project_file(const char* path, const project_section_table& table) {
 }
 
 const std::string& project_file_section_cut_short() { return section_cut_short; }
+
+const std::optional<refused_project_value>& project_file_value_refused() { return value_refused; }
 
 int write_project_file(const char* path, const project_section_table& table) {
     if (!path) return 1;

@@ -7,6 +7,7 @@
 
 #include "model/project_sections.h"
 
+#include <optional>
 #include <string>
 
 // Replaces the whole model by the file's content. The model is reset to a new project
@@ -14,11 +15,15 @@
 //   0  read to the end of the file;
 //   3  `path` is null, 2 the file cannot be opened: a new project (not finished);
 //  -1  no first line, -2 no second line: a new project, finished like a read one;
-//  -3  a bad file (a count, header number or grid-line number beyond the model's
-//      capacity): reading stops, and the model is a new project again;
+//  -3  a bad file (a header number beyond the model's capacity, or a value a section
+//      cannot take: a value that does not scan as its kind, a count or grid-line number
+//      beyond the model's capacity, a value the building cannot have): reading stops, the
+//      model is a new project again, and project_file_value_refused names the value's
+//      section and line where a section refused it;
 //  -4  the file ends inside a section (a table shorter than its count, a section cut
 //      off): the model is a new project again, and project_file_section_cut_short names
-//      the section. A file that lacks whole sections, as older ones do, reads as 0.
+//      the section. A file that lacks whole sections, as older ones do, reads as 0, and so
+//      does one whose last line, complete, has lost its line end.
 // Callers treat every result other than 0 as a failed read.
 int read_project_file(const char* path,
                       const project_section_table& table = program_section_table());
@@ -26,6 +31,16 @@ int read_project_file(const char* path,
 // The marker line of the section in which the last read_project_file found the file cut
 // short (result -4), as the file has it; empty after any other result.
 const std::string& project_file_section_cut_short();
+
+// A value of the project file a section refused: the marker entry of the section and the
+// line, 1 for the line after the marker.
+struct refused_project_value {
+    int entry;
+    int line;
+};
+
+// The value the last read_project_file refused (result -3), if a section refused one.
+const std::optional<refused_project_value>& project_file_value_refused();
 
 // Writes the whole model with analysis case 0 selected (it stays selected), through a
 // temporary file that replaces `path` only when every byte was written. Results: 0

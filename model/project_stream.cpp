@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
@@ -186,14 +187,23 @@ const char* read_real(const char* start, const char* end, Real& value) {
     return stop;
 }
 
+// Whether a number read ends where it should: at white space or the end of the content.
+bool ends_a_value(const std::string& content, std::size_t at) {
+    return at >= content.size() || is_white_space(content[at]);
+}
+
 // Reads a real at `position` of `content`, and goes past it; false when none converts,
-// with `target` unchanged.
+// with `target` unchanged. Read `whole`, the real must end a value and lie within Real's
+// range.
 template <typename Real>
-bool scan_real_at(const std::string& content, std::size_t& position, Real& target) {
+bool scan_real_at(const std::string& content, std::size_t& position, Real& target, bool whole) {
     const char* start = content.c_str() + position;
     Real value = 0;
+    errno = 0;
     const char* stop = read_real(start, content.c_str() + content.size(), value);
     if (stop == start) return false;
+    const std::size_t end = position + static_cast<std::size_t>(stop - start);
+    if (whole && (errno == ERANGE || !ends_a_value(content, end))) return false;
     target = value;
     position += static_cast<std::size_t>(stop - start);
     return true;
@@ -261,6 +271,8 @@ project_stream::project_stream(project_stream&& other) noexcept
     : content_(std::move(other.content_)),
       position_(other.position_),
       read_past_end_(other.read_past_end_),
+      refused_value_(other.refused_value_),
+      whole_values_(other.whole_values_),
       output_(std::exchange(other.output_, nullptr)),
       written_(std::exchange(other.written_, nullptr)),
       gathered_(std::move(other.gathered_)),
@@ -268,7 +280,7 @@ project_stream::project_stream(project_stream&& other) noexcept
       gathered_size_(std::exchange(other.gathered_size_, 0)),
       failed_(other.failed_),
       checks_numbers_(other.checks_numbers_),
-      no_number_seen_(other.no_number_seen_) {}
+      lines_with_no_number_(std::move(other.lines_with_no_number_)) {}
 
 project_stream::~project_stream() { write_out(); }
 
@@ -317,7 +329,9 @@ bool project_stream::scan_integer(long lowest, long highest, long& value) {
             magnitude = magnitude * 10 + (content_[at] - '0');
     }
     long signed_value = negative ? -magnitude : magnitude;
-    if (too_large || signed_value < lowest || signed_value > highest) return false;
+    if (too_large || signed_value < lowest || signed_value > highest ||
+        (whole_values_ && !ends_a_value(content_, at)))
+        return false;
     value = signed_value;
     position_ = at;
     return true;
@@ -328,22 +342,35 @@ bool project_stream::read_integer(Integer& value) {
     long scanned = 0;
     if (!skip_to_value()) return false;
     if (!scan_integer(std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(),
-                      scanned))
+                      scanned)) {
+        refuse_value_at(position_);
         return false;
+    }
     value = static_cast<Integer>(scanned);
     return true;
+}
+
+template <typename Real>
+bool project_stream::read_real_number(Real& value) {
+    if (!skip_to_value()) return false;
+    if (scan_real_at(content_, position_, value, whole_values_)) return true;
+    refuse_value_at(position_);
+    return false;
 }
 
 bool project_stream::read_number(short& value) { return read_integer(value); }
 
 bool project_stream::read_number(int& value) { return read_integer(value); }
 
-bool project_stream::read_number(float& value) {
-    return skip_to_value() && scan_real_at(content_, position_, value);
-}
+bool project_stream::read_number(float& value) { return read_real_number(value); }
 
-bool project_stream::read_number(double& value) {
-    return skip_to_value() && scan_real_at(content_, position_, value);
+bool project_stream::read_number(double& value) { return read_real_number(value); }
+
+int project_stream::line_number(std::size_t from, std::size_t position) const {
+    const std::size_t first = std::min(from, content_.size());
+    const std::size_t last = std::max(first, std::min(position, content_.size()));
+    return 1 + static_cast<int>(std::count(content_.begin() + static_cast<std::ptrdiff_t>(first),
+                                           content_.begin() + static_cast<std::ptrdiff_t>(last), '\n'));
 }
 
 bool project_stream::convert(char size, char conversion, va_list& arguments) {
@@ -460,6 +487,13 @@ void project_stream::write_out() {
     else if (!output_ || fwrite(gathered_.get(), 1, gathered_size_, output_) != gathered_size_)
         failed_ = true;
     gathered_size_ = 0;
+}
+
+void project_stream::note_line_with_no_number() {
+    int line = static_cast<int>(std::count(gathered_.get(), gathered_.get() + gathered_size_, '\n'));
+    if (written_) line += static_cast<int>(std::count(written_->begin(), written_->end(), '\n'));
+    if (lines_with_no_number_.empty() || lines_with_no_number_.back() != line)
+        lines_with_no_number_.push_back(line);
 }
 
 bool project_stream::at_line_start() const {

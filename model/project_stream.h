@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Append a number as printf writes it in the C locale with "%d" (and "%hd" of a short),
 // "%g" and "%f", byte for byte, without the cost of a format.
@@ -47,9 +48,10 @@ public:
     static project_stream writing_into(std::string& written);
     // A stream into memory for a check of the numbers alone, which writes only what can hide a
     // number that is no number: the reals of numeric lines are not written but looked at
-    // (no_number_seen), whole numbers are left out where a writer knows them to be whole,
-    // and the text of a ":" line is left out (the ":" and the line end stay). Every line
-    // is still ended where it would be, so the text holds the same lines.
+    // (lines_with_no_number), whole numbers are left out where a writer knows them to be
+    // whole, and the text of a text line, which names things, is left out (a ":" and the
+    // line end stay); of a dead load's finish line only its numbers are written. Every
+    // line is still ended where it would be, so the text holds the same lines.
     static project_stream checking_numbers_into(std::string& written);
     ~project_stream();
     project_stream(project_stream&& other) noexcept;
@@ -65,7 +67,8 @@ public:
     // space in the format, "\n" included, skips all white space, line ends too; any other
     // character must match. Returns the number of values stored, or -1 (EOF) when the input
     // ends before the first. A failed conversion (no number, or an integer outside its
-    // field's range) consumes only the white space before it and leaves its field unchanged.
+    // field's range) consumes only the white space before it, leaves its field unchanged
+    // and, unless the content has ended, is noted as a refused value.
     int scan(const char* format, ...) __attribute__((format(scanf, 2, 3)));
     // One number, as scan reads it with "%hd", "%d", "%f" and "%lf", without the cost of a
     // format: white space skipped, false when none converts (the field is then unchanged).
@@ -95,6 +98,22 @@ public:
     bool read_past_end() const { return read_past_end_; }
     // True when the content is empty or its last byte ends a line, as a written file's does.
     bool ends_with_line_end() const { return content_.empty() || content_.back() == '\n'; }
+    // From now on a number converts only whole, as the project file's numbers do: it must end
+    // at white space or at the end of the content ("0.5" is no whole number, "1e" no real),
+    // and a real must lie within its type's range ("1e39" is no float).
+    void take_values_whole() { whole_values_ = true; }
+    bool takes_values_whole() const { return whole_values_; }
+    // Where the stream stands in the content: a place refuse_value_at can name.
+    std::size_t position() const { return position_; }
+    // Notes a value at `position` that its reader cannot take (it does not scan as its kind,
+    // or lies outside what the building can have); the first one noted is kept.
+    void refuse_value_at(std::size_t position) {
+        if (!refused_value_) refused_value_ = position;
+    }
+    // Where the first value refused stands, if any was.
+    std::optional<std::size_t> refused_value() const { return refused_value_; }
+    // The line of the content at `position`, counted from 1 at the line starting at `from`.
+    int line_number(std::size_t from, std::size_t position) const;
 
     // Writing.
 
@@ -123,12 +142,16 @@ public:
 
     // A stream from checking_numbers_into: what a writer need not write, it may leave out.
     bool checks_numbers() const { return checks_numbers_; }
-    // Looks at a real the stream does not write: whether it is a number is remembered.
+    // Looks at a real the stream does not write: the line it stands on is remembered when it
+    // is no number.
     void look_at_real(double value) {
-        if (!std::isfinite(value)) no_number_seen_ = true;
+        if (!std::isfinite(value)) note_line_with_no_number();
     }
     // Whether a real looked at was no number.
-    bool no_number_seen() const { return no_number_seen_; }
+    bool no_number_seen() const { return !lines_with_no_number_.empty(); }
+    // The lines of the text written, counted from 0, on which a real looked at was no
+    // number, in order.
+    const std::vector<int>& lines_with_no_number() const { return lines_with_no_number_; }
     // Whether the next byte written starts a line (of a stream into memory: a stream into a
     // file takes what it has written out as ending one).
     bool at_line_start() const;
@@ -139,7 +162,10 @@ private:
     bool scan_integer(long lowest, long highest, long& value);
     template <typename Integer>
     bool read_integer(Integer& value);
+    template <typename Real>
+    bool read_real_number(Real& value);
     void skip_white_space();
+    void note_line_with_no_number();
     // Skips white space; false, and the end noted, when nothing follows it.
     bool skip_to_value();
     // Adds bytes to the text gathered for writing, written out in large blocks.
@@ -157,6 +183,8 @@ private:
     std::string content_;
     std::size_t position_ = 0;
     bool read_past_end_ = false;
+    std::optional<std::size_t> refused_value_;
+    bool whole_values_ = false;
     FILE* output_ = nullptr;
     std::string* written_ = nullptr;  // the memory a stream from writing_into writes to
     std::unique_ptr<char[]> gathered_;  // block_size_ bytes
@@ -164,5 +192,5 @@ private:
     std::size_t gathered_size_ = 0;
     bool failed_ = false;
     bool checks_numbers_ = false;
-    bool no_number_seen_ = false;
+    std::vector<int> lines_with_no_number_;
 };

@@ -1,6 +1,7 @@
 // Numeric and text lines of the project file, read and written from one description.
 #include "model/value_lines.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -100,11 +101,19 @@ bool value_line::exchange_within_line(int mode, project_stream& stream) const {
         return true;
     }
     std::string line;
+    const std::size_t line_start = stream.position();
     if (!stream.read_line(line)) {
         return false;
     }
     project_stream line_stream(line);
-    return read(line_stream);
+    if (stream.takes_values_whole()) line_stream.take_values_whole();
+    if (read(line_stream)) {
+        return true;
+    }
+    // A value that does not scan, or a line that ends before its last value, is the file's
+    // fault at that place of the line.
+    stream.refuse_value_at(line_start + line_stream.refused_value().value_or(line.size()));
+    return false;
 }
 
 namespace {
@@ -116,6 +125,18 @@ bool read_short(project_stream& stream, int16_t& value) {
     }
     value = scanned;
     return true;
+}
+
+// A real the model does not carry: read and dropped. Of a project file, where it is
+// written as 0, it must be a number all the same: a value that is no number is refused, so
+// that no save turns it into 0 unseen.
+bool read_spare_real(project_stream& stream) {
+    const std::size_t start = stream.position();
+    float dropped = 0;
+    if (!stream.read_number(dropped)) return false;
+    if (std::isfinite(dropped) || !stream.takes_values_whole()) return true;
+    stream.refuse_value_at(start);
+    return false;
 }
 
 }  // namespace
@@ -144,7 +165,8 @@ bool value_line::read_value(project_stream& stream, kind type, void* place) {
             return stream.read_number(place ? *static_cast<int*>(place) : int_scratch);
         case kind::real:
         case kind::fixed_real:
-            return stream.read_number(place ? *static_cast<float*>(place) : real_scratch);
+            if (place) return stream.read_number(*static_cast<float*>(place));
+            return read_spare_real(stream);
         case kind::real_complement:
             if (!stream.read_number(real_scratch)) {
                 return false;
@@ -255,19 +277,29 @@ void value_line::write(project_stream& stream) const {
     stream.write_text("\r\n");
 }
 
+namespace {
+
+// Writes a text line, with the colon before its text or without. A text line names things
+// and holds no number: a check of the numbers leaves out its text, unless the text would
+// start a line of its own.
+void write_text_line(project_stream& stream, const char* field, std::size_t field_size,
+                     const char* colon) {
+    // A field without its terminator goes out whole and no further.
+    const std::size_t length = strnlen(field, field_size);
+    if (stream.checks_numbers() && stream.at_line_start() && !std::memchr(field, '\n', length)) {
+        stream.write_text(":\r\n");
+        return;
+    }
+    stream.print("%s%.*s\n", colon, static_cast<int>(length), field);
+}
+
+}  // namespace
+
 bool exchange_text_line(int mode, project_stream& stream, char* field, std::size_t field_size) {
     if (mode == section_read_mode) {
         return stream.read_text(field, field_size, 1);
     }
-    // A field without its terminator goes out whole and no further.
-    const std::size_t length = strnlen(field, field_size);
-    // A text line names things and holds no number: a check of the numbers leaves out its
-    // text, unless the text would start a line of its own.
-    if (stream.checks_numbers() && stream.at_line_start() && !std::memchr(field, '\n', length)) {
-        stream.write_text(":\r\n");
-        return true;
-    }
-    stream.print(":%.*s\n", static_cast<int>(length), field);
+    write_text_line(stream, field, field_size, ":");
     return true;
 }
 
@@ -276,7 +308,7 @@ bool exchange_plain_text_line(int mode, project_stream& stream, char* field,
     if (mode == section_read_mode) {
         return stream.read_text(field, field_size, 0);
     }
-    stream.print("%.*s\n", static_cast<int>(strnlen(field, field_size)), field);
+    write_text_line(stream, field, field_size, "");
     return true;
 }
 
@@ -297,6 +329,11 @@ bool exchange_count_line(int mode, project_stream& stream, int& count) {
     return true;
 }
 
+int refuse_value(project_stream& stream, std::size_t position) {
+    stream.refuse_value_at(position);
+    return bad_project_file;
+}
+
 void exchange_marker_line(int mode, project_stream& stream, int marker) {
     if (mode != section_read_mode) {
         stream.print("%s\n", section_marker_table[marker]);
@@ -307,11 +344,12 @@ int exchange_counted_section(int mode, project_stream& stream, int marker, int w
                              int capacity, const std::function<bool(int index)>& exchange_entry) {
     exchange_marker_line(mode, stream, marker);
     int count = written_count;
+    const std::size_t count_at = stream.position();
     if (!exchange_count_line(mode, stream, count)) {
         return 0;
     }
     if (count < 0 || count > capacity) {
-        return bad_project_file;
+        return refuse_value(stream, count_at);
     }
     for (int index = 0; index < count; ++index) {
         if (!exchange_entry(index)) {

@@ -133,6 +133,10 @@ bool exchange_spare_text_line(int mode, project_stream& stream);
 // read in `count`. False when it does not scan.
 bool exchange_count_line(int mode, project_stream& stream, int& count);
 
+// Notes the value at `position` of the file as one its section cannot take (see
+// project_stream::refuse_value_at); returns bad_project_file.
+int refuse_value(project_stream& stream, std::size_t position);
+
 // Writes the marker line of section `marker` (an entry of the marker table) when writing;
 // reading starts after it.
 void exchange_marker_line(int mode, project_stream& stream, int marker);

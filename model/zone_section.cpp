@@ -32,11 +32,15 @@ value_line& ai_rows(value_line& line, int first, int last, int direction, ai_val
 bool exchange_zone_block(int mode, project_stream& file, int z) {
     zone_record& zone = vkcom.zone_info.zone_records[z];
     int zone_kai = zone.zone_kai;
+    const std::size_t first_at = file.position();
     value_line first;
     first.hd(zone_kai).hd(zone.zone_ph_flag);
     ai_rows(first, 0, 11, z, ai_ds);
     ai_rows(first, 0, 5, z, ai_fes).exchange(mode, file);
-    if (zone_kai < 0 || zone_kai > 3) return false;
+    if (zone_kai < 0 || zone_kai > 3) {
+        refuse_value(file, first_at);
+        return false;
+    }
     zone.zone_kai = zone_kai;
 
     value_line heights;

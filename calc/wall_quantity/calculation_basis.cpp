@@ -159,7 +159,8 @@ bool general_values_usable() {
     return boxes_usable(
         {{is_number(items.ground_bearing_capacity), "地盤"},
          {is_number(items.embedment_depth), "根入れ"},
-         {is_number(vkcom.effective_shear_coefficient), "せん断力係数"},
+         // A negative coefficient would turn every storey shear against the seismic force.
+         {within(vkcom.effective_shear_coefficient, 0.0, HUGE_VAL), "せん断力係数"},
          {is_number(items.seismic_zone_factor), "地震地域係数"},
          {is_number(vkcom.effective_velocity_pressure_reduction), "速度圧の低減値"},
          {is_number(items.wind_wall_length_per_area), "風圧時単位面積必要壁量"},

@@ -151,6 +151,19 @@ TEST_F(PlacementEditor, TheBuildingOpensInTheMiddleOfTheViewAndZoomKeepsItThere)
     EXPECT_EQ(y, 2);
 }
 
+// Spans as long as a text input can hold (a file holds none beyond a kilometre) put the
+// building's middle far off the canvas: the view stops at the canvas's edge.
+TEST_F(PlacementEditor, ABuildingFarLargerThanTheCanvasOpensWithoutOverflow) {
+    lay_out_grid(3);
+    vkcom.building_shape.span_lengths_x[1] = 1e30;
+    vkcom.building_shape.span_lengths_y[2] = 1e30;
+    update_node_coordinates();
+    THaiti& form = open_editor();
+    form.Timer1Timer();
+    EXPECT_GE(form.ScrollBox1.horizontal_position(), 0);
+    EXPECT_GE(form.ScrollBox1.vertical_position(), 0);
+}
+
 TEST_F(PlacementEditor, SidePanelChoicesStartChosen) {
     THaiti& form = open_editor();
     for (platform::RadioGroup* choice : {&form.RadioGroup2, &form.RadioGroup3, &form.RadioGroup4,

@@ -125,6 +125,24 @@ TEST_F(MainWindowTest, OpeningAFolderNamedLikeAProjectFailsReadably) {
     EXPECT_TRUE(MainForm->visible());
 }
 
+// A value that does not scan as its kind is refused at opening, named by its section and
+// line: the building is never read on without it, nor saved over the file.
+TEST_F(MainWindowTest, OpeningAProjectWithAValueOfTheWrongKindNamesItsSectionAndLine) {
+    start();
+    std::string sample = read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP");
+    const std::size_t tate = sample.find("*_TATE_");
+    const std::size_t first_line = sample.find('\n', tate) + 1;
+    sample.replace(first_line, 1, "nan");
+    write_file_bytes(file("nan.VKP"), sample);
+    MainForm->show();
+    script(PromptKind::open_file, dialog_filter, 1, file("nan.VKP"));
+    script(PromptKind::confirm_box, "データの読み込みに失敗しました[" + file("nan.VKP") +
+                                        "]\n建物形状とスパン 1行目の値が不正です");
+    platform::simulate_menu_choice(MainForm->FileOpenItem);
+    EXPECT_EQ(project_path, "新規データ");
+    EXPECT_EQ(bytes_of("nan.VKP"), sample);
+}
+
 // A project file cut short names the section it ends in, and leaves an unnamed new
 // project, so that no save can make the part that was read the project.
 TEST_F(MainWindowTest, OpeningAProjectCutShortNamesTheSectionItEndsIn) {

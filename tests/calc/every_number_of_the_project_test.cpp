@@ -11,6 +11,7 @@
 #include "model/project_file.h"
 #include "tests/calc/wind_area_model.h"
 #include "tests/support/case_table.h"
+#include "tests/support/text_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -25,33 +26,19 @@
 namespace vk_test {
 namespace {
 
-std::vector<std::string> split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos;
-         start = end + separator.size())
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
-    std::string text;
-    for (std::size_t k = 0; k < parts.size(); ++k) text += (k ? separator : "") + parts[k];
-    return text;
-}
-
-bool is_finite_number(const std::string& word) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    const double value = std::strtod(word.c_str(), &end);
-    return *end == '\0' && std::isfinite(value);
-}
-
 std::string section_text(int entry) {
     std::string text;
     {
         project_stream file = project_stream::writing_into(text);
+        (*program_section_table().find(entry))(section_write_mode, file);
+    }
+    return text;
+}
+
+std::string checked_section_text(int entry) {
+    std::string text;
+    {
+        project_stream file = project_stream::checking_numbers_into(text);
         (*program_section_table().find(entry))(section_write_mode, file);
     }
     return text;
@@ -92,12 +79,15 @@ std::vector<std::size_t> tried_words(const std::vector<std::string>& words) {
     return tried;
 }
 
-std::vector<number_place> places_of_numbers(const std::string& text) {
+// The numbers of a section's text; its text lines, which a check of its numbers leaves as
+// ":" (names, even one that reads "0"), hold none.
+std::vector<number_place> places_of_numbers(const std::string& text, const std::string& checked) {
     std::vector<number_place> places;
     std::map<std::pair<std::size_t, std::size_t>, bool> seen;
     const std::vector<std::string> lines = split(text, "\r\n");
+    const std::vector<std::string> checked_lines = split(checked, "\r\n");
     for (std::size_t line = 1; line < lines.size(); ++line) {
-        if (lines[line].empty() || lines[line][0] == ':') continue;
+        if (lines[line].empty() || lines[line][0] == ':' || checked_lines[line] == ":") continue;
         const std::vector<std::string> words = split(lines[line], " ");
         for (std::size_t word : tried_words(words))
             if (lines.size() <= most_tried || !seen[{words.size(), word}]) {
@@ -136,7 +126,7 @@ fields_of_sections fields_that_carry_no_number() {
     fields_of_sections fields;
     for (int entry : input_sections()) {
         const std::string text = section_text(entry);
-        for (const number_place& place : places_of_numbers(text))
+        for (const number_place& place : places_of_numbers(text, checked_section_text(entry)))
             if (carries_no_number(entry, text, place)) fields[entry][place.line].push_back(place.word);
     }
     return fields;

@@ -102,7 +102,7 @@ void fill_zones() {
 }
 
 void fill_loads_and_materials() {
-    for (int slot = 0; slot < 40; ++slot) fill_text(vkcom.dead_load_finishes[slot], "仕上 :", slot);
+    for (int slot = 0; slot < 40; ++slot) fill_text(vkcom.dead_load_finishes[slot], "仕上 : ", slot);
     for (int line = 0; line < 3; ++line) fill_text(vkcom.zai[line], "材料", line);
     vkcom.material_line_count = 3;
     design_policy_area& policy = vkcom.design_policy;

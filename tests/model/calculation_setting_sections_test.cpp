@@ -104,6 +104,7 @@ struct applied_line_case {
     const char* name;
     std::string line;
     std::vector<int> flags;  // OPT of entries 0-7 afterwards
+    int result;              // a line of other characters is no line of flags
 };
 
 class AppliedFlagLine : public ::testing::TestWithParam<applied_line_case> {
@@ -113,16 +114,17 @@ protected:
 
 CASE_TEST(AppliedFlagLine, SetsOnlyTheFlagsOfItsUpperCaseDigits) {
     std::string line = GetParam().line;
-    ASSERT_EQ(column_option_line(line, 0, 1), 0);
+    ASSERT_EQ(column_option_line(line, 0, 1), GetParam().result);
     EXPECT_EQ(option_flags(1, 8), GetParam().flags);
 }
 
 CASE_TABLE(
     Cases, AppliedFlagLine,
-    vk_test::case_list(applied_line_case{"zero", "00", {0, 0, 0, 0, 0, 0, 0, 0}},
-                       applied_line_case{"lower_case", "ff", {0, 0, 0, 0, 0, 0, 0, 0}},
-                       applied_line_case{"other_characters", " G-", {0, 0, 0, 0, 0, 0, 0, 0}},
-                       applied_line_case{"digits_by_position", "1A", {0, 0, 0, 1, 1, 0, 1, 0}}),
+    vk_test::case_list(applied_line_case{"zero", "00", {0, 0, 0, 0, 0, 0, 0, 0}, 0},
+                       applied_line_case{"lower_case", "ff", {0, 0, 0, 0, 0, 0, 0, 0}, bad_project_file},
+                       applied_line_case{"other_characters", " G-", {0, 0, 0, 0, 0, 0, 0, 0},
+                                         bad_project_file},
+                       applied_line_case{"digits_by_position", "1A", {0, 0, 0, 1, 1, 0, 1, 0}, 0}),
     [](const ::testing::TestParamInfo<applied_line_case>& info) { return info.param.name; });
 
 TEST_F(CalculationSettingSections, FlagLineNeverClearsAFlag) {

@@ -304,11 +304,33 @@ CASE_TEST(CutSample, IsReportedByTheSectionItEndsIn) {
     EXPECT_EQ(read_cut(section.start), 0);
     EXPECT_EQ(project_file_section_cut_short(), "");
     ASSERT_LT(section.data, section.end);
-    const std::size_t inside[] = {section.data, (section.data + section.end) / 2, section.end - 1};
+    // The last section of the file is cut before its last line's line end: only the final
+    // line end lost opens (a test of its own).
+    const bool last = section.end == sample_bytes().size();
+    const std::size_t inside[] = {section.data, (section.data + section.end) / 2,
+                                  section.end - (last ? 3 : 1)};
     const std::size_t cut = inside[GetParam().index % 3];
     EXPECT_EQ(read_cut(cut), -4) << "cut " << cut - section.start << " bytes into the section";
     EXPECT_EQ(project_file_section_cut_short(), section.marker);
     EXPECT_TRUE(model_is_a_new_project());
+}
+
+// A file whose only fault is the missing line end of its last line, after a complete last
+// section, opens as the whole file does; a cut into that line's value is a cut short file.
+TEST(CutSample, OnlyTheFinalLineEndLostOpens) {
+    vk_test::TempFolder folder;
+    for (const char* sample : {"SAMPLE1", "SAMPLE2"}) {
+        const std::string bytes = vk_test::read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/" +
+                                                           std::string(sample) + ".VKP");
+        ASSERT_EQ(bytes.substr(bytes.size() - 3), "0\r\n");
+        const std::string path = folder.file(std::string(sample) + ".VKP");
+        for (std::size_t lost : {1, 2}) {
+            vk_test::write_file_bytes(path, bytes.substr(0, bytes.size() - lost));
+            EXPECT_EQ(read_project_file(path.c_str()), 0) << sample << " " << lost;
+        }
+        vk_test::write_file_bytes(path, bytes.substr(0, bytes.size() - 3));
+        EXPECT_EQ(read_project_file(path.c_str()), cut_short_project_file) << sample;
+    }
 }
 
 CASE_TABLE(Sample2, CutSample, sample_section_cuts(),

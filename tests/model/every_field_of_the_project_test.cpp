@@ -1,0 +1,307 @@
+// Every field of every section a calculation reads, in both sample projects as the program
+// saves them, holding a value that is no value of its kind or none a building can have.
+// The fields are found from the sections themselves: each section is written by its own
+// routine, its text lines are those a check of the numbers leaves as text, and every
+// number of its other lines is a field. Each case is refused at opening, naming the
+// section and line that hold the value, or opens and is saved back byte for byte; a value
+// that is no number is then named by the calculation's input check. Texts are no numbers:
+// names that read like "Infinity" open, save back and are named by no check.
+#include "model/no_number_lines.h"
+#include "model/project_file.h"
+#include "platform/files.h"
+
+#include "tests/support/case_table.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+std::vector<std::string> words_of(const std::string& line) { return split(line, " "); }
+
+// The text one section writes of the model, whole or for a check of its numbers.
+std::string section_text(int entry, bool checking) {
+    std::string text;
+    project_stream file = checking ? project_stream::checking_numbers_into(text)
+                                   : project_stream::writing_into(text);
+    (*program_section_table().find(entry))(section_write_mode, file);
+    file.failed();
+    return text;
+}
+
+// A place of a project file: the section's marker entry, the line after the marker (from
+// 1) and the word of the line; the word -1 stands for the text of a text line.
+struct field_place {
+    int entry;
+    int line;
+    int word;
+};
+
+// The header lines of the file the program writes, and the text of each section a
+// calculation reads, marker line first.
+struct written_project {
+    std::string header;
+    std::vector<std::pair<int, std::string>> sections;
+};
+
+written_project project_as_written() {
+    written_project project;
+    TempFolder folder;
+    EXPECT_EQ(write_project_file(folder.file("P.VKP").c_str()), 0);
+    const std::string bytes = read_file_bytes(folder.file("P.VKP"));
+    project.header = bytes.substr(0, bytes.find("\r\n", bytes.find("\r\n") + 2) + 2);
+    const project_section_table& table = program_section_table();
+    for (int entry : section_write_order)
+        if (table.find(entry) && !table.holds_results(entry))
+            project.sections.push_back({entry, section_text(entry, false)});
+    return project;
+}
+
+// A line of more words than this is a row of a grid, of one kind: its first two and last
+// fields stand for it. A section of more lines is a table of records whose lines repeat:
+// each field of a line of a given length is tried once.
+constexpr std::size_t most_tried = 64;
+
+// The fields and the text lines of one section, found from what it writes.
+void add_places(int entry, std::vector<field_place>& fields, std::vector<field_place>& texts) {
+    const std::vector<std::string> lines = split_crlf_lines(section_text(entry, false));
+    const std::vector<std::string> checked = split_crlf_lines(section_text(entry, true));
+    std::set<std::pair<std::size_t, int>> seen;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        if (checked[line] == ":") {
+            texts.push_back({entry, static_cast<int>(line), -1});
+            continue;
+        }
+        const std::vector<std::string> words = words_of(lines[line]);
+        std::vector<int> tried;
+        for (std::size_t word = 0; word < words.size(); ++word)
+            if (is_finite_number(words[word])) tried.push_back(static_cast<int>(word));
+        if (words.size() > most_tried && tried.size() > 3) tried = {tried[0], tried[1], tried.back()};
+        for (int word : tried)
+            if (lines.size() <= most_tried || seen.insert({words.size(), word}).second)
+                fields.push_back({entry, static_cast<int>(line), word});
+    }
+}
+
+// A section's text with one place's word, or a text line's text, replaced by `value`.
+std::string with_value(const std::string& text, field_place place, const std::string& value) {
+    std::size_t start = 0;
+    for (int line = 0; line < place.line; ++line) start = text.find("\r\n", start) + 2;
+    const std::size_t end = text.find("\r\n", start);
+    std::string line = text.substr(start, end - start);
+    if (place.word < 0) {
+        // A text no longer than the one it replaces, which its field holds whole.
+        const std::string colon = !line.empty() && line[0] == ':' ? ":" : "";
+        line = colon + value.substr(0, line.size() - colon.size());
+    } else {
+        std::vector<std::string> words = words_of(line);
+        words[static_cast<std::size_t>(place.word)] = value;
+        line = joined(words, " ");
+    }
+    std::string changed = text;
+    return changed.replace(start, end - start, line);
+}
+
+const std::string& text_of(const written_project& project, int entry) {
+    for (const auto& section : project.sections)
+        if (section.first == entry) return section.second;
+    static const std::string none;
+    return none;
+}
+
+struct sample_fields {
+    written_project project;
+    std::vector<field_place> fields;
+    std::vector<field_place> texts;
+};
+
+const sample_fields& fields_of(const std::string& sample) {
+    static std::vector<std::pair<std::string, sample_fields>> known;
+    for (const auto& [name, found] : known)
+        if (name == sample) return found;
+    const std::string path = VK_TEST_SOURCE_DIR "/../data/samples/" + sample + ".VKP";
+    EXPECT_EQ(read_project_file(path.c_str()), 0);
+    sample_fields found;
+    found.project = project_as_written();
+    for (const auto& section : found.project.sections)
+        add_places(section.first, found.fields, found.texts);
+    known.push_back({sample, std::move(found)});
+    return known.back().second;
+}
+
+bool named_for_the_calculation(field_place place) {
+    const std::vector<no_number_line> lines = input_lines_with_no_number();
+    return std::any_of(lines.begin(), lines.end(), [&](const no_number_line& at) {
+        return at.entry == place.entry && at.line == place.line;
+    });
+}
+
+struct field_value_case {
+    const char* sample;
+    const char* value;
+};
+
+class EveryFieldOfTheProject : public ::testing::TestWithParam<field_value_case> {
+protected:
+    TempFolder folder;
+
+    // Opens the sample's header lines followed by the sections given, as a file that lacks
+    // the others (as older files do); the reader's result.
+    int open(const std::string& header, const std::string& sections) {
+        write_file_bytes(folder.file("CASE.VKP"), header + sections);
+        return read_project_file(folder.file("CASE.VKP").c_str());
+    }
+};
+
+// Whether a value cannot be a number of any kind: it must always be refused.
+bool never_scans(const std::string& value) { return value == "1e"; }
+
+// Reads a section's text, marker line first, as the project reader reads it within a file
+// (which costs a small part of a whole file's reading): the line of the value it refuses,
+// or 0 when it takes every value.
+int refused_line(int entry, const std::string& text) {
+    project_stream file(text);
+    file.take_values_whole();
+    std::string marker;
+    file.read_line(marker);
+    const std::size_t start = file.position();
+    const int result = (*program_section_table().find(entry))(section_read_mode, file);
+    const std::optional<std::size_t> refused = file.refused_value();
+    if (refused) return file.line_number(start, *refused);
+    return result == bad_project_file ? -1 : 0;
+}
+
+// Whether two words of a line are the same: the same text, or the same number, written in
+// its field's own form ("0.5" of a "%f" field is written "0.500000").
+bool same_word(const std::string& read, const std::string& written) {
+    return read == written || (is_finite_number(read) && is_finite_number(written) &&
+                               std::strtod(read.c_str(), nullptr) == std::strtod(written.c_str(), nullptr));
+}
+
+bool same_line(const std::string& read, const std::string& written) {
+    const std::vector<std::string> a = words_of(read), b = words_of(written);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same_word);
+}
+
+// The lines where the section, read from `text`, writes something else than it read.
+std::vector<std::size_t> lines_written_otherwise(int entry, const std::string& text) {
+    refused_line(entry, text);
+    const std::vector<std::string> read = split_crlf_lines(text);
+    const std::vector<std::string> written = split_crlf_lines(section_text(entry, false));
+    std::vector<std::size_t> lines;
+    for (std::size_t line = 0; line < std::max(read.size(), written.size()); ++line)
+        if (line >= read.size() || line >= written.size() || !same_line(read[line], written[line]))
+            lines.push_back(line);
+    return lines;
+}
+
+// How the section keeps an ordinary number at the place. Read with 7 there, it writes 7 there
+// again: it keeps the number, and the lines where it writes it a second time (the file holds
+// a few values twice, of which one counts) are its echoes. A place where it writes no 7 is a
+// spare, written as 0.
+struct kept_number {
+    bool kept;
+    std::vector<std::size_t> echoes;
+};
+
+kept_number how_it_keeps(const std::string& text, field_place place) {
+    std::vector<std::size_t> changed = lines_written_otherwise(place.entry, with_value(text, place, "7"));
+    const bool kept = std::find(changed.begin(), changed.end(), static_cast<std::size_t>(place.line)) ==
+                      changed.end();
+    return {kept, changed};
+}
+
+// Each field holding the value in its section, read into the sample: the section's text is
+// what a whole file holds.
+CASE_TEST(EveryFieldOfTheProject, IsRefusedAtItsLineOrKeptAsReadAndNamedWhenNoNumber) {
+    const std::string value = GetParam().value;
+    const sample_fields& sample = fields_of(GetParam().sample);
+    EXPECT_GT(sample.fields.size(), 300u);
+    for (const field_place& place : sample.fields) {
+        const std::string& original = text_of(sample.project, place.entry);
+        const std::string text = with_value(original, place, value);
+        SCOPED_TRACE(section_title(place.entry) + " line " + std::to_string(place.line) +
+                     " word " + std::to_string(place.word));
+        const int refused = refused_line(place.entry, text);
+        const kept_number keeping = how_it_keeps(original, place);
+        if (refused != 0) {
+            EXPECT_EQ(refused, place.line);
+        } else if (keeping.kept) {
+            EXPECT_FALSE(never_scans(value));
+            // A record whose first number is negative is a deleted one, which the save
+            // leaves out: only a negative value may shorten the section.
+            const std::vector<std::size_t> changed = lines_written_otherwise(place.entry, text);
+            const bool shortened = split_crlf_lines(section_text(place.entry, false)).size() <
+                                   split_crlf_lines(text).size();
+            if (!(value[0] == '-' && shortened)) {
+                EXPECT_EQ(changed, keeping.echoes);
+            }
+            if (is_no_number_word(value)) {
+                EXPECT_TRUE(named_for_the_calculation(place));
+            }
+        } else {
+            // A spare may drop a number, never a value that is none.
+            EXPECT_TRUE(is_finite_number(value));
+        }
+        ASSERT_EQ(refused_line(place.entry, original), 0);
+    }
+}
+
+CASE_TABLE(Values, EveryFieldOfTheProject,
+           vk_test::case_list(field_value_case{"SAMPLE1", "nan"}, field_value_case{"SAMPLE2", "nan"},
+                              field_value_case{"SAMPLE1", "inf"}, field_value_case{"SAMPLE2", "inf"},
+                              field_value_case{"SAMPLE1", "-inf"}, field_value_case{"SAMPLE2", "-inf"},
+                              field_value_case{"SAMPLE1", "0.5"}, field_value_case{"SAMPLE2", "0.5"},
+                              field_value_case{"SAMPLE1", "1e"}, field_value_case{"SAMPLE2", "1e"},
+                              field_value_case{"SAMPLE1", "ten"}, field_value_case{"SAMPLE2", "ten"},
+                              field_value_case{"SAMPLE1", "1e39"}, field_value_case{"SAMPLE2", "1e39"},
+                              field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"}),
+           [](const auto& info) {
+               std::string name = std::string(info.param.sample) + "_" + info.param.value;
+               for (char& c : name)
+                   if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+               return name;
+           });
+
+// Every text line of a sample holding the word at once: the project opens, saves back byte
+// for byte, and no check takes a text for a number.
+class EveryTextOfTheProject : public EveryFieldOfTheProject {};
+
+CASE_TEST(EveryTextOfTheProject, IsNoNumber) {
+    const std::string value = GetParam().value;
+    const sample_fields& sample = fields_of(GetParam().sample);
+    EXPECT_GT(sample.texts.size(), 20u);
+    written_project project = sample.project;
+    for (auto& [entry, text] : project.sections)
+        for (const field_place& place : sample.texts)
+            if (place.entry == entry) text = with_value(text, place, value);
+    std::string sections;
+    for (const auto& section : project.sections) sections += section.second;
+    ASSERT_EQ(open(project.header, sections), 0);
+    for (const auto& [entry, text] : project.sections)
+        EXPECT_TRUE(section_text(entry, false) == text) << section_title(entry);
+    EXPECT_TRUE(input_lines_with_no_number().empty());
+}
+
+CASE_TABLE(Names, EveryTextOfTheProject,
+           vk_test::case_list(field_value_case{"SAMPLE1", "Infinity"},
+                              field_value_case{"SAMPLE2", "NaN"},
+                              field_value_case{"SAMPLE2", "inf X"},
+                              field_value_case{"SAMPLE2", "Tower INF 21"}),
+           [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
+}  // namespace vk_test

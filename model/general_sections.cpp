@@ -54,11 +54,13 @@ constexpr double longest_node_move = 1000000.0;
 // One grid line "name, span". The name ends at the line's last comma (a comma is never the
 // second byte of a double-byte character), so a name holding a comma keeps it. False, with
 // the line as it was, when the line holds no comma or its span is no span: a number that
-// is not negative.
-bool read_grid_line(const std::string& line, char (&name)[8], double& span) {
+// is not negative, read as `file` reads its numbers.
+bool read_grid_line(const project_stream& file, const std::string& line, char (&name)[8],
+                    double& span) {
     std::size_t comma = line.rfind(',');
     if (comma == std::string::npos) return false;
     project_stream span_text(line.substr(comma + 1));
+    if (file.takes_values_whole()) span_text.take_values_whole();
     double read = 0;
     if (span_text.scan("%lf", &read) != 1 || !span_text.at_end() ||
         !(read >= 0 && read <= longest_span))
@@ -92,7 +94,7 @@ void exchange_grid_lines(int mode, project_stream& file, char (*names)[8], doubl
     for (int k = 1; k <= lines; ++k) {
         const std::size_t line_start = file.position();
         if (!file.read_line(line)) return;
-        if (!read_grid_line(line, names[k - 1], spans[k])) file.refuse_value_at(line_start);
+        if (!read_grid_line(file, line, names[k - 1], spans[k])) file.refuse_value_at(line_start);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "model/building_model.h"
 #include "model/field_text.h"
 #include "model/no_number_lines.h"
+#include "model/project_stream.h"
 #include "model/value_lines.h"
 #include "platform/sjis_text.h"
 
@@ -12,6 +13,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -75,10 +77,7 @@ int exchange_stress_columns(int mode, project_stream& file, int marker, int firs
 // exponent, no sign but "-", and within the float range.
 bool is_decimal_number(const std::string& word, float& value) {
     const std::size_t digits = !word.empty() && word[0] == '-' ? 1 : 0;
-    if (digits >= word.size()) return false;
-    const char first = word[digits];
-    if (!(std::isdigit(static_cast<unsigned char>(first)) || first == '.')) return false;
-    if (word.find_first_of("xX") != std::string::npos) return false;
+    if (!is_decimal_spelling(std::string_view(word).substr(digits))) return false;
     const char* end = word.data() + word.size();
     const std::from_chars_result read = std::from_chars(word.data(), end, value);
     return read.ec == std::errc() && read.ptr == end;

@@ -1,5 +1,6 @@
 #include "model/project_stream.h"
 
+#include "model/no_number_lines.h"
 #include "platform/sjis_text.h"
 #include "platform/c_locale.h"
 #include "platform/files.h"
@@ -192,9 +193,17 @@ bool ends_a_value(const std::string& content, std::size_t at) {
     return at >= content.size() || is_white_space(content[at]);
 }
 
+// The spellings a project file's real may have: a decimal number, or a word of a number
+// that is no number, which the calculation names. strtod also reads hexadecimal numbers and
+// "nan(...)", which no box enters and no writer of the file writes.
+bool is_project_real_spelling(std::string_view number) {
+    const std::size_t sign = !number.empty() && (number[0] == '+' || number[0] == '-') ? 1 : 0;
+    return is_decimal_spelling(number.substr(sign)) || is_no_number_word(number);
+}
+
 // Reads a real at `position` of `content`, and goes past it; false when none converts,
-// with `target` unchanged. Read `whole`, the real must end a value and lie within Real's
-// range.
+// with `target` unchanged. Read `whole`, the real must end a value, be spelled as a project
+// file's real and lie within Real's range.
 template <typename Real>
 bool scan_real_at(const std::string& content, std::size_t& position, Real& target, bool whole) {
     const char* start = content.c_str() + position;
@@ -202,14 +211,21 @@ bool scan_real_at(const std::string& content, std::size_t& position, Real& targe
     errno = 0;
     const char* stop = read_real(start, content.c_str() + content.size(), value);
     if (stop == start) return false;
-    const std::size_t end = position + static_cast<std::size_t>(stop - start);
-    if (whole && (errno == ERANGE || !ends_a_value(content, end))) return false;
+    const std::string_view spelled(start, static_cast<std::size_t>(stop - start));
+    if (whole && (errno == ERANGE || !ends_a_value(content, position + spelled.size()) ||
+                  !is_project_real_spelling(spelled)))
+        return false;
     target = value;
-    position += static_cast<std::size_t>(stop - start);
+    position += spelled.size();
     return true;
 }
 
 }  // namespace
+
+bool is_decimal_spelling(std::string_view number) {
+    return !number.empty() && (is_digit(number[0]) || number[0] == '.') &&
+           number.find_first_of("xX") == std::string_view::npos;
+}
 
 char* format_integer(char* out, long value) {
     return std::to_chars(out, out + 24, value).ptr;

@@ -28,6 +28,11 @@ void append_fixed(std::string& text, double value);
 char* format_integer(char* out, long value);
 char* format_general_briefly(char* out, double value);
 
+// Whether `number`, its sign left off, is spelled as a decimal number (digits with a point
+// and an exponent) and not in the hexadecimal form strtod also reads; what follows the first
+// character is not looked at beyond that.
+bool is_decimal_spelling(std::string_view number);
+
 // Stores `text` in a slot of `slot_size` bytes, cut to slot_size - 1 bytes without splitting
 // a double-byte character.
 void store_text(const std::string& text, char* slot, std::size_t slot_size);
@@ -100,7 +105,8 @@ public:
     bool ends_with_line_end() const { return content_.empty() || content_.back() == '\n'; }
     // From now on a number converts only whole, as the project file's numbers do: it must end
     // at white space or at the end of the content ("0.5" is no whole number, "1e" no real),
-    // and a real must lie within its type's range ("1e39" is no float).
+    // and a real must be a decimal number or one of the words nan, inf and infinity ("0x1C2"
+    // and "nan(1)" are none) and lie within its type's range ("1e39" is no float).
     void take_values_whole() { whole_values_ = true; }
     bool takes_values_whole() const { return whole_values_; }
     // Where the stream stands in the content: a place refuse_value_at can name.

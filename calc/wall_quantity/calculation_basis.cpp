@@ -44,7 +44,9 @@ bool is_usable_point(const model_point& p) {
 bool is_number(double value) { return std::isfinite(value); }
 
 // A value that is no number is refused by general_values_usable, and not warned of here.
-void check_seismic_and_wind_basis() {
+// A shear coefficient or a velocity-pressure reduction of 0 would leave the building
+// without seismic or wind force: the run cannot go on; false then.
+bool seismic_and_wind_basis_usable() {
     const double shear = vkcom.effective_shear_coefficient;
     const double pressure = vkcom.effective_velocity_pressure_reduction;
     if (is_zero(shear))
@@ -57,6 +59,7 @@ void check_seismic_and_wind_basis() {
         append_warning_message("入力エラー   速度圧の低減値が０です。一般事項を入力して下さい。");
     else if (is_number(pressure) && pressure < least_velocity_pressure_percent)
         append_warning_message("入力警告   速度圧の低減値が５０％未満です。");
+    return !is_zero(shear) && !is_zero(pressure);
 }
 
 // A value the text input takes in a box, the box's name, and whether the run can take it.
@@ -248,12 +251,12 @@ project_numbers_read_once::~project_numbers_read_once() {
 }
 
 int check_calculation_basis() {
-    check_seismic_and_wind_basis();
+    const bool seismic_and_wind = seismic_and_wind_basis_usable();
     const bool general = general_values_usable();
     const bool usable = terrain_and_snow_usable();
     // The grid's coordinates follow from the heights: they are not named again.
     const bool grid = heights_usable() && grid_usable();
     const bool roof = roof_usable();
     const bool numbers = project_numbers_usable();
-    return numbers && general && usable && grid && roof ? 0 : -1;
+    return seismic_and_wind && numbers && general && usable && grid && roof ? 0 : -1;
 }

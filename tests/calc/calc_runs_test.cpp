@@ -20,6 +20,7 @@
 #include "tests/calc/step_recorder.h"
 #include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
+#include "tests/support/new_project_basis.h"
 
 #include <algorithm>
 #include <limits>
@@ -174,8 +175,7 @@ protected:
             }
         // Every area and the seismic and wind basis entered, so that the runs find nothing
         // to report.
-        vkcom.effective_shear_coefficient = 0.2f;
-        vkcom.effective_velocity_pressure_reduction = 100.0f;
+        enter_new_project_basis();
         for (float& area : vkcom.storey_heights.floor_areas.storey_area) area = 36;
         for (auto& set : vkcom.wind_areas)
             for (auto& direction : set)

@@ -110,11 +110,11 @@ CASE_TABLE(
         basis_case{"shear_coefficient_never_stored",
                    [] { vkcom.effective_shear_coefficient = 0; },
                    {zero_shear},
-                   0},
+                   -1},
         basis_case{"velocity_pressure_never_stored",
                    [] { vkcom.effective_velocity_pressure_reduction = 0; },
                    {zero_pressure},
-                   0},
+                   -1},
         basis_case{"negative_shear_coefficient",
                    [] { vkcom.effective_shear_coefficient = -0.2f; },
                    {"入力エラー   せん断力係数の値が不正です。"},
@@ -240,9 +240,19 @@ CASE_TABLE(
                    -1}),
     [](const ::testing::TestParamInfo<basis_case>& info) { return std::string(info.param.name); });
 
-// A run on a terrain ZG of 0 names it and stops before the model is touched: no floor area
-// is filled in and no velocity pressure is worked out (an infinite Er before).
-TEST_F(CalculationBasisTest, ARunOnARefusedValueStopsBeforeItTouchesTheModel) {
+// A run on a refused value names it and stops before the model is touched: no floor area
+// is filled in and no velocity pressure is worked out (an infinite Er on a ZG of 0 before,
+// no seismic or wind force on a C0 or a velocity pressure of 0).
+struct refused_run_case {
+    const char* name;
+    std::function<void()> enter;
+    std::string named;
+};
+
+class RefusedRuns : public CalculationBasisTest,
+                    public ::testing::WithParamInterface<refused_run_case> {};
+
+CASE_TEST(RefusedRuns, StopBeforeTheyTouchTheModel) {
     wall_round(0, 3, 2);
     rebuild_node_index();
     vkcom.simplified_regions[0][0].region_values[0] = 1;
@@ -250,19 +260,33 @@ TEST_F(CalculationBasisTest, ARunOnARefusedValueStopsBeforeItTouchesTheModel) {
     vkcom.simplified_regions[0][0].region_values[2] = 3;
     vkcom.simplified_regions[0][0].region_values[3] = 2;
     vkcom.htbl[0][0][0].region_no = 1;
-    vkcom.wind_zg = 0;
+    GetParam().enter();
     for (void (*run)() : {run_simple_calculation, run_detailed_calculation}) {
         run();
         const lines messages = Keisan->RichEdit1.lines();
         ASSERT_EQ(messages.size(), 2u);
         EXPECT_EQ(messages[1], "入力エラーのため計算を中止しました");
-        EXPECT_EQ(warnings(), lines{bad_zg});
+        EXPECT_EQ(warnings(), lines{GetParam().named});
         EXPECT_EQ(vkcom.storey_heights.floor_areas.storey_area[0], 0.0f);
         EXPECT_EQ(wind_pressure_q(vkcom.storey_result_blocks[0][1], 0), 0.0f);
     }
     EXPECT_EQ(recalc_for_output(), 0);
     EXPECT_EQ(wind_pressure_q(vkcom.storey_result_blocks[0][1], 0), 0.0f);
 }
+
+CASE_TABLE(
+    Values, RefusedRuns,
+    vk_test::case_list(
+        refused_run_case{"terrain_zg_of_0", [] { vkcom.wind_zg = 0; }, bad_zg},
+        refused_run_case{"shear_coefficient_of_0",
+                         [] { vkcom.effective_shear_coefficient = 0; },
+                         zero_shear},
+        refused_run_case{"velocity_pressure_of_0",
+                         [] { vkcom.effective_velocity_pressure_reduction = 0; },
+                         zero_pressure}),
+    [](const ::testing::TestParamInfo<refused_run_case>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace vk_test

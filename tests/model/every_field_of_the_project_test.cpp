@@ -166,8 +166,11 @@ protected:
     }
 };
 
-// Whether a value cannot be a number of any kind: it must always be refused.
-bool never_scans(const std::string& value) { return value == "1e"; }
+// Whether a value cannot be a number of any kind: it must always be refused. A hexadecimal
+// number reads as one elsewhere, but no project file spells one so. ("nan(1)" is no number
+// of the file either, but the item of a dead load's finish line may be named so: where it is
+// kept, it must be saved as read.)
+bool never_scans(const std::string& value) { return value == "1e" || value == "0x1C2"; }
 
 // Reads a section's text, marker line first, as the project reader reads it within a file
 // (which costs a small part of a whole file's reading): the line of the value it refuses,
@@ -266,6 +269,8 @@ CASE_TABLE(Values, EveryFieldOfTheProject,
                               field_value_case{"SAMPLE1", "-inf"}, field_value_case{"SAMPLE2", "-inf"},
                               field_value_case{"SAMPLE1", "0.5"}, field_value_case{"SAMPLE2", "0.5"},
                               field_value_case{"SAMPLE1", "1e"}, field_value_case{"SAMPLE2", "1e"},
+                              field_value_case{"SAMPLE1", "0x1C2"}, field_value_case{"SAMPLE2", "0x1C2"},
+                              field_value_case{"SAMPLE1", "nan(1)"}, field_value_case{"SAMPLE2", "nan(1)"},
                               field_value_case{"SAMPLE1", "ten"}, field_value_case{"SAMPLE2", "ten"},
                               field_value_case{"SAMPLE1", "1e39"}, field_value_case{"SAMPLE2", "1e39"},
                               field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"}),

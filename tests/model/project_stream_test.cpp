@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +137,34 @@ CASE_TABLE(Texts, RealScanLikeStrtod,
                               "123456789012345678901234567890", "5.x", "-", "0", "-0 ", "12 ",
                               "-7e1", "16777217", "999999999", "-999999999", "1234567890", "0012",
                               "12E1", "8."));
+
+// A project file's real is a decimal number or a word of a number that is no number, which
+// the calculation names; the other spellings strtod reads are refused where they stand.
+struct WholeRealCase {
+    const char* text;
+    bool taken;
+};
+
+class ProjectRealSpellings : public ::testing::TestWithParam<WholeRealCase> {};
+
+CASE_TEST(ProjectRealSpellings, AreDecimalNumbersOrWordsOfNoNumber) {
+    for (bool whole : {false, true}) {
+        project_stream stream(std::string(" ") + GetParam().text + " 5");
+        if (whole) stream.take_values_whole();
+        double value = 77;
+        const bool taken = !whole || GetParam().taken;
+        EXPECT_EQ(stream.read_number(value), taken) << whole;
+        EXPECT_EQ(stream.refused_value(), taken ? std::nullopt : std::optional<std::size_t>(1));
+    }
+}
+
+CASE_TABLE(Texts, ProjectRealSpellings,
+           vk_test::case_list(WholeRealCase{"1.5", true}, WholeRealCase{"-.5", true},
+                              WholeRealCase{"+2", true}, WholeRealCase{"1e3", true},
+                              WholeRealCase{"nan", true}, WholeRealCase{"-inf", true},
+                              WholeRealCase{"Infinity", true}, WholeRealCase{"0x1C2", false},
+                              WholeRealCase{"-0X1p4", false}, WholeRealCase{"nan(1)", false},
+                              WholeRealCase{"NAN()", false}));
 
 TEST(ProjectStreamScan, LineEndInTheFormatSkipsBlankLinesAndLeadingBlanks) {
     project_stream stream("3\r\n\r\n   4 5\r\n");

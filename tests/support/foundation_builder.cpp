@@ -6,6 +6,7 @@
 #include "output/plan_grid.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/member_placement.h"
+#include "tests/support/new_project_basis.h"
 #include "tests/support/two_by_three.h"
 
 namespace vk_test {
@@ -14,6 +15,7 @@ void start_foundation_building(const std::vector<double>& spans_x,
                                const std::vector<double>& spans_y) {
     build_figure_building({spans_x, spans_y, 1, 0, {3.0f}, 0.0f, 0.0f, {}});
     name_grid_lines();
+    enter_new_project_basis();
     vkcom.design_policy.mat_foundation_flag = 0;
     vkcom.general_items.embedment_depth = 0.3f;
     vkcom.foundation_beam_conditions[0].slab_thickness() = 15.0f;

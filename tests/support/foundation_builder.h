@@ -11,7 +11,8 @@
 namespace vk_test {
 
 // A new one-storey project with the spans (m), grid lines named "X1".. and "Y1"..,
-// strip footings, a general embedment of 0.3 m and condition set 1 with a 15.0 cm slab.
+// strip footings, a general embedment of 0.3 m, a new project's C0 and velocity pressure and
+// condition set 1 with a 15.0 cm slab.
 void start_foundation_building(const std::vector<double>& spans_x,
                                const std::vector<double>& spans_y);
 

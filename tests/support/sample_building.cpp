@@ -10,6 +10,7 @@
 #include "model/roof_model.h"
 #include "tests/support/foundation_builder.h"
 #include "tests/support/member_placement.h"
+#include "tests/support/new_project_basis.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -109,8 +110,7 @@ void set_grid(const std::vector<double>& spans_x, const std::vector<double>& spa
 // What the text input derives from the general items when the project is opened, so that
 // opening the sample and closing it again asks nothing.
 void set_derived_general_items() {
-    vkcom.effective_shear_coefficient = 0.2f;
-    vkcom.effective_velocity_pressure_reduction = 100;
+    enter_new_project_basis();
     vkcom.effective_heavy_snow_unit_weight = 30;
 }
 

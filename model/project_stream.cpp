@@ -223,8 +223,9 @@ bool scan_real_at(const std::string& content, std::size_t& position, Real& targe
 }  // namespace
 
 bool is_decimal_spelling(std::string_view number) {
-    return !number.empty() && (is_digit(number[0]) || number[0] == '.') &&
-           number.find_first_of("xX") == std::string_view::npos;
+    if (number.empty() || !(is_digit(number[0]) || number[0] == '.')) return false;
+    // A hexadecimal number starts "0x" or "0X"; no decimal number holds an x.
+    return !(number.size() > 1 && number[0] == '0' && (number[1] == 'x' || number[1] == 'X'));
 }
 
 char* format_integer(char* out, long value) {

@@ -40,8 +40,11 @@ constexpr int open_terrain = 4;
 // The base wind speeds of the list, m/s.
 constexpr int base_wind_speed_values[] = {30, 32, 34, 36, 38, 40, 42, 44, 46};
 
-// A category outside I to III, an unchosen one included, is stored as IV.
+// A category outside I to III, an unchosen one included, is stored as IV. The category the
+// project holds keeps its constants, so that Zb, ZG and α a file gave are calculated with
+// and saved as they were.
 void store_terrain(int category) {
+    if (category >= 1 && category <= open_terrain && category == vkcom.terrain_category) return;
     if (category < 1 || category > 3) category = open_terrain;
     const terrain_constants& row = terrain_table[category - 1];
     vkcom.terrain_category = category;
@@ -336,7 +339,7 @@ void building_shape_page::load_values() {
 void building_shape_page::store_values() {
     store_bindings(shape_values_);
     // The areas a calculation filled in stay as it found them while their boxes show them.
-    store_typed_bindings(floor_areas_);
+    store_bindings(floor_areas_);
     store_choice(RadioGroup9, vkcom.storey_heights.roof_shape);
     store_terrain(RadioGroup14.item_index() + 1);
     vkcom.revised_wind_flag = 1;

@@ -143,6 +143,12 @@ std::vector<std::string> calculation_conditions_page::depth_items() const {
     return items;
 }
 
+std::vector<bool> calculation_conditions_page::depths_left_out() const {
+    std::vector<bool> left_out;
+    for (int k = 0; k < ListBox15.item_count(); ++k) left_out.push_back(ListBox15.selected(k));
+    return left_out;
+}
+
 void calculation_conditions_page::load_species_and_depths() {
     select_index(RadioGroup11, vkcom.design_timber_grade - 1);
     load_bindings(beam_width_);
@@ -150,15 +156,16 @@ void calculation_conditions_page::load_species_and_depths() {
     const std::vector<bool> left_out = beam_depths_left_out(
         depth_items(), std::vector<float>(vkcom.beam_depth_table, vkcom.beam_depth_table + count));
     for (std::size_t k = 0; k < left_out.size(); ++k) ListBox15.set_selected(static_cast<int>(k), left_out[k]);
+    depths_left_out_shown_ = depths_left_out();
 }
 
-// Without a depth list (no Gsize.txt) the project keeps its depths.
+// Without a depth list (no Gsize.txt), or while the list shows the depths left out as the
+// load chose them, the project keeps its depths as they are, in their order.
 void calculation_conditions_page::store_species_and_depths() {
     vkcom.design_timber_grade = RadioGroup11.item_index() + 1;
     store_bindings(beam_width_);
-    if (ListBox15.item_count() == 0) return;
-    std::vector<bool> left_out;
-    for (int k = 0; k < ListBox15.item_count(); ++k) left_out.push_back(ListBox15.selected(k));
+    const std::vector<bool> left_out = depths_left_out();
+    if (ListBox15.item_count() == 0 || left_out == depths_left_out_shown_) return;
     std::vector<float> depths = usable_beam_depths(depth_items(), left_out);
     // A depth the project holds as no number has no item in the list: it stays in the
     // table, so that the calculation names it and the file keeps it.

@@ -73,7 +73,10 @@ private:
     void load_species_and_depths();
     void store_species_and_depths();
     std::vector<std::string> depth_items() const;
+    std::vector<bool> depths_left_out() const;
 
     std::vector<flag_binding> flags_;
     std::vector<number_binding> beam_width_;
+    // The depths the list showed left out when the page was loaded.
+    std::vector<bool> depths_left_out_shown_;
 };

@@ -96,7 +96,7 @@ void store(const spec_binding& b, const bound_record& record) {
         record.floats[b.field] = stored_number(text_of(control), record.floats[b.field]);
         break;
     case spec_conversion::one_minus:
-        if (!shows_no_number(text_of(control), 1.0f - record.floats[b.field]))
+        if (!still_shows(text_of(control), 1.0f - record.floats[b.field]))
             record.floats[b.field] = clamp_to_float(1.0 - text_to_double(text_of(control)));
         break;
     case spec_conversion::chosen:

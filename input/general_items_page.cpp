@@ -17,9 +17,6 @@
 namespace {
 
 constexpr int short_number_limit = 7;
-// The allowable shear of a wall of multiplier 1, the only value the page stores.
-constexpr float wall_capacity_per_multiplier = 1960.0f;
-
 // The penthouse controls of 一般事項２, reached by name while that page exists.
 const char* const penthouse_edit_names[] = {"Edit108", "Edit109", "Edit110", "Edit111",
                                             "Edit112", "Edit113", "Edit114", "Edit115"};
@@ -44,10 +41,13 @@ void enable_penthouse_labels(platform::Control& parent, bool enabled) {
     }
 }
 
-// The first-storey weight in 0.01 kN: the value typed in kN times 100, truncated toward
-// zero after 0.00001 is added (1.15 gives 115, not 114); beyond the int range, its limit.
+// The first-storey weight, held in 0.01 kN, as its box shows it in kN.
+std::string first_storey_weight_text(int hundredths) { return float_to_text(hundredths * 0.01f); }
+
+// The first-storey weight in 0.01 kN: the value typed in kN times 100, rounded to the
+// nearest (1.15 gives 115, -0.07 gives -7); beyond the int range, its limit.
 int first_storey_weight_of(const std::string& text) {
-    const double hundredths = std::trunc(text_to_double(text) * 100.0 + 0.00001);
+    const double hundredths = std::round(text_to_double(text) * 100.0);
     if (hundredths >= static_cast<double>(INT_MAX)) return INT_MAX;
     if (hundredths <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(hundredths);
@@ -254,7 +254,7 @@ void general_items_page::store_texts() {
     vkcom.snow_grade = ComboBox13.item_index();
     store_bindings(values_);
     derive_effective_general_items();
-    vkcom.wall_capacity_per_multiplier = wall_capacity_per_multiplier;
+    settle_wall_capacity_per_multiplier();
 }
 
 // The penthouse-as-fourth switch goes first: its reaction sets the penthouse box and the
@@ -267,7 +267,7 @@ void general_items_page::load_storeys() {
     CheckBox50.set_checked(vkcom.penthouse_flag != 0);
     const building_shape_area& shape = vkcom.building_shape;
     if (shape.structure_kind >= 1) RadioGroup2.set_item_index(shape.structure_kind - 1);
-    Edit55.set_text(float_to_text(shape.first_storey_weight * 0.01f));
+    Edit55.set_text(first_storey_weight_text(shape.first_storey_weight));
     enable({&FirstStoreyWeightLabel, &Edit55}, shape.structure_kind >= 2);
 }
 
@@ -275,7 +275,10 @@ void general_items_page::store_storeys() {
     vkcom.kai = RadioButton2.checked() ? 2 : RadioButton3.checked() ? 3 : 1;
     building_shape_area& shape = vkcom.building_shape;
     shape.structure_kind = RadioGroup2.item_index() + 1;
-    shape.first_storey_weight = first_storey_weight_of(Edit55.text());
+    // A weight the box still shows stays as held: its text in kN need not give back every
+    // hundredth.
+    if (Edit55.text() != first_storey_weight_text(shape.first_storey_weight))
+        shape.first_storey_weight = first_storey_weight_of(Edit55.text());
     vkcom.penthouse_flag = CheckBox50.checked() ? 1 : 0;
     vkcom.penthouse_as_fourth = CheckBox55.checked() ? 1 : 0;
 }

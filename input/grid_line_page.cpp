@@ -21,9 +21,9 @@ constexpr int y_spacing_column = 4;
 constexpr double mm_per_m = 1000.0;
 constexpr double m_per_mm = 0.001;
 
-// A span shown in mm, held in m; one the cell still shows as no number stays as read.
+// A span shown in mm, held in m; one the cell still shows stays as read, to the last bit.
 void store_span(double& span, const std::string& cell) {
-    if (!shows_no_number(cell, span * mm_per_m)) span = text_to_double(cell) * m_per_mm;
+    if (!still_shows(cell, span * mm_per_m)) span = text_to_double(cell) * m_per_mm;
 }
 
 // The kana sequences of the name fill (46 characters each, without ゐ and ゑ), in Shift-JIS:
@@ -231,7 +231,7 @@ void grid_line_page::store() {
         store_span(shape.span_lengths_y[line + 1], StringGrid1.cell(y_spacing_column, row));
     }
     recount_spnmax();
-    if (!shows_no_number(ComboBox15.text(), shape.grid_init_spacing * mm_per_m))
+    if (!still_shows(ComboBox15.text(), shape.grid_init_spacing * mm_per_m))
         shape.grid_init_spacing = clamp_to_float(text_to_double(ComboBox15.text()) * m_per_mm);
 }
 

@@ -2,6 +2,7 @@
 // one class or group at a time, and the saving of the column-end joint master.
 #include "input/joints_braces_page.h"
 
+#include "input/column_joint_values.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "model/master_files.h"
@@ -223,11 +224,8 @@ void joints_braces_page::TabControl3Changing(bool& allow) {
     allow = true;
     const int joint_class = valid_index(TabControl3.tab_index(), joint_class_count);
     store_rows(column_joint_rows(StringGrid6, column_joint_uses, joint_class), true);
-    for (int row = 0; row < column_joints_per_class; ++row) {
-        column_joint_spec& joint =
-            vkcom.spec_tables.column_joint_specs[joint_class * column_joints_per_class + row];
-        joint.third_value = joint.multiplier;
-    }
+    for (int row = 0; row < column_joints_per_class; ++row)
+        follow_multiplier(vkcom.spec_tables.column_joint_specs[joint_class * column_joints_per_class + row]);
 }
 
 void joints_braces_page::TabControl4Change() {

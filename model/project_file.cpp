@@ -2,6 +2,7 @@
 
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/effective_general_items.h"
 #include "model/member_tables.h"
 #include "model/new_project.h"
 #include "platform/files.h"
@@ -36,7 +37,7 @@ void start_new_project() {
 
 // Values of the advanced calculation that every read project gets, whatever its file held.
 void fix_advanced_calculation_values() {
-    vkcom.wall_capacity_per_multiplier = 1960.0f;
+    settle_wall_capacity_per_multiplier();
     if (vkcom.design_beam_width > -1e-6f && vkcom.design_beam_width < 1e-6f)
         vkcom.design_beam_width = 10.5f;
     if (vkcom.design_timber_grade == 0) vkcom.design_timber_grade = 1;

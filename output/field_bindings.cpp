@@ -8,14 +8,14 @@
 #include <cmath>
 #include <cstring>
 
-bool shows_no_number(const std::string& text, double shown) {
-    return !std::isfinite(shown) && text == float_to_text(static_cast<float>(shown));
+bool still_shows(const std::string& text, double shown) {
+    return text == float_to_text(static_cast<float>(shown));
 }
 
 bool left_unset(float value, float least) { return std::isfinite(value) && value < least; }
 
 float stored_number(const std::string& text, float held) {
-    return shows_no_number(text, held) ? held : text_to_float(text);
+    return still_shows(text, held) ? held : text_to_float(text);
 }
 
 void store_field_text(char* field, std::size_t size, const std::string& text) {
@@ -38,13 +38,6 @@ void load_bindings(const std::vector<number_binding>& bindings) {
 void store_bindings(const std::vector<number_binding>& bindings) {
     for (const number_binding& binding : bindings)
         *binding.field = stored_number(binding.box.text(), *binding.field);
-}
-
-void store_typed_bindings(const std::vector<number_binding>& bindings) {
-    for (const number_binding& binding : bindings) {
-        const std::string text = binding.box.text();
-        if (text != float_to_text(*binding.field)) *binding.field = text_to_float(text);
-    }
 }
 
 void load_bindings(const std::vector<text_binding>& bindings) {
@@ -88,7 +81,7 @@ void load_bindings(const std::vector<scaled_number_binding>& bindings) {
 void store_bindings(const std::vector<scaled_number_binding>& bindings) {
     for (const scaled_number_binding& binding : bindings) {
         const std::string text = binding.box.text();
-        if (!shows_no_number(text, shown_value(binding)))
+        if (!still_shows(text, shown_value(binding)))
             *binding.field = clamp_to_float(text_to_double(text) * binding.store_factor);
     }
 }

@@ -45,9 +45,10 @@ struct flag_binding {
 // double-byte character, and terminated.
 void store_field_text(char* field, std::size_t size, const std::string& text);
 
-// Whether a box still shows `shown`, a value that is no number (a file's "nan" or "inf"):
-// the field behind it is then stored untouched, never as the 0 that the text reads as.
-bool shows_no_number(const std::string& text, double shown);
+// Whether a box still shows `shown` as the load wrote it (a number cut to the six digits of
+// its text, or a file's "nan" or "inf"): the field behind it is then stored untouched, never
+// as the value the text reads as.
+bool still_shows(const std::string& text, double shown);
 
 // Whether a file left a value out (at zero or below `least`), so that the program's default
 // takes its place. A value that is no number was not left out: it stays, and the
@@ -55,18 +56,15 @@ bool shows_no_number(const std::string& text, double shown);
 bool left_unset(float value, float least = 0.00001f);
 
 // The value a box's text stores into a field that holds `held`: the text's number, or `held`
-// itself while the box still shows the value no number is that a file gave the field ("nan",
-// "inf"), so that such a value is never stored as 0.
+// itself, to the last bit, while the box still shows it, so that a value typed over is the
+// only one stored.
 float stored_number(const std::string& text, float held);
 
 void load_bindings(const std::vector<number_binding>& bindings);
-// A box that still shows a value no number is (a file's "nan" or "inf") leaves its field as it
-// is, here and for the scaled numbers below, so that the value is never stored as 0.
-void store_bindings(const std::vector<number_binding>& bindings);
 // Stores only the boxes typed over: a box that still shows its field's value leaves the
-// field as it is, to the last bit, so that a value the program worked out and showed is
-// not cut to the six digits of its text.
-void store_typed_bindings(const std::vector<number_binding>& bindings);
+// field as it is, here and for the scaled numbers below, so that neither a value that is no
+// number nor one with more digits than its text is replaced by what the text reads as.
+void store_bindings(const std::vector<number_binding>& bindings);
 void load_bindings(const std::vector<text_binding>& bindings);
 void store_bindings(const std::vector<text_binding>& bindings);
 // A check box shows checked for any value but 0; setting it raises its click reaction. A

@@ -113,7 +113,7 @@ struct weight_case {
 
 class FirstStoreyWeight : public TextInputTest, public ::testing::WithParamInterface<weight_case> {};
 
-// Shown in kN, held in 0.01 kN and truncated toward zero after a small lift.
+// Shown in kN, held in 0.01 kN and rounded to the nearest.
 CASE_TEST(FirstStoreyWeight, IsHeldInHundredthsOfAKilonewton) {
     page().RadioGroup2.set_item_index(1);
     page().Edit55.set_text(GetParam().entered);
@@ -125,7 +125,7 @@ CASE_TABLE(Weights, FirstStoreyWeight,
            vk_test::case_list(weight_case{"Exact", "1.25", 125},
                               weight_case{"JustBelowInFloatingPoint", "1.15", 115},
                               weight_case{"BelowOneHundredth", "0.004", 0},
-                              weight_case{"Negative", "-1.5", -149},
+                              weight_case{"Negative", "-1.5", -150},
                               weight_case{"BeyondTheField", "1e30", 2147483647}),
            case_name());
 

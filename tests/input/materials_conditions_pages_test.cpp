@@ -10,6 +10,8 @@
 #include "tests/support/named_cases.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,37 @@ TEST_F(BeamDepthListTest, UseAllPutsEveryNumberIntoTheTable) {
     form().Label82Click();
     EXPECT_EQ(depth_table(), (std::vector<float>{18.0f, 21.0f, 24.0f, 27.0f, 30.0f}));
 }
+
+struct held_depths_case {
+    const char* name;
+    std::vector<float> depths;
+};
+
+class HeldDepthTable : public BeamDepthListTest, public ::testing::WithParamInterface<held_depths_case> {
+protected:
+    std::string table_text() {
+        std::string text;
+        for (float depth : depth_table()) text += float_to_text(depth) + " ";
+        return text;
+    }
+};
+
+// While the list shows the depths left out as the load chose them, the table stays as the
+// project holds it, in its order.
+CASE_TEST(HeldDepthTable, StaysThroughLoadAndStore) {
+    const std::vector<float>& depths = GetParam().depths;
+    std::copy(depths.begin(), depths.end(), vkcom.beam_depth_table);
+    vkcom.beam_depth_count = static_cast<int>(depths.size());
+    const std::string held = table_text();
+    form().Label81Click();
+    form().Label82Click();
+    EXPECT_EQ(table_text(), held);
+}
+
+CASE_TABLE(Tables, HeldDepthTable,
+           vk_test::case_list(held_depths_case{"WithADepthThatIsNoNumber", {18.0f, std::nanf(""), 24.0f, 30.0f}},
+                              held_depths_case{"WithADepthTheListLacks", {18.0f, 22.0f, 24.0f}}),
+           case_name());
 
 TEST_F(TextInputTest, WithoutADepthListTheProjectKeepsItsDepths) {
     ASSERT_EQ(form().calculation_conditions->ListBox15.item_count(), 0);

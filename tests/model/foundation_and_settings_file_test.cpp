@@ -9,6 +9,7 @@
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -113,6 +114,14 @@ TEST_F(FoundationAndSettingsFile, WallCapacityIsAlways1960AfterReading) {
     vkcom.wall_capacity_per_multiplier = 1300;
     write_and_reopen();
     EXPECT_EQ(vkcom.wall_capacity_per_multiplier, 1960.0f);
+}
+
+// A value that is no number is none the program can replace: it stays, and the
+// calculation names it.
+TEST_F(FoundationAndSettingsFile, AWallCapacityThatIsNoNumberStaysOne) {
+    vkcom.wall_capacity_per_multiplier = std::nanf("");
+    write_and_reopen();
+    EXPECT_TRUE(std::isnan(vkcom.wall_capacity_per_multiplier));
 }
 
 class BadFoundationOrSettingsFile : public ::testing::TestWithParam<const char*> {

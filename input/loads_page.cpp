@@ -211,7 +211,8 @@ void loads_page::load_live_loads() {
     show_choice(RadioGroup7, slots[0]);
     show_choice(RadioGroup6, slots[1]);
     show_choice(RadioGroup4, slots[2]);
-    for (int k = 0; k < further_live_load_slots; ++k) show_choice(*other_choices_[k], slots[first_further_live_load_slot + k]);
+    for (int k = 0; k < further_live_load_slots; ++k)
+        show_choice(*other_choices_[k], slots[first_further_live_load_slot + k]);
 }
 
 void loads_page::store_live_loads() {
@@ -221,7 +222,8 @@ void loads_page::store_live_loads() {
     store_choice(RadioGroup7, slots[0]);
     store_choice(RadioGroup6, slots[1]);
     store_choice(RadioGroup4, slots[2]);
-    for (int k = 0; k < further_live_load_slots; ++k) store_choice(*other_choices_[k], slots[first_further_live_load_slot + k]);
+    for (int k = 0; k < further_live_load_slots; ++k)
+        store_choice(*other_choices_[k], slots[first_further_live_load_slot + k]);
 }
 
 void loads_page::load_outdoor_flags() {

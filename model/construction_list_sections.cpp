@@ -1,8 +1,8 @@
 // The seven construction lists share one entry layout and one section format: the count
-// (always 99: a file holds every entry a save writes), then per entry ten text lines, two lines of 20 integers and
-// three lines of 20 reals. The line-load and the wall and floor construction lists carry
-// their opening reduction factor (float 8) as its complement to 1, so that the 0 of an
-// older file means no reduction.
+// (always 99: a file holds every entry a save writes), then per entry ten text lines, two
+// lines of 20 integers and three lines of 20 reals. The line-load and the wall and floor
+// construction lists carry their opening reduction factor (float 8) as its complement to 1,
+// so that the 0 of an older file means no reduction.
 #include "model/construction_list_sections.h"
 
 #include "model/building_model.h"

@@ -220,7 +220,7 @@ int ip_section(int mode, project_stream& file) {
 int tate_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, tate_marker);
     building_shape_area& shape = vkcom.building_shape;
-    // 平屋, ２階 or ３階; timber throughout, a first storey of reinforced concrete or of steel.
+    // 平屋, ２階 or ３階; timber throughout, a first storey of concrete or of steel.
     // A line that cannot be read whole, a storey count refused with it, ends the reading.
     const bool first_line_read = value_line()
         .d(vkcom.kai, choice_number(3))

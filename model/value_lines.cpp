@@ -392,7 +392,8 @@ int exchange_counted_section(int mode, project_stream& stream, int marker, int w
     if (count < (stream.takes_values_whole() ? least_count : 0) || count > capacity) {
         return refuse_value(stream, count_at);
     }
-    if (mode == section_read_mode) return read_counted_records(stream, count_at, count, exchange_entry);
+    if (mode == section_read_mode)
+        return read_counted_records(stream, count_at, count, exchange_entry);
     for (int index = 0; index < count; ++index) exchange_entry(index);
     return 0;
 }

@@ -183,9 +183,10 @@ bool exchange_count_line(int mode, project_stream& stream, int& count);
 // Reads the `count` records of a counted section whose count line starts at `count_at`:
 // read_record(index) reads one and returns false when the reading stops there (a record cut
 // short or refused). A record is a fixed number of lines, so in a project file the count
-// must name the records the section holds: it is refused when a record would start on the next section's marker,
-// or when lines are left after the last record before that marker (the reader would drop
-// them, and a save lose them). Returns 0, or bad_project_file when the count is refused.
+// must name the records the section holds: it is refused when a record would start on the
+// next section's marker, or when lines are left after the last record before that marker
+// (the reader would drop them, and a save lose them). Returns 0, or bad_project_file when
+// the count is refused.
 int read_counted_records(project_stream& stream, std::size_t count_at, int count,
                          const std::function<bool(int index)>& read_record);
 
@@ -201,8 +202,9 @@ void exchange_marker_line(int mode, project_stream& stream, int marker);
 // entry, exchanged by exchange_entry(index). Writing writes `written_count` entries;
 // reading reads as many as the count says, from index 0 (see read_counted_records).
 // Returns 0, or bad_project_file when the count read is negative or above `capacity`, or,
-// in a project file, below `least_count` or not the number of entries that follow. A read that stops early (the end of
-// the file, a value that does not scan) leaves the entries not reached as they were.
+// in a project file, below `least_count` or not the number of entries that follow. A read
+// that stops early (the end of the file, a value that does not scan) leaves the entries not
+// reached as they were.
 int exchange_counted_section(int mode, project_stream& stream, int marker, int written_count,
                              int capacity, const std::function<bool(int index)>& exchange_entry,
                              int least_count = 0);

@@ -64,6 +64,7 @@ int zone_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, zone_marker);
     zone_info_area& info = vkcom.zone_info;
     int boundary_line = info.zone_boundary_line;
+    const std::size_t first_line = file.position();
     value_line()
         .hd(info.zone_analysis_flag, flag_values)
         .hd(info.zone_direction, choice_index(2))  // X or Y
@@ -73,7 +74,7 @@ int zone_section(int mode, project_stream& file) {
         .hd(info.short_term_bearing_check_flag, flag_values)
         .hd(info.average_ground_reaction_flag, flag_values)
         .exchange(mode, file);
-    if (boundary_line > max_grid_lines) return bad_project_file;
+    if (boundary_line > max_grid_lines) return refuse_value(file, first_line);
     info.zone_boundary_line = boundary_line;
 
     value_line shares;

@@ -101,6 +101,8 @@ CASE_TABLE(
         whole_number_case{"storeys_zero", "*_TATE_", 1, 0, "0", true},
         whole_number_case{"zone_storeys_four", "*_ZONE_", 3, 0, "4", true},
         whole_number_case{"zone_storeys_three", "*_ZONE_", 3, 0, "3", false},
+        // The grid line a zone boundary follows lies on the grid.
+        whole_number_case{"zone_boundary_beyond_the_grid", "*_ZONE_", 1, 2, "101", true},
         // Counts.
         whole_number_case{"negative_brace_count", "*_HIHAICHI1_", 1, 0, "-7", true},
         whole_number_case{"negative_material_length", "*_ZAIRYOU_", 1, 0, "-7", true},

@@ -38,12 +38,6 @@ constexpr grid_row grid_rows_table[grid_rows - 1] = {
 
 const char* const extra_live_load_heads[3] = {"積載追加床用", "積載追加柱梁用", "積載追加地震用"};
 
-// Live-load choice slots of the roof, and of the lists of その他１-９ and the penthouse floor.
-constexpr int roof_slot = 3;
-constexpr int first_other_slot = 4;
-
-// Rows of the live-load table behind the roof's three items "積載なし", "居室の1/2", "居室".
-constexpr int roof_item_rows[3] = {3, 4, 0};
 
 // The dead-load master list: one ready-made dead-load line a text line.
 std::string master_list_path() {
@@ -213,21 +207,23 @@ bool loads_page::master_line_chosen() const {
 
 void loads_page::load_live_loads() {
     const int* slots = vkcom.building_shape.live_load_kinds;
-    RadioGroup3.set_item_index(roof_item_of_row(slots[roof_slot]));
+    RadioGroup3.set_item_index(roof_item_of_row(slots[roof_live_load_slot]));
     show_choice(RadioGroup7, slots[0]);
     show_choice(RadioGroup6, slots[1]);
     show_choice(RadioGroup4, slots[2]);
-    for (int k = 0; k < 10; ++k) show_choice(*other_choices_[k], slots[first_other_slot + k]);
+    for (int k = 0; k < further_live_load_slots; ++k)
+        show_choice(*other_choices_[k], slots[first_further_live_load_slot + k]);
 }
 
 void loads_page::store_live_loads() {
     int* slots = vkcom.building_shape.live_load_kinds;
     const int roof_item = RadioGroup3.item_index();
-    if (roof_item >= 0) slots[roof_slot] = roof_item_rows[roof_item];
+    if (roof_item >= 0) slots[roof_live_load_slot] = roof_live_load_kinds[roof_item];
     store_choice(RadioGroup7, slots[0]);
     store_choice(RadioGroup6, slots[1]);
     store_choice(RadioGroup4, slots[2]);
-    for (int k = 0; k < 10; ++k) store_choice(*other_choices_[k], slots[first_other_slot + k]);
+    for (int k = 0; k < further_live_load_slots; ++k)
+        store_choice(*other_choices_[k], slots[first_further_live_load_slot + k]);
 }
 
 void loads_page::load_outdoor_flags() {

@@ -92,20 +92,23 @@ int read_sg(project_stream& file) {
     notes.line_count = 0;
     beam_spec_count() = count;
     int slot = 0;
-    while (slot < beam_spec_count()) {
+    return read_counted_records(file, count_at, count, [&](int) {
         beam_spec_record& record = beam_spec_table[slot];
         // A line that stops early names a record the file does not hold.
         const std::size_t record_at = file.position();
         bool complete = exchange_sg_line(section_read_mode, file, record);
-        if (!complete || breaks_capacity(record)) return refuse_value(file, record_at);
+        if (!complete || breaks_capacity(record)) {
+            refuse_value(file, record_at);
+            return false;
+        }
         if (record.storey > 0) {
             notes.slot_of_line[notes.line_count++] = static_cast<int16_t>(slot++);
         } else {
             notes.slot_of_line[notes.line_count++] = dropped_line;
             --beam_spec_count();
         }
-    }
-    return 0;
+        return true;
+    });
 }
 
 // The slot SG gave to its line `line`, or null when SG dropped it or had no such line.
@@ -122,14 +125,14 @@ int read_sg2(project_stream& file) {
     if (count < 0 || count > beam_spec_capacity) return refuse_value(file, count_at);
     const bool follows_sg = vkcom.beam_spec_lines.sg_read != 0;
     if (!follows_sg) beam_spec_count() = count;
-    for (int line = 0; line < count; ++line) {
+    return read_counted_records(file, count_at, count, [&](int line) {
         beam_spec_record discarded{};
         beam_spec_record* target = follows_sg ? slot_of_sg_line(line) : &beam_spec_table[line];
         const std::size_t record_at = file.position();
-        if (!exchange_sg2_lines(section_read_mode, file, target ? *target : discarded))
-            return refuse_value(file, record_at);
-    }
-    return 0;
+        if (exchange_sg2_lines(section_read_mode, file, target ? *target : discarded)) return true;
+        refuse_value(file, record_at);
+        return false;
+    });
 }
 
 }  // namespace

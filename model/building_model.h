@@ -108,6 +108,20 @@ struct building_shape_area {
     double span_lengths_y[grid_table_slots];
 };
 
+// The live-load kinds a load part can have, as the loads tab offers them: a floor of storeys
+// 1-3 a living room, an office or a shop; the roof no live load, half a living room or a
+// living room (its items in that order); a further part or the penthouse floor any of the five.
+constexpr int floor_live_load_kinds = 3;
+constexpr int roof_live_load_slot = 3;
+constexpr int roof_live_load_kinds[3] = {3, 4, 0};
+constexpr int first_further_live_load_slot = 4;
+constexpr int further_live_load_slots = 10;
+constexpr int further_live_load_kinds = 5;
+// Further parts 1-9 may be outdoors.
+constexpr int outdoor_flag_slots = 9;
+// Flat, gable, hipped, shed.
+constexpr int roof_shape_count = 4;
+
 // One zone of a zone analysis: the storey data that replace the whole building's when the
 // zone is selected.
 struct zone_record {

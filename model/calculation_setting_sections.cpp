@@ -24,6 +24,8 @@ constexpr int kan_marker(int storey) {
 
 // KAR carries the column flags of storeys 1-3 only.
 constexpr int flag_line_storeys = 3;
+// The timber grades 1-12 of the advanced calculation; a file's 0 is the first.
+constexpr allowed_values timber_grades = allowed_values::range(0, 12);
 // The bending safety a file leaves at zero means 100 %.
 constexpr float least_bending_safety = 0.00001f;
 
@@ -54,41 +56,41 @@ bool exchange_kar_values(int mode, project_stream& file) {
                .g(m.overturn_length_x)
                .g(m.overturn_length_y)
                .g(m.design_beam_width)
-               .d(m.design_timber_grade)
+               .d(m.design_timber_grade, timber_grades)
                .g(m.short_term_snow_reduction)
                .g(m.seismic_combination_snow_reduction)
                .g(m.snow_unit_weight)
                .g(m.heavy_snow_unit_weight)
                .d(m.torsion_correction)
-               .d(m.allow_lowest_embedment)
+               .flag(m.allow_lowest_embedment)
                .exchange(mode, file) &&
            value_line()
                .g(m.wind_combination_snow_reduction)
-               .d(m.no_heavy_snow_for_wall_quantity)
-               .d(m.design_guide_2017)
-               .d(m.wind_area_from_roof)
-               .d(m.horizontal_check_by_stress)
-               .d(m.keep_beam_numbering)
-               .d(m.deflection_uses_seismic_live_load)
-               .d(m.group_representative_output)
-               .d(m.auto_outer_wall_roof_load)
-               .d(m.design_route)
+               .flag(m.no_heavy_snow_for_wall_quantity)
+               .flag(m.design_guide_2017)
+               .flag(m.wind_area_from_roof)
+               .flag(m.horizontal_check_by_stress)
+               .flag(m.keep_beam_numbering)
+               .flag(m.deflection_uses_seismic_live_load)
+               .flag(m.group_representative_output)
+               .flag(m.auto_outer_wall_roof_load)
+               .d(m.design_route, choice_index(3))  // routes 1-3
                .d(m.mat_slab_bar_layout)
-               .d(m.creep_by_deformation_factor)
+               .flag(m.creep_by_deformation_factor)
                .exchange(mode, file) &&
            value_line()
                .d(m.kar_spare_value)
-               .d(m.sizing_mode)
+               .d(m.sizing_mode, choice_index(2))  // checking or sizing
                .d(m.joint_calc_switch_a)
                .d(m.joint_calc_switch_b)
-               .d(m.joint_method_simplified)
-               .d(m.joint_method_by_shape)
+               .d(m.joint_method_simplified, choice_index(2))
+               .d(m.joint_method_by_shape, choice_index(2))
                .g(m.effective_shear_coefficient)
                .g(m.effective_velocity_pressure_reduction)
                .g(m.effective_heavy_snow_unit_weight)
                .g(m.storey_heights.penthouse_storey_height)
-               .d(m.penthouse_flag)
-               .d(m.projected_area_surcharge)
+               .flag(m.penthouse_flag)
+               .flag(m.projected_area_surcharge)
                .exchange(mode, file);
 }
 
@@ -99,10 +101,10 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
     float ratio_excess = m.hardware_ultimate_ratio - 1.0f;
     const std::size_t line_at = file.position();
     bool complete = value_line()
-                        .d(m.terrain_category)
+                        .d(m.terrain_category, choice_number(4))  // I to IV
                         .d(m.revised_wind_flag)
                         .d(m.revised_standard_flag)
-                        .d(m.penthouse_as_fourth)
+                        .flag(m.penthouse_as_fourth)
                         .g(m.wind_zb)
                         .g(m.wind_zg)
                         .g(m.wind_alpha)
@@ -140,9 +142,9 @@ int syogen_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, syogen_marker);
     // Each line is read only when the one before it was read whole.
     value_line()
-            .d(m.seismic_grade)
-            .d(m.wind_grade)
-            .d(m.snow_grade)
+            .d(m.seismic_grade, choice_index(4))  // not rated, grades 1-3
+            .d(m.wind_grade, choice_index(3))     // not rated, grades 1-2
+            .d(m.snow_grade, choice_index(3))
             .d(m.building_data_spare.integers[0])
             .g(m.plan_module)
             .g(m.roof_plan_thickness)

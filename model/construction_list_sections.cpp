@@ -1,8 +1,8 @@
 // The seven construction lists share one entry layout and one section format: the count
-// (always 99 when written), then per entry ten text lines, two lines of 20 integers and
-// three lines of 20 reals. The line-load and the wall and floor construction lists carry
-// their opening reduction factor (float 8) as its complement to 1, so that the 0 of an
-// older file means no reduction.
+// (always 99: a file holds every entry a save writes), then per entry ten text lines, two
+// lines of 20 integers and three lines of 20 reals. The line-load and the wall and floor
+// construction lists carry their opening reduction factor (float 8) as its complement to 1,
+// so that the 0 of an older file means no reduction.
 #include "model/construction_list_sections.h"
 
 #include "model/building_model.h"
@@ -53,8 +53,9 @@ constexpr list_section nail_patterns{125, &area::nail_pattern_list, opening_redu
 int exchange_list(int mode, project_stream& file, const list_section& section) {
     spec_list_entry* list = vkcom.wall_floor_spec_tables.*section.list;
     return exchange_counted_section(
-        mode, file, section.marker, spec_list_written_entries, spec_list_capacity,
-        [&](int index) { return exchange_entry(mode, file, list[index], section.reduction); });
+        mode, file, section.marker, spec_list_written_entries, spec_list_written_entries,
+        [&](int index) { return exchange_entry(mode, file, list[index], section.reduction); },
+        spec_list_written_entries);
 }
 
 }  // namespace

@@ -96,24 +96,28 @@ bool lies_on_grid(int number) {
     return number >= 1 && number <= node_grid_size;
 }
 
+// Reads the count and the rectangles, a line each, and paints them.
 int read_rectangles(project_stream& file, int storey, int kind) {
     int count = 0;
-    if (file.scan("%d\n", &count) != 1) return 0;
-    for (int n = 0; n < count; ++n) {
+    const std::size_t count_at = file.position();
+    if (!exchange_count_line(section_read_mode, file, count)) return 0;
+    if (count < 0) return refuse_value(file, count_at);
+    return read_counted_records(file, count_at, count, [&](int) {
         int j0 = 0, i0 = 0, j1 = 0, i1 = 0, code = 0, reserved[5] = {};
         const std::size_t rectangle_at = file.position();
         int scanned =
             file.scan("%d %d %d %d %d %d %d %d %d %d\n", &j0, &i0, &j1, &i1, &code, &reserved[0],
                       &reserved[1], &reserved[2], &reserved[3], &reserved[4]);
-        if (scanned < 5) return 0;
-        if (!lies_on_grid(j0) || !lies_on_grid(i0) || !lies_on_grid(j1) || !lies_on_grid(i1))
-            return refuse_value(file, rectangle_at);
+        if (scanned < 5) return false;
+        if (!lies_on_grid(j0) || !lies_on_grid(i0) || !lies_on_grid(j1) || !lies_on_grid(i1)) {
+            refuse_value(file, rectangle_at);
+            return false;
+        }
         for (int i = i0 - 1; i < i1 - 1; ++i)
             for (int j = j0 - 1; j < j1 - 1; ++j)
                 vkcom.htbl[storey][i][j].floor_panel_codes[kind] = static_cast<int16_t>(code);
-        if (scanned < 10) return 0;
-    }
-    return 0;
+        return scanned == 10;
+    });
 }
 
 }  // namespace

@@ -139,9 +139,10 @@ void write_node_moves(project_stream& file) {
 // Each move goes to its node on every storey.
 int read_node_moves(project_stream& file) {
     int count = 0;
+    const std::size_t count_at = file.position();
     int entries = exchange_table_count(section_read_mode, file, count, node_move_capacity);
     if (entries < 0) return result_of_failed_count(entries);
-    for (int i = 0; i < entries; ++i) {
+    return read_counted_records(file, count_at, entries, [&](int) {
         int x_line = 0;
         int y_line = 0;
         double move_x = 0;
@@ -152,17 +153,19 @@ int read_node_moves(project_stream& file) {
                                 &y_line, &move_x, &move_y, &dropped[0], &dropped[1], &dropped[2],
                                 &dropped[3], &dropped[4], &dropped[5], &dropped[6], &dropped[7],
                                 &dropped[8], &dropped[9], &dropped[10], &dropped[11]);
-        if (scanned < 4) return 0;
+        if (scanned < 4) return false;
         if (x_line < 1 || x_line > max_grid_lines || y_line < 1 || y_line > max_grid_lines ||
-            !(std::fabs(move_x) <= longest_node_move && std::fabs(move_y) <= longest_node_move))
-            return refuse_value(file, move_at);
+            !(std::fabs(move_x) <= longest_node_move && std::fabs(move_y) <= longest_node_move)) {
+            refuse_value(file, move_at);
+            return false;
+        }
         for (int storey = 0; storey < storey_slot_count; ++storey) {
             node_record& node = vkcom.htbl[storey][y_line - 1][x_line - 1];
             node.node_move_x = move_x;
             node.node_move_y = move_y;
         }
-    }
-    return 0;
+        return true;
+    });
 }
 
 // The twenty lines of one room: its name, fifteen empty text lines, its values and reals,
@@ -200,9 +203,9 @@ int ip_section(int mode, project_stream& file) {
         std::isfinite(items.seismic_zone_factor))
         refuse_value(file, first_factor_at);
     value_line()
-        .d(items.soft_ground_flag)
-        .d(items.heavy_snow_flag)
-        .d(items.snow_load_flag)
+        .flag(items.soft_ground_flag)
+        .flag(items.heavy_snow_flag)
+        .flag(items.snow_load_flag)
         .g(items.max_snow_depth)
         .exchange(mode, file);
     value_line()
@@ -217,20 +220,22 @@ int ip_section(int mode, project_stream& file) {
 int tate_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, tate_marker);
     building_shape_area& shape = vkcom.building_shape;
-    int kai = vkcom.kai;
-    const std::size_t first_line = file.position();
-    value_line()
-        .d(kai)
-        .d(shape.structure_kind)
+    // 平屋, ２階 or ３階; timber throughout, a first storey of concrete or of steel.
+    // A line that cannot be read whole, a storey count refused with it, ends the reading.
+    const bool first_line_read = value_line()
+        .d(vkcom.kai, choice_number(3))
+        .d(shape.structure_kind, choice_number(3))
         .d(shape.first_storey_weight)
-        .d(shape.live_load_kinds[3])
-        .d(shape.live_load_kinds, 3)
+        .d(shape.live_load_kinds[roof_live_load_slot],
+           allowed_values::of({roof_live_load_kinds[0], roof_live_load_kinds[1],
+                               roof_live_load_kinds[2]}))
+        .d(shape.live_load_kinds, 3, choice_index(floor_live_load_kinds))
         .exchange(mode, file);
-    if (kai < 0 || kai > 3) return refuse_value(file, first_line);
-    vkcom.kai = kai;
+    if (!first_line_read) return 0;
     value_line()
-        .d(&shape.live_load_kinds[4], 2)
-        .d(shape.outdoor_load_flags, 2)
+        .d(&shape.live_load_kinds[first_further_live_load_slot], 2,
+           choice_index(further_live_load_kinds))
+        .d(shape.outdoor_load_flags, 2, flag_values)
         .exchange(mode, file);
     value_line().g(shape.grid_init_spacing).exchange(mode, file);
     // The first grid name may begin with blanks: this line must not run on into it.
@@ -251,8 +256,8 @@ int taka_section(int mode, project_stream& file) {
         .g(heights.storey_height_difference)
         .exchange(mode, file);
     value_line()
-        .d(heights.heavy_roof_flag)
-        .d(heights.roof_shape)
+        .flag(heights.heavy_roof_flag)
+        .d(heights.roof_shape, choice_index(roof_shape_count))
         .g(heights.eaves_projection_x)
         .f(heights.eaves_projection_y)
         .exchange(mode, file);
@@ -264,7 +269,7 @@ int taka_section(int mode, project_stream& file) {
 
 int kazemen_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, kazemen_marker);
-    value_line().d(vkcom.same_wind_areas_flag).exchange(mode, file);
+    value_line().flag(vkcom.same_wind_areas_flag).exchange(mode, file);
     wind_area_line(0).exchange(mode, file);
     wind_area_line(1).exchange(mode, file);
     return 0;
@@ -285,10 +290,10 @@ int checkl_section(int mode, project_stream& file) {
     exchange_text_line(mode, file, items.roofing_spec_y);
     int* marks = vkcom.checklist_marks;
     for (int first = 0; first < 240; first += 16) {
-        value_line().hd(&marks[first], 16).exchange(mode, file);
+        value_line().hd(&marks[first], 16, flag_values).exchange(mode, file);
     }
     value_line()
-        .hd(&marks[240], 14)
+        .hd(&marks[240], 14, flag_values)
         .g(items.roofing_uplift_x)
         .g(items.roofing_uplift_y)
         .exchange(mode, file);
@@ -297,14 +302,27 @@ int checkl_section(int mode, project_stream& file) {
 
 int gstbl_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, gstbl_marker);
+    const std::size_t count_at = file.position();
     int entries = exchange_table_count(mode, file, vkcom.beam_depth_count, beam_depth_capacity);
     if (entries < 0) return result_of_failed_count(entries);
-    // A count beyond the entries that follow it names entries the file does not hold.
-    for (int i = 0; i < entries; ++i)
-        if (!value_line().g(vkcom.beam_depth_table[i]).exchange(mode, file) &&
-            mode == section_read_mode)
-            return bad_project_file;
-    return 0;
+    if (mode != section_read_mode) {
+        for (int i = 0; i < entries; ++i)
+            value_line().g(vkcom.beam_depth_table[i]).exchange(mode, file);
+        return 0;
+    }
+    // The table is kept in order of depth: a depth must be a number, and one that is none
+    // never reaches the table.
+    return read_counted_records(file, count_at, entries, [&](int i) {
+        const std::size_t depth_at = file.position();
+        float depth = 0;
+        if (!value_line().g(depth).exchange(mode, file)) return false;
+        if (!std::isfinite(depth)) {
+            refuse_value(file, depth_at);
+            return false;
+        }
+        vkcom.beam_depth_table[i] = depth;
+        return true;
+    });
 }
 
 int setutenidou_section(int mode, project_stream& file) {
@@ -317,12 +335,19 @@ int setutenidou_section(int mode, project_stream& file) {
 int heyamei_section(int mode, project_stream& file, int storey) {
     exchange_marker_line(mode, file,
                          per_storey_entry(heyamei_markers[0], heyamei_markers[1], storey));
+    const std::size_t count_at = file.position();
     int entries = exchange_table_count(mode, file, vkcom.room_count[storey], rooms_per_storey);
     if (entries < 0) return result_of_failed_count(entries);
-    for (int i = 0; i < entries; ++i)
-        if (!exchange_room(mode, file, vkcom.room_names[storey][i]) && mode == section_read_mode)
-            return bad_project_file;
-    return 0;
+    room_record* rooms = vkcom.room_names[storey];
+    if (mode != section_read_mode) {
+        for (int i = 0; i < entries; ++i) exchange_room(mode, file, rooms[i]);
+        return 0;
+    }
+    return read_counted_records(file, count_at, entries, [&](int i) {
+        if (exchange_room(mode, file, rooms[i])) return true;
+        refuse_value(file, count_at);
+        return false;
+    });
 }
 
 void register_general_sections(project_section_table& table) {

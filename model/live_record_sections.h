@@ -8,9 +8,11 @@
 // After the marker line. Writing puts the number of live records among the first `count`
 // and then each live record in table order. Reading takes the count (a bad file when it is
 // negative or above `capacity`), stores it in `count` and reads that many records into
-// entries 0, 1, 2, ..., so saving and reopening compacts the table. `exchange_record(record)`
-// reads or writes one record and returns false when reading stopped short; a record read
-// that `fits_model(record)` refuses makes the file bad. Returns 0 or bad_project_file.
+// entries 0, 1, 2, ..., so saving and reopening compacts the table; a count that is not the
+// number of records that follow makes the file bad (see read_counted_records).
+// `exchange_record(record)` reads or writes one record and returns false when reading
+// stopped short; a record read that `fits_model(record)` refuses makes the file bad.
+// Returns 0 or bad_project_file.
 template <typename Record, typename IsLive, typename ExchangeRecord, typename FitsModel>
 int exchange_live_records(int mode, project_stream& file, Record* records, int& count, int capacity,
                           IsLive is_live, ExchangeRecord exchange_record, FitsModel fits_model) {
@@ -27,11 +29,11 @@ int exchange_live_records(int mode, project_stream& file, Record* records, int& 
     if (!exchange_count_line(mode, file, read_count)) return 0;
     if (read_count < 0 || read_count > capacity) return refuse_value(file, count_at);
     count = read_count;
-    for (int entry = 0; entry < read_count; ++entry) {
+    return read_counted_records(file, count_at, read_count, [&](int entry) {
         const std::size_t record_at = file.position();
-        bool complete = exchange_record(records[entry]);
-        if (!complete) return 0;
-        if (!fits_model(records[entry])) return refuse_value(file, record_at);
-    }
-    return 0;
+        if (!exchange_record(records[entry])) return false;
+        if (fits_model(records[entry])) return true;
+        refuse_value(file, record_at);
+        return false;
+    });
 }

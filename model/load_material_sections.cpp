@@ -51,6 +51,7 @@ int read_materials(project_stream& file) {
     int length = 0;
     const std::size_t length_at = file.position();
     if (!value_line().d(length).exchange_within_line(section_read_mode, file)) return 0;
+    if (length < 0) return refuse_value(file, length_at);
     vkcom.material_text_length = length;
     int lines = 0;
     for (int sum = 0; sum < length; ++lines) {
@@ -217,12 +218,22 @@ int ko2tei_section(int mode, project_stream& file) {
     for (int slot = load_kind_count; slot < 40; ++slot)
         exchange_text_line(mode, file, vkcom.dead_load_finishes[slot]);
     building_shape_area& shape = vkcom.building_shape;
-    value_line().hd(&shape.live_load_kinds[7], 20).exchange(mode, file);
+    // The choices of further parts 4-9 and the penthouse floor, and the outdoor flags of
+    // further parts 3-9, stand among slots no input shows.
+    const allowed_values further_kinds = choice_index(further_live_load_kinds);
+    constexpr int further_slots_end = first_further_live_load_slot + further_live_load_slots;
+    value_line()
+        .hd(&shape.live_load_kinds[7], further_slots_end - 7, further_kinds)
+        .hd(&shape.live_load_kinds[further_slots_end], 27 - further_slots_end)
+        .exchange(mode, file);
     value_line()
         .hd(&shape.live_load_kinds[27], 19)
-        .hd(shape.live_load_kinds[6])
+        .hd(shape.live_load_kinds[6], further_kinds)
         .exchange(mode, file);
-    value_line().hd(&shape.outdoor_load_flags[2], 20).exchange(mode, file);
+    value_line()
+        .hd(&shape.outdoor_load_flags[2], outdoor_flag_slots - 2, flag_values)
+        .hd(&shape.outdoor_load_flags[outdoor_flag_slots], 22 - outdoor_flag_slots)
+        .exchange(mode, file);
     value_line().hd(&shape.outdoor_load_flags[22], 20).exchange(mode, file);
     return 0;
 }
@@ -235,7 +246,11 @@ int zairyou_section(int mode, project_stream& file) {
         write_materials(file);
     }
     design_policy_area& policy = vkcom.design_policy;
-    value_line().d(policy.secondary_design_flag).d(policy.mat_foundation_flag).exchange(mode, file);
+    // The foundation: strip (布) or mat (べた).
+    value_line()
+        .flag(policy.secondary_design_flag)
+        .d(policy.mat_foundation_flag, choice_index(2))
+        .exchange(mode, file);
     value_line()
         .g(policy.material_spare_values, 5)
         .g(policy.overturn_embedment)
@@ -248,7 +263,7 @@ int housin_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, housin_marker);
     design_policy_area& policy = vkcom.design_policy;
     value_line().d(policy.rigid_floor_note_flag).exchange(mode, file);
-    value_line().d(policy.reference_flags, 11).exchange(mode, file);
+    value_line().d(policy.reference_flags, 11, flag_values).exchange(mode, file);
     return 0;
 }
 
@@ -258,8 +273,8 @@ int keisan_section(int mode, project_stream& file) {
     value_line().g(policy.young_modulus_reduction).g(policy.beam_shear_safety).exchange(mode, file);
     value_line()
         .g(policy.stiffness_drift_angle)
-        .d(policy.route2_flag_x)
-        .d(policy.route2_flag_y)
+        .flag(policy.route2_flag_x)
+        .flag(policy.route2_flag_y)
         .g(policy.first_storey_structural_height)
         .g(policy.seismic_displacement_x)
         .g(policy.seismic_displacement_y)

@@ -70,9 +70,9 @@ void write_members(project_stream& file, const char* marker, Record* records, in
         if (is_live(records[i])) member_line(records[i]).exchange(section_write_mode, file);
 }
 
-// Reads the count and that many records into slots 0, 1, ... A count beyond the records
-// that follow it (the file ends, or a line of them cannot be read) makes a bad file: the
-// members it counts are not in the file.
+// Reads the count and that many records into slots 0, 1, ... A count other than the number
+// of records that follow it makes a bad file: the members it counts are not in the file, or
+// those it leaves out would be lost.
 template <typename Record>
 int read_members(project_stream& file, Record* records, int& count) {
     int file_count = 0;
@@ -80,12 +80,13 @@ int read_members(project_stream& file, Record* records, int& count) {
     if (file.scan("%d\n", &file_count) != 1) return 0;
     if (file_count < 0 || file_count > members_per_storey) return refuse_value(file, count_at);
     count = file_count;
-    for (int i = 0; i < file_count; ++i) {
+    return read_counted_records(file, count_at, file_count, [&](int i) {
         const std::size_t record_at = file.position();
         bool complete = member_line(records[i]).exchange(section_read_mode, file);
-        if (!complete || !grid_numbers_fit(records[i])) return refuse_value(file, record_at);
-    }
-    return 0;
+        if (complete && grid_numbers_fit(records[i])) return true;
+        refuse_value(file, record_at);
+        return false;
+    });
 }
 
 // One member section of one storey: `tables` are the working references of its kind.

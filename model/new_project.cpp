@@ -49,11 +49,13 @@ void preset_general_items() {
     items.snow_slope_factor = 1.0f;
 }
 
-// Grid lines X1 … X100 and Y1 … Y100, the first twenty 0.91 m apart.
+// One storey of timber throughout, and grid lines X1 … X100 and Y1 … Y100, the first twenty
+// 0.91 m apart.
 void preset_building_shape() {
     building_shape_area& shape = vkcom.building_shape;
+    vkcom.kai = 1;  // 平屋
     shape.structure_kind = 1;  // timber throughout
-    shape.live_load_kinds[3] = 3;  // the roof carries no live load
+    shape.live_load_kinds[roof_live_load_slot] = roof_live_load_kinds[0];  // no live load
     shape.grid_init_spacing = 0.91f;
     for (int line = 1; line <= max_grid_lines; ++line) {
         std::snprintf(shape.axis_names_x[line - 1], sizeof shape.axis_names_x[0], "X%d", line);

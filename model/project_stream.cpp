@@ -452,6 +452,14 @@ bool project_stream::read_text(char* slot, std::size_t slot_size, std::size_t sk
     return true;
 }
 
+std::string_view project_stream::line_ahead() const {
+    if (at_end()) return {};
+    const std::size_t line_feed = std::min(content_.find('\n', position_), content_.size());
+    std::size_t end = line_feed;
+    if (end > position_ && content_[end - 1] == '\r') --end;
+    return std::string_view(content_).substr(position_, end - position_);
+}
+
 void project_stream::end_line() {
     std::size_t line_feed = content_.find('\n', position_);
     position_ = line_feed == std::string::npos ? content_.size() : line_feed + 1;

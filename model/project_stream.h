@@ -93,6 +93,8 @@ public:
     bool read_text(char (&slot)[N], std::size_t skip = 0) {
         return read_text(slot, N, skip);
     }
+    // The rest of the current line, without its line end, left unread (empty at the end).
+    std::string_view line_ahead() const;
     // Consumes the rest of the current line through its line end, and nothing more: the
     // text line after a numeric line keeps its leading blanks.
     void end_line();

@@ -220,6 +220,12 @@ int section_entry_of_line(const std::string& line) {
     return -1;
 }
 
+bool opens_a_section(std::string_view line) {
+    if (line.substr(0, 2) == "*_") return true;
+    // Lines of records never start with a keyword's colon and name.
+    return line.substr(0, 1) == ":" && section_entry_of_line(std::string(line)) >= 0;
+}
+
 const std::array<int, section_write_count> section_write_order = {
     // general data, loads and timber stresses
     32, 33, 34, 35, 36, 37, 38, 39, 40, 80, 126, 127, 129,

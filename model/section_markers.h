@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 constexpr int section_marker_count = 188;
 // Entries 32-182 are section markers; 0 and 1 are the new-project texts of the second line,
@@ -18,6 +19,10 @@ extern const char* const section_marker_table[section_marker_count];
 // marker the reader dispatches, or the marker an older keyword stands for. -1 for any other
 // line, the markers that only master files hold included.
 int section_entry_of_line(const std::string& line);
+
+// Whether `line` opens a section of the file, a section only master files hold included:
+// a line that starts "*_", or a marker or keyword of the table.
+bool opens_a_section(std::string_view line);
 
 // The entry of a per-storey section for storey index 0-3: storeys 1-3 take consecutive
 // entries from `storey1_entry`, storey 4 takes `storey4_entry`.

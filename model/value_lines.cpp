@@ -7,8 +7,10 @@
 
 #include "model/project_sections.h"
 #include "model/project_stream.h"
+#include "model/section_markers.h"
 
-value_line& value_line::add(kind type, void* place, int count, std::size_t step) {
+value_line& value_line::add(kind type, void* place, int count, std::size_t step,
+                            allowed_values allowed) {
     if (count <= 0) {
         return *this;
     }
@@ -20,12 +22,13 @@ value_line& value_line::add(kind type, void* place, int count, std::size_t step)
                                  ? last.first == nullptr
                                  : last.first != nullptr && step != 0 && last.step == step &&
                                        static_cast<char*>(place) == last.first + last.count * step;
-        if (follows && last.type == type) {
+        if (follows && last.type == type && last.allowed == allowed) {
             last.count += count;
             return *this;
         }
     }
-    const slot run{static_cast<char*>(place), count, type, static_cast<std::uint8_t>(step)};
+    const slot run{static_cast<char*>(place), count, type, static_cast<std::uint8_t>(step),
+                   allowed};
     if (run_count_ < room_in_place) {
         runs_in_place_[run_count_] = run;
     } else {
@@ -38,14 +41,14 @@ value_line& value_line::add(kind type, void* place, int count, std::size_t step)
     return *this;
 }
 
-value_line& value_line::hd(int16_t& value) {
-    return hd(&value, 1);
+value_line& value_line::hd(int16_t& value, allowed_values allowed) {
+    return hd(&value, 1, allowed);
 }
-value_line& value_line::hd(int32_t& value) {
-    return hd(&value, 1);
+value_line& value_line::hd(int32_t& value, allowed_values allowed) {
+    return hd(&value, 1, allowed);
 }
-value_line& value_line::d(int32_t& value) {
-    return d(&value, 1);
+value_line& value_line::d(int32_t& value, allowed_values allowed) {
+    return d(&value, 1, allowed);
 }
 value_line& value_line::g(float& value) {
     return g(&value, 1);
@@ -57,14 +60,14 @@ value_line& value_line::f(float& value) {
     return add(kind::fixed_real, &value, 1, 0);
 }
 
-value_line& value_line::hd(int16_t* values, int count) {
-    return add(kind::short_value, values, count, sizeof(int16_t));
+value_line& value_line::hd(int16_t* values, int count, allowed_values allowed) {
+    return add(kind::short_value, values, count, sizeof(int16_t), allowed);
 }
-value_line& value_line::hd(int32_t* values, int count) {
-    return add(kind::short_in_int, values, count, sizeof(int32_t));
+value_line& value_line::hd(int32_t* values, int count, allowed_values allowed) {
+    return add(kind::short_in_int, values, count, sizeof(int32_t), allowed);
 }
-value_line& value_line::d(int32_t* values, int count) {
-    return add(kind::int_value, values, count, sizeof(int32_t));
+value_line& value_line::d(int32_t* values, int count, allowed_values allowed) {
+    return add(kind::int_value, values, count, sizeof(int32_t), allowed);
 }
 value_line& value_line::g(float* values, int count) {
     return add(kind::real, values, count, sizeof(float));
@@ -179,10 +182,28 @@ bool value_line::read_value(project_stream& stream, kind type, void* place) {
     return false;
 }
 
+long value_line::whole_value(kind type, const void* place) {
+    switch (type) {
+        case kind::short_value:
+            return *static_cast<const int16_t*>(place);
+        case kind::short_in_byte:
+            return *static_cast<const int8_t*>(place);
+        default:
+            return *static_cast<const int32_t*>(place);
+    }
+}
+
 bool value_line::read(project_stream& stream) const {
     for (const slot* run = runs(), *end = run + run_count_; run != end; ++run) {
+        // Of a project file, a field with a set of values takes none but those.
+        const bool checked = run->allowed.limits() && stream.takes_values_whole();
         for (int i = 0; i < run->count; ++i) {
-            if (!read_value(stream, run->type, run->first ? run->first + i * run->step : nullptr)) {
+            char* const place = run->first ? run->first + i * run->step : nullptr;
+            if (!read_value(stream, run->type, place)) {
+                return false;
+            }
+            if (checked && !run->allowed.holds(whole_value(run->type, place))) {
+                stream.refuse_value_at(stream.position());
                 return false;
             }
         }
@@ -329,6 +350,25 @@ bool exchange_count_line(int mode, project_stream& stream, int& count) {
     return true;
 }
 
+namespace {
+
+// Whether the section being read has ended: the file has, or the next line opens a section.
+bool at_section_end(const project_stream& stream) {
+    return stream.at_end() || opens_a_section(stream.line_ahead());
+}
+
+}  // namespace
+
+int read_counted_records(project_stream& stream, std::size_t count_at, int count,
+                         const std::function<bool(int index)>& read_record) {
+    const bool project_file = stream.takes_values_whole();
+    for (int index = 0; index < count; ++index) {
+        if (project_file && at_section_end(stream)) return refuse_value(stream, count_at);
+        if (!read_record(index)) return 0;
+    }
+    return !project_file || at_section_end(stream) ? 0 : refuse_value(stream, count_at);
+}
+
 int refuse_value(project_stream& stream, std::size_t position) {
     stream.refuse_value_at(position);
     return bad_project_file;
@@ -341,20 +381,19 @@ void exchange_marker_line(int mode, project_stream& stream, int marker) {
 }
 
 int exchange_counted_section(int mode, project_stream& stream, int marker, int written_count,
-                             int capacity, const std::function<bool(int index)>& exchange_entry) {
+                             int capacity, const std::function<bool(int index)>& exchange_entry,
+                             int least_count) {
     exchange_marker_line(mode, stream, marker);
     int count = written_count;
     const std::size_t count_at = stream.position();
     if (!exchange_count_line(mode, stream, count)) {
         return 0;
     }
-    if (count < 0 || count > capacity) {
+    if (count < (stream.takes_values_whole() ? least_count : 0) || count > capacity) {
         return refuse_value(stream, count_at);
     }
-    for (int index = 0; index < count; ++index) {
-        if (!exchange_entry(index)) {
-            return 0;
-        }
-    }
+    if (mode == section_read_mode)
+        return read_counted_records(stream, count_at, count, exchange_entry);
+    for (int index = 0; index < count; ++index) exchange_entry(index);
     return 0;
 }

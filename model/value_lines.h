@@ -11,23 +11,66 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 class project_stream;
 
+// The whole numbers a field of the building can hold, when they are few: a set of numbers
+// from -1 to 62 (a check box's 0, 1 and -1, the items of a choice). A field without such a
+// set takes any number its kind holds.
+class allowed_values {
+public:
+    constexpr allowed_values() = default;
+    static constexpr allowed_values any() { return allowed_values(); }
+    // lowest to highest, both within -1 to 62.
+    static constexpr allowed_values range(int lowest, int highest) {
+        std::uint64_t set = 0;
+        for (int value = lowest; value <= highest; ++value) set |= bit(value);
+        return allowed_values(set);
+    }
+    // The numbers listed, each within -1 to 62.
+    static constexpr allowed_values of(std::initializer_list<int> values) {
+        std::uint64_t set = 0;
+        for (int value : values) set |= bit(value);
+        return allowed_values(set);
+    }
+    constexpr bool limits() const { return set_ != 0; }
+    constexpr bool holds(long value) const {
+        return !limits() || (value >= -1 && value <= 62 && (set_ & bit(static_cast<int>(value))));
+    }
+    constexpr bool operator==(const allowed_values& other) const { return set_ == other.set_; }
+
+private:
+    constexpr explicit allowed_values(std::uint64_t set) : set_(set) {}
+    static constexpr std::uint64_t bit(int value) { return std::uint64_t{1} << (value + 1); }
+    std::uint64_t set_ = 0;  // bit v + 1 for value v; none: any value
+};
+
+// A check box's field: 0 off; on is -1 as the text input writes it, or 1.
+constexpr allowed_values flag_values = allowed_values::range(-1, 1);
+
+// The items of a choice of `count` items held as their index (0 to count - 1) or, counted
+// from 1, as index + 1.
+constexpr allowed_values choice_index(int count) { return allowed_values::range(0, count - 1); }
+constexpr allowed_values choice_number(int count) { return allowed_values::range(1, count); }
+
 // The values of one numeric line, in file order. A section describes its line once and
 // calls exchange() with its mode; values the model does not carry are written as 0 and
-// read into a scratch place.
+// read into a scratch place. A whole-number field may name the values the building can
+// hold: reading a project file refuses any other where it stands.
 class value_line {
 public:
     // A 16-bit value.
-    value_line& hd(int16_t& value);
+    value_line& hd(int16_t& value, allowed_values allowed = allowed_values::any());
     // A 32-bit slot written as a signed 16-bit value ("%hd"); reading sets the whole slot
     // to the signed 16-bit value read.
-    value_line& hd(int32_t& value);
+    value_line& hd(int32_t& value, allowed_values allowed = allowed_values::any());
     // A 32-bit value written with "%d".
-    value_line& d(int32_t& value);
+    value_line& d(int32_t& value, allowed_values allowed = allowed_values::any());
+    // A check box's field, written with "%d".
+    value_line& flag(int32_t& value) { return d(value, flag_values); }
     value_line& g(float& value);
     // A factor carried in the file as its complement to 1: written as 1 - factor, and the
     // value read v is held as 1 - v (a 0 left by an older file is the neutral factor 1).
@@ -36,9 +79,9 @@ public:
     value_line& f(float& value);
 
     // Runs of consecutive values of one kind.
-    value_line& hd(int16_t* values, int count);
-    value_line& hd(int32_t* values, int count);
-    value_line& d(int32_t* values, int count);
+    value_line& hd(int16_t* values, int count, allowed_values allowed = allowed_values::any());
+    value_line& hd(int32_t* values, int count, allowed_values allowed = allowed_values::any());
+    value_line& d(int32_t* values, int count, allowed_values allowed = allowed_values::any());
     value_line& g(float* values, int count);
     // Bytes written as their signed value with "%hd"; reading keeps the low byte of the
     // value read, so "-1" and "255" both give 0xFF.
@@ -80,8 +123,10 @@ private:
         int count;
         kind type;
         std::uint8_t step;
+        allowed_values allowed;
     };
-    value_line& add(kind type, void* place, int count, std::size_t step);
+    value_line& add(kind type, void* place, int count, std::size_t step,
+                    allowed_values allowed = allowed_values::any());
 
     bool read(project_stream& stream) const;
     void write(project_stream& stream) const;
@@ -94,6 +139,8 @@ private:
     }
     // One value at `place` (null: not carried).
     static bool read_value(project_stream& stream, kind type, void* place);
+    // The whole number a value of an integer kind holds at `place`.
+    static long whole_value(kind type, const void* place);
     // Writes the value into `out` (24 bytes) where no format is needed: the integers, and
     // the reals that format_general_briefly writes. The end of what was written, or null.
     static char* format_value(char* out, kind type, const void* place);
@@ -133,6 +180,16 @@ bool exchange_spare_text_line(int mode, project_stream& stream);
 // read in `count`. False when it does not scan.
 bool exchange_count_line(int mode, project_stream& stream, int& count);
 
+// Reads the `count` records of a counted section whose count line starts at `count_at`:
+// read_record(index) reads one and returns false when the reading stops there (a record cut
+// short or refused). A record is a fixed number of lines, so in a project file the count
+// must name the records the section holds: it is refused when a record would start on the
+// next section's marker, or when lines are left after the last record before that marker
+// (the reader would drop them, and a save lose them). Returns 0, or bad_project_file when
+// the count is refused.
+int read_counted_records(project_stream& stream, std::size_t count_at, int count,
+                         const std::function<bool(int index)>& read_record);
+
 // Notes the value at `position` of the file as one its section cannot take (see
 // project_stream::refuse_value_at); returns bad_project_file.
 int refuse_value(project_stream& stream, std::size_t position);
@@ -143,11 +200,14 @@ void exchange_marker_line(int mode, project_stream& stream, int marker);
 
 // A section of counted entries: the marker line, the count line, then the lines of each
 // entry, exchanged by exchange_entry(index). Writing writes `written_count` entries;
-// reading reads as many as the count says, from index 0. Returns 0, or bad_project_file
-// when the count read is negative or above `capacity`. A read that stops early (the end of
-// the file, a value that does not scan) leaves the entries not reached as they were.
+// reading reads as many as the count says, from index 0 (see read_counted_records).
+// Returns 0, or bad_project_file when the count read is negative or above `capacity`, or,
+// in a project file, below `least_count` or not the number of entries that follow. A read
+// that stops early (the end of the file, a value that does not scan) leaves the entries not
+// reached as they were.
 int exchange_counted_section(int mode, project_stream& stream, int marker, int written_count,
-                             int capacity, const std::function<bool(int index)>& exchange_entry);
+                             int capacity, const std::function<bool(int index)>& exchange_entry,
+                             int least_count = 0);
 
 // A counted section over the first `count` entries of a table, every one of them written;
 // exchange_entry(mode, stream, entry) exchanges the lines of one entry.

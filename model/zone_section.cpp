@@ -27,21 +27,16 @@ value_line& ai_rows(value_line& line, int first, int last, int direction, ai_val
     return line;
 }
 
-// The five lines of zone z; its Ai values are those of direction z. Returns false when
-// the file holds a storey count the model cannot take.
+// The five lines of zone z; its Ai values are those of direction z. False when its first
+// line cannot be read whole, a storey count the building cannot have included: the
+// reading ends there.
 bool exchange_zone_block(int mode, project_stream& file, int z) {
     zone_record& zone = vkcom.zone_info.zone_records[z];
-    int zone_kai = zone.zone_kai;
-    const std::size_t first_at = file.position();
+    // The zone's storeys: 0 keeps the building's, or 平屋, ２階, ３階.
     value_line first;
-    first.hd(zone_kai).hd(zone.zone_ph_flag);
+    first.hd(zone.zone_kai, allowed_values::range(0, 3)).hd(zone.zone_ph_flag, flag_values);
     ai_rows(first, 0, 11, z, ai_ds);
-    ai_rows(first, 0, 5, z, ai_fes).exchange(mode, file);
-    if (zone_kai < 0 || zone_kai > 3) {
-        refuse_value(file, first_at);
-        return false;
-    }
-    zone.zone_kai = zone_kai;
+    if (!ai_rows(first, 0, 5, z, ai_fes).exchange(mode, file)) return false;
 
     value_line heights;
     heights.g(zone.zone_heights, 8);
@@ -69,16 +64,17 @@ int zone_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, zone_marker);
     zone_info_area& info = vkcom.zone_info;
     int boundary_line = info.zone_boundary_line;
+    const std::size_t first_line = file.position();
     value_line()
-        .hd(info.zone_analysis_flag)
-        .hd(info.zone_direction)
+        .hd(info.zone_analysis_flag, flag_values)
+        .hd(info.zone_direction, choice_index(2))  // X or Y
         .hd(boundary_line)
         .hd_zeros(14)
         .hd(info.storey_number_offset)
-        .hd(info.short_term_bearing_check_flag)
-        .hd(info.average_ground_reaction_flag)
+        .hd(info.short_term_bearing_check_flag, flag_values)
+        .hd(info.average_ground_reaction_flag, flag_values)
         .exchange(mode, file);
-    if (boundary_line > max_grid_lines) return bad_project_file;
+    if (boundary_line > max_grid_lines) return refuse_value(file, first_line);
     info.zone_boundary_line = boundary_line;
 
     value_line shares;
@@ -86,9 +82,8 @@ int zone_section(int mode, project_stream& file) {
     shares.g(info.rc_storey_data[0], 4).g_zeros(1);
     ai_rows(shares, 0, 11, 0, ai_attic_area).exchange(mode, file);
 
-    for (int z = 0; z < 2; ++z) {
-        if (!exchange_zone_block(mode, file, z)) return bad_project_file;
-    }
+    for (int z = 0; z < 2; ++z)
+        if (!exchange_zone_block(mode, file, z)) return 0;
     if (mode == section_read_mode) {
         // The attic area is entered once per storey: Y takes X's value.
         for (int row = 0; row < 12; ++row) {

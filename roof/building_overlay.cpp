@@ -271,9 +271,10 @@ void read_project_name(const std::vector<std::string>& arguments) {
 
 void load_building_model(const std::vector<std::string>& arguments) {
     read_project_name(arguments);
-    read_project_file(project_file_path.c_str());
+    // A project that could not be read whole (none, or a bad file) gives a grid of no storey.
+    const bool read_whole = read_project_file(project_file_path.c_str()) == 0;
     building_overlay_state& o = overlay();
-    const int storeys = std::clamp(vkcom.kai, 0, max_overlay_storeys);
+    const int storeys = read_whole ? std::clamp(vkcom.kai, 0, max_overlay_storeys) : 0;
     o.storey_count = std::min(max_overlay_storeys, storeys + (vkcom.penthouse_flag != 0 ? 1 : 0));
     o.penthouse = o.storey_count > storeys;
     o.x_line_count = std::clamp(vkcom.spnmax[0], 1, max_grid_lines);

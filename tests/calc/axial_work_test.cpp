@@ -9,6 +9,7 @@
 #include "model/project_file.h"
 #include "model/result_lists.h"
 #include "tests/support/member_placement.h"
+#include "tests/support/new_project_basis.h"
 #include "tests/support/temp_folder.h"
 
 #include "tests/support/case_table.h"
@@ -256,6 +257,7 @@ TEST(ColumnLoadItems, TheProjectFileKeepsTheColumnsAxialForce) {
     EXPECT_EQ(column.column_load_items()[8], 3.5f);
     EXPECT_EQ(column.column_load_items()[9], 4.5f);
 
+    enter_new_project_shape();
     TempFolder folder;
     const std::string path = folder.file("column.VKP");
     ASSERT_EQ(write_project_file(path.c_str()), 0);

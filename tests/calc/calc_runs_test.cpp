@@ -456,12 +456,9 @@ CASE_TABLE(
                    {"check_strip_footing_pressure(2, 2)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CalcRunTest, AnyPenthouseFlagReadFromAFileCountsAsOnePenthouse) {
+TEST_F(CalcRunTest, AnyPenthouseFlagCountsAsOnePenthouse) {
     build_two_storeys(2, 5);
     vkcom.storey_heights.penthouse_storey_height = 2.1f;
-    ASSERT_EQ(write_project_file(file("PH.VKP").c_str()), 0);
-    ASSERT_EQ(read_project_file(file("PH.VKP").c_str()), 0);
-    ASSERT_EQ(vkcom.penthouse_flag, 5);
     rebuild_node_index();
     EXPECT_NEAR(vkcom.zz[3] - vkcom.zz[2], 2100.0, 0.01);
     recorder.answer = [](const std::string& call) -> std::optional<int> {

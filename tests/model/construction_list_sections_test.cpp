@@ -176,8 +176,9 @@ CASE_TEST(SpecListCount, ReplacesTheCountedEntriesOnly) {
 
 CASE_TABLE(Counts, SpecListCount,
            vk_test::case_list(count_case{"none", 0, 0, 0}, count_case{"partial", 40, 0, 40},
-                              count_case{"capacity", 100, 0, 100},
-                              count_case{"above_capacity", 101, bad_project_file, 0},
+                              count_case{"written_entries", 99, 0, 99},
+                              // An entry beyond those a save writes would be lost.
+                              count_case{"above_written_entries", 100, bad_project_file, 0},
                               count_case{"negative", -1, bad_project_file, 0}),
            [](const ::testing::TestParamInfo<count_case>& info) { return info.param.name; });
 

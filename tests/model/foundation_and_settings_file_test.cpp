@@ -4,6 +4,7 @@
 
 #include "model/building_model.h"
 #include "model/floor_ratio_sections.h"
+#include "tests/support/new_project_basis.h"
 #include "tests/support/case_table.h"
 #include "tests/support/fixture_paths.h"
 #include "tests/support/stream_capture.h"
@@ -24,6 +25,7 @@ protected:
     // storey results are written for that many grid lines.
     void SetUp() override {
         reset_model(true);
+        vk_test::enter_new_project_shape();
         recount_spnmax();
     }
 

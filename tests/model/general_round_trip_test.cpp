@@ -236,7 +236,7 @@ CASE_TEST(GeneralBadFile, IsReportedAndLeavesANewProject) {
         vk_test::fixture_path(std::string("general_sections/") + GetParam() + ".VKP");
     ASSERT_FALSE(vk_test::read_file_bytes(path).empty());
     EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
-    EXPECT_EQ(vkcom.kai, 0);
+    EXPECT_EQ(vkcom.kai, 1);  // the new project's one storey
     EXPECT_EQ(vkcom.beam_depth_count, 18);  // the new project's beam depths
     EXPECT_EQ(vkcom.room_count[0], 0);
     EXPECT_EQ(vkcom.material_line_count, 0);

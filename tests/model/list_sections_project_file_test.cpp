@@ -4,6 +4,7 @@
 #include "model/building_model.h"
 #include "model/project_file.h"
 #include "platform/files.h"
+#include "tests/support/new_project_basis.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -70,6 +71,7 @@ TEST(SpecSectionsInAProjectFile, WriteReadWriteGivesTheSameBytes) {
     vk_test::TempFolder folder;
     StartFolderScope start_folder(folder.path());
     reset_model(true);
+    vk_test::enter_new_project_shape();
     fill_specification_data();
     vkcom.print_presets[0][0][0][0] = 1;
     vkcom.diagnosis_masters.brace_master_table[0].multiplier = 2;

@@ -4,6 +4,7 @@
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/project_file.h"
+#include "tests/support/new_project_basis.h"
 #include "tests/support/sample_building.h"
 #include "tests/support/temp_folder.h"
 
@@ -62,6 +63,7 @@ std::vector<placement_input> placement_inputs() {
 TEST(PlacementInputs, SurviveTheProjectFileAndReachEveryCase) {
     TempFolder folder;
     reset_model(true);
+    enter_new_project_shape();
     add_sample_building();
     wall_record& plain = vkcom.k_h[0][0];
     plain.start_x = 2;

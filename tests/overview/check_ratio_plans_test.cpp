@@ -12,6 +12,7 @@
 #include "tests/support/case_table.h"
 #include "tests/support/figure_grid.h"
 #include "tests/support/named_cases.h"
+#include "tests/support/new_project_basis.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/two_by_three.h"
 
@@ -154,6 +155,7 @@ TEST_F(CheckRatioPlans, ABeamOfAnUnmarkedTypeShowsOnlyItsRatios) {
 // The beam's check number is kept in the project file, so an opened project labels it.
 TEST_F(CheckRatioPlans, AnOpenedProjectShowsItsBeamRatios) {
     add_unmarked_beam();
+    enter_new_project_shape();
     TempFolder folder;
     StartFolderScope start_folder(folder.path());
     const std::string path = folder.file("plan.VKP");
@@ -207,6 +209,7 @@ void keep_checked_main_beam() {
 TEST_F(CheckRatioPlans, AnOpenedProjectLabelsACheckedBeam) {
     add_beam(1, 1, 3, 1, {}).dt = 1;
     keep_checked_main_beam();
+    enter_new_project_shape();
     TempFolder folder;
     StartFolderScope start_folder(folder.path());
     const std::string path = folder.file("plan.VKP");

@@ -5,6 +5,7 @@
 
 #include "model/project_file.h"
 #include "tests/results/check_page_fixture.h"
+#include "tests/support/new_project_basis.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,7 @@ TEST_F(CheckSwitches, TheProjectFileKeepsTheSwitchesAndTheCheckResultBytes) {
     result_lists.beam_check_results[0].span() = 364;
     result_lists.beam_check_results[1].report_skip() = 1;
     result_lists.beam_check_results[1].detailed_check() = 1;
+    enter_new_project_shape();
     TempFolder folder;
     StartFolderScope start(folder.path());
     ASSERT_EQ(write_project_file(folder.file("before.VKP").c_str()), 0);

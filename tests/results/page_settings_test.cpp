@@ -9,6 +9,7 @@
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "platform/text_views.h"
+#include "tests/support/new_project_basis.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
 
@@ -103,6 +104,7 @@ TEST_F(PageSettingsTest, TheTypedValuesAreStoredUsedAndOfferedAgain) {
 
 TEST_F(PageSettingsTest, TheSplitUnitsComeBackWithTheProject) {
     print_typing({"1", "2", "3"});
+    enter_new_project_shape();
     const std::string path = fixture_.folder.file("SPLIT.VKP");
     ASSERT_EQ(write_project_file(path.c_str()), 0);
     reset_model(false);

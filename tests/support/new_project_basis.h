@@ -1,5 +1,6 @@
-// The seismic and wind basis a new project's general items hold, for test buildings built
-// into a bare model: a run refuses a shear coefficient or a velocity-pressure value of 0.
+// The seismic and wind basis and the shape a new project holds, for test buildings built
+// into a bare model: a run refuses a shear coefficient or a velocity-pressure value of 0,
+// and a project file a storey count, a structure or a terrain category of 0.
 #pragma once
 
 #include "model/building_model.h"
@@ -13,6 +14,14 @@ inline void enter_new_project_basis() {
     vkcom.general_items.shear_coefficient = 0.2f;
     vkcom.general_items.velocity_pressure_reduction = 100.0f;
     derive_effective_general_items();
+}
+
+// Timber throughout on open terrain (IV), as a new project holds, and one storey unless the
+// test building has its storeys already.
+inline void enter_new_project_shape() {
+    if (vkcom.kai == 0) vkcom.kai = 1;
+    vkcom.building_shape.structure_kind = 1;
+    vkcom.terrain_category = 4;
 }
 
 }  // namespace vk_test

@@ -1,0 +1,118 @@
+// Whole numbers of SAMPLE2, as the program saves it, replaced one at a time by a number the
+// building cannot have: a check box's value other than 0, 1 and -1, a choice outside its
+// items, a storey count of 0, a negative count, a count other than the records that follow
+// it, a construction table's count other than the entries a save writes, a beam depth that
+// is no number. Each is refused at opening, named by its section and line; its neighbours
+// that the building can have open and are saved back byte for byte.
+#include "model/project_file.h"
+#include "model/section_markers.h"
+#include "platform/files.h"
+
+#include "tests/support/case_table.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vk_test {
+namespace {
+
+struct whole_number_case {
+    const char* name;
+    const char* marker;  // how the section's marker line starts
+    int line;            // after the marker, from 1
+    int word;            // of the line, from 0
+    const char* value;
+    bool refused;
+};
+
+class WholeNumberOfTheProject : public ::testing::TestWithParam<whole_number_case> {
+protected:
+    TempFolder folder;
+
+    // SAMPLE2 read and saved by the program.
+    std::string saved_sample() {
+        const std::string sample = VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP";
+        EXPECT_EQ(read_project_file(sample.c_str()), 0);
+        EXPECT_EQ(write_project_file(folder.file("BASE.VKP").c_str()), 0);
+        return read_file_bytes(folder.file("BASE.VKP"));
+    }
+};
+
+// The file's lines with the case's word replaced; the section's marker line in `marker`.
+std::vector<std::string> with_case_value(const std::string& bytes, const whole_number_case& c,
+                                         std::string& marker) {
+    std::vector<std::string> lines = split_crlf_lines(bytes);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind(c.marker, 0) != 0) ++at;
+    EXPECT_LT(at, lines.size()) << c.marker;
+    marker = lines[at];
+    std::string& line = lines.at(at + static_cast<std::size_t>(c.line));
+    std::vector<std::string> words = split(line, " ");
+    words.at(static_cast<std::size_t>(c.word)) = c.value;
+    line = joined(words, " ");
+    return lines;
+}
+
+CASE_TEST(WholeNumberOfTheProject, IsRefusedAtItsLineOrOpensAndIsSavedAsRead) {
+    const whole_number_case& c = GetParam();
+    std::string marker;
+    const std::vector<std::string> lines = with_case_value(saved_sample(), c, marker);
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    const std::string path = folder.file("CASE.VKP");
+    write_file_bytes(path, bytes);
+
+    if (!c.refused) {
+        ASSERT_EQ(read_project_file(path.c_str()), 0);
+        ASSERT_EQ(write_project_file(folder.file("SAVED.VKP").c_str()), 0);
+        EXPECT_TRUE(read_file_bytes(folder.file("SAVED.VKP")) == bytes);
+        return;
+    }
+    EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
+    ASSERT_TRUE(project_file_value_refused().has_value());
+    EXPECT_EQ(project_file_value_refused()->entry, section_entry_of_line(marker));
+    EXPECT_EQ(project_file_value_refused()->line, c.line);
+    EXPECT_EQ(read_file_bytes(path), bytes);
+}
+
+CASE_TABLE(
+    Cases, WholeNumberOfTheProject,
+    vk_test::case_list(
+        // The soft ground, heavy snow and snow check boxes; the outdoor box of further part 1.
+        whole_number_case{"flag_nine", "*_IP_", 8, 0, "9", true},
+        whole_number_case{"flag_minus_seven", "*_TATE_", 2, 2, "-7", true},
+        whole_number_case{"flag_on_as_one", "*_IP_", 8, 1, "1", false},
+        whole_number_case{"flag_on_as_minus_one", "*_TATE_", 2, 3, "-1", false},
+        // The checklist's marks are check boxes as well.
+        whole_number_case{"checklist_mark_two", "*_CHECKL_", 65, 0, "2", true},
+        // Structure: timber, first storey concrete or steel (1-3); the roof's live load
+        // (rows 3, 4 or 0); the foundation, strip or mat (0, 1).
+        whole_number_case{"structure_zero", "*_TATE_", 1, 1, "0", true},
+        whole_number_case{"structure_four", "*_TATE_", 1, 1, "4", true},
+        whole_number_case{"structure_steel", "*_TATE_", 1, 1, "3", false},
+        whole_number_case{"roof_live_load_between_its_rows", "*_TATE_", 1, 3, "1", true},
+        whole_number_case{"roof_live_load_half", "*_TATE_", 1, 3, "4", false},
+        whole_number_case{"foundation_minus_one", "*_ZAIRYOU_", 2, 1, "-1", true},
+        // Storeys: 平屋, ２階, ３階; a zone's 0 keeps the building's.
+        whole_number_case{"storeys_zero", "*_TATE_", 1, 0, "0", true},
+        whole_number_case{"zone_storeys_four", "*_ZONE_", 3, 0, "4", true},
+        whole_number_case{"zone_storeys_three", "*_ZONE_", 3, 0, "3", false},
+        // The grid line a zone boundary follows lies on the grid.
+        whole_number_case{"zone_boundary_beyond_the_grid", "*_ZONE_", 1, 2, "101", true},
+        // Counts.
+        whole_number_case{"negative_brace_count", "*_HIHAICHI1_", 1, 0, "-7", true},
+        whole_number_case{"negative_material_length", "*_ZAIRYOU_", 1, 0, "-7", true},
+        whole_number_case{"wall_count_short", "*_TW1_", 1, 0, "19", true},
+        whole_number_case{"wall_count_long", "*_TW1_", 1, 0, "21", true},
+        whole_number_case{"column_count_zero", "*_CC1_", 1, 0, "0", true},
+        whole_number_case{"construction_table_count", "*_T3KABES_", 1, 0, "9", true},
+        whole_number_case{"beam_depth_nan", "*_GSTBL_", 3, 0, "nan", true},
+        whole_number_case{"beam_depth_inf", "*_GSTBL_", 19, 0, "inf", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vk_test

@@ -7,12 +7,12 @@
 // another list's entry, or that no control shows, takes any number.
 #include "model/construction_list_sections.h"
 
-#include "construction/board_list_fields.h"
-#include "construction/floor_list_fields.h"
-#include "construction/wall_list_fields.h"
+#include "model/board_list_fields.h"
 #include "model/building_model.h"
+#include "model/floor_list_fields.h"
 #include "model/project_sections.h"
 #include "model/value_lines.h"
+#include "model/wall_list_fields.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,10 +1,10 @@
 #include "calc/wall_strengths.h"
 
-#include "model/building_model.h"
 #include "construction/construction_lists.h"
-#include "construction/wall_list_fields.h"
+#include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/storey_result_fields.h"
+#include "model/wall_list_fields.h"
 
 #include <algorithm>
 #include <cmath>

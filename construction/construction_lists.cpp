@@ -1,7 +1,7 @@
 #include "construction/construction_lists.h"
 
-#include "construction/floor_list_fields.h"
 #include "model/building_model.h"
+#include "model/floor_list_fields.h"
 #include "platform/text.h"
 
 #include <cstdint>

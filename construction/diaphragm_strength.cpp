@@ -1,10 +1,10 @@
 #include "construction/diaphragm_strength.h"
 
-#include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
-#include "construction/floor_list_fields.h"
+#include "model/board_list_fields.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
+#include "model/floor_list_fields.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "construction/floor_multipliers.h"
 
 #include "construction/construction_lists.h"
-#include "construction/floor_list_fields.h"
 #include "construction/sheathed_wall.h"
+#include "model/floor_list_fields.h"
 
 namespace {
 

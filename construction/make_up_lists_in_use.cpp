@@ -1,11 +1,11 @@
 #include "construction/make_up_lists_in_use.h"
 
-#include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
-#include "construction/floor_list_fields.h"
-#include "construction/wall_list_fields.h"
+#include "model/board_list_fields.h"
 #include "model/building_model.h"
+#include "model/floor_list_fields.h"
 #include "model/storey_ranges.h"
+#include "model/wall_list_fields.h"
 #include "platform/text.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "construction/sheathed_face_data.h"
 
-#include "model/building_model.h"
-#include "platform/sjis_text.h"
-#include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
 #include "construction/construction_storeys.h"
-#include "construction/wall_list_fields.h"
+#include "model/board_list_fields.h"
+#include "model/building_model.h"
+#include "model/wall_list_fields.h"
+#include "platform/sjis_text.h"
 
 #include <algorithm>
 #include <cmath>

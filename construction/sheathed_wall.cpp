@@ -2,8 +2,8 @@
 
 #include "construction/construction_lists.h"
 #include "construction/construction_storeys.h"
-#include "construction/wall_list_fields.h"
 #include "model/storey_ranges.h"
+#include "model/wall_list_fields.h"
 
 #include <algorithm>
 

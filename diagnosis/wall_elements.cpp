@@ -1,7 +1,6 @@
 #include "diagnosis/wall_elements.h"
 
 #include "construction/construction_lists.h"
-#include "construction/wall_list_fields.h"
 #include "diagnosis/curve_lines.h"
 #include "diagnosis/diagnosis_results.h"
 #include "diagnosis/plan_nodes.h"
@@ -10,6 +9,7 @@
 #include "model/building_model.h"
 #include "model/capacity_entries.h"
 #include "model/field_text.h"
+#include "model/wall_list_fields.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,12 +2,12 @@
 // and the binding table of every page.
 #include "input/construction_tab.h"
 
-#include "construction/board_list_fields.h"
-#include "construction/floor_list_fields.h"
-#include "construction/wall_list_fields.h"
 #include "diagnosis/capacity_table_link.h"
 #include "input/text_input_form.h"
+#include "model/board_list_fields.h"
 #include "model/capacity_entries.h"
+#include "model/floor_list_fields.h"
+#include "model/wall_list_fields.h"
 
 #include <initializer_list>
 #include <string>

@@ -74,7 +74,7 @@ void load(const spec_binding& b, const bound_record& record) {
         show_index(control, record.ints[b.field], 0);
         break;
     case spec_conversion::index_plus_one:
-        show_index(control, record.ints[b.field] - 1, 0);
+        show_index(control, record.ints[b.field] - 1, -1);
         break;
     case spec_conversion::unchecked_flag:
         static_cast<platform::CheckBox&>(control).set_checked(record.ints[b.field] == 0);
@@ -106,7 +106,7 @@ void store(const spec_binding& b, const bound_record& record) {
         record.ints[b.field] = std::max(index_of(control), 0);
         break;
     case spec_conversion::index_plus_one:
-        record.ints[b.field] = std::max(index_of(control), -1) + 1;
+        if (index_of(control) >= 0) record.ints[b.field] = index_of(control) + 1;
         break;
     case spec_conversion::unchecked_flag:
         record.ints[b.field] = static_cast<const platform::CheckBox&>(control).checked() ? 0 : 1;

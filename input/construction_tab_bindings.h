@@ -17,7 +17,8 @@ enum class spec_conversion {
     number,          // real n shown as "%g", read with text_to_double (0 when no number)
     chosen,          // int n as the item index, stored only while an item is selected
     index,           // int n as the item index, 0 when none; shows item 0 for no item
-    index_plus_one,  // int n as the item index + 1 (0 none); shows item 0 for no item
+    index_plus_one,  // int n as the item index + 1 (0 none), stored only while an item is
+                     // selected: an empty entry's 0 shows no item and stays
     unchecked_flag,  // int n: 0 when checked, 1 when not
     one_minus,       // real n shown and stored as 1 - the number (a correction factor)
     tens_and_units,  // int n = 10 x the index of the control + the index of `second`

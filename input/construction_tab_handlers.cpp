@@ -3,10 +3,10 @@
 #include "input/construction_tab.h"
 
 #include "calc/wall_strengths.h"
-#include "construction/board_list_fields.h"
 #include "construction/nail_array.h"
 #include "construction/recompute_multipliers.h"
 #include "diagnosis/skeleton_curve_form.h"
+#include "model/board_list_fields.h"
 #include "model/building_model.h"
 
 #include <algorithm>

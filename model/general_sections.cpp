@@ -168,13 +168,29 @@ int read_node_moves(project_stream& file) {
     });
 }
 
+// A room is a floor-ratio region: its corners are grid-line numbers on the grid (values 0-3,
+// from 1), and the floor construction list entry whose ratio it takes is 0 (a ratio typed
+// in) or an entry of the list (value 5).
+bool room_fits_model(const room_record& room) {
+    const int32_t* values = room.room_values;
+    return std::all_of(values, values + 4,
+                       [](int32_t line) { return line >= 1 && line <= max_grid_lines; }) &&
+           values[5] >= 0 && values[5] <= spec_list_written_entries;
+}
+
 // The twenty lines of one room: its name, fifteen empty text lines, its values and reals,
-// each followed by a line of zeros. False when a line is missing or does not scan.
+// each followed by a line of zeros. False when a line is missing or does not scan, or when
+// the values read are refused.
 bool exchange_room(int mode, project_stream& file, room_record& room) {
     bool complete = exchange_text_line(mode, file, room.room_name);
     for (int i = 0; i < 15; ++i) complete = exchange_spare_text_line(mode, file) && complete;
-    return value_line().hd(room.room_values, 20).exchange(mode, file) &&
-           value_line().hd_zeros(20).exchange(mode, file) &&
+    const std::size_t values_at = file.position();
+    if (!value_line().hd(room.room_values, 20).exchange(mode, file)) return false;
+    if (mode == section_read_mode && !room_fits_model(room)) {
+        refuse_value(file, values_at);
+        return false;
+    }
+    return value_line().hd_zeros(20).exchange(mode, file) &&
            value_line().g(room.room_reals, 16).g_zeros(4).exchange(mode, file) &&
            value_line().g_zeros(20).exchange(mode, file) && complete;
 }

@@ -1,11 +1,11 @@
 #include "report/construction/floor_roof_pages.h"
 
-#include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
 #include "construction/diaphragm_applicability.h"
-#include "construction/floor_list_fields.h"
 #include "construction/floor_multipliers.h"
 #include "construction/sheathing_tables.h"
+#include "model/board_list_fields.h"
+#include "model/floor_list_fields.h"
 #include "output/report_line_writer.h"
 #include "output/text_targets.h"
 #include "platform/text.h"

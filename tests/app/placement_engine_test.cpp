@@ -2,8 +2,8 @@
 // it keeps of the member it changes, the node references, and full tables.
 #include "app/haichi_place.h"
 #include "construction/construction_lists.h"
-#include "construction/floor_list_fields.h"
 #include "model/case_zone_selection.h"
+#include "model/floor_list_fields.h"
 #include "model/member_tables.h"
 #include "platform/prompt_script.h"
 #include "tests/app/editor_fixture.h"

@@ -4,10 +4,10 @@
 // another test remains.
 #pragma once
 
-#include "model/building_model.h"
-#include "construction/board_list_fields.h"
 #include "construction/construction_lists.h"
-#include "construction/wall_list_fields.h"
+#include "model/board_list_fields.h"
+#include "model/building_model.h"
+#include "model/wall_list_fields.h"
 #include "tests/calc/calc_model.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // face over it and a floor make-up naming the face, on the make-up tests' new project.
 #pragma once
 
-#include "construction/floor_list_fields.h"
+#include "model/floor_list_fields.h"
 #include "tests/construction/construction_model.h"
 
 namespace vk_test {

@@ -1,7 +1,7 @@
 // Recomputing every make-up: which entries and values change, and which stay as they were.
 #include "construction/recompute_multipliers.h"
 
-#include "construction/wall_list_fields.h"
+#include "model/wall_list_fields.h"
 #include "tests/construction/floor_model.h"
 
 #include <gtest/gtest.h>

@@ -192,25 +192,23 @@ std::string stored_field(bound_list list, char slot, int field) {
     return float_to_text(entry.floats[field]);
 }
 
-class SpecTabBinding : public SpecTabTest, public ::testing::WithParamInterface<tab_binding_case> {
-protected:
-    // Floor constructions and floor faces are shown on the second tab of their page.
-    void show_kind(bound_list list) {
-        spec_tab_page& p = page();
-        if (list == bound_list::floor_specs) {
-            p.TabControl2.set_tab_index(1);
-            p.TabControl2Change();
-        }
-        if (list == bound_list::floor_faces) {
-            p.TabControl1.set_tab_index(1);
-            p.TabControl1Change();
-        }
+// Floor constructions and floor faces are shown on the second tab of their page.
+void show_kind(spec_tab_page& p, bound_list list) {
+    if (list == bound_list::floor_specs) {
+        p.TabControl2.set_tab_index(1);
+        p.TabControl2Change();
     }
-};
+    if (list == bound_list::floor_faces) {
+        p.TabControl1.set_tab_index(1);
+        p.TabControl1Change();
+    }
+}
+
+class SpecTabBinding : public SpecTabTest, public ::testing::WithParamInterface<tab_binding_case> {};
 
 CASE_TEST(SpecTabBinding, StoresTheFieldAndShowsItAgain) {
     const tab_binding_case& c = GetParam();
-    show_kind(c.list);
+    show_kind(page(), c.list);
     platform::Control* control = form().find_component(c.control);
     ASSERT_NE(control, nullptr);
     enter(*control, c.entered);
@@ -306,6 +304,29 @@ CASE_TABLE(Controls, SpecTabBinding,
            },
            [](const ::testing::TestParamInfo<tab_binding_case>& info) {
                return std::string(info.param.name);
+           });
+
+// The first entry of a new project's list is empty: every number 0. Shown and stored again
+// untouched, it keeps them all; a choice numbered from 1 takes no item for its 0.
+class UntouchedEmptyEntry : public SpecTabTest, public ::testing::WithParamInterface<bound_list> {};
+
+CASE_TEST(UntouchedEmptyEntry, KeepsItsNumbers) {
+    show_kind(page(), GetParam());
+    form().Label82Click();
+    const spec_list_entry* lists[] = {vkcom.wall_floor_spec_tables.wall_spec_list,
+                                      vkcom.wall_floor_spec_tables.floor_spec_list,
+                                      vkcom.wall_floor_spec_tables.wall_face_list,
+                                      vkcom.wall_floor_spec_tables.floor_face_list,
+                                      vkcom.wall_floor_spec_tables.board_list};
+    const int32_t* ints = lists[static_cast<int>(GetParam())][0].ints;
+    EXPECT_EQ(std::vector<int32_t>(ints, ints + 40), std::vector<int32_t>(40, 0));
+}
+
+CASE_TABLE(Lists, UntouchedEmptyEntry,
+           std::vector<bound_list>{L::wall_specs, L::floor_specs, L::wall_faces, L::floor_faces, L::boards},
+           [](const ::testing::TestParamInfo<bound_list>& info) {
+               const char* names[] = {"WallSpecs", "FloorSpecs", "WallFaces", "FloorFaces", "Boards"};
+               return std::string(names[static_cast<int>(info.param)]);
            });
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "tests/model/result_section_support.h"
 #include "tests/support/member_placement.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace vk_test {
 namespace {
@@ -76,7 +78,9 @@ void fill_comments_checklist_depths_rooms() {
         for (int i = 0; i <= storey; ++i) {
             room_record& room = vkcom.room_names[storey][i];
             fill_text(room.room_name, "部屋", 10 * storey + i);
-            room.room_values[0] = i + 1;
+            // From the node (i + 1, 1) to (i + 2, 2).
+            const int32_t corners[] = {i + 1, 1, i + 2, 2};
+            std::copy(std::begin(corners), std::end(corners), room.room_values);
             room.room_reals[15] = 0.5f;
         }
     }
@@ -241,7 +245,7 @@ void fill_specification_lists() {
     for (auto* list : all_lists) {
         spec_list_entry& entry = (*list)[number % 5];
         fill_text(entry.texts[1], "L", number);
-        entry.ints[number] = number + 1;
+        entry.ints[30 + number] = number + 1;  // a number no control of the tab shows
         entry.floats[opening_reduction_float] = 0.5f;
         entry.floats[59] = 3.25f;
         ++number;

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -216,7 +218,8 @@ TEST_F(GeneralSections, RoomsOfAStoreyWithoutRoomsAreOnlyTheirCount) {
 TEST_F(GeneralSections, RoomIsTwentyLinesAndComesBack) {
     room_record& room = vkcom.room_names[1][0];
     std::strcpy(room.room_name, "居間");
-    room.room_values[0] = 2;
+    const int32_t corners[] = {2, 1, 3, 4};
+    std::copy(std::begin(corners), std::end(corners), room.room_values);
     room.room_values[19] = -7;
     room.room_reals[15] = 1.5f;
     vkcom.room_count[1] = 1;
@@ -224,7 +227,7 @@ TEST_F(GeneralSections, RoomIsTwentyLinesAndComesBack) {
     std::vector<std::string> lines = split_crlf_lines(bytes);
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[2], ":居間");
-    EXPECT_EQ(lines[18], "2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -7");
+    EXPECT_EQ(lines[18], "2 1 3 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -7");
     EXPECT_EQ(lines[20], "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1.5 0 0 0 0");
 
     reset_model(true);

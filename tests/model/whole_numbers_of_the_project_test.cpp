@@ -79,6 +79,35 @@ CASE_TEST(WholeNumberOfTheProject, IsRefusedAtItsLineOrOpensAndIsSavedAsRead) {
     EXPECT_EQ(read_file_bytes(path), bytes);
 }
 
+// The construction lists' numbers that the construction tab shows as a check box or a choice
+// of fixed items (an empty entry holds 0), and the rooms: a floor-ratio region between two
+// grid nodes that takes its ratio typed in (0) or from a floor construction list entry.
+CASE_TABLE(
+    ConstructionListsAndRooms, WholeNumberOfTheProject,
+    vk_test::case_list(
+        whole_number_case{"storey_unused_two", "*_T3KABES_", 12, 4, "2", true},
+        whole_number_case{"storey_unused_minus_one", "*_T3YUKAS_", 12, 3, "-1", true},
+        whole_number_case{"storey_unused", "*_T3KABES_", 12, 5, "1", false},
+        whole_number_case{"nail_kind_eight", "*_T3KABEM_", 12, 4, "8", true},
+        whole_number_case{"nail_kind_seven", "*_T3KABEM_", 12, 4, "7", false},
+        whole_number_case{"nail_kind_of_an_empty_entry", "*_T3KABEM_", 12, 4, "0", false},
+        whole_number_case{"member_species_thirteen", "*_T3KABEM_", 12, 10, "13", true},
+        whole_number_case{"opening_code_two", "*_T3KABEM_", 12, 11, "2", true},
+        whole_number_case{"opening_code_both", "*_T3KABEM_", 12, 11, "11", false},
+        whole_number_case{"floor_blocking_joint_four", "*_T3YUKAM_", 13, 1, "4", true},
+        whole_number_case{"floor_blocking_joint_three", "*_T3YUKAM_", 13, 1, "3", false},
+        whole_number_case{"floor_board_material_cedar", "*_T3YUKAM_", 12, 5, "3", false},
+        whole_number_case{"board_arrangement_five", "*_T3MENZAI_", 12, 0, "5", true},
+        whole_number_case{"board_orientation_two", "*_T3MENZAI_", 12, 3, "2", true},
+        whole_number_case{"face_of_a_construction_beyond_its_items", "*_T3KABES_", 12, 0, "99", false},
+        whole_number_case{"room_corner_zero", "*_HEYAMEI1_", 18, 0, "0", true},
+        whole_number_case{"room_corner_beyond_the_grid", "*_HEYAMEI2_", 18, 3, "101", true},
+        whole_number_case{"room_corner_on_the_last_line", "*_HEYAMEI1_", 18, 2, "100", false},
+        whole_number_case{"room_floor_list_entry_beyond_the_list", "*_HEYAMEI1_", 18, 5, "100", true},
+        whole_number_case{"room_floor_list_entry_negative", "*_HEYAMEI1_", 18, 5, "-1", true},
+        whole_number_case{"room_floor_list_last_entry", "*_HEYAMEI1_", 18, 5, "99", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 CASE_TABLE(
     Cases, WholeNumberOfTheProject,
     vk_test::case_list(

@@ -4,9 +4,9 @@
 #include "results/reports/allowable_stress_report.h"
 
 #include "construction/construction_lists.h"
-#include "construction/floor_list_fields.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
+#include "model/floor_list_fields.h"
 #include "model/member_tables.h"
 #include "output/contents_pages.h"
 #include "output/paged_printing.h"

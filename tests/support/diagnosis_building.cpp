@@ -1,11 +1,11 @@
 // Small buildings for the seismic diagnosis.
 #include "tests/support/diagnosis_building.h"
 
-#include "construction/wall_list_fields.h"
 #include "diagnosis/curve_tables.h"
 #include "diagnosis/diagnosis_results.h"
 #include "model/capacity_entries.h"
 #include "model/member_tables.h"
+#include "model/wall_list_fields.h"
 #include "tests/support/member_placement.h"
 
 #include <cstdio>

@@ -40,7 +40,9 @@ void add_construction_lists() {
     spec_list_entry& face = lists.wall_face_list[0];
     name_entry(face, "F1", "大壁");
     face.ints[1] = 1;
-    face.ints[4] = 1;
+    // The first item of each choice: nail kind, shear modulus, receiving-member species and the
+    // species of both columns and both members.
+    std::fill(face.ints + 4, face.ints + 11, 1);
     face.floats[0] = 12;
     spec_list_entry& wall = lists.wall_spec_list[0];
     name_entry(wall, "W1", "構造用合板");

@@ -82,16 +82,15 @@ void ground_beam_page::CHLabel7Click() {
 }
 
 void ground_beam_page::store_entry(int entry) {
+    // Only what the page shows is stored: a kind or grade the groups do not list, and the
+    // values the project carries beside the shown ones, stay as read. The entry waits for the
+    // next input check.
     ground_beam_entry& record = vkcom.ground_beams[entry];
-    const ground_beam_entry stored = record;
-    record = ground_beam_entry{};
-    // A kind or grade read from a file that the groups do not list is kept as it is.
-    record.gb_kind = stored.gb_kind;
-    record.gb_rebar_grade = stored.gb_rebar_grade;
+    record.valid = 0;
     store_choice(CHRadioGroup1, record.gb_kind);
     store_choice(CHRadioGroup2, record.gb_rebar_grade);
-    for (int k = 0; k < 6; ++k) record.gb_values[k] = stored_number(edits_[k]->text(), stored.gb_values[k]);
-    record.gb_results[0] = stored_number(CHEdit7.text(), stored.gb_results[0]);
+    for (int k = 0; k < 6; ++k) record.gb_values[k] = stored_number(edits_[k]->text(), record.gb_values[k]);
+    record.gb_results[0] = stored_number(CHEdit7.text(), record.gb_results[0]);
 }
 
 void ground_beam_page::load_entry(int entry) {

@@ -300,7 +300,9 @@ TEST_F(GroundBeamTest, TheWidthFallsBackOnTheFoundation) {
     EXPECT_TRUE(has_line("梁幅                  ｂ      15.0  (cm)"));
 }
 
-TEST_F(GroundBeamTest, StoringAnEntryKeepsOnlyItsWidthOfTheReserves) {
+// The reserves the project carries beside the width are no field of the page: a store (as
+// every opening and save makes one) leaves them as the file held them.
+TEST_F(GroundBeamTest, StoringAnEntryLeavesTheReservesAsTheProjectHoldsThem) {
     put(2, continuous(2.73f, 20));
     vkcom.ground_beams[2].gb_results[5] = 7;
     vkcom.ground_beams[2].gb_results_int[3] = 9;
@@ -318,8 +320,8 @@ TEST_F(GroundBeamTest, StoringAnEntryKeepsOnlyItsWidthOfTheReserves) {
     EXPECT_FLOAT_EQ(stored.gb_values[gb_pressure], 25.5f);
     EXPECT_FLOAT_EQ(stored.gb_values[gb_uplift], 20);
     EXPECT_FLOAT_EQ(stored.gb_results[0], 13);
-    EXPECT_EQ(stored.gb_results[5], 0);
-    EXPECT_EQ(stored.gb_results_int[3], 0);
+    EXPECT_EQ(stored.gb_results[5], 7);
+    EXPECT_EQ(stored.gb_results_int[3], 9);
 }
 
 TEST_F(GroundBeamTest, AKindOrGradeTheGroupsDoNotListShowsNoItemAndIsKept) {

@@ -37,9 +37,6 @@ constexpr terrain_constants terrain_table[4] = {
     {5.0f, 250.0f, 0.1f}, {5.0f, 350.0f, 0.15f}, {5.0f, 450.0f, 0.2f}, {10.0f, 550.0f, 0.27f}};
 constexpr int open_terrain = 4;
 
-// The base wind speeds of the list, m/s.
-constexpr int base_wind_speed_values[] = {30, 32, 34, 36, 38, 40, 42, 44, 46};
-
 // A category outside I to III, an unchosen one included, is stored as IV. The category the
 // project holds keeps its constants, so that Zb, ZG and α a file gave are calculated with
 // and saved as they were.
@@ -58,8 +55,8 @@ void store_terrain(int category) {
 int base_wind_speed_index(float speed) {
     if (!(speed > -1.0f && speed < 1000.0f)) return 0;
     const int whole = static_cast<int>(speed + 0.001f);
-    for (int index = 0; index < static_cast<int>(std::size(base_wind_speed_values)); ++index)
-        if (base_wind_speed_values[index] == whole) return index;
+    for (int index = 0; index < static_cast<int>(std::size(base_wind_speed_choices)); ++index)
+        if (base_wind_speed_choices[index] == whole) return index;
     return 0;
 }
 
@@ -87,7 +84,7 @@ void building_shape_page::set_items() {
     RadioGroup9.set_items({"陸屋根", "切妻", "寄せ棟", "片流れ"});
     RadioGroup14.set_items({"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ"});
     std::vector<std::string> speeds;
-    for (int speed : base_wind_speed_values) speeds.push_back(std::to_string(speed));
+    for (int speed : base_wind_speed_choices) speeds.push_back(std::to_string(speed));
     ComboBox4.set_items(speeds);
     ComboBox8.set_items({"50", "55", "60", "65", "70", "75"});
     for (platform::Edit* height : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit15,
@@ -374,7 +371,7 @@ void building_shape_page::store_base_wind_speed() {
     const int speed = std::max(ComboBox4.item_index(), 0);
     if (!std::isfinite(vkcom.base_wind_speed) && speed == base_wind_speed_index(vkcom.base_wind_speed))
         return;
-    vkcom.base_wind_speed = static_cast<float>(base_wind_speed_values[speed]);
+    vkcom.base_wind_speed = static_cast<float>(base_wind_speed_choices[speed]);
 }
 
 int building_shape_page::storeys_in_use() const {

@@ -121,6 +121,9 @@ constexpr int further_live_load_kinds = 5;
 constexpr int outdoor_flag_slots = 9;
 // Flat, gable, hipped, shed.
 constexpr int roof_shape_count = 4;
+// The base wind speeds V0 (m/s) a building can be given, as the velocity-pressure page lists
+// them.
+constexpr int base_wind_speed_choices[] = {30, 32, 34, 36, 38, 40, 42, 44, 46};
 
 // One zone of a zone analysis: the storey data that replace the whole building's when the
 // zone is selected.

@@ -26,6 +26,8 @@ constexpr int kan_marker(int storey) {
 constexpr int flag_line_storeys = 3;
 // The timber grades 1-12 of the advanced calculation; a file's 0 is the first.
 constexpr allowed_values timber_grades = allowed_values::range(0, 12);
+// The torsion correction: none (0), or with the lower limit 1.0 (1, or an older file's 2).
+constexpr allowed_values torsion_choices = allowed_values::range(0, 2);
 // The bending safety a file leaves at zero means 100 %.
 constexpr float least_bending_safety = 0.00001f;
 
@@ -61,7 +63,7 @@ bool exchange_kar_values(int mode, project_stream& file) {
                .g(m.seismic_combination_snow_reduction)
                .g(m.snow_unit_weight)
                .g(m.heavy_snow_unit_weight)
-               .d(m.torsion_correction)
+               .d(m.torsion_correction, torsion_choices)
                .flag(m.allow_lowest_embedment)
                .exchange(mode, file) &&
            value_line()
@@ -81,8 +83,8 @@ bool exchange_kar_values(int mode, project_stream& file) {
            value_line()
                .d(m.kar_spare_value)
                .d(m.sizing_mode, choice_index(2))  // checking or sizing
-               .d(m.joint_calc_switch_a)
-               .d(m.joint_calc_switch_b)
+               .flag(m.joint_calc_switch_a)
+               .flag(m.joint_calc_switch_b)
                .d(m.joint_method_simplified, choice_index(2))
                .d(m.joint_method_by_shape, choice_index(2))
                .g(m.effective_shear_coefficient)
@@ -94,6 +96,15 @@ bool exchange_kar_values(int mode, project_stream& file) {
                .exchange(mode, file);
 }
 
+// A base wind speed the list offers; one that is no number stays, for the calculation to
+// name.
+bool base_wind_speed_listed(float speed) {
+    if (!std::isfinite(speed)) return true;
+    for (int choice : base_wind_speed_choices)
+        if (speed == static_cast<float>(choice)) return true;
+    return false;
+}
+
 // Line 1 of SOKUDOATU. The file holds the hardware ratio less 1, and a bending safety
 // below 0.00001 is taken as 1.0.
 bool exchange_wind_parameters(int mode, project_stream& file) {
@@ -102,8 +113,8 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
     const std::size_t line_at = file.position();
     bool complete = value_line()
                         .d(m.terrain_category, choice_number(4))  // I to IV
-                        .d(m.revised_wind_flag)
-                        .d(m.revised_standard_flag)
+                        .flag(m.revised_wind_flag)
+                        .flag(m.revised_standard_flag)
                         .flag(m.penthouse_as_fourth)
                         .g(m.wind_zb)
                         .g(m.wind_zg)
@@ -113,12 +124,12 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
                         .g(m.beam_bending_safety)
                         .d(m.plan_split_unit, 2)
                         .exchange(mode, file);
+    // A negative safety is none a file can mean: only a zero left by a file means 100 %.
+    refuse_negative_reals(mode, file, line_at, {m.beam_bending_safety});
+    if (checks_building_values(mode, file) && !base_wind_speed_listed(m.base_wind_speed))
+        refuse_value(file, line_at);
     if (mode == section_read_mode) {
         m.hardware_ultimate_ratio = ratio_excess + 1.0f;
-        // A negative safety is none a file can mean: only a zero left by a file means 100 %
-        // (one that is no number stays, for the calculation to name).
-        if (std::isfinite(m.beam_bending_safety) && m.beam_bending_safety < 0)
-            refuse_value(file, line_at);
         // A factor that is no number ("-inf") is no zero left by a file: it stays, and the
         // calculation names it.
         if (std::isfinite(m.beam_bending_safety) && m.beam_bending_safety < least_bending_safety)

@@ -78,6 +78,9 @@ struct sill_entry {
     float sill_values[5];  // VT kN, b cm, D cm, bolt distances l1, l2 cm
 };
 
+// The kinds of secondary member (`sm_kind`) the calculator's page lists.
+constexpr int secondary_member_kinds = 8;
+
 // One secondary member of the calculator.
 struct secondary_member_entry {
     int32_t valid;  // 1: accepted by the last input check; in memory only

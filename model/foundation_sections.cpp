@@ -114,6 +114,12 @@ bool exchange_kiso(int mode, project_stream& file) {
     return true;
 }
 
+// A member of a kind the calculator lists, with snow considered (1) or not (0).
+bool kind_and_snow_mark_known(const secondary_member_entry& member) {
+    return member.sm_kind >= 0 && member.sm_kind < secondary_member_kinds &&
+           (member.sm_snow_flag == 0 || member.sm_snow_flag == 1);
+}
+
 // Runs `exchange_entry(k)` for the ten calculator entries, stopping when a read stops short.
 template <typename ExchangeEntry>
 void exchange_calculator_entries(ExchangeEntry exchange_entry) {
@@ -176,7 +182,7 @@ int doda_section(int mode, project_stream& file) {
     exchange_calculator_entries([&](int k) {
         sill_entry& sill = vkcom.sills[k];
         return value_line()
-            .d(sill.sill_part)
+            .d(sill.sill_part, choice_index(2))  // corner or general run
             .d(sill.sill_species)
             .g(sill.sill_values, 5)
             .exchange(mode, file);
@@ -189,6 +195,7 @@ int jib2_section(int mode, project_stream& file) {
     exchange_calculator_entries([&](int k) {
         secondary_member_entry& member = vkcom.secondary_members[k];
         int kind_and_snow = member.sm_kind + snow_flag_step * member.sm_snow_flag;
+        const std::size_t line_at = file.position();
         bool complete = value_line()
                             .d(kind_and_snow)
                             .d(member.sm_species)
@@ -198,6 +205,10 @@ int jib2_section(int mode, project_stream& file) {
             // C division and remainder, negative values included.
             member.sm_snow_flag = kind_and_snow / snow_flag_step;
             member.sm_kind = kind_and_snow % snow_flag_step;
+        }
+        if (complete && checks_building_values(mode, file) && !kind_and_snow_mark_known(member)) {
+            refuse_value(file, line_at);
+            return false;
         }
         return complete && value_line().g(member.sm_values + 5, 8).exchange(mode, file);
     });

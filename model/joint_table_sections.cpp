@@ -21,6 +21,9 @@ constexpr int wall_face2_marker = 161;
 constexpr int brace2_marker = 162;
 constexpr int opening_marker = 97;
 
+// An entry's use box as the joints page writes it: 0 not in use, 1 in use.
+constexpr allowed_values use_box_values = allowed_values::range(0, 1);
+
 spec_tables_area& tables() {
     return vkcom.spec_tables;
 }
@@ -37,7 +40,7 @@ bool exchange_brace(int mode, project_stream& file, brace_capacity_record& brace
     return exchange_entry_texts(mode, file, brace.symbol, brace.description) &&
            value_line()
                .hd(brace.kind)
-               .hd(brace.use_flag)
+               .hd(brace.use_flag, use_box_values)
                .g(brace.multiplier)
                .g_zeros(7)
                .exchange(mode, file);
@@ -48,7 +51,7 @@ bool exchange_column_joint(int mode, project_stream& file, column_joint_spec& jo
     return exchange_entry_texts(mode, file, joint.symbol, joint.description) &&
            value_line()
                .hd(joint.joint_class)
-               .hd(joint.use_flag)
+               .hd(joint.use_flag, use_box_values)
                .g(joint.capacity)
                .g(joint.third_value)
                .g(joint.multiplier)
@@ -61,7 +64,7 @@ bool exchange_horizontal_joint(int mode, project_stream& file, horizontal_joint_
     return exchange_entry_texts(mode, file, joint.symbol, joint.description) &&
            value_line()
                .hd_zeros(1)
-               .hd(joint.use_flag)
+               .hd(joint.use_flag, use_box_values)
                .g(joint.tensile_capacity)
                .g(joint.shear_capacity)
                .g_zeros(6)

@@ -271,6 +271,7 @@ int keisan_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, keisan_marker);
     design_policy_area& policy = vkcom.design_policy;
     value_line().g(policy.young_modulus_reduction).g(policy.beam_shear_safety).exchange(mode, file);
+    const std::size_t drifts_at = file.position();
     value_line()
         .g(policy.stiffness_drift_angle)
         .flag(policy.route2_flag_x)
@@ -281,6 +282,9 @@ int keisan_section(int mode, project_stream& file) {
         .g(policy.allowable_drift_upper)
         .g(policy.allowable_drift_first)
         .exchange(mode, file);
+    // A drift angle for the stiffness that a file leaves out is 0: the timber page gives its
+    // default.
+    refuse_negative_reals(mode, file, drifts_at, {policy.stiffness_drift_angle});
     return 0;
 }
 

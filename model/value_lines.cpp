@@ -374,6 +374,17 @@ int refuse_value(project_stream& stream, std::size_t position) {
     return bad_project_file;
 }
 
+bool checks_building_values(int mode, const project_stream& stream) {
+    return mode == section_read_mode && stream.takes_values_whole();
+}
+
+void refuse_negative_reals(int mode, project_stream& stream, std::size_t line_at,
+                           std::initializer_list<float> values) {
+    if (!checks_building_values(mode, stream)) return;
+    for (float value : values)
+        if (std::isfinite(value) && value < 0) refuse_value(stream, line_at);
+}
+
 void exchange_marker_line(int mode, project_stream& stream, int marker) {
     if (mode != section_read_mode) {
         stream.print("%s\n", section_marker_table[marker]);

@@ -194,6 +194,16 @@ int read_counted_records(project_stream& stream, std::size_t count_at, int count
 // project_stream::refuse_value_at); returns bad_project_file.
 int refuse_value(project_stream& stream, std::size_t position);
 
+// Whether reading with `mode` holds the values read to what the building can have: a project
+// file's values, not those of a master table.
+bool checks_building_values(int mode, const project_stream& stream);
+
+// Reals that a file leaves out as 0 and that are never below it, read from the line that
+// starts at `line_at`: of a project file, a negative one is noted as refused there (one that
+// is no number stays, for the calculation to name).
+void refuse_negative_reals(int mode, project_stream& stream, std::size_t line_at,
+                           std::initializer_list<float> values);
+
 // Writes the marker line of section `marker` (an entry of the marker table) when writing;
 // reading starts after it.
 void exchange_marker_line(int mode, project_stream& stream, int marker);

@@ -80,7 +80,11 @@ int zone_section(int mode, project_stream& file) {
     value_line shares;
     shares.g(info.zone_share_ratio).g(info.beam_deflection_limit).g(info.beam_deflection_ratio);
     shares.g(info.rc_storey_data[0], 4).g_zeros(1);
+    const std::size_t shares_at = file.position();
     ai_rows(shares, 0, 11, 0, ai_attic_area).exchange(mode, file);
+    // The deflection limits a file leaves out are 0: the design policy gives its defaults.
+    refuse_negative_reals(mode, file, shares_at,
+                          {info.beam_deflection_limit, info.beam_deflection_ratio});
 
     for (int z = 0; z < 2; ++z)
         if (!exchange_zone_block(mode, file, z)) return 0;

@@ -17,6 +17,9 @@
 
 using platform::format_text;
 
+// The project reader takes the kinds the page lists, no other.
+static_assert(secondary_member_kind_count == secondary_member_kinds);
+
 namespace {
 
 // Acceptance ranges of a kind (cm): b, D and the length, then the tributary width.

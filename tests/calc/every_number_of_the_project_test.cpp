@@ -245,14 +245,15 @@ CASE_TEST(EveryNumberOfTheProject, IsNamedByItsSectionAndLineAndStopsTheRun) {
 // The text input shows every such value and stores it back untouched: a project holding all
 // of them at once, opened and saved as the program saves it, keeps each of them. Values the
 // program works out itself on opening (from other values, or from a choice of a list) are
-// known by an ordinary number put in their place that does not stay either.
+// known by an ordinary number put in their place that does not stay either. The number is
+// one the project can hold in every such field at once: 32 is a base wind speed of the list.
 CASE_TEST(EveryNumberOfTheProject, IsSavedAsItWasRead) {
     const std::string value = GetParam();
-    const std::map<field_place, std::string> probe = saved_after_opening("7");
+    const std::map<field_place, std::string> probe = saved_after_opening("32");
     const std::map<field_place, std::string> saved = saved_after_opening(value);
     int kept = 0;
     for (const auto& [place, word] : saved) {
-        if (std::strtod(probe.at(place).c_str(), nullptr) != 7.0) continue;
+        if (std::strtod(probe.at(place).c_str(), nullptr) != 32.0) continue;
         EXPECT_EQ(word, value) << section_title(std::get<0>(place)) << " line "
                                << std::get<1>(place) << " word " << std::get<2>(place);
         ++kept;

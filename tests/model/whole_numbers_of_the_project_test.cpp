@@ -2,8 +2,9 @@
 // building cannot have: a check box's value other than 0, 1 and -1, a choice outside its
 // items, a storey count of 0, a negative count, a count other than the records that follow
 // it, a construction table's count other than the entries a save writes, a beam depth that
-// is no number. Each is refused at opening, named by its section and line; its neighbours
-// that the building can have open and are saved back byte for byte.
+// is no number, a base wind speed off its list, a negative limit where 0 marks one left out.
+// Each is refused at opening, named by its section and line; its neighbours that the building
+// can have open and are saved back byte for byte.
 #include "model/project_file.h"
 #include "model/section_markers.h"
 #include "platform/files.h"
@@ -132,6 +133,34 @@ CASE_TABLE(
         whole_number_case{"zone_storeys_three", "*_ZONE_", 3, 0, "3", false},
         // The grid line a zone boundary follows lies on the grid.
         whole_number_case{"zone_boundary_beyond_the_grid", "*_ZONE_", 1, 2, "101", true},
+        // A member calculator's choices: the sill's corner or general run (0, 1); the
+        // secondary member's kind 0-7, plus 100 when snow is considered.
+        whole_number_case{"sill_part_two", "*_DODA_", 1, 0, "2", true},
+        whole_number_case{"sill_part_general", "*_DODA_", 1, 0, "1", false},
+        whole_number_case{"secondary_member_kind_eight", "*_2JIB_", 1, 0, "8", true},
+        whole_number_case{"secondary_member_kind_negative", "*_2JIB_", 1, 0, "-1", true},
+        whole_number_case{"secondary_member_snow_two", "*_2JIB_", 1, 0, "207", true},
+        whole_number_case{"secondary_member_wind_beam_in_snow", "*_2JIB_", 1, 0, "107", false},
+        // The use boxes of the brace, column joint and beam joint tables (0, 1).
+        whole_number_case{"brace_use_minus_one", "*_BRACE_", 5, 1, "-1", true},
+        whole_number_case{"column_joint_use_two", "*_CJOIN_", 5, 1, "2", true},
+        whole_number_case{"beam_joint_use_nine", "*_GJOIN_", 6, 1, "9", true},
+        whole_number_case{"beam_joint_use_off", "*_GJOIN_", 6, 1, "0", false},
+        // Settings: the torsion correction (0-2), the joint switches and the revised wind
+        // marks (check boxes), the base wind speed of the list (30-46 in steps of 2).
+        whole_number_case{"torsion_correction_three", "*_KAR_", 5, 10, "3", true},
+        whole_number_case{"torsion_correction_older_two", "*_KAR_", 5, 10, "2", false},
+        whole_number_case{"joint_switch_nine", "*_KAR_", 7, 3, "9", true},
+        whole_number_case{"revised_wind_mark_minus_seven", "*_SOKUDOATU_", 1, 1, "-7", true},
+        whole_number_case{"base_wind_speed_off_the_list", "*_SOKUDOATU_", 1, 7, "35", true},
+        whole_number_case{"base_wind_speed_zero", "*_SOKUDOATU_", 1, 7, "0", true},
+        whole_number_case{"base_wind_speed_highest", "*_SOKUDOATU_", 1, 7, "46", false},
+        // Deflection limits and the stiffness's drift angle: 0 left out, never negative.
+        whole_number_case{"deflection_limit_negative", "*_ZONE_", 2, 1, "-2", true},
+        whole_number_case{"deflection_ratio_negative", "*_ZONE_", 2, 2, "-250", true},
+        whole_number_case{"deflection_ratio_left_out", "*_ZONE_", 2, 2, "0", false},
+        whole_number_case{"stiffness_drift_angle_negative", "*_KEISAN_", 2, 0, "-120", true},
+        whole_number_case{"stiffness_drift_angle_left_out", "*_KEISAN_", 2, 0, "0", false},
         // Counts.
         whole_number_case{"negative_brace_count", "*_HIHAICHI1_", 1, 0, "-7", true},
         whole_number_case{"negative_material_length", "*_ZAIRYOU_", 1, 0, "-7", true},

@@ -1,6 +1,7 @@
 // The seismic and wind basis and the shape a new project holds, for test buildings built
 // into a bare model: a run refuses a shear coefficient or a velocity-pressure value of 0,
-// and a project file a storey count, a structure or a terrain category of 0.
+// and a project file a storey count, a structure or a terrain category of 0 and a base wind
+// speed off its list.
 #pragma once
 
 #include "model/building_model.h"
@@ -16,12 +17,13 @@ inline void enter_new_project_basis() {
     derive_effective_general_items();
 }
 
-// Timber throughout on open terrain (IV), as a new project holds, and one storey unless the
-// test building has its storeys already.
+// Timber throughout on open terrain (IV) with a base wind speed of 32 m/s, as a new project
+// holds, and one storey unless the test building has its storeys already.
 inline void enter_new_project_shape() {
     if (vkcom.kai == 0) vkcom.kai = 1;
     vkcom.building_shape.structure_kind = 1;
     vkcom.terrain_category = 4;
+    vkcom.base_wind_speed = 32.0f;
 }
 
 }  // namespace vk_test

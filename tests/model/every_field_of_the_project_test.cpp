@@ -128,12 +128,14 @@ struct sample_fields {
     std::vector<field_place> texts;
 };
 
+// The sample is read into the model each time, so that every section is read within the
+// building it belongs to (its grid, its storeys), whatever an earlier test left.
 const sample_fields& fields_of(const std::string& sample) {
     static std::vector<std::pair<std::string, sample_fields>> known;
-    for (const auto& [name, found] : known)
-        if (name == sample) return found;
     const std::string path = VK_TEST_SOURCE_DIR "/../data/samples/" + sample + ".VKP";
     EXPECT_EQ(read_project_file(path.c_str()), 0);
+    for (const auto& [name, found] : known)
+        if (name == sample) return found;
     sample_fields found;
     found.project = project_as_written();
     for (const auto& section : found.project.sections)

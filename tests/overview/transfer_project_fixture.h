@@ -69,7 +69,7 @@ private:
         vkcom.snow_unit_weight = 20.0f;
         vkcom.effective_heavy_snow_unit_weight = 30.0f;
         vkcom.effective_shear_coefficient = 0.24f;
-        vkcom.base_wind_speed = 34.6f;
+        vkcom.base_wind_speed = 34.0f;
         vkcom.terrain_category = 3;
         // X areas: storey 1 upper part, storey 2 upper part, storey 2 lower part, roof.
         vkcom.same_wind_areas_flag = -1;

@@ -10,12 +10,12 @@
 #include "platform/simulate.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/case_table.h"
+#include "tests/support/named_cases.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/text_parts.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <set>
 #include <utility>
@@ -237,12 +237,7 @@ CASE_TABLE(Values, EveryFieldThroughTheTextInput,
                               field_value_case{"SAMPLE1", "9"}, field_value_case{"SAMPLE2", "9"},
                               field_value_case{"SAMPLE1", "0.123456"},
                               field_value_case{"SAMPLE2", "0.123456"}),
-           [](const auto& info) {
-               std::string name = std::string(info.param.sample) + "_" + info.param.value;
-               for (char& c : name)
-                   if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-               return name;
-           });
+           sample_and_value_name());
 
 }  // namespace
 }  // namespace vk_test

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 
 #include "tests/support/case_table.h"
+#include "tests/support/named_cases.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_parts.h"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -276,12 +276,7 @@ CASE_TABLE(Values, EveryFieldOfTheProject,
                               field_value_case{"SAMPLE1", "ten"}, field_value_case{"SAMPLE2", "ten"},
                               field_value_case{"SAMPLE1", "1e39"}, field_value_case{"SAMPLE2", "1e39"},
                               field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"}),
-           [](const auto& info) {
-               std::string name = std::string(info.param.sample) + "_" + info.param.value;
-               for (char& c : name)
-                   if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-               return name;
-           });
+           sample_and_value_name());
 
 // Every text line of a sample holding the word at once: the project opens, saves back byte
 // for byte, and no check takes a text for a number.

@@ -35,30 +35,34 @@ void level_probe(double load, double h, plane_point (&probe)[2]) {
     probe[1] = {100.0 * h, load};
 }
 
+// A load counts as reached within this share of it, whatever float rounding did to it.
+constexpr double reach_tolerance = 1e-6;
+
 struct curve_shape {
     plane_point points[curve_points];
-    plane_point found[curve_points];
+    int peak = 0;  // the first point at the maximum load
     double h;
 
-    int crossings(const plane_point (&probe)[2]) {
-        return intersect_with_curve(probe, curve_points, points, found);
-    }
-    // x of the first crossing with the level, 0 when the curve never reaches it.
-    double first_at_level(double load) {
-        plane_point probe[2];
-        level_probe(load, h, probe);
-        return crossings(probe) > 0 ? found[0].x : 0.0;
+    // x where the curve first reaches the load, 0 when it never does.
+    double first_reaching(double load) const {
+        const double reached = load - reach_tolerance * std::fabs(load);
+        for (int k = 0; k < curve_points; ++k) {
+            if (points[k].y < reached) continue;
+            if (k == 0) return points[0].x;
+            const plane_point& a = points[k - 1];
+            const plane_point& b = points[k];
+            const double share = std::min(1.0, (load - a.y) / (b.y - a.y));
+            return a.x + share * (b.x - a.x);
+        }
+        return 0.0;
     }
 };
 
-// Du at 0.8 Pmax, and the load there: on the falling branch when the curve falls back to
-// the level, else where the last piece reaches the level before 1/15 rad, else at 1/15 rad.
-void find_ultimate_displacement(curve_shape& curve, curve_result_record& result) {
+// Du where the curve never falls back to 0.8 Pmax within its points: where its last piece
+// reaches the level before 1/15 rad, else at 1/15 rad with the load of the last piece there.
+void extend_last_piece(const curve_shape& curve, curve_result_record& result) {
     plane_point probe[2];
     level_probe(result.p08_load, curve.h, probe);
-    const int count = curve.crossings(probe);
-    if (count >= 2) result.du = static_cast<float>(curve.found[count - 1].x);
-    if (count != 1) return;
     const plane_point& p10 = curve.points[10];
     const plane_point& p11 = curve.points[11];
     const double limit = limit_displacement(curve.h);
@@ -78,27 +82,44 @@ void find_ultimate_displacement(curve_shape& curve, curve_result_record& result)
         result.load_at_du = static_cast<float>(crossing.y);
 }
 
-// Line 3: line 2 raised step by step until it leaves the curve; the last touch is the
-// average of the crossings of the last probe that met it.
-void find_line_3(curve_shape& curve, curve_result_record& result) {
-    const double step = 0.1 * result.pmax / 200.0;
-    plane_point tangent{0.0, 0.0};
-    plane_point probe[2];
-    for (int n = 1;; ++n) {
-        probe[0] = {result.p04_disp, result.p04_load + n * step};
-        probe[1] = {result.p09_disp, result.p09_load + n * step};
-        const int count = curve.crossings(probe);
-        if (count == 0) break;
-        tangent = {0.0, 0.0};
-        for (int i = 0; i < count; ++i) {
-            tangent.x += curve.found[i].x / count;
-            tangent.y += curve.found[i].y / count;
+// Du where the load, after its maximum, first falls to 0.8 Pmax: a curve that dips below
+// the level and recovers has spent its ductility at the dip.
+void find_ultimate_displacement(const curve_shape& curve, curve_result_record& result) {
+    if (result.pmax <= 0.0f) return;
+    const double level = result.p08_load;
+    const plane_point* p = curve.points;
+    for (int k = curve.peak; k + 1 < curve_points; ++k) {
+        if (p[k + 1].y > level) continue;
+        const double share = (p[k].y - level) / (p[k].y - p[k + 1].y);
+        result.du = static_cast<float>(p[k].x + share * (p[k + 1].x - p[k].x));
+        return;
+    }
+    extend_last_piece(curve, result);
+}
+
+// Line 3: line 2 raised to touch the curve, through its highest point above line 2 between
+// the 0.4 and 0.9 Pmax points; line 2 itself, touching at the 0.4 Pmax point, where no point
+// lies above it.
+void find_line_3(const curve_shape& curve, curve_result_record& result) {
+    const plane_point start{result.p04_disp, result.p04_load};
+    const plane_point end{result.p09_disp, result.p09_load};
+    double raise = 0.0;
+    plane_point tangent = start;
+    if (end.x > start.x) {
+        const double rise = (end.y - start.y) / (end.x - start.x);
+        for (const plane_point& p : curve.points) {
+            if (!(p.x > start.x && p.x < end.x)) continue;
+            const double above = p.y - (start.y + rise * (p.x - start.x));
+            if (above > raise) {
+                raise = above;
+                tangent = p;
+            }
         }
     }
-    result.line3_a_disp = static_cast<float>(probe[0].x);
-    result.line3_a_load = static_cast<float>(probe[0].y);
-    result.line3_b_disp = static_cast<float>(probe[1].x);
-    result.line3_b_load = static_cast<float>(probe[1].y);
+    result.line3_a_disp = static_cast<float>(start.x);
+    result.line3_a_load = static_cast<float>(start.y + raise);
+    result.line3_b_disp = static_cast<float>(end.x);
+    result.line3_b_load = static_cast<float>(end.y + raise);
     result.tangent_disp = static_cast<float>(tangent.x);
     result.tangent_load = static_cast<float>(tangent.y);
 }
@@ -150,7 +171,7 @@ std::optional<plane_point> end_of_initial_line(const curve_shape& curve,
 
 // The yield point where lines 1 and 3 cross; where they do not, where the curve leaves its
 // initial straight line. Py stays 0 for a curve with neither.
-void find_yield_point(curve_shape& curve, curve_result_record& result) {
+void find_yield_point(const curve_shape& curve, curve_result_record& result) {
     if (const auto crossing = crossing_of_lines_1_and_3(result)) {
         result.cross13_disp = static_cast<float>(crossing->x);
         result.cross13_load = static_cast<float>(crossing->y);
@@ -159,7 +180,7 @@ void find_yield_point(curve_shape& curve, curve_result_record& result) {
         result.py = static_cast<float>(leaving->y);
     }
     if (result.py <= 0.0f) return;
-    result.dy = static_cast<float>(curve.first_at_level(result.py));
+    result.dy = static_cast<float>(curve.first_reaching(result.py));
     if (result.dy > 0.0001f && curve.h > 0.0001)
         result.k = static_cast<float>(result.py / (result.dy / (1000.0 * curve.h)));
 }
@@ -178,8 +199,9 @@ double area_up_to_du(const curve_shape& curve, const curve_result_record& result
 
 // Pu by equal energy: the elasto-plastic line rising along the K line to Pu and level from
 // there to Du encloses the area S under the curve, Pu (Du - Pu / 2K) = S, so
-// Pu = K (Du - sqrt(Du^2 - 2 S / K)), whether above or below Py. Never above Pmax, nor above
-// K Du, the line that encloses most where none encloses S.
+// Pu = K (Du - sqrt(Du^2 - 2 S / K)), whether above or below Py (the yield point stays the
+// construction's, on the curve). Never above Pmax, nor above K Du, the line that encloses
+// most where none encloses S.
 void find_ultimate_strength(double area, curve_result_record& result) {
     if (!(result.py > 0.0f && result.dy > 0.0001f)) return;
     const double stiffness = static_cast<double>(result.py) / result.dy;  // kN/mm
@@ -190,11 +212,6 @@ void find_ultimate_strength(double area, curve_result_record& result) {
     const double pu = std::max(0.0, std::min(equal_energy, static_cast<double>(result.pmax)));
     result.pu = static_cast<float>(pu);
     result.d0 = static_cast<float>(pu / stiffness);
-    // The elasto-plastic line yields at Pu: a yield point above it moves down the K line.
-    if (result.pu < result.py) {
-        result.py = result.pu;
-        result.dy = result.d0;
-    }
 }
 
 }  // namespace
@@ -230,17 +247,20 @@ void evaluate_curve(const float (&loads)[curve_points], float h, curve_result_re
         curve.points[k] = {standard_deformation_angles[k] * static_cast<double>(h), loads[k]};
         result.points[k][0] = curve.points[k].x;
         result.points[k][1] = curve.points[k].y;
-        if (loads[k] > result.pmax) result.pmax = loads[k];
+        if (loads[k] > result.pmax) {
+            result.pmax = loads[k];
+            curve.peak = k;
+        }
     }
     result.p01_load = 0.1f * result.pmax;
     result.p04_load = 0.4f * result.pmax;
     result.p08_load = 0.8f * result.pmax;
     result.p09_load = 0.9f * result.pmax;
     result.load_at_du = result.p08_load;
-    result.p01_disp = static_cast<float>(curve.first_at_level(result.p01_load));
-    result.p04_disp = static_cast<float>(curve.first_at_level(result.p04_load));
+    result.p01_disp = static_cast<float>(curve.first_reaching(result.p01_load));
+    result.p04_disp = static_cast<float>(curve.first_reaching(result.p04_load));
     find_ultimate_displacement(curve, result);
-    result.p09_disp = static_cast<float>(curve.first_at_level(result.p09_load));
+    result.p09_disp = static_cast<float>(curve.first_reaching(result.p09_load));
     find_line_3(curve, result);
     find_yield_point(curve, result);
     const double area = area_up_to_du(curve, result);

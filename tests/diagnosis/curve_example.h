@@ -24,14 +24,14 @@ inline curve_result_record example_c_result() {
     r.p04_load = 3.84f, r.p04_disp = 6.16f;
     r.p09_load = 8.64f, r.p09_disp = 32.2f;
     r.p08_load = 7.68f, r.du = 120.96f;
-    r.line3_a_load = 4.9584f, r.line3_a_disp = 6.16f;
-    r.line3_b_load = 9.7584f, r.line3_b_disp = 32.2f;
-    r.cross13_load = 5.4568f, r.cross13_disp = 8.8636f;
-    r.py = 5.4568f, r.dy = 10.6986f;
-    r.k = 1428.12f;
+    r.line3_a_load = 4.95484f, r.line3_a_disp = 6.16f;
+    r.line3_b_load = 9.75484f, r.line3_b_disp = 32.2f;
+    r.cross13_load = 5.45161f, r.cross13_disp = 8.85496f;
+    r.py = 5.45161f, r.dy = 10.68062f;
+    r.k = 1429.18f;
     r.area_s = 987.806f;
-    r.pu = 8.7929f, r.d0 = 17.2396f;
-    r.mu = 7.0164f, r.ds = 0.2770f;
+    r.pu = 8.79246f, r.d0 = 17.22591f;
+    r.mu = 7.02198f, r.ds = 0.27688f;
     for (int k = 0; k < curve_points; ++k) {
         r.points[k][0] = standard_deformation_angles[k] * 2.8;
         r.points[k][1] = 2.0 * example_c_curve[k];

@@ -309,13 +309,19 @@ TEST_F(line_graph, ultimate_construction_of_a_line_without_strength_is_left_out)
 }
 
 // Where lines 1 and 3 do not cross (a curve straight up to its maximum), the yield graph
-// circles the 0.1, 0.4 and 0.9 Pmax points and no crossing at the origin.
+// circles the 0.1, 0.4 and 0.9 Pmax points and no crossing at the origin, and names the
+// yield point on the curve, where it leaves its straight line (6 kN at 8.4 mm), though Pu is
+// lower.
 TEST_F(line_graph, yield_construction_circles_no_crossing_of_lines_that_do_not_cross) {
     const float falling[curve_points] = {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0};
     storey_curve_results[0][0] = curve_result_record{};
     evaluate_curve(falling, 2.8f, storey_curve_results[0][0]);
-    const recorded_graph graph = record_drawing([] { draw_storey_curve_graph(0, 0, 1); });
-    EXPECT_TRUE(has_text(graph, "Py"));
+    std::memcpy(storey_curves[0][0], falling, sizeof falling);
+    find_curve_load_maximum();
+    const recorded_graph graph = record_drawing([] { draw_storey_curve_graph(0, 0, 1); }, 10);
+    const double fx = 340.0 / 56, fy = 240 / 6.6;
+    EXPECT_TRUE(text_at(graph, "Py", 43, 45 + fy * 6 + 14));
+    EXPECT_TRUE(text_at(graph, "Dy", 40 + fx * 8.4 - 3, 45));
     ASSERT_EQ(graph.circles.size(), 3u);
     for (const std::vector<int>& box : graph.circles)
         EXPECT_GT((box[0] + box[2]) / 2, 41) << "a circle at the origin";

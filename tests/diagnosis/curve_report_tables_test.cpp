@@ -139,16 +139,17 @@ TEST_F(curve_tables_of_example_c, line_yield_table_stands_as_agreed) {
                             " │ 0.1Pmax 　 │      0.96│      1.34│",
                             " │ 0.4Pmax 　 │      3.84│      6.16│",
                             " │ 0.9Pmax 　 │      8.64│     32.20│",
-                            " │ 線1,3交点  │      5.46│      8.86│",
-                            " │ 降伏点　   │Py    5.46│Dy   10.70│",
+                            " │ 線1,3交点  │      5.45│      8.85│",
+                            " │ 降伏点　   │Py    5.45│Dy   10.68│",
                             " ├──────┴─────┴─────┤",
-                            " │ 剛性 K = Py/Dy =   1428.12 (kN/rad)│",
+                            " │ 剛性 K = Py/Dy =   1429.18 (kN/rad)│",
                             " └──────────────────┘"};
     EXPECT_EQ(lines, expected) << utf8_text(lines);
 }
 
 // A curve straight up to its maximum and falling: lines 1 and 3 do not cross, the yield
-// point is where the curve leaves its straight line, and the crossing's cell stays blank.
+// point is where the curve leaves its straight line (on the curve, though Pu 5.41 kN of the
+// ultimate table lies below it), and the crossing's cell stays blank.
 TEST_F(curve_tables_of_example_c,
        yield_table_leaves_blank_the_crossing_of_lines_that_do_not_cross) {
     const float falling[curve_points] = {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0};
@@ -157,7 +158,7 @@ TEST_F(curve_tables_of_example_c,
     const Lines lines = written([] { out_yield_point_table(0, 0); });
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[9], " │ 線1,3交点  │          │          │");
-    EXPECT_EQ(lines[10], " │ 降伏点　   │Py    5.41│Dy    7.58│");
+    EXPECT_EQ(lines[10], " │ 降伏点　   │Py    6.00│Dy    8.40│");
     EXPECT_EQ(lines[12], " │ 剛性 K = Py/Dy =   2000.00 (kN/rad)│");
 }
 
@@ -169,8 +170,8 @@ TEST_F(curve_tables_of_example_c, line_ultimate_table_right_aligns_the_line_name
     EXPECT_EQ(lines[7], " │ 0.8Pmax 　   │      7.68│    120.96│");
     EXPECT_EQ(lines[11], " │ Pu算出用面積   S =    987.81  (kNmm) │");
     EXPECT_EQ(lines[12], " │ 終局耐力        Pu =    8.79   (kN)  │");
-    EXPECT_EQ(lines[14], " │ K,Pu 交点変位   D0 =   17.240  (mm)  │");
-    EXPECT_EQ(lines[15], " │ 塑性率  μ = Du/D0 =    7.016        │");
+    EXPECT_EQ(lines[14], " │ K,Pu 交点変位   D0 =   17.226  (mm)  │");
+    EXPECT_EQ(lines[15], " │ 塑性率  μ = Du/D0 =    7.022        │");
     EXPECT_EQ(lines[16], " │ Ds = 1/sqrt(2μ-1) =    0.277        │");
     expect_box_width(lines, 43);
 }

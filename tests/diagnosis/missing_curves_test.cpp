@@ -304,10 +304,10 @@ TEST_F(storey_without_curve, keeps_the_factors_the_designer_entered) {
 // designer enters Fes for it, which then stands.
 TEST_F(storey_without_curve, leaves_its_direction_unjudged_unless_fes_is_entered) {
     const char* const first_storey_x_rows[] = {
-        " │   1階  │        │    6.00│   649.8│   0.009│   108.3│    0.30│",
+        " │   1階  │        │    6.00│   650.3│   0.009│   108.4│    0.30│",
         " │   1階  │        │   0.000│   1.000│   0.300│   1.500│   1.500│",
-        " │   1階  │        │       4.00 │      0.277 │      1.500 │      12.00 │       4.99 │",
-        " │   1階  │        │       4.99 │       4.00 │       0.80 │           ＮＧ           │"};
+        " │   1階  │        │       4.00 │      0.277 │      1.500 │      12.00 │       4.98 │",
+        " │   1階  │        │       4.98 │       4.00 │       0.80 │           ＮＧ           │"};
     build_three_storeys(plywood);
     const closing_tables whole = print_closing_tables();
     int table = 0;
@@ -339,7 +339,7 @@ TEST_F(storey_without_curve, leaves_its_direction_unjudged_unless_fes_is_entered
     const closing_tables entered = print_closing_tables();
     EXPECT_EQ(
         storey_rows(entered.held, 1).front(),
-        " │   1階  │        │       4.00 │      0.277 │    * 1.500 │      12.00 │       4.99 │")
+        " │   1階  │        │       4.00 │      0.277 │    * 1.500 │      12.00 │       4.98 │")
         << utf8_text(entered.held);
     EXPECT_EQ(storey_rows(entered.judgement, 1).front(), first_storey_x_rows[3])
         << utf8_text(entered.judgement);
@@ -350,7 +350,7 @@ TEST_F(storey_without_curve, leaves_its_direction_unjudged_unless_fes_is_entered
 
 // The third storey's walls on a curve whose lines 1 and 3 do not cross: its stiffness is
 // the bilinear curve's own (Py/Dy where it leaves its initial straight line), and storey 1
-// (rs 108.3 beside storey 2's 324.9) is judged by Rs = rs1 / mean of the three rs; a curve
+// (rs 108.4 beside storey 2's 325.1) is judged by Rs = rs1 / mean of the three rs; a curve
 // that gives no stiffness leaves the direction without Rs, never with rs 0 in the mean.
 // Storey 3's X walls are 1.82 m long and 2.8 m high under QE 2 kN.
 struct shaped_storey_case {
@@ -390,7 +390,7 @@ CASE_TABLE(curves, shaped_third_storey,
                shaped_storey_case{
                    "three_lines_crossing",
                    {0.0f, 1.0f, 1.8f, 2.4f, 3.2f, 3.8f, 4.2f, 4.6f, 4.8f, 4.6f, 4.0f, 3.0f},
-                   1299.6f,
+                   1300.55f,
                    0.300f,
                    "ＮＧ"},
                shaped_storey_case{"elastic_perfectly_plastic",
@@ -415,6 +415,23 @@ CASE_TABLE(curves, shaped_third_storey,
                                   "ＮＧ"},
                shaped_storey_case{
                    "one_point", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5460.0f, 0.1027f, "ＮＧ"},
+               // Straight to a plateau, where the curve yields at once: a stiff storey 3
+               // leaves storey 1 soft.
+               shaped_storey_case{"plateau_at_four_tenths_to_five_thousandths",
+                                  {0, 2.4f, 2.4f, 2.4f, 2.4f, 3, 3.6f, 4.8f, 6, 5.5f, 5, 4.5f},
+                                  4368.0f,
+                                  0.1242f,
+                                  "ＮＧ"},
+               shaped_storey_case{"plateau_at_half_to_one_fiftieth",
+                                  {0, 3, 3, 3, 3, 3, 3, 3, 3, 4.5f, 6, 5},
+                                  5460.0f,
+                                  0.1028f,
+                                  "ＮＧ"},
+               shaped_storey_case{"spike_then_nothing_then_a_late_rise",
+                                  {0, 3, 0, 0, 0, 0, 0, 0, 0, 2, 4, 6},
+                                  5460.0f,
+                                  0.1028f,
+                                  "ＮＧ"},
                shaped_storey_case{"flat_from_the_first_point",
                                   {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
                                   10920.0f,
@@ -549,6 +566,55 @@ CASE_TABLE(
                           25.8f,
                           10.16f,
                           10.01f,
+                          0.98f,
+                          1.97f},
+        judged_shape_case{"plateau_at_four_tenths_to_five_thousandths",
+                          {0, 2.4f, 2.4f, 2.4f, 2.4f, 3, 3.6f, 4.8f, 6, 5.5f, 5, 4.5f},
+                          60.45f,
+                          8.76f,
+                          8.63f,
+                          0.98f,
+                          1.97f},
+        judged_shape_case{"plateau_at_half_to_one_fiftieth",
+                          {0, 3, 3, 3, 3, 3, 3, 3, 3, 4.5f, 6, 5},
+                          75.48f,
+                          8.12f,
+                          8.00f,
+                          0.98f,
+                          1.96f},
+        judged_shape_case{"plateau_at_seven_tenths_from_two_thousandths",
+                          {0, 2.1f, 4.2f, 4.2f, 4.2f, 4.2f, 5, 6, 5.5f, 5, 4.5f, 4},
+                          48.96f,
+                          9.42f,
+                          9.28f,
+                          0.98f,
+                          1.96f},
+        judged_shape_case{"spike_then_nothing_then_a_late_rise",
+                          {0, 3, 0, 0, 0, 0, 0, 0, 0, 2, 4, 6},
+                          61.60f,
+                          5.17f,
+                          5.09f,
+                          0.98f,
+                          1.96f},
+        judged_shape_case{"peak_then_nothing_then_a_lower_rise",
+                          {0, 6, 0, 0, 0, 0, 0, 0, 0, 2, 4, 5},
+                          12.93f,
+                          10.17f,
+                          10.02f,
+                          0.98f,
+                          1.96f},
+        judged_shape_case{"dip_below_after_the_peak_that_recovers",
+                          {0, 1.24f, 2.07f, 2.48f, 1.86f, 1.90f, 2.27f, 2.31f, 1.65f, 1.24f, 0.83f, 0.41f},
+                          8.09f,
+                          4.10f,
+                          4.04f,
+                          0.98f,
+                          1.97f},
+        judged_shape_case{"two_falls_after_the_peak",
+                          {0, 2, 4, 5, 3, 4, 6, 4, 5, 5.2f, 3, 2},
+                          25.18f,
+                          8.55f,
+                          8.42f,
                           0.98f,
                           1.97f}),
     case_name{});

@@ -250,6 +250,7 @@ void run_detailed_calculation() {
     steps.check_grid_shape();
     steps.check_calculation_basis();
     steps.check_foundation_beam_layout();
+    steps.check_first_floor_division();
     if (vkcom.design_policy.mat_foundation_flag != 0) steps.check_mat_section_closure();
     const bool foundation_beams_designable = steps.design_foundation_beams(11) != -1;
     for (int analysis_case = 0; analysis_case < run_case_count; ++analysis_case)

@@ -47,6 +47,7 @@ void register_calc_steps(calc_step_table& table) {
     table.build_wall_element_lists = build_wall_element_lists;
     table.floor_has_foundation_beams = floor_has_foundation_beams;
     table.check_mat_section_closure = check_mat_section_closure;
+    table.check_first_floor_division = check_first_floor_division;
     table.build_foundation_model = [] {
         build_foundation_model();
         return 0;

@@ -67,6 +67,7 @@ struct calc_step_table {
     // Foundations: the beam design answers -1 when the foundation beams cannot be designed.
     calc_step build_foundation_model = calc_step_defaults::none;
     calc_step check_mat_section_closure = calc_step_defaults::none;
+    calc_step check_first_floor_division = calc_step_defaults::none;
     calc_step_1 design_foundation_beams = calc_step_defaults::none_1;
     calc_step_1 floor_has_foundation_beams = calc_step_defaults::none_1;  // storey index
     calc_step_2 check_strip_footing_pressure = calc_step_defaults::none_2;  // mode, storey

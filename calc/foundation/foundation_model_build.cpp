@@ -8,6 +8,7 @@
 #include "geometry/plane_geometry.h"
 #include "model/building_model.h"
 #include "model/result_lists.h"
+#include "output/calc_logs.h"
 #include "output/frame_drawing.h"
 #include "output/plan_grid.h"
 #include "platform/sjis_text.h"
@@ -246,28 +247,42 @@ int uses_first_floor_division() {
 }
 
 void add_divided_first_floor_loads(int storey) {
-    // Each beam's tiles over every section of the divided areas it lies along, m2.
+    // Each beam's tiles over every divided section it lies along, m2.
     std::map<int, double> divided;
-    for (int area = 1; area <= foundation_work.mat_area_count; ++area) {
-        if (mat_area_fully_divided(storey, area) != 0) continue;
-        for (int section : sections_of_mat_area(area))
-            for (const auto& [number, slots] : section_tile_areas(storey, section))
-                divided[number] += slots[0] + slots[1];
+    for (int section = 1; section <= foundation_work.mat_division_count; ++section) {
+        mat_division_result found;
+        if (section_first_floor(storey, section, found) != first_floor_reach::divided) continue;
+        for (const auto& [number, slots] : section_tile_areas(storey, section))
+            divided[number] += slots[0] + slots[1];
     }
     for (const auto& [number, area] : divided)
         beam_of(number).added_load() += static_cast<float>(first_floor_load() * 0.001 * area);
 }
 
-int mat_area_fully_divided(int storey, int area) {
-    if (area <= 0) return -1;
-    const std::vector<int> sections = sections_of_mat_area(area);
-    if (sections.empty()) return -1;
-    for (int section : sections) {
+std::vector<unreached_first_floor> unreached_first_floor_sections(int storey) {
+    std::vector<unreached_first_floor> sections;
+    for (int section = 1; section <= foundation_work.mat_division_count; ++section) {
         mat_division_result found;
-        if (mat_load_division(find_mat_section, storey, section, found) == 0 ||
-            section_closed_by_divided_beams(storey, found.rect) != 0)
-            return -1;
+        if (section_first_floor(storey, section, found) != first_floor_reach::unreached)
+            continue;
+        sections.push_back(
+            {section, found.rect, found.area, found.area * first_floor_load() * 0.001});
     }
+    return sections;
+}
+
+std::string unreached_first_floor_text(const unreached_first_floor& s) {
+    const foundation_grid_rect& r = s.rect;
+    return platform::format_text(
+        "1階床を荷重割できない区画　階[%d] X[%s～%s] Y[%s～%s] 面積 %.2f(m2) 荷重 %.2f(kN)",
+        r.start.level + 1, grid_name(0, r.start.x - 1).c_str(), grid_name(0, r.end.x - 1).c_str(),
+        grid_name(1, r.start.y - 1).c_str(), grid_name(1, r.end.y - 1).c_str(), s.area, s.load);
+}
+
+int check_first_floor_division() {
+    for (int storey : foundation_storeys())
+        for (const unreached_first_floor& s : unreached_first_floor_sections(storey))
+            append_warning_message("基礎梁配置警告： " + unreached_first_floor_text(s));
     return 0;
 }
 

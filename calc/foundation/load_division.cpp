@@ -484,6 +484,20 @@ bool side_on_outline(const foundation_grid_rect& rect, int side) {
     return false;
 }
 
+// The beam lying along the span carries the first floor by division; a dummy running through
+// the span's start node must also have a rising width.
+bool span_divides_first_floor(int storey, const side_span& span) {
+    if (dummy_foundation_beam_at_node(span.direction, storey, span.y, span.x) < 0) {
+        double width = 0.0;
+        if (foundation_beam_at_node(rising_wall_width, span.direction, storey, span.y, span.x,
+                                    width) == 0)
+            return false;
+    }
+    foundation_beam_record* beam =
+        foundation_beam(std::abs(foundation_beam_entry(span.direction, storey, span.y, span.x)));
+    return beam != nullptr && beam->divide_first_floor() == 1;
+}
+
 // Widens the grid rectangle to hold the other one.
 void extend_rect(foundation_grid_rect& rect, const foundation_grid_rect& other) {
     rect.start.x = std::min(rect.start.x, other.start.x);
@@ -541,23 +555,24 @@ void grid_rect_corners(const foundation_grid_rect& rect, model_point* corners) {
 }
 
 int section_closed_by_divided_beams(int storey, const foundation_grid_rect& rect) {
-    const auto divided_span = [storey](int direction, int y, int x) {
-        if (dummy_foundation_beam_at_node(direction, storey, y, x) < 0) {
-            double width = 0.0;
-            if (foundation_beam_at_node(rising_wall_width, direction, storey, y, x, width) == 0)
-                return false;
-        }
-        foundation_beam_record* beam =
-            foundation_beam(std::abs(foundation_beam_entry(direction, storey, y, x)));
-        return beam != nullptr && beam->divide_first_floor() == 1;
-    };
-    const int x0 = rect.start.x - 1, x1 = rect.end.x - 1, y0 = rect.start.y - 1,
-              y1 = rect.end.y - 1;
-    for (int x = x0; x < x1; ++x)
-        if (!divided_span(0, y0, x) || !divided_span(0, y1, x)) return -1;
-    for (int y = y0; y < y1; ++y)
-        if (!divided_span(1, y, x0) || !divided_span(1, y, x1)) return -1;
+    for (int side = 0; side < 4; ++side)
+        for (const side_span& span : spans_of_side(rect, side))
+            if (!span_divides_first_floor(storey, span)) return -1;
     return 0;
+}
+
+first_floor_reach section_first_floor(int storey, int section, mat_division_result& found) {
+    if (mat_load_division(find_mat_section, storey, section, found) == 0)
+        return first_floor_reach::by_widths;
+    if (section_closed_by_divided_beams(storey, found.rect) == 0) return first_floor_reach::divided;
+    for (int side = 0; side < 4; ++side)
+        for (const side_span& span : spans_of_side(found.rect, side)) {
+            const int number = valid_beam_along_span(span.direction, storey, span.y, span.x);
+            foundation_beam_record* beam = foundation_beam(number);
+            if (beam != nullptr && beam->dummy() != 1 && beam->divide_first_floor() == 1)
+                return first_floor_reach::unreached;
+        }
+    return first_floor_reach::by_widths;
 }
 
 int sum_mat_area_sections(int storey, int area, mat_area_sum& sum) {

@@ -67,6 +67,17 @@ int nearest_real_beam_in_list(int backward, int start, const std::vector<int>& b
 // floor by division, else -1.
 int section_closed_by_divided_beams(int storey, const foundation_grid_rect& rect);
 
+// How the first floor over a mat section reaches the beams around it.
+enum class first_floor_reach {
+    by_widths,  // no real beam along its sides divides it: they carry their floor widths
+    divided,    // every span of its sides carries a beam that divides it: its tiles go to them
+    unreached   // a real beam along its sides divides it, not every beam: no beam gets its tiles
+};
+// How the section's first floor reaches its beams, judged for the section alone (a dummy
+// beam joining it to another section passes its tiles on within this one), with what the
+// search for the section found. The loads and the first-floor figure both go by this.
+first_floor_reach section_first_floor(int storey, int section, mat_division_result& found);
+
 // The summed division of the sections of one mat area.
 struct mat_area_sum {
     float load = 0.0f;   // kN

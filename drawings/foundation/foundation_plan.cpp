@@ -240,9 +240,20 @@ void label_beam_loads(const foundation_window& w) {
         });
 }
 
-void draw_first_floor_divisions(int storey) {
-    for (int section = 1; section <= foundation_work.mat_division_count; ++section)
-        draw_first_floor_division(storey, section);
+// The tiles of every section whose first floor is divided, and a mark in every section whose
+// first floor reaches no beam.
+void draw_first_floor_divisions(const foundation_window& w) {
+    for (int section = 1; section <= foundation_work.mat_division_count; ++section) {
+        mat_division_result found;
+        foundation_grid_rect clamped;
+        if (draw_first_floor_division(w.storey, section, found) != first_floor_reach::unreached ||
+            clamp_section_to_window(w, found.rect, clamped) == 0)
+            continue;
+        const std::string mark = "※荷重割不可";
+        set_layer_for_dxf(dxf_layer::values);
+        write_section_label(
+            w, clamped, {{mark, 0.0, static_cast<double>(mark.size()), number_cell_share}});
+    }
 }
 
 // The section's load and contact pressure at its middle, when it reaches into the window.
@@ -288,7 +299,7 @@ void draw_kind_content(int kind, const foundation_window& w) {
             break;
         case floor_load_plan:
             draw_grid_lines(w.storey);
-            draw_first_floor_divisions(w.storey);
+            draw_first_floor_divisions(w);
             label_entered_loads(w);
             break;
         case load_division_plan:

@@ -131,11 +131,8 @@ int draw_section_division(int storey, int section, mat_division_result& result) 
     return 1;
 }
 
-int draw_first_floor_division(int storey, int section) {
-    mat_division_result found;
-    if (mat_load_division(find_mat_section, storey, section, found) == 0 ||
-        section_closed_by_divided_beams(storey, found.rect) != 0)
-        return 0;
-    draw_tiles(false, section, found);
-    return 1;
+first_floor_reach draw_first_floor_division(int storey, int section, mat_division_result& found) {
+    const first_floor_reach reach = section_first_floor(storey, section, found);
+    if (reach == first_floor_reach::divided) draw_tiles(false, section, found);
+    return reach;
 }

@@ -11,6 +11,6 @@
 // and writes the load of every tile that has an area. 1 when the section was found, with
 // what the division found in result; 0 for fewer than two beams.
 int draw_section_division(int storey, int section, mat_division_result& result);
-// Draws, without dividing, the tiles of the beams that carry the first floor by division,
-// for a section closed by such beams. 1 when the section was found and closed, else 0.
-int draw_first_floor_division(int storey, int section);
+// Draws, without dividing, the tiles of a section whose first floor is divided onto its
+// beams; how its first floor reaches them, with what the search for it found.
+first_floor_reach draw_first_floor_division(int storey, int section, mat_division_result& found);

@@ -740,6 +740,13 @@ void write_total_load(int level) {
     put_text_line(platform::format_text("       鉛直荷重合計 %.1f(kN)", load));
 }
 
+// A note under the first-floor figure for every section of the storey whose first floor
+// reaches no beam, as the calculation's warning names it.
+void write_unreached_first_floor(int level) {
+    for (const unreached_first_floor& section : unreached_first_floor_sections(level))
+        put_text_line("  ※" + unreached_first_floor_text(section));
+}
+
 void write_empty_line(int) {
     put_text_line("");
 }
@@ -812,10 +819,11 @@ void print_foundation_reactions(member_chapter_run& r) {
     print_foundation_set({12,
                           writing({"     基礎梁負担荷重図(床荷重等)　　　　 上段:追加等分布荷重(kN/m)　　中段:追加荷重(kN)　　下段:床荷重負担幅(m)"}),
                           {"     　　　　　　　　　　　　　　　　　 上段:追加等分布荷重(kN/m)　　中段:追加荷重(kN)　　下段:床荷重負担幅(m)"},
-                          [](int) {
+                          [](int level) {
                               put_text_line(platform::format_text(
                                   "  　　　    　　　　　　　　　　　　　　1階床 柱･梁･基礎用設計荷重＝%.3f(kN/m2)",
                                   vkcom.kkjv[0].kval[1] * 0.001));
+                              write_unreached_first_floor(level);
                           }});
     if (mat)
         print_foundation_set({15,

@@ -6,13 +6,16 @@
 #include "calc/foundation/foundation_model_build.h"
 #include "calc/foundation/foundation_work.h"
 #include "calc/foundation/load_division.h"
+#include "drawings/foundation/foundation_plan.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/calc/foundation_layouts.h"
 #include "tests/calc/step_recorder.h"
 #include "tests/support/case_table.h"
+#include "tests/support/dxf_readout.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -165,52 +168,109 @@ TEST(FoundationModelBuildStoreys, TheDividedStoreyGetsItsFirstFloorLoadOnce) {
 
 // --- The first floor divided onto beams along several sections ---
 
-// One beam of a strip-footing layout, whether it carries the first floor by division, and
-// the first floor's tiles it receives by hand (m2).
+// One beam of a layout, whether it carries the first floor by division, and the first
+// floor's tiles it receives by hand (m2).
 struct dividing_beam {
     foundation_beam_spec shape;
     bool divides;
     double tiles;
 };
 
-// Strip-footing layouts whose beams run along several sections. A section's first floor
-// goes to its beams when every beam around its mat area divides it, and each beam takes its
+// A section whose first floor reaches no beam: its grid lines (from 1) and its area (m2).
+struct unreached_section {
+    int x0, x1, y0, y1;
+    double area;
+};
+
+// Layouts whose beams run along several sections. A section's first floor goes to its beams
+// when every beam around it divides it, judged section by section, and each beam takes its
 // tiles of every such section, on whichever span: in a 2 m x 2 m section each side's
 // triangle is 1 m2; a 2 m x 3 m section has triangles of 1 m2 on its X sides and trapezoids
-// of 2 m2 on its Y sides; two beams meeting halfway along a side take half of its tile each.
+// of 2 m2 on its Y sides; two beams meeting halfway along a side take half of its tile each;
+// a dummy beam passes its tile half to the beam before it and half to the beam after it
+// along the section. A section where some but not all beams divide is named with its area.
 struct first_floor_case {
     const char* name;
     std::vector<double> spans_x, spans_y;
     std::vector<dividing_beam> beams;
     double divided_area;  // m2 of the sections whose first floor is divided
+    std::vector<unreached_section> unreached;
 };
 
-class FirstFloorDivision : public ::testing::TestWithParam<first_floor_case> {};
+constexpr double first_floor_q = 1.8;  // kN/m2
 
-CASE_TEST(FirstFloorDivision, EachBeamCarriesItsTilesOfTheDividedSections) {
-    const first_floor_case& c = GetParam();
+std::vector<int> place_dividing_beams(const first_floor_case& c, int mat) {
     start_foundation_building(c.spans_x, c.spans_y);
-    constexpr double q = 1.8;  // kN/m2
     vkcom.kkjv[0].kval[1] = 1800.0f;
+    vkcom.design_policy.mat_foundation_flag = mat;
     std::vector<int> numbers;
     for (const dividing_beam& b : c.beams) {
         numbers.push_back(place_foundation_beam(0, b.shape));
         beam(numbers.back()).divide_first_floor() = b.divides ? 1 : 0;
     }
-    build_foundation_model();
-    double total = 0.0;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        foundation_beam_record& b = beam(numbers[k]);
-        if (b.dummy() == 1) continue;
-        EXPECT_NEAR(b.added_load(), c.beams[k].tiles * q, 1e-4)
-            << "beam " << k << " (" << b.start_x << "," << b.start_y << ")-(" << b.end_x << ","
-            << b.end_y << ")";
-        total += b.added_load();
-    }
-    EXPECT_NEAR(total, c.divided_area * q, 1e-4);
+    return numbers;
 }
 
-CASE_TABLE(StripFootings, FirstFloorDivision,
+// The area (m2) of the closed outlines drawn on the load-line layer, each outline being the
+// lines drawn one after another until one ends where the first began.
+double drawn_tile_area(const dxf_readout& dxf) {
+    double area = 0.0, outline = 0.0;
+    std::vector<double> first;
+    for (const std::string& line : dxf.of_kind("LINE", "荷重線")) {
+        const std::vector<std::string> f = fields(line);
+        const double x1 = number(f[3]), y1 = number(f[4]), x2 = number(f[5]), y2 = number(f[6]);
+        if (first.empty()) first = {x1, y1};
+        outline += x1 * y2 - x2 * y1;
+        if (std::abs(x2 - first[0]) > 1e-3 || std::abs(y2 - first[1]) > 1e-3) continue;
+        area += std::abs(outline) / 2 * 1e-6;
+        outline = 0.0;
+        first.clear();
+    }
+    EXPECT_TRUE(first.empty()) << "an outline is left open";
+    return area;
+}
+
+class FirstFloorDivision : public ::testing::TestWithParam<first_floor_case> {};
+
+CASE_TEST(FirstFloorDivision, EachBeamCarriesItsTilesOfTheDividedSections) {
+    const first_floor_case& c = GetParam();
+    for (int mat : {0, 1}) {
+        SCOPED_TRACE(mat != 0 ? "mat foundation" : "strip footings");
+        const std::vector<int> numbers = place_dividing_beams(c, mat);
+        build_foundation_model();
+        double total = 0.0;
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            foundation_beam_record& b = beam(numbers[k]);
+            if (b.dummy() == 1) continue;
+            EXPECT_NEAR(b.added_load(), c.beams[k].tiles * first_floor_q, 1e-4)
+                << "beam " << k << " (" << b.start_x << "," << b.start_y << ")-(" << b.end_x
+                << "," << b.end_y << ")";
+            total += b.added_load();
+        }
+        EXPECT_NEAR(total, c.divided_area * first_floor_q, 1e-4);
+
+        const std::vector<unreached_first_floor> unreached = unreached_first_floor_sections(0);
+        ASSERT_EQ(unreached.size(), c.unreached.size());
+        for (std::size_t k = 0; k < unreached.size(); ++k) {
+            const foundation_grid_rect& r = unreached[k].rect;
+            const unreached_section& e = c.unreached[k];
+            EXPECT_EQ((std::vector<int>{r.start.x, r.end.x, r.start.y, r.end.y}),
+                      (std::vector<int>{e.x0, e.x1, e.y0, e.y1}));
+            EXPECT_NEAR(unreached[k].area, e.area, 1e-6);
+            EXPECT_NEAR(unreached[k].load, e.area * first_floor_q, 1e-6);
+        }
+
+        OutputFixture fixture;
+        const dxf_readout dxf =
+            drawn_in_unit_view(fixture, [] { draw_foundation_plan(floor_load_plan, 0); });
+        EXPECT_NEAR(drawn_tile_area(dxf) * first_floor_q, total, 1e-3)
+            << "the figure draws what the beams carry";
+        EXPECT_EQ(count_text(dxf.texts("数値"), "※荷重割不可"),
+                  static_cast<int>(c.unreached.size()));
+    }
+}
+
+CASE_TABLE(Layouts, FirstFloorDivision,
            vk_test::case_list(
                // The beams on X1 keep the first floor of the sections beside them undivided.
                first_floor_case{"per_span",
@@ -223,7 +283,8 @@ CASE_TABLE(StripFootings, FirstFloorDivision,
                                  {{1, 1, 1, 2}, false, 0},
                                  {{2, 1, 2, 2}, true, 1},
                                  {{3, 1, 3, 2}, true, 1}},
-                                4},
+                                4,
+                                {{1, 2, 1, 2, 4}}},
                first_floor_case{"end_to_end",
                                 {2.0, 2.0, 2.0},
                                 {2.0, 2.0},
@@ -234,7 +295,8 @@ CASE_TABLE(StripFootings, FirstFloorDivision,
                                  {{2, 1, 2, 3}, true, 2},
                                  {{3, 1, 3, 3}, true, 4},
                                  {{4, 1, 4, 3}, true, 2}},
-                                16},
+                                16,
+                                {{1, 2, 1, 2, 4}, {1, 2, 2, 3, 4}}},
                // The beams along Y on X2 end and start where the beam on Y2 runs through.
                first_floor_case{"starting_on_a_crossing_beam",
                                 {2.0, 2.0},
@@ -246,7 +308,8 @@ CASE_TABLE(StripFootings, FirstFloorDivision,
                                  {{2, 1, 2, 2}, true, 1},
                                  {{2, 2, 2, 3}, true, 1},
                                  {{3, 1, 3, 3}, true, 2}},
-                                8},
+                                8,
+                                {{1, 2, 1, 2, 4}, {1, 2, 2, 3, 4}}},
                // The beams along X end at different lines from row to row.
                first_floor_case{"staggered",
                                 {2.0, 2.0, 2.0},
@@ -261,7 +324,8 @@ CASE_TABLE(StripFootings, FirstFloorDivision,
                                  {{3, 1, 3, 2}, true, 2},
                                  {{3, 2, 3, 3}, true, 2},
                                  {{4, 1, 4, 3}, true, 2}},
-                                16},
+                                16,
+                                {{1, 2, 1, 2, 4}, {1, 2, 2, 3, 4}}},
                // The bottom beams meet at X3, halfway along the second section's bottom side.
                first_floor_case{"split_in_the_middle",
                                 {2.0, 1.0, 1.0},
@@ -272,7 +336,8 @@ CASE_TABLE(StripFootings, FirstFloorDivision,
                                  {{1, 1, 1, 2}, false, 0},
                                  {{2, 1, 2, 2}, true, 1},
                                  {{4, 1, 4, 2}, true, 1}},
-                                4},
+                                4,
+                                {{1, 2, 1, 2, 4}}},
                // Sections of 2 m x 3 m below Y2 and 2 m x 2 m above, beams per span and running on;
                // the upper beam on X3 keeps the upper right section undivided.
                first_floor_case{"mixed",
@@ -286,9 +351,10 @@ CASE_TABLE(StripFootings, FirstFloorDivision,
                                  {{2, 1, 2, 3}, true, 5},
                                  {{3, 1, 3, 2}, true, 2},
                                  {{3, 2, 3, 3}, false, 0}},
-                                16},
-               // A dummy beam on X2 joins the two sections into one mat area and passes its
-               // triangle of each on, half to the beam on Y1 and half to the beam on Y2.
+                                16,
+                                {{2, 3, 2, 3, 4}}},
+               // A dummy beam on X2 passes its triangle of each section on, half to the beam on
+               // Y1 and half to the beam on Y2.
                first_floor_case{"a_dummy_passes_its_tiles_on",
                                 {2.0, 2.0},
                                 {2.0},
@@ -297,17 +363,78 @@ CASE_TABLE(StripFootings, FirstFloorDivision,
                                  {{1, 1, 1, 2}, true, 1},
                                  {dummy_of({2, 1, 2, 2}), true, 0},
                                  {{3, 1, 3, 2}, true, 1}},
-                                8},
-               // One beam of the mat area that does not divide keeps both its sections undivided.
-               first_floor_case{"an_area_joined_by_a_dummy_divides_whole_or_not_at_all",
+                                8,
+                                {}},
+               // A dummy left not dividing keeps both sections beside it undivided.
+               first_floor_case{"a_dummy_left_not_dividing",
                                 {2.0, 2.0},
                                 {2.0},
                                 {{{1, 1, 3, 1}, true, 0},
                                  {{1, 2, 3, 2}, true, 0},
+                                 {{1, 1, 1, 2}, true, 0},
+                                 {dummy_of({2, 1, 2, 2}), false, 0},
+                                 {{3, 1, 3, 2}, true, 0}},
+                                0,
+                                {{1, 2, 1, 2, 4}, {2, 3, 1, 2, 4}}},
+               // The section beyond the dividing dummy is closed and divides on its own, whatever
+               // the section before it, which X1 keeps undivided.
+               first_floor_case{"each_section_joined_by_a_dummy_divides_on_its_own",
+                                {2.0, 2.0},
+                                {2.0},
+                                {{{1, 1, 3, 1}, true, 1.5},
+                                 {{1, 2, 3, 2}, true, 1.5},
                                  {{1, 1, 1, 2}, false, 0},
                                  {dummy_of({2, 1, 2, 2}), true, 0},
-                                 {{3, 1, 3, 2}, true, 0}},
-                                0}),
+                                 {{3, 1, 3, 2}, true, 1}},
+                                4,
+                                {{1, 2, 1, 2, 4}}},
+               // Grid X 2.0 / 3.0 / 1.5 m, Y 2.5 / 2.0 m. The dividing dummy on X2 joins the
+               // closed section X1-X2/Y1-Y2 (2.0 x 2.5: triangles of 1.0 m2 on Y1 and Y2,
+               // trapezoids of 1.5 m2 on X1 and the dummy, which passes half of it to each) to
+               // X2-X3/Y1-Y2, which Y1 X2-X3 keeps undivided. X3-X4/Y1-Y2 (1.5 x 2.5):
+               // triangles 0.5625, trapezoids 1.3125; X1-X2/Y2-Y3 (2.0 x 2.0): 1.0 each side;
+               // X2-X3/Y2-Y3 (3.0 x 2.0): trapezoids 2.0, triangles 1.0; X3-X4/Y2-Y3 (1.5 x 2.0):
+               // triangles 0.5625, trapezoids 0.9375.
+               first_floor_case{"a_dummy_between_a_closed_and_an_open_section",
+                                {2.0, 3.0, 1.5},
+                                {2.5, 2.0},
+                                {{{1, 1, 2, 1}, true, 1.75},
+                                 {{2, 1, 3, 1}, false, 0},
+                                 {{3, 1, 4, 1}, true, 0.5625},
+                                 {{1, 2, 4, 2}, true, 1.75 + 0.5625 + 1.0 + 2.0 + 0.5625},
+                                 {{1, 3, 4, 3}, true, 1.0 + 2.0 + 0.5625},
+                                 {{1, 1, 1, 3}, true, 1.5 + 1.0},
+                                 {dummy_of({2, 1, 2, 2}), true, 0},
+                                 {{2, 2, 2, 3}, true, 1.0 + 1.0},
+                                 {{3, 1, 3, 3}, true, 1.3125 + 1.0 + 0.9375},
+                                 {{4, 1, 4, 3}, true, 1.3125 + 0.9375}},
+                                5.0 + 3.75 + 4.0 + 6.0 + 3.0,
+                                {{2, 3, 1, 2, 7.5}}},
+               // Dummies on X2 and X3: the middle section passes both its triangles on to Y1 and
+               // Y2; X4 not dividing keeps the last section undivided.
+               first_floor_case{"dummies_in_a_row",
+                                {2.0, 2.0, 2.0},
+                                {2.0},
+                                {{{1, 1, 4, 1}, true, 3.5},
+                                 {{1, 2, 4, 2}, true, 3.5},
+                                 {{1, 1, 1, 2}, true, 1},
+                                 {dummy_of({2, 1, 2, 2}), true, 0},
+                                 {dummy_of({3, 1, 3, 2}), true, 0},
+                                 {{4, 1, 4, 2}, false, 0}},
+                                8,
+                                {{3, 4, 1, 2, 4}}},
+               // Beams that carry floor widths around a dividing dummy: no real beam divides,
+               // nothing is divided and nothing is missing.
+               first_floor_case{"a_dividing_dummy_among_beams_carrying_widths",
+                                {2.0, 2.0},
+                                {2.0},
+                                {{{1, 1, 3, 1}, false, 0},
+                                 {{1, 2, 3, 2}, false, 0},
+                                 {{1, 1, 1, 2}, false, 0},
+                                 {dummy_of({2, 1, 2, 2}), true, 0},
+                                 {{3, 1, 3, 2}, false, 0}},
+                                0,
+                                {}}),
            [](const ::testing::TestParamInfo<first_floor_case>& info) {
                return std::string(info.param.name);
            });

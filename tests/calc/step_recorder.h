@@ -136,6 +136,7 @@ private:
         wrap(t.number_section_groups, "number_section_groups");
         wrap(t.build_foundation_model, "build_foundation_model");
         wrap(t.check_mat_section_closure, "check_mat_section_closure");
+        wrap(t.check_first_floor_division, "check_first_floor_division");
         wrap(t.design_foundation_beams, "design_foundation_beams");
         wrap(t.floor_has_foundation_beams, "floor_has_foundation_beams");
         wrap(t.check_strip_footing_pressure, "check_strip_footing_pressure");

@@ -1704,6 +1704,51 @@ std::vector<std::string> lines_with_failing_verdicts(const std::vector<std::vect
     return found;
 }
 
+// The page's text with its blanks taken out, the PDF reader's spacing with them.
+std::string without_blanks(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+// The second sample with dummy beams on X3 and every beam but those on X1 carrying the first
+// floor by division: X3-X4/Y1-Y4 (1.82 m x 5.46 m, 9.9372 m2) is closed by dividing beams, the
+// dummies passing their tiles on, and its first floor at 1.79 kN/m2 (17.79 kN) reaches the
+// beams on Y1, Y4 and X4; X1-X3/Y1-Y4 (3.64 m x 5.46 m, 19.8744 m2) reaches none, and the
+// warning log, the foundation chapter and the first-floor figure name it.
+TEST_F(PrintRunTest, TheSecondSampleNamesTheSectionItsDividingBeamsLeaveUndivided) {
+    provide_sample("SAMPLE2");
+    start_program();
+    for (int number = 1; number <= vkcom.hcnt[foundation_beam_kind][0]; ++number) {
+        foundation_beam_record& beam = vkcom.foundation_beam_layout[number - 1];
+        const bool along_y = beam.start_x == beam.end_x;
+        if (along_y && beam.start_x == 3) beam.dummy() = 1;
+        beam.divide_first_floor() = along_y && beam.start_x == 1 ? 0 : 1;
+    }
+    platform::simulate_click(MainForm->Button20);
+    ASSERT_NE(Keisan, nullptr);
+    Keisan->Button2Click();
+    const std::string warning =
+        "基礎梁配置警告： 1階床を荷重割できない区画　階[1] X[X1～X3] Y[Y1～Y4] 面積 19.87(m2) "
+        "荷重 35.58(kN)";
+    const std::vector<std::string> warnings = Keisan->RichEdit2.lines();
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), warning), 1);
+
+    const std::string pdf = print_report(
+        [] {
+            for (const print_job_box& box : print_job_boxes())
+                if (box.page == allowable_stress_report) insatu->check_box(box.number)->set_checked(false);
+            for (int box : {5, 29, 112}) insatu->check_box(box)->set_checked(true);
+        },
+        "divided.pdf");
+    ASSERT_FALSE(pdf.empty());
+    std::string text;
+    for (const std::string& page : pdf_page_texts(pdf, true)) text += without_blanks(page);
+    EXPECT_EQ(occurrences(text, "鉛直荷重合計410.0(kN)"), 2) << "below the detail and the reactions";
+    EXPECT_TRUE(holds(text, "※1階床を荷重割できない区画"));
+    EXPECT_TRUE(holds(text, "階[1]X[X1～X3]Y[Y1～Y4]面積19.87(m2)荷重35.58(kN)"));
+    EXPECT_EQ(occurrences(text, "※荷重割不可"), 1) << "the mark in the figure";
+}
+
 // The two-storey sample as shipped passes every check of its allowable-stress book: every
 // box of the report ticked, the route-2 table its route leaves off included, the book prints
 // no failing verdict, and the route-2 table passes the drift, the stiffness ratio and the

@@ -130,13 +130,17 @@ TEST(MatDivisionFigure, TheFirstFloorFigureDrawsOnlySectionsClosedByDividedBeams
     mat_load_division(divide_section, 0, 1, result);
     const std::vector<float> divided = division_values();
     OutputFixture fixture;
+    mat_division_result found;
     beam(f.fb1).divide_first_floor() = 1;
-    dxf_readout dxf =
-        drawn_in_unit_view(fixture, [] { EXPECT_EQ(draw_first_floor_division(0, 1), 0); });
+    dxf_readout dxf = drawn_in_unit_view(fixture, [&found] {
+        EXPECT_EQ(draw_first_floor_division(0, 1, found), first_floor_reach::unreached);
+    });
     EXPECT_TRUE(dxf.of_kind("LINE", load_lines_layer).empty()) << "FB1 alone divides";
 
     for (int k : {f.fb2, f.fb3, f.fb4}) beam(k).divide_first_floor() = 1;
-    dxf = drawn_in_unit_view(fixture, [] { EXPECT_EQ(draw_first_floor_division(0, 1), 1); });
+    dxf = drawn_in_unit_view(fixture, [&found] {
+        EXPECT_EQ(draw_first_floor_division(0, 1, found), first_floor_reach::divided);
+    });
     EXPECT_EQ(dxf.of_kind("LINE", load_lines_layer).size(), 4u + 3u + 4u + 3u);
     EXPECT_TRUE(dxf.texts(values_layer).empty());
     EXPECT_EQ(division_values(), divided);

@@ -11,6 +11,7 @@
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
 #include "model/project_file.h"
+#include "output/page_header.h"
 #include "output/paged_printing.h"
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
@@ -69,6 +70,7 @@ struct kept_book {
     std::string pdf;
     std::vector<PdfSheetLayout> sheets;
     std::vector<std::vector<std::string>> lines;
+    std::vector<std::vector<std::string>> grid_lines;  // pdf_grid_lines, UTF-8
     std::vector<std::vector<std::string>> drawn_texts;
     std::vector<printed_heading> headings;  // printed_heading_lines
 };
@@ -235,16 +237,20 @@ protected:
         const auto found = books.find(name);
         if (found != books.end()) return found->second;
         kept_book book;
+        // One date and time in every header, so that the lines after it keep their columns.
+        header_date_time_hook = [] { return std::string("2001/2/3 4:05"); };
         const auto recorder = std::make_shared<platform::CanvasRecorder>();
         if (record_texts) platform::attach_recorder(platform::printer(), recorder);
         const std::string printed = print();
         book.headings = printed_heading_lines();
+        header_date_time_hook = nullptr;
         if (record_texts) platform::attach_recorder(platform::printer(), nullptr);
         if (!printed.empty()) {
             book.pdf = kept_folder.file(name + ".pdf");
             std::filesystem::copy_file(platform::native_path(printed), platform::native_path(book.pdf));
             book.sheets = pdf_sheet_layouts(book.pdf);
             book.lines = pdf_page_lines(book.pdf);
+            book.grid_lines = pdf_grid_lines(book.pdf);
             book.drawn_texts = drawn_page_texts(*recorder);
         }
         return books.emplace(name, std::move(book)).first->second;
@@ -1484,22 +1490,13 @@ CASE_TEST(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     expect_no_faults(headings_parted_from_their_body(printed.lines, printed.headings));
 }
 
-// The text of a printed book as its fixture keeps it, in UTF-8: each sheet under a line
-// "=== sheet N", the date and time of the page headers, which change by themselves, left
-// out, and every run of blanks made one, none at a line's end: the PDF reader spaces the
-// texts of a sheet by the width of everything on it, the header's date among them.
+// The text of a printed book as its fixture keeps it: each sheet under a line "=== sheet N",
+// its lines as they stand in the text grid (pdf_grid_lines), every character as printed.
 std::string kept_text(const kept_book& book) {
-    static const std::regex stamp("[0-9]{4}/[0-9]{1,2}/[0-9]{1,2} +[0-9]{1,2}:[0-9]{2}");
-    static const std::regex blanks(" +");
     std::string text;
-    for (std::size_t sheet = 0; sheet < book.sheets.size() && sheet < book.lines.size(); ++sheet) {
+    for (std::size_t sheet = 0; sheet < book.sheets.size() && sheet < book.grid_lines.size(); ++sheet) {
         text += "=== sheet " + std::to_string(sheet + 1) + "\n";
-        for (const std::string& printed : book.lines[sheet]) {
-            std::string line = std::regex_replace(platform::cp932_to_utf8(printed), stamp, "");
-            line = std::regex_replace(line, blanks, " ");
-            line.erase(line.find_last_not_of(' ') + 1);
-            text += line + "\n";
-        }
+        for (const std::string& line : book.grid_lines[sheet]) text += line + "\n";
     }
     return text;
 }

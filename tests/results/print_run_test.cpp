@@ -118,6 +118,7 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
     deal_as_one("the boxes of the allowable-stress book's left column", 64, {"EveryBoxAndBook/PrintedSectionsTest.*/0"}) &&
     deal_as_one("the boxes of the wall-quantity book's right column", 24, {"EveryBoxAndBook/PrintedSectionsTest.*/4"}) &&
     deal_as_one("the whole allowable-stress book between calculations", 20, {"EveryBoxAndBook/PrintedSectionsTest.*/2"}) &&
+    deal_as_one("the whole book on a first storey of concrete", 20, {"EveryBoxAndBook/PrintedSectionsTest.*/6"}) &&
     deal_as_one("the wall and member pages of three books", 58,
                 {"PrintRunTest.TheWallAndMemberPagesDoNotDependOnWhatElseIsTicked"}) &&
     deal_as_one("the walls after the whole book", 30,
@@ -610,7 +611,7 @@ protected:
         std::copy(std::begin(calculated_pages), std::end(calculated_pages),
                   vkcom.overall_results.chapter_first_page());
         MainForm->FileSaveItemClick();
-        return bytes_of("SAMPLE2.VKP");
+        return bytes_of(project + ".VKP");
     }
 
     // The open project's book of the page printed with the boxes `tick` ticks, the page
@@ -640,14 +641,17 @@ protected:
     }
 
     int16_t calculated_pages[54]{};
+    std::string project = "SAMPLE2";  // the open project's file name, without its extension
 };
 
 // The boxes one table row of the next test prints: each box of a column of a print-job page
-// alone, or every box of the page at once.
+// alone, or every box of the page at once, on the second sample or on the second sample
+// standing on a first storey of concrete.
 struct printed_boxes {
     const char* name;
     int page;
     int column;  // -1: the whole book
+    bool concrete_first_storey;
 };
 
 class PrintedSectionsTest : public PrintedProjectTest, public ::testing::WithParamInterface<printed_boxes> {};
@@ -671,7 +675,15 @@ std::string kept_results() {
 // beside it are those the calculation left.
 CASE_TEST(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
     const printed_boxes& boxes = GetParam();
-    provide_sample("SAMPLE2");
+    if (boxes.concrete_first_storey) {
+        project = "CONCRETE";
+        provide_built_project(project, [] {
+            add_second_sample_building();
+            vkcom.building_shape.structure_kind = 2;
+        });
+    } else {
+        provide_sample(project);
+    }
     start_program();
     const std::string calculated = calculate_and_save();
     const std::string results = kept_results();
@@ -1056,12 +1068,13 @@ TEST_F(PrintedProjectTest, TheTotalFloorAreaIsSavedAsCalculatedWhateverWasPrinte
 }
 
 CASE_TABLE(EveryBoxAndBook, PrintedSectionsTest,
-           vk_test::case_list(printed_boxes{"allowable_stress_left", allowable_stress_report, 0},
-                              printed_boxes{"allowable_stress_right", allowable_stress_report, 1},
-                              printed_boxes{"allowable_stress_book", allowable_stress_report, -1},
-                              printed_boxes{"wall_quantity_left", wall_quantity_report, 0},
-                              printed_boxes{"wall_quantity_right", wall_quantity_report, 1},
-                              printed_boxes{"wall_quantity_book", wall_quantity_report, -1}));
+           vk_test::case_list(printed_boxes{"allowable_stress_left", allowable_stress_report, 0, false},
+                              printed_boxes{"allowable_stress_right", allowable_stress_report, 1, false},
+                              printed_boxes{"allowable_stress_book", allowable_stress_report, -1, false},
+                              printed_boxes{"wall_quantity_left", wall_quantity_report, 0, false},
+                              printed_boxes{"wall_quantity_right", wall_quantity_report, 1, false},
+                              printed_boxes{"wall_quantity_book", wall_quantity_report, -1, false},
+                              printed_boxes{"concrete_first_storey_book", allowable_stress_report, -1, true}));
 
 // The bearing walls of a saved project, storey by storey: the lines from the first wall
 // section up to the section that follows the last.

@@ -51,6 +51,8 @@ const char* zone_title(int zone) {
 
 }  // namespace
 
+std::function<std::string()> header_date_time_hook;
+
 void print_page_header() {
     if (output_ctx.active_page_number_mode == 1 || output_ctx.header_pending == 0) return;
     std::array<int, 4> saved_grid = output_ctx.text_cell_grid;
@@ -64,7 +66,7 @@ void print_page_header() {
     if (canvas) canvas->set_font_size(header_font_points);
 
     if (output_ctx.new_document_flag) {
-        output_ctx.header_date_text = local_date_time_text();
+        output_ctx.header_date_text = header_date_time_hook ? header_date_time_hook() : local_date_time_text();
         output_ctx.new_document_flag = 0;
     }
     put_cell_text(8, 3, header_line());

@@ -1,6 +1,7 @@
 #include "overview/model_transfer.h"
 
 #include "calc/member_design/drift_judgement.h"
+#include "calc/wall_quantity/automatic_areas.h"
 #include "calc/wall_quantity/eccentricity.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
@@ -59,8 +60,9 @@ void write_building(overview_document& doc) {
     doc.set_text(F::site, field_text(items.building_site) + " ");
     doc.set_text(F::principal_use, field_text(vkcom.building_use));
     const storey_heights_area& heights = vkcom.storey_heights;
-    doc.set_real(F::total_floor_area, heights.floor_areas.total_floor_area);
-    doc.set_real(F::building_area, heights.floor_areas.storey_area[0]);
+    // An area the project leaves at 0 is the one the calculation works out.
+    doc.set_real(F::total_floor_area, total_floor_area_worked_out());
+    doc.set_real(F::building_area, storey_floor_area_worked_out(0));
     std::string structure = "木造 ";
     if (vkcom.building_shape.structure_kind == 2) structure += "一部 ＲＣ造 ";
     if (vkcom.building_shape.structure_kind == 3) structure += "一部 Ｓ造 ";

@@ -409,9 +409,9 @@ std::string item_label(int s, int k) {
     return item_labels[k];
 }
 
-// Turns the items into weights; the sum goes to `stored` once no further item weighs
-// anything. Each weighing item gives its row.
-weight_pass weigh_pass(int s, weight_items& items, float& stored) {
+// Turns the items into weights, summed once no further item weighs anything. Each weighing
+// item gives its row.
+weight_pass weigh_pass(int s, weight_items& items) {
     weight_pass pass;
     for (int k = 0; k < item_count; ++k) {
         const double quantity = items[k];
@@ -425,7 +425,6 @@ weight_pass weigh_pass(int s, weight_items& items, float& stored) {
             for (double item : items) sum += item;
         pass.rows.push_back({item_label(s, k), factors, quantity, items[k], rest_empty, sum});
         if (rest_empty) {
-            stored = static_cast<float>(sum);
             pass.summed = true;
             pass.sum = sum;
             return pass;
@@ -438,7 +437,6 @@ weight_pass weigh_pass(int s, weight_items& items, float& stored) {
 
 direction_weights weigh_direction(int storey, int d) {
     const weight_frame f(storey - 1, d);
-    storey_result_record& results = vkcom.kcal[f.s];
     direction_weights weights;
     int previous = -1;
     for (int i = 0; i < f.lines; ++i) {
@@ -447,8 +445,8 @@ direction_weights weigh_direction(int storey, int d) {
         previous = i;
         weight_items own = line_own_quantities(f, i);
         line_weights line{i, {}, {}};
-        line.band = weigh_pass(f.s, band, diaphragm_band_weight(results, d, i));
-        line.own = weigh_pass(f.s, own, diaphragm_line_weight(results, d, i));
+        line.band = weigh_pass(f.s, band);
+        line.own = weigh_pass(f.s, own);
         weights.total += line.band.sum;
         weights.total += line.own.sum;
         weights.lines.push_back(line);
@@ -462,5 +460,10 @@ bool weighed_storey(int storey) {
 
 void calc_line_weights(int storey) {
     if (!weighed_storey(storey)) return;
-    for (int d = 0; d < 2; ++d) weigh_direction(storey, d);
+    storey_result_record& results = vkcom.kcal[storey - 1];
+    for (int d = 0; d < 2; ++d)
+        for (const line_weights& line : weigh_direction(storey, d).lines) {
+            if (line.band.summed) diaphragm_band_weight(results, d, line.line) = static_cast<float>(line.band.sum);
+            if (line.own.summed) diaphragm_line_weight(results, d, line.line) = static_cast<float>(line.own.sum);
+        }
 }

@@ -52,6 +52,6 @@ struct direction_weights {
 
 // Whether storey (from 1) is one the weights are worked out for.
 bool weighed_storey(int storey);
-// The weights of every wall line of the storey (from 1) in direction d, stored as
-// calc_line_weights stores them.
+// The weights of every wall line of the storey (from 1) in direction d, as calc_line_weights
+// stores them; the storey's results are left as they are.
 direction_weights weigh_direction(int storey, int d);

@@ -88,12 +88,20 @@ void fill_slot(int slot, double area) {
         floor_area_slot(slot) = static_cast<float>(area);
 }
 
+// The building total: as entered, or where it holds zero the sum of `storey_area` over the
+// storeys below `storeys`.
+template <typename StoreyArea>
+float building_total(int storeys, StoreyArea storey_area) {
+    if (!holds_zero(floor_area_slot(3))) return floor_area_slot(3);
+    float total = 0;
+    for (int storey = 0; storey < storeys; ++storey) total += storey_area(storey);
+    return total;
+}
+
 // The building total from the storeys below `storeys`, when the total holds zero.
 void fill_total_floor_area(int storeys) {
-    if (!holds_zero(floor_area_slot(3))) return;
-    float total = 0;
-    for (int storey = 0; storey < storeys; ++storey) total += floor_area_slot(storey_floor_slot(storey));
-    floor_area_slot(3) = total;
+    floor_area_slot(3) =
+        building_total(storeys, [](int storey) { return floor_area_slot(storey_floor_slot(storey)); });
 }
 
 template <typename Record>
@@ -111,13 +119,22 @@ float& floor_area_slot(int slot) {
     return areas.storey_area[std::clamp(slot, 0, 2)];
 }
 
+float storey_floor_area_worked_out(int storey) {
+    const float entered = floor_area_slot(storey_floor_slot(storey));
+    if (!holds_zero(entered)) return entered;
+    bool regions_found = false;
+    const double area = storey_region_sum(storey, region_polygon_area, regions_found);
+    return area != 0 ? static_cast<float>(area) : entered;
+}
+
+float total_floor_area_worked_out() {
+    return building_total(calc_storey_count(), storey_floor_area_worked_out);
+}
+
 int fill_floor_areas_from_regions() {
     const int storeys = calc_storey_count();
-    for (int storey = 0; storey < storeys; ++storey) {
-        bool regions_found = false;
-        fill_slot(storey_floor_slot(storey),
-                  storey_region_sum(storey, region_polygon_area, regions_found));
-    }
+    for (int storey = 0; storey < storeys; ++storey)
+        floor_area_slot(storey_floor_slot(storey)) = storey_floor_area_worked_out(storey);
     fill_total_floor_area(storeys);
     return 0;
 }

@@ -10,6 +10,11 @@ float& floor_area_slot(int slot);
 // through their corner nodes; kind 2 counts 1.67 times, kind 3 0.4 times. Returns 0.
 int fill_floor_areas_from_regions();
 
+// The floor area (m2) of storey index `storey` (the penthouse's own) and of the whole
+// building as fill_floor_areas_from_regions leaves them, the model left as it is.
+float storey_floor_area_worked_out(int storey);
+float total_floor_area_worked_out();
+
 // Floor areas of the storeys below the penthouse from the regions as rectangles. Returns
 // 0, or -1 when no storey has a region.
 int fill_floor_areas_from_rectangles();

@@ -57,6 +57,21 @@ TEST_F(LineWeightTest, WeightTableOfTheRoofedPlan) {
     EXPECT_EQ(count_of(lines, " │   計   │            │        │                    │          │   20.000 │"), 2);
 }
 
+// The printed table works the weights out for its own rows: every line's weights stored in
+// the storey's results stay as they stood.
+TEST_F(LineWeightTest, PrintingTheTableLeavesTheStoredWeights) {
+    OutputFixture output;
+    finish();
+    const Lines lines = printed_table();
+    ASSERT_TRUE(holds(
+        lines, " │   ～   │屋根        │   1000 │        15.000      │   15.000 │   15.000 │"));
+    for (int d = 0; d < 2; ++d)
+        for (int line = 0; line < 3; ++line) {
+            EXPECT_EQ(band(d, line), untouched) << d << " " << line;
+            EXPECT_EQ(own(d, line), untouched) << d << " " << line;
+        }
+}
+
 TEST_F(LineWeightTest, WhatMembersAndSettingsAddToTheLineTheyStartOn) {
     struct member_case {
         const char* what;

@@ -102,5 +102,35 @@ TEST_F(OverviewSampleRun, TheSampleProjectIsImportedPrintedAndSaved) {
     EXPECT_FLOAT_EQ(stamp, 4.01f);
 }
 
+// A sample as shipped leaves its floor areas at 0, for the calculation to work them out from
+// the plan: the overview of it shows and prints the areas the calculation takes (SAMPLE2's
+// two storeys of 9.10 x 5.46 m, SAMPLE1's one of 7.28 x 8.19 m).
+TEST_F(OverviewSampleRun, TheSamplesShowAndPrintTheFloorAreasTheCalculationTakes) {
+    const struct {
+        const char* sample;
+        const char* total_area;
+        const char* building_area;
+    } cases[] = {{"SAMPLE1", "59.62", "59.62"}, {"SAMPLE2", "99.37", "49.69"}};
+    ASSERT_TRUE(start());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const std::string project = file(std::string(c.sample) + ".VKP");
+        std::filesystem::copy_file(VK_TEST_SOURCE_DIR "/../data/samples/" + std::string(c.sample) + ".VKP", project);
+        script(PromptKind::open_file, "Tobrinデータファイル(*.VKP)|*.VKP;*.vkp", 1, project);
+        script(PromptKind::information_box, "転送終了");
+        platform::simulate_menu_choice(MainFrame->ImportItem);
+        EXPECT_EQ(view().BuildingPage.item_text(1043), c.total_area);
+        EXPECT_EQ(view().BuildingPage.item_text(1044), c.building_area);
+
+        const std::string pdf = file(std::string(c.sample) + ".pdf");
+        script(PromptKind::print_dialog, "印刷", 1, pdf);
+        platform::simulate_menu_choice(MainFrame->PrintItem);
+        const std::vector<std::string> pages = pdf_page_texts(pdf);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_TRUE(holds(pages.front(), std::string("【イ．延べ面積】") + c.total_area + "㎡")) << pages.front();
+        EXPECT_TRUE(holds(pages.front(), std::string("【ロ．建築面積】") + c.building_area + "㎡"));
+    }
+}
+
 }  // namespace
 }  // namespace vk_test

@@ -11,6 +11,7 @@
 #include "model/case_zone_selection.h"
 #include "model/member_tables.h"
 #include "model/project_file.h"
+#include "output/page_header.h"
 #include "output/paged_printing.h"
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
@@ -69,6 +70,7 @@ struct kept_book {
     std::string pdf;
     std::vector<PdfSheetLayout> sheets;
     std::vector<std::vector<std::string>> lines;
+    std::vector<std::vector<std::string>> grid_lines;  // pdf_grid_lines, UTF-8
     std::vector<std::vector<std::string>> drawn_texts;
     std::vector<printed_heading> headings;  // printed_heading_lines
 };
@@ -116,6 +118,7 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
     deal_as_one("the boxes of the allowable-stress book's left column", 64, {"EveryBoxAndBook/PrintedSectionsTest.*/0"}) &&
     deal_as_one("the boxes of the wall-quantity book's right column", 24, {"EveryBoxAndBook/PrintedSectionsTest.*/4"}) &&
     deal_as_one("the whole allowable-stress book between calculations", 20, {"EveryBoxAndBook/PrintedSectionsTest.*/2"}) &&
+    deal_as_one("the whole book on a first storey of concrete", 20, {"EveryBoxAndBook/PrintedSectionsTest.*/6"}) &&
     deal_as_one("the wall and member pages of three books", 58,
                 {"PrintRunTest.TheWallAndMemberPagesDoNotDependOnWhatElseIsTicked"}) &&
     deal_as_one("the walls after the whole book", 30,
@@ -235,16 +238,20 @@ protected:
         const auto found = books.find(name);
         if (found != books.end()) return found->second;
         kept_book book;
+        // One date and time in every header, so that the lines after it keep their columns.
+        header_date_time_hook = [] { return std::string("2001/2/3 4:05"); };
         const auto recorder = std::make_shared<platform::CanvasRecorder>();
         if (record_texts) platform::attach_recorder(platform::printer(), recorder);
         const std::string printed = print();
         book.headings = printed_heading_lines();
+        header_date_time_hook = nullptr;
         if (record_texts) platform::attach_recorder(platform::printer(), nullptr);
         if (!printed.empty()) {
             book.pdf = kept_folder.file(name + ".pdf");
             std::filesystem::copy_file(platform::native_path(printed), platform::native_path(book.pdf));
             book.sheets = pdf_sheet_layouts(book.pdf);
             book.lines = pdf_page_lines(book.pdf);
+            book.grid_lines = pdf_grid_lines(book.pdf);
             book.drawn_texts = drawn_page_texts(*recorder);
         }
         return books.emplace(name, std::move(book)).first->second;
@@ -604,7 +611,7 @@ protected:
         std::copy(std::begin(calculated_pages), std::end(calculated_pages),
                   vkcom.overall_results.chapter_first_page());
         MainForm->FileSaveItemClick();
-        return bytes_of("SAMPLE2.VKP");
+        return bytes_of(project + ".VKP");
     }
 
     // The open project's book of the page printed with the boxes `tick` ticks, the page
@@ -634,14 +641,17 @@ protected:
     }
 
     int16_t calculated_pages[54]{};
+    std::string project = "SAMPLE2";  // the open project's file name, without its extension
 };
 
 // The boxes one table row of the next test prints: each box of a column of a print-job page
-// alone, or every box of the page at once.
+// alone, or every box of the page at once, on the second sample or on the second sample
+// standing on a first storey of concrete.
 struct printed_boxes {
     const char* name;
     int page;
     int column;  // -1: the whole book
+    bool concrete_first_storey;
 };
 
 class PrintedSectionsTest : public PrintedProjectTest, public ::testing::WithParamInterface<printed_boxes> {};
@@ -665,7 +675,15 @@ std::string kept_results() {
 // beside it are those the calculation left.
 CASE_TEST(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
     const printed_boxes& boxes = GetParam();
-    provide_sample("SAMPLE2");
+    if (boxes.concrete_first_storey) {
+        project = "CONCRETE";
+        provide_built_project(project, [] {
+            add_second_sample_building();
+            vkcom.building_shape.structure_kind = 2;
+        });
+    } else {
+        provide_sample(project);
+    }
     start_program();
     const std::string calculated = calculate_and_save();
     const std::string results = kept_results();
@@ -1050,12 +1068,13 @@ TEST_F(PrintedProjectTest, TheTotalFloorAreaIsSavedAsCalculatedWhateverWasPrinte
 }
 
 CASE_TABLE(EveryBoxAndBook, PrintedSectionsTest,
-           vk_test::case_list(printed_boxes{"allowable_stress_left", allowable_stress_report, 0},
-                              printed_boxes{"allowable_stress_right", allowable_stress_report, 1},
-                              printed_boxes{"allowable_stress_book", allowable_stress_report, -1},
-                              printed_boxes{"wall_quantity_left", wall_quantity_report, 0},
-                              printed_boxes{"wall_quantity_right", wall_quantity_report, 1},
-                              printed_boxes{"wall_quantity_book", wall_quantity_report, -1}));
+           vk_test::case_list(printed_boxes{"allowable_stress_left", allowable_stress_report, 0, false},
+                              printed_boxes{"allowable_stress_right", allowable_stress_report, 1, false},
+                              printed_boxes{"allowable_stress_book", allowable_stress_report, -1, false},
+                              printed_boxes{"wall_quantity_left", wall_quantity_report, 0, false},
+                              printed_boxes{"wall_quantity_right", wall_quantity_report, 1, false},
+                              printed_boxes{"wall_quantity_book", wall_quantity_report, -1, false},
+                              printed_boxes{"concrete_first_storey_book", allowable_stress_report, -1, true}));
 
 // The bearing walls of a saved project, storey by storey: the lines from the first wall
 // section up to the section that follows the last.
@@ -1484,22 +1503,13 @@ CASE_TEST(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     expect_no_faults(headings_parted_from_their_body(printed.lines, printed.headings));
 }
 
-// The text of a printed book as its fixture keeps it, in UTF-8: each sheet under a line
-// "=== sheet N", the date and time of the page headers, which change by themselves, left
-// out, and every run of blanks made one, none at a line's end: the PDF reader spaces the
-// texts of a sheet by the width of everything on it, the header's date among them.
+// The text of a printed book as its fixture keeps it: each sheet under a line "=== sheet N",
+// its lines as they stand in the text grid (pdf_grid_lines), every character as printed.
 std::string kept_text(const kept_book& book) {
-    static const std::regex stamp("[0-9]{4}/[0-9]{1,2}/[0-9]{1,2} +[0-9]{1,2}:[0-9]{2}");
-    static const std::regex blanks(" +");
     std::string text;
-    for (std::size_t sheet = 0; sheet < book.sheets.size() && sheet < book.lines.size(); ++sheet) {
+    for (std::size_t sheet = 0; sheet < book.sheets.size() && sheet < book.grid_lines.size(); ++sheet) {
         text += "=== sheet " + std::to_string(sheet + 1) + "\n";
-        for (const std::string& printed : book.lines[sheet]) {
-            std::string line = std::regex_replace(platform::cp932_to_utf8(printed), stamp, "");
-            line = std::regex_replace(line, blanks, " ");
-            line.erase(line.find_last_not_of(' ') + 1);
-            text += line + "\n";
-        }
+        for (const std::string& line : book.grid_lines[sheet]) text += line + "\n";
     }
     return text;
 }

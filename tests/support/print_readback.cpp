@@ -11,6 +11,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -250,7 +251,11 @@ std::vector<std::vector<std::string>> pdf_page_lines(const std::string& pdf_path
     return pages;
 }
 
-std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path) {
+namespace {
+
+// The sheets of the PDF as the reader lays out their text, words and lines in UTF-8; empty
+// when it cannot be read.
+std::vector<PdfSheetLayout> utf8_sheet_layouts(const std::string& pdf_path) {
     command_output xhtml = run_command("pdftotext -q -bbox-layout " +
                                        shell_quoted(platform::native_path(pdf_path)) + " - 2>/dev/null");
     std::vector<PdfSheetLayout> sheets;
@@ -269,11 +274,90 @@ std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path) {
         } else if (tag.rfind("<word ", 0) == 0) {
             PdfTextBox word = box_of(tag);
             const std::size_t close = text.find("</word>", end);
-            word.text = platform::utf8_to_cp932(unescaped_xml(text.substr(end + 1, close - end - 1)));
+            word.text = unescaped_xml(text.substr(end + 1, close - end - 1));
             sheets.back().words.push_back(word);
             if (!sheets.back().lines.empty()) sheets.back().lines.back().text += word.text;
         }
     }
+    return sheets;
+}
+
+// The text grid of the report pages on an A4 sheet, in points: the sheet's margin, and the
+// width and height of one cell (a full-width character takes two cells).
+constexpr double grid_margin = 72.0 * 6.0 / 25.4;
+constexpr double grid_column = 4.4088;
+constexpr double grid_row = 8.4846;
+
+// Cells a UTF-8 text takes as the report pages print it: one for ASCII and half-width kana,
+// two for every other character.
+int text_cells(const std::string& text) {
+    int cells = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const bool half_width_kana = text.compare(i, 2, "\xEF\xBD") == 0
+                                         ? static_cast<unsigned char>(text[i + 2]) >= 0xA1
+                                         : text.compare(i, 2, "\xEF\xBE") == 0 &&
+                                               static_cast<unsigned char>(text[i + 2]) <= 0x9F;
+        cells += lead < 0x80 || half_width_kana ? 1 : 2;
+        i += length;
+    }
+    return cells;
+}
+
+int grid_cell(double points, double cell) {
+    return std::max(0, static_cast<int>(std::lround((points - grid_margin) / cell)));
+}
+
+// The words of one printed line, each at its cell, in UTF-8.
+std::string grid_line(std::vector<PdfTextBox> words) {
+    std::sort(words.begin(), words.end(),
+              [](const PdfTextBox& a, const PdfTextBox& b) { return a.left < b.left; });
+    std::string line;
+    int end = 0;
+    for (const PdfTextBox& word : words) {
+        const int column = line.empty() ? grid_cell(word.left, grid_column)
+                                        : std::max(grid_cell(word.left, grid_column), end + 1);
+        line.append(static_cast<std::size_t>(column - end), ' ');
+        line += word.text;
+        end = column + text_cells(word.text);
+    }
+    return line;
+}
+
+// The lines of a sheet: a word joins the line of the word above which its middle stands
+// within, the words taken from the top.
+std::vector<std::string> sheet_grid_lines(std::vector<PdfTextBox> words) {
+    std::stable_sort(words.begin(), words.end(),
+                     [](const PdfTextBox& a, const PdfTextBox& b) { return a.top < b.top; });
+    std::vector<std::string> lines;
+    int row = -1;
+    for (std::size_t first = 0; first < words.size();) {
+        std::size_t next = first + 1;
+        while (next < words.size() && (words[next].top + words[next].bottom) / 2 <= words[first].bottom) ++next;
+        const int line_row = std::max(grid_cell(words[first].top, grid_row), row + 1);
+        lines.resize(lines.size() + static_cast<std::size_t>(line_row - row - 1));
+        lines.push_back(grid_line({words.begin() + first, words.begin() + next}));
+        row = line_row;
+        first = next;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path) {
+    std::vector<PdfSheetLayout> sheets = utf8_sheet_layouts(pdf_path);
+    for (PdfSheetLayout& sheet : sheets) {
+        for (PdfTextBox& line : sheet.lines) line.text = platform::utf8_to_cp932(line.text);
+        for (PdfTextBox& word : sheet.words) word.text = platform::utf8_to_cp932(word.text);
+    }
+    return sheets;
+}
+
+std::vector<std::vector<std::string>> pdf_grid_lines(const std::string& pdf_path) {
+    std::vector<std::vector<std::string>> sheets;
+    for (const PdfSheetLayout& sheet : utf8_sheet_layouts(pdf_path)) sheets.push_back(sheet_grid_lines(sheet.words));
     return sheets;
 }
 

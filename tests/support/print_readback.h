@@ -57,6 +57,13 @@ struct PdfSheetLayout {
 // Every sheet of the PDF at the CP932 path; empty when it cannot be read.
 std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path);
 
+// The lines of each sheet of the PDF at the CP932 path as they stand in the text grid of the
+// report pages, UTF-8 as printed: each word at the column its left edge stands in (counted
+// from the sheet's margin), a blank line for each empty row between lines, no blank at a
+// line's end. A word the grid would lay on the one before it follows that one after a blank.
+// Empty when the PDF cannot be read.
+std::vector<std::vector<std::string>> pdf_grid_lines(const std::string& pdf_path);
+
 // A straight piece of a line drawn on a printed sheet, in points from its top left corner.
 struct PdfLineSegment {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -195,13 +195,18 @@ QRect framed_geometry(const QWidget& window) {
     return QRect(drawn.topLeft(), inner.size().grownBy(frame));
 }
 
-void centre_on_owner(QWidget& dialog) {
-    const QWidget* active = QApplication::activeWindow();
+QWidget* dialog_owner(const QWidget* dialog) {
+    QWidget* active = QApplication::activeWindow();
     const Form* main = the_main_form();
-    const QWidget* owner = active != nullptr && active != &dialog ? active
-                           : main != nullptr                      ? outer_of(*main)
-                                                                  : nullptr;
-    if (owner == nullptr || owner == &dialog || !owner->isVisible()) return;
+    QWidget* owner = active != nullptr && active != dialog ? active
+                     : main != nullptr                     ? outer_of(*main)
+                                                           : nullptr;
+    return owner != nullptr && owner != dialog && owner->isVisible() ? owner : nullptr;
+}
+
+void centre_on_owner(QWidget& dialog) {
+    const QWidget* owner = dialog_owner(&dialog);
+    if (owner == nullptr) return;
     const QRect over = framed_geometry(*owner);
     const QSize frame = framed_geometry(dialog).size();
     place_window(dialog, over.center().x() - frame.width() / 2,

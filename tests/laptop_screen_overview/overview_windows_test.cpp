@@ -23,6 +23,7 @@ TEST_F(OverviewProgramOnALaptop, EveryWindowAndDialogIsUsable) {
     const std::size_t before = platform::live_form_count();
     ASSERT_TRUE(start());
     for (platform::Form* form : forms_made_since(before)) expect_usable(*form, "overview_" + form->name());
+    expect_toolkit_dialogs_over_main_window();
     // The dialogs its commands make for one showing.
     const std::vector<std::function<std::unique_ptr<platform::Form>()>> dialogs = {
         [] { return std::make_unique<CAboutDlg>(); },

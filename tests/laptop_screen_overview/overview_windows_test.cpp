@@ -7,6 +7,7 @@
 #include "platform/print_preview.h"
 #include "overview/row_editors.h"
 #include "tests/overview/overview_frame_fixture.h"
+#include "tests/support/dialog_closing.h"
 #include "tests/support/laptop_checks.h"
 
 #include <functional>
@@ -54,6 +55,24 @@ TEST_F(OverviewProgramOnALaptop, EveryWindowAndDialogIsUsable) {
             expect_centred_on(frame, platform::window_frame(*MainFrame), "print preview");
             preview.close();
         });
+}
+
+// Every dialog with an OK: typed into and closed with Esc or the close box, it leaves the
+// document as it was and shows at its next opening what is in force.
+TEST_F(OverviewProgramOnALaptop, EveryDialogClosedWithoutOkKeepsNothing) {
+    ASSERT_TRUE(start());
+    const auto document_kept = [this] {
+        const std::vector<unsigned char>& image = document.record().image();
+        return std::string(image.begin(), image.end()) + (document.modified() ? "modified" : "");
+    };
+    for (const bool close_box : {false, true}) {
+        CCertificateDlg certificate(document);
+        expect_closing_without_ok_keeps_nothing(certificate, close_box, document_kept);
+        CFreeTextDlg free_text(0, "木造軸組工法による２階建て住宅である。");
+        expect_closing_without_ok_keeps_nothing(free_text, close_box, document_kept);
+        CRowEditorDlg editor(timber_row_editor, std::vector<row_value>(timber_row_editor.fields.size()));
+        expect_closing_without_ok_keeps_nothing(editor, close_box, document_kept);
+    }
 }
 
 }  // namespace

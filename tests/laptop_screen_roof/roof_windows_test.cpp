@@ -1,11 +1,15 @@
 // Every window and dialog of the roof program on a laptop's screen: the forms its start
 // makes, taken from the live forms, and the monitor its 3D panel opens.
 #include "tests/roof/roof_editor_test_support.h"
+#include "tests/support/dialog_closing.h"
 #include "tests/support/laptop_checks.h"
+#include "roof/roof_dialogs.h"
+#include "roof/roof_store.h"
 #include "platform/layout_check.h"
 #include "platform/text.h"
 #include "roof/roof_editor_form.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -26,6 +30,25 @@ TEST_F(RoofProgramOnALaptop, EveryWindowAndDialogIsUsable) {
     ASSERT_GT(forms.size(), 5u);
     for (platform::Form* form : forms) expect_usable(*form, "roof_" + form->name());
     expect_toolkit_dialogs_over_main_window();
+}
+
+// The project's roof in memory and the files of the start folder, names and sizes.
+std::string roof_and_files() {
+    std::string kept(reinterpret_cast<const char*>(roof_store), sizeof(roof_storey) * roof_store_slot_count);
+    for (const auto& file : std::filesystem::recursive_directory_iterator("."))
+        if (file.is_regular_file()) kept += file.path().string() + " " + std::to_string(file.file_size()) + "\n";
+    return kept;
+}
+
+// Every dialog with an OK: typed into and closed with Esc or the close box, it leaves the
+// roof and the files as they were and shows at its next opening what is in force.
+TEST_F(RoofProgramOnALaptop, EveryDialogClosedWithoutOkKeepsNothing) {
+    start(copy_sample());
+    for (const bool close_box : {false, true})
+        for (platform::Form* dialog : std::vector<platform::Form*>{roof::ykeijo, roof::kjwari, roof::KajyuJ}) {
+            ASSERT_NE(dialog, nullptr);
+            expect_closing_without_ok_keeps_nothing(*dialog, close_box, roof_and_files);
+        }
 }
 
 // Every help text of every mode and kind shows whole on the status line at the editor's

@@ -34,7 +34,7 @@ TEST_F(RoofProgramOnALaptop, EveryWindowAndDialogIsUsable) {
 
 // The project's roof in memory and the files of the start folder, names and sizes.
 std::string roof_and_files() {
-    std::string kept(reinterpret_cast<const char*>(roof_store), sizeof(roof_storey) * roof_store_slot_count);
+    std::string kept(reinterpret_cast<const char*>(roof::roof_store), sizeof(roof_storey) * roof::roof_store_slot_count);
     for (const auto& file : std::filesystem::recursive_directory_iterator("."))
         if (file.is_regular_file()) kept += file.path().string() + " " + std::to_string(file.file_size()) + "\n";
     return kept;

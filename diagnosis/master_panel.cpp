@@ -17,7 +17,8 @@ constexpr int number_column_width = 40;
 }  // namespace
 
 master_panel_texts::master_panel_texts(platform::Panel& panel)
-    : SelectNote(&panel, "SelectNote",
+    : CloseNote(&panel, "CloseNote", "※ 閉じるとマスタを書き換えます"),
+      SelectNote(&panel, "SelectNote",
                  "選択は行移動後、選択ボタンを、編集の場合は表への直接入力及び下のボックスからの一括入力（Shift+矢印で選択後)が可能です"),
       PerMetreNote(&panel, "PerMetreNote",
                    "注）基準耐力及び剛性は部材１ｍ当たりの値です。長さ固定の部材の耐力等を入力する場合は換算が必要です"),
@@ -57,7 +58,11 @@ void master_panel_texts::lay_out(platform::Panel& panel, const std::vector<platf
     const int widths[] = {80, 130, 260, 200, 150, 110, 110, 110, 110, 120, 60};
     int x = 8;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (i == 5) x = 8;
+        if (i == 5) {
+            // The note on closing follows the close commands.
+            CloseNote.set_bounds(x, 12, master_form_width - x - 8, 16);
+            x = 8;
+        }
         commands[i]->set_bounds(x, i < 5 ? 8 : 82, widths[i], 25);
         x += widths[i] + 8;
     }

@@ -17,6 +17,9 @@ class master_panel_texts {
 public:
     explicit master_panel_texts(platform::Panel& panel);
 
+    // The master files are written whenever the editor closes, its close box and Esc
+    // included; マスタを書き換えずに終了 is the one way out that leaves them.
+    platform::Label CloseNote;
     platform::Label SelectNote;
     platform::Label PerMetreNote;
     platform::Label CurveLabel;

@@ -105,4 +105,4 @@ void TKokyo1::Button3Click() {
     Label1Click();
 }
 
-void TKokyo1::Button4Click() { close(); }
+void TKokyo1::Button4Click() { set_modal_result(platform::modal_ok); }

@@ -183,6 +183,8 @@ void TAiinp::TabControl1Changing() {
 }
 
 void TAiinp::FormShow() {
+    ai_inputs_at_opening_.keep();
+    zone_info_at_opening_.keep();
     TabControl1Change();
     int& count = vkcom.zone_info.storey_number_offset;
     if (count > most_concrete_storeys) count = 0;
@@ -191,6 +193,11 @@ void TAiinp::FormShow() {
 }
 
 void TAiinp::FormClose() {
+    if (modal_result() != platform::modal_ok) {
+        ai_inputs_at_opening_.put_back();
+        zone_info_at_opening_.put_back();
+        return;
+    }
     TabControl1Changing();
     const int count = RadioGroup1.item_index();
     vkcom.zone_info.storey_number_offset = count >= 0 && count <= most_concrete_storeys ? count : 0;

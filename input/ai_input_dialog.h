@@ -2,9 +2,12 @@
 // otherwise derive (Ai, Wi, an added seismic force, Ds and Fes of the held strength) and the
 // attic share of the floor area, one set for the whole building and one per zone, with the
 // zones' floor areas; below, the concrete storeys under a timber building entered as timber.
-// A value of 0 lets the calculation compute it. The dialog keeps nothing of its own.
+// A value of 0 lets the calculation compute it. The dialog keeps nothing of its own; only
+// 入力終了 stores what it shows, Esc and the close box leave the model as it was.
 #pragma once
 
+#include "input/kept_at_opening.h"
+#include "model/building_model.h"
 #include "output/field_bindings.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
@@ -48,6 +51,10 @@ private:
     std::vector<number_binding> concrete_storey_bindings();
 
     std::vector<std::unique_ptr<platform::Edit>> edits_;
+    // Turning the set tab stores the set left: closed without 入力終了, the sets and the
+    // zones' floor areas are put back.
+    kept_at_opening<decltype(vkcom.ai_inputs)> ai_inputs_at_opening_{vkcom.ai_inputs};
+    kept_at_opening<zone_info_area> zone_info_at_opening_{vkcom.zone_info};
     std::vector<std::unique_ptr<platform::Label>> captions_;
 };
 

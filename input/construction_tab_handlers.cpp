@@ -278,9 +278,8 @@ void spec_tab_page::skeleton_curve(bool braces) {
     Kokyo1->Label2.set_caption((braces ? Edit116 : Edit117).text());
     Kokyo1->show_strengths(curve);
     Kokyo1->HKKStringGrid1.set_current(1, 1);
-    Kokyo1->show_modal();
-    // The grid is read back however the form was closed: it has no cancel.
-    Kokyo1->read_strengths(curve);
+    // The curve is taken only from 入力終了; Esc and the close box leave it as it was.
+    if (Kokyo1->show_modal() == platform::modal_ok) Kokyo1->read_strengths(curve);
     // A master chosen there may have replaced the whole entry, its name included.
     show_capacity_entry(braces);
 }

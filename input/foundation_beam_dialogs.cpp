@@ -220,6 +220,12 @@ void ConditionListForm::bind(platform::TabControl& tabs, std::vector<condition_b
     tabs.on_change = [this] { load_shown_set(); };
 }
 
+void ConditionListForm::set_client_with_note(int width, int height) {
+    constexpr int note_height = 24;
+    set_client_size(width, height + note_height);
+    StoreNote.set_bounds(16, height + 2, width - 32, 16);
+}
+
 void ConditionListForm::store_shown_set() {
     store_condition_set(bindings_, sets_[std::max(tabs_->tab_index(), 0)]);
 }
@@ -268,7 +274,7 @@ TKISOGJYO::TKISOGJYO()
 }
 
 void TKISOGJYO::lay_out() {
-    set_client_size(600, 612);
+    set_client_with_note(600, 612);
     KGJTabControl1.set_bounds(8, 8, 584, 28);
     KGJLabel1.set_bounds(16, 48, 60, 18);
     KGJEdit1.set_bounds(80, 44, 300, 24);
@@ -350,7 +356,7 @@ Tjintuko::Tjintuko()
 }
 
 void Tjintuko::lay_out() {
-    set_client_size(600, 410);
+    set_client_with_note(600, 410);
     JTTabControl1.set_bounds(8, 8, 584, 28);
     JTLabel1.set_bounds(16, 48, 60, 18);
     KGJEdit1.set_bounds(80, 44, 200, 24);

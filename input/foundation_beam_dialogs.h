@@ -77,6 +77,9 @@ class ConditionListForm : public platform::Form {
 public:
     ConditionListForm(const char* name, const char* caption, condition_entry* sets);
 
+    // The list has no OK: every close and every change of the tab stores what it shows.
+    platform::Label StoreNote{this, "StoreNote", "※ 閉じると入力内容を保存します"};
+
     // The set shown on the current tab, into the model and from it.
     void store_shown_set();
     void load_shown_set();
@@ -84,6 +87,9 @@ public:
 protected:
     // The tab control and the controls the derived form binds to its sets.
     void bind(platform::TabControl& tabs, std::vector<condition_binding> bindings);
+    // The client as wide and tall as the form's own controls take, with the note on
+    // storing below them.
+    void set_client_with_note(int width, int height);
 
 private:
     condition_entry* sets_;

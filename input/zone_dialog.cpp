@@ -41,7 +41,7 @@ TZone::TZone() : Form("Zone", platform::FormKind::dialog) {
     Label6.hide();
     Button1.set_modal_result(platform::modal_ok);
     on_show = [this] { FormShow(); };
-    on_close = [this](platform::CloseAction&) { Label6Click(); };
+    on_close = [this](platform::CloseAction&) { FormClose(); };
     RadioGroup1.on_click = [this] { RadioGroup1Click(); };
     CheckBox50.on_click = [this] { CheckBox50Click(); };
     Button2.on_click = [this] { Button2Click(); };
@@ -127,8 +127,16 @@ std::vector<number_binding> TZone::zone_bindings(zone_record& zone) {
 }
 
 void TZone::FormShow() {
+    zone_info_at_opening_.keep();
     RadioGroup1Click();
     Label5Click();
+}
+
+void TZone::FormClose() {
+    if (modal_result() == platform::modal_ok)
+        Label6Click();
+    else
+        zone_info_at_opening_.put_back();
 }
 
 void TZone::Label5Click() {

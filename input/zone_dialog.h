@@ -1,9 +1,12 @@
 // The dialog "ゾーン解析の指定": where the building is split into two zones (direction and
 // boundary grid line), the share of the boundary line's strength that zone 1 takes, and per
 // zone its storeys, penthouse, heights and wind-facing areas. It keeps nothing of its own:
-// showing and changing the zone tab load from the model, closing and leaving a tab store.
+// showing and changing the zone tab load from the model, 入力終了 and leaving a tab store;
+// closed with Esc or the close box it puts the model back as it was when it opened.
 #pragma once
 
+#include "input/kept_at_opening.h"
+#include "model/building_model.h"
 #include "output/field_bindings.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
@@ -13,8 +16,6 @@
 #include "platform/static_controls.h"
 
 #include <vector>
-
-struct zone_record;
 
 class TZone : public platform::Form {
 public:
@@ -99,6 +100,9 @@ private:
     zone_record* shown_zone() const;
     std::vector<number_binding> zone_bindings(zone_record& zone);
     std::vector<number_binding> height_bindings(zone_record& zone);
+    void FormClose();
+
+    kept_at_opening<zone_info_area> zone_info_at_opening_{vkcom.zone_info};
 };
 
 extern TZone* Zone;

@@ -5,8 +5,11 @@
 #include "platform/control.h"
 
 #include <QPointer>
+#include <QShowEvent>
 #include <QScrollArea>
 #include <QWidget>
+
+#include <utility>
 
 namespace platform {
 
@@ -90,9 +93,31 @@ void place_window(QWidget& window, int left, int top, int width, int height);
 // lies.
 QRect framed_geometry(const QWidget& window);
 
-// Opens a dialog window over the window it is asked from (the active window, else the
-// main form's): centred on it, and fitted whole to the work area.
+// The window a dialog is asked from: the active window, else the main form's; null when
+// neither is shown.
+QWidget* dialog_owner(const QWidget* dialog = nullptr);
+
+// Opens a dialog window over the window it is asked from (dialog_owner): centred on it, and
+// fitted whole to the work area.
 void centre_on_owner(QWidget& dialog);
+
+// A dialog of the toolkit (a message box, the print, page set-up or file dialog) made a
+// child of the window it is asked from, so that the window manager keeps it over that
+// window, and centred on it as it shows, once it has taken its own size.
+template <class Dialog>
+class OverOwner : public Dialog {
+public:
+    template <class... Arguments>
+    explicit OverOwner(Arguments&&... arguments) : Dialog(std::forward<Arguments>(arguments)...) {
+        if (QWidget* owner = dialog_owner()) this->setParent(owner, this->windowFlags() | Qt::Dialog);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        if (!event->spontaneous()) centre_on_owner(*this);
+    }
+};
 
 // The width a window needs for its caption to show whole in its title bar: the caption in
 // the title's bold face, and the window menu and the buttons of the title bar beside it.

@@ -17,7 +17,8 @@ namespace platform {
 std::unique_ptr<QMessageBox> make_message_box(QMessageBox::Icon icon, const std::string& text,
                                               const std::string& caption,
                                               QMessageBox::StandardButtons buttons) {
-    auto box = std::make_unique<QMessageBox>(icon, to_qt(caption), to_qt(text), buttons);
+    std::unique_ptr<QMessageBox> box =
+        std::make_unique<OverOwner<QMessageBox>>(icon, to_qt(caption), to_qt(text), buttons);
     // The toolkit sizes a box to its text and buttons alone: a short text such as "印刷終了"
     // left its title bar too narrow for the caption. A strut across the box's grid keeps
     // the box as wide as its caption needs.

@@ -1,5 +1,6 @@
 #include "platform/file_dialogs.h"
 
+#include "platform/control_impl.h"
 #include "platform/file_dialogs_impl.h"
 #include "platform/prompt_script.h"
 #include "platform/qt_bridge.h"
@@ -154,7 +155,7 @@ bool FileDialog::execute() {
         file_name = with_default_extension(answer.file, default_extension);
         return true;
     }
-    QFileDialog dialog;
+    OverOwner<QFileDialog> dialog;
     set_up_toolkit_dialog(*this, dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     file_name = from_qt(dialog.selectedFiles().front());

@@ -4,6 +4,7 @@
 #include "platform/buttons.h"
 #include "platform/control_impl.h"
 #include "platform/events.h"
+#include "platform/field_values.h"
 #include "platform/prompt_script.h"
 #include "platform/qt_bridge.h"
 
@@ -22,6 +23,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -195,13 +197,18 @@ QRect framed_geometry(const QWidget& window) {
     return QRect(drawn.topLeft(), inner.size().grownBy(frame));
 }
 
-void centre_on_owner(QWidget& dialog) {
-    const QWidget* active = QApplication::activeWindow();
+QWidget* dialog_owner(const QWidget* dialog) {
+    QWidget* active = QApplication::activeWindow();
     const Form* main = the_main_form();
-    const QWidget* owner = active != nullptr && active != &dialog ? active
-                           : main != nullptr                      ? outer_of(*main)
-                                                                  : nullptr;
-    if (owner == nullptr || owner == &dialog || !owner->isVisible()) return;
+    QWidget* owner = active != nullptr && active != dialog ? active
+                     : main != nullptr                     ? outer_of(*main)
+                                                           : nullptr;
+    return owner != nullptr && owner != dialog && owner->isVisible() ? owner : nullptr;
+}
+
+void centre_on_owner(QWidget& dialog) {
+    const QWidget* owner = dialog_owner(&dialog);
+    if (owner == nullptr) return;
     const QRect over = framed_geometry(*owner);
     const QSize frame = framed_geometry(dialog).size();
     place_window(dialog, over.center().x() - frame.width() / 2,
@@ -363,6 +370,8 @@ int Form::show_modal() {
     form_data_->modal_loop = &loop;
     window->setWindowModality(Qt::ApplicationModal);
     set_visible(true);
+    std::optional<FieldValues> opened;
+    if (form_data_->kind == FormKind::dialog) opened.emplace(*this);
     const bool scripted = prompt_script_enabled();
     ScriptedPrompt answer;
     if (scripted && !take_scripted_answer(PromptKind::modal_form, caption(), answer))
@@ -382,6 +391,8 @@ int Form::show_modal() {
     form_data_->modal = false;
     form_data_->modal_loop = nullptr;
     window->hide();
+    // Closed without taking what it shows: its next opening shows none of the typing.
+    if (opened && form_data_->modal_result == modal_cancel) opened->put_back();
     window->setWindowModality(Qt::NonModal);
     if (action == CloseAction::free) release();
     return form_data_->modal_result;

@@ -1,5 +1,6 @@
 #include "platform/print_dialogs.h"
 
+#include "platform/control_impl.h"
 #include "platform/print_dialogs_impl.h"
 #include "platform/printer.h"
 #include "platform/prompt_script.h"
@@ -59,7 +60,7 @@ bool PrintDialog::execute() {
     QPrinter device;
     describe_printer(device);
     device.setCopyCount(copies);
-    QPrintDialog dialog(&device);
+    OverOwner<QPrintDialog> dialog(&device);
     dialog.setWindowTitle(to_qt(caption));
     dialog.setMinMax(min_page, max_page);
     dialog.setFromTo(from_page, to_page);
@@ -78,7 +79,7 @@ bool PrinterSetupDialog::execute() {
     if (prompt_script_enabled()) return scripted(PromptKind::printer_setup, caption);
     QPrinter device;
     describe_printer(device);
-    QPageSetupDialog dialog(&device);
+    OverOwner<QPageSetupDialog> dialog(&device);
     dialog.setWindowTitle(to_qt(caption));
     if (dialog.exec() != QDialog::Accepted) return false;
     take_choices(device);

@@ -23,6 +23,8 @@ void enable_prompt_script() { script().enabled = true; }
 
 bool prompt_script_enabled() { return script().enabled; }
 
+void set_prompt_script_enabled(bool enabled) { script().enabled = enabled; }
+
 void script_prompt(PromptKind kind, const std::string& expected_text, int answer,
                    const std::string& file) {
     script().queue.push_back(ScriptedPrompt{kind, expected_text, answer, file, nullptr});

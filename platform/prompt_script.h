@@ -43,6 +43,8 @@ struct ScriptedPrompt {
 
 void enable_prompt_script();
 bool prompt_script_enabled();
+// Turns the script off or on again: the real boxes and dialogs show while it is off.
+void set_prompt_script_enabled(bool enabled);
 
 // Queues the answer to the next prompt.
 void script_prompt(PromptKind kind, const std::string& expected_text, int answer = 1,

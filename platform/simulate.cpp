@@ -1,10 +1,13 @@
 #include "platform/simulate.h"
 
 #include "platform/control_impl.h"
+#include "platform/dialogs.h"
 #include "platform/dialogs_impl.h"
+#include "platform/file_dialogs.h"
 #include "platform/file_dialogs_impl.h"
 #include "platform/form.h"
 #include "platform/menus_impl.h"
+#include "platform/print_dialogs.h"
 #include "platform/print_dialogs_impl.h"
 #include "platform/qt_bridge.h"
 #include "platform/string_grid.h"
@@ -440,6 +443,48 @@ MessageBoxView simulate_message_box_view(const std::string& text, const std::str
     }
     box->hide();
     return view;
+}
+
+namespace {
+
+// Takes the frame of the modal dialog as soon as it shows, and closes it unanswered.
+void take_frame_and_close(ScreenArea& frame) {
+    auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (shown == nullptr || !shown->isVisible()) {
+        QTimer::singleShot(10, [&frame] { take_frame_and_close(frame); });
+        return;
+    }
+    const QRect framed = framed_geometry(*shown);
+    frame = {framed.left(), framed.top(), framed.width(), framed.height()};
+    shown->done(QDialog::Rejected);
+}
+
+}  // namespace
+
+ScreenArea simulate_toolkit_dialog_frame(ToolkitDialog kind) {
+    const bool scripted = prompt_script_enabled();
+    set_prompt_script_enabled(false);
+    ScreenArea frame;
+    QTimer::singleShot(0, [&frame] { take_frame_and_close(frame); });
+    switch (kind) {
+    case ToolkitDialog::error_box:
+        show_error_box("ファイルが開けません");
+        break;
+    case ToolkitDialog::question:
+        ask_yes_no("終了しますか？");
+        break;
+    case ToolkitDialog::print_dialog:
+        PrintDialog().execute();
+        break;
+    case ToolkitDialog::printer_setup:
+        PrinterSetupDialog().execute();
+        break;
+    case ToolkitDialog::open_file:
+        FileDialog(FileDialogKind::open).execute();
+        break;
+    }
+    set_prompt_script_enabled(scripted);
+    return frame;
 }
 
 int simulate_question_closed(const std::string& text, bool cancel_shown, QuestionClosing closing) {

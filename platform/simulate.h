@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/form.h"
 
 #include <string>
 #include <vector>
@@ -89,6 +90,13 @@ struct MessageBoxView {
     bool text_whole = false;
 };
 MessageBoxView simulate_message_box_view(const std::string& text, const std::string& caption);
+
+// The toolkit's boxes and dialogs as the programs open them.
+enum class ToolkitDialog { error_box, question, print_dialog, printer_setup, open_file };
+
+// Where the toolkit's box or dialog of that kind lies on the screen, frame included, as it
+// opens from the active window; it is then closed unanswered.
+ScreenArea simulate_toolkit_dialog_frame(ToolkitDialog kind);
 
 // How the user closes a question without pressing one of its buttons.
 enum class QuestionClosing { escape_key, close_box };

@@ -89,14 +89,22 @@ void TForm1::lay_out_controls() {
     Panel3.set_width(Panel3.width_beside_vertical_bar(side_bar_width));
     Panel2.set_align(platform::Align::bottom);
     Panel2.set_height(28);
-    Panel7.set_bounds(2, 2, 260, 24);
+    // The read-out at the left; the help of the mode takes the whole bar beside it, up to the
+    // buttons 1点戻る, 戻る and 進む at the right while they show, so that its longest text
+    // shows whole.
+    Panel7.set_bounds(2, 2, 240, 24);
+    Panel7.set_align(platform::Align::left);
     Panel7.set_bevel_outer(platform::Bevel::lowered);
+    Button14.set_bounds(830, 2, 64, 24);
+    Button12.set_bounds(904, 2, 52, 24);
+    Button13.set_bounds(968, 2, 52, 24);
+    for (platform::Button* hidden : {&Button13, &Button12, &Button14}) {
+        hidden->set_align(platform::Align::right);
+        hidden->hide();
+    }
     Panel23.set_bounds(264, 2, 560, 24);
+    Panel23.set_align(platform::Align::client);
     Panel23.set_bevel_outer(platform::Bevel::lowered);
-    Button14.set_bounds(830, 2, 70, 24);
-    Button12.set_bounds(904, 2, 60, 24);
-    Button13.set_bounds(968, 2, 60, 24);
-    for (platform::Button* hidden : {&Button14, &Button12, &Button13}) hidden->hide();
 
     ScrollBox1.set_align(platform::Align::client);
     ScrollBox1.set_background_colour(platform::colour_black);

@@ -9,11 +9,17 @@ echo "Checking the packages the suite needs..."
 scripts/install-deps.sh
 
 # Ninja's progress lines "[N/M] ..." as "Building: N of M": one line that counts up on a
-# terminal, a line every 50 steps (and the last) otherwise.
+# terminal, a line every 50 steps (and the last) otherwise. Its step 0 (the re-check of the
+# source folders it makes before every build) is no build step; when nothing was out of date
+# it says so.
 show_build_progress() {
   local line step total shown=0
   while IFS= read -r line; do
-    [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    if [[ $line == "ninja: no work to do." ]]; then
+      echo "Nothing to build: the programs are up to date."
+      continue
+    fi
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] && ((BASH_REMATCH[1] > 0)) || continue
     step=${BASH_REMATCH[1]}
     total=${BASH_REMATCH[2]}
     if [[ -t 1 ]]; then
@@ -37,7 +43,11 @@ build_failed() {
 echo "Configuring the release build in build/release..."
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_BUILD_TESTS=OFF \
   -DVK_BUILD_BENCH=OFF >"$build_log" 2>&1 || build_failed
-echo "Building vaskor, veda and dizez (a first build takes several minutes)..."
+if [[ -x build/release/vaskor && -x build/release/veda && -x build/release/dizez ]]; then
+  echo "Building vaskor, veda and dizez where their sources changed since the last build..."
+else
+  echo "Building vaskor, veda and dizez (a first build takes several minutes)..."
+fi
 if ! cmake --build build/release --target vaskor veda dizez 2>&1 | tee -a "$build_log" |
   show_build_progress; then
   build_failed

@@ -9,8 +9,9 @@ cd "$root"
 scripts/install-deps.sh
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON >/dev/null
 # As many compiles at once as there are cores: the build tool's default of two more makes the
-# sanitized compiles crowd each other's caches and memory, and the build takes longer.
-cmake --build build/debug --parallel "$(nproc)"
+# sanitized compiles crowd each other's caches and memory, and the build takes longer. A user
+# who sets CMAKE_BUILD_PARALLEL_LEVEL to spare the machine gets that many.
+cmake --build build/debug --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 export QT_QPA_PLATFORM=offscreen
 # Files, reports and drawings must not change with the user's locale: the tests run under a

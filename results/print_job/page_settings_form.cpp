@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "model/building_model.h"
 #include "model/text_numbers.h"
+#include "platform/text.h"
 
 #include <algorithm>
 
@@ -39,6 +40,8 @@ void TPageSet::FormCreate() {
 }
 
 void TPageSet::FormShow() {
+    Edit1.set_text(platform::format_text("%d", vkcom.start_page_number));
+    RadioGroup1.set_item_index(vkcom.page_number_print_mode);
     Edit2.set_text(float_to_text(static_cast<float>(vkcom.plan_split_unit[0])));
     Edit3.set_text(float_to_text(static_cast<float>(vkcom.plan_split_unit[1])));
 }

@@ -23,8 +23,8 @@ public:
     platform::Button Button1{this, "Button1", "印刷開始"};
 
     void FormCreate();
-    // Shows the project's split units; the first page and the numbering stay as the last
-    // print left them.
+    // Shows what is in force: the project's split units, and the first page and the
+    // numbering as the last 印刷開始 left them (a closing with Esc keeps none of the typing).
     void FormShow();
     // Takes the values into the model: split units below 0 become 0 (no split), the first
     // page is used as typed.

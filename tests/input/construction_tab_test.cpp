@@ -541,25 +541,34 @@ TEST_F(CapacityEntries, AnUnchosenCapacityLeavesTheConstructionsEntry) {
     }
 }
 
+// The curve typed in its form is taken by 入力終了; Esc and the close box leave it as it was.
 TEST_F(CapacityEntries, TheSkeletonCurveIsEditedInItsForm) {
     platform::create_form(Kokyo1);
     float* curve = vkcom.spec_tables.wall_board_capacity_specs[0].capacity_reals;
-    for (int k = 0; k < skeleton_curve_points; ++k) curve[k] = 0.5f * k;
     show_wall_boards();
     spec_tab_page& p = page();
     type(p.Edit117, "合板9mm");
-    platform::script_modal_form("標準骨格曲線の入力", platform::modal_none, [](platform::Form& form) {
-        TKokyo1& curve_form = static_cast<TKokyo1&>(form);
-        EXPECT_EQ(curve_form.Label2.caption(), "合板9mm");
-        EXPECT_EQ(curve_form.HKKStringGrid1.cell(1, 4), "1.5");
-        EXPECT_EQ(curve_form.HKKStringGrid1.column(), 1);
-        EXPECT_EQ(curve_form.HKKStringGrid1.row(), 1);
-        curve_form.HKKStringGrid1.set_cell(1, 3, "12.5");
-        platform::simulate_close_box(form);
-    });
-    platform::simulate_click(p.Button14);
-    EXPECT_EQ(curve[2], 12.5f);
-    EXPECT_EQ(curve[3], 1.5f);
+    enum class closing { done_button, close_box, escape_key };
+    for (const closing way : {closing::close_box, closing::escape_key, closing::done_button}) {
+        for (int k = 0; k < skeleton_curve_points; ++k) curve[k] = 0.5f * k;
+        platform::script_modal_form("標準骨格曲線の入力", platform::modal_none, [way](platform::Form& form) {
+            TKokyo1& curve_form = static_cast<TKokyo1&>(form);
+            EXPECT_EQ(curve_form.Label2.caption(), "合板9mm");
+            EXPECT_EQ(curve_form.HKKStringGrid1.cell(1, 4), "1.5");
+            EXPECT_EQ(curve_form.HKKStringGrid1.column(), 1);
+            EXPECT_EQ(curve_form.HKKStringGrid1.row(), 1);
+            curve_form.HKKStringGrid1.set_cell(1, 3, "12.5");
+            if (way == closing::done_button)
+                platform::simulate_click(curve_form.Button4);
+            else if (way == closing::close_box)
+                platform::simulate_close_box(form);
+            else
+                platform::simulate_key(form, 27);
+        });
+        platform::simulate_click(p.Button14);
+        EXPECT_EQ(curve[2], way == closing::done_button ? 12.5f : 1.0f) << static_cast<int>(way);
+        EXPECT_EQ(curve[3], 1.5f);
+    }
     platform::free_form(Kokyo1);
 }
 

@@ -19,6 +19,7 @@ TEST_F(MainProgramOnALaptop, EveryWindowAndDialogIsUsable) {
     const std::vector<platform::Form*> forms = forms_made_since(forms_before_start);
     ASSERT_GT(forms.size(), 10u);
     for (platform::Form* form : forms) expect_usable(*form, "main_" + form->name());
+    expect_toolkit_dialogs_over_main_window();
     // The windows the main window's buttons open later, as they open.
     for (const auto& open : {open_calculation_window, open_print_job, open_result_display}) {
         open();

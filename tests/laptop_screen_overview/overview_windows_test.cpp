@@ -7,6 +7,7 @@
 #include "platform/print_preview.h"
 #include "overview/row_editors.h"
 #include "tests/overview/overview_frame_fixture.h"
+#include "tests/support/dialog_closing.h"
 #include "tests/support/laptop_checks.h"
 
 #include <functional>
@@ -23,6 +24,7 @@ TEST_F(OverviewProgramOnALaptop, EveryWindowAndDialogIsUsable) {
     const std::size_t before = platform::live_form_count();
     ASSERT_TRUE(start());
     for (platform::Form* form : forms_made_since(before)) expect_usable(*form, "overview_" + form->name());
+    expect_toolkit_dialogs_over_main_window();
     // The dialogs its commands make for one showing.
     const std::vector<std::function<std::unique_ptr<platform::Form>()>> dialogs = {
         [] { return std::make_unique<CAboutDlg>(); },
@@ -53,6 +55,24 @@ TEST_F(OverviewProgramOnALaptop, EveryWindowAndDialogIsUsable) {
             expect_centred_on(frame, platform::window_frame(*MainFrame), "print preview");
             preview.close();
         });
+}
+
+// Every dialog with an OK: typed into and closed with Esc or the close box, it leaves the
+// document as it was and shows at its next opening what is in force.
+TEST_F(OverviewProgramOnALaptop, EveryDialogClosedWithoutOkKeepsNothing) {
+    ASSERT_TRUE(start());
+    const auto document_kept = [this] {
+        const std::vector<unsigned char>& image = document.record().image();
+        return std::string(image.begin(), image.end()) + (document.modified() ? "modified" : "");
+    };
+    for (const bool close_box : {false, true}) {
+        CCertificateDlg certificate(document);
+        expect_closing_without_ok_keeps_nothing(certificate, close_box, document_kept);
+        CFreeTextDlg free_text(0, "木造軸組工法による２階建て住宅である。");
+        expect_closing_without_ok_keeps_nothing(free_text, close_box, document_kept);
+        CRowEditorDlg editor(timber_row_editor, std::vector<row_value>(timber_row_editor.fields.size()));
+        expect_closing_without_ok_keeps_nothing(editor, close_box, document_kept);
+    }
 }
 
 }  // namespace

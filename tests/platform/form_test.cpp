@@ -9,6 +9,7 @@
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "tests/support/case_table.h"
+#include "tests/support/laptop_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -365,6 +366,25 @@ TEST(Form, ADialogOpensCentredOnTheWindowItIsAskedFrom) {
         Dialog->hide();
     }
     platform::free_form(Dialog);
+    platform::free_form(Picture);
+}
+
+// The toolkit's boxes and dialogs open over the window they are asked from as the program's
+// own dialogs do, not at the screen's centre.
+TEST(Form, TheToolkitsBoxesAndDialogsOpenCentredOnTheWindowTheyAreAskedFrom) {
+    const platform::ScreenArea area = platform::screen_work_area();
+    platform::create_form(Picture);
+    for (const int left : {area.left + 10, area.left + area.width - 410}) {
+        Picture->set_bounds(left, area.top + 40, 400, 300);
+        Picture->show();
+        Picture->bring_to_front();
+        platform::process_messages();
+        for (const platform::ToolkitDialog kind :
+             {platform::ToolkitDialog::error_box, platform::ToolkitDialog::question, platform::ToolkitDialog::print_dialog,
+              platform::ToolkitDialog::printer_setup, platform::ToolkitDialog::open_file})
+            vk_test::expect_centred_on(platform::simulate_toolkit_dialog_frame(kind), platform::window_frame(*Picture),
+                                       std::to_string(static_cast<int>(kind)) + " at " + std::to_string(left));
+    }
     platform::free_form(Picture);
 }
 

@@ -130,6 +130,28 @@ inline void expect_opens_over_main_window(platform::Form& dialog) {
     if (!owner_shown) owner.hide();
 }
 
+// The toolkit's boxes and dialogs (error box, question, print, printer set-up and file
+// dialogs) open over the program's main window, the window they are asked from.
+inline void expect_toolkit_dialogs_over_main_window() {
+    platform::Form& owner = *platform::main_form();
+    const bool owner_shown = owner.visible();
+    owner.show();
+    owner.bring_to_front();
+    platform::process_messages();
+    const struct {
+        const char* name;
+        platform::ToolkitDialog kind;
+    } dialogs[] = {{"error box", platform::ToolkitDialog::error_box},
+                   {"question", platform::ToolkitDialog::question},
+                   {"print dialog", platform::ToolkitDialog::print_dialog},
+                   {"printer set-up", platform::ToolkitDialog::printer_setup},
+                   {"file dialog", platform::ToolkitDialog::open_file}};
+    for (const auto& dialog : dialogs)
+        expect_centred_on(platform::simulate_toolkit_dialog_frame(dialog.kind), platform::window_frame(owner),
+                          dialog.name);
+    if (!owner_shown) owner.hide();
+}
+
 // `picture` names the pictures of the form's views in the test output.
 inline void expect_usable(platform::Form& form, const std::string& picture) {
     expect_within_reach(form, "laptop_" + picture);

@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
 #else
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 #endif
+    // VK_TEST_QPA_PLATFORM=xcb runs the checks on a real display instead, under the window
+    // manager that runs there (a 1366x768 Xvfb with a window manager for the laptop checks).
+    if (const char* display_platform = std::getenv("VK_TEST_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", display_platform, 1);
     if (!platform::start_application(argc, argv)) return 1;
 #endif
     int result = RUN_ALL_TESTS();

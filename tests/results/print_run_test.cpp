@@ -21,6 +21,7 @@
 #include "platform/simulate.h"
 #include "platform/text.h"
 #include "platform/text_views.h"
+#include "report/title_contents.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_boxes.h"
 #include "results/print_job/print_job_form.h"
@@ -105,7 +106,7 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
     deal_as_one("the book of the second sample with line loads", 37,
                 {"Books/BuiltBookTest.*/SecondSampleWithLineLoads", "Books/BookSheetsTest.*/SecondSampleWithLineLoads"}) &&
     deal_as_one("the first sample's whole book", 7, {"Books/BookSheetsTest.*/FirstSample"}) &&
-    deal_as_one("the book of the second sample in zones", 15, {"Books/BookSheetsTest.*/SecondSampleInZones"}) &&
+    deal_as_one("the book of the second sample in zones", 20, {"Books/BookSheetsTest.*/SecondSampleInZones"}) &&
     deal_as_one("the second sample's wall-quantity book", 11,
                 {"Samples/WallQuantityBookTest.*/SAMPLE2", "Books/BookSheetsTest.*/SecondSampleWalls"}) &&
     deal_as_one("the first sample's wall-quantity book", 6,
@@ -294,13 +295,24 @@ protected:
     }
 
     // The second sample split into two zones (split_project_into_zones), its whole
-    // allowable-stress book, 全項目ON.
+    // allowable-stress book, 全項目ON, printed after a book of the zones' wind sufficiency
+    // (2.5.2, which 全項目ON leaves out).
     const kept_book& zoned_book() {
         return book_printed_once("ZONES", [this] {
             provide_sample("SAMPLE2");
             split_project_into_zones(file("SAMPLE2.VKP"));
             if (!calculate_listed_project()) return std::string();
-            return print_report([] { platform::simulate_click(insatu->Button3); }, "zones.pdf");
+            print_report(
+                [] {
+                    for (int box : {148, 45}) platform::simulate_click(*insatu->check_box(box));
+                },
+                "zones_wind.pdf");
+            return print_report(
+                [] {
+                    platform::simulate_click(insatu->Button4);
+                    platform::simulate_click(insatu->Button3);
+                },
+                "zones.pdf");
         });
     }
 
@@ -1472,6 +1484,16 @@ protected:
         }
         return wide_building_book();
     }
+
+    // The contents the book prints, in their order.
+    std::vector<contents_table> contents_tables() const {
+        switch (GetParam().kind) {
+            case printed_book_kind::first_sample_walls:
+            case printed_book_kind::second_sample_walls: return {{wall_quantity_contents_lines(), false}};
+            case printed_book_kind::zones: return {{main_contents_lines(), false}, {zone_contents_lines(), true}};
+            default: return {{main_contents_lines(), false}};
+        }
+    }
 };
 
 // Each book reads on from sheet to sheet: no heading, case heading, caption or table head
@@ -1482,6 +1504,23 @@ CASE_TEST(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     ASSERT_FALSE(printed.pdf.empty());
     ASSERT_GT(printed.sheets.size(), 2u);
     expect_no_faults(headings_parted_from_their_body(printed.lines, printed.headings));
+}
+
+// Every section and case heading of each book is marked where it is written, so that the
+// check above sees it and a page break takes it along with what it heads.
+CASE_TEST(BookSheetsTest, MarkEverySectionHeadingWhereItIsWritten) {
+    const kept_book& printed = book();
+    ASSERT_FALSE(printed.pdf.empty());
+    expect_no_faults(unmarked_section_headings(printed.lines, printed.headings));
+}
+
+// Every entry of each book's contents gives the page its heading is printed on in this book,
+// and none an entry whose heading the book does not print: the zones book, printed after a
+// book of its zones' wind sufficiency, prints that section nowhere.
+CASE_TEST(BookSheetsTest, ListEachContentsEntryAtThePageOfItsHeading) {
+    const kept_book& printed = book();
+    ASSERT_FALSE(printed.pdf.empty());
+    expect_no_faults(contents_pages_apart_from_their_headings(printed.lines, printed.headings, contents_tables()));
 }
 
 // The text of a printed book as its fixture keeps it, in UTF-8: each sheet under a line

@@ -6,7 +6,6 @@
 #include "model/building_model.h"
 #include "model/capacity_entries.h"
 #include "model/field_text.h"
-#include "output/contents_pages.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/sjis_text.h"
@@ -286,8 +285,7 @@ int out_curve_chapter_head() {
     break_page_before_title(1);
     put("　");
     put("　");
-    put("2.7 荷重変形曲線による保有水平耐力の検討");
-    record_contents_page(50);
+    put_heading_line("2.7 荷重変形曲線による保有水平耐力の検討", 50);
     put(" ");
     put("  壁要素の標準骨格曲線");
     for (int s = 0; s < curve_storey_levels(); ++s)

@@ -50,23 +50,30 @@ struct queued_draw_item {
     std::string text;
 };
 
-// Where the opening of the next printed table (its headings and head) begins in the text
-// target: its first line and the line counter there. Open until a row of the table is
-// written (output/text_targets.h).
-// The lines of the text target that head what follows them (headings, labels, captions),
-// by their index in the target.
+// A line of the text target that heads what follows it (a heading, a label, a caption), by
+// its index in the target, and the contents entry whose page is the page it prints on.
+constexpr int no_contents_entry = -1;
+struct heading_line_mark {
+    int line = 0;
+    int contents_entry = no_contents_entry;
+};
 struct heading_line_marks {
     const platform::TextView* target = nullptr;
-    std::vector<int> lines;
+    std::vector<heading_line_mark> lines;
 };
 
-// A heading line as it was printed: the sheet of the document it stands on (from 1) and its
-// text.
+// A heading line as it was printed: the sheet of the document it stands on (from 1), its
+// text, and the contents entry it opens with the zone it was recorded under.
 struct printed_heading {
     int sheet = 0;
     std::string text;
+    int contents_entry = no_contents_entry;
+    int zone = 0;
 };
 
+// Where the opening of the next printed table (its headings and head) begins in the text
+// target: its first line and the line counter there. Open until a row of the table is
+// written (output/text_targets.h).
 struct table_opening_mark {
     const platform::TextView* target = nullptr;
     int first_line = 0;

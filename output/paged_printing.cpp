@@ -1,6 +1,7 @@
 #include "output/paged_printing.h"
 
 #include "model/building_model.h"
+#include "output/contents_pages.h"
 #include "output/output_context.h"
 #include "output/page_header.h"
 #include "output/pen_font.h"
@@ -58,6 +59,15 @@ platform::Point cell_origin(int col, int row) {
     return {grid[2] * (col + grid[0]), grid[3] * (row + grid[1])};
 }
 
+// A heading line printed on the current page: the page its contents entry opens on, and the
+// sheet it stands on among the document's printed headings.
+void note_printed_heading(const std::string& line, int contents_entry) {
+    if (contents_entry != no_contents_entry) record_contents_page(contents_entry);
+    if (output_ctx.counting_pass[1]) return;
+    output_ctx.printed_headings.push_back(
+        {platform::printer().page_number(), line, contents_entry, output_ctx.output_zone});
+}
+
 int print_lines_on_pages(const std::vector<std::string>& lines, int col, int row,
                          const page_grid& grid) {
     if (output_ctx.output_suppressed) return 0;
@@ -80,8 +90,7 @@ int print_lines_on_pages(const std::vector<std::string>& lines, int col, int row
             // Blank lines alone put nothing on a sheet, not even its header.
             if (line.find_first_not_of(' ') != std::string::npos) print_page_header();
             put_cell_text(0, k, line);
-            if (is_heading_line(lines, i) && !output_ctx.counting_pass[1])
-                output_ctx.printed_headings.push_back({platform::printer().page_number(), line});
+            if (is_heading_line(lines, i)) note_printed_heading(line, contents_entry_of_line(lines, i));
         }
         ++k;
     }

@@ -38,8 +38,8 @@ void forget_heading_marks() {
 
 // The lines from `index` on moved one line down by a line put before them.
 void shift_heading_marks(int index) {
-    for (int& line : output_ctx.heading_marks.lines)
-        if (line >= index) ++line;
+    for (heading_line_mark& mark : output_ctx.heading_marks.lines)
+        if (mark.line >= index) ++mark.line;
 }
 
 // The opening still stands on the current page of the current target: nothing replaced the
@@ -69,6 +69,17 @@ bool move_opening_to_next_page(int longest) {
     ++opening.first_line;
     opening.line_count = first_body_line;
     return true;
+}
+
+// The mark of heading line `index` of `lines`, a text target's lines; null for any other
+// line.
+const heading_line_mark* heading_mark_of(const std::vector<std::string>& lines, std::size_t index) {
+    const heading_line_marks& marks = output_ctx.heading_marks;
+    if (marks.target == nullptr || &marks.target->lines() != &lines) return nullptr;
+    const auto found = std::find_if(marks.lines.begin(), marks.lines.end(), [&](const heading_line_mark& mark) {
+        return mark.line == static_cast<int>(index);
+    });
+    return found != marks.lines.end() ? &*found : nullptr;
 }
 
 bool is_blank(const std::string& line) {
@@ -114,20 +125,22 @@ int put_text_line(const std::string& text) {
     return ++output_ctx.line_counter;
 }
 
-int put_heading_line(const std::string& text) {
+int put_heading_line(const std::string& text, int contents_entry) {
     const int counter = put_text_line(text);
     if (counter == 0) return 0;
     heading_line_marks& marks = output_ctx.heading_marks;
     if (marks.target != current_target()) marks = {current_target(), {}};
-    marks.lines.push_back(current_target()->line_count() - 1);
+    marks.lines.push_back({current_target()->line_count() - 1, contents_entry});
     return counter;
 }
 
 bool is_heading_line(const std::vector<std::string>& lines, std::size_t index) {
-    const heading_line_marks& marks = output_ctx.heading_marks;
-    if (marks.target == nullptr || &marks.target->lines() != &lines) return false;
-    return std::find(marks.lines.begin(), marks.lines.end(), static_cast<int>(index)) !=
-           marks.lines.end();
+    return heading_mark_of(lines, index) != nullptr;
+}
+
+int contents_entry_of_line(const std::vector<std::string>& lines, std::size_t index) {
+    const heading_line_mark* mark = heading_mark_of(lines, index);
+    return mark != nullptr ? mark->contents_entry : no_contents_entry;
 }
 
 int is_page_full(int n) {
@@ -166,25 +179,26 @@ headings_taken_along take_trailing_headings() {
         return {};
     headings_taken_along along;
     for (int i = first_heading; i < count; ++i) {
-        along.lines.push_back(written[i]);
-        along.headings.push_back(is_heading_line(written, static_cast<std::size_t>(i)));
+        const auto line = static_cast<std::size_t>(i);
+        along.lines.push_back(
+            {written[i], is_heading_line(written, line), contents_entry_of_line(written, line)});
     }
     const std::vector<std::string> kept(written.begin(), written.begin() + first_heading);
-    std::vector<int>& marks = output_ctx.heading_marks.lines;
-    marks.erase(
-        std::remove_if(marks.begin(), marks.end(), [&](int line) { return line >= first_heading; }),
-        marks.end());
+    std::vector<heading_line_mark>& marks = output_ctx.heading_marks.lines;
+    marks.erase(std::remove_if(marks.begin(), marks.end(),
+                               [&](const heading_line_mark& mark) { return mark.line >= first_heading; }),
+                marks.end());
     target->set_lines(kept);
     output_ctx.line_counter -= taken;
     return along;
 }
 
 void put_headings_taken_along(const headings_taken_along& taken) {
-    for (std::size_t i = 0; i < taken.lines.size(); ++i) {
-        if (taken.headings[i])
-            put_heading_line(taken.lines[i]);
+    for (const line_taken_along& line : taken.lines) {
+        if (line.heading)
+            put_heading_line(line.text, line.contents_entry);
         else
-            put_text_line(taken.lines[i]);
+            put_text_line(line.text);
     }
 }
 

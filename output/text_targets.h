@@ -2,6 +2,8 @@
 // line of only "\f" marking a page break for the paged printing.
 #pragma once
 
+#include "output/output_context.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -21,11 +23,15 @@ int clear_text_target();
 int put_text_line(const std::string& text);
 // Appends a line that heads the lines after it (a heading, a run's or a panel's heading, a
 // label over its figures, a caption), marked so: a page break takes it, with the headings
-// and blank lines that follow it, along to the next page with the first line it heads. As
-// put_text_line otherwise.
-int put_heading_line(const std::string& text);
+// and blank lines that follow it, along to the next page with the first line it heads. A
+// heading that opens contents entry `contents_entry` records as the entry's page the page
+// it is printed on, wherever a break moves it. As put_text_line otherwise.
+int put_heading_line(const std::string& text, int contents_entry = no_contents_entry);
 // Whether line `index` of `lines`, a text target's lines, was put as a heading line.
 bool is_heading_line(const std::vector<std::string>& lines, std::size_t index);
+// The contents entry the heading line `index` of `lines` opens; no_contents_entry for any
+// other line.
+int contents_entry_of_line(const std::vector<std::string>& lines, std::size_t index);
 
 // 1 when the printer's canvas is current and at least n lines are on the page, else 0;
 // 0 while output is suppressed.
@@ -44,9 +50,13 @@ void break_to_fresh_page();
 // headings and blank lines after it, while they stand below something else on the page
 // and are at most longest_heading_lines: taken out of the target to be put after a page
 // break with put_headings_taken_along, so that they stand with the first line they head.
+struct line_taken_along {
+    std::string text;
+    bool heading = false;
+    int contents_entry = no_contents_entry;
+};
 struct headings_taken_along {
-    std::vector<std::string> lines;
-    std::vector<bool> headings;
+    std::vector<line_taken_along> lines;
 };
 headings_taken_along take_trailing_headings();
 // Puts the lines taken back at the end of the current target, the headings marked again.

@@ -4,7 +4,6 @@
 #include "model/building_model.h"
 #include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
-#include "output/contents_pages.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
@@ -59,10 +58,8 @@ void ratio_group(int storey) {
 }  // namespace
 
 int print_seismic_required_wall_length() {
-    line("2.2   令46条に定める壁量の算定");
-    record_contents_page(9);
-    line("2.2.1   地震力に対する必要壁長の表");
-    record_contents_page(10);
+    put_heading_line("2.2   令46条に定める壁量の算定", 9);
+    put_heading_line("2.2.1   地震力に対する必要壁長の表", 10);
     line(vkcom.storey_heights.heavy_roof_flag == 0 ? " 軽い屋根として設計" : " 重い屋根として設計");
     line(" ┌──┬───────┬───────┬───────┐");
     line(" │ 階 │  床面積 (㎡) │単位壁長(m/㎡)│ 必要壁長 (m) │");
@@ -78,16 +75,14 @@ int print_seismic_required_wall_length() {
 }
 
 int print_wind_required_wall_length() {
-    line("2.2.2   風圧力に対するＬｎ の表");
-    record_contents_page(11);
+    put_heading_line("2.2.2   風圧力に対するＬｎ の表", 11);
     const projected_area_sums areas;
     for (int d = 0; d < 2; ++d) wind_requirement_block(d, areas);
     return 0;
 }
 
 int print_wall_quantity_ratio_table() {
-    line("2.2.3   Ｌｄ ／Ｌｎ の比率の表   ( 存在壁量／必要壁量 ) ");
-    record_contents_page(12);
+    put_heading_line("2.2.3   Ｌｄ ／Ｌｎ の比率の表   ( 存在壁量／必要壁量 ) ", 12);
     line(" ┌─────┬───────────────────┬───────────────────┐");
     line(
         " │          │          風 力 に 対 し て           │         地 震 力 に 対 し て         "

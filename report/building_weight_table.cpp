@@ -4,7 +4,6 @@
 #include "model/building_model.h"
 #include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
-#include "output/contents_pages.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
@@ -354,10 +353,8 @@ void concrete_part() {
 
 int print_building_weight_table(int with_heading) {
     if (with_heading != 0) {
-        line("2.3   水平力に対する耐力壁の算定");
-        record_contents_page(section_contents_index);
-        line("建物重量の算定");
-        record_contents_page(table_contents_index);
+        put_heading_line("2.3   水平力に対する耐力壁の算定", section_contents_index);
+        put_heading_line("建物重量の算定", table_contents_index);
     }
     if (heavy_snow()) heavy_snow_note();
     table_head();

@@ -1,7 +1,6 @@
 #include "report/direct_below_ratio.h"
 
 #include "model/building_model.h"
-#include "output/contents_pages.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
@@ -118,8 +117,7 @@ int print_direct_below_ratio() {
     if (vkcom.kai < 2) return 0;
     const int top = top_storey();
     const direct_below_sums sums = count_direct_below(top);
-    put_text_line("4.5   直下率");
-    record_contents_page(direct_below_contents_index);
+    put_heading_line("4.5   直下率", direct_below_contents_index);
     put_text_line(" ┌─────┬─────────┬─────────┐");
     put_text_line(" │          │     壁直下率     │     柱直下率     │");
     put_text_line(" ├─────┼─────────┼─────────┤");

@@ -1,7 +1,6 @@
 #include "report/general_items_chapter.h"
 
 #include "model/building_model.h"
-#include "output/contents_pages.h"
 #include "output/frame_drawing.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
@@ -264,14 +263,12 @@ void write_axis_direction(int direction) {
 }  // namespace
 
 int print_general_items_heading() {
-    put_text_line("1.  一般事項");
-    record_contents_page(0);
+    put_heading_line("1.  一般事項", 0);
     return 0;
 }
 
 int print_building_outline() {
-    put_text_line("1.1   建物概要");
-    record_contents_page(1);
+    put_heading_line("1.1   建物概要", 1);
     put_text_line(" ");
     write_project_names();
     write_floor_areas();
@@ -284,8 +281,7 @@ int print_building_outline() {
 }
 
 int print_design_policy() {
-    put_text_line("1.2   設計方針");
-    record_contents_page(2);
+    put_heading_line("1.2   設計方針", 2);
     if (vkcom.design_policy.rigid_floor_note_flag == 0)
         put_text_line("        床は剛な床組として設計する");
     if (vkcom.torsion_correction == 1)

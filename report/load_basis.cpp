@@ -144,7 +144,7 @@ int print_snow_load() {
     const bool heavy = items.heavy_snow_flag != 0;
     const int grade = known_grade(vkcom.snow_grade);
     const bool graded = heavy && grade != 0;
-    line("1.5.3   積雪荷重");
+    put_heading_line("1.5.3   積雪荷重");
     if (graded)
         line(platform::format_text("          耐積雪等級　  :  等級%d  積雪荷重を %.2f倍して計算",
                                    grade, snow_grade_factors[grade]));
@@ -174,7 +174,7 @@ int print_snow_load() {
 
 int print_wind_velocity_pressure() {
     const int grade = known_grade(vkcom.wind_grade);
-    line("1.5.4   速度圧");
+    put_heading_line("1.5.4   速度圧");
     if (grade != 0)
         line(platform::format_text("          耐風等級　    ：等級%d  速度圧を %.2f倍して計算",
                                    grade, wind_grade_factors[grade]));
@@ -199,7 +199,7 @@ int print_seismic_force_basis() {
     const storey_heights_area& heights = vkcom.storey_heights;
     const float height = (heights.maximum_height + heights.eaves_height) * 0.5f;
     const int grade = known_grade(vkcom.seismic_grade);
-    line("1.5.5   地震力");
+    put_heading_line("1.5.5   地震力");
     if (grade != 0)
         line(platform::format_text(
             "          耐震等級　    :  等級%d  せん断力係数を %.2f倍して計算", grade,

@@ -2,7 +2,6 @@
 
 #include "calc/load_kind_snow.h"
 #include "model/building_model.h"
-#include "output/contents_pages.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/sjis_text.h"
@@ -278,16 +277,15 @@ void write_block(const design_column* first, std::size_t count, bool with_snow) 
 }  // namespace
 
 int print_dead_loads() {
-    put_text_line("1.5   仮定荷重");
-    record_contents_page(4);
-    put_text_line("1.5.1   固定荷重");
+    put_heading_line("1.5   仮定荷重", 4);
+    put_heading_line("1.5.1   固定荷重");
     for (const load_block_row& row : dead_load_rows())
         if (has_load(vkcom.kkjv[row.kind].tval)) write_dead_load_block(row);
     return 0;
 }
 
 int print_design_loads() {
-    put_text_line("1.5.2   設計荷重" + std::string(68, ' ') + "(N/㎡)");
+    put_heading_line("1.5.2   設計荷重" + std::string(68, ' ') + "(N/㎡)");
     const general_items_area& general = vkcom.general_items;
     const bool with_snow = general.heavy_snow_flag != 0 || general.snow_load_flag != 0;
     const std::vector<design_column> columns = design_columns();

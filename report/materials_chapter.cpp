@@ -3,7 +3,6 @@
 #include "calc/decimal_cut.h"
 #include "calc/foundation/rebar_tables.h"
 #include "model/building_model.h"
-#include "output/contents_pages.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
@@ -257,8 +256,7 @@ void write_joint_classes() {
 }  // namespace
 
 int print_materials_heading() {
-    put_text_line("1.4   使用材料および許容応力度");
-    record_contents_page(3);
+    put_heading_line("1.4   使用材料および許容応力度", 3);
     const int lines =
         std::clamp(vkcom.material_line_count, 0, static_cast<int>(std::size(vkcom.zai)));
     for (int line = 0; line < lines; ++line) {

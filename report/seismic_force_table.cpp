@@ -6,7 +6,6 @@
 #include "model/case_zone_selection.h"
 #include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
-#include "output/contents_pages.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
@@ -205,8 +204,7 @@ void zone_block(const zone_ratios (&zones)[2], int analysis_case, const std::vec
 
 int print_seismic_force_table(int with_heading) {
     if (with_heading != 0) {
-        seismic_line("2.3.1   地震力の算定                Ｃi下の()内の数値は各階のＣ'i");
-        record_contents_page(seismic_contents_index);
+        put_heading_line("2.3.1   地震力の算定                Ｃi下の()内の数値は各階のＣ'i", seismic_contents_index);
     }
     for (int c = report_case_first; c < report_case_end; ++c) seismic_block(c);
     if (vkcom.zone_info.zone_analysis_flag == 0) return 0;

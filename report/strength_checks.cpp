@@ -4,7 +4,6 @@
 #include "model/building_model.h"
 #include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
-#include "output/contents_pages.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
@@ -110,8 +109,7 @@ void for_report_cases(void (*block)(int)) {
 
 int print_wind_force_table(int with_heading) {
     if (with_heading != 0) {
-        strength_line("2.3.2   風圧力の算定");
-        record_contents_page(wind_contents_index);
+        put_heading_line("2.3.2   風圧力の算定", wind_contents_index);
     }
     for_report_cases(wind_force_block);
     return 0;
@@ -119,8 +117,7 @@ int print_wind_force_table(int with_heading) {
 
 int print_wall_strength_table(int with_heading) {
     if (with_heading != 0) {
-        strength_line("2.3.3   耐力壁の耐力算定");
-        record_contents_page(strength_contents_index);
+        put_heading_line("2.3.3   耐力壁の耐力算定", strength_contents_index);
     }
     for_report_cases(wall_strength_block);
     return 0;

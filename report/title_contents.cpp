@@ -42,7 +42,6 @@ struct contents_entry {
 constexpr int rule_end = 99;
 constexpr int zone_two_first_line = 34;
 constexpr std::size_t longest_plain_line = 30;
-constexpr int zone_settings_index = 0;
 constexpr int wall_design_index = 7;
 constexpr int last_zone_index = 25;  // the zone part ends with the wind sufficiency ratios
 const char* const full_width_indent = "　";
@@ -130,7 +129,7 @@ const contents_entry wall_quantity_entries[] = {
 };
 
 const contents_entry zone_settings_entry = {level::chapter, "ゾーン解析の指定",
-                                            zone_settings_index};
+                                            zone_settings_contents_entry};
 
 // The entry as a 101-byte line: indent and title, two blanks (three after a chapter
 // title) and one more where needed so that the rule of "─" ends at byte 99, then the
@@ -193,12 +192,11 @@ int cut_index(std::string& line) {
     return index;
 }
 
-// The printed form of an entry whose chapter was recorded on page `recorded` (0 none),
-// showing page `shown`.
-std::string numbered(const std::string& text, int recorded, int shown, bool omit_empty) {
-    if (omit_empty && recorded == 0) return "";
-    if (recorded > 0 && vkcom.page_number_print_mode == 0)
-        return platform::format_text("%s %4d", text.c_str(), shown);
+// The printed form of an entry whose chapter was recorded on page `page` (0 none).
+std::string numbered(const std::string& text, int page, bool omit_empty) {
+    if (omit_empty && page == 0) return "";
+    if (page > 0 && vkcom.page_number_print_mode == 0)
+        return platform::format_text("%s %4d", text.c_str(), page);
     return text;
 }
 
@@ -289,7 +287,7 @@ int print_table_of_contents(int report_kind, int omit_empty) {
         if (is_entry(line)) {
             const int index = cut_index(line);
             const int page = chapter_page(index);
-            line = numbered(line, page, page, omit_empty != 0);
+            line = numbered(line, page, omit_empty != 0);
         }
         put_text_line(line);
     }
@@ -301,12 +299,10 @@ int print_zone_table_of_contents(int omit_empty) {
     for (std::size_t number = 0; number < lines.size(); ++number) {
         std::string line = lines[number];
         if (is_entry(line)) {
+            // The zone settings open the zone part: their page is zone 1's.
             const int zone = static_cast<int>(number) < zone_two_first_line ? 1 : 2;
-            const int index = cut_index(line);
-            // The zone settings stand on the page before zone 1's wall design chapter.
-            const bool settings = index == zone_settings_index;
-            const int page = zone_page(settings ? 1 : zone, settings ? wall_design_index : index);
-            line = numbered(line, page, settings ? page - 1 : page, omit_empty != 0);
+            const int page = zone_page(zone, cut_index(line));
+            line = numbered(line, page, omit_empty != 0);
         }
         put_text_line(line);
     }

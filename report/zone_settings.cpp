@@ -1,6 +1,7 @@
 #include "report/zone_settings.h"
 
 #include "model/building_model.h"
+#include "output/contents_pages.h"
 #include "output/frame_drawing.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
@@ -117,7 +118,7 @@ void zone_block(zone_record& zone, const char* title) {
 int print_zone_analysis_settings() {
     zone_info_area& zones = vkcom.zone_info;
     const int direction = zones.zone_direction != 0 ? 1 : 0;
-    line("ゾーン解析の指定");
+    put_heading_line("ゾーン解析の指定", zone_settings_contents_entry);
     line(" ");
     line(" ");
     line(platform::format_text("ゾーン分けする方向         :      %s 方向",

@@ -3,6 +3,7 @@
 // wind-facing areas.
 #pragma once
 
-// Writes the page on the current text target. A zone whose storey count is not set takes
+// Writes the page on the current text target, its heading opening the zone part's contents
+// (the zone settings entry of zone 1). A zone whose storey count is not set takes
 // the building's storey count, and keeps it. Returns 0.
 int print_zone_analysis_settings();

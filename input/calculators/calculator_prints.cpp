@@ -4,7 +4,6 @@
 #include "input/calculators/secondary_members.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
-#include "output/contents_pages.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
 #include "output/pen_font.h"
@@ -37,6 +36,18 @@ void start_new_page_if_pending() {
     report_page_pending = 0;
 }
 
+// The lines above the first entry: the section heading among blank lines, opening its
+// contents entry.
+void put_entry_pages_heading(const entry_page_layout& layout) {
+    const int contents_entry = layout.contents_entry != 0 ? layout.contents_entry : no_contents_entry;
+    for (const std::string& line : layout.heading) {
+        if (line.empty())
+            put_text_line(line);
+        else
+            put_heading_line(line, contents_entry);
+    }
+}
+
 }  // namespace
 
 bool start_calculator_print(const std::function<void(int)>& check, bool page_writer) {
@@ -65,10 +76,7 @@ void print_entry_pages(const calculator_print_routines& calculator, const entry_
     for (int j = 0; j < calculator_entry_count; ++j) {
         const bool shown = printable(calculator_entry_status[j]);
         select_text_target(nullptr, 1);
-        if (j == 0) {
-            if (layout.contents_entry != 0) record_contents_page(layout.contents_entry);
-            for (const std::string& line : layout.heading) calculator.line(line);
-        }
+        if (j == 0) put_entry_pages_heading(layout);
         calculator.calculate(j);
         print_richedit_pages_126x83(entry_text_column, row + (j == 0 ? 5 : 6));
         set_pen_width(2);

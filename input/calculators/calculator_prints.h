@@ -30,7 +30,7 @@ struct calculator_print_routines {
 // How a calculator's entries are laid out on the printed pages.
 struct entry_page_layout {
     std::vector<std::string> heading;  // lines before entry 0
-    int contents_entry = 0;            // recorded before entry 0; 0: none
+    int contents_entry = 0;            // opened by the heading; 0: none
     int row_step = 0;                  // rows between two printed entries
     bool prints_rejected = false;      // entries with input errors are printed too
 };

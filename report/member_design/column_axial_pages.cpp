@@ -7,7 +7,6 @@
 #include "model/result_lists.h"
 #include "model/storey_ranges.h"
 #include "model/storey_result_fields.h"
-#include "output/contents_pages.h"
 #include "output/frame_drawing.h"
 #include "output/text_targets.h"
 #include "platform/sjis_text.h"
@@ -206,11 +205,10 @@ public:
         started_ = true;
         if (snow_) {
             set_line_count(first_body_line);
-            if (headings_ != 0) put_text_line("3.1.2.2   柱の積雪時軸力");
+            if (headings_ != 0) put_heading_line("3.1.2.2   柱の積雪時軸力");
         } else if (headings_ != 0) {
-            put_text_line("3.1.2   柱の軸力");
-            record_contents_page(axial_contents_entry);
-            put_text_line("3.1.2.1   柱の長期軸力");
+            put_heading_line("3.1.2   柱の軸力", axial_contents_entry);
+            put_heading_line("3.1.2.1   柱の長期軸力");
         }
         put_text_line(top_rule);
         put_text_line(header);

@@ -5,7 +5,6 @@
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
 #include "model/storey_result_fields.h"
-#include "output/contents_pages.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
@@ -151,8 +150,7 @@ const char* const legend_lines[] = {
 
 int print_eccentricity_table(int with_heading, int simplified) {
     if (with_heading != 0) {
-        put_text_line("2.4.3   偏心率の計算");
-        record_contents_page(eccentricity_contents_entry);
+        put_heading_line("2.4.3   偏心率の計算", eccentricity_contents_entry);
     }
     if (simplified != 0) {
         select_analysis_case(0);

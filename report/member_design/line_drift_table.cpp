@@ -2,7 +2,8 @@
 
 #include "calc/decimal_cut.h"
 #include "calc/member_design/line_drift.h"
-#include "output/contents_pages.h"
+#include "model/case_zone_selection.h"
+#include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/member_design/drift_formula.h"
@@ -26,10 +27,11 @@ void print_table_head() {
     put_text_line(header_lines[1]);
 }
 
-// The section heading above the top storey's X table.
+// The section heading above the top storey's X table of each case; the section starts at
+// the first case's.
 void print_section_heading() {
-    put_text_line("4.2　　通り別 層間変形角の検討");
-    record_contents_page(contents_entry);
+    put_heading_line("4.2　　通り別 層間変形角の検討",
+                     get_analysis_case() == report_case_first ? contents_entry : no_contents_entry);
     print_drift_formula();
 }
 

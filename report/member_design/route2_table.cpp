@@ -3,7 +3,6 @@
 #include "calc/member_design/drift_judgement.h"
 #include "calc/member_design/route2_judgement.h"
 #include "model/building_model.h"
-#include "output/contents_pages.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 
@@ -41,8 +40,7 @@ void print_judgement_table() {
 
 int print_route2_judgement() {
     judge_route2();
-    put_text_line("4.1 ルート２判定表    ");
-    record_contents_page(route2_contents_entry);
+    put_heading_line("4.1 ルート２判定表    ", route2_contents_entry);
     put_text_line("    ");
     put_text_line("  計算ルート");
     put_text_line("    ");

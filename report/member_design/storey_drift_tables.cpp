@@ -3,7 +3,6 @@
 #include "calc/decimal_cut.h"
 #include "calc/member_design/drift_judgement.h"
 #include "model/case_zone_selection.h"
-#include "output/contents_pages.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
@@ -96,8 +95,7 @@ int print_storey_drift_table(int mode) {
 
 int print_stiffness_ratio_table(const storey_drift_angles& angles, int analysis_case) {
     if (heading_pending) {
-        put_text_line("4.3   剛性率                    Ｆｓ : Fes算出用の係数");
-        record_contents_page(contents_entry);
+        put_heading_line("4.3   剛性率                    Ｆｓ : Fes算出用の係数", contents_entry);
         heading_pending = false;
     }
     print_loading_case_heading(analysis_case, 0);

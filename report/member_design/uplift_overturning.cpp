@@ -9,7 +9,6 @@
 #include "model/member_tables.h"
 #include "model/result_lists.h"
 #include "model/storey_result_fields.h"
-#include "output/contents_pages.h"
 #include "output/frame_drawing.h"
 #include "output/report_frame.h"
 #include "output/text_targets.h"
@@ -298,8 +297,7 @@ int print_uplift_check() {
 }
 
 int print_overturning_check() {
-    put_text_line("4.4   転倒の検討");
-    record_contents_page(overturning_contents_entry);
+    put_heading_line("4.4   転倒の検討", overturning_contents_entry);
     for (const char* line : overturning_legend) put_text_line(line);
     print_overturning_table(seismic_frame, seismic_moment);
     print_overturning_table(wind_frame, wind_moment);

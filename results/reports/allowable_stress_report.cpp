@@ -101,9 +101,12 @@ void print_cover() {
     report_page_pending = 1;
 }
 
+// The contents list only pages of this book, the zone part's too: an entry left without a
+// page was not printed, whatever an earlier book printed.
 void clear_counted_contents() {
     int16_t* first_page = vkcom.overall_results.chapter_first_page();
     for (int entry = 0; entry <= last_counted_contents_entry; ++entry) first_page[entry] = 0;
+    clear_zone_contents_pages();
 }
 
 void print_contents(const allowable_stress_run& r) {
@@ -143,8 +146,7 @@ void print_outline_and_policy(allowable_stress_run& r) {
 void print_checklist(const allowable_stress_run& r) {
     section_header heading{[] {
         print_text_at(report_text_column, 5, [] {
-            put_text_line("1.3  仕様規定と構造計算の検討必要項目チェックリスト");
-            record_contents_page(checklist_entry);
+            put_heading_line("1.3  仕様規定と構造計算の検討必要項目チェックリスト", checklist_entry);
         });
     }};
     for (int part = 0; part < checklist_parts; ++part) {
@@ -203,7 +205,7 @@ void print_load_plan_section(allowable_stress_run& r, const char* title, int kin
                       const std::function<std::string(int level)>& caption,
                       const std::vector<std::string>& notes) {
     section_header header{[&] {
-        if (!r.load_plan_heading_written) put_text_line("1.5   仮定荷重");
+        if (!r.load_plan_heading_written) put_heading_line("1.5   仮定荷重");
         put_text_line(title);
         put_text_line("");
         r.load_plan_heading_written = true;
@@ -247,8 +249,7 @@ const char* const plan_symbol_note = "      ﾕ : 床　　ﾔ : 屋根   ｿ1-�
 // 1.6, first the outline framing plans with the beam size most used on the storey.
 void print_outline_framing_plans() {
     section_header header{[] {
-        put_text_line("1.6   略伏図");
-        record_contents_page(outline_plans_entry);
+        put_heading_line("1.6   略伏図", outline_plans_entry);
         put_text_line("");
         put_text_line("");
     }};
@@ -321,8 +322,7 @@ void print_framing_elevations() {
     begin_report_document();
     print_elevations({[](const elevation_window& w) {
                           if (!w.first_of_section) return;
-                          put_text_line("1.7   軸組図");
-                          record_contents_page(elevations_entry);
+                          put_heading_line("1.7   軸組図", elevations_entry);
                       },
                       [](const elevation_window& w) { draw_framing_elevation(w.direction, w.line); },
                       [](const elevation_window&) {

@@ -16,7 +16,6 @@
 #include "model/case_zone_selection.h"
 #include "model/field_text.h"
 #include "model/result_lists.h"
-#include "output/contents_pages.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
@@ -126,11 +125,6 @@ constexpr int beam_upper_row = 6;
 // A beam write-up with more loads than this fills more than half a page.
 constexpr int loads_of_half_page_beam = 4;
 
-void put_heading(const char* line, int entry) {
-    put_text_line(line);
-    record_contents_page(entry);
-}
-
 // Chapter 3 as one pass prints it: the form and the flags that keep each section heading to
 // the first of its pages.
 struct member_chapter_run {
@@ -145,19 +139,19 @@ struct member_chapter_run {
 void write_column_heading_once(member_chapter_run& r) {
     if (r.column_heading_written) return;
     r.column_heading_written = true;
-    put_heading("3.2   柱の設計", column_design_entry);
+    put_heading_line("3.2   柱の設計", column_design_entry);
 }
 
 void write_beam_heading_once(member_chapter_run& r) {
     if (r.beam_heading_written) return;
     r.beam_heading_written = true;
-    put_heading("3.3   梁・桁・胴差の設計", beam_design_entry);
+    put_heading_line("3.3   梁・桁・胴差の設計", beam_design_entry);
 }
 
 void write_foundation_heading_once(member_chapter_run& r) {
     if (r.foundation_heading_written) return;
     r.foundation_heading_written = true;
-    put_heading("3.6   基礎の設計", foundations_entry);
+    put_heading_line("3.6   基礎の設計", foundations_entry);
 }
 
 std::vector<int> member_levels_from_top() {
@@ -192,9 +186,9 @@ void print_wall_strength_elevations() {
         first_case = false;
         print_elevations({[with_headings](const elevation_window& w) {
                               if (!with_headings || !w.first_of_section) return;
-                              put_heading("3.  各部の設計", member_chapter_entry);
-                              put_heading("3.1   軸力", axial_forces_entry);
-                              put_heading("3.1.1   耐力壁の許容耐力・軸力", wall_strength_entry);
+                              put_heading_line("3.  各部の設計", member_chapter_entry);
+                              put_heading_line("3.1   軸力", axial_forces_entry);
+                              put_heading_line("3.1.1   耐力壁の許容耐力・軸力", wall_strength_entry);
                               put_text_line("                              上段：壁倍率    中段：許容せん断耐力(kN)    下段：水平時軸力(kN)");
                           },
                           [](const elevation_window& w) { draw_wall_strength_elevation(w.direction, w.line); },
@@ -236,7 +230,7 @@ void print_long_term_axial_plans() {
     print_full_page_plans(member_levels_from_top(),
                           {[&](const plan_window& w) {
                                if (w.level == top && w.first_of_level)
-                                   put_heading(heavy_snow ? "3.1.3   長期鉛直軸力伏図(積雪無し)"
+                                   put_heading_line(heavy_snow ? "3.1.3   長期鉛直軸力伏図(積雪無し)"
                                                           : "3.1.3   長期鉛直軸力伏図",
                                                long_term_axial_plans_entry);
                                put_text_line("");
@@ -266,12 +260,21 @@ void print_long_term_axial_plans() {
                            [](const plan_window& w) { draw_column_axial_force_plan(0, 2, w.level); }});
 }
 
-// The heading lines of a set of horizontal-force plans; the first records the contents entry
-// of 3.1.4 when it is that section's heading.
+// The headings of a set of horizontal-force plans and the note under them; the first heading
+// opens the contents entry of 3.1.4 when it is that section's heading.
 struct force_set_heading {
-    std::vector<const char*> lines;
+    std::vector<const char*> headings;
+    const char* note;
     bool opens_section = false;
 };
+
+void put_set_heading(const force_set_heading& heading) {
+    for (const char* line : heading.headings)
+        put_heading_line(line, line == heading.headings.front() && heading.opens_section
+                                   ? horizontal_force_plans_entry
+                                   : no_contents_entry);
+    put_text_line(heading.note);
+}
 
 // One set of the plans of axial forces and uplift under horizontal load: per case every
 // storey, the set's heading lines above its first page.
@@ -289,8 +292,7 @@ void print_horizontal_force_set(const force_set_heading& heading,
                               {[&](const plan_window& w) {
                                    if (w.level == top && !heading_written) {
                                        heading_written = true;
-                                       for (const char* line : heading.lines) put_text_line(line);
-                                       if (heading.opens_section) record_contents_page(horizontal_force_plans_entry);
+                                       put_set_heading(heading);
                                    }
                                    print_loading_case_heading(analysis_case, 2);
                                    put_text_line("");
@@ -303,19 +305,19 @@ void print_horizontal_force_set(const force_set_heading& heading,
 void print_horizontal_force_plans(const member_chapter_run& r) {
     const char* const force_note = "                          上段：Ｘ方向軸力(kN)    下段：Ｙ方向軸力(kN)";
     if (r.ticked(horizontal_axial_plans_box))
-        print_horizontal_force_set({{"3.1.4   水平力による軸力・引抜き伏図", "3.1.4.1   水平力による軸力伏図(許容耐力)", force_note}, true},
+        print_horizontal_force_set({{"3.1.4   水平力による軸力・引抜き伏図", "3.1.4.1   水平力による軸力伏図(許容耐力)"}, force_note, true},
                                    [](int level) { draw_horizontal_axial_force_plan(level, allowable_strength_forces); });
     if (r.ticked(uplift_plans_box)) {
-        print_horizontal_force_set({{"3.1.4.2   水平力による引抜き伏図",
-                                     "                          上段：Ｘ方向引抜き(kN)    下段：Ｙ方向引抜き(kN)"}},
+        print_horizontal_force_set({{"3.1.4.2   水平力による引抜き伏図"},
+                                    "                          上段：Ｘ方向引抜き(kN)    下段：Ｙ方向引抜き(kN)"},
                                    [](int level) { draw_uplift_plan(level); });
         select_analysis_case(0);
     }
     if (r.ticked(seismic_axial_plans_box))
-        print_horizontal_force_set({{"3.1.4.3   地震力による応力軸力伏図", force_note}},
+        print_horizontal_force_set({{"3.1.4.3   地震力による応力軸力伏図"}, force_note},
                                    [](int level) { draw_horizontal_axial_force_plan(level, seismic_stress_forces); });
     if (r.ticked(wind_axial_plans_box))
-        print_horizontal_force_set({{"3.1.4.4   風圧力による応力軸力伏図", force_note}},
+        print_horizontal_force_set({{"3.1.4.4   風圧力による応力軸力伏図"}, force_note},
                                    [](int level) { draw_horizontal_axial_force_plan(level, wind_stress_forces); });
 }
 
@@ -395,7 +397,7 @@ void print_column_checks(member_chapter_run& r) {
                 print_column_check_legend();
                 print_text_at(report_text_column, report_first_row, [&] {
                     write_column_heading_once(r);
-                    put_text_line("3.2.2   柱断面検定結果");
+                    put_heading_line("3.2.2   柱断面検定結果");
                 });
             }
             const bool upper = ++pages.halves_used == 1;
@@ -457,7 +459,7 @@ void print_column_design(member_chapter_run& r) {
         print_storey_tables([&](int level) {
             if (level == report_top_level()) {
                 write_column_heading_once(r);
-                put_text_line("3.2.1   柱断面算定表");
+                put_heading_line("3.2.1   柱断面算定表");
             }
             put_text_line("");
             print_column_section_table(level + 1, true);
@@ -467,7 +469,7 @@ void print_column_design(member_chapter_run& r) {
         print_grouping_plans(
             [&] {
                 write_column_heading_once(r);
-                put_text_line("3.2.3   柱断面伏図（柱グルーピング結果）");
+                put_heading_line("3.2.3   柱断面伏図（柱グルーピング結果）");
             },
             [](int level) {
                 if (plan_caption_form_of(level) == plan_caption_form::penthouse) return std::string("  PHR 階");
@@ -540,7 +542,7 @@ void print_beam_checks(member_chapter_run& r) {
                 print_beam_check_legend();
                 pages.upper_row = beam_heading_row + print_text_at(report_text_column, beam_heading_row, [&] {
                                       write_beam_heading_once(r);
-                                      put_text_line("3.3.3   梁・桁・胴差断面検定結果");
+                                      put_heading_line("3.3.3   梁・桁・胴差断面検定結果");
                                   });
             }
             print_beam_write_up(pages, tall, {level, tab.x_index, tab.y_index, tab.direction, tab.check_index},
@@ -566,7 +568,7 @@ void print_beam_depth_plans(member_chapter_run& r) {
     section.write_lines = [&](const plan_window& w) {
         if (w.level == top && w.first_of_level) {
             write_beam_heading_once(r);
-            put_text_line("3.3.1   梁・桁・胴差算定伏図");
+            put_heading_line("3.3.1   梁・桁・胴差算定伏図");
         }
         put_text_line(beam_level_caption(w.level, "  PHR 階梁"));
         put_text_line(platform::format_text("   梁幅 ： %d (mm)  図中の数字は算定梁せい(mm)",
@@ -583,7 +585,7 @@ void print_beam_design(member_chapter_run& r) {
         print_storey_tables([&](int level) {
             if (level == report_top_level()) {
                 write_beam_heading_once(r);
-                put_text_line("3.3.2   梁断面検定比表");
+                put_heading_line("3.3.2   梁断面検定比表");
             }
             put_text_line("");
             print_beam_check_ratio_table(level + 1, true);
@@ -593,7 +595,7 @@ void print_beam_design(member_chapter_run& r) {
         print_grouping_plans(
             [&] {
                 write_beam_heading_once(r);
-                put_text_line("3.3.4   梁・桁・胴差断面伏図（梁グルーピング）");
+                put_heading_line("3.3.4   梁・桁・胴差断面伏図（梁グルーピング）");
             },
             [](int level) { return beam_level_caption(level, "  PH 階梁"); }, beam_grouping);
 }
@@ -608,8 +610,8 @@ void print_column_joint_design() {
     print_text_block(report_first_row, [] {
         const int method = chapter_column_joint_method();
         if (method < 1 || method > 3) return;
-        put_heading("3.5  接合部の設計", joints_entry);
-        put_text_line("3.5.1  柱頭・柱脚接合部の計算");
+        put_heading_line("3.5  接合部の設計", joints_entry);
+        put_heading_line("3.5.1  柱頭・柱脚接合部の計算");
         if (method == 1) {
             print_uplift_check();
         } else if (method == 2) {
@@ -628,7 +630,7 @@ void print_hardware_plans() {
     print_full_page_plans(member_levels_from_top(),
                           {[top](const plan_window& w) {
                                if (w.level == top && w.first_of_level) {
-                                   put_text_line("3.5.2   接合部伏図");
+                                   put_heading_line("3.5.2   接合部伏図");
                                    put_text_line("");
                                }
                                put_text_line(storey_caption(w.level) + "     ( ○は通し柱を示す )");
@@ -810,7 +812,7 @@ void print_foundation_reactions(member_chapter_run& r) {
     print_foundation_set({16,
                           [&] {
                               write_foundation_heading_once(r);
-                              put_text_line("3.6.1 基礎反力図");
+                              put_heading_line("3.6.1 基礎反力図");
                               put_text_line("      基礎梁負担荷重図(詳細)　　 　　  上段:柱軸力集計(kN)　中段：当該階床荷重等(kN)　下段:立ち上がり部重量(kN)");
                               put_text_line("");
                           },
@@ -906,7 +908,7 @@ void print_member_chapter_pass(member_chapter_run& r) {
     if (r.ticked(foundations_box)) print_foundations(r);
     if (r.ticked(roofing_box) && roofing_uplift_checked())
         print_text_block(report_first_row, [] {
-            put_heading("3.7 屋根葺き材等の検討", roofing_entry);
+            put_heading_line("3.7 屋根葺き材等の検討", roofing_entry);
             print_roofing_uplift_check();
         });
 }
@@ -940,7 +942,7 @@ void print_route2_chapter(const Tinsatu& form, report_run& run) {
     const auto ticked = [&form](int box) { return form.check_box(box)->checked(); };
     run.row_offset = 0;
     begin_report_block();
-    print_text_at(report_text_column, report_first_row, [] { put_heading("４．   ルート２の計算他", route2_chapter_entry); });
+    print_text_at(report_text_column, report_first_row, [] { put_heading_line("４．   ルート２の計算他", route2_chapter_entry); });
     run.row_offset = 2;
     if (ticked(route2_judgement_box)) {
         begin_report_block();

@@ -5,7 +5,6 @@
 #include "drawings/projected_area_figure.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
-#include "output/contents_pages.h"
 #include "output/draw_primitives.h"
 #include "output/figure_page.h"
 #include "output/output_context.h"
@@ -83,8 +82,7 @@ std::string elevation_caption(const elevation_window& window) {
 }
 
 void put_projected_area_heading(const char* line, int contents_entry) {
-    put_text_line(line);
-    if (contents_entry >= 0) record_contents_page(contents_entry);
+    put_heading_line(line, contents_entry >= 0 ? contents_entry : no_contents_entry);
     put_text_line("");
 }
 

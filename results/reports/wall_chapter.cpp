@@ -8,7 +8,6 @@
 #include "drawings/frame_force_plan.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
-#include "output/contents_pages.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
@@ -108,10 +107,6 @@ constexpr int torsion_case_lines = 66;
 // The row the storey's table takes under a plan in the lower half, for the centre tables.
 constexpr int centre_table_lower_row = 46;
 
-void put_heading(const char* line, int entry) {
-    put_text_line(line);
-    record_contents_page(entry);
-}
 
 // The storeys of the building, the penthouse when it counts as the fourth storey, from the
 // top down; the storey loop of the centre, weight and diaphragm sections.
@@ -152,13 +147,13 @@ private:
     bool ticked(int box) const { return form_.check_box(box)->checked(); }
 
     void print_zone(int zone) {
+        if (zone >= 1) set_output_zone(zone);
         if (zone == 1) {
             begin_report_block();
             print_text_at(report_text_column, report_first_row, [] { print_zone_analysis_settings(); });
             report_page_pending = 1;
         }
         if (zone >= 1) {
-            set_output_zone(zone);
             select_zone(zone);
             recalc_for_output();
         }
@@ -178,7 +173,7 @@ private:
     // "2.  耐力壁の設計" above the first block of the pass that prints.
     void write_chapter_heading_when_due() {
         if (chapter_heading_written_) return;
-        put_heading("2.  耐力壁の設計", chapter_entry);
+        put_heading_line("2.  耐力壁の設計", chapter_entry);
     }
 
     // --- Construction lists
@@ -222,7 +217,7 @@ private:
                 headings_due = false;
                 write_chapter_heading_when_due();
                 chapter_heading_written_ = true;
-                put_heading("2.1   耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定", wall_layout_entry);
+                put_heading_line("2.1   耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定", wall_layout_entry);
             }
             write_case_and_storey(window);
         };
@@ -320,7 +315,7 @@ private:
 
     void print_secondary_design() {
         print_wide_block([] {
-            put_heading("2.4  ２次設計", secondary_design_entry);
+            put_heading_line("2.4  ２次設計", secondary_design_entry);
             put_text_line("");
             print_eccentricity_legend(0);
         });
@@ -376,7 +371,7 @@ private:
     static void print_gravity_centres() {
         begin_report_document();
         const half_page_plan_section section = centre_plan_section(
-            [] { put_heading("2.4.1   重心の計算", gravity_centre_entry); },
+            [] { put_heading_line("2.4.1   重心の計算", gravity_centre_entry); },
             [](const plan_window& window) {
                 put_text_line("");
                 put_text_line(storey_caption(window.level));
@@ -390,7 +385,7 @@ private:
     void print_rigidity_centres() {
         begin_report_document();
         const half_page_plan_section section = centre_plan_section(
-            [] { put_heading("2.4.2   剛心の計算", rigidity_centre_entry); },
+            [] { put_heading_line("2.4.2   剛心の計算", rigidity_centre_entry); },
             [this](const plan_window& window) {
                 put_text_line("");
                 print_loading_case_heading(case_, 2);
@@ -405,7 +400,7 @@ private:
 
     void print_torsion_corrections() {
         print_wide_block([this] {
-            put_heading("2.4.4   ねじれ補正値と鉛直構面の検討", torsion_entry);
+            put_heading_line("2.4.4   ねじれ補正値と鉛直構面の検討", torsion_entry);
             for_each_case([](int analysis_case) {
                 keep_lines_together(torsion_case_lines);
                 print_loading_case_heading(analysis_case, 0);
@@ -433,7 +428,7 @@ private:
         print_full_page_plans(levels, {[&](const plan_window& window) {
                                            if (heading_due && window.level == levels.front()) {
                                                heading_due = false;
-                                               put_heading(heading, entry);
+                                               put_heading_line(heading, entry);
                                                put_text_line("");
                                                put_text_line("");
                                            }
@@ -451,8 +446,8 @@ private:
         if (ticked(sufficiency_seismic_box))
             print_sufficiency_plans(
                 [] {
-                    put_heading("2.5   壁量充足率の検討", sufficiency_entry);
-                    put_heading("2.5.1   存在壁量と壁量充足率（地震力による）", sufficiency_seismic_entry);
+                    put_heading_line("2.5   壁量充足率の検討", sufficiency_entry);
+                    put_heading_line("2.5.1   存在壁量と壁量充足率（地震力による）", sufficiency_seismic_entry);
                 },
                 [](int level, int full_page) {
                     put_text_line("");
@@ -461,7 +456,7 @@ private:
                 true);
         if (ticked(sufficiency_wind_box))
             print_sufficiency_plans(
-                [] { put_heading("2.5.2   存在壁量と壁量充足率（風圧力による）", sufficiency_wind_entry); },
+                [] { put_heading_line("2.5.2   存在壁量と壁量充足率（風圧力による）", sufficiency_wind_entry); },
                 [](int level, int full_page) {
                     put_text_line("");
                     put_text_line("");
@@ -502,8 +497,8 @@ private:
     void print_diaphragms() {
         if (ticked(line_weights_box))
             print_wide_block([] {
-                put_heading("2.6　 水平構面の負担せん断力に対する検討", diaphragms_entry);
-                put_heading("2.6.1 通り別重量の算定", line_weights_entry);
+                put_heading_line("2.6　 水平構面の負担せん断力に対する検討", diaphragms_entry);
+                put_heading_line("2.6.1 通り別重量の算定", line_weights_entry);
                 for (int level : every_level_down(numbered_top_level()))
                     print_storey_weight_table(level + 1, 1, 0);
             });
@@ -512,20 +507,20 @@ private:
             const bool after_plans = ticked(floor_multiplier_box);
             print_wide_block([after_plans] {
                 set_line_count(first_body_line);
-                put_text_line(after_plans ? "水平構面省略計算" : "2.6.2 水平構面省略計算");
+                put_heading_line(after_plans ? "水平構面省略計算" : "2.6.2 水平構面省略計算");
                 put_text_line("");
                 print_diaphragm_omission_table(diaphragm_omission_of());
             });
         }
         if (ticked(diaphragm_capacity_box))
             print_wide_block([] {
-                put_heading("2.6.3 水平構面の許容せん断耐力", diaphragm_capacity_entry);
+                put_heading_line("2.6.3 水平構面の許容せん断耐力", diaphragm_capacity_entry);
                 for (int level : every_level_down(numbered_top_level()))
                     print_diaphragm_capacity_table(level + 1, 0);
             });
         if (ticked(diaphragm_check_box))
             print_wide_block([this] {
-                put_heading("2.6.4 水平構面の負担水平力に対する検定", diaphragm_check_entry);
+                put_heading_line("2.6.4 水平構面の負担水平力に対する検定", diaphragm_check_entry);
                 for_each_case([](int analysis_case) {
                     print_loading_case_heading(analysis_case, 0);
                     const std::vector<int> levels = report_levels_down(numbered_top_level());
@@ -545,7 +540,7 @@ private:
             {[&](const plan_window& window) {
                  if (heading_due && window.level == top) {
                      heading_due = false;
-                     put_heading("2.6.2 床倍率伏図", floor_multiplier_entry);
+                     put_heading_line("2.6.2 床倍率伏図", floor_multiplier_entry);
                      put_text_line("");
                      put_text_line("");
                  }

@@ -14,7 +14,6 @@
 #include "drawings/size_notes.h"
 #include "model/building_model.h"
 #include "model/case_zone_selection.h"
-#include "output/contents_pages.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 #include "output/paged_printing.h"
@@ -110,11 +109,6 @@ enum contents_entry : int {
 // The contents entries a counted run fills afresh: those of both reports up to section 2.7
 // of the allowable-stress report; the entries after it are kept.
 constexpr int last_counted_entry = 50;
-
-void put_quantity_heading(const char* line, int entry) {
-    put_text_line(line);
-    record_contents_page(entry);
-}
 
 // How the column-end joints were chosen: 1 by the axial forces, 2 by the N value, 3 by the
 // shape of the building.
@@ -247,7 +241,7 @@ private:
         else
             begin_report_document();
         print_text_at(report_text_column, run_.row_offset + report_first_row, [&] {
-            put_quantity_heading(heading, entry);
+            put_heading_line(heading, entry);
             write_texts();
         });
         report_page_pending = 1;
@@ -257,7 +251,7 @@ private:
     void print_axis_spans() {
         begin_report_block();
         print_text_at(report_text_column, report_first_row, [] {
-            put_quantity_heading("1.4   軸名とスパン長", axis_spans_entry);
+            put_heading_line("1.4   軸名とスパン長", axis_spans_entry);
             put_text_line("");
             print_grid_axis_spans();
         });
@@ -278,7 +272,7 @@ private:
         plan_section section;
         section.write_lines = [&](const plan_window& window) {
             if (window.level == top && window.first_of_level) {
-                put_quantity_heading("1.5   略伏図", outline_plans_entry);
+                put_heading_line("1.5   略伏図", outline_plans_entry);
                 put_text_line("");
             }
             const int key = size_keys.at(static_cast<std::size_t>(window.level));
@@ -346,7 +340,7 @@ private:
     static void write_storey_heading(const plan_window& window, bool first_page,
                                      const std::vector<std::pair<const char*, int>>& headings) {
         if (first_page)
-            for (const auto& [line, entry] : headings) put_quantity_heading(line, entry);
+            for (const auto& [line, entry] : headings) put_heading_line(line, entry);
         put_text_line("");
         put_text_line(storey_caption(window.level));
     }
@@ -428,7 +422,7 @@ private:
     void print_secondary_design() {
         begin_report_block();
         print_wide_text_at(report_text_column, report_first_row, [] {
-            put_quantity_heading("2.4   二次設計", quantity_secondary_design_entry);
+            put_heading_line("2.4   二次設計", quantity_secondary_design_entry);
             put_text_line("");
             print_eccentricity_legend(1);
         });
@@ -449,7 +443,7 @@ private:
         const std::vector<int> levels = timber_storeys_down();
         for (int level : levels) {
             print_text_at(report_text_column, report_first_row, [&] {
-                if (level == levels.front()) put_quantity_heading("2.4.1   図心の計算", centroid_entry);
+                if (level == levels.front()) put_heading_line("2.4.1   図心の計算", centroid_entry);
                 put_text_line("");
                 put_text_line(storey_caption(level));
                 put_text_line("          ○ = 図心    ┼ = 剛心");
@@ -470,7 +464,7 @@ private:
         half_page_plan_section section;
         section.write_lines = [&](const plan_window& window) {
             if (window.level == levels.front() && window.first_of_level)
-                put_quantity_heading("2.4.2   剛心の計算", quantity_rigidity_centre_entry);
+                put_heading_line("2.4.2   剛心の計算", quantity_rigidity_centre_entry);
             put_text_line("");
             put_text_line(storey_caption(window.level));
             put_text_line("          ○ = 重心    ┼ = 剛心　　壁の数字は壁倍率()がある場合はその剛性低減係数");
@@ -490,7 +484,7 @@ private:
     // The chapter's heading, once in a pass, above the first of its sections printed.
     void write_joints_heading_when_due() {
         if (!joints_heading_due_) return;
-        put_quantity_heading("3.  各部の設計", joints_entry);
+        put_heading_line("3.  各部の設計", joints_entry);
         put_text_line("");
         joints_heading_due_ = false;
     }
@@ -521,7 +515,7 @@ private:
         section.write_lines = [&](const plan_window& window) {
             if (window.level == top && window.first_of_level) {
                 write_joints_heading_when_due();
-                put_quantity_heading("3.1   接合部伏図", joint_plans_entry);
+                put_heading_line("3.1   接合部伏図", joint_plans_entry);
                 put_text_line("");
             }
             put_text_line(storey_caption(window.level) + "     ( ○は通し柱を示す )");
@@ -561,7 +555,7 @@ private:
             write_joints_heading_when_due();
             const int method = column_joint_method();
             if (method < 1 || method > 3) return;
-            put_quantity_heading("3.2  柱頭・柱脚接合部の計算", joint_design_entry);
+            put_heading_line("3.2  柱頭・柱脚接合部の計算", joint_design_entry);
             put_text_line("");
             if (method == 1) {
                 print_uplift_check();

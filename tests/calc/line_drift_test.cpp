@@ -236,12 +236,9 @@ TEST_F(LineDrift, OnlyTheTopStoreyOpensTheSection) {
     EXPECT_EQ(count_of(table_of(2), "4.2　　通り別 層間変形角の検討"), 1);
 }
 
-TEST_F(LineDrift, TheSectionRecordsItsContentsEntry) {
-    output_ctx.page_number = 7;
-    set_counting_pass(1);
+TEST_F(LineDrift, TheSectionHeadingOpensItsContentsEntry) {
     table_of(1);
-    set_counting_pass(0);
-    EXPECT_EQ(vkcom.overall_results.chapter_first_page()[46], 7);
+    EXPECT_EQ(contents_entry_opened_by("4.2　　通り別 層間変形角の検討"), 46);
 }
 
 class PrintedLineDrift : public DriftTest {

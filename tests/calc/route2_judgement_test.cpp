@@ -146,12 +146,9 @@ TEST_F(Route2Judgement, WithoutSecondDesignOnlyTheRouteIsWritten) {
                             route_text("6.00m、最高高さ 8.50m", 1), "    ", "    "}));
 }
 
-TEST_F(Route2Judgement, TheSectionRecordsItsContentsEntry) {
-    output_ctx.page_number = 4;
-    set_counting_pass(1);
+TEST_F(Route2Judgement, TheSectionHeadingOpensItsContentsEntry) {
     judgement_lines();
-    set_counting_pass(0);
-    EXPECT_EQ(vkcom.overall_results.chapter_first_page()[42], 4);
+    EXPECT_EQ(contents_entry_opened_by("4.1 ルート２判定表    "), 42);
 }
 
 class PrintedRoute2Judgement : public Route2Judgement {

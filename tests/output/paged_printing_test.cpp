@@ -5,6 +5,7 @@
 #include "output/draw_primitives.h"
 #include "output/output_context.h"
 #include "output/paged_printing.h"
+#include "output/text_targets.h"
 
 #include "model/building_model.h"
 #include "platform/files.h"
@@ -379,6 +380,65 @@ CASE_TEST(ZoneContents, StoreTheCurrentPageInTheZoneRow) {
 CASE_TABLE(Cases, ZoneContents,
            vk_test::case_list(ZoneEntryCase{"printing_pass", 0}, ZoneEntryCase{"counting_pass", 1}),
            [](const ::testing::TestParamInfo<ZoneEntryCase>& info) { return info.param.name; });
+
+// A heading of contents entry 11 as a writer writes it under a text already printed on page
+// 1: the entry's page is the page the heading is printed on, in the counting pass of the
+// whole building and in either zone.
+struct PrintedHeadingCase {
+    const char* name;
+    int zone;
+    void (*write)();
+    int page;
+};
+
+class ContentsHeading : public PagedPrinting, public ::testing::WithParamInterface<PrintedHeadingCase> {};
+
+CASE_TEST(ContentsHeading, GivesItsEntryThePageItIsPrintedOn) {
+    const PrintedHeadingCase& c = GetParam();
+    vk_test::PageSetupAnswer answer(1, 0);
+    std::memset(zone_contents_page_numbers, 0, sizeof zone_contents_page_numbers);
+    begin_print_document();
+    set_counting_pass(1);
+    set_output_zone(c.zone);
+    set_lines({"first"});
+    print_text_target(10, 6);
+    clear_text_target();
+    set_line_count(20);
+    c.write();
+    print_text_target(10, 7);
+    const int recorded =
+        c.zone == 0 ? vkcom.overall_results.chapter_first_page()[11] : zone_contents_page_numbers[c.zone][11];
+    EXPECT_EQ(recorded, c.page);
+    set_output_zone(0);
+}
+
+void write_heading_and_row() {
+    put_heading_line("2.2.2 heading", 11);
+    put_text_line("row");
+}
+
+CASE_TABLE(Cases, ContentsHeading,
+           vk_test::case_list(
+               PrintedHeadingCase{"on_the_page_in_progress", 0, write_heading_and_row, 1},
+               PrintedHeadingCase{"on_the_page_in_progress_in_a_zone", 2, write_heading_and_row, 1},
+               // A page break written into the text before it.
+               PrintedHeadingCase{"after_a_page_break_in_its_text", 0,
+                                  [] {
+                                      put_text_line("text");
+                                      put_text_line("\f");
+                                      write_heading_and_row();
+                                  },
+                                  2},
+               // The page broken under it: it goes along with what it heads.
+               PrintedHeadingCase{"taken_along_by_a_break_under_it", 1,
+                                  [] {
+                                      put_text_line("text");
+                                      put_heading_line("2.2.2 heading", 11);
+                                      break_to_fresh_page();
+                                      put_text_line("row");
+                                  },
+                                  2}),
+           [](const ::testing::TestParamInfo<PrintedHeadingCase>& info) { return info.param.name; });
 
 TEST_F(PagedPrinting, SuppressedOutputOnlyMarksANewDocument) {
     vk_test::PageSetupAnswer answer(1, 0);

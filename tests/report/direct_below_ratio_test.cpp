@@ -161,13 +161,10 @@ TEST_F(DirectBelow, OneStoreyGetsNoSectionAndNoPage) {
     EXPECT_EQ(vkcom.overall_results.chapter_first_page()[49], 0);
 }
 
-TEST_F(DirectBelow, SectionRecordsItsContentsEntry) {
+TEST_F(DirectBelow, SectionHeadingOpensItsContentsEntry) {
     place_upper_storey(1);
-    output_ctx.page_number = 9;
-    set_counting_pass(1);
     printed();
-    set_counting_pass(0);
-    EXPECT_EQ(vkcom.overall_results.chapter_first_page()[49], 9);
+    EXPECT_EQ(contents_entry_opened_by("4.5   直下率"), 49);
 }
 
 struct judgement_case {

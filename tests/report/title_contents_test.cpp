@@ -241,6 +241,8 @@ CASE_TEST(ContentsEntries, TextRuleAndPage) {
 CASE_TABLE(Contents, ContentsEntries, entry_cases, case_name());
 
 TEST_F(TitleAndContents, ZonePartTakesZoneTwoNumbersFromLine34) {
+    zone_contents_page_numbers[1][0] = 11;  // the zone settings
+    zone_contents_page_numbers[2][0] = 29;
     zone_contents_page_numbers[1][7] = 12;
     zone_contents_page_numbers[1][8] = 13;
     zone_contents_page_numbers[2][7] = 30;
@@ -262,7 +264,10 @@ TEST_F(TitleAndContents, ZonePartTakesZoneTwoNumbersFromLine34) {
     EXPECT_EQ(omitted[3], lines[3]);
 }
 
+// The zone settings give the page they were printed on, none when they were not, whatever
+// page the zone's chapter heading has.
 TEST_F(TitleAndContents, ZoneSettingsWithoutZoneOnePageLeftOut) {
+    zone_contents_page_numbers[1][7] = 12;
     EXPECT_EQ(printed_zone(1)[3], "");
     EXPECT_EQ(printed_zone(0)[3], "ゾーン解析の指定" + title_blanks(3) + rule(40));
 }

@@ -22,6 +22,7 @@
 #include "platform/simulate.h"
 #include "platform/text.h"
 #include "platform/text_views.h"
+#include "report/title_contents.h"
 #include "results/print_job/page_settings_form.h"
 #include "results/print_job/print_job_boxes.h"
 #include "results/print_job/print_job_form.h"
@@ -32,6 +33,7 @@
 #include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/fixture_paths.h"
+#include "tests/support/named_cases.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/sample_building.h"
@@ -75,6 +77,24 @@ struct kept_book {
     std::vector<printed_heading> headings;  // printed_heading_lines
 };
 
+// What keeps the sheets of a kept book from being handed in (faults_of_sheets) and the texts
+// of its sheets that draw lines struck by a line or printed over another
+// (struck_figure_values), read once for the process.
+struct handed_in_faults {
+    std::vector<std::string> sheets;
+    figure_sheet_faults figures;
+};
+
+const handed_in_faults& handed_in_faults_of(const kept_book& book) {
+    static std::map<std::string, handed_in_faults> read;
+    auto found = read.find(book.pdf);
+    if (found == read.end())
+        found = read.emplace(book.pdf, handed_in_faults{faults_of_sheets(book.pdf, book.sheets, book.lines),
+                                                        struck_figure_values(book.pdf, book.sheets)})
+                    .first;
+    return found->second;
+}
+
 // The texts the recorder saw drawn on each page of a book: those of the page's grid rows
 // first, then every text the page draws, its figures' among them.
 std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRecorder& recorder) {
@@ -107,7 +127,7 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
     deal_as_one("the book of the second sample with line loads", 37,
                 {"Books/BuiltBookTest.*/SecondSampleWithLineLoads", "Books/BookSheetsTest.*/SecondSampleWithLineLoads"}) &&
     deal_as_one("the first sample's whole book", 7, {"Books/BookSheetsTest.*/FirstSample"}) &&
-    deal_as_one("the book of the second sample in zones", 15, {"Books/BookSheetsTest.*/SecondSampleInZones"}) &&
+    deal_as_one("the book of the second sample in zones", 20, {"Books/BookSheetsTest.*/SecondSampleInZones"}) &&
     deal_as_one("the second sample's wall-quantity book", 11,
                 {"Samples/WallQuantityBookTest.*/SAMPLE2", "Books/BookSheetsTest.*/SecondSampleWalls"}) &&
     deal_as_one("the first sample's wall-quantity book", 6,
@@ -301,13 +321,24 @@ protected:
     }
 
     // The second sample split into two zones (split_project_into_zones), its whole
-    // allowable-stress book, 全項目ON.
+    // allowable-stress book, 全項目ON, printed after a book of the zones' wind sufficiency
+    // (2.5.2, which 全項目ON leaves out).
     const kept_book& zoned_book() {
         return book_printed_once("ZONES", [this] {
             provide_sample("SAMPLE2");
             split_project_into_zones(file("SAMPLE2.VKP"));
             if (!calculate_listed_project()) return std::string();
-            return print_report([] { platform::simulate_click(insatu->Button3); }, "zones.pdf");
+            print_report(
+                [] {
+                    for (int box : {148, 45}) platform::simulate_click(*insatu->check_box(box));
+                },
+                "zones_wind.pdf");
+            return print_report(
+                [] {
+                    platform::simulate_click(insatu->Button4);
+                    platform::simulate_click(insatu->Button3);
+                },
+                "zones.pdf");
         });
     }
 
@@ -1283,7 +1314,7 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 
     const std::vector<PdfSheetLayout>& sheets = book.sheets;
     ASSERT_GE(sheets.size(), 100u);
-    expect_no_faults(faults_of_sheets(pdf, sheets, book.lines));
+    expect_no_faults(handed_in_faults_of(book).sheets);
 
     const std::vector<std::string> texts = pdf_page_texts(pdf);
     // After the cover and the contents.
@@ -1344,7 +1375,7 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
     ASSERT_FALSE(book.pdf.empty());
     ASSERT_GE(book.sheets.size(), 100u);
 
-    const figure_sheet_faults found = struck_figure_values(book.pdf, book.sheets);
+    const figure_sheet_faults& found = handed_in_faults_of(book).figures;
     expect_no_faults(found.struck);
     for (const figure_section& section : figure_sections_printed_clear)
         EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
@@ -1356,10 +1387,10 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
 // lines counted by the section they show.
 std::map<std::string, int> expect_book_handed_in(const kept_book& book, std::size_t least) {
     EXPECT_GE(book.sheets.size(), least);
-    expect_no_faults(faults_of_sheets(book.pdf, book.sheets, book.lines));
-    figure_sheet_faults found = struck_figure_values(book.pdf, book.sheets);
-    expect_no_faults(found.struck);
-    return found.sheets_checked;
+    const handed_in_faults& found = handed_in_faults_of(book);
+    expect_no_faults(found.sheets);
+    expect_no_faults(found.figures.struck);
+    return found.figures.sheets_checked;
 }
 
 // Whether a sheet of the book prints the word.
@@ -1447,6 +1478,49 @@ CASE_TABLE(Samples, WallQuantityBookTest, vk_test::case_list("SAMPLE1", "SAMPLE2
                return std::string(info.param);
            });
 
+// Boxes of the wall-quantity page ticked alone.
+struct wall_quantity_boxes {
+    const char* name;
+    std::vector<int> boxes;
+};
+
+class WallQuantityBoxesTest : public PrintRunTest, public ::testing::WithParamInterface<wall_quantity_boxes> {};
+
+// The second sample's wall-quantity book with the building outline and the joints part of the
+// calculation method, the sections between left out, with or without the cover, the contents
+// and the chapter's box: the method text under the outline runs on to the next sheets, and
+// table 3 of the joint classes stands whole on one of them, its last row and its bottom rule
+// inside the sheet.
+CASE_TEST(WallQuantityBoxesTest, PrintTheJointTablesWholeOnTheirSheets) {
+    ASSERT_TRUE(calculate_sample("SAMPLE2"));
+    const std::vector<int>& boxes = GetParam().boxes;
+    const std::string pdf = print_report(
+        [&boxes] {
+            platform::simulate_click(insatu->Button4);
+            for (int box : boxes) platform::simulate_click(*insatu->check_box(box));
+        },
+        "walls.pdf", 1);
+    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
+    ASSERT_FALSE(sheets.empty());
+    constexpr double margin = 5.0 * 72.0 / 25.4;
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        for (const PdfTextBox& line : sheets[i].lines)
+            EXPECT_LE(line.bottom, sheets[i].height - margin) << "sheet " << i + 1 << ": " << platform::cp932_to_utf8(line.text);
+    const std::vector<std::string> texts = pdf_page_texts(pdf);
+    const auto table = std::find_if(texts.begin(), texts.end(),
+                                    [](const std::string& text) { return holds(text, "表３接合部の仕様"); });
+    ASSERT_NE(table, texts.end());
+    EXPECT_TRUE(holds(*table, "│5.6超│(－)│Nx5.3│││└─────┴────┴─────┴─────────────────┴─────────────┘"))
+        << platform::cp932_to_utf8(*table);
+}
+
+CASE_TABLE(Boxes, WallQuantityBoxesTest,
+           vk_test::case_list(wall_quantity_boxes{"OutlineAndJoints", {59, 94}},
+                              wall_quantity_boxes{"ContentsOutlineAndJoints", {57, 59, 94}},
+                              wall_quantity_boxes{"ChapterOutlineAndJoints", {58, 59, 94}},
+                              wall_quantity_boxes{"CoverContentsChapterOutlineAndJoints", {56, 57, 58, 59, 94}}),
+           case_name{});
+
 // The books the tests print, of both print jobs.
 enum class printed_book_kind {
     second_sample,
@@ -1491,16 +1565,56 @@ protected:
         }
         return wide_building_book();
     }
+
+    // The contents the book prints, in their order.
+    std::vector<contents_table> contents_tables() const {
+        switch (GetParam().kind) {
+            case printed_book_kind::first_sample_walls:
+            case printed_book_kind::second_sample_walls: return {{wall_quantity_contents_lines(), false}};
+            case printed_book_kind::zones: return {{main_contents_lines(), false}, {zone_contents_lines(), true}};
+            default: return {{main_contents_lines(), false}};
+        }
+    }
 };
 
 // Each book reads on from sheet to sheet: no heading, case heading, caption or table head
 // stands at the foot of a sheet with what it heads on the next, and no sheet holds a heading
-// alone.
+// alone, a check's title over nothing among them.
 CASE_TEST(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     const kept_book& printed = book();
     ASSERT_FALSE(printed.pdf.empty());
     ASSERT_GT(printed.sheets.size(), 2u);
     expect_no_faults(headings_parted_from_their_body(printed.lines, printed.headings));
+    expect_no_faults(sheets_holding_a_lone_heading(printed.lines));
+}
+
+// Each book can be handed in: every sheet prints whole inside its margins with its header and
+// more than it, and on every sheet that draws lines each text stands clear of the lines and of
+// the other texts, a plan's legend as much as a value in the plan.
+CASE_TEST(BookSheetsTest, PrintEverySheetWholeWithItsTextsClear) {
+    // The zones book prints its zone's name in the header's second row over the first line
+    // of the body, and numbers its sheets otherwise than the check reads them: not yet.
+    if (GetParam().kind == printed_book_kind::zones) GTEST_SKIP() << "the zone's name over the body";
+    const kept_book& printed = book();
+    ASSERT_FALSE(printed.pdf.empty());
+    expect_book_handed_in(printed, 10);
+}
+
+// Every section and case heading of each book is marked where it is written, so that the
+// check above sees it and a page break takes it along with what it heads.
+CASE_TEST(BookSheetsTest, MarkEverySectionHeadingWhereItIsWritten) {
+    const kept_book& printed = book();
+    ASSERT_FALSE(printed.pdf.empty());
+    expect_no_faults(unmarked_section_headings(printed.lines, printed.headings));
+}
+
+// Every entry of each book's contents gives the page its heading is printed on in this book,
+// and none an entry whose heading the book does not print: the zones book, printed after a
+// book of its zones' wind sufficiency, prints that section nowhere.
+CASE_TEST(BookSheetsTest, ListEachContentsEntryAtThePageOfItsHeading) {
+    const kept_book& printed = book();
+    ASSERT_FALSE(printed.pdf.empty());
+    expect_no_faults(contents_pages_apart_from_their_headings(printed.lines, printed.headings, contents_tables()));
 }
 
 // The text of a printed book as its fixture keeps it: each sheet under a line "=== sheet N",

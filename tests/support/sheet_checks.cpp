@@ -3,7 +3,9 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <regex>
 
 namespace vk_test {
@@ -98,23 +100,6 @@ std::string trimmed_utf8(const std::string& line) {
     return platform::cp932_to_utf8(line.substr(first, line.find_last_not_of(' ') - first + 1));
 }
 
-// A numbered section heading ("3.6   基礎の設計", "3.  各部の設計") or a case heading; a
-// numbered note ("2.上階に柱が...") or a value ("4.7：[kN/mm]") has no blank after its number.
-bool is_heading(const std::string& line) {
-    static const std::regex numbered("^[1-9]\\.([0-9]{1,2}(\\.[0-9]{1,2})*)? +[\\x80-\\xff].*");
-    static const std::regex case_heading("^<<<.*>>>$");
-    const std::string text = trimmed_utf8(line);
-    return std::regex_match(text, numbered) || std::regex_match(text, case_heading);
-}
-
-// A line that heads what follows it: a heading, or a caption closed by "：".
-bool heads_what_follows(const std::string& line) {
-    const std::string text = trimmed_utf8(line);
-    const std::string colon = "：";
-    return is_heading(line) ||
-           (text.size() > colon.size() && text.compare(text.size() - colon.size(), colon.size(), colon) == 0);
-}
-
 // A sheet of the book's body, headed and numbered: the contents, which may run on to a
 // third sheet, list headings without what they head.
 bool has_page_header(const std::vector<std::string>& sheet) {
@@ -155,7 +140,108 @@ bool marked_heading_on(const std::string& line, int sheet, const std::vector<pri
     });
 }
 
+// The page number a headed sheet's page header gives after the date ("5:33   12頁"); 0 for a
+// sheet without one.
+int header_page_number(const std::vector<std::string>& sheet) {
+    if (!has_page_header(sheet)) return 0;
+    const std::string header = platform::cp932_to_utf8(*std::find_if(
+        sheet.begin(), sheet.end(), [](const std::string& line) { return line.find_first_not_of(' ') != std::string::npos; }));
+    const std::size_t unit = header.rfind(platform::cp932_to_utf8("頁"));
+    std::size_t first = unit;
+    while (first > 0 && std::isdigit(static_cast<unsigned char>(header[first - 1]))) --first;
+    return unit == std::string::npos || first == unit ? 0 : std::stoi(header.substr(first, unit - first));
+}
+
+// A contents entry of a table: the zone it lists (0 outside the zone part), its chapter index
+// and its title, without blanks, in UTF-8.
+struct listed_entry {
+    int zone;
+    int entry;
+    std::string title;
+};
+
+std::vector<listed_entry> listed_entries(const contents_table& table) {
+    constexpr std::size_t longest_plain_line = 30;
+    constexpr std::size_t zone_two_first_line = 34;
+    const std::string rule = platform::cp932_to_utf8("─");
+    std::vector<listed_entry> entries;
+    for (std::size_t number = 0; number < table.lines.size(); ++number) {
+        const std::string& line = table.lines[number];
+        if (line.size() <= longest_plain_line) continue;
+        const std::string text = unspaced_utf8(line);
+        const int zone = !table.zone_part ? 0 : number < zone_two_first_line ? 1 : 2;
+        entries.push_back({zone, std::atoi(line.substr(line.size() - 2).c_str()), text.substr(0, text.find(rule))});
+    }
+    return entries;
+}
+
+// The page a printed contents line gives after its rule, 0 for none.
+int listed_page(const std::string& printed) {
+    const std::string text = unspaced_utf8(printed);
+    const std::size_t digits = text.find_last_not_of("0123456789") + 1;
+    return digits < text.size() ? std::stoi(text.substr(digits)) : 0;
+}
+
 }  // namespace
+
+std::vector<std::string> contents_pages_apart_from_their_headings(
+    const std::vector<std::vector<std::string>>& sheet_lines, const std::vector<printed_heading>& headings,
+    const std::vector<contents_table>& tables) {
+    std::map<std::pair<int, int>, int> heading_pages;
+    for (const printed_heading& heading : headings) {
+        if (heading.contents_entry == no_contents_entry || heading.sheet < 1 ||
+            heading.sheet > static_cast<int>(sheet_lines.size()))
+            continue;
+        heading_pages.emplace(std::make_pair(heading.zone, heading.contents_entry),
+                              header_page_number(sheet_lines[heading.sheet - 1]));
+    }
+    std::vector<std::string> contents;
+    for (const std::vector<std::string>& sheet : sheet_lines) {
+        if (has_page_header(sheet)) break;
+        contents.insert(contents.end(), sheet.begin(), sheet.end());
+    }
+    const std::string rule = platform::cp932_to_utf8("─");
+    std::vector<std::string> faults;
+    auto printed = contents.begin();
+    for (const contents_table& table : tables)
+        for (const listed_entry& listed : listed_entries(table)) {
+            printed = std::find_if(printed, contents.end(), [&](const std::string& line) {
+                return unspaced_utf8(line).rfind(listed.title + rule, 0) == 0;
+            });
+            const std::string name = "zone " + std::to_string(listed.zone) + " entry " +
+                                     std::to_string(listed.entry) + " " + listed.title + ": ";
+            if (printed == contents.end()) {
+                faults.push_back(name + "not listed");
+                printed = contents.begin();
+                continue;
+            }
+            const auto heading = heading_pages.find({listed.zone, listed.entry});
+            const int expected = heading != heading_pages.end() ? heading->second : 0;
+            const int shown = listed_page(*printed);
+            if (shown != expected)
+                faults.push_back(name + "page " + std::to_string(shown) + " listed, heading on page " +
+                                 std::to_string(expected));
+            ++printed;
+        }
+    return faults;
+}
+
+std::vector<std::string> unmarked_section_headings(const std::vector<std::vector<std::string>>& sheet_lines,
+                                                   const std::vector<printed_heading>& headings) {
+    static const std::regex numbered("^[1-9]\\.([0-9]{1,2}(\\.[0-9]{1,2})*)? +[\\x80-\\xff].*");
+    static const std::regex case_heading("^<<<.*>>>$");
+    std::vector<std::string> unmarked;
+    for (std::size_t i = 2; i < sheet_lines.size(); ++i) {
+        if (!has_page_header(sheet_lines[i])) continue;
+        for (const std::string& line : body_lines(sheet_lines[i])) {
+            const std::string text = trimmed_utf8(line);
+            const bool heading = std::regex_match(text, numbered) || std::regex_match(text, case_heading);
+            if (heading && !marked_heading_on(line, static_cast<int>(i) + 1, headings))
+                unmarked.push_back("sheet " + std::to_string(i + 1) + ": " + text);
+        }
+    }
+    return unmarked;
+}
 
 std::vector<std::string> headings_parted_from_their_body(const std::vector<std::vector<std::string>>& sheet_lines,
                                                          const std::vector<printed_heading>& headings) {
@@ -165,14 +251,12 @@ std::vector<std::string> headings_parted_from_their_body(const std::vector<std::
         if (!has_page_header(sheet_lines[i])) continue;
         const std::vector<std::string> body = body_lines(sheet_lines[i]);
         const bool goes_on = i + 1 < sheet_lines.size() && !body_lines(sheet_lines[i + 1]).empty();
-        const bool ends_with_heading =
-            !body.empty() && (heads_what_follows(body.back()) ||
-                              marked_heading_on(body.back(), static_cast<int>(i) + 1, headings));
+        const bool ends_with_heading = !body.empty() && marked_heading_on(body.back(), static_cast<int>(i) + 1, headings);
         if (ends_with_heading && goes_on) faults.push_back(name + "ends with " + trimmed_utf8(body.back()));
         if (i + 1 < sheet_lines.size() && head_alone_at_foot(sheet_lines[i], sheet_lines[i + 1]))
             faults.push_back(name + "a table's head alone at the foot");
         const long heading_lines = std::count_if(body.begin(), body.end(), [&](const std::string& line) {
-            return is_heading(line) || marked_heading_on(line, static_cast<int>(i) + 1, headings);
+            return marked_heading_on(line, static_cast<int>(i) + 1, headings);
         });
         if (heading_lines > 0 && body.size() <= static_cast<std::size_t>(heading_lines) + 1)
             faults.push_back(name + "a heading alone: " + trimmed_utf8(body.front()));

@@ -22,12 +22,37 @@ std::vector<std::string> faults_of_sheets(const std::string& pdf_path, const std
 
 // Each sheet of the book that parts a heading from what it heads, from the lines of the
 // PDF's sheets (pdf_page_lines), numbered from 3 as above: a sheet that ends with a line its
-// writer marked as a heading or label (`headings`, printed_heading_lines of the book), a
-// numbered section heading ("2.4.3   偏心率の計算"), a case heading ("<<<  正加力時  >>>"), a
-// caption (a line closed by "："), or a table's head, while the next sheet goes on with what
-// it heads; a sheet that holds a heading and at most one line besides under its page header.
+// writer marked as a heading, a label or a caption (`headings`, printed_heading_lines of the
+// book: section and case headings among them), or with a table's head, while the next sheet
+// goes on with what it heads; a sheet that holds a heading and at most one line besides under
+// its page header.
 std::vector<std::string> headings_parted_from_their_body(const std::vector<std::vector<std::string>>& sheet_lines,
                                                          const std::vector<printed_heading>& headings);
+
+// Each numbered section heading ("2.4.3   偏心率の計算", "3.  各部の設計") or case heading
+// ("<<<  正加力時  >>>") on the book's sheets, numbered from 3, that its writer did not mark
+// as a heading (`headings`, printed_heading_lines of the book): one the sheet checks above
+// would not see; a numbered note ("2.上階に柱が...") or a value ("4.7：[kN/mm]") has no blank
+// after its number.
+std::vector<std::string> unmarked_section_headings(const std::vector<std::vector<std::string>>& sheet_lines,
+                                                   const std::vector<printed_heading>& headings);
+
+// One contents table of a book as the report writes it before the pages are put in
+// (main_contents_lines, wall_quantity_contents_lines, zone_contents_lines), and whether it
+// lists the zone part (zone 1's entries, then zone 2's from line 34).
+struct contents_table {
+    std::vector<std::string> lines;
+    bool zone_part = false;
+};
+
+// Each entry of the book's contents, printed on the sheets before its first headed one in
+// the order of `tables`, whose page is not the page its heading (the first printed with its
+// entry, in its zone: `headings`, printed_heading_lines of the book) stands on by that
+// sheet's page header: a page given to an entry whose heading the book does not print, or
+// none given to one it prints.
+std::vector<std::string> contents_pages_apart_from_their_headings(
+    const std::vector<std::vector<std::string>>& sheet_lines, const std::vector<printed_heading>& headings,
+    const std::vector<contents_table>& tables);
 
 // The headings of the plans, elevations and graphs that write a value at each member, each
 // of which the book must reach: a book whose figure sheets went missing would pass the check

@@ -153,12 +153,9 @@ TEST_F(StoreyDrift, StiffnessTableOfTwoStoreys) {
     EXPECT_EQ(get_analysis_case(), 0);
 }
 
-TEST_F(StoreyDrift, StiffnessTableRecordsItsContentsEntry) {
-    output_ctx.page_number = 9;
-    set_counting_pass(1);
+TEST_F(StoreyDrift, StiffnessHeadingOpensItsContentsEntry) {
     table_of(2, 0, 1);
-    set_counting_pass(0);
-    EXPECT_EQ(vkcom.overall_results.chapter_first_page()[47], 9);
+    EXPECT_EQ(contents_entry_opened_by("4.3   剛性率                    Ｆｓ : Fes算出用の係数"), 47);
 }
 
 // The column heading names the rule the table applies, in the width of its column.

@@ -304,12 +304,9 @@ TEST_F(OverturningCheck, EarthquakeAndWind) {
                                  std::string(33, ' ') + "│    3.37  │OK│"));
 }
 
-TEST_F(OverturningCheck, TheSectionRecordsItsContentsEntry) {
-    output_ctx.page_number = 7;
-    set_counting_pass(1);
+TEST_F(OverturningCheck, TheSectionHeadingOpensItsContentsEntry) {
     printed();
-    set_counting_pass(0);
-    EXPECT_EQ(vkcom.overall_results.chapter_first_page()[48], 7);
+    EXPECT_EQ(contents_entry_opened_by("4.4   転倒の検討"), 48);
 }
 
 struct overturning_case {

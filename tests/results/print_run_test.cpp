@@ -31,6 +31,7 @@
 #include "tests/support/case_table.h"
 #include "tests/support/dxf_readout.h"
 #include "tests/support/fixture_paths.h"
+#include "tests/support/named_cases.h"
 #include "tests/support/print_readback.h"
 #include "tests/support/report_lines.h"
 #include "tests/support/sample_building.h"
@@ -1427,6 +1428,49 @@ CASE_TABLE(Samples, WallQuantityBookTest, vk_test::case_list("SAMPLE1", "SAMPLE2
            [](const ::testing::TestParamInfo<const char*>& info) {
                return std::string(info.param);
            });
+
+// Boxes of the wall-quantity page ticked alone.
+struct wall_quantity_boxes {
+    const char* name;
+    std::vector<int> boxes;
+};
+
+class WallQuantityBoxesTest : public PrintRunTest, public ::testing::WithParamInterface<wall_quantity_boxes> {};
+
+// The second sample's wall-quantity book with the building outline and the joints part of the
+// calculation method, the sections between left out, with or without the cover, the contents
+// and the chapter's box: the method text under the outline runs on to the next sheets, and
+// table 3 of the joint classes stands whole on one of them, its last row and its bottom rule
+// inside the sheet.
+CASE_TEST(WallQuantityBoxesTest, PrintTheJointTablesWholeOnTheirSheets) {
+    ASSERT_TRUE(calculate_sample("SAMPLE2"));
+    const std::vector<int>& boxes = GetParam().boxes;
+    const std::string pdf = print_report(
+        [&boxes] {
+            platform::simulate_click(insatu->Button4);
+            for (int box : boxes) platform::simulate_click(*insatu->check_box(box));
+        },
+        "walls.pdf", 1);
+    const std::vector<PdfSheetLayout> sheets = pdf_sheet_layouts(pdf);
+    ASSERT_FALSE(sheets.empty());
+    constexpr double margin = 5.0 * 72.0 / 25.4;
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        for (const PdfTextBox& line : sheets[i].lines)
+            EXPECT_LE(line.bottom, sheets[i].height - margin) << "sheet " << i + 1 << ": " << platform::cp932_to_utf8(line.text);
+    const std::vector<std::string> texts = pdf_page_texts(pdf);
+    const auto table = std::find_if(texts.begin(), texts.end(),
+                                    [](const std::string& text) { return holds(text, "表３接合部の仕様"); });
+    ASSERT_NE(table, texts.end());
+    EXPECT_TRUE(holds(*table, "│5.6超│(－)│Nx5.3│││└─────┴────┴─────┴─────────────────┴─────────────┘"))
+        << platform::cp932_to_utf8(*table);
+}
+
+CASE_TABLE(Boxes, WallQuantityBoxesTest,
+           vk_test::case_list(wall_quantity_boxes{"OutlineAndJoints", {59, 94}},
+                              wall_quantity_boxes{"ContentsOutlineAndJoints", {57, 59, 94}},
+                              wall_quantity_boxes{"ChapterOutlineAndJoints", {58, 59, 94}},
+                              wall_quantity_boxes{"CoverContentsChapterOutlineAndJoints", {56, 57, 58, 59, 94}}),
+           case_name{});
 
 // The books the tests print, of both print jobs.
 enum class printed_book_kind {

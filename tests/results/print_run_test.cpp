@@ -74,6 +74,24 @@ struct kept_book {
     std::vector<printed_heading> headings;  // printed_heading_lines
 };
 
+// What keeps the sheets of a kept book from being handed in (faults_of_sheets) and the texts
+// of its sheets that draw lines struck by a line or printed over another
+// (struck_figure_values), read once for the process.
+struct handed_in_faults {
+    std::vector<std::string> sheets;
+    figure_sheet_faults figures;
+};
+
+const handed_in_faults& handed_in_faults_of(const kept_book& book) {
+    static std::map<std::string, handed_in_faults> read;
+    auto found = read.find(book.pdf);
+    if (found == read.end())
+        found = read.emplace(book.pdf, handed_in_faults{faults_of_sheets(book.pdf, book.sheets, book.lines),
+                                                        struck_figure_values(book.pdf, book.sheets)})
+                    .first;
+    return found->second;
+}
+
 // The texts the recorder saw drawn on each page of a book: those of the page's grid rows
 // first, then every text the page draws, its figures' among them.
 std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRecorder& recorder) {
@@ -1265,7 +1283,7 @@ TEST_F(PrintRunTest, TheSecondSampleBookPrintsEverySheetWholeWithItsHeader) {
 
     const std::vector<PdfSheetLayout>& sheets = book.sheets;
     ASSERT_GE(sheets.size(), 100u);
-    expect_no_faults(faults_of_sheets(pdf, sheets, book.lines));
+    expect_no_faults(handed_in_faults_of(book).sheets);
 
     const std::vector<std::string> texts = pdf_page_texts(pdf);
     // After the cover and the contents.
@@ -1326,7 +1344,7 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
     ASSERT_FALSE(book.pdf.empty());
     ASSERT_GE(book.sheets.size(), 100u);
 
-    const figure_sheet_faults found = struck_figure_values(book.pdf, book.sheets);
+    const figure_sheet_faults& found = handed_in_faults_of(book).figures;
     expect_no_faults(found.struck);
     for (const figure_section& section : figure_sections_printed_clear)
         EXPECT_GT(found.sheets_checked.count(section.heading), 0u) << platform::cp932_to_utf8(section.heading);
@@ -1338,10 +1356,10 @@ TEST_F(PrintRunTest, TheSecondSampleFiguresPrintEveryValueClearOfLinesAndOtherVa
 // lines counted by the section they show.
 std::map<std::string, int> expect_book_handed_in(const kept_book& book, std::size_t least) {
     EXPECT_GE(book.sheets.size(), least);
-    expect_no_faults(faults_of_sheets(book.pdf, book.sheets, book.lines));
-    figure_sheet_faults found = struck_figure_values(book.pdf, book.sheets);
-    expect_no_faults(found.struck);
-    return found.sheets_checked;
+    const handed_in_faults& found = handed_in_faults_of(book);
+    expect_no_faults(found.sheets);
+    expect_no_faults(found.figures.struck);
+    return found.figures.sheets_checked;
 }
 
 // Whether a sheet of the book prints the word.
@@ -1520,12 +1538,22 @@ protected:
 
 // Each book reads on from sheet to sheet: no heading, case heading, caption or table head
 // stands at the foot of a sheet with what it heads on the next, and no sheet holds a heading
-// alone.
+// alone, a check's title over nothing among them.
 CASE_TEST(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     const kept_book& printed = book();
     ASSERT_FALSE(printed.pdf.empty());
     ASSERT_GT(printed.sheets.size(), 2u);
     expect_no_faults(headings_parted_from_their_body(printed.lines, printed.headings));
+    expect_no_faults(sheets_holding_a_lone_heading(printed.lines));
+}
+
+// Each book can be handed in: every sheet prints whole inside its margins with its header and
+// more than it, and on every sheet that draws lines each text stands clear of the lines and of
+// the other texts, a plan's legend as much as a value in the plan.
+CASE_TEST(BookSheetsTest, PrintEverySheetWholeWithItsTextsClear) {
+    const kept_book& printed = book();
+    ASSERT_FALSE(printed.pdf.empty());
+    expect_book_handed_in(printed, 10);
 }
 
 // The text of a printed book as its fixture keeps it, in UTF-8: each sheet under a line

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The height of a report figure's page in page units (output/figure_page.h): everything a
+// plan or an elevation of the report draws stands below it.
+constexpr double report_figure_height = 1000;
+
 // A view: where the figure's origin sits and its scale, from the printer page.
 struct view_transform {
     double origin_x;
@@ -175,11 +179,14 @@ int set_figure_sheet_view(double width, double height, int top) {
     });
 }
 
-int set_half_page_view(int i) {
-    return set_page_view([i](const page_measures& p) {
+int set_half_page_view(int i, int top) {
+    return set_page_view([i, top](const page_measures& p) {
         double flip_height = (i + 1) * p.hh;
         if (i == 0) flip_height *= 1.07;
-        return view_transform{150, 0, std::min(p.hh / 1200, p.W / 1350), flip_height};
+        const double scale = std::min(p.hh / 1200, p.W / 1350);
+        // The figure keeps its foot and shrinks to stand clear of the lines above it.
+        const double room = flip_height - top;
+        return view_transform{150, 0, std::min(scale, room / report_figure_height), flip_height};
     });
 }
 

@@ -25,8 +25,9 @@ double full_page_text_row_y(int row);
 // A report figure of `width` x `height` page units as large as the printer page lets it
 // stand below device row `top`, centred across, its top at that row.
 int set_figure_sheet_view(double width, double height, int top);
-// i = 0 the upper half of the page, 1 the lower half.
-int set_half_page_view(int i);
+// i = 0 the upper half of the page, 1 the lower half. A report figure's page stands below
+// device row `top`, made smaller where the lines printed above it reach further down.
+int set_half_page_view(int i, int top = 0);
 int set_area_view_upper_half();
 int set_area_view_lower_half();
 int set_plan_view_upper_half();

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int report_page_lines = 88;
 // Where the collected lines go on the printed page.
 constexpr int text_origin_column = 10;
 constexpr int text_origin_row = 6;
@@ -45,7 +44,7 @@ int break_report_page() {
 
 // Writes the line, as a heading or not, breaking the page first when it is full.
 int write_report_line(const std::string& text, bool heading) {
-    if (is_page_full(report_page_lines) && break_report_page() == 0) return 0;
+    if (is_page_full(page_body_end) && break_report_page() == 0) return 0;
     return heading ? put_heading_line(text) : put_text_line(text);
 }
 
@@ -78,7 +77,7 @@ void report_format(const char* format, ...) {
 
 int report_blank_lines(int16_t n) {
     for (int i = 0; i < n; ++i) {
-        if (is_page_full(report_page_lines)) return break_report_page() == 0 ? 0 : 1;
+        if (is_page_full(page_body_end)) return break_report_page() == 0 ? 0 : 1;
         put_text_line("");
     }
     return 0;
@@ -98,7 +97,7 @@ void set_report_output_mode(int m) {
 
 int report_page_nearly_full(int16_t n) {
     if (is_dxf_output()) return 0;
-    return is_page_full(report_page_lines - n);
+    return is_page_full(page_body_end - n);
 }
 
 int report_keep_lines(int16_t n) {

@@ -215,6 +215,11 @@ bool keep_lines_together(int n) {
     return broken;
 }
 
+bool keep_block_together(int n, int block_lines) {
+    const int last_start_that_fits = page_body_end - block_lines;
+    return keep_lines_together(std::max(first_body_line + 1, std::min(n, last_start_that_fits + 1)));
+}
+
 void keep_with_what_follows() {
     start_opening();
 }

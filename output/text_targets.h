@@ -41,6 +41,9 @@ int set_line_count(int n);
 // The line a printed page's body starts at, below the page header: the line counter of a
 // fresh page.
 constexpr int first_body_line = 6;
+// The line counter of a full printed page: its body holds the lines from first_body_line up
+// to the one before this, the last line of the sheet.
+constexpr int page_body_end = 88;
 
 // Breaks the printed page here: a form-feed line and the line count 6 below the next
 // page's header. Heading lines that end the target go along to the next page.
@@ -68,6 +71,10 @@ void put_headings_taken_along(const headings_taken_along& taken);
 // keep, open the next table: break_table_page takes them along to the next page rather
 // than leave them alone at the foot of this one.
 bool keep_lines_together(int n);
+// The same for a block of `block_lines` lines known beforehand: the page is broken also
+// where the block would run past the sheet's last line. A block longer than a sheet's body
+// starts on a fresh sheet.
+bool keep_block_together(int n, int block_lines);
 // Before a heading or a caption: the lines written from here go along with what they head
 // to the next page, as the lines after keep_lines_together do, without breaking the page
 // here. An opening still open before them is left where it stands.

@@ -125,7 +125,10 @@ void check_anchor_bolt_tension(int storey) {
             heading_due = true;
         }
     });
-    if (any_row && !heading_due) put_text_line(tension_closing);
+    if (!any_row)
+        put_text_line(no_column_checked);
+    else if (!heading_due)
+        put_text_line(tension_closing);
 }
 
 int check_anchor_bolt_shear(int storey) {
@@ -135,8 +138,14 @@ int check_anchor_bolt_shear(int storey) {
     put_text_line("");
     put_text_line("");
     put_text_line("アンカーボルトのせん断に対する算定");
-    if (put_shear_direction(0, storey, bolt) > 0) put_text_line(shear_closing);
-    if (put_shear_direction(1, storey, bolt) > 0) put_shear_note(bolt);
+    const int x_rows = put_shear_direction(0, storey, bolt);
+    if (x_rows > 0) put_text_line(shear_closing);
+    const int y_rows = put_shear_direction(1, storey, bolt);
+    if (y_rows > 0) put_shear_note(bolt);
+    if (x_rows + y_rows == 0) {
+        put_text_line("");
+        put_text_line(no_wall_line_checked);
+    }
     return 0;
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 // Lines kept on one printed page: written on a fresh page when the page already holds
-// `page_lines` lines.
+// `page_lines` lines, or sooner where they would run past the sheet's last line.
 struct text_block {
     int page_lines;
     std::vector<const char*> lines;
@@ -297,7 +297,7 @@ const text_block joint_n_value_blocks[] = {
 template <std::size_t n>
 void write_blocks(const text_block (&blocks)[n]) {
     for (const text_block& block : blocks) {
-        keep_lines_together(block.page_lines);
+        keep_block_together(block.page_lines, static_cast<int>(block.lines.size()));
         for (const char* line : block.lines) put_text_line(line);
     }
 }

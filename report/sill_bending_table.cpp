@@ -7,6 +7,7 @@
 #include "output/frame_drawing.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
+#include "report/anchor_bolt_tables.h"
 
 #include <string>
 
@@ -16,12 +17,16 @@ constexpr int full_page_lines = 80;
 
 const char* const sill_closing = "└─────┴─────┴─────┴──┘";
 
-void put_sill_heading(const sill_section& sill) {
+void put_sill_values(const sill_section& sill) {
     put_text_line(platform::format_text("・土台の短期許容曲げ応力度＝%.2f(N/mm2)",
                                         sill_short_term_bending()));
     put_text_line(platform::format_text("・土台寸法＝%dmm×%dmm", whole(sill.width * 10.0),
                                         whole(sill.depth * 10.0)));
     put_text_line("");
+}
+
+void put_sill_heading(const sill_section& sill) {
+    put_sill_values(sill);
     for (const char* line : {"┌───────────┬─────┬──┐",
                              "│ 　　   柱位置  　　　│　　　　　│　　│",
                              "├─────┬─────┤曲げ応力度│判定│",
@@ -42,6 +47,13 @@ int check_sill_bending(int storey) {
     put_text_line("土台の曲げ応力の検定");
     put_text_line("");
     put_text_line("");
+    bool any_column = false;
+    for_each_m12_sill_column(storey, [&any_column](int, int, double) { any_column = true; });
+    if (!any_column) {
+        put_sill_values(sill);
+        put_text_line(no_column_checked);
+        return 0;
+    }
     put_sill_heading(sill);
     int previous_y = -1;
     for_each_m12_sill_column(storey, [&](int y, int x, double capacity) {

@@ -51,14 +51,15 @@ void draw_window(const plan_window& window, const plan_section& section) {
 }
 
 // The lines of a half-page window from row 6, written for an upper half only (which starts
-// a new page when the page holds output), then the half of the printer page it is drawn in.
+// a new page when the page holds output), then the half of the printer page it is drawn in,
+// the upper one below those lines.
 void begin_half_page_window(bool upper_half, const std::function<void()>& write_lines) {
     if (upper_half) start_page_if_pending();
     print_text_at(report_text_column, report_first_row, [&] {
         if (upper_half) write_lines();
     });
     select_canvas(nullptr);
-    set_half_page_view(upper_half ? 0 : 1);
+    set_half_page_view(upper_half ? 0 : 1, upper_half ? printed_text_bottom() : 0);
 }
 
 // Every window of a level, its first Y index outermost; the span limits are read afresh

@@ -240,7 +240,10 @@ private:
             begin_report_block();
         else
             begin_report_document();
-        print_text_at(report_text_column, run_.row_offset + report_first_row, [&] {
+        const int first_row = run_.row_offset + report_first_row;
+        print_text_at(report_text_column, first_row, [&] {
+            // The texts' blocks keep together on the rows they are printed on.
+            set_line_count(first_row);
             put_heading_line(heading, entry);
             write_texts();
         });

@@ -429,12 +429,48 @@ TEST_F(AnchorBoltTables, ShearPageBreakClosesWithTheNote) {
                        shear_closing}}));
 }
 
-TEST_F(AnchorBoltTables, NoShearRowsForALineWithoutSill) {
-    set_line_strength(0, 0, 0, 20000.0f);
-    beam(beams.fb1).no_sill() = -1;
-    EXPECT_EQ(check_anchor_bolt_shear(0), 0);
-    EXPECT_EQ(written(), (Lines{"", "", "アンカーボルトのせん断に対する算定"}));
+// A check of a storey where no column, or no wall line, needs it: its heading stands over the
+// line that says so, never over nothing.
+struct nothing_checked_case {
+    const char* name;
+    std::function<void()> change;
+    int (*check)(int storey);
+    Lines lines;
+};
+
+class NothingChecked : public AnchorBoltTables, public ::testing::WithParamInterface<nothing_checked_case> {};
+
+CASE_TEST(NothingChecked, TheHeadingStandsOverTheLineThatSaysSo) {
+    GetParam().change();
+    EXPECT_EQ(GetParam().check(0), 0);
+    EXPECT_EQ(written(), GetParam().lines);
 }
+
+// The only M12 column takes an M16 bolt.
+void bolt_every_column_m16() {
+    column_at_grid(1, 1).joint_spec = 3;
+}
+
+CASE_TABLE(Cases, NothingChecked,
+           vk_test::case_list(
+               nothing_checked_case{"tension_without_an_m12_column", bolt_every_column_m16,
+                                    [](int storey) {
+                                        check_anchor_bolt_tension(storey);
+                                        return 0;
+                                    },
+                                    {"", "", "アンカーボルトの引張耐力検定", "", "　該当する柱なし"}},
+               nothing_checked_case{"sill_without_an_m12_column", bolt_every_column_m16, check_sill_bending,
+                                    {"", "", "土台の曲げ応力の検定", "", "",
+                                     "・土台の短期許容曲げ応力度＝18.00(N/mm2)", "・土台寸法＝105mm×105mm", "",
+                                     "　該当する柱なし"}},
+               nothing_checked_case{"shear_without_a_line_on_a_sill",
+                                    [] {
+                                        set_line_strength(0, 0, 0, 20000.0f);
+                                        beam(beams.fb1).no_sill() = -1;
+                                    },
+                                    check_anchor_bolt_shear,
+                                    {"", "", "アンカーボルトのせん断に対する算定", "", "　該当する通りなし"}}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnchorBoltTables, NoShearTableBelowTheLeastCompression) {
     set_line_strength(0, 0, 0, 20000.0f);

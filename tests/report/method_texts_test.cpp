@@ -101,5 +101,55 @@ CASE_TEST(MethodPageBreaks, ABlockThatNoLongerFitsStartsAPrintedPage) {
 
 CASE_TABLE(Method, MethodPageBreaks, break_cases, case_name());
 
+struct blocks_case {
+    std::string name;
+    writer print;
+};
+
+const blocks_case block_texts[] = {
+    {"WallQuantityCheck", print_wall_quantity_check_text},
+    {"EccentricityMethod", print_eccentricity_method_text},
+    {"JointNValueMethod", print_joint_n_value_method_text},
+};
+
+class MethodTextOnSheets : public MethodTexts, public ::testing::WithParamInterface<blocks_case> {};
+
+// The text written from every line a printed sheet's body holds: no line stands below the
+// sheet's last line, a page break parts no box, the text is whole, and from the top of a
+// sheet that holds it all it is not broken.
+CASE_TEST(MethodTextOnSheets, StandsOnTheSheetFromEveryStartingLine) {
+    const writer print = GetParam().print;
+    const Lines whole = printed(print);
+    PageSetupAnswer answer{1, 0};
+    begin_printed_report();
+    for (int start = first_body_line; start < page_body_end; ++start) {
+        select_text_target(nullptr, 1);
+        set_line_count(start);
+        print();
+        const Lines lines = current_text_target_lines();
+        Lines unbroken;
+        int line = start;
+        bool in_box = false;
+        for (const std::string& text : lines) {
+            if (text == "\f") {
+                EXPECT_FALSE(in_box) << "from line " << start;
+                line = first_body_line;
+                continue;
+            }
+            EXPECT_LT(line, page_body_end) << "from line " << start << ": " << platform::cp932_to_utf8(text);
+            ++line;
+            in_box = (in_box || holds(text, "┌")) && !holds(text, "└");
+            unbroken.push_back(text);
+        }
+        EXPECT_EQ(unbroken, whole) << "from line " << start;
+        if (start == first_body_line && static_cast<int>(whole.size()) <= page_body_end - first_body_line) {
+            EXPECT_EQ(count_of(lines, "\f"), 0);
+        }
+    }
+    end_print_document();
+}
+
+CASE_TABLE(Method, MethodTextOnSheets, block_texts, case_name());
+
 }  // namespace
 }  // namespace vk_test

@@ -182,6 +182,15 @@ int listed_page(const std::string& printed) {
     return digits < text.size() ? std::stoi(text.substr(digits)) : 0;
 }
 
+// Whether the line holds a digit, half-width or full-width.
+bool holds_a_figure(const std::string& line) {
+    static const std::string full_width_digits = platform::cp932_to_utf8("０１２３４５６７８９");
+    const std::string text = platform::cp932_to_utf8(line);
+    for (std::size_t at = 0; at < full_width_digits.size(); at += 3)
+        if (text.find(full_width_digits.substr(at, 3)) != std::string::npos) return true;
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 std::vector<std::string> contents_pages_apart_from_their_headings(
@@ -260,6 +269,17 @@ std::vector<std::string> headings_parted_from_their_body(const std::vector<std::
         });
         if (heading_lines > 0 && body.size() <= static_cast<std::size_t>(heading_lines) + 1)
             faults.push_back(name + "a heading alone: " + trimmed_utf8(body.front()));
+    }
+    return faults;
+}
+
+std::vector<std::string> sheets_holding_a_lone_heading(const std::vector<std::vector<std::string>>& sheet_lines) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 2; i < sheet_lines.size(); ++i) {
+        if (!has_page_header(sheet_lines[i])) continue;
+        const std::vector<std::string> body = body_lines(sheet_lines[i]);
+        if (body.size() == 1 && !holds_a_figure(body.front()))
+            faults.push_back("sheet " + std::to_string(i + 1) + ": a heading alone: " + trimmed_utf8(body.front()));
     }
     return faults;
 }

@@ -54,6 +54,11 @@ std::vector<std::string> contents_pages_apart_from_their_headings(
     const std::vector<std::vector<std::string>>& sheet_lines, const std::vector<printed_heading>& headings,
     const std::vector<contents_table>& tables);
 
+// Each sheet of the book, numbered from 3 as above, that holds under its page header nothing
+// but one line of words without a figure: a heading (marked or not, such as a check's title)
+// standing over nothing. A one-line table or list carries its figures.
+std::vector<std::string> sheets_holding_a_lone_heading(const std::vector<std::vector<std::string>>& sheet_lines);
+
 // The headings of the plans, elevations and graphs that write a value at each member, each
 // of which the book must reach: a book whose figure sheets went missing would pass the check
 // below unseen. Plans and elevations name their grid lines; the load-deformation graphs name

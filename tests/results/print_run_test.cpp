@@ -1586,21 +1586,6 @@ CASE_TEST(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
     ASSERT_GT(printed.sheets.size(), 2u);
     expect_no_faults(headings_parted_from_their_body(printed.lines, printed.headings));
     expect_no_faults(sheets_holding_a_lone_heading(printed.lines));
-<<<<<<< HEAD
-=======
-}
-
-// Each book can be handed in: every sheet prints whole inside its margins with its header and
-// more than it, and on every sheet that draws lines each text stands clear of the lines and of
-// the other texts, a plan's legend as much as a value in the plan.
-CASE_TEST(BookSheetsTest, PrintEverySheetWholeWithItsTextsClear) {
-    // The zones book prints its zone's name in the header's second row over the first line
-    // of the body, and numbers its sheets otherwise than the check reads them: not yet.
-    if (GetParam().kind == printed_book_kind::zones) GTEST_SKIP() << "the zone's name over the body";
-    const kept_book& printed = book();
-    ASSERT_FALSE(printed.pdf.empty());
-    expect_book_handed_in(printed, 10);
->>>>>>> w177b
 }
 
 // Each book can be handed in: every sheet prints whole inside its margins with its header and

@@ -32,10 +32,11 @@ TEST_F(RoofProgramOnALaptop, EveryWindowAndDialogIsUsable) {
     expect_toolkit_dialogs_over_main_window();
 }
 
-// The project's roof in memory and the files of the start folder, names and sizes.
-std::string roof_and_files() {
+// The project's roof in memory and the files of the start folder, names and sizes (not the
+// current folder, which the tests running beside this one write into).
+std::string roof_and_files(const std::string& start_folder) {
     std::string kept(reinterpret_cast<const char*>(roof::roof_store), sizeof(roof_storey) * roof::roof_store_slot_count);
-    for (const auto& file : std::filesystem::recursive_directory_iterator("."))
+    for (const auto& file : std::filesystem::recursive_directory_iterator(start_folder))
         if (file.is_regular_file()) kept += file.path().string() + " " + std::to_string(file.file_size()) + "\n";
     return kept;
 }
@@ -47,7 +48,8 @@ TEST_F(RoofProgramOnALaptop, EveryDialogClosedWithoutOkKeepsNothing) {
     for (const bool close_box : {false, true})
         for (platform::Form* dialog : std::vector<platform::Form*>{roof::ykeijo, roof::kjwari, roof::KajyuJ}) {
             ASSERT_NE(dialog, nullptr);
-            expect_closing_without_ok_keeps_nothing(*dialog, close_box, roof_and_files);
+            expect_closing_without_ok_keeps_nothing(*dialog, close_box,
+                                                    [this] { return roof_and_files(folder.path()); });
         }
 }
 

@@ -107,7 +107,20 @@ bool are_extra_live_loads(const std::string& text) {
 struct finish_line_words {
     std::vector<std::string> items;
     std::string total;
+    // Whether every item is one the text input writes: after the blank that follows the
+    // ":" or "+" before it, a name alone or a name and a value (see is_item_value).
+    bool every_item_written_so = true;
 };
+
+// The value after an item's name as the text input takes it: digits and points that make a
+// decimal number, or a number that is no number ("たるき ten", "たるき 1e30" and "たるき ５"
+// hold none: the input would take them for names alone, and rewrite the line).
+bool is_item_value(const std::string& word) {
+    float value = 0;
+    const bool digits_and_points = !word.empty() && word.find_first_not_of("0123456789.") ==
+                                                        std::string::npos;
+    return (digits_and_points && is_decimal_number(word, value)) || is_no_number_word(word);
+}
 
 bool looks_like_a_number(const std::string& word) {
     return (!word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '.' ||
@@ -135,8 +148,13 @@ finish_line_words words_of_finish_line(const std::string& line) {
     if (colon == std::string::npos) return words;
     for (std::size_t start = colon + 1; start < body.size();) {
         const std::size_t end = std::min(body.find_first_of("+=", start), body.size());
-        const std::string word = last_word(body.substr(start, end - start));
+        const std::string item = body.substr(start, end - start);
+        const std::string word = last_word(item);
         if (looks_like_a_number(word)) words.items.push_back(word);
+        const std::size_t first = item.find_first_not_of(' ');
+        const bool name_and_value = first != std::string::npos && item.rfind(word) > first;
+        if (first == 0 || (name_and_value && !is_item_value(word)))
+            words.every_item_written_so = false;
         if (end == body.size() || body[end] == '=') break;
         start = end + 1;
     }
@@ -152,7 +170,8 @@ bool is_load(const std::string& word) {
 
 // Whether the loads of a finish line can be taken as the file holds them: the total is a
 // load, and the additional live loads after a total that is a number are numbers; every
-// item that ends in a number ends in a load. An empty line carries no loads.
+// item is written as the text input writes it, and every item that ends in a number ends in
+// a load. An empty line carries no loads.
 bool finish_line_loads_readable(const std::string& line) {
     const finish_line_words words = words_of_finish_line(line);
     if (words.total.empty()) return true;
@@ -162,7 +181,7 @@ bool finish_line_loads_readable(const std::string& line) {
     const bool extras_readable =
         paren == words.total.size() ||
         (is_decimal_number(total, value) && are_extra_live_loads(words.total.substr(paren)));
-    return extras_readable && is_load(total) &&
+    return extras_readable && is_load(total) && words.every_item_written_so &&
            std::all_of(words.items.begin(), words.items.end(), is_load);
 }
 
@@ -293,8 +312,8 @@ int mokuzai_section(int mode, project_stream& file) {
     wood_stresses_area& wood = vkcom.wood_stresses;
     for (int species = 0; species < first_species_count; ++species) {
         exchange_plain_text_line(mode, file, wood.wood_kind_names[species]);
-        // Values beyond the sixth are dropped with the rest of their line, never taken for
-        // the next species' name.
+        // Values beyond the sixth are never taken for the next species' name: a master table
+        // drops them with the rest of their line, a project file's line holds none.
         value_line().g(wood.wood_stress_table[species], 6).exchange_within_line(mode, file);
     }
     return 0;

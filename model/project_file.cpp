@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,12 +20,17 @@ namespace {
 // tables hold would run past them.
 constexpr int current_header_number = 101;
 
-// The number of header line "***101**": what atoi reads from characters 4-5, or 4-6 when
-// the sixth is a digit.
+// The number of header line "***101**": three asterisks, two or three digits and two
+// asterisks, the whole line; 0 for any other line, which no version of the file starts with.
 int header_number(const std::string& line) {
-    if (line.size() < 4) return 0;
-    bool three_digits = line.size() > 5 && line[5] >= '0' && line[5] <= '9';
-    return std::atoi(line.substr(3, three_digits ? 3 : 2).c_str());
+    if (line.size() != 7 && line.size() != 8) return 0;
+    if (line.compare(0, 3, "***") != 0 || line.compare(line.size() - 2, 2, "**") != 0) return 0;
+    int number = 0;
+    for (std::size_t at = 3; at < line.size() - 2; ++at) {
+        if (line[at] < '0' || line[at] > '9') return 0;
+        number = number * 10 + (line[at] - '0');
+    }
+    return number;
 }
 
 // Steps that make the model a new project before a file is read into it.
@@ -65,23 +71,39 @@ bool ended_inside(const project_stream& file, int entry) {
     return file.at_end() && !file.ends_with_line_end() && entry != section_write_order.back();
 }
 
+// The sections a file of this system's version holds, in the order the writer writes them:
+// those of the table.
+std::vector<int> sections_written(const project_section_table& table) {
+    std::vector<int> entries;
+    for (int entry : section_write_order)
+        if (table.find(entry)) entries.push_back(entry);
+    return entries;
+}
+
 // Reads the two header lines and then every section the table knows; other lines are
-// skipped. A file that ends inside a section was cut short there, whatever that section's
-// routine made of what it found; a value a section could not take makes the file a bad one,
-// named by the section and the line. Returns the result of read_project_file.
+// skipped. The first line must be the header of a version this program reads. A file that
+// ends inside a section was cut short there, whatever that section's routine made of what
+// it found; a value a section could not take makes the file a bad one, named by the section
+// and the line. A file of this system's version holds every section its writer writes, in
+// that order: one that ends before its last section was cut short after the section it ends
+// with, one whose sections come in another order is a bad file. Returns the result of
+// read_project_file.
 int read_header_and_sections(project_stream& file, const project_section_table& table) {
     general_items_area& items = vkcom.general_items;
     std::string line;
     if (!file.read_line(line)) return -1;
     store_text(line, items.file_header_text);
-    int number = header_number(line);
-    if (number > current_header_number) return bad_project_file;
+    const int number = header_number(line);
+    if (number < 1 || number > current_header_number) return bad_project_file;
     file_span_slots = number - 1;
 
     if (!file.read_line(line)) return -2;
     store_text(line, items.file_second_line);
     store_text(line, items.file_second_line_out);
 
+    const std::vector<int> in_order =
+        number == current_header_number ? sections_written(table) : std::vector<int>{};
+    std::size_t sections_read = 0;
     std::string last_section;
     int last_entry = -1;
     bool cut = false;
@@ -89,6 +111,10 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
         const int entry = section_entry_of_line(line);
         const project_section_routine* routine = table.find(entry);
         if (!routine) continue;
+        if (!in_order.empty() &&
+            (sections_read >= in_order.size() || in_order[sections_read] != entry))
+            return bad_project_file;
+        ++sections_read;
         last_section = line;
         last_entry = entry;
         const std::size_t section_start = file.position();
@@ -100,10 +126,11 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
         }
         if (!cut && result == bad_project_file) return bad_project_file;
     }
+    if (last_section.empty()) return in_order.empty() ? 0 : bad_project_file;
     // The lines after the last section's own belong to it as well.
     const bool lost_line_end =
         !file.ends_with_line_end() && last_entry != section_write_order.back();
-    if (!last_section.empty() && (cut || lost_line_end)) {
+    if (cut || lost_line_end || sections_read < in_order.size()) {
         section_cut_short = last_section;
         return cut_short_project_file;
     }

@@ -15,15 +15,18 @@
 //   0  read to the end of the file;
 //   3  `path` is null, 2 the file cannot be opened: a new project (not finished);
 //  -1  no first line, -2 no second line: a new project, finished like a read one;
-//  -3  a bad file (a header number beyond the model's capacity, or a value a section
-//      cannot take: a value that does not scan as its kind, a count or grid-line number
-//      beyond the model's capacity, a value the building cannot have): reading stops, the
-//      model is a new project again, and project_file_value_refused names the value's
-//      section and line where a section refused it;
+//  -3  a bad file (a first line that is not the header of a version this program reads,
+//      sections of this system's version in another order than the writer's, or a value a
+//      section cannot take: a value that does not scan as its kind, a line short of a value
+//      or with one too many, a count or grid-line number beyond the model's capacity, a value
+//      the building cannot have): reading stops, the model is a new project again, and
+//      project_file_value_refused names the value's section and line where a section
+//      refused it;
 //  -4  the file ends inside a section (a table shorter than its count, a section cut
-//      off): the model is a new project again, and project_file_section_cut_short names
-//      the section. A file that lacks whole sections, as older ones do, reads as 0, and so
-//      does one whose last line, complete, has lost its line end.
+//      off), or a file of this system's version ends before the last section its writer
+//      writes: the model is a new project again, and project_file_section_cut_short names
+//      the section the file ends in. A file of an older version that lacks whole sections
+//      reads as 0, and so does one whose last line, complete, has lost its line end.
 // Callers treat every result other than 0 as a failed read.
 int read_project_file(const char* path,
                       const project_section_table& table = program_section_table());

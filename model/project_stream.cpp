@@ -325,10 +325,41 @@ void project_stream::skip_white_space() {
     while (!at_end() && is_white_space(content_[position_])) ++position_;
 }
 
+bool project_stream::at_line_end() const {
+    return !at_end() && (content_[position_] == '\n' ||
+                         (content_[position_] == '\r' && position_ + 1 < content_.size() &&
+                          content_[position_ + 1] == '\n'));
+}
+
+void project_stream::skip_blanks() {
+    while (!at_end() && !at_line_end() && is_white_space(content_[position_])) ++position_;
+}
+
 bool project_stream::skip_to_value() {
-    skip_white_space();
+    if (!whole_values_) {
+        skip_white_space();
+    } else {
+        // A value missing at the end of its line is the fault of that line.
+        skip_blanks();
+        if (at_line_end()) {
+            refuse_value_at(position_);
+            return false;
+        }
+    }
     if (at_end()) read_past_end_ = true;
     return !at_end();
+}
+
+void project_stream::skip_to_next_line() {
+    if (!whole_values_) {
+        skip_white_space();
+        return;
+    }
+    // Of a project file, a line ends after its values: anything more is a value too many.
+    skip_blanks();
+    if (at_end()) return;
+    if (!at_line_end()) refuse_value_at(position_);
+    end_line();
 }
 
 bool project_stream::scan_integer(long lowest, long highest, long& value) {
@@ -406,8 +437,15 @@ int project_stream::scan(const char* format, ...) {
     int stored = 0;
     bool input_ended = false;
     for (const char* f = format; *f != '\0'; ++f) {
+        if (*f == '\n') {
+            skip_to_next_line();
+            continue;
+        }
         if (is_white_space(*f)) {
-            skip_white_space();
+            if (whole_values_)
+                skip_blanks();
+            else
+                skip_white_space();
             continue;
         }
         if (*f != '%') {

@@ -69,7 +69,8 @@ public:
     // Reading.
 
     // Like fscanf: %d (int*), %hd (short*), %f %g %e (float*), %lf %lg %le (double*); white
-    // space in the format, "\n" included, skips all white space, line ends too; any other
+    // space in the format, "\n" included, skips all white space, line ends too (of a
+    // project file, see take_values_whole, only "\n" goes past a line end); any other
     // character must match. Returns the number of values stored, or -1 (EOF) when the input
     // ends before the first. A failed conversion (no number, or an integer outside its
     // field's range) consumes only the white space before it, leaves its field unchanged
@@ -108,7 +109,10 @@ public:
     // From now on a number converts only whole, as the project file's numbers do: it must end
     // at white space or at the end of the content ("0.5" is no whole number, "1e" no real),
     // and a real must be a decimal number or one of the words nan, inf and infinity ("0x1C2"
-    // and "nan(1)" are none) and lie within its type's range ("1e39" is no float).
+    // and "nan(1)" are none) and lie within its type's range ("1e39" is no float). And every
+    // line is read as a line: a number is looked for on the current line alone (one missing
+    // at its end is refused there), and a "\n" of scan's format ends the line, which must
+    // hold nothing more (a value too many is refused there, and the rest of the line dropped).
     void take_values_whole() { whole_values_ = true; }
     bool takes_values_whole() const { return whole_values_; }
     // Where the stream stands in the content: a place refuse_value_at can name.
@@ -173,6 +177,13 @@ private:
     template <typename Real>
     bool read_real_number(Real& value);
     void skip_white_space();
+    // Whether the stream stands at a line end ("\n" or "\r\n").
+    bool at_line_end() const;
+    // Skips white space up to a line end, not past it.
+    void skip_blanks();
+    // A "\n" of scan's format: skips white space, and of a project file goes past the line
+    // end that must follow the values.
+    void skip_to_next_line();
     void note_line_with_no_number();
     // Skips white space; false, and the end noted, when nothing follows it.
     bool skip_to_value();

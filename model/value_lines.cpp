@@ -110,11 +110,11 @@ bool value_line::exchange_within_line(int mode, project_stream& stream) const {
     }
     project_stream line_stream(line);
     if (stream.takes_values_whole()) line_stream.take_values_whole();
-    if (read(line_stream)) {
+    if (read(line_stream) && !line_stream.refused_value()) {
         return true;
     }
-    // A value that does not scan, or a line that ends before its last value, is the file's
-    // fault at that place of the line.
+    // A value that does not scan, a line that ends before its last value, or one with a
+    // value too many, is the file's fault at that place of the line.
     stream.refuse_value_at(line_start + line_stream.refused_value().value_or(line.size()));
     return false;
 }
@@ -208,7 +208,8 @@ bool value_line::read(project_stream& stream) const {
             }
         }
     }
-    if (ends_its_line_) {
+    // A project file's line holds nothing after its values (see take_values_whole).
+    if (ends_its_line_ && !stream.takes_values_whole()) {
         stream.end_line();
     } else {
         stream.scan("\n");

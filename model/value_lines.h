@@ -94,16 +94,19 @@ public:
     value_line& g_zeros(int count);
 
     // Reading drops the rest of the line after the last value, through its line end, and
-    // nothing more, so that a text line after it keeps its leading blanks.
+    // nothing more, so that a text line after it keeps its leading blanks. (A project
+    // file's numeric line always ends so, and holds nothing after its values.)
     value_line& ending_its_line();
 
     // Mode 0 reads the line into its values, any other mode writes it. Reading stops at the
     // first value that does not scan (the end of the file included) and returns false; the
-    // values not reached keep what they held.
+    // values not reached keep what they held. Of a project file the values are those of one
+    // line: a line short of a value, or with one too many, is refused at that line.
     bool exchange(int mode, project_stream& stream) const;
     // The same, except that reading takes the values from the current line alone and then
-    // goes past its line end, dropping the rest of it: the next line is read as it stands,
-    // leading blanks and all, even when it is empty.
+    // goes past its line end, dropping the rest of it (of a project file, where the line
+    // holds nothing more): the next line is read as it stands, leading blanks and all, even
+    // when it is empty.
     bool exchange_within_line(int mode, project_stream& stream) const;
 
 private:

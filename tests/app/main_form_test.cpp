@@ -18,6 +18,7 @@
 #include "platform/timer.h"
 #include "tests/support/case_table.h"
 
+#include <functional>
 #include <unistd.h>
 
 namespace vk_test {
@@ -159,6 +160,73 @@ TEST_F(MainWindowTest, OpeningAProjectCutShortNamesTheSectionItEndsIn) {
     EXPECT_STRNE(vkcom.general_items.project_name, "SAMPLE1");
     EXPECT_EQ(bytes_of("cut.VKP"), sample.substr(0, 3000));
 }
+
+// A damaged SAMPLE2 is refused at opening: a first line that is no header, a file that ends
+// after a whole section but before the last one its version holds, a line short of a value
+// or with one too many. The message names the section and line where a section holds the
+// fault; the project is an unnamed new one and the file keeps its bytes.
+struct DamagedProjectCase {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;
+    const char* names;  // what the message says after its first line, if anything
+};
+
+class DamagedProjectTest : public MainWindowTest,
+                           public ::testing::WithParamInterface<DamagedProjectCase> {};
+
+// The file with line `line` after the marker that starts `marker` changed by `change`.
+std::string with_section_line(const std::string& bytes, const std::string& marker, int line,
+                              const std::function<void(std::string&)>& change) {
+    std::size_t start = bytes.find("\n" + marker) + 1;
+    for (int at = 0; at < line; ++at) start = bytes.find('\n', start) + 1;
+    const std::size_t end = bytes.find("\r\n", start);
+    std::string text = bytes.substr(start, end - start);
+    change(text);
+    return bytes.substr(0, start) + text + bytes.substr(end);
+}
+
+CASE_TEST(DamagedProjectTest, IsRefusedNamingWhereAndLeavesAnUnnamedProject) {
+    start();
+    const std::string sample = read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP");
+    const std::string damaged = GetParam().damage(sample);
+    ASSERT_NE(damaged, sample);
+    write_file_bytes(file("damaged.VKP"), damaged);
+    MainForm->show();
+    script(PromptKind::open_file, dialog_filter, 1, file("damaged.VKP"));
+    script(PromptKind::confirm_box,
+           "データの読み込みに失敗しました[" + file("damaged.VKP") + "]" + GetParam().names);
+    platform::simulate_menu_choice(MainForm->FileOpenItem);
+    EXPECT_EQ(project_path, "新規データ");
+    EXPECT_STRNE(vkcom.general_items.project_name, "SAMPLE2");
+    EXPECT_EQ(bytes_of("damaged.VKP"), damaged);
+}
+
+CASE_TABLE(
+    Cases, DamagedProjectTest,
+    vk_test::case_list(
+        DamagedProjectCase{"header_is_a_word",
+                           [](const std::string& bytes) { return "garbage" + bytes.substr(8); }, ""},
+        DamagedProjectCase{"byte_order_mark_first",
+                           [](const std::string& bytes) { return "\xEF\xBB\xBF" + bytes; }, ""},
+        DamagedProjectCase{"ends_before_a_section",
+                           [](const std::string& bytes) {
+                               return bytes.substr(0, bytes.find("*_TW1_耐力壁(1階)_*"));
+                           },
+                           "\nファイルが「*_KO2TEI_固定荷重2_*」の途中で終わっています"},
+        DamagedProjectCase{"a_value_too_many",
+                           [](const std::string& bytes) {
+                               return with_section_line(bytes, "*_IP_", 6,
+                                                        [](std::string& line) { line += " 7"; });
+                           },
+                           "\n一般事項 6行目の値が不正です"},
+        DamagedProjectCase{"a_value_missing",
+                           [](const std::string& bytes) {
+                               return with_section_line(bytes, "*_TAKA_", 2, [](std::string& line) {
+                                   line.erase(line.rfind(' '));
+                               });
+                           },
+                           "\n高さ 2行目の値が不正です"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A master table of the start folder that is a folder counts as missing: File New makes the
 // same new project as without the table.

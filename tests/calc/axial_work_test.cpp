@@ -186,7 +186,7 @@ TEST(XyDistance, IsThePlanDistance) {
 
 // The generated node forces of a large project: `count` records over four storeys.
 std::string project_with_node_forces(int count) {
-    std::string text = "***101**\r\n0.00\r\n*_NDF_節点軸力_*\r\n" + std::to_string(count) + "\r\n";
+    std::string text = "***51**\r\n0.00\r\n*_NDF_節点軸力_*\r\n" + std::to_string(count) + "\r\n";
     char line[160];
     for (int i = 0; i < count; ++i) {
         std::snprintf(line, sizeof line, "%d %d %d %d 1.5 2 3 4 %d.25 0 1 2 3 4 7.5 0 0\r\n",

@@ -50,8 +50,8 @@ struct field_place {
     int word;
 };
 
-// The header lines of the file the program writes, and the text of each section a
-// calculation reads, marker line first.
+// The header lines of the file the program writes, and the text of each section, marker
+// line first.
 struct written_project {
     std::string header;
     std::vector<std::pair<int, std::string>> sections;
@@ -63,12 +63,14 @@ written_project project_as_written() {
     EXPECT_EQ(write_project_file(folder.file("P.VKP").c_str()), 0);
     const std::string bytes = read_file_bytes(folder.file("P.VKP"));
     project.header = bytes.substr(0, bytes.find("\r\n", bytes.find("\r\n") + 2) + 2);
-    const project_section_table& table = program_section_table();
     for (int entry : section_write_order)
-        if (table.find(entry) && !table.holds_results(entry))
+        if (program_section_table().find(entry))
             project.sections.push_back({entry, section_text(entry, false)});
     return project;
 }
+
+// Whether a calculation reads the section (it holds no results).
+bool is_input(int entry) { return !program_section_table().holds_results(entry); }
 
 // A line of more words than this is a row of a grid, of one kind: its first two and last
 // fields stand for it. A section of more lines is a table of records whose lines repeat:
@@ -139,7 +141,7 @@ const sample_fields& fields_of(const std::string& sample) {
     sample_fields found;
     found.project = project_as_written();
     for (const auto& section : found.project.sections)
-        add_places(section.first, found.fields, found.texts);
+        if (is_input(section.first)) add_places(section.first, found.fields, found.texts);
     known.push_back({sample, std::move(found)});
     return known.back().second;
 }
@@ -160,8 +162,7 @@ class EveryFieldOfTheProject : public ::testing::TestWithParam<field_value_case>
 protected:
     TempFolder folder;
 
-    // Opens the sample's header lines followed by the sections given, as a file that lacks
-    // the others (as older files do); the reader's result.
+    // Opens the sample's header lines followed by the sections given; the reader's result.
     int open(const std::string& header, const std::string& sections) {
         write_file_bytes(folder.file("CASE.VKP"), header + sections);
         return read_project_file(folder.file("CASE.VKP").c_str());
@@ -304,6 +305,71 @@ CASE_TABLE(Names, EveryTextOfTheProject,
                               field_value_case{"SAMPLE2", "inf X"},
                               field_value_case{"SAMPLE2", "Tower INF 21"}),
            [](const auto& info) { return std::to_string(info.index); });
+
+// The lines of a section that hold values (its text lines hold none), found from what it
+// writes: in a section of more lines than most_tried, past the first most_tried lines only
+// the first line of each length, since a table's records repeat their lines.
+std::vector<int> lines_with_values(int entry) {
+    const std::vector<std::string> lines = split_crlf_lines(section_text(entry, false));
+    const std::vector<std::string> checked = split_crlf_lines(section_text(entry, true));
+    std::set<std::size_t> lengths;
+    std::vector<int> found;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const bool new_length = lengths.insert(words_of(lines[line]).size()).second;
+        if (checked[line] != ":" && (line <= most_tried || new_length))
+            found.push_back(static_cast<int>(line));
+    }
+    return found;
+}
+
+// A section's text with line `line` (after the marker, from 1) short of its last value, or
+// with one value more.
+std::string with_line_changed(const std::string& text, int line, bool longer) {
+    std::size_t start = 0;
+    for (int at = 0; at < line; ++at) start = text.find("\r\n", start) + 2;
+    const std::size_t end = text.find("\r\n", start);
+    if (longer) return std::string(text).insert(end, " 7");
+    const std::size_t blank = text.rfind(' ', end);
+    const std::size_t cut = blank == std::string::npos || blank < start ? start : blank;
+    return std::string(text).erase(cut, end - cut);
+}
+
+struct line_change_case {
+    const char* sample;
+    bool longer;
+};
+
+class EveryLineOfTheProject : public ::testing::TestWithParam<line_change_case> {};
+
+// Every line of every section of a sample that holds values, short of its last value or
+// with one more, read by its section as a whole file holds it: refused naming that line,
+// or taken as a line the building can have and written back as it was read.
+CASE_TEST(EveryLineOfTheProject, ShortOrLongIsRefusedAtThatLineOrKeptAsRead) {
+    const line_change_case& c = GetParam();
+    const sample_fields& sample = fields_of(c.sample);
+    std::size_t tried = 0;
+    for (const auto& [entry, original] : sample.project.sections) {
+        for (int line : lines_with_values(entry)) {
+            SCOPED_TRACE(section_title(entry) + " line " + std::to_string(line));
+            const std::string text = with_line_changed(original, line, c.longer);
+            const int refused = refused_line(entry, text);
+            if (refused != 0)
+                EXPECT_EQ(refused, line);
+            else
+                EXPECT_EQ(lines_written_otherwise(entry, text), std::vector<std::size_t>{});
+            ++tried;
+        }
+        ASSERT_EQ(refused_line(entry, original), 0) << section_title(entry);
+    }
+    EXPECT_GT(tried, 1000u);
+}
+
+CASE_TABLE(Changes, EveryLineOfTheProject,
+           vk_test::case_list(line_change_case{"SAMPLE1", false}, line_change_case{"SAMPLE1", true},
+                              line_change_case{"SAMPLE2", false}, line_change_case{"SAMPLE2", true}),
+           [](const ::testing::TestParamInfo<line_change_case>& info) {
+               return std::string(info.param.sample) + (info.param.longer ? "_long" : "_short");
+           });
 
 }  // namespace
 }  // namespace vk_test

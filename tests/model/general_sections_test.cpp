@@ -131,6 +131,39 @@ CASE_TABLE(Cases, GridLine,
                               GridLineCase{"cut_between_characters", "通り芯名, 1", "通り芯", 1.0}),
            [](const ::testing::TestParamInfo<GridLineCase>& info) { return info.param.name; });
 
+// Of a project file, a grid-line name that its 7-byte field cannot hold whole, or one holding
+// a NUL byte, is refused at its line: the field would hold another name.
+struct ProjectGridNameCase {
+    const char* name;
+    std::string line;
+    bool refused;
+};
+
+class ProjectGridName : public GeneralSections,
+                        public ::testing::WithParamInterface<ProjectGridNameCase> {};
+
+CASE_TEST(ProjectGridName, IsRefusedAtItsLineUnlessItsFieldHoldsItWhole) {
+    file_span_slots = 1;
+    project_stream file(crlf_lines({"1 1 0 3 0 0 0", "0 0 0 0", "0.91", "0", GetParam().line, "Y1, 1"}));
+    file.take_values_whole();
+    tate_section(section_read_mode, file);
+    ASSERT_EQ(file.refused_value().has_value(), GetParam().refused);
+    if (GetParam().refused) {
+        EXPECT_EQ(file.line_number(0, *file.refused_value()), 5);
+        return;
+    }
+    EXPECT_EQ(written_section_lines(tate_section).at(5), GetParam().line + "00000");
+}
+
+CASE_TABLE(Cases, ProjectGridName,
+           vk_test::case_list(ProjectGridNameCase{"seven_bytes", "ABCDEFG, 1.0", false},
+                              ProjectGridNameCase{"eight_bytes", "Infinity, 1.0", true},
+                              ProjectGridNameCase{"four_characters", "通り芯名, 1.0", true},
+                              ProjectGridNameCase{"nul_byte", std::string("X\0Y, 1.0", 8), true}),
+           [](const ::testing::TestParamInfo<ProjectGridNameCase>& info) {
+               return std::string(info.param.name);
+           });
+
 // A project file of an older form: its header announces n - 1 span slots and its TATE
 // section holds that many grid lines per direction, named N1.. and M1.. with spans of 2.
 std::string older_tate_file(int header_number) {

@@ -3,6 +3,7 @@
 #include "model/load_material_sections.h"
 
 #include "model/building_model.h"
+#include "model/project_sections.h"
 #include "tests/support/case_table.h"
 #include "tests/support/stream_capture.h"
 
@@ -112,5 +113,47 @@ TEST_F(LoadMaterialSections, ExtraValuesOfASpeciesLineLeaveTheNextNameAlone) {
     EXPECT_STREQ(wood.wood_kind_names[1], "  ２種");
     EXPECT_FLOAT_EQ(wood.wood_stress_table[1][0], 9);
 }
+
+// The roof's finish line of a project file, its other finish lines as a new project has them:
+// an item's value that the text input would not take for one is refused at its line; names
+// alone, values and numbers that are none (which the calculation names) are kept as read.
+struct FinishLineCase {
+    const char* name;
+    const char* roof;
+    bool refused;
+};
+
+class FinishLineOfAProject : public LoadMaterialSections,
+                             public ::testing::WithParamInterface<FinishLineCase> {};
+
+CASE_TEST(FinishLineOfAProject, IsRefusedAtItsLineOrKeptAsRead) {
+    const std::string roof = GetParam().roof;
+    std::string text = roof + "\r\n";
+    for (int line = 1; line < 13; ++line) text += "その他         : 0\r\n";
+    project_stream file(text);
+    file.take_values_whole();
+    kotei_section(section_read_mode, file);
+    if (GetParam().refused) {
+        ASSERT_TRUE(file.refused_value());
+        EXPECT_EQ(file.line_number(0, *file.refused_value()), 1);
+        return;
+    }
+    EXPECT_FALSE(file.refused_value());
+    EXPECT_EQ(written_section_lines(kotei_section).at(1), roof);
+}
+
+CASE_TABLE(Cases, FinishLineOfAProject,
+           vk_test::case_list(
+               FinishLineCase{"items_with_values", "屋根 : 鉄板 0 + たるき 250 +  0 = 250", false},
+               FinishLineCase{"names_alone", "屋根 : 鉄板     + 野地板 + たるき 250 =  250", false},
+               FinishLineCase{"no_items", "屋根         : 0", false},
+               FinishLineCase{"no_number", "屋根 : たるき nan + 小屋組 200 = 200", false},
+               FinishLineCase{"word", "屋根 : たるき ten + 小屋組 200 = 200", true},
+               FinishLineCase{"plus_sign", "屋根 : たるき +250 + 小屋組 200 = 450", true},
+               FinishLineCase{"no_number_with_digits", "屋根 : たるき nan(1) + 小屋組 200 = 200", true},
+               FinishLineCase{"full_width_digit", "屋根 : たるき ５ + 小屋組 200 = 200", true},
+               FinishLineCase{"exponent", "屋根 : たるき 1e30 + 小屋組 200 = 200", true},
+               FinishLineCase{"negative", "屋根 : たるき -250 + 小屋組 200 = 200", true}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(MemberLayoutSections, AWrittenFileReadsBackAndWritesTheSameBytes) {
 // A table as full as it may be: 2000 records read, and the editor may place no more.
 TEST(MemberLayoutSections, AFullTableReadsAndRefusesOneMore) {
     vk_test::TempFolder folder;
-    std::string bytes = vk_test::crlf_lines({"***101**", "x", "*_CC1_柱(1階)_*", "2000"});
+    std::string bytes = vk_test::crlf_lines({"***51**", "x", "*_CC1_柱(1階)_*", "2000"});
     for (int i = 0; i < 2000; ++i) bytes += "1 1 10.5 1 0 0 0 0 0 0 0 0\r\n";
     vk_test::write_file_bytes(folder.file("full.VKP"), bytes);
     ASSERT_EQ(read_project_file(folder.file("full.VKP").c_str(), layout_sections()), 0);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,11 +102,22 @@ CASE_TEST(HeaderLine, GivesTheSpanSlotsOfTheFloorGrids) {
     }
 }
 
+// A file of this system's version starts with the general items, not with a floor grid; a
+// first line that is no header of a version the program reads makes a bad file.
 CASE_TABLE(Cases, HeaderLine,
-           vk_test::case_list(HeaderCase{"this_systems_files", "***101**", 0, 100},
+           vk_test::case_list(HeaderCase{"this_systems_version_without_its_first_sections",
+                                         "***101**", -3, 0},
                               HeaderCase{"two_digits", "***51**", 0, 50},
                               HeaderCase{"leading_zero", "***05**", 0, 4},
-                              HeaderCase{"no_number", "*******", 0, -1},
+                              HeaderCase{"three_digits", "***051**", 0, 50},
+                              HeaderCase{"no_number", "*******", -3, 0},
+                              HeaderCase{"one_digit", "***1**", -3, 0},
+                              HeaderCase{"version_0", "***00**", -3, 0},
+                              HeaderCase{"four_digits", "***0101**", -3, 0},
+                              HeaderCase{"word", "garbage", -3, 0},
+                              HeaderCase{"empty_line", "", -3, 0},
+                              HeaderCase{"byte_order_mark", "\xEF\xBB\xBF***101**", -3, 0},
+                              HeaderCase{"blank_after", "***101** ", -3, 0},
                               HeaderCase{"beyond_the_grid", "***102**", -3, 0}),
            [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
@@ -135,6 +147,18 @@ void expect_new_project_finished() {
 
 const std::string one_wall = crlf_lines({"1", "1 1 2 1 1.5"});
 
+// The header of an older version, whose files need not hold every section this system's
+// version writes.
+const char* const older_header = "***51**";
+
+// Bytes no writer writes, the same ones each time.
+std::string random_bytes(std::size_t count) {
+    std::mt19937 generator(174);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
+
 CASE_TABLE(
     Cases, FrameRead,
     vk_test::case_list(
@@ -149,6 +173,12 @@ CASE_TABLE(
                       EXPECT_STREQ(vkcom.general_items.file_header_text, "***101**");
                   }},
         FrameCase{"missing", std::nullopt, 2, [] { EXPECT_TRUE(model_is_a_new_project()); }},
+        FrameCase{"random_bytes", random_bytes(20000), -3, expect_new_project_finished},
+        FrameCase{"sections_of_this_version_out_of_order",
+                  crlf_lines({"***101**", "x", "*_TW1_耐力壁(1階)_*"}) + one_wall, -3,
+                  expect_new_project_finished},
+        FrameCase{"no_section_of_this_version", crlf_lines({"***101**", "x", "y"}), -3,
+                  expect_new_project_finished},
         FrameCase{"older_keywords",
                   crlf_lines({"***05**", "x", ":TAIRYOKU_KABE1", "1", "1 1 2 1 1.5", ":KABE3", "1",
                               "1 1 1 2", ":HASHIRA2", "1", "2 2 10.5 1 0 0 0 0 0 0 0 0", ":HARI1",
@@ -163,26 +193,26 @@ CASE_TABLE(
                       EXPECT_EQ(vkcom.s_h[1][5][5].dt, 1000 + 103 * 5);
                   }},
         FrameCase{"marker_with_trailing_blank",
-                  crlf_lines({"***101**", "x", "*_TW1_耐力壁(1階)_* "}) + one_wall, 0,
+                  crlf_lines({older_header, "x", "*_TW1_耐力壁(1階)_* "}) + one_wall, 0,
                   [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
         FrameCase{"keyword_in_other_case",
-                  crlf_lines({"***101**", "x", ":Tairyoku_Kabe1"}) + one_wall, 0,
+                  crlf_lines({older_header, "x", ":Tairyoku_Kabe1"}) + one_wall, 0,
                   [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
         FrameCase{"output_selection_skipped_with_its_lines",
-                  crlf_lines({"***101**", "x", "*_T3OUTSITEI_Tobrin３出力指定_*", "1 0 1",
+                  crlf_lines({older_header, "x", "*_T3OUTSITEI_Tobrin３出力指定_*", "1 0 1",
                               "*_TW1_耐力壁(1階)_*"}) +
                       one_wall,
                   0, [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 1); }},
-        FrameCase{"last_line_without_line_end", "***101**\r\n配置テスト", 0,
+        FrameCase{"last_line_without_line_end", std::string(older_header) + "\r\n配置テスト", 0,
                   [] {
                       EXPECT_STREQ(vkcom.general_items.file_second_line, "配置テスト");
                       EXPECT_STREQ(vkcom.general_items.file_second_line_out, "配置テスト");
                   }},
         FrameCase{
             "marker_at_the_end_of_a_long_line",
-            crlf_lines({"***101**", "x", std::string(254, 'x') + "*_TW1_耐力壁(1階)_*"}) + one_wall,
+            crlf_lines({older_header, "x", std::string(254, 'x') + "*_TW1_耐力壁(1階)_*"}) + one_wall,
             0, [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
-        FrameCase{"long_second_line", crlf_lines({"***101**", repeated("配", 100)}), 0,
+        FrameCase{"long_second_line", crlf_lines({older_header, repeated("配", 100)}), 0,
                   [] {
                       EXPECT_EQ(std::string(vkcom.general_items.file_second_line),
                                 repeated("配", 63));
@@ -224,7 +254,7 @@ CASE_TEST(BadFile, LeavesANewProject) {
 
 // A good section comes first, so that a bad file shows if anything of it remains.
 const std::string good_start =
-    crlf_lines({"***101**", "配置テスト", "*_TW1_耐力壁(1階)_*"}) + one_wall;
+    crlf_lines({older_header, "配置テスト", "*_TW1_耐力壁(1階)_*"}) + one_wall;
 
 CASE_TABLE(
     Cases, BadFile,
@@ -239,11 +269,12 @@ CASE_TABLE(
                     crlf_lines({"***102**", "配置テスト", "*_TW1_耐力壁(1階)_*"}) + one_wall}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
 
-// The shipped sample cut short at two places of every section, found from the file itself:
-// at the start of the section the file is one of an older version, which lacks the later
-// sections, and reads as before; inside the section (in turn just after its marker line,
-// in its middle and one byte short of its end) the read names that section and leaves a
-// new project.
+// The shipped samples cut short before every section and inside it, at places found from
+// the file itself: before its marker line the file ends after the section before it, which
+// a file of this system's version never does: the read names that section (a file cut
+// before its first section is a bad one); inside the section (in turn just after its marker
+// line, in its middle and one byte short of its end) the read names that section. Each
+// leaves a new project.
 struct SampleSection {
     std::string marker;
     std::size_t start;  // of its marker line
@@ -267,28 +298,40 @@ std::vector<SampleSection> sections_of(const std::string& bytes) {
     return sections;
 }
 
-const std::string& sample_bytes() {
-    static const std::string bytes =
+const std::string& sample_bytes(const std::string& sample) {
+    static const std::string sample1 =
+        vk_test::read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE1.VKP");
+    static const std::string sample2 =
         vk_test::read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP");
-    return bytes;
+    return sample == "SAMPLE1" ? sample1 : sample2;
 }
 
-// Each section with its place in the file, the kind of inside cut it gets going in turn.
+// Each section with its place in the file and the marker of the section before it, the
+// kind of inside cut it gets going in turn.
 struct SectionCut {
+    std::string sample;
     std::size_t index;
     SampleSection section;
+    std::string marker_before;  // empty for the first
 };
 
 std::vector<SectionCut> sample_section_cuts() {
     std::vector<SectionCut> cuts;
-    for (const SampleSection& section : sections_of(sample_bytes())) cuts.push_back({cuts.size(), section});
+    for (const char* sample : {"SAMPLE1", "SAMPLE2"}) {
+        std::string before;
+        std::size_t index = 0;
+        for (const SampleSection& section : sections_of(sample_bytes(sample))) {
+            cuts.push_back({sample, index++, section, before});
+            before = section.marker;
+        }
+    }
     return cuts;
 }
 
 class CutSample : public ::testing::TestWithParam<SectionCut> {
 protected:
     int read_cut(std::size_t length) {
-        vk_test::write_file_bytes(path, sample_bytes().substr(0, length));
+        vk_test::write_file_bytes(path, sample_bytes(GetParam().sample).substr(0, length));
         return read_project_file(path.c_str());
     }
     vk_test::TempFolder folder;
@@ -296,20 +339,23 @@ protected:
 };
 
 TEST(CutSample, EverySectionIsCut) {
-    EXPECT_EQ(sample_section_cuts().size(), static_cast<std::size_t>(section_write_count));
+    EXPECT_EQ(sample_section_cuts().size(), 2u * section_write_count);
 }
 
 CASE_TEST(CutSample, IsReportedByTheSectionItEndsIn) {
-    const SampleSection& section = GetParam().section;
-    EXPECT_EQ(read_cut(section.start), 0);
-    EXPECT_EQ(project_file_section_cut_short(), "");
+    const SectionCut& c = GetParam();
+    const SampleSection& section = c.section;
+    EXPECT_EQ(read_cut(section.start), c.marker_before.empty() ? -3 : -4);
+    EXPECT_EQ(project_file_section_cut_short(), c.marker_before);
+    EXPECT_TRUE(model_is_a_new_project());
     ASSERT_LT(section.data, section.end);
     // The last section of the file is cut before its last line's line end: only the final
     // line end lost opens (a test of its own).
-    const bool last = section.end == sample_bytes().size();
+    const std::size_t size = sample_bytes(c.sample).size();
+    const bool last = section.end == size;
     const std::size_t inside[] = {section.data, (section.data + section.end) / 2,
                                   section.end - (last ? 3 : 1)};
-    const std::size_t cut = inside[GetParam().index % 3];
+    const std::size_t cut = inside[c.index % 3];
     EXPECT_EQ(read_cut(cut), -4) << "cut " << cut - section.start << " bytes into the section";
     EXPECT_EQ(project_file_section_cut_short(), section.marker);
     EXPECT_TRUE(model_is_a_new_project());
@@ -333,11 +379,11 @@ TEST(CutSample, OnlyTheFinalLineEndLostOpens) {
     }
 }
 
-CASE_TABLE(Sample2, CutSample, sample_section_cuts(),
+CASE_TABLE(Samples, CutSample, sample_section_cuts(),
            [](const ::testing::TestParamInfo<SectionCut>& info) {
-               // The number and the key of the marker: "1_TATE" for
+               // The sample, the number and the key of the marker: "SAMPLE2_1_TATE" for
                // "*_TATE_建物形状とスパン_*".
-               std::string name = std::to_string(info.param.index) + "_";
+               std::string name = info.param.sample + "_" + std::to_string(info.param.index) + "_";
                const std::string& marker = info.param.section.marker;
                for (std::size_t i = 2;
                     i < marker.size() && std::isalnum(static_cast<unsigned char>(marker[i])) != 0 &&
@@ -498,7 +544,7 @@ TEST(SectionOrder, MasterOnlyMarkersOpenNothing) {
     vk_test::TempFolder folder;
     std::vector<int> reads;
     project_section_table table = marker_only_table(reads);
-    std::string bytes = crlf_lines({"***101**", "x"});
+    std::string bytes = crlf_lines({older_header, "x"});
     // Entry 177 repeats the MOKUZAI marker, which opens its section.
     for (int entry : {163, 164, 165, 166, 167, 168, 169, 170, 173})
         bytes += crlf_lines({section_marker_table[entry]});
@@ -524,7 +570,7 @@ TEST(SectionOrder, OlderKeywordsCallTheirSectionsRoutines) {
     vk_test::TempFolder folder;
     std::vector<int> reads;
     project_section_table table = marker_only_table(reads);
-    std::string bytes = crlf_lines({"***101**", "x"});
+    std::string bytes = crlf_lines({older_header, "x"});
     std::vector<int> expected;
     for (const auto& [keyword, entry] : keywords) {
         bytes += crlf_lines({keyword});

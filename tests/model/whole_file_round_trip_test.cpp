@@ -84,12 +84,12 @@ TEST_F(WholeFile, FileWithoutWallSpecificationsGetsTheMasterList) {
     vk_test::start_new_project();
     std::string path = folder_.file("old.VKP");
     ASSERT_EQ(write_project_file(path.c_str()), 0);
+    // A file of an older version, which holds its general items and no wall specifications.
     std::string bytes = read_file_bytes(path);
-    std::string marker = std::string(section_marker_table[122]) + "\r\n";
-    std::size_t start = bytes.find(marker);
-    std::size_t end = bytes.find("\r\n*_", start + marker.size());
-    ASSERT_NE(start, std::string::npos);
-    vk_test::write_file_bytes(path, bytes.erase(start, end + 2 - start));
+    const std::size_t after_the_general_items =
+        bytes.find(std::string(section_marker_table[33]) + "\r\n");
+    ASSERT_NE(after_the_general_items, std::string::npos);
+    vk_test::write_file_bytes(path, "***51**" + bytes.substr(8, after_the_general_items - 8));
 
     std::strcpy(vkcom.wall_floor_spec_tables.wall_spec_list[7].texts[1], "W8");
     ASSERT_EQ(write_wall_spec_master("KABESIYM.TXT"), 0);

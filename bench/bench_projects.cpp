@@ -67,8 +67,14 @@ void fill_members(int storey) {
         vkcom.simplified_regions[storey][r] = {{grid_number(r + 1), 1, 1, 0, 0, 0, 0, 0}, {0.5f}};
     vkcom.hcnt[5][storey] = regions_per_storey;
     vkcom.room_count[storey] = rooms_per_storey;
-    for (int r = 0; r < rooms_per_storey; ++r)
-        std::snprintf(vkcom.room_names[storey][r].room_name, 256, "部屋%d", r);
+    for (int r = 0; r < rooms_per_storey; ++r) {
+        room_record& room = vkcom.room_names[storey][r];
+        std::snprintf(room.room_name, 256, "部屋%d", r);
+        // A room spans one bay of the grid, from the corner of grid lines r + 1.
+        const int16_t corner = grid_number(r % 99 + 1);
+        room.room_values[0] = room.room_values[1] = corner;
+        room.room_values[2] = room.room_values[3] = grid_number(corner + 1);
+    }
     for (int y = 0; y < node_grid_size; ++y)
         for (int x = 0; x < node_grid_size; ++x) vkcom.s_h[storey][y][x].dt = 0x80;
 }

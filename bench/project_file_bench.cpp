@@ -33,12 +33,17 @@ void BM_WriteMaximalProject(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteMaximalProject)->Unit(benchmark::kMillisecond);
 
+// Reads the project at `path`; a read the reader refuses is no figure of reading.
+void read_or_fail(benchmark::State& state, const std::string& path) {
+    if (read_project_file(path.c_str()) != 0) state.SkipWithError("the project was not read");
+}
+
 void BM_ReadMaximalProject(benchmark::State& state) {
     BenchFolder folder;
     build_maximal_project();
     std::string path = folder.file("maximal.VKP");
     if (write_project_file(path.c_str()) != 0) state.SkipWithError("the project was not written");
-    for (auto _ : state) benchmark::DoNotOptimize(read_project_file(path.c_str()));
+    for (auto _ : state) read_or_fail(state, path);
     report_size(state, path);
 }
 BENCHMARK(BM_ReadMaximalProject)->Unit(benchmark::kMillisecond);
@@ -76,7 +81,7 @@ void BM_MaximalProjectAgainstCopy(benchmark::State& state) {
     };
     for (auto _ : state) {
         timed(copy, [&] { copy_bytes_once(path); });
-        timed(read, [&] { benchmark::DoNotOptimize(read_project_file(path.c_str())); });
+        timed(read, [&] { read_or_fail(state, path); });
         timed(copy, [&] { copy_bytes_once(path); });
         timed(write, [&] { benchmark::DoNotOptimize(write_project_file(written.c_str())); });
     }
@@ -110,7 +115,7 @@ BENCHMARK(BM_WriteSampleProject)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSampleProject(benchmark::State& state) {
     BenchFolder folder;
-    for (auto _ : state) benchmark::DoNotOptimize(read_project_file(sample_project.c_str()));
+    for (auto _ : state) read_or_fail(state, sample_project);
     report_size(state, sample_project);
 }
 BENCHMARK(BM_ReadSampleProject)->Unit(benchmark::kMillisecond);

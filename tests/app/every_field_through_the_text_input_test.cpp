@@ -70,8 +70,9 @@ int section_entry(const std::string& marker) {
     return -1;
 }
 
-// Whether the project reader takes the section's text: it is read alone, as the reader reads
-// it within a whole file.
+// Whether the project reader takes the section's text: it is read alone over the model the
+// sections before it left, as the reader reads it within a whole file (the column flags of
+// the settings are as many as the columns read before them).
 bool section_is_taken(const file_section& section) {
     const int entry = section_entry(section.marker);
     const project_section_routine* routine = entry < 0 ? nullptr : program_section_table().find(entry);
@@ -112,10 +113,12 @@ void put_value_where_taken(file_section& section, const std::string& value) {
             std::vector<std::string> changed = words;
             changed[word] = value;
             line = joined(changed, " ");
-            if (section_is_taken(section))
+            if (section_is_taken(section)) {
                 words = changed;
-            else
+            } else {
                 line = kept;
+                section_is_taken(section);  // the model as the kept text leaves it
+            }
         }
     }
 }
@@ -216,6 +219,7 @@ CASE_TEST(EveryFieldThroughTheTextInput, IsSavedAsTheReaderReadIt) {
         VK_TEST_SOURCE_DIR "/../data/samples/" + std::string(GetParam().sample) + ".VKP";
     const sectioned_file sample = sections_of(read_file_bytes(sample_path));
     sectioned_file project = sample;
+    ASSERT_EQ(read_project_file(sample_path.c_str()), 0);
     for (file_section& section : project.sections) put_value_where_taken(section, GetParam().value);
     ASSERT_NE(bytes_of_file(project), bytes_of_file(sample));
     ASSERT_TRUE(read_with_what_the_whole_file_takes(project, sample, file("CASE.VKP")));

@@ -96,7 +96,7 @@ TEST_F(BuildingOverlayTest, LevelsStackStoreyHeightsAndNamesAreCut) {
     heights.storey_height[0] = 2.9f;
     heights.storey_height[1] = 2.8f;
     heights.penthouse_storey_height = 2.0f;
-    std::memcpy(vkcom.building_shape.axis_names_x[0], "あいうえ", 8);
+    std::strcpy(vkcom.building_shape.axis_names_x[0], "あいう");
     roof::open_building_overlay({write_project("P")});
 
     ASSERT_EQ(building_overlay.level_count, 4);

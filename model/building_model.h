@@ -134,6 +134,7 @@ struct zone_record {
     float zone_wind_areas[2][12];      // [direction][part], parts as in wind_areas
     float zone_spare[24];
     float zone_storey_areas[6];        // storeys 1-3, penthouse; [4], [5] spare
+    float weight_line_spare[4];        // the last values of the zone's weight line, kept as read
 };
 
 // Area 35: the zone analysis. The building is split at grid line zone_boundary_line of the
@@ -152,6 +153,10 @@ struct zone_info_area {
     int average_ground_reaction_flag;
     float beam_deflection_limit;       // cm
     float beam_deflection_ratio;       // n of 1/n
+    // Values of the section used by nothing, kept as read: the middle of its first line and
+    // the value after the concrete part's first storey.
+    int16_t first_line_spare[14];
+    float share_line_spare;
 };
 
 // Area 11: timber species and their stresses in N/cm2: [0]-[4] long-term compression,
@@ -236,6 +241,8 @@ struct building_model_record {
     float base_wind_speed;             // V0, m/s
     float direct_velocity_pressures[10];   // N/m2, 0 computed: X levels 1-4, Y levels 1-4,
                                            // penthouse X and Y
+    float velocity_pressure_spare[13];     // used by nothing, kept as read: the last value of
+                                           // its second line, the first twelve of its third
     // 8. dead_load_finishes, kkjv (KOTEI, KO2TEI): finish text per load part
     char dead_load_finishes[40][128];
     // Load kinds 0 1st floor, 1 2nd, 2 3rd, 3 roof, 4 ceiling, 5-7 interior walls of

@@ -180,9 +180,9 @@ int sokudoatu_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, sokudoatu_marker);
     // Each line is read only when the one before it was read whole. Line 2 carries the
     // penthouse parts of the wind-pressure areas (X upper, X lower, Y upper, Y lower) and
-    // ends in a reserved value; line 3 holds twelve reserved values, written as zeros, read
-    // and dropped, then which projected areas a calculation worked out (set 0 X and Y, set 1
-    // X and Y), which older files leave at 0: all their areas count as entered.
+    // ends in a value used by nothing; line 3 holds twelve more such values, kept as read,
+    // then which projected areas a calculation worked out (set 0 X and Y, set 1 X and Y),
+    // which older files leave at 0: all their areas count as entered.
     const bool first_lines = exchange_wind_parameters(mode, file) &&
         value_line()
             .g(m.direct_velocity_pressures, 10)
@@ -191,12 +191,15 @@ int sokudoatu_section(int mode, project_stream& file) {
             .g(m.wind_areas[0][0][10])
             .g(m.wind_areas[0][1][4])
             .g(m.wind_areas[0][1][10])
-            .g_zeros(1)
+            .g_spare(m.velocity_pressure_spare, 1)
             .exchange(mode, file);
     // Marks of parts that do not exist are none a file can mean.
     const std::size_t marks_at = file.position();
     if (first_lines &&
-        value_line().g_zeros(12).hd(&m.computed_wind_parts[0][0], 4).exchange(mode, file) &&
+        value_line()
+            .g_spare(m.velocity_pressure_spare + 1, 12)
+            .hd(&m.computed_wind_parts[0][0], 4)
+            .exchange(mode, file) &&
         mode == section_read_mode && !keep_known_wind_area_marks())
         refuse_value(file, marks_at);
     return 0;

@@ -41,6 +41,7 @@ struct brace_capacity_record {
     // 1 minus the user's correction factor of the curve.
     float capacity_reals[40];
     int32_t capacity_integers[20];
+    float spare_reals[7];  // the last reals of a BRACE or BRACETAN entry, kept as read
 };
 
 // A wall face of the ultimate-horizontal-capacity calculation, also the sheathing masters.
@@ -54,6 +55,7 @@ struct wall_face_capacity_record {
     int16_t reference_pitch;   // nail pitch, mm (sheathing masters only)
     float capacity_reals[40];  // as in brace_capacity_record
     int32_t capacity_integers[20];
+    float spare_reals[8];  // the last reals of a KABEMEN entry, kept as read
 };
 
 // A column-end joint. The Notice-1460 flag is carried by no file: 0 means the
@@ -67,6 +69,7 @@ struct column_joint_spec {
     float capacity;     // kN
     float multiplier;   // joint multiplier (the "required N value")
     float third_value;  // performance-indication multiplier
+    float spare_reals[5];  // the last reals of the entry's line, kept as read
 };
 
 // A joint hardware of horizontal members: group 0 at diaphragm edges, group 1 at beam ends.
@@ -76,6 +79,8 @@ struct horizontal_joint_spec {
     char description[130];
     float tensile_capacity;  // kN
     float shear_capacity;    // kN
+    int16_t spare_word;      // the first value of the entry's line, kept as read
+    float spare_reals[6];    // its last reals, kept as read
 };
 
 struct floor_joint_spec {
@@ -83,6 +88,7 @@ struct floor_joint_spec {
     int16_t use_flag;
     char symbol[8];
     char description[128];
+    float spare_reals[8];  // the last reals of the entry's line, kept as read
 };
 
 // A joint of a girth at a through column.
@@ -91,6 +97,8 @@ struct girth_joint_spec {
     char symbol[8];
     char description[128];
     char second_text[128];
+    int16_t spare_word;    // the second value of the entry's line, kept as read
+    float spare_reals[8];  // its last reals, kept as read
 };
 
 struct opening_spec {
@@ -99,6 +107,7 @@ struct opening_spec {
     float reference_height;  // the opening height is subtracted from it
     char symbol[16];
     char name[64];
+    float spare_reals[7];  // the last reals of the entry's line, kept as read
 };
 
 // A joint class (い … を) that column-end joints refer to by number; filled when the master

@@ -1,7 +1,8 @@
 // Most of these sections give an entry three text lines and one line of ten values; values
-// a table does not carry are written as 0 and dropped when read. KABEMEN2 and BRACE2L carry
-// the load-deformation data of the wall-face and brace tables in three lines per entry, and
-// fill other fields of the same records as KABEMEN and BRACE, in either order.
+// the building does not use are kept as read, and a new project holds 0 there. KABEMEN2
+// and BRACE2L carry the load-deformation data of the wall-face and brace tables in three
+// lines per entry, and fill other fields of the same records as KABEMEN and BRACE, in
+// either order.
 #include "model/joint_table_sections.h"
 
 #include "model/building_model.h"
@@ -42,7 +43,7 @@ bool exchange_brace(int mode, project_stream& file, brace_capacity_record& brace
                .hd(brace.kind)
                .hd(brace.use_flag, use_box_values)
                .g(brace.multiplier)
-               .g_zeros(7)
+               .g_spare(brace.spare_reals, 7)
                .exchange(mode, file);
 }
 
@@ -55,25 +56,29 @@ bool exchange_column_joint(int mode, project_stream& file, column_joint_spec& jo
                .g(joint.capacity)
                .g(joint.third_value)
                .g(joint.multiplier)
-               .g_zeros(5)
+               .g_spare(joint.spare_reals, 5)
                .exchange(mode, file);
 }
 
 bool exchange_horizontal_joint(int mode, project_stream& file, horizontal_joint_spec& joint) {
-    // The first value is always written 0 and ignored when read.
+    // The first value is used by nothing.
     return exchange_entry_texts(mode, file, joint.symbol, joint.description) &&
            value_line()
-               .hd_zeros(1)
+               .hd(joint.spare_word)
                .hd(joint.use_flag, use_box_values)
                .g(joint.tensile_capacity)
                .g(joint.shear_capacity)
-               .g_zeros(6)
+               .g_spare(joint.spare_reals, 6)
                .exchange(mode, file);
 }
 
 bool exchange_floor_joint(int mode, project_stream& file, floor_joint_spec& joint) {
     return exchange_entry_texts(mode, file, joint.symbol, joint.description) &&
-           value_line().hd(joint.joint_class).hd(joint.use_flag).g_zeros(8).exchange(mode, file);
+           value_line()
+               .hd(joint.joint_class)
+               .hd(joint.use_flag)
+               .g_spare(joint.spare_reals, 8)
+               .exchange(mode, file);
 }
 
 bool exchange_girth_joint(int mode, project_stream& file, girth_joint_spec& joint) {
@@ -81,13 +86,21 @@ bool exchange_girth_joint(int mode, project_stream& file, girth_joint_spec& join
     return exchange_text_line(mode, file, joint.symbol) &&
            exchange_text_line(mode, file, joint.second_text) &&
            exchange_text_line(mode, file, joint.description) &&
-           value_line().hd(joint.use_flag).hd_zeros(1).g_zeros(8).exchange(mode, file);
+           value_line()
+               .hd(joint.use_flag)
+               .hd(joint.spare_word)
+               .g_spare(joint.spare_reals, 8)
+               .exchange(mode, file);
 }
 
 bool exchange_wall_face(int mode, project_stream& file, wall_face_capacity_record& face) {
     return exchange_text_line(mode, file, face.name) && exchange_spare_text_line(mode, file) &&
            exchange_spare_text_line(mode, file) &&
-           value_line().g(face.multiplier).hd(face.variant_flag).g_zeros(8).exchange(mode, file);
+           value_line()
+               .g(face.multiplier)
+               .hd(face.variant_flag)
+               .g_spare(face.spare_reals, 8)
+               .exchange(mode, file);
 }
 
 bool exchange_opening(int mode, project_stream& file, opening_spec& opening) {
@@ -96,7 +109,7 @@ bool exchange_opening(int mode, project_stream& file, opening_spec& opening) {
                .g(opening.opening_height)
                .g(opening.second_height)
                .g(opening.reference_height)
-               .g_zeros(7)
+               .g_spare(opening.spare_reals, 7)
                .exchange(mode, file);
 }
 

@@ -533,6 +533,10 @@ struct room_record {
     char room_name[256];
     int32_t room_values[20];       // [0], [1] first X, Y grid index; [2], [3] second (1-based)
     float room_reals[16];
+    // Values of the room's lines used by nothing, kept as read: its second line of whole
+    // numbers, the last four reals of its line of reals, its last line.
+    int16_t spare_words[20];
+    float spare_reals[24];
 };
 
 // A member record is dead when its first value is negative.

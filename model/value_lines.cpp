@@ -82,7 +82,10 @@ value_line& value_line::hd_zeros(int count) {
     return add(kind::short_value, nullptr, count, 0);
 }
 value_line& value_line::g_zeros(int count) {
-    return add(kind::real, nullptr, count, 0);
+    return add(kind::spare_real, nullptr, count, 0);
+}
+value_line& value_line::g_spare(float* values, int count) {
+    return add(kind::spare_real, values, count, sizeof(float));
 }
 
 value_line& value_line::ending_its_line() {
@@ -130,14 +133,12 @@ bool read_short(project_stream& stream, int16_t& value) {
     return true;
 }
 
-// A real the model does not carry: read and dropped. Of a project file, where it is
-// written as 0, it must be a number all the same: a value that is no number is refused, so
-// that no save turns it into 0 unseen.
-bool read_spare_real(project_stream& stream) {
+// A real the building does not use. Of a project file it must be a number all the same: a
+// value that is no number is refused, since no calculation reads it to name it.
+bool read_spare_real(project_stream& stream, float& value) {
     const std::size_t start = stream.position();
-    float dropped = 0;
-    if (!stream.read_number(dropped)) return false;
-    if (std::isfinite(dropped) || !stream.takes_values_whole()) return true;
+    if (!stream.read_number(value)) return false;
+    if (std::isfinite(value) || !stream.takes_values_whole()) return true;
     stream.refuse_value_at(start);
     return false;
 }
@@ -168,8 +169,9 @@ bool value_line::read_value(project_stream& stream, kind type, void* place) {
             return stream.read_number(place ? *static_cast<int*>(place) : int_scratch);
         case kind::real:
         case kind::fixed_real:
-            if (place) return stream.read_number(*static_cast<float*>(place));
-            return read_spare_real(stream);
+            return stream.read_number(*static_cast<float*>(place));
+        case kind::spare_real:
+            return read_spare_real(stream, place ? *static_cast<float*>(place) : real_scratch);
         case kind::real_complement:
             if (!stream.read_number(real_scratch)) {
                 return false;
@@ -240,6 +242,8 @@ inline char* value_line::format_value(char* out, kind type, const void* place) {
 inline double value_line::written_real(kind type, const void* place) {
     switch (type) {
         case kind::real:
+            return *static_cast<const float*>(place);
+        case kind::spare_real:
             return place ? *static_cast<const float*>(place) : 0.0;
         case kind::real_complement:
             return 1.0 - static_cast<double>(*static_cast<const float*>(place));

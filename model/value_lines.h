@@ -92,6 +92,10 @@ public:
     // Places the model does not carry: written as 0, read and dropped.
     value_line& hd_zeros(int count);
     value_line& g_zeros(int count);
+    // Reals the building does not use, kept as the file holds them and written back so (a
+    // new project holds 0 there). Of a project file each must be a number all the same: no
+    // calculation reads it to name one that is none.
+    value_line& g_spare(float* values, int count);
 
     // Reading drops the rest of the line after the last value, through its line end, and
     // nothing more, so that a text line after it keeps its leading blanks. (A project
@@ -118,7 +122,8 @@ private:
         real,
         fixed_real,
         real_complement,
-        double_value
+        double_value,
+        spare_real
     };
     // A run of `count` values of one kind, `step` bytes apart from `first` on.
     struct slot {
@@ -138,7 +143,7 @@ private:
     void look_at_reals(project_stream& stream) const;
     static bool is_real(kind type) {
         return type == kind::real || type == kind::fixed_real || type == kind::real_complement ||
-               type == kind::double_value;
+               type == kind::double_value || type == kind::spare_real;
     }
     // One value at `place` (null: not carried).
     static bool read_value(project_stream& stream, kind type, void* place);

@@ -54,7 +54,9 @@ bool exchange_zone_block(int mode, project_stream& file, int z) {
 
     value_line weights;
     ai_rows(weights, 0, 11, z, ai_weight);
-    ai_rows(weights, 8, 11, z, ai_added_force).g_zeros(4).exchange(mode, file);
+    ai_rows(weights, 8, 11, z, ai_added_force)
+        .g_spare(zone.weight_line_spare, 4)
+        .exchange(mode, file);
     return true;
 }
 
@@ -69,7 +71,7 @@ int zone_section(int mode, project_stream& file) {
         .hd(info.zone_analysis_flag, flag_values)
         .hd(info.zone_direction, choice_index(2))  // X or Y
         .hd(boundary_line)
-        .hd_zeros(14)
+        .hd(info.first_line_spare, 14)
         .hd(info.storey_number_offset)
         .hd(info.short_term_bearing_check_flag, flag_values)
         .hd(info.average_ground_reaction_flag, flag_values)
@@ -79,7 +81,7 @@ int zone_section(int mode, project_stream& file) {
 
     value_line shares;
     shares.g(info.zone_share_ratio).g(info.beam_deflection_limit).g(info.beam_deflection_ratio);
-    shares.g(info.rc_storey_data[0], 4).g_zeros(1);
+    shares.g(info.rc_storey_data[0], 4).g_spare(&info.share_line_spare, 1);
     const std::size_t shares_at = file.position();
     ai_rows(shares, 0, 11, 0, ai_attic_area).exchange(mode, file);
     // The deflection limits a file leaves out are 0: the design policy gives its defaults.

@@ -205,15 +205,14 @@ TEST_F(CalculationSettingSections, SokudoatuTakesZeroBendingSafetyAsOne) {
 
 // Every carried value comes back in its place; the reserved places are read and written
 // back as zeros.
-TEST_F(CalculationSettingSections, SokudoatuRoundTripsAndDropsReservedValues) {
+// The values used by nothing, at the end of line 2 and heading line 3, are written back as
+// read.
+TEST_F(CalculationSettingSections, SokudoatuRoundTripsSparesIncluded) {
     int next = 1;
-    std::string line1 = counting_line(next, 12);
-    std::string line2 = counting_line(next, 15);
-    ASSERT_EQ(read_section_lines(sokudoatu,
-                                 {line1, line2 + " 77", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"}),
-              0);
-    EXPECT_EQ(section_body(sokudoatu),
-              (lines{line1, line2 + " 0", "0 0 0 0 0 0 0 0 0 0 0 0 13 14 15 16"}));
+    const lines body{counting_line(next, 12), counting_line(next, 15) + " 77.5",
+                     "1 2 3 4 5 6 7 8 9 10 11 -12 13 14 15 16"};
+    ASSERT_EQ(read_section_lines(sokudoatu, body), 0);
+    EXPECT_EQ(section_body(sokudoatu), body);
     // The last four values of line 3: which projected areas a calculation worked out.
     EXPECT_EQ(vkcom.computed_wind_parts[0][0], 13);
     EXPECT_EQ(vkcom.computed_wind_parts[1][1], 16);

@@ -8,6 +8,7 @@
 // names that read like "Infinity" open, save back and are named by no check.
 #include "model/no_number_lines.h"
 #include "model/project_file.h"
+#include "model/section_markers.h"
 #include "platform/files.h"
 
 #include "tests/support/case_table.h"
@@ -216,8 +217,8 @@ std::vector<std::size_t> lines_written_otherwise(int entry, const std::string& t
 
 // How the section keeps an ordinary number at the place. Read with 7 there, it writes 7 there
 // again: it keeps the number, and the lines where it writes it a second time (the file holds
-// a few values twice, of which one counts) are its echoes. A place where it writes no 7 is a
-// spare, written as 0.
+// a few values twice, of which one counts) are its echoes. A place where it writes no 7 is
+// the copy of one that counts.
 struct kept_number {
     bool kept;
     std::vector<std::size_t> echoes;
@@ -228,6 +229,29 @@ kept_number how_it_keeps(const std::string& text, field_place place) {
     const bool kept = std::find(changed.begin(), changed.end(), static_cast<std::size_t>(place.line)) ==
                       changed.end();
     return {kept, changed};
+}
+
+// The word at a place of a section's text.
+std::string word_at(const std::string& text, field_place place) {
+    const std::vector<std::string> lines = split_crlf_lines(text);
+    if (static_cast<std::size_t>(place.line) >= lines.size()) return {};
+    const std::vector<std::string> words = words_of(lines[static_cast<std::size_t>(place.line)]);
+    return static_cast<std::size_t>(place.word) < words.size()
+               ? words[static_cast<std::size_t>(place.word)]
+               : std::string();
+}
+
+// Whether the section writes the number at `place` from another field of the sample, which
+// it keeps: read with 7 there, it writes 7 at `place` too.
+bool copies_another(const sample_fields& sample, field_place place) {
+    const std::string& original = text_of(sample.project, place.entry);
+    return std::any_of(sample.fields.begin(), sample.fields.end(), [&](field_place other) {
+        if (other.entry != place.entry || (other.line == place.line && other.word == place.word))
+            return false;
+        refused_line(other.entry, with_value(original, other, "7"));
+        const std::string written = section_text(other.entry, false);
+        return word_at(written, other) == "7" && word_at(written, place) == "7";
+    });
 }
 
 // Each field holding the value in its section, read into the sample: the section's text is
@@ -259,8 +283,10 @@ CASE_TEST(EveryFieldOfTheProject, IsRefusedAtItsLineOrKeptAsReadAndNamedWhenNoNu
                 EXPECT_TRUE(named_for_the_calculation(place));
             }
         } else {
-            // A spare may drop a number, never a value that is none.
+            // Only a number the file holds twice, of which the other counts, may be dropped:
+            // a value used by nothing is kept as read all the same.
             EXPECT_TRUE(is_finite_number(value));
+            EXPECT_TRUE(copies_another(sample, place));
         }
         ASSERT_EQ(refused_line(place.entry, original), 0);
     }
@@ -278,6 +304,78 @@ CASE_TABLE(Values, EveryFieldOfTheProject,
                               field_value_case{"SAMPLE1", "1e39"}, field_value_case{"SAMPLE2", "1e39"},
                               field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"}),
            sample_and_value_name());
+
+// A value the building does not use, in a whole sample file: the section's marker entry,
+// the line after the marker (from 1) and the word, a number to keep there and a value of
+// that place's kind that does not scan.
+struct spare_value_case {
+    int entry;
+    int line;
+    int word;
+    const char* kept;
+    const char* refused;
+};
+
+class SpareValuesOfTheProject : public ::testing::TestWithParam<spare_value_case> {
+protected:
+    TempFolder folder;
+
+    // SAMPLE2 as the program saves it, with the case's place holding `value`.
+    static std::string sample_with(const std::string& value) {
+        const spare_value_case& c = GetParam();
+        const std::string bytes =
+            read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP");
+        const std::size_t marker_at =
+            bytes.find(std::string(section_marker_table[c.entry]) + "\r\n");
+        EXPECT_NE(marker_at, std::string::npos);
+        return bytes.substr(0, marker_at) +
+               with_value(bytes.substr(marker_at), {c.entry, c.line, c.word}, value);
+    }
+};
+
+// Opens with the number there and saves it back byte for byte; a value that does not scan
+// there is refused, naming its own line.
+CASE_TEST(SpareValuesOfTheProject, AreKeptAsReadOrRefusedAtTheirLine) {
+    const spare_value_case& c = GetParam();
+    const std::string kept = sample_with(c.kept);
+    write_file_bytes(folder.file("KEPT.VKP"), kept);
+    ASSERT_EQ(read_project_file(folder.file("KEPT.VKP").c_str()), 0);
+    ASSERT_EQ(write_project_file(folder.file("SAVED.VKP").c_str()), 0);
+    EXPECT_TRUE(read_file_bytes(folder.file("SAVED.VKP")) == kept);
+
+    write_file_bytes(folder.file("REFUSED.VKP"), sample_with(c.refused));
+    EXPECT_EQ(read_project_file(folder.file("REFUSED.VKP").c_str()), bad_project_file);
+    ASSERT_TRUE(project_file_value_refused().has_value());
+    EXPECT_EQ(project_file_value_refused()->entry, c.entry);
+    EXPECT_EQ(project_file_value_refused()->line, c.line);
+}
+
+// Each section's places of values used by nothing, by their kind: reals, and whole numbers
+// of 16 bits.
+CASE_TABLE(Places, SpareValuesOfTheProject,
+           vk_test::case_list(spare_value_case{92, 101, 9, "-7", "nan"},   // BRACE
+                              spare_value_case{105, 5, 3, "12.5", "inf"},  // BRACETAN
+                              spare_value_case{93, 101, 5, "0.5", "ten"},  // CJOIN
+                              spare_value_case{174, 6, 0, "3", "0.5"},     // GJOIN
+                              spare_value_case{174, 6, 9, "99999", "nan"},
+                              spare_value_case{94, 5, 2, "1.5", "1e39"},  // SJOIN
+                              spare_value_case{95, 5, 1, "-2", "0.5"},    // DJOIN
+                              spare_value_case{95, 5, 9, "2.25", "-inf"},
+                              spare_value_case{96, 5, 9, "1e-05", "nan"},  // KABEMEN
+                              spare_value_case{97, 5, 3, "450", "ten"},    // KAIKOU
+                              spare_value_case{81, 2, 15, "0.5", "nan"},   // SOKUDOATU
+                              spare_value_case{81, 3, 0, "-7", "inf"},
+                              spare_value_case{160, 1, 3, "5", "0.5"},  // ZONE
+                              spare_value_case{160, 2, 7, "0.5", "nan"},
+                              spare_value_case{160, 7, 16, "3.5", "ten"},
+                              spare_value_case{160, 12, 19, "-1", "nan"},
+                              spare_value_case{112, 19, 0, "3", "0.5"},  // HEYAMEI1
+                              spare_value_case{112, 20, 16, "0.5", "nan"},
+                              spare_value_case{112, 21, 19, "-7", "inf"}),
+           [](const ::testing::TestParamInfo<spare_value_case>& info) {
+               return "entry" + std::to_string(info.param.entry) + "_line" +
+                      std::to_string(info.param.line) + "_word" + std::to_string(info.param.word);
+           });
 
 // Every text line of a sample holding the word at once: the project opens, saves back byte
 // for byte, and no check takes a text for a number.

@@ -97,7 +97,7 @@ std::string horizontal_joint_file(int per_group, int groups, int entries) {
     return file;
 }
 
-TEST_F(JointSpecSections, HorizontalJointsCarryTwoCountsAndIgnoreTheFirstValue) {
+TEST_F(JointSpecSections, HorizontalJointsCarryTwoCountsAndKeepTheFirstValue) {
     std::vector<std::string> lines = written_section_lines(horizontal_joint_section);
     EXPECT_EQ(lines[1], "20");
     EXPECT_EQ(lines[2], "2");
@@ -110,7 +110,8 @@ TEST_F(JointSpecSections, HorizontalJointsCarryTwoCountsAndIgnoreTheFirstValue) 
     EXPECT_STREQ(tables().horizontal_joint_specs[0][4].symbol, "H5");
     EXPECT_STREQ(tables().horizontal_joint_specs[0][5].symbol, "");
     EXPECT_STREQ(tables().horizontal_joint_specs[1][0].symbol, "H6") << "group 2 at entry 21";
-    EXPECT_EQ(std::string(written_section_lines(horizontal_joint_section)[6]).substr(0, 2), "0 ");
+    // The first value is used by nothing and written back as read.
+    EXPECT_EQ(written_section_lines(horizontal_joint_section)[6], "5 1 10.1 4 0 0 0 0 0 0");
 }
 
 TEST_F(JointSpecSections, GirthJointSecondTextComesBeforeTheSpecification) {

@@ -113,6 +113,7 @@ int read_rectangles(project_stream& file, int storey, int kind) {
             refuse_value(file, rectangle_at);
             return false;
         }
+        if (!reserved_values_are_zeros(file, rectangle_at, reserved, scanned - 5)) return false;
         for (int i = i0 - 1; i < i1 - 1; ++i)
             for (int j = j0 - 1; j < j1 - 1; ++j)
                 vkcom.htbl[storey][i][j].floor_panel_codes[kind] = static_cast<int16_t>(code);

@@ -151,18 +151,20 @@ int read_node_moves(project_stream& file) {
         int y_line = 0;
         double move_x = 0;
         double move_y = 0;
-        int dropped[12];
+        int reserved[12] = {};
         const std::size_t move_at = file.position();
-        int scanned = file.scan("%d %d %lf %lf %d %d %d %d %d %d %d %d %d %d %d %d\n", &x_line,
-                                &y_line, &move_x, &move_y, &dropped[0], &dropped[1], &dropped[2],
-                                &dropped[3], &dropped[4], &dropped[5], &dropped[6], &dropped[7],
-                                &dropped[8], &dropped[9], &dropped[10], &dropped[11]);
+        int scanned =
+            file.scan("%d %d %lf %lf %d %d %d %d %d %d %d %d %d %d %d %d\n", &x_line, &y_line,
+                      &move_x, &move_y, &reserved[0], &reserved[1], &reserved[2], &reserved[3],
+                      &reserved[4], &reserved[5], &reserved[6], &reserved[7], &reserved[8],
+                      &reserved[9], &reserved[10], &reserved[11]);
         if (scanned < 4) return false;
         if (x_line < 1 || x_line > max_grid_lines || y_line < 1 || y_line > max_grid_lines ||
             !(std::fabs(move_x) <= longest_node_move && std::fabs(move_y) <= longest_node_move)) {
             refuse_value(file, move_at);
             return false;
         }
+        if (!reserved_values_are_zeros(file, move_at, reserved, scanned - 4)) return false;
         for (int storey = 0; storey < storey_slot_count; ++storey) {
             node_record& node = vkcom.htbl[storey][y_line - 1][x_line - 1];
             node.node_move_x = move_x;

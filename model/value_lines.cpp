@@ -1,6 +1,7 @@
 // Numeric and text lines of the project file, read and written from one description.
 #include "model/value_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -381,6 +382,15 @@ int refuse_value(project_stream& stream, std::size_t position) {
 
 bool checks_building_values(int mode, const project_stream& stream) {
     return mode == section_read_mode && stream.takes_values_whole();
+}
+
+bool reserved_values_are_zeros(project_stream& stream, std::size_t line_at, const int* values,
+                               int count) {
+    if (!stream.takes_values_whole() ||
+        std::all_of(values, values + count, [](int value) { return value == 0; }))
+        return true;
+    refuse_value(stream, line_at);
+    return false;
 }
 
 void refuse_negative_reals(int mode, project_stream& stream, std::size_t line_at,

@@ -206,6 +206,13 @@ int refuse_value(project_stream& stream, std::size_t position);
 // file's values, not those of a master table.
 bool checks_building_values(int mode, const project_stream& stream);
 
+// Whole numbers of a line, starting at `line_at`, that the building does not use and the
+// model keeps no place for (the line's record is rebuilt at every save), written as 0: of a
+// project file, a line holding another there is refused, since a save would lose it. False
+// when refused.
+bool reserved_values_are_zeros(project_stream& stream, std::size_t line_at, const int* values,
+                               int count);
+
 // Reals that a file leaves out as 0 and that are never below it, read from the line that
 // starts at `line_at`: of a project file, a negative one is noted as refused there (one that
 // is no number stays, for the calculation to name).

@@ -5,6 +5,7 @@
 #include "model/building_model.h"
 #include "tests/model/section_lines.h"
 #include "tests/support/case_table.h"
+#include "tests/support/text_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,21 @@ TEST_F(FloorRatioSection, EmptyRectanglePaintsNothing) {
         0);
     EXPECT_EQ(codes_of(0, floor_roof_multiplier_kind),
               std::vector<int16_t>(node_grid_size * node_grid_size));
+}
+
+// A rectangle's last five values are used by nothing, and the save rebuilds the rectangles
+// with zeros there: of a project file, a rectangle holding another is refused at its line.
+TEST_F(FloorRatioSection, RectangleHoldingAReservedValueIsRefusedAtItsLine) {
+    for (int word = 5; word < 10; ++word) {
+        SCOPED_TRACE(word);
+        std::vector<std::string> values = {"2", "1", "4", "3", "9", "0", "0", "0", "0", "0"};
+        values[static_cast<std::size_t>(word)] = "-7";
+        project_stream file(vk_test::crlf_lines({"1", vk_test::joined(values, " ")}));
+        file.take_values_whole();
+        floor_ratio_section(section_read_mode, file, 0, floor_roof_multiplier_kind);
+        ASSERT_TRUE(file.refused_value().has_value());
+        EXPECT_EQ(file.line_number(0, *file.refused_value()), 2);
+    }
 }
 
 TEST_F(FloorRatioSection, MarkerNamesStoreyAndKind) {

@@ -5,6 +5,7 @@
 #include "model/building_model.h"
 #include "model/project_file.h"
 #include "tests/support/case_table.h"
+#include "tests/support/text_parts.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -235,6 +236,24 @@ TEST_F(GeneralSections, NodeMovesAreWrittenAboveTheToleranceAndReadOntoEveryStor
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         EXPECT_DOUBLE_EQ(vkcom.htbl[storey][1][2].node_move_x, 12.5);
         EXPECT_DOUBLE_EQ(vkcom.htbl[storey][1][2].node_move_y, -3.0);
+    }
+}
+
+// The twelve values after a node's moves are used by nothing, and the save writes zeros
+// there: of a project file, a move holding another is refused at its line.
+TEST_F(GeneralSections, NodeMoveHoldingAReservedValueIsRefusedAtItsLine) {
+    for (std::size_t word = 4; word < 16; ++word) {
+        SCOPED_TRACE(word);
+        std::vector<std::string> values(16, "0");
+        values[0] = "3";
+        values[1] = "2";
+        values[2] = "12.5";
+        values[word] = "1";
+        project_stream file(crlf_lines({"1", vk_test::joined(values, " ")}));
+        file.take_values_whole();
+        setutenidou_section(section_read_mode, file);
+        ASSERT_TRUE(file.refused_value().has_value());
+        EXPECT_EQ(file.line_number(0, *file.refused_value()), 2);
     }
 }
 

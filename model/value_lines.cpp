@@ -341,8 +341,14 @@ bool exchange_plain_text_line(int mode, project_stream& stream, char* field,
 
 bool exchange_spare_text_line(int mode, project_stream& stream) {
     if (mode == section_read_mode) {
-        std::string dropped;
-        return stream.read_line(dropped);
+        const std::size_t line_at = stream.position();
+        std::string line;
+        if (!stream.read_line(line)) return false;
+        // Of a project file the line holds its colon alone: the model keeps no place for a
+        // text there, which a save would lose.
+        if (line == ":" || !stream.takes_values_whole()) return true;
+        stream.refuse_value_at(line_at);
+        return false;
     }
     stream.write_text(":\r\n");
     return true;

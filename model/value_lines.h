@@ -181,7 +181,9 @@ bool exchange_text_line(int mode, project_stream& stream, char* field, std::size
 bool exchange_plain_text_line(int mode, project_stream& stream, char* field,
                               std::size_t field_size);
 
-// A text line that no field carries: written ":", read and dropped.
+// A text line that no field carries: written ":", read and dropped. Of a project file a
+// line holding more than the colon is refused there. False when refused, or when the file
+// ends before the line.
 bool exchange_spare_text_line(int mode, project_stream& stream);
 
 // The count line of a counted section ("%d"). Writing puts `count`; reading stores the count

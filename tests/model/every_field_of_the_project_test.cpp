@@ -99,11 +99,17 @@ void add_places(int entry, std::vector<field_place>& fields, std::vector<field_p
     }
 }
 
+// Where line `line` (after the marker, from 1) of a section's text starts, and where it ends
+// before its line end.
+std::pair<std::size_t, std::size_t> line_span(const std::string& text, int line) {
+    std::size_t start = 0;
+    for (int at = 0; at < line; ++at) start = text.find("\r\n", start) + 2;
+    return {start, text.find("\r\n", start)};
+}
+
 // A section's text with one place's word, or a text line's text, replaced by `value`.
 std::string with_value(const std::string& text, field_place place, const std::string& value) {
-    std::size_t start = 0;
-    for (int line = 0; line < place.line; ++line) start = text.find("\r\n", start) + 2;
-    const std::size_t end = text.find("\r\n", start);
+    const auto [start, end] = line_span(text, place.line);
     std::string line = text.substr(start, end - start);
     if (place.word < 0) {
         // A text no longer than the one it replaces, which its field holds whole.
@@ -404,6 +410,36 @@ CASE_TABLE(Names, EveryTextOfTheProject,
                               field_value_case{"SAMPLE2", "Tower INF 21"}),
            [](const auto& info) { return std::to_string(info.index); });
 
+// Every text line a sample holds empty, given a text its field holds whole: a text field
+// keeps it as read, and a line that keeps no text refuses it there. Of a table's records,
+// which repeat their lines, those within the first most_tried lines are tried.
+class EveryEmptyTextOfTheProject : public EveryFieldOfTheProject {};
+
+CASE_TEST(EveryEmptyTextOfTheProject, IsKeptAsReadOrRefusedAtItsLine) {
+    const sample_fields& sample = fields_of(GetParam().sample);
+    std::size_t tried = 0;
+    for (const field_place& place : sample.texts) {
+        const std::string& original = text_of(sample.project, place.entry);
+        const auto [start, end] = line_span(original, place.line);
+        const std::string line = original.substr(start, end - start);
+        if ((!line.empty() && line != ":") || place.line > static_cast<int>(most_tried)) continue;
+        SCOPED_TRACE(section_title(place.entry) + " line " + std::to_string(place.line));
+        const std::string text = std::string(original).insert(end, GetParam().value);
+        const int refused = refused_line(place.entry, text);
+        if (refused != 0)
+            EXPECT_EQ(refused, place.line);
+        else
+            EXPECT_EQ(lines_written_otherwise(place.entry, text), std::vector<std::size_t>{});
+        ++tried;
+    }
+    EXPECT_GT(tried, 100u);
+}
+
+CASE_TABLE(Texts, EveryEmptyTextOfTheProject,
+           vk_test::case_list(field_value_case{"SAMPLE1", "memo"},
+                              field_value_case{"SAMPLE2", "T 21"}),
+           sample_and_value_name());
+
 // The lines of a section that hold values (its text lines hold none), found from what it
 // writes: in a section of more lines than most_tried, past the first most_tried lines only
 // the first line of each length, since a table's records repeat their lines.
@@ -423,9 +459,7 @@ std::vector<int> lines_with_values(int entry) {
 // A section's text with line `line` (after the marker, from 1) short of its last value, or
 // with one value more.
 std::string with_line_changed(const std::string& text, int line, bool longer) {
-    std::size_t start = 0;
-    for (int at = 0; at < line; ++at) start = text.find("\r\n", start) + 2;
-    const std::size_t end = text.find("\r\n", start);
+    const auto [start, end] = line_span(text, line);
     if (longer) return std::string(text).insert(end, " 7");
     const std::size_t blank = text.rfind(' ', end);
     const std::size_t cut = blank == std::string::npos || blank < start ? start : blank;

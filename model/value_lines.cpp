@@ -134,12 +134,15 @@ bool read_short(project_stream& stream, int16_t& value) {
     return true;
 }
 
-// A real the building does not use. Of a project file it must be a number all the same: a
-// value that is no number is refused, since no calculation reads it to name it.
+// A real the building does not use. It must be a number all the same, since no calculation
+// reads it to name one that is none: of a project file such a value is refused; of a master
+// table, which refuses nothing, it is taken as 0, so that no project takes it over.
 bool read_spare_real(project_stream& stream, float& value) {
     const std::size_t start = stream.position();
     if (!stream.read_number(value)) return false;
-    if (std::isfinite(value) || !stream.takes_values_whole()) return true;
+    if (std::isfinite(value)) return true;
+    value = 0;
+    if (!stream.takes_values_whole()) return true;
     stream.refuse_value_at(start);
     return false;
 }

@@ -93,8 +93,9 @@ public:
     value_line& hd_zeros(int count);
     value_line& g_zeros(int count);
     // Reals the building does not use, kept as the file holds them and written back so (a
-    // new project holds 0 there). Of a project file each must be a number all the same: no
-    // calculation reads it to name one that is none.
+    // new project holds 0 there). Each must be a number all the same, since no calculation
+    // reads it to name one that is none: of a project file one that is none is refused, of a
+    // master table it is taken as 0.
     value_line& g_spare(float* values, int count);
 
     // Reading drops the rest of the line after the last value, through its line end, and

@@ -92,6 +92,41 @@ CASE_TABLE(Cases, ValueLineRead,
                read_case{"short_out_of_range", "1 65535 3 4 0 0 0", false, 1, 22, 33, 44, 0.5f}),
            [](const ::testing::TestParamInfo<read_case>& info) { return info.param.name; });
 
+// A real the building does not use is kept as read, and must be a number all the same: of a
+// project file one that is none is refused, of a master table it is taken as 0.
+struct spare_read_case {
+    const char* name;
+    const char* text;
+    bool project_file;
+    bool complete;
+    const char* written;  // after reading a complete line
+};
+
+class SpareRealRead : public ::testing::TestWithParam<spare_read_case> {};
+
+CASE_TEST(SpareRealRead, KeepsANumberAndNeverOneThatIsNone) {
+    const spare_read_case& c = GetParam();
+    float values[2] = {7, 7};
+    project_stream stream(c.text);
+    if (c.project_file) stream.take_values_whole();
+    ASSERT_EQ(value_line().g_spare(values, 2).exchange(0, stream), c.complete);
+    EXPECT_EQ(stream.refused_value().has_value(), !c.complete);
+    if (c.complete) {
+        EXPECT_EQ(written_bytes(
+                      [&](project_stream& s) { value_line().g_spare(values, 2).exchange(1, s); }),
+                  c.written);
+    }
+}
+
+CASE_TABLE(Cases, SpareRealRead,
+           vk_test::case_list(
+               spare_read_case{"number_of_a_project", "1.5 -250\r\n", true, true, "1.5 -250\r\n"},
+               spare_read_case{"nan_of_a_project", "1.5 nan\r\n", true, false, ""},
+               spare_read_case{"inf_of_a_project", "1.5 -inf\r\n", true, false, ""},
+               spare_read_case{"number_of_a_master", "1.5 1e-05\r\n", false, true, "1.5 1e-05\r\n"},
+               spare_read_case{"nan_of_a_master", "1.5 nan\r\n", false, true, "1.5 0\r\n"}),
+           [](const ::testing::TestParamInfo<spare_read_case>& info) { return info.param.name; });
+
 TEST(ValueLine, ReadingSkipsToTheNextVisibleCharacter) {
     project_stream stream("1 2\r\n\r\n  :text\r\n");
     int16_t values[2] = {};

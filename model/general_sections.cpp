@@ -67,9 +67,7 @@ bool read_grid_line(const project_stream& file, const std::string& line, char (&
         return false;
     std::string name_text = line.substr(0, comma);
     // Of a project file, a name its field cannot hold whole is another name: refused.
-    if (file.takes_values_whole() &&
-        (name_text.size() > sizeof name - 1 || name_text.find('\0') != std::string::npos))
-        return false;
+    if (file.takes_values_whole() && !fits_text_field(name_text, sizeof name)) return false;
     cut_sjis_text(name_text.data(), sizeof name - 1);
     std::strcpy(name, name_text.c_str());
     span = read;

@@ -256,6 +256,10 @@ void append_fixed(std::string& text, double value) {
     append_real(text, value, std::chars_format::fixed);
 }
 
+bool fits_text_field(const std::string& text, std::size_t field_size) {
+    return text.size() < field_size && text.find('\0') == std::string::npos;
+}
+
 void store_text(const std::string& text, char* slot, std::size_t slot_size) {
     if (slot_size == 0) return;
     // Cut a copy of the whole text, so that the character at the limit is seen complete.
@@ -484,8 +488,15 @@ bool project_stream::read_line(std::string& line) {
 }
 
 bool project_stream::read_text(char* slot, std::size_t slot_size, std::size_t skip) {
+    const std::size_t line_at = position_;
     std::string line;
     if (!read_line(line)) return false;
+    const bool colon_line_without_colon = skip == 1 && line.compare(0, 1, ":") != 0;
+    if (whole_values_ &&
+        (colon_line_without_colon || !fits_text_field(line.substr(skip), slot_size))) {
+        refuse_value_at(line_at);
+        return false;
+    }
     store_text(line.erase(0, skip), slot, slot_size);
     return true;
 }

@@ -33,6 +33,10 @@ char* format_general_briefly(char* out, double value);
 // character is not looked at beyond that.
 bool is_decimal_spelling(std::string_view number);
 
+// Whether a text field of field_size bytes holds `text` whole: at most field_size - 1 bytes,
+// and no NUL byte, which would end it early.
+bool fits_text_field(const std::string& text, std::size_t field_size);
+
 // Stores `text` in a slot of `slot_size` bytes, cut to slot_size - 1 bytes without splitting
 // a double-byte character.
 void store_text(const std::string& text, char* slot, std::size_t slot_size);
@@ -87,7 +91,10 @@ public:
     bool read_line(std::string& line);
     // Reads a line like read_line, drops its first `skip` bytes (1 for a ":" text line) and
     // stores the rest in `slot`, cut to slot_size - 1 bytes on a character boundary.
-    // False at the end of the file, with the slot unchanged.
+    // False at the end of the file, with the slot unchanged. Of a project file (see
+    // take_values_whole) a ":" line must start with its colon and its text fit the slot
+    // whole, or the line is refused (false, the slot unchanged): a text cut here would be
+    // saved otherwise.
     bool read_text(char* slot, std::size_t slot_size, std::size_t skip);
     // The same for a text slot of fixed size.
     template <std::size_t N>

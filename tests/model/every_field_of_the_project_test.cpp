@@ -440,6 +440,58 @@ CASE_TABLE(Texts, EveryEmptyTextOfTheProject,
                               field_value_case{"SAMPLE2", "T 21"}),
            sample_and_value_name());
 
+// A text line changed as no field holds it: a text longer than any text field, a NUL byte
+// within the text, the colon of a ":" line dropped. Empty when the change does not apply.
+struct text_change {
+    const char* name;
+    std::string (*changed)(const std::string& line);
+};
+
+constexpr text_change text_changes[] = {
+    {"longer_than_any_field",
+     [](const std::string& line) {
+         return line.substr(0, line.rfind(':', 0) == 0 ? 1 : 0) + std::string(300, 'x');
+     }},
+    {"nul_within", [](const std::string& line) { return line + std::string(1, '\0') + "x"; }},
+    {"colon_dropped",
+     [](const std::string& line) {
+         return line.rfind(':', 0) == 0 ? line.substr(1) + "x" : std::string();
+     }},
+};
+
+// Every text line of a sample changed so: refused at its line, or (a field long enough)
+// kept as read. Never cut or rewritten by the save. Of a table's records, which repeat their
+// lines, those within the first most_tried lines are tried.
+class EveryTextLineOfTheProject : public EveryFieldOfTheProject {};
+
+CASE_TEST(EveryTextLineOfTheProject, IsKeptWholeOrRefusedAtItsLine) {
+    const sample_fields& sample = fields_of(GetParam().sample);
+    for (const text_change& change : text_changes) {
+        std::size_t refused_lines = 0;
+        for (const field_place& place : sample.texts) {
+            if (place.line > static_cast<int>(most_tried)) continue;
+            const std::string& original = text_of(sample.project, place.entry);
+            const auto [start, end] = line_span(original, place.line);
+            const std::string line = change.changed(original.substr(start, end - start));
+            if (line.empty()) continue;
+            SCOPED_TRACE(std::string(change.name) + " " + section_title(place.entry) + " line " +
+                         std::to_string(place.line));
+            const std::string text = std::string(original).replace(start, end - start, line);
+            const int refused = refused_line(place.entry, text);
+            if (refused != 0)
+                EXPECT_EQ(refused, place.line);
+            else
+                EXPECT_EQ(lines_written_otherwise(place.entry, text), std::vector<std::size_t>{});
+            refused_lines += refused != 0;
+        }
+        EXPECT_GT(refused_lines, 20u) << change.name;
+    }
+}
+
+CASE_TABLE(Samples, EveryTextLineOfTheProject,
+           vk_test::case_list(field_value_case{"SAMPLE1", ""}, field_value_case{"SAMPLE2", ""}),
+           [](const auto& info) { return std::string(info.param.sample); });
+
 // The lines of a section that hold values (its text lines hold none), found from what it
 // writes: in a section of more lines than most_tried, past the first most_tried lines only
 // the first line of each length, since a table's records repeat their lines.

@@ -88,6 +88,10 @@ void point_references_at_whole_building() {
     point_node_force_block(0);
 }
 
+// Whether the spans held were read from a project file's grid lines since the model was
+// last cleared: members read after them must stand on the grid they define.
+bool grid_read_from_file = false;
+
 }  // namespace
 
 void reset_model(bool clear_zone_copies) {
@@ -103,6 +107,7 @@ void reset_model(bool clear_zone_copies) {
     // A model read next takes its grid's span slots from its own file's header, never from
     // the file read before.
     file_span_slots = 100;
+    grid_read_from_file = false;
     if (clear_zone_copies) clear_zone_tables();
 }
 
@@ -115,6 +120,26 @@ int grid_lines_before_first_short_span(const double* spans) {
 }
 
 }  // namespace
+
+int defined_grid_lines(int direction) {
+    const building_shape_area& shape = vkcom.building_shape;
+    return grid_lines_before_first_short_span(direction == 0 ? shape.span_lengths_x
+                                                             : shape.span_lengths_y);
+}
+
+void note_grid_read_from_file() {
+    grid_read_from_file = true;
+}
+
+bool lies_on_defined_grid(int direction, int number) {
+    return number >= 1 &&
+           number <= (grid_read_from_file ? defined_grid_lines(direction) : max_grid_lines);
+}
+
+bool lies_on_defined_grid(int start_x, int start_y, int end_x, int end_y) {
+    return lies_on_defined_grid(0, start_x) && lies_on_defined_grid(1, start_y) &&
+           lies_on_defined_grid(0, end_x) && lies_on_defined_grid(1, end_y);
+}
 
 void recount_spnmax() {
     vkcom.spnmax[0] = grid_lines_before_first_short_span(vkcom.building_shape.span_lengths_x);

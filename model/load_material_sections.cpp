@@ -2,6 +2,7 @@
 #include "model/load_material_sections.h"
 
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/field_text.h"
 #include "model/no_number_lines.h"
 #include "model/project_stream.h"
@@ -84,7 +85,12 @@ bool is_decimal_number(const std::string& word, float& value) {
     return read.ec == std::errc() && read.ptr == end;
 }
 
-// The additional live loads "(_SY30,_SH20)" after a total: each value a number.
+// A load per area of a finish line as a number: from 0 to the heaviest a building can have.
+bool is_area_load(float value) {
+    return value >= 0 && value <= heaviest_area_load;
+}
+
+// The additional live loads "(_SY30,_SH20)" after a total: each value a load.
 bool are_extra_live_loads(const std::string& text) {
     if (text.size() < 2 || text.front() != '(' || text.back() != ')') return false;
     for (std::size_t start = 1; start < text.size();) {
@@ -93,7 +99,7 @@ bool are_extra_live_loads(const std::string& text) {
         float value = 0;
         if (entry.size() < 4 || entry.compare(0, 2, "_S") != 0 ||
             std::string("YHJ").find(entry[2]) == std::string::npos ||
-            !is_decimal_number(entry.substr(3), value))
+            !is_decimal_number(entry.substr(3), value) || !is_area_load(value))
             return false;
         start = end + 1;
     }
@@ -161,11 +167,11 @@ finish_line_words words_of_finish_line(const std::string& line) {
     return words;
 }
 
-// A load of a finish line: a number not below 0 that a float holds, or a number that is no
-// number, which the calculation names.
+// A load of a finish line: a load a building can have, or a number that is no number, which
+// the calculation names.
 bool is_load(const std::string& word) {
     float value = 0;
-    return is_decimal_number(word, value) ? value >= 0 : is_no_number_word(word);
+    return is_decimal_number(word, value) ? is_area_load(value) : is_no_number_word(word);
 }
 
 // Whether the loads of a finish line can be taken as the file holds them: the total is a

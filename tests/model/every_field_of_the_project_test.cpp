@@ -276,7 +276,11 @@ CASE_TABLE(Values, EveryFieldOfTheProject,
                               field_value_case{"SAMPLE1", "nan(1)"}, field_value_case{"SAMPLE2", "nan(1)"},
                               field_value_case{"SAMPLE1", "ten"}, field_value_case{"SAMPLE2", "ten"},
                               field_value_case{"SAMPLE1", "1e39"}, field_value_case{"SAMPLE2", "1e39"},
-                              field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"}),
+                              field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"},
+                              field_value_case{"SAMPLE1", "0"}, field_value_case{"SAMPLE2", "0"},
+                              field_value_case{"SAMPLE1", "99999"}, field_value_case{"SAMPLE2", "99999"},
+                              // beyond the grid of both samples (X1-X3 and X1-X6, Y1-Y4)
+                              field_value_case{"SAMPLE1", "7"}, field_value_case{"SAMPLE2", "7"}),
            sample_and_value_name());
 
 // Every text line of a sample holding the word at once: the project opens, saves back byte

@@ -58,6 +58,17 @@ std::vector<std::string> with_case_value(const std::string& bytes, const whole_n
     return lines;
 }
 
+// The file at `path`, of `bytes`, is refused at opening, naming the line `line` of the
+// section whose marker line is `marker`, and keeps its bytes.
+void expect_refused_at(const std::string& path, const std::string& bytes,
+                       const std::string& marker, int line) {
+    EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
+    ASSERT_TRUE(project_file_value_refused().has_value());
+    EXPECT_EQ(project_file_value_refused()->entry, section_entry_of_line(marker));
+    EXPECT_EQ(project_file_value_refused()->line, line);
+    EXPECT_EQ(read_file_bytes(path), bytes);
+}
+
 CASE_TEST(WholeNumberOfTheProject, IsRefusedAtItsLineOrOpensAndIsSavedAsRead) {
     const whole_number_case& c = GetParam();
     std::string marker;
@@ -73,11 +84,7 @@ CASE_TEST(WholeNumberOfTheProject, IsRefusedAtItsLineOrOpensAndIsSavedAsRead) {
         EXPECT_TRUE(read_file_bytes(folder.file("SAVED.VKP")) == bytes);
         return;
     }
-    EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
-    ASSERT_TRUE(project_file_value_refused().has_value());
-    EXPECT_EQ(project_file_value_refused()->entry, section_entry_of_line(marker));
-    EXPECT_EQ(project_file_value_refused()->line, c.line);
-    EXPECT_EQ(read_file_bytes(path), bytes);
+    expect_refused_at(path, bytes, marker, c.line);
 }
 
 // The construction lists' numbers that the construction tab shows as a check box or a choice
@@ -171,15 +178,10 @@ CASE_TEST(SpanOfTheGrid, EndsTheGridOrIsRefused) {
     bytes.replace(bytes.find(span_line), span_line.size(), std::string("X3, ") + c.value + "\r\n");
     const std::string path = folder.file("CASE.VKP");
     write_file_bytes(path, bytes);
-    EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
-    ASSERT_TRUE(project_file_value_refused().has_value());
-    const std::vector<std::string> lines = split_crlf_lines(bytes);
     std::string marker;
-    for (const std::string& line : lines)
+    for (const std::string& line : split_crlf_lines(bytes))
         if (line.rfind(c.marker, 0) == 0) marker = line;
-    EXPECT_EQ(project_file_value_refused()->entry, section_entry_of_line(marker));
-    EXPECT_EQ(project_file_value_refused()->line, c.line);
-    EXPECT_EQ(read_file_bytes(path), bytes);
+    expect_refused_at(path, bytes, marker, c.line);
 }
 
 CASE_TABLE(Spans, SpanOfTheGrid,

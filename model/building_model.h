@@ -471,3 +471,7 @@ void note_grid_read_from_file();
 bool lies_on_defined_grid(int direction, int number);
 // Whether both nodes of a member or both corners of a region lie on the defined grid.
 bool lies_on_defined_grid(int start_x, int start_y, int end_x, int end_y);
+// The last grid line of `direction` (0: X, 1: Y) that the building uses: a member, a beam
+// setting, a foundation beam, a region, a room, a moved node or the zone boundary stands on
+// it. 0 when none does. A grid shorter than that could not be read back from its file.
+int last_grid_line_in_use(int direction);

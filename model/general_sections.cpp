@@ -47,13 +47,6 @@ int result_of_failed_count(int entries) {
     return entries == bad_project_file ? bad_project_file : 0;
 }
 
-// A span a building can have (m): 0, the mark of the grid's end, or from the shortest span to
-// the longest. A span shorter than that is no grid line's, and one the calculation would
-// take for the grid's end besides.
-bool is_span(double span) {
-    return span == 0 || (span >= shortest_span && span <= longest_span);
-}
-
 // One grid line "name, span". The name ends at the line's last comma (a comma is never the
 // second byte of a double-byte character), so a name holding a comma keeps it. False, with
 // the line as it was, when the line holds no comma or its span is no span a building can
@@ -162,7 +155,7 @@ int read_node_moves(project_stream& file) {
                                 &dropped[8], &dropped[9], &dropped[10], &dropped[11]);
         if (scanned < 4) return false;
         if (!lies_on_defined_grid(0, x_line) || !lies_on_defined_grid(1, y_line) ||
-            !(std::fabs(move_x) <= longest_node_move && std::fabs(move_y) <= longest_node_move)) {
+            !(node_move_range.holds(move_x) && node_move_range.holds(move_y))) {
             refuse_value(file, move_at);
             return false;
         }

@@ -239,6 +239,9 @@ CASE_TEST(EveryFieldOfTheProject, IsRefusedAtItsLineOrKeptAsReadAndNamedWhenNoNu
     for (const field_place& place : sample.fields) {
         const std::string& original = text_of(sample.project, place.entry);
         const std::string text = with_value(original, place, value);
+        // A field that holds the value already is the sample as it stands, which opens and
+        // saves byte for byte.
+        if (text == original) continue;
         SCOPED_TRACE(section_title(place.entry) + " line " + std::to_string(place.line) +
                      " word " + std::to_string(place.word));
         const int refused = refused_line(place.entry, text);
@@ -252,7 +255,15 @@ CASE_TEST(EveryFieldOfTheProject, IsRefusedAtItsLineOrKeptAsReadAndNamedWhenNoNu
             const std::vector<std::size_t> changed = lines_written_otherwise(place.entry, text);
             const bool shortened = split_crlf_lines(section_text(place.entry, false)).size() <
                                    split_crlf_lines(text).size();
-            if (!(value[0] == '-' && shortened)) {
+            if (value == std::string("0")) {
+                // A 0 is what a file leaves out: the save may write the program's default in
+                // its place (a bending safety of 0 is 100 %), and lines that follow the value
+                // (the pitches beside a roof shape) may stay as read.
+                for (std::size_t line : changed)
+                    EXPECT_TRUE(line == static_cast<std::size_t>(place.line) ||
+                                std::count(keeping.echoes.begin(), keeping.echoes.end(), line))
+                        << line;
+            } else if (!(value[0] == '-' && shortened)) {
                 EXPECT_EQ(changed, keeping.echoes);
             }
             if (is_no_number_word(value)) {

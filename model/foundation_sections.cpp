@@ -60,7 +60,7 @@ bool exchange_foundation_beam(int mode, project_stream& file, foundation_beam_re
 // storeys; a deleted one (its start X negative) is dropped at the next save.
 bool foundation_beam_fits_model(const foundation_beam_record& beam) {
     return beam.storey <= storey_slot_count &&
-           (beam.start_x < 0 ||
+           (!is_live(beam) ||
             lies_on_defined_grid(beam.start_x, beam.start_y, beam.end_x, beam.end_y));
 }
 

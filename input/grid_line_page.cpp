@@ -11,10 +11,9 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <iterator>
-
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -236,11 +235,9 @@ void grid_line_page::load() {
 
 void grid_line_page::store() {
     building_shape_area& shape = vkcom.building_shape;
-    double (&spans_x)[grid_table_slots] = shape.span_lengths_x;
-    double (&spans_y)[grid_table_slots] = shape.span_lengths_y;
     double held_x[grid_table_slots], held_y[grid_table_slots];
-    std::copy(std::begin(spans_x), std::end(spans_x), held_x);
-    std::copy(std::begin(spans_y), std::end(spans_y), held_y);
+    std::copy(std::begin(shape.span_lengths_x), std::end(shape.span_lengths_x), held_x);
+    std::copy(std::begin(shape.span_lengths_y), std::end(shape.span_lengths_y), held_y);
     for (int line = 0; line < grid_line_capacity; ++line) {
         const int row = first_line_row + line;
         store_field_text(shape.axis_names_x[line], sizeof shape.axis_names_x[line],

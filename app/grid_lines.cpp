@@ -269,6 +269,13 @@ int shift_grid_indices(int axis, int line, int delta) {
 
 bool grid_line_can_be_inserted(int axis) { return tables_of(axis).count < max_grid_lines; }
 
+double span_made_by_grid_change(int axis, int line, bool inserting) {
+    const grid_line_tables grid = tables_of(axis);
+    if (line <= 0 || line >= max_grid_lines) return 0.0;
+    if (inserting) return grid.spans[line] * 0.5;
+    return line == grid.count - 1 ? 0.0 : grid.spans[line] + grid.spans[line + 1];
+}
+
 bool insert_grid_line(int axis, int line, const char* name) {
     grid_line_tables grid = tables_of(axis);
     if (!grid_line_can_be_inserted(axis) || line < 0 || line >= max_grid_lines) return false;

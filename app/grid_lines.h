@@ -22,6 +22,10 @@ int shift_grid_indices(int axis, int line, int delta);
 // Whether the axis has room for one more grid line.
 bool grid_line_can_be_inserted(int axis);
 
+// The span (m) that inserting a grid line before line `line` of the axis, or deleting that
+// line, makes beside it: half the span it falls in, or the two spans merged; 0 where the
+// change makes no span.
+double span_made_by_grid_change(int axis, int line, bool inserting);
 // Inserts a grid line named `name` before line `line` of the axis, halving the span it
 // falls in. Returns false (and changes nothing) when the axis already has all its lines.
 bool insert_grid_line(int axis, int line, const char* name);

@@ -4,6 +4,7 @@
 #include "app/haichi_form.h"
 #include "app/haichi_undo.h"
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "output/frame_drawing.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -60,6 +61,14 @@ void THaiti::Button9Click() {
     const bool inserting = grid_edit_mode == insert_mode;
     if (inserting && !grid_line_can_be_inserted(axis)) {
         show_confirm_box(platform::format_text("通りの数が制限値[%d]を超えました", max_grid_lines));
+        return;
+    }
+    // A span no building can have could not be read back from the project file.
+    const double span = span_made_by_grid_change(axis, line, inserting);
+    if (!is_span(span)) {
+        show_confirm_box(platform::format_text(
+            "通りの間隔が%gmmになるため実行できません。間隔は%g～%gmmです", span * 1000,
+            span_range.lowest * 1000, span_range.highest * 1000));
         return;
     }
     if (!inserting) {

@@ -11,6 +11,8 @@
 #include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
+#include "model/building_value_ranges.h"
+#include "output/field_bindings.h"
 #include "output/frame_drawing.h"
 #include "platform/c_locale.h"
 #include "platform/dialogs.h"
@@ -75,6 +77,26 @@ side_panel_input side_panel_input_of(const THaiti& form, int kind) {
         return {static_cast<int>(platform::c_strtol(form.Edit9.text().c_str(), nullptr, 10)), 0.0f};
     case 35: return {form.ListBox6.item_index() + 1, 0.0f};
     default: return {};
+    }
+}
+
+// Whether the sizes and node moves typed in the side panel for a placement of the kind are
+// ones a building can have: the user is told of the first that is not, and nothing is placed.
+// (The timber kinds are chosen from lists that hold only kinds of the table.)
+bool side_panel_values_accepted(const THaiti& form, int kind) {
+    auto accepted = [](const std::string& text, const real_range& range) {
+        return accepts_typed_number(text, platform::c_strtod(text.c_str(), nullptr), range);
+    };
+    switch (kind) {
+    case 0: return accepted(form.ComboBox1.text(), section_size_range);
+    case 10:
+        return form.RadioGroup7.item_index() == 1 ||  // 削除
+               (accepted(form.Edit5.text(), section_size_range) &&
+                accepted(form.Edit6.text(), section_size_range));
+    case 32:
+        return accepted(form.Edit11.text(), node_move_range) &&
+               accepted(form.Edit12.text(), node_move_range);
+    default: return true;
     }
 }
 
@@ -315,6 +337,7 @@ int apply_plan_action(THaiti& form, int start_x, int start_y, int end_x, int end
     if (kind == 13 && button == 0) return 0;
     if (kind != 0 && kind != 1) shift_change_flag = 0;
     if (button != 0 && button != 1) return 0;
+    if (button == 0 && !side_panel_values_accepted(form, kind)) return 0;
     const gesture g{form, kind, button == 0 ? side_panel_input_of(form, kind) : side_panel_input{}};
     if (std::abs(end_x - start_x) + std::abs(end_y - start_y) >= drag_distance)
         apply_drag(g, button, start_x, start_y, end_x, end_y);

@@ -9,7 +9,9 @@
 #include "construction/construction_lists.h"
 #include "input/placement_window_link.h"
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/member_tables.h"
+#include "output/field_bindings.h"
 #include "platform/c_locale.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -66,14 +68,21 @@ void set_brace_corner(node_record& node, int corner) {
     corners = static_cast<int16_t>(corner > 0 ? corners | bit : corners & ~bit);
 }
 
-// Node moves go to the node of every storey alike.
-void add_node_move(int y, int x, double move_x, double move_y) {
+// Node moves go to the node of every storey alike. A move that would take the node further
+// off its grid position than a building can have is not made: the user is told. Whether it
+// was made.
+bool add_node_move(int y, int x, double move_x, double move_y) {
+    const node_record& moved = placed_node_at(0, y, x);
+    for (const double sum : {moved.node_move_x + move_x, moved.node_move_y + move_y})
+        if (!accepts_typed_number(platform::format_text("%g", sum), sum, node_move_range))
+            return false;
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         node_record& node = placed_node_at(storey, y, x);
         node.node_move_x += move_x;
         node.node_move_y += move_y;
     }
     refresh_node_positions();
+    return true;
 }
 
 void clear_node_move(int y, int x) {
@@ -216,7 +225,8 @@ int place_node_item(THaiti& form, const placement_request& r) {
         break;
     case 32:
         if (r.storey != input_storey) return 0;
-        add_node_move(r.y1, r.x1, field_value(form.Edit11), field_value(form.Edit12));
+        if (!add_node_move(r.y1, r.x1, field_value(form.Edit11), field_value(form.Edit12)))
+            return 1;
         break;
     case 34:
         if (r.storey != input_storey ||

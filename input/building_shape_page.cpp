@@ -235,23 +235,23 @@ void building_shape_page::bind_fields() {
     flags_ = {{&CheckBox3, &h.heavy_roof_flag, -1},
               {&CheckBox37, &m.wind_area_from_roof, 1},
               {&CheckBox51, &m.projected_area_surcharge, 1}};
-    shape_values_ = {{text_box_of(Edit5), &h.storey_height[0]},
-                     {text_box_of(Edit4), &h.storey_height[1]},
-                     {text_box_of(Edit3), &h.storey_height[2]},
-                     {text_box_of(Edit6), &h.first_floor_height},
-                     {text_box_of(Edit2), &h.eaves_height},
-                     {text_box_of(Edit1), &h.maximum_height},
+    shape_values_ = {{text_box_of(Edit5), &h.storey_height[0], &height_range},
+                     {text_box_of(Edit4), &h.storey_height[1], &height_range},
+                     {text_box_of(Edit3), &h.storey_height[2], &height_range},
+                     {text_box_of(Edit6), &h.first_floor_height, &height_range},
+                     {text_box_of(Edit2), &h.eaves_height, &height_range},
+                     {text_box_of(Edit1), &h.maximum_height, &height_range},
                      {text_box_of(Edit7), &h.storey_height_difference},
                      {text_box_of(Edit108), &h.penthouse_storey_height},
                      {text_box_of(Edit10), &m.overturn_length_x},
                      {text_box_of(Edit54), &m.overturn_length_y},
-                     {text_box_of(Edit15), &h.eaves_projection_x},
-                     {text_box_of(Edit16), &h.eaves_projection_y},
+                     {text_box_of(Edit15), &h.eaves_projection_x, &height_range},
+                     {text_box_of(Edit16), &h.eaves_projection_y, &height_range},
                      {text_box_of(Edit17), &h.roof_pitch_x},
                      {text_box_of(Edit18), &h.roof_pitch_y}};
-    floor_areas_ = {{text_box_of(Edit21), &h.floor_areas.storey_area[0]},
-                    {text_box_of(Edit20), &h.floor_areas.storey_area[1]},
-                    {text_box_of(Edit19), &h.floor_areas.storey_area[2]},
+    floor_areas_ = {{text_box_of(Edit21), &h.floor_areas.storey_area[0], &area_range},
+                    {text_box_of(Edit20), &h.floor_areas.storey_area[1], &area_range},
+                    {text_box_of(Edit19), &h.floor_areas.storey_area[2], &area_range},
                     {text_box_of(Edit39), &h.floor_areas.total_floor_area},
                     {text_box_of(Edit109), &h.floor_areas.penthouse_floor_area}};
     // X levels 1-4 from the ground up, then Y, then the penthouse X and Y.
@@ -282,7 +282,8 @@ void building_shape_page::bind_fields() {
             for (int set = 0; set < 2; ++set) {
                 if (!boxes[set]) continue;
                 projected_areas_.push_back(
-                    {{text_box_of(*boxes[set]), &m.wind_areas[set][direction][slot.slot]},
+                    {{text_box_of(*boxes[set]), &m.wind_areas[set][direction][slot.slot],
+                      &area_range},
                      set,
                      direction,
                      slot.slot,
@@ -354,12 +355,18 @@ void building_shape_page::load_projected_areas() {
 }
 
 // An area whose box still shows what it was given stays as it is, to the last bit, and a
-// worked-out one stays worked out, even where a calculation since gave it another value.
+// worked-out one stays worked out, even where a calculation since gave it another value. An
+// area no building can have is not stored.
 void building_shape_page::store_projected_areas() {
     for (const projected_area_box& area : projected_areas_) {
         const std::string text = area.binding.box.text();
         if (text == area.shown) continue;
-        *area.binding.field = text_to_float(text);
+        const float typed = text_to_float(text);
+        if (!accepts_typed_number(text, typed, *area.binding.range)) {
+            area.binding.box.set_text(area.shown);
+            continue;
+        }
+        *area.binding.field = typed;
         mark_wind_area_entered(area.set, area.direction, area.part);
     }
 }

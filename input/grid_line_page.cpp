@@ -6,10 +6,14 @@
 #include "model/building_model.h"
 #include "model/text_numbers.h"
 #include "output/field_bindings.h"
+#include "output/frame_drawing.h"
+#include "platform/dialogs.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -21,9 +25,19 @@ constexpr int y_spacing_column = 4;
 constexpr double mm_per_m = 1000.0;
 constexpr double m_per_mm = 0.001;
 
-// A span shown in mm, held in m; one the cell still shows stays as read, to the last bit.
-void store_span(double& span, const std::string& cell) {
-    if (!still_shows(cell, span * mm_per_m)) span = text_to_double(cell) * m_per_mm;
+// The spans a building can have, in mm as the grid shows them; 0 besides ends the grid.
+constexpr real_range span_range_in_mm{span_range.lowest * mm_per_m, span_range.highest * mm_per_m};
+
+// A span shown in mm, held in m; one the cell still shows stays as read, to the last bit. A
+// span no building can have is not stored, and the cell shows the span held again.
+void store_span(double& span, platform::StringGrid& grid, int column, int row) {
+    const std::string cell = grid.cell(column, row);
+    if (still_shows(cell, span * mm_per_m)) return;
+    const double typed = text_to_double(cell);
+    if (typed == 0 || accepts_typed_number(cell, typed, span_range_in_mm))
+        span = typed * m_per_mm;
+    else
+        grid.set_cell(column, row, float_to_text(static_cast<float>(span * mm_per_m)));
 }
 
 // The kana sequences of the name fill (46 characters each, without ゐ and ゑ), in Shift-JIS:
@@ -221,18 +235,36 @@ void grid_line_page::load() {
 
 void grid_line_page::store() {
     building_shape_area& shape = vkcom.building_shape;
+    double held_x[grid_table_slots], held_y[grid_table_slots];
+    std::copy(std::begin(shape.span_lengths_x), std::end(shape.span_lengths_x), held_x);
+    std::copy(std::begin(shape.span_lengths_y), std::end(shape.span_lengths_y), held_y);
     for (int line = 0; line < grid_line_capacity; ++line) {
         const int row = first_line_row + line;
         store_field_text(shape.axis_names_x[line], sizeof shape.axis_names_x[line],
                          StringGrid1.cell(x_name_column, row));
-        store_span(shape.span_lengths_x[line + 1], StringGrid1.cell(x_spacing_column, row));
+        store_span(shape.span_lengths_x[line + 1], StringGrid1, x_spacing_column, row);
         store_field_text(shape.axis_names_y[line], sizeof shape.axis_names_y[line],
                          StringGrid1.cell(y_name_column, row));
-        store_span(shape.span_lengths_y[line + 1], StringGrid1.cell(y_spacing_column, row));
+        store_span(shape.span_lengths_y[line + 1], StringGrid1, y_spacing_column, row);
     }
+    keep_grid_in_use(0, held_x, x_spacing_column);
+    keep_grid_in_use(1, held_y, y_spacing_column);
     recount_spnmax();
     if (!still_shows(ComboBox15.text(), shape.grid_init_spacing * mm_per_m))
         shape.grid_init_spacing = clamp_to_float(text_to_double(ComboBox15.text()) * m_per_mm);
+}
+
+void grid_line_page::keep_grid_in_use(int direction, const double* held_spans, int column) {
+    const int last_used = last_grid_line_in_use(direction);
+    if (defined_grid_lines(direction) >= last_used) return;
+    show_confirm_box(platform::format_text("%s通りまで使用するデータがあるため、その手前の通りの間隔を0にできません",
+                                           grid_name(direction, last_used - 1).c_str()));
+    building_shape_area& shape = vkcom.building_shape;
+    double* spans = direction == 0 ? shape.span_lengths_x : shape.span_lengths_y;
+    std::copy(held_spans, held_spans + grid_table_slots, spans);
+    for (int line = 0; line < grid_line_capacity; ++line)
+        StringGrid1.set_cell(column, first_line_row + line,
+                             float_to_text(static_cast<float>(spans[line + 1] * mm_per_m)));
 }
 
 void grid_line_page::write_both_directions(int line, int x_column, const std::string& text) {

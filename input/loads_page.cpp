@@ -6,10 +6,14 @@
 #include "input/dead_loads.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
+#include "model/field_text.h"
+#include "model/load_material_sections.h"
 #include "model/project_stream.h"
 #include "model/text_numbers.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <cmath>
 #include <string>
@@ -191,9 +195,26 @@ dead_load_row loads_page::row_texts(int row) const {
 }
 
 void loads_page::store_grid() {
-    for (int row = 1; row < grid_rows; ++row)
-        store_text(compose_dead_load_line(row_texts(row)),
-                   vkcom.dead_load_finishes[grid_rows_table[row - 1].kind]);
+    for (int row = 1; row < grid_rows; ++row) store_finish_line(row, compose_dead_load_line(row_texts(row)));
+}
+
+bool loads_page::store_finish_line(int row, const std::string& line) {
+    char (&held)[128] = vkcom.dead_load_finishes[grid_rows_table[row - 1].kind];
+    if (line == field_text(held)) return true;
+    const char* caption = grid_rows_table[row - 1].caption;
+    // A line cut to its field would lose its total.
+    if (line.size() >= sizeof held) {
+        show_confirm_box(platform::format_text("[%s]の行が長すぎます。%dバイトまでで入力してください",
+                                               caption, static_cast<int>(sizeof held - 1)));
+        return false;
+    }
+    if (!finish_line_loads_readable(line)) {
+        show_confirm_box(platform::format_text(
+            "[%s]の値が不正です。荷重は0～%gの範囲で入力してください", caption, heaviest_area_load));
+        return false;
+    }
+    store_text(line, held);
+    return true;
 }
 
 int loads_page::current_kind() const {
@@ -249,8 +270,7 @@ void loads_page::Button5Click() {
     form.Label82Click();
     const std::string caption = grid_rows_table[StringGrid3.row() - 1].caption;
     if (ask_yes_no("選択中のリストから[" + caption + "]へデータ入力しますか？") != 1) return;
-    store_text(ListBox1.item(ListBox1.item_index()), vkcom.dead_load_finishes[kind]);
-    evaluate_dead_loads();
+    if (store_finish_line(StringGrid3.row(), ListBox1.item(ListBox1.item_index()))) evaluate_dead_loads();
 }
 
 void loads_page::Button6Click() {

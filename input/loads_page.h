@@ -86,6 +86,10 @@ private:
 
     void fill_grid();
     void store_grid();
+    // Stores the finish line of the grid's row `row`, unless it is too long for its field or
+    // holds a load no building can have: the user is then told, and the kind keeps its line.
+    // Whether it was stored.
+    bool store_finish_line(int row, const std::string& line);
     dead_load_row row_texts(int row) const;
     // The kind of the grid's current row, or -1 on the head row.
     int current_kind() const;

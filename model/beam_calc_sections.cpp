@@ -76,10 +76,11 @@ void write_live_records(project_stream& file, int marker, ExchangeRecord exchang
     }
 }
 
+// A setting of a storey (one that stays) names a beam on the grid the file defines.
 bool breaks_capacity(const beam_spec_record& record) {
-    return record.storey > top_storey || record.start_x > max_grid_lines ||
-           record.start_y > max_grid_lines || record.end_x > max_grid_lines ||
-           record.end_y > max_grid_lines;
+    return record.storey > top_storey ||
+           (record.storey > 0 &&
+            !lies_on_defined_grid(record.start_x, record.start_y, record.end_x, record.end_y));
 }
 
 int read_sg(project_stream& file) {

@@ -1,12 +1,15 @@
 // Storage of the building model and its reset.
 #include "model/building_model.h"
 
+#include "model/member_tables.h"
 #include "model/model_reset_hooks.h"
 #include "model/project_sections.h"
 #include "model/result_lists.h"
 #include "platform/fixed_memory.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 using platform::fixed_table;
 using platform::whole_written_fixed_table;
@@ -88,6 +91,10 @@ void point_references_at_whole_building() {
     point_node_force_block(0);
 }
 
+// Whether the spans held were read from a project file's grid lines since the model was
+// last cleared: members read after them must stand on the grid they define.
+bool grid_read_from_file = false;
+
 }  // namespace
 
 void reset_model(bool clear_zone_copies) {
@@ -103,6 +110,7 @@ void reset_model(bool clear_zone_copies) {
     // A model read next takes its grid's span slots from its own file's header, never from
     // the file read before.
     file_span_slots = 100;
+    grid_read_from_file = false;
     if (clear_zone_copies) clear_zone_tables();
 }
 
@@ -115,6 +123,95 @@ int grid_lines_before_first_short_span(const double* spans) {
 }
 
 }  // namespace
+
+int defined_grid_lines(int direction) {
+    const building_shape_area& shape = vkcom.building_shape;
+    return grid_lines_before_first_short_span(direction == 0 ? shape.span_lengths_x
+                                                             : shape.span_lengths_y);
+}
+
+void note_grid_read_from_file() {
+    grid_read_from_file = true;
+}
+
+bool lies_on_defined_grid(int direction, int number) {
+    return number >= 1 &&
+           number <= (grid_read_from_file ? defined_grid_lines(direction) : max_grid_lines);
+}
+
+bool lies_on_defined_grid(int start_x, int start_y, int end_x, int end_y) {
+    return lies_on_defined_grid(0, start_x) && lies_on_defined_grid(1, start_y) &&
+           lies_on_defined_grid(0, end_x) && lies_on_defined_grid(1, end_y);
+}
+
+namespace {
+
+// The furthest of the grid numbers `lines` (X or Y numbers of one record) and `last`.
+int furthest(int last, std::initializer_list<int> lines) {
+    return std::max(last, std::max(lines));
+}
+
+template <typename Record>
+int last_line_of_members(int direction, const Record* table, int count, int capacity, int last) {
+    for (int i = 0; i < std::min(count, capacity); ++i) {
+        const Record& member = table[i];
+        if (!is_live(member)) continue;
+        last = direction == 0 ? furthest(last, {member.start_x, member.end_x})
+                              : furthest(last, {member.start_y, member.end_y});
+    }
+    return last;
+}
+
+int last_line_of_storey(int direction, int storey, int last) {
+    const int (&counts)[7][6] = vkcom.hcnt;
+    for (int i = 0; i < std::min(counts[column_kind][storey], members_per_storey); ++i) {
+        const column_record& column = vkcom.c_h[storey][i];
+        if (is_live(column)) last = furthest(last, {direction == 0 ? column.grid_x : column.grid_y});
+    }
+    last = last_line_of_members(direction, vkcom.g_h[storey], counts[beam_kind][storey],
+                                members_per_storey, last);
+    last = last_line_of_members(direction, vkcom.w_h[storey], counts[bearing_wall_kind][storey],
+                                members_per_storey, last);
+    last = last_line_of_members(direction, vkcom.k_h[storey], counts[wall_kind][storey],
+                                members_per_storey, last);
+    for (int i = 0; i < std::min(counts[region_kind][storey], regions_per_storey); ++i) {
+        const int16_t* values = vkcom.simplified_regions[storey][i].region_values;
+        if (values[0] >= 0) last = furthest(last, {values[direction]});
+    }
+    for (int i = 0; i < std::min(vkcom.room_count[storey], rooms_per_storey); ++i) {
+        const int32_t* values = vkcom.room_names[storey][i].room_values;
+        last = furthest(last, {values[direction], values[direction + 2]});
+    }
+    return last;
+}
+
+int last_moved_node_line(int direction, int last) {
+    for (int y = 0; y < max_grid_lines; ++y)
+        for (int x = 0; x < max_grid_lines; ++x) {
+            const node_record& node = vkcom.htbl[0][y][x];
+            if (node.node_move_x != 0 || node.node_move_y != 0)
+                last = furthest(last, {direction == 0 ? x + 1 : y + 1});
+        }
+    return last;
+}
+
+}  // namespace
+
+int last_grid_line_in_use(int direction) {
+    int last = 0;
+    for (int storey = 0; storey < storey_slot_count; ++storey)
+        last = last_line_of_storey(direction, storey, last);
+    last = last_line_of_members(direction, vkcom.beam_spec_table_ptr,
+                                vkcom.hcnt[beam_spec_kind][0], beam_spec_capacity, last);
+    last = last_line_of_members(direction, vkcom.foundation_beam_layout,
+                                vkcom.hcnt[foundation_beam_kind][0], foundation_beam_capacity,
+                                last);
+    last = last_moved_node_line(direction, last);
+    const zone_info_area& zone = vkcom.zone_info;
+    if ((zone.zone_direction == 0 ? 0 : 1) == direction)
+        last = furthest(last, {zone.zone_boundary_line});
+    return last;
+}
 
 void recount_spnmax() {
     vkcom.spnmax[0] = grid_lines_before_first_short_span(vkcom.building_shape.span_lengths_x);

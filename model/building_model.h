@@ -465,3 +465,20 @@ void reset_model(bool clear_zone_copies);
 // Recounts the grid lines per direction from the spans: spnmax is the number of the first
 // grid line (1-100) whose following span is shorter than 0.00001 m, or 100 when none is.
 void recount_spnmax();
+
+// The grid lines the spans of `direction` (0: X, 1: Y) define, counted as spnmax counts them:
+// a span shorter than 0.00001 m ends the grid.
+int defined_grid_lines(int direction);
+// Notes that the spans held are those a project file's grid lines give (reset_model clears
+// the note): the members, rooms, regions, zone boundary and node moves read after them must
+// lie on the grid they define.
+void note_grid_read_from_file();
+// Whether `number` names a grid line of `direction`: 1 to the last line of the grid a file
+// defined, or, before any file's grid lines were read, of the node grid.
+bool lies_on_defined_grid(int direction, int number);
+// Whether both nodes of a member or both corners of a region lie on the defined grid.
+bool lies_on_defined_grid(int start_x, int start_y, int end_x, int end_y);
+// The last grid line of `direction` (0: X, 1: Y) that the building uses: a member, a beam
+// setting, a foundation beam, a region, a room, a moved node or the zone boundary stands on
+// it. 0 when none does. A grid shorter than that could not be read back from its file.
+int last_grid_line_in_use(int direction);

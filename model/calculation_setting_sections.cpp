@@ -216,10 +216,11 @@ int kan_section(int mode, project_stream& file, int storey) {
                 .g(region.region_reals, 4)
                 .exchange(mode, file);
         },
-        // The grid numbers of the reference node index the node grid.
+        // A region that stays has its reference node on the grid the file defines.
         [](const simplified_region_record& region) {
-            return region.region_values[0] <= max_grid_lines &&
-                   region.region_values[1] <= max_grid_lines;
+            return region.region_values[0] < 0 ||
+                   (lies_on_defined_grid(0, region.region_values[0]) &&
+                    lies_on_defined_grid(1, region.region_values[1]));
         });
 }
 

@@ -56,11 +56,12 @@ bool exchange_foundation_beam(int mode, project_stream& file, foundation_beam_re
            exchange_value_rows(mode, file, beam.beam_reals, stored_beam_values);
 }
 
-// A beam read from a file must lie on the node grid and on one of the four storeys.
+// A beam read from a file must lie on the grid the file defines and on one of the four
+// storeys; a deleted one (its start X negative) is dropped at the next save.
 bool foundation_beam_fits_model(const foundation_beam_record& beam) {
-    return beam.storey <= storey_slot_count && beam.start_x <= max_grid_lines &&
-           beam.start_y <= max_grid_lines && beam.end_x <= max_grid_lines &&
-           beam.end_y <= max_grid_lines;
+    return beam.storey <= storey_slot_count &&
+           (!is_live(beam) ||
+            lies_on_defined_grid(beam.start_x, beam.start_y, beam.end_x, beam.end_y));
 }
 
 bool exchange_condition_entry(int mode, project_stream& file, condition_entry& entry) {

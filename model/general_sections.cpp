@@ -2,6 +2,7 @@
 #include "model/general_sections.h"
 
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/value_lines.h"
 #include "platform/sjis_text.h"
 
@@ -46,15 +47,10 @@ int result_of_failed_count(int entries) {
     return entries == bad_project_file ? bad_project_file : 0;
 }
 
-// The longest span (m) and node move (mm) a building can have: far enough inside the int
-// range that the plan's pixels of a whole grid of them stay whole numbers.
-constexpr double longest_span = 1000.0;
-constexpr double longest_node_move = 1000000.0;
-
 // One grid line "name, span". The name ends at the line's last comma (a comma is never the
 // second byte of a double-byte character), so a name holding a comma keeps it. False, with
-// the line as it was, when the line holds no comma or its span is no span: a number that
-// is not negative, read as `file` reads its numbers.
+// the line as it was, when the line holds no comma or its span is no span a building can
+// have, read as `file` reads its numbers.
 bool read_grid_line(const project_stream& file, const std::string& line, char (&name)[8],
                     double& span) {
     std::size_t comma = line.rfind(',');
@@ -62,8 +58,7 @@ bool read_grid_line(const project_stream& file, const std::string& line, char (&
     project_stream span_text(line.substr(comma + 1));
     if (file.takes_values_whole()) span_text.take_values_whole();
     double read = 0;
-    if (span_text.scan("%lf", &read) != 1 || !span_text.at_end() ||
-        !(read >= 0 && read <= longest_span))
+    if (span_text.scan("%lf", &read) != 1 || !span_text.at_end() || !is_span(read))
         return false;
     std::string name_text = line.substr(0, comma);
     // Of a project file, a name its field cannot hold whole is another name: refused.
@@ -107,7 +102,8 @@ value_line wind_area_line(int set) {
     value_line line;
     line.g(vkcom.wind_area_rows[set], 6);
     for (int part : parts) {
-        line.g(vkcom.wind_areas[set][0][part]).g(vkcom.wind_areas[set][1][part]);
+        line.g(vkcom.wind_areas[set][0][part], area_range)
+            .g(vkcom.wind_areas[set][1][part], area_range);
     }
     line.g(&vkcom.wind_area_rows[set][18], 2);
     return line;
@@ -157,8 +153,8 @@ int read_node_moves(project_stream& file) {
                       &reserved[4], &reserved[5], &reserved[6], &reserved[7], &reserved[8],
                       &reserved[9], &reserved[10], &reserved[11]);
         if (scanned < 4) return false;
-        if (x_line < 1 || x_line > max_grid_lines || y_line < 1 || y_line > max_grid_lines ||
-            !(std::fabs(move_x) <= longest_node_move && std::fabs(move_y) <= longest_node_move)) {
+        if (!lies_on_defined_grid(0, x_line) || !lies_on_defined_grid(1, y_line) ||
+            !(node_move_range.holds(move_x) && node_move_range.holds(move_y))) {
             refuse_value(file, move_at);
             return false;
         }
@@ -172,13 +168,12 @@ int read_node_moves(project_stream& file) {
     });
 }
 
-// A room is a floor-ratio region: its corners are grid-line numbers on the grid (values 0-3,
-// from 1), and the floor construction list entry whose ratio it takes is 0 (a ratio typed
+// A room is a floor-ratio region: its corners are lines of the grid the file defines (values
+// 0-3, from 1), and the floor construction list entry whose ratio it takes is 0 (a ratio typed
 // in) or an entry of the list (value 5).
 bool room_fits_model(const room_record& room) {
     const int32_t* values = room.room_values;
-    return std::all_of(values, values + 4,
-                       [](int32_t line) { return line >= 1 && line <= max_grid_lines; }) &&
+    return lies_on_defined_grid(values[0], values[1], values[2], values[3]) &&
            values[5] >= 0 && values[5] <= spec_list_written_entries;
 }
 
@@ -262,6 +257,7 @@ int tate_section(int mode, project_stream& file) {
     value_line().g(shape.column_cutout_length).exchange_within_line(mode, file);
     exchange_grid_lines(mode, file, shape.axis_names_x, shape.span_lengths_x);
     exchange_grid_lines(mode, file, shape.axis_names_y, shape.span_lengths_y);
+    if (mode == section_read_mode) note_grid_read_from_file();
     return 0;
 }
 
@@ -269,21 +265,25 @@ int taka_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, taka_marker);
     storey_heights_area& heights = vkcom.storey_heights;
     value_line()
-        .g(heights.first_floor_height)
-        .g(heights.storey_height, 3)
-        .g(heights.eaves_height)
-        .g(heights.maximum_height)
+        .g(heights.first_floor_height, height_range)
+        .g(heights.storey_height, 3, height_range)
+        .g(heights.eaves_height, height_range)
+        .g(heights.maximum_height, height_range)
         .g(heights.storey_height_difference)
         .exchange(mode, file);
     value_line()
         .flag(heights.heavy_roof_flag)
         .d(heights.roof_shape, choice_index(roof_shape_count))
-        .g(heights.eaves_projection_x)
-        .f(heights.eaves_projection_y)
+        .g(heights.eaves_projection_x, height_range)
+        .f(heights.eaves_projection_y, height_range)
         .exchange(mode, file);
     value_line().g(heights.roof_pitch_x).g(heights.roof_pitch_y).exchange(mode, file);
     float* storey_area = heights.floor_areas.storey_area;
-    value_line().g(storey_area[2]).g(storey_area[1]).g(storey_area[0]).exchange(mode, file);
+    value_line()
+        .g(storey_area[2], area_range)
+        .g(storey_area[1], area_range)
+        .g(storey_area[0], area_range)
+        .exchange(mode, file);
     return 0;
 }
 

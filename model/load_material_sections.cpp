@@ -2,6 +2,7 @@
 #include "model/load_material_sections.h"
 
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/field_text.h"
 #include "model/no_number_lines.h"
 #include "model/project_stream.h"
@@ -84,16 +85,23 @@ bool is_decimal_number(const std::string& word, float& value) {
     return read.ec == std::errc() && read.ptr == end;
 }
 
-// The additional live loads "(_SY30,_SH20)" after a total: each value a number.
+// A load per area of a finish line as a number: from 0 to the heaviest a building can have.
+bool is_area_load(float value) {
+    return area_load_range.holds(value);
+}
+
+// The additional live loads "(_SY30,_SH20)" after a total: each value a load. A bare code
+// ("(_SY)"), which the text input writes for a cell of blanks, carries 0.
 bool are_extra_live_loads(const std::string& text) {
     if (text.size() < 2 || text.front() != '(' || text.back() != ')') return false;
     for (std::size_t start = 1; start < text.size();) {
         const std::size_t end = text.find_first_of(",)", start);
         const std::string entry = text.substr(start, end - start);
         float value = 0;
-        if (entry.size() < 4 || entry.compare(0, 2, "_S") != 0 ||
+        if (entry.size() < 3 || entry.compare(0, 2, "_S") != 0 ||
             std::string("YHJ").find(entry[2]) == std::string::npos ||
-            !is_decimal_number(entry.substr(3), value))
+            (entry.size() > 3 &&
+             (!is_decimal_number(entry.substr(3), value) || !is_area_load(value))))
             return false;
         start = end + 1;
     }
@@ -161,28 +169,11 @@ finish_line_words words_of_finish_line(const std::string& line) {
     return words;
 }
 
-// A load of a finish line: a number not below 0 that a float holds, or a number that is no
-// number, which the calculation names.
+// A load of a finish line: a load a building can have, or a number that is no number, which
+// the calculation names.
 bool is_load(const std::string& word) {
     float value = 0;
-    return is_decimal_number(word, value) ? value >= 0 : is_no_number_word(word);
-}
-
-// Whether the loads of a finish line can be taken as the file holds them: the total is a
-// load, and the additional live loads after a total that is a number are numbers; every
-// item is written as the text input writes it, and every item that ends in a number ends in
-// a load. An empty line carries no loads.
-bool finish_line_loads_readable(const std::string& line) {
-    const finish_line_words words = words_of_finish_line(line);
-    if (words.total.empty()) return true;
-    const std::size_t paren = std::min(words.total.find('('), words.total.size());
-    const std::string total = words.total.substr(0, paren);
-    float value = 0;
-    const bool extras_readable =
-        paren == words.total.size() ||
-        (is_decimal_number(total, value) && are_extra_live_loads(words.total.substr(paren)));
-    return extras_readable && is_load(total) && words.every_item_written_so &&
-           std::all_of(words.items.begin(), words.items.end(), is_load);
+    return is_decimal_number(word, value) ? is_area_load(value) : is_no_number_word(word);
 }
 
 // The words a check of the numbers sees of a finish line: the items' numbers and the total's.
@@ -209,6 +200,23 @@ void exchange_finish_line(int mode, project_stream& file, char (&line)[128], boo
 }
 
 }  // namespace
+
+// Whether the loads of a finish line can be taken as the file holds them: the total is a
+// load, and the additional live loads after a total that is a number are numbers; every
+// item is written as the text input writes it, and every item that ends in a number ends in
+// a load. An empty line carries no loads.
+bool finish_line_loads_readable(const std::string& line) {
+    const finish_line_words words = words_of_finish_line(line);
+    if (words.total.empty()) return true;
+    const std::size_t paren = std::min(words.total.find('('), words.total.size());
+    const std::string total = words.total.substr(0, paren);
+    float value = 0;
+    const bool extras_readable =
+        paren == words.total.size() ||
+        (is_decimal_number(total, value) && are_extra_live_loads(words.total.substr(paren)));
+    return extras_readable && is_load(total) && words.every_item_written_so &&
+           std::all_of(words.items.begin(), words.items.end(), is_load);
+}
 
 int material_line_length(const char* line) {
     int bytes = static_cast<int>(std::strlen(line));

@@ -11,6 +11,8 @@
 
 #include "model/project_sections.h"
 
+#include <string>
+
 int kotei_section(int mode, project_stream& file);
 int ko2tei_section(int mode, project_stream& file);
 int zairyou_section(int mode, project_stream& file);
@@ -20,6 +22,11 @@ int mokuzai_section(int mode, project_stream& file);
 int mokutanzai_section(int mode, project_stream& file);
 int moku3zai_section(int mode, project_stream& file);
 int moku4zai_section(int mode, project_stream& file);
+
+// Whether the loads of a dead-load finish line are ones a building can have, written as the
+// text input writes them: a line that is not is refused at opening, and the input keeps it
+// out of the model.
+bool finish_line_loads_readable(const std::string& line);
 
 // The length the material text counts for one line: its bytes, a double-byte character
 // counting once, and 2 for the line break.

@@ -22,14 +22,19 @@ const char* marker_of(const int (&markers)[2], int storey) {
     return section_marker_table[per_storey_entry(markers[0], markers[1], storey)];
 }
 
-// Grid-line numbers beyond the grid would lead the node index outside the node grid.
+// A member stands on the grid the file defines: each of its grid-line numbers names a line
+// of it. A deleted record (its first number negative) stands nowhere and is dropped at the
+// next save; its numbers must still not lead the node index outside the node grid.
 bool grid_numbers_fit(const column_record& column) {
-    return std::max(column.grid_x, column.grid_y) <= max_grid_lines;
+    if (!is_live(column)) return std::max(column.grid_x, column.grid_y) <= max_grid_lines;
+    return lies_on_defined_grid(0, column.grid_x) && lies_on_defined_grid(1, column.grid_y);
 }
 template <typename Record>
 bool grid_numbers_fit(const Record& member) {
-    return std::max({member.start_x, member.start_y, member.end_x, member.end_y}) <=
-           max_grid_lines;
+    if (!is_live(member))
+        return std::max({member.start_x, member.start_y, member.end_x, member.end_y}) <=
+               max_grid_lines;
+    return lies_on_defined_grid(member.start_x, member.start_y, member.end_x, member.end_y);
 }
 
 // The line of one record in each member section, described once for reading and writing.
@@ -53,8 +58,11 @@ value_line member_line(beam_record& beam) {
 
 value_line member_line(column_record& column) {
     value_line line;
-    line.hd(column.grid_x).hd(column.grid_y).g(column.d).hd(column.k).hd(column.check_mark);
-    line.g(column.tenon_size, 2).hd(column.second_kind);
+    // The timber kinds are numbered from 1; a second kind of 0 is taken as 1.
+    line.hd(column.grid_x).hd(column.grid_y).g(column.d, section_size_range);
+    line.hd(column.k, allowed_values::range(1, timber_kind_count)).hd(column.check_mark);
+    line.g(column.tenon_size, 2, section_size_range)
+        .hd(column.second_kind, allowed_values::range(0, timber_kind_count));
     line.g(column.beta_x).g(column.beta_y).g(column.additional_load).g(column.column_length);
     return line;
 }

@@ -11,7 +11,7 @@
 #include "model/section_markers.h"
 
 value_line& value_line::add(kind type, void* place, int count, std::size_t step,
-                            allowed_values allowed) {
+                            allowed_values allowed, const real_range* range) {
     if (count <= 0) {
         return *this;
     }
@@ -23,13 +23,13 @@ value_line& value_line::add(kind type, void* place, int count, std::size_t step,
                                  ? last.first == nullptr
                                  : last.first != nullptr && step != 0 && last.step == step &&
                                        static_cast<char*>(place) == last.first + last.count * step;
-        if (follows && last.type == type && last.allowed == allowed) {
+        if (follows && last.type == type && last.allowed == allowed && last.range == range) {
             last.count += count;
             return *this;
         }
     }
     const slot run{static_cast<char*>(place), count, type, static_cast<std::uint8_t>(step),
-                   allowed};
+                   allowed, range};
     if (run_count_ < room_in_place) {
         runs_in_place_[run_count_] = run;
     } else {
@@ -54,11 +54,17 @@ value_line& value_line::d(int32_t& value, allowed_values allowed) {
 value_line& value_line::g(float& value) {
     return g(&value, 1);
 }
+value_line& value_line::g(float& value, const real_range& range) {
+    return g(&value, 1, range);
+}
 value_line& value_line::g_complement(float& factor) {
     return add(kind::real_complement, &factor, 1, 0);
 }
 value_line& value_line::f(float& value) {
     return add(kind::fixed_real, &value, 1, 0);
+}
+value_line& value_line::f(float& value, const real_range& range) {
+    return add(kind::fixed_real, &value, 1, 0, allowed_values::any(), &range);
 }
 
 value_line& value_line::hd(int16_t* values, int count, allowed_values allowed) {
@@ -72,6 +78,9 @@ value_line& value_line::d(int32_t* values, int count, allowed_values allowed) {
 }
 value_line& value_line::g(float* values, int count) {
     return add(kind::real, values, count, sizeof(float));
+}
+value_line& value_line::g(float* values, int count, const real_range& range) {
+    return add(kind::real, values, count, sizeof(float), allowed_values::any(), &range);
 }
 value_line& value_line::hd(int8_t* values, int count) {
     return add(kind::short_in_byte, values, count, sizeof(int8_t));
@@ -199,16 +208,23 @@ long value_line::whole_value(kind type, const void* place) {
     }
 }
 
+bool value_line::holds(const slot& run, const void* place) {
+    if (!is_real(run.type)) return run.allowed.holds(whole_value(run.type, place));
+    const double value = written_real(run.type, place);
+    return !std::isfinite(value) || run.range->holds(value);
+}
+
 bool value_line::read(project_stream& stream) const {
     for (const slot* run = runs(), *end = run + run_count_; run != end; ++run) {
-        // Of a project file, a field with a set of values takes none but those.
-        const bool checked = run->allowed.limits() && stream.takes_values_whole();
+        // Of a project file, a field with a set of values or a range takes none but those.
+        const bool checked =
+            (run->allowed.limits() || run->range) && run->first && stream.takes_values_whole();
         for (int i = 0; i < run->count; ++i) {
             char* const place = run->first ? run->first + i * run->step : nullptr;
             if (!read_value(stream, run->type, place)) {
                 return false;
             }
-            if (checked && !run->allowed.holds(whole_value(run->type, place))) {
+            if (checked && !holds(*run, place)) {
                 stream.refuse_value_at(stream.position());
                 return false;
             }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "model/building_value_ranges.h"
+
 class project_stream;
 
 // The whole numbers a field of the building can hold, when they are few: a set of numbers
@@ -59,7 +61,8 @@ constexpr allowed_values choice_number(int count) { return allowed_values::range
 // The values of one numeric line, in file order. A section describes its line once and
 // calls exchange() with its mode; values the model does not carry are written as 0 and
 // read into a scratch place. A whole-number field may name the values the building can
-// hold: reading a project file refuses any other where it stands.
+// hold, a real field the range: reading a project file refuses any other where it stands
+// (a real that is no number stays, for the calculation to name).
 class value_line {
 public:
     // A 16-bit value.
@@ -72,17 +75,20 @@ public:
     // A check box's field, written with "%d".
     value_line& flag(int32_t& value) { return d(value, flag_values); }
     value_line& g(float& value);
+    value_line& g(float& value, const real_range& range);
     // A factor carried in the file as its complement to 1: written as 1 - factor, and the
     // value read v is held as 1 - v (a 0 left by an older file is the neutral factor 1).
     value_line& g_complement(float& factor);
     // A real written with six decimals ("%f").
     value_line& f(float& value);
+    value_line& f(float& value, const real_range& range);
 
     // Runs of consecutive values of one kind.
     value_line& hd(int16_t* values, int count, allowed_values allowed = allowed_values::any());
     value_line& hd(int32_t* values, int count, allowed_values allowed = allowed_values::any());
     value_line& d(int32_t* values, int count, allowed_values allowed = allowed_values::any());
     value_line& g(float* values, int count);
+    value_line& g(float* values, int count, const real_range& range);
     // Bytes written as their signed value with "%hd"; reading keeps the low byte of the
     // value read, so "-1" and "255" both give 0xFF.
     value_line& hd(int8_t* values, int count);
@@ -133,9 +139,11 @@ private:
         kind type;
         std::uint8_t step;
         allowed_values allowed;
+        const real_range* range;  // null: any real
     };
     value_line& add(kind type, void* place, int count, std::size_t step,
-                    allowed_values allowed = allowed_values::any());
+                    allowed_values allowed = allowed_values::any(),
+                    const real_range* range = nullptr);
 
     bool read(project_stream& stream) const;
     void write(project_stream& stream) const;
@@ -150,6 +158,8 @@ private:
     static bool read_value(project_stream& stream, kind type, void* place);
     // The whole number a value of an integer kind holds at `place`.
     static long whole_value(kind type, const void* place);
+    // Whether the value read at `place` is one the run can hold.
+    static bool holds(const slot& run, const void* place);
     // Writes the value into `out` (24 bytes) where no format is needed: the integers, and
     // the reals that format_general_briefly writes. The end of what was written, or null.
     static char* format_value(char* out, kind type, const void* place);

@@ -76,7 +76,10 @@ int zone_section(int mode, project_stream& file) {
         .hd(info.short_term_bearing_check_flag, flag_values)
         .hd(info.average_ground_reaction_flag, flag_values)
         .exchange(mode, file);
-    if (boundary_line > max_grid_lines) return refuse_value(file, first_line);
+    // The boundary is a grid line across the zone direction, or 0 where none is chosen yet.
+    if (mode == section_read_mode && boundary_line != 0 &&
+        !lies_on_defined_grid(info.zone_direction == 0 ? 0 : 1, boundary_line))
+        return refuse_value(file, first_line);
     info.zone_boundary_line = boundary_line;
 
     value_line shares;

@@ -3,7 +3,9 @@
 
 #include "model/field_text.h"
 #include "model/text_numbers.h"
+#include "platform/dialogs.h"
 #include "platform/sjis_text.h"
+#include "platform/text.h"
 
 #include <cmath>
 #include <cstring>
@@ -35,9 +37,23 @@ void load_bindings(const std::vector<number_binding>& bindings) {
     for (const number_binding& binding : bindings) binding.box.set_text(float_to_text(*binding.field));
 }
 
+bool accepts_typed_number(const std::string& typed, double value, const real_range& range) {
+    if (range.holds(value)) return true;
+    show_confirm_box(platform::format_text("入力値[%s]は範囲外です。%g～%gの範囲で入力してください",
+                                           typed.c_str(), range.lowest, range.highest));
+    return false;
+}
+
 void store_bindings(const std::vector<number_binding>& bindings) {
-    for (const number_binding& binding : bindings)
-        *binding.field = stored_number(binding.box.text(), *binding.field);
+    for (const number_binding& binding : bindings) {
+        const std::string text = binding.box.text();
+        if (still_shows(text, *binding.field)) continue;
+        const float typed = text_to_float(text);
+        if (binding.range && !accepts_typed_number(text, typed, *binding.range))
+            binding.box.set_text(float_to_text(*binding.field));
+        else
+            *binding.field = typed;
+    }
 }
 
 void load_bindings(const std::vector<text_binding>& bindings) {

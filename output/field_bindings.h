@@ -4,6 +4,7 @@
 // with the same list.
 #pragma once
 
+#include "model/building_value_ranges.h"
 #include "platform/buttons.h"
 #include "platform/string_grid.h"
 
@@ -26,6 +27,9 @@ text_box text_box_of(Box& box) {
 struct number_binding {
     text_box box;
     float* field;
+    // The values a building can have in the field (null: any): a number typed outside them
+    // is not stored, so that no save writes a value the project file cannot take back.
+    const real_range* range = nullptr;
 };
 
 // A fixed text field of `size` bytes with its terminating zero.
@@ -60,10 +64,15 @@ bool left_unset(float value, float least = 0.00001f);
 // only one stored.
 float stored_number(const std::string& text, float held);
 
+// Whether the number `value` that the text `typed` reads as lies within `range`; when not,
+// the user is told that the value typed lies outside it, and the caller stores nothing.
+bool accepts_typed_number(const std::string& typed, double value, const real_range& range);
+
 void load_bindings(const std::vector<number_binding>& bindings);
 // Stores only the boxes typed over: a box that still shows its field's value leaves the
 // field as it is, here and for the scaled numbers below, so that neither a value that is no
-// number nor one with more digits than its text is replaced by what the text reads as.
+// number nor one with more digits than its text is replaced by what the text reads as. A
+// number outside the field's range is not stored: the box shows the field's value again.
 void store_bindings(const std::vector<number_binding>& bindings);
 void load_bindings(const std::vector<text_binding>& bindings);
 void store_bindings(const std::vector<text_binding>& bindings);

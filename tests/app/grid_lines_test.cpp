@@ -71,6 +71,7 @@ struct grid_case {
     int line;  // 0-based
     std::function<void()> check;
     int undo_steps = 1;  // an execution that changes nothing keeps the undo ring as it was
+    const char* refusal = nullptr;  // the message of a change refused before any question
 };
 
 class GridLines : public EditorTest, public ::testing::WithParamInterface<grid_case> {};
@@ -96,7 +97,9 @@ CASE_TEST(GridLines, RenumbersEverything) {
     ASSERT_TRUE(form.Panel4.visible());
     EXPECT_EQ(form.ListBox1.item_count(), max_grid_lines);
     if (c.action != command::nothing_selected) form.ListBox1.set_item_index(c.line);
-    if (c.action == command::remove || c.action == command::remove_answered_no)
+    if (c.refusal)
+        platform::script_prompt(platform::PromptKind::confirm_box, c.refusal);
+    else if (c.action == command::remove || c.action == command::remove_answered_no)
         platform::script_prompt(platform::PromptKind::yes_no,
                                 x_name(c.line) + "通りを使用するデータも削除されますがよろしいですか",
                                 c.action == command::remove ? 1 : 0);
@@ -237,6 +240,26 @@ const grid_case grid_cases[] = {
          EXPECT_EQ(live_beams(), (std::vector<line_ends>{{1, 1, 3, 1}}));
      },
      0},
+    // A span no building can have could not be read back from the project file.
+    {"InsertHalvingASpanBelowAMillimetreIsRefused",
+     {0.0015, 1.0},
+     [] { beam_between({1, 1, 3, 1}); },
+     command::insert, 1,
+     [] {
+         EXPECT_EQ(x_spans(), (std::vector<double>{0.0015, 1.0}));
+         EXPECT_EQ(x_name(1), "X2");
+         EXPECT_EQ(live_beams(), (std::vector<line_ends>{{1, 1, 3, 1}}));
+     },
+     0, "通りの間隔が0.75mmになるため実行できません。間隔は1～100000mmです"},
+    {"DeleteMergingSpansBeyondAnyBuildingIsRefused",
+     {60.0, 50.0},
+     [] { beam_between({1, 1, 3, 1}); },
+     command::remove, 1,
+     [] {
+         EXPECT_EQ(x_spans(), (std::vector<double>{60.0, 50.0}));
+         EXPECT_EQ(live_beams(), (std::vector<line_ends>{{1, 1, 3, 1}}));
+     },
+     0, "通りの間隔が110000mmになるため実行できません。間隔は1～100000mmです"},
     {"AnsweringNoChangesNothing",
      {1.0, 1.0},
      [] { beam_between({1, 1, 3, 1}); },

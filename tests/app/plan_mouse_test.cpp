@@ -436,7 +436,70 @@ CASE_TABLE(
                      {{MouseAction::move, MouseButton::left, {2, 1}},
                       {MouseAction::move, MouseButton::left, {1, 1, 2000, -2000}}},
                      {},
-                     [](const gesture_outcome&) { EXPECT_EQ(Haiti->Panel9.caption(), ""); }}),
+                     [](const gesture_outcome&) { EXPECT_EQ(Haiti->Panel9.caption(), ""); }},
+        // Sizes and moves typed in the side panel that no building can have: nothing is
+        // placed or changed, and the user is told.
+        gesture_case{"column_size_beyond_any_building_places_nothing",
+                     0,
+                     [] { Haiti->ComboBox1.set_text("250"); },
+                     click(MouseButton::left, {2, 1}),
+                     {message("入力値[250]は範囲外です。0～200の範囲で入力してください")},
+                     [](const gesture_outcome& o) {
+                         EXPECT_EQ(placement_bytes(), o.before);
+                         EXPECT_TRUE(o.plan_unchanged);
+                     }},
+        gesture_case{"negative_column_size_places_nothing",
+                     0,
+                     [] { Haiti->ComboBox1.set_text("-10.5"); },
+                     drag(MouseButton::left, {1, 1}, {3, 2}),
+                     {message("入力値[-10.5]は範囲外です。0～200の範囲で入力してください")},
+                     [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{"tenon_beyond_any_building_changes_nothing",
+                     10,
+                     [] {
+                         column_at(2, 1);
+                         Haiti->RadioGroup7.set_item_index(0);
+                         Haiti->Edit5.set_text("3");
+                         Haiti->Edit6.set_text("201");
+                     },
+                     click(MouseButton::left, {2, 1}),
+                     {message("入力値[201]は範囲外です。0～200の範囲で入力してください")},
+                     [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{"node_move_beyond_any_building_moves_nothing",
+                     32,
+                     [] {
+                         Haiti->Edit11.set_text("100001");
+                         Haiti->Edit12.set_text("0");
+                     },
+                     click(MouseButton::left, {2, 1}),
+                     {message("入力値[100001]は範囲外です。-100000～100000の範囲で入力してください")},
+                     [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{"node_moves_adding_up_beyond_any_building_stop_at_the_last",
+                     32,
+                     [] {
+                         for (int storey = 0; storey < storey_slot_count; ++storey)
+                             vkcom.htbl[storey][0][1].node_move_y = -99000.0;
+                         Haiti->Edit11.set_text("0");
+                         Haiti->Edit12.set_text("-2000");
+                     },
+                     click(MouseButton::left, {2, 1}),
+                     {message("入力値[-101000]は範囲外です。-100000～100000の範囲で入力してください")},
+                     [](const gesture_outcome& o) {
+                         EXPECT_EQ(placement_bytes(), o.before);
+                         EXPECT_EQ(mouse_node(2, 1, 3).node_move_y, -99000.0);
+                     }},
+        gesture_case{"node_move_up_to_the_bound_is_made",
+                     32,
+                     [] {
+                         Haiti->Edit11.set_text("-100000");
+                         Haiti->Edit12.set_text("100000");
+                     },
+                     click(MouseButton::left, {2, 1}),
+                     {},
+                     [](const gesture_outcome&) {
+                         EXPECT_EQ(mouse_node(2, 1).node_move_x, -100000.0);
+                         EXPECT_EQ(mouse_node(2, 1).node_move_y, 100000.0);
+                     }}),
     [](const ::testing::TestParamInfo<gesture_case>& info) { return info.param.name; });
 
 }  // namespace

@@ -250,6 +250,7 @@ TEST(ColumnLoadItems, TheProjectFileKeepsTheColumnsAxialForce) {
     build_grid(1, 0, 2, 2);
     column_record& column = vkcom.c_h[0][0];
     column.grid_x = column.grid_y = 1;
+    column.k = 1;
     vkcom.hcnt[column_kind][0] = 1;
     column.column_load_items()[8] = 3.5f;
     column.column_load_items()[9] = 4.5f;

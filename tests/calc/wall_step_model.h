@@ -43,9 +43,11 @@ protected:
         return wall;
     }
 
+    // A column of the first timber kind, as the placement editor places one.
     static void column(int storey, int x, int y) {
         column_record& c = vkcom.c_h[storey][vkcom.hcnt[column_kind][storey]++];
         c = column_record{};
+        c.k = 1;
         c.grid_x = static_cast<int16_t>(x);
         c.grid_y = static_cast<int16_t>(y);
     }

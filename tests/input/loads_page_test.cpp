@@ -104,17 +104,22 @@ TEST_F(LoadsPageTest, BlankExtraLiveLoadLeavesABareCode) {
     EXPECT_FLOAT_EQ(vkcom.kkjv[second_floor_kind].extra_live_loads[0], 0.0f);
 }
 
-TEST_F(LoadsPageTest, LongRowIsCutOnACharacterBoundary) {
+// A row whose line its 127 bytes cannot hold would lose its total: the kind keeps its line,
+// which the row shows again, and the user is told.
+TEST_F(LoadsPageTest, LongRowIsNotStored) {
     std::string name;
     for (int k = 0; k < 40; ++k) name += "材";
     type_second_floor();
+    Tinp->Label82Click();
+    const std::string held = vkcom.dead_load_finishes[second_floor_kind];
     grid().set_cell(1, second_floor_row, name);
     grid().set_cell(3, second_floor_row, name);
+    platform::script_prompt(PromptKind::confirm_box,
+                            "[２階床]の行が長すぎます。127バイトまでで入力してください");
     Tinp->Label82Click();
-    const std::string line = vkcom.dead_load_finishes[second_floor_kind];
-    EXPECT_EQ(line, (name + ": " + name).substr(0, 126));
-    EXPECT_LE(std::strlen(vkcom.kkjv[second_floor_kind].load_name), 63u);
-    EXPECT_EQ(grid().cell(1, second_floor_row), name.substr(0, 62));
+    EXPECT_EQ(vkcom.dead_load_finishes[second_floor_kind], held);
+    EXPECT_EQ(grid().cell(1, second_floor_row), vkcom.kkjv[second_floor_kind].load_name);
+    EXPECT_NE(grid().cell(1, second_floor_row), name);
 }
 
 TEST_F(LoadsPageTest, RowGoesIntoTheListBeforeTheChosenLine) {

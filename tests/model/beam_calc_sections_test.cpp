@@ -65,7 +65,8 @@ TEST_F(BeamCalcSections, WritesTheSgLineInItsFieldOrder) {
 TEST_F(BeamCalcSections, Sg2CarriesTheDeflectionComplementAndTheEndHardware) {
     beam_spec_record& record = slot(0);
     record.storey = 2;
-    record.start_x = 1;
+    record.start_x = record.start_y = record.end_y = 1;
+    record.end_x = 2;
     record.i_reduction_complement = 0.2f;  // reduction factor 0.8 chosen in the dialog
     record.sg2_value_1 = 9;
     record.transfer_added_load = 1;

@@ -269,6 +269,9 @@ CASE_TEST(EveryFieldOfTheProject, IsRefusedAtItsLineOrKeptAsReadAndNamedWhenNoNu
     for (const field_place& place : sample.fields) {
         const std::string& original = text_of(sample.project, place.entry);
         const std::string text = with_value(original, place, value);
+        // A field that holds the value already is the sample as it stands, which opens and
+        // saves byte for byte.
+        if (text == original) continue;
         SCOPED_TRACE(section_title(place.entry) + " line " + std::to_string(place.line) +
                      " word " + std::to_string(place.word));
         const int refused = refused_line(place.entry, text);
@@ -282,7 +285,15 @@ CASE_TEST(EveryFieldOfTheProject, IsRefusedAtItsLineOrKeptAsReadAndNamedWhenNoNu
             const std::vector<std::size_t> changed = lines_written_otherwise(place.entry, text);
             const bool shortened = split_crlf_lines(section_text(place.entry, false)).size() <
                                    split_crlf_lines(text).size();
-            if (!(value[0] == '-' && shortened)) {
+            if (value == std::string("0")) {
+                // A 0 is what a file leaves out: the save may write the program's default in
+                // its place (a bending safety of 0 is 100 %), and lines that follow the value
+                // (the pitches beside a roof shape) may stay as read.
+                for (std::size_t line : changed)
+                    EXPECT_TRUE(line == static_cast<std::size_t>(place.line) ||
+                                std::count(keeping.echoes.begin(), keeping.echoes.end(), line))
+                        << line;
+            } else if (!(value[0] == '-' && shortened)) {
                 EXPECT_EQ(changed, keeping.echoes);
             }
             if (is_no_number_word(value)) {
@@ -308,7 +319,11 @@ CASE_TABLE(Values, EveryFieldOfTheProject,
                               field_value_case{"SAMPLE1", "nan(1)"}, field_value_case{"SAMPLE2", "nan(1)"},
                               field_value_case{"SAMPLE1", "ten"}, field_value_case{"SAMPLE2", "ten"},
                               field_value_case{"SAMPLE1", "1e39"}, field_value_case{"SAMPLE2", "1e39"},
-                              field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"}),
+                              field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"},
+                              field_value_case{"SAMPLE1", "0"}, field_value_case{"SAMPLE2", "0"},
+                              field_value_case{"SAMPLE1", "99999"}, field_value_case{"SAMPLE2", "99999"},
+                              // beyond the grid of both samples (X1-X3 and X1-X6, Y1-Y4)
+                              field_value_case{"SAMPLE1", "7"}, field_value_case{"SAMPLE2", "7"}),
            sample_and_value_name());
 
 // A value the building does not use, in a whole sample file: the section's marker entry,

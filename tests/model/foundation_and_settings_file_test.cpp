@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         reset_model(true);
         vk_test::enter_new_project_shape();
+        vk_test::enter_new_project_grid();
         recount_spnmax();
     }
 

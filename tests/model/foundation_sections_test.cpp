@@ -57,6 +57,7 @@ TEST_F(FoundationSections, KisoghaiKeepsOnlyLiveBeamsAndRenumbersThem) {
         beam.storey = 1;
         beam.start_x = static_cast<int16_t>(entry + 1);
         beam.end_x = static_cast<int16_t>(entry + 2);
+        beam.start_y = beam.end_y = 1;
         beam.beam_reals[59] = static_cast<float>(entry + 1) / 4;
     }
     vkcom.foundation_beam_layout[2].start_x = -3;

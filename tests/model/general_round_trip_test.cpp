@@ -246,6 +246,7 @@ CASE_TEST(GeneralBadFile, IsReportedAndLeavesANewProject) {
 CASE_TABLE(Fixtures, GeneralBadFile,
            vk_test::case_list("bad_tate_storeys", "bad_gstbl_count", "bad_heyamei_count",
                               "bad_node_move_count", "bad_node_move_line", "bad_zone_boundary_line",
-                              "bad_zone_storeys", "bad_material_lines"));
+                              "bad_zone_storeys", "bad_material_lines",
+                              "node_move_beyond_any_building"));
 
 }  // namespace

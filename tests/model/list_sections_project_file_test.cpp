@@ -49,13 +49,16 @@ void fill_specification_data() {
     beam_spec_table[0] = {};
     beam_spec_table[0].storey = 2;
     beam_spec_table[0].start_x = 1;
+    beam_spec_table[0].start_y = 1;
     beam_spec_table[0].end_x = 4;
+    beam_spec_table[0].end_y = 1;
     beam_spec_table[0].spec_depth = 24;
     beam_spec_table[0].i_reduction_complement = 0.3f;
     beam_spec_table[1].storey = 1;
     beam_spec_table[1].start_x = static_cast<int16_t>(2 | 0x8000);  // deleted
     beam_spec_table[2].storey = 1;
     beam_spec_table[2].start_x = 3;
+    beam_spec_table[2].start_y = beam_spec_table[2].end_x = beam_spec_table[2].end_y = 3;
     beam_spec_table[2].hardware()[0] = 2;
     vkcom.hcnt[4][0] = 3;
 
@@ -72,6 +75,7 @@ TEST(SpecSectionsInAProjectFile, WriteReadWriteGivesTheSameBytes) {
     StartFolderScope start_folder(folder.path());
     reset_model(true);
     vk_test::enter_new_project_shape();
+    vk_test::enter_new_project_grid();
     fill_specification_data();
     vkcom.print_presets[0][0][0][0] = 1;
     vkcom.diagnosis_masters.brace_master_table[0].multiplier = 2;

@@ -153,7 +153,12 @@ CASE_TABLE(Cases, FinishLineOfAProject,
                FinishLineCase{"no_number_with_digits", "屋根 : たるき nan(1) + 小屋組 200 = 200", true},
                FinishLineCase{"full_width_digit", "屋根 : たるき ５ + 小屋組 200 = 200", true},
                FinishLineCase{"exponent", "屋根 : たるき 1e30 + 小屋組 200 = 200", true},
-               FinishLineCase{"negative", "屋根 : たるき -250 + 小屋組 200 = 200", true}),
+               FinishLineCase{"negative", "屋根 : たるき -250 + 小屋組 200 = 200", true},
+               // A cell of blanks gives a bare code, as the text input writes it.
+               FinishLineCase{"bare_extra_live_load", "屋根 : たるき 250 = 250(_SY,_SJ30)", false},
+               FinishLineCase{"extra_live_load_beyond_any_building",
+                              "屋根 : たるき 250 = 250(_SH100001)", true},
+               FinishLineCase{"extra_live_load_no_code", "屋根 : たるき 250 = 250(_S)", true}),
            [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

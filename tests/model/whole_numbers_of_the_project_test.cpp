@@ -58,6 +58,17 @@ std::vector<std::string> with_case_value(const std::string& bytes, const whole_n
     return lines;
 }
 
+// The file at `path`, of `bytes`, is refused at opening, naming the line `line` of the
+// section whose marker line is `marker`, and keeps its bytes.
+void expect_refused_at(const std::string& path, const std::string& bytes,
+                       const std::string& marker, int line) {
+    EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
+    ASSERT_TRUE(project_file_value_refused().has_value());
+    EXPECT_EQ(project_file_value_refused()->entry, section_entry_of_line(marker));
+    EXPECT_EQ(project_file_value_refused()->line, line);
+    EXPECT_EQ(read_file_bytes(path), bytes);
+}
+
 CASE_TEST(WholeNumberOfTheProject, IsRefusedAtItsLineOrOpensAndIsSavedAsRead) {
     const whole_number_case& c = GetParam();
     std::string marker;
@@ -73,11 +84,7 @@ CASE_TEST(WholeNumberOfTheProject, IsRefusedAtItsLineOrOpensAndIsSavedAsRead) {
         EXPECT_TRUE(read_file_bytes(folder.file("SAVED.VKP")) == bytes);
         return;
     }
-    EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
-    ASSERT_TRUE(project_file_value_refused().has_value());
-    EXPECT_EQ(project_file_value_refused()->entry, section_entry_of_line(marker));
-    EXPECT_EQ(project_file_value_refused()->line, c.line);
-    EXPECT_EQ(read_file_bytes(path), bytes);
+    expect_refused_at(path, bytes, marker, c.line);
 }
 
 // The construction lists' numbers that the construction tab shows as a check box or a choice
@@ -102,12 +109,89 @@ CASE_TABLE(
         whole_number_case{"board_orientation_two", "*_T3MENZAI_", 12, 3, "2", true},
         whole_number_case{"face_of_a_construction_beyond_its_items", "*_T3KABES_", 12, 0, "99", false},
         whole_number_case{"room_corner_zero", "*_HEYAMEI1_", 18, 0, "0", true},
-        whole_number_case{"room_corner_beyond_the_grid", "*_HEYAMEI2_", 18, 3, "101", true},
-        whole_number_case{"room_corner_on_the_last_line", "*_HEYAMEI1_", 18, 2, "100", false},
+        whole_number_case{"room_corner_beyond_the_grid", "*_HEYAMEI2_", 18, 3, "5", true},
+        whole_number_case{"room_corner_beyond_the_node_grid", "*_HEYAMEI2_", 18, 3, "101", true},
+        whole_number_case{"room_corner_on_the_last_line", "*_HEYAMEI1_", 18, 0, "6", false},
         whole_number_case{"room_floor_list_entry_beyond_the_list", "*_HEYAMEI1_", 18, 5, "100", true},
         whole_number_case{"room_floor_list_entry_negative", "*_HEYAMEI1_", 18, 5, "-1", true},
         whole_number_case{"room_floor_list_last_entry", "*_HEYAMEI1_", 18, 5, "99", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// SAMPLE2's grid has the lines X1-X6 and Y1-Y4: every member, region, beam setting and zone
+// boundary stands on them. Reals a building can have lie within their field's range.
+CASE_TABLE(
+    GridAndRanges, WholeNumberOfTheProject,
+    vk_test::case_list(
+        whole_number_case{"beam_grid_number_negative", "*_GG1_", 4, 1, "-2", true},
+        whole_number_case{"beam_beyond_the_grid", "*_GG1_", 2, 2, "7", true},
+        whole_number_case{"beam_to_the_last_line", "*_GG1_", 2, 2, "6", false},
+        whole_number_case{"column_grid_number_negative", "*_CC2_", 16, 1, "-1", true},
+        whole_number_case{"column_grid_number_zero", "*_CC1_", 2, 1, "0", true},
+        whole_number_case{"column_beyond_the_grid", "*_CC1_", 2, 0, "7", true},
+        whole_number_case{"wall_beyond_the_grid", "*_TW1_", 2, 3, "5", true},
+        whole_number_case{"region_beyond_the_grid", "*_KAN1_", 2, 1, "5", true},
+        whole_number_case{"foundation_beam_beyond_the_grid", "*_KISOGHAI_", 2, 4, "7", true},
+        whole_number_case{"zone_boundary_beyond_the_defined_grid", "*_ZONE_", 1, 2, "7", true},
+        whole_number_case{"zone_boundary_on_the_last_line", "*_ZONE_", 1, 2, "6", false},
+        // Dead loads and additional live loads of a finish line, N/m2.
+        whole_number_case{"dead_load_total_beyond_any_building", "*_KOTEI_", 1, 24, "1e30", true},
+        whole_number_case{"dead_load_total_heavy", "*_KOTEI_", 1, 24, "99999", false},
+        whole_number_case{"extra_live_load_negative_sh", "*_KOTEI_", 1, 24, "450(_SH-5000)", true},
+        whole_number_case{"extra_live_load_negative_sj", "*_KOTEI_", 1, 24, "450(_SJ-1)", true},
+        whole_number_case{"extra_live_load_negative_sy", "*_KOTEI_", 1, 24, "450(_SY-30)", true},
+        whole_number_case{"extra_live_load_beyond_any_building", "*_KOTEI_", 1, 24, "450(_SH1e7)", true},
+        whole_number_case{"extra_live_load", "*_KOTEI_", 1, 24, "450(_SH5000)", false},
+        // A column's size (cm) and timber kind (1-16).
+        whole_number_case{"column_size_negative", "*_CC2_", 2, 2, "-10.5", true},
+        whole_number_case{"column_size_beyond_any_building", "*_CC2_", 2, 2, "99999", true},
+        whole_number_case{"column_size_thick", "*_CC2_", 2, 2, "30", false},
+        whole_number_case{"column_timber_kind_negative", "*_CC2_", 2, 3, "-1", true},
+        whole_number_case{"column_timber_kind_beyond_the_list", "*_CC2_", 2, 3, "17", true},
+        whole_number_case{"column_timber_kind_last", "*_CC2_", 2, 3, "16", false},
+        // Heights (m) and areas (m2).
+        whole_number_case{"storey_height_beyond_any_building", "*_TAKA_", 1, 1, "99999", true},
+        whole_number_case{"storey_height_negative", "*_TAKA_", 1, 1, "-2.9", true},
+        whole_number_case{"storey_height_tall", "*_TAKA_", 1, 1, "4.5", false},
+        whole_number_case{"storey_area_negative", "*_TAKA_", 4, 0, "-5", true},
+        whole_number_case{"storey_area_left_out", "*_TAKA_", 4, 0, "0", false},
+        whole_number_case{"wind_area_negative", "*_KAZEMEN_", 2, 6, "-1", true},
+        whole_number_case{"wind_area_large", "*_KAZEMEN_", 2, 6, "99999", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A span of the grid: 0 (or -0) ends the grid there, and the first member beyond it is
+// refused at its line; a span no building can have is refused at its own line.
+struct span_case {
+    const char* name;
+    const char* value;  // of the span after X3
+    const char* marker;
+    int line;
+};
+
+class SpanOfTheGrid : public ::testing::TestWithParam<span_case> {};
+
+CASE_TEST(SpanOfTheGrid, EndsTheGridOrIsRefused) {
+    const span_case& c = GetParam();
+    vk_test::TempFolder folder;
+    const std::string sample = VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP";
+    std::string bytes = read_file_bytes(sample);
+    const std::string span_line = "X3, 1.820000\r\n";
+    bytes.replace(bytes.find(span_line), span_line.size(), std::string("X3, ") + c.value + "\r\n");
+    const std::string path = folder.file("CASE.VKP");
+    write_file_bytes(path, bytes);
+    std::string marker;
+    for (const std::string& line : split_crlf_lines(bytes))
+        if (line.rfind(c.marker, 0) == 0) marker = line;
+    expect_refused_at(path, bytes, marker, c.line);
+}
+
+CASE_TABLE(Spans, SpanOfTheGrid,
+           vk_test::case_list(span_case{"zero", "0", "*_TW1_", 3},
+                              span_case{"minus_zero", "-0", "*_TW1_", 3},
+                              span_case{"below_a_millimetre", "0.0000001", "*_TATE_", 7},
+                              span_case{"tiny", "1e-30", "*_TATE_", 7},
+                              span_case{"negative", "-1.82", "*_TATE_", 7},
+                              span_case{"beyond_any_building", "99999", "*_TATE_", 7}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 CASE_TABLE(
     Cases, WholeNumberOfTheProject,

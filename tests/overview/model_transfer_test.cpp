@@ -221,8 +221,6 @@ const TransferCase transfer_cases[] = {
      }},
     {"ZoneBoundaryZero", [] { vkcom.zone_info.zone_boundary_line = 0; },
      [](const overview_document& d) { EXPECT_EQ(d.text(F::zone_boundary_line), ""); }},
-    {"ZoneBoundaryBeyondTheGrid", [] { vkcom.zone_info.zone_boundary_line = 9; },
-     [](const overview_document& d) { EXPECT_EQ(d.text(F::zone_boundary_line), ""); }},
     {"NoZones", [] { vkcom.zone_info.zone_analysis_flag = 0; },
      [](const overview_document& d) {
          EXPECT_EQ(d.integer(F::zone_analysis), 0);
@@ -398,6 +396,19 @@ TEST_F(ModelTransferTest, AProjectThatCannotBeReadLeavesTheDocumentAlone) {
     write_file_bytes(file("EMPTY.VKP"), "");
     record.set_text(F::building_name, "typed");
     record.set_text(F::source_project_path, file("EMPTY.VKP"));
+    const std::vector<unsigned char> before = record.image();
+    EXPECT_FALSE(transfer_model_to_document(record));
+    EXPECT_EQ(record.image(), before);
+}
+
+// The house's zone boundary on line 9 of a grid of three X lines: the project is no building,
+// and the document keeps what it held.
+TEST_F(ModelTransferTest, AZoneBoundaryBeyondTheGridLeavesTheDocumentAlone) {
+    build_two_storey_house();
+    vkcom.zone_info.zone_boundary_line = 9;
+    ASSERT_EQ(write_project_file(file("HOUSE.VKP").c_str()), 0);
+    record.set_text(F::zone_boundary_line, "typed");
+    record.set_text(F::source_project_path, file("HOUSE.VKP"));
     const std::vector<unsigned char> before = record.image();
     EXPECT_FALSE(transfer_model_to_document(record));
     EXPECT_EQ(record.image(), before);

@@ -127,6 +127,7 @@ void add_members_of_storey(int storey) {
     place(vkcom.g_h[index][0], 2, 1, 2, 2);
     vkcom.hcnt[1][index] = 1;
     vkcom.c_h[index][0] = column_record{};
+    vkcom.c_h[index][0].k = 1;
     vkcom.c_h[index][0].grid_x = 3;
     vkcom.c_h[index][0].grid_y = 1;
     vkcom.hcnt[0][index] = 1;

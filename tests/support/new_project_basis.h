@@ -26,4 +26,11 @@ inline void enter_new_project_shape() {
     vkcom.base_wind_speed = 32.0f;
 }
 
+// The grid lines X1-X20 and Y1-Y20 of a new project, 0.91 m apart: a project file's members
+// must stand on the grid its spans define.
+inline void enter_new_project_grid() {
+    for (int slot = 1; slot <= 19; ++slot)
+        vkcom.building_shape.span_lengths_x[slot] = vkcom.building_shape.span_lengths_y[slot] = 0.91;
+}
+
 }  // namespace vk_test

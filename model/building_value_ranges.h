@@ -1,8 +1,8 @@
 // The ranges of the values a building can have, by kind of field, in the units the project
 // file and the text input hold them in. A project file holding a value outside its field's
 // range is refused at opening; the text input's boxes that edit such a field take the same
-// range, as do the placement editor's inputs. The bounds are generous for any timber building, yet physical; a value that is no
-// number is left to the calculation's input check.
+// range, as do the placement editor's inputs. The bounds are generous for any timber
+// building, yet physical; a value that is no number is left to the calculation's input check.
 #pragma once
 
 // Grid spans, m: 0 marks the grid's end; a span shorter than 1 mm is none.

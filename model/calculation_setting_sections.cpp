@@ -42,10 +42,9 @@ int exchange_column_option_lines(int mode, project_stream& file) {
         }
         const std::size_t line_start = file.position();
         file.read_line(line);  // at the end of the file the line stays empty
-        // Of a project file, whose columns are all live, the line has a digit for every four
-        // columns of its storey, as the writer writes it.
-        const std::size_t digits_written = static_cast<std::size_t>(vkcom.hcnt[0][storey] + 3) / 4;
-        if ((checks_building_values(mode, file) && line.size() != digits_written) ||
+        // Of a project file the line is one the writer writes for the columns of the storey
+        // read before it.
+        if ((checks_building_values(mode, file) && !is_written_flag_line(line, storey)) ||
             column_option_line(line, mode, storey) == bad_project_file) {
             file.refuse_value_at(line_start);
             return bad_project_file;

@@ -14,6 +14,14 @@ int digit_bit(int place) {
     return 8 >> place;
 }
 
+int live_columns(int storey) {
+    const column_record* columns = vkcom.c_h[storey];
+    int live = 0;
+    for (int entry = 0; entry < vkcom.hcnt[0][storey]; ++entry)
+        if (columns[entry].grid_x >= 0) ++live;
+    return live;
+}
+
 std::string build_line(int storey) {
     const column_record* columns = vkcom.c_h[storey];
     std::string text;
@@ -45,6 +53,16 @@ int apply_line(const std::string& text, int storey) {
 }
 
 }  // namespace
+
+bool is_written_flag_line(const std::string& text, int storey) {
+    const int columns = live_columns(storey);
+    const int digits = (columns + columns_per_digit - 1) / columns_per_digit;
+    if (text.size() != static_cast<std::size_t>(digits)) return false;
+    const int last_digit = text.empty() ? 0 : hex_digit_value(text.back());
+    for (int place = columns - (digits - 1) * columns_per_digit; place < columns_per_digit; ++place)
+        if (last_digit & digit_bit(place)) return false;
+    return true;
+}
 
 int column_option_line(std::string& text, int mode, int storey) {
     if (mode == section_read_mode) return apply_line(text, storey);

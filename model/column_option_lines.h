@@ -15,6 +15,10 @@ constexpr int column_option_digits_limit = 500;
 // bad_project_file when a line to apply has more digits than the table has columns for.
 int column_option_line(std::string& text, int mode, int storey);
 
+// Whether `text` is a line the writer writes for the storey's live columns: a digit for every
+// four of them, and no flag of a column beyond the last in the last digit.
+bool is_written_flag_line(const std::string& text, int storey);
+
 // 0-15 give '0'-'9', 'A'-'F'; any other value gives 0.
 char hex_digit_char(int value);
 // '1'-'9' give 1-9, 'A'-'F' give 10-15; any other character ('0' and lower case too) gives 0.

@@ -152,12 +152,13 @@ int horizontal_joint_section(int mode, project_stream& file) {
         groups > horizontal_joint_groups) {
         return refuse_value(file, counts_at);
     }
-    for (int group = 0; group < groups; ++group) {
-        for (int index = 0; index < per_group; ++index) {
-            horizontal_joint_spec& joint = tables().horizontal_joint_specs[group][index];
-            if (!exchange_horizontal_joint(mode, file, joint)) return 0;
-        }
-    }
+    const auto entry = [&](int index) {
+        return exchange_horizontal_joint(
+            mode, file, tables().horizontal_joint_specs[index / per_group][index % per_group]);
+    };
+    if (mode == section_read_mode)
+        return read_counted_records(file, counts_at, groups * per_group, entry);
+    for (int index = 0; index < groups * per_group; ++index) entry(index);
     return 0;
 }
 

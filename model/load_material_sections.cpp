@@ -55,12 +55,17 @@ int read_materials(project_stream& file) {
     if (length < 0) return refuse_value(file, length_at);
     vkcom.material_text_length = length;
     int lines = 0;
-    for (int sum = 0; sum < length; ++lines) {
+    int sum = 0;
+    while (sum < length) {
         if (lines == material_line_capacity) return refuse_value(file, length_at);
         if (!exchange_plain_text_line(section_read_mode, file, vkcom.zai[lines])) break;
-        sum += material_line_length(vkcom.zai[lines]);
+        sum += material_line_length(vkcom.zai[lines++]);
     }
     vkcom.material_line_count = lines;
+    // Of a project file the length is that of the lines written after it: one that ends
+    // within a line would take the section's next lines for materials.
+    if (file.takes_values_whole() && sum != length)
+        return refuse_value(file, length_at);
     return 0;
 }
 

@@ -6,6 +6,8 @@
 // section and line that hold the value, or opens and is saved back byte for byte; a value
 // that is no number is then named by the calculation's input check. Texts are no numbers:
 // names that read like "Infinity" open, save back and are named by no check.
+#include "model/building_model.h"
+#include "model/member_tables.h"
 #include "model/no_number_lines.h"
 #include "model/project_file.h"
 #include "model/section_markers.h"
@@ -182,10 +184,19 @@ protected:
 // kept, it must be saved as read.)
 bool never_scans(const std::string& value) { return value == "1e" || value == "0x1C2"; }
 
+// The column flags of the settings, which their lines only ever set: a file's reading meets
+// them clear, as the samples hold them.
+void clear_column_flags() {
+    for (int storey = 0; storey < storey_slot_count; ++storey)
+        for (int entry = 0; entry < vkcom.hcnt[column_kind][storey]; ++entry)
+            vkcom.c_h[storey][entry].OPT = 0;
+}
+
 // Reads a section's text, marker line first, as the project reader reads it within a file
 // (which costs a small part of a whole file's reading): the line of the value it refuses,
 // or 0 when it takes every value.
 int refused_line(int entry, const std::string& text) {
+    clear_column_flags();
     project_stream file(text);
     file.take_values_whole();
     std::string marker;
@@ -224,14 +235,17 @@ std::vector<std::size_t> lines_written_otherwise(int entry, const std::string& t
 // How the section keeps an ordinary number at the place. Read with 7 there, it writes 7 there
 // again: it keeps the number, and the lines where it writes it a second time (the file holds
 // a few values twice, of which one counts) are its echoes. A place where it writes no 7 is
-// the copy of one that counts.
+// the copy of one that counts. A place that refuses 7 (a count, a grid line beyond the grid)
+// must keep what it takes as read, with no echo.
 struct kept_number {
     bool kept;
     std::vector<std::size_t> echoes;
 };
 
 kept_number how_it_keeps(const std::string& text, field_place place) {
-    std::vector<std::size_t> changed = lines_written_otherwise(place.entry, with_value(text, place, "7"));
+    const std::string probed = with_value(text, place, "7");
+    if (refused_line(place.entry, probed) != 0) return {true, {}};
+    std::vector<std::size_t> changed = lines_written_otherwise(place.entry, probed);
     const bool kept = std::find(changed.begin(), changed.end(), static_cast<std::size_t>(place.line)) ==
                       changed.end();
     return {kept, changed};

@@ -40,11 +40,13 @@ inline void check_building(int x_lines, int y_lines, int kai, int structure_kind
         std::strncpy(shape.axis_names_y[k], ("Y" + std::to_string(k + 1)).c_str(), 7);
 }
 
-// A column at the node (grid indexes from 0) with its check number and checked flag.
+// A column of the first timber kind, as the placement editor places one, at the node (grid
+// indexes from 0) with its check number and checked flag.
 inline column_record& add_column(int level, int x, int y, int check_number, int checked = 1) {
     const int index = vkcom.hcnt[column_kind][level]++;
     column_record& column = vkcom.c_h[level][index];
     column = column_record{};
+    column.k = 1;
     column.grid_x = static_cast<int16_t>(x + 1);
     column.grid_y = static_cast<int16_t>(y + 1);
     column.output_number = static_cast<int16_t>(check_number);

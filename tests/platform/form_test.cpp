@@ -403,7 +403,7 @@ TEST(Form, TheToolkitsBoxesAndDialogsOpenCentredOnTheWindowTheyAreAskedFrom) {
         Picture->set_bounds(left, area.top + 40, 400, 300);
         Picture->show();
         Picture->bring_to_front();
-        platform::process_messages();
+        platform::wait_for_window_manager();
         for (const platform::ToolkitDialog kind :
              {platform::ToolkitDialog::error_box, platform::ToolkitDialog::question, platform::ToolkitDialog::print_dialog,
               platform::ToolkitDialog::printer_setup, platform::ToolkitDialog::open_file})

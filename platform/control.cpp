@@ -206,6 +206,7 @@ int Control::top() const {
     const QWidget* outer = outer_of(*this);
     return !outer ? 0 : outer->isWindow() ? framed_geometry(*outer).top() : outer->y();
 }
+
 int Control::width() const { return outer_of(*this) ? outer_of(*this)->width() : 0; }
 int Control::height() const { return outer_of(*this) ? outer_of(*this)->height() : 0; }
 

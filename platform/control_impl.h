@@ -101,6 +101,7 @@ QWidget* dialog_owner(const QWidget* dialog = nullptr);
 // fitted whole to the work area. Under a window manager a dialog shown before its frame was
 // known is centred again once the frame is drawn.
 void centre_on_owner(QWidget& dialog);
+// The same over a window named.
 void centre_on(QWidget& dialog, QWidget& owner);
 
 // A dialog of the toolkit (a message box, the print, page set-up or file dialog) made a

@@ -439,7 +439,7 @@ CellView simulate_cell_view(const StringGrid& grid, int column, int row) {
 MessageBoxView simulate_message_box_view(const std::string& text, const std::string& caption) {
     std::unique_ptr<QMessageBox> box = make_message_box(QMessageBox::NoIcon, text, caption, QMessageBox::Ok);
     box->show();
-    QApplication::processEvents();
+    wait_for_window_manager();
     MessageBoxView view;
     view.width = box->frameGeometry().width();
     view.caption_needs = caption_room(box->windowTitle());

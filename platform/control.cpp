@@ -196,8 +196,17 @@ Control* Control::parent() const { return data_->parent; }
 Form* Control::owner_form() const { return data_->form; }
 const std::vector<Control*>& Control::children() const { return data_->children; }
 
-int Control::left() const { return outer_of(*this) ? outer_of(*this)->x() : 0; }
-int Control::top() const { return outer_of(*this) ? outer_of(*this)->y() : 0; }
+// A window's place is its frame's, as the window manager draws it.
+int Control::left() const {
+    const QWidget* outer = outer_of(*this);
+    return !outer ? 0 : outer->isWindow() ? framed_geometry(*outer).left() : outer->x();
+}
+
+int Control::top() const {
+    const QWidget* outer = outer_of(*this);
+    return !outer ? 0 : outer->isWindow() ? framed_geometry(*outer).top() : outer->y();
+}
+
 int Control::width() const { return outer_of(*this) ? outer_of(*this)->width() : 0; }
 int Control::height() const { return outer_of(*this) ? outer_of(*this)->height() : 0; }
 

@@ -85,10 +85,10 @@ QWidget* outer_of(const Control& control);
 // made to fit the screen's work area and moved onto it whole.
 void place_window(QWidget& window, int left, int top, int width, int height);
 
-// Where a window of its own lies on the screen with its frame, from the window's position:
-// at least the room a usual title bar and border take, or the frame the window manager drew
-// where it is larger. A window is fitted as it opens, before it is framed, and the test
-// screens draw no frames: the usual room keeps it whole under any window manager. A
+// Where a window of its own lies on the screen with its frame, from the window's position.
+// Under a window manager: the frame it drew, or before it has drawn one the frame it drew
+// around the window's kind, else the room a usual title bar and border take. The test
+// screens draw no frames: the usual room keeps the window whole under any window manager. A
 // maximised, full-screen or frameless window, and a window inside another, is taken as it
 // lies.
 QRect framed_geometry(const QWidget& window);
@@ -98,8 +98,11 @@ QRect framed_geometry(const QWidget& window);
 QWidget* dialog_owner(const QWidget* dialog = nullptr);
 
 // Opens a dialog window over the window it is asked from (dialog_owner): centred on it, and
-// fitted whole to the work area.
+// fitted whole to the work area. Under a window manager a dialog shown before its frame was
+// known is centred again once the frame is drawn.
 void centre_on_owner(QWidget& dialog);
+// The same over a window named.
+void centre_on(QWidget& dialog, QWidget& owner);
 
 // A dialog of the toolkit (a message box, the print, page set-up or file dialog) made a
 // child of the window it is asked from, so that the window manager keeps it over that

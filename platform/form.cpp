@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,8 +24,11 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -179,22 +184,189 @@ Qt::WindowFlags window_flags(FormKind kind) {
     }
 }
 
+// A title bar and border a little larger than the usual window managers draw: the room a
+// window is given before any frame is known.
+const QMargins usual_frame(4, 36, 4, 4);
+
+bool has_window_manager() { return QGuiApplication::platformName() != "offscreen"; }
+
+// A maximised, full-screen or frameless window, and a window inside another, lies as it is
+// drawn.
+bool framed_as_is(const QWidget& window) {
+    return !window.isWindow() || window.windowState() != Qt::WindowNoState ||
+           window.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+// The frame the window manager drew around a window, by the window's kind (its flags and
+// whether its size is fixed), as last seen: a window not framed yet, or unframed between two
+// showings, is taken to get the frame its kind got.
+QMargins& frame_seen_for_kind(const QWidget& window) {
+    static std::map<std::pair<int, bool>, QMargins> seen;
+    return seen[{static_cast<int>(window.windowFlags()), window.minimumSize() == window.maximumSize()}];
+}
+
+// The frame a window of its own has or will have under the window manager: the one drawn
+// once it is known, else the one its kind got, else the usual room. None where no window
+// manager runs (the test screens): the toolkit places the window then.
+std::optional<QMargins> expected_frame(const QWidget& window) {
+    if (!has_window_manager()) return std::nullopt;
+    const QWindow* handle = window.windowHandle();
+    const QMargins drawn = handle && !framed_as_is(window) ? handle->frameMargins() : QMargins();
+    QMargins& seen = frame_seen_for_kind(window);
+    if (!drawn.isNull()) seen = drawn;
+    return seen.isNull() ? usual_frame : seen;
+}
+
+// A place asked for a window whose frame was not known yet: once the window manager has
+// framed it, the window is placed again by its real frame (a dialog centred again on the
+// window it was asked from).
+struct PendingPlacement {
+    QRect asked;             // frame's left and top, the window's own width and height
+    QPointer<QWidget> owner;  // the window it is centred on; null when placed at `asked`
+    QMargins assumed;
+    int attempts = 0;
+};
+
+std::map<const QWidget*, PendingPlacement>& pending_placements() {
+    static std::map<const QWidget*, PendingPlacement> pending;
+    return pending;
+}
+
+// A placement whose frame may still change waits for the window manager's frame.
+void remember_placement(QWidget& window, const QRect& asked, QWidget* owner) {
+    const std::optional<QMargins> frame = expected_frame(window);
+    if (!frame || framed_as_is(window)) return;
+    std::map<const QWidget*, PendingPlacement>& pending = pending_placements();
+    const auto [entry, added] = pending.try_emplace(&window);
+    PendingPlacement& placement = entry->second;
+    placement.asked = asked;
+    placement.owner = owner;
+    placement.assumed = *frame;
+    if (added)
+        QObject::connect(&window, &QObject::destroyed, [&window] { pending_placements().erase(&window); });
+}
+
+bool frame_drawn(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle && handle->isExposed() && !handle->frameMargins().isNull();
+}
+
+// Tries a window manager's answer to one window placed too early a few times at most, so
+// that one which keeps moving the window does not keep the program placing it.
+constexpr int most_placement_attempts = 3;
+
+// Places again a window whose frame the window manager has drawn otherwise than assumed.
+void follow_drawn_frame(QWidget& window) {
+    std::map<const QWidget*, PendingPlacement>& pending = pending_placements();
+    const auto entry = pending.find(&window);
+    if (entry == pending.end() || !frame_drawn(window)) return;
+    PendingPlacement placement = entry->second;
+    pending.erase(entry);
+    const QMargins drawn = window.windowHandle()->frameMargins();
+    if (drawn == placement.assumed || framed_as_is(window) || ++placement.attempts > most_placement_attempts)
+        return;
+    if (placement.owner)
+        centre_on(window, *placement.owner);
+    else
+        place_window(window, placement.asked.left(), placement.asked.top(), placement.asked.width(),
+                     placement.asked.height());
+    const auto again = pending.find(&window);
+    if (again != pending.end()) again->second.attempts = placement.attempts;
+}
+
+// Watches the windows placed before their frame was known.
+class FrameFollower : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (placed && event->spontaneous() && watched->isWidgetType())
+            if (auto* window = static_cast<QWidget*>(watched); window->isWindow()) follow_drawn_frame(*window);
+        return false;
+    }
+};
+
+void follow_frames_once_drawn() {
+    static FrameFollower* follower = nullptr;
+    if (follower) return;
+    follower = new FrameFollower;
+    follower->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(follower);
+}
+
+// The window is shown where it belongs and as it is drawn: the window manager has mapped it,
+// drawn its frame and placed it.
+bool placed_by_window_manager(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (!handle || !window.isVisible() || window.isMinimized()) return true;
+    if (!handle->isExposed()) return false;
+    if (framed_as_is(window)) return true;
+    return !handle->frameMargins().isNull() && pending_placements().count(&window) == 0;
+}
+
+// Handles messages until the window manager has placed the windows, a few seconds at most.
+void wait_until_placed(const QList<QWidget*>& windows) {
+    if (!has_window_manager()) return;
+    const auto all_placed = [&windows] {
+        for (QWidget* window : windows) {
+            // A frame may be drawn without moving the window (after its kind's frame).
+            follow_drawn_frame(*window);
+            if (!placed_by_window_manager(*window)) return false;
+        }
+        return true;
+    };
+    // Long enough for any window manager that answers at all; a fixed time never passes.
+    constexpr int longest_wait_ms = 3000;
+    constexpr int look_again_ms = 10;
+    const QDeadlineTimer deadline(longest_wait_ms);
+    // Wakes the wait when no event comes, to look at the windows again.
+    QTimer look_again;
+    look_again.start(look_again_ms);
+    while (!all_placed() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+}
+
+void place_at(QWidget& window, const QRect& asked, QWidget* owner) {
+    const QRect area = work_area_of(window);
+    if (area.isEmpty()) {
+        window.resize(std::max(asked.width(), 0), std::max(asked.height(), 0));
+        window.move(asked.topLeft());
+        return;
+    }
+    // The window with its frame opens whole within the work area: no larger than the area,
+    // and moved in from any side it would cross.
+    const QRect framed = framed_geometry(window);
+    const QMargins frame(window.geometry().left() - framed.left(), window.geometry().top() - framed.top(),
+                         framed.right() - window.geometry().right(), framed.bottom() - window.geometry().bottom());
+    const int frame_width = frame.left() + frame.right();
+    const int frame_height = frame.top() + frame.bottom();
+    const int fitted_width = std::clamp(asked.width(), 0, std::max(area.width() - frame_width, 0));
+    const int fitted_height = std::clamp(asked.height(), 0, std::max(area.height() - frame_height, 0));
+    const int right_most = area.right() + 1 - fitted_width - frame_width;
+    const int bottom_most = area.bottom() + 1 - fitted_height - frame_height;
+    const QPoint corner(std::clamp(asked.left(), area.left(), std::max(area.left(), right_most)),
+                        std::clamp(asked.top(), area.top(), std::max(area.top(), bottom_most)));
+    if (expected_frame(window)) {
+        // Under a window manager the window itself is placed inside the frame expected: the
+        // toolkit's own idea of the frame lags behind the window manager's after a showing.
+        window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), QSize(fitted_width, fitted_height)));
+        remember_placement(window, asked, owner);
+        follow_frames_once_drawn();
+        return;
+    }
+    window.resize(fitted_width, fitted_height);
+    window.move(corner);
+}
+
 }  // namespace
 
 QRect framed_geometry(const QWidget& window) {
     const QRect drawn = window.frameGeometry();
-    const bool framed_as_is = !window.isWindow() || window.windowState() != Qt::WindowNoState ||
-                              window.windowFlags().testFlag(Qt::FramelessWindowHint);
-    if (framed_as_is) return drawn;
-    // A title bar and border a little larger than the usual window managers draw; a larger
-    // frame drawn counts as it is.
-    static const QMargins usual_frame(4, 36, 4, 4);
+    if (framed_as_is(window)) return drawn;
     const QRect inner = window.geometry();
-    const QMargins frame(std::max(inner.left() - drawn.left(), usual_frame.left()),
-                         std::max(inner.top() - drawn.top(), usual_frame.top()),
-                         std::max(drawn.right() - inner.right(), usual_frame.right()),
-                         std::max(drawn.bottom() - inner.bottom(), usual_frame.bottom()));
-    return QRect(drawn.topLeft(), inner.size().grownBy(frame));
+    if (const std::optional<QMargins> frame = expected_frame(window)) return inner.marginsAdded(*frame);
+    // The test screens draw no frames: the usual room keeps the window whole under any
+    // window manager.
+    return QRect(drawn.topLeft(), inner.size().grownBy(usual_frame));
 }
 
 QWidget* dialog_owner(const QWidget* dialog) {
@@ -206,32 +378,21 @@ QWidget* dialog_owner(const QWidget* dialog) {
     return owner != nullptr && owner != dialog && owner->isVisible() ? owner : nullptr;
 }
 
-void centre_on_owner(QWidget& dialog) {
-    const QWidget* owner = dialog_owner(&dialog);
-    if (owner == nullptr) return;
-    const QRect over = framed_geometry(*owner);
+void centre_on(QWidget& dialog, QWidget& owner) {
+    const QRect over = framed_geometry(owner);
     const QSize frame = framed_geometry(dialog).size();
-    place_window(dialog, over.center().x() - frame.width() / 2,
-                 over.center().y() - frame.height() / 2, dialog.width(), dialog.height());
+    place_at(dialog,
+             QRect(over.center().x() - frame.width() / 2, over.center().y() - frame.height() / 2, dialog.width(),
+                   dialog.height()),
+             &owner);
+}
+
+void centre_on_owner(QWidget& dialog) {
+    if (QWidget* owner = dialog_owner(&dialog)) centre_on(dialog, *owner);
 }
 
 void place_window(QWidget& window, int left, int top, int width, int height) {
-    const QRect area = work_area_of(window);
-    if (area.isEmpty()) {
-        window.resize(std::max(width, 0), std::max(height, 0));
-        window.move(left, top);
-        return;
-    }
-    // The window with its frame opens whole within the work area: no larger than the area,
-    // and moved in from any side it would cross.
-    const QSize frame = framed_geometry(window).size() - window.size();
-    const int fitted_width = std::clamp(width, 0, std::max(area.width() - frame.width(), 0));
-    const int fitted_height = std::clamp(height, 0, std::max(area.height() - frame.height(), 0));
-    window.resize(fitted_width, fitted_height);
-    const int right_most = area.right() + 1 - fitted_width - frame.width();
-    const int bottom_most = area.bottom() + 1 - fitted_height - frame.height();
-    window.move(std::clamp(left, area.left(), std::max(area.left(), right_most)),
-                std::clamp(top, area.top(), std::max(area.top(), bottom_most)));
+    place_at(window, QRect(left, top, width, height), nullptr);
 }
 
 int caption_room(const QString& caption) {
@@ -247,6 +408,11 @@ ScreenArea screen_work_area() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     return {area.left(), area.top(), area.width(), area.height()};
+}
+
+void wait_for_window_manager() {
+    QApplication::processEvents();
+    wait_until_placed(QApplication::topLevelWidgets());
 }
 
 ScreenArea window_frame(const Form& form) {
@@ -330,6 +496,10 @@ void Form::set_border_style(BorderStyle style) {
 void Form::set_auto_scroll(bool on) { set_scrolls_children(*this, on); }
 
 void Form::set_client_size(int width, int height) {
+    // The client takes its place in the window (below a menu bar, inside a child's frame)
+    // only when the window lays out its parts: before a first showing that is done here.
+    for (QWidget* window : {widget_of(*this), outer_of(*this)})
+        if (QLayout* parts = window->layout()) parts->activate();
     const QSize frame = outer_of(*this)->size() - client_of(*this)->size();
     set_bounds(left(), top(), width + frame.width(), height + frame.height());
 }
@@ -339,6 +509,10 @@ bool Form::visible() const { return !outer_of(*this)->isHidden(); }
 void Form::set_visible(bool visible) {
     QWidget* outer = outer_of(*this);
     if (!visible) {
+        // A window the window manager is still putting up is hidden once it is up: taken
+        // away before, the window manager would put it up after it was shown again, and
+        // then withdraw it for good.
+        if (outer->isWindow()) wait_until_placed({outer});
         outer->hide();
         return;
     }
@@ -400,6 +574,8 @@ int Form::show_modal() {
 
 void Form::drive_scripted_showing(const ScriptedPrompt& answer) {
     QTimer::singleShot(0, widget_of(*this), [this, answer] {
+        // Driven as the user would: once the window is up where the user sees it.
+        wait_for_window_manager();
         if (answer.drive) answer.drive(*this);
         if (form_data_->modal && form_data_->modal_result == modal_none)
             set_modal_result(answer.answer);

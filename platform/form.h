@@ -155,8 +155,14 @@ struct ScreenArea {
 ScreenArea screen_work_area();
 
 // Where the form's window lies on the screen with its frame (title bar and border; until the
-// window manager has framed it, the room a usual frame takes).
+// window manager has framed it, the frame it draws around such a window, or the room a usual
+// frame takes).
 ScreenArea window_frame(const Form& form);
+
+// Handles messages until the window manager has mapped, framed and placed every window
+// shown, so that what is measured next is what the user sees; returns at once where no
+// window manager runs, and after a few seconds at most when one does not answer.
+void wait_for_window_manager();
 
 // The program's main form: closing it ends the message loop. The first form made with
 // create_form becomes the main form.

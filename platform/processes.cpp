@@ -51,7 +51,7 @@ public:
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect place = framed_geometry(window_);
             place.moveCenter(screen->availableGeometry().center());
-            window_.move(place.topLeft());
+            place_window(window_, place.left(), place.top(), window_.width(), window_.height());
         }
         window_.show();
         window_.raise();

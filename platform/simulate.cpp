@@ -69,6 +69,13 @@ void bring_window_forward(QWidget* widget) {
     QApplication::processEvents();
 }
 
+// Where the keys go: the focused control of the window holding `widget`, else `widget`
+// (a window manager may still hand the focus around as the window comes forward).
+QWidget* focused_in_window_of(QWidget* widget) {
+    QWidget* focused = QApplication::focusWidget();
+    return focused && focused->window() == widget->window() ? focused : widget;
+}
+
 // The point a user would click: the centre, or beside the mark of a check box or radio
 // button (only the mark and its text take clicks).
 QPoint point_on(QWidget* widget, int x, int y) {
@@ -197,7 +204,7 @@ void simulate_typing(Control& control, const std::string& text) {
     QWidget* widget = widget_of(control);
     bring_window_forward(widget);
     if (!control.focused()) widget->setFocus(Qt::OtherFocusReason);
-    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+    QWidget* receiver = focused_in_window_of(widget);
     const QString typed = to_qt(text);
     for (QChar character : typed) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
@@ -210,7 +217,7 @@ void simulate_typing_character(Control& control, char32_t code_point) {
     QWidget* widget = widget_of(control);
     bring_window_forward(widget);
     if (!control.focused()) widget->setFocus(Qt::OtherFocusReason);
-    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+    QWidget* receiver = focused_in_window_of(widget);
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&code_point, 1));
     QApplication::sendEvent(receiver, &press);
     QApplication::processEvents();
@@ -220,7 +227,7 @@ void simulate_key(Control& control, int key, ShiftState shift) {
     QWidget* widget = widget_of(control);
     bring_window_forward(widget);
     if (!control.focused()) widget->setFocus(Qt::OtherFocusReason);
-    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+    QWidget* receiver = focused_in_window_of(widget);
     const Qt::KeyboardModifiers modifiers = qt_modifiers(shift);
     QKeyEvent press(QEvent::KeyPress, qt_key(key), modifiers, key_text(key));
     QApplication::sendEvent(receiver, &press);
@@ -432,7 +439,7 @@ CellView simulate_cell_view(const StringGrid& grid, int column, int row) {
 MessageBoxView simulate_message_box_view(const std::string& text, const std::string& caption) {
     std::unique_ptr<QMessageBox> box = make_message_box(QMessageBox::NoIcon, text, caption, QMessageBox::Ok);
     box->show();
-    QApplication::processEvents();
+    wait_for_window_manager();
     MessageBoxView view;
     view.width = box->frameGeometry().width();
     view.caption_needs = caption_room(box->windowTitle());
@@ -447,13 +454,15 @@ MessageBoxView simulate_message_box_view(const std::string& text, const std::str
 
 namespace {
 
-// Takes the frame of the modal dialog as soon as it shows, and closes it unanswered.
+// Takes the frame of the modal dialog as soon as it shows where the user sees it, and closes
+// it unanswered.
 void take_frame_and_close(ScreenArea& frame) {
     auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (shown == nullptr || !shown->isVisible()) {
         QTimer::singleShot(10, [&frame] { take_frame_and_close(frame); });
         return;
     }
+    wait_for_window_manager();
     const QRect framed = framed_geometry(*shown);
     frame = {framed.left(), framed.top(), framed.width(), framed.height()};
     shown->done(QDialog::Rejected);

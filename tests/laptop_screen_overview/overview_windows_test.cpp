@@ -47,6 +47,7 @@ TEST_F(OverviewProgramOnALaptop, EveryWindowAndDialogIsUsable) {
     preview_overview_report(
         document, MainFrame->document_title(), [](platform::PrintPreview& preview) {
             preview.show();
+            platform::wait_for_window_manager();
             const platform::ScreenArea frame = preview.window_frame();
             const platform::ScreenArea area = platform::screen_work_area();
             EXPECT_LE(frame.top + frame.height, area.top + area.height)

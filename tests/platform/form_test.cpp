@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -354,9 +355,9 @@ TEST(Form, ADialogOpensCentredOnTheWindowItIsAskedFrom) {
     for (const int left : {area.left + 20, area.left + area.width - 620}) {
         Picture->set_bounds(left, area.top + 60, 600, 400);
         Picture->show();
-        platform::process_messages();
+        platform::wait_for_window_manager();
         Dialog->show();
-        platform::process_messages();
+        platform::wait_for_window_manager();
         const platform::ScreenArea owner = platform::window_frame(*Picture);
         const platform::ScreenArea dialog = platform::window_frame(*Dialog);
         // Within the border the screen draws only once the dialog is up.
@@ -369,6 +370,30 @@ TEST(Form, ADialogOpensCentredOnTheWindowItIsAskedFrom) {
     platform::free_form(Picture);
 }
 
+// A window with a menu bar over its client area.
+class MenuBarForm : public Form {
+public:
+    MenuBarForm() : Form("MenuBarForm") { set_bounds(10, 10, 300, 200); }
+    platform::MainMenu MainMenu1{this};
+    platform::MenuItem File1{&MainMenu1, "File1", "ﾌｧｲﾙ(&F)"};
+};
+
+// The client size a form asks for before its first showing, after its first bounds, is the
+// room its controls get once it shows: below the menu bar, whatever size it had before.
+TEST(Form, TheClientSizeSetBeforeTheFirstShowingIsTheClientAreaShown) {
+    std::unique_ptr<Form> forms[] = {std::make_unique<PictureForm>(),
+                                     std::make_unique<PictureForm>(FormKind::dialog),
+                                     std::make_unique<MenuBarForm>()};
+    for (const std::unique_ptr<Form>& form : forms) {
+        form->set_client_size(200, 100);
+        form->show();
+        platform::wait_for_window_manager();
+        EXPECT_EQ(form->client_width(), 200) << form->name() << static_cast<int>(form->kind());
+        EXPECT_EQ(form->client_height(), 100) << form->name() << static_cast<int>(form->kind());
+        form->hide();
+    }
+}
+
 // The toolkit's boxes and dialogs open over the window they are asked from as the program's
 // own dialogs do, not at the screen's centre.
 TEST(Form, TheToolkitsBoxesAndDialogsOpenCentredOnTheWindowTheyAreAskedFrom) {
@@ -378,7 +403,7 @@ TEST(Form, TheToolkitsBoxesAndDialogsOpenCentredOnTheWindowTheyAreAskedFrom) {
         Picture->set_bounds(left, area.top + 40, 400, 300);
         Picture->show();
         Picture->bring_to_front();
-        platform::process_messages();
+        platform::wait_for_window_manager();
         for (const platform::ToolkitDialog kind :
              {platform::ToolkitDialog::error_box, platform::ToolkitDialog::question, platform::ToolkitDialog::print_dialog,
               platform::ToolkitDialog::printer_setup, platform::ToolkitDialog::open_file})

@@ -122,9 +122,9 @@ inline void expect_opens_over_main_window(platform::Form& dialog) {
     platform::Form& owner = *platform::main_form();
     const bool owner_shown = owner.visible();
     owner.show();
-    platform::process_messages();
+    platform::wait_for_window_manager();
     dialog.set_visible(true);
-    platform::process_messages();
+    platform::wait_for_window_manager();
     expect_centred_on(platform::window_frame(dialog), platform::window_frame(owner), dialog.name());
     dialog.set_visible(false);
     if (!owner_shown) owner.hide();
@@ -137,7 +137,7 @@ inline void expect_toolkit_dialogs_over_main_window() {
     const bool owner_shown = owner.visible();
     owner.show();
     owner.bring_to_front();
-    platform::process_messages();
+    platform::wait_for_window_manager();
     const struct {
         const char* name;
         platform::ToolkitDialog kind;

@@ -1,6 +1,7 @@
 #include "tests/support/whole_layout.h"
 
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/layout_check.h"
 #include "platform/pages.h"
 
@@ -66,14 +67,29 @@ private:
     LayoutCheck check_;
 };
 
+// The MDI frame holding the child form; null for a window of its own.
+platform::Form* frame_of(const platform::Form& form) {
+    for (std::size_t i = 0; i < platform::live_form_count(); ++i) {
+        platform::Form* frame = platform::live_form(i);
+        for (int child = 0; child < frame->mdi_child_count(); ++child)
+            if (frame->mdi_child(child) == &form) return frame;
+    }
+    return nullptr;
+}
+
 void expect_on_every_page(platform::Form& form, const std::string& picture, LayoutCheck check,
                           const char* fault_kind) {
+    // A child window is seen inside its frame, at the size the frame has on the screen.
+    platform::Form* frame = frame_of(form);
+    const bool frame_was_visible = frame && frame->visible();
+    if (frame) frame->set_visible(true);
     const bool was_visible = form.visible();
     form.set_visible(true);
-    platform::process_messages();
+    platform::wait_for_window_manager();
     LayoutWalk walk(form, std::move(check));
     walk.visit(form, picture);
     if (!was_visible) form.set_visible(false);
+    if (frame && !frame_was_visible) frame->set_visible(false);
     std::string list;
     for (const std::string& fault : walk.faults) list += "\n  " + fault;
     EXPECT_TRUE(walk.faults.empty()) << picture << fault_kind << list;

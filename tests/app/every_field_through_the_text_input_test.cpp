@@ -125,7 +125,10 @@ void put_value_where_taken(file_section& section, const std::string& value) {
 
 // Reads `project` from `path`; where the whole file refuses a value that its section alone
 // takes (a grid line beyond the grid, a count of another section), that section is put back
-// as the sample has it and the file read again. False when a refusal names no section.
+// as the sample has it and the file read again; where it refuses a section left as the
+// sample has it (its column flags no longer match the columns of a changed section before
+// it), the nearest changed section before it is put back. False when a refusal names no
+// section.
 bool read_with_what_the_whole_file_takes(sectioned_file& project, const sectioned_file& sample,
                                          const std::string& path) {
     for (;;) {
@@ -133,14 +136,13 @@ bool read_with_what_the_whole_file_takes(sectioned_file& project, const sectione
         if (read_project_file(path.c_str()) == 0) return true;
         const std::optional<refused_project_value>& refused = project_file_value_refused();
         if (!refused) return false;
-        bool put_back = false;
-        for (std::size_t s = 0; s < project.sections.size(); ++s)
-            if (project.sections[s].marker == section_marker_table[refused->entry] &&
-                project.sections[s].lines != sample.sections[s].lines) {
-                project.sections[s] = sample.sections[s];
-                put_back = true;
-            }
+        std::optional<std::size_t> put_back;
+        for (std::size_t s = 0; s < project.sections.size(); ++s) {
+            if (project.sections[s].lines != sample.sections[s].lines) put_back = s;
+            if (project.sections[s].marker == section_marker_table[refused->entry]) break;
+        }
         if (!put_back) return false;
+        project.sections[*put_back] = sample.sections[*put_back];
     }
 }
 
@@ -148,8 +150,9 @@ bool read_with_what_the_whole_file_takes(sectioned_file& project, const sectione
 // wall make-up (worked out from its faces); a room's floor ratio and label when it follows a
 // floor make-up (taken from that entry); the marks of the revised wind rules (always set); and
 // the drift angle of the stiffness check and the zone's deflection limits where the file left
-// them out with a 0 (an older file's mark for the program's default). A word of -1 stands for
-// the whole line.
+// them out with a 0 (an older file's mark for the program's default); the settings' effective
+// shear coefficient, velocity pressure reduction and heavy snow weight (worked out from the
+// general items). A word of -1 stands for the whole line.
 struct worked_out_value {
     const char* marker_start;
     std::size_t line;
@@ -159,7 +162,8 @@ struct worked_out_value {
 constexpr worked_out_value worked_out_values[] = {
     {"*_T3KABES_", 14, -1}, {"*_HEYAMEI", 2, -1},   {"*_HEYAMEI", 18, 4},
     {"*_SOKUDOATU_", 1, 1}, {"*_SOKUDOATU_", 1, 2}, {"*_KEISAN_", 2, 0},
-    {"*_ZONE_", 2, 1},      {"*_ZONE_", 2, 2},
+    {"*_ZONE_", 2, 1},      {"*_ZONE_", 2, 2},      {"*_KAR_", 7, 6},
+    {"*_KAR_", 7, 7},       {"*_KAR_", 7, 8},
 };
 
 // A line with the values worked out again left out.

@@ -6,6 +6,7 @@
 #include "geometry/plane_geometry.h"
 #include "input/placement_window_link.h"
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/member_tables.h"
 
 #include <algorithm>
@@ -25,7 +26,9 @@ constexpr double member_reach = 100000;
 constexpr double snap_limit = 130;
 constexpr double unset_origin = 1000000;
 constexpr double origin_set_below = 900000;
-constexpr double grid_value_tolerance = 0.001;
+// Column centres closer than the shortest span a building can have (mm) stand on one grid
+// line: a grid line that close to the next would make a project no reading takes.
+constexpr double grid_value_tolerance = shortest_span * 1000.0;
 constexpr double shortest_span_m = 0.0001;
 
 constexpr int column_code = 0;
@@ -177,8 +180,14 @@ void enter_grid_value(std::vector<double>& values, double value) {
 int set_grid_lines(const std::vector<double>& values, double (&spans)[grid_table_slots],
                    int& count) {
     const int written = std::min(static_cast<int>(values.size()) - 1, max_grid_lines - 1);
-    for (int i = 1; i <= written; ++i)
-        spans[i] = (values[static_cast<std::size_t>(i)] - values[static_cast<std::size_t>(i - 1)]) * 0.001;
+    // A span longer than any building's ends the grid before it: the lines beyond are left out.
+    bool open = true;
+    for (int i = 1; i <= written; ++i) {
+        const double span =
+            (values[static_cast<std::size_t>(i)] - values[static_cast<std::size_t>(i - 1)]) * 0.001;
+        open = open && is_span(span);
+        spans[i] = open ? span : 0;
+    }
     int counted = 0;
     while (counted < max_grid_lines - 1 && spans[counted + 1] >= shortest_span_m) ++counted;
     count = counted + 1;

@@ -4,9 +4,12 @@
 #include "app/dxf_import_dialog.h"
 #include "app/haichi_undo.h"
 #include "input/placement_window_link.h"
+#include "model/project_file.h"
 #include "tests/app/dxf_drawing.h"
 #include "tests/app/dxf_log_capture.h"
 #include "tests/app/editor_fixture.h"
+#include "tests/support/new_project_basis.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/named_cases.h"
 
 #include <gtest/gtest.h>
@@ -126,15 +129,32 @@ TEST_F(DxfConvertTest, GridLinesFromColumnCentres) {
     EXPECT_EQ(columns().size(), 6u);
 }
 
-TEST_F(DxfConvertTest, NearCentresShareAGridLine) {
-    for (double apart : {0.0005, 0.5}) {
+// Centres closer than 1 mm, the shortest span a building can have, share a grid line; a span
+// longer than any building's (100 m) ends the grid. Either way the project saves and opens.
+TEST_F(DxfConvertTest, NearCentresShareAGridLineAndAFarOneIsLeftOut) {
+    struct centres_case {
+        double second;
+        double third;
+        int lines;
+        double first_span;
+    };
+    for (const centres_case& c : {centres_case{0.0005, 910, 2, 0.91}, centres_case{0.5, 910, 2, 0.91},
+                                  centres_case{1.5, 910, 3, 0.0015},
+                                  centres_case{910, 100910.5, 2, 0.91}}) {
+        SCOPED_TRACE(c.second);
         set_grid({}, {});
         drawing d;
         d.square(0, 0, 105, 0);
-        d.square(apart, 0, 105, 1);
+        d.square(c.second, 0, 105, 1);
+        d.square(c.third, 0, 105, 2);
         import(d, {2, false, false});
-        EXPECT_EQ(vkcom.spnmax[0], apart < 0.001 ? 1 : 2) << apart;
-        EXPECT_NEAR(vkcom.building_shape.span_lengths_x[1], apart < 0.001 ? 0 : 0.0005, 1e-12);
+        EXPECT_EQ(vkcom.spnmax[0], c.lines);
+        EXPECT_NEAR(vkcom.building_shape.span_lengths_x[1], c.first_span, 1e-9);
+        EXPECT_EQ(vkcom.building_shape.span_lengths_x[c.lines], 0);
+        enter_new_project_shape();
+        TempFolder folder;
+        ASSERT_EQ(write_project_file(folder.file("P.VKP").c_str()), 0);
+        EXPECT_EQ(read_project_file(folder.file("P.VKP").c_str()), 0);
     }
 }
 

@@ -88,15 +88,17 @@ bool side_panel_values_accepted(const THaiti& form, int kind) {
         return accepts_typed_number(text, platform::c_strtod(text.c_str(), nullptr), range);
     };
     switch (kind) {
-    case 0: return accepted(form.ComboBox1.text(), section_size_range);
-    case 10:
-        return form.RadioGroup7.item_index() == 1 ||  // 削除
-               (accepted(form.Edit5.text(), section_size_range) &&
-                accepted(form.Edit6.text(), section_size_range));
-    case 32:
-        return accepted(form.Edit11.text(), node_move_range) &&
-               accepted(form.Edit12.text(), node_move_range);
-    default: return true;
+        case 0:
+            return accepted(form.ComboBox1.text(), section_size_range);
+        case 10:
+            return form.RadioGroup7.item_index() == 1 ||  // 削除
+                   (accepted(form.Edit5.text(), section_size_range) &&
+                    accepted(form.Edit6.text(), section_size_range));
+        case 32:
+            return accepted(form.Edit11.text(), node_move_range) &&
+                   accepted(form.Edit12.text(), node_move_range);
+        default:
+            return true;
     }
 }
 

@@ -281,13 +281,12 @@ void building_shape_page::bind_fields() {
             platform::Edit* boxes[2] = {slot.set_0[direction], slot.set_1[direction]};
             for (int set = 0; set < 2; ++set) {
                 if (!boxes[set]) continue;
-                projected_areas_.push_back(
-                    {{text_box_of(*boxes[set]), &m.wind_areas[set][direction][slot.slot],
-                      &area_range},
-                     set,
-                     direction,
-                     slot.slot,
-                     {}});
+                projected_areas_.push_back({{text_box_of(*boxes[set]),
+                                             &m.wind_areas[set][direction][slot.slot], &area_range},
+                                            set,
+                                            direction,
+                                            slot.slot,
+                                            {}});
                 area_sets_[set].push_back(boxes[set]);
             }
         }

@@ -257,8 +257,9 @@ void grid_line_page::store() {
 void grid_line_page::keep_grid_in_use(int direction, const double* held_spans, int column) {
     const int last_used = last_grid_line_in_use(direction);
     if (defined_grid_lines(direction) >= last_used) return;
-    show_confirm_box(platform::format_text("%s通りまで使用するデータがあるため、その手前の通りの間隔を0にできません",
-                                           grid_name(direction, last_used - 1).c_str()));
+    show_confirm_box(platform::format_text(
+        "%s通りまで使用するデータがあるため、その手前の通りの間隔を0にできません",
+        grid_name(direction, last_used - 1).c_str()));
     building_shape_area& shape = vkcom.building_shape;
     double* spans = direction == 0 ? shape.span_lengths_x : shape.span_lengths_y;
     std::copy(held_spans, held_spans + grid_table_slots, spans);

@@ -195,7 +195,8 @@ dead_load_row loads_page::row_texts(int row) const {
 }
 
 void loads_page::store_grid() {
-    for (int row = 1; row < grid_rows; ++row) store_finish_line(row, compose_dead_load_line(row_texts(row)));
+    for (int row = 1; row < grid_rows; ++row)
+        store_finish_line(row, compose_dead_load_line(row_texts(row)));
 }
 
 bool loads_page::store_finish_line(int row, const std::string& line) {
@@ -204,13 +205,15 @@ bool loads_page::store_finish_line(int row, const std::string& line) {
     const char* caption = grid_rows_table[row - 1].caption;
     // A line cut to its field would lose its total.
     if (line.size() >= sizeof held) {
-        show_confirm_box(platform::format_text("[%s]の行が長すぎます。%dバイトまでで入力してください",
-                                               caption, static_cast<int>(sizeof held - 1)));
+        show_confirm_box(
+            platform::format_text("[%s]の行が長すぎます。%dバイトまでで入力してください", caption,
+                                  static_cast<int>(sizeof held - 1)));
         return false;
     }
     if (!finish_line_loads_readable(line)) {
-        show_confirm_box(platform::format_text(
-            "[%s]の値が不正です。荷重は0～%gの範囲で入力してください", caption, heaviest_area_load));
+        show_confirm_box(
+            platform::format_text("[%s]の値が不正です。荷重は0～%gの範囲で入力してください",
+                                  caption, heaviest_area_load));
         return false;
     }
     store_text(line, held);
@@ -270,7 +273,8 @@ void loads_page::Button5Click() {
     form.Label82Click();
     const std::string caption = grid_rows_table[StringGrid3.row() - 1].caption;
     if (ask_yes_no("選択中のリストから[" + caption + "]へデータ入力しますか？") != 1) return;
-    if (store_finish_line(StringGrid3.row(), ListBox1.item(ListBox1.item_index()))) evaluate_dead_loads();
+    if (store_finish_line(StringGrid3.row(), ListBox1.item(ListBox1.item_index())))
+        evaluate_dead_loads();
 }
 
 void loads_page::Button6Click() {

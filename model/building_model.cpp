@@ -163,10 +163,11 @@ int last_line_of_members(int direction, const Record* table, int count, int capa
 }
 
 int last_line_of_storey(int direction, int storey, int last) {
-    const int (&counts)[7][6] = vkcom.hcnt;
+    const int(&counts)[7][6] = vkcom.hcnt;
     for (int i = 0; i < std::min(counts[column_kind][storey], members_per_storey); ++i) {
         const column_record& column = vkcom.c_h[storey][i];
-        if (is_live(column)) last = furthest(last, {direction == 0 ? column.grid_x : column.grid_y});
+        if (is_live(column))
+            last = furthest(last, {direction == 0 ? column.grid_x : column.grid_y});
     }
     last = last_line_of_members(direction, vkcom.g_h[storey], counts[beam_kind][storey],
                                 members_per_storey, last);
@@ -201,11 +202,11 @@ int last_grid_line_in_use(int direction) {
     int last = 0;
     for (int storey = 0; storey < storey_slot_count; ++storey)
         last = last_line_of_storey(direction, storey, last);
-    last = last_line_of_members(direction, vkcom.beam_spec_table_ptr,
-                                vkcom.hcnt[beam_spec_kind][0], beam_spec_capacity, last);
-    last = last_line_of_members(direction, vkcom.foundation_beam_layout,
-                                vkcom.hcnt[foundation_beam_kind][0], foundation_beam_capacity,
-                                last);
+    last = last_line_of_members(direction, vkcom.beam_spec_table_ptr, vkcom.hcnt[beam_spec_kind][0],
+                                beam_spec_capacity, last);
+    last =
+        last_line_of_members(direction, vkcom.foundation_beam_layout,
+                             vkcom.hcnt[foundation_beam_kind][0], foundation_beam_capacity, last);
     last = last_moved_node_line(direction, last);
     const zone_info_area& zone = vkcom.zone_info;
     if ((zone.zone_direction == 0 ? 0 : 1) == direction)

@@ -183,15 +183,15 @@ int sokudoatu_section(int mode, project_stream& file) {
     // then which projected areas a calculation worked out (set 0 X and Y, set 1 X and Y),
     // which older files leave at 0: all their areas count as entered.
     const bool first_lines = exchange_wind_parameters(mode, file) &&
-        value_line()
-            .g(m.direct_velocity_pressures, 10)
-            .g(m.storey_heights.floor_areas.penthouse_floor_area)
-            .g(m.wind_areas[0][0][4])
-            .g(m.wind_areas[0][0][10])
-            .g(m.wind_areas[0][1][4])
-            .g(m.wind_areas[0][1][10])
-            .g_spare(m.velocity_pressure_spare, 1)
-            .exchange(mode, file);
+                             value_line()
+                                 .g(m.direct_velocity_pressures, 10)
+                                 .g(m.storey_heights.floor_areas.penthouse_floor_area)
+                                 .g(m.wind_areas[0][0][4])
+                                 .g(m.wind_areas[0][0][10])
+                                 .g(m.wind_areas[0][1][4])
+                                 .g(m.wind_areas[0][1][10])
+                                 .g_spare(m.velocity_pressure_spare, 1)
+                                 .exchange(mode, file);
     // Marks of parts that do not exist are none a file can mean.
     const std::size_t marks_at = file.position();
     if (first_lines &&

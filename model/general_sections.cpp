@@ -58,8 +58,7 @@ bool read_grid_line(const project_stream& file, const std::string& line, char (&
     project_stream span_text(line.substr(comma + 1));
     if (file.takes_values_whole()) span_text.take_values_whole();
     double read = 0;
-    if (span_text.scan("%lf", &read) != 1 || !span_text.at_end() || !is_span(read))
-        return false;
+    if (span_text.scan("%lf", &read) != 1 || !span_text.at_end() || !is_span(read)) return false;
     std::string name_text = line.substr(0, comma);
     // Of a project file, a name its field cannot hold whole is another name: refused.
     if (file.takes_values_whole() && !fits_text_field(name_text, sizeof name)) return false;
@@ -173,8 +172,8 @@ int read_node_moves(project_stream& file) {
 // in) or an entry of the list (value 5).
 bool room_fits_model(const room_record& room) {
     const int32_t* values = room.room_values;
-    return lies_on_defined_grid(values[0], values[1], values[2], values[3]) &&
-           values[5] >= 0 && values[5] <= spec_list_written_entries;
+    return lies_on_defined_grid(values[0], values[1], values[2], values[3]) && values[5] >= 0 &&
+           values[5] <= spec_list_written_entries;
 }
 
 // The twenty lines of one room: its name, fifteen empty text lines, its values and reals,

@@ -64,8 +64,7 @@ int read_materials(project_stream& file) {
     vkcom.material_line_count = lines;
     // Of a project file the length is that of the lines written after it: one that ends
     // within a line would take the section's next lines for materials.
-    if (file.takes_values_whole() && sum != length)
-        return refuse_value(file, length_at);
+    if (file.takes_values_whole() && sum != length) return refuse_value(file, length_at);
     return 0;
 }
 
@@ -130,8 +129,8 @@ struct finish_line_words {
 // hold none: the input would take them for names alone, and rewrite the line).
 bool is_item_value(const std::string& word) {
     float value = 0;
-    const bool digits_and_points = !word.empty() && word.find_first_not_of("0123456789.") ==
-                                                        std::string::npos;
+    const bool digits_and_points =
+        !word.empty() && word.find_first_not_of("0123456789.") == std::string::npos;
     return (digits_and_points && is_decimal_number(word, value)) || is_no_number_word(word);
 }
 

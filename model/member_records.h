@@ -544,7 +544,9 @@ inline bool is_live(const column_record& column) { return column.grid_x >= 0; }
 inline bool is_live(const beam_record& beam) { return beam.start_x >= 0; }
 inline bool is_live(const bearing_wall_record& wall) { return wall.start_x >= 0; }
 inline bool is_live(const wall_record& wall) { return wall.start_x >= 0; }
-inline bool is_live(const foundation_beam_record& beam) { return beam.start_x >= 0; }
+inline bool is_live(const foundation_beam_record& beam) {
+    return beam.start_x >= 0;
+}
 inline bool is_live(const beam_spec_record& setting) {
     return setting.storey > 0 && setting.start_x >= 0;
 }

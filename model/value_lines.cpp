@@ -28,8 +28,8 @@ value_line& value_line::add(kind type, void* place, int count, std::size_t step,
             return *this;
         }
     }
-    const slot run{static_cast<char*>(place), count, type, static_cast<std::uint8_t>(step),
-                   allowed, range};
+    const slot run{static_cast<char*>(place),       count,   type,
+                   static_cast<std::uint8_t>(step), allowed, range};
     if (run_count_ < room_in_place) {
         runs_in_place_[run_count_] = run;
     } else {

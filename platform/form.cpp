@@ -188,7 +188,9 @@ Qt::WindowFlags window_flags(FormKind kind) {
 // window is given before any frame is known.
 const QMargins usual_frame(4, 36, 4, 4);
 
-bool has_window_manager() { return QGuiApplication::platformName() != "offscreen"; }
+bool has_window_manager() {
+    return QGuiApplication::platformName() != "offscreen";
+}
 
 // A maximised, full-screen or frameless window, and a window inside another, lies as it is
 // drawn.
@@ -202,7 +204,8 @@ bool framed_as_is(const QWidget& window) {
 // showings, is taken to get the frame its kind got.
 QMargins& frame_seen_for_kind(const QWidget& window) {
     static std::map<std::pair<int, bool>, QMargins> seen;
-    return seen[{static_cast<int>(window.windowFlags()), window.minimumSize() == window.maximumSize()}];
+    return seen[{static_cast<int>(window.windowFlags()),
+                 window.minimumSize() == window.maximumSize()}];
 }
 
 // The frame a window of its own has or will have under the window manager: the one drawn
@@ -221,7 +224,7 @@ std::optional<QMargins> expected_frame(const QWidget& window) {
 // framed it, the window is placed again by its real frame (a dialog centred again on the
 // window it was asked from).
 struct PendingPlacement {
-    QRect asked;             // frame's left and top, the window's own width and height
+    QRect asked;              // frame's left and top, the window's own width and height
     QPointer<QWidget> owner;  // the window it is centred on; null when placed at `asked`
     QMargins assumed;
     int attempts = 0;
@@ -243,7 +246,8 @@ void remember_placement(QWidget& window, const QRect& asked, QWidget* owner) {
     placement.owner = owner;
     placement.assumed = *frame;
     if (added)
-        QObject::connect(&window, &QObject::destroyed, [&window] { pending_placements().erase(&window); });
+        QObject::connect(&window, &QObject::destroyed,
+                         [&window] { pending_placements().erase(&window); });
 }
 
 bool frame_drawn(const QWidget& window) {
@@ -263,7 +267,8 @@ void follow_drawn_frame(QWidget& window) {
     PendingPlacement placement = entry->second;
     pending.erase(entry);
     const QMargins drawn = window.windowHandle()->frameMargins();
-    if (drawn == placement.assumed || framed_as_is(window) || ++placement.attempts > most_placement_attempts)
+    if (drawn == placement.assumed || framed_as_is(window) ||
+        ++placement.attempts > most_placement_attempts)
         return;
     if (placement.owner)
         centre_on(window, *placement.owner);
@@ -280,7 +285,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
         if (placed && event->spontaneous() && watched->isWidgetType())
-            if (auto* window = static_cast<QWidget*>(watched); window->isWindow()) follow_drawn_frame(*window);
+            if (auto* window = static_cast<QWidget*>(watched); window->isWindow())
+                follow_drawn_frame(*window);
         return false;
     }
 };
@@ -321,7 +327,8 @@ void wait_until_placed(const QList<QWidget*>& windows) {
     // Wakes the wait when no event comes, to look at the windows again.
     QTimer look_again;
     look_again.start(look_again_ms);
-    while (!all_placed() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!all_placed() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
 }
 
@@ -335,12 +342,14 @@ void place_at(QWidget& window, const QRect& asked, QWidget* owner) {
     // The window with its frame opens whole within the work area: no larger than the area,
     // and moved in from any side it would cross.
     const QRect framed = framed_geometry(window);
-    const QMargins frame(window.geometry().left() - framed.left(), window.geometry().top() - framed.top(),
-                         framed.right() - window.geometry().right(), framed.bottom() - window.geometry().bottom());
+    const QMargins frame(
+        window.geometry().left() - framed.left(), window.geometry().top() - framed.top(),
+        framed.right() - window.geometry().right(), framed.bottom() - window.geometry().bottom());
     const int frame_width = frame.left() + frame.right();
     const int frame_height = frame.top() + frame.bottom();
     const int fitted_width = std::clamp(asked.width(), 0, std::max(area.width() - frame_width, 0));
-    const int fitted_height = std::clamp(asked.height(), 0, std::max(area.height() - frame_height, 0));
+    const int fitted_height =
+        std::clamp(asked.height(), 0, std::max(area.height() - frame_height, 0));
     const int right_most = area.right() + 1 - fitted_width - frame_width;
     const int bottom_most = area.bottom() + 1 - fitted_height - frame_height;
     const QPoint corner(std::clamp(asked.left(), area.left(), std::max(area.left(), right_most)),
@@ -348,7 +357,8 @@ void place_at(QWidget& window, const QRect& asked, QWidget* owner) {
     if (expected_frame(window)) {
         // Under a window manager the window itself is placed inside the frame expected: the
         // toolkit's own idea of the frame lags behind the window manager's after a showing.
-        window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), QSize(fitted_width, fitted_height)));
+        window.setGeometry(
+            QRect(corner + QPoint(frame.left(), frame.top()), QSize(fitted_width, fitted_height)));
         remember_placement(window, asked, owner);
         follow_frames_once_drawn();
         return;
@@ -363,7 +373,8 @@ QRect framed_geometry(const QWidget& window) {
     const QRect drawn = window.frameGeometry();
     if (framed_as_is(window)) return drawn;
     const QRect inner = window.geometry();
-    if (const std::optional<QMargins> frame = expected_frame(window)) return inner.marginsAdded(*frame);
+    if (const std::optional<QMargins> frame = expected_frame(window))
+        return inner.marginsAdded(*frame);
     // The test screens draw no frames: the usual room keeps the window whole under any
     // window manager.
     return QRect(drawn.topLeft(), inner.size().grownBy(usual_frame));
@@ -382,8 +393,8 @@ void centre_on(QWidget& dialog, QWidget& owner) {
     const QRect over = framed_geometry(owner);
     const QSize frame = framed_geometry(dialog).size();
     place_at(dialog,
-             QRect(over.center().x() - frame.width() / 2, over.center().y() - frame.height() / 2, dialog.width(),
-                   dialog.height()),
+             QRect(over.center().x() - frame.width() / 2, over.center().y() - frame.height() / 2,
+                   dialog.width(), dialog.height()),
              &owner);
 }
 

@@ -138,9 +138,9 @@ TEST_F(DxfConvertTest, NearCentresShareAGridLineAndAFarOneIsLeftOut) {
         int lines;
         double first_span;
     };
-    for (const centres_case& c : {centres_case{0.0005, 910, 2, 0.91}, centres_case{0.5, 910, 2, 0.91},
-                                  centres_case{1.5, 910, 3, 0.0015},
-                                  centres_case{910, 100910.5, 2, 0.91}}) {
+    for (const centres_case& c :
+         {centres_case{0.0005, 910, 2, 0.91}, centres_case{0.5, 910, 2, 0.91},
+          centres_case{1.5, 910, 3, 0.0015}, centres_case{910, 100910.5, 2, 0.91}}) {
         SCOPED_TRACE(c.second);
         set_grid({}, {});
         drawing d;

@@ -160,10 +160,9 @@ struct worked_out_value {
 };
 
 constexpr worked_out_value worked_out_values[] = {
-    {"*_T3KABES_", 14, -1}, {"*_HEYAMEI", 2, -1},   {"*_HEYAMEI", 18, 4},
-    {"*_SOKUDOATU_", 1, 1}, {"*_SOKUDOATU_", 1, 2}, {"*_KEISAN_", 2, 0},
-    {"*_ZONE_", 2, 1},      {"*_ZONE_", 2, 2},      {"*_KAR_", 7, 6},
-    {"*_KAR_", 7, 7},       {"*_KAR_", 7, 8},
+    {"*_T3KABES_", 14, -1}, {"*_HEYAMEI", 2, -1}, {"*_HEYAMEI", 18, 4}, {"*_SOKUDOATU_", 1, 1},
+    {"*_SOKUDOATU_", 1, 2}, {"*_KEISAN_", 2, 0},  {"*_ZONE_", 2, 1},    {"*_ZONE_", 2, 2},
+    {"*_KAR_", 7, 6},       {"*_KAR_", 7, 7},     {"*_KAR_", 7, 8},
 };
 
 // A line with the values worked out again left out.

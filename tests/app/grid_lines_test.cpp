@@ -132,8 +132,11 @@ const std::vector<double> hundred_lines(99, 1.0);
 const grid_case grid_cases[] = {
     {"InsertSplitsTheSpanAndMovesTheBeamOn",
      {3.64, 1.82},
-     [] { beam_between({2, 1, 3, 1}); },
-     command::insert, 2,
+     [] {
+         beam_between({2, 1, 3, 1});
+     },
+     command::insert,
+     2,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{3.64, 0.91, 0.91}));
          EXPECT_EQ(x_name(2), "X2a");
@@ -152,7 +155,8 @@ const grid_case grid_cases[] = {
          beam_between({1, 2, 2, 2});
          wall_between({2, 1, 2, 2});
      },
-     command::remove, 1,
+     command::remove,
+     1,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{3.64}));
          EXPECT_EQ(x_name(1), "X3");
@@ -164,7 +168,8 @@ const grid_case grid_cases[] = {
     {"DeletingTheFirstLineKeepsTheOtherSpacing",
      {1.0, 2.0, 3.0},
      nullptr,
-     command::remove, 0,
+     command::remove,
+     0,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{2.0, 3.0}));
          EXPECT_EQ(x_name(0), "X2");
@@ -172,7 +177,8 @@ const grid_case grid_cases[] = {
     {"NodeMovesFollowTheirLine",
      {1.0, 1.0, 1.0},
      [] { vkcom.htbl[0][0][2].node_move_x = 120.0; },
-     command::remove, 1,
+     command::remove,
+     1,
      [] {
          EXPECT_EQ(vkcom.htbl[0][0][1].node_move_x, 120.0);
          EXPECT_DOUBLE_EQ(vkcom.htbl[0][0][1].za[0], 2120.0);
@@ -184,19 +190,24 @@ const grid_case grid_cases[] = {
          foundation_beam_between({2, 1, 2, 2});
          foundation_beam_between({1, 1, 3, 1});
      },
-     command::remove, 1,
-     [] { EXPECT_EQ(live_foundation_beams(), (std::vector<line_ends>{{1, 1, 2, 1}})); }},
+     command::remove,
+     1,
+     [] {
+         EXPECT_EQ(live_foundation_beams(), (std::vector<line_ends>{{1, 1, 2, 1}}));
+     }},
     {"DeletingTheLastLineDropsItsSpan",
      {1.0, 2.0, 3.0},
-     [] { beam_between({3, 1, 4, 1}); },
-     command::remove, 3,
+     [] {
+         beam_between({3, 1, 4, 1});
+     },
+     command::remove,
+     3,
      [] {
          EXPECT_EQ(vkcom.spnmax[0], 3);
          EXPECT_EQ(x_spans(), (std::vector<double>{1.0, 2.0}));
          EXPECT_TRUE(live_beams().empty());
      }},
-    {"InsertIntoAFullGridIsRefused",
-     hundred_lines,
+    {"InsertIntoAFullGridIsRefused", hundred_lines,
      [] {
          mark_spare_slots();
          beam_between({99, 1, 100, 1});
@@ -211,8 +222,7 @@ const grid_case grid_cases[] = {
          expect_spare_slots();
      },
      0},
-    {"DeletingInAFullGridStaysWithinTheTables",
-     hundred_lines,
+    {"DeletingInAFullGridStaysWithinTheTables", hundred_lines,
      [] {
          mark_spare_slots();
          vkcom.building_shape.span_lengths_x[50] = 2.0;
@@ -233,8 +243,11 @@ const grid_case grid_cases[] = {
      }},
     {"NothingSelectedChangesNothing",
      {1.0, 1.0},
-     [] { beam_between({1, 1, 3, 1}); },
-     command::nothing_selected, 0,
+     [] {
+         beam_between({1, 1, 3, 1});
+     },
+     command::nothing_selected,
+     0,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{1.0, 1.0}));
          EXPECT_EQ(live_beams(), (std::vector<line_ends>{{1, 1, 3, 1}}));
@@ -243,27 +256,38 @@ const grid_case grid_cases[] = {
     // A span no building can have could not be read back from the project file.
     {"InsertHalvingASpanBelowAMillimetreIsRefused",
      {0.0015, 1.0},
-     [] { beam_between({1, 1, 3, 1}); },
-     command::insert, 1,
+     [] {
+         beam_between({1, 1, 3, 1});
+     },
+     command::insert,
+     1,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{0.0015, 1.0}));
          EXPECT_EQ(x_name(1), "X2");
          EXPECT_EQ(live_beams(), (std::vector<line_ends>{{1, 1, 3, 1}}));
      },
-     0, "通りの間隔が0.75mmになるため実行できません。間隔は1～100000mmです"},
+     0,
+     "通りの間隔が0.75mmになるため実行できません。間隔は1～100000mmです"},
     {"DeleteMergingSpansBeyondAnyBuildingIsRefused",
      {60.0, 50.0},
-     [] { beam_between({1, 1, 3, 1}); },
-     command::remove, 1,
+     [] {
+         beam_between({1, 1, 3, 1});
+     },
+     command::remove,
+     1,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{60.0, 50.0}));
          EXPECT_EQ(live_beams(), (std::vector<line_ends>{{1, 1, 3, 1}}));
      },
-     0, "通りの間隔が110000mmになるため実行できません。間隔は1～100000mmです"},
+     0,
+     "通りの間隔が110000mmになるため実行できません。間隔は1～100000mmです"},
     {"AnsweringNoChangesNothing",
      {1.0, 1.0},
-     [] { beam_between({1, 1, 3, 1}); },
-     command::remove_answered_no, 1,
+     [] {
+         beam_between({1, 1, 3, 1});
+     },
+     command::remove_answered_no,
+     1,
      [] {
          EXPECT_EQ(x_spans(), (std::vector<double>{1.0, 1.0}));
          EXPECT_EQ(x_name(1), "X2");
@@ -287,7 +311,8 @@ const grid_case grid_cases[] = {
          vkcom.zone_info.zone_direction = 0;
          vkcom.zone_info.zone_boundary_line = 3;
      },
-     command::remove, 1,
+     command::remove,
+     1,
      [] {
          ASSERT_EQ(vkcom.node_force_count, 1);
          for (int c = 0; c < analysis_case_count; ++c) {

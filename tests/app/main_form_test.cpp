@@ -205,7 +205,8 @@ CASE_TABLE(
     Cases, DamagedProjectTest,
     vk_test::case_list(
         DamagedProjectCase{"header_is_a_word",
-                           [](const std::string& bytes) { return "garbage" + bytes.substr(8); }, ""},
+                           [](const std::string& bytes) { return "garbage" + bytes.substr(8); },
+                           ""},
         DamagedProjectCase{"byte_order_mark_first",
                            [](const std::string& bytes) { return "\xEF\xBB\xBF" + bytes; }, ""},
         DamagedProjectCase{"ends_before_a_section",

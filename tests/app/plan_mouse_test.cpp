@@ -465,29 +465,31 @@ CASE_TABLE(
                      click(MouseButton::left, {2, 1}),
                      {message("入力値[201]は範囲外です。0～200の範囲で入力してください")},
                      [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
-        gesture_case{"node_move_beyond_any_building_moves_nothing",
-                     32,
-                     [] {
-                         Haiti->Edit11.set_text("100001");
-                         Haiti->Edit12.set_text("0");
-                     },
-                     click(MouseButton::left, {2, 1}),
-                     {message("入力値[100001]は範囲外です。-100000～100000の範囲で入力してください")},
-                     [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
-        gesture_case{"node_moves_adding_up_beyond_any_building_stop_at_the_last",
-                     32,
-                     [] {
-                         for (int storey = 0; storey < storey_slot_count; ++storey)
-                             vkcom.htbl[storey][0][1].node_move_y = -99000.0;
-                         Haiti->Edit11.set_text("0");
-                         Haiti->Edit12.set_text("-2000");
-                     },
-                     click(MouseButton::left, {2, 1}),
-                     {message("入力値[-101000]は範囲外です。-100000～100000の範囲で入力してください")},
-                     [](const gesture_outcome& o) {
-                         EXPECT_EQ(placement_bytes(), o.before);
-                         EXPECT_EQ(mouse_node(2, 1, 3).node_move_y, -99000.0);
-                     }},
+        gesture_case{
+            "node_move_beyond_any_building_moves_nothing",
+            32,
+            [] {
+                Haiti->Edit11.set_text("100001");
+                Haiti->Edit12.set_text("0");
+            },
+            click(MouseButton::left, {2, 1}),
+            {message("入力値[100001]は範囲外です。-100000～100000の範囲で入力してください")},
+            [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{
+            "node_moves_adding_up_beyond_any_building_stop_at_the_last",
+            32,
+            [] {
+                for (int storey = 0; storey < storey_slot_count; ++storey)
+                    vkcom.htbl[storey][0][1].node_move_y = -99000.0;
+                Haiti->Edit11.set_text("0");
+                Haiti->Edit12.set_text("-2000");
+            },
+            click(MouseButton::left, {2, 1}),
+            {message("入力値[-101000]は範囲外です。-100000～100000の範囲で入力してください")},
+            [](const gesture_outcome& o) {
+                EXPECT_EQ(placement_bytes(), o.before);
+                EXPECT_EQ(mouse_node(2, 1, 3).node_move_y, -99000.0);
+            }},
         gesture_case{"node_move_up_to_the_bound_is_made",
                      32,
                      [] {

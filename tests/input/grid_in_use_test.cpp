@@ -132,9 +132,10 @@ CASE_TEST(GridInUse, AZeroSpanBeforeItsLineIsNotStored) {
                                                   ? vkcom.building_shape.axis_names_x
                                                   : vkcom.building_shape.axis_names_y;
     type_span(3, "0");
-    platform::script_prompt(platform::PromptKind::confirm_box,
-                            field_text(names[4]) +
-                                "通りまで使用するデータがあるため、その手前の通りの間隔を0にできません");
+    platform::script_prompt(
+        platform::PromptKind::confirm_box,
+        field_text(names[4]) +
+            "通りまで使用するデータがあるため、その手前の通りの間隔を0にできません");
     form().Label82Click();
     EXPECT_EQ(span(3), held);
     EXPECT_EQ(form().grid_lines->StringGrid1.cell(GetParam().direction == 0 ? 2 : 4, 4), "910");

@@ -87,24 +87,24 @@ std::vector<typed_place> boxes(std::initializer_list<const char*> names, const c
 std::vector<typed_range_case> typed_range_cases() {
     std::vector<typed_range_case> cases;
     // Storey heights, first-floor height, eaves and maximum height, eaves projections.
-    add_cases(cases,
-              boxes({"Edit5", "Edit4", "Edit3", "Edit6", "Edit2", "Edit1", "Edit15", "Edit16"},
-                    "0～100"),
-              {"-0.5", "100.5"}, "100");
+    add_cases(
+        cases,
+        boxes({"Edit5", "Edit4", "Edit3", "Edit6", "Edit2", "Edit1", "Edit15", "Edit16"}, "0～100"),
+        {"-0.5", "100.5"}, "100");
     // Floor areas of the storeys, and the wind-facing areas of both sets, hidden or not.
-    add_cases(cases,
-              boxes({"Edit21", "Edit20", "Edit19", "Edit22",  "Edit23",  "Edit24",  "Edit25",
-                     "Edit26", "Edit27", "Edit28", "Edit29",  "Edit30",  "Edit31",  "Edit32",
-                     "Edit33", "Edit110", "Edit111", "Edit113", "Edit114", "Edit40", "Edit41",
-                     "Edit42", "Edit43", "Edit44", "Edit45",  "Edit46",  "Edit47",  "Edit48",
-                     "Edit49", "Edit50", "Edit51"},
-                    "0～100000"),
-              {"-1", "100001"}, "100000");
-    add_cases(cases, {span_cell(2, "SpanX1"), span_cell(4, "SpanY1")}, {"0.5", "100001"},
-              "100000");
+    add_cases(
+        cases,
+        boxes({"Edit21",  "Edit20",  "Edit19",  "Edit22", "Edit23", "Edit24", "Edit25", "Edit26",
+               "Edit27",  "Edit28",  "Edit29",  "Edit30", "Edit31", "Edit32", "Edit33", "Edit110",
+               "Edit111", "Edit113", "Edit114", "Edit40", "Edit41", "Edit42", "Edit43", "Edit44",
+               "Edit45",  "Edit46",  "Edit47",  "Edit48", "Edit49", "Edit50", "Edit51"},
+              "0～100000"),
+        {"-1", "100001"}, "100000");
+    add_cases(cases, {span_cell(2, "SpanX1"), span_cell(4, "SpanY1")}, {"0.5", "100001"}, "100000");
     // The roof row's total, six item values and three additional live loads.
     std::vector<typed_place> roof_loads;
-    for (int column : {2, 4, 6, 8, 10, 12, 14, 15, 16, 17}) roof_loads.push_back(load_cell(column, 1, "屋根"));
+    for (int column : {2, 4, 6, 8, 10, 12, 14, 15, 16, 17})
+        roof_loads.push_back(load_cell(column, 1, "屋根"));
     add_cases(cases, roof_loads, {"-5", "100001"}, "100000");
     // The total of a floor, a wall and a further part.
     add_cases(cases,

@@ -73,7 +73,9 @@ written_project project_as_written() {
 }
 
 // Whether a calculation reads the section (it holds no results).
-bool is_input(int entry) { return !program_section_table().holds_results(entry); }
+bool is_input(int entry) {
+    return !program_section_table().holds_results(entry);
+}
 
 // A line of more words than this is a row of a grid, of one kind: its first two and last
 // fields stand for it. A section of more lines is a table of records whose lines repeat:
@@ -323,22 +325,23 @@ CASE_TEST(EveryFieldOfTheProject, IsRefusedAtItsLineOrKeptAsReadAndNamedWhenNoNu
     }
 }
 
-CASE_TABLE(Values, EveryFieldOfTheProject,
-           vk_test::case_list(field_value_case{"SAMPLE1", "nan"}, field_value_case{"SAMPLE2", "nan"},
-                              field_value_case{"SAMPLE1", "inf"}, field_value_case{"SAMPLE2", "inf"},
-                              field_value_case{"SAMPLE1", "-inf"}, field_value_case{"SAMPLE2", "-inf"},
-                              field_value_case{"SAMPLE1", "0.5"}, field_value_case{"SAMPLE2", "0.5"},
-                              field_value_case{"SAMPLE1", "1e"}, field_value_case{"SAMPLE2", "1e"},
-                              field_value_case{"SAMPLE1", "0x1C2"}, field_value_case{"SAMPLE2", "0x1C2"},
-                              field_value_case{"SAMPLE1", "nan(1)"}, field_value_case{"SAMPLE2", "nan(1)"},
-                              field_value_case{"SAMPLE1", "ten"}, field_value_case{"SAMPLE2", "ten"},
-                              field_value_case{"SAMPLE1", "1e39"}, field_value_case{"SAMPLE2", "1e39"},
-                              field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"},
-                              field_value_case{"SAMPLE1", "0"}, field_value_case{"SAMPLE2", "0"},
-                              field_value_case{"SAMPLE1", "99999"}, field_value_case{"SAMPLE2", "99999"},
-                              // beyond the grid of both samples (X1-X3 and X1-X6, Y1-Y4)
-                              field_value_case{"SAMPLE1", "7"}, field_value_case{"SAMPLE2", "7"}),
-           sample_and_value_name());
+CASE_TABLE(
+    Values, EveryFieldOfTheProject,
+    vk_test::case_list(field_value_case{"SAMPLE1", "nan"}, field_value_case{"SAMPLE2", "nan"},
+                       field_value_case{"SAMPLE1", "inf"}, field_value_case{"SAMPLE2", "inf"},
+                       field_value_case{"SAMPLE1", "-inf"}, field_value_case{"SAMPLE2", "-inf"},
+                       field_value_case{"SAMPLE1", "0.5"}, field_value_case{"SAMPLE2", "0.5"},
+                       field_value_case{"SAMPLE1", "1e"}, field_value_case{"SAMPLE2", "1e"},
+                       field_value_case{"SAMPLE1", "0x1C2"}, field_value_case{"SAMPLE2", "0x1C2"},
+                       field_value_case{"SAMPLE1", "nan(1)"}, field_value_case{"SAMPLE2", "nan(1)"},
+                       field_value_case{"SAMPLE1", "ten"}, field_value_case{"SAMPLE2", "ten"},
+                       field_value_case{"SAMPLE1", "1e39"}, field_value_case{"SAMPLE2", "1e39"},
+                       field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"},
+                       field_value_case{"SAMPLE1", "0"}, field_value_case{"SAMPLE2", "0"},
+                       field_value_case{"SAMPLE1", "99999"}, field_value_case{"SAMPLE2", "99999"},
+                       // beyond the grid of both samples (X1-X3 and X1-X6, Y1-Y4)
+                       field_value_case{"SAMPLE1", "7"}, field_value_case{"SAMPLE2", "7"}),
+    sample_and_value_name());
 
 // A value the building does not use, in a whole sample file: the section's marker entry,
 // the line after the marker (from 1) and the word, a number to keep there and a value of
@@ -579,7 +582,8 @@ CASE_TEST(EveryLineOfTheProject, ShortOrLongIsRefusedAtThatLineOrKeptAsRead) {
 
 CASE_TABLE(Changes, EveryLineOfTheProject,
            vk_test::case_list(line_change_case{"SAMPLE1", false}, line_change_case{"SAMPLE1", true},
-                              line_change_case{"SAMPLE2", false}, line_change_case{"SAMPLE2", true}),
+                              line_change_case{"SAMPLE2", false},
+                              line_change_case{"SAMPLE2", true}),
            [](const ::testing::TestParamInfo<line_change_case>& info) {
                return std::string(info.param.sample) + (info.param.longer ? "_long" : "_short");
            });

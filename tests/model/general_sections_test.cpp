@@ -145,7 +145,8 @@ class ProjectGridName : public GeneralSections,
 
 CASE_TEST(ProjectGridName, IsRefusedAtItsLineUnlessItsFieldHoldsItWhole) {
     file_span_slots = 1;
-    project_stream file(crlf_lines({"1 1 0 3 0 0 0", "0 0 0 0", "0.91", "0", GetParam().line, "Y1, 1"}));
+    project_stream file(
+        crlf_lines({"1 1 0 3 0 0 0", "0 0 0 0", "0.91", "0", GetParam().line, "Y1, 1"}));
     file.take_values_whole();
     tate_section(section_read_mode, file);
     ASSERT_EQ(file.refused_value().has_value(), GetParam().refused);

@@ -105,20 +105,18 @@ CASE_TEST(HeaderLine, GivesTheSpanSlotsOfTheFloorGrids) {
 // A file of this system's version starts with the general items, not with a floor grid; a
 // first line that is no header of a version the program reads makes a bad file.
 CASE_TABLE(Cases, HeaderLine,
-           vk_test::case_list(HeaderCase{"this_systems_version_without_its_first_sections",
-                                         "***101**", -3, 0},
-                              HeaderCase{"two_digits", "***51**", 0, 50},
-                              HeaderCase{"leading_zero", "***05**", 0, 4},
-                              HeaderCase{"three_digits", "***051**", 0, 50},
-                              HeaderCase{"no_number", "*******", -3, 0},
-                              HeaderCase{"one_digit", "***1**", -3, 0},
-                              HeaderCase{"version_0", "***00**", -3, 0},
-                              HeaderCase{"four_digits", "***0101**", -3, 0},
-                              HeaderCase{"word", "garbage", -3, 0},
-                              HeaderCase{"empty_line", "", -3, 0},
-                              HeaderCase{"byte_order_mark", "\xEF\xBB\xBF***101**", -3, 0},
-                              HeaderCase{"blank_after", "***101** ", -3, 0},
-                              HeaderCase{"beyond_the_grid", "***102**", -3, 0}),
+           vk_test::case_list(
+               HeaderCase{"this_systems_version_without_its_first_sections", "***101**", -3, 0},
+               HeaderCase{"two_digits", "***51**", 0, 50},
+               HeaderCase{"leading_zero", "***05**", 0, 4},
+               HeaderCase{"three_digits", "***051**", 0, 50},
+               HeaderCase{"no_number", "*******", -3, 0}, HeaderCase{"one_digit", "***1**", -3, 0},
+               HeaderCase{"version_0", "***00**", -3, 0},
+               HeaderCase{"four_digits", "***0101**", -3, 0}, HeaderCase{"word", "garbage", -3, 0},
+               HeaderCase{"empty_line", "", -3, 0},
+               HeaderCase{"byte_order_mark", "\xEF\xBB\xBF***101**", -3, 0},
+               HeaderCase{"blank_after", "***101** ", -3, 0},
+               HeaderCase{"beyond_the_grid", "***102**", -3, 0}),
            [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
 struct FrameCase {
@@ -208,10 +206,10 @@ CASE_TABLE(
                       EXPECT_STREQ(vkcom.general_items.file_second_line, "配置テスト");
                       EXPECT_STREQ(vkcom.general_items.file_second_line_out, "配置テスト");
                   }},
-        FrameCase{
-            "marker_at_the_end_of_a_long_line",
-            crlf_lines({older_header, "x", std::string(254, 'x') + "*_TW1_耐力壁(1階)_*"}) + one_wall,
-            0, [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
+        FrameCase{"marker_at_the_end_of_a_long_line",
+                  crlf_lines({older_header, "x", std::string(254, 'x') + "*_TW1_耐力壁(1階)_*"}) +
+                      one_wall,
+                  0, [] { EXPECT_EQ(vkcom.hcnt[bearing_wall_kind][0], 0); }},
         FrameCase{"long_second_line", crlf_lines({older_header, repeated("配", 100)}), 0,
                   [] {
                       EXPECT_EQ(std::string(vkcom.general_items.file_second_line),

@@ -60,8 +60,8 @@ std::vector<std::string> with_case_value(const std::string& bytes, const whole_n
 
 // The file at `path`, of `bytes`, is refused at opening, naming the line `line` of the
 // section whose marker line is `marker`, and keeps its bytes.
-void expect_refused_at(const std::string& path, const std::string& bytes,
-                       const std::string& marker, int line) {
+void expect_refused_at(const std::string& path, const std::string& bytes, const std::string& marker,
+                       int line) {
     EXPECT_EQ(read_project_file(path.c_str()), bad_project_file);
     ASSERT_TRUE(project_file_value_refused().has_value());
     EXPECT_EQ(project_file_value_refused()->entry, section_entry_of_line(marker));
@@ -107,12 +107,14 @@ CASE_TABLE(
         whole_number_case{"floor_board_material_cedar", "*_T3YUKAM_", 12, 5, "3", false},
         whole_number_case{"board_arrangement_five", "*_T3MENZAI_", 12, 0, "5", true},
         whole_number_case{"board_orientation_two", "*_T3MENZAI_", 12, 3, "2", true},
-        whole_number_case{"face_of_a_construction_beyond_its_items", "*_T3KABES_", 12, 0, "99", false},
+        whole_number_case{"face_of_a_construction_beyond_its_items", "*_T3KABES_", 12, 0, "99",
+                          false},
         whole_number_case{"room_corner_zero", "*_HEYAMEI1_", 18, 0, "0", true},
         whole_number_case{"room_corner_beyond_the_grid", "*_HEYAMEI2_", 18, 3, "5", true},
         whole_number_case{"room_corner_beyond_the_node_grid", "*_HEYAMEI2_", 18, 3, "101", true},
         whole_number_case{"room_corner_on_the_last_line", "*_HEYAMEI1_", 18, 0, "6", false},
-        whole_number_case{"room_floor_list_entry_beyond_the_list", "*_HEYAMEI1_", 18, 5, "100", true},
+        whole_number_case{"room_floor_list_entry_beyond_the_list", "*_HEYAMEI1_", 18, 5, "100",
+                          true},
         whole_number_case{"room_floor_list_entry_negative", "*_HEYAMEI1_", 18, 5, "-1", true},
         whole_number_case{"room_floor_list_last_entry", "*_HEYAMEI1_", 18, 5, "99", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -139,7 +141,8 @@ CASE_TABLE(
         whole_number_case{"extra_live_load_negative_sh", "*_KOTEI_", 1, 24, "450(_SH-5000)", true},
         whole_number_case{"extra_live_load_negative_sj", "*_KOTEI_", 1, 24, "450(_SJ-1)", true},
         whole_number_case{"extra_live_load_negative_sy", "*_KOTEI_", 1, 24, "450(_SY-30)", true},
-        whole_number_case{"extra_live_load_beyond_any_building", "*_KOTEI_", 1, 24, "450(_SH1e7)", true},
+        whole_number_case{"extra_live_load_beyond_any_building", "*_KOTEI_", 1, 24, "450(_SH1e7)",
+                          true},
         whole_number_case{"extra_live_load", "*_KOTEI_", 1, 24, "450(_SH5000)", false},
         // A column's size (cm) and timber kind (1-16).
         whole_number_case{"column_size_negative", "*_CC2_", 2, 2, "-10.5", true},

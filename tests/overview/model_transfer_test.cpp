@@ -204,10 +204,12 @@ const TransferCase transfer_cases[] = {
      }},
     {"ReferencePages", [] {},
      [](const overview_document& d) {
-         for (int reference : {37, 38, 39, 40, 41}) EXPECT_EQ(d.text(F::reference_pages, reference), "5");
+         for (int reference : {37, 38, 39, 40, 41})
+             EXPECT_EQ(d.text(F::reference_pages, reference), "5");
          EXPECT_EQ(d.text(F::reference_pages, 1), "p.1");
          EXPECT_EQ(d.text(F::reference_pages, 2), "");
-         for (int reference : {15, 16, 17, 48}) EXPECT_EQ(d.text(F::reference_pages, reference), "40");
+         for (int reference : {15, 16, 17, 48})
+             EXPECT_EQ(d.text(F::reference_pages, reference), "40");
          EXPECT_EQ(d.text(F::reference_pages, 25), "88") << "§７ １．層間変形角、剛性率 cites 4.2";
          EXPECT_EQ(d.text(F::reference_pages, 35), "p.35");
      }},

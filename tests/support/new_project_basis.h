@@ -30,7 +30,8 @@ inline void enter_new_project_shape() {
 // must stand on the grid its spans define.
 inline void enter_new_project_grid() {
     for (int slot = 1; slot <= 19; ++slot)
-        vkcom.building_shape.span_lengths_x[slot] = vkcom.building_shape.span_lengths_y[slot] = 0.91;
+        vkcom.building_shape.span_lengths_x[slot] = vkcom.building_shape.span_lengths_y[slot] =
+            0.91;
 }
 
 }  // namespace vk_test

@@ -35,8 +35,18 @@ void level_probe(double load, double h, plane_point (&probe)[2]) {
     probe[1] = {100.0 * h, load};
 }
 
-// A load counts as reached within this share of it, whatever float rounding did to it.
-constexpr double reach_tolerance = 1e-6;
+// A load stands at a level within this share of it, whatever float rounding did to the
+// sums of wall lengths, corrections and skeleton loads: rising, it has reached the level;
+// falling, it has fallen to it.
+constexpr double level_tolerance = 1e-6;
+
+bool has_reached(double load, double level) {
+    return load >= level - level_tolerance * std::fabs(level);
+}
+
+bool has_fallen_to(double load, double level) {
+    return load <= level + level_tolerance * std::fabs(level);
+}
 
 struct curve_shape {
     plane_point points[curve_points];
@@ -45,9 +55,8 @@ struct curve_shape {
 
     // x where the curve first reaches the load, 0 when it never does.
     double first_reaching(double load) const {
-        const double reached = load - reach_tolerance * std::fabs(load);
         for (int k = 0; k < curve_points; ++k) {
-            if (points[k].y < reached) continue;
+            if (!has_reached(points[k].y, load)) continue;
             if (k == 0) return points[0].x;
             const plane_point& a = points[k - 1];
             const plane_point& b = points[k];
@@ -89,8 +98,8 @@ void find_ultimate_displacement(const curve_shape& curve, curve_result_record& r
     const double level = result.p08_load;
     const plane_point* p = curve.points;
     for (int k = curve.peak; k + 1 < curve_points; ++k) {
-        if (p[k + 1].y > level) continue;
-        const double share = (p[k].y - level) / (p[k].y - p[k + 1].y);
+        if (!has_fallen_to(p[k + 1].y, level)) continue;
+        const double share = std::min(1.0, (p[k].y - level) / (p[k].y - p[k + 1].y));
         result.du = static_cast<float>(p[k].x + share * (p[k + 1].x - p[k].x));
         return;
     }

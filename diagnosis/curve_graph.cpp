@@ -208,8 +208,10 @@ void draw_ultimate_construction(const graph_pen& pen, const curve_result_record&
     pen.leaders_to_axes(elastic_end);
     pen.line(plastic_end, {r.du, 0.0});
     put_load_name(pen.s, r.pu, "Pu");
-    const plane_point ultimate{r.du, r.p08_load};
-    pen.text_at(ultimate, 6, 12, "0.8Pmax");
+    // The ultimate point on the curve as extended; named 0.8Pmax only where the curve falls
+    // back to it.
+    const plane_point ultimate{r.du, r.load_at_du};
+    if (r.load_at_du == r.p08_load) pen.text_at(ultimate, 6, 12, "0.8Pmax");
     draw_text(pen.s.x(r.d0) - 3, frame_bottom, "D0");
     draw_text(pen.s.x(r.du) - 3, frame_bottom, "Du");
     pen.stiffness_leader(r, 0.2);

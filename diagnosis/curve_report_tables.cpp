@@ -245,18 +245,22 @@ void put_yield_rows(const curve_result_record& r, const curve_figures& f) {
     put(bottom_line({36}));
 }
 
+// The ultimate point is the load the curve, extended along its last piece where it does not
+// fall back to 0.8 Pmax, carries at Du; blank for a curve without stiffness, which has none.
 void put_ultimate_rows(const curve_result_record& r, const curve_figures& f) {
+    const curve_figures ultimate(f.shown && curve_has_strength(r));
     put(" │       最大耐力   Pmax = " + f("%8.2f", r.pmax) + " (kN)│");
     put(opening_line(ultimate_cells));
     put(" │ 符号等       │ 荷重 kN  │ 変位 mm  │");
     put(separator_line(ultimate_cells));
-    put(" │ 0.8Pmax 　   │ " + f("%9.2f", r.p08_load) + "│ " + f("%9.2f", r.du) + "│");
+    put(" │ 0.8Pmax 　   │ " + ultimate("%9.2f", r.load_at_du) + "│ " + ultimate("%9.2f", r.du) +
+        "│");
     put(" │ 降伏点　     │Py" + f("%8.2f", r.py) + "│Dy" + f("%8.2f", r.dy) + "│");
     put(closing_line(ultimate_cells));
     put(" │ 剛性   K = Py/Dy =" + f("%10.2f", r.k) + " (kN/rad)│");
-    put(" │ Pu算出用面積   S =" + f("%10.2f", r.area_s) + "  (kNmm) │");
+    put(" │ Pu算出用面積   S =" + ultimate("%10.2f", r.area_s) + "  (kNmm) │");
     put(" │ 終局耐力        Pu =" + f("%8.2f", r.pu) + "   (kN)  │");
-    put(" │ 終局変位        Du =" + f("%9.3f", r.du) + "  (mm)  │");
+    put(" │ 終局変位        Du =" + ultimate("%9.3f", r.du) + "  (mm)  │");
     put(" │ K,Pu 交点変位   D0 =" + f("%9.3f", r.d0) + "  (mm)  │");
     put(" │ 塑性率  μ = Du/D0 =" + f("%9.3f", r.mu) + "        │");
     put(" │ Ds = 1/sqrt(2μ-1) =" + f("%9.3f", r.ds) + "        │");

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -166,7 +167,64 @@ CASE_TABLE(curves, ultimate_displacement,
                ultimate_case{"falling_between_two_points",
                              {0, 2, 3.6f, 4.8f, 6.4f, 7.6f, 8.4f, 9.2f, 9.6f, 9.2f, 8.0f, 6.0f},
                              120.96f,
-                             7.68f}),
+                             7.68f},
+               ultimate_case{"holding_at_the_level", {0, 2, 4, 6, 4.8f, 4.8f, 4.8f, 4.8f, 4.8f,
+                             4.8f, 4.8f, 4.8f}, 14.0f, 4.8f},
+               ultimate_case{"ending_at_the_level", {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 4.8f},
+                             168.0f, 4.8f},
+               ultimate_case{"touching_the_level_and_recovering",
+                             {0, 2, 4, 6, 4.8f, 6, 6, 6, 6, 6, 6, 6}, 14.0f, 4.8f}),
+           case_name{});
+
+// A skeleton typed with two decimals that rises straight to its peak at 3/1000 rad, falls to
+// 0.8 of it at 5/1000 rad and holds, summed over the storey's walls in float as the storey
+// curve is: whatever the sum leaves in the last digit, the storey has fallen to 0.8 Pmax at
+// 5/1000 rad (14 mm on a storey 2.8 m high), for every peak from 0.05 to 9.95 kN/m.
+struct float_sum_case {
+    const char* name;
+    std::vector<float> lengths;  // m of walls of the one make-up
+    float stored_correction;     // 1 - the designer's factor
+};
+
+class falls_summed_in_float : public ::testing::TestWithParam<float_sum_case> {};
+
+// The float a value typed with two decimals is stored as: the nearest to it.
+float typed(int hundredths) {
+    return static_cast<float>(hundredths) / 100.0f;
+}
+
+CASE_TEST(falls_summed_in_float, reach_the_level_where_the_skeleton_does) {
+    const float_sum_case& c = GetParam();
+    build_one_storey();
+    for (float length : c.lengths) {
+        element_input input;
+        input.effective_length = length;
+        add_element(input);
+    }
+    std::string missed;
+    for (int peak = 5; peak < 1000; peak += 5) {
+        const float p = typed(peak), fall = typed(peak * 4 / 5);
+        const float skeleton[curve_points] = {0,    p / 3, 2 * p / 3, p,    fall, fall,
+                                              fall, fall,  fall,      fall, fall, fall};
+        set_curve(element_board, 1, skeleton, c.stored_correction);
+        merge_storey_elements();
+        group_storey_elements();
+        sum_storey_curves();
+        evaluate_storey_curves();
+        const curve_result_record& storey = storey_curve_results[0][0];
+        if (std::fabs(storey.du - 14.0f) > 1e-3f)
+            missed += " " + std::to_string(peak) + "/100";
+    }
+    EXPECT_EQ(missed, "") << "peaks whose fall was missed";
+}
+
+CASE_TABLE(storey_sums, falls_summed_in_float,
+           vk_test::case_list(float_sum_case{"one_wall", {2.0f}, 0.0f},
+                              float_sum_case{"one_wall_corrected", {2.73f}, 0.4f},
+                              float_sum_case{"three_walls", {1.82f, 0.91f, 2.73f}, 0.0f},
+                              float_sum_case{"three_walls_corrected", {1.82f, 0.91f, 3.64f},
+                                             0.25f},
+                              float_sum_case{"long_walls_corrected", {9.1f, 7.28f}, 0.15f}),
            case_name{});
 
 // Curve shapes evaluated as the law evaluates wall curves, worked out by hand: line 3 parallel

@@ -23,7 +23,7 @@ inline curve_result_record example_c_result() {
     r.p01_load = 0.96f, r.p01_disp = 1.344f;
     r.p04_load = 3.84f, r.p04_disp = 6.16f;
     r.p09_load = 8.64f, r.p09_disp = 32.2f;
-    r.p08_load = 7.68f, r.du = 120.96f;
+    r.p08_load = 7.68f, r.du = 120.96f, r.load_at_du = 7.68f;
     r.line3_a_load = 4.95484f, r.line3_a_disp = 6.16f;
     r.line3_b_load = 9.75484f, r.line3_b_disp = 32.2f;
     r.cross13_load = 5.45161f, r.cross13_disp = 8.85496f;

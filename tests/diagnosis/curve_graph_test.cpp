@@ -308,6 +308,29 @@ TEST_F(line_graph, ultimate_construction_of_a_line_without_strength_is_left_out)
     EXPECT_TRUE(graph.circles.empty());
 }
 
+// A curve that never falls back to 0.8 Pmax (level from its yield point at 6 kN) carries 6 kN
+// at Du: the ultimate point is circled there, level with the yield point, and not named
+// 0.8Pmax; a curve that falls back is circled and named at 0.8 Pmax.
+TEST_F(line_graph, ultimate_point_stands_on_the_curve) {
+    const float never_falling[curve_points] = {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6};
+    const float falling[curve_points] = {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0};
+    for (const auto* loads : {&never_falling, &falling}) {
+        curve_result_record& result = storey_curve_results[0][0];
+        result = curve_result_record{};
+        evaluate_curve(*loads, 2.8f, result);
+        std::memcpy(storey_curves[0][0], *loads, sizeof *loads);
+        find_curve_load_maximum();
+        const recorded_graph graph = record_drawing([] { draw_storey_curve_graph(0, 0, 2); }, 10);
+        ASSERT_EQ(graph.circles.size(), 2u);
+        const auto centre_y = [](const std::vector<int>& box) { return (box[1] + box[3]) / 2; };
+        const bool falls = loads == &falling;
+        SCOPED_TRACE(falls ? "falling" : "never falling");
+        EXPECT_EQ(centre_y(graph.circles[0]) == centre_y(graph.circles[1]), !falls)
+            << "the yield point and the ultimate point at 6 kN";
+        EXPECT_EQ(has_text(graph, "0.8Pmax"), falls);
+    }
+}
+
 // Where lines 1 and 3 do not cross (a curve straight up to its maximum), the yield graph
 // circles the 0.1, 0.4 and 0.9 Pmax points and no crossing at the origin, and names the
 // yield point on the curve, where it leaves its straight line (6 kN at 8.4 mm), though Pu is

@@ -176,6 +176,53 @@ TEST_F(curve_tables_of_example_c, line_ultimate_table_right_aligns_the_line_name
     expect_box_width(lines, 43);
 }
 
+// The ultimate point of a wall line in a judged storey: where the curve falls back to
+// 0.8 Pmax, that load at Du; where it never does, the load it carries at Du (1/15 rad, 186.67
+// mm); none for a line loaded at no drift, which has no stiffness: its Du, S and the point
+// stand blank beside its zeros.
+struct ultimate_point_case {
+    const char* name;
+    float loads[curve_points];
+    const char* point_row;
+    const char* area_row;
+    const char* du_row;
+};
+
+class line_ultimate_point : public curve_tables_of_example_c,
+                            public ::testing::WithParamInterface<ultimate_point_case> {};
+
+CASE_TEST(line_ultimate_point, is_the_load_at_du_or_blank_without_stiffness) {
+    const ultimate_point_case& c = GetParam();
+    curve_result_record& line = line_curve_results[0][0][0];
+    line = curve_result_record{};
+    evaluate_curve(c.loads, 2.8f, line);
+    const Lines lines = written([] { out_line_ultimate_strength_table(0, 0, 0); });
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines[7], c.point_row) << utf8_text({lines[7]});
+    EXPECT_EQ(lines[11], c.area_row) << utf8_text({lines[11]});
+    EXPECT_EQ(lines[13], c.du_row) << utf8_text({lines[13]});
+    expect_box_width(lines, 43);
+}
+
+CASE_TABLE(curves, line_ultimate_point,
+           vk_test::case_list(
+               ultimate_point_case{"falling",
+                                   {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0},
+                                   " │ 0.8Pmax 　   │      4.80│     15.40│",
+                                   " │ Pu算出用面積   S =     62.86  (kNmm) │",
+                                   " │ 終局変位        Du =   15.400  (mm)  │"},
+               ultimate_point_case{"never_falling",
+                                   {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                                   " │ 0.8Pmax 　   │      6.00│    186.67│",
+                                   " │ Pu算出用面積   S =   1094.80  (kNmm) │",
+                                   " │ 終局変位        Du =  186.667  (mm)  │"},
+               ultimate_point_case{"loaded_at_no_drift",
+                                   {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                                   " │ 0.8Pmax 　   │          │          │",
+                                   " │ Pu算出用面積   S =            (kNmm) │",
+                                   " │ 終局変位        Du =           (mm)  │"}),
+           case_name{});
+
 TEST_F(curve_tables_of_example_c, storey_tables_name_storey_and_direction) {
     vkcom.zone_info.storey_number_offset = 1;
     const Lines yield = written([] { out_yield_point_table(0, 0); });

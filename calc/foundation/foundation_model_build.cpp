@@ -265,8 +265,8 @@ std::vector<unreached_first_floor> unreached_first_floor_sections(int storey) {
         mat_division_result found;
         if (section_first_floor(storey, section, found) != first_floor_reach::unreached)
             continue;
-        sections.push_back(
-            {section, found.rect, found.area, found.area * first_floor_load() * 0.001});
+        const double area = section_floor_area(section, found.rect);
+        sections.push_back({section, found.rect, area, area * first_floor_load() * 0.001});
     }
     return sections;
 }

@@ -24,7 +24,7 @@ void add_divided_first_floor_loads(int storey);
 
 // A mat section whose first floor no beam receives: a real beam along its sides carries the
 // first floor by division, not every beam does, so neither its tiles nor the floor widths of
-// the dividing beams count.
+// the dividing beams count; or every beam along it divides and none is real.
 struct unreached_first_floor {
     int section = 0;
     foundation_grid_rect rect;  // stored grid numbers

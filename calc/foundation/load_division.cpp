@@ -202,20 +202,38 @@ model_point rect_node(const foundation_grid_rect& rect, bool high_x, bool high_y
                                     (high_x ? rect.end.x : rect.start.x) - 1);
 }
 
-// Area of the rectangle's grid cells, each as two triangles of its nodes, m2.
-double grid_rect_area(const foundation_grid_rect& rect) {
-    const int storey = rect.start.level;
+// Area of the storey's grid cell [y][x] as two triangles of its nodes, m2.
+double grid_cell_area(int storey, int y, int x) {
+    const model_point lower_left = foundation_node_position(storey, y, x);
+    const model_point lower_right = foundation_node_position(storey, y, x + 1);
+    const model_point upper_right = foundation_node_position(storey, y + 1, x + 1);
+    const model_point upper_left = foundation_node_position(storey, y + 1, x);
+    return heron_area_m2(lower_left, lower_right, upper_right) +
+           heron_area_m2(lower_left, upper_right, upper_left);
+}
+
+// Whether the grid cell [y][x] of the rectangle lies within the outline of the beams around
+// it: the way up from it to the rectangle's top crosses beams along X an odd number of
+// times. A section's rectangle reaches over the corner an L-shaped outline leaves out.
+bool cell_within_beams(const foundation_grid_rect& rect, int y, int x) {
+    int crossings = 0;
+    for (int line = y + 1; line < rect.end.y; ++line)
+        if (foundation_or_dummy_beam_at_node(0, rect.start.level, line, x) != 0) ++crossings;
+    return crossings % 2 == 1;
+}
+
+// Area of the rectangle's grid cells that the test keeps, m2.
+template <typename Keep>
+double grid_rect_area(const foundation_grid_rect& rect, Keep keep) {
     double area = 0.0;
     for (int y = rect.start.y - 1; y < rect.end.y - 1; ++y)
-        for (int x = rect.start.x - 1; x < rect.end.x - 1; ++x) {
-            const model_point lower_left = foundation_node_position(storey, y, x);
-            const model_point lower_right = foundation_node_position(storey, y, x + 1);
-            const model_point upper_right = foundation_node_position(storey, y + 1, x + 1);
-            const model_point upper_left = foundation_node_position(storey, y + 1, x);
-            area += heron_area_m2(lower_left, lower_right, upper_right) +
-                    heron_area_m2(lower_left, upper_right, upper_left);
-        }
+        for (int x = rect.start.x - 1; x < rect.end.x - 1; ++x)
+            if (keep(y, x)) area += grid_cell_area(rect.start.level, y, x);
     return area;
+}
+
+double grid_rect_area(const foundation_grid_rect& rect) {
+    return grid_rect_area(rect, [](int, int) { return true; });
 }
 
 // The far end of the bisector of the corner's angle.
@@ -342,8 +360,21 @@ std::pair<int, int> receiver_on(const side_lists& sides, int side, bool from_end
     return {nearest_real_beam_in_list(backward, -1, sides[opposite].beams), opposite};
 }
 
+// The two real beams that receive halves of the tile of a dummy whose own side holds none:
+// the first of the next side and the last of the previous side, each falling back to the
+// other; where neither holds one, the first and the last of the dummy's opposite side. None
+// in a section without a real beam, which is not divided.
+std::array<std::pair<int, int>, 2> receivers_off_side(const side_lists& sides, int side) {
+    const auto next = receiver_on(sides, (side + 1) % 4, false);
+    const auto previous = receiver_on(sides, (side + 3) % 4, true);
+    if (next.first != 0 || previous.first != 0) return {next, previous};
+    const int opposite = (side + 2) % 4;
+    return {std::pair{nearest_real_beam_in_list(0, -1, sides[opposite].beams), opposite},
+            std::pair{nearest_real_beam_in_list(1, -1, sides[opposite].beams), opposite}};
+}
+
 // Each dummy beam hands its division to the real beams beside it on its side, or, with
-// none there, half to the next side and half to the previous side.
+// none there, to the real beams of the other sides of its section.
 void pass_on_dummy_shares(const side_lists& sides, division_shares& shares) {
     for (int side = 0; side < 4; ++side) {
         const int slot = slot_of_side(side);
@@ -361,10 +392,8 @@ void pass_on_dummy_shares(const side_lists& sides, division_shares& shares) {
             } else if (after != 0 || before != 0) {
                 give_share(shares, after != 0 ? after : before, side, load, area);
             } else {
-                const auto next = receiver_on(sides, (side + 1) % 4, false);
-                const auto previous = receiver_on(sides, (side + 3) % 4, true);
-                give_share(shares, next.first, next.second, load / 2, area / 2);
-                give_share(shares, previous.first, previous.second, load / 2, area / 2);
+                for (const auto& [number, receiving_side] : receivers_off_side(sides, side))
+                    give_share(shares, number, receiving_side, load / 2, area / 2);
             }
         }
     }
@@ -408,8 +437,16 @@ std::vector<int> sections_along(int number, int direction, int storey) {
     return sections;
 }
 
+// Whether a real beam lies along a side of the section to receive its tiles.
+bool real_beam_along(int section, const foundation_grid_rect& rect) {
+    const side_lists sides = beams_along_sides(section, rect);
+    return std::any_of(sides.begin(), sides.end(), [](const side_beams& side) {
+        return nearest_real_beam_in_list(0, -1, side.beams) != 0;
+    });
+}
+
 // The section's beams, area, load and load per area; false for fewer than two beams.
-bool find_division(int storey, int section, mat_division_result& result) {
+bool find_section(int storey, int section, mat_division_result& result) {
     if (section <= 0) return false;
     const gathered_beams found = gather_beams(storey, section);
     if (found.count < 2) return false;
@@ -424,6 +461,12 @@ bool find_division(int storey, int section, mat_division_result& result) {
     // A section of no area carries nothing rather than an infinite load per area.
     result.load_per_area = mean ? mean_reaction : area > 0.0 ? found.load / area : 0.0;
     return true;
+}
+
+// The section as found, when it is divided: a section whose beams are all dummies sends its
+// tiles to no beam, and is left as a section without beams.
+bool find_division(int storey, int section, mat_division_result& result) {
+    return find_section(storey, section, result) && real_beam_along(section, result.rect);
 }
 
 // What dividing the section gives each beam along it; nothing when it is not divided.
@@ -485,7 +528,8 @@ bool side_on_outline(const foundation_grid_rect& rect, int side) {
 }
 
 // The beam lying along the span carries the first floor by division; a dummy running through
-// the span's start node must also have a rising width.
+// the span's start node must also have a rising width. A beam the calculation leaves out
+// (strip footings without a footing width) closes no section, as it takes no tile.
 bool span_divides_first_floor(int storey, const side_span& span) {
     if (dummy_foundation_beam_at_node(span.direction, storey, span.y, span.x) < 0) {
         double width = 0.0;
@@ -494,7 +538,7 @@ bool span_divides_first_floor(int storey, const side_span& span) {
             return false;
     }
     foundation_beam_record* beam =
-        foundation_beam(std::abs(foundation_beam_entry(span.direction, storey, span.y, span.x)));
+        foundation_beam(valid_beam_along_span(span.direction, storey, span.y, span.x));
     return beam != nullptr && beam->divide_first_floor() == 1;
 }
 
@@ -507,6 +551,12 @@ void extend_rect(foundation_grid_rect& rect, const foundation_grid_rect& other) 
 }
 
 }  // namespace
+
+double section_floor_area(int section, const foundation_grid_rect& rect) {
+    return grid_rect_area(rect, [&](int y, int x) {
+        return mat_section_at_cell(y, x) == section && cell_within_beams(rect, y, x);
+    });
+}
 
 std::map<int, std::array<double, 2>> section_tile_areas(int storey, int section) {
     std::map<int, std::array<double, 2>> areas;
@@ -562,9 +612,10 @@ int section_closed_by_divided_beams(int storey, const foundation_grid_rect& rect
 }
 
 first_floor_reach section_first_floor(int storey, int section, mat_division_result& found) {
-    if (mat_load_division(find_mat_section, storey, section, found) == 0)
-        return first_floor_reach::by_widths;
-    if (section_closed_by_divided_beams(storey, found.rect) == 0) return first_floor_reach::divided;
+    if (!find_section(storey, section, found)) return first_floor_reach::by_widths;
+    if (section_closed_by_divided_beams(storey, found.rect) == 0)
+        return real_beam_along(section, found.rect) ? first_floor_reach::divided
+                                                    : first_floor_reach::unreached;
     for (int side = 0; side < 4; ++side)
         for (const side_span& span : spans_of_side(found.rect, side)) {
             const int number = valid_beam_along_span(span.direction, storey, span.y, span.x);

@@ -58,6 +58,9 @@ int divide_section_load(bool give_shares, int section, const foundation_grid_rec
 // The tile areas (m2) dividing the section gives each real beam along it, in slots 0 and 1,
 // the dummies' shares passed on; none when the section is not divided.
 std::map<int, std::array<double, 2>> section_tile_areas(int storey, int section);
+// The floor area (m2) of the section: the grid cells of its rectangle within the outline of
+// its beams, which need not fill the rectangle.
+double section_floor_area(int section, const foundation_grid_rect& rect);
 // The model points of the rectangle's corner nodes, counter-clockwise from the lower left.
 void grid_rect_corners(const foundation_grid_rect& rect, model_point* corners);
 // The first real beam of the list from index start up (backward 0) or down (backward 1);
@@ -71,7 +74,8 @@ int section_closed_by_divided_beams(int storey, const foundation_grid_rect& rect
 enum class first_floor_reach {
     by_widths,  // no real beam along its sides divides it: they carry their floor widths
     divided,    // every span of its sides carries a beam that divides it: its tiles go to them
-    unreached   // a real beam along its sides divides it, not every beam: no beam gets its tiles
+    unreached   // a real beam along its sides divides it, not every beam, or every beam along
+                // its sides divides it and none is real: no beam gets its tiles
 };
 // How the section's first floor reaches its beams, judged for the section alone (a dummy
 // beam joining it to another section passes its tiles on within this one), with what the

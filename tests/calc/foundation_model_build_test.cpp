@@ -195,7 +195,14 @@ struct first_floor_case {
     std::vector<dividing_beam> beams;
     double divided_area;  // m2 of the sections whose first floor is divided
     std::vector<unreached_section> unreached;
+    bool strip_footings_only = false;  // a layout a mat foundation reads otherwise
 };
+
+// The beam without a footing, which strip footings leave out of the calculation.
+foundation_beam_spec without_footing(foundation_beam_spec shape) {
+    shape.footing_width = 0.0f;
+    return shape;
+}
 
 constexpr double first_floor_q = 1.8;  // kN/m2
 
@@ -235,6 +242,7 @@ class FirstFloorDivision : public ::testing::TestWithParam<first_floor_case> {};
 CASE_TEST(FirstFloorDivision, EachBeamCarriesItsTilesOfTheDividedSections) {
     const first_floor_case& c = GetParam();
     for (int mat : {0, 1}) {
+        if (mat != 0 && c.strip_footings_only) continue;
         SCOPED_TRACE(mat != 0 ? "mat foundation" : "strip footings");
         const std::vector<int> numbers = place_dividing_beams(c, mat);
         build_foundation_model();
@@ -423,6 +431,99 @@ CASE_TABLE(Layouts, FirstFloorDivision,
                                  {{4, 1, 4, 2}, false, 0}},
                                 8,
                                 {{3, 4, 1, 2, 4}}},
+               // Grid X 2.0 / 3.0 / 1.5 m, Y 2.5 / 2.0 m, beams per span, every beam dividing;
+               // Y1 and Y2 X1-X2 and X2 Y1-Y2 are dummies. X1-X2/Y1-Y2 (triangles of 1.0 m2 on
+               // Y1 and Y2, trapezoids of 1.5 m2 on X1 and X2) has one real side, X1, which
+               // takes the whole 5.0 m2: the dummy X2 finds no real beam on Y1 or Y2 and
+               // passes its trapezoid to its opposite. X2-X3/Y1-Y2 (3.0 x 2.5: trapezoids
+               // 2.1875, triangles 1.5625): the dummy X2 halves its triangle between Y1 and Y2.
+               // X1-X2/Y2-Y3 (2.0 x 2.0): the dummy Y2 halves its 1.0 between X1 and X2.
+               first_floor_case{"a_dummy_without_a_real_neighbour",
+                                {2.0, 3.0, 1.5},
+                                {2.5, 2.0},
+                                {{dummy_of({1, 1, 2, 1}), true, 0},
+                                 {{2, 1, 3, 1}, true, 2.1875 + 0.78125},
+                                 {{3, 1, 4, 1}, true, 0.5625},
+                                 {dummy_of({1, 2, 2, 2}), true, 0},
+                                 {{2, 2, 3, 2}, true, 2.1875 + 0.78125 + 2.0},
+                                 {{3, 2, 4, 2}, true, 0.5625 + 0.5625},
+                                 {{1, 3, 2, 3}, true, 1.0},
+                                 {{2, 3, 3, 3}, true, 2.0},
+                                 {{3, 3, 4, 3}, true, 0.5625},
+                                 {{1, 1, 1, 2}, true, 5.0},
+                                 {{1, 2, 1, 3}, true, 1.0 + 0.5},
+                                 {dummy_of({2, 1, 2, 2}), true, 0},
+                                 {{2, 2, 2, 3}, true, 1.0 + 0.5 + 1.0},
+                                 {{3, 1, 3, 2}, true, 1.5625 + 1.3125},
+                                 {{3, 2, 3, 3}, true, 1.0 + 0.9375},
+                                 {{4, 1, 4, 2}, true, 1.3125},
+                                 {{4, 2, 4, 3}, true, 0.9375}},
+                                6.5 * 4.5,
+                                {}},
+               // A 3 x 3 grid of 2 m x 2 m sections whose inner lines are dummies, every beam
+               // dividing: each outer section passes its dummies' triangles to its real beams
+               // (a corner section 2.0 m2 to each of its two, a side section its whole 4.0 m2
+               // to its one); the middle section has no real beam and is named.
+               first_floor_case{"a_ring_of_dummies",
+                                {2.0, 2.0, 2.0},
+                                {2.0, 2.0, 2.0},
+                                {{{1, 1, 2, 1}, true, 2},
+                                 {{2, 1, 3, 1}, true, 4},
+                                 {{3, 1, 4, 1}, true, 2},
+                                 {{1, 4, 2, 4}, true, 2},
+                                 {{2, 4, 3, 4}, true, 4},
+                                 {{3, 4, 4, 4}, true, 2},
+                                 {{1, 1, 1, 2}, true, 2},
+                                 {{1, 2, 1, 3}, true, 4},
+                                 {{1, 3, 1, 4}, true, 2},
+                                 {{4, 1, 4, 2}, true, 2},
+                                 {{4, 2, 4, 3}, true, 4},
+                                 {{4, 3, 4, 4}, true, 2},
+                                 {dummy_of({1, 2, 4, 2}), true, 0},
+                                 {dummy_of({1, 3, 4, 3}), true, 0},
+                                 {dummy_of({2, 1, 2, 4}), true, 0},
+                                 {dummy_of({3, 1, 3, 4}), true, 0}},
+                                32,
+                                {{2, 3, 2, 3, 4}}},
+               // An L-shaped outline with no beam inside (the cell X3-X4/Y2-Y3 outside), every
+               // beam dividing: its floor of 26.25 m2 is named, not its bounding 29.25 m2.
+               first_floor_case{"an_l_shaped_outline",
+                                {2.0, 3.0, 1.5},
+                                {2.5, 2.0},
+                                {{{1, 1, 4, 1}, true, 0},
+                                 {{4, 1, 4, 2}, true, 0},
+                                 {{3, 2, 4, 2}, true, 0},
+                                 {{3, 2, 3, 3}, true, 0},
+                                 {{1, 3, 3, 3}, true, 0},
+                                 {{1, 1, 1, 3}, true, 0}},
+                                0,
+                                {{1, 4, 1, 3, 26.25}}},
+               // The grid above, beams per span, every beam dividing; on strip footings the
+               // beam X2 Y1-Y2 without a footing is left out: it closes neither section beside
+               // it, which are named, though every beam divides; the others divide as before.
+               first_floor_case{"a_dividing_beam_without_a_footing",
+                                {2.0, 3.0, 1.5},
+                                {2.5, 2.0},
+                                {{{1, 1, 2, 1}, true, 0},
+                                 {{2, 1, 3, 1}, true, 0},
+                                 {{3, 1, 4, 1}, true, 0.5625},
+                                 {{1, 2, 2, 2}, true, 1.0},
+                                 {{2, 2, 3, 2}, true, 2.0},
+                                 {{3, 2, 4, 2}, true, 0.5625 + 0.5625},
+                                 {{1, 3, 2, 3}, true, 1.0},
+                                 {{2, 3, 3, 3}, true, 2.0},
+                                 {{3, 3, 4, 3}, true, 0.5625},
+                                 {{1, 1, 1, 2}, true, 0},
+                                 {{1, 2, 1, 3}, true, 1.0},
+                                 {without_footing({2, 1, 2, 2}), true, 0},
+                                 {{2, 2, 2, 3}, true, 1.0 + 1.0},
+                                 {{3, 1, 3, 2}, true, 1.3125},
+                                 {{3, 2, 3, 3}, true, 1.0 + 0.9375},
+                                 {{4, 1, 4, 2}, true, 1.3125},
+                                 {{4, 2, 4, 3}, true, 0.9375}},
+                                3.75 + 4.0 + 6.0 + 3.0,
+                                {{1, 2, 1, 2, 5.0}, {2, 3, 1, 2, 7.5}},
+                                true},
                // Beams that carry floor widths around a dividing dummy: no real beam divides,
                // nothing is divided and nothing is missing.
                first_floor_case{"a_dividing_dummy_among_beams_carrying_widths",

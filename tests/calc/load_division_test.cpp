@@ -422,6 +422,48 @@ CASE_TABLE(Layouts, MatLayouts, mat_layouts,
                return std::string(info.param.name);
            });
 
+// A 3 x 3 mat of 2 m x 2 m sections whose inner lines are dummies, at a mean reaction of
+// 2 kN/m2: every outer section's tiles reach its real beams (a side section's whole 4 m2 its
+// one outer beam, a corner section's 2 m2 each of its two), and the middle section, with no
+// real beam, is left undivided like a section without beams.
+TEST(MatDummies, EveryTileOfADividedSectionReachesARealBeam) {
+    start_foundation_building({2.0, 2.0, 2.0}, {2.0, 2.0, 2.0});
+    vkcom.design_policy.mat_foundation_flag = 1;
+    vkcom.zone_info.average_ground_reaction_flag = 1;
+    foundation_work.mean_ground_reaction = 2.0f;
+    struct outer_beam {
+        foundation_beam_spec shape;
+        int slot;
+        double area;
+    };
+    const std::vector<outer_beam> outer = {
+        {{1, 1, 2, 1}, 0, 2}, {{2, 1, 3, 1}, 0, 4}, {{3, 1, 4, 1}, 0, 2},
+        {{4, 1, 4, 2}, 0, 2}, {{4, 2, 4, 3}, 0, 4}, {{4, 3, 4, 4}, 0, 2},
+        {{1, 4, 2, 4}, 1, 2}, {{2, 4, 3, 4}, 1, 4}, {{3, 4, 4, 4}, 1, 2},
+        {{1, 1, 1, 2}, 1, 2}, {{1, 2, 1, 3}, 1, 4}, {{1, 3, 1, 4}, 1, 2}};
+    std::vector<int> numbers;
+    for (const outer_beam& b : outer) numbers.push_back(place_foundation_beam(0, b.shape));
+    for (const foundation_beam_spec& inner :
+         {dummy_of({1, 2, 4, 2}), dummy_of({1, 3, 4, 3}), dummy_of({2, 1, 2, 4}),
+          dummy_of({3, 1, 3, 4})})
+        place_foundation_beam(0, inner);
+    build_mat_sections();
+    ASSERT_EQ(foundation_work.mat_section_count, 9);
+    int divided = 0;
+    for (int k = 1; k <= 9; ++k) {
+        mat_division_result result;
+        divided += mat_load_division(divide_section, 0, k, result);
+    }
+    EXPECT_EQ(divided, 8);
+    EXPECT_NEAR(division_total(), 2.0 * 4.0 * 8, 1e-4);
+    for (std::size_t k = 0; k < outer.size(); ++k) {
+        EXPECT_NEAR(beam(numbers[k]).division_area(outer[k].slot), outer[k].area, 1e-4)
+            << "beam " << k;
+        EXPECT_NEAR(beam(numbers[k]).division_load(outer[k].slot), 2.0 * outer[k].area, 1e-4)
+            << "beam " << k;
+    }
+}
+
 // --- The tiles of a section ---
 
 // Layout F as one mat section of 4 m x 2 m at a mean reaction of 2 kN/m2: a trapezoid of

@@ -437,15 +437,13 @@ TEST(MatDummies, EveryTileOfADividedSectionReachesARealBeam) {
         double area;
     };
     const std::vector<outer_beam> outer = {
-        {{1, 1, 2, 1}, 0, 2}, {{2, 1, 3, 1}, 0, 4}, {{3, 1, 4, 1}, 0, 2},
-        {{4, 1, 4, 2}, 0, 2}, {{4, 2, 4, 3}, 0, 4}, {{4, 3, 4, 4}, 0, 2},
-        {{1, 4, 2, 4}, 1, 2}, {{2, 4, 3, 4}, 1, 4}, {{3, 4, 4, 4}, 1, 2},
-        {{1, 1, 1, 2}, 1, 2}, {{1, 2, 1, 3}, 1, 4}, {{1, 3, 1, 4}, 1, 2}};
+        {{1, 1, 2, 1}, 0, 2}, {{2, 1, 3, 1}, 0, 4}, {{3, 1, 4, 1}, 0, 2}, {{4, 1, 4, 2}, 0, 2},
+        {{4, 2, 4, 3}, 0, 4}, {{4, 3, 4, 4}, 0, 2}, {{1, 4, 2, 4}, 1, 2}, {{2, 4, 3, 4}, 1, 4},
+        {{3, 4, 4, 4}, 1, 2}, {{1, 1, 1, 2}, 1, 2}, {{1, 2, 1, 3}, 1, 4}, {{1, 3, 1, 4}, 1, 2}};
     std::vector<int> numbers;
     for (const outer_beam& b : outer) numbers.push_back(place_foundation_beam(0, b.shape));
-    for (const foundation_beam_spec& inner :
-         {dummy_of({1, 2, 4, 2}), dummy_of({1, 3, 4, 3}), dummy_of({2, 1, 2, 4}),
-          dummy_of({3, 1, 3, 4})})
+    for (const foundation_beam_spec& inner : {dummy_of({1, 2, 4, 2}), dummy_of({1, 3, 4, 3}),
+                                              dummy_of({2, 1, 2, 4}), dummy_of({3, 1, 3, 4})})
         place_foundation_beam(0, inner);
     build_mat_sections();
     ASSERT_EQ(foundation_work.mat_section_count, 9);

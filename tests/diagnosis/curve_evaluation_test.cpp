@@ -168,12 +168,16 @@ CASE_TABLE(curves, ultimate_displacement,
                              {0, 2, 3.6f, 4.8f, 6.4f, 7.6f, 8.4f, 9.2f, 9.6f, 9.2f, 8.0f, 6.0f},
                              120.96f,
                              7.68f},
-               ultimate_case{"holding_at_the_level", {0, 2, 4, 6, 4.8f, 4.8f, 4.8f, 4.8f, 4.8f,
-                             4.8f, 4.8f, 4.8f}, 14.0f, 4.8f},
-               ultimate_case{"ending_at_the_level", {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 4.8f},
-                             168.0f, 4.8f},
+               ultimate_case{"holding_at_the_level",
+                             {0, 2, 4, 6, 4.8f, 4.8f, 4.8f, 4.8f, 4.8f, 4.8f, 4.8f, 4.8f},
+                             14.0f,
+                             4.8f},
+               ultimate_case{
+                   "ending_at_the_level", {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 4.8f}, 168.0f, 4.8f},
                ultimate_case{"touching_the_level_and_recovering",
-                             {0, 2, 4, 6, 4.8f, 6, 6, 6, 6, 6, 6, 6}, 14.0f, 4.8f}),
+                             {0, 2, 4, 6, 4.8f, 6, 6, 6, 6, 6, 6, 6},
+                             14.0f,
+                             4.8f}),
            case_name{});
 
 // A skeleton typed with two decimals that rises straight to its peak at 3/1000 rad, falls to
@@ -212,8 +216,7 @@ CASE_TEST(falls_summed_in_float, reach_the_level_where_the_skeleton_does) {
         sum_storey_curves();
         evaluate_storey_curves();
         const curve_result_record& storey = storey_curve_results[0][0];
-        if (std::fabs(storey.du - 14.0f) > 1e-3f)
-            missed += " " + std::to_string(peak) + "/100";
+        if (std::fabs(storey.du - 14.0f) > 1e-3f) missed += " " + std::to_string(peak) + "/100";
     }
     EXPECT_EQ(missed, "") << "peaks whose fall was missed";
 }
@@ -222,8 +225,7 @@ CASE_TABLE(storey_sums, falls_summed_in_float,
            vk_test::case_list(float_sum_case{"one_wall", {2.0f}, 0.0f},
                               float_sum_case{"one_wall_corrected", {2.73f}, 0.4f},
                               float_sum_case{"three_walls", {1.82f, 0.91f, 2.73f}, 0.0f},
-                              float_sum_case{"three_walls_corrected", {1.82f, 0.91f, 3.64f},
-                                             0.25f},
+                              float_sum_case{"three_walls_corrected", {1.82f, 0.91f, 3.64f}, 0.25f},
                               float_sum_case{"long_walls_corrected", {9.1f, 7.28f}, 0.15f}),
            case_name{});
 

@@ -205,22 +205,21 @@ CASE_TEST(line_ultimate_point, is_the_load_at_du_or_blank_without_stiffness) {
 }
 
 CASE_TABLE(curves, line_ultimate_point,
-           vk_test::case_list(
-               ultimate_point_case{"falling",
-                                   {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0},
-                                   " │ 0.8Pmax 　   │      4.80│     15.40│",
-                                   " │ Pu算出用面積   S =     62.86  (kNmm) │",
-                                   " │ 終局変位        Du =   15.400  (mm)  │"},
-               ultimate_point_case{"never_falling",
-                                   {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6},
-                                   " │ 0.8Pmax 　   │      6.00│    186.67│",
-                                   " │ Pu算出用面積   S =   1094.80  (kNmm) │",
-                                   " │ 終局変位        Du =  186.667  (mm)  │"},
-               ultimate_point_case{"loaded_at_no_drift",
-                                   {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
-                                   " │ 0.8Pmax 　   │          │          │",
-                                   " │ Pu算出用面積   S =            (kNmm) │",
-                                   " │ 終局変位        Du =           (mm)  │"}),
+           vk_test::case_list(ultimate_point_case{"falling",
+                                                  {0, 2, 4, 6, 5, 4, 3, 2, 1, 0, 0, 0},
+                                                  " │ 0.8Pmax 　   │      4.80│     15.40│",
+                                                  " │ Pu算出用面積   S =     62.86  (kNmm) │",
+                                                  " │ 終局変位        Du =   15.400  (mm)  │"},
+                              ultimate_point_case{"never_falling",
+                                                  {0, 2, 4, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                                                  " │ 0.8Pmax 　   │      6.00│    186.67│",
+                                                  " │ Pu算出用面積   S =   1094.80  (kNmm) │",
+                                                  " │ 終局変位        Du =  186.667  (mm)  │"},
+                              ultimate_point_case{"loaded_at_no_drift",
+                                                  {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                                                  " │ 0.8Pmax 　   │          │          │",
+                                                  " │ Pu算出用面積   S =            (kNmm) │",
+                                                  " │ 終局変位        Du =           (mm)  │"}),
            case_name{});
 
 TEST_F(curve_tables_of_example_c, storey_tables_name_storey_and_direction) {

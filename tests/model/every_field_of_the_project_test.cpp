@@ -186,6 +186,9 @@ protected:
 // kept, it must be saved as read.)
 bool never_scans(const std::string& value) { return value == "1e" || value == "0x1C2"; }
 
+// Whether a value is a number no field of a building can hold.
+bool beyond_any_building(const std::string& value) { return value == "1e30" || value == "-1e30"; }
+
 // The column flags of the settings, which their lines only ever set: a file's reading meets
 // them clear, as the samples hold them.
 void clear_column_flags() {
@@ -195,11 +198,11 @@ void clear_column_flags() {
 }
 
 // Reads a section's text, marker line first, as the project reader reads it within a file
-// (which costs a small part of a whole file's reading): the line of the value it refuses,
-// or 0 when it takes every value.
+// (which costs a small part of a whole file's reading), the next section's marker after it:
+// the line of the value it refuses, or 0 when it takes every value.
 int refused_line(int entry, const std::string& text) {
     clear_column_flags();
-    project_stream file(text);
+    project_stream file(text + section_marker_table[entry] + "\r\n");
     file.take_values_whole();
     std::string marker;
     file.read_line(marker);
@@ -315,6 +318,12 @@ CASE_TEST(EveryFieldOfTheProject, IsRefusedAtItsLineOrKeptAsReadAndNamedWhenNoNu
             if (is_no_number_word(value)) {
                 EXPECT_TRUE(named_for_the_calculation(place));
             }
+            // A real the building uses takes a value that is no number, for the calculation
+            // to name; a number no building can have it refuses. Only a real the building
+            // does not use, which refuses what is no number, keeps any number.
+            if (beyond_any_building(value)) {
+                EXPECT_NE(refused_line(place.entry, with_value(original, place, "nan")), 0);
+            }
         } else {
             // Only a number the file holds twice, of which the other counts, may be dropped:
             // a value used by nothing is kept as read all the same.
@@ -336,6 +345,8 @@ CASE_TABLE(
                        field_value_case{"SAMPLE1", "nan(1)"}, field_value_case{"SAMPLE2", "nan(1)"},
                        field_value_case{"SAMPLE1", "ten"}, field_value_case{"SAMPLE2", "ten"},
                        field_value_case{"SAMPLE1", "1e39"}, field_value_case{"SAMPLE2", "1e39"},
+                       field_value_case{"SAMPLE1", "1e30"}, field_value_case{"SAMPLE2", "1e30"},
+                       field_value_case{"SAMPLE1", "-1e30"}, field_value_case{"SAMPLE2", "-1e30"},
                        field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"},
                        field_value_case{"SAMPLE1", "0"}, field_value_case{"SAMPLE2", "0"},
                        field_value_case{"SAMPLE1", "99999"}, field_value_case{"SAMPLE2", "99999"},

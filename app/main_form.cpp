@@ -87,10 +87,11 @@ void preserve_recovery_copy() {
 namespace {
 
 // Where the file leaves what the program writes: a section and its line, or a line of the
-// file outside every section (line 1: no header of a version the program reads).
+// file outside every section (line 1: no header of a version the program reads, or not
+// that of the version the file's lines are of).
 std::string refusal_text(const refused_project_value& refused) {
     if (refused.entry == no_section && refused.line == 1)
-        return "1行目が読み込める版のヘッダではありません";
+        return "1行目がこのファイルの版のヘッダではありません";
     if (refused.entry == no_section) return std::to_string(refused.line) + "行目が不正です";
     return section_title(refused.entry) + " " + std::to_string(refused.line) + "行目の値が不正です";
 }

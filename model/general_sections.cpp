@@ -3,6 +3,7 @@
 
 #include "model/building_model.h"
 #include "model/building_value_ranges.h"
+#include "model/section_markers.h"
 #include "model/value_lines.h"
 #include "platform/sjis_text.h"
 
@@ -275,7 +276,13 @@ int tate_section(int mode, project_stream& file) {
     value_line().g(shape.column_cutout_length).exchange_within_line(mode, file);
     exchange_grid_lines(mode, file, shape.axis_names_x, shape.span_lengths_x);
     exchange_grid_lines(mode, file, shape.axis_names_y, shape.span_lengths_y);
-    if (mode == section_read_mode) note_grid_read_from_file();
+    if (mode != section_read_mode) return 0;
+    note_grid_read_from_file();
+    // A file of an older version holds the grid lines its header announces: a line more, and
+    // the first line is no header of the file's version.
+    if (file.takes_values_whole() && file_span_slots < max_grid_lines && !file.at_end() &&
+        !opens_a_section(file.line_ahead()))
+        file.refuse_value_at(0);
     return 0;
 }
 

@@ -145,20 +145,23 @@ int horizontal_joint_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, horizontal_joint_marker);
     int per_group = horizontal_joints_per_group;
     int groups = horizontal_joint_groups;
-    const std::size_t counts_at = file.position();
-    if (!exchange_count_line(mode, file, per_group) || !exchange_count_line(mode, file, groups)) {
-        return 0;
-    }
-    if (per_group < 0 || per_group > horizontal_joints_per_group || groups < 0 ||
-        groups > horizontal_joint_groups) {
-        return refuse_value(file, counts_at);
-    }
+    const std::size_t per_group_at = file.position();
+    if (!exchange_count_line(mode, file, per_group)) return 0;
+    const std::size_t groups_at = file.position();
+    if (!exchange_count_line(mode, file, groups)) return 0;
+    if (per_group < 0 || per_group > horizontal_joints_per_group)
+        return refuse_value(file, per_group_at);
+    if (groups < 0 || groups > horizontal_joint_groups) return refuse_value(file, groups_at);
     const auto entry = [&](int index) {
         return exchange_horizontal_joint(
             mode, file, tables().horizontal_joint_specs[index / per_group][index % per_group]);
     };
     if (mode == section_read_mode)
-        return read_counted_records(file, counts_at, groups * per_group, entry);
+        // Records other than the counts name: the count the writer never writes otherwise
+        // is at fault, or else the number of groups.
+        return read_counted_records(
+            file, per_group == horizontal_joints_per_group ? groups_at : per_group_at,
+            groups * per_group, entry);
     for (int index = 0; index < groups * per_group; ++index) entry(index);
     return 0;
 }

@@ -247,11 +247,10 @@ bool node_keeps_its_place(int y, int x) {
     };
     // Neighbours closer than the shortest span would meet in a member of no length.
     const double least_gap = shortest_span * 1000.0;
-    const bool in_order =
-        (x == 0 || x >= columns || x_of(x - 1) + least_gap <= x_of(x)) &&
-        (x + 1 >= columns || x_of(x) + least_gap <= x_of(x + 1)) &&
-        (y == 0 || y >= rows || y_of(y - 1) + least_gap <= y_of(y)) &&
-        (y + 1 >= rows || y_of(y) + least_gap <= y_of(y + 1));
+    const bool in_order = (x == 0 || x >= columns || x_of(x - 1) + least_gap <= x_of(x)) &&
+                          (x + 1 >= columns || x_of(x) + least_gap <= x_of(x + 1)) &&
+                          (y == 0 || y >= rows || y_of(y - 1) + least_gap <= y_of(y)) &&
+                          (y + 1 >= rows || y_of(y) + least_gap <= y_of(y + 1));
     return in_order && std::fabs(x_of(x)) <= farthest_grid_coordinate &&
            std::fabs(y_of(y)) <= farthest_grid_coordinate;
 }

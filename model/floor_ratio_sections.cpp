@@ -114,9 +114,9 @@ bool is_rectangle_of(const project_stream& file, int kind, const painted_rectang
     if (!within_node_grid(r.j0) || !within_node_grid(r.i0) || !within_node_grid(r.j1) ||
         !within_node_grid(r.i1))
         return false;
-    return !file.takes_values_whole() || (lies_on_grid(0, r.j0 + 1, r.j1 + 1) &&
-                                          lies_on_grid(1, r.i0 + 1, r.i1 + 1) &&
-                                          is_painted_code(kind, r.code));
+    return !file.takes_values_whole() ||
+           (lies_on_grid(0, r.j0 + 1, r.j1 + 1) && lies_on_grid(1, r.i0 + 1, r.i1 + 1) &&
+            is_painted_code(kind, r.code));
 }
 
 // Reads the count and the rectangles, a line each, and paints them.

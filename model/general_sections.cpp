@@ -194,8 +194,8 @@ bool room_fits_model(const room_record& room) {
 }
 
 // The twenty lines of one room: its name, fifteen empty text lines, its values and reals
-// (used by nothing, kept as read), each followed by a line of values used by nothing. False when a line is missing or does
-// not scan, or when the values read are refused.
+// (used by nothing, kept as read), each followed by a line of values used by nothing. False
+// when a line is missing or does not scan, or when the values read are refused.
 bool exchange_room(int mode, project_stream& file, room_record& room) {
     bool complete = exchange_text_line(mode, file, room.room_name);
     for (int i = 0; i < 15; ++i) complete = exchange_spare_text_line(mode, file) && complete;
@@ -206,7 +206,10 @@ bool exchange_room(int mode, project_stream& file, room_record& room) {
         return false;
     }
     return value_line().hd(room.spare_words, 20).exchange(mode, file) &&
-           value_line().g_spare(room.room_reals, 16).g_spare(room.spare_reals, 4).exchange(mode, file) &&
+           value_line()
+               .g_spare(room.room_reals, 16)
+               .g_spare(room.spare_reals, 4)
+               .exchange(mode, file) &&
            value_line().g_spare(room.spare_reals + 4, 20).exchange(mode, file) && complete;
 }
 

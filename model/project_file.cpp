@@ -132,10 +132,10 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
         cut = ended_inside(file, entry);
         if (const std::optional<std::size_t> refused = file.refused_value(); refused && !cut) {
             // A section may find a fault in a line before its own: the header's.
-            value_refused = *refused < section_start
-                                ? refused_project_value{no_section, file.line_number(0, *refused)}
-                                : refused_project_value{entry,
-                                                        file.line_number(section_start, *refused)};
+            value_refused =
+                *refused < section_start
+                    ? refused_project_value{no_section, file.line_number(0, *refused)}
+                    : refused_project_value{entry, file.line_number(section_start, *refused)};
             return bad_project_file;
         }
         if (!cut && result == bad_project_file) {

@@ -236,14 +236,14 @@ CASE_TABLE(
                            "\n1行目がこのファイルの版のヘッダではありません"},
         // Sections doubled, left out, swapped or with a damaged marker: the file leaves what
         // the writer writes after the last line of 耐力壁(1階) (a count and 20 walls).
-        DamagedProjectCase{"a_section_doubled",
-                           [](const std::string& bytes) {
-                               return with_section_doubled(bytes, "*_TW1_");
-                           },
-                           "\n耐力壁(1階) 22行目の値が不正です"},
-        DamagedProjectCase{"a_section_left_out",
-                           [](const std::string& bytes) { return without_section(bytes, "*_TW2_"); },
-                           "\n耐力壁(1階) 22行目の値が不正です"},
+        DamagedProjectCase{
+            "a_section_doubled",
+            [](const std::string& bytes) { return with_section_doubled(bytes, "*_TW1_"); },
+            "\n耐力壁(1階) 22行目の値が不正です"},
+        DamagedProjectCase{
+            "a_section_left_out",
+            [](const std::string& bytes) { return without_section(bytes, "*_TW2_"); },
+            "\n耐力壁(1階) 22行目の値が不正です"},
         DamagedProjectCase{"sections_swapped",
                            [](const std::string& bytes) {
                                const auto [start, end] = section_span(bytes, "*_TW2_");

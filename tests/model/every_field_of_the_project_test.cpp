@@ -187,7 +187,9 @@ protected:
 bool never_scans(const std::string& value) { return value == "1e" || value == "0x1C2"; }
 
 // Whether a value is a number no field of a building can hold.
-bool beyond_any_building(const std::string& value) { return value == "1e30" || value == "-1e30"; }
+bool beyond_any_building(const std::string& value) {
+    return value == "1e30" || value == "-1e30";
+}
 
 // The column flags of the settings, which their lines only ever set: a file's reading meets
 // them clear, as the samples hold them.
@@ -632,15 +634,14 @@ CASE_TEST(EveryLineOfTheProject, ChangedIsRefusedWhereItLeavesTheWritersLinesOrK
 }
 
 CASE_TABLE(Changes, EveryLineOfTheProject,
-           vk_test::case_list(
-               line_change_case{"SAMPLE1", line_change::short_of_a_value, "short"},
-               line_change_case{"SAMPLE1", line_change::a_value_more, "long"},
-               line_change_case{"SAMPLE1", line_change::doubled, "doubled"},
-               line_change_case{"SAMPLE1", line_change::dropped, "dropped"},
-               line_change_case{"SAMPLE2", line_change::short_of_a_value, "short"},
-               line_change_case{"SAMPLE2", line_change::a_value_more, "long"},
-               line_change_case{"SAMPLE2", line_change::doubled, "doubled"},
-               line_change_case{"SAMPLE2", line_change::dropped, "dropped"}),
+           vk_test::case_list(line_change_case{"SAMPLE1", line_change::short_of_a_value, "short"},
+                              line_change_case{"SAMPLE1", line_change::a_value_more, "long"},
+                              line_change_case{"SAMPLE1", line_change::doubled, "doubled"},
+                              line_change_case{"SAMPLE1", line_change::dropped, "dropped"},
+                              line_change_case{"SAMPLE2", line_change::short_of_a_value, "short"},
+                              line_change_case{"SAMPLE2", line_change::a_value_more, "long"},
+                              line_change_case{"SAMPLE2", line_change::doubled, "doubled"},
+                              line_change_case{"SAMPLE2", line_change::dropped, "dropped"}),
            [](const ::testing::TestParamInfo<line_change_case>& info) {
                return std::string(info.param.sample) + "_" + info.param.name;
            });

@@ -110,8 +110,7 @@ CASE_TEST(HeaderLine, GivesTheSpanSlotsOfTheFloorGrids) {
 // first line that is no header of a version the program reads makes a bad file.
 CASE_TABLE(Cases, HeaderLine,
            vk_test::case_list(
-               HeaderCase{"this_systems_version_without_its_first_sections", "***101**", -3, 0,
-                          3},
+               HeaderCase{"this_systems_version_without_its_first_sections", "***101**", -3, 0, 3},
                HeaderCase{"two_digits", "***51**", 0, 50},
                HeaderCase{"leading_zero", "***05**", 0, 4},
                HeaderCase{"three_digits", "***051**", 0, 50},
@@ -382,9 +381,9 @@ CASE_TEST(CutSample, IsReportedByTheSectionItEndsIn) {
     const std::string& bytes = sample_bytes(c.sample);
     const std::size_t line_end = bytes.find('\n', (section.data + section.end) / 2) + 1;
     if (line_end >= section.end) return;
-    EXPECT_EQ(read_cut(line_end), -4) << "cut at the end of line "
-                                      << std::count(bytes.begin() + section.data,
-                                                    bytes.begin() + line_end, '\n');
+    EXPECT_EQ(read_cut(line_end), -4)
+        << "cut at the end of line "
+        << std::count(bytes.begin() + section.data, bytes.begin() + line_end, '\n');
     EXPECT_EQ(project_file_section_cut_short(), section.marker);
     EXPECT_FALSE(project_file_value_refused().has_value());
 }

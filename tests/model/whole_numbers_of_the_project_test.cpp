@@ -186,8 +186,8 @@ CASE_TABLE(
         whole_number_case{"direct_velocity_pressure_greatest", "*_SOKUDOATU_", 2, 0, "100000",
                           false},
         whole_number_case{"storey_height_difference_below", "*_TAKA_", 1, 6, "-100", false},
-        whole_number_case{"storey_height_difference_beyond_any_building", "*_TAKA_", 1, 6,
-                          "-100.5", true},
+        whole_number_case{"storey_height_difference_beyond_any_building", "*_TAKA_", 1, 6, "-100.5",
+                          true},
         // An added seismic force of a storey acts either way; its weight is never negative.
         whole_number_case{"storey_added_force_either_way", "*_ZONE_", 6, 12, "-50", false},
         whole_number_case{"storey_weight_negative", "*_ZONE_", 7, 0, "-50", true}),
@@ -278,9 +278,9 @@ CASE_TABLE(
         section_body_case{"nodes_moved_towards_each_other", "*_SETUTENIDOU_",
                           body_of({"2", node_move(1, 1, "900", "0"), node_move(2, 1, "-900", "0")}),
                           0},
-        section_body_case{"nodes_moved_past_each_other", "*_SETUTENIDOU_",
-                          body_of({"2", node_move(1, 1, "1000", "0"), node_move(2, 1, "-1000", "0")}),
-                          2},
+        section_body_case{
+            "nodes_moved_past_each_other", "*_SETUTENIDOU_",
+            body_of({"2", node_move(1, 1, "1000", "0"), node_move(2, 1, "-1000", "0")}), 2},
         section_body_case{"last_node_moved_far", "*_SETUTENIDOU_",
                           body_of({"1", node_move(6, 4, "100000", "-1")}), 0},
         // A painted rectangle covers nodes of the grid, its corners in order, of a code of
@@ -314,17 +314,15 @@ CASE_TABLE(
                           body_of({"1", "1 1 6 5 0 0 0 0 0 0 0 0"}), 2},
         // A section holds the lines its writer writes: a line more is refused where the
         // lines its reader takes end.
-        section_body_case{"floor_grid_row_doubled", "*_SS1_",
-                          [](std::vector<std::string>& body) { body.insert(body.begin(), body[0]); },
-                          103},
-        section_body_case{"joistless_floor_grid_row_doubled", "*_NLSS2_",
-                          [](std::vector<std::string>& body) { body.insert(body.begin(), body[5]); },
-                          103},
-        section_body_case{"grid_line_doubled", "*_TATE_",
-                          [](std::vector<std::string>& body) {
-                              body.insert(body.begin() + 10, body[10]);
-                          },
-                          205},
+        section_body_case{
+            "floor_grid_row_doubled", "*_SS1_",
+            [](std::vector<std::string>& body) { body.insert(body.begin(), body[0]); }, 103},
+        section_body_case{
+            "joistless_floor_grid_row_doubled", "*_NLSS2_",
+            [](std::vector<std::string>& body) { body.insert(body.begin(), body[5]); }, 103},
+        section_body_case{
+            "grid_line_doubled", "*_TATE_",
+            [](std::vector<std::string>& body) { body.insert(body.begin() + 10, body[10]); }, 205},
         section_body_case{"a_record_after_the_last", "*_CC1_",
                           [](std::vector<std::string>& body) { body.push_back(body.back()); }, 1},
         // A line after a table's records: its count names other records than those that
@@ -332,9 +330,9 @@ CASE_TABLE(
         section_body_case{"an_empty_line_after_a_table", "*_GSTBL_",
                           [](std::vector<std::string>& body) { body.push_back(""); }, 1},
         // The designer's name, a line on, is read where the zone factor stands.
-        section_body_case{"text_line_doubled", "*_IP_",
-                          [](std::vector<std::string>& body) { body.insert(body.begin(), body[0]); },
-                          5}),
+        section_body_case{
+            "text_line_doubled", "*_IP_",
+            [](std::vector<std::string>& body) { body.insert(body.begin(), body[0]); }, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The grid reaches a kilometre at most, the calculation's plan: X1 to X11 each 100 m apart

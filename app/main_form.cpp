@@ -84,6 +84,20 @@ void preserve_recovery_copy() {
     platform::copy_file(start_folder_file("DRAVEL.CRN"), start_folder_file("(BACK_UP).VKP"));
 }
 
+namespace {
+
+// Where the file leaves what the program writes: a section and its line, or a line of the
+// file outside every section (line 1: no header of a version the program reads, or not
+// that of the version the file's lines are of).
+std::string refusal_text(const refused_project_value& refused) {
+    if (refused.entry == no_section && refused.line == 1)
+        return "1行目がこのファイルの版のヘッダではありません";
+    if (refused.entry == no_section) return std::to_string(refused.line) + "行目が不正です";
+    return section_title(refused.entry) + " " + std::to_string(refused.line) + "行目の値が不正です";
+}
+
+}  // namespace
+
 void open_project(std::string& path) {
     if (compare_files(start_folder_file("DRAVEL.CRN").c_str(), path.c_str()) != 0)
         preserve_recovery_copy();
@@ -96,8 +110,7 @@ void open_project(std::string& path) {
         if (read_result == cut_short_project_file)
             message += "\nファイルが「" + project_file_section_cut_short() + "」の途中で終わっています";
         if (const std::optional<refused_project_value>& refused = project_file_value_refused())
-            message += "\n" + section_title(refused->entry) + " " + std::to_string(refused->line) +
-                       "行目の値が不正です";
+            message += "\n" + refusal_text(*refused);
         show_confirm_box(message);
         project_path = unnamed_project_name;
         update_recent_projects(0);

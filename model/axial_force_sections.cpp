@@ -19,14 +19,18 @@ bool node_within_grid(int16_t storey, int16_t y_line, int16_t x_line) {
     return storey <= storey_slot_count && y_line <= max_grid_lines && x_line <= max_grid_lines;
 }
 
-// A record group that scanned: a bad file when it was read and lies outside the grid.
-exchange_outcome checked_group(int mode, bool within_grid) {
-    return mode != section_read_mode || within_grid ? exchange_outcome::done
-                                                    : exchange_outcome::out_of_range;
+// A record group that scanned from its line at `line_at`: a bad file, refused at that line,
+// when it was read and lies outside the grid.
+exchange_outcome checked_group(int mode, project_stream& file, std::size_t line_at,
+                               bool within_grid) {
+    if (mode != section_read_mode || within_grid) return exchange_outcome::done;
+    file.refuse_value_at(line_at);
+    return exchange_outcome::out_of_range;
 }
 
 // The seismic force is not kept in the file.
 exchange_outcome transfer_line(int mode, project_stream& file, axial_transfer_record& transfer) {
+    const std::size_t line_at = file.position();
     bool scanned = value_line()
                        .hd(transfer.from_storey)
                        .hd(transfer.from_y)
@@ -40,13 +44,14 @@ exchange_outcome transfer_line(int mode, project_stream& file, axial_transfer_re
                        .g_zeros(3)
                        .exchange(mode, file);
     if (!scanned) return exchange_outcome::stopped;
-    return checked_group(mode,
+    return checked_group(mode, file, line_at,
                          node_within_grid(transfer.from_storey, transfer.from_y, transfer.from_x) &&
                              node_within_grid(transfer.to_storey, transfer.to_y, transfer.to_x));
 }
 
 exchange_outcome ndf_line(int mode, project_stream& file, node_force_record& node) {
     float* values = node.values;
+    const std::size_t line_at = file.position();
     bool scanned = value_line()
                        .hd(node.storey)
                        .hd(node.y_line)
@@ -60,7 +65,7 @@ exchange_outcome ndf_line(int mode, project_stream& file, node_force_record& nod
     // The record stays in the table even when its line stops early, so what it took from
     // the line is checked first.
     exchange_outcome checked =
-        checked_group(mode, node_within_grid(node.storey, node.y_line, node.x_line));
+        checked_group(mode, file, line_at, node_within_grid(node.storey, node.y_line, node.x_line));
     if (checked != exchange_outcome::done) return checked;
     return group_outcome(scanned);
 }

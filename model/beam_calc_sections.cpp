@@ -36,13 +36,13 @@ bool exchange_sg_line(int mode, project_stream& file, beam_spec_record& record) 
         .hd(record.start_y)
         .hd(record.end_x)
         .hd(record.end_y)
-        .g(record.spec_width)
-        .g(record.spec_depth)
+        .g(record.spec_width, section_size_range)
+        .g(record.spec_depth, section_size_range)
         .hd(record.notch_kind)
-        .g(record.notch_height)
+        .g(record.notch_height, section_size_range)
         .hd(record.spec_grade)
-        .g(record.added_w)
-        .g(record.added_p)
+        .g(record.added_w, force_in_newtons_range)
+        .g(record.added_p, force_in_newtons_range)
         .hd(record.sg_value_14)
         .exchange(mode, file);
 }
@@ -52,15 +52,15 @@ bool exchange_sg2_lines(int mode, project_stream& file, beam_spec_record& record
     float* reals = record.further_reals;
     return value_line()
                .hd(record.sg2_value_1)
-               .g(record.i_reduction_complement)
+               .g(record.i_reduction_complement, factor_range)
                .hd(record.transfer_added_load)
                .hd(integers, 17)
                .exchange(mode, file) &&
            value_line().hd(integers + 17, 20).exchange(mode, file) &&
            value_line().hd(integers + 37, 20).exchange(mode, file) &&
-           value_line().g(reals, 20).exchange(mode, file) &&
-           value_line().g(reals + 20, 20).exchange(mode, file) &&
-           value_line().g(reals + 40, 20).exchange(mode, file);
+           value_line().g(reals, 20, table_value_range).exchange(mode, file) &&
+           value_line().g(reals + 20, 20, table_value_range).exchange(mode, file) &&
+           value_line().g(reals + 40, 20, table_value_range).exchange(mode, file);
 }
 
 // Writes the marker, the number of live records and each live record's lines.

@@ -1,6 +1,7 @@
 // Storage of the building model and its reset.
 #include "model/building_model.h"
 
+#include "model/building_value_ranges.h"
 #include "model/member_tables.h"
 #include "model/model_reset_hooks.h"
 #include "model/project_sections.h"
@@ -8,6 +9,7 @@
 #include "platform/fixed_memory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -177,8 +179,15 @@ int last_line_of_storey(int direction, int storey, int last) {
                                 members_per_storey, last);
     for (int i = 0; i < std::min(counts[region_kind][storey], regions_per_storey); ++i) {
         const int16_t* values = vkcom.simplified_regions[storey][i].region_values;
-        if (values[0] >= 0) last = furthest(last, {values[direction]});
+        if (values[0] >= 0) last = furthest(last, {values[direction], values[direction + 2]});
     }
+    // A painted node stands on the grid line of its number.
+    for (int y = 0; y < node_grid_size; ++y)
+        for (int x = 0; x < node_grid_size; ++x) {
+            const int16_t* codes = vkcom.htbl[storey][y][x].floor_panel_codes;
+            if (std::any_of(codes, codes + 4, [](int16_t code) { return code != 0; }))
+                last = furthest(last, {direction == 0 ? x + 1 : y + 1});
+        }
     for (int i = 0; i < std::min(vkcom.room_count[storey], rooms_per_storey); ++i) {
         const int32_t* values = vkcom.room_names[storey][i].room_values;
         last = furthest(last, {values[direction], values[direction + 2]});
@@ -212,6 +221,38 @@ int last_grid_line_in_use(int direction) {
     if ((zone.zone_direction == 0 ? 0 : 1) == direction)
         last = furthest(last, {zone.zone_boundary_line});
     return last;
+}
+
+namespace {
+
+// Where node `index` (from 0) of a direction stands on the grid, unmoved, mm.
+double grid_position(const double* spans, int index) {
+    double position = 0;
+    for (int line = 1; line <= index; ++line) position += spans[line] * 1000.0;
+    return position;
+}
+
+}  // namespace
+
+bool node_keeps_its_place(int y, int x) {
+    const building_shape_area& shape = vkcom.building_shape;
+    const node_row* nodes = vkcom.htbl[0];
+    const int columns = defined_grid_lines(0);
+    const int rows = defined_grid_lines(1);
+    auto x_of = [&](int column) {
+        return grid_position(shape.span_lengths_x, column) + nodes[y][column].node_move_x;
+    };
+    auto y_of = [&](int row) {
+        return grid_position(shape.span_lengths_y, row) + nodes[row][x].node_move_y;
+    };
+    // Neighbours closer than the shortest span would meet in a member of no length.
+    const double least_gap = shortest_span * 1000.0;
+    const bool in_order = (x == 0 || x >= columns || x_of(x - 1) + least_gap <= x_of(x)) &&
+                          (x + 1 >= columns || x_of(x) + least_gap <= x_of(x + 1)) &&
+                          (y == 0 || y >= rows || y_of(y - 1) + least_gap <= y_of(y)) &&
+                          (y + 1 >= rows || y_of(y) + least_gap <= y_of(y + 1));
+    return in_order && std::fabs(x_of(x)) <= farthest_grid_coordinate &&
+           std::fabs(y_of(y)) <= farthest_grid_coordinate;
 }
 
 void recount_spnmax() {

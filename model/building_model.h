@@ -479,6 +479,11 @@ bool lies_on_defined_grid(int direction, int number);
 // Whether both nodes of a member or both corners of a region lie on the defined grid.
 bool lies_on_defined_grid(int start_x, int start_y, int end_x, int end_y);
 // The last grid line of `direction` (0: X, 1: Y) that the building uses: a member, a beam
-// setting, a foundation beam, a region, a room, a moved node or the zone boundary stands on
-// it. 0 when none does. A grid shorter than that could not be read back from its file.
+// setting, a foundation beam, a region, a room, a moved or painted node or the zone
+// boundary stands on it. 0 when none does. A grid shorter than that could not be read back
+// from its file.
 int last_grid_line_in_use(int direction);
+// Whether the node of grid indexes (y, x), from 0, keeps its place with its move: on each of
+// its grid lines it stays at least the shortest span beyond the node before it and short of
+// the node after it (moves included), and it lies within the farthest grid coordinate.
+bool node_keeps_its_place(int y, int x);

@@ -56,21 +56,21 @@ int exchange_column_option_lines(int mode, project_stream& file) {
 bool exchange_kar_values(int mode, project_stream& file) {
     building_model_record& m = vkcom;
     return value_line()
-               .g(m.storey_heights.floor_areas.total_floor_area)
-               .g(m.wall_capacity_per_multiplier)
-               .g(m.overturn_length_x)
-               .g(m.overturn_length_y)
-               .g(m.design_beam_width)
+               .g(m.storey_heights.floor_areas.total_floor_area, area_range)
+               .g(m.wall_capacity_per_multiplier, force_range)
+               .g(m.overturn_length_x, length_range)
+               .g(m.overturn_length_y, length_range)
+               .g(m.design_beam_width, section_size_range)
                .d(m.design_timber_grade, timber_grades)
-               .g(m.short_term_snow_reduction)
-               .g(m.seismic_combination_snow_reduction)
-               .g(m.snow_unit_weight)
-               .g(m.heavy_snow_unit_weight)
+               .g(m.short_term_snow_reduction, percent_range)
+               .g(m.seismic_combination_snow_reduction, percent_range)
+               .g(m.snow_unit_weight, snow_weight_range)
+               .g(m.heavy_snow_unit_weight, snow_weight_range)
                .d(m.torsion_correction, torsion_choices)
                .flag(m.allow_lowest_embedment)
                .exchange(mode, file) &&
            value_line()
-               .g(m.wind_combination_snow_reduction)
+               .g(m.wind_combination_snow_reduction, percent_range)
                .flag(m.no_heavy_snow_for_wall_quantity)
                .flag(m.design_guide_2017)
                .flag(m.wind_area_from_roof)
@@ -90,10 +90,10 @@ bool exchange_kar_values(int mode, project_stream& file) {
                .flag(m.joint_calc_switch_b)
                .d(m.joint_method_simplified, choice_index(2))
                .d(m.joint_method_by_shape, choice_index(2))
-               .g(m.effective_shear_coefficient)
-               .g(m.effective_velocity_pressure_reduction)
-               .g(m.effective_heavy_snow_unit_weight)
-               .g(m.storey_heights.penthouse_storey_height)
+               .g(m.effective_shear_coefficient, factor_range)
+               .g(m.effective_velocity_pressure_reduction, percent_range)
+               .g(m.effective_heavy_snow_unit_weight, snow_weight_range)
+               .g(m.storey_heights.penthouse_storey_height, height_range)
                .flag(m.penthouse_flag)
                .flag(m.projected_area_surcharge)
                .exchange(mode, file);
@@ -108,6 +108,9 @@ bool base_wind_speed_listed(float speed) {
     return false;
 }
 
+// The hardware ratio, less 1 as the file holds it (a model that never set it holds 0).
+constexpr real_range ratio_excess_range{-1, greatest_factor - 1};
+
 // Line 1 of SOKUDOATU. The file holds the hardware ratio less 1, and a bending safety
 // below 0.00001 is taken as 1.0.
 bool exchange_wind_parameters(int mode, project_stream& file) {
@@ -119,12 +122,12 @@ bool exchange_wind_parameters(int mode, project_stream& file) {
                         .flag(m.revised_wind_flag)
                         .flag(m.revised_standard_flag)
                         .flag(m.penthouse_as_fourth)
-                        .g(m.wind_zb)
-                        .g(m.wind_zg)
-                        .g(m.wind_alpha)
-                        .g(m.base_wind_speed)
-                        .g(ratio_excess)
-                        .g(m.beam_bending_safety)
+                        .g(m.wind_zb, length_range)
+                        .g(m.wind_zg, length_range)
+                        .g(m.wind_alpha, factor_range)
+                        .g(m.base_wind_speed, wind_speed_range)
+                        .g(ratio_excess, ratio_excess_range)
+                        .g(m.beam_bending_safety, factor_range)
                         .d(m.plan_split_unit, 2)
                         .exchange(mode, file);
     // A negative safety is none a file can mean: only a zero left by a file means 100 %.
@@ -160,16 +163,16 @@ int syogen_section(int mode, project_stream& file) {
             .d(m.wind_grade, choice_index(3))     // not rated, grades 1-2
             .d(m.snow_grade, choice_index(3))
             .d(m.building_data_spare.integers[0])
-            .g(m.plan_module)
-            .g(m.roof_plan_thickness)
-            .g(m.member_clear_heights, 4)
+            .g(m.plan_module, centimetre_length_range)
+            .g(m.roof_plan_thickness, centimetre_length_range)
+            .g(m.member_clear_heights, 4, centimetre_length_range)
             .d(m.building_data_spare.integers[1])
             .d(m.building_data_spare.integers[2])
             .exchange(mode, file) &&
         value_line()
-            .g(m.ceiling_heights, 4)
-            .g(m.opening_heights, 4)
-            .g(m.building_data_spare.reals, 4)
+            .g(m.ceiling_heights, 4, centimetre_length_range)
+            .g(m.opening_heights, 4, centimetre_length_range)
+            .g_spare(m.building_data_spare.reals, 4)
             .exchange(mode, file);
     return 0;
 }
@@ -184,12 +187,12 @@ int sokudoatu_section(int mode, project_stream& file) {
     // which older files leave at 0: all their areas count as entered.
     const bool first_lines = exchange_wind_parameters(mode, file) &&
                              value_line()
-                                 .g(m.direct_velocity_pressures, 10)
-                                 .g(m.storey_heights.floor_areas.penthouse_floor_area)
-                                 .g(m.wind_areas[0][0][4])
-                                 .g(m.wind_areas[0][0][10])
-                                 .g(m.wind_areas[0][1][4])
-                                 .g(m.wind_areas[0][1][10])
+                                 .g(m.direct_velocity_pressures, 10, area_load_range)
+                                 .g(m.storey_heights.floor_areas.penthouse_floor_area, area_range)
+                                 .g(m.wind_areas[0][0][4], area_range)
+                                 .g(m.wind_areas[0][0][10], area_range)
+                                 .g(m.wind_areas[0][1][4], area_range)
+                                 .g(m.wind_areas[0][1][10], area_range)
                                  .g_spare(m.velocity_pressure_spare, 1)
                                  .exchange(mode, file);
     // Marks of parts that do not exist are none a file can mean.
@@ -212,14 +215,15 @@ int kan_section(int mode, project_stream& file, int storey) {
         [&](simplified_region_record& region) {
             return value_line()
                 .hd(region.region_values, 8)
-                .g(region.region_reals, 4)
+                .g_spare(region.region_reals, 4)
                 .exchange(mode, file);
         },
-        // A region that stays has its reference node on the grid the file defines.
+        // A region that stays has its reference node and its far corner on the grid the file
+        // defines.
         [](const simplified_region_record& region) {
-            return region.region_values[0] < 0 ||
-                   (lies_on_defined_grid(0, region.region_values[0]) &&
-                    lies_on_defined_grid(1, region.region_values[1]));
+            const int16_t* values = region.region_values;
+            return values[0] < 0 ||
+                   lies_on_defined_grid(values[0], values[1], values[2], values[3]);
         });
 }
 

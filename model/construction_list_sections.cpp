@@ -91,18 +91,19 @@ bool exchange_entry(int mode, project_stream& file, spec_list_entry& entry,
     }
     float* floats = entry.floats;
     value_line first_reals;
-    first_reals.g(floats, opening_reduction_float);
+    first_reals.g(floats, opening_reduction_float, table_value_range);
     if (reduction == opening_reduction::as_complement) {
-        first_reals.g_complement(floats[opening_reduction_float]);
+        first_reals.g_complement(floats[opening_reduction_float], factor_range);
     } else {
-        first_reals.g(floats[opening_reduction_float]);
+        first_reals.g(floats[opening_reduction_float], table_value_range);
     }
-    first_reals.g(floats + opening_reduction_float + 1, 20 - opening_reduction_float - 1);
+    first_reals.g(floats + opening_reduction_float + 1, 20 - opening_reduction_float - 1,
+                  table_value_range);
     return int_line(entry.ints, int_values, 0).exchange(mode, file) &&
            int_line(entry.ints, int_values, ints_per_line).exchange(mode, file) &&
            first_reals.exchange(mode, file) &&
-           value_line().g(floats + 20, 20).exchange(mode, file) &&
-           value_line().g(floats + 40, 20).exchange(mode, file);
+           value_line().g(floats + 20, 20, table_value_range).exchange(mode, file) &&
+           value_line().g(floats + 40, 20, table_value_range).exchange(mode, file);
 }
 
 // One of the seven sections: its marker, its list, how it carries float 8 and the values its

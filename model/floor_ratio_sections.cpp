@@ -3,6 +3,7 @@
 #include "model/floor_ratio_sections.h"
 
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/project_sections.h"
 #include "model/value_lines.h"
 
@@ -91,9 +92,31 @@ void write_rectangles(project_stream& file, int storey, int kind) {
                    r.code, 0, 0, 0, 0, 0);
 }
 
-// A rectangle's grid-line numbers reach at most one past the last painted node.
-bool lies_on_grid(int number) {
-    return number >= 1 && number <= node_grid_size;
+// A rectangle's corners are grid-line numbers: the first node it covers and one past the
+// last, both on the grid the file defines, in order.
+bool lies_on_grid(int direction, int first, int past_last) {
+    return first < past_last && lies_on_defined_grid(direction, first) &&
+           lies_on_defined_grid(direction, past_last - 1);
+}
+
+// The codes a kind paints: an entry of its multiplier list, or the corners that carry a
+// horizontal brace.
+bool is_painted_code(int kind, int code) {
+    const int last = kind == brace_placement_kind ? brace_corner_codes : multiplier_list_entries;
+    return code >= 1 && code <= last;
+}
+
+// Whether a rectangle read (its numbers less 1) can be painted: its numbers within the node
+// grid and, of a project file, a rectangle the writer writes: on the file's grid and of a
+// code of its kind.
+bool is_rectangle_of(const project_stream& file, int kind, const painted_rectangle& r) {
+    auto within_node_grid = [](int number) { return number >= 0 && number < node_grid_size; };
+    if (!within_node_grid(r.j0) || !within_node_grid(r.i0) || !within_node_grid(r.j1) ||
+        !within_node_grid(r.i1))
+        return false;
+    return !file.takes_values_whole() ||
+           (lies_on_grid(0, r.j0 + 1, r.j1 + 1) && lies_on_grid(1, r.i0 + 1, r.i1 + 1) &&
+            is_painted_code(kind, r.code));
 }
 
 // Reads the count and the rectangles, a line each, and paints them.
@@ -109,7 +132,7 @@ int read_rectangles(project_stream& file, int storey, int kind) {
             file.scan("%d %d %d %d %d %d %d %d %d %d\n", &j0, &i0, &j1, &i1, &code, &reserved[0],
                       &reserved[1], &reserved[2], &reserved[3], &reserved[4]);
         if (scanned < 5) return false;
-        if (!lies_on_grid(j0) || !lies_on_grid(i0) || !lies_on_grid(j1) || !lies_on_grid(i1)) {
+        if (!is_rectangle_of(file, kind, {j0 - 1, i0 - 1, j1 - 1, i1 - 1, code})) {
             refuse_value(file, rectangle_at);
             return false;
         }

@@ -34,7 +34,7 @@ bool exchange_value_rows(int mode, project_stream& file, Value* values, int coun
     for (int first = 0; first < count; first += values_per_line) {
         value_line line;
         if constexpr (std::is_same_v<Value, float>)
-            line.g(values + first, values_per_line);
+            line.g(values + first, values_per_line, table_value_range);
         else
             line.hd(values + first, values_per_line);
         if (!line.exchange(mode, file)) return false;
@@ -95,23 +95,26 @@ bool exchange_kiso(int mode, project_stream& file) {
     foundation_calculator_input& kiso = vkcom.kiso;
     if (!value_line().d(kiso.kiso_type).exchange(mode, file) ||
         !value_line()
-             .g(kiso.val, 3)
+             .g(kiso.val, 3, table_value_range)
              .d(kiso.kiso_rebar_grade)
              .d(kiso.kiso_concrete_grade)
              .exchange(mode, file) ||
-        !value_line().g(kiso.strip_values, 7).ending_its_line().exchange(mode, file))
+        !value_line()
+             .g(kiso.strip_values, 7, table_value_range)
+             .ending_its_line()
+             .exchange(mode, file))
         return false;
     for (int k = 0; k < calculator_entry_count; ++k)
         if (!exchange_footing_name(mode, file, kiso.footing_names[k]) ||
             !value_line()
-                 .g(kiso.footing_loads[k])
-                 .g(kiso.footing_lengths[k])
+                 .g(kiso.footing_loads[k], table_value_range)
+                 .g(kiso.footing_lengths[k], table_value_range)
                  .ending_its_line()
                  .exchange(mode, file))
             return false;
-    if (!value_line().g(kiso.mat_values, 5).exchange(mode, file)) return false;
+    if (!value_line().g(kiso.mat_values, 5, table_value_range).exchange(mode, file)) return false;
     for (float(&panel)[2] : kiso.mat_panels)
-        if (!value_line().g(panel, 2).exchange(mode, file)) return false;
+        if (!value_line().g(panel, 2, table_value_range).exchange(mode, file)) return false;
     return true;
 }
 
@@ -161,9 +164,9 @@ int chig_section(int mode, project_stream& file) {
         return value_line()
                    .d(beam.gb_kind)
                    .d(beam.gb_rebar_grade)
-                   .g(beam.gb_values, 3)
+                   .g(beam.gb_values, 3, table_value_range)
                    .exchange(mode, file) &&
-               value_line().g(beam.gb_values + 3, 3).exchange(mode, file);
+               value_line().g(beam.gb_values + 3, 3, table_value_range).exchange(mode, file);
     });
     return 0;
 }
@@ -185,7 +188,7 @@ int doda_section(int mode, project_stream& file) {
         return value_line()
             .d(sill.sill_part, choice_index(2))  // corner or general run
             .d(sill.sill_species)
-            .g(sill.sill_values, 5)
+            .g(sill.sill_values, 5, table_value_range)
             .exchange(mode, file);
     });
     return 0;
@@ -200,7 +203,7 @@ int jib2_section(int mode, project_stream& file) {
         bool complete = value_line()
                             .d(kind_and_snow)
                             .d(member.sm_species)
-                            .g(member.sm_values, 5)
+                            .g(member.sm_values, 5, table_value_range)
                             .exchange(mode, file);
         if (mode == section_read_mode) {
             // C division and remainder, negative values included.
@@ -211,7 +214,8 @@ int jib2_section(int mode, project_stream& file) {
             refuse_value(file, line_at);
             return false;
         }
-        return complete && value_line().g(member.sm_values + 5, 8).exchange(mode, file);
+        return complete &&
+               value_line().g(member.sm_values + 5, 8, table_value_range).exchange(mode, file);
     });
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "model/building_model.h"
 #include "model/building_value_ranges.h"
+#include "model/section_markers.h"
 #include "model/value_lines.h"
 #include "platform/sjis_text.h"
 
@@ -10,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,10 +90,17 @@ void exchange_grid_lines(int mode, project_stream& file, char (*names)[8], doubl
     }
     int lines = std::clamp(file_span_slots, 0, max_grid_lines);
     std::string line;
+    // The grid, up to its end, reaches no further than the calculation's plan.
+    double length = 0;
+    bool ended = false;
     for (int k = 1; k <= lines; ++k) {
         const std::size_t line_start = file.position();
         if (!file.read_line(line)) return;
         if (!read_grid_line(file, line, names[k - 1], spans[k])) file.refuse_value_at(line_start);
+        ended = ended || spans[k] < shortest_span;
+        if (!ended) length += spans[k] * 1000.0;
+        if (file.takes_values_whole() && length > farthest_grid_coordinate)
+            file.refuse_value_at(line_start);
     }
 }
 
@@ -99,12 +109,12 @@ void exchange_grid_lines(int mode, project_stream& file, char (*names)[8], doubl
 value_line wind_area_line(int set) {
     static constexpr int parts[] = {0, 7, 1, 8, 2, 9};
     value_line line;
-    line.g(vkcom.wind_area_rows[set], 6);
+    line.g_spare(vkcom.wind_area_rows[set], 6);
     for (int part : parts) {
         line.g(vkcom.wind_areas[set][0][part], area_range)
             .g(vkcom.wind_areas[set][1][part], area_range);
     }
-    line.g(&vkcom.wind_area_rows[set][18], 2);
+    line.g_spare(&vkcom.wind_area_rows[set][18], 2);
     return line;
 }
 
@@ -139,7 +149,9 @@ int read_node_moves(project_stream& file) {
     const std::size_t count_at = file.position();
     int entries = exchange_table_count(section_read_mode, file, count, node_move_capacity);
     if (entries < 0) return result_of_failed_count(entries);
-    return read_counted_records(file, count_at, entries, [&](int) {
+    // Where each move stands: the nodes keep their places once every move is made.
+    std::vector<std::pair<std::size_t, std::pair<int, int>>> moves;
+    const int result = read_counted_records(file, count_at, entries, [&](int) {
         int x_line = 0;
         int y_line = 0;
         double move_x = 0;
@@ -163,8 +175,13 @@ int read_node_moves(project_stream& file) {
             node.node_move_x = move_x;
             node.node_move_y = move_y;
         }
+        moves.push_back({move_at, {y_line - 1, x_line - 1}});
         return true;
     });
+    if (result != 0 || !file.takes_values_whole()) return result;
+    for (const auto& [move_at, node] : moves)
+        if (!node_keeps_its_place(node.first, node.second)) return refuse_value(file, move_at);
+    return 0;
 }
 
 // A room is a floor-ratio region: its corners are lines of the grid the file defines (values
@@ -176,9 +193,9 @@ bool room_fits_model(const room_record& room) {
            values[5] <= spec_list_written_entries;
 }
 
-// The twenty lines of one room: its name, fifteen empty text lines, its values and reals,
-// each followed by a line of values used by nothing. False when a line is missing or does
-// not scan, or when the values read are refused.
+// The twenty lines of one room: its name, fifteen empty text lines, its values and reals
+// (used by nothing, kept as read), each followed by a line of values used by nothing. False
+// when a line is missing or does not scan, or when the values read are refused.
 bool exchange_room(int mode, project_stream& file, room_record& room) {
     bool complete = exchange_text_line(mode, file, room.room_name);
     for (int i = 0; i < 15; ++i) complete = exchange_spare_text_line(mode, file) && complete;
@@ -189,7 +206,10 @@ bool exchange_room(int mode, project_stream& file, room_record& room) {
         return false;
     }
     return value_line().hd(room.spare_words, 20).exchange(mode, file) &&
-           value_line().g(room.room_reals, 16).g_spare(room.spare_reals, 4).exchange(mode, file) &&
+           value_line()
+               .g_spare(room.room_reals, 16)
+               .g_spare(room.spare_reals, 4)
+               .exchange(mode, file) &&
            value_line().g_spare(room.spare_reals + 4, 20).exchange(mode, file) && complete;
 }
 
@@ -205,13 +225,16 @@ int ip_section(int mode, project_stream& file) {
     // The zone factor stands on two lines; the second is the one that stays. Where it is a
     // number, the first must be one as well (both are written the same).
     const std::size_t first_factor_at = file.position();
-    value_line().g(items.seismic_zone_factor).exchange(mode, file);
+    value_line().g(items.seismic_zone_factor, factor_range).exchange(mode, file);
     const float first_factor = items.seismic_zone_factor;
-    value_line().g(items.ground_bearing_capacity).g(items.embedment_depth).exchange(mode, file);
     value_line()
-        .g(items.wind_wall_length_per_area)
-        .g(items.seismic_zone_factor)
-        .g(items.shear_coefficient)
+        .g(items.ground_bearing_capacity, bearing_capacity_range)
+        .g(items.embedment_depth, height_range)
+        .exchange(mode, file);
+    value_line()
+        .g(items.wind_wall_length_per_area, factor_range)
+        .g(items.seismic_zone_factor, factor_range)
+        .g(items.shear_coefficient, factor_range)
         .exchange(mode, file);
     if (mode == section_read_mode && !std::isfinite(first_factor) &&
         std::isfinite(items.seismic_zone_factor))
@@ -220,13 +243,13 @@ int ip_section(int mode, project_stream& file) {
         .flag(items.soft_ground_flag)
         .flag(items.heavy_snow_flag)
         .flag(items.snow_load_flag)
-        .g(items.max_snow_depth)
+        .g(items.max_snow_depth, snow_depth_range)
         .exchange(mode, file);
     value_line()
-        .g(items.long_term_snow_reduction)
-        .g(items.seismic_snow_reduction)
-        .g(items.velocity_pressure_reduction)
-        .g(items.snow_slope_factor)
+        .g(items.long_term_snow_reduction, percent_range)
+        .g(items.seismic_snow_reduction, percent_range)
+        .g(items.velocity_pressure_reduction, percent_range)
+        .g(items.snow_slope_factor, factor_range)
         .exchange(mode, file);
     return 0;
 }
@@ -251,12 +274,18 @@ int tate_section(int mode, project_stream& file) {
            choice_index(further_live_load_kinds))
         .d(shape.outdoor_load_flags, 2, flag_values)
         .exchange(mode, file);
-    value_line().g(shape.grid_init_spacing).exchange(mode, file);
+    value_line().g(shape.grid_init_spacing, length_range).exchange(mode, file);
     // The first grid name may begin with blanks: this line must not run on into it.
     value_line().g(shape.column_cutout_length).exchange_within_line(mode, file);
     exchange_grid_lines(mode, file, shape.axis_names_x, shape.span_lengths_x);
     exchange_grid_lines(mode, file, shape.axis_names_y, shape.span_lengths_y);
-    if (mode == section_read_mode) note_grid_read_from_file();
+    if (mode != section_read_mode) return 0;
+    note_grid_read_from_file();
+    // A file of an older version holds the grid lines its header announces: a line more, and
+    // the first line is no header of the file's version.
+    if (file.takes_values_whole() && file_span_slots < max_grid_lines && !file.at_end() &&
+        !opens_a_section(file.line_ahead()))
+        file.refuse_value_at(0);
     return 0;
 }
 
@@ -268,7 +297,7 @@ int taka_section(int mode, project_stream& file) {
         .g(heights.storey_height, 3, height_range)
         .g(heights.eaves_height, height_range)
         .g(heights.maximum_height, height_range)
-        .g(heights.storey_height_difference)
+        .g(heights.storey_height_difference, height_difference_range)
         .exchange(mode, file);
     value_line()
         .flag(heights.heavy_roof_flag)
@@ -276,7 +305,10 @@ int taka_section(int mode, project_stream& file) {
         .g(heights.eaves_projection_x, height_range)
         .f(heights.eaves_projection_y, height_range)
         .exchange(mode, file);
-    value_line().g(heights.roof_pitch_x).g(heights.roof_pitch_y).exchange(mode, file);
+    value_line()
+        .g(heights.roof_pitch_x, roof_pitch_range)
+        .g(heights.roof_pitch_y, roof_pitch_range)
+        .exchange(mode, file);
     float* storey_area = heights.floor_areas.storey_area;
     value_line()
         .g(storey_area[2], area_range)
@@ -313,8 +345,8 @@ int checkl_section(int mode, project_stream& file) {
     }
     value_line()
         .hd(&marks[240], 14, flag_values)
-        .g(items.roofing_uplift_x)
-        .g(items.roofing_uplift_y)
+        .g(items.roofing_uplift_x, area_load_range)
+        .g(items.roofing_uplift_y, area_load_range)
         .exchange(mode, file);
     return 0;
 }

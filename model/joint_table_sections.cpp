@@ -6,6 +6,7 @@
 #include "model/joint_table_sections.h"
 
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/project_sections.h"
 #include "model/value_lines.h"
 
@@ -42,7 +43,7 @@ bool exchange_brace(int mode, project_stream& file, brace_capacity_record& brace
            value_line()
                .hd(brace.kind)
                .hd(brace.use_flag, use_box_values)
-               .g(brace.multiplier)
+               .g(brace.multiplier, factor_range)
                .g_spare(brace.spare_reals, 7)
                .exchange(mode, file);
 }
@@ -53,9 +54,9 @@ bool exchange_column_joint(int mode, project_stream& file, column_joint_spec& jo
            value_line()
                .hd(joint.joint_class)
                .hd(joint.use_flag, use_box_values)
-               .g(joint.capacity)
-               .g(joint.third_value)
-               .g(joint.multiplier)
+               .g(joint.capacity, force_range)
+               .g(joint.third_value, factor_range)
+               .g(joint.multiplier, factor_range)
                .g_spare(joint.spare_reals, 5)
                .exchange(mode, file);
 }
@@ -66,8 +67,8 @@ bool exchange_horizontal_joint(int mode, project_stream& file, horizontal_joint_
            value_line()
                .hd(joint.spare_word)
                .hd(joint.use_flag, use_box_values)
-               .g(joint.tensile_capacity)
-               .g(joint.shear_capacity)
+               .g(joint.tensile_capacity, force_range)
+               .g(joint.shear_capacity, force_range)
                .g_spare(joint.spare_reals, 6)
                .exchange(mode, file);
 }
@@ -97,7 +98,7 @@ bool exchange_wall_face(int mode, project_stream& file, wall_face_capacity_recor
     return exchange_text_line(mode, file, face.name) && exchange_spare_text_line(mode, file) &&
            exchange_spare_text_line(mode, file) &&
            value_line()
-               .g(face.multiplier)
+               .g(face.multiplier, factor_range)
                .hd(face.variant_flag)
                .g_spare(face.spare_reals, 8)
                .exchange(mode, file);
@@ -106,9 +107,9 @@ bool exchange_wall_face(int mode, project_stream& file, wall_face_capacity_recor
 bool exchange_opening(int mode, project_stream& file, opening_spec& opening) {
     return exchange_entry_texts(mode, file, opening.symbol, opening.name) &&
            value_line()
-               .g(opening.opening_height)
-               .g(opening.second_height)
-               .g(opening.reference_height)
+               .g(opening.opening_height, table_value_range)
+               .g(opening.second_height, table_value_range)
+               .g(opening.reference_height, table_value_range)
                .g_spare(opening.spare_reals, 7)
                .exchange(mode, file);
 }
@@ -116,8 +117,8 @@ bool exchange_opening(int mode, project_stream& file, opening_spec& opening) {
 // The load-deformation data as KABEMEN2 and BRACE2L carry it: reals first, integers "%d".
 template <typename Record>
 bool exchange_capacity_data(int mode, project_stream& file, Record& record) {
-    return value_line().g(record.capacity_reals, 20).exchange(mode, file) &&
-           value_line().g(record.capacity_reals + 20, 20).exchange(mode, file) &&
+    return value_line().g(record.capacity_reals, 20, table_value_range).exchange(mode, file) &&
+           value_line().g(record.capacity_reals + 20, 20, table_value_range).exchange(mode, file) &&
            value_line().d(record.capacity_integers, 20).exchange(mode, file);
 }
 
@@ -144,20 +145,23 @@ int horizontal_joint_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, horizontal_joint_marker);
     int per_group = horizontal_joints_per_group;
     int groups = horizontal_joint_groups;
-    const std::size_t counts_at = file.position();
-    if (!exchange_count_line(mode, file, per_group) || !exchange_count_line(mode, file, groups)) {
-        return 0;
-    }
-    if (per_group < 0 || per_group > horizontal_joints_per_group || groups < 0 ||
-        groups > horizontal_joint_groups) {
-        return refuse_value(file, counts_at);
-    }
+    const std::size_t per_group_at = file.position();
+    if (!exchange_count_line(mode, file, per_group)) return 0;
+    const std::size_t groups_at = file.position();
+    if (!exchange_count_line(mode, file, groups)) return 0;
+    if (per_group < 0 || per_group > horizontal_joints_per_group)
+        return refuse_value(file, per_group_at);
+    if (groups < 0 || groups > horizontal_joint_groups) return refuse_value(file, groups_at);
     const auto entry = [&](int index) {
         return exchange_horizontal_joint(
             mode, file, tables().horizontal_joint_specs[index / per_group][index % per_group]);
     };
     if (mode == section_read_mode)
-        return read_counted_records(file, counts_at, groups * per_group, entry);
+        // Records other than the counts name: the count the writer never writes otherwise
+        // is at fault, or else the number of groups.
+        return read_counted_records(
+            file, per_group == horizontal_joints_per_group ? groups_at : per_group_at,
+            groups * per_group, entry);
     for (int index = 0; index < groups * per_group; ++index) entry(index);
     return 0;
 }

@@ -73,7 +73,7 @@ int exchange_stress_columns(int mode, project_stream& file, int marker, int firs
     exchange_marker_line(mode, file, marker);
     for (int species = 0; species < first_species_count; ++species) {
         value_line()
-            .g(&vkcom.wood_stresses.wood_stress_table[species][first], count)
+            .g(&vkcom.wood_stresses.wood_stress_table[species][first], count, table_value_range)
             .exchange(mode, file);
     }
     return 0;
@@ -283,9 +283,9 @@ int zairyou_section(int mode, project_stream& file) {
         .d(policy.mat_foundation_flag, choice_index(2))
         .exchange(mode, file);
     value_line()
-        .g(policy.material_spare_values, 5)
-        .g(policy.overturn_embedment)
-        .g(policy.overturn_foundation_weight)
+        .g_spare(policy.material_spare_values, 5)
+        .g(policy.overturn_embedment, height_range)
+        .g(policy.overturn_foundation_weight, force_range)
         .exchange(mode, file);
     return 0;
 }
@@ -301,17 +301,20 @@ int housin_section(int mode, project_stream& file) {
 int keisan_section(int mode, project_stream& file) {
     exchange_marker_line(mode, file, keisan_marker);
     design_policy_area& policy = vkcom.design_policy;
-    value_line().g(policy.young_modulus_reduction).g(policy.beam_shear_safety).exchange(mode, file);
+    value_line()
+        .g(policy.young_modulus_reduction, factor_range)
+        .g(policy.beam_shear_safety, factor_range)
+        .exchange(mode, file);
     const std::size_t drifts_at = file.position();
     value_line()
-        .g(policy.stiffness_drift_angle)
+        .g(policy.stiffness_drift_angle, percent_range)
         .flag(policy.route2_flag_x)
         .flag(policy.route2_flag_y)
-        .g(policy.first_storey_structural_height)
-        .g(policy.seismic_displacement_x)
-        .g(policy.seismic_displacement_y)
-        .g(policy.allowable_drift_upper)
-        .g(policy.allowable_drift_first)
+        .g(policy.first_storey_structural_height, height_range)
+        .g(policy.seismic_displacement_x, height_range)
+        .g(policy.seismic_displacement_y, height_range)
+        .g(policy.allowable_drift_upper, percent_range)
+        .g(policy.allowable_drift_first, percent_range)
         .exchange(mode, file);
     // A drift angle for the stiffness that a file leaves out is 0: the timber page gives its
     // default.
@@ -326,7 +329,9 @@ int mokuzai_section(int mode, project_stream& file) {
         exchange_plain_text_line(mode, file, wood.wood_kind_names[species]);
         // Values beyond the sixth are never taken for the next species' name: a master table
         // drops them with the rest of their line, a project file's line holds none.
-        value_line().g(wood.wood_stress_table[species], 6).exchange_within_line(mode, file);
+        value_line()
+            .g(wood.wood_stress_table[species], 6, table_value_range)
+            .exchange_within_line(mode, file);
     }
     return 0;
 }
@@ -344,7 +349,7 @@ int moku4zai_section(int mode, project_stream& file) {
     wood_stresses_area& wood = vkcom.wood_stresses;
     for (int species = first_species_count; species < species_capacity; ++species) {
         exchange_text_line(mode, file, wood.wood_kind_names[species]);
-        value_line().g(wood.wood_stress_table[species], 20).exchange(mode, file);
+        value_line().g(wood.wood_stress_table[species], 20, table_value_range).exchange(mode, file);
     }
     return 0;
 }

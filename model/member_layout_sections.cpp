@@ -40,7 +40,7 @@ bool grid_numbers_fit(const Record& member) {
 // The line of one record in each member section, described once for reading and writing.
 value_line member_line(bearing_wall_record& wall) {
     value_line line;
-    line.hd(wall.start_x).hd(wall.start_y).hd(wall.end_x).hd(wall.end_y).g(wall.bai);
+    line.hd(wall.start_x).hd(wall.start_y).hd(wall.end_x).hd(wall.end_y).g(wall.bai, factor_range);
     return line;
 }
 
@@ -63,7 +63,10 @@ value_line member_line(column_record& column) {
     line.hd(column.k, allowed_values::range(1, timber_kind_count)).hd(column.check_mark);
     line.g(column.tenon_size, 2, section_size_range)
         .hd(column.second_kind, allowed_values::range(0, timber_kind_count));
-    line.g(column.beta_x).g(column.beta_y).g(column.additional_load).g(column.column_length);
+    line.g(column.beta_x, factor_range)
+        .g(column.beta_y, factor_range)
+        .g(column.additional_load, force_in_newtons_range)
+        .g(column.column_length, height_range);
     return line;
 }
 

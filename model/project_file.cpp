@@ -71,6 +71,11 @@ bool ended_inside(const project_stream& file, int entry) {
     return file.at_end() && !file.ends_with_line_end() && entry != section_write_order.back();
 }
 
+// Whether the line ahead is the marker line of section `entry`.
+bool opens_section(const project_stream& file, int entry) {
+    return section_entry_of_line(std::string(file.line_ahead())) == entry;
+}
+
 // The sections a file of this system's version holds, in the order the writer writes them:
 // those of the table.
 std::vector<int> sections_written(const project_section_table& table) {
@@ -94,7 +99,10 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
     if (!file.read_line(line)) return -1;
     store_text(line, items.file_header_text);
     const int number = header_number(line);
-    if (number < 1 || number > current_header_number) return bad_project_file;
+    if (number < 1 || number > current_header_number) {
+        value_refused = refused_project_value{no_section, 1};
+        return bad_project_file;
+    }
     file_span_slots = number - 1;
 
     if (!file.read_line(line)) return -2;
@@ -103,6 +111,11 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
 
     const std::vector<int> in_order =
         number == current_header_number ? sections_written(table) : std::vector<int>{};
+    // A file of this version holds its first section right after the header.
+    if (!in_order.empty() && !file.at_end() && !opens_section(file, in_order.front())) {
+        value_refused = refused_project_value{no_section, header_line_count + 1};
+        return bad_project_file;
+    }
     std::size_t sections_read = 0;
     std::string last_section;
     int last_entry = -1;
@@ -111,9 +124,6 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
         const int entry = section_entry_of_line(line);
         const project_section_routine* routine = table.find(entry);
         if (!routine) continue;
-        if (!in_order.empty() &&
-            (sections_read >= in_order.size() || in_order[sections_read] != entry))
-            return bad_project_file;
         ++sections_read;
         last_section = line;
         last_entry = entry;
@@ -121,12 +131,32 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
         const int result = (*routine)(section_read_mode, file);
         cut = ended_inside(file, entry);
         if (const std::optional<std::size_t> refused = file.refused_value(); refused && !cut) {
-            value_refused = refused_project_value{entry, file.line_number(section_start, *refused)};
+            // A section may find a fault in a line before its own: the header's.
+            value_refused =
+                *refused < section_start
+                    ? refused_project_value{no_section, file.line_number(0, *refused)}
+                    : refused_project_value{entry, file.line_number(section_start, *refused)};
             return bad_project_file;
         }
-        if (!cut && result == bad_project_file) return bad_project_file;
+        if (!cut && result == bad_project_file) {
+            value_refused =
+                refused_project_value{entry, file.line_number(section_start, file.position())};
+            return bad_project_file;
+        }
+        // Of this version, the section holds exactly the lines its writer writes: the line
+        // after them is the next section's marker, or there is none after the last section.
+        if (!cut && !in_order.empty() && !file.at_end() &&
+            (sections_read >= in_order.size() || !opens_section(file, in_order[sections_read]))) {
+            value_refused =
+                refused_project_value{entry, file.line_number(section_start, file.position())};
+            return bad_project_file;
+        }
     }
-    if (last_section.empty()) return in_order.empty() ? 0 : bad_project_file;
+    if (last_section.empty()) {
+        if (in_order.empty()) return 0;
+        value_refused = refused_project_value{no_section, header_line_count + 1};
+        return bad_project_file;
+    }
     // The lines after the last section's own belong to it as well.
     const bool lost_line_end =
         !file.ends_with_line_end() && last_entry != section_write_order.back();

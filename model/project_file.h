@@ -36,11 +36,17 @@ int read_project_file(const char* path,
 const std::string& project_file_section_cut_short();
 
 // A value of the project file a section refused: the marker entry of the section and the
-// line, 1 for the line after the marker.
+// line, 1 for the line after the marker. A line outside every section (the header lines, or
+// the line after them where a file of this version holds its first section) is named by
+// no_section and its line of the file, from 1: line 1 is then no header of a version this
+// program reads.
 struct refused_project_value {
     int entry;
     int line;
 };
+constexpr int no_section = -1;
+// The header lines that start every project file.
+constexpr int header_line_count = 2;
 
 // The value the last read_project_file refused (result -3), if a section refused one.
 const std::optional<refused_project_value>& project_file_value_refused();

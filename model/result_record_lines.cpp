@@ -36,14 +36,20 @@ exchange_outcome exchange_table_records(
     int mode, project_stream& file, int& count, int capacity,
     const std::function<exchange_outcome(int index)>& exchange_record) {
     int exchanged_count = count;
+    const std::size_t count_at = file.position();
     if (!exchange_count_line(mode, file, exchanged_count)) return exchange_outcome::stopped;
-    if (exchanged_count < 0 || exchanged_count > capacity) return exchange_outcome::out_of_range;
+    // A count beyond the table, or one that names records the file does not hold (they would
+    // be invented), is refused at its line.
+    const auto refused_count = [&] {
+        if (mode == section_read_mode) file.refuse_value_at(count_at);
+        return exchange_outcome::out_of_range;
+    };
+    if (exchanged_count < 0 || exchanged_count > capacity) return refused_count();
     count = exchanged_count;
     for (int index = 0; index < count; ++index) {
         exchange_outcome outcome = exchange_record(index);
-        // Records the count names but the file does not hold would be invented.
         if (outcome == exchange_outcome::stopped && mode == section_read_mode)
-            return exchange_outcome::out_of_range;
+            return refused_count();
         if (outcome != exchange_outcome::done) return outcome;
     }
     return exchange_outcome::done;

@@ -29,12 +29,15 @@ exchange_outcome exchange_extent(int mode, project_stream& file, result_extent& 
     if (mode != section_read_mode) {
         extent = {written_storey_slots(), vkcom.spnmax[0], vkcom.spnmax[1]};
     }
+    const std::size_t line_at = file.position();
     if (!value_line().d(extent.slots).d(extent.lines_x).d(extent.lines_y).exchange(mode, file))
         return exchange_outcome::stopped;
     auto within = [](int32_t value, int capacity) { return value >= 0 && value <= capacity; };
     if (!within(extent.slots, storey_result_slots) || !within(extent.lines_x, result_line_rows) ||
-        !within(extent.lines_y, result_line_rows))
+        !within(extent.lines_y, result_line_rows)) {
+        if (mode == section_read_mode) file.refuse_value_at(line_at);
         return exchange_outcome::out_of_range;
+    }
     return exchange_outcome::done;
 }
 

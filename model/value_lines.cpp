@@ -60,6 +60,9 @@ value_line& value_line::g(float& value, const real_range& range) {
 value_line& value_line::g_complement(float& factor) {
     return add(kind::real_complement, &factor, 1, 0);
 }
+value_line& value_line::g_complement(float& factor, const real_range& range) {
+    return add(kind::real_complement, &factor, 1, 0, allowed_values::any(), &range);
+}
 value_line& value_line::f(float& value) {
     return add(kind::fixed_real, &value, 1, 0);
 }
@@ -394,7 +397,10 @@ int read_counted_records(project_stream& stream, std::size_t count_at, int count
                          const std::function<bool(int index)>& read_record) {
     const bool project_file = stream.takes_values_whole();
     for (int index = 0; index < count; ++index) {
-        if (project_file && at_section_end(stream)) return refuse_value(stream, count_at);
+        // A file that ends where a record starts was cut short there: the record's reading
+        // finds its end.
+        if (project_file && !stream.at_end() && opens_a_section(stream.line_ahead()))
+            return refuse_value(stream, count_at);
         if (!read_record(index)) return 0;
     }
     return !project_file || at_section_end(stream) ? 0 : refuse_value(stream, count_at);

@@ -79,6 +79,7 @@ public:
     // A factor carried in the file as its complement to 1: written as 1 - factor, and the
     // value read v is held as 1 - v (a 0 left by an older file is the neutral factor 1).
     value_line& g_complement(float& factor);
+    value_line& g_complement(float& factor, const real_range& range);
     // A real written with six decimals ("%f").
     value_line& f(float& value);
     value_line& f(float& value, const real_range& range);

@@ -2,6 +2,7 @@
 #include "model/zone_section.h"
 
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/value_lines.h"
 
 namespace {
@@ -19,10 +20,25 @@ enum ai_value {
     ai_fes = 5
 };
 
+// The values an Ai input of `kind` can hold: factors, a weight and an added force (kN,
+// the force either way), an attic area.
+const real_range& ai_value_range(ai_value kind) {
+    switch (kind) {
+        case ai_weight:
+            return force_range;
+        case ai_attic_area:
+            return area_range;
+        case ai_added_force:
+            return signed_force_range;
+        default:
+            return factor_range;
+    }
+}
+
 // Adds value `kind` of direction `direction` for rows first..last to a line.
 value_line& ai_rows(value_line& line, int first, int last, int direction, ai_value kind) {
     for (int row = first; row <= last; ++row) {
-        line.g(vkcom.ai_inputs[row / 4][row % 4][direction][kind]);
+        line.g(vkcom.ai_inputs[row / 4][row % 4][direction][kind], ai_value_range(kind));
     }
     return line;
 }
@@ -39,14 +55,17 @@ bool exchange_zone_block(int mode, project_stream& file, int z) {
     if (!ai_rows(first, 0, 5, z, ai_fes).exchange(mode, file)) return false;
 
     value_line heights;
-    heights.g(zone.zone_heights, 8);
-    ai_rows(heights, 6, 7, z, ai_fes).g(zone.zone_storey_areas, 6);
+    // The heights of the storeys and the difference between two of them.
+    heights.g(zone.zone_heights, 8, height_difference_range);
+    ai_rows(heights, 6, 7, z, ai_fes).g(zone.zone_storey_areas, 6, area_range);
     ai_rows(heights, 8, 11, z, ai_fes).exchange(mode, file);
 
     static constexpr int parts[] = {0, 7, 1, 8, 2, 9, 10, 4};
     value_line wind;
-    for (int part : parts) wind.g(zone.zone_wind_areas[0][part]).g(zone.zone_wind_areas[1][part]);
-    wind.g(vkcom.zone_info.rc_storey_data[z + 1], 4).exchange(mode, file);
+    for (int part : parts)
+        wind.g(zone.zone_wind_areas[0][part], area_range)
+            .g(zone.zone_wind_areas[1][part], area_range);
+    wind.g(vkcom.zone_info.rc_storey_data[z + 1], 4, table_value_range).exchange(mode, file);
 
     value_line factors;
     ai_rows(factors, 0, 11, z, ai_factor);
@@ -83,8 +102,10 @@ int zone_section(int mode, project_stream& file) {
     info.zone_boundary_line = boundary_line;
 
     value_line shares;
-    shares.g(info.zone_share_ratio).g(info.beam_deflection_limit).g(info.beam_deflection_ratio);
-    shares.g(info.rc_storey_data[0], 4).g_spare(&info.share_line_spare, 1);
+    shares.g(info.zone_share_ratio, factor_range)
+        .g(info.beam_deflection_limit, section_size_range)
+        .g(info.beam_deflection_ratio, percent_range);
+    shares.g(info.rc_storey_data[0], 4, table_value_range).g_spare(&info.share_line_spare, 1);
     const std::size_t shares_at = file.position();
     ai_rows(shares, 0, 11, 0, ai_attic_area).exchange(mode, file);
     // The deflection limits a file leaves out are 0: the design policy gives its defaults.

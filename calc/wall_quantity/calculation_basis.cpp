@@ -2,6 +2,7 @@
 
 #include "calc/load_transfer/located_message.h"
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/no_number_lines.h"
 #include "model/storey_ranges.h"
 #include "output/calc_logs.h"
@@ -19,15 +20,13 @@ namespace {
 constexpr double soft_ground_least_shear_coefficient = 0.3;
 // The velocity pressure may be reduced to one half at most (Order Art. 87), percent.
 constexpr double least_velocity_pressure_percent = 50.0;
-// The deepest vertical snow depth any snow area has lies well below this, cm.
-constexpr double deepest_snow = 1000.0;
 // Snow weighs less than water: 98 N/m2 per cm of depth; snow grade 2 raises the heavy-snow
 // unit weight by 1.2.
 constexpr double heaviest_snow_unit_weight = 100.0;
 constexpr double snow_grade_raise = 1.2;
-// No coordinate of a building lies farther from the grid origin than this, mm. The
-// projected areas scan the building millimetre by millimetre.
-constexpr double farthest_coordinate = 1000000.0;
+// No coordinate of a building lies farther from the grid origin than its grid's nodes may,
+// mm. The projected areas scan the building millimetre by millimetre.
+constexpr double farthest_coordinate = farthest_grid_coordinate;
 
 bool is_zero(double value) { return std::fabs(value) <= 0.00001; }
 

@@ -19,6 +19,8 @@
 #include "tests/support/case_table.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <unistd.h>
 
 namespace vk_test {
@@ -185,6 +187,24 @@ std::string with_section_line(const std::string& bytes, const std::string& marke
     return bytes.substr(0, start) + text + bytes.substr(end);
 }
 
+// Where the section whose marker line starts `marker` starts in the file, and where the next
+// one starts.
+std::pair<std::size_t, std::size_t> section_span(const std::string& bytes,
+                                                 const std::string& marker) {
+    const std::size_t start = bytes.find("\n" + marker) + 1;
+    return {start, bytes.find("\n*_", start) + 1};
+}
+
+// The file with the section whose marker line starts `marker` written twice, or left out.
+std::string with_section_doubled(const std::string& bytes, const std::string& marker) {
+    const auto [start, end] = section_span(bytes, marker);
+    return std::string(bytes).insert(end, bytes.substr(start, end - start));
+}
+std::string without_section(const std::string& bytes, const std::string& marker) {
+    const auto [start, end] = section_span(bytes, marker);
+    return std::string(bytes).erase(start, end - start);
+}
+
 CASE_TEST(DamagedProjectTest, IsRefusedNamingWhereAndLeavesAnUnnamedProject) {
     start();
     const std::string sample = read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP");
@@ -206,9 +226,69 @@ CASE_TABLE(
     vk_test::case_list(
         DamagedProjectCase{"header_is_a_word",
                            [](const std::string& bytes) { return "garbage" + bytes.substr(8); },
-                           ""},
+                           "\n1行目がこのファイルの版のヘッダではありません"},
         DamagedProjectCase{"byte_order_mark_first",
-                           [](const std::string& bytes) { return "\xEF\xBB\xBF" + bytes; }, ""},
+                           [](const std::string& bytes) { return "\xEF\xBB\xBF" + bytes; },
+                           "\n1行目がこのファイルの版のヘッダではありません"},
+        // The grid lines of this version under an older version's header.
+        DamagedProjectCase{"header_of_an_older_version",
+                           [](const std::string& bytes) { return "***100**" + bytes.substr(8); },
+                           "\n1行目がこのファイルの版のヘッダではありません"},
+        // Sections doubled, left out, swapped or with a damaged marker: the file leaves what
+        // the writer writes after the last line of 耐力壁(1階) (a count and 20 walls).
+        DamagedProjectCase{
+            "a_section_doubled",
+            [](const std::string& bytes) { return with_section_doubled(bytes, "*_TW1_"); },
+            "\n耐力壁(1階) 22行目の値が不正です"},
+        DamagedProjectCase{
+            "a_section_left_out",
+            [](const std::string& bytes) { return without_section(bytes, "*_TW2_"); },
+            "\n耐力壁(1階) 22行目の値が不正です"},
+        DamagedProjectCase{"sections_swapped",
+                           [](const std::string& bytes) {
+                               const auto [start, end] = section_span(bytes, "*_TW2_");
+                               const std::string tw2 = bytes.substr(start, end - start);
+                               std::string swapped = without_section(bytes, "*_TW2_");
+                               return swapped.insert(section_span(swapped, "*_TW3_").second, tw2);
+                           },
+                           "\n耐力壁(1階) 22行目の値が不正です"},
+        DamagedProjectCase{"a_marker_damaged",
+                           [](const std::string& bytes) {
+                               std::string damaged = bytes;
+                               return damaged.replace(damaged.find("*_TW2_"), 6, "*_TWZ_");
+                           },
+                           "\n耐力壁(1階) 22行目の値が不正です"},
+        // A floor grid holds 102 rows: one written twice leaves a line after them.
+        DamagedProjectCase{"a_floor_grid_row_doubled",
+                           [](const std::string& bytes) {
+                               const std::size_t row = section_span(bytes, "*_SS1_").first;
+                               const std::size_t first = bytes.find('\n', row) + 1;
+                               const std::size_t second = bytes.find('\n', first) + 1;
+                               return std::string(bytes).insert(
+                                   first, bytes.substr(first, second - first));
+                           },
+                           "\n床配置(1階) 103行目の値が不正です"},
+        // Cut where a record ends: the file ends inside the section.
+        DamagedProjectCase{"cut_at_the_end_of_a_record",
+                           [](const std::string& bytes) {
+                               std::size_t end = section_span(bytes, "*_CC1_").first;
+                               for (int line = 0; line < 12; ++line)
+                                   end = bytes.find('\n', end) + 1;
+                               return bytes.substr(0, end);
+                           },
+                           "\nファイルが「*_CC1_柱(1階)_*」の途中で終わっています"},
+        DamagedProjectCase{"joistless_result_count_negative",
+                           [](const std::string& bytes) {
+                               return with_section_line(bytes, "*_NLSD1_", 1,
+                                                        [](std::string& line) { line = "-7"; });
+                           },
+                           "\nネタレス結果(1階) 1行目の値が不正です"},
+        DamagedProjectCase{"beam_joint_groups_beyond_the_table",
+                           [](const std::string& bytes) {
+                               return with_section_line(bytes, "*_GJOIN_", 2,
+                                                        [](std::string& line) { line = "99"; });
+                           },
+                           "\n梁接合部 2行目の値が不正です"},
         DamagedProjectCase{"ends_before_a_section",
                            [](const std::string& bytes) {
                                return bytes.substr(0, bytes.find("*_TW1_耐力壁(1階)_*"));

@@ -173,9 +173,9 @@ void fill_members(int storey) {
     others[1].start_x = -1;
     vkcom.hcnt[wall_kind][storey] = 3;
 
-    vkcom.simplified_regions[storey][0] = {{4, 5, 1, 0, 0, 0, 0, 0}, {0.5f, 0, 0, 0}};
+    vkcom.simplified_regions[storey][0] = {{4, 5, 1, 1, 0, 0, 0, 0}, {0.5f, 0, 0, 0}};
     vkcom.simplified_regions[storey][1] = {{-1, 5, 1, 0, 0, 0, 0, 0}, {}};
-    vkcom.simplified_regions[storey][2] = {{6, 2, 2, 0, 0, 0, 0, 0}, {0.25f, 0, 0, 0}};
+    vkcom.simplified_regions[storey][2] = {{6, 2, 2, 1, 0, 0, 0, 0}, {0.25f, 0, 0, 0}};
     vkcom.hcnt[5][storey] = 3;
 
     vkcom.s_h[storey][1][2].dt = 0x80;

@@ -186,6 +186,11 @@ protected:
 // kept, it must be saved as read.)
 bool never_scans(const std::string& value) { return value == "1e" || value == "0x1C2"; }
 
+// Whether a value is a number no field of a building can hold.
+bool beyond_any_building(const std::string& value) {
+    return value == "1e30" || value == "-1e30";
+}
+
 // The column flags of the settings, which their lines only ever set: a file's reading meets
 // them clear, as the samples hold them.
 void clear_column_flags() {
@@ -195,11 +200,11 @@ void clear_column_flags() {
 }
 
 // Reads a section's text, marker line first, as the project reader reads it within a file
-// (which costs a small part of a whole file's reading): the line of the value it refuses,
-// or 0 when it takes every value.
+// (which costs a small part of a whole file's reading), the next section's marker after it:
+// the line of the value it refuses, or 0 when it takes every value.
 int refused_line(int entry, const std::string& text) {
     clear_column_flags();
-    project_stream file(text);
+    project_stream file(text + section_marker_table[entry] + "\r\n");
     file.take_values_whole();
     std::string marker;
     file.read_line(marker);
@@ -207,7 +212,11 @@ int refused_line(int entry, const std::string& text) {
     const int result = (*program_section_table().find(entry))(section_read_mode, file);
     const std::optional<std::size_t> refused = file.refused_value();
     if (refused) return file.line_number(start, *refused);
-    return result == bad_project_file ? -1 : 0;
+    if (result == bad_project_file) return -1;
+    // The section holds exactly the lines its writer writes: the next marker follows them.
+    if (file.line_ahead() != section_marker_table[entry])
+        return file.line_number(start, file.position());
+    return 0;
 }
 
 // Whether two words of a line are the same: the same text, or the same number, written in
@@ -315,6 +324,12 @@ CASE_TEST(EveryFieldOfTheProject, IsRefusedAtItsLineOrKeptAsReadAndNamedWhenNoNu
             if (is_no_number_word(value)) {
                 EXPECT_TRUE(named_for_the_calculation(place));
             }
+            // A real the building uses takes a value that is no number, for the calculation
+            // to name; a number no building can have it refuses. Only a real the building
+            // does not use, which refuses what is no number, keeps any number.
+            if (beyond_any_building(value)) {
+                EXPECT_NE(refused_line(place.entry, with_value(original, place, "nan")), 0);
+            }
         } else {
             // Only a number the file holds twice, of which the other counts, may be dropped:
             // a value used by nothing is kept as read all the same.
@@ -336,6 +351,8 @@ CASE_TABLE(
                        field_value_case{"SAMPLE1", "nan(1)"}, field_value_case{"SAMPLE2", "nan(1)"},
                        field_value_case{"SAMPLE1", "ten"}, field_value_case{"SAMPLE2", "ten"},
                        field_value_case{"SAMPLE1", "1e39"}, field_value_case{"SAMPLE2", "1e39"},
+                       field_value_case{"SAMPLE1", "1e30"}, field_value_case{"SAMPLE2", "1e30"},
+                       field_value_case{"SAMPLE1", "-1e30"}, field_value_case{"SAMPLE2", "-1e30"},
                        field_value_case{"SAMPLE1", "-7"}, field_value_case{"SAMPLE2", "-7"},
                        field_value_case{"SAMPLE1", "0"}, field_value_case{"SAMPLE2", "0"},
                        field_value_case{"SAMPLE1", "99999"}, field_value_case{"SAMPLE2", "99999"},
@@ -540,11 +557,36 @@ std::vector<int> lines_with_values(int entry) {
     return found;
 }
 
-// A section's text with line `line` (after the marker, from 1) short of its last value, or
-// with one value more.
-std::string with_line_changed(const std::string& text, int line, bool longer) {
+// Every line of a section, text lines included, found from what it writes: in a section of
+// more lines than most_tried, past the first most_tried lines only the first line of each
+// length.
+std::vector<int> every_line(int entry) {
+    const std::vector<std::string> lines = split_crlf_lines(section_text(entry, false));
+    std::set<std::size_t> lengths;
+    std::vector<int> found;
+    for (std::size_t line = 1; line < lines.size(); ++line)
+        if (lengths.insert(words_of(lines[line]).size()).second || line <= most_tried)
+            found.push_back(static_cast<int>(line));
+    return found;
+}
+
+// How a line of a section is changed: short of its last value, with one value more, written
+// twice, left out.
+enum class line_change { short_of_a_value, a_value_more, doubled, dropped };
+
+// A section's text with line `line` (after the marker, from 1) changed so.
+std::string with_line_changed(const std::string& text, int line, line_change change) {
     const auto [start, end] = line_span(text, line);
-    if (longer) return std::string(text).insert(end, " 7");
+    switch (change) {
+        case line_change::a_value_more:
+            return std::string(text).insert(end, " 7");
+        case line_change::doubled:
+            return std::string(text).insert(start, text.substr(start, end + 2 - start));
+        case line_change::dropped:
+            return std::string(text).erase(start, end + 2 - start);
+        case line_change::short_of_a_value:
+            break;
+    }
     const std::size_t blank = text.rfind(' ', end);
     const std::size_t cut = blank == std::string::npos || blank < start ? start : blank;
     return std::string(text).erase(cut, end - cut);
@@ -552,40 +594,56 @@ std::string with_line_changed(const std::string& text, int line, bool longer) {
 
 struct line_change_case {
     const char* sample;
-    bool longer;
+    line_change change;
+    const char* name;
 };
 
 class EveryLineOfTheProject : public ::testing::TestWithParam<line_change_case> {};
 
-// Every line of every section of a sample that holds values, short of its last value or
-// with one more, read by its section as a whole file holds it: refused naming that line,
-// or taken as a line the building can have and written back as it was read.
-CASE_TEST(EveryLineOfTheProject, ShortOrLongIsRefusedAtThatLineOrKeptAsRead) {
+// Every line of every section of a sample changed, read by its section as a whole file
+// holds it: a line short of a value or with one more is refused naming that line; a line
+// written twice or left out is refused at that line or at one after it, where the lines
+// first leave what the writer writes. Or the section takes the lines as lines the building
+// can have and writes them back as they were read.
+CASE_TEST(EveryLineOfTheProject, ChangedIsRefusedWhereItLeavesTheWritersLinesOrKeptAsRead) {
     const line_change_case& c = GetParam();
     const sample_fields& sample = fields_of(c.sample);
+    const bool whole_line = c.change == line_change::doubled || c.change == line_change::dropped;
     std::size_t tried = 0;
+    std::size_t refused_lines = 0;
     for (const auto& [entry, original] : sample.project.sections) {
-        for (int line : lines_with_values(entry)) {
+        for (int line : whole_line ? every_line(entry) : lines_with_values(entry)) {
             SCOPED_TRACE(section_title(entry) + " line " + std::to_string(line));
-            const std::string text = with_line_changed(original, line, c.longer);
+            const std::string text = with_line_changed(original, line, c.change);
             const int refused = refused_line(entry, text);
-            if (refused != 0)
+            if (refused != 0 && whole_line)
+                EXPECT_GE(refused, line);
+            else if (refused != 0)
                 EXPECT_EQ(refused, line);
             else
                 EXPECT_EQ(lines_written_otherwise(entry, text), std::vector<std::size_t>{});
             ++tried;
+            refused_lines += refused != 0;
         }
         ASSERT_EQ(refused_line(entry, original), 0) << section_title(entry);
     }
     EXPECT_GT(tried, 1000u);
+    if (whole_line) {
+        EXPECT_EQ(refused_lines, tried);
+    }
 }
 
 CASE_TABLE(Changes, EveryLineOfTheProject,
-           vk_test::case_list(line_change_case{"SAMPLE1", false}, line_change_case{"SAMPLE1", true},
-                              line_change_case{"SAMPLE2", false},
-                              line_change_case{"SAMPLE2", true}),
+           vk_test::case_list(line_change_case{"SAMPLE1", line_change::short_of_a_value, "short"},
+                              line_change_case{"SAMPLE1", line_change::a_value_more, "long"},
+                              line_change_case{"SAMPLE1", line_change::doubled, "doubled"},
+                              line_change_case{"SAMPLE1", line_change::dropped, "dropped"},
+                              line_change_case{"SAMPLE2", line_change::short_of_a_value, "short"},
+                              line_change_case{"SAMPLE2", line_change::a_value_more, "long"},
+                              line_change_case{"SAMPLE2", line_change::doubled, "doubled"},
+                              line_change_case{"SAMPLE2", line_change::dropped, "dropped"}),
            [](const ::testing::TestParamInfo<line_change_case>& info) {
-               return std::string(info.param.sample) + (info.param.longer ? "_long" : "_short");
+               return std::string(info.param.sample) + "_" + info.param.name;
            });
 
 }  // namespace

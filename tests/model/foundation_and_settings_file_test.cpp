@@ -62,7 +62,7 @@ void fill_sections() {
     vkcom.hardware_ultimate_ratio = 1.5f;
     vkcom.beam_bending_safety = 0.9f;
     vkcom.seismic_grade = 2;
-    vkcom.simplified_regions[3][0] = {{4, 5, 1, 0, 0, 0, 0, 0}, {0.5f, 0, 0, 0}};
+    vkcom.simplified_regions[3][0] = {{4, 5, 1, 1, 0, 0, 0, 0}, {0.5f, 0, 0, 0}};
     vkcom.hcnt[5][3] = 1;
     vkcom.foundation_beam_layout[0] = {1, 0, 2, 3, 6, 3, {}, {15}};
     vkcom.hcnt[6][0] = 1;

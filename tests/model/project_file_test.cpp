@@ -77,6 +77,7 @@ struct HeaderCase {
     const char* header;
     int result;
     int span_slots;
+    int refused_line = 1;  // of the file, outside every section, of a refused file
 };
 
 class HeaderLine : public ::testing::TestWithParam<HeaderCase> {};
@@ -91,6 +92,9 @@ CASE_TEST(HeaderLine, GivesTheSpanSlotsOfTheFloorGrids) {
     ASSERT_EQ(read_project_file(folder.file("h.VKP").c_str()), c.result);
     if (c.result != 0) {
         EXPECT_TRUE(model_is_a_new_project());
+        ASSERT_TRUE(project_file_value_refused().has_value());
+        EXPECT_EQ(project_file_value_refused()->entry, no_section);
+        EXPECT_EQ(project_file_value_refused()->line, c.refused_line);
         return;
     }
     EXPECT_EQ(file_span_slots, c.span_slots);
@@ -106,7 +110,7 @@ CASE_TEST(HeaderLine, GivesTheSpanSlotsOfTheFloorGrids) {
 // first line that is no header of a version the program reads makes a bad file.
 CASE_TABLE(Cases, HeaderLine,
            vk_test::case_list(
-               HeaderCase{"this_systems_version_without_its_first_sections", "***101**", -3, 0},
+               HeaderCase{"this_systems_version_without_its_first_sections", "***101**", -3, 0, 3},
                HeaderCase{"two_digits", "***51**", 0, 50},
                HeaderCase{"leading_zero", "***05**", 0, 4},
                HeaderCase{"three_digits", "***051**", 0, 50},
@@ -118,6 +122,22 @@ CASE_TABLE(Cases, HeaderLine,
                HeaderCase{"blank_after", "***101** ", -3, 0},
                HeaderCase{"beyond_the_grid", "***102**", -3, 0}),
            [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
+// A sample of this version under the header of an older one holds more grid lines than that
+// header announces: the header is named, not a line the grid's reading shifted.
+TEST(HeaderLine, OfAnOlderVersionOverASampleOfThisOneIsNamed) {
+    vk_test::TempFolder folder;
+    const std::string bytes =
+        vk_test::read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP");
+    for (const char* header : {"***100**", "***51**", "***05**"}) {
+        SCOPED_TRACE(header);
+        vk_test::write_file_bytes(folder.file("h.VKP"), header + bytes.substr(8));
+        EXPECT_EQ(read_project_file(folder.file("h.VKP").c_str()), bad_project_file);
+        ASSERT_TRUE(project_file_value_refused().has_value());
+        EXPECT_EQ(project_file_value_refused()->entry, no_section);
+        EXPECT_EQ(project_file_value_refused()->line, 1);
+    }
+}
 
 struct FrameCase {
     const char* name;
@@ -357,6 +377,15 @@ CASE_TEST(CutSample, IsReportedByTheSectionItEndsIn) {
     EXPECT_EQ(read_cut(cut), -4) << "cut " << cut - section.start << " bytes into the section";
     EXPECT_EQ(project_file_section_cut_short(), section.marker);
     EXPECT_TRUE(model_is_a_new_project());
+    // Cut where a line ends in its middle (of a table: where a record ends).
+    const std::string& bytes = sample_bytes(c.sample);
+    const std::size_t line_end = bytes.find('\n', (section.data + section.end) / 2) + 1;
+    if (line_end >= section.end) return;
+    EXPECT_EQ(read_cut(line_end), -4)
+        << "cut at the end of line "
+        << std::count(bytes.begin() + section.data, bytes.begin() + line_end, '\n');
+    EXPECT_EQ(project_file_section_cut_short(), section.marker);
+    EXPECT_FALSE(project_file_value_refused().has_value());
 }
 
 // A file whose only fault is the missing line end of its last line, after a complete last

@@ -5,6 +5,7 @@
 // is no number, a base wind speed off its list, a negative limit where 0 marks one left out.
 // Each is refused at opening, named by its section and line; its neighbours that the building
 // can have open and are saved back byte for byte.
+#include "model/building_model.h"
 #include "model/project_file.h"
 #include "model/section_markers.h"
 #include "platform/files.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,8 +161,220 @@ CASE_TABLE(
         whole_number_case{"storey_area_negative", "*_TAKA_", 4, 0, "-5", true},
         whole_number_case{"storey_area_left_out", "*_TAKA_", 4, 0, "0", false},
         whole_number_case{"wind_area_negative", "*_KAZEMEN_", 2, 6, "-1", true},
-        whole_number_case{"wind_area_large", "*_KAZEMEN_", 2, 6, "99999", false}),
+        whole_number_case{"wind_area_large", "*_KAZEMEN_", 2, 6, "99999", false},
+        // A column's added load (N, no load lifting it) and length (m).
+        whole_number_case{"column_added_load_lifting", "*_CC1_", 2, 10, "-5000", true},
+        whole_number_case{"column_added_load_beyond_any_building", "*_CC1_", 2, 10, "1.001e+09",
+                          true},
+        whole_number_case{"column_added_load_heaviest", "*_CC1_", 2, 10, "1e+09", false},
+        whole_number_case{"column_length_negative", "*_CC1_", 2, 11, "-2.9", true},
+        whole_number_case{"column_length_tallest", "*_CC1_", 2, 11, "100", false},
+        // A roof's pitch, a wall's multiplier, the timber's stiffness reduction.
+        whole_number_case{"roof_pitch_beyond_any_roof", "*_TAKA_", 3, 1, "100.5", true},
+        whole_number_case{"roof_pitch_negative", "*_TAKA_", 3, 0, "-4", true},
+        whole_number_case{"roof_pitch_steepest", "*_TAKA_", 3, 1, "100", false},
+        whole_number_case{"wall_multiplier_beyond_any_wall", "*_TW1_", 2, 4, "100.5", true},
+        whole_number_case{"wall_multiplier_negative", "*_TW1_", 2, 4, "-3", true},
+        whole_number_case{"wall_multiplier_greatest", "*_TW1_", 2, 4, "100", false},
+        whole_number_case{"stiffness_reduction_negative", "*_KEISAN_", 1, 0, "-0.5", true},
+        whole_number_case{"stiffness_reduction_greatest", "*_KEISAN_", 1, 0, "100", false},
+        // A velocity pressure given directly (N/m2) and the storey height difference (m,
+        // either way).
+        whole_number_case{"direct_velocity_pressure_negative", "*_SOKUDOATU_", 2, 0, "-1", true},
+        whole_number_case{"direct_velocity_pressure_beyond_any_wind", "*_SOKUDOATU_", 2, 0,
+                          "100001", true},
+        whole_number_case{"direct_velocity_pressure_greatest", "*_SOKUDOATU_", 2, 0, "100000",
+                          false},
+        whole_number_case{"storey_height_difference_below", "*_TAKA_", 1, 6, "-100", false},
+        whole_number_case{"storey_height_difference_beyond_any_building", "*_TAKA_", 1, 6, "-100.5",
+                          true},
+        // An added seismic force of a storey acts either way; its weight is never negative.
+        whole_number_case{"storey_added_force_either_way", "*_ZONE_", 6, 12, "-50", false},
+        whole_number_case{"storey_weight_negative", "*_ZONE_", 7, 0, "-50", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// SAMPLE2 with the lines of one section after its marker changed: the file is refused at
+// line `line` of that section (counted from 1 after its marker), or (line 0) opens and is
+// saved back byte for byte.
+struct section_body_case {
+    const char* name;
+    const char* marker;  // how the section's marker line starts
+    std::function<void(std::vector<std::string>& body)> change;
+    int line;
+};
+
+class SectionOfTheProject : public ::testing::TestWithParam<section_body_case> {
+protected:
+    TempFolder folder;
+};
+
+// The lines of `bytes` with the body of the case's section changed; its marker line in
+// `marker_line`.
+std::vector<std::string> with_section_body(const std::string& bytes, const section_body_case& c,
+                                           std::string& marker_line) {
+    std::vector<std::string> lines = split_crlf_lines(bytes);
+    const auto starts_with = [](const char* start) {
+        return [start](const std::string& line) { return line.rfind(start, 0) == 0; };
+    };
+    const auto marker = std::find_if(lines.begin(), lines.end(), starts_with(c.marker));
+    EXPECT_NE(marker, lines.end()) << c.marker;
+    marker_line = *marker;
+    const auto next = std::find_if(marker + 1, lines.end(), starts_with("*_"));
+    std::vector<std::string> body(marker + 1, next);
+    c.change(body);
+    std::vector<std::string> changed(lines.begin(), marker + 1);
+    changed.insert(changed.end(), body.begin(), body.end());
+    changed.insert(changed.end(), next, lines.end());
+    return changed;
+}
+
+CASE_TEST(SectionOfTheProject, IsRefusedAtItsLineOrOpensAndIsSavedAsRead) {
+    const section_body_case& c = GetParam();
+    const std::string sample = VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP";
+    std::string marker;
+    std::string bytes;
+    for (const std::string& line : with_section_body(read_file_bytes(sample), c, marker))
+        bytes += line + "\r\n";
+    const std::string path = folder.file("CASE.VKP");
+    write_file_bytes(path, bytes);
+    if (c.line == 0) {
+        ASSERT_EQ(read_project_file(path.c_str()), 0);
+        ASSERT_EQ(write_project_file(folder.file("SAVED.VKP").c_str()), 0);
+        EXPECT_TRUE(read_file_bytes(folder.file("SAVED.VKP")) == bytes);
+        return;
+    }
+    expect_refused_at(path, bytes, marker, c.line);
+}
+
+// A body of the given lines.
+std::function<void(std::vector<std::string>&)> body_of(std::vector<std::string> lines) {
+    return [lines](std::vector<std::string>& body) { body = lines; };
+}
+
+// A node move line of X line x and Y line y, mm.
+std::string node_move(int x, int y, const char* move_x, const char* move_y) {
+    return std::to_string(x) + " " + std::to_string(y) + " " + move_x + " " + move_y +
+           " 0 0 0 0 0 0 0 0 0 0 0 0";
+}
+
+// A painted rectangle: the first X and Y lines it covers, one past the last, its code.
+std::string rectangle(const char* corners_and_code) {
+    return std::string(corners_and_code) + " 0 0 0 0 0";
+}
+
+// SAMPLE2's grid has the lines X1-X6 (1.82 m apart) and Y1-Y4.
+CASE_TABLE(
+    Sections, SectionOfTheProject,
+    vk_test::case_list(
+        // A node keeps its order on both its grid lines, at least a millimetre from the next.
+        section_body_case{"node_move_within_its_span", "*_SETUTENIDOU_",
+                          body_of({"1", node_move(2, 1, "-1819", "0")}), 0},
+        section_body_case{"node_moved_onto_its_neighbour", "*_SETUTENIDOU_",
+                          body_of({"1", node_move(2, 1, "-1820", "0")}), 2},
+        section_body_case{"node_moved_past_its_neighbour", "*_SETUTENIDOU_",
+                          body_of({"1", node_move(2, 1, "-3000", "0")}), 2},
+        section_body_case{"node_moved_past_its_neighbour_in_y", "*_SETUTENIDOU_",
+                          body_of({"1", node_move(1, 2, "0", "-1820.5")}), 2},
+        section_body_case{"nodes_moved_towards_each_other", "*_SETUTENIDOU_",
+                          body_of({"2", node_move(1, 1, "900", "0"), node_move(2, 1, "-900", "0")}),
+                          0},
+        section_body_case{
+            "nodes_moved_past_each_other", "*_SETUTENIDOU_",
+            body_of({"2", node_move(1, 1, "1000", "0"), node_move(2, 1, "-1000", "0")}), 2},
+        section_body_case{"last_node_moved_far", "*_SETUTENIDOU_",
+                          body_of({"1", node_move(6, 4, "100000", "-1")}), 0},
+        // A painted rectangle covers nodes of the grid, its corners in order, of a code of
+        // its kind: an entry of the multiplier list (1-50), brace corners (1-15).
+        section_body_case{"floor_rectangle_on_the_whole_grid", "*_YUKAYANEBAI1_",
+                          body_of({"1", rectangle("1 1 7 5 3")}), 0},
+        section_body_case{"floor_rectangles_side_by_side", "*_YUKAYANEBAI2_",
+                          body_of({"2", rectangle("1 1 4 5 1"), rectangle("4 1 7 5 50")}), 0},
+        section_body_case{"floor_rectangle_reversed", "*_YUKAYANEBAI1_",
+                          body_of({"1", rectangle("7 1 1 5 3")}), 2},
+        section_body_case{"floor_rectangle_of_no_width", "*_YUKAYANEBAI1_",
+                          body_of({"1", rectangle("3 1 3 5 3")}), 2},
+        section_body_case{"floor_rectangle_beyond_the_grid", "*_YUKAYANEBAI1_",
+                          body_of({"1", rectangle("1 1 8 5 3")}), 2},
+        section_body_case{"floor_rectangle_beyond_the_node_grid", "*_YUKAYANEBAI1_",
+                          body_of({"1", rectangle("1 1 7 102 3")}), 2},
+        section_body_case{"floor_code_beyond_the_list", "*_YUKAYANEBAI1_",
+                          body_of({"1", rectangle("1 1 7 5 51")}), 2},
+        section_body_case{"floor_code_beyond_a_short", "*_HIUCHIBAI1_",
+                          body_of({"1", rectangle("1 1 7 5 99999")}), 2},
+        section_body_case{"floor_code_nothing_painted", "*_HIUCHIYBAI1_",
+                          body_of({"1", rectangle("1 1 7 5 0")}), 2},
+        section_body_case{"brace_corners_all_four", "*_HIHAICHI1_",
+                          body_of({"1", rectangle("2 2 3 3 15")}), 0},
+        section_body_case{"brace_corner_code_beyond_four_corners", "*_HIHAICHI1_",
+                          body_of({"1", rectangle("2 2 3 3 16")}), 2},
+        // A region of the simplified calculation has its far corner on the grid.
+        section_body_case{"region_far_corner_zero", "*_KAN1_",
+                          body_of({"1", "1 1 0 4 0 0 0 0 0 0 0 0"}), 2},
+        section_body_case{"region_far_corner_beyond_the_grid", "*_KAN1_",
+                          body_of({"1", "1 1 6 5 0 0 0 0 0 0 0 0"}), 2},
+        // A section holds the lines its writer writes: a line more is refused where the
+        // lines its reader takes end.
+        section_body_case{
+            "floor_grid_row_doubled", "*_SS1_",
+            [](std::vector<std::string>& body) { body.insert(body.begin(), body[0]); }, 103},
+        section_body_case{
+            "joistless_floor_grid_row_doubled", "*_NLSS2_",
+            [](std::vector<std::string>& body) { body.insert(body.begin(), body[5]); }, 103},
+        section_body_case{
+            "grid_line_doubled", "*_TATE_",
+            [](std::vector<std::string>& body) { body.insert(body.begin() + 10, body[10]); }, 205},
+        section_body_case{"a_record_after_the_last", "*_CC1_",
+                          [](std::vector<std::string>& body) { body.push_back(body.back()); }, 1},
+        // A line after a table's records: its count names other records than those that
+        // follow it.
+        section_body_case{"an_empty_line_after_a_table", "*_GSTBL_",
+                          [](std::vector<std::string>& body) { body.push_back(""); }, 1},
+        // The designer's name, a line on, is read where the zone factor stands.
+        section_body_case{
+            "text_line_doubled", "*_IP_",
+            [](std::vector<std::string>& body) { body.insert(body.begin(), body[0]); }, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The grid reaches a kilometre at most, the calculation's plan: X1 to X11 each 100 m apart
+// open, one more line 100 m on is refused at its line (TATE line 4 + k holds span k).
+struct grid_length_case {
+    const char* name;
+    int spans;  // of 100 m, from X1 on
+    int line;   // refused, or 0
+};
+
+class GridLength : public ::testing::TestWithParam<grid_length_case> {};
+
+CASE_TEST(GridLength, IsAKilometreAtMost) {
+    const grid_length_case& c = GetParam();
+    TempFolder folder;
+    std::vector<std::string> lines =
+        split_crlf_lines(read_file_bytes(VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP"));
+    const auto tate = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("*_TATE_", 0) == 0;
+    });
+    for (int span = 1; span <= c.spans; ++span) {
+        std::string& line = *(tate + 4 + span);
+        line = line.substr(0, line.rfind(',')) + ", 100.000000";
+    }
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    const std::string path = folder.file("CASE.VKP");
+    write_file_bytes(path, bytes);
+    // (The results the sample keeps are those of its own grid: only the grid is looked at.)
+    if (c.line == 0) {
+        ASSERT_EQ(read_project_file(path.c_str()), 0);
+        EXPECT_EQ(defined_grid_lines(0), c.spans + 1);
+        return;
+    }
+    expect_refused_at(path, bytes, *tate, c.line);
+}
+
+CASE_TABLE(Lengths, GridLength,
+           vk_test::case_list(grid_length_case{"a_kilometre", 10, 0},
+                              grid_length_case{"past_a_kilometre", 11, 15},
+                              grid_length_case{"thirty_spans_of_a_hundred_metres", 30, 15}),
+           [](const auto& info) { return std::string(info.param.name); });
 
 // A span of the grid: 0 (or -0) ends the grid there, and the first member beyond it is
 // refused at its line; a span no building can have is refused at its own line.

@@ -142,6 +142,12 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
     deal_as_one("the boxes of the wall-quantity book's right column", 24, {"EveryBoxAndBook/PrintedSectionsTest.*/4"}) &&
     deal_as_one("the whole allowable-stress book between calculations", 20, {"EveryBoxAndBook/PrintedSectionsTest.*/2"}) &&
     deal_as_one("the whole book on a first storey of concrete", 20, {"EveryBoxAndBook/PrintedSectionsTest.*/6"}) &&
+    deal_as_one("the boxes of the left column on zones", 100, {"EveryBoxAndBook/PrintedSectionsTest.*/7"}) &&
+    deal_as_one("the boxes of the right column on zones", 110, {"EveryBoxAndBook/PrintedSectionsTest.*/8"}) &&
+    deal_as_one("the boxes of the left column on zones under a penthouse", 100,
+                {"EveryBoxAndBook/PrintedSectionsTest.*/11"}) &&
+    deal_as_one("the boxes of the right column on zones under a penthouse", 110,
+                {"EveryBoxAndBook/PrintedSectionsTest.*/12"}) &&
     deal_as_one("the wall and member pages of three books", 58,
                 {"PrintRunTest.TheWallAndMemberPagesDoNotDependOnWhatElseIsTicked"}) &&
     deal_as_one("the walls after the whole book", 30,

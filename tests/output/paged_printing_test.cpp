@@ -211,7 +211,8 @@ CASE_TEST(PageHeaders, ShowNameNumberAndZone) {
     set_lines({"A"});
     begin_print_document();
     print_text_target(6, 4);
-    EXPECT_EQ(header_row(), expected_header(c.bracketed_name, output_ctx.header_date_text, c.page) + c.zone_tail);
+    EXPECT_EQ(header_row(),
+              expected_header(c.bracketed_name, output_ctx.header_date_text, c.page) + c.zone_tail);
     // Nothing on the row below the header, where the body's first line stands.
     EXPECT_TRUE(texts_at_row(384).empty());
     EXPECT_EQ(output_ctx.page_number, c.start_page + 1);

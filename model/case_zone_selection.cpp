@@ -32,6 +32,13 @@ void get_zone_heights(const storey_heights_area& heights, float (&values)[8]) {
     std::memcpy(values, named, sizeof values);
 }
 
+int zone_storey_count(int zone) {
+    assert(zone == 1 || zone == 2);
+    const int own = vkcom.zone_info.zone_records[zone - 1].zone_kai;
+    if (own != 0) return own;
+    return current_zone == 0 ? vkcom.kai : whole_building_backup.kai;
+}
+
 namespace {
 
 void set_zone_heights(const float (&values)[8], storey_heights_area& heights) {

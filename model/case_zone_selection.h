@@ -21,6 +21,10 @@ int get_analysis_case();
 // afterwards. Returns 0.
 int select_zone(int zone);
 
+// The storeys the calculation gives zone 1 or 2: its own count, or the whole building's
+// where the zone leaves it unset, whichever zone is selected now.
+int zone_storey_count(int zone);
+
 struct storey_heights_area;
 // The eight heights a zone has of its own, in the order of zone_heights.
 void get_zone_heights(const storey_heights_area& heights, float (&values)[8]);

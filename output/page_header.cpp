@@ -20,6 +20,11 @@ constexpr int header_rows = 73;
 constexpr int header_font_points = 9;
 // Longest project name in the header, in bytes.
 constexpr int project_name_bytes = 38;
+// The header line starts at column 8 of row 3; the zone's name stands on the same row after
+// the longest header line (81 bytes), above the first body line rather than on it.
+constexpr int header_column = 8;
+constexpr int header_row = 3;
+constexpr int zone_title_column = 91;
 
 std::string bracketed_project_name() {
     char name[sizeof(vkcom.general_items.project_name) + 1] = {};
@@ -69,8 +74,9 @@ void print_page_header() {
         output_ctx.header_date_text = header_date_time_hook ? header_date_time_hook() : local_date_time_text();
         output_ctx.new_document_flag = 0;
     }
-    put_cell_text(8, 3, header_line());
-    if (const char* zone = zone_title(current_zone)) put_cell_text(10, 4, zone);
+    put_cell_text(header_column, header_row, header_line());
+    if (const char* zone = zone_title(current_zone))
+        put_cell_text(zone_title_column, header_row, zone);
 
     if (canvas) canvas->font = saved_font;
     output_ctx.text_cell_grid = saved_grid;

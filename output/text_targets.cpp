@@ -118,6 +118,11 @@ int clear_text_target() {
     return 0;
 }
 
+void start_text_at_row(int row) {
+    select_text_target(nullptr, 1);
+    set_line_count(row);
+}
+
 int put_text_line(const std::string& text) {
     platform::TextView* target = current_target();
     if (output_ctx.output_suppressed || !target) return 0;

@@ -17,6 +17,10 @@ int select_text_target(const char* name, int kind);
 // Clears the current target's lines and the line counter, also while output is
 // suppressed. Returns 0.
 int clear_text_target();
+// Selects the default rich edit, emptied, for lines that will be printed from grid row
+// `row`: the line counter becomes that row, so that the page breaks of the lines written
+// now fall where they print.
+void start_text_at_row(int row);
 // Appends the CP932 text as one line of the current target and returns the new line
 // counter; 0 (nothing appended, nothing counted) while output is suppressed or with no
 // target.

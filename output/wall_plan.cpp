@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -209,6 +210,28 @@ double centre_label_x(const model_point& marker, double r, double x_mm, const st
     return marker.x - r - static_cast<double>(text.size()) * figure_cell_width;
 }
 
+// A rectangle on the paper, y upwards.
+struct paper_box {
+    double left, bottom, right, top;
+};
+
+bool operator==(const paper_box& a, const paper_box& b) {
+    return a.left == b.left && a.bottom == b.bottom && a.right == b.right && a.top == b.top;
+}
+
+bool boxes_meet(const paper_box& a, const paper_box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// A centre drawn on the plan: its marker's extent, and its coordinates with where they start
+// and the marker's middle they are placed by.
+struct centre_marker {
+    paper_box mark;
+    std::string text;
+    double label_x;
+    double centre_y;
+};
+
 }  // namespace
 
 void draw_walls(int floor, const grid_window_index& first, const grid_window_index& last) {
@@ -236,7 +259,8 @@ const column_record* plan_column_at_node(int floor, int iy, int ix) {
 }
 
 // The centre of gravity (a circle in a circle) and the centre of rigidity (a crossed
-// circle) with their coordinates, where they lie in the window.
+// circle) with their coordinates, where they lie in the window. A label stands under its
+// marker, or above it where the other centre's marker or label would cover it there.
 void draw_centre_markers(int floor, int kind, const grid_window_index& first,
                          const grid_window_index& last) {
     set_pen_width(1);
@@ -244,6 +268,7 @@ void draw_centre_markers(int floor, int kind, const grid_window_index& first,
     compute_window_node_extent(floor, first, last);
     const storey_result_record& result = vkcom.kcal[floor];
     const double r = is_dxf_output() ? 100.0 : 10.0;
+    std::vector<centre_marker> markers;
     for (int which = 0; which < 2; ++which) {
         const int q = centre_quantities[std::clamp(kind, 0, 2)][which];
         const double x_m = result.direction_values[1][q], y_m = result.direction_values[0][q];
@@ -258,9 +283,33 @@ void draw_centre_markers(int floor, int kind, const grid_window_index& first,
             draw_line(p.x, p.y - r, p.x, p.y + r);
         }
         const std::string text = platform::format_text("(%.2f,%.2f)", x_m, y_m);
-        set_dxf_layer(dxf_layer::values);
-        draw_text(centre_label_x(p, r, x_m * 1000.0, text, floor, first, last), p.y - figure_cell_height,
-                  text);
+        const double label_x = centre_label_x(p, r, x_m * 1000.0, text, floor, first, last);
+        markers.push_back({paper_box{p.x - r, p.y - r, p.x + r, p.y + r}, text, label_x, p.y});
+    }
+    // What each label must stay clear of: the markers, then the labels placed. Two centres
+    // at one point share the one label there.
+    std::vector<std::pair<paper_box, std::string>> taken;
+    for (const centre_marker& marker : markers) taken.push_back({marker.mark, ""});
+    set_dxf_layer(dxf_layer::values);
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const centre_marker& marker = markers[i];
+        const double width = static_cast<double>(marker.text.size()) * figure_cell_width;
+        // The text's top edge: under the marker, else clear above it.
+        const double under = marker.centre_y - figure_cell_height;
+        const double above = marker.centre_y + 1.5 * r + figure_cell_height;
+        const auto label_box = [&](double top) {
+            return paper_box{marker.label_x, top - figure_cell_height, marker.label_x + width, top};
+        };
+        const auto clear = [&](const paper_box& box) {
+            for (std::size_t j = 0; j < taken.size(); ++j) {
+                const bool same_label = taken[j].second == marker.text && taken[j].first == box;
+                if (j != i && !same_label && boxes_meet(box, taken[j].first)) return false;
+            }
+            return true;
+        };
+        const double top = clear(label_box(under)) || !clear(label_box(above)) ? under : above;
+        taken.push_back({label_box(top), marker.text});
+        draw_text(marker.label_x, top, marker.text);
     }
 }
 

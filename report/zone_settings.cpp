@@ -1,6 +1,7 @@
 #include "report/zone_settings.h"
 
 #include "model/building_model.h"
+#include "model/case_zone_selection.h"
 #include "output/contents_pages.h"
 #include "output/frame_drawing.h"
 #include "output/report_frame.h"
@@ -62,7 +63,7 @@ std::string penthouse_head(const char* part) {
     return platform::format_text("                     PH階%s", part);
 }
 
-void zone_heights(const zone_record& zone) {
+void zone_heights(const zone_record& zone, int storeys) {
     const float* heights = zone.zone_heights;
     line(platform::format_text("          最高高さ              %6.3f ｍ",
                                heights[maximum_height_slot]));
@@ -70,7 +71,7 @@ void zone_heights(const zone_record& zone) {
                                heights[eaves_height_slot]));
     const char* label = "建物高さ";
     for (int storey = 3; storey >= 1; --storey) {
-        if (storey > 1 && zone.zone_kai < storey) continue;
+        if (storey > 1 && storeys < storey) continue;
         line(platform::format_text("          %8s   %2d階       %6.3f ｍ", label,
                                    storey_number(storey), heights[storey - 1]));
         label = "";
@@ -84,11 +85,11 @@ void zone_heights(const zone_record& zone) {
                                    heights[penthouse_height_slot]));
 }
 
-void zone_areas(const zone_record& zone) {
+void zone_areas(const zone_record& zone, int storeys) {
     line("          風見付面積             Ｘ方向       Ｙ方向");
     area_row(zone, "                     屋    根", roof_slot);
     for (int storey = 3; storey >= 2; --storey) {
-        if (zone.zone_kai < storey) continue;
+        if (storeys < storey) continue;
         area_row(zone,
                  platform::format_text("                     %2d階上部", storey_number(storey)),
                  upper_part_slots[storey - 1]);
@@ -104,13 +105,15 @@ void zone_areas(const zone_record& zone) {
     }
 }
 
-void zone_block(zone_record& zone, const char* title) {
+// Zone 1 or 2 with the storeys the calculation gives it.
+void zone_block(int zone_number, const char* title) {
+    const zone_record& zone = vkcom.zone_info.zone_records[zone_number - 1];
+    const int storeys = zone_storey_count(zone_number);
     line(" ");
     line(title);
-    if (zone.zone_kai == 0) zone.zone_kai = vkcom.kai;
-    line("          階    数   " + storey_count_text(zone.zone_kai));
-    zone_heights(zone);
-    zone_areas(zone);
+    line("          階    数   " + storey_count_text(storeys));
+    zone_heights(zone, storeys);
+    zone_areas(zone, storeys);
 }
 
 }  // namespace
@@ -127,7 +130,7 @@ int print_zone_analysis_settings() {
                                boundary_name(direction, zones.zone_boundary_line).c_str()));
     const int share = static_cast<int>(zones.zone_share_ratio * 100.0f + 0.01f);
     line(platform::format_text("境界線での耐力振り分け比率 :      %d : %d", share, 100 - share));
-    zone_block(zones.zone_records[0], "ゾーン１");
-    zone_block(zones.zone_records[1], "ゾーン２");
+    zone_block(1, "ゾーン１");
+    zone_block(2, "ゾーン２");
     return 0;
 }

@@ -4,6 +4,6 @@
 #pragma once
 
 // Writes the page on the current text target, its heading opening the zone part's contents
-// (the zone settings entry of zone 1). A zone whose storey count is not set takes
-// the building's storey count, and keeps it. Returns 0.
+// (the zone settings entry of zone 1). A zone whose storey count is not set is printed with
+// the building's, as the calculation takes it; the zone records are only read. Returns 0.
 int print_zone_analysis_settings();

@@ -18,8 +18,13 @@ namespace {
 // give the x coordinate of the centre.
 const char* const axis_letters[2] = {"Ｙ", "Ｘ"};
 
-// The rows a printed page holds before a table's first break and after a break; 0 never
+// The printed rows a page holds before a table's first break and after a break; 0 never
 // breaks.
+// The printed rows a centre table breaks at on a page of its own, and under a plan in the
+// page's lower half (from row 46), where its last lines still stand in the body.
+constexpr int full_page_break_row = 80;
+constexpr int lower_half_break_row = 76;
+
 struct paging {
     int first = 0;
     int after_break = 0;
@@ -201,7 +206,8 @@ const char* const area_separator = " ├────┼────┼───�
 const char* const area_bottom = " └────┴────┴───┴──────┴───┴──────┘";
 const char* const area_row = " │ %2d (%d) │%7.2f │%5.2f │  %9.2f │%5.2f │  %9.2f │";
 const char* const area_total = " │  計    │%7.2f │      │  %9.2f │      │  %9.2f │";
-constexpr int area_page_lines = 43;
+// The printed row the area-centroid table, under the plan from row 46, breaks at.
+constexpr int area_page_lines = 79;
 
 void print_area_header() {
     put_text_line(area_top);
@@ -245,7 +251,8 @@ int print_area_centroid_table(int storey) {
 }
 
 int print_rigidity_centre_table(int long_pages, int storey) {
-    print_rigidity_pair(storey, line_strength, {long_pages != 0 ? 80 : 40, 84});
+    print_rigidity_pair(storey, line_strength,
+                        {long_pages != 0 ? full_page_break_row : lower_half_break_row, 84});
     return 0;
 }
 
@@ -256,14 +263,15 @@ int print_rigidity_centre_table_one(int axis, int storey) {
 }
 
 int print_rigidity_centre_table_alt(int long_pages, int storey) {
-    print_rigidity_pair(storey, line_unreduced_strength, {long_pages != 0 ? 84 : 40, 84});
+    print_rigidity_pair(storey, line_unreduced_strength,
+                        {long_pages != 0 ? 84 : lower_half_break_row, 84});
     return 0;
 }
 
 int print_gravity_centre_table(int long_pages, int storey) {
     const int s = storey - 1;
     if (!valid_centre_storey(s)) return 0;
-    const int limit = long_pages != 0 ? 80 : 40;
+    const int limit = long_pages != 0 ? full_page_break_row : lower_half_break_row;
     for (int d = 1; d >= 0; --d) print_gravity_table(s, d, {limit, limit}, false);
     return 0;
 }

@@ -11,17 +11,19 @@
 int print_area_centroid_table(int storey);
 
 // The Kx and then the Ky table from the wall lines' allowable strengths; on the printer a
-// page holds 80 rows (40 when long_pages is 0) before the first break of a table, 84 after.
-// Returns 0.
+// table breaks at printed row 80 before its first break on a page of its own (long_pages),
+// at 76 under a plan in the page's lower half, at 84 after a break. Returns 0.
 int print_rigidity_centre_table(int long_pages, int storey);
 // One table, Kx for axis 1, Ky for axis 0, without page breaks. Returns 0.
 int print_rigidity_centre_table_one(int axis, int storey);
 // The Kx and then the Ky table from the wall quantities, as calc_rigidity_centre takes
-// them; a page holds 84 rows (40 before the first break when long_pages is 0). Returns 0.
+// them; a table breaks at printed row 84 (76 before its first break under a plan in the
+// page's lower half, when long_pages is 0). Returns 0.
 int print_rigidity_centre_table_alt(int long_pages, int storey);
 
 // The Gx and then the Gy table of the lines' column weights (the set with snow in a
-// heavy-snow area); a page holds 80 rows (40 when long_pages is 0). Returns 0.
+// heavy-snow area); a table breaks at printed row 80 on a page of its own (long_pages), at
+// 76 under a plan in the page's lower half. Returns 0.
 int print_gravity_centre_table(int long_pages, int storey);
 // One table, Gx for axis 1, Gy for axis 0, without page breaks. Returns 0.
 int print_gravity_centre_table_one(int axis, int storey);

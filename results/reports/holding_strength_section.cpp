@@ -19,6 +19,7 @@
 #include "output/output_context.h"
 #include "output/paged_printing.h"
 #include "output/report_frame.h"
+#include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/text.h"
 #include "report/building_weight_table.h"
@@ -43,6 +44,8 @@ enum holding_strength_box {
     column_check_box = 47,
 };
 
+// The grid row the lines of a storey's eccentricity page start on.
+constexpr int eccentricity_page_row = 4;
 // Lines that must stay together on a page before each table of the closing judgement.
 constexpr int reduction_factor_lines = 72;
 constexpr int held_strength_lines = 80;
@@ -144,15 +147,20 @@ private:
     }
 
     // Each storey's eccentricity on a page of its own, the penthouse counted as a storey.
+    // The section's heading may stand in the text already, over the first of them; the
+    // collected text after them starts on a fresh page at the body's first row.
     static void print_eccentricity_pages() {
         new_page();
+        set_line_count(eccentricity_page_row +
+                       static_cast<int>(current_text_target_lines().size()));
         for (int level = vkcom.kai + vkcom.penthouse_as_fourth - 1; level >= 0; --level) {
             put_text_line("");
             out_eccentricity(level);
-            print_text_target_default(6, 4, 0, 0, 0, 0, 0);
-            select_text_target(nullptr, 1);
+            print_text_target(6, eccentricity_page_row);
             new_page();
+            start_text_at_row(eccentricity_page_row);
         }
+        set_line_count(report_first_row);
     }
 
     // The curve pages of the lines and storeys, then the strength and stiffness tables into
@@ -165,8 +173,8 @@ private:
         }
         if (report_page_pending != 0) {
             report_page_pending = 0;
-            select_text_target(nullptr, 1);
             new_page();
+            start_text_at_row(report_first_row);
         }
         if (rigid_floors()) {
             out_strength_stiffness_table();

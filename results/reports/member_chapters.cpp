@@ -696,10 +696,7 @@ void print_joints(const member_chapter_run& r) {
             check_anchor_bolt_tension(level);
         });
     if (r.ticked(anchor_shear_box))
-        print_foundation_beam_checks(5, [](int level) {
-            set_line_count(first_body_line);
-            check_anchor_bolt_shear(level);
-        });
+        print_foundation_beam_checks(5, [](int level) { check_anchor_bolt_shear(level); });
 }
 
 using lines = std::vector<std::string>;
@@ -859,7 +856,6 @@ void print_foundation_check_text(const std::function<void()>& write_checks) {
     print_text_at(report_text_column, report_first_row, [&] {
         select_canvas(nullptr);
         set_full_page_view();
-        set_line_count(first_body_line);
         write_checks();
     });
     restore_view();

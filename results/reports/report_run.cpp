@@ -91,7 +91,7 @@ void put_projected_area_heading(const char* line, int contents_entry) {
 // calculation tables.
 void print_roof_model_areas(int contents_entry) {
     for (int direction : {1, 0}) {
-        select_text_target(nullptr, 1);
+        start_text_at_row(report_first_row);
         select_canvas(nullptr);
         set_full_page_view();
         if (direction == 1) put_projected_area_heading("2.2.4   見付面積（鉛直投影面積）略図", contents_entry);
@@ -156,13 +156,13 @@ void set_report_page_split(int use_split_units) {
 }
 
 int print_text_at(int column, int row, const std::function<void()>& write_lines) {
-    select_text_target(nullptr, 1);
+    start_text_at_row(row);
     write_lines();
     return print_text_target(column, row);
 }
 
 int print_wide_text_at(int column, int row, const std::function<void()>& write_lines) {
-    select_text_target(nullptr, 1);
+    start_text_at_row(row);
     write_lines();
     return print_richedit_pages_126x87(column, row);
 }

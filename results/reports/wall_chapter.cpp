@@ -182,7 +182,7 @@ private:
     // every list behind it is in use.
     void print_spec_list(int kind, const std::function<void()>& write_details) {
         begin_report_block();
-        select_text_target(nullptr, 1);
+        start_text_at_row(report_first_row);
         write_chapter_heading_when_due();
         const spec_lists_in_use lists = spec_lists_in_use_of(kind);
         if (lists.make_ups.empty()) return;
@@ -506,7 +506,6 @@ private:
         if (ticked(diaphragm_omission_box)) {
             const bool after_plans = ticked(floor_multiplier_box);
             print_wide_block([after_plans] {
-                set_line_count(first_body_line);
                 put_heading_line(after_plans ? "水平構面省略計算" : "2.6.2 水平構面省略計算");
                 put_text_line("");
                 print_diaphragm_omission_table(diaphragm_omission_of());

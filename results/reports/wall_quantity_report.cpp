@@ -167,10 +167,10 @@ private:
 
     void print_cover() {
         begin_report_document();
-        select_text_target(nullptr, 1);
-        suppress_page_numbers(1);
-        print_title_page();
-        print_text_target(report_text_column, 16);
+        print_text_at(report_text_column, 16, [] {
+            suppress_page_numbers(1);
+            print_title_page();
+        });
         suppress_page_numbers(0);
         report_page_pending = 1;
     }
@@ -194,10 +194,10 @@ private:
 
     void print_contents() {
         begin_report_block();
-        select_text_target(nullptr, 1);
-        suppress_page_numbers(1);
-        print_table_of_contents(1, ticked(omit_empty_contents_box) ? 1 : 0);
-        print_text_target(report_text_column, 5);
+        print_text_at(report_text_column, 5, [this] {
+            suppress_page_numbers(1);
+            print_table_of_contents(1, ticked(omit_empty_contents_box) ? 1 : 0);
+        });
         suppress_page_numbers(0);
         report_page_pending = 1;
     }
@@ -242,8 +242,6 @@ private:
             begin_report_document();
         const int first_row = run_.row_offset + report_first_row;
         print_text_at(report_text_column, first_row, [&] {
-            // The texts' blocks keep together on the rows they are printed on.
-            set_line_count(first_row);
             put_heading_line(heading, entry);
             write_texts();
         });

@@ -69,9 +69,15 @@ using page_contents::write_other_checks;
 
 constexpr int memo_kind = 4;
 
-// The default rich-text target made current and emptied.
-void start_text() { select_text_target(nullptr, 1); }
-void start_memo() { select_text_target(nullptr, memo_kind); }
+// The default rich-text target, or the memo, made current and emptied for lines printed
+// from grid row `row`, which the line counter starts at.
+void start_text(int row) {
+    start_text_at_row(row);
+}
+void start_memo(int row) {
+    select_text_target(nullptr, memo_kind);
+    set_line_count(row);
+}
 // The current target printed from row `row` of the 126 x 93 grid, or of the 126 x 87 grid.
 void print_at(int row) { print_text_target(report_text_column, row); }
 void print_wide_at(int row) { print_richedit_pages_126x87(report_text_column, row); }
@@ -196,11 +202,11 @@ std::string grid_line_name(int direction, int tab) {
 
 void print_general_items(TDspout&) {
     const auto part = [](int (*writer)(), int row) {
-        start_text();
+        start_text(row);
         writer();
         print_at(row);
     };
-    start_text();
+    start_text(report_first_row);
     print_general_items_heading();
     print_building_outline();
     print_at(6);
@@ -225,12 +231,12 @@ void print_effective_walls(TDspout& w) {
     if (!chosen_printed_storey(w.RadioGroup1, storey_items::with_penthouse, at)) return;
     result_page_routines& r = page_routines();
     r.compute_wall_quantities();
-    start_text();
+    start_text(report_first_row);
     lines({"2.1   耐力壁の配置と有効壁長Ｌｄと許容耐力Ｐｉの算定", ""});
     put_text_line(at.label());
     print_at(6);
     draw_in_view(set_plan_view_upper_half, [&] { r.draw_wall_plan_figure(0, 1, 0, at.floor()); });
-    start_text();
+    start_text(48);
     r.print_effective_wall_length_table(0, at.table_storey());
     print_at(48);
 }
@@ -240,7 +246,7 @@ void print_wall_quantities(TDspout&) {
                                                 {print_wind_required_wall_length, 20},
                                                 {print_wall_quantity_ratio_table, 45}};
     for (const auto& [writer, row] : parts) {
-        start_text();
+        start_text(row);
         writer();
         print_at(row);
     }
@@ -249,7 +255,7 @@ void print_wall_quantities(TDspout&) {
 // A table with its section heading and contents entry.
 template <int (*writer)(int)>
 void print_table_with_heading(TDspout&) {
-    start_text();
+    start_text(report_first_row);
     writer(1);
     print_at(6);
 }
@@ -260,7 +266,7 @@ void print_wall_quantity_ratio(TDspout& w) {
     result_page_routines& r = page_routines();
     // The walls against the seismic force (item 0) or, otherwise, against the wind.
     const int against_wind = w.RadioGroup28.item_index() == 0 ? 0 : 1;
-    start_text();
+    start_text(report_first_row);
     put_text_line(against_wind == 0 ? "2.5.1   存在壁量と壁量充足率（地震力による）"
                                     : "2.5.2   存在壁量と壁量充足率（風圧力による）");
     blank();
@@ -269,7 +275,7 @@ void print_wall_quantity_ratio(TDspout& w) {
     const wall_strengths_scope kept_strengths;
     r.set_effective_wall_strengths(0);
     draw_in_view(set_plan_view_upper_half, [&] { r.draw_wall_plan_figure(0, 1, 1, at.floor()); });
-    start_text();
+    start_text(48);
     r.print_quarter_division_table(0, at.s, against_wind);
     print_at(48);
 }
@@ -278,7 +284,7 @@ void print_projected_areas(TDspout&) {
     result_page_routines& r = page_routines();
     if (calc_steps().roof_model_present() == 1) {
         for (int d : {1, 0}) {
-            start_text();
+            start_text(report_first_row);
             select_canvas(nullptr);
             set_full_page_view();
             if (d == 1) lines({"2.2.4   見付面積（鉛直投影面積）略図", ""});
@@ -288,13 +294,13 @@ void print_projected_areas(TDspout&) {
             restore_view();
             new_page();
         }
-        start_text();
+        start_text(report_first_row);
         lines({"見付面積計算表", ""});
         print_projected_area_tables();
         print_at(6);
         return;
     }
-    start_text();
+    start_text(report_first_row);
     lines({"2.2.4   見付け面積（鉛直投影面積）略図", ""});
     print_at(6);
     select_canvas(nullptr);
@@ -311,7 +317,7 @@ void print_wall_stresses(TDspout& w, int direction) {
     if (w.RadioButton4.checked()) analysis_case = 1;
     if (w.RadioButton5.checked()) analysis_case = 4;
     calc_steps().select_analysis_case(analysis_case);
-    start_text();
+    start_text(report_first_row);
     put_text_line(w.RadioButton1.checked() ? "3.1.1.1   水平力による耐力壁の応力（地震力による）"
                                            : "3.1.1.2   水平力による耐力壁の応力（風圧力による）");
     put_text_line("                  上段：壁倍率    中段：負担せん断力(kN)    下段：水平時軸力(kN)");
@@ -332,7 +338,7 @@ void print_x_frame_stresses(TDspout& w) { print_wall_stresses(w, 0); }
 void print_y_frame_stresses(TDspout& w) { print_wall_stresses(w, 1); }
 
 void print_column_axial_table(TDspout& w) {
-    start_text();
+    start_text(report_first_row);
     if (w.RadioGroup8.item_index() == 0) {
         page_routines().print_column_axial_long_term(1);
         print_at(6);
@@ -345,7 +351,7 @@ void print_column_axial_table(TDspout& w) {
 void print_long_term_axial_plan(TDspout& w) {
     printed_storey at;
     if (!chosen_printed_storey(w.RadioGroup4, storey_items::with_penthouse, at)) return;
-    start_text();
+    start_text(report_first_row);
     lines({"3.1.3   長期鉛直軸力伏図", ""});
     put_text_line(at.label("　　　　()内の数値は地震用"));
     print_at(6);
@@ -365,7 +371,7 @@ void print_horizontal_axial_plan(TDspout& w) {
     if (!chosen_printed_storey(w.RadioGroup5, storey_items::with_penthouse, at)) return;
     const int c = select_case_of(w.RadioGroup31);
     const int kind = w.RadioGroup9.item_index() < 0 ? 0 : w.RadioGroup9.item_index();
-    start_text();
+    start_text(report_first_row);
     put_text_line(kind == 1   ? "          地震力による応力軸力伏図"
                   : kind == 2 ? "          風圧力による応力軸力伏図"
                               : "          水平力による軸力伏図（許容耐力時）");
@@ -381,7 +387,7 @@ void print_uplift_plan(TDspout& w) {
     printed_storey at;
     if (!chosen_printed_storey(w.RadioGroup6, storey_items::with_penthouse, at)) return;
     const int c = select_case_of(w.RadioGroup32);
-    start_text();
+    start_text(report_first_row);
     lines({"3.1.4.4   水平力による引抜き伏図（許容耐力時）",
            "                  上段：Ｘ方向引抜き(kN)    下段：Ｙ方向引抜き(kN)"});
     print_loading_case_heading(c, 2);
@@ -396,7 +402,7 @@ void print_uplift_plan(TDspout& w) {
 void print_column_sections(TDspout& w) {
     printed_storey at;
     if (!chosen_printed_storey(w.RadioGroup12, storey_items::with_penthouse, at)) return;
-    start_text();
+    start_text(report_first_row);
     lines({"3.2.1   柱断面算定表", ""});
     page_routines().print_column_section_table(at.penthouse ? vkcom.kai + 1 : at.s, true);
     print_at(6);
@@ -420,10 +426,10 @@ void print_column_check(TDspout& w) {
     column_check_storey = item == 0 ? vkcom.kai : 3 - item;
     const column_check_tab* tab = selected_column_check_tab();
     if (column_check_tab_index < 0 || tab == nullptr) return;
-    start_text();
+    start_text(report_first_row);
     put_text_line("3.2.2   柱断面検定結果");
     print_at(6);
-    start_text();
+    start_text(8);
     print_column_check_results(
         {column_check_storey, tab->x_index, tab->y_index, tab->check_index, tab->column_index});
     print_at(8);
@@ -434,12 +440,12 @@ void print_column_grouping(TDspout& w) {
     printed_storey at;
     if (!chosen_printed_storey(w.RadioGroup26, storey_items::with_penthouse, at)) return;
     result_page_routines& r = page_routines();
-    start_text();
+    start_text(report_first_row);
     lines({"3.2.3   柱断面伏図（柱グルーピング結果）", ""});
     put_text_line(at.label());
     print_at(6);
     draw_in_view(set_plan_view_three_fifths, [&] { r.draw_member_grouping_plan(at.floor(), 1); });
-    start_memo();
+    start_memo(59);
     r.print_section_group_list(at.table_storey(), 1);
     print_at(59);
 }
@@ -447,7 +453,7 @@ void print_column_grouping(TDspout& w) {
 void print_beam_depths(TDspout& w) {
     printed_storey at;
     if (!chosen_beam_storey(w.RadioGroup11, at)) return;
-    start_text();
+    start_text(report_first_row);
     lines({"3.3.1   梁・桁・胴差算定伏図", ""});
     put_text_line(beam_level_line(at));
     put_text_line(platform::format_text("   梁幅 ： %d (mm)    図中の数字は算定梁せい(mm)",
@@ -468,10 +474,10 @@ void print_beam_check(TDspout& w) {
     beam_check_level = level;
     const beam_check_tab* tab = selected_beam_check_tab();
     if (beam_check_tab_index < 0 || tab == nullptr) return;
-    start_text();
+    start_text(report_first_row);
     put_text_line("3.3.2   梁・桁・胴差断面検定結果");
     print_at(6);
-    start_text();
+    start_text(8);
     print_beam_check_results(
         {beam_check_level, tab->x_index, tab->y_index, tab->direction, tab->check_index}, 1);
     print_at(8);
@@ -483,12 +489,12 @@ void print_beam_grouping(TDspout& w) {
     printed_storey at;
     if (!chosen_beam_storey(w.RadioGroup25, at)) return;
     result_page_routines& r = page_routines();
-    start_text();
+    start_text(report_first_row);
     lines({"3.3.3   梁・桁・胴差断面伏図（梁グルーピング）", ""});
     put_text_line(beam_level_line(at));
     print_at(6);
     draw_in_view(set_plan_view_three_fifths, [&] { r.draw_member_grouping_plan(at.floor(), 0); });
-    start_memo();
+    start_memo(59);
     r.print_section_group_list(at.penthouse ? vkcom.kai + vkcom.penthouse_flag : at.s, 0);
     print_at(59);
 }
@@ -497,7 +503,7 @@ void print_beam_check_ratios(TDspout&) {
     const int top = vkcom.kai + vkcom.penthouse_flag - 1;
     const int lowest = first_storey_timber() ? 0 : 1;
     for (int k = top; k >= lowest; --k) {
-        start_text();
+        start_text(report_first_row);
         if (k == top) put_text_line("3.3.2   梁断面検定比表");
         blank();
         page_routines().print_beam_check_ratio_table(k + 1, true);
@@ -509,7 +515,7 @@ void print_beam_check_ratios(TDspout&) {
 void print_hardware_plan(TDspout& w) {
     printed_storey at;
     if (!chosen_printed_storey(w.RadioGroup30, storey_items::with_penthouse, at)) return;
-    start_text();
+    start_text(report_first_row);
     if (at.floor() == vkcom.kai + vkcom.penthouse_flag - 1) lines({"3.1   接合部伏図", ""});
     put_text_line(at.label("     ( 記号は柱脚部金物を示す )"));
     print_at(6);
@@ -517,7 +523,7 @@ void print_hardware_plan(TDspout& w) {
 }
 
 void print_joint_check(TDspout&) {
-    start_text();
+    start_text(report_first_row);
     switch (vkcom.overall_results.overall_codes[0]) {
     case 1: print_uplift_check(); break;
     case 2: print_column_joint_n_value_table(); break;
@@ -528,23 +534,23 @@ void print_joint_check(TDspout&) {
 }
 
 void print_other_checks(TDspout&) {
-    start_text();
+    start_text(report_first_row);
     write_other_checks();
     print_at(6);
 }
 
 void print_diaphragms(TDspout&) {
-    start_text();
+    start_text(report_first_row);
     lines({"2.6　 水平構面の負担せん断力に対する検討", "2.6.1 通り別重量の算定"});
     for (int s : all_levels()) print_storey_weight_table(s, 0, 0);
     print_at(6);
     new_page();
-    start_text();
+    start_text(report_first_row);
     put_text_line("2.6.3 水平構面の許容せん断耐力");
     for (int s : all_levels()) print_diaphragm_capacity_table(s, 0);
     print_at(6);
     new_page();
-    start_text();
+    start_text(report_first_row);
     put_text_line("2.6.4 水平構面の負担水平力に対する検定");
     for_each_case([] {
         for (int s : wooden_levels()) print_diaphragm_check_seismic(s, 0);
@@ -554,7 +560,7 @@ void print_diaphragms(TDspout&) {
 }
 
 void print_eccentricity_symbols(TDspout&) {
-    start_text();
+    start_text(report_first_row);
     lines({"4.  ２次設計", ""});
     print_eccentricity_legend(0);
     print_wide_at(6);
@@ -563,7 +569,7 @@ void print_eccentricity_symbols(TDspout&) {
 void print_gravity_centre(TDspout& w) {
     printed_storey at;
     if (!chosen_printed_storey(w.RadioGroup2, storey_items::with_fourth, at)) return;
-    start_text();
+    start_text(report_first_row);
     lines({"4.1   重心の計算", ""});
     put_text_line(at.label());
     put_text_line("          ○ = 重心    ┼ = 剛心");
@@ -571,7 +577,7 @@ void print_gravity_centre(TDspout& w) {
     draw_in_view(set_plan_view_upper_half, [&] {
         page_routines().draw_column_axial_force_plan(1, snow_kind(), at.floor());
     });
-    start_text();
+    start_text(46);
     page_routines().print_gravity_centre_table(0, at.s);
     print_wide_at(46);
 }
@@ -579,7 +585,7 @@ void print_gravity_centre(TDspout& w) {
 // The rigidity centre, in full or simplified: its heading lines, the plan and the table.
 void print_rigidity_centre_page(const printed_storey& at, bool simplified) {
     result_page_routines& r = page_routines();
-    start_text();
+    start_text(report_first_row);
     lines({"2.4   剛心の計算", ""});
     put_text_line(at.label());
     put_text_line("          ○ = 重心    ┼ = 剛心");
@@ -587,7 +593,7 @@ void print_rigidity_centre_page(const printed_storey& at, bool simplified) {
     draw_in_view(set_plan_view_upper_half, [&] {
         r.draw_wall_plan_figure(2, simplified ? 0 : snow_kind(), 0, at.floor());
     });
-    start_text();
+    start_text(46);
     if (simplified) r.print_rigidity_centre_table_alt(0, at.s);
     else r.print_rigidity_centre_table(0, at.s);
     print_wide_at(46);
@@ -606,7 +612,7 @@ void print_simple_rigidity_centre(TDspout& w) {
 }
 
 void print_eccentricity_and_torsion(TDspout&) {
-    start_text();
+    start_text(report_first_row);
     print_eccentricity_table(1, 0);
     print_eccentricity_table_wind(1, 0);
     lines({"      ", "      ", "重心の算定（風圧時）"});
@@ -623,20 +629,20 @@ void print_eccentricity_and_torsion(TDspout&) {
 void print_area_centroid(TDspout& w) {
     printed_storey at;
     if (!chosen_printed_storey(w.RadioGroup7, storey_items::with_fourth, at)) return;
-    start_text();
+    start_text(report_first_row);
     lines({"2.5   図心の計算", ""});
     put_text_line(at.label());
     put_text_line("          ○ = 図心    ┼ = 剛心");
     print_at(6);
     draw_in_view(set_plan_view_upper_half,
                  [&] { page_routines().draw_simple_centroid_plan(at.floor()); });
-    start_text();
+    start_text(46);
     page_routines().print_area_centroid_table(at.s);
     print_wide_at(46);
 }
 
 void print_simple_eccentricity(TDspout&) {
-    start_text();
+    start_text(report_first_row);
     print_eccentricity_table(1, 1);
     lines({"      ", "      "});
     print_wide_at(6);
@@ -673,7 +679,7 @@ void print_foundation_reactions(TDspout& w) {
     const int item = w.RadioGroup53.item_index();
     if (item < 0 || item >= static_cast<int>(std::size(reaction_diagrams))) return;
     if (item >= 3 && !mat_foundation()) return;
-    start_text();
+    start_text(report_first_row);
     if (item == 0)
         put_text_line(mat_foundation()
                           ? "     基礎反力図　　   　　　　　　　　                     上段:長期基礎反力(kN)　　下段:長期接地圧(kN/㎡)"
@@ -689,18 +695,16 @@ void print_foundation_reactions(TDspout& w) {
 }
 
 void print_foundation_checks(TDspout&) {
-    start_text();
+    start_text(report_first_row);
     select_canvas(nullptr);
     set_full_page_view();
-    set_line_count(first_body_line);
     for_each_foundation_floor([](int k) { print_storey_foundation_checks(0, k); });
     print_at(6);
     restore_view();
     new_page();
-    start_text();
+    start_text(report_first_row);
     select_canvas(nullptr);
     set_full_page_view();
-    set_line_count(first_body_line);
     page_routines().write_foundation_beam_design(0);
     print_at(6);
     restore_view();
@@ -708,7 +712,7 @@ void print_foundation_checks(TDspout&) {
 
 void print_foundation_layout(TDspout& w) {
     const int item = w.RadioGroup54.item_index();
-    start_text();
+    start_text(report_first_row);
     lines({"     基礎梁配置図及び条件リスト", ""});
     if (item < 0 || item > 2) {
         restore_view();
@@ -734,7 +738,7 @@ void print_foundation_layout(TDspout& w) {
 
 void print_foundation_lists(TDspout&) {
     result_page_routines& r = page_routines();
-    start_text();
+    start_text(report_first_row);
     lines({"基礎梁配置図及び条件リスト", ""});
     if (!mat_foundation()) {
         r.print_foundation_shape_list(0);

@@ -198,7 +198,7 @@ struct HeaderCase {
     std::string project_name;
     std::string bracketed_name;
     std::string page;
-    Lines zone_texts;
+    std::string zone_tail;  // the zone's name on the header's row, after the page number
 };
 
 class PageHeaders : public PagedPrinting, public ::testing::WithParamInterface<HeaderCase> {};
@@ -211,8 +211,10 @@ CASE_TEST(PageHeaders, ShowNameNumberAndZone) {
     set_lines({"A"});
     begin_print_document();
     print_text_target(6, 4);
-    EXPECT_EQ(header_row(), expected_header(c.bracketed_name, output_ctx.header_date_text, c.page));
-    EXPECT_EQ(texts_at_row(384), c.zone_texts);
+    EXPECT_EQ(header_row(),
+              expected_header(c.bracketed_name, output_ctx.header_date_text, c.page) + c.zone_tail);
+    // Nothing on the row below the header, where the body's first line stands.
+    EXPECT_TRUE(texts_at_row(384).empty());
     EXPECT_EQ(output_ctx.page_number, c.start_page + 1);
 }
 
@@ -230,29 +232,29 @@ CASE_TABLE(Cases, PageHeaders,
                           "テスト物件",
                           "[ テスト物件 ]",
                           "   1頁",
-                          {"460 384 ゾ", "552 384 ー", "644 384 ン", "736 384 １"}},
+                          "      ゾーン１"},
                HeaderCase{"zone_2",
                           1,
                           2,
                           "テスト物件",
                           "[ テスト物件 ]",
                           "   1頁",
-                          {"460 384 ゾ", "552 384 ー", "644 384 ン", "736 384 ２"}},
-               HeaderCase{"start_page_5", 5, 0, "テスト物件", "[ テスト物件 ]", "   5頁", {}},
+                          "      ゾーン２"},
+               HeaderCase{"start_page_5", 5, 0, "テスト物件", "[ テスト物件 ]", "   5頁", ""},
                HeaderCase{"forty_double_byte_characters_cut_to_19",
                           1,
                           0,
                           repeated("建", 40),
                           "[ " + repeated("建", 19) + " ]",
                           "   1頁",
-                          {}},
+                          ""},
                HeaderCase{"name_cut_before_a_straddling_character",
                           1,
                           0,
                           "A" + repeated("建", 20),
                           "[ A" + repeated("建", 18) + " ]",
                           "   1頁",
-                          {}}),
+                          ""}),
            [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
 TEST_F(PagedPrinting, EmptyTargetPrintsNothingAndCountsTheOriginRow) {

@@ -3,6 +3,7 @@
 #include "report/zone_settings.h"
 
 #include "model/building_model.h"
+#include "model/case_zone_selection.h"
 #include "model/new_project.h"
 #include "output/text_target_lines.h"
 #include "output/text_targets.h"
@@ -106,8 +107,21 @@ TEST_F(ZoneSettings, SplitAndZoneOne) {
     };
     ASSERT_GE(lines.size(), expected.size());
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + expected.size()), expected);
-    // The storey count the zone took is kept.
-    EXPECT_EQ(vkcom.zone_info.zone_records[0].zone_kai, 2);
+    // The zone still leaves its storey count to the building.
+    EXPECT_EQ(vkcom.zone_info.zone_records[0].zone_kai, 0);
+}
+
+// Zone 1 leaves its count to the building whichever zone is worked on while the page
+// prints: with zone 2, a one-storey part, selected it still has the building's two storeys.
+TEST_F(ZoneSettings, ZoneLeftToTheBuildingPrintsItsStoreysWhicheverZoneIsSelected) {
+    select_zone(2);
+    const Lines lines = printed();
+    select_zone(0);
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[8], "          階    数   2階建て");
+    EXPECT_TRUE(holds(lines, "          建物高さ    2階        2.800 ｍ"));
+    EXPECT_EQ(vkcom.zone_info.zone_records[0].zone_kai, 0);
+    EXPECT_EQ(vkcom.kai, 2);
 }
 
 TEST_F(ZoneSettings, BothZonesAsGolden) {

@@ -88,10 +88,13 @@ struct handed_in_faults {
 const handed_in_faults& handed_in_faults_of(const kept_book& book) {
     static std::map<std::string, handed_in_faults> read;
     auto found = read.find(book.pdf);
-    if (found == read.end())
-        found = read.emplace(book.pdf, handed_in_faults{faults_of_sheets(book.pdf, book.sheets, book.lines),
-                                                        struck_figure_values(book.pdf, book.sheets)})
+    if (found == read.end()) {
+        const std::vector<std::vector<PdfLineSegment>> strokes = pdf_line_segments(book.pdf);
+        found = read.emplace(book.pdf, handed_in_faults{faults_of_sheets(book.pdf, book.sheets,
+                                                                         book.lines, strokes),
+                                                        struck_figure_values(book.sheets, strokes)})
                     .first;
+    }
     return found->second;
 }
 
@@ -139,6 +142,12 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
     deal_as_one("the boxes of the wall-quantity book's right column", 24, {"EveryBoxAndBook/PrintedSectionsTest.*/4"}) &&
     deal_as_one("the whole allowable-stress book between calculations", 20, {"EveryBoxAndBook/PrintedSectionsTest.*/2"}) &&
     deal_as_one("the whole book on a first storey of concrete", 20, {"EveryBoxAndBook/PrintedSectionsTest.*/6"}) &&
+    deal_as_one("the boxes of the left column on zones", 100, {"EveryBoxAndBook/PrintedSectionsTest.*/7"}) &&
+    deal_as_one("the boxes of the right column on zones", 110, {"EveryBoxAndBook/PrintedSectionsTest.*/8"}) &&
+    deal_as_one("the boxes of the left column on zones under a penthouse", 100,
+                {"EveryBoxAndBook/PrintedSectionsTest.*/11"}) &&
+    deal_as_one("the boxes of the right column on zones under a penthouse", 110,
+                {"EveryBoxAndBook/PrintedSectionsTest.*/12"}) &&
     deal_as_one("the wall and member pages of three books", 58,
                 {"PrintRunTest.TheWallAndMemberPagesDoNotDependOnWhatElseIsTicked"}) &&
     deal_as_one("the walls after the whole book", 30,
@@ -148,7 +157,11 @@ std::vector<std::vector<std::string>> drawn_page_texts(const platform::CanvasRec
     deal_as_one("the second sample's book with the route-2 table", 20,
                 {"PrintRunTest.TheSecondSampleBookHoldsNoFailingVerdict"});
 
-void split_project_into_zones(const std::string& path);
+// How the zones of a split building count their storeys: each its own, or both leaving
+// them to the building (the zone dialog's storeys left unchosen).
+enum class zone_storeys { own, left_to_the_building };
+void split_project_into_zones(const std::string& path, zone_storeys storeys = zone_storeys::own,
+                              bool penthouse = false);
 
 class PrintRunTest : public MainWindowTest {
 protected:
@@ -638,6 +651,11 @@ protected:
         Keisan->Button2Click();
     }
 
+    // The lines the last calculation wrote into its log, its warnings and verdicts among them.
+    static std::vector<std::string> calculation_log() {
+        return Keisan ? Keisan->RichEdit1.lines() : std::vector<std::string>{};
+    }
+
     std::string saved_project() {
         std::copy(std::begin(calculated_pages), std::end(calculated_pages),
                   vkcom.overall_results.chapter_first_page());
@@ -675,14 +693,23 @@ protected:
     std::string project = "SAMPLE2";  // the open project's file name, without its extension
 };
 
+// The building of a row of the next test: the second sample as it is, standing on a first
+// storey of concrete, or split into zones that leave their storeys to the building, with or
+// without a penthouse.
+enum class printed_building {
+    second_sample,
+    concrete_first_storey,
+    zones,
+    zones_under_a_penthouse
+};
+
 // The boxes one table row of the next test prints: each box of a column of a print-job page
-// alone, or every box of the page at once, on the second sample or on the second sample
-// standing on a first storey of concrete.
+// alone, or every box of the page at once, on one of the buildings above.
 struct printed_boxes {
     const char* name;
     int page;
     int column;  // -1: the whole book
-    bool concrete_first_storey;
+    printed_building building;
 };
 
 class PrintedSectionsTest : public PrintedProjectTest, public ::testing::WithParamInterface<printed_boxes> {};
@@ -706,7 +733,7 @@ std::string kept_results() {
 // beside it are those the calculation left.
 CASE_TEST(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
     const printed_boxes& boxes = GetParam();
-    if (boxes.concrete_first_storey) {
+    if (boxes.building == printed_building::concrete_first_storey) {
         project = "CONCRETE";
         provide_built_project(project, [] {
             add_second_sample_building();
@@ -715,8 +742,13 @@ CASE_TEST(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
     } else {
         provide_sample(project);
     }
+    if (boxes.building == printed_building::zones ||
+        boxes.building == printed_building::zones_under_a_penthouse)
+        split_project_into_zones(file("SAMPLE2.VKP"), zone_storeys::left_to_the_building,
+                                 boxes.building == printed_building::zones_under_a_penthouse);
     start_program();
     const std::string calculated = calculate_and_save();
+    const std::vector<std::string> calculated_log = calculation_log();
     const std::string results = kept_results();
     std::vector<std::pair<std::string, std::function<void()>>> runs;
     if (boxes.column < 0) {
@@ -734,6 +766,8 @@ CASE_TEST(PrintedSectionsTest, LeaveTheProjectAsTheDetailedCalculationSavesIt) {
         EXPECT_TRUE(kept_results() == results) << "results kept after printing " << name;
         EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name;
         calculate();
+        EXPECT_TRUE(calculation_log() == calculated_log)
+            << "the calculation after printing " << name;
         EXPECT_TRUE(saved_project() == calculated) << "saved after printing " << name << " and calculating";
     }
 }
@@ -820,9 +854,10 @@ TEST_F(PrintedProjectTest, TheResultPagesDrawnFromTheirSelectorsLeaveTheProjectA
     EXPECT_TRUE(saved_project() == calculated) << "saved after the pages and a calculation";
 }
 
-// SAMPLE2 split at X grid line 3 into a one-storey zone and a two-storey zone, in the
-// project file at `path`.
-void split_project_into_zones(const std::string& path) {
+// SAMPLE2 split at X grid line 3 into a one-storey zone and a two-storey zone, or into two
+// zones of the building's two storeys left to it, in the project file at `path`; with
+// `penthouse` the building has a penthouse of 2.4 m and 6 m2, which neither zone has of its own.
+void split_project_into_zones(const std::string& path, zone_storeys storeys, bool penthouse) {
     ASSERT_EQ(read_project_file(path.c_str()), 0);
     zone_info_area& zones = vkcom.zone_info;
     zones.zone_analysis_flag = 1;
@@ -831,13 +866,19 @@ void split_project_into_zones(const std::string& path) {
     zones.zone_share_ratio = 0.5f;
     for (int z = 0; z < 2; ++z) {
         zone_record& zone = zones.zone_records[z];
-        zone.zone_kai = z + 1;
+        const int count = storeys == zone_storeys::own ? z + 1 : vkcom.kai;
+        zone.zone_kai = storeys == zone_storeys::own ? count : 0;
         for (int k = 0; k < 3; ++k) zone.zone_heights[k] = vkcom.storey_heights.storey_height[k];
-        zone.zone_heights[4] = 2.9f * static_cast<float>(zone.zone_kai);  // eaves
-        zone.zone_heights[5] = zone.zone_heights[4] + 1;                   // maximum height
+        zone.zone_heights[4] = 2.9f * static_cast<float>(count);  // eaves
+        zone.zone_heights[5] = zone.zone_heights[4] + 1;          // maximum height
         for (auto& direction : zone.zone_wind_areas)
             for (float& part : direction) part = 5;
-        for (int k = 0; k < zone.zone_kai; ++k) zone.zone_storey_areas[k] = 25;
+        for (int k = 0; k < count; ++k) zone.zone_storey_areas[k] = 25;
+    }
+    if (penthouse) {
+        vkcom.penthouse_flag = 1;
+        vkcom.storey_heights.penthouse_storey_height = 2.4f;
+        vkcom.storey_heights.floor_areas.penthouse_floor_area = 6.0f;
     }
     ASSERT_EQ(write_project_file(path.c_str()), 0);
 }
@@ -940,8 +981,6 @@ protected:
         platform::simulate_tab_choice(Dspout->PageControl1, Dspout->TabSheet2.page_index());
         Dspout->RadioGroup36.set_item_index(zone);
     }
-
-    static std::vector<std::string> calculation_log() { return Keisan ? Keisan->RichEdit1.lines() : std::vector<std::string>{}; }
 };
 
 // Nothing shown, chosen, printed or exported carries over to what comes after it: after
@@ -1099,13 +1138,37 @@ TEST_F(PrintedProjectTest, TheTotalFloorAreaIsSavedAsCalculatedWhateverWasPrinte
 }
 
 CASE_TABLE(EveryBoxAndBook, PrintedSectionsTest,
-           vk_test::case_list(printed_boxes{"allowable_stress_left", allowable_stress_report, 0, false},
-                              printed_boxes{"allowable_stress_right", allowable_stress_report, 1, false},
-                              printed_boxes{"allowable_stress_book", allowable_stress_report, -1, false},
-                              printed_boxes{"wall_quantity_left", wall_quantity_report, 0, false},
-                              printed_boxes{"wall_quantity_right", wall_quantity_report, 1, false},
-                              printed_boxes{"wall_quantity_book", wall_quantity_report, -1, false},
-                              printed_boxes{"concrete_first_storey_book", allowable_stress_report, -1, true}));
+           vk_test::case_list(
+               printed_boxes{"allowable_stress_left", allowable_stress_report, 0,
+                             printed_building::second_sample},
+               printed_boxes{"allowable_stress_right", allowable_stress_report, 1,
+                             printed_building::second_sample},
+               printed_boxes{"allowable_stress_book", allowable_stress_report, -1,
+                             printed_building::second_sample},
+               printed_boxes{"wall_quantity_left", wall_quantity_report, 0,
+                             printed_building::second_sample},
+               printed_boxes{"wall_quantity_right", wall_quantity_report, 1,
+                             printed_building::second_sample},
+               printed_boxes{"wall_quantity_book", wall_quantity_report, -1,
+                             printed_building::second_sample},
+               printed_boxes{"concrete_first_storey_book", allowable_stress_report, -1,
+                             printed_building::concrete_first_storey},
+               printed_boxes{"zones_allowable_stress_left", allowable_stress_report, 0,
+                             printed_building::zones},
+               printed_boxes{"zones_allowable_stress_right", allowable_stress_report, 1,
+                             printed_building::zones},
+               printed_boxes{"zones_allowable_stress_book", allowable_stress_report, -1,
+                             printed_building::zones},
+               printed_boxes{"zones_wall_quantity_book", wall_quantity_report, -1,
+                             printed_building::zones},
+               printed_boxes{"penthouse_zones_allowable_stress_left", allowable_stress_report, 0,
+                             printed_building::zones_under_a_penthouse},
+               printed_boxes{"penthouse_zones_allowable_stress_right", allowable_stress_report, 1,
+                             printed_building::zones_under_a_penthouse},
+               printed_boxes{"penthouse_zones_allowable_stress_book", allowable_stress_report, -1,
+                             printed_building::zones_under_a_penthouse},
+               printed_boxes{"penthouse_zones_wall_quantity_book", wall_quantity_report, -1,
+                             printed_building::zones_under_a_penthouse}));
 
 // The bearing walls of a saved project, storey by storey: the lines from the first wall
 // section up to the section that follows the last.
@@ -1592,9 +1655,6 @@ CASE_TEST(BookSheetsTest, KeepEachHeadingOnTheSheetOfWhatItHeads) {
 // more than it, and on every sheet that draws lines each text stands clear of the lines and of
 // the other texts, a plan's legend as much as a value in the plan.
 CASE_TEST(BookSheetsTest, PrintEverySheetWholeWithItsTextsClear) {
-    // The zones book prints its zone's name in the header's second row over the first line
-    // of the body, and numbers its sheets otherwise than the check reads them: not yet.
-    if (GetParam().kind == printed_book_kind::zones) GTEST_SKIP() << "the zone's name over the body";
     const kept_book& printed = book();
     ASSERT_FALSE(printed.pdf.empty());
     expect_book_handed_in(printed, 10);

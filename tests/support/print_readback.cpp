@@ -286,7 +286,7 @@ std::vector<PdfSheetLayout> utf8_sheet_layouts(const std::string& pdf_path) {
 // width and height of one cell (a full-width character takes two cells).
 constexpr double grid_margin = 72.0 * 6.0 / 25.4;
 constexpr double grid_column = 4.4088;
-constexpr double grid_row = 8.4846;
+constexpr double grid_row = pdf_report_row_height;
 
 // Cells a UTF-8 text takes as the report pages print it: one for ASCII and half-width kana,
 // two for every other character.

@@ -56,6 +56,8 @@ struct PdfSheetLayout {
 
 // Every sheet of the PDF at the CP932 path; empty when it cannot be read.
 std::vector<PdfSheetLayout> pdf_sheet_layouts(const std::string& pdf_path);
+// The height in points of a row of the report pages' text grid (93 rows) on an A4 sheet.
+constexpr double pdf_report_row_height = 8.4846;
 
 // The lines of each sheet of the PDF at the CP932 path as they stand in the text grid of the
 // report pages, UTF-8 as printed: each word at the column its left edge stands in (counted

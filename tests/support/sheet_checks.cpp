@@ -1,5 +1,7 @@
 #include "tests/support/sheet_checks.h"
 
+#include "output/paged_printing.h"
+#include "output/text_targets.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -191,6 +193,60 @@ bool holds_a_figure(const std::string& line) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Whether the sheet is one of the report's text alone, in its type, with no line drawn
+// (`strokes`): a figure may lay its own texts down to the margin.
+bool text_sheet(const PdfSheetLayout& sheet, const std::vector<PdfLineSegment>& strokes) {
+    return strokes.empty() &&
+           std::none_of(sheet.lines.begin(), sheet.lines.end(), [](const PdfTextBox& line) {
+               return line.bottom - line.top < 0.9 * pdf_report_row_height;
+           });
+}
+
+// Whether the sheet holds one of the chapter-1 tables (the checklist, the materials' allowable
+// stresses), which stand where the report's form places them, down to the margin.
+bool form_table_sheet(const PdfSheetLayout& sheet) {
+    return std::any_of(sheet.lines.begin(), sheet.lines.end(), [](const PdfTextBox& line) {
+        return holds(line.text, "チェックリスト") || holds(line.text, "使用材料および許容応力度");
+    });
+}
+
+// A line of a text table, drawn in rule characters: under a figure as much as on a sheet of
+// text it keeps to the body.
+bool table_line(const PdfTextBox& line) {
+    return holds(line.text, "│") || holds(line.text, "└") || holds(line.text, "├");
+}
+
+// The texts of a headed sheet that leave their rows: one of the page header's row (the
+// header line `header` and a zone's name beside it) that reaches down onto a text under it,
+// or, on a sheet of text or in a table's lines, one printed below the body's last row
+// (page_body_end). The rows are found from the header line, which stands on row 3 of the
+// header's own grid of 73 rows.
+std::vector<std::string> texts_off_their_rows(const PdfSheetLayout& sheet, const PdfTextBox& header,
+                                              const std::vector<PdfLineSegment>& strokes) {
+    constexpr double clearance = 1.0;
+    constexpr double header_rows = 73.0;
+    constexpr double header_line_row = 3.0;
+    const double row = pdf_report_row_height;
+    const double grid_top = header.top - header_line_row * row * report_text_rows / header_rows;
+    const double body_bottom = grid_top + page_body_end * row;
+    const bool text_only = text_sheet(sheet, strokes);
+    const bool form_table = form_table_sheet(sheet);
+    std::vector<std::string> faults;
+    for (const PdfTextBox& line : sheet.lines) {
+        if (line.top < header.bottom) {
+            for (const PdfTextBox& under : sheet.lines)
+                if (under.top >= header.bottom && under.top < line.bottom + clearance &&
+                    under.left < line.right && line.left < under.right)
+                    faults.push_back("the header's " + platform::cp932_to_utf8(line.text) + " on " +
+                                     platform::cp932_to_utf8(under.text));
+        } else if (!form_table && (text_only || table_line(line)) &&
+                   line.top > body_bottom - row / 2) {
+            faults.push_back("below the body: " + platform::cp932_to_utf8(line.text));
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> contents_pages_apart_from_their_headings(
@@ -284,11 +340,17 @@ std::vector<std::string> sheets_holding_a_lone_heading(const std::vector<std::ve
     return faults;
 }
 
-std::vector<std::string> faults_of_sheets(const std::string& pdf_path, const std::vector<PdfSheetLayout>& sheets,
-                                          const std::vector<std::vector<std::string>>& sheet_lines) {
+std::vector<std::string> faults_of_sheets(
+    const std::string& pdf_path, const std::vector<PdfSheetLayout>& sheets,
+    const std::vector<std::vector<std::string>>& sheet_lines,
+    const std::vector<std::vector<PdfLineSegment>>& sheet_strokes) {
     constexpr double margin_mm = 5.0;
     constexpr double margin = margin_mm * 72.0 / 25.4;
     std::vector<std::string> faults;
+    // The sheets are numbered on by one from the first headed one, after the cover and the
+    // contents.
+    std::size_t first_numbered_sheet = 0;
+    int first_page_number = 0;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         const PdfSheetLayout& sheet = sheets[i];
         const std::string name = "sheet " + std::to_string(i + 1) + ": ";
@@ -306,18 +368,32 @@ std::vector<std::string> faults_of_sheets(const std::string& pdf_path, const std
                 return a.top < b.top;
             })->bottom;
         std::string header;
+        const PdfTextBox* header_line = nullptr;
         bool content = false;
         for (const PdfTextBox& line : sheet.lines) {
-            if (line.top < header_bottom)
+            if (line.top < header_bottom) {
                 header += line.text;
-            else if (!holds(line.text, "ゾーン"))
+                if (holds(line.text, "物件")) header_line = &line;
+            } else {
                 content = true;
+            }
         }
-        if (!holds(header, "物件") || !holds(header, std::to_string(i + 1) + "頁")) {
+        if (first_numbered_sheet == 0) {
+            if (i >= sheet_lines.size() || !has_page_header(sheet_lines[i])) continue;
+            first_numbered_sheet = i;
+            first_page_number = header_page_number(sheet_lines[i]);
+        }
+        const std::size_t page_number = first_page_number + (i - first_numbered_sheet);
+        if (header_line == nullptr || !holds(header, std::to_string(page_number) + "頁")) {
             faults.push_back(name + "no page header");
             continue;
         }
         if (!content) faults.push_back(name + "nothing but the page header");
+        static const std::vector<PdfLineSegment> no_strokes;
+        const std::vector<PdfLineSegment>& strokes =
+            i < sheet_strokes.size() ? sheet_strokes[i] : no_strokes;
+        for (const std::string& fault : texts_off_their_rows(sheet, *header_line, strokes))
+            faults.push_back(name + fault);
     }
     for (std::size_t i = 2; i + 1 < sheet_lines.size(); ++i)
         if (head_alone_at_foot(sheet_lines[i], sheet_lines[i + 1]))
@@ -330,10 +406,10 @@ std::vector<std::string> faults_of_sheets(const std::string& pdf_path, const std
     return faults;
 }
 
-figure_sheet_faults struck_figure_values(const std::string& pdf_path,
-                                         const std::vector<PdfSheetLayout>& sheets) {
+figure_sheet_faults struck_figure_values(
+    const std::vector<PdfSheetLayout>& sheets,
+    const std::vector<std::vector<PdfLineSegment>>& sheet_lines) {
     figure_sheet_faults found;
-    const std::vector<std::vector<PdfLineSegment>> sheet_lines = pdf_line_segments(pdf_path);
     std::string heading;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         heading = carried_heading(sheets[i], heading);

@@ -14,11 +14,19 @@ namespace vk_test {
 
 // What keeps each sheet of the book printed to the PDF from being handed in: a text, or
 // anything drawn, within 5 mm of an edge of the paper (an office printer cuts it off), a
-// sheet with no page header or number, a sheet that holds nothing but its header, a table's
-// head printed alone at the foot of a sheet with its rows on the next. Sheets numbered from
-// 3; `sheets` are the PDF's, `sheet_lines` the lines of its sheets (pdf_page_lines).
-std::vector<std::string> faults_of_sheets(const std::string& pdf_path, const std::vector<PdfSheetLayout>& sheets,
-                                          const std::vector<std::vector<std::string>>& sheet_lines);
+// sheet with no page header or number, a sheet that holds nothing but its header, a header
+// text (a zone's name) reaching down to the body's first row, a text printed below the
+// body's last row, a table's head printed alone at the foot of a sheet with its rows on the
+// next; a sheet after the first headed one whose header does not number it on by one. The
+// body's last row is kept on sheets of text and by the lines of text tables: a sheet that
+// draws lines (`sheet_strokes`, pdf_line_segments) holds a figure, whose own texts may go
+// down to the margin. Sheets named by
+// their place in the PDF from 1; `sheets` are the PDF's, `sheet_lines` the lines of its
+// sheets (pdf_page_lines).
+std::vector<std::string> faults_of_sheets(
+    const std::string& pdf_path, const std::vector<PdfSheetLayout>& sheets,
+    const std::vector<std::vector<std::string>>& sheet_lines,
+    const std::vector<std::vector<PdfLineSegment>>& sheet_strokes);
 
 // Each sheet of the book that parts a heading from what it heads, from the lines of the
 // PDF's sheets (pdf_page_lines), numbered from 3 as above: a sheet that ends with a line its
@@ -88,14 +96,16 @@ inline const std::vector<figure_section> figure_sections_printed_clear = {
     {"基礎反力図", true},
 };
 
-// Every sheet of the book that draws lines, and each text on it struck through by a line or
+// Every sheet of the book that draws lines (`sheet_lines`, pdf_line_segments), and each text
+// on it struck through by a line or
 // printed over another text. A text table draws its rules as text and has no drawn line.
 struct figure_sheet_faults {
     // By the entry above whose figure the sheet shows, else by the sheet's heading.
     std::map<std::string, int> sheets_checked;
     std::vector<std::string> struck;  // "sheet 12 (heading): 3.20 over X2"
 };
-figure_sheet_faults struck_figure_values(const std::string& pdf_path,
-                                         const std::vector<PdfSheetLayout>& sheets);
+figure_sheet_faults struck_figure_values(
+    const std::vector<PdfSheetLayout>& sheets,
+    const std::vector<std::vector<PdfLineSegment>>& sheet_lines);
 
 }  // namespace vk_test

@@ -114,13 +114,13 @@ TEST_F(CentreTables, TheTableStoresTheCentroidTheCalculationStores) {
     EXPECT_EQ(printed_y, gravity_centre(vkcom.kcal[0], 0));
 }
 
-// On the printer a part that finds 43 lines on the page closes the table and opens it with
-// its header on the next page.
+// On the printer a part that finds the page printed down to row 79 (the table stands under
+// a plan from row 46) closes the table and opens it with its header on the next page.
 TEST_F(CentreTables, AreaTablePageBreak) {
     PageSetupAnswer answer{1, 0};
     begin_printed_report();
-    // Heading, header and the first part end on line 43.
-    set_line_count(36);
+    // Heading, header and the first part end on row 79.
+    set_line_count(72);
     print_area_centroid_table(1);
     const Lines lines = current_text_target_lines();
     const auto form_feed = std::find(lines.begin(), lines.end(), "\f");
@@ -268,8 +268,9 @@ struct page_case {
 
 TEST_F(PrintedRigidityTables, PagesBreakByTheWritersLimits) {
     const page_case cases[] = {
-        // 41 lines after X1: broken at 40; then 84 lines a page.
-        {"short pages", print_rigidity_centre_table, 0, 36, {" │ X2     ", " │ X40    "}},
+        // Under a plan in the page's lower half, 41 lines after X1: broken at printed row 76;
+        // then 84 lines a page.
+        {"short pages", print_rigidity_centre_table, 0, 72, {" │ X2     ", " │ X40    "}},
         // 83 lines after X1: broken at 80; then 84, not 80, lines a page (X38 at 80).
         {"long pages", print_rigidity_centre_table, 1, 78, {" │ X2     ", " │ X40    "}},
         // 80 lines before X1 still take it: 84 lines a page from the start.

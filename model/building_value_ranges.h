@@ -5,6 +5,8 @@
 // building, yet physical; a value that is no number is left to the calculation's input check.
 #pragma once
 
+#include <limits>
+
 // Grid spans, m: 0 marks the grid's end; a span shorter than 1 mm is none.
 constexpr double shortest_span = 0.001;
 constexpr double longest_span = 100.0;
@@ -34,6 +36,9 @@ constexpr real_range height_range{0, greatest_height};
 constexpr real_range area_range{0, largest_area};
 constexpr real_range section_size_range{0, largest_section_size};
 constexpr real_range area_load_range{0, heaviest_area_load};
+// Reals a file leaves out as 0 and that are never below it, with no bound of their own
+// above: beam deflection limits and ratios, the beam bending safety.
+constexpr real_range non_negative_range{0, std::numeric_limits<float>::max()};
 
 // A span a building can have (m): 0, the mark of the grid's end, or one of the span range. A
 // shorter one is no grid line's, and the calculation would take it for the grid's end besides.

@@ -9,6 +9,7 @@
 #include "input/dead_loads.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/master_files.h"
 #include "model/member_tables.h"
 #include "model/new_project.h"
 #include "model/no_number_lines.h"
@@ -267,6 +268,9 @@ void TMainForm::FileNewItemClick() {
     main_flags[0] = 1;
     reset_model(false);
     set_new_project_defaults();
+    if (const master_value_taken& taken = master_value_taken_as_default(); !taken.file_name.empty())
+        show_confirm_box("マスタ[" + taken.file_name + "] " + std::to_string(taken.line) +
+                         "行目の値が範囲外のため、初期値としました");
     recount_spnmax();
     preserve_recovery_copy();
     project_path = unnamed_project_name;

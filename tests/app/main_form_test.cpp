@@ -434,6 +434,27 @@ TEST_F(MainWindowTest, SaveOverAReadOnlyFileLeavesIt) {
     EXPECT_EQ(bytes_of("R.VKP"), "kept");
 }
 
+// A master value outside its field's set is taken as the field's default, and the user is
+// told which master and line: the new project saves and opens again.
+TEST_F(MainWindowTest, AMasterValueOutsideItsSetIsTakenAsTheDefaultAndNamed) {
+    std::string master = bytes_of("CJOIN.TXT");
+    const std::string first_use_line = "\r\n1 1 0 0 0 0 0 0 0 0\r\n";
+    const std::size_t at = master.find(first_use_line);
+    ASSERT_NE(at, std::string::npos);
+    master.replace(at, first_use_line.size(), "\r\n1 -5 0 0 0 0 0 0 0 0\r\n");
+    write_file_bytes(file("CJOIN.TXT"), master);
+    const std::string named = "マスタ[CJOIN.TXT] 8行目の値が範囲外のため、初期値としました";
+    // The start begins a new project as 新規作成 does.
+    script(PromptKind::confirm_box, named);
+    start();
+    script(PromptKind::confirm_box, named);
+    MainForm->FileNewItemClick();
+    EXPECT_EQ(vkcom.spec_tables.column_joint_specs[0].use_flag, 0);
+    script(PromptKind::save_file, dialog_filter, 1, file("N.VKP"));
+    ASSERT_EQ(MainForm->save_project(), 0);
+    EXPECT_EQ(read_project_file(file("N.VKP").c_str()), 0);
+}
+
 // A model the reader would refuse, planted as no window makes it: the save writes nothing,
 // the file keeps its bytes, and the user is told the place the reader names for that model.
 struct planted_fault {

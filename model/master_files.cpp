@@ -240,6 +240,7 @@ int read_master_file(const char* name) {
     if (!name) return 3;
     std::optional<project_stream> file = project_stream::open_for_reading(start_folder_file(name));
     if (!file) return 2;
+    file->take_defaults_outside_sets();
     std::string line;
     if (!file->read_line(line)) return -1;
     if (!file->read_line(line)) return -2;

@@ -131,9 +131,12 @@ public:
     }
     // Where the first value refused stands, if any was.
     std::optional<std::size_t> refused_value() const { return refused_value_; }
-    // Notes a value at `position` of a stream that refuses nothing (a master table) that lay
-    // outside its field's set and was taken as the field's value before it; the first one
-    // noted is kept.
+    // A master table's stream refuses nothing: a value outside its field's set is taken as
+    // the field's value before it (the new project's) and noted.
+    void take_defaults_outside_sets() { defaults_outside_sets_ = true; }
+    bool takes_defaults_outside_sets() const { return defaults_outside_sets_; }
+    // Notes a value at `position` that a master table's stream took as its field's value
+    // before it; the first one noted is kept.
     void note_value_taken_as_default(std::size_t position) {
         if (!value_taken_as_default_) value_taken_as_default_ = position;
     }
@@ -218,6 +221,7 @@ private:
     bool read_past_end_ = false;
     std::optional<std::size_t> refused_value_;
     std::optional<std::size_t> value_taken_as_default_;
+    bool defaults_outside_sets_ = false;
     bool whole_values_ = false;
     FILE* output_ = nullptr;
     std::string* written_ = nullptr;  // the memory a stream from writing_into writes to

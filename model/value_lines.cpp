@@ -123,6 +123,7 @@ bool value_line::exchange_within_line(int mode, project_stream& stream) const {
     }
     project_stream line_stream(line);
     if (stream.takes_values_whole()) line_stream.take_values_whole();
+    if (stream.takes_defaults_outside_sets()) line_stream.take_defaults_outside_sets();
     const bool read_whole = read(line_stream) && !line_stream.refused_value();
     if (const std::optional<std::size_t> taken = line_stream.value_taken_as_default())
         stream.note_value_taken_as_default(line_start + *taken);
@@ -235,7 +236,8 @@ bool value_line::read(project_stream& stream) const {
         // A field with a set of values or a range takes none but those: of a project file
         // another is refused; of a master table, which refuses nothing, it is taken as the
         // value the field held before (the new project's), and noted.
-        const bool checked = (run->allowed.limits() || run->range) && run->first;
+        const bool checked = (run->allowed.limits() || run->range) && run->first &&
+                             (stream.takes_values_whole() || stream.takes_defaults_outside_sets());
         for (int i = 0; i < run->count; ++i) {
             char* const place = run->first ? run->first + i * run->step : nullptr;
             unsigned char held[sizeof(double)];

@@ -3,11 +3,13 @@
 #include "app/dxf_convert.h"
 
 #include "app/dxf_line_grid.h"
+#include "app/dxf_reader.h"
 #include "geometry/plane_geometry.h"
 #include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/building_value_ranges.h"
 #include "model/member_tables.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,20 +176,46 @@ void enter_grid_value(std::vector<double>& values, double value) {
     values.push_back(value);
 }
 
-// Spans (m) between the grid values; the count then follows every span of the table from
-// the first on that is not too short, at most the model's grid lines. Returns the spans
-// the values gave.
+// The grid values (ascending) of the building: the longest run of them no two neighbours of
+// which lie further apart than any building's span (the first such run of the longest). The
+// values beyond it are the drawing's stray points, left out. Returns the run; its first
+// value is where grid line 1 stands.
+std::vector<double> values_of_the_building(const std::vector<double>& values) {
+    std::size_t best_first = 0, best_end = values.empty() ? 0 : 1;
+    for (std::size_t first = 0; first < values.size();) {
+        std::size_t end = first + 1;
+        while (end < values.size() && is_span((values[end] - values[end - 1]) * 0.001)) ++end;
+        if (end - first > best_end - best_first) best_first = first, best_end = end;
+        first = end;
+    }
+    return {values.begin() + static_cast<std::ptrdiff_t>(best_first),
+            values.begin() + static_cast<std::ptrdiff_t>(best_end)};
+}
+
+// Whether the value lies within the run of building values (a stray point's does not).
+bool within(const std::vector<double>& run, double value) {
+    return run.empty() || (value > run.front() - grid_value_tolerance &&
+                           value < run.back() + grid_value_tolerance);
+}
+
+// Moves the clusters and the origin by (x, y) mm: grid line 1 stands at the new origin.
+void move_origin(std::vector<dxf_cluster_record>& clusters, conversion_state& state, double x,
+                 double y) {
+    const conversion_state by{x, y};
+    shift_to_origin(clusters, by);
+    state.origin_x += x;
+    state.origin_y += y;
+}
+
+// Spans (m) between the grid values, none of them longer than a building's; the count then
+// follows every span of the table from the first on that is not too short, at most the
+// model's grid lines. Returns the spans the values gave.
 int set_grid_lines(const std::vector<double>& values, double (&spans)[grid_table_slots],
                    int& count) {
     const int written = std::min(static_cast<int>(values.size()) - 1, max_grid_lines - 1);
-    // A span longer than any building's ends the grid before it: the lines beyond are left out.
-    bool open = true;
-    for (int i = 1; i <= written; ++i) {
-        const double span =
+    for (int i = 1; i <= written; ++i)
+        spans[i] =
             (values[static_cast<std::size_t>(i)] - values[static_cast<std::size_t>(i - 1)]) * 0.001;
-        open = open && is_span(span);
-        spans[i] = open ? span : 0;
-    }
     int counted = 0;
     while (counted < max_grid_lines - 1 && spans[counted + 1] >= shortest_span_m) ++counted;
     count = counted + 1;
@@ -217,6 +245,20 @@ void column_pass(const dxf_import_request& request, conversion_state& state) {
                 enter_grid_value(xs, cluster.centre_x);
                 enter_grid_value(ys, cluster.centre_y);
             }
+        // A column further from the others than any building's span is a stray point of the
+        // drawing: it is named and left out, and grid line 1 stands at the first column kept.
+        xs = values_of_the_building(xs);
+        ys = values_of_the_building(ys);
+        for (const dxf_cluster_record& cluster : clusters)
+            if (cluster.line_count >= 4 &&
+                (!within(xs, cluster.centre_x) || !within(ys, cluster.centre_y)))
+                add_dxf_log_line(platform::format_text(
+                    "　他の柱から離れた柱(%g,%g)は取り込みません",
+                    cluster.centre_x + state.origin_x, cluster.centre_y + state.origin_y));
+        const double first_x = xs.empty() ? 0 : xs.front(), first_y = ys.empty() ? 0 : ys.front();
+        for (double& x : xs) x -= first_x;
+        for (double& y : ys) y -= first_y;
+        move_origin(clusters, state, first_x, first_y);
         // Grid lines are made only where the column outlines give at least two of them.
         const int spans = set_grid_lines(xs, vkcom.building_shape.span_lengths_x, vkcom.spnmax[0]) +
                           set_grid_lines(ys, vkcom.building_shape.span_lengths_y, vkcom.spnmax[1]);

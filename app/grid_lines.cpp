@@ -99,6 +99,35 @@ void remove_regions_on(THaiti& form, int axis, int line, int storey) {
     }
 }
 
+// The rooms of the storey that reach the line: one that spans only from or to it goes, one
+// that ends on it ends on the line before; one that starts on it starts on the line after,
+// which takes its number.
+void shrink_rooms_off(int axis, int line, int storey) {
+    const int first = axis == x_grid_line_axis ? 0 : 1;
+    const int on = line + 1;
+    room_record* rooms = vkcom.room_names[storey];
+    const int count = std::clamp(vkcom.room_count[storey], 0, rooms_per_storey);
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        int32_t& start = rooms[i].room_values[first];
+        int32_t& end = rooms[i].room_values[first + 2];
+        int32_t& low = start <= end ? start : end;
+        int32_t& high = start <= end ? end : start;
+        if (high - low <= 1 && (low == on || high == on)) continue;
+        if (high == on) --high;
+        if (kept != i) rooms[kept] = rooms[i];
+        ++kept;
+    }
+    if (kept != count) vkcom.room_count[storey] = kept;
+}
+
+// A zone boundary on the line goes: the zones are divided on no line.
+void remove_zone_boundary_on(int axis, int line) {
+    zone_info_area& zones = vkcom.zone_info;
+    const int boundary_axis = zones.zone_direction == 0 ? x_grid_line_axis : y_grid_line_axis;
+    if (boundary_axis == axis && zones.zone_boundary_line == line + 1) zones.zone_boundary_line = 0;
+}
+
 // Moves a 1-based grid index behind the line by delta.
 template <typename Index>
 void shift_index(Index& index, int line, int delta) {
@@ -245,10 +274,12 @@ int remove_members_on_grid_line(THaiti& form, int axis, int line) {
                 remove_member(form, 3, storey, y, x, y, x, 0, 0, 0, 0);
             }
         remove_regions_on(form, axis, line, storey);
+        shrink_rooms_off(axis, line, storey);
         for (int y = 0; y < max_grid_lines; ++y)
             for (int x = 0; x < max_grid_lines; ++x)
                 remove_line_members_on(form, axis, line, storey, y, x);
     }
+    remove_zone_boundary_on(axis, line);
     return 0;
 }
 

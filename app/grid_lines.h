@@ -10,8 +10,9 @@ constexpr int y_grid_line_axis = 0;
 constexpr int x_grid_line_axis = 1;
 
 // Removes from every storey what lies on grid line `line` (0-based) of the axis: columns,
-// floors and regions at its nodes, and the line members that run along it or that start or
-// end on it across it. Always 0.
+// floors and regions at its nodes, the line members that run along it or that start or end
+// on it across it, and the zone boundary on it; a room that ends on it ends on the line
+// before, one that spans only from or to it goes. Always 0.
 int remove_members_on_grid_line(THaiti& form, int axis, int line);
 
 // Moves every grid index above `line` (0-based) in the direction of the axis by `delta`

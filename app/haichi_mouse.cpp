@@ -4,6 +4,7 @@
 
 #include "app/haichi_form.h"
 #include "app/haichi_place.h"
+#include "app/haichi_place_nodes.h"
 #include "app/haichi_rules.h"
 #include "app/haichi_undo.h"
 #include "app/plan_drawing.h"
@@ -228,6 +229,11 @@ bool place_in_area(const gesture& g, int storey, const plan_area& a) {
                                            g.kind == 7 ? a.reversed : 0));
         return true;
     }
+    // A move that one node of the rectangle cannot take moves none of them; the moves are
+    // made on the input storey alone.
+    if (g.kind == 32 && storey == input_storey &&
+        !for_each_node(a, [&](int y, int x) { return node_move_accepted(g.form, y, x); }))
+        return false;
     return for_each_node(a, [&](int y, int x) {
         if (check_placement_rules(g.kind, storey, y, x, y, x, 0, 0, 0, 0) != 0) return true;
         return g.place_at(storey, y, x, 0) == 0;

@@ -68,14 +68,20 @@ void set_brace_corner(node_record& node, int corner) {
     corners = static_cast<int16_t>(corner > 0 ? corners | bit : corners & ~bit);
 }
 
-// Node moves go to the node of every storey alike. A move that would take the node further
-// off its grid position than a building can have is not made: the user is told. Whether it
-// was made.
-bool add_node_move(int y, int x, double move_x, double move_y) {
+// Whether the node can take the move: one that would take it further off its grid position
+// than a building can have cannot, and the user is told.
+bool move_accepted(int y, int x, double move_x, double move_y) {
     const node_record& moved = placed_node_at(0, y, x);
     for (const double sum : {moved.node_move_x + move_x, moved.node_move_y + move_y})
         if (!accepts_typed_number(platform::format_text("%g", sum), sum, node_move_range))
             return false;
+    return true;
+}
+
+// Node moves go to the node of every storey alike. A move the node cannot take is not made.
+// Whether it was made.
+bool add_node_move(int y, int x, double move_x, double move_y) {
+    if (!move_accepted(y, x, move_x, move_y)) return false;
     for (int storey = 0; storey < storey_slot_count; ++storey) {
         node_record& node = placed_node_at(storey, y, x);
         node.node_move_x += move_x;
@@ -192,6 +198,10 @@ bool is_node_item_kind(int kind) {
     case 3: case 8: case 17: case 18: case 19: case 29: case 32: case 34: return true;
     default: return false;
     }
+}
+
+bool node_move_accepted(const THaiti& form, int y, int x) {
+    return move_accepted(y, x, field_value(form.Edit11), field_value(form.Edit12));
 }
 
 int place_node_item(THaiti& form, const placement_request& r) {

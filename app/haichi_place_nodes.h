@@ -13,6 +13,9 @@ bool is_node_item_kind(int kind);
 // The kind's own step of a placement, after the removal of what it replaces. Returns 1
 // when the simplified or floor-ratio regions of the storey are full, else 0.
 int place_node_item(THaiti& form, const placement_request& request);
+// Whether the node (y, x) can take the move typed in the side panel, added to its own: when
+// not, the user is told.
+bool node_move_accepted(const THaiti& form, int y, int x);
 // Removes what the kind holds at the node; (y_end, x_end) limits which region goes.
 void remove_node_item(THaiti& form, int kind, int storey, int y, int x, int y_end, int x_end,
                       int direction);

@@ -8,6 +8,7 @@
 #include "app/haichi_undo.h"
 
 #include "input/placement_window_link.h"
+#include "input/text_input_form.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/model_reset_hooks.h"
@@ -116,6 +117,8 @@ void register_undo_reset_hook() { register_model_reset_hook(reset_undo_history);
 
 int push_undo_snapshot() {
     if (placement_window.request_monitor_redraw) placement_window.request_monitor_redraw();
+    // Every change of the placement editor ends with a snapshot.
+    text_input_model_changed_elsewhere();
     placement_snapshot& snapshot = undo_slots[undo_ring.write_position];
     snapshot.input_storey = input_storey;
     copy_placement_state(copy_direction::to_snapshot, snapshot);
@@ -135,6 +138,7 @@ int push_undo_snapshot() {
 int restore_undo_snapshot(int slot) {
     placement_snapshot& snapshot = undo_slots[slot];
     copy_placement_state(copy_direction::to_model, snapshot);
+    text_input_model_changed_elsewhere();
     if (snapshot.input_storey != input_storey && placement_window.select_storey)
         placement_window.select_storey(snapshot.input_storey);
     return 0;

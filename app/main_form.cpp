@@ -6,8 +6,10 @@
 #include "calc/calc_sequences.h"
 #include "calc/roof_load/roof_file.h"
 #include "calc/wall_strengths.h"
+#include "input/dead_loads.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/master_files.h"
 #include "model/member_tables.h"
 #include "model/new_project.h"
 #include "model/no_number_lines.h"
@@ -58,6 +60,38 @@ bool project_changed() {
     return project != settled_project;
 }
 
+// Where the file leaves what the program writes: a section and its line, or a line of the
+// file outside every section (line 1: no header of a version the program reads, or not
+// that of the version the file's lines are of).
+std::string refusal_text(const refused_project_value& refused) {
+    if (refused.entry == no_section && refused.line == 1)
+        return "1行目がこのファイルの版のヘッダではありません";
+    if (refused.entry == no_section) return std::to_string(refused.line) + "行目が不正です";
+    return section_title(refused.entry) + " " + std::to_string(refused.line) + "行目の値が不正です";
+}
+
+// The place in the project file where the reader stopped with `result`, one line each for
+// the section the file ends in and the value refused; empty where it stopped at none.
+std::string place_refused(int result) {
+    std::string place;
+    if (result == cut_short_project_file)
+        place += "\nファイルが「" + project_file_section_cut_short() + "」の途中で終わっています";
+    if (const std::optional<refused_project_value>& refused = project_file_value_refused())
+        place += "\n" + refusal_text(*refused);
+    return place;
+}
+
+// Saves the model as `file_name`. A failure is told with its number among the save
+// commands and, where the reader would refuse the model, the value and its place; the file
+// is then as it was.
+bool saved_as(const std::string& file_name, int failure_number) {
+    const int result = save_project_file(file_name.c_str());
+    if (result == 0) return true;
+    show_confirm_box("データの書き込みに失敗しました(" + std::to_string(failure_number) + ")[" +
+                     file_name + "]" + place_refused(result));
+    return false;
+}
+
 std::string without_extension(const std::string& file_name) {
     return file_name.size() > 4 ? file_name.substr(0, file_name.size() - 4) : file_name;
 }
@@ -84,20 +118,6 @@ void preserve_recovery_copy() {
     platform::copy_file(start_folder_file("DRAVEL.CRN"), start_folder_file("(BACK_UP).VKP"));
 }
 
-namespace {
-
-// Where the file leaves what the program writes: a section and its line, or a line of the
-// file outside every section (line 1: no header of a version the program reads, or not
-// that of the version the file's lines are of).
-std::string refusal_text(const refused_project_value& refused) {
-    if (refused.entry == no_section && refused.line == 1)
-        return "1行目がこのファイルの版のヘッダではありません";
-    if (refused.entry == no_section) return std::to_string(refused.line) + "行目が不正です";
-    return section_title(refused.entry) + " " + std::to_string(refused.line) + "行目の値が不正です";
-}
-
-}  // namespace
-
 void open_project(std::string& path) {
     if (compare_files(start_folder_file("DRAVEL.CRN").c_str(), path.c_str()) != 0)
         preserve_recovery_copy();
@@ -106,12 +126,8 @@ void open_project(std::string& path) {
     if (read_result != 0) {
         // The reader left a new project: it stays unnamed, so that no later save can put
         // an empty project over the file that failed to read.
-        std::string message = "データの読み込みに失敗しました[" + path + "]";
-        if (read_result == cut_short_project_file)
-            message += "\nファイルが「" + project_file_section_cut_short() + "」の途中で終わっています";
-        if (const std::optional<refused_project_value>& refused = project_file_value_refused())
-            message += "\n" + refusal_text(*refused);
-        show_confirm_box(message);
+        show_confirm_box("データの読み込みに失敗しました[" + path + "]" +
+                         place_refused(read_result));
         project_path = unnamed_project_name;
         update_recent_projects(0);
         remember_settled_project();
@@ -261,6 +277,9 @@ void TMainForm::FileNewItemClick() {
     main_flags[0] = 1;
     reset_model(false);
     set_new_project_defaults();
+    if (const master_value_taken& taken = master_value_taken_as_default(); !taken.file_name.empty())
+        show_confirm_box("マスタ[" + taken.file_name + "] " + std::to_string(taken.line) +
+                         "行目の値が範囲外のため、初期値としました");
     recount_spnmax();
     preserve_recovery_copy();
     project_path = unnamed_project_name;
@@ -300,10 +319,7 @@ int TMainForm::save_project() {
         main_flags[2] = 1;
         if (!SaveDialog1.execute()) return 1;
         store_text_input();
-        if (write_project_file(SaveDialog1.file_name.c_str()) != 0) {
-            show_confirm_box("データの書き込みに失敗しました(1)[" + SaveDialog1.file_name + "]");
-            return 2;
-        }
+        if (!saved_as(SaveDialog1.file_name, 1)) return 2;
         main_flags[2] = 0;
         project_path = without_extension(SaveDialog1.file_name);
         update_recent_projects(1);
@@ -312,10 +328,7 @@ int TMainForm::save_project() {
     }
     const std::string file_name = project_path + ".VKP";
     store_text_input();
-    if (write_project_file(file_name.c_str()) != 0) {
-        show_confirm_box("データの書き込みに失敗しました(2)[" + file_name + "]");
-        return 2;
-    }
+    if (!saved_as(file_name, 2)) return 2;
     remember_settled_project();
     return 0;
 }
@@ -328,10 +341,7 @@ int TMainForm::save_as() {
     if (main_flags[0]) preset_save_dialog_for_unnamed_project();
     main_flags[2] = 1;
     if (!SaveDialog1.execute()) return 1;
-    if (write_project_file(SaveDialog1.file_name.c_str()) != 0) {
-        show_confirm_box("データの書き込みに失敗しました(3)[" + SaveDialog1.file_name + "]");
-        return 2;
-    }
+    if (!saved_as(SaveDialog1.file_name, 3)) return 2;
     main_flags[2] = 0;
     project_path = without_extension(SaveDialog1.file_name);
     save_roof_file(project_path);
@@ -366,6 +376,10 @@ void TMainForm::Label1Click() {
         Tinp->Label81Click();
         Tinp->Label82Click();
         Tinp->clear_calculator_results();
+    } else {
+        // The text input's store works out the design loads from the finish lines; without
+        // it the calculation would take a project as opened with no loads at all.
+        evaluate_dead_load_kinds();
     }
     current_zone = 0;
     if (Haiti) {

@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 
 #include "calc/roof_load/roof_file.h"
+#include "input/text_input_form.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -31,6 +32,7 @@ void TMainForm::Button45Click() {
                                                          "屋根プログラムを起動しています…");
     platform::set_current_directory(working_directory);
     load_roof_file(project_path);
+    text_input_model_changed_elsewhere();
     show();
     if (exit_code == -1) show_confirm_box(start_failed);
 }

@@ -432,7 +432,11 @@ void building_shape_page::CheckBox7Click() {
 }
 
 void building_shape_page::Button18Click() {
-    if (Aiinp) Aiinp->show_modal();
+    if (!Aiinp) return;
+    // What was typed goes into the model first, and the dialog's changes show when it ends.
+    form.Label82Click();
+    Aiinp->show_modal();
+    form.Label81Click();
 }
 
 void building_shape_page::show_computed_areas() {

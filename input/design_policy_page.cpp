@@ -87,12 +87,14 @@ void design_policy_page::fill_steps() {
     design_policy_area& policy = m.design_policy;
     zone_info_area& zone = m.zone_info;
     route_values_ = {{text_box_of(ComboBox57), &m.hardware_ultimate_ratio},
-                     {text_box_of(Edit123), &zone.beam_deflection_limit},
-                     {text_box_of(Edit124), &zone.beam_deflection_ratio}};
-    percentages_ = {
-        {text_box_of(ComboBox31), &policy.young_modulus_reduction, percent_per_fraction, fraction_per_percent},
-        {text_box_of(ComboBox32), &policy.beam_shear_safety, percent_per_fraction, fraction_per_percent},
-        {text_box_of(ComboBox58), &m.beam_bending_safety, percent_per_fraction, fraction_per_percent}};
+                     {text_box_of(Edit123), &zone.beam_deflection_limit, &section_size_range},
+                     {text_box_of(Edit124), &zone.beam_deflection_ratio, &percent_range}};
+    percentages_ = {{text_box_of(ComboBox31), &policy.young_modulus_reduction, percent_per_fraction,
+                     fraction_per_percent},
+                    {text_box_of(ComboBox32), &policy.beam_shear_safety, percent_per_fraction,
+                     fraction_per_percent},
+                    {text_box_of(ComboBox58), &m.beam_bending_safety, percent_per_fraction,
+                     fraction_per_percent, &factor_range}};
     flags_ = {{&CheckBox27, &m.creep_by_deformation_factor, 1},
               {&CheckBox53, &m.deflection_uses_seismic_live_load, 1},
               {&CheckBox52, &zone.zone_analysis_flag, 1},
@@ -141,7 +143,11 @@ void design_policy_page::CheckBox27Click() {
 void design_policy_page::CheckBox52Click() { Button12.set_enabled(CheckBox52.checked()); }
 
 void design_policy_page::Button12Click() {
-    if (Zone) Zone->show_modal();
+    if (!Zone) return;
+    // What was typed goes into the model first, and the dialog's changes show when it ends.
+    form.Label82Click();
+    Zone->show_modal();
+    form.Label81Click();
 }
 
 void design_policy_page::Button19Click() {

@@ -28,16 +28,27 @@ constexpr double m_per_mm = 0.001;
 // The spans a building can have, in mm as the grid shows them; 0 besides ends the grid.
 constexpr real_range span_range_in_mm{span_range.lowest * mm_per_m, span_range.highest * mm_per_m};
 
+// Whether `typed`, the number of the text, is a span in mm a building can have: 0 (the grid's
+// end) or one of the range; when not, the user is told.
+bool accepts_typed_span(const std::string& text, double typed) {
+    return typed == 0 || accepts_typed_number(text, typed, span_range_in_mm);
+}
+
 // A span shown in mm, held in m; one the cell still shows stays as read, to the last bit. A
 // span no building can have is not stored, and the cell shows the span held again.
 void store_span(double& span, platform::StringGrid& grid, int column, int row) {
     const std::string cell = grid.cell(column, row);
     if (still_shows(cell, span * mm_per_m)) return;
     const double typed = text_to_double(cell);
-    if (typed == 0 || accepts_typed_number(cell, typed, span_range_in_mm))
+    if (accepts_typed_span(cell, typed))
         span = typed * m_per_mm;
     else
         grid.set_cell(column, row, float_to_text(static_cast<float>(span * mm_per_m)));
+}
+
+// A grid-line name; one the cell still shows stays as it is.
+void store_name(char (&name)[8], const std::string& cell) {
+    if (cell != name) store_field_text(name, sizeof name, cell);
 }
 
 // The kana sequences of the name fill (46 characters each, without ゐ and ゑ), in Shift-JIS:
@@ -240,32 +251,38 @@ void grid_line_page::store() {
     std::copy(std::begin(shape.span_lengths_y), std::end(shape.span_lengths_y), held_y);
     for (int line = 0; line < grid_line_capacity; ++line) {
         const int row = first_line_row + line;
-        store_field_text(shape.axis_names_x[line], sizeof shape.axis_names_x[line],
-                         StringGrid1.cell(x_name_column, row));
+        store_name(shape.axis_names_x[line], StringGrid1.cell(x_name_column, row));
         store_span(shape.span_lengths_x[line + 1], StringGrid1, x_spacing_column, row);
-        store_field_text(shape.axis_names_y[line], sizeof shape.axis_names_y[line],
-                         StringGrid1.cell(y_name_column, row));
+        store_name(shape.axis_names_y[line], StringGrid1.cell(y_name_column, row));
         store_span(shape.span_lengths_y[line + 1], StringGrid1, y_spacing_column, row);
     }
     keep_grid_in_use(0, held_x, x_spacing_column);
     keep_grid_in_use(1, held_y, y_spacing_column);
     recount_spnmax();
-    if (!still_shows(ComboBox15.text(), shape.grid_init_spacing * mm_per_m))
-        shape.grid_init_spacing = clamp_to_float(text_to_double(ComboBox15.text()) * m_per_mm);
+    const std::string spacing = ComboBox15.text();
+    if (still_shows(spacing, shape.grid_init_spacing * mm_per_m)) return;
+    const double typed = text_to_double(spacing);
+    if (accepts_typed_span(spacing, typed))
+        shape.grid_init_spacing = clamp_to_float(typed * m_per_mm);
+    else
+        ComboBox15.set_text(float_to_text(static_cast<float>(shape.grid_init_spacing * mm_per_m)));
 }
 
 void grid_line_page::keep_grid_in_use(int direction, const double* held_spans, int column) {
     const int last_used = last_grid_line_in_use(direction);
-    if (defined_grid_lines(direction) >= last_used) return;
+    const int defined = defined_grid_lines(direction);
+    if (defined >= last_used || defined >= grid_lines_of_spans(held_spans)) return;
     show_confirm_box(platform::format_text(
         "%s通りまで使用するデータがあるため、その手前の通りの間隔を0にできません",
         grid_name(direction, last_used - 1).c_str()));
     building_shape_area& shape = vkcom.building_shape;
     double* spans = direction == 0 ? shape.span_lengths_x : shape.span_lengths_y;
-    std::copy(held_spans, held_spans + grid_table_slots, spans);
-    for (int line = 0; line < grid_line_capacity; ++line)
-        StringGrid1.set_cell(column, first_line_row + line,
-                             float_to_text(static_cast<float>(spans[line + 1] * mm_per_m)));
+    for (int end = defined; end < last_used && end < grid_lines_of_spans(held_spans);
+         end = grid_lines_of_spans(spans)) {
+        spans[end] = held_spans[end];
+        StringGrid1.set_cell(column, first_line_row + end - 1,
+                             float_to_text(static_cast<float>(spans[end] * mm_per_m)));
+    }
 }
 
 void grid_line_page::write_both_directions(int line, int x_column, const std::string& text) {
@@ -285,6 +302,13 @@ void grid_line_page::Button1Click() {
 }
 
 void grid_line_page::Button2Click() {
+    // A spacing no building can have fills no cell: one message, and the box shows the
+    // spacing held again.
+    if (!accepts_typed_span(ComboBox15.text(), text_to_double(ComboBox15.text()))) {
+        ComboBox15.set_text(
+            float_to_text(static_cast<float>(vkcom.building_shape.grid_init_spacing * mm_per_m)));
+        return;
+    }
     const grid_fill_lines lines = spacing_fill_lines(Edit66.text(), Edit67.text());
     for (int line = lines.first; line < lines.end; ++line)
         write_both_directions(line, x_spacing_column, ComboBox15.text());

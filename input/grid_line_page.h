@@ -81,9 +81,10 @@ private:
     void write_heads();
     void load();
     void store();
-    // Puts back the spans of `direction` as they were held, and shows them in the grid's
-    // `column`, when those stored end the grid before a line the building uses: the user is
-    // told, since a file of that grid could not be read back.
+    // When the spans of `direction` just stored end the grid before a line the building
+    // uses, and before the grid `held_spans` defined, puts back the spans that end it as they
+    // were held and shows them in the grid's `column`; every other span typed stays. The user
+    // is told, since a file of that grid could not be read back.
     void keep_grid_in_use(int direction, const double* held_spans, int column);
     // Writes the text into the X column and/or the Y column of the line's row, as the
     // direction switch says.

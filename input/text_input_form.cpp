@@ -136,6 +136,7 @@ void TTinp::FormResize() {
 
 void TTinp::Label81Click() {
     if (vkcom.closing_flag) return;
+    changed_elsewhere_ = false;
     complete_column_joint_values();
     const text_input_load_steps& s = steps.load;
     run({&s.torsion_choice, &s.dead_load_lines, &s.general_texts, &s.building_shape_texts,
@@ -150,6 +151,10 @@ void TTinp::Label81Click() {
 
 void TTinp::Label82Click() {
     if (vkcom.closing_flag) return;
+    if (changed_elsewhere_) {
+        Label81Click();
+        return;
+    }
     restore_wall_strengths();
     const text_input_store_steps& s = steps.store;
     run({&s.spec_tab_first_part});
@@ -186,6 +191,10 @@ void create_text_input_maximised() {
 
 void store_text_input() {
     if (Tinp) Tinp->Label82Click();
+}
+
+void text_input_model_changed_elsewhere() {
+    if (Tinp) Tinp->model_changed_elsewhere();
 }
 
 void show_text_input_page(const std::string& page) {

@@ -192,8 +192,12 @@ public:
     void FormResize();
     // The load: every control from the model.
     void Label81Click();
-    // The store: every control back into the model.
+    // The store: every control back into the model. After another window changed the
+    // model the controls no longer show it and hold nothing typed since: the store then
+    // loads them again instead, so that it puts nothing back over that change.
     void Label82Click();
+    // Another window changed the model: the next store loads instead.
+    void model_changed_elsewhere() { changed_elsewhere_ = true; }
     // A new or opened project: no calculator keeps the results of the one before.
     void clear_calculator_results();
 
@@ -202,6 +206,8 @@ private:
     void build_pages();
 
     bool shown_ = false;
+    // True from a change of the model by another window to the next load.
+    bool changed_elsewhere_ = false;
 };
 
 // The text input, or null while it is not open.
@@ -213,5 +219,7 @@ void create_text_input();
 void create_text_input_maximised();
 // The store of the open text input; nothing while it is not open.
 void store_text_input();
+// Tells the open text input that another window changed the model (see Label82Click).
+void text_input_model_changed_elsewhere();
 // Makes the tab sheet of that name the active page of the open text input.
 void show_text_input_page(const std::string& page);

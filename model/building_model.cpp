@@ -116,20 +116,15 @@ void reset_model(bool clear_zone_copies) {
     if (clear_zone_copies) clear_zone_tables();
 }
 
-namespace {
-
-int grid_lines_before_first_short_span(const double* spans) {
+int grid_lines_of_spans(const double* spans) {
     for (int line = 1; line <= max_grid_lines; ++line)
         if (spans[line] < 0.00001) return line;
     return max_grid_lines;
 }
 
-}  // namespace
-
 int defined_grid_lines(int direction) {
     const building_shape_area& shape = vkcom.building_shape;
-    return grid_lines_before_first_short_span(direction == 0 ? shape.span_lengths_x
-                                                             : shape.span_lengths_y);
+    return grid_lines_of_spans(direction == 0 ? shape.span_lengths_x : shape.span_lengths_y);
 }
 
 void note_grid_read_from_file() {
@@ -256,6 +251,6 @@ bool node_keeps_its_place(int y, int x) {
 }
 
 void recount_spnmax() {
-    vkcom.spnmax[0] = grid_lines_before_first_short_span(vkcom.building_shape.span_lengths_x);
-    vkcom.spnmax[1] = grid_lines_before_first_short_span(vkcom.building_shape.span_lengths_y);
+    vkcom.spnmax[0] = grid_lines_of_spans(vkcom.building_shape.span_lengths_x);
+    vkcom.spnmax[1] = grid_lines_of_spans(vkcom.building_shape.span_lengths_y);
 }

@@ -469,6 +469,8 @@ void recount_spnmax();
 // The grid lines the spans of `direction` (0: X, 1: Y) define, counted as spnmax counts them:
 // a span shorter than 0.00001 m ends the grid.
 int defined_grid_lines(int direction);
+// The grid lines the span table `spans` (slot k the span behind line k) defines, counted alike.
+int grid_lines_of_spans(const double* spans);
 // Notes that the spans held are those a project file's grid lines give (reset_model clears
 // the note): the members, rooms, regions, zone boundary and node moves read after them must
 // lie on the grid they define.

@@ -222,24 +222,46 @@ bool is_sheet(int sheet) {
 
 }  // namespace
 
+namespace {
+
+master_value_taken value_taken;
+
+// Notes the first value of the master file `name` that `file` took as its field's value
+// before it, unless one is noted already.
+void note_value_taken(const char* name, const project_stream& file) {
+    const std::optional<std::size_t> taken = file.value_taken_as_default();
+    if (!taken || !value_taken.file_name.empty()) return;
+    value_taken = {name, file.line_number(0, *taken)};
+}
+
+}  // namespace
+
 int read_master_file(const char* name) {
     if (!name) return 3;
     std::optional<project_stream> file = project_stream::open_for_reading(start_folder_file(name));
     if (!file) return 2;
+    file->take_defaults_outside_sets();
     std::string line;
     if (!file->read_line(line)) return -1;
     if (!file->read_line(line)) return -2;
-    while (file->read_line(line)) {
+    int result = 0;
+    while (result == 0 && file->read_line(line)) {
         const project_section_routine* section = master_sections().find(master_entry_of_line(line));
-        if (section && (*section)(section_read_mode, *file) == bad_project_file) return 2;
+        if (section && (*section)(section_read_mode, *file) == bad_project_file) result = 2;
     }
-    return 0;
+    note_value_taken(name, *file);
+    return result;
 }
 
 int load_master_tables() {
+    value_taken = {};
     copy_builtin_joint_tables();
     for (const char* name : default_master_files) read_master_file(name);
     return 0;
+}
+
+const master_value_taken& master_value_taken_as_default() {
+    return value_taken;
 }
 
 int write_column_joint_master(const char* name) {

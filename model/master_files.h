@@ -6,6 +6,8 @@
 // folder, whatever the current directory is.
 #pragma once
 
+#include <string>
+
 // Reads the sections of a master file into the model. Each section first clears the table
 // it replaces, as the master files have always done. Results:
 //   0  read to the end;
@@ -18,6 +20,15 @@ int read_master_file(const char* name);
 // Copies the built-in joint classes, braces and brace ends, then reads the master files
 // of the new-project defaults in their fixed order; a later file wins. Returns 0.
 int load_master_tables();
+
+// A value of a master file outside its field's set, which the reading took as the field's
+// value before it: the file's name and the value's line. The first of the last
+// load_master_tables; an empty name when there was none.
+struct master_value_taken {
+    std::string file_name;
+    int line = 0;
+};
+const master_value_taken& master_value_taken_as_default();
 
 // The writers. Each replaces its file in the start folder with the banners and the
 // sections of the current model. Results: 0 written; 3 `name` is null (or the sheet is not

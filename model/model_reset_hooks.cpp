@@ -21,3 +21,7 @@ void register_model_reset_hook(model_reset_hook hook) {
 void run_model_reset_hooks() {
     for (model_reset_hook hook : registered_hooks()) hook();
 }
+
+void forget_model_reset_hooks() {
+    registered_hooks().clear();
+}

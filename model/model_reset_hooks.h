@@ -12,3 +12,7 @@ void register_model_reset_hook(model_reset_hook hook);
 
 // Calls every registered hook in order of registration.
 void run_model_reset_hooks();
+
+// Drops every hook: a copy of the program that only reads a file to check it and then ends
+// keeps nothing above the model that a reset would have to clear.
+void forget_model_reset_hooks();

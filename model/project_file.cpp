@@ -4,8 +4,10 @@
 #include "model/case_zone_selection.h"
 #include "model/effective_general_items.h"
 #include "model/member_tables.h"
+#include "model/model_reset_hooks.h"
 #include "model/new_project.h"
 #include "platform/files.h"
+#include "platform/processes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -167,14 +169,9 @@ int read_header_and_sections(project_stream& file, const project_section_table& 
     return 0;
 }
 
-}  // namespace
-
-int read_project_file(const char* path, const project_section_table& table) {
-    section_cut_short.clear();
-    value_refused.reset();
-    start_new_project();
-    if (!path) return 3;
-    std::optional<project_stream> file = project_stream::open_for_reading(path);
+// Reads the project file `file` holds (none: a file that cannot be opened, 2) into the
+// model; the result of read_project_file.
+int read_project_stream(std::optional<project_stream> file, const project_section_table& table) {
     if (!file) return 2;
     file->take_values_whole();
     int result = read_header_and_sections(*file, table);
@@ -186,28 +183,98 @@ int read_project_file(const char* path, const project_section_table& table) {
     return result;
 }
 
-const std::string& project_file_section_cut_short() { return section_cut_short; }
-
-const std::optional<refused_project_value>& project_file_value_refused() { return value_refused; }
-
-int write_project_file(const char* path, const project_section_table& table) {
-    if (!path) return 1;
-    platform::AtomicFileWriter writer(path);
-    if (!writer.is_open()) return 2;
+// Writes the header lines and every section of the table with analysis case 0 selected.
+void write_header_and_sections(project_stream& file, const project_section_table& table) {
     select_analysis_case(0);
-
     general_items_area& items = vkcom.general_items;
     std::snprintf(items.file_header_text, sizeof items.file_header_text, "***%02d**",
                   current_header_number);
-    project_stream file(writer.stream());
     file.print("%s\n", items.file_header_text);
     file.print("%s\n", items.file_second_line_out);
     for (int entry : section_write_order) {
         if (const project_section_routine* routine = table.find(entry))
             (*routine)(section_write_mode, file);
     }
+}
+
+// The longest a save waits for the reader's verdict on what it is about to write.
+constexpr int longest_check_ms = 60000;
+
+// The reader's verdict on `bytes`, as the copy of the program that read them answers it:
+// the result, and the refused value's section and line or the section cut short.
+std::string verdict_of_reading(const std::string& bytes, const project_section_table& table) {
+    forget_model_reset_hooks();
+    start_new_project();
+    const int result = read_project_stream(project_stream(bytes), table);
+    std::string verdict = std::to_string(result);
+    if (value_refused)
+        verdict +=
+            " " + std::to_string(value_refused->entry) + " " + std::to_string(value_refused->line);
+    else
+        verdict += " - - " + section_cut_short;
+    return verdict;
+}
+
+// Takes the verdict of verdict_of_reading as the last read's outcome; the read's result, or
+// 0 for an answer that is no verdict.
+int take_verdict(const std::string& verdict) {
+    int result = 0, entry = 0, line = 0, taken = 0;
+    if (std::sscanf(verdict.c_str(), "%d %d %d%n", &result, &entry, &line, &taken) == 3) {
+        value_refused = refused_project_value{entry, line};
+        return result;
+    }
+    if (std::sscanf(verdict.c_str(), "%d - - %n", &result, &taken) != 1 || taken == 0) return 0;
+    section_cut_short = verdict.substr(static_cast<std::size_t>(taken));
+    return result;
+}
+
+}  // namespace
+
+int read_project_file(const char* path, const project_section_table& table) {
+    section_cut_short.clear();
+    value_refused.reset();
+    start_new_project();
+    if (!path) return 3;
+    return read_project_stream(project_stream::open_for_reading(path), table);
+}
+
+const std::string& project_file_section_cut_short() {
+    return section_cut_short;
+}
+
+const std::optional<refused_project_value>& project_file_value_refused() {
+    return value_refused;
+}
+
+int write_project_file(const char* path, const project_section_table& table) {
+    if (!path) return 1;
+    platform::AtomicFileWriter writer(path);
+    if (!writer.is_open()) return 2;
+    project_stream file(writer.stream());
+    write_header_and_sections(file, table);
     if (file.failed()) writer.mark_failed();
     return writer.commit() ? 0 : 2;
+}
+
+int save_project_file(const char* path, const project_section_table& table) {
+    section_cut_short.clear();
+    value_refused.reset();
+    if (!path) return 1;
+    std::string bytes;
+    {
+        project_stream file = project_stream::writing_into(bytes);
+        write_header_and_sections(file, table);
+        if (file.failed()) return 2;
+    }
+    // Where no copy of the program could read them, the bytes are written unchecked: the
+    // user's work is not held back by the machine's lack of a process.
+    const std::optional<std::string> verdict = platform::answer_from_program_copy(
+        [&bytes, &table] { return verdict_of_reading(bytes, table); }, longest_check_ms);
+    if (verdict) {
+        const int result = take_verdict(*verdict);
+        if (result == bad_project_file || result == cut_short_project_file) return result;
+    }
+    return platform::write_file_atomically(path, bytes) ? 0 : 2;
 }
 
 int compare_files(const char* first, const char* second, const project_section_table& table) {

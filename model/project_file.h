@@ -57,6 +57,16 @@ const std::optional<refused_project_value>& project_file_value_refused();
 int write_project_file(const char* path,
                        const project_section_table& table = program_section_table());
 
+// Saves the model as the project file `path` only when the reader takes what is written as
+// it stands: the bytes are read, as read_project_file would read them, in a copy of the
+// program (the model here is left as it is), and a model the reader refuses is not written.
+// Results: 0 saved; 1 `path` is null; 2 the file could not be written; bad_project_file or
+// cut_short_project_file: the reader refuses the model, the old file is as it was, and
+// project_file_value_refused or project_file_section_cut_short names the place as after a
+// read.
+int save_project_file(const char* path,
+                      const project_section_table& table = program_section_table());
+
 // Compares two files byte for byte: 0 equal, 1 different (one a prefix of the other
 // included), 2 the first cannot be opened, 3 the second cannot be opened. When the first
 // name's next-to-last character is 'K' (a project file), the model is first written to

@@ -293,6 +293,8 @@ project_stream::project_stream(project_stream&& other) noexcept
       position_(other.position_),
       read_past_end_(other.read_past_end_),
       refused_value_(other.refused_value_),
+      value_taken_as_default_(other.value_taken_as_default_),
+      defaults_outside_sets_(other.defaults_outside_sets_),
       whole_values_(other.whole_values_),
       output_(std::exchange(other.output_, nullptr)),
       written_(std::exchange(other.written_, nullptr)),

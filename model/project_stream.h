@@ -131,6 +131,16 @@ public:
     }
     // Where the first value refused stands, if any was.
     std::optional<std::size_t> refused_value() const { return refused_value_; }
+    // A master table's stream refuses nothing: a value outside its field's set is taken as
+    // the field's value before it (the new project's) and noted.
+    void take_defaults_outside_sets() { defaults_outside_sets_ = true; }
+    bool takes_defaults_outside_sets() const { return defaults_outside_sets_; }
+    // Notes a value at `position` that a master table's stream took as its field's value
+    // before it; the first one noted is kept.
+    void note_value_taken_as_default(std::size_t position) {
+        if (!value_taken_as_default_) value_taken_as_default_ = position;
+    }
+    std::optional<std::size_t> value_taken_as_default() const { return value_taken_as_default_; }
     // The line of the content at `position`, counted from 1 at the line starting at `from`.
     int line_number(std::size_t from, std::size_t position) const;
 
@@ -210,6 +220,8 @@ private:
     std::size_t position_ = 0;
     bool read_past_end_ = false;
     std::optional<std::size_t> refused_value_;
+    std::optional<std::size_t> value_taken_as_default_;
+    bool defaults_outside_sets_ = false;
     bool whole_values_ = false;
     FILE* output_ = nullptr;
     std::string* written_ = nullptr;  // the memory a stream from writing_into writes to

@@ -126,7 +126,11 @@ bool value_line::exchange_within_line(int mode, project_stream& stream) const {
     }
     project_stream line_stream(line);
     if (stream.takes_values_whole()) line_stream.take_values_whole();
-    if (read(line_stream) && !line_stream.refused_value()) {
+    if (stream.takes_defaults_outside_sets()) line_stream.take_defaults_outside_sets();
+    const bool read_whole = read(line_stream) && !line_stream.refused_value();
+    if (const std::optional<std::size_t> taken = line_stream.value_taken_as_default())
+        stream.note_value_taken_as_default(line_start + *taken);
+    if (read_whole) {
         return true;
     }
     // A value that does not scan, a line that ends before its last value, or one with a
@@ -217,20 +221,40 @@ bool value_line::holds(const slot& run, const void* place) {
     return !std::isfinite(value) || run.range->holds(value);
 }
 
+std::size_t value_line::value_size(kind type) {
+    switch (type) {
+        case kind::short_value:
+            return sizeof(int16_t);
+        case kind::short_in_byte:
+            return sizeof(int8_t);
+        case kind::double_value:
+            return sizeof(double);
+        default:
+            return sizeof(int32_t);
+    }
+}
+
 bool value_line::read(project_stream& stream) const {
     for (const slot* run = runs(), *end = run + run_count_; run != end; ++run) {
-        // Of a project file, a field with a set of values or a range takes none but those.
-        const bool checked =
-            (run->allowed.limits() || run->range) && run->first && stream.takes_values_whole();
+        // A field with a set of values or a range takes none but those: of a project file
+        // another is refused; of a master table, which refuses nothing, it is taken as the
+        // value the field held before (the new project's), and noted.
+        const bool checked = (run->allowed.limits() || run->range) && run->first &&
+                             (stream.takes_values_whole() || stream.takes_defaults_outside_sets());
         for (int i = 0; i < run->count; ++i) {
             char* const place = run->first ? run->first + i * run->step : nullptr;
+            unsigned char held[sizeof(double)];
+            if (checked) std::memcpy(held, place, value_size(run->type));
             if (!read_value(stream, run->type, place)) {
                 return false;
             }
-            if (checked && !holds(*run, place)) {
+            if (!checked || holds(*run, place)) continue;
+            if (stream.takes_values_whole()) {
                 stream.refuse_value_at(stream.position());
                 return false;
             }
+            std::memcpy(place, held, value_size(run->type));
+            stream.note_value_taken_as_default(stream.position());
         }
     }
     // A project file's line holds nothing after its values (see take_values_whole).

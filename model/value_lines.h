@@ -161,6 +161,8 @@ private:
     static long whole_value(kind type, const void* place);
     // Whether the value read at `place` is one the run can hold.
     static bool holds(const slot& run, const void* place);
+    // The bytes a value of the kind takes in the model.
+    static std::size_t value_size(kind type);
     // Writes the value into `out` (24 bytes) where no format is needed: the integers, and
     // the reals that format_general_briefly writes. The end of what was written, or null.
     static char* format_value(char* out, kind type, const void* place);

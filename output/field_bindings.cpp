@@ -97,8 +97,17 @@ void load_bindings(const std::vector<scaled_number_binding>& bindings) {
 void store_bindings(const std::vector<scaled_number_binding>& bindings) {
     for (const scaled_number_binding& binding : bindings) {
         const std::string text = binding.box.text();
-        if (!still_shows(text, shown_value(binding)))
-            *binding.field = clamp_to_float(text_to_double(text) * binding.store_factor);
+        if (still_shows(text, shown_value(binding))) continue;
+        const double typed = text_to_double(text);
+        if (binding.range) {
+            const real_range shown{binding.range->lowest * binding.load_factor,
+                                   binding.range->highest * binding.load_factor};
+            if (!accepts_typed_number(text, typed, shown)) {
+                binding.box.set_text(float_to_text(shown_value(binding)));
+                continue;
+            }
+        }
+        *binding.field = clamp_to_float(typed * binding.store_factor);
     }
 }
 

@@ -90,6 +90,8 @@ struct scaled_number_binding {
     float* field;
     double load_factor;
     double store_factor;
+    // The values a building can have in the field, as it holds them (null: any).
+    const real_range* range = nullptr;
 };
 
 void load_bindings(const std::vector<scaled_number_binding>& bindings);

@@ -14,6 +14,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -89,7 +94,66 @@ void show_notice_while_starting(QProcess& process, const std::string& text) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// Hands `text` to the pipe `out`; the copy ends after it, so a short write is not retried
+// beyond what the pipe takes.
+void write_whole(int out, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t step = ::write(out, text.data() + written, text.size() - written);
+        if (step <= 0) return;
+        written += static_cast<std::size_t>(step);
+    }
+}
+
+// Reads the pipe `in` to its end into `text`; false when `longest_ms` pass first.
+bool read_until_closed(int in, std::string& text, int longest_ms) {
+    QElapsedTimer waited;
+    waited.start();
+    char block[4096];
+    for (;;) {
+        const qint64 left = longest_ms - waited.elapsed();
+        if (left <= 0) return false;
+        pollfd ready{in, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, static_cast<int>(left));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) return false;
+        const ssize_t got = ::read(in, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
+        text.append(block, static_cast<std::size_t>(got));
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> answer_from_program_copy(const std::function<std::string()>& work,
+                                                    int longest_ms) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) return std::nullopt;
+    const pid_t copy = ::fork();
+    if (copy < 0) {
+        ::close(pipe_ends[0]);
+        ::close(pipe_ends[1]);
+        return std::nullopt;
+    }
+    if (copy == 0) {
+        // The copy answers and ends at once: nothing of this program's ending (its windows,
+        // files, leak checks) may run twice.
+        ::close(pipe_ends[0]);
+        write_whole(pipe_ends[1], work());
+        ::_exit(0);
+    }
+    ::close(pipe_ends[1]);
+    std::string answer;
+    const bool answered = read_until_closed(pipe_ends[0], answer, longest_ms);
+    ::close(pipe_ends[0]);
+    if (!answered) ::kill(copy, SIGKILL);
+    int status = 0;
+    while (::waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return answer;
+}
 
 int run_program_and_wait(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& start_notice) {

@@ -1,6 +1,9 @@
-// Starting another program of the suite and waiting for it.
+// Starting another program of the suite and waiting for it, and working out an answer in a
+// copy of this program.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,5 +26,12 @@ std::string shown_start_notice();
 // Whether the start notice on the screen now shows its text whole in its title bar as
 // well; false when none is.
 bool start_notice_title_whole();
+
+// Works out `work` in a copy of this program made for it, so that whatever the work changes
+// in memory goes with the copy, and returns the text it answers. None when no copy could be
+// made, or the copy ended without answering or did not answer within `longest_ms`. The work
+// must neither show a window nor write a file.
+std::optional<std::string> answer_from_program_copy(const std::function<std::string()>& work,
+                                                    int longest_ms);
 
 }  // namespace platform

@@ -158,6 +158,57 @@ TEST_F(DxfConvertTest, NearCentresShareAGridLineAndAFarOneIsLeftOut) {
     }
 }
 
+// A column further from the others than any building's span is a stray point of the drawing:
+// it is named (where the drawing has it) and left out, whichever side it lies on, and the grid and
+// columns are those of the others. Into an open project the import never ends the grid under its
+// members: the project saves and opens again.
+TEST_F(DxfConvertTest, AStrayColumnIsNamedAndLeftOut) {
+    struct stray_case {
+        const char* name;
+        double stray_x;
+        const char* named;
+    };
+    const std::string sample = VK_TEST_SOURCE_DIR "/../data/samples/SAMPLE2.VKP";
+    for (const stray_case& c :
+         {stray_case{"high", 153640, "　他の柱から離れた柱(158640,3000)は取り込みません"},
+          stray_case{"low", -150000, "　他の柱から離れた柱(-145000,3000)は取り込みません"},
+          stray_case{"just_beyond_a_span", 3640 + 100001.0,
+                     "　他の柱から離れた柱(108641,3000)は取り込みません"}}) {
+        for (bool into_sample : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (into_sample ? " into SAMPLE2" : " new"));
+            reset_model(true);
+            if (into_sample) {
+                ASSERT_EQ(read_project_file(sample.c_str()), 0);
+            } else {
+                set_grid({}, {});
+            }
+            update_node_coordinates();
+            const double later_x_span = vkcom.building_shape.span_lengths_x[4];
+            log.lines.clear();
+            drawing d;
+            for (double x : {0.0, 1820.0, 3640.0})
+                for (double y : {0.0, 1820.0}) d.square(x, y);
+            d.square(c.stray_x, 0);
+            import(d, {3, false, false});
+            EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), dxf_log(c.named)),
+                      log.lines.end());
+            EXPECT_DOUBLE_EQ(vkcom.building_shape.span_lengths_x[1], 1.82);
+            EXPECT_DOUBLE_EQ(vkcom.building_shape.span_lengths_x[2], 1.82);
+            EXPECT_EQ(vkcom.building_shape.span_lengths_x[3] == 0, !into_sample);
+            EXPECT_EQ(vkcom.building_shape.span_lengths_x[4], later_x_span);
+            EXPECT_EQ(columns().count({1, 1}), 1u);
+            EXPECT_EQ(columns().count({3, 2}), 1u);
+            if (!into_sample) {
+                EXPECT_EQ(columns().size(), 6u);
+            }
+            enter_new_project_shape();
+            TempFolder folder;
+            ASSERT_EQ(write_project_file(folder.file("P.VKP").c_str()), 0);
+            EXPECT_EQ(read_project_file(folder.file("P.VKP").c_str()), 0);
+        }
+    }
+}
+
 TEST_F(DxfConvertTest, StaleSpansCountAtMostTheModelsGridLines) {
     for (int i = 1; i <= 100; ++i) vkcom.building_shape.span_lengths_x[i] = 0.91;
     drawing d;

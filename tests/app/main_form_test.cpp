@@ -12,6 +12,8 @@
 #include "input/calculators/sill_page.h"
 #include "input/general_items_page.h"
 #include "input/text_input_form.h"
+#include "model/no_number_lines.h"
+#include "model/project_file.h"
 #include "platform/application.h"
 #include "platform/pages.h"
 #include "platform/simulate.h"
@@ -19,6 +21,7 @@
 #include "tests/support/case_table.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <unistd.h>
@@ -510,6 +513,95 @@ TEST_F(MainWindowTest, SaveOverAReadOnlyFileLeavesIt) {
     EXPECT_EQ(MainForm->save_project(), 2);
     EXPECT_EQ(bytes_of("R.VKP"), "kept");
 }
+
+// A master value outside its field's set is taken as the field's default, and the user is
+// told which master and line: the new project saves and opens again.
+TEST_F(MainWindowTest, AMasterValueOutsideItsSetIsTakenAsTheDefaultAndNamed) {
+    std::string master = bytes_of("CJOIN.TXT");
+    const std::string first_use_line = "\r\n1 1 0 0 0 0 0 0 0 0\r\n";
+    const std::size_t at = master.find(first_use_line);
+    ASSERT_NE(at, std::string::npos);
+    master.replace(at, first_use_line.size(), "\r\n1 -5 0 0 0 0 0 0 0 0\r\n");
+    write_file_bytes(file("CJOIN.TXT"), master);
+    const std::string named = "マスタ[CJOIN.TXT] 8行目の値が範囲外のため、初期値としました";
+    // The start begins a new project as 新規作成 does.
+    script(PromptKind::confirm_box, named);
+    start();
+    script(PromptKind::confirm_box, named);
+    MainForm->FileNewItemClick();
+    EXPECT_EQ(vkcom.spec_tables.column_joint_specs[0].use_flag, 0);
+    script(PromptKind::save_file, dialog_filter, 1, file("N.VKP"));
+    ASSERT_EQ(MainForm->save_project(), 0);
+    EXPECT_EQ(read_project_file(file("N.VKP").c_str()), 0);
+}
+
+// A model the reader would refuse, planted as no window makes it: the save writes nothing,
+// the file keeps its bytes, and the user is told the place the reader names for that model.
+struct planted_fault {
+    const char* name;
+    std::function<void()> plant;
+};
+
+struct refused_save_case {
+    planted_fault fault;
+    bool save_as;  // 名前を付けて保存 over the file instead of 上書き保存
+};
+
+class RefusedSaveTest : public MainWindowTest,
+                        public ::testing::WithParamInterface<refused_save_case> {};
+
+CASE_TEST(RefusedSaveTest, AModelTheReaderRefusesIsNotWritten) {
+    const refused_save_case& c = GetParam();
+    provide_sample("SAMPLE1");
+    start();
+    const std::string path = file("SAMPLE1.VKP");
+    ASSERT_EQ(get_project_path() + ".VKP", path);
+    // The place the reader names when it opens the planted model.
+    c.fault.plant();
+    ASSERT_EQ(write_project_file(file("planted.VKP").c_str()), 0);
+    ASSERT_EQ(read_project_file(file("planted.VKP").c_str()), bad_project_file);
+    const std::optional<refused_project_value> refused = project_file_value_refused();
+    ASSERT_TRUE(refused);
+    const std::string place = "\n" + section_title(refused->entry) + " " +
+                              std::to_string(refused->line) + "行目の値が不正です";
+    std::string reopened = path;
+    open_project(reopened);
+    c.fault.plant();
+    // As a window that changes the model tells the text input standing open beside it.
+    text_input_model_changed_elsewhere();
+    const std::string before = bytes_of("SAMPLE1.VKP");
+
+    if (c.save_as) {
+        script(PromptKind::save_file, dialog_filter, 1, path);
+        script(PromptKind::confirm_box, "データの書き込みに失敗しました(3)[" + path + "]" + place);
+        MainForm->FileSaveAsItemClick();
+    } else {
+        script(PromptKind::confirm_box, "データの書き込みに失敗しました(2)[" + path + "]" + place);
+        EXPECT_EQ(MainForm->save_project(), 2);
+    }
+    EXPECT_TRUE(bytes_of("SAMPLE1.VKP") == before);
+    EXPECT_EQ(get_project_path() + ".VKP", path);
+    // The check took nothing from the model: written again, it is the planted one.
+    ASSERT_EQ(write_project_file(file("after.VKP").c_str()), 0);
+    EXPECT_TRUE(bytes_of("after.VKP") == bytes_of("planted.VKP"));
+}
+
+std::vector<refused_save_case> refused_save_cases() {
+    const planted_fault faults[] = {
+        {"span_longer_than_any_building", [] { vkcom.building_shape.span_lengths_x[1] = 200.0; }},
+        {"bearing_wall_beyond_the_grid", [] { vkcom.w_h[0][0].end_x = 90; }},
+        {"zone_boundary_beyond_the_grid", [] { vkcom.zone_info.zone_boundary_line = 90; }},
+        {"negative_beam_bending_safety", [] { vkcom.beam_bending_safety = -1; }},
+    };
+    std::vector<refused_save_case> cases;
+    for (const planted_fault& fault : faults)
+        for (bool save_as : {false, true}) cases.push_back({fault, save_as});
+    return cases;
+}
+
+CASE_TABLE(Planted, RefusedSaveTest, refused_save_cases(), [](const auto& info) {
+    return std::string(info.param.fault.name) + (info.param.save_as ? "_save_as" : "_save");
+});
 
 TEST_F(MainWindowTest, SaveAsIntoAMissingFolderSaysSo) {
     start();

@@ -490,6 +490,21 @@ CASE_TABLE(
                 EXPECT_EQ(placement_bytes(), o.before);
                 EXPECT_EQ(mouse_node(2, 1, 3).node_move_y, -99000.0);
             }},
+        gesture_case{
+            "node_move_drag_over_a_node_that_cannot_take_it_moves_none",
+            32,
+            [] {
+                for (int storey = 0; storey < storey_slot_count; ++storey)
+                    vkcom.htbl[storey][0][2].node_move_x = 99000.0;
+                Haiti->Edit11.set_text("2000");
+                Haiti->Edit12.set_text("0");
+            },
+            drag(MouseButton::left, {2, 1}, {3, 1}),
+            {message("入力値[101000]は範囲外です。-100000～100000の範囲で入力してください")},
+            [](const gesture_outcome& o) {
+                EXPECT_EQ(placement_bytes(), o.before);
+                EXPECT_EQ(mouse_node(2, 1).node_move_x, 0.0);
+            }},
         gesture_case{"node_move_up_to_the_bound_is_made",
                      32,
                      [] {

@@ -142,6 +142,23 @@ CASE_TEST(GridInUse, AZeroSpanBeforeItsLineIsNotStored) {
     EXPECT_EQ(saved_and_read(), 0);
 }
 
+// Only the zero that would end the grid goes back: a span typed beside it is stored.
+CASE_TEST(GridInUse, ASpanTypedBesideTheRefusedZeroIsStored) {
+    const char(&names)[grid_table_slots][8] = GetParam().direction == 0
+                                                  ? vkcom.building_shape.axis_names_x
+                                                  : vkcom.building_shape.axis_names_y;
+    type_span(1, "1900");
+    type_span(3, "0");
+    platform::script_prompt(
+        platform::PromptKind::confirm_box,
+        field_text(names[4]) +
+            "通りまで使用するデータがあるため、その手前の通りの間隔を0にできません");
+    form().Label82Click();
+    EXPECT_DOUBLE_EQ(span(1), 1.9);
+    EXPECT_EQ(form().grid_lines->StringGrid1.cell(GetParam().direction == 0 ? 2 : 4, 2), "1900");
+    EXPECT_EQ(saved_and_read(), 0);
+}
+
 CASE_TEST(GridInUse, AZeroSpanAfterItsLineEndsTheGrid) {
     type_span(5, "0");
     form().Label82Click();

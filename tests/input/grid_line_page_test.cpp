@@ -1,6 +1,7 @@
 // The page "通り": the fill rules of its two buttons, the grid bound to the grid-line names
 // and spans, and the recount of the building's grid.
 #include "input/grid_line_page.h"
+#include "platform/prompt_script.h"
 #include "tests/input/text_input_fixture.h"
 #include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
@@ -280,6 +281,34 @@ TEST_F(GridLinePageTest, TheFillsChangeOnlyTheGridUntilTheStore) {
     EXPECT_EQ(vkcom.building_shape.span_lengths_x[1], span);
     form().Label82Click();
     EXPECT_NEAR(vkcom.building_shape.span_lengths_x[1], 1.0, 1e-12);
+}
+
+// A spacing no building can have, typed for the fill or for the store: one message each
+// time, no cell filled and nothing stored.
+TEST_F(GridLinePageTest, ASpacingNoBuildingCanHaveFillsAndStoresNothing) {
+    const float held = vkcom.building_shape.grid_init_spacing;
+    const std::string shown = grid_page().ComboBox15.text();
+    for (const char* spacing : {"100000.1", "0.5", "-910"}) {
+        SCOPED_TRACE(spacing);
+        std::vector<std::string> cells;
+        for (int line = 1; line <= 100; ++line)
+            for (int column : {2, 4}) cells.push_back(grid().cell(column, row(line)));
+        const std::string refusal =
+            std::string("入力値[") + spacing + "]は範囲外です。1～100000の範囲で入力してください";
+        grid_page().ComboBox15.set_text(spacing);
+        platform::script_prompt(platform::PromptKind::confirm_box, refusal);
+        grid_page().Button2.click();
+        std::vector<std::string> after;
+        for (int line = 1; line <= 100; ++line)
+            for (int column : {2, 4}) after.push_back(grid().cell(column, row(line)));
+        EXPECT_EQ(after, cells);
+        EXPECT_EQ(grid_page().ComboBox15.text(), shown);
+        grid_page().ComboBox15.set_text(spacing);
+        platform::script_prompt(platform::PromptKind::confirm_box, refusal);
+        form().Label82Click();
+        EXPECT_EQ(vkcom.building_shape.grid_init_spacing, held);
+        EXPECT_EQ(grid_page().ComboBox15.text(), shown);
+    }
 }
 
 }  // namespace

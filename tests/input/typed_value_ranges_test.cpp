@@ -6,6 +6,7 @@
 #include "input/loads_page.h"
 #include "model/project_file.h"
 #include "platform/edits.h"
+#include "platform/lists.h"
 #include "platform/prompt_script.h"
 #include "tests/input/text_input_fixture.h"
 #include "tests/support/case_table.h"
@@ -46,6 +47,16 @@ typed_place edit_box(const std::string& name, const char* range) {
                 auto* edit = dynamic_cast<platform::Edit*>(form.find_component(name));
                 ASSERT_NE(edit, nullptr) << name;
                 edit->set_text(text);
+            },
+            [range](const std::string& typed) { return number_refusal(typed, range); }};
+}
+
+typed_place combo_box(const std::string& name, const char* range) {
+    return {name,
+            [name](TTinp& form, const std::string& text) {
+                auto* combo = dynamic_cast<platform::ComboBox*>(form.find_component(name));
+                ASSERT_NE(combo, nullptr) << name;
+                combo->set_text(text);
             },
             [range](const std::string& typed) { return number_refusal(typed, range); }};
 }
@@ -101,6 +112,11 @@ std::vector<typed_range_case> typed_range_cases() {
               "0～100000"),
         {"-1", "100001"}, "100000");
     add_cases(cases, {span_cell(2, "SpanX1"), span_cell(4, "SpanY1")}, {"0.5", "100001"}, "100000");
+    // The beam deflection limit and ratio, and the beam bending safety (%): never below 0.
+    add_cases(cases,
+              {edit_box("Edit123", "0～3.40282e+38"), edit_box("Edit124", "0～3.40282e+38"),
+               combo_box("ComboBox58", "0～3.40282e+40")},
+              {"-1"}, "0");
     // The roof row's total, six item values and three additional live loads.
     std::vector<typed_place> roof_loads;
     for (int column : {2, 4, 6, 8, 10, 12, 14, 15, 16, 17})

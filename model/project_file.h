@@ -15,13 +15,15 @@
 //   0  read to the end of the file;
 //   3  `path` is null, 2 the file cannot be opened: a new project (not finished);
 //  -1  no first line, -2 no second line: a new project, finished like a read one;
-//  -3  a bad file (a first line that is not the header of a version this program reads,
-//      sections of this system's version in another order than the writer's, or a value a
-//      section cannot take: a value that does not scan as its kind, a line short of a value
-//      or with one too many, a count or grid-line number beyond the model's capacity, a value
-//      the building cannot have): reading stops, the model is a new project again, and
-//      project_file_value_refused names the value's section and line where a section
-//      refused it;
+//  -3  a bad file (a first line that is not the header of a version this program reads, or
+//      an older version's header over more grid lines than it announces; of this system's
+//      version a line other than the one the writer writes next: a section's line more, a
+//      section doubled, left out or out of order, a damaged marker; or a value a section
+//      cannot take: a value that does not scan as its kind, a line short of a value or with
+//      one too many, a count or grid-line number beyond the model's capacity, a value the
+//      building cannot have): reading stops, the model is a new project again, and
+//      project_file_value_refused names the section and line where the file leaves what
+//      the writer writes;
 //  -4  the file ends inside a section (a table shorter than its count, a section cut
 //      off), or a file of this system's version ends before the last section its writer
 //      writes: the model is a new project again, and project_file_section_cut_short names

@@ -209,8 +209,9 @@ bool exchange_count_line(int mode, project_stream& stream, int& count);
 // short or refused). A record is a fixed number of lines, so in a project file the count
 // must name the records the section holds: it is refused when a record would start on the
 // next section's marker, or when lines are left after the last record before that marker
-// (the reader would drop them, and a save lose them). Returns 0, or bad_project_file when
-// the count is refused.
+// (the reader would drop them, and a save lose them); a file that ends where a record
+// would start was cut short there. Returns 0, or bad_project_file when the count is
+// refused.
 int read_counted_records(project_stream& stream, std::size_t count_at, int count,
                          const std::function<bool(int index)>& read_record);
 

@@ -80,7 +80,7 @@ const in_use_case in_use_cases[] = {
     {"SimplifiedRegion", 0,
      [] {
          int16_t* values = vkcom.simplified_regions[0][0].region_values;
-         values[0] = 5, values[1] = 1, values[2] = 6, values[3] = 2;
+         values[0] = 4, values[1] = 1, values[2] = 5, values[3] = 2;
          vkcom.hcnt[region_kind][0] = 1;
      }},
     {"Room", 0,

@@ -570,6 +570,15 @@ std::vector<int> every_line(int entry) {
     return found;
 }
 
+// Whether line `line` of a section's text counts the records that follow it: it holds one
+// whole number alone. A record written twice or left out makes it name other records than
+// follow it.
+bool is_count_line(const std::string& text, int line) {
+    const auto [start, end] = line_span(text, line);
+    const std::string count = text.substr(start, end - start);
+    return !count.empty() && count.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // How a line of a section is changed: short of its last value, with one value more, written
 // twice, left out.
 enum class line_change { short_of_a_value, a_value_more, doubled, dropped };
@@ -603,8 +612,8 @@ class EveryLineOfTheProject : public ::testing::TestWithParam<line_change_case> 
 // Every line of every section of a sample changed, read by its section as a whole file
 // holds it: a line short of a value or with one more is refused naming that line; a line
 // written twice or left out is refused at that line or at one after it, where the lines
-// first leave what the writer writes. Or the section takes the lines as lines the building
-// can have and writes them back as they were read.
+// first leave what the writer writes, or at the count of the records it belongs to. Or the
+// section takes the lines as lines the building can have and writes them back as read.
 CASE_TEST(EveryLineOfTheProject, ChangedIsRefusedWhereItLeavesTheWritersLinesOrKeptAsRead) {
     const line_change_case& c = GetParam();
     const sample_fields& sample = fields_of(c.sample);
@@ -617,7 +626,7 @@ CASE_TEST(EveryLineOfTheProject, ChangedIsRefusedWhereItLeavesTheWritersLinesOrK
             const std::string text = with_line_changed(original, line, c.change);
             const int refused = refused_line(entry, text);
             if (refused != 0 && whole_line)
-                EXPECT_GE(refused, line);
+                EXPECT_TRUE(refused >= line || is_count_line(original, refused)) << refused;
             else if (refused != 0)
                 EXPECT_EQ(refused, line);
             else

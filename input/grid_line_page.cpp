@@ -33,9 +33,13 @@ constexpr real_range span_range_in_mm{span_range.lowest * mm_per_m, span_range.h
 void store_span(double& span, platform::StringGrid& grid, int column, int row) {
     const std::string cell = grid.cell(column, row);
     if (still_shows(cell, span * mm_per_m)) return;
-    const double typed = text_to_double(cell);
-    if (typed == 0 || accepts_typed_number(cell, typed, span_range_in_mm))
-        span = typed * m_per_mm;
+    // "Ｙ方向 2 間隔(mm)": the direction heads the name column left of the span's.
+    const std::string name = grid.cell(column - 1, 0) + " " +
+                             std::to_string(row - first_line_row + 1) + " " + grid.cell(column, 1) +
+                             "(mm)";
+    const std::optional<double> typed = typed_value(cell, name);
+    if (typed && (*typed == 0 || accepts_typed_number(cell, name, *typed, span_range_in_mm)))
+        span = *typed * m_per_mm;
     else
         grid.set_cell(column, row, float_to_text(static_cast<float>(span * mm_per_m)));
 }
@@ -56,8 +60,9 @@ const std::string hiragana_gojuon =
 // `default_last`, and no line reaches beyond `line_limit`.
 grid_fill_lines fill_lines(const std::string& first_line, const std::string& last_line,
                            int default_last, int line_limit) {
-    int first = text_to_int(first_line);
-    int last = text_to_int(last_line);
+    // The boxes hold numbers (the fill commands make sure of it); a fraction is cut off.
+    int first = static_cast<int>(std::clamp(typed_number_or_zero(first_line), -1e9, 1e9));
+    int last = static_cast<int>(std::clamp(typed_number_or_zero(last_line), -1e9, 1e9));
     if (first < 0) return {};
     if (first == 0) {
         first = 1;
@@ -250,8 +255,12 @@ void grid_line_page::store() {
     keep_grid_in_use(0, held_x, x_spacing_column);
     keep_grid_in_use(1, held_y, y_spacing_column);
     recount_spnmax();
-    if (!still_shows(ComboBox15.text(), shape.grid_init_spacing * mm_per_m))
-        shape.grid_init_spacing = clamp_to_float(text_to_double(ComboBox15.text()) * m_per_mm);
+    if (still_shows(ComboBox15.text(), shape.grid_init_spacing * mm_per_m)) return;
+    const std::optional<double> typed = typed_value(ComboBox15.text(), caption_beside(ComboBox15));
+    if (typed)
+        shape.grid_init_spacing = clamp_to_float(*typed * m_per_mm);
+    else
+        ComboBox15.set_text(float_to_text(static_cast<float>(shape.grid_init_spacing * mm_per_m)));
 }
 
 void grid_line_page::keep_grid_in_use(int direction, const double* held_spans, int column) {
@@ -276,6 +285,7 @@ void grid_line_page::write_both_directions(int line, int x_column, const std::st
 }
 
 void grid_line_page::Button1Click() {
+    if (!boxes_hold_numbers({&Edit66, &Edit67})) return;
     const grid_name_fill fill =
         fill_grid_names(Edit66.text(), Edit67.text(),
                         static_cast<grid_name_pattern>(RadioGroup13.item_index()), Edit68.text(),
@@ -285,6 +295,7 @@ void grid_line_page::Button1Click() {
 }
 
 void grid_line_page::Button2Click() {
+    if (!boxes_hold_numbers({&Edit66, &Edit67, &ComboBox15})) return;
     const grid_fill_lines lines = spacing_fill_lines(Edit66.text(), Edit67.text());
     for (int line = lines.first; line < lines.end; ++line)
         write_both_directions(line, x_spacing_column, ComboBox15.text());

@@ -57,10 +57,12 @@ std::string value_cell(float value) {
     return std::fabs(value) < 0.000001f ? std::string() : float_to_text(value);
 }
 
-// The ASCII form of a number typed, without the blanks around it.
+// The ASCII form of a number typed, without the blanks around it and without a plus sign,
+// which a finish line does not hold.
 std::string trimmed_number_text(const std::string& text) {
     std::string ascii = ascii_number_text(text);
     trim_text(ascii);
+    if (!ascii.empty() && ascii[0] == '+') ascii.erase(0, 1);
     return ascii;
 }
 

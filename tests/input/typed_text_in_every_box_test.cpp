@@ -127,15 +127,13 @@ CASE_TEST(TypedTextInEveryBox, IsTheNumberMeantOrRefusedNamingTheField) {
             continue;
         }
         const std::string stored = shown_again(place);
-        // A text field keeps the text, cut to its bytes where they are fewer (the shortest
-        // holds 6); a number field shows the number meant.
+        // A number field shows the number meant; a text field keeps the text, cut to its
+        // bytes where they are fewer (the shortest holds 6).
+        const bool meant = c.meant && stored == float_to_text(static_cast<float>(*c.meant));
         const bool kept = stored == c.text ||
                           (stored.size() >= 4 && c.text.compare(0, stored.size(), stored) == 0);
-        if (!kept) {
-            ++number_places;
-            EXPECT_TRUE(c.meant && stored == float_to_text(static_cast<float>(*c.meant)))
-                << "\"" << c.text << "\" stored as " << stored;
-        }
+        if (meant) ++number_places;
+        EXPECT_TRUE(meant || kept) << "\"" << c.text << "\" stored as " << stored;
         ASSERT_EQ(write_project_file(after_path.c_str()), 0);
         EXPECT_EQ(read_project_file(after_path.c_str()), 0) << "the save opens again";
         back_to_before();
@@ -144,8 +142,7 @@ CASE_TEST(TypedTextInEveryBox, IsTheNumberMeantOrRefusedNamingTheField) {
 }
 
 CASE_TABLE(Texts, TypedTextInEveryBox,
-           vk_test::case_list(typed_text_case{"FullWidthDigitsPointAndSign", "－１２．２５",
-                                              -12.25},
+           vk_test::case_list(typed_text_case{"FullWidthDigitsPointAndSign", "＋１２．２５", 12.25},
                               typed_text_case{"Comma", "2,9", std::nullopt},
                               typed_text_case{"Word", "abc", std::nullopt},
                               typed_text_case{"NumberWithTextAfterIt", "12kN", std::nullopt},

@@ -7,7 +7,7 @@
 #include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/field_text.h"
-#include "platform/c_locale.h"
+#include "model/text_numbers.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -83,10 +83,7 @@ private:
 
 // The scale denominator of Edit1; 0 for a text that is no number.
 double scale_of(const platform::Edit& edit) {
-    const std::string text = edit.text();
-    char* end = nullptr;
-    const double value = platform::c_strtod(text.c_str(), &end);
-    return end == text.c_str() ? 0.0 : value;
+    return typed_number_or_zero(edit.text());
 }
 
 void toggle(platform::Control& control) { control.set_visible(!control.visible()); }
@@ -351,7 +348,8 @@ void THaiti::CheckBox39Click() {
 }
 
 void THaiti::ComboBox6Change() {
-    const std::string text = ComboBox6.text();
-    const long zone_one = platform::c_strtol(text.c_str(), nullptr, 10);
-    Label51.set_caption(platform::format_text("%d", static_cast<int>(100 - zone_one)));
+    // The share of the other zone as typed so far; a placement refuses a share that is no number.
+    const double zone_one = std::clamp(typed_number_or_zero(ComboBox6.text()), -1e9, 1e9);
+    Label51.set_caption(
+        platform::format_text("%d", static_cast<int>(100 - static_cast<long>(zone_one))));
 }

@@ -13,9 +13,9 @@
 #include "model/building_model.h"
 #include "model/member_tables.h"
 #include "model/building_value_ranges.h"
+#include "model/text_numbers.h"
 #include "output/field_bindings.h"
 #include "output/frame_drawing.h"
-#include "platform/c_locale.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,8 +50,9 @@ struct side_panel_input {
     float value = 0.0f;
 };
 
+// A number of the side panel, accepted before the gesture (side_panel_values_accepted).
 float text_value(const std::string& text) {
-    return static_cast<float>(platform::c_strtod(text.c_str(), nullptr));
+    return static_cast<float>(typed_number_or_zero(text));
 }
 
 // The multiplier chosen in "倍率": 0.5 to 5.0, or the value typed for "任意".
@@ -75,32 +77,80 @@ side_panel_input side_panel_input_of(const THaiti& form, int kind) {
     case 3: return {floor_code(form), 0.0f};
     case 12: return {1, 0.0f};
     case 14: case 15:
-        return {static_cast<int>(platform::c_strtol(form.Edit9.text().c_str(), nullptr, 10)), 0.0f};
+        return {static_cast<int>(text_value(form.Edit9.text())), 0.0f};
     case 35: return {form.ListBox6.item_index() + 1, 0.0f};
     default: return {};
     }
 }
 
-// Whether the sizes and node moves typed in the side panel for a placement of the kind are
-// ones a building can have: the user is told of the first that is not, and nothing is placed.
-// (The timber kinds are chosen from lists that hold only kinds of the table.)
-bool side_panel_values_accepted(const THaiti& form, int kind) {
-    auto accepted = [](const std::string& text, const real_range& range) {
-        return accepts_typed_number(text, platform::c_strtod(text.c_str(), nullptr), range);
-    };
+// A number the side panel gives a placement: its box, its name in a message, its range.
+struct side_panel_number {
+    const platform::Control& box;
+    const char* name;
+    const real_range* range;
+};
+
+// The group numbers a member record holds.
+constexpr real_range group_number_range{-32768, 32767};
+
+// The numbers typed in the side panel that a placement of the kind takes.
+std::vector<side_panel_number> side_panel_numbers(const THaiti& form, int kind) {
+    std::vector<side_panel_number> numbers;
+    if (form.Panel8.visible() && form.CheckBox39.checked())
+        numbers.push_back({form.ComboBox6, "ゾーン負担割合(%)", nullptr});
     switch (kind) {
         case 0:
-            return accepted(form.ComboBox1.text(), section_size_range);
+            numbers.push_back({form.ComboBox1, "柱寸法 X(cm)", &section_size_range});
+            // The list's first item "0:同Ｘ" takes the X size.
+            if (form.ComboBox18.text() != form.ComboBox18.item(0))
+                numbers.push_back({form.ComboBox18, "柱寸法 Y(cm)", &section_size_range});
+            break;
+        case 1:
+            if (form.RadioGroup3.item_index() == 10)
+                numbers.push_back({form.ComboBox2, "任意倍率", nullptr});
+            numbers.push_back({form.ComboBox4, "剛性低減", nullptr});
+            break;
+        case 9:
+            numbers.push_back({form.Edit2, "追加荷重(N)", nullptr});
+            numbers.push_back({form.Edit3, "β値 X", nullptr});
+            numbers.push_back({form.Edit4, "β値 Y", nullptr});
+            break;
         case 10:
-            return form.RadioGroup7.item_index() == 1 ||  // 削除
-                   (accepted(form.Edit5.text(), section_size_range) &&
-                    accepted(form.Edit6.text(), section_size_range));
+            if (form.RadioGroup7.item_index() == 1) break;  // 削除
+            numbers.push_back({form.Edit5, "ほぞX(cm)", &section_size_range});
+            numbers.push_back({form.Edit6, "ほぞY(cm)", &section_size_range});
+            numbers.push_back({form.Edit7, "座屈長さ", nullptr});
+            numbers.push_back({form.Edit13, "柱脚(kN)", nullptr});
+            break;
+        case 14:
+        case 15:
+            numbers.push_back({form.Edit9, "グループ番号", &group_number_range});
+            break;
         case 32:
-            return accepted(form.Edit11.text(), node_move_range) &&
-                   accepted(form.Edit12.text(), node_move_range);
+            numbers.push_back({form.Edit11, "移動X(mm)", &node_move_range});
+            numbers.push_back({form.Edit12, "移動Y(mm)", &node_move_range});
+            break;
+        case 29:
+            if (!form.ListBox5.visible()) numbers.push_back({form.ComboBox3, "床倍率", nullptr});
+            break;
         default:
-            return true;
+            break;
     }
+    return numbers;
+}
+
+// Whether the numbers typed in the side panel for a placement of the kind are numbers, and
+// ones a building can have: the user is told of the first that is not, and nothing is
+// placed. (The timber kinds are chosen from lists that hold only kinds of the table.)
+bool side_panel_values_accepted(const THaiti& form, int kind) {
+    for (const side_panel_number& number : side_panel_numbers(form, kind)) {
+        const std::string text = text_of_box(number.box);
+        const bool whole = number.range == &group_number_range;
+        const bool accepted = whole ? typed_whole_value(text, number.name, number.range).has_value()
+                                    : typed_value(text, number.name, number.range).has_value();
+        if (!accepted) return false;
+    }
+    return true;
 }
 
 // One gesture of a kind; the right button's placements clear the number they change.

@@ -9,7 +9,7 @@
 #include "input/placement_window_link.h"
 #include "model/building_model.h"
 #include "model/member_tables.h"
-#include "platform/c_locale.h"
+#include "model/text_numbers.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -166,8 +166,9 @@ bool slot_can_be_had(member_table_kind table, const placement_request& r) {
     return false;
 }
 
+// A number of the side panel, accepted before the gesture (the list's "0:同Ｘ" reads as 0).
 float field_value(const std::string& text) {
-    return static_cast<float>(platform::c_strtod(text.c_str(), nullptr));
+    return static_cast<float>(typed_number_or_zero(text));
 }
 
 void fill_column(THaiti& form, const placement_request& r, column_record& column) {

@@ -11,6 +11,7 @@
 #include "model/building_model.h"
 #include "model/building_value_ranges.h"
 #include "model/member_tables.h"
+#include "model/text_numbers.h"
 #include "output/field_bindings.h"
 #include "platform/c_locale.h"
 #include "platform/dialogs.h"
@@ -31,8 +32,9 @@ int16_t selected_leading_number(const platform::ListBox& list) {
     return static_cast<int16_t>(platform::c_strtol(list.item(index).c_str(), nullptr, 10));
 }
 
+// A number of the side panel, accepted before the gesture.
 double field_value(const platform::Edit& edit) {
-    return platform::c_strtod(edit.text().c_str(), nullptr);
+    return typed_number_or_zero(edit.text());
 }
 
 // The bearing wall that starts or passes at the node in the direction, or null.
@@ -72,8 +74,11 @@ void set_brace_corner(node_record& node, int corner) {
 // than a building can have cannot, and the user is told.
 bool move_accepted(int y, int x, double move_x, double move_y) {
     const node_record& moved = placed_node_at(0, y, x);
-    for (const double sum : {moved.node_move_x + move_x, moved.node_move_y + move_y})
-        if (!accepts_typed_number(platform::format_text("%g", sum), sum, node_move_range))
+    const double sums[2] = {moved.node_move_x + move_x, moved.node_move_y + move_y};
+    const char* const names[2] = {"節点の移動量 X(mm)", "節点の移動量 Y(mm)"};
+    for (int direction = 0; direction < 2; ++direction)
+        if (!accepts_typed_number(platform::format_text("%g", sums[direction]), names[direction],
+                                  sums[direction], node_move_range))
             return false;
     return true;
 }
@@ -117,7 +122,7 @@ int place_floor_ratio_region(THaiti& form, const placement_request& r) {
     region.room_values[2] = r.x2 + 2;
     region.room_values[3] = r.y2 + 2;
     if (!form.ListBox5.visible()) {
-        const double typed = platform::c_strtod(form.ComboBox3.text().c_str(), nullptr);
+        const double typed = typed_number_or_zero(form.ComboBox3.text());
         set_floor_ratio(region, floor_ratio_thousandths(typed), 0);
     } else if (form.ListBox5.item_index() < 0) {
         set_floor_ratio(region, 0, 0);

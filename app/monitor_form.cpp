@@ -48,8 +48,9 @@ void draw_main_program_wireframe(TMoni& form) {
 }  // namespace
 
 void setup_monitor_view_of(TMoni& form) {
-    setup_monitor_view(form.Image1.height(), text_to_double(form.Edit2.text()),
-                       text_to_double(form.Edit3.text()), text_to_double(form.Edit4.text()));
+    setup_monitor_view(form.Image1.height(), typed_number_or_zero(form.Edit2.text()),
+                       typed_number_or_zero(form.Edit3.text()),
+                       typed_number_or_zero(form.Edit4.text()));
 }
 
 namespace {
@@ -216,7 +217,7 @@ void TMoni::Timer1Timer() {
 }
 
 void TMoni::Edit1Change() {
-    const double n = text_to_double(Edit1.text());
+    const double n = typed_number_or_zero(Edit1.text());
     if (n > -1.0 && n < 1.0) {
         Edit1.set_text("100");
         return;
@@ -335,7 +336,7 @@ void TMoni::TabControl1Change() {
 }
 
 void TMoni::zoom(int sense) {
-    double n = text_to_double(Edit1.text());
+    double n = typed_number_or_zero(Edit1.text());
     // Steps of 5 below 25 on the side the step goes to, steps of 25 beyond.
     const bool fine = sense < 0 ? (n > -24.9999 && n < 25.0001) : (n > -25.0001 && n < 24.9999);
     n += sense * (fine ? 5 : 25);
@@ -347,7 +348,8 @@ void TMoni::Button2Click() { zoom(-1); }
 void TMoni::Button3Click() { zoom(1); }
 
 int TMoni::step_edit(platform::Edit& edit, int step) {
-    const int value = text_to_int(edit.text()) + step;
+    const int value =
+        static_cast<int>(std::clamp(typed_number_or_zero(edit.text()), -1e9, 1e9)) + step;
     edit.set_text(platform::format_text("%d", value));
     return value;
 }

@@ -8,7 +8,7 @@
 #include "model/field_text.h"
 #include "model/storey_result_fields.h"
 #include "output/device_mapping.h"
-#include "platform/c_locale.h"
+#include "model/text_numbers.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -623,8 +623,7 @@ int draw_centre_marker(THaiti& form, int state, int& last_state, bool gravity) {
 }  // namespace
 
 double plan_pixels_per_mm(const THaiti& form) {
-    const std::string text = form.Edit1.text();
-    return 3.0 / platform::c_strtod(text.c_str(), nullptr);
+    return 3.0 / typed_number_or_zero(form.Edit1.text());
 }
 
 void plan_to_pixels(const THaiti& form, int count, const double x[], const double y[], int px[],

@@ -32,6 +32,11 @@ std::string shown_brace_text(brace_capacity_record& brace, int column) {
     }
 }
 
+// Strength, stiffness and joint reduction.
+bool brace_column_holds_number(int column) {
+    return column >= 1 && column <= 3;
+}
+
 void store_brace_text(brace_capacity_record& brace, int column, const std::string& text) {
     switch (column) {
     case 1: brace.strength = text_to_float(text); break;
@@ -52,7 +57,7 @@ std::vector<master_file> brace_files() {
 
 TsujikaiS::TsujikaiS()
     : Form("sujikaiS", platform::FormKind::dialog),
-      editor(brace_columns, {shown_brace_text, store_brace_text},
+      editor(brace_columns, {shown_brace_text, store_brace_text, brace_column_holds_number},
              {Edit111, Edit112, Edit113, Edit114, Edit115, texts.Edit64, texts.Edit65, texts.Edit70,
               texts.Edit71, texts.Edit72, texts.Edit74, texts.Edit75, texts.Edit76, texts.Edit86,
               texts.Edit87, texts.Edit88, texts.Edit120},

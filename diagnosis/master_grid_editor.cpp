@@ -4,6 +4,7 @@
 #include "model/construction_records.h"
 #include "model/master_files.h"
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -135,12 +136,33 @@ void master_grid_editor<Record>::store() {
 
 template <typename Record>
 void master_grid_editor<Record>::store_grid(const master_grid_place& place) {
-    const platform::StringGrid& grid = *place.grid;
+    platform::StringGrid& grid = *place.grid;
     for (int k = 0; k < place.rows; ++k) {
         Record& record = kept_record(place.sheet, place.first_record + k);
         for (int column = 1; column < master_grid_columns; ++column)
-            store_text(record, column, grid.cell(column, master_head_rows + k));
+            store_cell(record, grid, column, master_head_rows + k);
     }
+}
+
+// A number typed over what the cell showed is stored only when it is one: a text that is no
+// number leaves the record's value, which the cell shows again, and the user is told.
+template <typename Record>
+void master_grid_editor<Record>::store_cell(Record& record, platform::StringGrid& grid, int column,
+                                            int row) const {
+    const std::string text = grid.cell(column, row);
+    const bool number = column >= master_curve_column || kind_.holds_number(column);
+    if (!number || text == shown_text(record, column)) {
+        store_text(record, column, text);
+        return;
+    }
+    std::string record_number = grid.cell(0, row);
+    trim_text(record_number);
+    const std::string name =
+        "No." + record_number + " " + grid.cell(column, 0) + grid.cell(column, 1);
+    if (typed_value(text, name))
+        store_text(record, column, ascii_number_text(text));
+    else
+        grid.set_cell(column, row, shown_text(record, column));
 }
 
 template <typename Record>

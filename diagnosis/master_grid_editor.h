@@ -47,12 +47,14 @@ private:
 };
 
 // How one kind of master record meets the grid in columns 1-5: the text a column shows (the
-// load may first correct the record, as the nail pitch is corrected) and the store of a
-// cell's text into the record. The curve columns are the same for every kind.
+// load may first correct the record, as the nail pitch is corrected), the store of a cell's
+// text into the record, and which columns hold numbers. The curve columns are the same for
+// every kind.
 template <typename Record>
 struct master_record_kind {
     std::string (*shown_text)(Record& record, int column);
     void (*store_text)(Record& record, int column, const std::string& text);
+    bool (*holds_number)(int column);
 };
 
 // A grid and the records it shows: `rows` records of master sheet `sheet` from record index
@@ -117,6 +119,7 @@ private:
     int last_row(const platform::StringGrid& grid) const;
     std::string shown_text(Record& record, int column) const;
     void store_text(Record& record, int column, const std::string& text) const;
+    void store_cell(Record& record, platform::StringGrid& grid, int column, int row) const;
 
     const master_column* columns_;
     master_record_kind<Record> kind_;

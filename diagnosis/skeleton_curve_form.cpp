@@ -7,6 +7,7 @@
 #include "diagnosis/wall_board_master_form.h"
 #include "model/text_numbers.h"
 #include "output/draw_primitives.h"
+#include "output/field_bindings.h"
 #include "output/output_context.h"
 #include "output/page_views.h"
 
@@ -66,9 +67,10 @@ void TKokyo1::FormCreate() {
         HKKStringGrid1.set_cell(0, row, standard_angle_texts[row - 1]);
 }
 
-void TKokyo1::read_strengths(float* strengths) const {
+void TKokyo1::read_strengths(float* strengths) {
     for (int row = 1; row <= skeleton_curve_points; ++row)
-        strengths[row - 1] = text_to_float(HKKStringGrid1.cell(strength_column, row));
+        strengths[row - 1] =
+            stored_number(cell_box(HKKStringGrid1, strength_column, row), strengths[row - 1]);
 }
 
 void TKokyo1::show_strengths(const float* strengths) {
@@ -77,8 +79,11 @@ void TKokyo1::show_strengths(const float* strengths) {
 }
 
 void TKokyo1::Label1Click() {
+    // The curve as typed so far; a cell that is no number draws as 0 until it is stored.
     float loads[skeleton_curve_points];
-    read_strengths(loads);
+    for (int row = 1; row <= skeleton_curve_points; ++row)
+        loads[row - 1] =
+            clamp_to_float(typed_number_or_zero(HKKStringGrid1.cell(strength_column, row)));
     platform::Image* previous_owner = output_ctx.canvas_owner;
     platform::Canvas* previous_canvas = output_ctx.current_canvas;
     select_image_canvas(&Image1);

@@ -39,9 +39,10 @@ public:
     void Button3Click();
     void Button4Click();
 
-    // The strengths as the grid shows them (an empty or non-numeric cell gives 0), and
-    // the twelve strengths put into the grid as "%g" texts.
-    void read_strengths(float* strengths) const;
+    // The strengths typed in the grid over `strengths`, the ones it was shown with (an empty
+    // cell gives 0; one that is no number keeps its strength and shows it again, the user
+    // told), and the twelve strengths put into the grid as "%g" texts.
+    void read_strengths(float* strengths);
     void show_strengths(const float* strengths);
 
 private:

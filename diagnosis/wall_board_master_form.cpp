@@ -47,6 +47,11 @@ int16_t pitch_of_text(const std::string& text) {
     return static_cast<int16_t>(pitch);
 }
 
+// Strength, stiffness and the reference nail pitch.
+bool wall_board_column_holds_number(int column) {
+    return column != 1 && column != 4;
+}
+
 void store_wall_board_text(wall_face_capacity_record& board, int column, const std::string& text) {
     switch (column) {
     case 1: store_field_text(board.name, sizeof board.name, text); break;
@@ -76,7 +81,8 @@ std::vector<master_file> wall_board_files() {
 
 TKabeS::TKabeS()
     : Form("KabeS", platform::FormKind::dialog),
-      editor(wall_board_columns, {shown_wall_board_text, store_wall_board_text},
+      editor(wall_board_columns,
+             {shown_wall_board_text, store_wall_board_text, wall_board_column_holds_number},
              {Edit108, Edit109, Edit110, ComboBox49, ComboBox50, texts.Edit64, texts.Edit65,
               texts.Edit70, texts.Edit71, texts.Edit72, texts.Edit74, texts.Edit75, texts.Edit76,
               texts.Edit86, texts.Edit87, texts.Edit88, texts.Edit120},

@@ -5,6 +5,8 @@
 #include "model/building_model.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 TAiinp* Aiinp = nullptr;
 
 namespace {
@@ -91,13 +93,21 @@ void TAiinp::make_captions() {
             parent, platform::format_text("Caption%d", static_cast<int>(captions_.size()) + 1), text));
         return *captions_.back();
     };
-    caption(this, "( 0 自動計算 )").set_bounds(12, 36, 120, 16);
+    caption(this, "( 0 自動計算 )").set_bounds(12, 36, 96, 16);
+    // A head too long for its column stands on two lines, its unit under its name.
     int left = 110;
     for (const value_column& column : value_columns) {
-        caption(this, column.caption).set_bounds(left, 36, 96, 16);
+        const std::string head = column.caption;
+        const std::size_t blank = head.find(' ');
+        if (blank == std::string::npos) {
+            caption(this, head).set_bounds(left, 36, 96, 16);
+        } else {
+            caption(this, head.substr(0, blank)).set_bounds(left, 28, 96, 16);
+            caption(this, head.substr(blank + 1)).set_bounds(left, 44, 96, 16);
+        }
         left += 100;
     }
-    caption(this, "小屋裏 (m2)").set_bounds(left, 28, 110, 16);
+    caption(this, "小屋裏 (m2)").set_bounds(left, 28, 96, 16);
     caption(this, "(床面積中の小屋裏分)").set_bounds(left, 44, 130, 16);
     for (int row = 0; row < storey_rows; ++row) {
         caption(this, row_captions[row]).set_bounds(12, 66 + row * 54, 70, 16);
@@ -127,7 +137,8 @@ void TAiinp::lay_out() {
         }
         edit(attic_first_edit + row).set_bounds(left, top, 90, 21);
         edit(floor_area_first_edit + row).set_bounds(left + 100, top, 90, 21);
-        if (row == 0) Label16.set_bounds(left + 100, 36, 100, 16);
+        // Above the second line of the attic's head, which reaches under it.
+        if (row == 0) Label16.set_bounds(left + 100, 28, 100, 16);
     }
     Panel1.set_bounds(8, 284, 800, 232);
     RadioGroup1.set_bounds(8, 6, 780, 56);
@@ -138,20 +149,65 @@ void TAiinp::lay_out() {
         top += 26;
     }
     Button1.set_bounds(710, 526, 100, 28);
+    for (platform::Edit* box : boxes_in_order())
+        box->on_key_press = [this, box](char& key) {
+            if (key != '\r') return;
+            key = 0;
+            move_on_from(*box);
+        };
+}
+
+// Row by row, X before Y, then the concrete storeys row by row.
+std::vector<platform::Edit*> TAiinp::boxes_in_order() const {
+    std::vector<platform::Edit*> boxes;
+    for (int row = 0; row < storey_rows; ++row) {
+        for (const value_column& column : value_columns)
+            boxes.push_back(&edit(x_edit(column, row)));
+        boxes.push_back(&edit(attic_first_edit + row));
+        boxes.push_back(&edit(floor_area_first_edit + row));
+        for (const value_column& column : value_columns)
+            boxes.push_back(&edit(y_edit(column, row)));
+    }
+    for (const concrete_row& row : concrete_rows)
+        for (int k = 0; k < concrete_storeys; ++k) boxes.push_back(&edit(row.first_edit + k));
+    return boxes;
+}
+
+// Enter in a box goes on to the next box shown, after the last to 入力終了, which the next
+// Enter presses.
+void TAiinp::move_on_from(const platform::Edit& box) {
+    const std::vector<platform::Edit*> boxes = boxes_in_order();
+    auto next = std::find(boxes.begin(), boxes.end(), &box);
+    if (next != boxes.end()) ++next;
+    next = std::find_if(next, boxes.end(),
+                        [](const platform::Edit* later) { return later->showing(); });
+    if (next != boxes.end())
+        (*next)->set_focus();
+    else
+        Button1.set_focus();
 }
 
 std::vector<number_binding> TAiinp::set_bindings(int set) {
     std::vector<number_binding> bindings;
     for (int row = 0; row < storey_rows; ++row) {
         auto& values = vkcom.ai_inputs[set][storey_of_row(row)];
+        // "Wi (kN) ２階 X": the column's head, the row's storey and the direction.
+        const std::string storey = std::string(" ") + row_captions[row];
         for (const value_column& column : value_columns) {
-            bindings.push_back({text_box_of(edit(x_edit(column, row))), &values[0][column.index]});
-            bindings.push_back({text_box_of(edit(y_edit(column, row))), &values[1][column.index]});
+            bindings.push_back(
+                {text_box_of(edit(x_edit(column, row)), column.caption + storey + " X"),
+                 &values[0][column.index]});
+            bindings.push_back(
+                {text_box_of(edit(y_edit(column, row)), column.caption + storey + " Y"),
+                 &values[1][column.index]});
         }
-        bindings.push_back({text_box_of(edit(attic_first_edit + row)), &values[0][attic_index]});
+        bindings.push_back({text_box_of(edit(attic_first_edit + row), "小屋裏 (m2)" + storey),
+                            &values[0][attic_index]});
         if (set > 0) {
             float* areas = vkcom.zone_info.zone_records[set - 1].zone_storey_areas;
-            bindings.push_back({text_box_of(edit(floor_area_first_edit + row)), &areas[storey_of_row(row)]});
+            bindings.push_back(
+                {text_box_of(edit(floor_area_first_edit + row), Label16.caption() + storey),
+                 &areas[storey_of_row(row)]});
         }
     }
     return bindings;
@@ -160,9 +216,12 @@ std::vector<number_binding> TAiinp::set_bindings(int set) {
 std::vector<number_binding> TAiinp::concrete_storey_bindings() {
     std::vector<number_binding> bindings;
     int value = 0;
+    const char* const storeys[concrete_storeys] = {" １階", " ２階", " ３階"};
     for (const concrete_row& row : concrete_rows) {
         for (int k = 0; k < concrete_storeys; ++k)
-            bindings.push_back({text_box_of(edit(row.first_edit + k)), &vkcom.zone_info.rc_storey_data[k][value]});
+            bindings.push_back(
+                {text_box_of(edit(row.first_edit + k), row.caption + std::string(storeys[k])),
+                 &vkcom.zone_info.rc_storey_data[k][value]});
         ++value;
     }
     return bindings;

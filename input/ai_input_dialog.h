@@ -3,7 +3,8 @@
 // attic share of the floor area, one set for the whole building and one per zone, with the
 // zones' floor areas; below, the concrete storeys under a timber building entered as timber.
 // A value of 0 lets the calculation compute it. The dialog keeps nothing of its own; only
-// 入力終了 stores what it shows, Esc and the close box leave the model as it was.
+// 入力終了 stores what it shows, Esc and the close box leave the model as it was. Enter in a
+// box moves on to the next box.
 #pragma once
 
 #include "input/kept_at_opening.h"
@@ -49,6 +50,8 @@ private:
     void lay_out();
     std::vector<number_binding> set_bindings(int set);
     std::vector<number_binding> concrete_storey_bindings();
+    std::vector<platform::Edit*> boxes_in_order() const;
+    void move_on_from(const platform::Edit& box);
 
     std::vector<std::unique_ptr<platform::Edit>> edits_;
     // Turning the set tab stores the set left: closed without 入力終了, the sets and the

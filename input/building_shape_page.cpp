@@ -64,7 +64,7 @@ double sum_of(std::initializer_list<const platform::Edit*> boxes, int count) {
     double sum = 0.0;
     for (const platform::Edit* box : boxes) {
         if (count-- <= 0) break;
-        sum += text_to_double(box->text());
+        sum += typed_number_or_zero(box->text());
     }
     return sum;
 }
@@ -228,38 +228,46 @@ void building_shape_page::bind_fields() {
     storey_heights_area& h = m.storey_heights;
     roofing_texts_ = {{text_box_of(Edit77), g.roofing_spec_x, sizeof g.roofing_spec_x},
                       {text_box_of(Edit78), g.roofing_spec_y, sizeof g.roofing_spec_y}};
-    roofing_values_ = {{text_box_of(Edit73), &g.roofing_uplift_x},
-                       {text_box_of(Edit79), &g.roofing_uplift_y}};
+    roofing_values_ = {
+        {text_box_of(Edit73, "短期許容引き上げ荷重(X方向)(N/m2)"), &g.roofing_uplift_x},
+        {text_box_of(Edit79, "短期許容引き上げ荷重(Y方向)(N/m2)"), &g.roofing_uplift_y}};
     // The box shows cm per m2, the model holds m per m2.
-    wall_per_area_ = {{text_box_of(ComboBox8), &g.wind_wall_length_per_area, 100.0, 0.01}};
+    wall_per_area_ = {{text_box_of(ComboBox8, "風圧時単位面積必要壁量(cm/m2)"),
+                       &g.wind_wall_length_per_area, 100.0, 0.01}};
     flags_ = {{&CheckBox3, &h.heavy_roof_flag, -1},
               {&CheckBox37, &m.wind_area_from_roof, 1},
               {&CheckBox51, &m.projected_area_surcharge, 1}};
-    shape_values_ = {{text_box_of(Edit5), &h.storey_height[0], &height_range},
-                     {text_box_of(Edit4), &h.storey_height[1], &height_range},
-                     {text_box_of(Edit3), &h.storey_height[2], &height_range},
-                     {text_box_of(Edit6), &h.first_floor_height, &height_range},
-                     {text_box_of(Edit2), &h.eaves_height, &height_range},
-                     {text_box_of(Edit1), &h.maximum_height, &height_range},
-                     {text_box_of(Edit7), &h.storey_height_difference},
-                     {text_box_of(Edit108), &h.penthouse_storey_height},
-                     {text_box_of(Edit10), &m.overturn_length_x},
-                     {text_box_of(Edit54), &m.overturn_length_y},
-                     {text_box_of(Edit15), &h.eaves_projection_x, &height_range},
-                     {text_box_of(Edit16), &h.eaves_projection_y, &height_range},
-                     {text_box_of(Edit17), &h.roof_pitch_x},
-                     {text_box_of(Edit18), &h.roof_pitch_y}};
-    floor_areas_ = {{text_box_of(Edit21), &h.floor_areas.storey_area[0], &area_range},
-                    {text_box_of(Edit20), &h.floor_areas.storey_area[1], &area_range},
-                    {text_box_of(Edit19), &h.floor_areas.storey_area[2], &area_range},
-                    {text_box_of(Edit39), &h.floor_areas.total_floor_area},
-                    {text_box_of(Edit109), &h.floor_areas.penthouse_floor_area}};
+    shape_values_ = {{text_box_of(Edit5, "１階階高(m)"), &h.storey_height[0], &height_range},
+                     {text_box_of(Edit4, "２階階高(m)"), &h.storey_height[1], &height_range},
+                     {text_box_of(Edit3, "３階階高(m)"), &h.storey_height[2], &height_range},
+                     {text_box_of(Edit6, "１階床高さ(m)"), &h.first_floor_height, &height_range},
+                     {text_box_of(Edit2, "軒高(m)"), &h.eaves_height, &height_range},
+                     {text_box_of(Edit1, "最高高さ(m)"), &h.maximum_height, &height_range},
+                     {text_box_of(Edit7, "階高差(m)"), &h.storey_height_difference},
+                     {text_box_of(Edit108, "PH階階高(m)"), &h.penthouse_storey_height},
+                     {text_box_of(Edit10, "建物長さ Ｘ方向(m)"), &m.overturn_length_x},
+                     {text_box_of(Edit54, "建物長さ Ｙ方向(m)"), &m.overturn_length_y},
+                     {text_box_of(Edit15, "軒出 Ｘ方向(m)"), &h.eaves_projection_x, &height_range},
+                     {text_box_of(Edit16, "軒出 Ｙ方向(m)"), &h.eaves_projection_y, &height_range},
+                     {text_box_of(Edit17, "屋根勾配 Ｘ方向(/10)"), &h.roof_pitch_x},
+                     {text_box_of(Edit18, "屋根勾配 Ｙ方向(/10)"), &h.roof_pitch_y}};
+    floor_areas_ = {
+        {text_box_of(Edit21, "１階面積(m2)"), &h.floor_areas.storey_area[0], &area_range},
+        {text_box_of(Edit20, "２階面積(m2)"), &h.floor_areas.storey_area[1], &area_range},
+        {text_box_of(Edit19, "３階面積(m2)"), &h.floor_areas.storey_area[2], &area_range},
+        {text_box_of(Edit39, "延べ面積(m2)"), &h.floor_areas.total_floor_area},
+        {text_box_of(Edit109, "PH階面積(m2)"), &h.floor_areas.penthouse_floor_area}};
     // X levels 1-4 from the ground up, then Y, then the penthouse X and Y.
     platform::Edit* const pressure_boxes[] = {&Edit71, &Edit70, &Edit36, &Edit35,  &Edit72,
                                               &Edit76, &Edit75, &Edit74, &Edit112, &Edit115};
-    for (int level = 0; level < 10; ++level)
+    for (int level = 0; level < 10; ++level) {
+        const std::string name =
+            level < 8 ? platform::format_text("速度圧 %s方向 レベル%d", level < 4 ? "Ｘ" : "Ｙ",
+                                              level % 4 + 1)
+                      : platform::format_text("速度圧 %s方向 PH階", level == 8 ? "Ｘ" : "Ｙ");
         velocity_pressures_.push_back(
-            {text_box_of(*pressure_boxes[level]), &m.direct_velocity_pressures[level]});
+            {text_box_of(*pressure_boxes[level], name), &m.direct_velocity_pressures[level]});
+    }
     same_areas_ = {{&CheckBox7, &m.same_wind_areas_flag, -1}};
     roof_load_flag_ = {{&CheckBox54, &m.auto_outer_wall_roof_load, 1}};
 
@@ -267,21 +275,27 @@ void building_shape_page::bind_fields() {
         int slot;
         platform::Edit* set_0[2];
         platform::Edit* set_1[2];
+        const platform::Label& row;
     };
-    const area_slot slots[] = {{9, {&Edit22, &Edit23}, {&Edit40, &Edit41}},
-                               {2, {&Edit24, &Edit25}, {&Edit42, &Edit43}},
-                               {8, {&Edit26, &Edit27}, {&Edit44, &Edit45}},
-                               {1, {&Edit28, &Edit29}, {&Edit46, &Edit47}},
-                               {7, {&Edit30, &Edit31}, {&Edit48, &Edit49}},
-                               {0, {&Edit32, &Edit33}, {&Edit50, &Edit51}},
-                               {4, {&Edit111, &Edit114}, {nullptr, nullptr}},
-                               {10, {&Edit110, &Edit113}, {nullptr, nullptr}}};
+    const area_slot slots[] = {{9, {&Edit22, &Edit23}, {&Edit40, &Edit41}, RoofRowLabel},
+                               {2, {&Edit24, &Edit25}, {&Edit42, &Edit43}, ThirdUpperLabel},
+                               {8, {&Edit26, &Edit27}, {&Edit44, &Edit45}, ThirdLowerLabel},
+                               {1, {&Edit28, &Edit29}, {&Edit46, &Edit47}, SecondUpperLabel},
+                               {7, {&Edit30, &Edit31}, {&Edit48, &Edit49}, SecondLowerLabel},
+                               {0, {&Edit32, &Edit33}, {&Edit50, &Edit51}, FirstUpperLabel},
+                               {4, {&Edit111, &Edit114}, {nullptr, nullptr}, PenthouseUpperLabel},
+                               {10, {&Edit110, &Edit113}, {nullptr, nullptr}, PenthouseLowerLabel}};
+    const char* const set_names[2] = {wind_pressure_caption, wall_quantity_caption};
+    const char* const direction_names[2] = {"Ｘ方向", "Ｙ方向"};
     for (const area_slot& slot : slots)
         for (int direction = 0; direction < 2; ++direction) {
             platform::Edit* boxes[2] = {slot.set_0[direction], slot.set_1[direction]};
             for (int set = 0; set < 2; ++set) {
                 if (!boxes[set]) continue;
-                projected_areas_.push_back({{text_box_of(*boxes[set]),
+                // "２階上部 Ｘ方向 面積(m2) 87条用"
+                const std::string name = slot.row.caption() + " " + direction_names[direction] +
+                                         " 面積(m2) " + set_names[set];
+                projected_areas_.push_back({{text_box_of(*boxes[set], name),
                                              &m.wind_areas[set][direction][slot.slot], &area_range},
                                             set,
                                             direction,
@@ -360,12 +374,13 @@ void building_shape_page::store_projected_areas() {
     for (const projected_area_box& area : projected_areas_) {
         const std::string text = area.binding.box.text();
         if (text == area.shown) continue;
-        const float typed = text_to_float(text);
-        if (!accepts_typed_number(text, typed, *area.binding.range)) {
+        const std::optional<double> typed =
+            typed_value(text, area.binding.box.name(), area.binding.range);
+        if (!typed) {
             area.binding.box.set_text(area.shown);
             continue;
         }
-        *area.binding.field = typed;
+        *area.binding.field = clamp_to_float(*typed);
         mark_wind_area_entered(area.set, area.direction, area.part);
     }
 }
@@ -386,13 +401,13 @@ int building_shape_page::storeys_in_use() const {
 }
 
 void building_shape_page::Edit2Enter() {
-    if (text_to_double(Edit2.text()) >= 0.0001) return;
+    if (typed_number_or_zero(Edit2.text()) >= 0.0001) return;
     const double storeys = sum_of({&Edit5, &Edit4, &Edit3}, storeys_in_use());
-    Edit2.set_text(platform::format_text("%g", storeys + text_to_double(Edit6.text())));
+    Edit2.set_text(platform::format_text("%g", storeys + typed_number_or_zero(Edit6.text())));
 }
 
 void building_shape_page::Edit39Exit() {
-    if (text_to_double(Edit39.text()) >= 0.0001) return;
+    if (typed_number_or_zero(Edit39.text()) >= 0.0001) return;
     Edit39.set_text(
         platform::format_text("%g", sum_of({&Edit21, &Edit20, &Edit19}, storeys_in_use())));
 }

@@ -38,11 +38,9 @@ condition_binding bind_name(platform::Edit& edit) {
 }
 
 condition_binding bind_real(platform::Edit& edit, condition_real field) {
-    return {[&edit, field](condition_entry& set) {
-                edit.set_text(float_to_text((set.*field)()));
-            },
+    return {[&edit, field](condition_entry& set) { edit.set_text(float_to_text((set.*field)())); },
             [&edit, field](condition_entry& set) {
-                (set.*field)() = stored_number(edit.text(), (set.*field)());
+                (set.*field)() = stored_number(text_box_of(edit), (set.*field)());
             }};
 }
 

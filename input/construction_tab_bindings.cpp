@@ -45,6 +45,13 @@ void show_index(platform::Control& control, int index, int fallback) {
     else if (auto* group = dynamic_cast<platform::RadioGroup*>(&control)) group->set_item_index(index);
 }
 
+// The control as a box of text, named by the caption beside it.
+text_box box_of(platform::Control& control) {
+    return {[&control] { return text_of(control); },
+            [&control](const std::string& text) { show_text(control, text); },
+            [&control] { return caption_beside(control); }};
+}
+
 bool applies(const spec_binding& binding, bool floor_kind) {
     return binding.kinds == spec_kinds::both ||
            binding.kinds == (floor_kind ? spec_kinds::floor : spec_kinds::wall);
@@ -87,18 +94,20 @@ void load(const spec_binding& b, const bound_record& record) {
 }
 
 void store(const spec_binding& b, const bound_record& record) {
-    const platform::Control& control = *b.control;
+    platform::Control& control = *b.control;
     switch (b.conversion) {
     case spec_conversion::text:
         store_field_text(text_field(record, b.field), record.text_size, text_of(control));
         break;
     case spec_conversion::number:
-        record.floats[b.field] = stored_number(text_of(control), record.floats[b.field]);
+        record.floats[b.field] = stored_number(box_of(control), record.floats[b.field]);
         break;
-    case spec_conversion::one_minus:
-        if (!still_shows(text_of(control), 1.0f - record.floats[b.field]))
-            record.floats[b.field] = clamp_to_float(1.0 - text_to_double(text_of(control)));
+    case spec_conversion::one_minus: {
+        const float shown = 1.0f - record.floats[b.field];
+        if (!still_shows(text_of(control), shown))
+            record.floats[b.field] = clamp_to_float(1.0 - stored_number(box_of(control), shown));
         break;
+    }
     case spec_conversion::chosen:
         if (index_of(control) >= 0) record.ints[b.field] = index_of(control);
         break;

@@ -14,7 +14,7 @@
 
 enum class spec_conversion {
     text,            // the control's whole text into text n, cut to the field
-    number,          // real n shown as "%g", read with text_to_double (0 when no number)
+    number,          // real n shown as "%g", read with typed_value (refused when no number)
     chosen,          // int n as the item index, stored only while an item is selected
     index,           // int n as the item index, 0 when none; shows item 0 for no item
     index_plus_one,  // int n as the item index + 1 (0 none), stored only while an item is

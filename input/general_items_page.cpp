@@ -9,7 +9,6 @@
 #include "model/effective_general_items.h"
 #include "model/text_numbers.h"
 
-#include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -44,13 +43,14 @@ void enable_penthouse_labels(platform::Control& parent, bool enabled) {
 // The first-storey weight, held in 0.01 kN, as its box shows it in kN.
 std::string first_storey_weight_text(int hundredths) { return float_to_text(hundredths * 0.01f); }
 
+// The first-storey weights the box takes, kN: more than any building weighs, and within the
+// field of 0.01 kN.
+constexpr real_range first_storey_weight_range{-999999.0, 999999.0};
+
 // The first-storey weight in 0.01 kN: the value typed in kN times 100, rounded to the
-// nearest (1.15 gives 115, -0.07 gives -7); beyond the int range, its limit.
-int first_storey_weight_of(const std::string& text) {
-    const double hundredths = std::round(text_to_double(text) * 100.0);
-    if (hundredths >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (hundredths <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(hundredths);
+// nearest (1.15 gives 115, -0.07 gives -7).
+int first_storey_weight_of(double typed) {
+    return static_cast<int>(std::round(typed * 100.0));
 }
 
 // A stored choice outside the list shows its first item, so that the store never writes
@@ -277,8 +277,14 @@ void general_items_page::store_storeys() {
     shape.structure_kind = RadioGroup2.item_index() + 1;
     // A weight the box still shows stays as held: its text in kN need not give back every
     // hundredth.
-    if (Edit55.text() != first_storey_weight_text(shape.first_storey_weight))
-        shape.first_storey_weight = first_storey_weight_of(Edit55.text());
+    const std::string weight = Edit55.text();
+    if (weight != first_storey_weight_text(shape.first_storey_weight)) {
+        if (const std::optional<double> typed =
+                typed_value(weight, caption_beside(Edit55), &first_storey_weight_range))
+            shape.first_storey_weight = first_storey_weight_of(*typed);
+        else
+            Edit55.set_text(first_storey_weight_text(shape.first_storey_weight));
+    }
     vkcom.penthouse_flag = CheckBox50.checked() ? 1 : 0;
     vkcom.penthouse_as_fourth = CheckBox55.checked() ? 1 : 0;
 }

@@ -28,10 +28,13 @@ constexpr double m_per_mm = 0.001;
 // The spans a building can have, in mm as the grid shows them; 0 besides ends the grid.
 constexpr real_range span_range_in_mm{span_range.lowest * mm_per_m, span_range.highest * mm_per_m};
 
-// Whether `typed`, the number of the text, is a span in mm a building can have: 0 (the grid's
-// end) or one of the range; when not, the user is told.
-bool accepts_typed_span(const std::string& text, double typed) {
-    return typed == 0 || accepts_typed_number(text, typed, span_range_in_mm);
+// The span in mm typed into the box or cell `name`, when it is one a building can have: 0
+// (the grid's end) or one of the range; nothing when not, and the user is told.
+std::optional<double> typed_span(const std::string& text, const std::string& name) {
+    const std::optional<double> typed = typed_value(text, name);
+    if (typed && (*typed == 0 || accepts_typed_number(text, name, *typed, span_range_in_mm)))
+        return typed;
+    return std::nullopt;
 }
 
 // A span shown in mm, held in m; one the cell still shows stays as read, to the last bit. A
@@ -39,9 +42,12 @@ bool accepts_typed_span(const std::string& text, double typed) {
 void store_span(double& span, platform::StringGrid& grid, int column, int row) {
     const std::string cell = grid.cell(column, row);
     if (still_shows(cell, span * mm_per_m)) return;
-    const double typed = text_to_double(cell);
-    if (accepts_typed_span(cell, typed))
-        span = typed * m_per_mm;
+    // "Ｙ方向 2 間隔(mm)": the direction heads the name column left of the span's.
+    const std::string name = grid.cell(column - 1, 0) + " " +
+                             std::to_string(row - first_line_row + 1) + " " + grid.cell(column, 1) +
+                             "(mm)";
+    if (const std::optional<double> typed = typed_span(cell, name))
+        span = *typed * m_per_mm;
     else
         grid.set_cell(column, row, float_to_text(static_cast<float>(span * mm_per_m)));
 }
@@ -67,8 +73,9 @@ const std::string hiragana_gojuon =
 // `default_last`, and no line reaches beyond `line_limit`.
 grid_fill_lines fill_lines(const std::string& first_line, const std::string& last_line,
                            int default_last, int line_limit) {
-    int first = text_to_int(first_line);
-    int last = text_to_int(last_line);
+    // The boxes hold numbers (the fill commands make sure of it); a fraction is cut off.
+    int first = static_cast<int>(std::clamp(typed_number_or_zero(first_line), -1e9, 1e9));
+    int last = static_cast<int>(std::clamp(typed_number_or_zero(last_line), -1e9, 1e9));
     if (first < 0) return {};
     if (first == 0) {
         first = 1;
@@ -261,9 +268,8 @@ void grid_line_page::store() {
     recount_spnmax();
     const std::string spacing = ComboBox15.text();
     if (still_shows(spacing, shape.grid_init_spacing * mm_per_m)) return;
-    const double typed = text_to_double(spacing);
-    if (accepts_typed_span(spacing, typed))
-        shape.grid_init_spacing = clamp_to_float(typed * m_per_mm);
+    if (const std::optional<double> typed = typed_span(spacing, caption_beside(ComboBox15)))
+        shape.grid_init_spacing = clamp_to_float(*typed * m_per_mm);
     else
         ComboBox15.set_text(float_to_text(static_cast<float>(shape.grid_init_spacing * mm_per_m)));
 }
@@ -293,6 +299,7 @@ void grid_line_page::write_both_directions(int line, int x_column, const std::st
 }
 
 void grid_line_page::Button1Click() {
+    if (!boxes_hold_numbers({&Edit66, &Edit67})) return;
     const grid_name_fill fill =
         fill_grid_names(Edit66.text(), Edit67.text(),
                         static_cast<grid_name_pattern>(RadioGroup13.item_index()), Edit68.text(),
@@ -304,7 +311,8 @@ void grid_line_page::Button1Click() {
 void grid_line_page::Button2Click() {
     // A spacing no building can have fills no cell: one message, and the box shows the
     // spacing held again.
-    if (!accepts_typed_span(ComboBox15.text(), text_to_double(ComboBox15.text()))) {
+    if (!boxes_hold_numbers({&Edit66, &Edit67})) return;
+    if (!typed_span(ComboBox15.text(), caption_beside(ComboBox15))) {
         ComboBox15.set_text(
             float_to_text(static_cast<float>(vkcom.building_shape.grid_init_spacing * mm_per_m)));
         return;

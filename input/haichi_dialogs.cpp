@@ -4,6 +4,7 @@
 #include "model/building_model.h"
 #include "model/field_text.h"
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "output/frame_drawing.h"
 #include "platform/buttons.h"
 #include "platform/edits.h"
@@ -35,14 +36,26 @@ std::string text_of(platform::Form& form, const char* name) {
     return std::string();
 }
 
-void show_real(platform::Form& form, const char* name, double value) {
-    const std::string text = platform::format_text("%g", value);
+void show_real(platform::Form& form, const char* name, const std::string& text) {
     if (auto* edit = control<platform::Edit>(form, name)) edit->set_text(text);
     if (auto* combo = control<platform::ComboBox>(form, name)) combo->set_text(text);
 }
 
-float real_of(platform::Form& form, const char* name) {
-    return text_to_float(text_of(form, name));
+void show_real(platform::Form& form, const char* name, double value) {
+    show_real(form, name, platform::format_text("%g", value));
+}
+
+// The number of an edit box or a combo box for a field that holds `held`: kept while the box
+// shows it, and where the text typed is no number (the user is told, naming the caption
+// beside the box, which shows `held` again).
+float real_of(platform::Form& form, const char* name, float held) {
+    const text_box box{[&form, name] { return text_of(form, name); },
+                       [&form, name](const std::string& text) { show_real(form, name, text); },
+                       [&form, name] {
+                           const platform::Control* shown = form.find_component(name);
+                           return shown ? caption_beside(*shown) : std::string();
+                       }};
+    return stored_number(box, held);
 }
 
 // The selected item of a list or a radio group; -1 when none is.
@@ -138,7 +151,7 @@ void show_record(platform::Form& form, const dialog_controls<Record>& controls, 
 // A list with no selection stores 0.
 template <typename Record>
 void read_record(platform::Form& form, const dialog_controls<Record>& controls, Record& record) {
-    for (const auto& c : controls.reals) c.field(record) = real_of(form, c.name);
+    for (const auto& c : controls.reals) c.field(record) = real_of(form, c.name, c.field(record));
     for (const auto& c : controls.items) {
         const int item = item_of(form, c.name);
         c.field(record) = static_cast<int16_t>(item < 0 ? 0 : item + c.first);
@@ -323,7 +336,8 @@ dialog_answer ask_foundation_beam(int storey, int y, int x, int last, int direct
 void read_beam_spec_dialog(beam_spec_record& setting) {
     platform::Form& form = *beam_spec_dialog();
     read_record(form, beam_spec_controls(), setting);
-    const float complement = 1.0f - real_of(form, "ComboBox3");
+    const float complement =
+        1.0f - real_of(form, "ComboBox3", 1.0f - setting.i_reduction_complement);
     setting.i_reduction_complement = complement < 0.00001f ? 0.0f : complement;
 }
 

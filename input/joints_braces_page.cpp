@@ -31,11 +31,6 @@ const std::vector<std::string> beam_joint_heads = {"番号", "記号", "仕様",
                                                    "せん断耐力(kN)"};
 const std::vector<std::string> brace_heads = {"番号", "倍率", "記号", "仕様"};
 
-text_box cell_of(platform::StringGrid& grid, int column, int row) {
-    return {[&grid, column, row] { return grid.cell(column, row); },
-            [&grid, column, row](const std::string& text) { grid.set_cell(column, row, text); }};
-}
-
 // The entry rows of a grid bound to the table entries they show.
 struct grid_rows {
     std::vector<text_binding> texts;
@@ -60,7 +55,7 @@ void load_rows(const grid_rows& rows) {
     for (const auto& [box, flag] : rows.uses) box->set_checked(*flag != 0);
 }
 
-// Texts cut to their fields, numbers read with text_to_double (an empty cell is 0).
+// Texts cut to their fields, numbers read with typed_value (an empty cell is 0).
 void store_rows(const grid_rows& rows, bool with_numbers) {
     store_bindings(rows.texts);
     if (with_numbers) store_bindings(rows.numbers);
@@ -70,9 +65,9 @@ void store_rows(const grid_rows& rows, bool with_numbers) {
 // Symbol and description in two neighbouring columns from `text_column`.
 template <class Entry>
 void bind_texts(grid_rows& rows, platform::StringGrid& grid, int text_column, int row, Entry& entry) {
-    rows.texts.push_back({cell_of(grid, text_column, row), entry.symbol, sizeof entry.symbol});
-    rows.texts.push_back({cell_of(grid, text_column + 1, row), entry.description,
-                          sizeof entry.description});
+    rows.texts.push_back({cell_box(grid, text_column, row), entry.symbol, sizeof entry.symbol});
+    rows.texts.push_back(
+        {cell_box(grid, text_column + 1, row), entry.description, sizeof entry.description});
 }
 
 int valid_index(int index, int count) { return index >= 0 && index < count ? index : 0; }
@@ -83,8 +78,8 @@ grid_rows column_joint_rows(platform::StringGrid& grid, const use_boxes& uses, i
         column_joint_spec& joint =
             vkcom.spec_tables.column_joint_specs[joint_class * column_joints_per_class + row - 1];
         bind_texts(rows, grid, 1, row, joint);
-        rows.numbers.push_back({cell_of(grid, 3, row), &joint.multiplier});
-        rows.numbers.push_back({cell_of(grid, 4, row), &joint.capacity});
+        rows.numbers.push_back({cell_box(grid, 3, row), &joint.multiplier});
+        rows.numbers.push_back({cell_box(grid, 4, row), &joint.capacity});
         rows.uses.push_back({uses[row - 1].get(), &joint.use_flag});
     }
     return rows;
@@ -95,8 +90,8 @@ grid_rows beam_joint_rows(platform::StringGrid& grid, const use_boxes& uses, int
     for (int row = 1; row <= horizontal_joints_per_group; ++row) {
         horizontal_joint_spec& joint = vkcom.spec_tables.horizontal_joint_specs[group][row - 1];
         bind_texts(rows, grid, 1, row, joint);
-        rows.numbers.push_back({cell_of(grid, 3, row), &joint.tensile_capacity});
-        rows.numbers.push_back({cell_of(grid, 4, row), &joint.shear_capacity});
+        rows.numbers.push_back({cell_box(grid, 3, row), &joint.tensile_capacity});
+        rows.numbers.push_back({cell_box(grid, 4, row), &joint.shear_capacity});
         rows.uses.push_back({uses[row - 1].get(), &joint.use_flag});
     }
     return rows;
@@ -106,7 +101,7 @@ grid_rows brace_rows(platform::StringGrid& grid, const use_boxes& uses) {
     grid_rows rows;
     for (int row = 1; row <= shown_brace_count; ++row) {
         brace_capacity_record& brace = vkcom.spec_tables.brace_capacity_specs[row - 1];
-        rows.numbers.push_back({cell_of(grid, 1, row), &brace.multiplier});
+        rows.numbers.push_back({cell_box(grid, 1, row), &brace.multiplier});
         bind_texts(rows, grid, 2, row, brace);
         rows.uses.push_back({uses[row - 1].get(), &brace.use_flag});
     }

@@ -11,6 +11,7 @@
 #include "model/load_material_sections.h"
 #include "model/project_stream.h"
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -54,6 +55,15 @@ const char* const bad_row_message = "入力中の行が不正です";
 // A value too small to matter shows as an empty cell; one that is no number shows as such.
 std::string value_cell(float value) {
     return std::fabs(value) < 0.000001f ? std::string() : float_to_text(value);
+}
+
+// The ASCII form of a number typed, without the blanks around it and without a plus sign,
+// which a finish line does not hold.
+std::string trimmed_number_text(const std::string& text) {
+    std::string ascii = ascii_number_text(text);
+    trim_text(ascii);
+    if (!ascii.empty() && ascii[0] == '+') ascii.erase(0, 1);
+    return ascii;
 }
 
 int roof_item_of_row(int row) {
@@ -194,9 +204,38 @@ dead_load_row loads_page::row_texts(int row) const {
     return texts;
 }
 
+bool loads_page::typed_row(int row, dead_load_row& texts) const {
+    const load_kind_record& kind = vkcom.kkjv[grid_rows_table[row - 1].kind];
+    // A number is read only where it was typed over what the grid showed; its field is named
+    // by the row and the heads above it ("屋根 荷重名1 N/m2").
+    auto typed = [&](std::string& text, const std::string& shown, int column) {
+        if (text == shown) return true;
+        std::string name = std::string(grid_rows_table[row - 1].caption) + " ";
+        if (column > first_item_column && column < first_extra_column)
+            name += StringGrid3.cell(column - 1, 0) + " ";
+        const std::optional<double> value =
+            typed_value(text, name + StringGrid3.cell(column, 0), &area_load_range);
+        // A cell of blanks stays as typed: it writes a bare code, which reads as 0.
+        if (value && !trimmed_number_text(text).empty()) text = trimmed_number_text(text);
+        return value.has_value();
+    };
+    if (!typed(texts.total, float_to_text(kind.tval), total_column)) return false;
+    for (int item = 0; item < 6; ++item)
+        if (!typed(texts.item_values[item], value_cell(kind.item_values[item]),
+                   first_item_column + 2 * item + 1))
+            return false;
+    for (int k = 0; k < 3; ++k)
+        if (!typed(texts.extra_live_loads[k], value_cell(kind.extra_live_loads[k]),
+                   first_extra_column + k))
+            return false;
+    return true;
+}
+
 void loads_page::store_grid() {
-    for (int row = 1; row < grid_rows; ++row)
-        store_finish_line(row, compose_dead_load_line(row_texts(row)));
+    for (int row = 1; row < grid_rows; ++row) {
+        dead_load_row texts = row_texts(row);
+        if (typed_row(row, texts)) store_finish_line(row, compose_dead_load_line(texts));
+    }
 }
 
 bool loads_page::store_finish_line(int row, const std::string& line) {
@@ -287,7 +326,9 @@ void loads_page::Button6Click() {
         return;
     }
     if (ask_yes_no("現在入力中のデータをリストに追加しますか？") != 1) return;
-    const std::string line = compose_dead_load_list_line(row_texts(StringGrid3.row()));
+    dead_load_row texts = row_texts(StringGrid3.row());
+    if (!typed_row(StringGrid3.row(), texts)) return;
+    const std::string line = compose_dead_load_list_line(texts);
     if (ListBox1.item_count() > 0) {
         const int chosen = ListBox1.item_index();
         ListBox1.insert_item(chosen, line);

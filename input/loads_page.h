@@ -91,6 +91,10 @@ private:
     // Whether it was stored.
     bool store_finish_line(int row, const std::string& line);
     dead_load_row row_texts(int row) const;
+    // The row as typed, the numbers typed over what the grid showed read as the designer meant
+    // them (full-width digits as ASCII); false, after telling the user, when one is no number
+    // or lies outside the loads' range.
+    bool typed_row(int row, dead_load_row& texts) const;
     // The kind of the grid's current row, or -1 on the head row.
     int current_kind() const;
     bool master_line_chosen() const;

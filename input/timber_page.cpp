@@ -150,7 +150,7 @@ void timber_page::store_second_stage() {
     store_bindings(values_);
     float& angle = vkcom.design_policy.stiffness_drift_angle;
     if (!left_unset(angle, 0.0001f)) {
-        angle = stored_number(ComboBox47.text(), angle);
+        angle = stored_number(text_box_of(ComboBox47), angle);
         return;
     }
     angle = default_stiffness_drift_angle;

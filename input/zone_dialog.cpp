@@ -191,5 +191,6 @@ void TZone::Button2Click() {
 }
 
 void TZone::Edit1Exit() {
-    Label4.set_caption(platform::format_text(" : %d", 100 - text_to_int(Edit1.text())));
+    const double share = std::clamp(typed_number_or_zero(Edit1.text()), -1e9, 1e9);
+    Label4.set_caption(platform::format_text(" : %d", 100 - static_cast<int>(share)));
 }

@@ -2,6 +2,7 @@
 #include "model/text_numbers.h"
 
 #include "platform/c_locale.h"
+#include "platform/sjis_text.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -53,7 +54,66 @@ size_t decimal_number_end(const std::string& text, size_t start) {
     return i;
 }
 
+// The CP932 full-width forms of the characters of a number and their ASCII forms.
+constexpr char full_width_lead = '\x82';
+constexpr char full_width_zero = '\x4F';  // "０" .. "９": 0x824F .. 0x8258
+constexpr char symbol_lead = '\x81';
+struct full_width_symbol {
+    char trail;
+    char ascii;
+};
+constexpr full_width_symbol full_width_symbols[] = {
+    {'\x44', '.'},  // "．"
+    {'\x7C', '-'},  // "－"
+    {'\x7B', '+'},  // "＋"
+};
+constexpr char long_vowel_mark = '\x5B';  // "ー", a minus where a sign stands
+
+// The ASCII form of the double-byte character `lead` `trail`, or 0 when it has none. `sign_place`:
+// whether a sign may stand where it is.
+char ascii_of(char lead, char trail, bool sign_place) {
+    if (lead == full_width_lead && trail >= full_width_zero && trail <= full_width_zero + 9)
+        return static_cast<char>('0' + (trail - full_width_zero));
+    if (lead != symbol_lead) return 0;
+    for (const full_width_symbol& symbol : full_width_symbols)
+        if (trail == symbol.trail) return symbol.ascii;
+    return trail == long_vowel_mark && sign_place ? '-' : 0;
+}
+
 }  // namespace
+
+std::string ascii_number_text(const std::string& text) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    // Whether a sign may stand next: before anything but blanks, or after an exponent's letter.
+    bool sign_place = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool double_byte = is_sjis_lead_byte(text[i]) && i + 1 < text.size();
+        char single = text[i];
+        if (double_byte) single = ascii_of(text[i], text[i + 1], sign_place);
+        if (single)
+            ascii += single;
+        else
+            ascii.append(text, i, 2);
+        if (double_byte) ++i;
+        sign_place = single == 'e' || single == 'E' || (single == ' ' && sign_place);
+    }
+    return ascii;
+}
+
+std::optional<double> typed_number(const std::string& text) {
+    const std::string ascii = ascii_number_text(text);
+    const size_t start = skip_leading_space(ascii);
+    const size_t end = decimal_number_end(ascii, start);
+    const size_t last = ascii.find_last_not_of(" \t");
+    if (last == std::string::npos) return 0.0;
+    if (end == start || end != last + 1) return std::nullopt;
+    return text_to_double(ascii.substr(start, end - start));
+}
+
+double typed_number_or_zero(const std::string& text) {
+    return typed_number(text).value_or(0.0);
+}
 
 double text_to_double(const std::string& text) {
     const size_t start = skip_leading_space(text);

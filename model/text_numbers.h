@@ -1,7 +1,24 @@
 // Numbers typed into edit boxes and grid cells, and the texts that show them.
 #pragma once
 
+#include <optional>
 #include <string>
+
+// The text with the full-width digits, decimal point and signs a Japanese input method types
+// ("０" to "９", "．", "－", "＋", and "ー" where it stands as a sign: first, or after the
+// exponent's letter) read as their ASCII forms; every other character stays as it is.
+std::string ascii_number_text(const std::string& text);
+
+// The number a designer typed into a box or a cell: the whole text, blanks around it aside
+// and read through ascii_number_text, one decimal number (sign, digits, decimal point,
+// exponent); an empty text is 0. Nothing for a text that is not one number whole ("abc",
+// "2,9", "1.2.3", "12kN", "inf", "nan", "0x1C"). A number beyond the double range gives the
+// nearest finite limit.
+std::optional<double> typed_number(const std::string& text);
+
+// typed_number of a text read to show or to guide, never stored (a view's scale, a preview),
+// or one a command has already made sure is a number: a text that is no number reads as 0.
+double typed_number_or_zero(const std::string& text);
 
 // The value of the longest leading decimal number (after blanks and white space: sign,
 // digits, decimal point, exponent); 0 when the text starts with none. What follows the

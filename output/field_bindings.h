@@ -1,5 +1,5 @@
 // Bindings of the text input's controls to fields of the building model: numbers shown
-// with float_to_text and read back with text_to_double, texts cut to their fixed field,
+// with float_to_text and read back with typed_value, texts cut to their fixed field,
 // check boxes as a flag value. A page lists its bindings once and loads and stores them
 // with the same list.
 #pragma once
@@ -10,19 +10,49 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The text of an edit box or of a combo box.
+// The text of an edit box or of a combo box, and the name of its field as a message gives it.
 struct text_box {
     std::function<std::string()> text;
     std::function<void(const std::string&)> set_text;
+    std::function<std::string()> name;
 };
 
+// The caption of the label that stands left of the control on its row, in the same parent; empty
+// when none does.
+std::string caption_beside(const platform::Control& control);
+
+// A box whose field `name` gives with its unit ("最高高さ(m)"); without one, the caption beside it.
 template <class Box>
-text_box text_box_of(Box& box) {
-    return {[&box] { return box.text(); }, [&box](const std::string& text) { box.set_text(text); }};
+text_box text_box_of(Box& box, const std::string& name = {}) {
+    return {[&box] { return box.text(); }, [&box](const std::string& text) { box.set_text(text); },
+            [&box, name] { return name.empty() ? caption_beside(box) : name; }};
 }
+
+// The number typed into a box or a cell of the field `name`: the number the whole text reads
+// as (typed_number: full-width digits, point and signs as their ASCII forms). A text that is
+// no number, or a number outside `range` when one is given, is refused: the user is told,
+// naming the field and the text typed, and nothing is returned. The range holds the value
+// typed, before any rounding to the digits a file keeps.
+std::optional<double> typed_value(const std::string& typed, const std::string& name,
+                                  const real_range* range = nullptr);
+
+// The text of an edit box or of a combo box; empty for another control.
+std::string text_of_box(const platform::Control& box);
+
+// Whether the text of each box reads as a number (typed_value), each box named by the caption
+// beside it: the user is told of the first that does not, and the command that reads them
+// does nothing.
+bool boxes_hold_numbers(std::initializer_list<const platform::Control*> boxes);
+
+// typed_value of a field that holds a whole number within `range`: a number with a fraction
+// is refused too. Without a range, a number beyond an int gives the nearest int.
+std::optional<int> typed_whole_value(const std::string& typed, const std::string& name,
+                                     const real_range* range = nullptr);
 
 struct number_binding {
     text_box box;
@@ -61,18 +91,21 @@ bool left_unset(float value, float least = 0.00001f);
 
 // The value a box's text stores into a field that holds `held`: the text's number, or `held`
 // itself, to the last bit, while the box still shows it, so that a value typed over is the
-// only one stored.
-float stored_number(const std::string& text, float held);
+// only one stored. A text that is no number is refused (typed_value) and keeps `held`; the
+// box then shows it again.
+float stored_number(const text_box& box, float held);
 
-// Whether the number `value` that the text `typed` reads as lies within `range`; when not,
-// the user is told that the value typed lies outside it, and the caller stores nothing.
-bool accepts_typed_number(const std::string& typed, double value, const real_range& range);
+// Whether the value `value` of the field `name` lies within `range`; when not, the user is
+// told that the value `typed` lies outside it, and the caller stores nothing.
+bool accepts_typed_number(const std::string& typed, const std::string& name, double value,
+                          const real_range& range);
 
 void load_bindings(const std::vector<number_binding>& bindings);
 // Stores only the boxes typed over: a box that still shows its field's value leaves the
 // field as it is, here and for the scaled numbers below, so that neither a value that is no
 // number nor one with more digits than its text is replaced by what the text reads as. A
-// number outside the field's range is not stored: the box shows the field's value again.
+// text that is no number, or a number outside the field's range, is not stored: the box
+// shows the field's value again.
 void store_bindings(const std::vector<number_binding>& bindings);
 void load_bindings(const std::vector<text_binding>& bindings);
 void store_bindings(const std::vector<text_binding>& bindings);
@@ -97,5 +130,6 @@ struct scaled_number_binding {
 void load_bindings(const std::vector<scaled_number_binding>& bindings);
 void store_bindings(const std::vector<scaled_number_binding>& bindings);
 
-// The text of one cell of a string grid.
+// The text of one cell of a string grid; its field is named by the heads of its row and its
+// column ("屋根 計N/m2").
 text_box cell_box(platform::StringGrid& grid, int column, int row);

@@ -1,8 +1,8 @@
 #include "overview/certificate_dialog.h"
 
+#include "output/field_bindings.h"
 #include "overview/dizez_doc.h"
 #include "overview/document_date.h"
-#include "platform/c_locale.h"
 #include "platform/dialogs.h"
 #include "platform/buttons.h"
 #include "platform/fonts.h"
@@ -55,10 +55,6 @@ const std::vector<page_control_row>& certificate_rows() {
     };
     return rows;
 }
-
-// The standard string-to-integer conversion: leading blanks, a sign, digits; 0 when the
-// text starts with no number.
-long leading_integer(const std::string& text) { return platform::c_strtol(text.c_str(), nullptr, 10); }
 
 bool fits_byte(long value) { return value >= 0 && value <= 255; }
 
@@ -114,11 +110,21 @@ void CCertificateDlg::choose(int id) {
 // Year, month and day go into one byte each; a value that does not fit is refused before
 // anything is stored.
 bool CCertificateDlg::store_date() {
+    std::optional<int> typed[3];
+    const std::pair<int, const char*> edits[] = {
+        {year_edit, "年"}, {month_edit, "月"}, {day_edit, "日"}};
+    for (int k = 0; k < 3; ++k) {
+        const auto [edit, name] = edits[k];
+        typed[k] = typed_whole_value(item_text(edit), name);
+        if (typed[k]) continue;
+        item(edit)->set_focus();
+        return false;
+    }
     // A year typed in the 令和 era is kept counted in the 平成 era, as every document keeps it.
-    const long typed_year = leading_integer(item_text(year_edit));
+    const long typed_year = *typed[0];
     const long year = fits_byte(typed_year) ? stored_era_year(era_, static_cast<int>(typed_year)) : typed_year;
-    const long month = leading_integer(item_text(month_edit));
-    const long day = leading_integer(item_text(day_edit));
+    const long month = *typed[1];
+    const long day = *typed[2];
     const std::pair<int, long> date[] = {{year_edit, year}, {month_edit, month}, {day_edit, day}};
     for (const auto& [edit, value] : date) {
         if (fits_byte(value)) continue;

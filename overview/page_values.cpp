@@ -1,7 +1,10 @@
 #include "overview/page_values.h"
 
+#include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "overview/page_layout.h"
 #include "platform/c_locale.h"
+#include "platform/edits.h"
 #include "platform/text.h"
 
 #include <climits>
@@ -27,6 +30,18 @@ int shown_whole(double value) {
 constexpr int max_line_count = 255;
 
 }  // namespace
+
+std::optional<double> typed_item_value(const platform::DialogItems& items, int id,
+                                       const std::string& shown) {
+    platform::Control* edit = items.item(id);
+    const std::string text = items.item_text(id);
+    const std::optional<double> typed = typed_value(text, edit ? caption_beside(*edit) : "");
+    if (!typed && edit) {
+        platform::QuietChanges quiet(*edit);
+        if (auto* box = dynamic_cast<platform::Edit*>(edit)) box->set_text(shown);
+    }
+    return typed;
+}
 
 double leading_real(const std::string& text) { return platform::c_strtod(text.c_str(), nullptr); }
 
@@ -80,10 +95,18 @@ void store_bound_values(const platform::DialogItems& items, const page_bindings&
         record.set_text(text.field, items.item_text(text.id));
     for (const check_binding& check : bindings.checks)
         record.set_integer(check.field, items.button_checked(check.id) ? 1 : 0);
-    for (const real_binding& real : bindings.reals)
-        store_real_text(record, real.field, items.item_text(real.id), real.rule);
-    for (const count_binding& count : bindings.counts)
-        store_count_text(record, count.field, items.item_text(count.id), count.rule);
+    // A real or a count typed as no number is not stored: the document keeps its value.
+    for (const real_binding& real : bindings.reals) {
+        const std::string shown = shown_real_text(record, real.field, real.rule);
+        if (typed_item_value(items, real.id, shown))
+            store_real_text(record, real.field, ascii_number_text(items.item_text(real.id)),
+                            real.rule);
+    }
+    for (const count_binding& count : bindings.counts) {
+        if (typed_item_value(items, count.id, shown_count_text(record, count.field)))
+            store_count_text(record, count.field, ascii_number_text(items.item_text(count.id)),
+                             count.rule);
+    }
 }
 
 void load_bound_values(platform::DialogItems& items, const page_bindings& bindings,

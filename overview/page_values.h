@@ -1,7 +1,7 @@
 // The rules by which a page's edit texts become document values and are shown again.
 //
-// A real or a count is read from the start of its text as a decimal number (text that
-// does not start with one reads 0). An empty real stores the blank marker −99.9 (or 0
+// A real or a count is the number its whole text reads as (typed_value); a text that is no
+// number is not stored. An empty real stores the blank marker −99.9 (or 0
 // where the report wants a zero); a count outside its range stores the blank count 157.
 // Shown again, a blank is an empty edit.
 #pragma once
@@ -9,6 +9,7 @@
 #include "overview/overview_document.h"
 #include "platform/dialog_items.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ std::string shown_line_count_text(const overview_document& record, doc_field fie
 
 // The number at the start of a text (0 when it starts with none), in the C locale.
 double leading_real(const std::string& text);
+
+// The number typed into the edit `id` (full-width digits, point and signs as ASCII), named by
+// the caption beside it; a text that is no number is refused: the user is told, and the edit
+// shows `shown` again.
+std::optional<double> typed_item_value(const platform::DialogItems& items, int id,
+                                       const std::string& shown);
 
 // Which control of a page holds which document field, and by which rule.
 struct document_text_binding {

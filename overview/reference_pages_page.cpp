@@ -1,5 +1,6 @@
 #include "overview/reference_pages_page.h"
 
+#include "model/text_numbers.h"
 #include "overview/page_layout.h"
 #include "overview/page_values.h"
 #include "platform/events.h"
@@ -74,8 +75,13 @@ CReferencePagesPage::CReferencePagesPage(platform::Control* parent)
 void CReferencePagesPage::store(overview_document& record) const {
     for (int index = 0; index < reference_count; ++index)
         record.set_text(doc_field::reference_pages, item_text(reference_edits[index]), index);
-    for (int line = 0; line < blank_line_count; ++line)
-        store_line_count_text(record, doc_field::blank_lines, line, item_text(blank_line_edits[line]));
+    for (int line = 0; line < blank_line_count; ++line) {
+        const int id = blank_line_edits[line];
+        if (typed_item_value(*this, id,
+                             shown_line_count_text(record, doc_field::blank_lines, line)))
+            store_line_count_text(record, doc_field::blank_lines, line,
+                                  ascii_number_text(item_text(id)));
+    }
 }
 
 void CReferencePagesPage::load(const overview_document& record) {

@@ -1,5 +1,6 @@
 #include "overview/row_editors.h"
 
+#include "model/text_numbers.h"
 #include "platform/buttons.h"
 #include "platform/c_locale.h"
 #include "platform/dialogs.h"
@@ -218,7 +219,7 @@ const row_editor_layout joint_hardware_row_editor{
      {1183, "備  考", nullptr, true}}};
 
 bool read_integer_field(const std::string& text, double& value) {
-    const std::string number = trimmed(text);
+    const std::string number = trimmed(ascii_number_text(text));
     const std::string digits = unsigned_part(number);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
     errno = 0;
@@ -229,7 +230,7 @@ bool read_integer_field(const std::string& text, double& value) {
 }
 
 bool read_real_field(const std::string& text, double& value) {
-    const std::string number = trimmed(text);
+    const std::string number = trimmed(ascii_number_text(text));
     const std::string digits = unsigned_part(number);
     if (digits.empty() || digits.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
     if (digits[0] != '.' && (digits[0] < '0' || digits[0] > '9')) return false;

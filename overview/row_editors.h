@@ -45,9 +45,9 @@ struct row_value {
     double number = 0;
 };
 
-// A number field's text read as the editor accepts it: a decimal integer (or real), blanks
-// and tabs allowed around it, a zero written beginning with the digit 0. False for anything
-// else, an empty field included.
+// A number field's text read as the editor accepts it (full-width digits, point and signs as
+// ASCII): a decimal integer (or real), blanks and tabs allowed around it, a zero written
+// beginning with the digit 0. False for anything else, an empty field included.
 bool read_integer_field(const std::string& text, double& value);
 bool read_real_field(const std::string& text, double& value);
 

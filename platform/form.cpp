@@ -279,24 +279,67 @@ void follow_drawn_frame(QWidget& window) {
     if (again != pending.end()) again->second.attempts = placement.attempts;
 }
 
-// Watches the windows placed before their frame was known.
+// Whether a window placed before its frame was known is up on the screen, so that its frame
+// will be drawn.
+bool awaits_frame(const QWidget* window) {
+    return window->isVisible() && !window->isMinimized();
+}
+
+// Watches the windows placed before their frame was known: each is placed again by the frame
+// the window manager draws, whenever that comes, by the program itself as it shows the window
+// (the window manager may draw the frame without moving the window).
 class FrameFollower : public QObject {
+public:
+    FrameFollower() {
+        timer_.setInterval(look_again_ms);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { follow_pending(); });
+    }
+
+    // Looks at the windows shown until every one is framed.
+    void look_out() {
+        if (!timer_.isActive()) timer_.start();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-        if (placed && event->spontaneous() && watched->isWidgetType())
-            if (auto* window = static_cast<QWidget*>(watched); window->isWindow())
-                follow_drawn_frame(*window);
+        if (!watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || pending_placements().count(window) == 0) return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show) look_out();
+        const bool placed = type == QEvent::Move || type == QEvent::Resize;
+        if (placed && event->spontaneous()) follow_drawn_frame(*window);
         return false;
     }
+
+private:
+    static constexpr int look_again_ms = 10;
+
+    void follow_pending() {
+        std::vector<QWidget*> shown;
+        for (const auto& [window, placement] : pending_placements())
+            if (awaits_frame(window)) shown.push_back(const_cast<QWidget*>(window));
+        for (QWidget* window : shown) follow_drawn_frame(*window);
+        for (const auto& [window, placement] : pending_placements())
+            if (awaits_frame(window)) return;
+        timer_.stop();
+    }
+
+    QTimer timer_;
 };
 
-void follow_frames_once_drawn() {
+FrameFollower& frame_follower() {
     static FrameFollower* follower = nullptr;
-    if (follower) return;
-    follower = new FrameFollower;
-    follower->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(follower);
+    if (!follower) {
+        follower = new FrameFollower;
+        follower->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(follower);
+    }
+    return *follower;
+}
+
+void follow_frames_once_drawn() {
+    frame_follower().look_out();
 }
 
 // The window is shown where it belongs and as it is drawn: the window manager has mapped it,
@@ -310,14 +353,12 @@ bool placed_by_window_manager(const QWidget& window) {
 }
 
 // Handles messages until the window manager has placed the windows, a few seconds at most.
+// The windows are placed by the program's own following of the frames drawn, never here.
 void wait_until_placed(const QList<QWidget*>& windows) {
     if (!has_window_manager()) return;
     const auto all_placed = [&windows] {
-        for (QWidget* window : windows) {
-            // A frame may be drawn without moving the window (after its kind's frame).
-            follow_drawn_frame(*window);
+        for (QWidget* window : windows)
             if (!placed_by_window_manager(*window)) return false;
-        }
         return true;
     };
     // Long enough for any window manager that answers at all; a fixed time never passes.

@@ -1,6 +1,7 @@
 #include "roof/click_dispatch.h"
 
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "roof/input_actions.h"
@@ -56,8 +57,9 @@ int pressed_kind_base(const TForm1& f, std::initializer_list<kind_panel> kinds) 
     return -1;
 }
 
-double entered_number(const platform::Edit& edit) {
-    return text_to_double(edit.text());
+// A number of the tool panel; the gesture that reads it has made sure it is one.
+double entered_number(const platform::Control& box) {
+    return typed_number_or_zero(text_of_box(box));
 }
 
 void redraw() {
@@ -120,7 +122,8 @@ bool rectangle_input(const gesture& g) {
     const snapped_point a = snap_point(x1, y1);
     const snapped_point b = snap_point(x2, y2);
     if (a.x == b.x || a.y == b.y) return false;
-    const double z = text_to_double(Form1->ComboBox8.text());
+    if (!boxes_hold_numbers({&Form1->ComboBox8})) return false;
+    const double z = entered_number(Form1->ComboBox8);
     const model_point corners[4] = {{a.x, a.y, z}, {b.x, a.y, z}, {b.x, b.y, z}, {a.x, b.y, z}};
     drop_input_points();
     for (const model_point& corner : corners) editor.input_points[editor.input_point_count++] = corner;
@@ -232,6 +235,7 @@ void for_each_point_in_window(const selection_window& w,
 // 高さ設定: the points in the window get the height, or move by it with 差分で入力.
 void change_heights(const gesture& g, int button) {
     const TForm1& f = *Form1;
+    if (!boxes_hold_numbers({&f.Edit3})) return;
     const double sign = button == 0 ? 1.0 : -1.0;
     for_each_point_in_window(window_of(g), [&](model_point& p) {
         const double h = entered_number(f.Edit3);
@@ -243,6 +247,7 @@ void change_heights(const gesture& g, int button) {
 // 座標移動: the points in the window get the plan position, or move by it with 差分で入力.
 void change_coordinates(const gesture& g, int button) {
     const TForm1& f = *Form1;
+    if (!boxes_hold_numbers({&f.Edit4, &f.Edit5})) return;
     const double sign = button == 0 ? 1.0 : -1.0;
     for_each_point_in_window(window_of(g), [&](model_point& p) {
         const double x = entered_number(f.Edit4);
@@ -593,7 +598,8 @@ bool add_input_point(double x, double y) {
         show_confirm_box("入力点のデータ数が最大数に達しました");
         return false;
     }
-    const double z = text_to_double(Form1->ComboBox8.text());
+    if (!boxes_hold_numbers({&Form1->ComboBox8})) return false;
+    const double z = entered_number(Form1->ComboBox8);
     editor.input_points[editor.input_point_count++] = {x, y, z};
     editor.polyline_active = true;
     const platform::Point pixel = plan_pixel(x, y);

@@ -1,6 +1,7 @@
 #include "roof/registered_points.h"
 
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/dialogs.h"
 #include "roof/division_points.h"
 #include "roof/roof_editor_form.h"
@@ -56,8 +57,9 @@ bool segment_input() {
 // The distance between the division points: 0 when neither option is chosen.
 double division_pitch(double length) {
     const TForm1& f = *Form1;
-    if (f.RadioButton2.checked()) return text_to_double(f.Edit10.text());
-    if (f.RadioButton1.checked()) return length / std::max(text_to_double(f.Edit9.text()), 1.0);
+    if (f.RadioButton2.checked()) return typed_number_or_zero(f.Edit10.text());
+    if (f.RadioButton1.checked())
+        return length / std::max(typed_number_or_zero(f.Edit9.text()), 1.0);
     return 0.0;
 }
 
@@ -65,6 +67,9 @@ double division_pitch(double length) {
 
 int register_mid_points() {
     if (!segment_input()) return 0;
+    const TForm1& f = *Form1;
+    if (f.RadioButton2.checked() && !boxes_hold_numbers({&f.Edit10})) return -1;
+    if (f.RadioButton1.checked() && !boxes_hold_numbers({&f.Edit9})) return -1;
     if (!register_ends(Form1->CheckBox15.checked())) return -1;
     const model_point& start = editor.input_points[0];
     const model_point& end = editor.input_points[1];

@@ -3,6 +3,7 @@
 #include "roof/roof_editor_form.h"
 
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
 #include "roof/building_overlay.h"
@@ -335,8 +336,9 @@ void TForm1::ListBox1Click() {
     Label7Click();
     // The box shows the height with "%g": an untouched box leaves the stored height exact.
     double& previous = input_height(editor.current_storey);
-    if (storey_shown_ && ComboBox8.text() != input_height_text(previous))
-        previous = text_to_double(ComboBox8.text());
+    if (storey_shown_ && ComboBox8.text() != input_height_text(previous) &&
+        boxes_hold_numbers({&ComboBox8}))
+        previous = typed_number_or_zero(ComboBox8.text());
     editor.current_storey = storey;
     double& height = input_height(storey);
     if (height < 1) height = level_elevation(storey);
@@ -346,7 +348,7 @@ void TForm1::ListBox1Click() {
 }
 
 double TForm1::zoom_rate() {
-    double rate = text_to_double(Edit7.text()) * 0.01;
+    double rate = typed_number_or_zero(Edit7.text()) * 0.01;
     if (rate < smallest_zoom_rate) {
         rate = default_zoom_rate;
         Edit7.set_text("75");
@@ -365,7 +367,7 @@ void TForm1::UpDown1Click(platform::UpDownButton button) {
 }
 
 void TForm1::move_view(platform::Edit& base_position, double pan, platform::UpDownButton button) {
-    double step = 1000.0 * text_to_double(Edit1.text());
+    double step = 1000.0 * typed_number_or_zero(Edit1.text());
     if (std::fabs(step) < smallest_view_step) {
         step = default_view_step;
         Edit1.set_text("5");
@@ -429,18 +431,18 @@ void TForm1::Panel5Click(platform::Panel& panel) {
 }
 
 void TForm1::Edit2Change() {
-    editor.view_pan_x = -1000.0 * text_to_double(Edit2.text());
+    editor.view_pan_x = -1000.0 * typed_number_or_zero(Edit2.text());
     redraw_current_storey();
 }
 
 void TForm1::Edit6Change() {
-    editor.view_pan_y = -1000.0 * text_to_double(Edit6.text());
+    editor.view_pan_y = -1000.0 * typed_number_or_zero(Edit6.text());
     redraw_current_storey();
 }
 
 void TForm1::ComboBox10Change() {
     // A scale of zero (or text that is no number) would make the plan unmappable.
-    const double scale = text_to_double(ComboBox10.text());
+    const double scale = typed_number_or_zero(ComboBox10.text());
     if (scale < smallest_view_scale) return;
     editor.view_scale = scale;
     redraw_current_storey();
@@ -454,7 +456,7 @@ void TForm1::ComboBox10Exit() {
 void TForm1::ComboBox3Exit(platform::ComboBox& box) { remember_in_history(box); }
 
 int TForm1::label_text_size() {
-    int size = text_to_int(Edit8.text());
+    int size = static_cast<int>(std::clamp(typed_number_or_zero(Edit8.text()), -1e9, 1e9));
     if (size <= 0) {
         size = initial_label_text_size;
         Edit8.set_text("10");

@@ -1,6 +1,7 @@
 #include "roof/roof_members.h"
 
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/dialogs.h"
 #include "roof/division_points.h"
 #include "roof/roof_editor_form.h"
@@ -208,6 +209,7 @@ void add_roof_beam() {
     const int pieces = int(ends.size()) - 1;
     if (!room_for(used_beams(slot), pieces, "屋根梁のデータ数が最大数に達しました")) return;
     const TForm1& f = *Form1;
+    if (!boxes_hold_numbers({&f.MaskEdit1})) return;
     slot.beam_count = used_beams(slot);
     for (int k = 0; k < pieces; ++k) {
         model_point start = ends[k];
@@ -217,7 +219,8 @@ void add_roof_beam() {
         roof_beam& beam = appended(slot.beams, slot.beam_count);
         set_beam_start(beam, start);
         set_beam_end(beam, end);
-        set_beam_transfer_priority(beam, text_to_int(f.MaskEdit1.text()));
+        set_beam_transfer_priority(beam, static_cast<int>(std::clamp(
+                                             typed_number_or_zero(f.MaskEdit1.text()), -1e9, 1e9)));
         set_beam_load_list(beam, f.ComboBox11.item_index() + 1);
     }
 }

@@ -433,13 +433,17 @@ void clear_plan() {
 
 input_grid input_grid_settings() {
     const TForm1& f = *Form1;
-    return {text_to_double(f.ComboBox1.text()),
-            text_to_double(f.ComboBox2.text()),
-            text_to_double(f.ComboBox3.text()),
-            text_to_double(f.ComboBox4.text()),
-            text_to_double(f.ComboBox5.text()),
-            std::clamp(text_to_int(f.ComboBox6.text()), 0, input_grid_point_limit),
-            std::clamp(std::abs(text_to_int(f.ComboBox7.text())), 0, input_grid_point_limit)};
+    return {typed_number_or_zero(f.ComboBox1.text()),
+            typed_number_or_zero(f.ComboBox2.text()),
+            typed_number_or_zero(f.ComboBox3.text()),
+            typed_number_or_zero(f.ComboBox4.text()),
+            typed_number_or_zero(f.ComboBox5.text()),
+            std::clamp(
+                static_cast<int>(std::clamp(typed_number_or_zero(f.ComboBox6.text()), -1e9, 1e9)),
+                0, input_grid_point_limit),
+            std::clamp(static_cast<int>(std::fabs(
+                           std::clamp(typed_number_or_zero(f.ComboBox7.text()), -1e9, 1e9))),
+                       0, input_grid_point_limit)};
 }
 
 plane_point input_grid_point(const input_grid& grid, int i, int j) {

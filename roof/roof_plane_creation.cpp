@@ -1,6 +1,7 @@
 #include "roof/roof_plane_creation.h"
 
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "roof/roof_dialogs.h"
@@ -47,7 +48,7 @@ struct roof_frame {
 
 double ridge_direction(int shape, const outline& points) {
     const Tykeijo& d = *ykeijo;
-    if (d.CheckBox1.checked()) return text_to_double(d.Edit2.text());
+    if (d.CheckBox1.checked()) return typed_number_or_zero(d.Edit2.text());
     if (shape == gable_roof) return d.RadioGroup2.item_index() == 1 ? 90.0 : 0.0;
     const auto [min_x, max_x] =
         std::minmax_element(points.begin(), points.end(),
@@ -62,9 +63,9 @@ double ridge_height(const roof_frame& frame) {
     const Tykeijo& d = *ykeijo;
     if (d.CheckBox2.checked())
         return std::fabs(frame.max_y - frame.min_y) * 0.5 / pitch_run *
-                   text_to_double(d.Edit1.text()) +
+                   typed_number_or_zero(d.Edit1.text()) +
                frame.eave;
-    const double entered = text_to_double(d.ComboBox2.text());
+    const double entered = typed_number_or_zero(d.ComboBox2.text());
     return d.CheckBox3.checked() ? entered + frame.eave : entered;
 }
 
@@ -85,7 +86,7 @@ roof_frame frame_of(const outline& points, double angle) {
     }
     frame.mid_y = (frame.min_y + frame.max_y) / 2.0;
     frame.half_depth = frame.mid_y - frame.min_y;
-    frame.eave = text_to_double(Form1->ComboBox8.text());
+    frame.eave = typed_number_or_zero(Form1->ComboBox8.text());
     frame.ridge = ridge_height(frame);
     return frame;
 }
@@ -258,6 +259,11 @@ std::vector<outline> planes_of_shape(int shape, const outline& points) {
     switch (shape) {
     case hip_roof:
     case gable_roof: {
+        const Tykeijo& d = *ykeijo;
+        const platform::Control& ridge =
+            d.CheckBox2.checked() ? static_cast<const platform::Control&>(d.Edit1) : d.ComboBox2;
+        if (d.CheckBox1.checked() && !boxes_hold_numbers({&d.Edit2})) return {};
+        if (!boxes_hold_numbers({&ridge, &Form1->ComboBox8})) return {};
         const roof_frame frame = frame_of(points, ridge_direction(shape, points));
         return shape == hip_roof ? hip_planes(frame) : gable_planes(frame);
     }

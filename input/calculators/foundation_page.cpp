@@ -31,7 +31,9 @@ void show(bool shown, std::initializer_list<platform::Control*> controls) {
 }
 
 // The edit's number for a field that holds `held` (kept while the edit shows it as no number).
-float value_of(const platform::Edit& edit, float held) { return stored_number(edit.text(), held); }
+float value_of(platform::Edit& edit, float held) {
+    return stored_number(text_box_of(edit), held);
+}
 
 void show_value(platform::Edit& edit, float value) { edit.set_text(float_to_text(value)); }
 

@@ -89,8 +89,9 @@ void ground_beam_page::store_entry(int entry) {
     record.valid = 0;
     store_choice(CHRadioGroup1, record.gb_kind);
     store_choice(CHRadioGroup2, record.gb_rebar_grade);
-    for (int k = 0; k < 6; ++k) record.gb_values[k] = stored_number(edits_[k]->text(), record.gb_values[k]);
-    record.gb_results[0] = stored_number(CHEdit7.text(), record.gb_results[0]);
+    for (int k = 0; k < 6; ++k)
+        record.gb_values[k] = stored_number(text_box_of(*edits_[k]), record.gb_values[k]);
+    record.gb_results[0] = stored_number(text_box_of(CHEdit7), record.gb_results[0]);
 }
 
 void ground_beam_page::load_entry(int entry) {

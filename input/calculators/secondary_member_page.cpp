@@ -105,7 +105,8 @@ void secondary_member_page::store_entry(int entry) {
     record.sm_kind = B2RadioGroup1.item_index();
     record.sm_species = species_item + 1;
     record.sm_snow_flag = B2CheckBox1.checked() ? 1 : 0;
-    for (int k = 0; k < 13; ++k) record.sm_values[k] = stored_number(edits_[k]->text(), stored.sm_values[k]);
+    for (int k = 0; k < 13; ++k)
+        record.sm_values[k] = stored_number(text_box_of(*edits_[k]), stored.sm_values[k]);
 }
 
 void secondary_member_page::load_entry(int entry) {

@@ -86,7 +86,7 @@ void sill_page::store_entry(int entry) {
     record.sill_part = DORadioGroup1.item_index() == general_item ? sill_general : sill_corner;
     record.sill_species = species_item + 1;
     for (int k = 0; k < sill_value_count; ++k)
-        record.sill_values[k] = stored_number(value_edits_[k]->text(), stored.sill_values[k]);
+        record.sill_values[k] = stored_number(text_box_of(*value_edits_[k]), stored.sill_values[k]);
 }
 
 void sill_page::load_entry(int entry) {

@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "model/building_model.h"
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -46,11 +47,18 @@ void TPageSet::FormShow() {
     Edit3.set_text(float_to_text(static_cast<float>(vkcom.plan_split_unit[1])));
 }
 
+// A box typed as no whole number leaves its setting as it was.
 void TPageSet::Button1Click() {
-    vkcom.plan_split_unit[0] = std::max(text_to_int(Edit2.text()), 0);
-    vkcom.plan_split_unit[1] = std::max(text_to_int(Edit3.text()), 0);
-    vkcom.start_page_number = text_to_int(Edit1.text());
+    const char* const split_names[2] = {"伏図等の分割単位 X方向", "伏図等の分割単位 Y方向"};
+    platform::Edit* const split_boxes[2] = {&Edit2, &Edit3};
+    for (int direction = 0; direction < 2; ++direction)
+        if (const auto split =
+                typed_whole_value(split_boxes[direction]->text(), split_names[direction]))
+            vkcom.plan_split_unit[direction] = std::max(*split, 0);
+    if (const auto start = typed_whole_value(Edit1.text(), Label1.caption()))
+        vkcom.start_page_number = *start;
     vkcom.page_number_print_mode = RadioGroup1.item_index();
+    FormShow();
 }
 
 bool show_page_settings() {

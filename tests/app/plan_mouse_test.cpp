@@ -439,32 +439,65 @@ CASE_TABLE(
                      [](const gesture_outcome&) { EXPECT_EQ(Haiti->Panel9.caption(), ""); }},
         // Sizes and moves typed in the side panel that no building can have: nothing is
         // placed or changed, and the user is told.
-        gesture_case{"column_size_beyond_any_building_places_nothing",
+        gesture_case{
+            "column_size_beyond_any_building_places_nothing",
+            0,
+            [] { Haiti->ComboBox1.set_text("250"); },
+            click(MouseButton::left, {2, 1}),
+            {message("柱寸法 X(cm)の入力値[250]は範囲外です。0～200の範囲で入力してください")},
+            [](const gesture_outcome& o) {
+                EXPECT_EQ(placement_bytes(), o.before);
+                EXPECT_TRUE(o.plan_unchanged);
+            }},
+        gesture_case{
+            "column_size_that_is_no_number_places_nothing",
+            0,
+            [] { Haiti->ComboBox1.set_text("12cm"); },
+            click(MouseButton::left, {2, 1}),
+            {message("柱寸法 X(cm)の入力値[12cm]は数値ではありません。数値を入力してください")},
+            [](const gesture_outcome& o) {
+                EXPECT_EQ(placement_bytes(), o.before);
+                EXPECT_TRUE(o.plan_unchanged);
+            }},
+        gesture_case{"column_size_in_full_width_digits_is_that_size",
                      0,
-                     [] { Haiti->ComboBox1.set_text("250"); },
+                     [] { Haiti->ComboBox1.set_text("１２"); },
                      click(MouseButton::left, {2, 1}),
-                     {message("入力値[250]は範囲外です。0～200の範囲で入力してください")},
-                     [](const gesture_outcome& o) {
-                         EXPECT_EQ(placement_bytes(), o.before);
-                         EXPECT_TRUE(o.plan_unchanged);
+                     {},
+                     [](const gesture_outcome&) {
+                         const int slot = mouse_node(2, 1).cc;
+                         ASSERT_GT(slot, 0);
+                         EXPECT_EQ(vkcom.c_h[0][slot - 1].d, 12.0f);
                      }},
-        gesture_case{"negative_column_size_places_nothing",
-                     0,
-                     [] { Haiti->ComboBox1.set_text("-10.5"); },
-                     drag(MouseButton::left, {1, 1}, {3, 2}),
-                     {message("入力値[-10.5]は範囲外です。0～200の範囲で入力してください")},
-                     [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
-        gesture_case{"tenon_beyond_any_building_changes_nothing",
-                     10,
-                     [] {
-                         column_at(2, 1);
-                         Haiti->RadioGroup7.set_item_index(0);
-                         Haiti->Edit5.set_text("3");
-                         Haiti->Edit6.set_text("201");
-                     },
-                     click(MouseButton::left, {2, 1}),
-                     {message("入力値[201]は範囲外です。0～200の範囲で入力してください")},
-                     [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{
+            "group_number_with_a_fraction_changes_nothing",
+            14,
+            [] {
+                column_at(2, 1);
+                Haiti->Edit9.set_text("1.5");
+            },
+            click(MouseButton::left, {2, 1}),
+            {message("グループ番号の入力値[1.5]は整数ではありません。整数を入力してください")},
+            [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{
+            "negative_column_size_places_nothing",
+            0,
+            [] { Haiti->ComboBox1.set_text("-10.5"); },
+            drag(MouseButton::left, {1, 1}, {3, 2}),
+            {message("柱寸法 X(cm)の入力値[-10.5]は範囲外です。0～200の範囲で入力してください")},
+            [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{
+            "tenon_beyond_any_building_changes_nothing",
+            10,
+            [] {
+                column_at(2, 1);
+                Haiti->RadioGroup7.set_item_index(0);
+                Haiti->Edit5.set_text("3");
+                Haiti->Edit6.set_text("201");
+            },
+            click(MouseButton::left, {2, 1}),
+            {message("ほぞY(cm)の入力値[201]は範囲外です。0～200の範囲で入力してください")},
+            [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
         gesture_case{
             "node_move_beyond_any_building_moves_nothing",
             32,
@@ -473,7 +506,8 @@ CASE_TABLE(
                 Haiti->Edit12.set_text("0");
             },
             click(MouseButton::left, {2, 1}),
-            {message("入力値[100001]は範囲外です。-100000～100000の範囲で入力してください")},
+            {message(
+                "移動X(mm)の入力値[100001]は範囲外です。-100000～100000の範囲で入力してください")},
             [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
         gesture_case{
             "node_moves_adding_up_beyond_any_building_stop_at_the_last",
@@ -485,7 +519,9 @@ CASE_TABLE(
                 Haiti->Edit12.set_text("-2000");
             },
             click(MouseButton::left, {2, 1}),
-            {message("入力値[-101000]は範囲外です。-100000～100000の範囲で入力してください")},
+            {message(
+                "節点の移動量 "
+                "Y(mm)の入力値[-101000]は範囲外です。-100000～100000の範囲で入力してください")},
             [](const gesture_outcome& o) {
                 EXPECT_EQ(placement_bytes(), o.before);
                 EXPECT_EQ(mouse_node(2, 1, 3).node_move_y, -99000.0);

@@ -3,6 +3,7 @@
 #include "tests/diagnosis/master_fixture.h"
 
 #include "platform/folders.h"
+#include "platform/prompt_script.h"
 
 #include <sys/stat.h>
 
@@ -260,10 +261,16 @@ TEST_F(MasterEditors, APitchOutsideTheNailRangeIsShownAndKeptAsZero) {
         const char* typed;
         int16_t stored;
         const char* shown_after_reload;
-    } cases[] = {{"40000", 0, "0"}, {"-40000", 0, "0"}, {"1500", 1500, "0"}, {"150.9", 150, "150"},
-                 {"N", 0, "0"}};
+        bool refused;  // no number: the pitch stays, named by its record and its heads
+    } cases[] = {{"40000", 0, "0", false},   {"-40000", 0, "0", false},
+                 {"1500", 1500, "0", false}, {"150.9", 150, "150", false},
+                 {"N", 150, "150", true},    {"１２０", 120, "120", false}};
     for (const auto& c : cases) {
         KabeS->StringGrid9.set_cell(5, 2, c.typed);
+        if (c.refused)
+            platform::script_prompt(platform::PromptKind::confirm_box,
+                                    std::string("No.1 基準ﾋﾟｯﾁ mmの入力値[") + c.typed +
+                                        "]は数値ではありません。数値を入力してください");
         KabeS->Label2Click();
         EXPECT_EQ(board.reference_pitch, c.stored) << c.typed;
         platform::simulate_click(KabeS->Button3);

@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/form.h"
 #include "platform/simulate.h"
+#include "platform/prompt_script.h"
 
 #include <gtest/gtest.h>
 
@@ -76,14 +77,23 @@ TEST_F(SkeletonCurveForm, ClearLeavesTwelveZerosAndAFlatCurveInsideTheImage) {
     EXPECT_TRUE(Kokyo1->Image1.save_png(platform::program_folder() + "/skeleton_curve_zero.png"));
 }
 
+// An empty cell is 0, full-width digits are digits; a cell that is no number keeps its
+// strength, shows it again and is named by its angle and its head.
 TEST_F(SkeletonCurveForm, StrengthsReadAsTheGridShowsThem) {
+    float strengths[skeleton_curve_points] = {};
+    strengths[1] = 3.0f;
+    Kokyo1->show_strengths(strengths);
     Kokyo1->HKKStringGrid1.set_cell(1, 1, "");
     Kokyo1->HKKStringGrid1.set_cell(1, 2, "abc");
-    Kokyo1->HKKStringGrid1.set_cell(1, 3, "12.5");
-    float strengths[skeleton_curve_points];
+    Kokyo1->HKKStringGrid1.set_cell(1, 3, "１２．５");
+    platform::script_prompt(
+        platform::PromptKind::confirm_box,
+        Kokyo1->HKKStringGrid1.cell(0, 2) +
+            " 強度(kN/m)の入力値[abc]は数値ではありません。数値を入力してください");
     Kokyo1->read_strengths(strengths);
     EXPECT_EQ(strengths[0], 0.0f);
-    EXPECT_EQ(strengths[1], 0.0f);
+    EXPECT_EQ(strengths[1], 3.0f);
+    EXPECT_EQ(Kokyo1->HKKStringGrid1.cell(1, 2), "3");
     EXPECT_EQ(strengths[2], 12.5f);
 }
 

@@ -41,6 +41,69 @@ TEST_F(AiInputDialog, FloorAreasAreAskedOnlyOnTheZoneTabs) {
     EXPECT_EQ(zone, std::vector<bool>(5, true));
 }
 
+// Enter in a box goes on to the next box of the table and never ends the dialog; after the
+// last box it goes to 入力終了.
+TEST_F(AiInputDialog, EnterMovesOnToTheNextBox) {
+    struct focus {
+        int box_after_first_x, box_after_last_x, box_after_attic, box_after_last_y;
+        bool button_after_last_box, still_shown;
+    } seen{};
+    const int answer = DialogTest::show(
+        caption,
+        [&seen](TAiinp& d) {
+            auto focused_box = [&d] {
+                for (int number = 1; number <= 66; ++number)
+                    if (d.edit(number).focused()) return number;
+                return 0;
+            };
+            d.edit(1).set_text("1.5");
+            platform::simulate_key(d.edit(1), 13);  // Ai of the PH row, X
+            seen.box_after_first_x = focused_box();
+            platform::simulate_key(d.edit(59), 13);  // Fes of the PH row, X
+            seen.box_after_last_x = focused_box();
+            platform::simulate_key(d.edit(21), 13);  // the attic of the PH row
+            seen.box_after_attic = focused_box();
+            platform::simulate_key(d.edit(60), 13);  // Fes of the PH row, Y
+            seen.box_after_last_y = focused_box();
+            platform::simulate_key(d.edit(44), 13);  // the last concrete box shown
+            seen.button_after_last_box = d.Button1.focused();
+            seen.still_shown = d.modal_result() == platform::modal_none;
+        },
+        platform::modal_cancel);
+    EXPECT_EQ(answer, platform::modal_cancel);
+    EXPECT_EQ(seen.box_after_first_x, 9);  // Wi, X
+    EXPECT_EQ(seen.box_after_last_x, 21);  // the attic
+    EXPECT_EQ(seen.box_after_attic, 5);    // Ai, Y: the floor area is shown only for a zone
+    EXPECT_EQ(seen.box_after_last_y, 2);   // Ai of the third storey, X
+    EXPECT_TRUE(seen.button_after_last_box);
+    EXPECT_TRUE(seen.still_shown);
+    EXPECT_EQ(vkcom.ai_inputs[0][3][0][0], 0.0f) << "nothing is stored before 入力終了";
+}
+
+// No head of the table stands over another.
+TEST_F(AiInputDialog, TheHeadsStandApart) {
+    std::vector<std::string> overlaps;
+    show([&overlaps](TAiinp& d) {
+        platform::simulate_tab_choice(d.TabControl1, zone1_tab);
+        std::vector<const platform::Label*> labels;
+        for (const platform::Control* child : d.children())
+            if (auto* label = dynamic_cast<const platform::Label*>(child);
+                label && label->visible())
+                labels.push_back(label);
+        for (std::size_t a = 0; a < labels.size(); ++a)
+            for (std::size_t b = a + 1; b < labels.size(); ++b) {
+                const platform::Label& one = *labels[a];
+                const platform::Label& other = *labels[b];
+                if (one.left() < other.left() + other.width() &&
+                    other.left() < one.left() + one.width() &&
+                    one.top() < other.top() + other.height() &&
+                    other.top() < one.top() + one.height())
+                    overlaps.push_back(one.caption() + " / " + other.caption());
+            }
+    });
+    EXPECT_EQ(overlaps, std::vector<std::string>{});
+}
+
 // A box of the zone-1 set, what is typed and the field it fills.
 struct ai_box_case {
     const char* name;

@@ -10,6 +10,7 @@
 #include "platform/simulate.h"
 #include "tests/input/text_input_fixture.h"
 #include "tests/support/timber_table.h"
+#include "platform/prompt_script.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,10 @@ TEST_F(CalculatorFrameTest, SwitchingTabsStoresTheEntryLeftAndLoadsTheEntryChose
     calculator().B2Edit6.set_text("0.3");
     calculator().B2Edit9.set_text("abc");
 
+    // A text that is no number is named and leaves the value held.
+    platform::script_prompt(
+        platform::PromptKind::confirm_box,
+        "積載荷重 wl (N/m2)の入力値[abc]は数値ではありません。数値を入力してください");
     platform::simulate_tab_choice(calculator().frame.tabs, 6);
     const secondary_member_entry& left = vkcom.secondary_members[2];
     EXPECT_EQ(left.valid, 0);

@@ -3,6 +3,7 @@
 #include "input/building_shape_page.h"
 #include "model/project_file.h"
 #include "model/text_numbers.h"
+#include "platform/prompt_script.h"
 #include "platform/simulate.h"
 #include "tests/input/control_entry.h"
 #include "tests/input/text_input_fixture.h"
@@ -109,6 +110,7 @@ struct weight_case {
     const char* name;
     const char* entered;
     int stored;
+    const char* refusal = nullptr;  // a weight no building has is not stored
 };
 
 class FirstStoreyWeight : public TextInputTest, public ::testing::WithParamInterface<weight_case> {};
@@ -117,6 +119,8 @@ class FirstStoreyWeight : public TextInputTest, public ::testing::WithParamInter
 CASE_TEST(FirstStoreyWeight, IsHeldInHundredthsOfAKilonewton) {
     page().RadioGroup2.set_item_index(1);
     page().Edit55.set_text(GetParam().entered);
+    if (GetParam().refusal)
+        platform::script_prompt(platform::PromptKind::confirm_box, GetParam().refusal);
     form().Label82Click();
     EXPECT_EQ(vkcom.building_shape.first_storey_weight, GetParam().stored);
 }
@@ -126,7 +130,10 @@ CASE_TABLE(Weights, FirstStoreyWeight,
                               weight_case{"JustBelowInFloatingPoint", "1.15", 115},
                               weight_case{"BelowOneHundredth", "0.004", 0},
                               weight_case{"Negative", "-1.5", -150},
-                              weight_case{"BeyondTheField", "1e30", 2147483647}),
+                              weight_case{"FullWidth", "１．２５", 125},
+                              weight_case{"BeyondAnyBuilding", "1e30", 0,
+                                          "１階重量(kN) 0:自動の入力値[1e30]は範囲外です。"
+                                          "-999999～999999の範囲で入力してください"}),
            case_name());
 
 TEST_F(TextInputTest, AStoredFirstStoreyWeightShowsInKilonewtons) {

@@ -37,46 +37,50 @@ struct typed_range_case {
     std::string refusal;  // empty: the value is one the field can hold
 };
 
-std::string number_refusal(const std::string& typed, const char* range) {
-    return "入力値[" + typed + "]は範囲外です。" + range + "の範囲で入力してください";
+// The field is named with its unit before the value typed.
+std::string number_refusal(const std::string& field, const std::string& typed, const char* range) {
+    return field + "の入力値[" + typed + "]は範囲外です。" + range + "の範囲で入力してください";
 }
 
-typed_place edit_box(const std::string& name, const char* range) {
-    return {name,
-            [name](TTinp& form, const std::string& text) {
-                auto* edit = dynamic_cast<platform::Edit*>(form.find_component(name));
-                ASSERT_NE(edit, nullptr) << name;
-                edit->set_text(text);
-            },
-            [range](const std::string& typed) { return number_refusal(typed, range); }};
+typed_place edit_box(const std::string& name, const std::string& field, const char* range) {
+    return {
+        name,
+        [name](TTinp& form, const std::string& text) {
+            auto* edit = dynamic_cast<platform::Edit*>(form.find_component(name));
+            ASSERT_NE(edit, nullptr) << name;
+            edit->set_text(text);
+        },
+        [field, range](const std::string& typed) { return number_refusal(field, typed, range); }};
 }
 
-typed_place combo_box(const std::string& name, const char* range) {
-    return {name,
-            [name](TTinp& form, const std::string& text) {
-                auto* combo = dynamic_cast<platform::ComboBox*>(form.find_component(name));
-                ASSERT_NE(combo, nullptr) << name;
-                combo->set_text(text);
-            },
-            [range](const std::string& typed) { return number_refusal(typed, range); }};
+typed_place combo_box(const std::string& name, const std::string& field, const char* range) {
+    return {
+        name,
+        [name](TTinp& form, const std::string& text) {
+            auto* combo = dynamic_cast<platform::ComboBox*>(form.find_component(name));
+            ASSERT_NE(combo, nullptr) << name;
+            combo->set_text(text);
+        },
+        [field, range](const std::string& typed) { return number_refusal(field, typed, range); }};
 }
 
-typed_place span_cell(int column, const char* name) {
-    return {name,
-            [column](TTinp& form, const std::string& text) {
-                form.grid_lines->StringGrid1.set_cell(column, 2, text);
-            },
-            [](const std::string& typed) { return number_refusal(typed, "1～100000"); }};
+typed_place span_cell(int column, const char* name, const std::string& field) {
+    return {
+        name,
+        [column](TTinp& form, const std::string& text) {
+            form.grid_lines->StringGrid1.set_cell(column, 2, text);
+        },
+        [field](const std::string& typed) { return number_refusal(field, typed, "1～100000"); }};
 }
 
-typed_place load_cell(int column, int row, const std::string& caption) {
-    return {"Loads" + std::to_string(row) + "_" + std::to_string(column),
-            [column, row](TTinp& form, const std::string& text) {
-                form.loads->StringGrid3.set_cell(column, row, text);
-            },
-            [caption](const std::string&) {
-                return "[" + caption + "]の値が不正です。荷重は0～100000の範囲で入力してください";
-            }};
+// A cell of the loads grid, named by its row and the heads above it.
+typed_place load_cell(int column, int row, const std::string& field) {
+    return {
+        "Loads" + std::to_string(row) + "_" + std::to_string(column),
+        [column, row](TTinp& form, const std::string& text) {
+            form.loads->StringGrid3.set_cell(column, row, text);
+        },
+        [field](const std::string& typed) { return number_refusal(field, typed, "0～100000"); }};
 }
 
 // The places of one range, each given a number below it, one above it and its bound.
@@ -89,42 +93,89 @@ void add_cases(std::vector<typed_range_case>& cases, const std::vector<typed_pla
     }
 }
 
-std::vector<typed_place> boxes(std::initializer_list<const char*> names, const char* range) {
+struct named_box {
+    const char* name;
+    std::string field;
+};
+
+std::vector<typed_place> boxes(std::initializer_list<named_box> names, const char* range) {
     std::vector<typed_place> places;
-    for (const char* name : names) places.push_back(edit_box(name, range));
+    for (const named_box& box : names) places.push_back(edit_box(box.name, box.field, range));
     return places;
+}
+
+// The wind-facing area boxes: row by row from the roof down, X then Y, of one set of areas.
+std::vector<named_box> wind_area_boxes(std::initializer_list<const char*> names, const char* set) {
+    const char* const rows[] = {"屋根", "３階上部", "３階下部", "２階上部", "２階下部", "１階上部"};
+    std::vector<named_box> boxes;
+    int k = 0;
+    for (const char* name : names) {
+        const std::string direction = k % 2 == 0 ? "Ｘ方向" : "Ｙ方向";
+        boxes.push_back({name, std::string(rows[k / 2]) + " " + direction + " 面積(m2) " + set});
+        ++k;
+    }
+    return boxes;
 }
 
 std::vector<typed_range_case> typed_range_cases() {
     std::vector<typed_range_case> cases;
     // Storey heights, first-floor height, eaves and maximum height, eaves projections.
-    add_cases(
-        cases,
-        boxes({"Edit5", "Edit4", "Edit3", "Edit6", "Edit2", "Edit1", "Edit15", "Edit16"}, "0～100"),
-        {"-0.5", "100.5"}, "100");
-    // Floor areas of the storeys, and the wind-facing areas of both sets, hidden or not.
-    add_cases(
-        cases,
-        boxes({"Edit21",  "Edit20",  "Edit19",  "Edit22", "Edit23", "Edit24", "Edit25", "Edit26",
-               "Edit27",  "Edit28",  "Edit29",  "Edit30", "Edit31", "Edit32", "Edit33", "Edit110",
-               "Edit111", "Edit113", "Edit114", "Edit40", "Edit41", "Edit42", "Edit43", "Edit44",
-               "Edit45",  "Edit46",  "Edit47",  "Edit48", "Edit49", "Edit50", "Edit51"},
-              "0～100000"),
-        {"-1", "100001"}, "100000");
-    add_cases(cases, {span_cell(2, "SpanX1"), span_cell(4, "SpanY1")}, {"0.5", "100001"}, "100000");
-    // The beam deflection limit and ratio, and the beam bending safety (%): never below 0.
     add_cases(cases,
-              {edit_box("Edit123", "0～3.40282e+38"), edit_box("Edit124", "0～3.40282e+38"),
-               combo_box("ComboBox58", "0～3.40282e+40")},
-              {"-1"}, "0");
-    // The roof row's total, six item values and three additional live loads.
-    std::vector<typed_place> roof_loads;
-    for (int column : {2, 4, 6, 8, 10, 12, 14, 15, 16, 17})
-        roof_loads.push_back(load_cell(column, 1, "屋根"));
-    add_cases(cases, roof_loads, {"-5", "100001"}, "100000");
+              boxes({{"Edit5", "１階階高(m)"},
+                     {"Edit4", "２階階高(m)"},
+                     {"Edit3", "３階階高(m)"},
+                     {"Edit6", "１階床高さ(m)"},
+                     {"Edit2", "軒高(m)"},
+                     {"Edit1", "最高高さ(m)"},
+                     {"Edit15", "軒出 Ｘ方向(m)"},
+                     {"Edit16", "軒出 Ｙ方向(m)"}},
+                    "0～100"),
+              {"-0.5", "100.5", "１００．５"}, "100");
+    // Floor areas of the storeys, and the wind-facing areas of both sets, hidden or not.
+    std::vector<named_box> areas = {{"Edit21", "１階面積(m2)"},
+                                    {"Edit20", "２階面積(m2)"},
+                                    {"Edit19", "３階面積(m2)"},
+                                    {"Edit110", "PH階下部 Ｘ方向 面積(m2) 87条用"},
+                                    {"Edit111", "PH階上部 Ｘ方向 面積(m2) 87条用"},
+                                    {"Edit113", "PH階下部 Ｙ方向 面積(m2) 87条用"},
+                                    {"Edit114", "PH階上部 Ｙ方向 面積(m2) 87条用"}};
+    for (const auto& set :
+         {wind_area_boxes({"Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28",
+                           "Edit29", "Edit30", "Edit31", "Edit32", "Edit33"},
+                          "87条用"),
+          wind_area_boxes({"Edit40", "Edit41", "Edit42", "Edit43", "Edit44", "Edit45", "Edit46",
+                           "Edit47", "Edit48", "Edit49", "Edit50", "Edit51"},
+                          "46条用")})
+        areas.insert(areas.end(), set.begin(), set.end());
+    std::vector<typed_place> area_places;
+    for (const named_box& box : areas)
+        area_places.push_back(edit_box(box.name, box.field, "0～100000"));
+    add_cases(cases, area_places, {"-1", "100001", "100000.4"}, "100000");
+    add_cases(
+        cases,
+        {span_cell(2, "SpanX1", "Ｘ方向 1 間隔(mm)"), span_cell(4, "SpanY1", "Ｙ方向 1 間隔(mm)")},
+        {"0.5", "100001"}, "100000");
+    // The beam deflection limit (cm) and ratio (1/n), and the beam bending safety (%): the
+    // ranges the reader applies.
+    add_cases(cases,
+              {edit_box("Edit123", "EDIT123_NAME", "0～200"),
+               edit_box("Edit124", "EDIT124_NAME", "0～1000"),
+               combo_box("ComboBox58", "COMBO58_NAME", "0～10000")},
+              {"-1", "10001"}, "0");
+    // The roof row's total, six item values and three additional live loads: a value just
+    // beyond the bound is refused as typed, never rounded into it by the file's six digits.
+    std::vector<typed_place> roof_loads = {load_cell(2, 1, "屋根 計N/m2")};
+    for (int item = 1; item <= 6; ++item)
+        roof_loads.push_back(
+            load_cell(2 + 2 * item, 1, "屋根 荷重名" + std::to_string(item) + " N/m2"));
+    const char* const extra_heads[3] = {"積載追加床用", "積載追加柱梁用", "積載追加地震用"};
+    for (int k = 0; k < 3; ++k)
+        roof_loads.push_back(load_cell(15 + k, 1, std::string("屋根 ") + extra_heads[k]));
+    add_cases(cases, roof_loads, {"-5", "100001", "100000.4", "100000.5"}, "100000");
     // The total of a floor, a wall and a further part.
     add_cases(cases,
-              {load_cell(2, 6, "１階床"), load_cell(2, 10, "内壁１階"), load_cell(2, 28, "壁５")},
+              {load_cell(2, 6, "１階床 計N/m2"), load_cell(2, 10, "内壁１階 計N/m2"),
+               load_cell(2, 28, "壁５ 計N/m2")},
               {"100001"}, "100000");
     return cases;
 }

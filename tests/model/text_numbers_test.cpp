@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <optional>
 #include <clocale>
 #include <string>
 
@@ -45,6 +46,59 @@ TEST(TextToDouble, ReadsAPointWhateverTheProcessLocale) {
     std::setlocale(LC_NUMERIC, "C");
     if (german == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     EXPECT_EQ(value, 1.25);
+}
+
+// A number as a designer types it, an input method on or off: the whole text one number, or
+// none. Full-width digits, point and signs read as their ASCII forms; "ー" is a minus only
+// where a sign stands.
+struct typed_case {
+    std::string name;
+    std::string text;
+    std::optional<double> value;
+};
+
+class TypedNumber : public ::testing::TestWithParam<typed_case> {};
+
+CASE_TEST(TypedNumber, IsTheWholeTextOrNone) {
+    const typed_case& c = GetParam();
+    EXPECT_EQ(typed_number(c.text), c.value) << c.name;
+    EXPECT_EQ(typed_number_or_zero(c.text), c.value.value_or(0.0)) << c.name;
+}
+
+const std::optional<double> none;
+
+CASE_TABLE(Texts, TypedNumber,
+           vk_test::case_list(
+               typed_case{"FullWidthDigits", "４５０", 450.0},
+               typed_case{"FullWidthPoint", "６．８９２", 6.892},
+               typed_case{"FullWidthMinus", "－１．５", -1.5},
+               typed_case{"FullWidthPlus", "＋３", 3.0},
+               typed_case{"LongVowelAsSign", "ー２", -2.0},
+               typed_case{"LongVowelAfterBlanks", "  ー２", -2.0},
+               typed_case{"LongVowelInExponent", "1eー2", 0.01},
+               typed_case{"LongVowelWithinDigits", "１ー２", none},
+               typed_case{"MixedWidths", "1８2０", 1820.0}, typed_case{"Blanks", "  12.5  ", 12.5},
+               typed_case{"Empty", "", 0.0}, typed_case{"BlanksOnly", "   ", 0.0},
+               typed_case{"Exponent", "1e3", 1000.0}, typed_case{"Comma", "2,9", none},
+               typed_case{"FullWidthComma", "４９，６９", none}, typed_case{"Word", "abc", none},
+               typed_case{"TwoPoints", "1.2.3", none}, typed_case{"Unit", "12kN", none},
+               typed_case{"FullWidthUnit", "１２ｍ", none}, typed_case{"Infinity", "inf", none},
+               typed_case{"NoNumber", "nan", none}, typed_case{"Hexadecimal", "0x1C", none},
+               typed_case{"ExponentWithoutDigits", "2.5e", none},
+               typed_case{"SignAlone", "-", none}, typed_case{"PointAlone", "．", none},
+               typed_case{"FullWidthBlank", "　１２", none},
+               typed_case{"ManyDigits", "123456789012345678901234567890", 1.2345678901234568e29},
+               typed_case{"ManyDecimals", "0.1000000000000000000001", 0.1},
+               typed_case{"BeyondTheDoubles", "1e999", DBL_MAX}),
+           [](const ::testing::TestParamInfo<typed_case>& info) { return info.param.name; });
+
+// Only the characters of a number change; a full-width letter stays two bytes.
+TEST(AsciiNumberText, ChangesOnlyTheCharactersOfANumber) {
+    EXPECT_EQ(ascii_number_text("－１２．５ｍ"), "-12.5ｍ");
+    EXPECT_EQ(ascii_number_text("ー１"), "-1");
+    EXPECT_EQ(ascii_number_text("データ"), "データ");
+    EXPECT_EQ(ascii_number_text("テーブル"), "テーブル");  // テ ends in the byte of "e"
+    EXPECT_EQ(ascii_number_text("ｱ１"), "ｱ1");
 }
 
 struct int_case {

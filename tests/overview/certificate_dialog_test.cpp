@@ -48,8 +48,8 @@ TEST_F(CertificateDialogTest, ANewDocumentShowsTheFirstChoicesAndItsDate) {
 TEST_F(CertificateDialogTest, OkStoresWhatTheUserEntered) {
     const std::string client(70, 'c');
     run_dialog([&client](CCertificateDlg& dialog) {
-        retype(*dialog.item(1278), "abc");
-        retype(*dialog.item(1185), " 12日");
+        retype(*dialog.item(1278), "０");
+        retype(*dialog.item(1185), " １２");
         retype(*dialog.item(1181), client);
         platform::simulate_click(*dialog.item(1013));
         platform::simulate_click(*dialog.item(1020));
@@ -95,6 +95,25 @@ TEST_F(CertificateDialogTest, ADateOutsideItsByteKeepsTheDialogOpen) {
         retype(*dialog.item(1183), "20");
     });
     EXPECT_EQ(record().integer(doc_field::document_era_year), 20);
+}
+
+// A date typed as no whole number is named and keeps the dialog open on its box.
+TEST_F(CertificateDialogTest, ADateThatIsNoNumberKeepsTheDialogOpen) {
+    run_dialog([this](CCertificateDlg& dialog) {
+        for (const char* typed : {"abc", " 12日", "3.5"}) {
+            retype(*dialog.item(1278), typed);
+            script(PromptKind::confirm_box,
+                   std::string("月の入力値[") + typed +
+                       (std::string(typed) == "3.5"
+                            ? "]は整数ではありません。整数を入力してください"
+                            : "]は数値ではありません。数値を入力してください"));
+            platform::simulate_click(*dialog.item(platform::modal_ok));
+            EXPECT_EQ(dialog.modal_result(), platform::modal_none) << typed;
+            EXPECT_TRUE(dialog.item(1278)->focused()) << typed;
+        }
+        retype(*dialog.item(1278), "４");
+    });
+    EXPECT_EQ(record().integer(doc_field::document_month), 4);
 }
 
 TEST_F(CertificateDialogTest, AChoiceOutsideItsRangeChecksNoButtonAndStaysAsItWas) {

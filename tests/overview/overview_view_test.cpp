@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "platform/text_views.h"
 #include "tests/support/print_readback.h"
+#include "platform/prompt_script.h"
 
 #include <cmath>
 #include <map>
@@ -82,7 +83,7 @@ TEST_F(OverviewViewTest, PageValuesAreStoredAndShownAgainByTheirRules) {
         {0, 1051, "4", F::storeys_penthouse, 0, "157", ""},
         {0, 1043, "", F::total_floor_area, 0, "CD CC C7 C2", ""},
         {0, 1043, "0", F::total_floor_area, 0, "0", "0.00"},
-        {0, 1043, "abc", F::total_floor_area, 0, "0", "0.00"},
+        {0, 1043, "１２．５", F::total_floor_area, 0, "12.5", "12.50"},
         {0, 1047, "7.2", F::building_height, 0, "7.2", "7.200"},
         {1, 1302, "", F::snow_depth, 0, "0", "     0"},
         {1, 1302, "30.7", F::snow_depth, 0, "30.7", "    30"},
@@ -100,8 +101,10 @@ TEST_F(OverviewViewTest, PageValuesAreStoredAndShownAgainByTheirRules) {
         {2, 1226, "300", F::blank_lines, 8, "0", ""},
         {2, 1268, "12", F::reference_pages, 37, "12", "12"},
         // A text longer than its field is cut to the field.
-        {0, 1001, "12345678901234567890", F::structural_architect_no, 0, "123456789012345", "123456789012345"},
-        {0, 1036, "第１２３４５号", F::architect_registration_no, 0, "第１２３４５号", "第１２３４５号"},
+        {0, 1001, "12345678901234567890", F::structural_architect_no, 0, "123456789012345",
+         "123456789012345"},
+        {0, 1036, "第１２３４５号", F::architect_registration_no, 0, "第１２３４５号",
+         "第１２３４５号"},
     };
     platform::DialogItems* pages[] = {&building(), &loads(), &references()};
     for (const CopyCase& each : cases) {
@@ -113,6 +116,22 @@ TEST_F(OverviewViewTest, PageValuesAreStoredAndShownAgainByTheirRules) {
         set_item_text_quietly(page, each.id, "#");
         view().load_pages_from_document();
         EXPECT_EQ(page.item_text(each.id), each.shown);
+    }
+}
+
+// A real or a count typed as no number is not stored: the user is told, naming the field by
+// its caption, and the edit shows the document's value again.
+TEST_F(OverviewViewTest, APageValueThatIsNoNumberIsNamedAndNotStored) {
+    retype(*building().item(1043), "12.5");
+    document.store_pages();
+    for (const char* typed : {"abc", "2,9", "12m2"}) {
+        retype(*building().item(1043), typed);
+        platform::script_prompt(platform::PromptKind::confirm_box,
+                                std::string("延べ面積の入力値[") + typed +
+                                    "]は数値ではありません。数値を入力してください");
+        document.store_pages();
+        EXPECT_EQ(stored(document.record(), doc_field::total_floor_area, 0), "12.5") << typed;
+        EXPECT_EQ(building().item_text(1043), "12.50") << typed;
     }
 }
 

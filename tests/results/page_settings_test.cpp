@@ -45,7 +45,7 @@ protected:
 
     // Prints a one-page document, typing the texts into the dialog as it begins; the text
     // of each printed page.
-    std::vector<std::string> print_typing(const shown_texts& typed) {
+    std::vector<std::string> print_typing(const shown_texts& typed, const char* refusal = nullptr) {
         platform::script_modal_form(caption, platform::modal_none, [typed](platform::Form& form) {
             auto& dialog = static_cast<TPageSet&>(form);
             dialog.Edit1.set_text(typed.start_page);
@@ -53,6 +53,7 @@ protected:
             dialog.Edit3.set_text(typed.split_y);
             platform::simulate_click(dialog.Button1);
         });
+        if (refusal) platform::script_prompt(platform::PromptKind::confirm_box, refusal);
         begin_print_document();
         print_text_target(6, 4);
         end_print_document();
@@ -79,15 +80,28 @@ TEST_F(PageSettingsTest, TheTypedValuesAreStoredUsedAndOfferedAgain) {
         shown_texts typed;
         int start_page, split_x, split_y;
         shown_texts offered;
+        const char* refusal;  // the message of a text that is no whole number
     } cases[] = {
-        {{"1", "2", "3"}, 1, 2, 3, {"1", "2", "3"}},
-        {{"1", "-4", "3"}, 1, 0, 3, {"1", "0", "3"}},
-        {{"5", "0", "0"}, 5, 0, 0, {"5", "0", "0"}},
-        {{"abc", "0", "0"}, 0, 0, 0, {"0", "0", "0"}},
-        {{"-2", "1", "1"}, -2, 1, 1, {"-2", "1", "1"}},
+        {{"1", "2", "3"}, 1, 2, 3, {"1", "2", "3"}, nullptr},
+        {{"1", "-4", "3"}, 1, 0, 3, {"1", "0", "3"}, nullptr},
+        {{"５", "０", "０"}, 5, 0, 0, {"5", "0", "0"}, nullptr},
+        // A text that is no number keeps the page number in force.
+        {{"abc", "0", "0"},
+         5,
+         0,
+         0,
+         {"5", "0", "0"},
+         "開始ページの数字の入力値[abc]は数値ではありません。数値を入力してください"},
+        {{"5", "2.5", "1"},
+         5,
+         0,
+         1,
+         {"5", "0", "1"},
+         "伏図等の分割単位 X方向の入力値[2.5]は整数ではありません。整数を入力してください"},
+        {{"-2", "1", "1"}, -2, 1, 1, {"-2", "1", "1"}, nullptr},
     };
     for (const auto& c : cases) {
-        const std::vector<std::string> pages = print_typing(c.typed);
+        const std::vector<std::string> pages = print_typing(c.typed, c.refusal);
         EXPECT_EQ(vkcom.start_page_number, c.start_page) << c.typed.start_page;
         EXPECT_EQ(vkcom.plan_split_unit[0], c.split_x) << c.typed.split_x;
         EXPECT_EQ(vkcom.plan_split_unit[1], c.split_y) << c.typed.split_y;

@@ -55,10 +55,11 @@ inline std::vector<Kind*> controls_of(platform::Form& form) {
 }
 
 // Where the user presses Enter to end the dialog: its first shown one-line edit, else its
-// default button (a memo takes Enter for a new line).
+// default button (a memo takes Enter for a new line; an edit of a table that takes Enter to
+// move on to its next box, its own key reaction, is passed over).
 inline platform::Control& enter_target(platform::Form& dialog) {
     for (platform::Edit* edit : controls_of<platform::Edit>(dialog))
-        if (edit->visible() && edit->enabled()) return *edit;
+        if (edit->visible() && edit->enabled() && !edit->on_key_press) return *edit;
     return *dialog.default_button();
 }
 

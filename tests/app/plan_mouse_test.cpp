@@ -536,7 +536,7 @@ CASE_TABLE(
                 Haiti->Edit12.set_text("0");
             },
             drag(MouseButton::left, {2, 1}, {3, 1}),
-            {message("入力値[101000]は範囲外です。-100000～100000の範囲で入力してください")},
+            {message("節点の移動量 X(mm)の入力値[101000]は範囲外です。-100000～100000の範囲で入力してください")},
             [](const gesture_outcome& o) {
                 EXPECT_EQ(placement_bytes(), o.before);
                 EXPECT_EQ(mouse_node(2, 1).node_move_x, 0.0);

@@ -294,7 +294,7 @@ TEST_F(GridLinePageTest, ASpacingNoBuildingCanHaveFillsAndStoresNothing) {
         for (int line = 1; line <= 100; ++line)
             for (int column : {2, 4}) cells.push_back(grid().cell(column, row(line)));
         const std::string refusal =
-            std::string("入力値[") + spacing + "]は範囲外です。1～100000の範囲で入力してください";
+            std::string("通り間隔 (mm)の入力値[") + spacing + "]は範囲外です。1～100000の範囲で入力してください";
         grid_page().ComboBox15.set_text(spacing);
         platform::script_prompt(platform::PromptKind::confirm_box, refusal);
         grid_page().Button2.click();

@@ -158,9 +158,9 @@ std::vector<typed_range_case> typed_range_cases() {
     // The beam deflection limit (cm) and ratio (1/n), and the beam bending safety (%): the
     // ranges the reader applies.
     add_cases(cases,
-              {edit_box("Edit123", "EDIT123_NAME", "0～200"),
-               edit_box("Edit124", "EDIT124_NAME", "0～1000"),
-               combo_box("ComboBox58", "COMBO58_NAME", "0～10000")},
+              {edit_box("Edit123", "横架材の長期たわみチェック値(cm)", "0～200"),
+               edit_box("Edit124", "横架材の長期たわみチェック値(1/n)", "0～1000"),
+               combo_box("ComboBox58", "横架材の曲げの安全率(%)", "0～10000")},
               {"-1", "10001"}, "0");
     // The roof row's total, six item values and three additional live loads: a value just
     // beyond the bound is refused as typed, never rounded into it by the file's six digits.

@@ -72,6 +72,19 @@ protected:
         attach_output_forms(MainForm, nullptr);
     }
 
+    // The working folder as the start script leaves it: everything of data/ copied in, the
+    // sample projects in samples/; the sample is the project the program reopens at its
+    // start, and the program is started.
+    void start_with_sample(const std::string& name) {
+        std::filesystem::copy(VK_TEST_SOURCE_DIR "/../data", folder.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::skip_existing);
+        write_file_bytes(file("VKFNAM.TXT"), file("samples/" + name) + "\r\n");
+        start();
+        ASSERT_EQ(std::string(vkcom.general_items.project_name), name);
+        ASSERT_NE(Keisan, nullptr);
+    }
+
     // Puts a sample project (SAMPLE1 unless named) in the start folder and lists it first.
     void provide_sample(const std::string& sample = "SAMPLE1") {
         for (const char* extension : {".VKP", ".yne"})

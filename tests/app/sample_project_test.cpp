@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 namespace vk_test {
@@ -71,20 +70,9 @@ CASE_TEST(SampleProject, IsTheSampleBuildingAsTheProgramWritesIt) {
 CASE_TABLE(Samples, SampleProject, sample_cases,
            [](const auto& info) { return std::string(info.param.name); });
 
-// The working folder as the start script leaves it: everything of data/ copied in, the
-// sample projects in samples/; the sample is the project the program reopens at its start.
+// The program started on a sample as the start script leaves the working folder.
 class SampleStartTest : public MainWindowTest {
 protected:
-    void start_with_sample(const std::string& name) {
-        std::filesystem::copy(VK_TEST_SOURCE_DIR "/../data", folder.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::skip_existing);
-        write_file_bytes(file("VKFNAM.TXT"), file("samples/" + name) + "\r\n");
-        start();
-        ASSERT_EQ(std::string(vkcom.general_items.project_name), name);
-        ASSERT_NE(Keisan, nullptr);
-    }
-
     // The lines of both calculation logs that report a fault of the input or of the run,
     // one a line.
     static std::string fault_lines() {

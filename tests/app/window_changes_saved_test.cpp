@@ -7,7 +7,6 @@
 #include "tests/support/case_table.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,17 +52,6 @@ void delete_zone_boundary_line(int axis, int line) {
 class WindowChangeSaved : public MainWindowTest,
                           public ::testing::WithParamInterface<window_change> {
 protected:
-    void start_with_sample(const std::string& name) {
-        std::filesystem::copy(VK_TEST_SOURCE_DIR "/../data", folder.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::skip_existing);
-        write_file_bytes(file("VKFNAM.TXT"), file("samples/" + name) + "\r\n");
-        start();
-        ASSERT_EQ(std::string(vkcom.general_items.project_name), name);
-        ASSERT_NE(Haiti, nullptr);
-        ASSERT_NE(Keisan, nullptr);
-    }
-
     // The model written as a project file, as bytes.
     std::string model_bytes(const std::string& name) {
         EXPECT_EQ(write_project_file(file(name).c_str()), 0);
@@ -74,6 +62,7 @@ protected:
 CASE_TEST(WindowChangeSaved, TheSavedFileIsTheBuildingShownAndCalculatesAsAFreshOpening) {
     const window_change& c = GetParam();
     start_with_sample(c.sample);
+    ASSERT_NE(Haiti, nullptr);
     if (!c.text_input_open) platform::free_form(Tinp);
     ASSERT_EQ(Tinp != nullptr, c.text_input_open);
     c.change();
@@ -99,6 +88,7 @@ CASE_TEST(WindowChangeSaved, TheSavedFileIsTheBuildingShownAndCalculatesAsAFresh
 // as the text input's store works them out when it stands open.
 TEST_F(WindowChangeSaved, AProjectOpenedWithTheTextInputClosedHasItsDesignLoads) {
     start_with_sample("SAMPLE2");
+    ASSERT_NE(Haiti, nullptr);
     const std::string path = get_project_path() + ".VKP";
     MainForm->open_chosen_project(path);
     std::vector<float> with_text_input;

@@ -4,7 +4,7 @@
 #include "app/haichi_undo.h"
 #include "app/main_form.h"
 #include "input/placement_window_link.h"
-#include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -110,7 +110,23 @@ void TDXFGETD::Button5Click() { choose_file(CheckBox7, Edit3); }
 
 void TDXFGETD::CheckBox1Click() { CheckBox2.set_checked(true); }
 
-dxf_import_request TDXFGETD::build_request() const {
+namespace {
+
+// The layer numbers a drawing's lines can have.
+constexpr real_range dxf_layer_range{0, dxf_highest_layer_number};
+
+// The layer of a kind of data, chosen or typed in its box and increased by 1 as a line's layer
+// number is kept; a text that is no layer number is refused naming the box.
+bool read_layer(const platform::ComboBox& box, const platform::CheckBox& kind, int32_t& layer) {
+    const std::optional<int> typed =
+        typed_whole_value(box.text(), "取込み元レイヤ(" + kind.caption() + ")", &dxf_layer_range);
+    if (typed) layer = *typed + 1;
+    return typed.has_value();
+}
+
+}  // namespace
+
+std::optional<dxf_import_request> TDXFGETD::build_request() const {
     dxf_import_request request{};
     request.floor_selected[0] = CheckBox4.checked() ? 1 : 0;
     request.floor_selected[1] = CheckBox5.checked() ? 1 : 0;
@@ -120,11 +136,12 @@ dxf_import_request TDXFGETD::build_request() const {
     request.file_name[2] = Edit3.text();
     request.kind_mode[dxf_columns] = (CheckBox1.checked() ? dxf_column_mode_members : 0) |
                                      (CheckBox2.checked() ? dxf_column_mode_grid_lines : 0);
-    request.kind_layer[dxf_columns] = text_to_int(ComboBox1.text()) + 1;
     request.kind_mode[dxf_walls] = CheckBox3.checked() ? 1 : 0;
-    request.kind_layer[dxf_walls] = text_to_int(ComboBox2.text()) + 1;
     request.kind_mode[dxf_main_beams] = CheckBox6.checked() ? 1 : 0;
-    request.kind_layer[dxf_main_beams] = text_to_int(ComboBox3.text()) + 1;
+    const bool layers = read_layer(ComboBox1, CheckBox1, request.kind_layer[dxf_columns]) &&
+                        read_layer(ComboBox2, CheckBox3, request.kind_layer[dxf_walls]) &&
+                        read_layer(ComboBox3, CheckBox6, request.kind_layer[dxf_main_beams]);
+    if (!layers) return std::nullopt;
     return request;
 }
 
@@ -140,11 +157,13 @@ void TDXFGETD::Button1Click() {
         show_confirm_box("取り込む階と作成するデータを選択してください");
         return;
     }
+    const std::optional<dxf_import_request> request = build_request();
+    if (!request) return;
     if (ask_yes_no("取り込みによりデータが変更されます！バックアップ等を残し実行してください。"
                    "実行しますか？") != 1)
         return;
     RichEdit1.clear();
-    run_dxf_import(build_request());
+    run_dxf_import(*request);
     if (MainForm) MainForm->Label1Click();
 }
 

@@ -11,6 +11,8 @@
 #include "platform/static_controls.h"
 #include "platform/text_views.h"
 
+#include <optional>
+
 // Reads the request's floors and converts their lines into members; returns 0. Leaves the
 // undo ring so that the next edit first saves the imported state.
 int run_dxf_import(const dxf_import_request& request);
@@ -58,8 +60,9 @@ public:
     void Button1Click();
     void Button2Click();
 
-    // The run request the controls describe.
-    dxf_import_request build_request() const;
+    // The run request the controls describe; none when a layer box holds no layer number
+    // (the user is told, naming the box).
+    std::optional<dxf_import_request> build_request() const;
 
 private:
     // Whether a floor and a kind of data are chosen: without both the run would only

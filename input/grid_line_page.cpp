@@ -148,7 +148,8 @@ grid_name_fill fill_grid_names(const std::string& first_line, const std::string&
     grid_name_fill fill;
     fill.lines = fill_lines(first_line, last_line, grid_line_capacity, grid_line_capacity);
     kana_sequence kana = find_kana_start(pattern, start);
-    long long number = text_to_int(start);
+    // A number start is one the fill command made sure of.
+    long long number = static_cast<long long>(typed_number_or_zero(start));
     std::string varying = start;
     for (int line = fill.lines.first; line < fill.lines.end; ++line) {
         if (kana.table) {
@@ -300,10 +301,13 @@ void grid_line_page::write_both_directions(int line, int x_column, const std::st
 
 void grid_line_page::Button1Click() {
     if (!boxes_hold_numbers({&Edit66, &Edit67})) return;
+    const auto pattern = static_cast<grid_name_pattern>(RadioGroup13.item_index());
+    // Numbered names count up from the whole number the start box holds.
+    if (pattern == grid_name_pattern::number &&
+        !typed_whole_value(Edit69.text(), caption_beside(Edit69)))
+        return;
     const grid_name_fill fill =
-        fill_grid_names(Edit66.text(), Edit67.text(),
-                        static_cast<grid_name_pattern>(RadioGroup13.item_index()), Edit68.text(),
-                        Edit69.text());
+        fill_grid_names(Edit66.text(), Edit67.text(), pattern, Edit68.text(), Edit69.text());
     for (int line = fill.lines.first; line < fill.lines.end; ++line)
         write_both_directions(line, x_name_column, fill.names[static_cast<std::size_t>(line - fill.lines.first)]);
 }

@@ -57,18 +57,21 @@ std::string typed_text_of(const std::string& name, const std::string& typed) {
 bool accepts_typed_number(const std::string& typed, const std::string& name, double value,
                           const real_range& range) {
     if (range.holds(value)) return true;
-    show_confirm_box(platform::format_text("%sは範囲外です。%g～%gの範囲で入力してください",
+    show_confirm_box(platform::format_text("%sは範囲外です。%.15g～%.15gの範囲で入力してください",
                                            typed_text_of(name, typed).c_str(), range.lowest,
                                            range.highest));
     return false;
+}
+
+void refuse_as_no_number(const std::string& typed, const std::string& name) {
+    show_confirm_box(typed_text_of(name, typed) + "は数値ではありません。数値を入力してください");
 }
 
 std::optional<double> typed_value(const std::string& typed, const std::string& name,
                                   const real_range* range) {
     const std::optional<double> value = typed_number(typed);
     if (!value) {
-        show_confirm_box(typed_text_of(name, typed) +
-                         "は数値ではありません。数値を入力してください");
+        refuse_as_no_number(typed, name);
         return std::nullopt;
     }
     if (range && !accepts_typed_number(typed, name, *value, *range)) return std::nullopt;
@@ -95,7 +98,8 @@ std::optional<int> typed_whole_value(const std::string& typed, const std::string
                          "は整数ではありません。整数を入力してください");
         return std::nullopt;
     }
-    const std::optional<double> whole = typed_value(typed, name, range);
+    static constexpr real_range int_range{INT_MIN, INT_MAX};
+    const std::optional<double> whole = typed_value(typed, name, range ? range : &int_range);
     if (!whole) return std::nullopt;
     return static_cast<int>(std::clamp(*whole, double(INT_MIN), double(INT_MAX)));
 }

@@ -41,6 +41,9 @@ text_box text_box_of(Box& box, const std::string& name = {}) {
 std::optional<double> typed_value(const std::string& typed, const std::string& name,
                                   const real_range* range = nullptr);
 
+// Tells the user that the text typed into the field `name` is no number, as typed_value does.
+void refuse_as_no_number(const std::string& typed, const std::string& name);
+
 // The text of an edit box or of a combo box; empty for another control.
 std::string text_of_box(const platform::Control& box);
 
@@ -50,7 +53,7 @@ std::string text_of_box(const platform::Control& box);
 bool boxes_hold_numbers(std::initializer_list<const platform::Control*> boxes);
 
 // typed_value of a field that holds a whole number within `range`: a number with a fraction
-// is refused too. Without a range, a number beyond an int gives the nearest int.
+// is refused too. Without a range, the range is that of an int.
 std::optional<int> typed_whole_value(const std::string& typed, const std::string& name,
                                      const real_range* range = nullptr);
 

@@ -1,16 +1,14 @@
 #include "overview/row_editors.h"
 
 #include "model/text_numbers.h"
+#include "output/field_bindings.h"
 #include "platform/buttons.h"
-#include "platform/c_locale.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -218,28 +216,33 @@ const row_editor_layout joint_hardware_row_editor{
      {1182, "短期許容\n耐力(kN)", nullptr, true},
      {1183, "備  考", nullptr, true}}};
 
-bool read_integer_field(const std::string& text, double& value) {
-    const std::string number = trimmed(ascii_number_text(text));
-    const std::string digits = unsigned_part(number);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
-    errno = 0;
-    const long read = platform::c_strtol(number.c_str(), nullptr, 10);
-    if (errno == ERANGE || read < INT_MIN || read > INT_MAX) return false;
-    value = static_cast<double>(read);
-    return true;
+namespace {
+
+// The field's group and label on one line ("長期 (N/mm2) 圧　縮"): the name its refusals give.
+std::string field_name(const row_editor_field& field) {
+    std::string name = field.group ? std::string(field.group) + " " + field.label : field.label;
+    name.erase(std::remove(name.begin(), name.end(), '\n'), name.end());
+    return name;
 }
 
-bool read_real_field(const std::string& text, double& value) {
-    const std::string number = trimmed(ascii_number_text(text));
-    const std::string digits = unsigned_part(number);
-    if (digits.empty() || digits.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
-    if (digits[0] != '.' && (digits[0] < '0' || digits[0] > '9')) return false;
-    char* end = nullptr;
-    const double read = platform::c_strtod(number.c_str(), &end);
-    if (end != number.c_str() + number.size()) return false;
-    if (read == 0 && digits[0] != '0') return false;
-    value = read;
-    return true;
+// An empty field, or a zero written without its digit 0 (".0"), is no number to this editor.
+bool written_as_number(const std::string& text) {
+    const std::string digits = unsigned_part(trimmed(ascii_number_text(text)));
+    return !digits.empty() && (digits[0] != '.' || typed_number(text) != 0.0);
+}
+
+}  // namespace
+
+std::optional<double> read_number_field(const std::string& text, bool integer,
+                                         const std::string& name) {
+    if (!written_as_number(text)) {
+        refuse_as_no_number(text, name);
+        return std::nullopt;
+    }
+    if (!integer) return typed_value(text, name);
+    const std::optional<int> whole = typed_whole_value(text, name);
+    if (!whole) return std::nullopt;
+    return *whole;
 }
 
 CRowEditorDlg::CRowEditorDlg(const row_editor_layout& layout, const std::vector<row_value>& values)
@@ -266,10 +269,12 @@ void CRowEditorDlg::OnOK() {
         row_value& value = taken[i];
         value.text = item_text(id);
         if (value.kind == row_value_kind::text) continue;
-        const bool integer = value.kind == row_value_kind::integer;
-        if (integer ? read_integer_field(value.text, value.number) : read_real_field(value.text, value.number))
+        const std::optional<double> number = read_number_field(
+            value.text, value.kind == row_value_kind::integer, field_name(layout_.fields[i]));
+        if (number) {
+            value.number = *number;
             continue;
-        platform::show_warning_box(integer ? "整数を入力してください。" : "数字を入力してください。", "dizez");
+        }
         item(id)->set_focus();
         return;
     }

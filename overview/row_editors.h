@@ -6,6 +6,7 @@
 #include "overview/page_layout.h"
 #include "platform/dialog_items.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,11 @@ struct row_value {
     double number = 0;
 };
 
-// A number field's text read as the editor accepts it (full-width digits, point and signs as
-// ASCII): a decimal integer (or real), blanks and tabs allowed around it, a zero written
-// beginning with the digit 0. False for anything else, an empty field included.
-bool read_integer_field(const std::string& text, double& value);
-bool read_real_field(const std::string& text, double& value);
+// A number field's text read as every form reads a typed number (typed_value: full-width
+// digits, point and signs as ASCII, blanks and tabs around it allowed), a whole number for an
+// integer field; an empty field and a zero written without its digit 0 are refused too. A
+// refusal tells the user, naming the field `name` and the text, and gives nothing.
+std::optional<double> read_number_field(const std::string& text, bool integer, const std::string& name);
 
 class CRowEditorDlg : public platform::DialogForm {
 public:

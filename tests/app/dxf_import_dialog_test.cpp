@@ -54,7 +54,7 @@ TEST_F(DxfImportDialogTest, RequestFromTheControls) {
     DXFGETD->CheckBox2.set_checked(false);
     DXFGETD->CheckBox6.set_checked(true);
     DXFGETD->ComboBox3.set_text("12");
-    const dxf_import_request request = DXFGETD->build_request();
+    const dxf_import_request request = DXFGETD->build_request().value();
     EXPECT_EQ(request.floor_selected[0] + request.floor_selected[1], 0);
     EXPECT_EQ(request.floor_selected[2], 1);
     EXPECT_EQ(request.file_name[2], "/plans/3F.DXF");
@@ -64,6 +64,41 @@ TEST_F(DxfImportDialogTest, RequestFromTheControls) {
     EXPECT_EQ(request.kind_layer[dxf_walls], 8);
     EXPECT_EQ(request.kind_mode[dxf_main_beams], 1);
     EXPECT_EQ(request.kind_layer[dxf_main_beams], 13);
+}
+
+// A layer typed as a designer types it is the layer meant; a text that is no layer number
+// is refused naming its box, before the question, and nothing runs.
+TEST_F(DxfImportDialogTest, ATypedLayerIsTheLayerMeantOrRefusedNamingItsBox) {
+    const struct {
+        const char* typed;
+        int layer;  // the line's layer number meant; 0: refused
+        const char* message;
+    } cases[] = {
+        {"１２", 13, nullptr},
+        {" 20 ", 21, nullptr},
+        {"abc", 0, "取込み元レイヤ(梁データ)の入力値[abc]は数値ではありません。数値を入力してください"},
+        {"2.5", 0, "取込み元レイヤ(梁データ)の入力値[2.5]は整数ではありません。整数を入力してください"},
+        {"21", 0, "取込み元レイヤ(梁データ)の入力値[21]は範囲外です。0～20の範囲で入力してください"},
+        {"-1", 0, "取込み元レイヤ(梁データ)の入力値[-1]は範囲外です。0～20の範囲で入力してください"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DXFGETD->RichEdit1.clear();
+        DXFGETD->RichEdit1.add_line("earlier run");
+        DXFGETD->CheckBox4.set_checked(true);
+        DXFGETD->CheckBox6.set_checked(true);
+        DXFGETD->ComboBox3.set_text(c.typed);
+        if (c.message) {
+            platform::script_prompt(PromptKind::confirm_box, c.message);
+            EXPECT_FALSE(DXFGETD->build_request());
+            platform::script_prompt(PromptKind::confirm_box, c.message);
+            platform::simulate_click(DXFGETD->Button1);
+            EXPECT_EQ(platform::prompts_seen().back(), c.message) << "no question is asked";
+            EXPECT_EQ(DXFGETD->RichEdit1.lines(), std::vector<std::string>{"earlier run"});
+        } else {
+            EXPECT_EQ(DXFGETD->build_request().value().kind_layer[dxf_main_beams], c.layer);
+        }
+    }
 }
 
 TEST_F(DxfImportDialogTest, NoToTheQuestionChangesNothing) {

@@ -261,6 +261,32 @@ TEST_F(GridLinePageTest, TheNameFillWithItsDefaultsNamesLines1To19BothWays) {
     EXPECT_EQ(grid().cell(1, row(20)), "keep");
 }
 
+// The start of numbered names is read as every box reads a number: full-width digits count
+// from the number meant; a text that is no whole number is refused naming the box, and no
+// name is written.
+TEST_F(GridLinePageTest, TheStartOfNumberedNamesIsTheNumberMeantOrRefused) {
+    const struct {
+        const char* typed;
+        const char* first_name;  // nullptr: refused
+        const char* message;
+    } cases[] = {
+        {"１０", "10", nullptr},
+        {"－２", "-2", nullptr},
+        {"A", nullptr, "開始文字の入力値[A]は数値ではありません。数値を入力してください"},
+        {"1.5", nullptr, "開始文字の入力値[1.5]は整数ではありません。整数を入力してください"},
+        {"3000000000", nullptr,
+         "開始文字の入力値[3000000000]は範囲外です。-2147483648～2147483647の範囲で入力してください"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid().set_cell(1, row(1), "keep");
+        grid_page().Edit69.set_text(c.typed);
+        if (c.message) platform::script_prompt(platform::PromptKind::confirm_box, c.message);
+        grid_page().Button1.click();
+        EXPECT_EQ(grid().cell(1, row(1)), c.first_name ? c.first_name : "keep");
+    }
+}
+
 TEST_F(GridLinePageTest, TheSpacingFillFromLine0LeavesLine100) {
     grid().set_cell(2, row(100), "777");
     grid().set_cell(4, row(5), "300");

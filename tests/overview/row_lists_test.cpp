@@ -296,7 +296,7 @@ CASE_TEST(NumberFieldCases, AreCheckedOnOK) {
         auto& editor = dynamic_cast<CRowEditorDlg&>(form);
         editor.set_item_text(1262, "種類");
         editor.set_item_text(c.field, c.typed);
-        if (c.message) platform::script_prompt(PromptKind::warning_box, c.message);
+        if (c.message) platform::script_prompt(PromptKind::confirm_box, c.message);
         platform::simulate_click(*editor.item(platform::modal_ok));
         stayed_open = form.modal_result() == platform::modal_none;
     });
@@ -308,13 +308,25 @@ CASE_TEST(NumberFieldCases, AreCheckedOnOK) {
 }
 
 const NumberFieldCase number_field_cases[] = {
-    {"IntegerRefusesAFraction", stress1_tab, 1007, "鉄筋", 1181, "1.5", "整数を入力してください。", F::rebar_stress_long, 0},
+    {"IntegerRefusesAFraction", stress1_tab, 1007, "鉄筋", 1181, "1.5",
+     "長期 (N/mm2) 圧　縮の入力値[1.5]は整数ではありません。整数を入力してください", F::rebar_stress_long, 0},
     {"IntegerTakesBlanksAndTabs", stress1_tab, 1007, "鉄筋", 1181, " 12\t", nullptr, F::rebar_stress_long, 12},
-    {"EmptyRealIsRefused", stress1_tab, 1006, "コンクリート", 1181, "", "数字を入力してください。", F::concrete_stress_long, 0},
-    {"ZeroWithoutItsDigitIsRefused", stress1_tab, 1006, "コンクリート", 1181, ".0", "数字を入力してください。",
-     F::concrete_stress_long, 0},
+    {"IntegerTakesFullWidthDigits", stress1_tab, 1007, "鉄筋", 1181, "１２", nullptr, F::rebar_stress_long, 12},
+    {"IntegerRefusesAWord", stress1_tab, 1007, "鉄筋", 1181, "abc",
+     "長期 (N/mm2) 圧　縮の入力値[abc]は数値ではありません。数値を入力してください", F::rebar_stress_long, 0},
+    {"IntegerRefusesANumberBeyondAnInt", stress1_tab, 1007, "鉄筋", 1181, "3000000000",
+     "長期 (N/mm2) 圧　縮の入力値[3000000000]は範囲外です。-2147483648～2147483647の範囲で入力してください",
+     F::rebar_stress_long, 0},
+    {"EmptyRealIsRefused", stress1_tab, 1006, "コンクリート", 1181, "",
+     "長期 (N/mm2) 圧　縮の入力値[]は数値ではありません。数値を入力してください", F::concrete_stress_long, 0},
+    {"ZeroWithoutItsDigitIsRefused", stress1_tab, 1006, "コンクリート", 1181, ".0",
+     "長期 (N/mm2) 圧　縮の入力値[.0]は数値ではありません。数値を入力してください", F::concrete_stress_long, 0},
     {"ZeroWithItsDigitIsTaken", stress1_tab, 1006, "コンクリート", 1181, "0.0", nullptr, F::concrete_stress_long, 0},
     {"RealTakesAFraction", stress1_tab, 1006, "コンクリート", 1181, "7.35", nullptr, F::concrete_stress_long, 7.35f},
+    {"RealTakesFullWidthDigitsAndPoint", stress1_tab, 1006, "コンクリート", 1181, "７．３５", nullptr,
+     F::concrete_stress_long, 7.35f},
+    {"RealRefusesACommaDecimal", stress1_tab, 1006, "コンクリート", 1181, "7,35",
+     "長期 (N/mm2) 圧　縮の入力値[7,35]は数値ではありません。数値を入力してください", F::concrete_stress_long, 0},
 };
 
 CASE_TABLE(RowEditor, NumberFieldCases, number_field_cases,

@@ -113,6 +113,17 @@ void BM_WriteSampleProject(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteSampleProject)->Unit(benchmark::kMillisecond);
 
+// The program's save: the bytes are read in a copy of the program before they replace the file.
+void BM_SaveSampleProject(benchmark::State& state) {
+    BenchFolder folder;
+    if (read_project_file(sample_project.c_str()) != 0) state.SkipWithError("no sample project");
+    std::string path = folder.file("SAMPLE1.VKP");
+    for (auto _ : state)
+        if (save_project_file(path.c_str()) != 0) state.SkipWithError("the save was refused");
+    report_size(state, path);
+}
+BENCHMARK(BM_SaveSampleProject)->Unit(benchmark::kMillisecond);
+
 void BM_ReadSampleProject(benchmark::State& state) {
     BenchFolder folder;
     for (auto _ : state) read_or_fail(state, sample_project);

@@ -21,10 +21,10 @@ bool still_shows(const std::string& text, double shown) {
 
 bool left_unset(float value, float least) { return std::isfinite(value) && value < least; }
 
-float stored_number(const text_box& box, float held) {
+float stored_number(const text_box& box, float held, const real_range* range) {
     const std::string text = box.text();
     if (still_shows(text, held)) return held;
-    const std::optional<double> typed = typed_value(text, box.name());
+    const std::optional<double> typed = typed_value(text, box.name(), range);
     if (typed) return clamp_to_float(*typed);
     box.set_text(float_to_text(held));
     return held;
@@ -57,7 +57,7 @@ std::string typed_text_of(const std::string& name, const std::string& typed) {
 bool accepts_typed_number(const std::string& typed, const std::string& name, double value,
                           const real_range& range) {
     if (range.holds(value)) return true;
-    show_confirm_box(platform::format_text("%sは範囲外です。%g～%gの範囲で入力してください",
+    show_confirm_box(platform::format_text("%sは範囲外です。%.15g～%.15gの範囲で入力してください",
                                            typed_text_of(name, typed).c_str(), range.lowest,
                                            range.highest));
     return false;

@@ -31,8 +31,8 @@ void show(bool shown, std::initializer_list<platform::Control*> controls) {
     for (platform::Control* control : controls) control->set_visible(shown);
 }
 
-// The edit's number for a field that holds `held` (kept while the edit shows it as no number, or
-// as a number the project file holds no foundation value of).
+// The edit's number for a field that holds `held`: kept while the edit shows no number, or one
+// outside the range the project file holds the foundation's values in.
 float value_of(platform::Edit& edit, float held) {
     return stored_number(text_box_of(edit), held, &table_value_range);
 }

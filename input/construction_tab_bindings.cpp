@@ -1,6 +1,7 @@
 // Loads and stores of the construction-list tab's bound controls.
 #include "input/construction_tab_bindings.h"
 
+#include "model/building_value_ranges.h"
 #include "model/field_text.h"
 #include "model/text_numbers.h"
 #include "output/field_bindings.h"
@@ -45,11 +46,13 @@ void show_index(platform::Control& control, int index, int fallback) {
     else if (auto* group = dynamic_cast<platform::RadioGroup*>(&control)) group->set_item_index(index);
 }
 
-// The control as a box of text, named by the caption beside it.
-text_box box_of(platform::Control& control) {
+// The control of a binding as a box of text, named by the binding or by the caption beside it.
+text_box box_of(const spec_binding& binding) {
+    platform::Control& control = *binding.control;
+    const char* name = binding.name;
     return {[&control] { return text_of(control); },
             [&control](const std::string& text) { show_text(control, text); },
-            [&control] { return caption_beside(control); }};
+            [&control, name] { return name ? std::string(name) : caption_beside(control); }};
 }
 
 bool applies(const spec_binding& binding, bool floor_kind) {
@@ -68,6 +71,7 @@ void load(const spec_binding& b, const bound_record& record) {
         break;
     }
     case spec_conversion::number:
+    case spec_conversion::opening_factor:
     case spec_conversion::shown_only:
         show_text(control, float_to_text(record.floats[b.field]));
         break;
@@ -100,12 +104,20 @@ void store(const spec_binding& b, const bound_record& record) {
         store_field_text(text_field(record, b.field), record.text_size, text_of(control));
         break;
     case spec_conversion::number:
-        record.floats[b.field] = stored_number(box_of(control), record.floats[b.field]);
+        record.floats[b.field] =
+            stored_number(box_of(b), record.floats[b.field], &table_value_range);
+        break;
+    case spec_conversion::opening_factor:
+        record.floats[b.field] =
+            stored_number(box_of(b), record.floats[b.field], &opening_reduction_range);
         break;
     case spec_conversion::one_minus: {
+        // A text that shows the field's value, or one refused, leaves the field to the last bit.
         const float shown = 1.0f - record.floats[b.field];
-        if (!still_shows(text_of(control), shown))
-            record.floats[b.field] = clamp_to_float(1.0 - stored_number(box_of(control), shown));
+        if (still_shows(text_of(control), shown)) break;
+        const real_range shown_range = complement_of(table_value_range);
+        const float typed = stored_number(box_of(b), shown, &shown_range);
+        if (typed != shown) record.floats[b.field] = clamp_to_float(1.0 - typed);
         break;
     }
     case spec_conversion::chosen:

@@ -12,9 +12,14 @@
 #include <cstdint>
 #include <vector>
 
+// A real stores a number within the range the project file holds it in: table_value_range, as
+// every real of the lists and capacity tables, unless its conversion names another. A text
+// that is no number, or a number outside the range, is refused and stores nothing.
 enum class spec_conversion {
     text,            // the control's whole text into text n, cut to the field
-    number,          // real n shown as "%g", read with typed_value (refused when no number)
+    number,          // real n shown as "%g", read with typed_value
+    opening_factor,  // real n, an opening reduction factor, shown as "%g": within
+                     // opening_reduction_range, as files hold its complement to 1
     chosen,          // int n as the item index, stored only while an item is selected
     index,           // int n as the item index, 0 when none; shows item 0 for no item
     index_plus_one,  // int n as the item index + 1 (0 none), stored only while an item is
@@ -34,6 +39,8 @@ struct spec_binding {
     int field;
     spec_kinds kinds = spec_kinds::both;
     platform::Control* second = nullptr;  // the units box of tens_and_units
+    // The field with its unit, as a refusal names it; none: the caption beside the control.
+    const char* name = nullptr;
 };
 
 // The texts, ints and reals of one record as the bindings address them.

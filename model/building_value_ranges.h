@@ -66,6 +66,11 @@ struct real_range {
     constexpr bool holds(double value) const { return value >= lowest && value <= highest; }
 };
 
+// The values whose complement to 1 lies in `range`.
+constexpr real_range complement_of(const real_range& range) {
+    return {1.0 - range.highest, 1.0 - range.lowest};
+}
+
 constexpr real_range span_range{shortest_span, longest_span};
 constexpr real_range node_move_range{-longest_node_move, longest_node_move};
 constexpr real_range height_range{0, greatest_height};
@@ -87,6 +92,10 @@ constexpr real_range snow_depth_range{0, deepest_snow};
 constexpr real_range snow_weight_range{0, heaviest_snow_per_cm};
 constexpr real_range wind_speed_range{0, greatest_wind_speed};
 constexpr real_range table_value_range{-greatest_table_value, greatest_table_value};
+// The opening reduction factor of a wall, floor or line-load list entry (1: none). A file holds
+// its complement to 1, a factor, so that the 0 of an older file reduces nothing.
+constexpr real_range opening_reduction_complement_range = factor_range;
+constexpr real_range opening_reduction_range = complement_of(opening_reduction_complement_range);
 
 // A span a building can have (m): 0, the mark of the grid's end, or one of the span range. A
 // shorter one is no grid line's, and the calculation would take it for the grid's end besides.

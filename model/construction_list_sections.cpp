@@ -93,7 +93,8 @@ bool exchange_entry(int mode, project_stream& file, spec_list_entry& entry,
     value_line first_reals;
     first_reals.g(floats, opening_reduction_float, table_value_range);
     if (reduction == opening_reduction::as_complement) {
-        first_reals.g_complement(floats[opening_reduction_float], factor_range);
+        first_reals.g_complement(floats[opening_reduction_float],
+                                 opening_reduction_complement_range);
     } else {
         first_reals.g(floats[opening_reduction_float], table_value_range);
     }

@@ -8,6 +8,7 @@
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/field_text.h"
 #include "model/text_numbers.h"
 #include "output/field_bindings.h"
@@ -30,9 +31,10 @@ void show(bool shown, std::initializer_list<platform::Control*> controls) {
     for (platform::Control* control : controls) control->set_visible(shown);
 }
 
-// The edit's number for a field that holds `held` (kept while the edit shows it as no number).
+// The edit's number for a field that holds `held`: kept while the edit shows no number, or one
+// outside the range the project file holds the foundation's values in.
 float value_of(platform::Edit& edit, float held) {
-    return stored_number(text_box_of(edit), held);
+    return stored_number(text_box_of(edit), held, &table_value_range);
 }
 
 void show_value(platform::Edit& edit, float value) { edit.set_text(float_to_text(value)); }

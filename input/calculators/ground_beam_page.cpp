@@ -8,6 +8,7 @@
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/text_numbers.h"
 #include "output/field_bindings.h"
 
@@ -90,8 +91,10 @@ void ground_beam_page::store_entry(int entry) {
     store_choice(CHRadioGroup1, record.gb_kind);
     store_choice(CHRadioGroup2, record.gb_rebar_grade);
     for (int k = 0; k < 6; ++k)
-        record.gb_values[k] = stored_number(text_box_of(*edits_[k]), record.gb_values[k]);
-    record.gb_results[0] = stored_number(text_box_of(CHEdit7), record.gb_results[0]);
+        record.gb_values[k] =
+            stored_number(text_box_of(*edits_[k]), record.gb_values[k], &table_value_range);
+    record.gb_results[0] =
+        stored_number(text_box_of(CHEdit7), record.gb_results[0], &table_value_range);
 }
 
 void ground_beam_page::load_entry(int entry) {

@@ -8,6 +8,7 @@
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/text_numbers.h"
 #include "output/field_bindings.h"
 
@@ -106,7 +107,8 @@ void secondary_member_page::store_entry(int entry) {
     record.sm_species = species_item + 1;
     record.sm_snow_flag = B2CheckBox1.checked() ? 1 : 0;
     for (int k = 0; k < 13; ++k)
-        record.sm_values[k] = stored_number(text_box_of(*edits_[k]), stored.sm_values[k]);
+        record.sm_values[k] =
+            stored_number(text_box_of(*edits_[k]), stored.sm_values[k], &table_value_range);
 }
 
 void secondary_member_page::load_entry(int entry) {

@@ -8,6 +8,7 @@
 #include "input/labelled_boxes.h"
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/text_numbers.h"
 #include "output/field_bindings.h"
 
@@ -86,7 +87,8 @@ void sill_page::store_entry(int entry) {
     record.sill_part = DORadioGroup1.item_index() == general_item ? sill_general : sill_corner;
     record.sill_species = species_item + 1;
     for (int k = 0; k < sill_value_count; ++k)
-        record.sill_values[k] = stored_number(text_box_of(*value_edits_[k]), stored.sill_values[k]);
+        record.sill_values[k] =
+            stored_number(text_box_of(*value_edits_[k]), stored.sill_values[k], &table_value_range);
 }
 
 void sill_page::load_entry(int entry) {

@@ -177,6 +177,20 @@ std::vector<typed_range_case> typed_range_cases() {
               {load_cell(2, 6, "１階床 計N/m2"), load_cell(2, 10, "内壁１階 計N/m2"),
                load_cell(2, 28, "壁５ 計N/m2")},
               {"100001"}, "100000");
+    // The inputs of the member calculators and the reals of the construction lists and the
+    // capacity tables: the range the reader holds every value of those tables in.
+    const char* const table_range = "-10000000～10000000";
+    add_cases(cases,
+              {edit_box("KIEdit1", "地耐力　　　　　fe (kN/m2)", table_range),
+               combo_box("ComboBox11", "柱材 左 幅(mm)", table_range)},
+              {"-10000001", "123456789012345678901234567890"}, "10000000");
+    // A wall construction's opening reduction, which files hold as its complement to 1.
+    add_cases(cases, {combo_box("ComboBox46", "開口低減", "-99～1")}, {"1.5", "＋１２．２５"},
+              "-99");
+    // A wall board's skeleton-curve correction, which the capacity table holds as 1 minus it.
+    add_cases(cases,
+              {combo_box("ComboBox48", "骨格曲線のユーザー補正(補正なし=1)", "-9999999～10000001")},
+              {"-10000000", "123456789012345678901234567890"}, "10000001");
     return cases;
 }
 

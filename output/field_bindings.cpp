@@ -21,10 +21,10 @@ bool still_shows(const std::string& text, double shown) {
 
 bool left_unset(float value, float least) { return std::isfinite(value) && value < least; }
 
-float stored_number(const text_box& box, float held) {
+float stored_number(const text_box& box, float held, const real_range* range) {
     const std::string text = box.text();
     if (still_shows(text, held)) return held;
-    const std::optional<double> typed = typed_value(text, box.name());
+    const std::optional<double> typed = typed_value(text, box.name(), range);
     if (typed) return clamp_to_float(*typed);
     box.set_text(float_to_text(held));
     return held;

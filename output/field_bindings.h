@@ -91,9 +91,9 @@ bool left_unset(float value, float least = 0.00001f);
 
 // The value a box's text stores into a field that holds `held`: the text's number, or `held`
 // itself, to the last bit, while the box still shows it, so that a value typed over is the
-// only one stored. A text that is no number is refused (typed_value) and keeps `held`; the
-// box then shows it again.
-float stored_number(const text_box& box, float held);
+// only one stored. A text that is no number, or a number outside `range` when one is given, is
+// refused (typed_value) and keeps `held`; the box then shows it again.
+float stored_number(const text_box& box, float held, const real_range* range = nullptr);
 
 // Whether the value `value` of the field `name` lies within `range`; when not, the user is
 // told that the value `typed` lies outside it, and the caller stores nothing.

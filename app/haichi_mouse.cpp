@@ -131,7 +131,8 @@ std::vector<side_panel_number> side_panel_numbers(const THaiti& form, int kind) 
             numbers.push_back({form.Edit12, "移動Y(mm)", &node_move_range});
             break;
         case 29:
-            if (!form.ListBox5.visible()) numbers.push_back({form.ComboBox3, "床倍率", nullptr});
+            if (!form.ListBox5.visible())
+                numbers.push_back({form.ComboBox3, "床倍率", &factor_range});
             break;
         default:
             break;

@@ -510,6 +510,22 @@ CASE_TABLE(
                 "任意倍率の入力値[123456789012345678901234567890]は範囲外です。0～100の範囲で入力"
                 "してください")},
             [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        // A ratio the region's thousandths cannot hold is refused, not painted as 0.
+        gesture_case{
+            "floor_ratio_of_thirty_digits_paints_nothing",
+            29,
+            [] {
+                if (Haiti->ListBox5.visible()) Haiti->Button21Click();
+                Haiti->ComboBox3.set_text("123456789012345678901234567890");
+            },
+            drag(MouseButton::left, {1, 1}, {3, 3}),
+            {message(
+                "床倍率の入力値[123456789012345678901234567890]は範囲外です。0～100の範囲で入力"
+                "してください")},
+            [](const gesture_outcome& o) {
+                EXPECT_EQ(placement_bytes(), o.before);
+                EXPECT_EQ(vkcom.room_count[0], 0);
+            }},
         gesture_case{
             "column_load_just_beyond_its_bound_changes_nothing",
             9,

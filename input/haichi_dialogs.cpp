@@ -167,9 +167,10 @@ bool typed_reals_accepted(platform::Form& form, const dialog_controls<Record>& c
 }
 
 // An addition whose numbers are not all ones a building can have adds nothing: it is answered
-// as "中止".
-int checked_result(int result, bool numbers_accepted) {
-    return result == dialog_add && !numbers_accepted ? dialog_cancel : result;
+// as "中止", the user told of the first such number. Other answers read no number.
+template <typename NumbersAccepted>
+int checked_result(int result, NumbersAccepted numbers_accepted) {
+    return result == dialog_add && !numbers_accepted() ? dialog_cancel : result;
 }
 
 template <typename Record>
@@ -347,10 +348,11 @@ dialog_answer ask_beam_spec(int storey, int y, int x, int direction) {
         show_beam_spec(form, vkcom.beam_spec_table_ptr[record_index(present)]);
     else if (beam_spec_first_setting)
         beam_spec_first_setting();
-    const int result = form.show_modal();
-    const bool accepted = typed_reals_accepted(form, beam_spec_controls()) &&
-                          typed_real_accepted(form, "ComboBox3", &inertia_factor_range);
-    return {checked_result(result, accepted), member.segment, member.code};
+    const int result = checked_result(form.show_modal(), [&form] {
+        return typed_reals_accepted(form, beam_spec_controls()) &&
+               typed_real_accepted(form, "ComboBox3", &inertia_factor_range);
+    });
+    return {result, member.segment, member.code};
 }
 
 dialog_answer ask_foundation_beam(int storey, int y, int x, int last, int direction) {
@@ -365,9 +367,10 @@ dialog_answer ask_foundation_beam(int storey, int y, int x, int last, int direct
     if (const int16_t present = vkcom.htbl[storey][y][x].fg[direction])
         show_record(form, foundation_beam_controls(),
                     vkcom.foundation_beam_layout[record_index(present)]);
-    const int result = form.show_modal();
-    return {checked_result(result, typed_reals_accepted(form, foundation_beam_controls())), segment,
-            0};
+    const int result = checked_result(form.show_modal(), [&form] {
+        return typed_reals_accepted(form, foundation_beam_controls());
+    });
+    return {result, segment, 0};
 }
 
 void read_beam_spec_dialog(beam_spec_record& setting) {

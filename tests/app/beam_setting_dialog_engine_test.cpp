@@ -129,6 +129,7 @@ struct dialog_typed_text {
     int kind;  // 11: the beam calculation, 33: the foundation beam
     std::function<void(platform::Form&)> type;
     std::string refusal;
+    int answer = dialog_add;
 };
 
 class PlacementDialogTypedTexts : public BeamSpecThroughTheEditor,
@@ -156,13 +157,13 @@ const std::string thirty_digits = "123456789012345678901234567890";
 CASE_TEST(PlacementDialogTypedTexts, AnAdditionWithANumberBeyondItsFieldAddsNothing) {
     const dialog_typed_text& c = GetParam();
     const bool beam_spec = c.kind == beam_spec_kind;
-    platform::script_modal_form(beam_spec ? "梁の計算指定" : "基礎梁の入力", dialog_add, c.type);
+    platform::script_modal_form(beam_spec ? "梁の計算指定" : "基礎梁の入力", c.answer, c.type);
     if (!c.refusal.empty()) platform::script_prompt(platform::PromptKind::confirm_box, c.refusal);
     const int set_before = vkcom.hcnt[beam_spec ? 4 : 6][0];
     ASSERT_EQ(place_member(*Haiti, along_y1_x1_to_x3(c.kind)), 0);
     const node_record& node = vkcom.htbl[0][0][0];
     const int16_t placed = beam_spec ? node.sg[0] : node.fg[0];
-    if (!c.refusal.empty()) {
+    if (!c.refusal.empty() || c.answer != dialog_add) {
         EXPECT_EQ(placed, 0);
         EXPECT_EQ(vkcom.hcnt[beam_spec ? 4 : 6][0], set_before);
     } else {
@@ -179,6 +180,10 @@ CASE_TABLE(PlacementDialogs, PlacementDialogTypedTexts,
                {"beam_depth_just_beyond_its_bound", beam_spec_kind,
                 [](platform::Form&) { CHari->ComboBox2.set_text("200.001"); },
                 out_of_range("X", "200.001", "0～200")},
+               // "中止" reads no number and asks nothing.
+               {"beam_width_of_thirty_digits_cancelled", beam_spec_kind,
+                [](platform::Form&) { CHari->ComboBox1.set_text(thirty_digits); }, "",
+                dialog_cancel},
                {"beam_width_at_its_bound", beam_spec_kind,
                 [](platform::Form&) { CHari->ComboBox1.set_text("200"); }, ""},
                {"beam_point_load_just_beyond_its_bound", beam_spec_kind,

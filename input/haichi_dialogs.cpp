@@ -46,11 +46,13 @@ void show_real(platform::Form& form, const char* name, double value) {
     show_real(form, name, platform::format_text("%g", value));
 }
 
-// An edit box or a combo box of the dialog, named by the caption beside it.
-text_box box_of(platform::Form& form, const char* name) {
+// An edit box or a combo box of the dialog, its field named `field_name` or, without one, by
+// the caption beside the box.
+text_box box_of(platform::Form& form, const char* name, const char* field_name) {
     return {[&form, name] { return text_of(form, name); },
             [&form, name](const std::string& text) { show_real(form, name, text); },
-            [&form, name] {
+            [&form, name, field_name] {
+                if (field_name) return std::string(field_name);
                 const platform::Control* shown = form.find_component(name);
                 return shown ? caption_beside(*shown) : std::string();
             }};
@@ -58,19 +60,23 @@ text_box box_of(platform::Form& form, const char* name) {
 
 // The number of an edit box or a combo box for a field that holds `held`: kept while the box
 // shows it, and where the text typed is no number or lies outside `range` (the user is told,
-// naming the caption beside the box, which shows `held` again).
-float real_of(platform::Form& form, const char* name, float held, const real_range* range) {
-    return stored_number(box_of(form, name), held, range);
+// naming the field, and the box shows `held` again).
+float real_of(platform::Form& form, const char* name, float held, const real_range* range,
+              const char* field_name) {
+    return stored_number(box_of(form, name, field_name), held, range);
 }
 
 // Whether the text of the box reads as a number within `range`; the user is told when not.
-bool typed_real_accepted(platform::Form& form, const char* name, const real_range* range) {
-    const text_box box = box_of(form, name);
+bool typed_real_accepted(platform::Form& form, const char* name, const real_range* range,
+                         const char* field_name) {
+    const text_box box = box_of(form, name, field_name);
     return typed_value(box.text(), box.name(), range).has_value();
 }
 
-// The factor of the second moment of area a beam setting holds as 1 - factor.
+// The factor of the second moment of area a beam setting holds as 1 - factor, and its box.
 constexpr real_range inertia_factor_range{1.0 - factor_range.highest, 1.0 - factor_range.lowest};
+constexpr const char* inertia_factor_box = "ComboBox3";
+constexpr const char* inertia_factor_name = "断面２次モーメントの低減";
 
 // The selected item of a list or a radio group; -1 when none is.
 int item_of(platform::Form& form, const char* name) {
@@ -130,13 +136,15 @@ std::string title_of(int storey, const grid_segment& segment, int direction, con
 }
 
 // The controls of a dialog that stand for the fields of a record: reals shown with "%g",
-// within the range the project file holds the field in; list items, the item 0 standing for
+// within the range the project file holds the field in, and named in a message by the caption
+// beside the box unless it is no name of the field; list items, the item 0 standing for
 // `first`; check boxes, checked meaning `set`.
 template <typename Record>
 struct real_control {
     const char* name;
     float& (*field)(Record&);
     const real_range* range;
+    const char* field_name = nullptr;
 };
 template <typename Record>
 struct item_control {
@@ -162,7 +170,7 @@ struct dialog_controls {
 template <typename Record>
 bool typed_reals_accepted(platform::Form& form, const dialog_controls<Record>& controls) {
     for (const auto& c : controls.reals)
-        if (!typed_real_accepted(form, c.name, c.range)) return false;
+        if (!typed_real_accepted(form, c.name, c.range, c.field_name)) return false;
     return true;
 }
 
@@ -184,7 +192,7 @@ void show_record(platform::Form& form, const dialog_controls<Record>& controls, 
 template <typename Record>
 void read_record(platform::Form& form, const dialog_controls<Record>& controls, Record& record) {
     for (const auto& c : controls.reals)
-        c.field(record) = real_of(form, c.name, c.field(record), c.range);
+        c.field(record) = real_of(form, c.name, c.field(record), c.range, c.field_name);
     for (const auto& c : controls.items) {
         const int item = item_of(form, c.name);
         c.field(record) = static_cast<int16_t>(item < 0 ? 0 : item + c.first);
@@ -197,14 +205,19 @@ const dialog_controls<beam_spec_record>& beam_spec_controls() {
     using R = beam_spec_record;
     static const dialog_controls<R> controls{
         {{"ComboBox1", [](R& s) -> float& { return s.spec_width; }, &section_size_range},
-         {"ComboBox2", [](R& s) -> float& { return s.spec_depth; }, &section_size_range},
+         {"ComboBox2", [](R& s) -> float& { return s.spec_depth; }, &section_size_range,
+          "寸法 (cm)"},
          {"Edit1", [](R& s) -> float& { return s.notch_height; }, &section_size_range},
          {"Edit2", [](R& s) -> float& { return s.added_p; }, &force_in_newtons_range},
          {"Edit3", [](R& s) -> float& { return s.added_w; }, &force_in_newtons_range},
-         {"ComboBox4", [](R& s) -> float& { return s.z_reduction(); }, &table_value_range},
-         {"ComboBox6", [](R& s) -> float& { return s.ae_reduction(); }, &table_value_range},
-         {"Edit4", [](R& s) -> float& { return s.pullout_force()[0]; }, &table_value_range},
-         {"Edit5", [](R& s) -> float& { return s.pullout_force()[1]; }, &table_value_range}},
+         {"ComboBox4", [](R& s) -> float& { return s.z_reduction(); }, &table_value_range,
+          "Ｚの低減係数"},
+         {"ComboBox6", [](R& s) -> float& { return s.ae_reduction(); }, &table_value_range,
+          "Ａｅの低減係数"},
+         {"Edit4", [](R& s) -> float& { return s.pullout_force()[0]; }, &table_value_range,
+          "同時考慮する引き抜き力(kN)"},
+         {"Edit5", [](R& s) -> float& { return s.pullout_force()[1]; }, &table_value_range,
+          "同時考慮する引き抜き力(kN)"}},
         {{"RadioGroup2", [](R& s) -> int16_t& { return s.notch_kind; }, 0},
          {"RadioGroup1", [](R& s) -> int16_t& { return s.spec_grade; }, 1},
          {"ComboBox5", [](R& s) -> int16_t& { return s.hardware()[0]; }, 0},
@@ -225,7 +238,8 @@ const dialog_controls<foundation_beam_record>& foundation_beam_controls() {
          {"Edit2", [](R& b) -> float& { return b.added_point_load(); }, &table_value_range},
          {"Edit6", [](R& b) -> float& { return b.footing_width(); }, &table_value_range},
          {"Edit7", [](R& b) -> float& { return b.opening_position(); }, &table_value_range},
-         {"Edit8", [](R& b) -> float& { return b.embedment_depth(); }, &table_value_range}},
+         {"Edit8", [](R& b) -> float& { return b.embedment_depth(); }, &table_value_range,
+          "根入れ深さ(cm)"}},
         {{"ComboBox3", [](R& b) -> int16_t& { return b.condition_set(); }, 0},
          {"ComboBox4", [](R& b) -> int16_t& { return b.opening_set(); }, 0}},
         {{"CheckBox1", [](R& b) -> int16_t& { return b.dummy(); }, 1},
@@ -238,7 +252,7 @@ const dialog_controls<foundation_beam_record>& foundation_beam_controls() {
 // The second moment of area is shown as its factor; the record keeps 1 - factor.
 void show_beam_spec(platform::Form& form, beam_spec_record& setting) {
     show_record(form, beam_spec_controls(), setting);
-    show_real(form, "ComboBox3", 1.0 - setting.i_reduction_complement);
+    show_real(form, inertia_factor_box, 1.0 - setting.i_reduction_complement);
 }
 
 int record_index(int16_t reference) {
@@ -350,7 +364,8 @@ dialog_answer ask_beam_spec(int storey, int y, int x, int direction) {
         beam_spec_first_setting();
     const int result = checked_result(form.show_modal(), [&form] {
         return typed_reals_accepted(form, beam_spec_controls()) &&
-               typed_real_accepted(form, "ComboBox3", &inertia_factor_range);
+               typed_real_accepted(form, inertia_factor_box, &inertia_factor_range,
+                                   inertia_factor_name);
     });
     return {result, member.segment, member.code};
 }
@@ -377,8 +392,8 @@ void read_beam_spec_dialog(beam_spec_record& setting) {
     platform::Form& form = *beam_spec_dialog();
     read_record(form, beam_spec_controls(), setting);
     const float complement =
-        1.0f -
-        real_of(form, "ComboBox3", 1.0f - setting.i_reduction_complement, &inertia_factor_range);
+        1.0f - real_of(form, inertia_factor_box, 1.0f - setting.i_reduction_complement,
+                       &inertia_factor_range, inertia_factor_name);
     setting.i_reduction_complement = complement < 0.00001f ? 0.0f : complement;
 }
 

@@ -107,19 +107,19 @@ std::vector<side_panel_number> side_panel_numbers(const THaiti& form, int kind) 
             break;
         case 1:
             if (form.RadioGroup3.item_index() == 10)
-                numbers.push_back({form.ComboBox2, "任意倍率", nullptr});
+                numbers.push_back({form.ComboBox2, "任意倍率", &factor_range});
             numbers.push_back({form.ComboBox4, "剛性低減", nullptr});
             break;
         case 9:
-            numbers.push_back({form.Edit2, "追加荷重(N)", nullptr});
-            numbers.push_back({form.Edit3, "β値 X", nullptr});
-            numbers.push_back({form.Edit4, "β値 Y", nullptr});
+            numbers.push_back({form.Edit2, "追加荷重(N)", &force_in_newtons_range});
+            numbers.push_back({form.Edit3, "β値 X", &factor_range});
+            numbers.push_back({form.Edit4, "β値 Y", &factor_range});
             break;
         case 10:
             if (form.RadioGroup7.item_index() == 1) break;  // 削除
             numbers.push_back({form.Edit5, "ほぞX(cm)", &section_size_range});
             numbers.push_back({form.Edit6, "ほぞY(cm)", &section_size_range});
-            numbers.push_back({form.Edit7, "座屈長さ", nullptr});
+            numbers.push_back({form.Edit7, "座屈長さ", &height_range});
             numbers.push_back({form.Edit13, "柱脚(kN)", nullptr});
             break;
         case 14:
@@ -131,7 +131,8 @@ std::vector<side_panel_number> side_panel_numbers(const THaiti& form, int kind) 
             numbers.push_back({form.Edit12, "移動Y(mm)", &node_move_range});
             break;
         case 29:
-            if (!form.ListBox5.visible()) numbers.push_back({form.ComboBox3, "床倍率", nullptr});
+            if (!form.ListBox5.visible())
+                numbers.push_back({form.ComboBox3, "床倍率", &factor_range});
             break;
         default:
             break;

@@ -40,7 +40,8 @@ condition_binding bind_name(platform::Edit& edit) {
 condition_binding bind_real(platform::Edit& edit, condition_real field) {
     return {[&edit, field](condition_entry& set) { edit.set_text(float_to_text((set.*field)())); },
             [&edit, field](condition_entry& set) {
-                (set.*field)() = stored_number(text_box_of(edit), (set.*field)());
+                (set.*field)() =
+                    stored_number(text_box_of(edit), (set.*field)(), &table_value_range);
             }};
 }
 

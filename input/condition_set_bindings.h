@@ -3,7 +3,9 @@
 // the reinforcement conditions and the access openings alike.
 //
 // A name edit holds text 0, cut to 127 bytes at a character boundary when stored. An edit
-// holds a real shown with float_to_text. A list or radio group selects item (value -
+// holds a real shown with float_to_text; a number typed beyond the range the project file
+// holds the set's reals in is refused, naming the field, and the real kept. A list or radio
+// group selects item (value -
 // first); a value below its first item selects item 0, one past the last item selects none.
 // A list with no item selected stores nothing, so a value the list cannot show stays as it
 // was. A check box is checked for a non-zero element and stores 1 or 0.

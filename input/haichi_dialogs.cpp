@@ -2,6 +2,7 @@
 #include "input/haichi_dialogs.h"
 
 #include "model/building_model.h"
+#include "model/building_value_ranges.h"
 #include "model/field_text.h"
 #include "model/text_numbers.h"
 #include "output/field_bindings.h"
@@ -45,18 +46,37 @@ void show_real(platform::Form& form, const char* name, double value) {
     show_real(form, name, platform::format_text("%g", value));
 }
 
-// The number of an edit box or a combo box for a field that holds `held`: kept while the box
-// shows it, and where the text typed is no number (the user is told, naming the caption
-// beside the box, which shows `held` again).
-float real_of(platform::Form& form, const char* name, float held) {
-    const text_box box{[&form, name] { return text_of(form, name); },
-                       [&form, name](const std::string& text) { show_real(form, name, text); },
-                       [&form, name] {
-                           const platform::Control* shown = form.find_component(name);
-                           return shown ? caption_beside(*shown) : std::string();
-                       }};
-    return stored_number(box, held);
+// An edit box or a combo box of the dialog, its field named `field_name` or, without one, by
+// the caption beside the box.
+text_box box_of(platform::Form& form, const char* name, const char* field_name) {
+    return {[&form, name] { return text_of(form, name); },
+            [&form, name](const std::string& text) { show_real(form, name, text); },
+            [&form, name, field_name] {
+                if (field_name) return std::string(field_name);
+                const platform::Control* shown = form.find_component(name);
+                return shown ? caption_beside(*shown) : std::string();
+            }};
 }
+
+// The number of an edit box or a combo box for a field that holds `held`: kept while the box
+// shows it, and where the text typed is no number or lies outside `range` (the user is told,
+// naming the field, and the box shows `held` again).
+float real_of(platform::Form& form, const char* name, float held, const real_range* range,
+              const char* field_name) {
+    return stored_number(box_of(form, name, field_name), held, range);
+}
+
+// Whether the text of the box reads as a number within `range`; the user is told when not.
+bool typed_real_accepted(platform::Form& form, const char* name, const real_range* range,
+                         const char* field_name) {
+    const text_box box = box_of(form, name, field_name);
+    return typed_value(box.text(), box.name(), range).has_value();
+}
+
+// The factor of the second moment of area a beam setting holds as 1 - factor, and its box.
+constexpr real_range inertia_factor_range{1.0 - factor_range.highest, 1.0 - factor_range.lowest};
+constexpr const char* inertia_factor_box = "ComboBox3";
+constexpr const char* inertia_factor_name = "断面２次モーメントの低減";
 
 // The selected item of a list or a radio group; -1 when none is.
 int item_of(platform::Form& form, const char* name) {
@@ -115,12 +135,16 @@ std::string title_of(int storey, const grid_segment& segment, int direction, con
                                  from.c_str(), to.c_str(), word);
 }
 
-// The controls of a dialog that stand for the fields of a record: reals shown with "%g";
-// list items, the item 0 standing for `first`; check boxes, checked meaning `set`.
+// The controls of a dialog that stand for the fields of a record: reals shown with "%g",
+// within the range the project file holds the field in, and named in a message by the caption
+// beside the box unless it is no name of the field; list items, the item 0 standing for
+// `first`; check boxes, checked meaning `set`.
 template <typename Record>
 struct real_control {
     const char* name;
     float& (*field)(Record&);
+    const real_range* range;
+    const char* field_name = nullptr;
 };
 template <typename Record>
 struct item_control {
@@ -141,6 +165,22 @@ struct dialog_controls {
     std::vector<check_control<Record>> checks;
 };
 
+// Whether every number of the dialog is one its field can hold; the user is told of the first
+// that is not.
+template <typename Record>
+bool typed_reals_accepted(platform::Form& form, const dialog_controls<Record>& controls) {
+    for (const auto& c : controls.reals)
+        if (!typed_real_accepted(form, c.name, c.range, c.field_name)) return false;
+    return true;
+}
+
+// An addition whose numbers are not all ones a building can have adds nothing: it is answered
+// as "中止", the user told of the first such number. Other answers read no number.
+template <typename NumbersAccepted>
+int checked_result(int result, NumbersAccepted numbers_accepted) {
+    return result == dialog_add && !numbers_accepted() ? dialog_cancel : result;
+}
+
 template <typename Record>
 void show_record(platform::Form& form, const dialog_controls<Record>& controls, Record& record) {
     for (const auto& c : controls.reals) show_real(form, c.name, c.field(record));
@@ -151,7 +191,8 @@ void show_record(platform::Form& form, const dialog_controls<Record>& controls, 
 // A list with no selection stores 0.
 template <typename Record>
 void read_record(platform::Form& form, const dialog_controls<Record>& controls, Record& record) {
-    for (const auto& c : controls.reals) c.field(record) = real_of(form, c.name, c.field(record));
+    for (const auto& c : controls.reals)
+        c.field(record) = real_of(form, c.name, c.field(record), c.range, c.field_name);
     for (const auto& c : controls.items) {
         const int item = item_of(form, c.name);
         c.field(record) = static_cast<int16_t>(item < 0 ? 0 : item + c.first);
@@ -163,15 +204,20 @@ void read_record(platform::Form& form, const dialog_controls<Record>& controls, 
 const dialog_controls<beam_spec_record>& beam_spec_controls() {
     using R = beam_spec_record;
     static const dialog_controls<R> controls{
-        {{"ComboBox1", [](R& s) -> float& { return s.spec_width; }},
-         {"ComboBox2", [](R& s) -> float& { return s.spec_depth; }},
-         {"Edit1", [](R& s) -> float& { return s.notch_height; }},
-         {"Edit2", [](R& s) -> float& { return s.added_p; }},
-         {"Edit3", [](R& s) -> float& { return s.added_w; }},
-         {"ComboBox4", [](R& s) -> float& { return s.z_reduction(); }},
-         {"ComboBox6", [](R& s) -> float& { return s.ae_reduction(); }},
-         {"Edit4", [](R& s) -> float& { return s.pullout_force()[0]; }},
-         {"Edit5", [](R& s) -> float& { return s.pullout_force()[1]; }}},
+        {{"ComboBox1", [](R& s) -> float& { return s.spec_width; }, &section_size_range},
+         {"ComboBox2", [](R& s) -> float& { return s.spec_depth; }, &section_size_range,
+          "寸法 (cm)"},
+         {"Edit1", [](R& s) -> float& { return s.notch_height; }, &section_size_range},
+         {"Edit2", [](R& s) -> float& { return s.added_p; }, &force_in_newtons_range},
+         {"Edit3", [](R& s) -> float& { return s.added_w; }, &force_in_newtons_range},
+         {"ComboBox4", [](R& s) -> float& { return s.z_reduction(); }, &table_value_range,
+          "Ｚの低減係数"},
+         {"ComboBox6", [](R& s) -> float& { return s.ae_reduction(); }, &table_value_range,
+          "Ａｅの低減係数"},
+         {"Edit4", [](R& s) -> float& { return s.pullout_force()[0]; }, &table_value_range,
+          "同時考慮する引き抜き力(kN)"},
+         {"Edit5", [](R& s) -> float& { return s.pullout_force()[1]; }, &table_value_range,
+          "同時考慮する引き抜き力(kN)"}},
         {{"RadioGroup2", [](R& s) -> int16_t& { return s.notch_kind; }, 0},
          {"RadioGroup1", [](R& s) -> int16_t& { return s.spec_grade; }, 1},
          {"ComboBox5", [](R& s) -> int16_t& { return s.hardware()[0]; }, 0},
@@ -185,14 +231,15 @@ const dialog_controls<beam_spec_record>& beam_spec_controls() {
 const dialog_controls<foundation_beam_record>& foundation_beam_controls() {
     using R = foundation_beam_record;
     static const dialog_controls<R> controls{
-        {{"Edit1", [](R& b) -> float& { return b.rising_width(); }},
-         {"Edit4", [](R& b) -> float& { return b.rising_height(); }},
-         {"Edit5", [](R& b) -> float& { return b.floor_load_width(); }},
-         {"Edit3", [](R& b) -> float& { return b.added_line_load(); }},
-         {"Edit2", [](R& b) -> float& { return b.added_point_load(); }},
-         {"Edit6", [](R& b) -> float& { return b.footing_width(); }},
-         {"Edit7", [](R& b) -> float& { return b.opening_position(); }},
-         {"Edit8", [](R& b) -> float& { return b.embedment_depth(); }}},
+        {{"Edit1", [](R& b) -> float& { return b.rising_width(); }, &table_value_range},
+         {"Edit4", [](R& b) -> float& { return b.rising_height(); }, &table_value_range},
+         {"Edit5", [](R& b) -> float& { return b.floor_load_width(); }, &table_value_range},
+         {"Edit3", [](R& b) -> float& { return b.added_line_load(); }, &table_value_range},
+         {"Edit2", [](R& b) -> float& { return b.added_point_load(); }, &table_value_range},
+         {"Edit6", [](R& b) -> float& { return b.footing_width(); }, &table_value_range},
+         {"Edit7", [](R& b) -> float& { return b.opening_position(); }, &table_value_range},
+         {"Edit8", [](R& b) -> float& { return b.embedment_depth(); }, &table_value_range,
+          "根入れ深さ(cm)"}},
         {{"ComboBox3", [](R& b) -> int16_t& { return b.condition_set(); }, 0},
          {"ComboBox4", [](R& b) -> int16_t& { return b.opening_set(); }, 0}},
         {{"CheckBox1", [](R& b) -> int16_t& { return b.dummy(); }, 1},
@@ -205,7 +252,7 @@ const dialog_controls<foundation_beam_record>& foundation_beam_controls() {
 // The second moment of area is shown as its factor; the record keeps 1 - factor.
 void show_beam_spec(platform::Form& form, beam_spec_record& setting) {
     show_record(form, beam_spec_controls(), setting);
-    show_real(form, "ComboBox3", 1.0 - setting.i_reduction_complement);
+    show_real(form, inertia_factor_box, 1.0 - setting.i_reduction_complement);
 }
 
 int record_index(int16_t reference) {
@@ -315,7 +362,12 @@ dialog_answer ask_beam_spec(int storey, int y, int x, int direction) {
         show_beam_spec(form, vkcom.beam_spec_table_ptr[record_index(present)]);
     else if (beam_spec_first_setting)
         beam_spec_first_setting();
-    return {form.show_modal(), member.segment, member.code};
+    const int result = checked_result(form.show_modal(), [&form] {
+        return typed_reals_accepted(form, beam_spec_controls()) &&
+               typed_real_accepted(form, inertia_factor_box, &inertia_factor_range,
+                                   inertia_factor_name);
+    });
+    return {result, member.segment, member.code};
 }
 
 dialog_answer ask_foundation_beam(int storey, int y, int x, int last, int direction) {
@@ -330,14 +382,18 @@ dialog_answer ask_foundation_beam(int storey, int y, int x, int last, int direct
     if (const int16_t present = vkcom.htbl[storey][y][x].fg[direction])
         show_record(form, foundation_beam_controls(),
                     vkcom.foundation_beam_layout[record_index(present)]);
-    return {form.show_modal(), segment, 0};
+    const int result = checked_result(form.show_modal(), [&form] {
+        return typed_reals_accepted(form, foundation_beam_controls());
+    });
+    return {result, segment, 0};
 }
 
 void read_beam_spec_dialog(beam_spec_record& setting) {
     platform::Form& form = *beam_spec_dialog();
     read_record(form, beam_spec_controls(), setting);
     const float complement =
-        1.0f - real_of(form, "ComboBox3", 1.0f - setting.i_reduction_complement);
+        1.0f - real_of(form, inertia_factor_box, 1.0f - setting.i_reduction_complement,
+                       &inertia_factor_range, inertia_factor_name);
     setting.i_reduction_complement = complement < 0.00001f ? 0.0f : complement;
 }
 

@@ -499,6 +499,73 @@ CASE_TABLE(
             {message("ほぞY(cm)の入力値[201]は範囲外です。0～200の範囲で入力してください")},
             [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
         gesture_case{
+            "wall_multiplier_of_thirty_digits_places_nothing",
+            1,
+            [] {
+                Haiti->RadioGroup3.set_item_index(10);
+                Haiti->ComboBox2.set_text("123456789012345678901234567890");
+            },
+            drag(MouseButton::left, {1, 2}, {3, 2}),
+            {message(
+                "任意倍率の入力値[123456789012345678901234567890]は範囲外です。0～100の範囲で入力"
+                "してください")},
+            [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        // A ratio the region's thousandths cannot hold is refused, not painted as 0.
+        gesture_case{
+            "floor_ratio_of_thirty_digits_paints_nothing",
+            29,
+            [] {
+                if (Haiti->ListBox5.visible()) Haiti->Button21Click();
+                Haiti->ComboBox3.set_text("123456789012345678901234567890");
+            },
+            drag(MouseButton::left, {1, 1}, {3, 3}),
+            {message(
+                "床倍率の入力値[123456789012345678901234567890]は範囲外です。0～100の範囲で入力"
+                "してください")},
+            [](const gesture_outcome& o) {
+                EXPECT_EQ(placement_bytes(), o.before);
+                EXPECT_EQ(vkcom.room_count[0], 0);
+            }},
+        gesture_case{
+            "column_load_just_beyond_its_bound_changes_nothing",
+            9,
+            [] {
+                column_at(2, 1);
+                Haiti->Edit2.set_text("1000000000.5");
+                Haiti->Edit3.set_text("0");
+                Haiti->Edit4.set_text("0");
+            },
+            click(MouseButton::left, {2, 1}),
+            {message(
+                "追加荷重(N)の入力値[1000000000.5]は範囲外です。0～1e+09の範囲で入力してください")},
+            [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{
+            "beta_just_beyond_its_bound_changes_nothing",
+            9,
+            [] {
+                column_at(2, 1);
+                Haiti->Edit2.set_text("0");
+                Haiti->Edit3.set_text("0");
+                Haiti->Edit4.set_text("100.001");
+            },
+            click(MouseButton::left, {2, 1}),
+            {message("β値 Yの入力値[100.001]は範囲外です。0～100の範囲で入力してください")},
+            [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{
+            "buckling_length_just_beyond_its_bound_changes_nothing",
+            10,
+            [] {
+                column_at(2, 1);
+                Haiti->RadioGroup7.set_item_index(0);
+                Haiti->Edit5.set_text("3");
+                Haiti->Edit6.set_text("3");
+                Haiti->Edit7.set_text("100.5");
+                Haiti->Edit13.set_text("0");
+            },
+            click(MouseButton::left, {2, 1}),
+            {message("座屈長さの入力値[100.5]は範囲外です。0～100の範囲で入力してください")},
+            [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
+        gesture_case{
             "node_move_beyond_any_building_moves_nothing",
             32,
             [] {
@@ -536,7 +603,8 @@ CASE_TABLE(
                 Haiti->Edit12.set_text("0");
             },
             drag(MouseButton::left, {2, 1}, {3, 1}),
-            {message("節点の移動量 X(mm)の入力値[101000]は範囲外です。-100000～100000の範囲で入力してください")},
+            {message("節点の移動量 "
+                     "X(mm)の入力値[101000]は範囲外です。-100000～100000の範囲で入力してください")},
             [](const gesture_outcome& o) {
                 EXPECT_EQ(placement_bytes(), o.before);
                 EXPECT_EQ(mouse_node(2, 1).node_move_x, 0.0);

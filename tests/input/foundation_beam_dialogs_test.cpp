@@ -8,12 +8,14 @@
 #include "platform/folders.h"
 #include "platform/prompt_script.h"
 #include "platform/simulate.h"
+#include "tests/support/case_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -202,5 +204,47 @@ TEST_F(FoundationBeamDialogs, LongNameCutAtACharacterAndUnknownBarSizeKept) {
     EXPECT_EQ(condition_set(0).upper_bar_size(), 15);
     EXPECT_EQ(std::string(condition_set(0).condition_texts[0]), long_name.substr(0, 126));
 }
+
+// A number typed into a set of a condition list that the project file cannot hold in its
+// field: refused with the field named when the list stores the set, the element keeping its
+// value.
+struct condition_typed_text {
+    const char* name;
+    bool openings;  // the access-opening list, else the reinforcement list
+    std::function<platform::Edit&(platform::Form&)> box;
+    std::string typed;
+    std::string field;
+    float& (condition_entry::*value)();  // the set's element the box stands for
+};
+
+class ConditionListTypedTexts : public FoundationBeamDialogs,
+                                public ::testing::WithParamInterface<condition_typed_text> {};
+
+CASE_TEST(ConditionListTypedTexts, ANumberBeyondItsFieldIsRefusedAndTheSetKeepsItsValue) {
+    const condition_typed_text& c = GetParam();
+    condition_entry& set = c.openings ? opening_set(0) : condition_set(0);
+    const float before = (set.*c.value)();
+    platform::script_modal_form(c.openings ? opening_list_caption : condition_list_caption,
+                                platform::modal_cancel,
+                                [&c](platform::Form& form) { c.box(form).set_text(c.typed); });
+    // The list stores the set as it closes.
+    platform::script_prompt(
+        platform::PromptKind::confirm_box,
+        c.field + "の入力値[" + c.typed + "]は範囲外です。-1e+07～1e+07の範囲で入力してください");
+    (c.openings ? KISOG->Button5 : KISOG->Button4).click();
+    EXPECT_EQ((set.*c.value)(), before);
+    for (const std::string& problem : platform::finish_prompt_script()) ADD_FAILURE() << problem;
+}
+
+CASE_TABLE(Lists, ConditionListTypedTexts,
+           std::vector<condition_typed_text>{
+               {"slab_thickness_of_thirty_digits", false,
+                [](platform::Form&) -> platform::Edit& { return KISOGJYO->KGJEdit2; },
+                "123456789012345678901234567890", "底盤厚　(cm)", &condition_entry::slab_thickness},
+               {"opening_height_just_beyond_its_bound", true,
+                [](platform::Form&) -> platform::Edit& { return jintuko->Edit1; }, "10000000.5",
+                "高さ (cm)", &condition_entry::opening_height},
+           },
+           [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

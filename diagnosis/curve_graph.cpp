@@ -28,6 +28,10 @@ constexpr double frame_bottom = 45;
 constexpr double frame_right = 380;
 constexpr double frame_top = 285;
 constexpr double mark_half = 3;
+// The labels' height, and the top of the displacement axis's title under its labels: the
+// foot of everything drawn.
+constexpr int graph_text_height = 12;
+constexpr double displacement_title_top = 21;
 
 struct graph_scale {
     double xmax;
@@ -98,7 +102,7 @@ void draw_displacement_axis(const graph_scale& s, int mode) {
         draw_text(s.x(m) - 18, 33, platform::format_text("%6.1f", m));
         draw_line(s.x(m), frame_bottom, s.x(m), frame_bottom - 6);
     }
-    draw_text(284, 21, mode / 2 != 0 ? "変位(mm)" : "変形角(x0.001rad.)");
+    draw_text(284, displacement_title_top, mode / 2 != 0 ? "変位(mm)" : "変形角(x0.001rad.)");
 }
 
 // The part of the line (graph units) inside the frame: nothing drawn runs out of the graph.
@@ -227,7 +231,7 @@ void draw_graph(int n, const float* loads, float vmax, float h, int mode, const 
     n = std::min(n, standard_angle_count);
     const graph_scale s = scale_of(n, loads, vmax, h);
     draw_frame();
-    set_text_height(12);
+    set_text_height(graph_text_height);
     draw_load_axis(s, unit);
     draw_displacement_axis(s, mode);
     const bool constructions = mode == curve_graph_yield || mode == curve_graph_ultimate;
@@ -285,6 +289,10 @@ bool takes_line(int storey, int direction, int line) {
 }
 
 }  // namespace
+
+double curve_graph_foot() {
+    return displacement_title_top - graph_text_height;
+}
 
 float curve_graph_load_max = 0.0f;
 

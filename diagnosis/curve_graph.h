@@ -21,6 +21,10 @@ enum class curve_load_unit { kn_per_metre, kn };
 // The common top of the load axis of the storey graphs (kN).
 extern float curve_graph_load_max;
 
+// The height in graph units of the lowest text a graph draws, the foot of its displacement
+// axis's title.
+double curve_graph_foot();
+
 // Draws n points (1 to 16; none draws nothing) of loads at the standard angles times h
 // (storey height, m; 1.0 for a skeleton curve). vmax is the top of the load axis; below
 // 0.0001 the largest load is taken. Odd modes mark the points with an X; the yield and

@@ -57,7 +57,8 @@ void print_line_pages(int s, int d, int line) {
         put_text_line("  ");
     }
     print_page_tables(6, 4);
-    draw_on_printer_half(set_graph_view_lower_half, [&] { draw_line_curve_graph(s, d, 0, line); });
+    draw_on_printer_half([] { return set_graph_view_lower_half(curve_graph_foot()); },
+                         [&] { draw_line_curve_graph(s, d, 0, line); });
     new_page();
     draw_on_printer_half(set_graph_view_upper_half, [&] { draw_line_curve_graph(s, d, 1, line); });
     out_line_yield_point_table(s, d, line);

@@ -39,6 +39,13 @@ int zone_storey_count(int zone) {
     return current_zone == 0 ? vkcom.kai : whole_building_backup.kai;
 }
 
+bool zone_has_penthouse(int zone) {
+    assert(zone == 1 || zone == 2);
+    const zone_record& record = vkcom.zone_info.zone_records[zone - 1];
+    if (record.zone_kai != 0) return record.zone_ph_flag != 0;
+    return (current_zone == 0 ? vkcom.penthouse_flag : whole_building_backup.penthouse_flag) != 0;
+}
+
 namespace {
 
 void set_zone_heights(const float (&values)[8], storey_heights_area& heights) {

@@ -24,6 +24,9 @@ int select_zone(int zone);
 // The storeys the calculation gives zone 1 or 2: its own count, or the whole building's
 // where the zone leaves it unset, whichever zone is selected now.
 int zone_storey_count(int zone);
+// Whether the calculation gives zone 1 or 2 a penthouse: its own, with its own storey count,
+// or the whole building's where the zone leaves its storeys unset.
+bool zone_has_penthouse(int zone);
 
 struct storey_heights_area;
 // The eight heights a zone has of its own, in the order of zone_heights.

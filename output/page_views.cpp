@@ -2,6 +2,7 @@
 
 #include "output/output_context.h"
 #include "output/paged_printing.h"
+#include "output/text_targets.h"
 #include "platform/image.h"
 #include "platform/printer.h"
 
@@ -41,6 +42,11 @@ page_measures printer_page() {
             static_cast<double>(static_cast<int>(H / 3.0)),
             static_cast<double>(static_cast<int>(H * 0.2 * 3)),
             static_cast<double>(H / 2)};
+}
+
+// The height of a row of the report's text grid on the printer page, in pixels.
+double text_row_height(const page_measures& p) {
+    return static_cast<double>(static_cast<int>(p.H) / report_text_rows);
 }
 
 // The whole page, 1200 units across or 1500 down, whichever is smaller.
@@ -86,9 +92,12 @@ int set_graph_view_upper_half() {
     });
 }
 
-int set_graph_view_lower_half() {
-    return set_page_view([](const page_measures& p) {
-        return view_transform{60, 0, std::min(p.half / 400, p.W / 460), 2 * p.half};
+int set_graph_view_lower_half(double lowest_drawn) {
+    return set_page_view([lowest_drawn](const page_measures& p) {
+        const double scale = std::min(p.half / 400, p.W / 460);
+        const double body_bottom = page_body_end * text_row_height(p);
+        return view_transform{60, 0, scale,
+                              std::min(2 * p.half, body_bottom + lowest_drawn * scale)};
     });
 }
 
@@ -165,7 +174,7 @@ int set_full_page_view() {
 double full_page_text_row_y(int row) {
     const page_measures page = printer_page();
     const view_transform view = full_page_view(page);
-    const double row_height = static_cast<double>(static_cast<int>(page.H) / report_text_rows);
+    const double row_height = text_row_height(page);
     const double device_y = (row + 0.5) * row_height;
     return (view.flip_height - device_y) / view.scale - view.origin_y;
 }
@@ -197,10 +206,13 @@ int set_area_view_upper_half() {
     });
 }
 
-int set_area_view_lower_half() {
-    return set_page_view([](const page_measures& p) {
+int set_area_view_lower_half(double depth_below_ground) {
+    return set_page_view([depth_below_ground](const page_measures& p) {
         double scale = std::min(p.half / 400, p.W / 760);
-        return view_transform{60, 0, scale, 2 * p.half - 150 * scale};
+        const double body_bottom = page_body_end * text_row_height(p);
+        const double ground =
+            std::min(2 * p.half - 150 * scale, body_bottom - depth_below_ground * scale);
+        return view_transform{60, 0, scale, ground};
     });
 }
 

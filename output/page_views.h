@@ -5,7 +5,9 @@
 
 int set_checklist_view();
 int set_graph_view_upper_half();
-int set_graph_view_lower_half();
+// The graph's origin at the foot of the page, raised where what it draws down to
+// `lowest_drawn` units above its origin would run below the body's last row.
+int set_graph_view_lower_half(double lowest_drawn);
 int set_member_view_top_third();
 int set_member_view_middle_third();
 int set_member_view_bottom_third();
@@ -29,7 +31,9 @@ int set_figure_sheet_view(double width, double height, int top);
 // device row `top`, made smaller where the lines printed above it reach further down.
 int set_half_page_view(int i, int top = 0);
 int set_area_view_upper_half();
-int set_area_view_lower_half();
+// The lower half's figure stands on its ground line as in the upper half, raised where what
+// it draws `depth_below_ground` units under that line would run below the body's last row.
+int set_area_view_lower_half(double depth_below_ground);
 int set_plan_view_upper_half();
 int set_plan_view_three_fifths();
 // Puts back the transform the last view saved.

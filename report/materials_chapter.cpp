@@ -307,6 +307,9 @@ int print_concrete_rebar_stress_tables() {
 }
 
 int print_hardware_capacity_table() {
+    // The table stands whole on one printed sheet.
+    keep_block_together(page_body_end,
+                        static_cast<int>(std::size(hardware_head) + std::size(hardware_lines)) + 1);
     put_lines(hardware_head);
     for (const hardware_line& line : hardware_lines) put_text_line(hardware_text(line));
     put_text_line(hardware_closing);
@@ -314,4 +317,10 @@ int print_hardware_capacity_table() {
     break_to_fresh_page();
     write_joint_classes();
     return 0;
+}
+
+int print_allowable_stress_tables() {
+    print_timber_allowable_stress_table();
+    print_concrete_rebar_stress_tables();
+    return print_hardware_capacity_table();
 }

@@ -20,6 +20,11 @@ int print_timber_allowable_stress_table();
 // grades. Returns 0.
 int print_concrete_rebar_stress_tables();
 
-// The short-term capacities of the marked joint hardware, then, always on a new printed
-// page, the joint classes of the N-value method. Returns 0.
+// The short-term capacities of the marked joint hardware, on the next printed page where
+// the table would run below this one's body, then, always on a new printed page, the joint
+// classes of the N-value method. Returns 0.
 int print_hardware_capacity_table();
+
+// The three writers above one under the other: the allowable stresses of the timber, the
+// concrete and the bars, and the joint hardware. Returns 0.
+int print_allowable_stress_tables();

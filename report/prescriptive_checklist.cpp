@@ -129,6 +129,42 @@ std::string framed_line(const checklist_row& row, bool first_label_right) {
     return line;
 }
 
+// The rule of row r's frame that closes the table above it ("└─┴─┘") or opens it anew below
+// ("┌─┬─┐").
+std::string outer_rule(const checklist_row& row, bool closing) {
+    const char* const left = closing ? "└" : "┌";
+    const char* const middle = closing ? "┴" : "┬";
+    const char* const right = closing ? "┘" : "┐";
+    std::string frame;
+    const std::size_t tokens = row.frame.size() / 2;
+    for (std::size_t t = 0; t < tokens; ++t) {
+        const std::string token = frame_token(row.frame, t);
+        if (t % 2 == 1)
+            frame += token;
+        else
+            frame += t == 0 ? left : t + 1 == tokens ? right : middle;
+    }
+    return framed_line({frame, row.columns, {""}, {}}, false);
+}
+
+// Before the rule between two items (row r, ruled across the first column): where the item
+// and the rule under it would run below the printed sheet's body, the table is closed here
+// and opened again at the top of the next sheet, the item under it. True when the page broke
+// (the opening rule stands for row r); never on screen.
+bool item_breaks_to_next_sheet(const std::vector<checklist_row>& rows, std::size_t r) {
+    if (rows[r].frame.empty() || frame_token(rows[r].frame, 0) != "├" ||
+        !closes_first_column(rows[r]))
+        return false;
+    std::size_t next_rule = r + 1;
+    while (next_rule < rows.size() && !closes_first_column(rows[next_rule])) ++next_rule;
+    const int item_lines = static_cast<int>(next_rule - r);
+    if (is_page_full(page_body_end - item_lines) == 0) return false;
+    put_text_line(outer_rule(rows[r], true));
+    break_to_fresh_page();
+    put_text_line(outer_rule(rows[r], false));
+    return true;
+}
+
 }  // namespace
 
 std::string get_checklist_text(int cell) {
@@ -149,6 +185,7 @@ void print_spec_checklist_page(int page) {
             put_text_line(row.texts.front());
             continue;
         }
+        if (item_breaks_to_next_sheet(rows, r)) continue;
         put_text_line(framed_line(row, label_right_aligned(rows, r)));
     }
 }

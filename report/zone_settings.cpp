@@ -63,7 +63,7 @@ std::string penthouse_head(const char* part) {
     return platform::format_text("                     PH階%s", part);
 }
 
-void zone_heights(const zone_record& zone, int storeys) {
+void zone_heights(const zone_record& zone, int storeys, bool penthouse) {
     const float* heights = zone.zone_heights;
     line(platform::format_text("          最高高さ              %6.3f ｍ",
                                heights[maximum_height_slot]));
@@ -80,12 +80,12 @@ void zone_heights(const zone_record& zone, int storeys) {
                                heights[first_floor_height_slot]));
     line(platform::format_text("                     階高さ     %6.3f ｍ",
                                heights[height_difference_slot]));
-    if (zone.zone_ph_flag >= 1)
+    if (penthouse)
         line(platform::format_text("%s       %6.3f ｍ", penthouse_head("").c_str(),
                                    heights[penthouse_height_slot]));
 }
 
-void zone_areas(const zone_record& zone, int storeys) {
+void zone_areas(const zone_record& zone, int storeys, bool penthouse) {
     line("          風見付面積             Ｘ方向       Ｙ方向");
     area_row(zone, "                     屋    根", roof_slot);
     for (int storey = 3; storey >= 2; --storey) {
@@ -99,21 +99,22 @@ void zone_areas(const zone_record& zone, int storeys) {
     }
     area_row(zone, platform::format_text("                     %2d階上部", storey_number(1)),
              upper_part_slots[0]);
-    if (zone.zone_ph_flag >= 1) {
+    if (penthouse) {
         area_row(zone, penthouse_head("上部"), penthouse_upper_slot);
         area_row(zone, penthouse_head("下部"), penthouse_lower_slot);
     }
 }
 
-// Zone 1 or 2 with the storeys the calculation gives it.
+// Zone 1 or 2 with the storeys and the penthouse the calculation gives it.
 void zone_block(int zone_number, const char* title) {
     const zone_record& zone = vkcom.zone_info.zone_records[zone_number - 1];
     const int storeys = zone_storey_count(zone_number);
+    const bool penthouse = zone_has_penthouse(zone_number);
     line(" ");
     line(title);
     line("          階    数   " + storey_count_text(storeys));
-    zone_heights(zone, storeys);
-    zone_areas(zone, storeys);
+    zone_heights(zone, storeys, penthouse);
+    zone_areas(zone, storeys, penthouse);
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ constexpr int text_height = 10;
 constexpr double height_text_room = 6 + 4 * text_height / 2 + 2;
 constexpr double negligible_length = 0.0001;  // m, a height too small to dimension
 constexpr double negligible_value = 0.00001;  // a pitch or eaves height taken as none
+// The table of areas under the ground line: its title this far below the ground, a row at
+// every pitch under it (text offsets, times f in DXF).
+constexpr double area_table_top = 26;
+constexpr double area_row_pitch = 12;
+constexpr int area_table_text_height = text_height + 2;
 
 // Roof shapes 0 flat, 1 gable, 2 hip, 3 shed; a flat, gable or hip roof is drawn with a ridge.
 constexpr int roof_flat = 0;
@@ -66,12 +71,19 @@ struct wind_figure {
 
     // The model coordinate of a length in metres, truncated toward zero.
     double T(double metres) const { return std::trunc(metres * s); }
-    bool is_penthouse(int index) const { return vkcom.penthouse_flag != 0 && index == vkcom.kai; }
     bool pitched() const {
         return (roof_shape == roof_gable || roof_shape == roof_shed) &&
                std::abs(pitch) > negligible_value;
     }
 };
+
+// The building's levels drawn, its penthouse the last of them.
+int level_count() {
+    return vkcom.kai + vkcom.penthouse_flag;
+}
+bool is_penthouse(int index) {
+    return vkcom.penthouse_flag != 0 && index == vkcom.kai;
+}
 
 std::string millimetres(double metres) {
     return platform::format_text("%.0f", metres * 1000);
@@ -109,12 +121,12 @@ wind_figure set_up_figure(int direction_flag) {
     figure.roof_shape = h.roof_shape;
 
     const int band_direction = x_wind ? 1 : 0;
-    const int count = vkcom.kai + vkcom.penthouse_flag;
+    const int count = level_count();
     double widest = 0.0, storeys_top = h.first_floor_height;
     for (int index = 0; index < count; ++index) {
         level l;
         l.band = band_of(index, band_direction);
-        l.height = figure.is_penthouse(index) ? h.penthouse_storey_height : h.storey_height[index];
+        l.height = is_penthouse(index) ? h.penthouse_storey_height : h.storey_height[index];
         figure.levels.push_back(l);
         widest = std::max(widest, l.band.start + l.band.width + figure.overhang);
         storeys_top += l.height;
@@ -307,41 +319,60 @@ std::string full_width_number(int number) {
     return text;
 }
 
-std::string level_label(const wind_figure& figure, int index) {
-    if (figure.is_penthouse(index) && vkcom.penthouse_as_fourth == 0) return "PH";
+std::string level_label(int index) {
+    if (is_penthouse(index) && vkcom.penthouse_as_fourth == 0) return "PH";
     return full_width_number(index + 1 + vkcom.zone_info.storey_number_offset);
+}
+
+// A row of the table of areas: its label and the part of the direction's areas it gives.
+struct area_row {
+    std::string label;
+    int part;
+};
+
+// The roof, the upper and lower part of each level from the top down to the second, and the
+// first storey where it is of timber.
+std::vector<area_row> area_table_rows(int levels) {
+    const std::string indent = "　　　　";
+    std::vector<area_row> rows{{indent + "屋根", roof_part}};
+    for (int index = levels - 1; index >= 1; --index) {
+        const bool penthouse = is_penthouse(index);
+        const std::string label = indent + level_label(index);
+        rows.push_back({label + "階上", penthouse ? penthouse_upper_part : index});
+        rows.push_back(
+            {label + "階下", penthouse ? penthouse_lower_part : lower_part_after_upper + index});
+    }
+    if (levels > 0 && vkcom.building_shape.structure_kind == 1)
+        rows.push_back({indent + level_label(0) + "階", first_storey_upper_part});
+    return rows;
 }
 
 void draw_area_table(const wind_figure& figure) {
     const float* areas = vkcom.wind_areas[0][figure.direction_flag == 1 ? 0 : 1];
     const double text_x = tick_left * figure.s + 16 * figure.f;
     const double value_x = tick_left * figure.s + 106 * figure.f;
-    double y = -26 * figure.f;
-    const auto write_row = [&](const std::string& label, float area) {
-        y -= 12 * figure.f;
-        draw_text(text_x, y, label);
-        draw_text(value_x, y, platform::format_text("%8.3f", area));
-    };
+    double y = -area_table_top * figure.f;
 
     set_layer_for_dxf(dxf_layer::legend);
-    set_text_height(text_height + 2);
+    set_text_height(area_table_text_height);
     const bool x_wind = figure.direction_flag == 1;
     draw_text(text_x, y,
               platform::format_text("    %s方向見付面積  ( ㎡ ) ( %s方向勾配 %.2f/ 10 )",
                                     x_wind ? "Ｘ" : "Ｙ", x_wind ? "Ｙ" : "Ｘ", figure.pitch));
-    write_row("　　　　屋根", areas[roof_part]);
-    for (int index = static_cast<int>(figure.levels.size()) - 1; index >= 1; --index) {
-        const bool penthouse = figure.is_penthouse(index);
-        const std::string label = "　　　　" + level_label(figure, index);
-        write_row(label + "階上", areas[penthouse ? penthouse_upper_part : index]);
-        write_row(label + "階下",
-                  areas[penthouse ? penthouse_lower_part : lower_part_after_upper + index]);
+    for (const area_row& row : area_table_rows(static_cast<int>(figure.levels.size()))) {
+        y -= area_row_pitch * figure.f;
+        draw_text(text_x, y, row.label);
+        draw_text(value_x, y, platform::format_text("%8.3f", areas[row.part]));
     }
-    if (!figure.levels.empty() && vkcom.building_shape.structure_kind == 1)
-        write_row("　　　　" + level_label(figure, 0) + "階", areas[first_storey_upper_part]);
 }
 
 }  // namespace
+
+double wind_area_figure_depth() {
+    return area_table_top +
+           area_row_pitch * static_cast<double>(area_table_rows(level_count()).size()) +
+           area_table_text_height;
+}
 
 int draw_wind_area_figure(int direction_flag) {
     const int caller_text_height = output_ctx.current_pen_font.text_height;

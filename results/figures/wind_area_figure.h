@@ -10,3 +10,6 @@
 // units on the canvas or DXF file the caller selected, in the view it set; the text height
 // and line style are put back afterwards. Returns 0.
 int draw_wind_area_figure(int direction_flag);
+// How far below its ground line the printed figure of the model's building reaches: the
+// foot of its table of areas, in the units the figure is printed in.
+double wind_area_figure_depth();

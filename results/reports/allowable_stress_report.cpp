@@ -141,6 +141,14 @@ void print_outline_and_policy(allowable_stress_run& r) {
     r.run.row_offset = 0;
 }
 
+// The two foundation sketches beside the blank lines the foundation part leaves for them on
+// its first sheet, drawn before its text, which may go on to the next sheet.
+void draw_foundation_checklist_sketches() {
+    set_checklist_view();
+    draw_checklist_foundation_sketch_1(1130.0, -1150.0);
+    draw_checklist_foundation_sketch_2(1170.0, -1700.0);
+}
+
 // 1.3: a page per ticked part, the section heading above the first; the foundation part
 // carries the two foundation sketches.
 void print_checklist(const allowable_stress_run& r) {
@@ -153,26 +161,22 @@ void print_checklist(const allowable_stress_run& r) {
         if (!r.ticked(first_checklist_part_box + part)) continue;
         begin_report_block();
         heading.write_once();
-        print_text_at(report_text_column, report_first_row, [part] { print_spec_checklist_page(part); });
-        if (part == foundation_checklist_part) {
-            set_checklist_view();
-            draw_checklist_foundation_sketch_1(1130.0, -1150.0);
-            draw_checklist_foundation_sketch_2(1170.0, -1700.0);
-        }
+        if (part == foundation_checklist_part) draw_foundation_checklist_sketches();
+        print_text_at(report_text_column, report_first_row,
+                      [part] { print_spec_checklist_page(part); });
         report_page_pending = 1;
     }
 }
 
-// 1.4: the materials, the timber, concrete and bar stresses and the hardware on one page.
+// 1.4: the materials, the timber, concrete and bar stresses and the hardware one under the
+// other on one page, the hardware on the next where it would not fit.
 void print_materials() {
     begin_report_block();
     print_text_at(report_text_column, report_first_row, [] {
         print_materials_heading();
         keep_lines_together(10);
     });
-    print_text_at(report_text_column, 9, [] { print_timber_allowable_stress_table(); });
-    print_text_at(report_text_column, 29, [] { print_concrete_rebar_stress_tables(); });
-    print_text_at(report_text_column, 50, [] { print_hardware_capacity_table(); });
+    print_text_at(report_text_column, 9, [] { print_allowable_stress_tables(); });
     report_page_pending = 1;
 }
 

@@ -120,7 +120,7 @@ void print_wind_area_figures(int contents_entry) {
     draw_wind_area_figure(1);
     restore_view();
     select_canvas(nullptr);
-    set_area_view_lower_half();
+    set_area_view_lower_half(wind_area_figure_depth());
     draw_wind_area_figure(0);
     restore_view();
 }

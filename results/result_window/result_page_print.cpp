@@ -46,6 +46,7 @@
 #include "report/strength_checks.h"
 #include "results/figures/check_figures.h"
 #include "results/figures/check_tabs.h"
+#include "results/figures/wind_area_figure.h"
 #include "results/reports/report_run.h"
 #include "results/result_window/page_contents.h"
 #include "results/result_window/page_handlers.h"
@@ -213,9 +214,7 @@ void print_general_items(TDspout&) {
     part(print_design_policy, 44);
     part(print_materials_heading, 59);
     new_page();
-    part(print_timber_allowable_stress_table, 9);
-    part(print_concrete_rebar_stress_tables, 29);
-    part(print_hardware_capacity_table, 50);
+    part(print_allowable_stress_tables, 9);
     new_page();
     part(print_dead_loads, 6);
     new_page();
@@ -307,7 +306,7 @@ void print_projected_areas(TDspout&) {
     set_area_view_upper_half();
     r.draw_wind_area_figure(1);
     restore_view();
-    set_area_view_lower_half();
+    set_area_view_lower_half(wind_area_figure_depth());
     r.draw_wind_area_figure(0);
     restore_view();
 }

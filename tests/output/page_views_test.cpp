@@ -59,7 +59,20 @@ CASE_TABLE(Cases, PageViews,
                         3753.56},
                ViewCase{"lower_half_page", [] { set_half_page_view(1); }, 150, 0, 2.9233333, 7016},
                ViewCase{"graph_upper_half", set_graph_view_upper_half, 60, 0, 8.77, 3771.1},
+               // The lower graph stands on the foot of the page while what it draws stays
+               // above the body's last row (88 rows of 75 pixels), and rises where it would not.
+               ViewCase{"graph_lower_half_clear", [] { set_graph_view_lower_half(50); }, 60, 0,
+                        8.77, 7016},
+               ViewCase{"graph_lower_half_raised", [] { set_graph_view_lower_half(9); }, 60, 0,
+                        8.77, 6678.93},
                ViewCase{"area_upper_half", set_area_view_upper_half, 60, 0, 6.5236842, 2855.6316},
+               // The lower figure keeps its ground 150 units over the foot of the page while
+               // what it draws under the ground ends above the body's last row (88 rows of
+               // 75 pixels), and rises where it would not.
+               ViewCase{"area_lower_half_shallow", [] { set_area_view_lower_half(80); }, 60, 0,
+                        6.5236842, 6037.4474},
+               ViewCase{"area_lower_half_deep", [] { set_area_view_lower_half(132); }, 60, 0,
+                        6.5236842, 5738.8737},
                ViewCase{"member_top_third", set_member_view_top_third, 420, 55, 7.9288136, 2399},
                ViewCase{"plan_three_fifths", set_plan_view_three_fifths, 150, 0, 3.2384615, 4210}),
            [](const ::testing::TestParamInfo<ViewCase>& info) { return info.param.name; });

@@ -130,22 +130,29 @@ TEST(ChecklistSketches, OnThePrinterUnderTheChecklistView) {
                             std::to_string(static_cast<int>((397 + 1150) * s)));
 }
 
+// As the report prints it: the sketches on the page's first sheet, then its lines from the
+// body's first row. The last item would run below the body: it stands under the table opened
+// again on the next sheet, the first closed above it.
 TEST(ChecklistSketches, BesidePageThreeOnPaper) {
     OutputFixture fixture;
     reset_model(false);
     PageSetupAnswer answer(1, 0);
     begin_print_document();
-    select_text_target(nullptr, 1);
-    print_spec_checklist_page(3);
-    print_text_target(10, 6);
     set_checklist_view();
     draw_checklist_foundation_sketch_1(1130, -1150);
     draw_checklist_foundation_sketch_2(1170, -1700);
     restore_view();
+    start_text_at_row(first_body_line);
+    print_spec_checklist_page(3);
+    print_text_target(10, first_body_line);
     end_print_document();
     const std::vector<std::string> pages = pdf_page_texts(fixture.pdf_file());
-    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(holds(pages[0], "地盤と基礎に対する構造計算と仕様規定チェックリスト"));
+    EXPECT_TRUE(holds(pages[0], "接地圧の検定は省略"));
+    EXPECT_TRUE(holds(pages[0], "短期接地圧の検定を行う│└"));
+    EXPECT_FALSE(holds(pages[0], "基礎ばりの検定"));
+    EXPECT_TRUE(holds(pages[1], "┐│(7)基礎ばりの検定"));
     EXPECT_TRUE(pdf_page_to_png(fixture.pdf_file(), 1,
                                 VK_TEST_OUTPUT_DIR "/checklist_page_3_with_sketches.png"));
 }

@@ -170,5 +170,43 @@ TEST_F(Materials, PagePrintedToLookAt) {
                                 std::string(VK_TEST_OUTPUT_DIR) + "/materials_page.png"));
 }
 
+// The allowable-stress tables printed as the report prints them, from row 9 under the
+// heading: the hardware table follows the bars' table on the sheet while it fits above the
+// body's last row, and moves whole to the next sheet under the twelve timber grades; the joint
+// classes begin the sheet after it.
+struct stress_tables_case {
+    std::string name;
+    int timber_grades;
+    std::size_t hardware_sheet;
+};
+
+class StressTablesOnPaper : public Materials,
+                            public ::testing::WithParamInterface<stress_tables_case> {};
+
+CASE_TEST(StressTablesOnPaper, HardwareTableWholeOnOneSheet) {
+    const stress_tables_case& c = GetParam();
+    for (int grade = 0; grade < c.timber_grades; ++grade) give_sugi(grade, "すぎ");
+    vkcom.kiso.kiso_concrete_grade = 1;
+    PageSetupAnswer answer{1, 0};
+    begin_printed_report();
+    start_text_at_row(9);
+    print_allowable_stress_tables();
+    print_text_target(10, 9);
+    end_print_document();
+    const std::vector<std::string> pages = pdf_page_texts(output.pdf_file());
+    ASSERT_EQ(pages.size(), c.hardware_sheet + 2);
+    EXPECT_TRUE(holds(pages[0], "鉄筋の許容応力度"));
+    EXPECT_EQ(holds(pages[0], "木造住宅用接合金物"), c.hardware_sheet == 0);
+    EXPECT_TRUE(holds(pages[c.hardware_sheet], "木造住宅用接合金物"));
+    EXPECT_TRUE(holds(pages[c.hardware_sheet], "HD-N25"));
+    EXPECT_FALSE(holds(pages[c.hardware_sheet + 1], "HD-N25"));
+}
+
+CASE_TABLE(Grades, StressTablesOnPaper,
+           vk_test::case_list(stress_tables_case{"OneGrade", 1, 0},
+                              stress_tables_case{"SixGrades", 6, 0},
+                              stress_tables_case{"TwelveGrades", 12, 1}),
+           case_name());
+
 }  // namespace
 }  // namespace vk_test

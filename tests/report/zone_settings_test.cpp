@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -123,6 +124,48 @@ TEST_F(ZoneSettings, ZoneLeftToTheBuildingPrintsItsStoreysWhicheverZoneIsSelecte
     EXPECT_EQ(vkcom.zone_info.zone_records[0].zone_kai, 0);
     EXPECT_EQ(vkcom.kai, 2);
 }
+
+// Zone 1, which leaves its storeys to the building, has the building's penthouse in the
+// calculation, not the one its own record may hold from an earlier choice, whichever zone is
+// selected while the page prints; zone 2 keeps its own.
+struct penthouse_case {
+    std::string name;
+    int building_penthouse;
+    int zone_one_record_penthouse;
+    int selected_zone;
+    bool zone_one_prints_penthouse;
+};
+
+const penthouse_case penthouse_cases[] = {
+    {"BuildingsPenthouse", 1, 0, 0, true},
+    {"BuildingsPenthouseWithZoneTwoSelected", 1, 0, 2, true},
+    {"NoneOnTheBuildingWhateverTheRecordHolds", 0, 1, 0, false},
+    {"NoneOnTheBuildingWithZoneTwoSelected", 0, 1, 2, false},
+};
+
+class ZonePenthouse : public ZoneSettings, public ::testing::WithParamInterface<penthouse_case> {};
+
+CASE_TEST(ZonePenthouse, ZoneLeftToTheBuildingPrintsTheBuildingsPenthouse) {
+    const penthouse_case& c = GetParam();
+    vkcom.penthouse_flag = c.building_penthouse;
+    vkcom.zone_info.zone_records[0].zone_ph_flag = c.zone_one_record_penthouse;
+    select_zone(c.selected_zone);
+    const Lines lines = printed();
+    select_zone(0);
+    const auto zone_two = std::find(lines.begin(), lines.end(), "ゾーン２");
+    ASSERT_NE(zone_two, lines.end());
+    const Lines zone_one(lines.begin(), zone_two);
+    const Lines expected_rows = {"                     PH階        0.000 ｍ",
+                                 "                     PH階上部    0.000 ㎡      0.000 ㎡",
+                                 "                     PH階下部    0.000 ㎡      0.000 ㎡"};
+    for (const std::string& row : expected_rows)
+        EXPECT_EQ(holds(zone_one, row), c.zone_one_prints_penthouse) << utf8_text({row});
+    EXPECT_TRUE(holds(Lines(zone_two, lines.end()), "                     PH階上部    3.250 ㎡      0.000 ㎡"));
+    EXPECT_EQ(vkcom.zone_info.zone_records[0].zone_ph_flag, c.zone_one_record_penthouse);
+    EXPECT_EQ(vkcom.penthouse_flag, c.building_penthouse);
+}
+
+CASE_TABLE(Zones, ZonePenthouse, penthouse_cases, case_name());
 
 TEST_F(ZoneSettings, BothZonesAsGolden) {
     EXPECT_TRUE(matches_golden(fixture_path("report/zone_settings.txt"), utf8_text(printed())));

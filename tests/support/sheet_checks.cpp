@@ -193,21 +193,16 @@ bool holds_a_figure(const std::string& line) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether the sheet is one of the report's text alone, in its type, with no line drawn
-// (`strokes`): a figure may lay its own texts down to the margin.
-bool text_sheet(const PdfSheetLayout& sheet, const std::vector<PdfLineSegment>& strokes) {
-    return strokes.empty() &&
-           std::none_of(sheet.lines.begin(), sheet.lines.end(), [](const PdfTextBox& line) {
-               return line.bottom - line.top < 0.9 * pdf_report_row_height;
-           });
+// Whether the text is in the report's type or larger: a figure's table or an axis's labels
+// as much as a line of the report. A plan's grid names and dimensions are smaller.
+bool report_type(const PdfTextBox& line) {
+    return line.bottom - line.top >= 0.9 * pdf_report_row_height;
 }
 
-// Whether the sheet holds one of the chapter-1 tables (the checklist, the materials' allowable
-// stresses), which stand where the report's form places them, down to the margin.
-bool form_table_sheet(const PdfSheetLayout& sheet) {
-    return std::any_of(sheet.lines.begin(), sheet.lines.end(), [](const PdfTextBox& line) {
-        return holds(line.text, "チェックリスト") || holds(line.text, "使用材料および許容応力度");
-    });
+// Whether the sheet is one of the report's text alone, in its type, with no line drawn
+// (`strokes`): a figure may lay its own small texts down to the margin.
+bool text_sheet(const PdfSheetLayout& sheet, const std::vector<PdfLineSegment>& strokes) {
+    return strokes.empty() && std::all_of(sheet.lines.begin(), sheet.lines.end(), report_type);
 }
 
 // A line of a text table, drawn in rule characters: under a figure as much as on a sheet of
@@ -219,8 +214,9 @@ bool table_line(const PdfTextBox& line) {
 // The texts of a headed sheet that leave their rows: one of the page header's row (the
 // header line `header` and a zone's name beside it) that reaches down onto a text under it,
 // or, on a sheet of text or in a table's lines, one printed below the body's last row
-// (page_body_end). The rows are found from the header line, which stands on row 3 of the
-// header's own grid of 73 rows.
+// (page_body_end), or a figure's text in the report's type reaching below that row. The
+// rows are found from the header line, which stands on row 3 of the header's own grid of 73
+// rows.
 std::vector<std::string> texts_off_their_rows(const PdfSheetLayout& sheet, const PdfTextBox& header,
                                               const std::vector<PdfLineSegment>& strokes) {
     constexpr double clearance = 1.0;
@@ -230,7 +226,6 @@ std::vector<std::string> texts_off_their_rows(const PdfSheetLayout& sheet, const
     const double grid_top = header.top - header_line_row * row * report_text_rows / header_rows;
     const double body_bottom = grid_top + page_body_end * row;
     const bool text_only = text_sheet(sheet, strokes);
-    const bool form_table = form_table_sheet(sheet);
     std::vector<std::string> faults;
     for (const PdfTextBox& line : sheet.lines) {
         if (line.top < header.bottom) {
@@ -239,9 +234,11 @@ std::vector<std::string> texts_off_their_rows(const PdfSheetLayout& sheet, const
                     under.left < line.right && line.left < under.right)
                     faults.push_back("the header's " + platform::cp932_to_utf8(line.text) + " on " +
                                      platform::cp932_to_utf8(under.text));
-        } else if (!form_table && (text_only || table_line(line)) &&
-                   line.top > body_bottom - row / 2) {
+        } else if ((text_only || table_line(line)) && line.top > body_bottom - row / 2) {
             faults.push_back("below the body: " + platform::cp932_to_utf8(line.text));
+        } else if (report_type(line) && line.bottom > body_bottom + clearance) {
+            faults.push_back("a figure's text below the body: " +
+                             platform::cp932_to_utf8(line.text));
         }
     }
     return faults;

@@ -18,9 +18,10 @@ namespace vk_test {
 // text (a zone's name) reaching down to the body's first row, a text printed below the
 // body's last row, a table's head printed alone at the foot of a sheet with its rows on the
 // next; a sheet after the first headed one whose header does not number it on by one. The
-// body's last row is kept on sheets of text and by the lines of text tables: a sheet that
-// draws lines (`sheet_strokes`, pdf_line_segments) holds a figure, whose own texts may go
-// down to the margin. Sheets named by
+// body's last row is kept on sheets of text, by the lines of text tables and by a figure's
+// texts in the report's type or larger (its table, its axis labels): a sheet that draws
+// lines (`sheet_strokes`, pdf_line_segments) holds a figure, whose own smaller texts (grid
+// names, dimensions) may go down to the margin. Sheets named by
 // their place in the PDF from 1; `sheets` are the PDF's, `sheet_lines` the lines of its
 // sheets (pdf_page_lines).
 std::vector<std::string> faults_of_sheets(

@@ -228,45 +228,47 @@ void building_shape_page::bind_fields() {
     storey_heights_area& h = m.storey_heights;
     roofing_texts_ = {{text_box_of(Edit77), g.roofing_spec_x, sizeof g.roofing_spec_x},
                       {text_box_of(Edit78), g.roofing_spec_y, sizeof g.roofing_spec_y}};
-    roofing_values_ = {
-        {text_box_of(Edit73, "短期許容引き上げ荷重(X方向)(N/m2)"), &g.roofing_uplift_x},
-        {text_box_of(Edit79, "短期許容引き上げ荷重(Y方向)(N/m2)"), &g.roofing_uplift_y}};
+    roofing_values_ = {{text_box_of(Edit73, "短期許容引き上げ荷重(X方向)(N/m2)"),
+                        &g.roofing_uplift_x, &area_load_range},
+                       {text_box_of(Edit79, "短期許容引き上げ荷重(Y方向)(N/m2)"),
+                        &g.roofing_uplift_y, &area_load_range}};
     // The box shows cm per m2, the model holds m per m2.
     wall_per_area_ = {{text_box_of(ComboBox8, "風圧時単位面積必要壁量(cm/m2)"),
-                       &g.wind_wall_length_per_area, 100.0, 0.01}};
+                       &g.wind_wall_length_per_area, 100.0, 0.01, &factor_range}};
     flags_ = {{&CheckBox3, &h.heavy_roof_flag, -1},
               {&CheckBox37, &m.wind_area_from_roof, 1},
               {&CheckBox51, &m.projected_area_surcharge, 1}};
-    shape_values_ = {{text_box_of(Edit5, "１階階高(m)"), &h.storey_height[0], &height_range},
-                     {text_box_of(Edit4, "２階階高(m)"), &h.storey_height[1], &height_range},
-                     {text_box_of(Edit3, "３階階高(m)"), &h.storey_height[2], &height_range},
-                     {text_box_of(Edit6, "１階床高さ(m)"), &h.first_floor_height, &height_range},
-                     {text_box_of(Edit2, "軒高(m)"), &h.eaves_height, &height_range},
-                     {text_box_of(Edit1, "最高高さ(m)"), &h.maximum_height, &height_range},
-                     {text_box_of(Edit7, "階高差(m)"), &h.storey_height_difference},
-                     {text_box_of(Edit108, "PH階階高(m)"), &h.penthouse_storey_height},
-                     {text_box_of(Edit10, "建物長さ Ｘ方向(m)"), &m.overturn_length_x},
-                     {text_box_of(Edit54, "建物長さ Ｙ方向(m)"), &m.overturn_length_y},
-                     {text_box_of(Edit15, "軒出 Ｘ方向(m)"), &h.eaves_projection_x, &height_range},
-                     {text_box_of(Edit16, "軒出 Ｙ方向(m)"), &h.eaves_projection_y, &height_range},
-                     {text_box_of(Edit17, "屋根勾配 Ｘ方向(/10)"), &h.roof_pitch_x},
-                     {text_box_of(Edit18, "屋根勾配 Ｙ方向(/10)"), &h.roof_pitch_y}};
+    shape_values_ = {
+        {text_box_of(Edit5, "１階階高(m)"), &h.storey_height[0], &height_range},
+        {text_box_of(Edit4, "２階階高(m)"), &h.storey_height[1], &height_range},
+        {text_box_of(Edit3, "３階階高(m)"), &h.storey_height[2], &height_range},
+        {text_box_of(Edit6, "１階床高さ(m)"), &h.first_floor_height, &height_range},
+        {text_box_of(Edit2, "軒高(m)"), &h.eaves_height, &height_range},
+        {text_box_of(Edit1, "最高高さ(m)"), &h.maximum_height, &height_range},
+        {text_box_of(Edit7, "階高差(m)"), &h.storey_height_difference, &height_difference_range},
+        {text_box_of(Edit108, "PH階階高(m)"), &h.penthouse_storey_height, &height_range},
+        {text_box_of(Edit10, "建物長さ Ｘ方向(m)"), &m.overturn_length_x, &length_range},
+        {text_box_of(Edit54, "建物長さ Ｙ方向(m)"), &m.overturn_length_y, &length_range},
+        {text_box_of(Edit15, "軒出 Ｘ方向(m)"), &h.eaves_projection_x, &height_range},
+        {text_box_of(Edit16, "軒出 Ｙ方向(m)"), &h.eaves_projection_y, &height_range},
+        {text_box_of(Edit17, "屋根勾配 Ｘ方向(/10)"), &h.roof_pitch_x, &roof_pitch_range},
+        {text_box_of(Edit18, "屋根勾配 Ｙ方向(/10)"), &h.roof_pitch_y, &roof_pitch_range}};
     floor_areas_ = {
         {text_box_of(Edit21, "１階面積(m2)"), &h.floor_areas.storey_area[0], &area_range},
         {text_box_of(Edit20, "２階面積(m2)"), &h.floor_areas.storey_area[1], &area_range},
         {text_box_of(Edit19, "３階面積(m2)"), &h.floor_areas.storey_area[2], &area_range},
-        {text_box_of(Edit39, "延べ面積(m2)"), &h.floor_areas.total_floor_area},
-        {text_box_of(Edit109, "PH階面積(m2)"), &h.floor_areas.penthouse_floor_area}};
+        {text_box_of(Edit39, "延べ面積(m2)"), &h.floor_areas.total_floor_area, &area_range},
+        {text_box_of(Edit109, "PH階面積(m2)"), &h.floor_areas.penthouse_floor_area, &area_range}};
     // X levels 1-4 from the ground up, then Y, then the penthouse X and Y.
     platform::Edit* const pressure_boxes[] = {&Edit71, &Edit70, &Edit36, &Edit35,  &Edit72,
                                               &Edit76, &Edit75, &Edit74, &Edit112, &Edit115};
     for (int level = 0; level < 10; ++level) {
         const std::string name =
-            level < 8 ? platform::format_text("速度圧 %s方向 レベル%d", level < 4 ? "Ｘ" : "Ｙ",
-                                              level % 4 + 1)
-                      : platform::format_text("速度圧 %s方向 PH階", level == 8 ? "Ｘ" : "Ｙ");
-        velocity_pressures_.push_back(
-            {text_box_of(*pressure_boxes[level], name), &m.direct_velocity_pressures[level]});
+            level < 8 ? platform::format_text("速度圧(N/m2) %s方向 レベル%d",
+                                              level < 4 ? "Ｘ" : "Ｙ", level % 4 + 1)
+                      : platform::format_text("速度圧(N/m2) %s方向 PH階", level == 8 ? "Ｘ" : "Ｙ");
+        velocity_pressures_.push_back({text_box_of(*pressure_boxes[level], name),
+                                       &m.direct_velocity_pressures[level], &area_load_range});
     }
     same_areas_ = {{&CheckBox7, &m.same_wind_areas_flag, -1}};
     roof_load_flag_ = {{&CheckBox54, &m.auto_outer_wall_roof_load, 1}};

@@ -112,7 +112,7 @@ void calculation_conditions_page::fill_steps() {
               {&CheckBox77, &m.zone_info.short_term_bearing_check_flag, 1},
               {&CheckBox49, &m.group_representative_output, 1},
               {&GNCheckBox1, &m.keep_beam_numbering, 1}};
-    beam_width_ = {{text_box_of(ComboBox1), &m.design_beam_width}};
+    beam_width_ = {{text_box_of(ComboBox1), &m.design_beam_width, &section_size_range}};
     form.steps.create.beam_depth_list = [this] { ListBox15.set_items(read_beam_depth_list()); };
     form.steps.load.condition_flags = [this] { load_flags(); };
     form.steps.store.condition_flags = [this] { store_flags(); };

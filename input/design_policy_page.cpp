@@ -86,15 +86,15 @@ void design_policy_page::fill_steps() {
     building_model_record& m = vkcom;
     design_policy_area& policy = m.design_policy;
     zone_info_area& zone = m.zone_info;
-    route_values_ = {{text_box_of(ComboBox57), &m.hardware_ultimate_ratio},
-                     {text_box_of(Edit123, "横架材の長期たわみチェック値(cm)"), &zone.beam_deflection_limit,
-                      &section_size_range},
-                     {text_box_of(Edit124, "横架材の長期たわみチェック値(1/n)"), &zone.beam_deflection_ratio,
-                      &percent_range}};
+    route_values_ = {{text_box_of(ComboBox57), &m.hardware_ultimate_ratio, &factor_range},
+                     {text_box_of(Edit123, "横架材の長期たわみチェック値(cm)"),
+                      &zone.beam_deflection_limit, &section_size_range},
+                     {text_box_of(Edit124, "横架材の長期たわみチェック値(1/n)"),
+                      &zone.beam_deflection_ratio, &percent_range}};
     percentages_ = {{text_box_of(ComboBox31), &policy.young_modulus_reduction, percent_per_fraction,
-                     fraction_per_percent},
+                     fraction_per_percent, &factor_range},
                     {text_box_of(ComboBox32), &policy.beam_shear_safety, percent_per_fraction,
-                     fraction_per_percent},
+                     fraction_per_percent, &factor_range},
                     {text_box_of(ComboBox58), &m.beam_bending_safety, percent_per_fraction,
                      fraction_per_percent, &factor_range}};
     flags_ = {{&CheckBox27, &m.creep_by_deformation_factor, 1},

@@ -193,27 +193,28 @@ void general_items_page::fill_steps() {
               {text_box_of(Edit12), g.designer_name, sizeof g.designer_name},
               {text_box_of(Edit122), g.structural_designer_name, sizeof g.structural_designer_name},
               {text_box_of(ComboBox33), m.building_use, sizeof m.building_use}};
-    values_ = {{text_box_of(Edit13), &g.ground_bearing_capacity},
-               {text_box_of(Edit14), &g.embedment_depth},
-               {text_box_of(ComboBox6), &g.shear_coefficient},
-               {text_box_of(ComboBox10), &g.seismic_zone_factor},
-               {text_box_of(ComboBox9), &g.velocity_pressure_reduction},
-               {text_box_of(Edit52), &g.max_snow_depth},
-               {text_box_of(Edit62), &m.snow_unit_weight},
-               {text_box_of(Edit63), &m.heavy_snow_unit_weight},
-               {text_box_of(Edit59), &m.short_term_snow_reduction},
-               {text_box_of(Edit60), &g.long_term_snow_reduction},
-               {text_box_of(Edit61), &g.seismic_snow_reduction},
-               {text_box_of(Edit64), &m.seismic_combination_snow_reduction},
-               {text_box_of(Edit65), &m.wind_combination_snow_reduction},
-               {text_box_of(ComboBox34), &g.snow_slope_factor}};
+    values_ = {{text_box_of(Edit13), &g.ground_bearing_capacity, &bearing_capacity_range},
+               {text_box_of(Edit14), &g.embedment_depth, &height_range},
+               {text_box_of(ComboBox6), &g.shear_coefficient, &factor_range},
+               {text_box_of(ComboBox10), &g.seismic_zone_factor, &factor_range},
+               {text_box_of(ComboBox9), &g.velocity_pressure_reduction, &percent_range},
+               {text_box_of(Edit52), &g.max_snow_depth, &snow_depth_range},
+               {text_box_of(Edit62), &m.snow_unit_weight, &snow_weight_range},
+               {text_box_of(Edit63), &m.heavy_snow_unit_weight, &snow_weight_range},
+               {text_box_of(Edit59), &m.short_term_snow_reduction, &percent_range},
+               {text_box_of(Edit60), &g.long_term_snow_reduction, &percent_range},
+               {text_box_of(Edit61), &g.seismic_snow_reduction, &percent_range},
+               {text_box_of(Edit64), &m.seismic_combination_snow_reduction, &percent_range},
+               {text_box_of(Edit65), &m.wind_combination_snow_reduction, &percent_range},
+               {text_box_of(ComboBox34), &g.snow_slope_factor, &factor_range}};
     flags_ = {{&CheckBox4, &g.soft_ground_flag, -1},
               {&CheckBox5, &g.heavy_snow_flag, -1},
               {&CheckBox6, &g.snow_load_flag, -1},
               {&CheckBox30, &m.no_heavy_snow_for_wall_quantity, 1}};
     column_cut_ = {{text_box_of(Edit53), &m.building_shape.column_cutout_length}};
-    overturn_values_ = {{text_box_of(Edit37), &m.design_policy.overturn_embedment},
-                        {text_box_of(Edit38), &m.design_policy.overturn_foundation_weight}};
+    overturn_values_ = {
+        {text_box_of(Edit37), &m.design_policy.overturn_embedment, &height_range},
+        {text_box_of(Edit38), &m.design_policy.overturn_foundation_weight, &force_range}};
 
     text_input_load_steps& load = form.steps.load;
     load.torsion_choice = [this] { load_torsion(); };

@@ -78,8 +78,8 @@ grid_rows column_joint_rows(platform::StringGrid& grid, const use_boxes& uses, i
         column_joint_spec& joint =
             vkcom.spec_tables.column_joint_specs[joint_class * column_joints_per_class + row - 1];
         bind_texts(rows, grid, 1, row, joint);
-        rows.numbers.push_back({cell_box(grid, 3, row), &joint.multiplier});
-        rows.numbers.push_back({cell_box(grid, 4, row), &joint.capacity});
+        rows.numbers.push_back({cell_box(grid, 3, row), &joint.multiplier, &factor_range});
+        rows.numbers.push_back({cell_box(grid, 4, row), &joint.capacity, &force_range});
         rows.uses.push_back({uses[row - 1].get(), &joint.use_flag});
     }
     return rows;
@@ -90,8 +90,8 @@ grid_rows beam_joint_rows(platform::StringGrid& grid, const use_boxes& uses, int
     for (int row = 1; row <= horizontal_joints_per_group; ++row) {
         horizontal_joint_spec& joint = vkcom.spec_tables.horizontal_joint_specs[group][row - 1];
         bind_texts(rows, grid, 1, row, joint);
-        rows.numbers.push_back({cell_box(grid, 3, row), &joint.tensile_capacity});
-        rows.numbers.push_back({cell_box(grid, 4, row), &joint.shear_capacity});
+        rows.numbers.push_back({cell_box(grid, 3, row), &joint.tensile_capacity, &force_range});
+        rows.numbers.push_back({cell_box(grid, 4, row), &joint.shear_capacity, &force_range});
         rows.uses.push_back({uses[row - 1].get(), &joint.use_flag});
     }
     return rows;
@@ -101,7 +101,7 @@ grid_rows brace_rows(platform::StringGrid& grid, const use_boxes& uses) {
     grid_rows rows;
     for (int row = 1; row <= shown_brace_count; ++row) {
         brace_capacity_record& brace = vkcom.spec_tables.brace_capacity_specs[row - 1];
-        rows.numbers.push_back({cell_box(grid, 1, row), &brace.multiplier});
+        rows.numbers.push_back({cell_box(grid, 1, row), &brace.multiplier, &factor_range});
         bind_texts(rows, grid, 2, row, brace);
         rows.uses.push_back({uses[row - 1].get(), &brace.use_flag});
     }

@@ -4,6 +4,7 @@
 
 #include "input/text_input_form.h"
 #include "model/building_model.h"
+#include "platform/text.h"
 
 #include <string>
 #include <utility>
@@ -17,6 +18,9 @@ constexpr int loads_per_entry = 3;
 constexpr int description_column = 5;
 constexpr int symbol_text = 1;
 constexpr int description_text = 0;
+// The two head rows: the load's use, then what the column holds.
+const char* const use_heads[loads_per_entry] = {"柱梁用", "地震用", "積雪加算"};
+const char* const column_heads[] = {"No.", "符号", "荷重(N/m)", "荷重(N/m)", "100%(N/m)", "仕様等"};
 
 // Runs the step the materials memo put there first, then this page's own.
 void append_step(text_input_step& step, text_input_step next) {
@@ -45,11 +49,10 @@ line_load_page::line_load_page(TTinp& owner) : form(owner), sheet(owner.TabSheet
 }
 
 void line_load_page::write_heads() {
-    StringGrid7.set_cell(2, 0, "柱梁用");
-    StringGrid7.set_cell(3, 0, "地震用");
-    StringGrid7.set_cell(4, 0, "積雪加算");
-    const char* const heads[] = {"No.", "符号", "荷重(N/m)", "荷重(N/m)", "100%(N/m)", "仕様等"};
-    for (int column = 0; column < 6; ++column) StringGrid7.set_cell(column, 1, heads[column]);
+    for (int k = 0; k < loads_per_entry; ++k)
+        StringGrid7.set_cell(first_load_column + k, 0, use_heads[k]);
+    for (int column = 0; column < 6; ++column)
+        StringGrid7.set_cell(column, 1, column_heads[column]);
     for (int entry = 0; entry < spec_list_written_entries; ++entry)
         StringGrid7.set_cell(0, first_entry_row + entry, std::to_string(entry + 1));
 }
@@ -62,8 +65,14 @@ void line_load_page::fill_steps() {
                           sizeof record.texts[symbol_text]});
         texts_.push_back({cell_box(StringGrid7, description_column, row), record.texts[description_text],
                           sizeof record.texts[description_text]});
-        for (int k = 0; k < loads_per_entry; ++k)
-            loads_.push_back({cell_box(StringGrid7, first_load_column + k, row), &record.floats[k]});
+        for (int k = 0; k < loads_per_entry; ++k) {
+            const int column = first_load_column + k;
+            // "No.1 柱梁用 荷重(N/m)"
+            const std::string name =
+                platform::format_text("No.%d %s %s", entry + 1, use_heads[k], column_heads[column]);
+            loads_.push_back(
+                {cell_box(StringGrid7, column, row, name), &record.floats[k], &table_value_range});
+        }
     }
     form.steps.create.line_load_grid_heads = [this] { write_heads(); };
     append_step(form.steps.load.materials_and_line_loads, [this] {

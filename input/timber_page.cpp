@@ -29,8 +29,16 @@ constexpr double m_per_cm = 0.01;
 constexpr float default_stiffness_drift_angle = 120.0f;
 const char* const stress_master_name = "KYOYOUO.TXT";
 
+const char* const stress_heads[] = {"番号", "名称",   "圧縮",     "引張り",
+                                    "曲げ", "せん断", "めり込み", "N/mm2"};
+
 int long_term_row(int species) { return 2 * species + 1; }
 int short_term_row(int species) { return 2 * species + 2; }
+
+// A stress of a species as its field is named: "1 長期 圧縮(N/mm2)".
+std::string stress_name(int species, const char* term, int column) {
+    return platform::format_text("%d %s %s(N/mm2)", species + 1, term, stress_heads[column]);
+}
 
 }  // namespace
 
@@ -86,8 +94,8 @@ void timber_page::lay_out() {
 }
 
 void timber_page::write_heads() {
-    const char* const heads[] = {"番号", "名称", "圧縮", "引張り", "曲げ", "せん断", "めり込み", "N/mm2"};
-    for (int column = 0; column < 8; ++column) StringGrid2.set_cell(column, 0, heads[column]);
+    for (int column = 0; column < 8; ++column)
+        StringGrid2.set_cell(column, 0, stress_heads[column]);
     for (int species = 0; species < timber_species_rows; ++species) {
         StringGrid2.set_cell(0, long_term_row(species), platform::format_text(" %2d", species + 1));
         StringGrid2.set_cell(0, short_term_row(species), "短期");
@@ -102,24 +110,32 @@ void timber_page::fill_steps() {
                                   wood.wood_kind_names[species], sizeof wood.wood_kind_names[species]});
         float* values = wood.wood_stress_table[species];
         for (int k = 0; k < stresses_per_row; ++k) {
-            stresses_.push_back({cell_box(StringGrid2, first_stress_column + k, long_term_row(species)),
-                                 &values[k], n_per_mm2_per_n_per_cm2, n_per_cm2_per_n_per_mm2});
-            stresses_.push_back({cell_box(StringGrid2, first_stress_column + k, short_term_row(species)),
+            const int column = first_stress_column + k;
+            stresses_.push_back({cell_box(StringGrid2, column, long_term_row(species),
+                                          stress_name(species, "長期", column)),
+                                 &values[k], n_per_mm2_per_n_per_cm2, n_per_cm2_per_n_per_mm2,
+                                 &table_value_range});
+            stresses_.push_back({cell_box(StringGrid2, column, short_term_row(species),
+                                          stress_name(species, "短期", column)),
                                  &values[first_short_term_value + k], n_per_mm2_per_n_per_cm2,
-                                 n_per_cm2_per_n_per_mm2});
+                                 n_per_cm2_per_n_per_mm2, &table_value_range});
         }
-        stresses_.push_back({cell_box(StringGrid2, young_column, long_term_row(species)), &values[young_value],
-                             young_shown_per_held, young_held_per_shown});
+        stresses_.push_back(
+            {cell_box(StringGrid2, young_column, long_term_row(species),
+                      platform::format_text("%d ﾔﾝｸﾞ係数X1000(N/mm2)", species + 1)),
+             &values[young_value], young_shown_per_held, young_held_per_shown, &table_value_range});
     }
     design_policy_area& policy = m.design_policy;
     flags_ = {{&CheckBox8, &policy.secondary_design_flag, -1},
               {&CheckBox19, &policy.route2_flag_x, -1},
               {&CheckBox20, &policy.route2_flag_y, -1}};
-    values_ = {{text_box_of(Edit56), &policy.first_storey_structural_height},
-               {text_box_of(ComboBox2), &policy.allowable_drift_upper},
-               {text_box_of(ComboBox3), &policy.allowable_drift_first}};
-    displacements_ = {{text_box_of(Edit57), &policy.seismic_displacement_x, cm_per_m, m_per_cm},
-                      {text_box_of(Edit58), &policy.seismic_displacement_y, cm_per_m, m_per_cm}};
+    values_ = {{text_box_of(Edit56), &policy.first_storey_structural_height, &height_range},
+               {text_box_of(ComboBox2), &policy.allowable_drift_upper, &percent_range},
+               {text_box_of(ComboBox3), &policy.allowable_drift_first, &percent_range}};
+    stiffness_drift_ = {{text_box_of(ComboBox47), &policy.stiffness_drift_angle, &percent_range}};
+    displacements_ = {
+        {text_box_of(Edit57), &policy.seismic_displacement_x, cm_per_m, m_per_cm, &height_range},
+        {text_box_of(Edit58), &policy.seismic_displacement_y, cm_per_m, m_per_cm, &height_range}};
 
     form.steps.create.timber_grid_heads = [this] { write_heads(); };
     form.steps.load.timber_stresses = [this] {
@@ -138,7 +154,7 @@ void timber_page::load_second_stage() {
     load_bindings(flags_);
     load_bindings(values_);
     load_bindings(displacements_);
-    ComboBox47.set_text(float_to_text(vkcom.design_policy.stiffness_drift_angle));
+    load_bindings(stiffness_drift_);
 }
 
 // A project without a drift angle for the stiffness gets the default, whatever the box
@@ -150,7 +166,7 @@ void timber_page::store_second_stage() {
     store_bindings(values_);
     float& angle = vkcom.design_policy.stiffness_drift_angle;
     if (!left_unset(angle, 0.0001f)) {
-        angle = stored_number(text_box_of(ComboBox47), angle);
+        store_bindings(stiffness_drift_);
         return;
     }
     angle = default_stiffness_drift_angle;

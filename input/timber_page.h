@@ -62,5 +62,6 @@ private:
     std::vector<scaled_number_binding> stresses_;
     std::vector<flag_binding> flags_;
     std::vector<number_binding> values_;
+    std::vector<number_binding> stiffness_drift_;
     std::vector<scaled_number_binding> displacements_;
 };

@@ -108,8 +108,9 @@ bool base_wind_speed_listed(float speed) {
     return false;
 }
 
-// The hardware ratio, less 1 as the file holds it (a model that never set it holds 0).
-constexpr real_range ratio_excess_range{-1, greatest_factor - 1};
+// The hardware ratio, a factor, less 1 as the file holds it (a model that never set it
+// holds 0).
+constexpr real_range ratio_excess_range{factor_range.lowest - 1, factor_range.highest - 1};
 
 // Line 1 of SOKUDOATU. The file holds the hardware ratio less 1, and a bending safety
 // below 0.00001 is taken as 1.0.

@@ -189,10 +189,11 @@ void store_bindings(const std::vector<scaled_number_binding>& bindings) {
     }
 }
 
-text_box cell_box(platform::StringGrid& grid, int column, int row) {
+text_box cell_box(platform::StringGrid& grid, int column, int row, const std::string& name) {
     return {[&grid, column, row] { return grid.cell(column, row); },
             [&grid, column, row](const std::string& text) { grid.set_cell(column, row, text); },
-            [&grid, column, row] {
+            [&grid, column, row, name] {
+                if (!name.empty()) return name;
                 const std::string row_head = grid.cell(0, row), column_head = grid.cell(column, 0);
                 if (row_head.empty() || column_head.empty()) return row_head + column_head;
                 return row_head + " " + column_head;

@@ -133,6 +133,6 @@ struct scaled_number_binding {
 void load_bindings(const std::vector<scaled_number_binding>& bindings);
 void store_bindings(const std::vector<scaled_number_binding>& bindings);
 
-// The text of one cell of a string grid; its field is named by the heads of its row and its
-// column ("屋根 計N/m2").
-text_box cell_box(platform::StringGrid& grid, int column, int row);
+// The text of one cell of a string grid; its field is named `name` or, without one, by the
+// heads of its row and its column ("屋根 計N/m2").
+text_box cell_box(platform::StringGrid& grid, int column, int row, const std::string& name = {});

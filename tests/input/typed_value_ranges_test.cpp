@@ -8,6 +8,7 @@
 #include "platform/edits.h"
 #include "platform/lists.h"
 #include "platform/prompt_script.h"
+#include "platform/string_grid.h"
 #include "tests/input/text_input_fixture.h"
 #include "tests/support/case_table.h"
 #include "tests/support/named_cases.h"
@@ -71,6 +72,19 @@ typed_place span_cell(int column, const char* name, const std::string& field) {
             form.grid_lines->StringGrid1.set_cell(column, 2, text);
         },
         [field](const std::string& typed) { return number_refusal(field, typed, "1～100000"); }};
+}
+
+// A cell of a grid of the form, found by the grid's name.
+typed_place grid_cell(const std::string& grid_name, int column, int row, const std::string& field,
+                      const char* range) {
+    return {
+        grid_name + "_" + std::to_string(column) + "_" + std::to_string(row),
+        [grid_name, column, row](TTinp& form, const std::string& text) {
+            auto* grid = dynamic_cast<platform::StringGrid*>(form.find_component(grid_name));
+            ASSERT_NE(grid, nullptr) << grid_name;
+            grid->set_cell(column, row, text);
+        },
+        [field, range](const std::string& typed) { return number_refusal(field, typed, range); }};
 }
 
 // A cell of the loads grid, named by its row and the heads above it.
@@ -172,6 +186,30 @@ std::vector<typed_range_case> typed_range_cases() {
     for (int k = 0; k < 3; ++k)
         roof_loads.push_back(load_cell(15 + k, 1, std::string("屋根 ") + extra_heads[k]));
     add_cases(cases, roof_loads, {"-5", "100001", "100000.4", "100000.5"}, "100000");
+    // One box or cell of each further kind of range: ground bearing capacity, factors,
+    // percentages and denominators, snow depth and weight, forces, the difference of storey
+    // heights, lengths, roof pitches, loads per area and the values of the material and list
+    // tables; some shown in another unit than held (cm for m2 per m2 or m, N/mm2 for N/cm2).
+    const std::vector<std::pair<typed_place, std::string>> kinds = {
+        {edit_box("Edit13", "地盤(kN/m2)", "0～100000"), "100000"},
+        {combo_box("ComboBox10", "地震地域係数", "0～100"), "100"},
+        {combo_box("ComboBox9", "速度圧の低減値(%)", "0～1000"), "1000"},
+        {edit_box("Edit52", "最大積雪量(cm)", "0～1000"), "1000"},
+        {edit_box("Edit62", "雪単位荷重 (N/m2/cm)", "0～1000"), "1000"},
+        {edit_box("Edit38", "転倒基礎重量(kN)", "0～1e+06"), "1000000"},
+        {edit_box("Edit7", "階高差(m)", "-100～100"), "-100"},
+        {edit_box("Edit10", "建物長さ Ｘ方向(m)", "0～1000"), "1000"},
+        {edit_box("Edit17", "屋根勾配 Ｘ方向(/10)", "0～100"), "100"},
+        {edit_box("Edit73", "短期許容引き上げ荷重(X方向)(N/m2)", "0～100000"), "100000"},
+        {edit_box("Edit71", "速度圧(N/m2) Ｘ方向 レベル1", "0～100000"), "100000"},
+        {combo_box("ComboBox8", "風圧時単位面積必要壁量(cm/m2)", "0～10000"), "10000"},
+        {edit_box("Edit57", "地震時の変位　δｘ(cm)", "0～10000"), "10000"},
+        {combo_box("ComboBox47", "剛性算出用変形角 1/", "0～1000"), "1000"},
+        {grid_cell("StringGrid6", 3, 1, "   1 倍率(基準)", "0～100"), "100"},
+        {grid_cell("StringGrid7", 2, 2, "No.1 柱梁用 荷重(N/m)", "-1e+07～1e+07"), "10000000"},
+        {grid_cell("StringGrid2", 2, 1, "1 長期 圧縮(N/mm2)", "-100000～100000"), "100000"}};
+    for (const auto& [place, bound] : kinds)
+        add_cases(cases, {place}, {"-100000000", "123456789012345678901234567890"}, bound);
     // The total of a floor, a wall and a further part.
     add_cases(cases,
               {load_cell(2, 6, "１階床 計N/m2"), load_cell(2, 10, "内壁１階 計N/m2"),

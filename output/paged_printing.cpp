@@ -94,9 +94,9 @@ int print_lines_on_pages(const std::vector<std::string>& lines, int col, int row
         }
         ++k;
     }
-    int n = static_cast<int>(lines.size());
-    output_ctx.line_counter = output_ctx.text_cell_grid[1] + n;
-    return n;
+    // The counter is the row under the last line, on the sheet that line was printed on.
+    output_ctx.line_counter = output_ctx.text_cell_grid[1] + k;
+    return static_cast<int>(lines.size());
 }
 
 }  // namespace

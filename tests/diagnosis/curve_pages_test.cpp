@@ -14,6 +14,7 @@
 #include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/print_readback.h"
+#include "tests/support/sheet_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,21 @@ void build_lines(int count) {
     }
 }
 
+// Example C with `lines` wall lines, each of `boards` boards of joint factors apart:
+// a line's element table as long as its boards.
+void build_long_lines(int lines, int boards) {
+    build_lines(lines);
+    const std::vector<element_record> line_starts = element_records[0][0];
+    for (const element_record& line_start : line_starts)
+        for (int i = 1; i < boards; ++i) {
+            element_record board = example_c_board(2.0f);
+            board.joint_factor = 1.0f - 0.005f * static_cast<float>(i);
+            board.line_number = line_start.line_number;
+            board.line_coordinate = line_start.line_coordinate;
+            element_records[0][0].push_back(board);
+        }
+}
+
 // Blanks are gone from the page texts.
 const char* const page_marks[] = {"壁要素の耐力低減係数別集計", "降伏点及び剛性関連数値",
                                   "終局耐力及び塑性率関連数値"};
@@ -73,6 +89,21 @@ TEST(curve_pages, evaluation_prints_three_pages_a_wall_line_the_first_under_the_
             EXPECT_TRUE(pdf_page_to_png(output.pdf_file(), pages - 1,
                                         std::string(VK_TEST_OUTPUT_DIR) + "/curve_line_yield_page.png"));
         }
+    }
+}
+
+// Every sheet of the wall lines' pages is handed in: no table runs below the body's last
+// row, however long the line's element table and whichever line comes after another.
+TEST(curve_pages, line_pages_keep_their_tables_within_the_body) {
+    for (int boards : {1, 30, 45, 60, 90}) {
+        SCOPED_TRACE(boards);
+        OutputFixture output;
+        build_long_lines(2, boards);
+        printed_pages(output, [] { run_curve_evaluation(1); });
+        const std::string pdf = output.pdf_file();
+        for (const std::string& fault :
+             faults_of_sheets(pdf, pdf_sheet_layouts(pdf), pdf_page_lines(pdf), pdf_line_segments(pdf)))
+            ADD_FAILURE() << fault;
     }
 }
 

@@ -90,7 +90,8 @@ TEST_F(PagedPrinting, PageBreakLineGivesTwoPagesWithHeaders) {
     begin_print_document();
     EXPECT_EQ(answer.times_shown, 1);
     EXPECT_EQ(print_text_target(6, 4), 3);
-    EXPECT_EQ(output_ctx.line_counter, 8);
+    // The row under "ABC", which the second sheet prints on its row 6.
+    EXPECT_EQ(output_ctx.line_counter, 7);
     EXPECT_EQ(texts_at_row(450), (Lines{"234 450 A", "273 450 B", "312 450 C"}));
     std::string date = output_ctx.header_date_text;
     EXPECT_TRUE(std::regex_match(date, std::regex(R"(\d{4}/\d{1,2}/\d{1,2} \d{1,2}:\d\d)")))
@@ -256,6 +257,23 @@ CASE_TABLE(Cases, PageHeaders,
                           "   1頁",
                           ""}),
            [](const ::testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
+// After lines that broke the page the counter is the row under the last line on the sheet
+// it was printed on, however many lines the sheets before held: what is written next
+// breaks the page where that sheet is full, not where the lines before the break would
+// have filled it.
+TEST_F(PagedPrinting, LinesThatBreakThePageLeaveTheCounterAtTheRowUnderTheirLast) {
+    vk_test::PageSetupAnswer answer(1, 0);
+    Lines lines(60, "A");
+    lines.push_back("\f");
+    lines.push_back("B");
+    lines.push_back("C");
+    set_lines(lines);
+    begin_print_document();
+    EXPECT_EQ(print_text_target(6, 4), 63);
+    EXPECT_EQ(output_ctx.line_counter, 8);
+    end_print_document();
+}
 
 TEST_F(PagedPrinting, EmptyTargetPrintsNothingAndCountsTheOriginRow) {
     vk_test::PageSetupAnswer answer(1, 0);

@@ -537,7 +537,7 @@ CASE_TABLE(
             },
             click(MouseButton::left, {2, 1}),
             {message(
-                "追加荷重(N)の入力値[1000000000.5]は範囲外です。0～1e+09の範囲で入力してください")},
+                "追加荷重(N)の入力値[1000000000.5]は範囲外です。0～1000000000の範囲で入力してください")},
             [](const gesture_outcome& o) { EXPECT_EQ(placement_bytes(), o.before); }},
         gesture_case{
             "beta_just_beyond_its_bound_changes_nothing",

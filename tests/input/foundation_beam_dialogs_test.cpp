@@ -230,7 +230,7 @@ CASE_TEST(ConditionListTypedTexts, ANumberBeyondItsFieldIsRefusedAndTheSetKeepsI
     // The list stores the set as it closes.
     platform::script_prompt(
         platform::PromptKind::confirm_box,
-        c.field + "の入力値[" + c.typed + "]は範囲外です。-1e+07～1e+07の範囲で入力してください");
+        c.field + "の入力値[" + c.typed + "]は範囲外です。-10000000～10000000の範囲で入力してください");
     (c.openings ? KISOG->Button5 : KISOG->Button4).click();
     EXPECT_EQ((set.*c.value)(), before);
     for (const std::string& problem : platform::finish_prompt_script()) ADD_FAILURE() << problem;

@@ -134,14 +134,10 @@ CASE_TEST(TypedTextInEveryBox, IsTheNumberMeantOrRefusedNamingTheField) {
                           (stored.size() >= 4 && c.text.compare(0, stored.size(), stored) == 0);
         if (meant) ++number_places;
         EXPECT_TRUE(meant || kept) << "\"" << c.text << "\" stored as " << stored;
-        // The program's save writes what opens again, or, where the box took a value the
-        // reader refuses, writes nothing and names the place.
-        const int saved = save_project_file(after_path.c_str());
-        if (saved == 0)
-            EXPECT_EQ(read_project_file(after_path.c_str()), 0) << "the save opens again";
-        else
-            EXPECT_TRUE(saved == bad_project_file && project_file_value_refused())
-                << "the save names the place it refuses";
+        // A box takes only a value the reader takes: the program's save writes it, and the
+        // file opens again.
+        EXPECT_EQ(save_project_file(after_path.c_str()), 0) << "the save takes what the box took";
+        EXPECT_EQ(read_project_file(after_path.c_str()), 0) << "the save opens again";
         back_to_before();
     }
     EXPECT_GT(number_places, 100) << "the walk reaches the boxes that take numbers";

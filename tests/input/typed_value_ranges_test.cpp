@@ -196,7 +196,7 @@ std::vector<typed_range_case> typed_range_cases() {
         {combo_box("ComboBox9", "速度圧の低減値(%)", "0～1000"), "1000"},
         {edit_box("Edit52", "最大積雪量(cm)", "0～1000"), "1000"},
         {edit_box("Edit62", "雪単位荷重 (N/m2/cm)", "0～1000"), "1000"},
-        {edit_box("Edit38", "転倒基礎重量(kN)", "0～1e+06"), "1000000"},
+        {edit_box("Edit38", "転倒基礎重量(kN)", "0～1000000"), "1000000"},
         {edit_box("Edit7", "階高差(m)", "-100～100"), "-100"},
         {edit_box("Edit10", "建物長さ Ｘ方向(m)", "0～1000"), "1000"},
         {edit_box("Edit17", "屋根勾配 Ｘ方向(/10)", "0～100"), "100"},
@@ -206,7 +206,7 @@ std::vector<typed_range_case> typed_range_cases() {
         {edit_box("Edit57", "地震時の変位　δｘ(cm)", "0～10000"), "10000"},
         {combo_box("ComboBox47", "剛性算出用変形角 1/", "0～1000"), "1000"},
         {grid_cell("StringGrid6", 3, 1, "   1 倍率(基準)", "0～100"), "100"},
-        {grid_cell("StringGrid7", 2, 2, "No.1 柱梁用 荷重(N/m)", "-1e+07～1e+07"), "10000000"},
+        {grid_cell("StringGrid7", 2, 2, "No.1 柱梁用 荷重(N/m)", "-10000000～10000000"), "10000000"},
         {grid_cell("StringGrid2", 2, 1, "1 長期 圧縮(N/mm2)", "-100000～100000"), "100000"}};
     for (const auto& [place, bound] : kinds)
         add_cases(cases, {place}, {"-100000000", "123456789012345678901234567890"}, bound);

@@ -113,6 +113,16 @@ protected:
     void type_span(int line, const char* span) {
         form().grid_lines->StringGrid1.set_cell(GetParam().direction == 0 ? 2 : 4, line + 1, span);
     }
+    // The message that refuses a zero before line 5, naming it.
+    void expect_line_five_named_in_use() {
+        const building_shape_area& shape = vkcom.building_shape;
+        const char(&line_five)[8] =
+            (GetParam().direction == 0 ? shape.axis_names_x : shape.axis_names_y)[4];
+        platform::script_prompt(
+            platform::PromptKind::confirm_box,
+            field_text(line_five) +
+                "通りまで使用するデータがあるため、その手前の通りの間隔を0にできません");
+    }
     double& span(int line) {
         building_shape_area& shape = vkcom.building_shape;
         return (GetParam().direction == 0 ? shape.span_lengths_x : shape.span_lengths_y)[line];
@@ -128,14 +138,8 @@ protected:
 
 CASE_TEST(GridInUse, AZeroSpanBeforeItsLineIsNotStored) {
     const double held = span(3);
-    const char(&names)[grid_table_slots][8] = GetParam().direction == 0
-                                                  ? vkcom.building_shape.axis_names_x
-                                                  : vkcom.building_shape.axis_names_y;
     type_span(3, "0");
-    platform::script_prompt(
-        platform::PromptKind::confirm_box,
-        field_text(names[4]) +
-            "通りまで使用するデータがあるため、その手前の通りの間隔を0にできません");
+    expect_line_five_named_in_use();
     form().Label82Click();
     EXPECT_EQ(span(3), held);
     EXPECT_EQ(form().grid_lines->StringGrid1.cell(GetParam().direction == 0 ? 2 : 4, 4), "910");
@@ -144,15 +148,9 @@ CASE_TEST(GridInUse, AZeroSpanBeforeItsLineIsNotStored) {
 
 // Only the zero that would end the grid goes back: a span typed beside it is stored.
 CASE_TEST(GridInUse, ASpanTypedBesideTheRefusedZeroIsStored) {
-    const char(&names)[grid_table_slots][8] = GetParam().direction == 0
-                                                  ? vkcom.building_shape.axis_names_x
-                                                  : vkcom.building_shape.axis_names_y;
     type_span(1, "1900");
     type_span(3, "0");
-    platform::script_prompt(
-        platform::PromptKind::confirm_box,
-        field_text(names[4]) +
-            "通りまで使用するデータがあるため、その手前の通りの間隔を0にできません");
+    expect_line_five_named_in_use();
     form().Label82Click();
     EXPECT_DOUBLE_EQ(span(1), 1.9);
     EXPECT_EQ(form().grid_lines->StringGrid1.cell(GetParam().direction == 0 ? 2 : 4, 2), "1900");

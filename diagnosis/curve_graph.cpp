@@ -32,6 +32,8 @@ constexpr double mark_half = 3;
 // foot of everything drawn.
 constexpr int graph_text_height = 12;
 constexpr double displacement_title_top = 21;
+// The top of the graph's title above its frame: the top of everything drawn.
+constexpr double graph_title_top = 324;
 
 struct graph_scale {
     double xmax;
@@ -247,7 +249,7 @@ void draw_graph(int n, const float* loads, float vmax, float h, int mode, const 
     const graph_pen pen{s};
     if (result && mode == curve_graph_yield) draw_yield_construction(pen, *result);
     if (result && mode == curve_graph_ultimate) draw_ultimate_construction(pen, *result);
-    if (title) draw_text(30, 324, title);
+    if (title) draw_text(30, graph_title_top, title);
     set_pen_width(1);
 }
 
@@ -292,6 +294,10 @@ bool takes_line(int storey, int direction, int line) {
 
 double curve_graph_foot() {
     return displacement_title_top - graph_text_height;
+}
+
+double curve_graph_top() {
+    return graph_title_top;
 }
 
 float curve_graph_load_max = 0.0f;

@@ -24,6 +24,8 @@ extern float curve_graph_load_max;
 // The height in graph units of the lowest text a graph draws, the foot of its displacement
 // axis's title.
 double curve_graph_foot();
+// The height in graph units of the top of the highest text a graph draws, its title.
+double curve_graph_top();
 
 // Draws n points (1 to 16; none draws nothing) of loads at the standard angles times h
 // (storey height, m; 1.0 for a skeleton curve). vmax is the top of the load axis; below

@@ -6,6 +6,8 @@
 #include "model/building_model.h"
 #include "model/storey_result_fields.h"
 #include "output/frame_drawing.h"
+#include "output/text_target_lines.h"
+#include "output/text_targets.h"
 #include "platform/sjis_text.h"
 
 #include <cmath>
@@ -268,6 +270,11 @@ int sum_corrected_line_curves() {
 int run_curve_evaluation(int print_flag) {
     merge_storey_elements();
     group_storey_elements();
+    // Printed, the text target opens the first wall line's page from its tables' first row:
+    // the chapter heading is counted from there, under what the target holds already.
+    if (print_flag != 0)
+        set_line_count(curve_tables_first_row +
+                       static_cast<int>(current_text_target_lines().size()));
     out_curve_chapter_head();
     sum_storey_curves();
     evaluate_storey_curves();

@@ -27,6 +27,9 @@ void for_each_storey_taken(function&& f) {
     }
 }
 
+// The grid row of the tables under a graph in the upper half of the page.
+constexpr int tables_under_graph_row = 51;
+
 // Prints the tables collected in the text target from cell (col, row) and empties it: what
 // a page printed never opens the page printed after it.
 void print_page_tables(int col, int row) {
@@ -34,10 +37,30 @@ void print_page_tables(int col, int row) {
     select_text_target(nullptr, 1);
 }
 
-// The next printed page; the first page of a sequence is the one already begun.
-void next_page(bool& first) {
-    if (!first) new_page();
+// Writes tables into the emptied text target, counted from the grid row they print from,
+// and prints them from cell (col, row).
+template <typename function>
+void print_tables_at(int col, int row, function&& write) {
+    start_text_at_row(row);
+    write();
+    print_page_tables(col, row);
+}
+
+// The next printed page; the first page of a sequence is the one already begun. True when
+// a page was begun.
+bool next_page(bool& first) {
+    const bool begun = !first;
+    if (begun) new_page();
     first = false;
+    return begun;
+}
+
+// Whether the tables written leave the lower half of their page room for the graph under
+// them.
+bool graph_fits_under_tables() {
+    const int rows_above_graph =
+        text_rows_above_graph_lower_half(curve_graph_foot(), curve_graph_top());
+    return is_page_full(rows_above_graph + 1) == 0;
 }
 
 // A graph in the upper or lower half of the printer page.
@@ -52,21 +75,20 @@ void draw_on_printer_half(int (*view)(), function&& draw) {
 void print_line_pages(int s, int d, int line) {
     out_line_element_table(s, d, line);
     out_line_curve_calculation_table(s, d, line);
-    if (is_page_full(46)) {
+    if (!graph_fits_under_tables()) {
         break_to_fresh_page();
         put_text_line("  ");
     }
-    print_page_tables(6, 4);
+    print_page_tables(6, curve_tables_first_row);
     draw_on_printer_half([] { return set_graph_view_lower_half(curve_graph_foot()); },
                          [&] { draw_line_curve_graph(s, d, 0, line); });
     new_page();
     draw_on_printer_half(set_graph_view_upper_half, [&] { draw_line_curve_graph(s, d, 1, line); });
-    out_line_yield_point_table(s, d, line);
-    print_page_tables(26, 51);
+    print_tables_at(26, tables_under_graph_row, [&] { out_line_yield_point_table(s, d, line); });
     new_page();
     draw_on_printer_half(set_graph_view_upper_half, [&] { draw_line_curve_graph(s, d, 2, line); });
-    out_line_ultimate_strength_table(s, d, line);
-    print_page_tables(26, 51);
+    print_tables_at(26, tables_under_graph_row,
+                    [&] { out_line_ultimate_strength_table(s, d, line); });
 }
 
 }  // namespace
@@ -86,7 +108,7 @@ int out_line_curve_output(int print_flag) {
     // stand alone on a sheet of their own.
     bool first = true;
     for_each_line([&first](int s, int d, int line) {
-        next_page(first);
+        if (next_page(first)) start_text_at_row(curve_tables_first_row);
         print_line_pages(s, d, line);
     });
     return 0;
@@ -100,8 +122,8 @@ int out_line_curve_pages(int print_flag) {
             next_page(first);
             draw_on_printer_half(set_graph_view_upper_half,
                                  [&] { draw_corrected_line_curve_graph(s, d, 0, line); });
-            out_line_corrected_point_table(s, d, line);
-            print_page_tables(10, 51);
+            print_tables_at(10, tables_under_graph_row,
+                            [&] { out_line_corrected_point_table(s, d, line); });
         });
         new_page();
     }
@@ -126,8 +148,8 @@ int out_storey_curve_pages(int print_flag) {
             next_page(first);
             draw_on_printer_half(set_graph_view_upper_half,
                                  [&] { draw_storey_curve_graph(s, d, kind); });
-            kinds[kind].table(s, d);
-            print_page_tables(kinds[kind].column, 51);
+            print_tables_at(kinds[kind].column, tables_under_graph_row,
+                            [&] { kinds[kind].table(s, d); });
         });
     return 0;
 }

@@ -11,9 +11,10 @@
 #include "platform/sjis_text.h"
 #include "platform/text.h"
 
-#include <cmath>
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,18 +67,31 @@ std::string subtotal_joining_line() {
     return frame_line("├", "┴", "┼", {64, 6, 6, 6, 6, 6}) + last_cell(10, "┤");
 }
 
+// A wall line's table starts on a fresh sheet rather than in the body's last rows, where
+// little of it would stand under its title.
+constexpr int rows_kept_for_a_title = 20;
+// The lines that close an open table at a page break: its bottom frame line.
+constexpr int bottom_frame_lines = 1;
+
 void put(const std::string& line) { put_text_line(line); }
 
-// Before a title: a new page when the printed page holds n lines or more.
+// Whether the printed page has no room left above the body's end for `lines` more lines.
+bool page_lacks_room(int lines) {
+    return is_page_full(page_body_end - lines + 1) != 0;
+}
+
+// Before a title: a new page when the printed page's lines have reached row n.
 void break_page_before_title(int n) {
     if (!is_page_full(n)) return;
     break_to_fresh_page();
 }
 
-// Inside a table: closes it with `bottom` when it is open on this page, breaks the page and
-// leaves the header to be written again. Returns whether it broke.
-bool break_page_in_table(int n, bool& open, const std::string& bottom) {
-    if (!is_page_full(n)) return false;
+// Before the next row of a table: when the page has no room for the `lines` that row writes
+// (the table's head with it where the table is not open on the page) and for the lines that
+// close the table under it, closes the table with `bottom` when it is open on this page,
+// breaks the page and leaves the head to be written again. Returns whether it broke.
+bool break_page_in_table(int lines, bool& open, const std::string& bottom) {
+    if (!page_lacks_room(lines)) return false;
     if (open) put(bottom);
     break_to_fresh_page();
     open = false;
@@ -152,6 +166,10 @@ const element_record* listed_storey_group(int storey, int kind, int number) {
     return nullptr;
 }
 
+// The head of a storey's standard curves: a blank line, the storey, the top frame line and
+// the displacements.
+constexpr int standard_curve_head_lines = 4;
+
 void put_standard_curve_header(int storey) {
     float displacements[curve_points];
     standard_displacements(storey, displacements);
@@ -163,19 +181,26 @@ void put_standard_curve_header(int storey) {
         curve_values("%4.1f", "%6.1f", displacements, 1.0) + "  │");
 }
 
-// The entry's row, and the row of its designer's correction when it has a valid one; an
-// out-of-range correction is set back to 0.
+// Whether the entry's stored designer correction is a valid one, which its row shows under
+// it: above 0 and at most 1.
+bool correction_shown(int kind, int number) {
+    const float stored = *capacity_stored_correction(kind, number);
+    return stored > 0.00001f && stored <= 1.00001f;
+}
+
+// The separator and the entry's row, and the row of its designer's correction when it has
+// a valid one; an out-of-range correction is set back to 0.
 void put_standard_curve_rows(int kind, int number) {
     const float* curve = capacity_skeleton_curve(kind, number);
     std::string name = capacity_name(kind, number);
     name.push_back('\0');
     cut_sjis_text(name.data(), 36);
+    put(separator_line(standard_curve_cells));
     put(platform::format_text(" │ %s│%-36s│", capacity_code(kind, number).c_str(), name.c_str()) +
         curve_values("%4.2f", "%6.2f", curve, 1.0) + "  │");
     float& stored = *capacity_stored_correction(kind, number);
-    if (std::fabs(stored) <= 0.00001f) return;
-    if (stored < 0.0f || stored > 1.00001f) {
-        stored = 0.0f;
+    if (!correction_shown(kind, number)) {
+        if (stored < -0.00001f || stored > 1.00001f) stored = 0.0f;
         return;
     }
     const float factor = capacity_correction_factor(kind, number);
@@ -189,10 +214,12 @@ void put_storey_standard_curves(int storey) {
     for (int kind : listed_kinds)
         for (int number = 1; number <= capacity_entry_count(kind); ++number) {
             if (!listed_storey_group(storey, kind, number)) continue;
-            break_page_in_table(82, open, bottom_line(standard_curve_cells));
+            const int row_lines = correction_shown(kind, number) ? 3 : 2;
+            break_page_in_table(
+                (open ? 0 : standard_curve_head_lines) + row_lines + bottom_frame_lines, open,
+                bottom_line(standard_curve_cells));
             if (!open) put_standard_curve_header(storey);
             open = true;
-            put(separator_line(standard_curve_cells));
             put_standard_curve_rows(kind, number);
         }
     if (open) put(bottom_line(standard_curve_cells));
@@ -211,11 +238,44 @@ std::string element_text(const element_record& e) {
     return name + " " + opening;
 }
 
+// The head of the element table: the top frame line, two heading lines and a separator.
+constexpr int element_head_lines = 4;
+// An entry's subtotal under its last row: the joining line and the subtotal.
+constexpr int subtotal_lines = 2;
+
+// The wall line's elements of one capacity entry, in table order.
+std::vector<const element_record*> entry_elements(const curve_line& wall_line, int kind,
+                                                  int number) {
+    std::vector<const element_record*> elements;
+    for (const element_record& e : wall_line.elements)
+        if (e.element_kind == kind && e.spec_number == number) elements.push_back(&e);
+    return elements;
+}
+
 void put_element_header() {
     put(top_line(element_cells));
     put(" │ 仕様                                                           │ 開口 │接合部│ 劣化 │ 耐力 │壁長さ│骨格曲線に│");
     put(" │    　                                                          │ 係数 │係数  │ 係数 │ 低減 │ (m)  │乗じる値  │");
     put(separator_line(element_cells));
+}
+
+// The head of the curve-calculation table: the top frame line, the displacements and a
+// separator; under its last row the joining line, the totals and the bottom frame line.
+constexpr int calculation_head_lines = 3;
+constexpr int calculation_closing_lines = 3;
+
+// The wall line's first group of each capacity entry, in table order.
+std::vector<const element_record*> listed_groups(const curve_line& wall_line) {
+    std::vector<const element_record*> listed;
+    for (int kind : listed_kinds)
+        for (int number = 1; number <= capacity_entry_count(kind); ++number) {
+            const auto group = std::find_if(
+                wall_line.groups.begin(), wall_line.groups.end(), [&](const element_record& g) {
+                    return g.element_kind == kind && g.spec_number == number;
+                });
+            if (group != wall_line.groups.end()) listed.push_back(&*group);
+        }
+    return listed;
 }
 
 void put_calculation_header(int storey) {
@@ -286,7 +346,7 @@ void put_point_rows(const double (&points)[curve_points][2], const curve_figures
 }  // namespace
 
 int out_curve_chapter_head() {
-    break_page_before_title(1);
+    break_page_before_title(curve_tables_first_row + 1);
     put("　");
     put("　");
     put_heading_line("2.7 荷重変形曲線による保有水平耐力の検討", 50);
@@ -300,7 +360,7 @@ int out_curve_chapter_head() {
 int out_line_element_table(int storey, int direction, int line) {
     if (!takes_line(storey, direction, line)) return 0;
     const curve_line& wall_line = curve_lines[storey][direction][line];
-    break_page_before_title(64);
+    break_page_before_title(page_body_end - rows_kept_for_a_title);
     put(" ");
     put(" ");
     const float coordinate =
@@ -313,13 +373,20 @@ int out_line_element_table(int storey, int direction, int line) {
     bool open = false;
     for (int kind : listed_kinds)
         for (int number = 1; number <= capacity_entry_count(kind); ++number) {
+            const std::vector<const element_record*> elements =
+                entry_elements(wall_line, kind, number);
             float subtotal = 0.0f;
-            bool any = false;
-            for (const element_record& e : wall_line.elements) {
-                if (e.element_kind != kind || e.spec_number != number) continue;
-                if (break_page_in_table(78, open,
-                                        bottom_line(state == after_subtotal ? subtotal_cells
-                                                                            : element_cells)))
+            for (const element_record* e : elements) {
+                // The row, with the head of a table not open on the page or the line that
+                // opens the cells again after a subtotal, and the subtotal under the entry's
+                // last row.
+                const int opening_lines = !open                     ? element_head_lines
+                                          : state == after_subtotal ? 1
+                                                                    : 0;
+                const int closing_lines = e == elements.back() ? subtotal_lines : 0;
+                if (break_page_in_table(
+                        opening_lines + 1 + closing_lines + bottom_frame_lines, open,
+                        bottom_line(state == after_subtotal ? subtotal_cells : element_cells)))
                     state = nothing_open;
                 if (!open) {
                     put_element_header();
@@ -328,14 +395,13 @@ int out_line_element_table(int storey, int direction, int line) {
                 }
                 if (state == after_subtotal) put(reopening_line());
                 put(platform::format_text(" │%-64s│%6.2f│%6.2f│%6.2f│%6.2f│%6.2f│%9.3f │",
-                                          element_text(e).c_str(), e.opening_reduction,
-                                          e.joint_factor, e.deterioration_factor, e.factor_product,
-                                          e.length, e.effective_length));
+                                          element_text(*e).c_str(), e->opening_reduction,
+                                          e->joint_factor, e->deterioration_factor,
+                                          e->factor_product, e->length, e->effective_length));
                 state = after_row;
-                subtotal += e.effective_length;
-                any = true;
+                subtotal += e->effective_length;
             }
-            if (!any) continue;
+            if (elements.empty()) continue;
             put(subtotal_joining_line());
             put(platform::format_text(" │%-64s                                        │%9.3f │",
                                       "小計", subtotal));
@@ -348,7 +414,7 @@ int out_line_element_table(int storey, int direction, int line) {
 int out_line_curve_calculation_table(int storey, int direction, int line) {
     if (!takes_line(storey, direction, line)) return 0;
     const curve_line& wall_line = curve_lines[storey][direction][line];
-    break_page_before_title(64);
+    break_page_before_title(page_body_end - rows_kept_for_a_title);
     put(" ");
     const float coordinate =
         wall_line.groups.empty() ? wall_line.coordinate : wall_line.groups.front().line_coordinate;
@@ -362,30 +428,31 @@ int out_line_curve_calculation_table(int storey, int direction, int line) {
     const auto load_values = [&figures](const float* loads) {
         return shown_or_blank(figures.shown, curve_values("%8.2f", "%8.2f", loads, 1.0));
     };
+    const std::vector<const element_record*> groups = listed_groups(wall_line);
     bool open = false;
-    for (int kind : listed_kinds)
-        for (int number = 1; number <= capacity_entry_count(kind); ++number) {
-            const element_record* group = nullptr;
-            for (const element_record& g : wall_line.groups)
-                if (g.element_kind == kind && g.spec_number == number) {
-                    group = &g;
-                    break;
-                }
-            if (!group) continue;
-            break_page_in_table(78, open, bottom_line(calculation_cells));
-            if (!open) put_calculation_header(storey);
-            open = true;
-            const float* curve = capacity_skeleton_curve(kind, number);
-            const float factor = capacity_correction_factor(kind, number);
-            float loads[curve_points];
-            for (int k = 0; k < curve_points; ++k) {
-                loads[k] = group->length * curve[k] * factor;
-                totals[k] += loads[k];
-            }
-            put(platform::format_text(" │ %s│%7.2f │", capacity_code(kind, number).c_str(),
-                                      group->length) +
-                load_values(loads) + "    │");
+    for (const element_record* group : groups) {
+        // The row, with the head of a table not open on the page, and what closes the table
+        // under it: the totals under the last row.
+        const int opening_lines = open ? 0 : calculation_head_lines;
+        const int closing_lines =
+            group == groups.back() ? calculation_closing_lines : bottom_frame_lines;
+        break_page_in_table(opening_lines + 1 + closing_lines, open,
+                            bottom_line(calculation_cells));
+        if (!open) put_calculation_header(storey);
+        open = true;
+        const int kind = group->element_kind;
+        const int number = group->spec_number;
+        const float* curve = capacity_skeleton_curve(kind, number);
+        const float factor = capacity_correction_factor(kind, number);
+        float loads[curve_points];
+        for (int k = 0; k < curve_points; ++k) {
+            loads[k] = group->length * curve[k] * factor;
+            totals[k] += loads[k];
         }
+        put(platform::format_text(" │ %s│%7.2f │", capacity_code(kind, number).c_str(),
+                                  group->length) +
+            load_values(loads) + "    │");
+    }
     if (!open) put_calculation_header(storey);
     put(frame_line("├", "┴", "┼", {4, 8}) + last_cell(100, "┤"));
     put(" │   合  計     │" + load_values(totals) + "    │");

@@ -2,10 +2,16 @@
 // skeleton curves of the capacity entries, per wall line its elements and the sum of its
 // curve, the yield and ultimate evaluations of storeys and wall lines, and the curve points
 // after the torsion correction. Boxed Shift-JIS lines go to the current text target; while
-// printing, a table that reaches the page's end closes, breaks the page and opens again.
+// printing, a table whose next row would run past the body's last row closes, breaks the
+// page and opens again.
 // Storey levels 0-3, directions X = 0, Y = 1, lines in the order of curve_lines. All
 // return 0.
 #pragma once
+
+// The grid row a wall line's printed page starts its tables from, the chapter heading over
+// the first line's: the line counter there, so that the page breaks count the rows as they
+// print.
+constexpr int curve_tables_first_row = 4;
 
 // The chapter heading and the standard curves of every storey taken. A stored correction
 // of a listed entry below 0 or above 1.00001 is set back to 0 in the capacity table, as the

@@ -75,6 +75,14 @@ int set_page_view(MakeView make_view) {
     return 0;
 }
 
+// The graph's origin at the foot of the page, raised where what it draws down to
+// `lowest_drawn` units above its origin would run below the body's last row.
+view_transform graph_view_lower_half(const page_measures& p, double lowest_drawn) {
+    const double scale = std::min(p.half / 400, p.W / 460);
+    const double body_bottom = page_body_end * text_row_height(p);
+    return {60, 0, scale, std::min(2 * p.half, body_bottom + lowest_drawn * scale)};
+}
+
 }  // namespace
 
 int set_checklist_view() {
@@ -93,12 +101,15 @@ int set_graph_view_upper_half() {
 }
 
 int set_graph_view_lower_half(double lowest_drawn) {
-    return set_page_view([lowest_drawn](const page_measures& p) {
-        const double scale = std::min(p.half / 400, p.W / 460);
-        const double body_bottom = page_body_end * text_row_height(p);
-        return view_transform{60, 0, scale,
-                              std::min(2 * p.half, body_bottom + lowest_drawn * scale)};
-    });
+    return set_page_view(
+        [lowest_drawn](const page_measures& p) { return graph_view_lower_half(p, lowest_drawn); });
+}
+
+int text_rows_above_graph_lower_half(double lowest_drawn, double highest_drawn) {
+    const page_measures p = printer_page();
+    const view_transform view = graph_view_lower_half(p, lowest_drawn);
+    const double top = view.flip_height - (view.origin_y + highest_drawn) * view.scale;
+    return static_cast<int>(top / text_row_height(p));
 }
 
 int set_member_view_top_third() {

@@ -1,6 +1,6 @@
 // Page views: the transform that makes a figure drawn in its own units fill a fixed part
 // of the printer page. Each view saves the transform it replaces (the check-list view the
-// one it sets) for `restore_view`. All return 0.
+// one it sets) for `restore_view`. The views return 0.
 #pragma once
 
 int set_checklist_view();
@@ -8,6 +8,9 @@ int set_graph_view_upper_half();
 // The graph's origin at the foot of the page, raised where what it draws down to
 // `lowest_drawn` units above its origin would run below the body's last row.
 int set_graph_view_lower_half(double lowest_drawn);
+// The rows of the report's text grid that stand clear above a graph in that view reaching
+// `highest_drawn` units above its origin: lines printed on rows below this number.
+int text_rows_above_graph_lower_half(double lowest_drawn, double highest_drawn);
 int set_member_view_top_third();
 int set_member_view_middle_third();
 int set_member_view_bottom_third();

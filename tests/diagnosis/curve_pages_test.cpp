@@ -10,6 +10,8 @@
 #include "model/building_model.h"
 #include "output/paged_printing.h"
 #include "output/text_target_lines.h"
+#include "output/text_targets.h"
+#include "platform/text.h"
 #include "tests/diagnosis/curve_example.h"
 #include "tests/support/case_table.h"
 #include "tests/support/output_fixture.h"
@@ -18,9 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +113,121 @@ TEST(curve_pages, line_pages_keep_their_tables_within_the_body) {
     }
 }
 
+// A text line of a printed sheet on its row of the report's text grid, found from the page
+// header's line, which stands on row 3 of the header's own grid of 73 rows. The texts of one
+// row are joined from left to right.
+struct grid_line {
+    int row;
+    double top;  // in rows, the text's top
+    std::string text;
+};
+
+// The lines under the page header of each sheet of the PDF, top down.
+std::vector<std::vector<grid_line>> sheet_grid_lines(const std::string& pdf) {
+    constexpr double header_rows = 73.0;
+    constexpr double header_line_row = 3.0;
+    std::vector<std::vector<grid_line>> sheets;
+    for (const PdfSheetLayout& sheet : pdf_sheet_layouts(pdf)) {
+        const auto header =
+            std::find_if(sheet.lines.begin(), sheet.lines.end(),
+                         [](const PdfTextBox& line) { return holds(line.text, "物件"); });
+        std::vector<grid_line> lines;
+        if (header != sheet.lines.end()) {
+            const double grid_top = header->top - header_line_row * pdf_report_row_height *
+                                                      report_text_rows / header_rows;
+            std::vector<PdfTextBox> boxes;
+            for (const PdfTextBox& box : sheet.lines)
+                if (box.top >= header->bottom) boxes.push_back(box);
+            std::sort(boxes.begin(), boxes.end(), [](const PdfTextBox& a, const PdfTextBox& b) {
+                return a.top < b.top - 0.5 || (std::abs(a.top - b.top) <= 0.5 && a.left < b.left);
+            });
+            for (const PdfTextBox& box : boxes) {
+                const double top = (box.top - grid_top) / pdf_report_row_height;
+                const int row = static_cast<int>(std::lround(top));
+                if (!lines.empty() && lines.back().row == row)
+                    lines.back().text += box.text;
+                else
+                    lines.push_back({row, top, box.text});
+            }
+        }
+        sheets.push_back(lines);
+    }
+    return sheets;
+}
+
+bool starts_with(const std::string& text, const char* start) {
+    return text.rfind(start, 0) == 0;
+}
+
+// The lines the first row of a table continued on a sheet writes: the row, and the subtotal
+// or the totals with the line joining the cells into them when they follow it.
+int first_row_lines(const std::vector<grid_line>& sheet) {
+    const auto head_end = std::find_if(sheet.begin(), sheet.end(), [](const grid_line& line) {
+        return starts_with(line.text, "├");
+    });
+    if (head_end == sheet.end() || head_end + 1 == sheet.end()) return 0;
+    const auto row = head_end + 1;
+    const bool summed = row + 2 < sheet.end() && starts_with(row[1].text, "├") &&
+                        (holds(row[2].text, "小計") || holds(row[2].text, "合計"));
+    return summed ? 3 : 1;
+}
+
+// The row of the top of a wall line's graph in the lower half of the sheet, its title (the
+// graph writes the direction "Ⅹ", which no table does); none on other sheets.
+std::optional<int> lower_graph_top_row(const std::vector<grid_line>& sheet) {
+    for (const grid_line& line : sheet)
+        if (holds(line.text, "Ⅹ方向") && line.top > report_text_rows / 2.0)
+            return static_cast<int>(std::floor(line.top));
+    return std::nullopt;
+}
+
+bool table_line(const grid_line& line) {
+    return starts_with(line.text, "┌") || starts_with(line.text, "│") ||
+           starts_with(line.text, "├") || starts_with(line.text, "└");
+}
+
+// Wall lines of element tables as long as their boards: ones that just fit above the graph
+// or a sheet's body and ones that just do not.
+TEST(curve_pages, line_pages_fill_each_sheet_and_move_on_only_what_does_not_fit) {
+    int tables_broken = 0;
+    int graphs_moved = 0;
+    for (int boards : {1, 27, 28, 29, 60, 74, 75, 76, 90}) {
+        SCOPED_TRACE(boards);
+        OutputFixture output;
+        build_long_lines(2, boards);
+        printed_pages(output, [] { run_curve_evaluation(1); });
+        const std::vector<std::vector<grid_line>> sheets = sheet_grid_lines(output.pdf_file());
+        ASSERT_FALSE(sheets.empty());
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            SCOPED_TRACE("sheet " + std::to_string(i + 1));
+            const std::vector<grid_line>& sheet = sheets[i];
+            ASSERT_FALSE(sheet.empty());
+            for (const grid_line& line : sheet)
+                EXPECT_LT(line.row, page_body_end) << platform::cp932_to_utf8(line.text);
+            const bool next_continues_a_table = i + 1 < sheets.size() && !sheets[i + 1].empty() &&
+                                                starts_with(sheets[i + 1].front().text, "┌");
+            if (starts_with(sheet.back().text, "└") && next_continues_a_table) {
+                // The bottom frame line stands where the next row would have started.
+                EXPECT_GE(sheet.back().row + first_row_lines(sheets[i + 1]), page_body_end);
+                ++tables_broken;
+            }
+            const std::optional<int> graph_top = lower_graph_top_row(sheet);
+            if (!graph_top) continue;
+            const auto last_table_line = std::find_if(sheet.rbegin(), sheet.rend(), table_line);
+            if (last_table_line != sheet.rend()) {
+                EXPECT_LT(last_table_line->row, *graph_top);
+            } else {
+                ASSERT_GT(i, 0u);
+                EXPECT_GE(sheets[i - 1].back().row, *graph_top)
+                    << "the graph would have fit under the tables";
+                ++graphs_moved;
+            }
+        }
+    }
+    EXPECT_GT(tables_broken, 0);
+    EXPECT_GT(graphs_moved, 0);
+}
+
 TEST(curve_pages, torsion_pages_add_one_page_a_wall_line) {
     int pages[2] = {};
     for (int count = 1; count <= 2; ++count) {
@@ -157,6 +278,20 @@ CASE_TEST(CurvePrintingPass, LeavesNothingItPrintedForThePageAfterIt) {
     run_curve_evaluation(0);
     printed_pages(output, GetParam().print);
     EXPECT_TRUE(current_text_target_lines().empty());
+}
+
+// What a pass prints stands within the body, the tables under its graphs too.
+CASE_TEST(CurvePrintingPass, KeepsItsTablesWithinTheBody) {
+    OutputFixture output;
+    build_lines(2);
+    run_curve_evaluation(0);
+    printed_pages(output, GetParam().print);
+    const std::vector<std::vector<grid_line>> sheets = sheet_grid_lines(output.pdf_file());
+    ASSERT_FALSE(sheets.empty());
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        for (const grid_line& line : sheets[i])
+            EXPECT_LT(line.row, page_body_end)
+                << "sheet " << i + 1 << ": " << platform::cp932_to_utf8(line.text);
 }
 
 CASE_TABLE(Passes, CurvePrintingPass,

@@ -111,6 +111,36 @@ TEST_F(curve_tables_of_example_c, storey_without_entries_opens_no_box) {
     EXPECT_FLOAT_EQ(vkcom.spec_tables.wall_board_capacity_specs[0].capacity_reals[15], 1.5f);
 }
 
+// Thirty wall boards of a storey, each with its designer's correction under its row, printed
+// from the row the curve pages start at: the table runs down until an entry with the bottom
+// frame line under it would end below the body, and goes on on the next page under the
+// storey's head again.
+TEST_F(curve_tables_of_example_c, standard_curves_fill_the_page_before_they_break) {
+    std::vector<element_record> groups;
+    for (int number = 1; number <= 30; ++number) {
+        set_board_capacity(number, "構造用合板9mm", 4.9f, 1000.0f);
+        set_example_c_curve(element_board, number, 0.25f);
+        element_record group = example_c_board(2.0f);
+        group.spec_number = number;
+        groups.push_back(group);
+    }
+    storey_element_groups[0][0] = groups;
+    PageSetupAnswer answer{1, 0};
+    begin_printed_report();
+    set_line_count(curve_tables_first_row);
+    out_curve_chapter_head();
+    const Lines lines = current_text_target_lines();
+    end_print_document();
+    const auto form_feed = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(form_feed, lines.end());
+    EXPECT_EQ(*(form_feed - 1), " └──┴──────────────────┴────────────────────────────────────┘");
+    // An entry of three lines and the bottom frame line from here would end on the body's end.
+    EXPECT_EQ(curve_tables_first_row + static_cast<int>(form_feed - lines.begin()) - 1,
+              page_body_end - 3);
+    EXPECT_EQ(*(form_feed + 2), "    1階");
+    EXPECT_EQ(count_of(lines, corrected_row), 30);
+}
+
 TEST_F(curve_tables_of_example_c, curve_calculation_sums_the_line_curve) {
     const Lines lines = written([] { out_line_curve_calculation_table(0, 0, 0); });
     const Lines expected = {
@@ -372,6 +402,7 @@ struct element_break_case {
     int braces, boards;
     const char* bottom;  // the line that closes the page
     size_t rows_before;  // element rows on the first page
+    int bottom_row;      // the row it closes the page on
 };
 
 class element_table_page_break : public ::testing::TestWithParam<element_break_case> {
@@ -379,8 +410,9 @@ protected:
     OutputFixture output;
 };
 
-// From line 60 of a printed page the table reaches line 78 and goes on on the next page
-// under its header again.
+// From row 66 of a printed page the table runs down to where its next row would not stand
+// above the body's end with the lines that close the table under it, and goes on on the
+// next page under its header again.
 CASE_TEST(element_table_page_break, closes_the_box_and_repeats_the_header) {
     const element_break_case& c = GetParam();
     std::vector<element_record> elements = apart(c.braces, element_brace);
@@ -390,7 +422,8 @@ CASE_TEST(element_table_page_break, closes_the_box_and_repeats_the_header) {
     set_brace_capacity(2, "筋かい45x90", 2.0f, 500.0f, 1.0f);
     PageSetupAnswer answer{1, 0};
     begin_printed_report();
-    set_line_count(60);
+    constexpr int first_row = 66;
+    set_line_count(first_row);
     out_line_element_table(0, 0, 0);
     const Lines lines = current_text_target_lines();
     end_print_document();
@@ -398,6 +431,7 @@ CASE_TEST(element_table_page_break, closes_the_box_and_repeats_the_header) {
     ASSERT_NE(form_feed, lines.end());
     EXPECT_EQ(count_of(lines, "\f"), 1);
     EXPECT_EQ(*(form_feed - 1), c.bottom);
+    EXPECT_EQ(first_row + static_cast<int>(form_feed - lines.begin()) - 1, c.bottom_row);
     EXPECT_EQ(Lines(form_feed + 1, form_feed + 5), Lines(std::begin(element_head), std::end(element_head)));
     // The first row after the header is an element, never a reopening line.
     EXPECT_EQ((form_feed + 5)->substr(0, 3), " │");
@@ -410,10 +444,11 @@ CASE_TEST(element_table_page_break, closes_the_box_and_repeats_the_header) {
 
 CASE_TABLE(places, element_table_page_break,
            vk_test::case_list(
-               element_break_case{"among_rows", 0, 15,
+               element_break_case{"among_rows", 0, 20,
                                   " └────────────────────────────────┴───┴───┴───┴───┴───┴─────┘",
-                                  11},
-               element_break_case{"after_a_subtotal", 10, 3, subtotal_bottom, 10}),
+                                  14, page_body_end - 1},
+               element_break_case{"after_a_subtotal", 11, 3, subtotal_bottom, 11,
+                                  page_body_end - 2}),
            case_name{});
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "tests/support/timber_table.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +99,28 @@ TEST_F(CalculatorPrintTest, PurlinsLongerThanHalfTheBodyPrintOneToASheet) {
         if (r.operation == "text_out" && r.text == "Ｌ") span_marks.push_back(r.arguments[1]);
     ASSERT_EQ(span_marks.size(), 3u);
     for (int y : span_marks) EXPECT_LT(y, platform::printer().page_height() / 2);
+    expect_run_ended();
+}
+
+// The first ready entry after empty ones prints under the section's heading, not over it.
+TEST_F(CalculatorPrintTest, AnEntryAfterEmptyOnesPrintsUnderTheHeading) {
+    put_purlin(1);
+    open_popup_on_tab(1);
+    const std::string pdf = print_to("all.pdf", "印刷終了");
+    menu().A_print.click();
+    const std::vector<std::vector<std::string>> sheets = pdf_grid_lines(pdf);
+    ASSERT_EQ(sheets.size(), 1u);
+    const auto row_holding = [&sheets](const char* text) {
+        const std::string wanted = platform::cp932_to_utf8(text);
+        const auto found = std::find_if(
+            sheets[0].begin(), sheets[0].end(),
+            [&wanted](const std::string& line) { return line.find(wanted) != std::string::npos; });
+        return found - sheets[0].begin();
+    };
+    const auto heading = row_holding("たる木・母屋他の設計");
+    const auto entry = row_holding("No.2");
+    ASSERT_LT(entry, static_cast<std::ptrdiff_t>(sheets[0].size()));
+    EXPECT_LT(heading, entry);
     expect_run_ended();
 }
 

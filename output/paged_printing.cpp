@@ -212,6 +212,13 @@ int print_richedit_pages_126x87(int col, int row) {
     return print_lines_on_pages(richedit_target_lines(), col, row, tall_table_grid);
 }
 
+int wide_table_body_end() {
+    const int page_height = platform::printer().page_height();
+    const int report_row = page_height / report_grid.rows;
+    const int wide_row = page_height / wide_table_grid.rows;
+    return wide_row > 0 ? page_body_end * report_row / wide_row : 0;
+}
+
 const std::vector<printed_heading>& printed_heading_lines() {
     return output_ctx.printed_headings;
 }

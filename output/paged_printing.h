@@ -72,6 +72,9 @@ int print_text_target(int col, int row);
 int print_richedit_pages_126x83(int col, int row);  // 9 pt
 int print_richedit_pages_106x73(int col, int row);  // 11 pt
 int print_richedit_pages_126x87(int col, int row);  // 9 pt
+// The first row of the 126 x 83 grid whose line would reach below the page's body (the report
+// grid's rows up to page_body_end): the lines printed above it keep to the body.
+int wide_table_body_end();
 // The heading lines (put_heading_line) these printed since the document began, each with
 // the sheet it stands on: what the sheet checks read to find a heading parted from what it
 // heads.

@@ -159,6 +159,32 @@ int set_line_count(int n) {
     return n;
 }
 
+void break_target_into_sheets(int row) {
+    platform::TextView* target = current_target();
+    if (output_ctx.output_suppressed || target == nullptr) return;
+    std::vector<std::string> lines = target->lines();
+    std::size_t sheet_first = 0;
+    std::size_t block_first = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i, ++row) {
+        if (lines[i] == "\f") {
+            sheet_first = block_first = i + 1;
+            row = first_body_line - 1;
+        } else if (is_blank(lines[i])) {
+            block_first = i + 1;
+        } else if (row >= page_body_end) {
+            const std::size_t at = block_first > sheet_first ? block_first : i;
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), "\f");
+            shift_heading_marks(static_cast<int>(at));
+            // The lines from the break on are laid out again on the fresh sheet.
+            sheet_first = block_first = at + 1;
+            i = at;
+            row = first_body_line - 1;
+        }
+    }
+    target->set_lines(lines);
+    set_line_count(row);
+}
+
 void break_to_fresh_page() {
     const headings_taken_along headings = take_trailing_headings();
     put_text_line("\f");

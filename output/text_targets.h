@@ -49,6 +49,12 @@ constexpr int first_body_line = 6;
 // to the one before this, the last line of the sheet.
 constexpr int page_body_end = 88;
 
+// Breaks the lines of the current target, to be printed from grid row `row`, into the sheets'
+// bodies: a line that would print below the body's last row goes to the next sheet with the
+// lines of its block (those after the last empty line), unless that block began the sheet. The
+// line counter becomes the row under the last line.
+void break_target_into_sheets(int row);
+
 // Breaks the printed page here: a form-feed line and the line count 6 below the next
 // page's header. Heading lines that end the target go along to the next page.
 void break_to_fresh_page();

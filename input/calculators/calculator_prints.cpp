@@ -7,10 +7,12 @@
 #include "output/page_views.h"
 #include "output/paged_printing.h"
 #include "output/pen_font.h"
+#include "output/text_target_lines.h"
 #include "output/text_targets.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <utility>
 
 std::function<bool()> calculator_print_dialog;
@@ -21,6 +23,13 @@ constexpr const char* form_caption = "テキスト入力";
 constexpr int secondary_member_contents_entry = 37;
 constexpr int secondary_member_row_step = 39;
 constexpr int entry_text_column = 10;
+// Rows of the 126 x 83 grid: the first entry of the pages prints from the row under the page
+// header, the others one row lower on their sheet, each below the rows the entry before it
+// takes.
+constexpr int first_entry_row = 5;
+constexpr int entry_row = 6;
+// An entry whose lines reach this row is the last on its sheet.
+constexpr int row_closing_the_sheet = 60;
 
 bool print_dialog_chosen() {
     return calculator_print_dialog && calculator_print_dialog();
@@ -48,7 +57,29 @@ void put_entry_pages_heading(const entry_page_layout& layout) {
     }
 }
 
+// The rows from the first line of the rich-edit target to its last line that is not empty.
+int rows_of_text() {
+    const std::vector<std::string>& lines = richedit_target_lines();
+    const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+        return line.find_first_not_of(' ') != std::string::npos;
+    });
+    return static_cast<int>(lines.rend() - last);
+}
+
 }  // namespace
+
+bool entry_moved_to_next_sheet(int& row, bool sheet_holds_entries) {
+    if (!sheet_holds_entries || row + rows_of_text() <= wide_table_body_end()) return false;
+    new_page();
+    row = set_line_count(entry_row);
+    return true;
+}
+
+void print_listing_sheets() {
+    break_target_into_sheets(first_body_line);
+    print_text_target(entry_text_column, first_body_line);
+    report_document_open = report_page_pending = 1;
+}
 
 bool start_calculator_print(const std::function<void(int)>& check, bool page_writer) {
     vkcom.calculator_output_to_memo = 0;
@@ -72,23 +103,27 @@ void print_entry_pages(const calculator_print_routines& calculator, const entry_
     if (!start_calculator_print(calculator.check, true)) return;
     const auto printable = layout.prints_rejected ? in_use_status : accepted_status;
     int row = 0;
-    int sketch = 1;
+    int place = 0;           // the entries printed on the sheet so far; the next one's sketch place
+    int sheet_text_end = 0;  // the row under the last text on the sheet
     for (int j = 0; j < calculator_entry_count; ++j) {
         const bool shown = printable(calculator_entry_status[j]);
-        select_text_target(nullptr, 1);
+        int origin = std::max(row + (j == 0 ? first_entry_row : entry_row), sheet_text_end);
+        start_text_at_row(origin);
         if (j == 0) put_entry_pages_heading(layout);
         calculator.calculate(j);
-        print_richedit_pages_126x83(entry_text_column, row + (j == 0 ? 5 : 6));
+        if (shown && entry_moved_to_next_sheet(origin, place > 0)) row = place = 0;
+        print_richedit_pages_126x83(entry_text_column, origin);
+        if (rows_of_text() > 0) sheet_text_end = origin + rows_of_text();
         set_pen_width(2);
         if (shown) {
-            calculator.figure(j, sketch++);
+            calculator.figure(j, ++place);
             restore_view();
         }
         const bool later = any_entry_from(j + 1, printable);
         if (shown && later) row += layout.row_step;
-        if (is_page_full(60)) {
+        if (is_page_full(row_closing_the_sheet)) {
             if (later) new_page();
-            row = 0;
+            row = place = sheet_text_end = 0;
         }
         if (accepted_status(calculator_entry_status[j])) report_page_pending = report_document_open = 1;
     }
@@ -96,15 +131,14 @@ void print_entry_pages(const calculator_print_routines& calculator, const entry_
 
 void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
                                     const std::function<bool()>& with_heading) {
-    select_text_target(nullptr, 1);
+    start_text_at_row(first_body_line);
     calculator.check(-1);
     vkcom.calculator_output_to_memo = 2;
     if (with_heading())
         for (const char* line : {"", verdict_heading, ""}) calculator.line(line);
     for (int i = 0; i < calculator_entry_count; ++i) calculator.calculate(i);
     vkcom.calculator_output_to_memo = 0;
-    print_text_target(entry_text_column, 6);
-    report_document_open = report_page_pending = 1;
+    print_listing_sheets();
 }
 
 void print_secondary_member_pages() {
@@ -118,14 +152,14 @@ void print_secondary_member_pages() {
 
 void print_secondary_member_input_check() {
     if (!start_calculator_print(check_secondary_member_input, false)) return;
+    start_text_at_row(first_body_line);
     check_secondary_member_input(-1);
     vkcom.calculator_output_to_memo = 2;
     out_secondary_member_line("２次部材　計算チェック");
     out_secondary_member_line("");
     for (int i = 0; i < calculator_entry_count; ++i) calc_secondary_member(i);
     vkcom.calculator_output_to_memo = 0;
-    print_text_target(entry_text_column, 1);
-    report_document_open = report_page_pending = 1;
+    print_listing_sheets();
 }
 
 calculator_print_menu::calculator_print_menu(TTinp& form) : form_(form) {
@@ -167,11 +201,11 @@ void calculator_print_menu::K_printClick() {
     const int entry = popup_entry_index;
     if (calculator_entry_status[entry] == 1) {
         begin_print_document();
-        select_text_target(nullptr, 1);
+        start_text_at_row(first_entry_row);
         row->line(row->heading);
         row->line("");
         row->calculate(entry);
-        print_richedit_pages_126x83(entry_text_column, 5);
+        print_richedit_pages_126x83(entry_text_column, first_entry_row);
         set_pen_width(2);
         row->figure(entry);
         restore_view();

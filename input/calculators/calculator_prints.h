@@ -43,12 +43,21 @@ bool start_calculator_print(const std::function<void(int)>& check, bool page_wri
 // check printer.
 void open_calculator_print(bool page_writer);
 
+// The lines just written for an entry, to print from `row` of the 126 x 83 grid, that would
+// reach below the body on a sheet that holds entries already: the page is broken and `row`
+// becomes the first entry row of the next sheet. True when it did.
+bool entry_moved_to_next_sheet(int& row, bool sheet_holds_entries);
+// The listing written in the text target printed from the body's first row on as many sheets
+// as it fills, the page left used.
+void print_listing_sheets();
+
 // The sheets of the printable entries with their sketches, filling each page from the top,
-// once any entry is accepted.
+// once any entry is accepted; an entry that would reach below the body starts the next sheet.
 void print_entry_pages(const calculator_print_routines& calculator, const entry_page_layout& layout);
 
 // The input check list of every entry in use, then, under `verdict_heading` when
-// `with_heading` holds after the check, the verdict of each entry; printed from row 6.
+// `with_heading` holds after the check, the verdict of each entry; printed from the body's
+// first row on as many sheets as it fills.
 void print_input_check_and_verdicts(const calculator_print_routines& calculator, const char* verdict_heading,
                                     const std::function<bool()>& with_heading);
 

@@ -40,23 +40,32 @@ void print_foundation_calculator_pages() {
     const int kind = vkcom.kiso.kiso_type;
     int row = 0;
     int ready_count = 1;
+    bool sheet_holds_entries = false;
     for (int step = 0; step < steps; ++step) {
-        select_text_target(nullptr, 1);
+        int origin = row + (step == 0 ? 5 : 6);
+        start_text_at_row(origin);
         if (step == 0)
             for (int blank = 0; blank < 3; ++blank) out_foundation_line("");
         calc_foundation(step - 1);
         if (step == 0) {
-            print_richedit_pages_126x83(foundation_text_column, row + 5);
+            print_richedit_pages_126x83(foundation_text_column, origin);
             draw_foundation_figure();
             restore_view();
+            sheet_holds_entries = true;
         } else {
-            print_richedit_pages_126x83(foundation_text_column, row + 6);
-            if (calculator_entry_status[step - 1] == 1) ++ready_count;
+            const bool ready = calculator_entry_status[step - 1] == 1;
+            if (ready && entry_moved_to_next_sheet(origin, sheet_holds_entries)) row = 0;
+            print_richedit_pages_126x83(foundation_text_column, origin);
+            if (ready) {
+                ++ready_count;
+                sheet_holds_entries = true;
+            }
         }
         row += row_advance(kind, step, ready_count);
         if (step >= 1 && step < calculator_entry_count && is_page_full(61)) {
             if (any_entry_from(step, accepted_status)) new_page();
             row = 0;
+            sheet_holds_entries = false;
         }
         report_page_pending = report_document_open = 1;
     }

@@ -2,7 +2,6 @@
 // under the chapter heading, and the input check on its own.
 #include "input/calculators/calculator_prints.h"
 #include "input/calculators/ground_beams.h"
-#include "output/paged_printing.h"
 #include "output/text_targets.h"
 
 namespace {
@@ -18,8 +17,7 @@ void print_ground_beam_pages() {
 
 void print_ground_beam_input_check() {
     if (!start_calculator_print(check_ground_beam_input, false)) return;
-    select_text_target(nullptr, 1);
+    start_text_at_row(first_body_line);
     check_ground_beam_input(-1);
-    print_text_target(10, 6);
-    report_document_open = report_page_pending = 1;
+    print_listing_sheets();
 }

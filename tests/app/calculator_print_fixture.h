@@ -7,14 +7,49 @@
 #include "app/monitor_form.h"
 #include "input/calculators/calculator_frame.h"
 #include "input/calculators/calculator_prints.h"
+#include "input/calculators/ground_beams.h"
+#include "input/calculators/secondary_members.h"
+#include "input/calculators/sills.h"
 #include "output/paged_printing.h"
 #include "platform/prompt_script.h"
 #include "tests/support/print_readback.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 namespace vk_test {
+
+// Entries of the calculators as the tests put them into the model; the species of timber 1
+// must be set for the purlins and the sills, the concrete grade for the ground beams.
+
+// A purlin over a span of 182 cm that passes.
+inline void put_purlin(int entry) {
+    secondary_member_entry& e = vkcom.secondary_members[entry];
+    e.sm_kind = purlin_span;
+    e.sm_species = 1;
+    const float values[13] = {10.5f, 10.5f, 0, 182, 91, 0, 100, 500, 0, 0, 0, 6, -1};
+    std::copy(values, values + 13, e.sm_values);
+}
+
+// A simple beam, or with a second span of 0 a continuous beam that the check rejects.
+inline void put_ground_beam(int entry, int kind = simple_ground_beam) {
+    ground_beam_entry& e = vkcom.ground_beams[entry];
+    e.gb_kind = kind;
+    e.gb_rebar_grade = 1;
+    const float values[6] = {30, 60, 6, 3.64f, 0, 20};
+    std::copy(values, values + 6, e.gb_values);
+    e.gb_results[0] = 13;
+}
+
+// A general-run sill that passes; `l2` 0 makes it an entry with an input error.
+inline void put_sill(int entry, float l2 = 80) {
+    sill_entry& e = vkcom.sills[entry];
+    e.sill_part = sill_general;
+    e.sill_species = 1;
+    const float values[sill_value_count] = {10, 10.5f, 10.5f, 20, l2};
+    std::copy(values, values + sill_value_count, e.sill_values);
+}
 
 class CalculatorPrintTestBase : public MainWindowTest {
 protected:
@@ -61,9 +96,9 @@ protected:
         return pdf;
     }
 
-    std::string all_text(const std::string& pdf) {
+    std::string all_text(const std::string& pdf, bool physical_layout = false) {
         std::string text;
-        for (const std::string& page : pdf_page_texts(pdf)) text += page;
+        for (const std::string& page : pdf_page_texts(pdf, physical_layout)) text += page;
         return text;
     }
 

@@ -8,9 +8,11 @@
 #include "platform/application.h"
 #include "platform/canvas_recorder.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "tests/support/timber_table.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,14 +30,6 @@ protected:
     }
 
     calculator_frame& frame() { return Tinp->secondary_member_calculator->frame; }
-
-    static void put_purlin(int entry) {
-        secondary_member_entry& e = vkcom.secondary_members[entry];
-        e.sm_kind = purlin_span;
-        e.sm_species = 1;
-        const float values[13] = {10.5f, 10.5f, 0, 182, 91, 0, 100, 500, 0, 0, 0, 6, -1};
-        std::copy(values, values + 13, e.sm_values);
-    }
 
     void open_popup_on_tab(int tab) { open_popup(frame(), tab); }
 };
@@ -82,19 +76,51 @@ TEST_F(CalculatorPrintTest, ACancelledPrintDialogChangesNothing) {
     EXPECT_EQ(Tinp->caption(), "テキスト入力");
 }
 
-TEST_F(CalculatorPrintTest, AllReadyEntriesFillThePagesTwoByTwo) {
+// A purlin's sheet takes more than half the page's body: each prints on a sheet of its own,
+// its sketch in the upper half, as the first of a sheet.
+TEST_F(CalculatorPrintTest, PurlinsLongerThanHalfTheBodyPrintOneToASheet) {
     for (int entry : {0, 3, 4}) put_purlin(entry);
     open_popup_on_tab(0);
     const std::string pdf = print_to("all.pdf", "印刷終了");
+    auto recorder = std::make_shared<platform::CanvasRecorder>();
+    platform::attach_recorder(platform::printer(), recorder);
     menu().A_print.click();
+    platform::attach_recorder(platform::printer(), nullptr);
     const std::vector<std::string> pages = pdf_page_texts(pdf);
-    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(pages.size(), 3u);
     EXPECT_TRUE(holds(pages[0], "3.4たる木・母屋他の設計"));
-    // Two sheets on the first page, the third on the next.
-    EXPECT_TRUE(holds(pages[0], "No.1") && holds(pages[0], "No.4") && !holds(pages[0], "No.5"));
-    EXPECT_EQ(occurrences(pages[0], "母屋・一般部"), 2);
-    EXPECT_TRUE(holds(pages[1], "No.5"));
-    EXPECT_EQ(occurrences(pages[1], "母屋・一般部"), 1);
+    const char* const entries[] = {"No.1", "No.4", "No.5"};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        EXPECT_TRUE(holds(pages[page], entries[page])) << page;
+        EXPECT_EQ(occurrences(pages[page], "母屋・一般部"), 1) << page;
+    }
+    std::vector<int> span_marks;
+    for (const platform::CanvasRecord& r : recorder->records())
+        if (r.operation == "text_out" && r.text == "Ｌ") span_marks.push_back(r.arguments[1]);
+    ASSERT_EQ(span_marks.size(), 3u);
+    for (int y : span_marks) EXPECT_LT(y, platform::printer().page_height() / 2);
+    expect_run_ended();
+}
+
+// The first ready entry after empty ones prints under the section's heading, not over it.
+TEST_F(CalculatorPrintTest, AnEntryAfterEmptyOnesPrintsUnderTheHeading) {
+    put_purlin(1);
+    open_popup_on_tab(1);
+    const std::string pdf = print_to("all.pdf", "印刷終了");
+    menu().A_print.click();
+    const std::vector<std::vector<std::string>> sheets = pdf_grid_lines(pdf);
+    ASSERT_EQ(sheets.size(), 1u);
+    const auto row_holding = [&sheets](const char* text) {
+        const std::string wanted = platform::cp932_to_utf8(text);
+        const auto found = std::find_if(
+            sheets[0].begin(), sheets[0].end(),
+            [&wanted](const std::string& line) { return line.find(wanted) != std::string::npos; });
+        return found - sheets[0].begin();
+    };
+    const auto heading = row_holding("たる木・母屋他の設計");
+    const auto entry = row_holding("No.2");
+    ASSERT_LT(entry, static_cast<std::ptrdiff_t>(sheets[0].size()));
+    EXPECT_LT(heading, entry);
     expect_run_ended();
 }
 
@@ -125,7 +151,7 @@ TEST_F(CalculatorPrintTest, TheCheckPrintListsTheInputsThenTheVerdicts) {
     const std::string pdf = print_to("check.pdf", "印刷終了");
     menu().check.click();
     // The listing and the verdicts in their order; the one accepted entry has one verdict.
-    const std::string text = all_text(pdf);
+    const std::string text = all_text(pdf, true);
     EXPECT_TRUE(holds(text, "２次部材入力チェック"));
     EXPECT_TRUE(holds(text, "エラー！材幅の値が不正です"));
     EXPECT_TRUE(holds(text, "計算チェック"));

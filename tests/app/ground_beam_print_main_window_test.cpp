@@ -24,16 +24,6 @@ protected:
 
     calculator_frame& frame() { return Tinp->ground_beam_calculator->frame; }
 
-    // A simple beam, or with a second span of 0 a continuous beam that the check rejects.
-    static void put_beam(int entry, int kind = simple_ground_beam) {
-        ground_beam_entry& e = vkcom.ground_beams[entry];
-        e.gb_kind = kind;
-        e.gb_rebar_grade = 1;
-        const float values[6] = {30, 60, 6, 3.64f, 0, 20};
-        for (int k = 0; k < 6; ++k) e.gb_values[k] = values[k];
-        e.gb_results[0] = 13;
-    }
-
     void open_popup_on_tab(int tab) { open_popup(frame(), tab); }
 
     // Runs a popup command, recording the printer, and gives the heights at which the
@@ -56,7 +46,7 @@ protected:
 };
 
 TEST_F(GroundBeamPrintTest, ThePopupOnTheGroundBeamsOffersTheSelectedEntry) {
-    put_beam(0);
+    put_ground_beam(0);
     Tinp->Label81Click();
     show_text_input_page("TabSheet10");
     platform::process_messages();
@@ -66,7 +56,7 @@ TEST_F(GroundBeamPrintTest, ThePopupOnTheGroundBeamsOffersTheSelectedEntry) {
 
 TEST_F(GroundBeamPrintTest, AContinuousBeamOfFC24PrintsTheShortTermShearItDesignsWith) {
     vkcom.kiso.kiso_concrete_grade = 2;
-    put_beam(0, continuous_ground_beam);
+    put_ground_beam(0, continuous_ground_beam);
     vkcom.ground_beams[0].gb_values[gb_span2] = 2.73f;
     vkcom.ground_beams[0].gb_results[0] = 15;
     open_popup_on_tab(0);
@@ -81,7 +71,7 @@ TEST_F(GroundBeamPrintTest, AContinuousBeamOfFC24PrintsTheShortTermShearItDesign
 }
 
 TEST_F(GroundBeamPrintTest, OneEntryPrintsItsSheetWithTheSketchInTheLowerHalf) {
-    put_beam(1);
+    put_ground_beam(1);
     open_popup_on_tab(1);
     const std::string pdf = print_to("entry.pdf", "印刷終了");
     const std::vector<int> heights = sketch_heights(menu().K_print);
@@ -96,8 +86,8 @@ TEST_F(GroundBeamPrintTest, OneEntryPrintsItsSheetWithTheSketchInTheLowerHalf) {
 }
 
 TEST_F(GroundBeamPrintTest, AllReadyEntriesFillThePagesTwoByTwo) {
-    for (int entry : {0, 2, 5}) put_beam(entry);
-    put_beam(1, continuous_ground_beam);  // rejected: not printed
+    for (int entry : {0, 2, 5}) put_ground_beam(entry);
+    put_ground_beam(1, continuous_ground_beam);  // rejected: not printed
     open_popup_on_tab(0);
     const std::string pdf = print_to("all.pdf", "印刷終了");
     const std::vector<int> heights = sketch_heights(menu().A_print);
@@ -118,7 +108,7 @@ TEST_F(GroundBeamPrintTest, AllReadyEntriesFillThePagesTwoByTwo) {
 }
 
 TEST_F(GroundBeamPrintTest, OnlyRejectedEntriesPrintNothing) {
-    put_beam(0, continuous_ground_beam);
+    put_ground_beam(0, continuous_ground_beam);
     open_popup_on_tab(0);
     print_to("none.pdf", "印刷できるデータがありません");
     menu().A_print.click();
@@ -127,8 +117,8 @@ TEST_F(GroundBeamPrintTest, OnlyRejectedEntriesPrintNothing) {
 }
 
 TEST_F(GroundBeamPrintTest, TheCheckPrintListsTheInputsWithoutVerdicts) {
-    put_beam(0);
-    put_beam(3, continuous_ground_beam);
+    put_ground_beam(0);
+    put_ground_beam(3, continuous_ground_beam);
     open_popup_on_tab(0);
     const std::string pdf = print_to("check.pdf", "印刷終了");
     menu().check.click();

@@ -10,7 +10,6 @@
 #include "platform/printer.h"
 #include "tests/support/timber_table.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,15 +25,6 @@ protected:
     }
 
     calculator_frame& frame() { return Tinp->sill_calculator->frame; }
-
-    // A general-run sill that passes; `l2` 0 makes it an entry with an input error.
-    static void put_sill(int entry, float l2 = 80) {
-        sill_entry& e = vkcom.sills[entry];
-        e.sill_part = sill_general;
-        e.sill_species = 1;
-        const float values[sill_value_count] = {10, 10.5f, 10.5f, 20, l2};
-        std::copy(values, values + sill_value_count, e.sill_values);
-    }
 
     // Runs a popup command on the memo with that tab chosen into a PDF, with its closing
     // message; gives the pages as they stand line by line (none when no PDF was written)

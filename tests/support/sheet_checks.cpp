@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <regex>
 
 namespace vk_test {
@@ -305,10 +306,11 @@ std::vector<std::string> unmarked_section_headings(const std::vector<std::vector
     return unmarked;
 }
 
-std::vector<std::string> headings_parted_from_their_body(const std::vector<std::vector<std::string>>& sheet_lines,
-                                                         const std::vector<printed_heading>& headings) {
+std::vector<std::string> headings_parted_from_their_body(
+    const std::vector<std::vector<std::string>>& sheet_lines,
+    const std::vector<printed_heading>& headings, std::size_t front_sheets) {
     std::vector<std::string> faults;
-    for (std::size_t i = 2; i < sheet_lines.size(); ++i) {
+    for (std::size_t i = front_sheets; i < sheet_lines.size(); ++i) {
         const std::string name = "sheet " + std::to_string(i + 1) + ": ";
         if (!has_page_header(sheet_lines[i])) continue;
         const std::vector<std::string> body = body_lines(sheet_lines[i]);
@@ -340,13 +342,13 @@ std::vector<std::string> sheets_holding_a_lone_heading(const std::vector<std::ve
 std::vector<std::string> faults_of_sheets(
     const std::string& pdf_path, const std::vector<PdfSheetLayout>& sheets,
     const std::vector<std::vector<std::string>>& sheet_lines,
-    const std::vector<std::vector<PdfLineSegment>>& sheet_strokes) {
+    const std::vector<std::vector<PdfLineSegment>>& sheet_strokes, std::size_t front_sheets) {
     constexpr double margin_mm = 5.0;
     constexpr double margin = margin_mm * 72.0 / 25.4;
     std::vector<std::string> faults;
     // The sheets are numbered on by one from the first headed one, after the cover and the
     // contents.
-    std::size_t first_numbered_sheet = 0;
+    std::optional<std::size_t> first_numbered_sheet;
     int first_page_number = 0;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         const PdfSheetLayout& sheet = sheets[i];
@@ -358,7 +360,7 @@ std::vector<std::string> faults_of_sheets(
         for (const std::vector<PdfTextBox>* boxes : {&sheet.lines, &sheet.words})
             for (const PdfTextBox& box : *boxes)
                 if (near_edge(box)) faults.push_back(name + "near the edge: " + box.text);
-        if (i < 2 || sheet.lines.empty()) continue;
+        if (i < front_sheets || sheet.lines.empty()) continue;
         // The header row: the topmost text line and those beside it.
         const double header_bottom =
             std::min_element(sheet.lines.begin(), sheet.lines.end(), [](const PdfTextBox& a, const PdfTextBox& b) {
@@ -375,12 +377,13 @@ std::vector<std::string> faults_of_sheets(
                 content = true;
             }
         }
-        if (first_numbered_sheet == 0) {
-            if (i >= sheet_lines.size() || !has_page_header(sheet_lines[i])) continue;
+        if (!first_numbered_sheet) {
+            const bool headed = i < sheet_lines.size() && has_page_header(sheet_lines[i]);
+            if (!headed && front_sheets > 0) continue;
             first_numbered_sheet = i;
             first_page_number = header_page_number(sheet_lines[i]);
         }
-        const std::size_t page_number = first_page_number + (i - first_numbered_sheet);
+        const std::size_t page_number = first_page_number + (i - *first_numbered_sheet);
         if (header_line == nullptr || !holds(header, std::to_string(page_number) + "頁")) {
             faults.push_back(name + "no page header");
             continue;
@@ -392,7 +395,7 @@ std::vector<std::string> faults_of_sheets(
         for (const std::string& fault : texts_off_their_rows(sheet, *header_line, strokes))
             faults.push_back(name + fault);
     }
-    for (std::size_t i = 2; i + 1 < sheet_lines.size(); ++i)
+    for (std::size_t i = front_sheets; i + 1 < sheet_lines.size(); ++i)
         if (head_alone_at_foot(sheet_lines[i], sheet_lines[i + 1]))
             faults.push_back("sheet " + std::to_string(i + 1) + ": a table's head alone at the foot");
     int sheets_rendered = 0;

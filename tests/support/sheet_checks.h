@@ -6,6 +6,7 @@
 #include "output/output_context.h"
 #include "tests/support/print_readback.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,20 +24,23 @@ namespace vk_test {
 // lines (`sheet_strokes`, pdf_line_segments) holds a figure, whose own smaller texts (grid
 // names, dimensions) may go down to the margin. Sheets named by
 // their place in the PDF from 1; `sheets` are the PDF's, `sheet_lines` the lines of its
-// sheets (pdf_page_lines).
+// sheets (pdf_page_lines). The first `front_sheets` sheets, a book's cover and contents, are
+// checked for their margin only, and so are the contents' sheets after them up to the first
+// headed one; a print without them (none) is headed from its first sheet.
 std::vector<std::string> faults_of_sheets(
     const std::string& pdf_path, const std::vector<PdfSheetLayout>& sheets,
     const std::vector<std::vector<std::string>>& sheet_lines,
-    const std::vector<std::vector<PdfLineSegment>>& sheet_strokes);
+    const std::vector<std::vector<PdfLineSegment>>& sheet_strokes, std::size_t front_sheets = 2);
 
 // Each sheet of the book that parts a heading from what it heads, from the lines of the
-// PDF's sheets (pdf_page_lines), numbered from 3 as above: a sheet that ends with a line its
-// writer marked as a heading, a label or a caption (`headings`, printed_heading_lines of the
+// PDF's sheets (pdf_page_lines), after the `front_sheets` as above: a sheet that ends with a line
+// its writer marked as a heading, a label or a caption (`headings`, printed_heading_lines of the
 // book: section and case headings among them), or with a table's head, while the next sheet
 // goes on with what it heads; a sheet that holds a heading and at most one line besides under
 // its page header.
-std::vector<std::string> headings_parted_from_their_body(const std::vector<std::vector<std::string>>& sheet_lines,
-                                                         const std::vector<printed_heading>& headings);
+std::vector<std::string> headings_parted_from_their_body(
+    const std::vector<std::vector<std::string>>& sheet_lines,
+    const std::vector<printed_heading>& headings, std::size_t front_sheets = 2);
 
 // Each numbered section heading ("2.4.3   偏心率の計算", "3.  各部の設計") or case heading
 // ("<<<  正加力時  >>>") on the book's sheets, numbered from 3, that its writer did not mark

@@ -257,11 +257,6 @@ const char* graph_direction_name(int direction) {
     return direction == 0 ? "Ⅹ" : "Ｙ";
 }
 
-bool takes_storey(int storey, int direction) {
-    return storey >= 0 && storey < curve_storey_levels() && direction >= 0 &&
-           direction < diagnosis_directions;
-}
-
 struct graph_kind {
     int n;
     int mode;
@@ -282,12 +277,6 @@ std::string line_title(int storey, int direction, int line) {
                                  graph_direction_name(direction),
                                  curve_lines[storey][direction][line].name.c_str(),
                                  line_curve_results[storey][direction][line].coordinate);
-}
-
-bool takes_line(int storey, int direction, int line) {
-    return takes_storey(storey, direction) && line >= 0 &&
-           line < static_cast<int>(curve_lines[storey][direction].size()) &&
-           line < static_cast<int>(line_curve_results[storey][direction].size());
 }
 
 }  // namespace

@@ -106,17 +106,6 @@ const char* full_width_direction(int direction) {
     return direction == 0 ? "Ｘ" : "Ｙ";
 }
 
-bool takes_storey(int storey, int direction) {
-    return storey >= 0 && storey < curve_storey_levels() && direction >= 0 &&
-           direction < diagnosis_directions;
-}
-
-bool takes_line(int storey, int direction, int line) {
-    return takes_storey(storey, direction) && line >= 0 &&
-           line < static_cast<int>(curve_lines[storey][direction].size()) &&
-           line < static_cast<int>(line_curve_results[storey][direction].size());
-}
-
 // The name of a brace (kind 1) or wall-board capacity entry; empty outside the table.
 std::string capacity_name(int kind, int number) {
     if (kind == element_brace) {

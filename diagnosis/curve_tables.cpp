@@ -20,6 +20,17 @@ int curve_storey_levels() {
     return std::clamp(vkcom.kai + vkcom.penthouse_as_fourth, 0, diagnosis_storeys);
 }
 
+bool takes_storey(int storey, int direction) {
+    return storey >= 0 && storey < curve_storey_levels() && direction >= 0 &&
+           direction < diagnosis_directions;
+}
+
+bool takes_line(int storey, int direction, int line) {
+    return takes_storey(storey, direction) && line >= 0 &&
+           line < static_cast<int>(curve_lines[storey][direction].size()) &&
+           line < static_cast<int>(line_curve_results[storey][direction].size());
+}
+
 bool curve_storey_skipped(int storey) {
     return storey == 0 && non_timber_first_storey();
 }

@@ -76,6 +76,10 @@ extern std::vector<curve_result_record> line_curve_results[diagnosis_storeys][di
 
 // Storey levels of the curves: the building's storeys plus a penthouse used as storey 4.
 int curve_storey_levels();
+// Whether the storey level and direction have curves: the level within curve_storey_levels.
+bool takes_storey(int storey, int direction);
+// Whether the wall line has a place in the level's lines and results.
+bool takes_line(int storey, int direction, int line);
 // True when the storey takes no part in the curves (a first storey of concrete or steel).
 bool curve_storey_skipped(int storey);
 // Storey height of the level (m): storeys 1-3, then the penthouse.

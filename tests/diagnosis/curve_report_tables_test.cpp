@@ -373,6 +373,51 @@ TEST_F(curve_tables_of_example_c, line_without_elements_says_so) {
     EXPECT_EQ(lines, (Lines{" ", " ", element_title, "    ※該当する壁はありません"}));
 }
 
+// A bearing wall along Y1 (X1-X3) of a kind the designer may enter. The diagnosis takes a
+// wall's boards and brace from the capacity entries its make-up names, and nothing else: a
+// wall without make-up opens no wall line, even with a brace entered on the wall itself; a
+// make-up naming no entry gives two faces of no entry, which stand on the wall line but
+// give it no row and no load.
+struct wall_kind_case {
+    const char* name;
+    int make_up;      // 0 none
+    int board;        // the make-up's face-1 capacity entry, 0 none
+    bool line_shown;  // the wall line's tables are written
+    bool rows;        // its element table lists the wall's face
+    bool load;        // its curve carries load
+};
+
+class wall_kinds : public element_table, public ::testing::WithParamInterface<wall_kind_case> {};
+
+CASE_TEST(wall_kinds, give_a_wall_line_with_rows_and_load_only_from_capacity_entries) {
+    const wall_kind_case& c = GetParam();
+    set_board_capacity(2, "構造用合板（曲線なし）", 4.9f, 1000.0f);
+    set_brace_capacity(1, "筋かい45×90", 1.5f, 300.0f, 0.8f);
+    set_example_c_curve(element_brace, 1);
+    set_wall_make_up(1, c.board, 0, 0);
+    add_diagnosis_wall(0, 1, 1, 3, 1, c.make_up).brace_spec() = 1;
+    index_plan();
+    const Lines lines = written([] { build_wall_curve_elements(0); });
+    ASSERT_EQ(curve_lines[0][0].size(), c.line_shown ? 1u : 0u);
+    EXPECT_EQ(count_of(lines, element_title), c.line_shown ? 1 : 0);
+    EXPECT_EQ(count_of(lines, "    ※該当する壁はありません"), c.line_shown && !c.rows ? 1 : 0);
+    const auto subtotals = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind(" │小計", 0) == 0;
+    });
+    EXPECT_EQ(subtotals, c.rows ? 1 : 0) << utf8_text(lines);
+    if (c.line_shown) {
+        EXPECT_EQ(line_curve_results[0][0][0].pmax > 0.0f, c.load);
+    }
+}
+
+CASE_TABLE(wall_kinds, wall_kinds,
+           vk_test::case_list(
+               wall_kind_case{"make_up_with_a_board_of_a_curve", 1, 1, true, true, true},
+               wall_kind_case{"make_up_with_a_board_without_curve", 1, 2, true, true, false},
+               wall_kind_case{"make_up_naming_no_capacity_entry", 1, 0, true, false, false},
+               wall_kind_case{"no_make_up_but_a_brace_on_the_wall", 0, 1, false, false, false}),
+           case_name());
+
 // On screen the evaluation ends with the four tables of every wall line.
 TEST_F(element_table, screen_run_writes_four_tables_a_line) {
     element_records[0][0] = {example_c_board(2.0f)};

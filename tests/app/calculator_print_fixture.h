@@ -23,12 +23,15 @@ namespace vk_test {
 // Entries of the calculators as the tests put them into the model; the species of timber 1
 // must be set for the purlins and the sills, the concrete grade for the ground beams.
 
-// A purlin over a span of 182 cm that passes.
-inline void put_purlin(int entry) {
+// A secondary member over a span of 182 cm that passes, a purlin unless another kind is
+// asked: eaves kinds overhang 60 cm, rafters slope 4/10.
+inline void put_secondary_member(int entry, int kind = purlin_span) {
     secondary_member_entry& e = vkcom.secondary_members[entry];
-    e.sm_kind = purlin_span;
+    e.sm_kind = kind;
     e.sm_species = 1;
-    const float values[13] = {10.5f, 10.5f, 0, 182, 91, 0, 100, 500, 0, 0, 0, 6, -1};
+    const float overhang = kind == rafter_eaves || kind == purlin_eaves ? 60 : 0;
+    const float slope = kind == rafter_span || kind == rafter_eaves ? 4 : 0;
+    const float values[13] = {10.5f, 10.5f, overhang, 182, 91, slope, 100, 500, 0, 0, 0, 6, -1};
     std::copy(values, values + 13, e.sm_values);
 }
 

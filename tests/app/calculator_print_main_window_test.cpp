@@ -42,7 +42,7 @@ TEST_F(CalculatorPrintTest, ThePopupOffersTheSelectedEntry) {
 }
 
 TEST_F(CalculatorPrintTest, OneEntryPrintsItsHeadingSheetAndFigure) {
-    put_purlin(3);
+    put_secondary_member(3);
     open_popup_on_tab(3);
     const std::string pdf = print_to("entry.pdf", "印刷終了");
     auto recorder = std::make_shared<platform::CanvasRecorder>();
@@ -66,7 +66,7 @@ TEST_F(CalculatorPrintTest, AnEmptyEntryIsNotPrinted) {
 }
 
 TEST_F(CalculatorPrintTest, ACancelledPrintDialogChangesNothing) {
-    put_purlin(0);
+    put_secondary_member(0);
     open_popup_on_tab(0);
     Tinp->set_caption("テキスト入力");
     vkcom.calculator_output_to_memo = 1;
@@ -79,7 +79,7 @@ TEST_F(CalculatorPrintTest, ACancelledPrintDialogChangesNothing) {
 // A purlin's sheet takes more than half the page's body: each prints on a sheet of its own,
 // its sketch in the upper half, as the first of a sheet.
 TEST_F(CalculatorPrintTest, PurlinsLongerThanHalfTheBodyPrintOneToASheet) {
-    for (int entry : {0, 3, 4}) put_purlin(entry);
+    for (int entry : {0, 3, 4}) put_secondary_member(entry);
     open_popup_on_tab(0);
     const std::string pdf = print_to("all.pdf", "印刷終了");
     auto recorder = std::make_shared<platform::CanvasRecorder>();
@@ -104,7 +104,7 @@ TEST_F(CalculatorPrintTest, PurlinsLongerThanHalfTheBodyPrintOneToASheet) {
 
 // The first ready entry after empty ones prints under the section's heading, not over it.
 TEST_F(CalculatorPrintTest, AnEntryAfterEmptyOnesPrintsUnderTheHeading) {
-    put_purlin(1);
+    put_secondary_member(1);
     open_popup_on_tab(1);
     const std::string pdf = print_to("all.pdf", "印刷終了");
     menu().A_print.click();
@@ -125,7 +125,7 @@ TEST_F(CalculatorPrintTest, AnEntryAfterEmptyOnesPrintsUnderTheHeading) {
 }
 
 TEST_F(CalculatorPrintTest, APrintThatDidNotReachItsFileIsToldSo) {
-    put_purlin(0);
+    put_secondary_member(0);
     open_popup_on_tab(0);
     for (platform::MenuItem* item : {&menu().K_print, &menu().A_print}) {
         print_to("消えたフォルダ/entry.pdf", "印刷できませんでした");
@@ -144,8 +144,8 @@ TEST_F(CalculatorPrintTest, NothingReadyPrintsNothing) {
 }
 
 TEST_F(CalculatorPrintTest, TheCheckPrintListsTheInputsThenTheVerdicts) {
-    put_purlin(0);
-    put_purlin(1);
+    put_secondary_member(0);
+    put_secondary_member(1);
     vkcom.secondary_members[1].sm_values[sm_width] = 25;
     open_popup_on_tab(0);
     const std::string pdf = print_to("check.pdf", "印刷終了");

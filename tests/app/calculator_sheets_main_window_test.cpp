@@ -35,6 +35,7 @@ struct calculator_sheets_case {
     calculator which;
     int accepted;  // entries 0.. that pass
     int rejected;  // entries after them with input errors
+    bool every_kind = false;  // secondary members: entry n of kind n, each kind once
 };
 
 // The report's boxes of the calculators' sections, under "3.6 基礎の設計".
@@ -68,7 +69,7 @@ protected:
     void put_entry(int entry, bool rejected) {
         switch (GetParam().which) {
             case calculator::secondary_members:
-                put_purlin(entry);
+                put_secondary_member(entry, GetParam().every_kind ? entry : purlin_span);
                 break;
             case calculator::ground_beams:
                 put_ground_beam(entry);
@@ -230,6 +231,7 @@ const calculator_sheets_case calculator_sheets_cases[] = {
     {"SecondaryMembersThree", calculator::secondary_members, 3, 0},
     {"SecondaryMembersTen", calculator::secondary_members, 10, 0},
     {"SecondaryMembersRejected", calculator::secondary_members, 0, 10},
+    {"SecondaryMembersOfEveryKind", calculator::secondary_members, secondary_member_kind_count, 0, true},
     {"GroundBeamsOne", calculator::ground_beams, 1, 0},
     {"GroundBeamsThree", calculator::ground_beams, 3, 0},
     {"GroundBeamsTen", calculator::ground_beams, 10, 0},

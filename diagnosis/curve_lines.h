@@ -21,9 +21,8 @@ int correct_line_curves_for_torsion();
 int sum_corrected_line_curves();
 
 // The whole evaluation after the wall elements are built, with the chapter heading and the
-// wall lines' tables (print_flag 0, into the text target) or pages (print_flag 1); a stored
-// correction outside 0..1 of a capacity entry the storeys hold is set back to 0 on the way.
-// Returns 0.
+// wall lines' tables (print_flag 0, into the text target) or pages (print_flag 1). It reads
+// the capacity entries and writes nothing into them. Returns 0.
 int run_curve_evaluation(int print_flag);
 
 // Adds the element to the list, into an element of equal make-up and factors when there is

@@ -170,15 +170,15 @@ void put_standard_curve_header(int storey) {
         curve_values("%4.1f", "%6.1f", displacements, 1.0) + "  │");
 }
 
-// Whether the entry's stored designer correction is a valid one, which its row shows under
-// it: above 0 and at most 1.
+// Whether the entry's row has its designer correction under it: a stored correction above 0
+// within the range.
 bool correction_shown(int kind, int number) {
     const float stored = *capacity_stored_correction(kind, number);
-    return stored > 0.00001f && stored <= 1.00001f;
+    return stored > 0.00001f && correction_within_range(stored);
 }
 
 // The separator and the entry's row, and the row of its designer's correction when it has
-// a valid one; an out-of-range correction is set back to 0.
+// one within the range.
 void put_standard_curve_rows(int kind, int number) {
     const float* curve = capacity_skeleton_curve(kind, number);
     std::string name = capacity_name(kind, number);
@@ -187,11 +187,7 @@ void put_standard_curve_rows(int kind, int number) {
     put(separator_line(standard_curve_cells));
     put(platform::format_text(" │ %s│%-36s│", capacity_code(kind, number).c_str(), name.c_str()) +
         curve_values("%4.2f", "%6.2f", curve, 1.0) + "  │");
-    float& stored = *capacity_stored_correction(kind, number);
-    if (!correction_shown(kind, number)) {
-        if (stored < -0.00001f || stored > 1.00001f) stored = 0.0f;
-        return;
-    }
+    if (!correction_shown(kind, number)) return;
     const float factor = capacity_correction_factor(kind, number);
     const std::string text = platform::format_text("設計者補正 %5.3f             補正後", factor);
     put(platform::format_text(" │    │%-36s│", text.c_str()) +

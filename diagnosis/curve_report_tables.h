@@ -13,8 +13,8 @@
 // print.
 constexpr int curve_tables_first_row = 4;
 
-// The chapter heading and the standard curves of every storey taken. A stored correction
-// of a listed entry below 0 or above 1.00001 is set back to 0 in the capacity table, as the
+// The chapter heading and the standard curves of every storey taken; an entry whose stored
+// correction lies outside the range stands without its correction row, uncorrected as the
 // curves count it.
 int out_curve_chapter_head();
 int out_line_element_table(int storey, int direction, int line);

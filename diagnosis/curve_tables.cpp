@@ -55,12 +55,12 @@ const float* capacity_skeleton_curve(int kind, int number) {
     return capacity_reals(kind, number);
 }
 
-float* capacity_stored_correction(int kind, int number) {
+const float* capacity_stored_correction(int kind, int number) {
     float* reals = capacity_reals(kind, number);
     return reals ? reals + capacity_correction_real : nullptr;
 }
 
 float capacity_correction_factor(int kind, int number) {
-    const float* stored = capacity_stored_correction(kind, number);
-    return stored ? std::clamp(1.0f - *stored, 0.0f, 1.0f) : 0.0f;
+    const float* reals = capacity_reals(kind, number);
+    return reals ? designer_correction_factor(reals) : 0.0f;
 }

@@ -85,11 +85,11 @@ bool curve_storey_skipped(int storey);
 // Storey height of the level (m): storeys 1-3, then the penthouse.
 float curve_storey_height(int storey);
 // The designer's correction factor of a brace (kind 1) or wall-board (kind 0) capacity
-// entry, 0..1; 0 for a number outside the table.
+// entry, 0..1 (1 for a stored correction outside the range); 0 for a number outside the table.
 float capacity_correction_factor(int kind, int number);
 // The skeleton curve (kN per metre) of the capacity entry, nullptr outside the table.
 const float* capacity_skeleton_curve(int kind, int number);
 // The stored correction of the capacity entry, nullptr outside the table.
-float* capacity_stored_correction(int kind, int number);
+const float* capacity_stored_correction(int kind, int number);
 // Capacity entries a curve can hold: braces 1-30, wall boards 1-50.
 int capacity_entry_count(int kind);

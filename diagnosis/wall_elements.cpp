@@ -36,10 +36,10 @@ wall_condition plan_condition(int, int) {
 
 wall_condition_source condition_source = plan_condition;
 
-// A capacity value with the designer's correction factor 1 - c; a reinforcement entry
-// holds it negative.
+// A capacity value with the designer's correction factor; a reinforcement entry holds it
+// negative.
 float corrected(float value, const float* capacity_reals) {
-    return std::fabs((1.0f - capacity_reals[capacity_correction_real]) * value);
+    return designer_correction_factor(capacity_reals) * std::fabs(value);
 }
 
 // Storey height of storey index s (m); the penthouse height for the fourth storey.

@@ -5,9 +5,25 @@
 
 #include "model/building_model.h"
 
+#include <algorithm>
+
 // The capacity real of a wall-board or brace entry that holds the stored correction c: the
 // designer's correction factor of the entry is 1 - c.
 constexpr int capacity_correction_real = 15;
+
+// Whether a stored correction gives a factor within 0..1: one outside stands for no
+// correction (factor 1), and is kept as the designer entered it.
+inline bool correction_within_range(float stored) {
+    return stored >= -0.00001f && stored <= 1.00001f;
+}
+
+// The designer's correction factor of a capacity entry's reals: 1 - c clamped to 0..1, or 1
+// for a stored correction outside the range.
+inline float designer_correction_factor(const float* capacity_reals) {
+    const float stored = capacity_reals[capacity_correction_real];
+    if (!correction_within_range(stored)) return 1.0f;
+    return std::clamp(1.0f - stored, 0.0f, 1.0f);
+}
 
 inline const wall_face_capacity_record* board_entry(int number) {
     if (number < 1 || number > wall_face_capacity_count) return nullptr;

@@ -548,7 +548,7 @@ struct correction_case {
 
 class designer_correction : public ::testing::TestWithParam<correction_case> {};
 
-CASE_TEST(designer_correction, scales_the_entry_or_is_set_back_when_out_of_range) {
+CASE_TEST(designer_correction, scales_the_entry_or_stands_uncorrected_when_out_of_range) {
     const correction_case& c = GetParam();
     build_one_storey();
     set_curve(element_board, 1, example_c_curve, c.stored);
@@ -561,8 +561,8 @@ CASE_TEST(designer_correction, scales_the_entry_or_is_set_back_when_out_of_range
 
 CASE_TABLE(stored, designer_correction,
            vk_test::case_list(correction_case{"factor_0_8", 0.2f, 0.2f, 0.8f},
-                              correction_case{"above_one_reset", 1.5f, 0.0f, 1.0f},
-                              correction_case{"below_zero_reset", -0.5f, 0.0f, 1.0f}),
+                              correction_case{"above_one_kept", 1.5f, 1.5f, 1.0f},
+                              correction_case{"below_zero_kept", -0.5f, -0.5f, 1.0f}),
            case_name{});
 
 struct torsion_case {

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,8 +97,8 @@ CASE_TABLE(entries, standard_curves,
            vk_test::case_list(
                standard_curve_case{"uncorrected", 0.0f, true, false, false, 0.0f},
                standard_curve_case{"correction_0_25", 0.25f, true, false, true, 0.25f},
-               standard_curve_case{"correction_1_5_set_back", 1.5f, true, false, false, 0.0f},
-               standard_curve_case{"negative_set_back", -0.5f, true, false, false, 0.0f},
+               standard_curve_case{"correction_1_5_kept", 1.5f, true, false, false, 1.5f},
+               standard_curve_case{"negative_kept", -0.5f, true, false, false, -0.5f},
                standard_curve_case{"in_y_only", 0.0f, false, true, false, 0.0f},
                standard_curve_case{"in_both_directions", 0.0f, true, true, false, 0.0f}),
            case_name{});
@@ -416,6 +417,51 @@ CASE_TABLE(wall_kinds, wall_kinds,
                wall_kind_case{"make_up_with_a_board_without_curve", 1, 2, true, true, false},
                wall_kind_case{"make_up_naming_no_capacity_entry", 1, 0, true, false, false},
                wall_kind_case{"no_make_up_but_a_brace_on_the_wall", 0, 1, false, false, false}),
+           case_name());
+
+// A wall-board entry's stored correction c as the designer left it: within 0..1 the wall and
+// its line carry 1 - c of the uncorrected strength and curve; outside it (a factor typed
+// above 1 or below 0) the entry stands uncorrected. Reading it, every run of the evaluation,
+// shown or printed, gives the same figures and keeps the designer's entry in the project.
+struct stored_correction_case {
+    const char* name;
+    float stored;
+    float factor;
+};
+
+class stored_corrections : public element_table,
+                           public ::testing::WithParamInterface<stored_correction_case> {
+protected:
+    // The wall's element strength and its line's Pmax, the tables written as on screen.
+    std::pair<float, float> evaluated(float stored) {
+        set_example_c_curve(element_board, 1, stored);
+        written([] { build_wall_curve_elements(0); });
+        return {element_records[0][0].at(0).strength, line_curve_results[0][0].at(0).pmax};
+    }
+};
+
+CASE_TEST(stored_corrections, are_read_as_their_factor_and_kept_through_every_run) {
+    const stored_correction_case& c = GetParam();
+    set_board_capacity(1, "構造用合板9mm", 4.9f, 1000.0f);
+    set_wall_make_up(1, 1, 0, 0);
+    add_diagnosis_wall(0, 1, 1, 3, 1, 1);
+    index_plan();
+    const auto [strength, pmax] = evaluated(0.0f);
+    ASSERT_GT(pmax, 0.0f);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const auto [corrected_strength, corrected_pmax] = evaluated(c.stored);
+        EXPECT_NEAR(corrected_strength, c.factor * strength, 1e-4f * strength);
+        EXPECT_NEAR(corrected_pmax, c.factor * pmax, 1e-4f * pmax);
+        EXPECT_EQ(*capacity_stored_correction(element_board, 1), c.stored);
+    }
+}
+
+CASE_TABLE(stored_corrections, stored_corrections,
+           vk_test::case_list(stored_correction_case{"none", 0.0f, 1.0f},
+                              stored_correction_case{"typed_0_75", 0.25f, 0.75f},
+                              stored_correction_case{"typed_above_one", -0.2f, 1.0f},
+                              stored_correction_case{"typed_below_zero", 1.5f, 1.0f}),
            case_name());
 
 // On screen the evaluation ends with the four tables of every wall line.

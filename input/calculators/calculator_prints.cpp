@@ -23,11 +23,6 @@ constexpr const char* form_caption = "テキスト入力";
 constexpr int secondary_member_contents_entry = 37;
 constexpr int secondary_member_row_step = 39;
 constexpr int entry_text_column = 10;
-// Rows of the 126 x 83 grid: the first entry of the pages prints from the row under the page
-// header, the others one row lower on their sheet, each below the rows the entry before it
-// takes.
-constexpr int first_entry_row = 5;
-constexpr int entry_row = 6;
 // An entry whose lines reach this row is the last on its sheet.
 constexpr int row_closing_the_sheet = 60;
 
@@ -71,7 +66,7 @@ int rows_of_text() {
 bool entry_moved_to_next_sheet(int& row, bool sheet_holds_entries) {
     if (!sheet_holds_entries || row + rows_of_text() <= wide_table_body_end()) return false;
     new_page();
-    row = set_line_count(entry_row);
+    row = set_line_count(calculator_entry_row);
     return true;
 }
 
@@ -107,7 +102,8 @@ void print_entry_pages(const calculator_print_routines& calculator, const entry_
     int sheet_text_end = 0;  // the row under the last text on the sheet
     for (int j = 0; j < calculator_entry_count; ++j) {
         const bool shown = printable(calculator_entry_status[j]);
-        int origin = std::max(row + (j == 0 ? first_entry_row : entry_row), sheet_text_end);
+        int origin = std::max(row + (j == 0 ? calculator_first_entry_row : calculator_entry_row),
+                              sheet_text_end);
         start_text_at_row(origin);
         if (j == 0) put_entry_pages_heading(layout);
         calculator.calculate(j);
@@ -201,11 +197,11 @@ void calculator_print_menu::K_printClick() {
     const int entry = popup_entry_index;
     if (calculator_entry_status[entry] == 1) {
         begin_print_document();
-        start_text_at_row(first_entry_row);
+        start_text_at_row(calculator_first_entry_row);
         row->line(row->heading);
         row->line("");
         row->calculate(entry);
-        print_richedit_pages_126x83(entry_text_column, first_entry_row);
+        print_richedit_pages_126x83(entry_text_column, calculator_first_entry_row);
         set_pen_width(2);
         row->figure(entry);
         restore_view();

@@ -35,6 +35,12 @@ struct entry_page_layout {
     bool prints_rejected = false;      // entries with input errors are printed too
 };
 
+// Rows of the 126 x 83 grid: the first entry of the pages prints from the row under the page
+// header, the others one row lower on their sheet, each below the rows the entry before it
+// takes.
+constexpr int calculator_first_entry_row = 5;
+constexpr int calculator_entry_row = 6;
+
 // The common start of every writer: the calculator's silent check, then false when there is
 // nothing to print (a page writer needs an accepted entry, a check printer any entry in use);
 // else the document is begun and a pending page broken, in the writer's order.

@@ -42,7 +42,7 @@ void print_foundation_calculator_pages() {
     int ready_count = 1;
     bool sheet_holds_entries = false;
     for (int step = 0; step < steps; ++step) {
-        int origin = row + (step == 0 ? 5 : 6);
+        int origin = row + (step == 0 ? calculator_first_entry_row : calculator_entry_row);
         start_text_at_row(origin);
         if (step == 0)
             for (int blank = 0; blank < 3; ++blank) out_foundation_line("");

@@ -33,8 +33,8 @@ enum class calculator { secondary_members, ground_beams, sills, strip_footings, 
 struct calculator_sheets_case {
     const char* name;
     calculator which;
-    int accepted;  // entries 0.. that pass
-    int rejected;  // entries after them with input errors
+    int accepted;             // entries 0.. that pass
+    int rejected;             // entries after them with input errors
     bool every_kind = false;  // secondary members: entry n of kind n, each kind once
 };
 
@@ -231,7 +231,8 @@ const calculator_sheets_case calculator_sheets_cases[] = {
     {"SecondaryMembersThree", calculator::secondary_members, 3, 0},
     {"SecondaryMembersTen", calculator::secondary_members, 10, 0},
     {"SecondaryMembersRejected", calculator::secondary_members, 0, 10},
-    {"SecondaryMembersOfEveryKind", calculator::secondary_members, secondary_member_kind_count, 0, true},
+    {"SecondaryMembersOfEveryKind", calculator::secondary_members, secondary_member_kind_count, 0,
+     true},
     {"GroundBeamsOne", calculator::ground_beams, 1, 0},
     {"GroundBeamsThree", calculator::ground_beams, 3, 0},
     {"GroundBeamsTen", calculator::ground_beams, 10, 0},

@@ -93,15 +93,15 @@ CASE_TEST(standard_curves, list_each_entry_of_a_storey_once_with_its_correction)
     EXPECT_FLOAT_EQ(vkcom.spec_tables.wall_board_capacity_specs[0].capacity_reals[15], c.stored_after);
 }
 
-CASE_TABLE(entries, standard_curves,
-           vk_test::case_list(
-               standard_curve_case{"uncorrected", 0.0f, true, false, false, 0.0f},
-               standard_curve_case{"correction_0_25", 0.25f, true, false, true, 0.25f},
-               standard_curve_case{"correction_1_5_kept", 1.5f, true, false, false, 1.5f},
-               standard_curve_case{"negative_kept", -0.5f, true, false, false, -0.5f},
-               standard_curve_case{"in_y_only", 0.0f, false, true, false, 0.0f},
-               standard_curve_case{"in_both_directions", 0.0f, true, true, false, 0.0f}),
-           case_name{});
+CASE_TABLE(
+    entries, standard_curves,
+    vk_test::case_list(standard_curve_case{"uncorrected", 0.0f, true, false, false, 0.0f},
+                       standard_curve_case{"correction_0_25", 0.25f, true, false, true, 0.25f},
+                       standard_curve_case{"correction_1_5_kept", 1.5f, true, false, false, 1.5f},
+                       standard_curve_case{"negative_kept", -0.5f, true, false, false, -0.5f},
+                       standard_curve_case{"in_y_only", 0.0f, false, true, false, 0.0f},
+                       standard_curve_case{"in_both_directions", 0.0f, true, true, false, 0.0f}),
+    case_name{});
 
 TEST_F(curve_tables_of_example_c, storey_without_entries_opens_no_box) {
     storey_element_groups[0][0].clear();
